@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <QThread>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "foundation/ThreadChecker.h"
+
+TEST(ThreadChecker, MainThreadIsGuiThreadAndOthersAreNot)
+{
+    auto& tc = CThreadChecker::GetInstance();
+    EXPECT_TRUE(tc.IsGUIThread(CThreadChecker::CurrentId()));
+    EXPECT_FALSE(tc.IsRegistered(CThreadChecker::CurrentId()));
+
+    bool otherIsGui = true;
+    std::thread t([&] {
+        // A later first use from another thread changes nothing.
+        otherIsGui = CThreadChecker::GetInstance().IsGUIThread(CThreadChecker::CurrentId());
+    });
+    t.join();
+    EXPECT_FALSE(otherIsGui);
+}
+
+TEST(ThreadChecker, RemoveDropsEveryOccurrence)
+{
+    auto& tc = CThreadChecker::GetInstance();
+    tc.push_back(42);
+    tc.push_back(42);
+    EXPECT_TRUE(tc.IsRegistered(42));
+    tc.remove(42);
+    EXPECT_FALSE(tc.IsRegistered(42));
+}
+
+TEST(ThreadChecker, ManyThreadsRegisterAndUnregisterConcurrently)
+{
+    auto& tc = CThreadChecker::GetInstance();
+    std::atomic<int> seenRegistered{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 8; ++i) {
+        threads.emplace_back([&] {
+            for (int round = 0; round < 500; ++round) {
+                const unsigned long id = CThreadChecker::CurrentId();
+                tc.push_back(id);
+                if (tc.IsRegistered(id))
+                    ++seenRegistered;
+                tc.remove(id);
+                EXPECT_FALSE(tc.IsRegistered(id));
+            }
+        });
+    }
+    for (auto& t : threads)
+        t.join();
+    EXPECT_EQ(seenRegistered.load(), 8 * 500);
+}

@@ -1,0 +1,97 @@
+#include "engine/ExtractTarget.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <sys/stat.h>
+#include <cerrno>
+#include <cstdlib>
+
+namespace {
+
+// The destination as an absolute, cleaned path without a trailing "/".
+QString CleanDestination(const QString& destination)
+{
+    QString dest = destination.startsWith(QLatin1Char('/')) ? destination
+                                                           : QFileInfo(destination).absoluteFilePath();
+    return QDir::cleanPath(dest);
+}
+
+// The real path of an existing file system object, or an empty string.
+QString RealPath(const QString& path)
+{
+    char* resolved = ::realpath(QFile::encodeName(path).constData(), nullptr);
+    if (!resolved)
+        return QString();
+    QString result = QFile::decodeName(QByteArray(resolved));
+    std::free(resolved);
+    return result;
+}
+
+bool IsInside(const QString& folder, const QString& path)
+{
+    if (path == folder)
+        return true;
+    if (folder == QLatin1String("/"))
+        return path.startsWith(QLatin1Char('/'));
+    return path.startsWith(folder + QLatin1Char('/'));
+}
+
+} // namespace
+
+int MakeExtractTarget(const QString& destination, const QString& inArchivePath, QString& target)
+{
+    target.clear();
+    if (inArchivePath.contains(QChar(0)) || destination.isEmpty())
+        return EXTRACT_TARGET_REFUSED;
+
+    int start = 0;
+    while (start < inArchivePath.size() && inArchivePath.at(start) == QLatin1Char('/'))
+        ++start;
+    QString rest = inArchivePath.mid(start);
+    if (rest.endsWith(QLatin1Char('/')))
+        rest.chop(1);
+    if (rest.isEmpty())
+        return EXTRACT_TARGET_REFUSED;
+
+    QStringList parts;
+    const QStringList raw = rest.split(QLatin1Char('/'));
+    for (const QString& part : raw) {
+        if (part.isEmpty() || part == QLatin1String(".."))
+            return EXTRACT_TARGET_REFUSED;
+        if (part == QLatin1String("."))
+            continue;
+        parts.append(part);
+    }
+    if (parts.isEmpty())
+        return EXTRACT_TARGET_REFUSED;
+
+    const QString dest = CleanDestination(destination);
+    QString realDest;   // resolved lazily: only needed when a link is met
+    QString current = dest;
+    for (const QString& part : parts) {
+        current += (current.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + part;
+        struct stat st;
+        if (::lstat(QFile::encodeName(current).constData(), &st) != 0) {
+            if (errno == ENOENT || errno == ENOTDIR)
+                break;   // nothing below exists: no link can be on the way
+            return EXTRACT_TARGET_REFUSED;
+        }
+        if (S_ISLNK(st.st_mode)) {
+            if (realDest.isEmpty()) {
+                realDest = RealPath(dest);
+                if (realDest.isEmpty())
+                    return EXTRACT_TARGET_REFUSED;
+            }
+            const QString resolved = RealPath(current);
+            if (resolved.isEmpty() || !IsInside(realDest, resolved))
+                return EXTRACT_TARGET_REFUSED;
+        }
+    }
+
+    target = dest + (dest.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/"))
+             + parts.join(QLatin1Char('/'));
+    return 0;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// MakeExtractTarget: the one place where an extraction turns the path of an
+// item inside an archive into a path on disk. Every reader calls it for every
+// file it writes and every folder it creates, and writes nothing for an item
+// it refuses: archive names are outside input and must never lead out of the
+// destination.
+//
+// Contract: any thread; no lock; never throws. It reads the file system only
+// to examine the part of the target path that already exists (lstat of each
+// component below the destination).
+//
+// Rules, applied to the in-archive path:
+//  - leading "/" characters are dropped ("/etc/x" lands in destination/etc/x);
+//  - "." components are dropped, and one trailing "/" (a folder entry) is
+//    allowed;
+//  - a ".." component, an empty component ("a//b"), a NUL character, or a
+//    path with no component left is refused;
+//  - an existing component below the destination that is a symbolic link is
+//    refused unless it resolves to a place inside the destination (a link
+//    whose target does not exist is refused: writing through it would create
+//    its target wherever it points).
+//
+// Returns 0 with `target` set to the destination, "/" and the cleaned path,
+// or EXTRACT_TARGET_REFUSED (-23, "Can't create target file.") with `target`
+// emptied. A reader treats a refused item as a failed item: it writes nothing
+// for it and asks the skip question (IUnarc::AskSkip), or returns the code
+// from ExtractItem so that the selection loop asks it.
+#include <QString>
+
+constexpr int EXTRACT_TARGET_REFUSED = -23;
+
+// `destination` is the absolute destination folder (a relative one is taken
+// relative to the working folder); it need not exist yet.
+int MakeExtractTarget(const QString& destination, const QString& inArchivePath, QString& target);

@@ -1,0 +1,112 @@
+// The path rule that keeps archive item names inside the destination folder.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+#include "engine/ExtractTarget.h"
+
+namespace {
+
+struct TargetCase {
+    const char* item;
+    const char* expected;   // relative to the destination; null when refused
+};
+
+} // namespace
+
+TEST(ExtractTarget, CleansOrRefusesItemNames)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString dest = tmp.path() + "/out";
+
+    const TargetCase cases[] = {
+        {"a/b.txt", "a/b.txt"},
+        {"/etc/x", "etc/x"},
+        {"///etc/x", "etc/x"},
+        {"./dir/f", "dir/f"},
+        {"dir/./f", "dir/f"},
+        {"docs/", "docs"},
+        {"name with ..dots..", "name with ..dots.."},
+        {"..hidden", "..hidden"},
+        {"../x", nullptr},
+        {"a/../../x", nullptr},
+        {"a/..", nullptr},
+        {"..", nullptr},
+        {"a//b", nullptr},
+        {"", nullptr},
+        {"/", nullptr},
+        {".", nullptr},
+        {"./", nullptr},
+    };
+    for (const TargetCase& c : cases) {
+        QString target = "stale";
+        const int rc = MakeExtractTarget(dest, QString::fromUtf8(c.item), target);
+        if (c.expected) {
+            EXPECT_EQ(rc, 0) << c.item;
+            EXPECT_EQ(target, dest + "/" + QString::fromUtf8(c.expected)) << c.item;
+        } else {
+            EXPECT_EQ(rc, EXTRACT_TARGET_REFUSED) << c.item;
+            EXPECT_TRUE(target.isEmpty()) << c.item;
+        }
+    }
+
+    QString target;
+    EXPECT_EQ(MakeExtractTarget(dest, QString::fromUtf8("a\0b", 3), target), EXTRACT_TARGET_REFUSED);
+    EXPECT_EQ(MakeExtractTarget(dest + "/", "x", target), 0);
+    EXPECT_EQ(target, dest + "/x");
+}
+
+TEST(ExtractTarget, LinksInsideTheDestinationNeverLeadOut)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString dest = tmp.path() + "/out";
+    const QString outside = tmp.path() + "/outside";
+    ASSERT_TRUE(QDir().mkpath(dest + "/sub"));
+    ASSERT_TRUE(QDir().mkpath(outside));
+    ASSERT_EQ(::symlink(QFile::encodeName(outside).constData(), QFile::encodeName(dest + "/escape").constData()), 0);
+    ASSERT_EQ(::symlink("../outside", QFile::encodeName(dest + "/relescape").constData()), 0);
+    ASSERT_EQ(::symlink("sub", QFile::encodeName(dest + "/inner").constData()), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(outside + "/new").constData(), QFile::encodeName(dest + "/dangling").constData()), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(outside).constData(), QFile::encodeName(dest + "/sub/deep").constData()), 0);
+
+    const TargetCase cases[] = {
+        {"escape/x", nullptr},
+        {"escape", nullptr},
+        {"relescape/x", nullptr},
+        {"dangling", nullptr},
+        {"inner/deep/x", nullptr},
+        {"sub/deep/x", nullptr},
+        {"inner/x", "inner/x"},
+        {"sub/new/x", "sub/new/x"},
+    };
+    for (const TargetCase& c : cases) {
+        QString target;
+        const int rc = MakeExtractTarget(dest, QString::fromUtf8(c.item), target);
+        if (c.expected) {
+            EXPECT_EQ(rc, 0) << c.item;
+            EXPECT_EQ(target, dest + "/" + QString::fromUtf8(c.expected)) << c.item;
+        } else {
+            EXPECT_EQ(rc, EXTRACT_TARGET_REFUSED) << c.item;
+        }
+    }
+}
+
+TEST(ExtractTarget, DestinationReachedThroughALinkIsAccepted)
+{
+    // A destination chosen by the user may itself be a link; only links
+    // below it are checked.
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    ASSERT_TRUE(QDir().mkpath(tmp.path() + "/real/sub"));
+    ASSERT_EQ(::symlink("real", QFile::encodeName(tmp.path() + "/alias").constData()), 0);
+    ASSERT_EQ(::symlink("sub", QFile::encodeName(tmp.path() + "/real/in").constData()), 0);
+    QString target;
+    EXPECT_EQ(MakeExtractTarget(tmp.path() + "/alias", "in/f", target), 0);
+    EXPECT_EQ(target, tmp.path() + "/alias/in/f");
+}

@@ -1,0 +1,62 @@
+#include "zqformat/ZqText.h"
+
+#include <QByteArray>
+
+#include "zqformat/ZqBaseRW.h"
+#include "zqformat/ZqInt.h"
+#include "zqformat/ZqMemStream.h"
+
+qint64 CZqText::Serialize(IZqBaseW& out) const
+{
+    if (m_text.isEmpty())
+    {
+        const char null = char(NULLVAL);
+        return out.write(&null, 1);
+    }
+    const QByteArray utf8 = m_text.toUtf8();
+    qint64 r1 = CZqInt(utf8.size()).Serialize(out);
+    if (r1 <= 0)
+        return r1;
+    qint64 r2 = out.write(utf8.constData(), utf8.size());
+    if (r2 <= 0)
+        return r2;
+    if (r2 != utf8.size())
+        return -1;
+    return r1 + r2;
+}
+
+qint64 CZqText::DeSerialize(IZqBaseR& in)
+{
+    CZqInt len;
+    qint64 r = len.DeSerialize(in);
+    if (r <= 0)
+        return -1;
+    qint64 n = len.IsNull() ? 0 : len.value();
+    if (n < 0 || n > MaxBytes)
+        return -1;
+    QByteArray utf8(int(n), '\0');
+    if (n > 0 && in.read(utf8.data(), n) != n)
+        return -1;
+    m_text = QString::fromUtf8(utf8);
+    return r + n;
+}
+
+qint64 CZqText::GetSerSize() const
+{
+    if (m_text.isEmpty())
+        return 1;
+    const int n = m_text.toUtf8().size();
+    return CZqInt::GetSerSize(n) + n;
+}
+
+qint64 CZqText::Serialize(char* buf, qint64 size) const
+{
+    CZqMemW w(buf, size);
+    return Serialize(w);
+}
+
+qint64 CZqText::DeSerialize(const char* buf, qint64 size)
+{
+    CZqMemR r(buf, size);
+    return DeSerialize(r);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// A text record: NULLVAL for the empty text, else a CZqInt holding the length
+// of the UTF-8 form followed by those bytes (no terminator).
+#include <QString>
+
+#include "zqformat/Serializable.h"
+
+class CZqText : public ISerializable
+{
+public:
+    using ISerializable::DeSerialize;
+    using ISerializable::Serialize;
+
+    // The longest UTF-8 form a reader accepts. Texts are item names; a longer
+    // announced length only comes from a damaged archive and is refused
+    // before anything is allocated for it.
+    static const int MaxBytes = 1 << 20;
+
+    CZqText() = default;
+    explicit CZqText(const QString& text) : m_text(text) {}
+
+    const QString& text() const { return m_text; }
+    void SetText(const QString& text) { m_text = text; }
+
+    qint64 Serialize(char* buf, qint64 size) const override;
+    qint64 DeSerialize(const char* buf, qint64 size) override;
+    // The bytes written, or the first non-positive result (a short write of
+    // the text bytes is -1).
+    qint64 Serialize(IZqBaseW& out) const override;
+    // The bytes consumed; -1 for a bad length, a negative or oversized length,
+    // or text bytes that cannot be read in full.
+    qint64 DeSerialize(IZqBaseR& in) override;
+    qint64 GetSerSize() const override;
+
+private:
+    QString m_text;
+};

@@ -1,0 +1,214 @@
+#include "engine/AFS.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace {
+
+bool EndsWithSlash(const QString& path)
+{
+    return !path.isEmpty() && (path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\')));
+}
+
+QString ExtensionOf(const QString& name)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : name.mid(dot + 1);
+}
+
+// A folder the archive does not list itself, named `piece`, inside `cursor`.
+CTreeItemPtr MakeImplicitFolder(const CTreeItemPtr& cursor, const QString& piece, int index)
+{
+    CTreeItemPtr node(new CTreeItem);
+    CItemDescr& item = *node->m_Item;
+    item.m_Index = index;
+    item.m_Path.m_Name = piece;
+    item.m_Path.SetPath(cursor->m_Item->m_Path.m_FullPath);
+    item.m_Path.ResetFP();
+    item.m_Path.m_Ext = ExtensionOf(piece);
+    item.m_Attr = ITEM_ATTR_DIRECTORY | ITEM_ATTR_ARCHIVED | ITEM_ATTR_IMPLICIT_DIR;
+    return node;
+}
+
+void MarkEncryption(const CTreeItemPtr& node, bool* hasUnencrypted, bool emptyFoldersEncrypted)
+{
+    CItemDescr& item = *node->m_Item;
+    if (item.IsDir() && node->m_Children.isEmpty()) {
+        if (emptyFoldersEncrypted)
+            item.m_Attr |= ITEM_ATTR_ENCRYPTED;
+    } else {
+        bool anyChildNotFull = false;
+        for (const CTreeItemPtr& child : qAsConst(node->m_Children)) {
+            MarkEncryption(child, hasUnencrypted, emptyFoldersEncrypted);
+            if (!IsFullyEncrypted(child->m_Item->m_Attr))
+                anyChildNotFull = true;
+        }
+        if (!node->m_Children.isEmpty() && IsFullyEncrypted(item.m_Attr) && anyChildNotFull)
+            item.m_Attr |= ITEM_ATTR_PARTLY_ENCRYPTED;
+    }
+
+    const CTreeItemPtr parent = node->GetParent();
+    if (!parent)
+        return;
+    quint32& parentAttr = parent->m_Item->m_Attr;
+    if (IsFullyEncrypted(item.m_Attr)) {
+        parentAttr |= ITEM_ATTR_ENCRYPTED;
+    } else if (item.m_Attr & ITEM_ATTR_ENCRYPTED) {
+        parentAttr |= ITEM_ATTR_PARTLY_ENCRYPTED;
+        if (hasUnencrypted)
+            *hasUnencrypted = true;
+    } else {
+        if (IsFullyEncrypted(parentAttr))
+            parentAttr |= ITEM_ATTR_PARTLY_ENCRYPTED;
+        if (hasUnencrypted)
+            *hasUnencrypted = true;
+    }
+}
+
+qint64 SizeBelow(const CTreeItemPtr& node)
+{
+    qint64 total = 0;
+    for (const CTreeItemPtr& child : qAsConst(node->m_Children))
+        total += child->m_Item->m_Size + SizeBelow(child);
+    return total;
+}
+
+} // namespace
+
+CAFS::CAFS()
+{
+    m_Root = NewRoot();
+    m_Current = m_Root;
+}
+
+CTreeItemPtr CAFS::NewRoot()
+{
+    CTreeItemPtr root(new CTreeItem);
+    root->m_Item->m_Attr = ITEM_ATTR_DIRECTORY;
+    return root;
+}
+
+int CAFS::GenerateAFS(CTreeItemList& items)
+{
+    m_Root = NewRoot();
+    m_Current = m_Root;
+
+    // The tree is rebuilt from the paths alone: links left from an earlier
+    // build (or set by a format's own catalog) are dropped first.
+    for (const CTreeItemPtr& node : qAsConst(items)) {
+        node->m_Parent.clear();
+        node->m_Children.clear();
+    }
+
+    QHash<QString, CTreeItemPtr> folders;
+    for (const CTreeItemPtr& node : qAsConst(items)) {
+        if (node->m_Item->IsDir())
+            folders.insert(node->m_Item->m_Path.m_FullPath, node);
+    }
+
+    // Every node gets at most one parent, and only a node without a parent
+    // yet is linked: the tree can neither hold a node twice nor a cycle,
+    // whatever names a damaged archive lists.
+    CTreeItemPtr cursor = m_Root;
+    const int count = items.size();
+    for (int i = 0; i < count; ++i) {
+        const CTreeItemPtr node = items.at(i);
+        const CItemDescr& item = *node->m_Item;
+
+        if (item.m_Path.m_Dir != cursor->m_Item->m_Path.m_FullPath) {
+            cursor = m_Root;
+            if (!item.m_Path.m_Dir.isEmpty()) {
+                QStringList pieces = item.m_Path.m_Dir.split(QLatin1Char('/'));
+                if (item.m_Path.m_Dir.endsWith(QLatin1Char('/')))
+                    pieces.removeLast();
+                for (const QString& piece : qAsConst(pieces)) {
+                    const CTreeItemPtr child = cursor->m_Children.value(piece);
+                    if (child) {
+                        cursor = child;
+                        continue;
+                    }
+                    const QString& cursorPath = cursor->m_Item->m_Path.m_FullPath;
+                    QString key = cursorPath;
+                    if (!cursorPath.isEmpty() && !EndsWithSlash(cursorPath))
+                        key += QLatin1Char('/');
+                    key += piece;
+                    const CTreeItemPtr listed = folders.value(key);
+                    if (listed && listed != cursor && !listed->HasParent()
+                        && !cursor->m_Children.contains(listed->m_Item->m_Path.m_Name)) {
+                        CTreeItem::Link(listed, cursor);
+                        cursor = listed;
+                        continue;
+                    }
+                    const CTreeItemPtr implicit = MakeImplicitFolder(cursor, piece, items.size());
+                    items.append(implicit);
+                    CTreeItem::Link(implicit, cursor);
+                    cursor = implicit;
+                }
+            }
+        }
+
+        const QString& name = item.m_Path.m_Name;
+        if (!cursor->m_Children.contains(name) && !node->HasParent() && node != cursor)
+            CTreeItem::Link(node, cursor);
+
+        if ((item.m_Attr & ITEM_ATTR_DIRECTORY) && (item.m_Attr & ITEM_ATTR_ARCHIVED)) {
+            const CTreeItemPtr held = cursor->m_Children.value(name);
+            if (held)
+                cursor = held;
+        }
+    }
+
+    m_Current = m_Root;
+    return 0;
+}
+
+int CAFS::FinalizeAFS(bool* hasUnencrypted, bool emptyFoldersEncrypted)
+{
+    if (!m_Root)
+        return -1;
+    if (hasUnencrypted)
+        *hasUnencrypted = false;
+    MarkEncryption(m_Root, hasUnencrypted, emptyFoldersEncrypted);
+    return 0;
+}
+
+int CAFS::GetDescrList(QList<CItemDescrPtr>& list) const
+{
+    if (!m_Current)
+        return 0;
+    const CItemDescr& current = *m_Current->m_Item;
+    CItemDescrPtr up(new CItemDescr);
+    const CTreeItemPtr parent = m_Current->GetParent();
+    if (parent) {
+        up->Set2Dots(current.m_Path.m_Dir);
+        up->m_Index = parent->m_Item->m_Index;
+        up->m_Attr = current.m_Attr & ~ITEM_ATTR_SIZE_COMPUTED;
+        up->m_Size = current.m_Size;
+        up->m_PackedSize = current.m_PackedSize;
+    } else {
+        up->Set1Dot(QString());
+        up->m_Index = -1;
+        up->m_Attr = ITEM_ATTR_DIRECTORY;
+    }
+    list.append(up);
+    for (const CTreeItemPtr& child : qAsConst(m_Current->m_Children))
+        list.append(child->m_Item);
+    return 0;
+}
+
+qint64 CAFS::GetChildrenSize(const CTreeItemPtr& node) const
+{
+    return node ? SizeBelow(node) : 0;
+}
+
+QString CAFS::GetCurrDir() const
+{
+    if (!m_Current || m_Current == m_Root || !m_Current->HasParent())
+        return QString();
+    return m_Current->m_Item->m_Path.m_FullPath;
+}
+
+void CAFS::ResetCurrentItem()
+{
+    m_Current = m_Root;
+}

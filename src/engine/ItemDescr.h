@@ -1,0 +1,103 @@
+#pragma once
+// CItemDescr: one item (file, folder or link) wherever items are listed: an
+// archive entry, a file or folder on disk, a source about to be stored.
+// CPathStruct: the split of a path into full path, folder, name and extension;
+// also used on its own to hold a location.
+//
+// Contract: plain records without locks. A record is filled on one thread
+// before it is shared (as CItemDescrPtr) and is afterwards only read, apart
+// from the attribute changes of the in-archive tree and the background folder
+// size. Nothing here throws; InitByFI/InitByPath return -1 for a missing file.
+#include <QDateTime>
+#include <QMetaType>
+#include <QSharedPointer>
+#include <QString>
+
+class QFileInfo;
+
+// Attribute bits of CItemDescr::m_Attr (and of CAskFileInfo). The low 16 bits
+// carry the DOS attributes an archive stores, copied as they are; read-only,
+// hidden, directory and encrypted coincide with the bits below.
+constexpr quint32 ITEM_ATTR_READONLY = 0x1;
+constexpr quint32 ITEM_ATTR_HIDDEN = 0x2;
+constexpr quint32 ITEM_ATTR_DIRECTORY = 0x10;
+// On a folder: every item below it is encrypted.
+constexpr quint32 ITEM_ATTR_ENCRYPTED = 0x4000;
+// The record was read from an archive.
+constexpr quint32 ITEM_ATTR_ARCHIVED = 0x100000;
+// A folder the archive does not list itself; always together with
+// ITEM_ATTR_DIRECTORY and ITEM_ATTR_ARCHIVED.
+constexpr quint32 ITEM_ATTR_IMPLICIT_DIR = 0x200000;
+// A folder whose extension is "app" (any letter case): an application bundle.
+constexpr quint32 ITEM_ATTR_BUNDLE = 0x400000;
+constexpr quint32 ITEM_ATTR_SYMLINK = 0x1000000;
+// A folder holding both encrypted and unencrypted items.
+constexpr quint32 ITEM_ATTR_PARTLY_ENCRYPTED = 0x2000000;
+// A folder whose size field holds a size computed after listing.
+constexpr quint32 ITEM_ATTR_SIZE_COMPUTED = 0x80000000u;
+
+// Fully encrypted: ITEM_ATTR_ENCRYPTED set and ITEM_ATTR_PARTLY_ENCRYPTED clear.
+inline bool IsFullyEncrypted(quint32 attr)
+{
+    return (attr & (ITEM_ATTR_ENCRYPTED | ITEM_ATTR_PARTLY_ENCRYPTED)) == ITEM_ATTR_ENCRYPTED;
+}
+
+class CPathStruct
+{
+public:
+    QString m_FullPath; // exactly as set; a trailing slash stays here
+    QString m_Dir;      // parent folder: "/" directly under the root, empty for a bare name
+    QString m_Name;     // last component, trailing slashes ignored
+    QString m_Ext;      // text after the last "." of the name, without the dot
+
+    // Sets the full path and splits it into folder, name and extension.
+    void SetFullPath(const QString& path);
+    // Rebuilds the full path from folder and name; nothing when the name is empty.
+    void ResetFP();
+    // Sets the folder (a trailing slash dropped unless it is a root) and
+    // rebuilds the full path; an empty folder changes nothing else.
+    void SetPath(const QString& dir);
+    // Goes into `part`; "." and ".." go one level up.
+    void Append(const QString& part);
+    bool IsDots() const;
+};
+
+class CItemDescr
+{
+public:
+    CItemDescr();
+
+    int m_Index;             // position in the producer's item list; -1 for none
+    CPathStruct m_Path;      // in-archive path for archive items, absolute on disk otherwise
+    QString m_InArcParent;   // in-archive folder receiving an item about to be stored
+    quint32 m_Attr;          // ITEM_ATTR_* bits
+    int m_Mode;              // POSIX st_mode where known, else 0
+    qint64 m_Size;
+    qint64 m_PackedSize;
+    quint32 m_Crc;
+    QDateTime m_Modified;
+    QDateTime m_Created;     // filled on demand by the properties window
+    QDateTime m_LastRead;    // filled on demand by the properties window
+    QString m_Reserved;
+
+    // Fills the record from a file on disk: 0, or -1 (record unchanged) when
+    // there is no such file. Attribute bits are added, never cleared.
+    int InitByFI(const QFileInfo& info);
+    int InitByPath(const QString& path);
+
+    // Turns the record into the "." entry (the argument is not used).
+    void Set1Dot(const QString& unused = QString());
+    // Turns the record into the ".." entry of folder `dir`.
+    void Set2Dots(const QString& dir);
+    bool IsDots() const;
+
+    // The folder followed by "/" (unless empty or already ending in a slash).
+    QString GetPathSlash() const;
+    // The path under which the item is stored in an archive.
+    QString GetInarcFullPath() const;
+
+    bool IsDir() const { return (m_Attr & ITEM_ATTR_DIRECTORY) != 0; }
+};
+
+typedef QSharedPointer<CItemDescr> CItemDescrPtr;
+Q_DECLARE_METATYPE(CItemDescrPtr)

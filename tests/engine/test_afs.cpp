@@ -1,0 +1,240 @@
+// In-archive file tree: implicit folders, folders listed after their
+// contents, ZIP folder entries, duplicates, listings, sizes and encryption.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "engine/AFS.h"
+
+namespace {
+
+// One archive entry: a path, optionally a folder, encrypted, with a size.
+struct Entry {
+    const char* path;
+    bool dir;
+    bool encrypted;
+    qint64 size;
+};
+
+CTreeItemList MakeList(std::initializer_list<Entry> entries)
+{
+    CTreeItemList list;
+    for (const Entry& e : entries) {
+        CTreeItemPtr n(new CTreeItem);
+        CItemDescr& d = *n->m_Item;
+        d.m_Index = list.size();
+        d.m_Path.SetFullPath(QString::fromUtf8(e.path));
+        d.m_Attr = ITEM_ATTR_ARCHIVED | (e.dir ? ITEM_ATTR_DIRECTORY : 0) | (e.encrypted ? ITEM_ATTR_ENCRYPTED : 0);
+        d.m_Size = e.size;
+        list.append(n);
+    }
+    return list;
+}
+
+CTreeItemPtr Child(const CTreeItemPtr& node, const char* name)
+{
+    return node ? node->m_Children.value(QString::fromUtf8(name)) : CTreeItemPtr();
+}
+
+QStringList Names(const QList<CItemDescrPtr>& list)
+{
+    QStringList out;
+    for (const CItemDescrPtr& d : list)
+        out << d->m_Path.m_Name;
+    return out;
+}
+
+TEST(AFS, ImplicitFoldersAreAppendedInOrder)
+{
+    CTreeItemList list = MakeList({{"z.txt", false, false, 1}, {"a/b/c.txt", false, false, 5}});
+    CAFS afs;
+    EXPECT_EQ(afs.GenerateAFS(list), 0);
+    ASSERT_EQ(list.size(), 4);
+
+    const CItemDescr& a = *list[2]->m_Item;
+    const CItemDescr& ab = *list[3]->m_Item;
+    EXPECT_EQ(a.m_Path.m_FullPath, QStringLiteral("a"));
+    EXPECT_EQ(ab.m_Path.m_FullPath, QStringLiteral("a/b"));
+    EXPECT_EQ(ab.m_Path.m_Dir, QStringLiteral("a"));
+    EXPECT_EQ(a.m_Index, 2);
+    EXPECT_EQ(ab.m_Index, 3);
+    EXPECT_EQ(a.m_Attr, 0x300010u);
+    EXPECT_EQ(ab.m_Attr, 0x300010u);
+    EXPECT_TRUE(ab.m_Modified.isNull());
+    EXPECT_EQ(ab.m_Size, 0);
+
+    EXPECT_EQ(Child(Child(Child(afs.m_Root, "a"), "b"), "c.txt"), list[1]);
+    EXPECT_EQ(list[1]->GetParent(), list[3]);
+    EXPECT_EQ(afs.m_Current, afs.m_Root);
+    EXPECT_EQ(afs.m_Root->m_Item->m_Attr, ITEM_ATTR_DIRECTORY);
+    EXPECT_EQ(afs.GetChildrenSize(afs.m_Root), 6);
+    EXPECT_EQ(afs.GetChildrenSize(list[2]), 5);
+}
+
+TEST(AFS, AFolderListedAfterItsContentsHoldsThem)
+{
+    CTreeItemList list = MakeList({{"a/x", false, false, 0}, {"a", true, false, 0}});
+    CAFS afs;
+    afs.GenerateAFS(list);
+    EXPECT_EQ(list.size(), 2); // no implicit folder
+    EXPECT_EQ(Child(afs.m_Root, "a"), list[1]);
+    EXPECT_EQ(Child(list[1], "x"), list[0]);
+}
+
+TEST(AFS, ZipFolderEntryInEitherOrder)
+{
+    {
+        SCOPED_TRACE("folder entry first");
+        CTreeItemList list = MakeList({{"dir/", true, false, 0}, {"dir/x", false, false, 0}});
+        CAFS afs;
+        afs.GenerateAFS(list);
+        EXPECT_EQ(list.size(), 2);
+        EXPECT_EQ(Child(afs.m_Root, "dir"), list[0]);
+        EXPECT_EQ(Child(list[0], "x"), list[1]);
+    }
+    {
+        SCOPED_TRACE("contents first");
+        CTreeItemList list = MakeList({{"dir/x", false, false, 0}, {"dir/", true, false, 0}});
+        CAFS afs;
+        afs.GenerateAFS(list);
+        ASSERT_EQ(list.size(), 3);
+        const CTreeItemPtr implicitDir = Child(afs.m_Root, "dir");
+        EXPECT_EQ(implicitDir, list[2]);
+        EXPECT_EQ(Child(implicitDir, "x"), list[0]);
+        EXPECT_FALSE(list[1]->GetParent()); // the entry itself stays out of the tree
+        EXPECT_EQ(afs.m_Root->GetChildrenCnt(), 2);
+    }
+}
+
+TEST(AFS, DuplicatesFileParentsAndRootedPaths)
+{
+    CTreeItemList list = MakeList({{"d/f", false, false, 1},
+                                   {"d/f", false, false, 2},
+                                   {"a", false, false, 0},
+                                   {"a/b", false, false, 0},
+                                   {"/abs", false, false, 0}});
+    CAFS afs;
+    afs.GenerateAFS(list);
+    const CTreeItemPtr d = Child(afs.m_Root, "d");
+    EXPECT_EQ(Child(d, "f"), list[0]);
+    EXPECT_FALSE(list[1]->GetParent()); // the second copy is only in the list
+    EXPECT_EQ(Child(list[2], "b"), list[3]); // a file can hold children
+    EXPECT_EQ(Child(Child(afs.m_Root, ""), "abs"), list[4]);
+}
+
+TEST(AFS, DamagedNamesNeverLinkAFolderUnderItself)
+{
+    // "a/" as a folder, then a path whose folder has an empty piece after "a".
+    CTreeItemList list = MakeList({{"a/", true, false, 0}, {"a//b/c", false, false, 0}});
+    CAFS afs;
+    afs.GenerateAFS(list);
+    CTreeItemList all;
+    afs.m_Root->GetSubItemsList(all); // would never end with a cycle
+    for (const CTreeItemPtr& n : all) {
+        for (CTreeItemPtr p = n->GetParent(); p; p = p->GetParent())
+            ASSERT_NE(p, n);
+    }
+    EXPECT_EQ(all.count(list[1]), 1);
+}
+
+TEST(AFS, RebuildingDropsTheOldLinks)
+{
+    CTreeItemList list = MakeList({{"d", true, false, 0}, {"d/f", false, false, 0}});
+    CAFS afs;
+    afs.GenerateAFS(list);
+    afs.GenerateAFS(list);
+    EXPECT_EQ(afs.m_Root->GetChildrenCnt(), 2);
+    EXPECT_EQ(list[1]->GetParent(), list[0]);
+    EXPECT_EQ(list[0]->GetParent(), afs.m_Root);
+}
+
+TEST(AFS, ListingsAndCurrentFolder)
+{
+    CTreeItemList list = MakeList({{"docs", true, false, 0}, {"docs/b.txt", false, false, 3}, {"docs/a.txt", false, false, 4}, {"top", false, false, 1}});
+    CAFS afs;
+    afs.GenerateAFS(list);
+
+    QList<CItemDescrPtr> rootList;
+    afs.GetDescrList(rootList);
+    EXPECT_EQ(Names(rootList), (QStringList{".", "docs", "top"}));
+    EXPECT_EQ(rootList[0]->m_Path.m_FullPath, QStringLiteral("."));
+    EXPECT_EQ(rootList[0]->m_Index, -1);
+    EXPECT_EQ(rootList[0]->m_Attr, ITEM_ATTR_DIRECTORY);
+    EXPECT_EQ(rootList[1], list[0]->m_Item); // the tree's own record
+    EXPECT_EQ(afs.GetCurrDir(), QString());
+
+    list[0]->m_Item->m_Attr |= ITEM_ATTR_SIZE_COMPUTED;
+    list[0]->m_Item->m_Size = 7;
+    afs.SetCurrent(list[0]);
+    EXPECT_EQ(afs.GetCurrDir(), QStringLiteral("docs"));
+    QList<CItemDescrPtr> docsList;
+    afs.GetDescrList(docsList);
+    EXPECT_EQ(Names(docsList), (QStringList{"..", "a.txt", "b.txt"}));
+    EXPECT_EQ(docsList[0]->m_Index, -1);
+    EXPECT_EQ(docsList[0]->m_Attr, ITEM_ATTR_DIRECTORY | ITEM_ATTR_ARCHIVED);
+    EXPECT_EQ(docsList[0]->m_Size, 7);
+
+    // One level further down, ".." carries the parent's index.
+    CTreeItemList deep = MakeList({{"x", true, false, 0}, {"x/y", true, false, 0}});
+    CAFS afs2;
+    afs2.GenerateAFS(deep);
+    afs2.SetCurrent(deep[1]);
+    QList<CItemDescrPtr> yList;
+    afs2.GetDescrList(yList);
+    EXPECT_EQ(yList[0]->m_Index, 0);
+    EXPECT_EQ(yList[0]->m_Path.m_FullPath, QStringLiteral("x/.."));
+
+    afs.ResetCurrentItem();
+    EXPECT_EQ(afs.m_Current, afs.m_Root);
+}
+
+TEST(AFS, MixedEncryptionMarksTheFolderPartly)
+{
+    const Entry orders[2][3] = {
+        {{"f", true, false, 0}, {"f/a_plain", false, false, 0}, {"f/b_secret", false, true, 0}},
+        {{"f", true, false, 0}, {"f/a_secret", false, true, 0}, {"f/b_plain", false, false, 0}},
+    };
+    for (const auto& order : orders) {
+        SCOPED_TRACE(order[1].path);
+        CTreeItemList list = MakeList({order[0], order[1], order[2]});
+        CAFS afs;
+        afs.GenerateAFS(list);
+        bool hasPlain = false;
+        EXPECT_EQ(afs.FinalizeAFS(&hasPlain, true), 0);
+        EXPECT_EQ(list[0]->m_Item->m_Attr & (ITEM_ATTR_ENCRYPTED | ITEM_ATTR_PARTLY_ENCRYPTED),
+                  ITEM_ATTR_ENCRYPTED | ITEM_ATTR_PARTLY_ENCRYPTED);
+        EXPECT_TRUE(hasPlain);
+    }
+}
+
+TEST(AFS, EncryptionOfWholeFoldersAndEmptyFolders)
+{
+    {
+        SCOPED_TRACE("all encrypted");
+        CTreeItemList list = MakeList({{"f", true, false, 0}, {"f/a", false, true, 0}, {"f/b", false, true, 0}});
+        CAFS afs;
+        afs.GenerateAFS(list);
+        bool hasPlain = true;
+        afs.FinalizeAFS(&hasPlain, false);
+        EXPECT_TRUE(IsFullyEncrypted(list[0]->m_Item->m_Attr));
+        EXPECT_TRUE(IsFullyEncrypted(afs.m_Root->m_Item->m_Attr));
+        EXPECT_FALSE(hasPlain);
+    }
+    for (bool emptyEncrypted : {true, false}) {
+        SCOPED_TRACE(emptyEncrypted);
+        CTreeItemList list = MakeList({{"empty", true, false, 0}});
+        CAFS afs;
+        afs.GenerateAFS(list);
+        bool hasPlain = !emptyEncrypted;
+        afs.FinalizeAFS(&hasPlain, emptyEncrypted);
+        EXPECT_EQ(IsFullyEncrypted(list[0]->m_Item->m_Attr), emptyEncrypted);
+        EXPECT_EQ(IsFullyEncrypted(afs.m_Root->m_Item->m_Attr), emptyEncrypted);
+        EXPECT_EQ(hasPlain, !emptyEncrypted);
+    }
+    CAFS afs;
+    EXPECT_EQ(afs.FinalizeAFS(nullptr, false), 0);
+    afs.m_Root.reset();
+    EXPECT_EQ(afs.FinalizeAFS(nullptr, false), -1);
+}
+
+} // namespace

@@ -1,0 +1,201 @@
+// Item record and path record: splitting, rebuilding and moving paths, the
+// "." and ".." entries, and filling a record from the file system.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/ItemDescr.h"
+
+namespace {
+
+struct SplitCase {
+    const char* input;
+    const char* dir;
+    const char* name;
+    const char* ext;
+};
+
+TEST(PathStruct, SetFullPathSplitsIntoFolderNameAndExtension)
+{
+    const SplitCase cases[] = {
+        {"a/b/", "a", "b", ""},
+        {"/x", "/", "x", ""},
+        {"dir/.bashrc", "dir", ".bashrc", "bashrc"},
+        {"dir/name.", "dir", "name.", ""},
+        {"", "", "", ""},
+        {"/home/u/a.tar.gz", "/home/u", "a.tar.gz", "gz"},
+        {"plain", "", "plain", ""},
+        {"///", "", "", ""},
+    };
+    for (const SplitCase& c : cases) {
+        SCOPED_TRACE(c.input);
+        CPathStruct p;
+        p.SetFullPath(QString::fromUtf8(c.input));
+        EXPECT_EQ(p.m_FullPath, QString::fromUtf8(c.input));
+        EXPECT_EQ(p.m_Dir, QString::fromUtf8(c.dir));
+        EXPECT_EQ(p.m_Name, QString::fromUtf8(c.name));
+        EXPECT_EQ(p.m_Ext, QString::fromUtf8(c.ext));
+    }
+}
+
+TEST(PathStruct, SetFullPathDropsTheExtensionOfAnEarlierName)
+{
+    CPathStruct p;
+    p.SetFullPath(QStringLiteral("/d/a.txt"));
+    p.SetFullPath(QStringLiteral("/d/README"));
+    EXPECT_EQ(p.m_Ext, QString());
+}
+
+TEST(PathStruct, ResetFPDoesNotDoubleTheRootSlash)
+{
+    CPathStruct p;
+    p.SetFullPath(QStringLiteral("/x"));
+    p.m_FullPath.clear();
+    p.ResetFP();
+    EXPECT_EQ(p.m_FullPath, QStringLiteral("/x"));
+
+    CPathStruct bare;
+    bare.m_FullPath = QStringLiteral("kept");
+    bare.ResetFP(); // empty name: nothing changes
+    EXPECT_EQ(bare.m_FullPath, QStringLiteral("kept"));
+}
+
+TEST(PathStruct, SetPathKeepsRootsAndDropsTrailingSlash)
+{
+    CPathStruct p;
+    p.m_Name = QStringLiteral("f");
+    p.SetPath(QStringLiteral("/"));
+    EXPECT_EQ(p.m_Dir, QStringLiteral("/"));
+    EXPECT_EQ(p.m_FullPath, QStringLiteral("/f"));
+    p.SetPath(QStringLiteral("/a/"));
+    EXPECT_EQ(p.m_Dir, QStringLiteral("/a"));
+    EXPECT_EQ(p.m_FullPath, QStringLiteral("/a/f"));
+}
+
+TEST(PathStruct, AppendGoesDownAndDotsGoUp)
+{
+    struct Case {
+        const char* start;
+        const char* part;
+        const char* result;
+    } cases[] = {
+        {"/home/u/a.zip", "..", "/home/u"},
+        {"/home/u/a.zip", ".", "/home/u"},
+        {"bare", "..", "bare"},
+        {"bare", ".", "bare"},
+        {"", "x", "x"},
+        {"/", "x", "/x"},
+        {"/a", "b", "/a/b"},
+        {"/a/", "b", "/a/b"},
+        {"/a", "", "/a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " + " + c.part);
+        CPathStruct p;
+        p.SetFullPath(QString::fromUtf8(c.start));
+        p.Append(QString::fromUtf8(c.part));
+        EXPECT_EQ(p.m_FullPath, QString::fromUtf8(c.result));
+    }
+}
+
+TEST(ItemDescr, DefaultsAndDotEntries)
+{
+    CItemDescr d;
+    EXPECT_EQ(d.m_Index, -1);
+    EXPECT_EQ(d.m_Attr, 0u);
+    EXPECT_TRUE(d.m_Modified.isNull());
+
+    CItemDescr up;
+    up.Set2Dots(QString());
+    EXPECT_EQ(up.m_Path.m_FullPath, QStringLiteral(".."));
+    EXPECT_TRUE(up.IsDots());
+    up.Set2Dots(QStringLiteral("/a/b"));
+    EXPECT_EQ(up.m_Path.m_FullPath, QStringLiteral("/a/b/.."));
+    EXPECT_EQ(up.m_Path.m_Ext, QString());
+
+    CItemDescr dot;
+    dot.Set1Dot(QStringLiteral("ignored"));
+    EXPECT_EQ(dot.m_Path.m_FullPath, QStringLiteral("."));
+    EXPECT_TRUE(dot.IsDots());
+}
+
+TEST(ItemDescr, InArchivePathAndPathSlash)
+{
+    CItemDescr d;
+    d.m_Path.SetFullPath(QStringLiteral("/src/f.txt"));
+    EXPECT_EQ(d.GetInarcFullPath(), QStringLiteral("f.txt"));
+    d.m_InArcParent = QStringLiteral("docs");
+    EXPECT_EQ(d.GetInarcFullPath(), QStringLiteral("docs/f.txt"));
+    d.m_InArcParent = QStringLiteral("docs/");
+    EXPECT_EQ(d.GetInarcFullPath(), QStringLiteral("docs/f.txt"));
+    EXPECT_EQ(d.GetPathSlash(), QStringLiteral("/src/"));
+
+    CItemDescr top;
+    top.m_Path.SetFullPath(QStringLiteral("/x"));
+    EXPECT_EQ(top.GetPathSlash(), QStringLiteral("/"));
+}
+
+TEST(ItemDescr, InitByFIFillsFromDisk)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString file = tmp.filePath(QStringLiteral("f.txt"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("hello");
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0444), 0);
+
+    CItemDescr d;
+    d.m_Index = 7;
+    d.m_Attr = 0x8; // kept: bits are only added
+    ASSERT_EQ(d.InitByPath(file), 0);
+    EXPECT_EQ(d.m_Path.m_FullPath, QFileInfo(file).absoluteFilePath());
+    EXPECT_EQ(d.m_Path.m_Ext, QStringLiteral("txt"));
+    EXPECT_EQ(d.m_Size, 5);
+    EXPECT_EQ(d.m_Index, 7);
+    EXPECT_EQ(d.m_Attr, quint32(0x8 | ITEM_ATTR_READONLY));
+    EXPECT_TRUE(S_ISREG(d.m_Mode));
+    EXPECT_EQ(d.m_Mode & 0777, 0444);
+    EXPECT_FALSE(d.m_Modified.isNull());
+
+    // A link to a folder is a folder and a link, with the size the file-info
+    // object reports.
+    const QString sub = tmp.filePath(QStringLiteral("sub"));
+    ASSERT_TRUE(QDir().mkdir(sub));
+    const QString link = tmp.filePath(QStringLiteral("link"));
+    ASSERT_EQ(::symlink(QFile::encodeName(sub).constData(), QFile::encodeName(link).constData()), 0);
+    CItemDescr l;
+    ASSERT_EQ(l.InitByPath(link), 0);
+    EXPECT_TRUE(l.m_Attr & ITEM_ATTR_DIRECTORY);
+    EXPECT_TRUE(l.m_Attr & ITEM_ATTR_SYMLINK);
+    EXPECT_EQ(l.m_Size, QFileInfo(link).size());
+
+    CItemDescr hidden;
+    const QString dotFile = tmp.filePath(QStringLiteral(".h"));
+    QFile(dotFile).open(QIODevice::WriteOnly);
+    ASSERT_EQ(hidden.InitByPath(dotFile), 0);
+    EXPECT_TRUE(hidden.m_Attr & ITEM_ATTR_HIDDEN);
+    EXPECT_FALSE(hidden.m_Attr & ITEM_ATTR_DIRECTORY);
+}
+
+TEST(ItemDescr, InitByFIOfAMissingFileChangesNothing)
+{
+    QTemporaryDir tmp;
+    CItemDescr d;
+    d.m_Path.SetFullPath(QStringLiteral("/before"));
+    d.m_Size = 3;
+    EXPECT_EQ(d.InitByPath(tmp.filePath(QStringLiteral("missing"))), -1);
+    EXPECT_EQ(d.m_Path.m_FullPath, QStringLiteral("/before"));
+    EXPECT_EQ(d.m_Size, 3);
+    EXPECT_EQ(d.m_Attr, 0u);
+}
+
+} // namespace

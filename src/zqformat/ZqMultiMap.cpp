@@ -1,0 +1,167 @@
+#include "zqformat/ZqMultiMap.h"
+
+#include "zqformat/ZqFlags.h"
+#include "zqformat/ZqMemStream.h"
+
+namespace {
+const int kExecBits = 0x49;
+} // namespace
+
+QSharedPointer<ISerializable> CZqMMRecord::FabBuilder(qint64 tag)
+{
+    switch (tag)
+    {
+    case TagLMTime:
+        return QSharedPointer<ISerializable>(new CZqInt());
+    case TagUnixPerm:
+    case TagWinAttr:
+        return QSharedPointer<ISerializable>(new CZqFlags());
+    default:
+        return QSharedPointer<ISerializable>();
+    }
+}
+
+qint64 CZqMMRecord::Serialize(IZqBaseW& out) const
+{
+    if (!m_value)
+        return -1;
+    qint64 r1 = m_tag.Serialize(out);
+    if (r1 <= 0)
+        return r1;
+    qint64 r2 = m_value->Serialize(out);
+    if (r2 <= 0)
+        return r2;
+    return r1 + r2;
+}
+
+qint64 CZqMMRecord::DeSerialize(IZqBaseR& in)
+{
+    if (!m_value)
+        return -1;
+    qint64 r1 = m_tag.DeSerialize(in);
+    if (r1 <= 0)
+        return r1;
+    qint64 r2 = m_value->DeSerialize(in);
+    if (r2 <= 0)
+        return r2;
+    return r1 + r2;
+}
+
+qint64 CZqMMRecord::GetSerSize() const
+{
+    return m_tag.GetSerSize() + (m_value ? m_value->GetSerSize() : 0);
+}
+
+qint64 CZqMMRecord::Serialize(char* buf, qint64 size) const
+{
+    CZqMemW w(buf, size);
+    return Serialize(w);
+}
+
+qint64 CZqMMRecord::DeSerialize(const char* buf, qint64 size)
+{
+    CZqMemR r(buf, size);
+    return DeSerialize(r);
+}
+
+int CZqMultiMap::AddLMTime(qint64 msecsSinceEpochUtc)
+{
+    m_list.append(CZqMMRecordPtr(new CZqMMRecord(
+        CZqMMRecord::TagLMTime, QSharedPointer<ISerializable>(new CZqInt(msecsSinceEpochUtc)))));
+    return 0;
+}
+
+int CZqMultiMap::AddUnixPerm(int mode)
+{
+    m_list.append(CZqMMRecordPtr(new CZqMMRecord(
+        CZqMMRecord::TagUnixPerm, QSharedPointer<ISerializable>(new CZqFlags(mode & kExecBits, mode)))));
+    return 0;
+}
+
+qint64 CZqMultiMap::GetLMTime() const
+{
+    for (const CZqMMRecordPtr& e : m_list)
+    {
+        if (e->tag().IsNull() || e->tag().value() != CZqMMRecord::TagLMTime)
+            continue;
+        const CZqInt* t = dynamic_cast<const CZqInt*>(e->value().data());
+        return (t && !t->IsNull()) ? t->value() : 0;
+    }
+    return 0;
+}
+
+int CZqMultiMap::GetUnixExec() const
+{
+    for (const CZqMMRecordPtr& e : m_list)
+    {
+        if (e->tag().IsNull() || e->tag().value() != CZqMMRecord::TagUnixPerm)
+            continue;
+        const CZqFlags* f = dynamic_cast<const CZqFlags*>(e->value().data());
+        if (!f || f->mask().IsNull())
+            continue;
+        const qint64 value = f->value().IsNull() ? 0 : f->value().value();
+        if (value & f->mask().value() & kExecBits)
+            return kExecBits;
+    }
+    return 0;
+}
+
+qint64 CZqMultiMap::Serialize(IZqBaseW& out) const
+{
+    qint64 sum = 0;
+    for (const CZqMMRecordPtr& e : m_list)
+    {
+        qint64 r = e->Serialize(out);
+        if (r <= 0)
+            return -1;
+        sum += r;
+    }
+    qint64 r = CZqInt::Null().Serialize(out);
+    if (r <= 0)
+        return -1;
+    return sum + r;
+}
+
+qint64 CZqMultiMap::DeSerialize(IZqBaseR& in)
+{
+    qint64 consumed = 0;
+    for (;;)
+    {
+        CZqMMRecordPtr e(new CZqMMRecord());
+        qint64 r = e->tag().DeSerialize(in);
+        if (r <= 0)
+            return -1;
+        consumed += r;
+        if (e->tag().IsNull())
+            return consumed;
+        QSharedPointer<ISerializable> value = CZqMMRecord::FabBuilder(e->tag().value());
+        if (!value)
+            return -1;
+        r = value->DeSerialize(in);
+        if (r <= 0)
+            return -1;
+        consumed += r;
+        e->SetValue(value);
+        m_list.append(e);
+    }
+}
+
+qint64 CZqMultiMap::GetSerSize() const
+{
+    qint64 sum = 1;
+    for (const CZqMMRecordPtr& e : m_list)
+        sum += e->GetSerSize();
+    return sum;
+}
+
+qint64 CZqMultiMap::Serialize(char* buf, qint64 size) const
+{
+    CZqMemW w(buf, size);
+    return Serialize(w);
+}
+
+qint64 CZqMultiMap::DeSerialize(const char* buf, qint64 size)
+{
+    CZqMemR r(buf, size);
+    return DeSerialize(r);
+}

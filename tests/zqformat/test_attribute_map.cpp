@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "MemStreams.h"
+#include "zqformat/ZqFlags.h"
+#include "zqformat/ZqMultiMap.h"
+
+TEST(ZqMultiMap, FileExampleIsWrittenAndReadByteForByte)
+{
+    const QByteArray expected = Hex("00809097f6c452" "029201da8704" "01");
+    CZqMultiMap m;
+    EXPECT_EQ(0, m.AddLMTime(1418000000000LL));
+    EXPECT_EQ(0, m.AddUnixPerm(0100755));
+    CMemW w;
+    EXPECT_EQ(expected.size(), m.Serialize(w));
+    EXPECT_EQ(expected, w.bytes);
+    EXPECT_EQ(expected.size(), m.GetSerSize());
+
+    CMemR r(expected + Hex("ee"));
+    CZqMultiMap back;
+    EXPECT_EQ(expected.size(), back.DeSerialize(r));
+    EXPECT_EQ(expected.size(), r.pos); // nothing past the terminator
+    ASSERT_EQ(2, back.entries().size());
+    EXPECT_EQ(1418000000000LL, back.GetLMTime());
+    EXPECT_EQ(0x49, back.GetUnixExec());
+    const CZqFlags* perm = dynamic_cast<const CZqFlags*>(back.entries()[1]->value().data());
+    ASSERT_TRUE(perm);
+    EXPECT_EQ(0x49, perm->mask().value());
+    EXPECT_EQ(0x81ED, perm->value().value());
+}
+
+TEST(ZqMultiMap, ReadCases)
+{
+    struct Case
+    {
+        const char* hex;
+        qint64 result;
+        int entries;
+    } cases[] = {
+        {"01", 1, 0},
+        {"04000001", 4, 1},       // Windows attributes are kept
+        {"060201", -1, 0},        // tag 3 is not an attribute
+        {"0801", -1, 0},          // tag 4
+        {"0301", -1, 0},          // tag -1
+        {"8080808080808001", -1, 0}, // tag 2^48 must not wrap to a known tag
+        {"0002", -1, 1},          // no terminator: the time entry stays
+        {"0080", -1, 0},          // cut time value
+        {"0292", -1, 0},          // cut flags
+        {"", -1, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.hex);
+        CMemR r(Hex(c.hex));
+        CZqMultiMap m;
+        EXPECT_EQ(c.result, m.DeSerialize(r));
+        EXPECT_EQ(c.entries, m.entries().size());
+    }
+}
+
+TEST(ZqMultiMap, ExecutableAndTimeQueries)
+{
+    struct Case
+    {
+        int mode;
+        qint64 mask;
+        int exec;
+    } modes[] = {
+        {0100644, 0, 0},
+        {0100744, 0x40, 0x49},
+        {0100755, 0x49, 0x49},
+        {0100001, 0x01, 0x49},
+    };
+    for (const Case& c : modes)
+    {
+        SCOPED_TRACE(c.mode);
+        CZqMultiMap m;
+        m.AddUnixPerm(c.mode);
+        const CZqFlags* f = dynamic_cast<const CZqFlags*>(m.entries()[0]->value().data());
+        ASSERT_TRUE(f);
+        EXPECT_EQ(c.mask, f->mask().value());
+        EXPECT_EQ(c.exec, m.GetUnixExec());
+    }
+
+    CZqMultiMap timeOnly;
+    timeOnly.AddLMTime(5);
+    EXPECT_EQ(0, timeOnly.GetUnixExec());
+
+    CZqMultiMap none;
+    EXPECT_EQ(0, none.GetLMTime());
+    CZqMultiMap zero;
+    zero.AddLMTime(0);
+    EXPECT_EQ(0, zero.GetLMTime());
+    CZqMultiMap two;
+    two.AddLMTime(111);
+    two.AddLMTime(222);
+    EXPECT_EQ(111, two.GetLMTime());
+
+    // A NULL time and a NULL mask as read from a file.
+    CMemR r(Hex("0001" "020105" "01"));
+    CZqMultiMap nulls;
+    ASSERT_EQ(6, nulls.DeSerialize(r));
+    EXPECT_EQ(0, nulls.GetLMTime());
+    EXPECT_EQ(0, nulls.GetUnixExec());
+}
+
+TEST(ZqMultiMap, FailedWriteIsReported)
+{
+    CZqMultiMap m;
+    m.AddLMTime(1418000000000LL);
+    for (qint64 room : {0, 3, 7})
+    {
+        SCOPED_TRACE(room);
+        CMemW w;
+        w.failAfter = room;
+        EXPECT_EQ(-1, m.Serialize(w));
+    }
+}

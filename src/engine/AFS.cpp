@@ -3,12 +3,9 @@
 #include <QHash>
 #include <QStringList>
 
-namespace {
+#include "foundation/PathStringTools.h"
 
-bool EndsWithSlash(const QString& path)
-{
-    return !path.isEmpty() && (path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\')));
-}
+namespace {
 
 QString ExtensionOf(const QString& name)
 {
@@ -129,7 +126,7 @@ int CAFS::GenerateAFS(CTreeItemList& items)
                     }
                     const QString& cursorPath = cursor->m_Item->m_Path.m_FullPath;
                     QString key = cursorPath;
-                    if (!cursorPath.isEmpty() && !EndsWithSlash(cursorPath))
+                    if (!cursorPath.isEmpty() && !IsLastSlash(cursorPath))
                         key += QLatin1Char('/');
                     key += piece;
                     const CTreeItemPtr listed = folders.value(key);

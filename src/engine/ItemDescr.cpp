@@ -5,58 +5,15 @@
 
 #include <sys/stat.h>
 
+#include "foundation/PathStringTools.h"
+
 namespace {
-
-bool IsSlash(QChar c)
-{
-    return c == QLatin1Char('/') || c == QLatin1Char('\\');
-}
-
-bool EndsWithSlash(const QString& path)
-{
-    return !path.isEmpty() && IsSlash(path.at(path.size() - 1));
-}
-
-bool IsNetworkPath(const QString& path)
-{
-    return path.size() >= 3 && IsSlash(path.at(0)) && IsSlash(path.at(1));
-}
-
-bool IsRootPath(const QString& path)
-{
-    if (IsNetworkPath(path))
-        return path.mid(2).count(QLatin1Char('/')) <= 1;
-    return path == QLatin1String("/");
-}
-
-// Name and parent folder of a path: trailing "/" ignored, "/" as the folder of
-// an item directly under the root, both empty for an empty or all-slash path.
-void SplitNameAndFolder(QString& name, QString& folder, const QString& path)
-{
-    name.clear();
-    folder.clear();
-    int end = path.size();
-    while (end > 0 && path.at(end - 1) == QLatin1Char('/'))
-        --end;
-    if (end == 0)
-        return;
-    const QString trimmed = path.left(end);
-    const int slash = trimmed.lastIndexOf(QLatin1Char('/'));
-    if (slash < 0) {
-        name = trimmed;
-        return;
-    }
-    name = trimmed.mid(slash + 1);
-    folder = trimmed.left(slash);
-    if (folder.isEmpty() && path.startsWith(QLatin1Char('/')) && !IsNetworkPath(path))
-        folder = QStringLiteral("/");
-}
 
 QString JoinWithSlash(const QString& dir, const QString& name)
 {
     if (dir.isEmpty())
         return name;
-    if (EndsWithSlash(dir))
+    if (IsLastSlash(dir))
         return dir + name;
     return dir + QLatin1Char('/') + name;
 }
@@ -66,7 +23,7 @@ QString JoinWithSlash(const QString& dir, const QString& name)
 void CPathStruct::SetFullPath(const QString& path)
 {
     m_FullPath = path;
-    SplitNameAndFolder(m_Name, m_Dir, path);
+    SplitPath(m_Name, m_Dir, path);
     // A name without a dot has no extension; ".bashrc" has "bashrc".
     const int dot = m_Name.lastIndexOf(QLatin1Char('.'));
     m_Ext = dot < 0 ? QString() : m_Name.mid(dot + 1);
@@ -84,7 +41,7 @@ void CPathStruct::SetPath(const QString& dir)
     m_Dir = dir;
     if (m_Dir.isEmpty())
         return;
-    if (EndsWithSlash(m_Dir) && !IsRootPath(m_Dir))
+    if (IsLastSlash(m_Dir) && !IsRoot(m_Dir))
         m_Dir.chop(1);
     ResetFP();
 }
@@ -166,7 +123,7 @@ bool CItemDescr::IsDots() const
 
 QString CItemDescr::GetPathSlash() const
 {
-    if (m_Path.m_Dir.isEmpty() || EndsWithSlash(m_Path.m_Dir))
+    if (m_Path.m_Dir.isEmpty() || IsLastSlash(m_Path.m_Dir))
         return m_Path.m_Dir;
     return m_Path.m_Dir + QLatin1Char('/');
 }

@@ -1,0 +1,37 @@
+#include "engine/MyGagProgress.h"
+
+#include <QThread>
+
+#include "operations/ProgressEmiter.h"
+
+int GagProgress(void* record, unsigned long long inSize, unsigned long long outSize)
+{
+    CMyGagProgress* progress = static_cast<CMyGagProgress*>(record);
+    if (!progress || !progress->emiter)
+        return 0;
+    IBaseProgressEmiter& emiter = *progress->emiter;
+
+    const int state = emiter.GetState();
+    if (state == CBreaker::BREAKER_PAUSED)
+    {
+        while (emiter.GetState() == CBreaker::BREAKER_PAUSED)
+            QThread::msleep(static_cast<unsigned long>(emiter.GetPauseInterval()));
+    }
+    // An abort that arrives during the pause is seen at the next call; the
+    // state stays abort so the writer's own checkpoint throws the cancel.
+    if (state == CBreaker::BREAKER_ABORT)
+        return -1;
+
+    if (outSize == 0)
+    {
+        // A new coding run starts counting from zero.
+        progress->lastInSize = 0;
+        progress->lastOutSize = 0;
+        return 0;
+    }
+    emiter.EmitSetCurrentCodingProgressDeltaSig(static_cast<qint64>(outSize - progress->lastOutSize),
+                                                static_cast<qint64>(inSize - progress->lastInSize));
+    progress->lastInSize = inSize;
+    progress->lastOutSize = outSize;
+    return 0;
+}

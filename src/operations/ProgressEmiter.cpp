@@ -1,0 +1,216 @@
+#include "operations/ProgressEmiter.h"
+
+#include <QMutexLocker>
+#include <QThread>
+
+#include "foundation/ThreadChecker.h"
+#include "operations/QuestionFront.h"
+
+IBaseProgressEmiter::IBaseProgressEmiter(QObject* parent)
+    : QObject(parent)
+{
+    RegisterQuestionMetaTypes();
+}
+
+IBaseProgressEmiter::~IBaseProgressEmiter() = default;
+
+void IBaseProgressEmiter::Abort()
+{
+    m_overwriteAnswer = CFMD_CANCEL;
+    m_readOnlyAnswer = CFMD_CANCEL;
+    m_skipAnswer = CFMD_CANCEL;
+    CBreaker::Abort();
+}
+
+void IBaseProgressEmiter::EmitSetOverallProgressSig(qint64 total)
+{
+    emit SetOverallProgressSig(total);
+}
+
+void IBaseProgressEmiter::EmitSetCurrentProgressDeltaSig(qint64 delta)
+{
+    emit SetCurrentProgressDeltaSig(delta);
+}
+
+void IBaseProgressEmiter::EmitSetCurrentProgressSig(qint64 done)
+{
+    emit SetCurrentProgressSig(done);
+}
+
+void IBaseProgressEmiter::EmitFileProcessingSig(const QString& path, bool isFolder)
+{
+    emit FileProcessingSig(path, isFolder);
+}
+
+void IBaseProgressEmiter::EmitSetOverallCodingProgressSig(qint64 total)
+{
+    emit SetOverallCodingProgressSig(total);
+}
+
+void IBaseProgressEmiter::EmitSetCurrentCodingProgressDeltaSig(qint64 outDelta, qint64 inDelta)
+{
+    emit SetCurrentCodingProgressDeltaSig(outDelta, inDelta);
+}
+
+void IBaseProgressEmiter::EmitSetCurrentCodingProgressSig(qint64 outDone, qint64 inDone)
+{
+    emit SetCurrentCodingProgressSig(outDone, inDone);
+}
+
+void IBaseProgressEmiter::Reset()
+{
+}
+
+void IBaseProgressEmiter::clear()
+{
+    m_password.clear();
+    m_passwordAsked = false;
+    m_overwriteAnswer = CFMD_NOT_INIT;
+    m_readOnlyAnswer = CFMD_NOT_INIT;
+    m_skipAnswer = CFMD_NOT_INIT;
+    m_newName.clear();
+    m_protectionAlertAnswer = false;
+    SetState(BREAKER_RUN);
+}
+
+template <class EmitQuestion> void IBaseProgressEmiter::AskAndWait(EmitQuestion emitQuestion)
+{
+    // On the main thread the question would reach its receiver directly,
+    // inside this lock, and could never be answered.
+    if (CThreadChecker::GetInstance().IsGUIThread(CThreadChecker::CurrentId()))
+        Throwex(-1);
+    QMutexLocker lock(&m_mutex);
+    m_answered = false;
+    emitQuestion();
+    // A wake-up without an answer (spurious, or meant for another waiter)
+    // must not let the worker go on with a stale answer.
+    while (!m_answered)
+        m_waitCondition.wait(&m_mutex);
+}
+
+template <class StoreAnswer> void IBaseProgressEmiter::Deliver(StoreAnswer storeAnswer)
+{
+    QMutexLocker lock(&m_mutex);
+    storeAnswer();
+    m_answered = true;
+    m_waitCondition.wakeAll();
+}
+
+void IBaseProgressEmiter::AskOverwrite(const CAskFileInfo& dst, const CAskFileInfo& src, int flags)
+{
+    AskAndWait([&] { emit OverwriteSig(dst, src, flags); });
+}
+
+void IBaseProgressEmiter::AskOverwriteReadOnly(const CAskFileInfo& dst)
+{
+    AskAndWait([&] { emit OverwriteReadOnlySig(dst); });
+}
+
+void IBaseProgressEmiter::AskDelete(const CAskFileInfo& dst)
+{
+    AskAndWait([&] { emit DeleteSig(dst); });
+}
+
+void IBaseProgressEmiter::AskDeleteReadOnly(const CAskFileInfo& dst)
+{
+    AskAndWait([&] { emit DeleteReadOnlySig(dst); });
+}
+
+void IBaseProgressEmiter::AskMoveReadOnly(const CAskFileInfo& src, const QString& dstDirPath)
+{
+    AskAndWait([&] { emit MoveReadOnlySig(src, dstDirPath); });
+}
+
+void IBaseProgressEmiter::AskSkip(const CAskFileInfo& dst, int mode)
+{
+    AskAndWait([&] { emit SkipSig(dst, mode); });
+}
+
+bool IBaseProgressEmiter::AskProtectionAlertConfirmation()
+{
+    AskAndWait([&] { emit ProtectionAlertSig(); });
+    QMutexLocker lock(&m_mutex);
+    return m_protectionAlertAnswer;
+}
+
+bool IBaseProgressEmiter::EmitAskPassword(const QString& fileName, bool showWrong, const QString& inArcName)
+{
+    AskAndWait([&] { emit PasswordSig(fileName, showWrong, inArcName); });
+    QMutexLocker lock(&m_mutex);
+    m_passwordAsked = true;
+    return !m_password.isEmpty();
+}
+
+bool IBaseProgressEmiter::LocalAskPassword(const QString& fileName, bool showWrong, const QString& inArcName)
+{
+    Q_UNUSED(inArcName); // the main thread's question does not name the item
+    QString answer;
+    if (!::AskPassword(answer, showWrong, fileName, QString(), nullptr))
+        answer.clear();
+    m_password = answer;
+    m_passwordAsked = true;
+    return !m_password.isEmpty();
+}
+
+void IBaseProgressEmiter::BidOverwrite(const CBidFileInfo& answer)
+{
+    Deliver([&] {
+        m_overwriteAnswer = answer.overwrite;
+        m_readOnlyAnswer = answer.readOnly;
+        m_skipAnswer = answer.skip;
+        m_newName = answer.newName;
+    });
+}
+
+void IBaseProgressEmiter::StoreReadOnlyAnswer(int answer)
+{
+    m_readOnlyAnswer = answer;
+    if (answer == CFMD_CANCEL)
+        m_overwriteAnswer = CFMD_CANCEL;
+}
+
+void IBaseProgressEmiter::BidOverwriteReadOnly(int answer)
+{
+    Deliver([&] { StoreReadOnlyAnswer(answer); });
+}
+
+void IBaseProgressEmiter::BidDelete(int answer)
+{
+    Deliver([&] { m_overwriteAnswer = answer; });
+}
+
+void IBaseProgressEmiter::BidDeleteReadOnly(int answer)
+{
+    Deliver([&] { StoreReadOnlyAnswer(answer); });
+}
+
+void IBaseProgressEmiter::BidMoveReadOnly(int answer)
+{
+    Deliver([&] { StoreReadOnlyAnswer(answer); });
+}
+
+void IBaseProgressEmiter::BidSkip(int answer)
+{
+    Deliver([&] {
+        if (answer == CFMD_SKIP || answer == CFMD_SKIP_ALL)
+        {
+            m_skipAnswer = answer;
+        }
+        else
+        {
+            m_skipAnswer = CFMD_CANCEL;
+            m_readOnlyAnswer = CFMD_CANCEL;
+            m_overwriteAnswer = CFMD_CANCEL;
+        }
+    });
+}
+
+void IBaseProgressEmiter::BidPassword(const QString& password)
+{
+    Deliver([&] { m_password = password; });
+}
+
+void IBaseProgressEmiter::BidProtectionAlert(bool goOn)
+{
+    Deliver([&] { m_protectionAlertAnswer = goOn; });
+}

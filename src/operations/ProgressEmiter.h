@@ -1,0 +1,115 @@
+#pragma once
+// IBaseProgressEmiter: the progress and question channel of one operation,
+// and its pause-and-cancel token (CBreaker).
+//
+// Contract:
+// - Created on the main thread and held through QSharedPointer; the reader,
+//   writer or worker that made it owns it.
+// - The Emit* operations may be called from any thread; their signals reach
+//   receivers on the main thread queued and carry values only.
+// - The Ask* operations and EmitAskPassword block the calling worker thread
+//   until the main thread has delivered an answer through one of the Bid*
+//   operations. They must never be called on the main thread (they throw -1
+//   there instead of dead-locking); LocalAskPassword is the main thread's
+//   password question. Every question signal must be connected before the
+//   worker can ask, or the worker waits for ever.
+// - The Bid* operations run on the main thread: they store the answer under
+//   the emitter's mutex, mark the question answered and wake the worker.
+// - The answer fields below are read and written directly by readers,
+//   writers and the open manager; a worker reads them after its question
+//   returns. The password lives in memory only and is never logged.
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QWaitCondition>
+
+#include "engine/AskFileInfo.h"
+#include "engine/Breaker.h"
+#include "foundation/Throwex.h"
+
+class IBaseProgressEmiter : public QObject, public CBreaker
+{
+    Q_OBJECT
+public:
+    explicit IBaseProgressEmiter(QObject* parent = nullptr);
+    ~IBaseProgressEmiter() override;
+
+    // Answers cancel (12) to the file questions and sets the token to abort.
+    // Does not wake a worker that waits for an answer.
+    void Abort() override;
+    virtual void EmitSetOverallProgressSig(qint64 total);
+    virtual void EmitSetCurrentProgressDeltaSig(qint64 delta);
+    virtual void EmitSetCurrentProgressSig(qint64 done);
+    virtual void EmitFileProcessingSig(const QString& path, bool isFolder);
+    virtual void EmitSetOverallCodingProgressSig(qint64 total);
+    // Output growth first, input growth second.
+    virtual void EmitSetCurrentCodingProgressDeltaSig(qint64 outDelta, qint64 inDelta);
+    virtual void EmitSetCurrentCodingProgressSig(qint64 outDone, qint64 inDone);
+    // Called by the readers when an extraction starts; keeps the answers.
+    virtual void Reset();
+    // Forgets the password and every answer and sets the token to run.
+    virtual void clear();
+
+    // Blocking questions of a worker thread.
+    void AskOverwrite(const CAskFileInfo& dst, const CAskFileInfo& src, int flags);
+    void AskOverwriteReadOnly(const CAskFileInfo& dst);
+    void AskDelete(const CAskFileInfo& dst);
+    void AskDeleteReadOnly(const CAskFileInfo& dst);
+    void AskMoveReadOnly(const CAskFileInfo& src, const QString& dstDirPath);
+    void AskSkip(const CAskFileInfo& dst, int mode);
+    bool AskProtectionAlertConfirmation();
+    // True when a non-empty password was given; sets the password-asked flag.
+    bool EmitAskPassword(const QString& fileName, bool showWrong, const QString& inArcName);
+
+    // The password question of the main thread: asks through the program's
+    // password question (AskPassword) without any signal or lock.
+    bool LocalAskPassword(const QString& fileName, bool showWrong, const QString& inArcName);
+
+    // Answer delivery, main thread only.
+    void BidOverwrite(const CBidFileInfo& answer);
+    void BidOverwriteReadOnly(int answer);
+    void BidDelete(int answer);
+    void BidDeleteReadOnly(int answer);
+    void BidMoveReadOnly(int answer);
+    // 2 or 3 become the skip answer; anything else cancels the operation.
+    void BidSkip(int answer);
+    void BidPassword(const QString& password);
+    void BidProtectionAlert(bool goOn);
+
+    bool m_passwordAsked = false;   // a password question was answered
+    QString m_password;             // empty: none given
+    int m_overwriteAnswer = CFMD_NOT_INIT;
+    int m_readOnlyAnswer = CFMD_NOT_INIT;
+    int m_skipAnswer = CFMD_NOT_INIT;
+    QString m_newName;              // the name chosen with Rename
+    bool m_protectionAlertAnswer = false;
+
+signals:
+    void SetOverallProgressSig(verylong total);
+    void SetCurrentProgressDeltaSig(verylong delta);
+    void SetCurrentProgressSig(verylong done);
+    void SetOverallCodingProgressSig(verylong total);
+    void SetCurrentCodingProgressDeltaSig(verylong outDelta, verylong inDelta);
+    void SetCurrentCodingProgressSig(verylong outDone, verylong inDone);
+    void FileProcessingSig(QString path, bool isFolder);
+    void PasswordSig(QString passwordFileName, bool showWrongMessage, QString _inarcname);
+    void OverwriteSig(CAskFileInfo _dst, CAskFileInfo _src, int _flags);
+    void OverwriteReadOnlySig(CAskFileInfo _dst);
+    void DeleteSig(CAskFileInfo _dst);
+    void DeleteReadOnlySig(CAskFileInfo _dst);
+    void MoveReadOnlySig(CAskFileInfo _src, QString _dstDirPath);
+    void SkipSig(CAskFileInfo _dst, int _mode);
+    void ProtectionAlertSig();
+
+private:
+    template <class EmitQuestion> void AskAndWait(EmitQuestion emitQuestion);
+    template <class StoreAnswer> void Deliver(StoreAnswer storeAnswer);
+    void StoreReadOnlyAnswer(int answer);
+
+    // Guards the round trip: held by the worker from before the question is
+    // emitted until its wait releases it, and by the answering side while it
+    // stores the answer and wakes.
+    QMutex m_mutex;
+    QWaitCondition m_waitCondition;
+    bool m_answered = false; // the pending question has its answer
+};

@@ -2,21 +2,31 @@
 
 #include <QFileInfo>
 
+#include "engine/ItemDescr.h"
 #include "foundation/Throwex.h"
 
 namespace
 {
-// The item attribute bits that a file on disk can carry.
-constexpr quint64 kAttrReadOnly = 0x1;
-constexpr quint64 kAttrHidden = 0x2;
-constexpr quint64 kAttrDirectory = 0x10;
-constexpr quint64 kAttrSymlink = 0x1000000;
-
 bool EndsWithSlash(const QString& path)
 {
     return path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\'));
 }
 } // namespace
+
+CAskFileInfo::CAskFileInfo(const CItemDescr& item)
+{
+    FromItemDescr(item);
+}
+
+void CAskFileInfo::FromItemDescr(const CItemDescr& item)
+{
+    size = item.m_Size;
+    attributes = item.m_Attr;
+    modified = item.m_Modified;
+    name = item.m_Path.m_Name;
+    directory = item.m_Path.m_Dir;
+    exists = false;
+}
 
 void CAskFileInfo::FromFilePath(const QString& path)
 {
@@ -28,13 +38,13 @@ void CAskFileInfo::FromFilePath(const QString& path)
     if (!exists)
         return;
     if (info.isDir())
-        attributes |= kAttrDirectory;
+        attributes |= ITEM_ATTR_DIRECTORY;
     if (!(info.permissions() & QFileDevice::WriteOwner))
-        attributes |= kAttrReadOnly;
+        attributes |= ITEM_ATTR_READONLY;
     if (info.isHidden())
-        attributes |= kAttrHidden;
+        attributes |= ITEM_ATTR_HIDDEN;
     if (info.isSymLink())
-        attributes |= kAttrSymlink;
+        attributes |= ITEM_ATTR_SYMLINK;
     modified = info.lastModified();
     name = info.fileName();
     directory = info.absolutePath();

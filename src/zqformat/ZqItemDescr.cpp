@@ -1,0 +1,48 @@
+#include "zqformat/ZqItemDescr.h"
+
+#include "zqformat/ZqMemStream.h"
+
+qint64 CZqItemDescr::Serialize(IZqBaseW& out) const
+{
+    const ISerializable* parts[] = {&m_id, &m_parentId, &m_name, &m_attrs};
+    qint64 sum = 0;
+    for (const ISerializable* p : parts)
+    {
+        qint64 r = p->Serialize(out);
+        if (r <= 0)
+            return r;
+        sum += r;
+    }
+    return sum;
+}
+
+qint64 CZqItemDescr::DeSerialize(IZqBaseR& in)
+{
+    ISerializable* parts[] = {&m_id, &m_parentId, &m_name, &m_attrs};
+    qint64 sum = 0;
+    for (ISerializable* p : parts)
+    {
+        qint64 r = p->DeSerialize(in);
+        if (r <= 0)
+            return r;
+        sum += r;
+    }
+    return sum;
+}
+
+qint64 CZqItemDescr::GetSerSize() const
+{
+    return m_id.GetSerSize() + m_parentId.GetSerSize() + m_name.GetSerSize() + m_attrs.GetSerSize();
+}
+
+qint64 CZqItemDescr::Serialize(char* buf, qint64 size) const
+{
+    CZqMemW w(buf, size);
+    return Serialize(w);
+}
+
+qint64 CZqItemDescr::DeSerialize(const char* buf, qint64 size)
+{
+    CZqMemR r(buf, size);
+    return DeSerialize(r);
+}

@@ -1,0 +1,168 @@
+#include "zqformat/ZqItemRecords.h"
+
+#include <QDateTime>
+#include <QUuid>
+
+#include "foundation/Throwex.h"
+#include "zqformat/ZqMemStream.h"
+
+IDescrable::IDescrable(const QString& srcFolder)
+    : m_descr(new CZqItemDescr)
+    , m_node(new CTreeItem)
+{
+    if (!srcFolder.isEmpty())
+        m_descr->m_srcFolder = srcFolder;
+}
+
+int IDescrable::SetIDesc()
+{
+    CItemDescr& item = *m_node->m_Item;
+    const QString name = m_descr->m_name.text();
+
+    item.m_Path.SetPath(m_descr->m_inArcParent);
+    item.m_Path.m_Name = name;
+    item.m_Path.ResetFP();
+
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        item.m_Path.m_Ext = name.mid(dot + 1);
+
+    item.m_Attr = IsDir() ? (ITEM_ATTR_ARCHIVED | ITEM_ATTR_DIRECTORY) : ITEM_ATTR_ARCHIVED;
+    item.m_Size = m_descr->m_size.IsNull() ? 0 : m_descr->m_size.value();
+
+    const qint64 mtime = m_descr->m_attrs.GetLMTime();
+    if (mtime != 0)
+        item.m_Modified = QDateTime::fromMSecsSinceEpoch(mtime);
+
+    const int exec = m_descr->m_attrs.GetUnixExec();
+    if (exec != 0)
+        item.m_Mode = exec;
+
+    if (IsDir() && item.m_Path.m_Ext.compare(QLatin1String("app"), Qt::CaseInsensitive) == 0)
+        item.m_Attr |= ITEM_ATTR_BUNDLE;
+    return 0;
+}
+
+// File header
+
+qint64 CZqFileHdr::Serialize(IZqBaseW& out) const
+{
+    qint64 r1 = m_ptr.Serialize(out);
+    if (r1 <= 0)
+        return r1;
+    qint64 r2 = m_descr->Serialize(out);
+    if (r2 <= 0)
+        return r2;
+    qint64 r3 = m_descr->m_size.Serialize(out);
+    if (r3 <= 0)
+        return r3;
+    return r1 + r2 + r3;
+}
+
+qint64 CZqFileHdr::DeSerialize(IZqBaseR& in)
+{
+    qint64 r1 = m_ptr.DeSerialize(in);
+    if (r1 <= 0)
+        return r1;
+    qint64 r2 = m_descr->DeSerialize(in);
+    if (r2 <= 0)
+        return r2;
+    qint64 r3 = m_descr->m_size.DeSerialize(in);
+    if (r3 <= 0)
+        return r3;
+    return r1 + r2 + r3;
+}
+
+qint64 CZqFileHdr::GetSerSize() const
+{
+    return m_ptr.GetSerSize() + m_descr->GetSerSize() + m_descr->m_size.GetSerSize();
+}
+
+qint64 CZqFileHdr::Serialize(char* buf, qint64 size) const
+{
+    CZqMemW w(buf, size);
+    return Serialize(w);
+}
+
+qint64 CZqFileHdr::DeSerialize(const char* buf, qint64 size)
+{
+    CZqMemR r(buf, size);
+    return DeSerialize(r);
+}
+
+// Folder header
+
+qint64 CZqDirHdr::Serialize(IZqBaseW& out) const
+{
+    qint64 r1 = m_ptr.Serialize(out);
+    if (r1 <= 0)
+        return r1;
+    qint64 r2 = m_descr->Serialize(out);
+    if (r2 <= 0)
+        return r2;
+    return r1 + r2;
+}
+
+qint64 CZqDirHdr::DeSerialize(IZqBaseR& in)
+{
+    qint64 r1 = m_ptr.DeSerialize(in);
+    if (r1 <= 0)
+        return r1;
+    qint64 r2 = m_descr->DeSerialize(in);
+    if (m_descr->m_name.text().isEmpty())
+        m_descr->m_name.SetText(QStringLiteral("InvalidName-%2").arg(QUuid::createUuid().toString()));
+    if (r2 <= 0)
+        return r2;
+    return r1 + r2;
+}
+
+qint64 CZqDirHdr::GetSerSize() const
+{
+    return m_ptr.GetSerSize() + m_descr->GetSerSize();
+}
+
+qint64 CZqDirHdr::Serialize(char* buf, qint64 size) const
+{
+    CZqMemW w(buf, size);
+    return Serialize(w);
+}
+
+qint64 CZqDirHdr::DeSerialize(const char* buf, qint64 size)
+{
+    CZqMemR r(buf, size);
+    return DeSerialize(r);
+}
+
+// Bodies
+
+int CZqFileBody::Init(const CZqFileHdr& hdr)
+{
+    m_descr = hdr.m_descr;
+    return 0;
+}
+
+qint64 CZqFileBody::Serialize(char*, qint64) const
+{
+    Throwex(-1);
+}
+
+qint64 CZqFileBody::DeSerialize(const char*, qint64)
+{
+    Throwex(-1);
+}
+
+int CZqDirBody::Init(const CZqDirHdr& hdr)
+{
+    m_descr = hdr.m_descr;
+    return 0;
+}
+
+qint64 CZqDirBody::Serialize(char*, qint64) const
+{
+    Throwex(-1);
+}
+
+qint64 CZqDirBody::DeSerialize(const char*, qint64)
+{
+    Throwex(-1);
+}

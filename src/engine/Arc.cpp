@@ -1,0 +1,231 @@
+#include "engine/Arc.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUuid>
+
+#include "foundation/PathStringTools.h"
+#include "foundation/Throwex.h"
+#include "operations/DelayedProgressEmiter.h"
+#include "operations/GenerateNewName.h"
+
+namespace {
+
+constexpr int kFailed = -1;
+constexpr int kCannotReadFile = -11; // "Can't read file"
+constexpr int kArchiveIntoItself = -16;
+constexpr int kLinksNotSupported = -17;
+
+// Absolute path with links, "." and ".." resolved as far as the path exists:
+// the missing tail is appended to the resolved part that exists.
+QString ResolvedPath(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty())
+        return canonical;
+    const QString absolute = QDir::cleanPath(info.absoluteFilePath());
+    const QFileInfo parent(QFileInfo(absolute).absolutePath());
+    const QString parentCanonical = parent.canonicalFilePath();
+    if (parentCanonical.isEmpty() || absolute == QLatin1String("/"))
+        return absolute;
+    QString result = parentCanonical;
+    AddSlashIfNeed(result);
+    return result + QFileInfo(absolute).fileName();
+}
+
+// The system temporary folder, resolved once per process.
+const QString& TempRoot()
+{
+    static const QString root = [] {
+        QString r = ResolvedPath(QDir::tempPath());
+        AddSlashIfNeed(r);
+        return r;
+    }();
+    return root;
+}
+
+} // namespace
+
+bool IsInsideZqTempFolder(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const QString resolved = ResolvedPath(path);
+    const QString& root = TempRoot();
+    if (!resolved.startsWith(root))
+        return false;
+    const QString first = resolved.mid(root.size()).section(QLatin1Char('/'), 0, 0);
+    const QString prefix = QString::fromLatin1(ZqTempDirPrefix);
+    if (!first.startsWith(prefix))
+        return false;
+    const QString uuidText = first.mid(prefix.size());
+    const QUuid uuid(uuidText);
+    return !uuid.isNull() && uuid.toString() == uuidText;
+}
+
+IArc::IArc()
+    : m_Emiter(new CDelayedProgressEmiter)
+{
+}
+
+IArc::~IArc() = default;
+
+int IArc::OpenArcImpl(const QString&)
+{
+    Throwex(kFailed);
+}
+
+int IArc::DeleteFileInArc(const QString&)
+{
+    Throwex(kFailed);
+}
+
+void IArc::SetVolumeSize(qint64)
+{
+    Throwex(kFailed);
+}
+
+void IArc::SetMethod(EnCompressMethod)
+{
+}
+
+QStringList IArc::GetResultList() const
+{
+    return QStringList();
+}
+
+void IArc::SetEmiter(const QSharedPointer<IBaseProgressEmiter>& emiter)
+{
+    m_Emiter = emiter;
+}
+
+bool IArc::DirectManipulationSupport() const
+{
+    return false;
+}
+
+bool IArc::IsMultiVolume() const
+{
+    return false;
+}
+
+int IArc::AddItem2Archive(const QString& source, const QString& inArcFolder)
+{
+    return AddItem2ArchiveHlp(GetFullPath(source), inArcFolder, CTreeItemPtr());
+}
+
+QString IArc::CanonicalArchivePath()
+{
+    if (m_ArcPath.isEmpty())
+        return QString();
+    if (m_CanonicalFor != m_ArcPath || m_Canonical.isEmpty()) {
+        m_CanonicalFor = m_ArcPath;
+        m_Canonical = ResolvedPath(m_ArcPath);
+    }
+    return m_Canonical;
+}
+
+int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, const CTreeItemPtr& parent)
+{
+    m_Emiter->CheckCondition(true);
+
+    const QFileInfo info(path);
+    m_Emiter->EmitFileProcessingSig(path, info.isDir());
+
+    // A source that is not there is an error the user is told about; a
+    // dangling link is still an entry and is refused as a link below.
+    if (!info.exists() && !info.isSymLink())
+        return kCannotReadFile;
+
+    // Compared after resolving links and relative parts, with the letter
+    // case the file system uses: /d/A.zq is another file than /d/a.zq.
+    const QString archive = CanonicalArchivePath();
+    if (!archive.isEmpty() && ResolvedPath(path) == archive)
+        return kArchiveIntoItself;
+
+    CTreeItemPtr node(new CTreeItem);
+    CItemDescr& item = *node->m_Item;
+    if (item.InitByFI(info) != 0)
+        return kFailed;
+    item.m_Index = m_Items.size();
+    item.m_InArcParent = inArcParent;
+
+    if (item.m_Attr & ITEM_ATTR_SYMLINK)
+        return kLinksNotSupported;
+
+    if (parent)
+        CTreeItem::Link(node, parent);
+    m_Items.append(node);
+
+    int result = 0;
+    if (item.IsDir()) {
+        // Links inside a folder are skipped; so are sockets, pipes and
+        // devices, which QDir lists only with the System filter.
+        const QFileInfoList entries = QDir(path).entryInfoList(
+            QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+            QDir::Name | QDir::IgnoreCase);
+        const QString childParent = item.GetInarcFullPath();
+        for (const QFileInfo& entry : entries) {
+            if (AddItem2ArchiveHlp(entry.absoluteFilePath(), childParent, node) == kArchiveIntoItself)
+                result = kArchiveIntoItself;
+        }
+    }
+    return result;
+}
+
+bool IArc::AskOverwriteHelper(const CAskFileInfo& existing, const CAskFileInfo& incoming, int mask)
+{
+    m_Emiter->m_newName.clear();
+    int answer = m_Emiter->m_overwriteAnswer;
+    if (answer == CFMD_REPLACE_ALL || !existing.exists || (existing.attributes & ITEM_ATTR_DIRECTORY))
+        return true;
+    if (answer == CFMD_SKIP_ALL)
+        return false;
+    // Files the program placed in its own temporary folders are replaced
+    // without asking.
+    if (IsInsideZqTempFolder(existing.directory))
+        return true;
+    if (answer == CFMD_RENAME_ALL) {
+        m_Emiter->m_newName = GenerateNewNameForPath(existing.name, existing.directory, QStringLiteral(" "), false);
+        return true;
+    }
+    m_Emiter->AskOverwrite(existing, incoming, mask);
+    answer = m_Emiter->m_overwriteAnswer;
+    if (answer == CFMD_CANCEL) {
+        m_Emiter->Abort();
+        answer = m_Emiter->m_overwriteAnswer;
+    }
+    return answer == CFMD_REPLACE || answer == CFMD_REPLACE_ALL || answer == CFMD_RENAME
+        || answer == CFMD_RENAME_ALL;
+}
+
+bool IArc::AskOverwriteReadOnly(const CAskFileInfo& existing)
+{
+    if (!existing.exists || !(existing.attributes & ITEM_ATTR_READONLY))
+        return true;
+    int answer = m_Emiter->m_readOnlyAnswer;
+    if (answer == CFMD_SKIP_ALL)
+        return false;
+    if (answer == CFMD_REPLACE_ALL)
+        return true;
+    m_Emiter->AskOverwriteReadOnly(existing);
+    answer = m_Emiter->m_readOnlyAnswer;
+    if (answer == CFMD_SKIP || answer == CFMD_SKIP_ALL)
+        return false;
+    if (answer == CFMD_CANCEL) {
+        m_Emiter->Abort();
+        return false;
+    }
+    return true;
+}
+
+bool IArc::AskOverwrite(const CAskFileInfo& existing, const CAskFileInfo& incoming, int mask)
+{
+    if (!AskOverwriteHelper(existing, incoming, mask))
+        return false;
+    // Written under a new name: nothing is replaced.
+    if (!m_Emiter->m_newName.isEmpty())
+        return true;
+    return AskOverwriteReadOnly(existing);
+}

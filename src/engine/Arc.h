@@ -1,0 +1,119 @@
+#pragma once
+// IArc: the abstract archive writer (CArcZq, CArcZIP). The base collects the
+// sources to store into a list of tree nodes whose records say where each
+// item goes inside the archive, refuses the archive itself and symbolic
+// links, checks pause and cancel while collecting, holds the progress
+// emitter, and asks the replace questions a writer needs.
+//
+// Contract:
+// - Held as QSharedPointer<IArc>; used by one thread at a time (a worker's
+//   thread while it writes). No lock of its own.
+// - Driving order: configure (SetEmiter, SetMethod, SetVolumeSize, password in
+//   the emitter), CreateArcImpl, AddItem2Archive per source, WriteItems2Arc,
+//   CloseArc, GetResultList. In-place deletion (DirectManipulationSupport):
+//   OpenArcImpl, DeleteFileInArc per item, CloseArc.
+// - AddItem2Archive returns 0 (collected), -16 (the archive itself, or a
+//   folder holding it: the rest stays collected), -17 (a symbolic link),
+//   -11 (the source does not exist) or -1 (the source vanished while being
+//   read); it throws -9 (long long) when the operation is cancelled, leaving
+//   what was collected so far in the list.
+// - The replace questions block the calling worker thread on the emitter
+//   until the main thread answers (the emitter refuses them on the main
+//   thread).
+// - Operations the base does not support (OpenArcImpl, DeleteFileInArc,
+//   SetVolumeSize) throw -1.
+#include <QMutex>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+#include <QWaitCondition>
+
+#include "engine/AskFileInfo.h"
+#include "engine/ItemDescr.h"
+#include "engine/QTree.h"
+
+class IBaseProgressEmiter;
+
+// Compression method of a new archive; the values are the positions of the
+// new-archive dialog's list ("Store", "Smart", "Classic", "Maximum", "Ultra").
+enum EnCompressMethod
+{
+    CM_STORE = 0,   // no compression
+    CM_SMART = 1,   // level 5; already-compressed types stored
+    CM_CLASSIC = 2, // level 5
+    CM_MAXIMUM = 3, // level 6
+    CM_ULTRA = 4    // level 9
+};
+
+class IArc
+{
+public:
+    IArc();
+    virtual ~IArc();
+
+    // Prepares a new archive at `path` and stores the path; 0 or a result code.
+    virtual int CreateArcImpl(const QString& path) = 0;
+    // Opens an existing archive for changes in place. The base throws -1.
+    virtual int OpenArcImpl(const QString& path);
+    virtual int CloseArc() = 0;
+    // Collects `source` (made absolute against the working folder) to be
+    // stored under `inArcFolder`. Outcomes as in the header comment.
+    virtual int AddItem2Archive(const QString& source, const QString& inArcFolder);
+    // Writes every collected item; a result code.
+    virtual int WriteItems2Arc() = 0;
+    virtual bool IsOpen() const = 0;
+    // Deletes one item of the open archive in place. The base throws -1.
+    virtual int DeleteFileInArc(const QString& inArcPath);
+    // The format's default extension without the dot ("zq", "zip").
+    virtual QString GetDefExt() const = 0;
+    // Volume size in bytes. The base throws -1.
+    virtual void SetVolumeSize(qint64 size);
+    // The base ignores the method.
+    virtual void SetMethod(EnCompressMethod method);
+    // Archive files produced (every volume). The base: none.
+    virtual QStringList GetResultList() const;
+    // The writer reports and asks through `emiter` from now on.
+    virtual void SetEmiter(const QSharedPointer<IBaseProgressEmiter>& emiter);
+    // True when the writer can change the archive in place. The base: false.
+    virtual bool DirectManipulationSupport() const;
+    virtual bool IsMultiVolume() const;
+
+    // Collects `path` (absolute) and, for a folder, everything below it in
+    // pre-order, entries in name order ignoring letter case; symbolic links
+    // inside a folder are skipped. `parent` is null for a top-level source.
+    int AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, const CTreeItemPtr& parent);
+
+    // Whether a file about to be written over `existing` may replace it;
+    // asks the replace and read-only questions as needed. False also when
+    // the user cancelled (the emitter is then aborted).
+    bool AskOverwrite(const CAskFileInfo& existing, const CAskFileInfo& incoming, int mask);
+    bool AskOverwriteHelper(const CAskFileInfo& existing, const CAskFileInfo& incoming, int mask);
+    bool AskOverwriteReadOnly(const CAskFileInfo& existing);
+
+    QString m_ArcPath;              // set by CreateArcImpl / OpenArcImpl
+    CTreeItemList m_Items;          // collected nodes; position = record index
+    QMutex m_Mutex;                 // not locked by the base
+    QWaitCondition m_WaitCondition; // not waited on by the base
+    QSharedPointer<IBaseProgressEmiter> m_Emiter;
+    // While true, a writer adding to an existing archive asks before it
+    // replaces an entry of the same name.
+    bool m_AskBeforeReplace = true;
+    // The user chose to re-encrypt the whole archive: no change in place.
+    bool m_RewriteAll = false;
+
+private:
+    IArc(const IArc&) = delete;
+    IArc& operator=(const IArc&) = delete;
+
+    // The archive path with links and "." / ".." resolved (its folder's when
+    // the archive does not exist yet); empty without an archive path.
+    QString CanonicalArchivePath();
+
+    QString m_CanonicalFor;   // the archive path m_Canonical was made from
+    QString m_Canonical;
+};
+
+// True when `path` is one of the program's own temporary folders (the system
+// temporary folder, "/", "Zq-" and a braced UUID) or lies below one, judged
+// by whole path components after resolving links, "." and "..".
+bool IsInsideZqTempFolder(const QString& path);

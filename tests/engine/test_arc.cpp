@@ -1,0 +1,394 @@
+// Archive writer base: collecting sources into the item list (order, parents,
+// in-archive parents, the archive itself, links, missing sources, cancel)
+// and the replace questions a writer asks through its emitter.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUuid>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/Arc.h"
+#include "operations/ProgressEmiter.h"
+#include "support/ScriptedQuestions.h"
+
+namespace {
+
+// The smallest concrete writer: it only collects.
+class CTestArc : public IArc
+{
+public:
+    int CreateArcImpl(const QString& path) override
+    {
+        m_ArcPath = path;
+        return 0;
+    }
+    int CloseArc() override { return 0; }
+    int WriteItems2Arc() override { return 0; }
+    bool IsOpen() const override { return true; }
+    QString GetDefExt() const override { return QStringLiteral("zq"); }
+};
+
+void WriteFile(const QString& path, const QByteArray& data = "x")
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(data);
+}
+
+void MakeLink(const QString& target, const QString& link)
+{
+    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0);
+}
+
+struct Collected {
+    QString inArc;   // in-archive path of the item
+    QString parent;  // in-archive path of the parent node's item, "-" for none
+};
+
+QList<Collected> Describe(const IArc& arc)
+{
+    QList<Collected> out;
+    for (int i = 0; i < arc.m_Items.size(); ++i) {
+        const CTreeItemPtr& n = arc.m_Items[i];
+        EXPECT_EQ(n->m_Item->m_Index, i);
+        const CTreeItemPtr p = n->GetParent();
+        out.append({n->m_Item->GetInarcFullPath(), p ? p->m_Item->GetInarcFullPath() : QStringLiteral("-")});
+    }
+    return out;
+}
+
+QStringList InArcPaths(const IArc& arc)
+{
+    QStringList out;
+    for (const Collected& c : Describe(arc))
+        out << c.inArc;
+    return out;
+}
+
+class ArcCollect : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp.isValid());
+        root = tmp.path();
+        emiter.reset(new IBaseProgressEmiter);
+        arc.SetEmiter(emiter);
+        QObject::connect(emiter.data(), &IBaseProgressEmiter::FileProcessingSig,
+                         [this](const QString& path, bool) { reported << path; });
+    }
+
+    QString P(const QString& rel) const { return root + QLatin1Char('/') + rel; }
+
+    QTemporaryDir tmp;
+    QString root;
+    QSharedPointer<IBaseProgressEmiter> emiter;
+    CTestArc arc;
+    QStringList reported;
+};
+
+TEST_F(ArcCollect, AFolderIsCollectedInPreOrderWithParents)
+{
+    ASSERT_TRUE(QDir().mkpath(P("docs/sub")));
+    WriteFile(P("docs/a.txt"));
+    WriteFile(P("docs/sub/b"));
+    WriteFile(P("docs/B.txt"));
+    WriteFile(P("docs/c.txt"));
+    WriteFile(P("docs/.hidden"));
+    WriteFile(P("outside"));
+    MakeLink(P("outside"), P("docs/link")); // skipped without an outcome
+    ASSERT_EQ(arc.CreateArcImpl(P("out.zq")), 0);
+
+    EXPECT_EQ(arc.AddItem2ArchiveHlp(P("docs"), QString(), CTreeItemPtr()), 0);
+
+    const QList<Collected> got = Describe(arc);
+    const QList<Collected> want = {
+        {"docs", "-"},
+        {"docs/.hidden", "docs"},
+        {"docs/a.txt", "docs"},
+        {"docs/B.txt", "docs"},
+        {"docs/c.txt", "docs"},
+        {"docs/sub", "docs"},
+        {"docs/sub/b", "docs/sub"},
+    };
+    ASSERT_EQ(got.size(), want.size()) << InArcPaths(arc).join(' ').toStdString();
+    for (int i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(got[i].inArc, want[i].inArc) << i;
+        EXPECT_EQ(got[i].parent, want[i].parent) << i;
+    }
+    EXPECT_EQ(arc.m_Items[0]->m_Item->m_InArcParent, QString());
+    EXPECT_EQ(arc.m_Items[6]->m_Item->m_InArcParent, QStringLiteral("docs/sub"));
+    EXPECT_TRUE(reported.contains(P("docs/sub/b")));
+    EXPECT_FALSE(reported.contains(P("docs/link")));
+
+    // Under an in-archive folder, and through the relative-path entry point.
+    CTestArc second;
+    second.SetEmiter(emiter);
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(root));
+    const int r = second.AddItem2Archive(QStringLiteral("docs/sub"), QStringLiteral("x/y"));
+    QDir::setCurrent(before);
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(InArcPaths(second), (QStringList{"x/y/sub", "x/y/sub/b"}));
+}
+
+TEST_F(ArcCollect, TheArchiveItselfIsRefusedAndTheRestKept)
+{
+    ASSERT_TRUE(QDir().mkpath(P("d/inner")));
+    WriteFile(P("d/a.zq"));
+    WriteFile(P("d/A.zq"));
+    WriteFile(P("d/inner/f"));
+    MakeLink(P("d/a.zq"), P("alias.zq"));
+    ASSERT_EQ(arc.CreateArcImpl(P("d/a.zq")), 0);
+
+    EXPECT_EQ(arc.AddItem2ArchiveHlp(P("d/a.zq"), QString(), CTreeItemPtr()), -16);
+    EXPECT_EQ(arc.AddItem2ArchiveHlp(P("d/inner/../a.zq"), QString(), CTreeItemPtr()), -16);
+    EXPECT_EQ(arc.AddItem2ArchiveHlp(P("alias.zq"), QString(), CTreeItemPtr()), -16);
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(P("d/inner")));
+    const int relative = arc.AddItem2Archive(QStringLiteral("../a.zq"), QString());
+    QDir::setCurrent(before);
+    EXPECT_EQ(relative, -16);
+    EXPECT_TRUE(arc.m_Items.isEmpty());
+
+    // Another letter case is another file on this file system.
+    EXPECT_EQ(arc.AddItem2ArchiveHlp(P("d/A.zq"), QString(), CTreeItemPtr()), 0);
+    arc.m_Items.clear();
+
+    // A folder holding the archive: everything else is collected.
+    EXPECT_EQ(arc.AddItem2ArchiveHlp(P("d"), QString(), CTreeItemPtr()), -16);
+    EXPECT_EQ(InArcPaths(arc), (QStringList{"d", "d/A.zq", "d/inner", "d/inner/f"}));
+}
+
+TEST_F(ArcCollect, LinksAndMissingSources)
+{
+    ASSERT_TRUE(QDir().mkpath(P("dir")));
+    WriteFile(P("file"));
+    MakeLink(P("file"), P("filelink"));
+    MakeLink(P("dir"), P("dirlink"));
+    MakeLink(P("nowhere"), P("dangling"));
+
+    for (const char* link : {"filelink", "dirlink", "dangling"}) {
+        SCOPED_TRACE(link);
+        EXPECT_EQ(arc.AddItem2ArchiveHlp(P(QString::fromLatin1(link)), QString(), CTreeItemPtr()), -17);
+    }
+    EXPECT_TRUE(arc.m_Items.isEmpty());
+
+    // A missing source is an error the user is told about, never a success.
+    reported.clear();
+    EXPECT_EQ(arc.AddItem2Archive(P("missing"), QString()), -11);
+    EXPECT_EQ(reported, QStringList{P("missing")});
+    EXPECT_TRUE(arc.m_Items.isEmpty());
+}
+
+TEST_F(ArcCollect, CancelThrowsAndKeepsWhatWasCollected)
+{
+    ASSERT_TRUE(QDir().mkpath(P("many")));
+    for (int i = 0; i < 5; ++i)
+        WriteFile(P(QStringLiteral("many/f%1").arg(i)));
+
+    // Cancel arrives while the third item is reported.
+    QObject::connect(emiter.data(), &IBaseProgressEmiter::FileProcessingSig, [this](const QString&, bool) {
+        if (reported.size() == 3)
+            emiter->Abort();
+    });
+    long long caught = 0;
+    try {
+        arc.AddItem2ArchiveHlp(P("many"), QString(), CTreeItemPtr());
+    } catch (long long code) {
+        caught = code;
+    }
+    EXPECT_EQ(caught, -9);
+    EXPECT_EQ(arc.m_Items.size(), 3);
+    EXPECT_EQ(emiter->GetState(), int(CBreaker::BREAKER_RUN));
+}
+
+TEST(Arc, BaseOperationsThatAWriterMustSupplyThrow)
+{
+    CTestArc arc;
+    for (const std::function<void()>& call : std::initializer_list<std::function<void()> >{
+             [&] { arc.OpenArcImpl(QStringLiteral("/x.zq")); },
+             [&] { arc.DeleteFileInArc(QStringLiteral("a")); },
+             [&] { arc.SetVolumeSize(1); }}) {
+        long long caught = 0;
+        try {
+            call();
+        } catch (long long code) {
+            caught = code;
+        }
+        EXPECT_EQ(caught, -1);
+    }
+    EXPECT_TRUE(arc.GetResultList().isEmpty());
+    EXPECT_FALSE(arc.DirectManipulationSupport());
+    EXPECT_FALSE(arc.IsMultiVolume());
+    EXPECT_TRUE(arc.m_AskBeforeReplace);
+    EXPECT_FALSE(arc.m_RewriteAll);
+    EXPECT_TRUE(arc.m_Emiter);
+}
+
+// Runs `work` on a worker thread while the main thread answers questions.
+void RunOnWorker(const std::function<void()>& work)
+{
+    QEventLoop loop;
+    QThread* thread = QThread::create(work);
+    QObject::connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
+    thread->start();
+    loop.exec();
+    thread->wait();
+    delete thread;
+}
+
+class ArcQuestions : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp.isValid());
+        emiter.reset(new IBaseProgressEmiter);
+        arc.SetEmiter(emiter);
+        QObject::connect(emiter.data(), &IBaseProgressEmiter::OverwriteSig, emiter.data(),
+                         [this](const CAskFileInfo& dst, const CAskFileInfo&, int mask) {
+                             asked << QStringLiteral("overwrite:%1:%2").arg(dst.name).arg(mask);
+                             CBidFileInfo bid;
+                             bid.overwrite = overwriteReply;
+                             emiter->BidOverwrite(bid);
+                         });
+        QObject::connect(emiter.data(), &IBaseProgressEmiter::OverwriteReadOnlySig, emiter.data(),
+                         [this](const CAskFileInfo& dst) {
+                             asked << QStringLiteral("readonly:%1").arg(dst.name);
+                             emiter->BidOverwriteReadOnly(readOnlyReply);
+                         });
+    }
+
+    CAskFileInfo Existing(const QString& name, bool readOnly = false)
+    {
+        const QString path = tmp.filePath(name);
+        WriteFile(path);
+        if (readOnly)
+            ::chmod(QFile::encodeName(path).constData(), 0444);
+        CAskFileInfo info;
+        info.FromFilePath(path);
+        return info;
+    }
+
+    bool Ask(const CAskFileInfo& existing, int mask = 15)
+    {
+        bool result = false;
+        RunOnWorker([&] { result = arc.AskOverwrite(existing, CAskFileInfo(), mask); });
+        return result;
+    }
+
+    QTemporaryDir tmp;
+    QSharedPointer<IBaseProgressEmiter> emiter;
+    CTestArc arc;
+    QStringList asked;
+    EnProcessingFileMode overwriteReply = CFMD_REPLACE;
+    int readOnlyReply = CFMD_REPLACE;
+};
+
+TEST_F(ArcQuestions, StoredAnswersDecideWithoutAsking)
+{
+    const CAskFileInfo existing = Existing(QStringLiteral("a.txt"));
+    struct Case {
+        int stored;
+        bool result;
+    } cases[] = {{CFMD_REPLACE_ALL, true}, {CFMD_SKIP_ALL, false}};
+    for (const Case& c : cases) {
+        emiter->m_overwriteAnswer = c.stored;
+        EXPECT_EQ(Ask(existing), c.result);
+    }
+
+    emiter->m_overwriteAnswer = CFMD_RENAME_ALL;
+    EXPECT_TRUE(Ask(existing));
+    EXPECT_EQ(emiter->m_newName, QStringLiteral("a 1.txt"));
+
+    emiter->m_overwriteAnswer = CFMD_NOT_INIT;
+    CAskFileInfo missing;
+    missing.FromFilePath(tmp.filePath(QStringLiteral("missing")));
+    EXPECT_TRUE(Ask(missing));
+    EXPECT_TRUE(emiter->m_newName.isEmpty());
+    EXPECT_TRUE(asked.isEmpty()) << asked.join(' ').toStdString();
+}
+
+TEST_F(ArcQuestions, TheAnswerDecidesAndCancelAborts)
+{
+    const CAskFileInfo existing = Existing(QStringLiteral("a.txt"));
+    struct Case {
+        EnProcessingFileMode reply;
+        bool result;
+    } cases[] = {{CFMD_REPLACE, true}, {CFMD_RENAME, true}, {CFMD_SKIP, false}, {CFMD_CANCEL, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.reply));
+        emiter->clear();
+        asked.clear();
+        overwriteReply = c.reply;
+        EXPECT_EQ(Ask(existing, 2), c.result);
+        EXPECT_EQ(asked, QStringList{QStringLiteral("overwrite:a.txt:2")});
+        EXPECT_EQ(emiter->GetState(), c.reply == CFMD_CANCEL ? int(CBreaker::BREAKER_ABORT) : int(CBreaker::BREAKER_RUN));
+    }
+}
+
+TEST_F(ArcQuestions, ReadOnlyTargets)
+{
+    const CAskFileInfo existing = Existing(QStringLiteral("ro.txt"), true);
+    ASSERT_TRUE(existing.attributes & ITEM_ATTR_READONLY);
+
+    emiter->m_overwriteAnswer = CFMD_REPLACE_ALL;
+    emiter->m_readOnlyAnswer = CFMD_REPLACE_ALL;
+    EXPECT_TRUE(Ask(existing));
+    EXPECT_TRUE(asked.isEmpty());
+    emiter->m_readOnlyAnswer = CFMD_SKIP_ALL;
+    EXPECT_FALSE(Ask(existing));
+    EXPECT_TRUE(asked.isEmpty());
+
+    emiter->clear();
+    asked.clear();
+    readOnlyReply = CFMD_CANCEL;
+    EXPECT_FALSE(Ask(existing));
+    EXPECT_EQ(asked, (QStringList{QStringLiteral("overwrite:ro.txt:15"), QStringLiteral("readonly:ro.txt")}));
+    EXPECT_EQ(emiter->GetState(), int(CBreaker::BREAKER_ABORT));
+}
+
+TEST_F(ArcQuestions, OnlyTheProgramsOwnTemporaryFoldersAreReplacedSilently)
+{
+    const QString own = QDir::tempPath() + QStringLiteral("/Zq-") + QUuid::createUuid().toString();
+    const QString fake = QDir::tempPath() + QStringLiteral("/Zq-notauuid-") + QUuid::createUuid().toString(QUuid::Id128);
+    const QString nested = tmp.filePath(QStringLiteral("Zq-") + QUuid::createUuid().toString());
+    for (const QString& dir : {own, fake, nested})
+        ASSERT_TRUE(QDir().mkpath(dir + QStringLiteral("/deeper")));
+
+    struct Case {
+        QString file;
+        bool silent;
+    } cases[] = {
+        {own + QStringLiteral("/f"), true},
+        {own + QStringLiteral("/deeper/f"), true},
+        {fake + QStringLiteral("/f"), false},
+        {nested + QStringLiteral("/f"), false},
+        {own + QStringLiteral("/deeper/../../zq-test-") + QUuid::createUuid().toString(QUuid::Id128), false},
+    };
+    overwriteReply = CFMD_SKIP;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        WriteFile(c.file);
+        CAskFileInfo info;
+        info.FromFilePath(c.file);
+        asked.clear();
+        EXPECT_EQ(Ask(info), c.silent);
+        EXPECT_EQ(asked.isEmpty(), c.silent);
+        QFile::remove(c.file);
+    }
+    QDir(own).removeRecursively();
+    QDir(fake).removeRecursively();
+}
+
+} // namespace

@@ -1,0 +1,381 @@
+#include "foundation/FileSystemTools.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/time.h>
+
+#include <limits>
+
+#include "foundation/PathStringTools.h"
+
+namespace {
+
+constexpr qint64 kMoveChunk = 1048576;
+
+// Milliseconds since 1970 (possibly negative) as a timeval with 0 <= usec < 1e6.
+timeval ToTimeval(qint64 ms)
+{
+    qint64 sec = ms / 1000;
+    qint64 rest = ms % 1000;
+    if (rest < 0) {
+        rest += 1000;
+        --sec;
+    }
+    timeval tv;
+    tv.tv_sec = time_t(sec);
+    tv.tv_usec = suseconds_t(rest * 1000);
+    return tv;
+}
+
+// Moves one piece: 0 at the end of the file, -1 on failure, else the bytes moved.
+qint64 MovePiece(QFile& file, QByteArray& buffer, qint64 from, qint64 to, qint64 size)
+{
+    if (!file.seek(from))
+        return -1;
+    const qint64 got = file.read(buffer.data(), size);
+    if (got <= 0)
+        return got;
+    if (!file.seek(to))
+        return -1;
+    if (file.write(buffer.constData(), got) != got)
+        return -1;
+    return got;
+}
+
+// A link is never entered, whatever it points to.
+bool IsRealFolder(const QFileInfo& info)
+{
+    return info.isDir() && !info.isSymLink();
+}
+
+bool PathExistsOrIsLink(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+} // namespace
+
+int ApiSetFileTime(int descriptor, qint64 creation, qint64 access, qint64 modification)
+{
+    struct stat st;
+    if (::fstat(descriptor, &st) != 0)
+        return -1;
+    const qint64 accessMs = access != 0 ? access : qint64(st.st_atime) * 1000;
+    const qint64 modMs = creation != 0 ? creation : modification != 0 ? modification : qint64(st.st_mtime) * 1000;
+    const timeval times[2] = {ToTimeval(accessMs), ToTimeval(modMs)};
+    return ::futimes(descriptor, times) == 0 ? 0 : -1;
+}
+
+int QSetFileTime(const QString& path, qint64 milliseconds, int type)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return -1;
+    int result = -1;
+    switch (type) {
+    case FileTimeCreation:
+        result = ApiSetFileTime(file.handle(), milliseconds, 0, 0);
+        break;
+    case FileTimeLastAccess:
+        result = ApiSetFileTime(file.handle(), 0, milliseconds, 0);
+        break;
+    case FileTimeLastModification:
+        result = ApiSetFileTime(file.handle(), 0, 0, milliseconds);
+        break;
+    default:
+        break;
+    }
+    file.close();
+    return result;
+}
+
+QDateTime FromFileTime(quint64 fileTime)
+{
+    // Signed whole seconds, so that times before 1970 and after 2106 keep
+    // their value instead of wrapping.
+    const quint64 step = 10000000;
+    qint64 seconds;
+    if (fileTime >= kFileTimeUnixEpoch)
+        seconds = qint64((fileTime - kFileTimeUnixEpoch) / step);
+    else
+        seconds = -qint64((kFileTimeUnixEpoch - fileTime + step - 1) / step);
+    return QDateTime::fromSecsSinceEpoch(seconds);
+}
+
+quint64 ToFileTime(const QDateTime& dateTime)
+{
+    if (!dateTime.isValid())
+        return 0;
+    const qint64 ms = dateTime.toMSecsSinceEpoch();
+    const qint64 epochMs = qint64(kFileTimeUnixEpoch / 10000);
+    if (ms <= -epochMs)
+        return 0;  // before 1601
+    const quint64 sinceStart = quint64(ms + epochMs);
+    if (sinceStart > std::numeric_limits<quint64>::max() / 10000)
+        return std::numeric_limits<quint64>::max();
+    return sinceStart * 10000;
+}
+
+FileAttributes MyGetFileAttributes(const QString& path)
+{
+    FileAttributes attributes;
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return attributes;
+    // From the mode bits themselves: QFile::permissions reports what the
+    // calling user may do in the User bits (everything, for root), and
+    // setPermissions would turn those into owner bits.
+    const struct
+    {
+        mode_t mode;
+        QFile::Permissions perms;
+    } bits[] = {
+        {S_IRUSR, QFile::ReadOwner | QFile::ReadUser}, {S_IWUSR, QFile::WriteOwner | QFile::WriteUser},
+        {S_IXUSR, QFile::ExeOwner | QFile::ExeUser},   {S_IRGRP, QFile::ReadGroup},
+        {S_IWGRP, QFile::WriteGroup},                  {S_IXGRP, QFile::ExeGroup},
+        {S_IROTH, QFile::ReadOther},                   {S_IWOTH, QFile::WriteOther},
+        {S_IXOTH, QFile::ExeOther},
+    };
+    for (const auto& b : bits) {
+        if (st.st_mode & b.mode)
+            attributes.permissions |= b.perms;
+    }
+    attributes.modificationTime = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+    return attributes;
+}
+
+bool MySetFileAttributes(const QString& path, const FileAttributes& attributes)
+{
+    if (!QFile::setPermissions(path, attributes.permissions))
+        return false;
+    // Set by path rather than through a writable handle, so that folders and
+    // read-only files (which the permissions above may have just made) get
+    // their time too.
+    const timeval tv = ToTimeval(attributes.modificationTime);
+    timespec times[2];
+    times[0].tv_sec = 0;
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = tv.tv_sec;
+    times[1].tv_nsec = long(tv.tv_usec) * 1000;
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+qint64 MyGetFreeSpace(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st;
+    if (::stat(native.constData(), &st) != 0)
+        return -1;
+    struct statvfs fs;
+    if (::statvfs(native.constData(), &fs) != 0)
+        return -1;
+    // Both counts in fragment-size units: f_bavail counts f_frsize blocks.
+    return qint64(fs.f_frsize) * qint64(fs.f_bavail);
+}
+
+bool IsTrashAvailable()
+{
+    return QFile::exists(QStringLiteral("/usr/bin/trash"));
+}
+
+bool MoveToTrash(const QString& path)
+{
+    QProcess process;
+    // "--" keeps a name that starts with "-" from being read as an option.
+    process.start(QStringLiteral("trash"), {QStringLiteral("--"), path});
+    if (!process.waitForStarted(30000))
+        return false;
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return false;
+    }
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+int TryMakeWritable(const QString& path)
+{
+    Q_UNUSED(path);
+    return 0;
+}
+
+qint64 FileDataMove(QFile& file, qint64 destination, qint64 source, qint64 length)
+{
+    if (destination == source || length == 0)
+        return 0;
+    if (length < 0 || destination < 0 || source < 0)
+        return -1;
+
+    QByteArray buffer;
+    buffer.resize(int(qMin(length, kMoveChunk)));
+    qint64 moved = 0;
+
+    const bool backward = length >= kMoveChunk && destination > source && destination <= source + length;
+    if (!backward) {
+        for (qint64 offset = 0; offset < length;) {
+            const qint64 got =
+                MovePiece(file, buffer, source + offset, destination + offset, qMin(kMoveChunk, length - offset));
+            if (got < 0)
+                return -1;
+            if (got == 0)
+                break;
+            moved += got;
+            offset += got;
+        }
+        return moved;
+    }
+
+    // Backward, from the end of the range, so that no piece overwrites
+    // source bytes that are still to be read.
+    qint64 end = length;
+    while (end >= kMoveChunk) {
+        const qint64 got =
+            MovePiece(file, buffer, source + end - kMoveChunk, destination + end - kMoveChunk, kMoveChunk);
+        if (got < 0)
+            return -1;
+        if (got == 0)
+            return moved;
+        moved += got;
+        end -= kMoveChunk;
+    }
+    if (end > 0) {
+        const qint64 got = MovePiece(file, buffer, source, destination, end);
+        if (got < 0)
+            return -1;
+        moved += got;
+    }
+    return moved;
+}
+
+bool RecursiveRemoveDir(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    if (info.isSymLink()) {
+        // The link goes; what it points to is never entered.
+        TryMakeWritable(path);
+        return QFile::remove(path);
+    }
+    if (!info.isDir())
+        return false;
+
+    const QFileInfoList entries = QDir(path).entryInfoList(ProcessingFileSystemFilter, QDir::DirsFirst);
+    for (const QFileInfo& entry : entries) {
+        const QString entryPath = entry.absoluteFilePath();
+        if (IsRealFolder(entry)) {
+            if (!RecursiveRemoveDir(entryPath))
+                return false;
+        } else {
+            TryMakeWritable(entryPath);
+            if (!QFile::remove(entryPath))
+                return false;
+        }
+    }
+    return QDir().rmdir(path);
+}
+
+QString GetFSPart(const QString& path, bool onlyFolders)
+{
+    if (path.isEmpty())
+        return QString();
+
+    QString result;
+    QStringList components;
+    if (IsSambaPath(path)) {
+        const int slash = path.indexOf(QLatin1Char('/'), 2);
+        result = slash < 0 ? path : path.left(slash);
+        if (slash >= 0)
+            components = path.mid(slash + 1).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    } else {
+        components = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        if (IsFullPath(path))
+            result = QStringLiteral("/");
+    }
+
+    QString current = result;
+    for (const QString& component : components) {
+        AddSlashIfNeed(current);
+        current += component;
+        const QFileInfo info(current);
+        if (!info.exists() || (onlyFolders && !info.isDir()))
+            break;
+        result = current;
+    }
+    return result;
+}
+
+qint64 GetFSChildrenCnt(const QString& path)
+{
+    const QFileInfoList entries = QDir(path).entryInfoList(ProcessingFileSystemFilter, QDir::NoSort);
+    qint64 count = entries.size();
+    for (const QFileInfo& entry : entries) {
+        if (IsRealFolder(entry))
+            count += GetFSChildrenCnt(entry.absoluteFilePath());
+    }
+    return count;
+}
+
+qint64 GetFSChildrenSize(const QString& path, volatile int& stop)
+{
+    if (stop != 0)
+        return 0;
+    qint64 sum = 0;
+    const QFileInfoList entries = QDir(path).entryInfoList(ProcessingFileSystemFilter, QDir::NoSort);
+    for (const QFileInfo& entry : entries) {
+        if (stop != 0)
+            break;
+        if (IsRealFolder(entry))
+            sum += GetFSChildrenSize(path + QLatin1Char('/') + entry.fileName(), stop);
+        else if (!entry.isDir())
+            sum += entry.size();
+        // A link to a folder adds nothing: it is never entered.
+    }
+    return sum;
+}
+
+bool RenameZqMV(const QString& newPath, const QString& oldPath)
+{
+    QString oldBase, oldFolder, newBase, newFolder;
+    int oldDigits = 0, newDigits = 0;
+    bool oldMulti = false, newMulti = false;
+    SplitPathZq(oldBase, oldFolder, oldDigits, oldMulti, oldPath);
+    SplitPathZq(newBase, newFolder, newDigits, newMulti, newPath);
+
+    bool result = false;
+    for (int n = 1;; ++n) {
+        const QString oldVolume = oldMulti ? GenZqVolPath(oldFolder, oldBase, oldDigits, n) : oldPath;
+        if (!PathExistsOrIsLink(oldVolume))
+            break;
+        const QString newVolume = GenZqVolPath(newFolder, newBase, newDigits, n);
+        result = QFile::rename(oldVolume, newVolume);
+        if (!result)
+            break;
+    }
+    return result;
+}
+
+bool RemoveZqMV(const QString& path)
+{
+    QString base, folder;
+    int digits = 0;
+    bool multi = false;
+    SplitPathZq(base, folder, digits, multi, path);
+
+    bool result = false;
+    for (int n = 1;; ++n) {
+        const QString volume = GenZqVolPath(folder, base, digits, n);
+        if (!PathExistsOrIsLink(volume))
+            break;
+        TryMakeWritable(volume);
+        result = QFile::remove(volume);
+        if (!result)
+            break;
+    }
+    return result;
+}

@@ -1,0 +1,74 @@
+#pragma once
+// File-system utilities: file times and attributes, free space, the desktop
+// trash, moving a byte range inside a file, removing, counting and summing
+// folder trees, and renaming or deleting the volumes of a Zq set.
+//
+// Contract: every function may run on any thread and takes no locks; none
+// throws. Failures are returned (-1, false or an all-ones value as each
+// function says). The tree walks never enter a link to a folder, so a link
+// cycle cannot make them loop. MoveToTrash blocks for up to 60 seconds.
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+// Folder listing filter of every walk an operation makes: folders, files and
+// hidden entries, without "." and "..".
+inline const QDir::Filters ProcessingFileSystemFilter =
+    QDir::AllDirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot;
+
+// Which time QSetFileTime sets; the platform keeps no creation time, so a
+// creation time lands on the modification time.
+enum FileTimeType
+{
+    FileTimeCreation = 0,
+    FileTimeLastAccess = 1,
+    FileTimeLastModification = 2,
+};
+
+// Windows file time of 1970-01-01 00:00:00 UTC (100 ns steps since 1601).
+inline constexpr quint64 kFileTimeUnixEpoch = Q_UINT64_C(116444736000000000);
+
+struct FileAttributes
+{
+    QFile::Permissions permissions;
+    qint64 modificationTime = 0;  // milliseconds since 1970-01-01 UTC
+};
+
+// Sets one time of a file (milliseconds since 1970, may be negative; 0 keeps
+// the current time). Opens the file for writing, so a missing file is
+// created. 0 on success, -1 on failure.
+int QSetFileTime(const QString& path, qint64 milliseconds, int type);
+// Sets access and modification time of an open descriptor; 0 keeps the
+// current value (in whole seconds); a creation time wins over modification.
+int ApiSetFileTime(int descriptor, qint64 creation, qint64 access, qint64 modification);
+QDateTime FromFileTime(quint64 fileTime);
+quint64 ToFileTime(const QDateTime& dateTime);
+
+FileAttributes MyGetFileAttributes(const QString& path);
+bool MySetFileAttributes(const QString& path, const FileAttributes& attributes);
+
+// Bytes available to the user on the file system holding path; -1 when the
+// path cannot be examined.
+qint64 MyGetFreeSpace(const QString& path);
+
+bool IsTrashAvailable();
+bool MoveToTrash(const QString& path);
+int TryMakeWritable(const QString& path);
+
+// Moves length bytes inside an open file from source to destination (the
+// ranges may overlap). Returns the bytes moved, or -1 on a failed seek, read
+// or write.
+qint64 FileDataMove(QFile& file, qint64 destination, qint64 source, qint64 length);
+
+bool RecursiveRemoveDir(const QString& path);
+// Longest leading part of path that exists (and is a folder when onlyFolders).
+QString GetFSPart(const QString& path, bool onlyFolders);
+// Number of entries below a folder, recursively (hidden entries count).
+qint64 GetFSChildrenCnt(const QString& path);
+// Total size of the files below a folder; stops early with the sum so far
+// once stop becomes non-zero (written by another thread).
+qint64 GetFSChildrenSize(const QString& path, volatile int& stop);
+
+bool RenameZqMV(const QString& newPath, const QString& oldPath);
+bool RemoveZqMV(const QString& path);

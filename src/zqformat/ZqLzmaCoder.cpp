@@ -1,0 +1,218 @@
+#include "zqformat/ZqLzmaCoder.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Input handed to liblzma between two progress questions.
+const qint64 kEncodePiece = 1 << 20;
+const quint32 kMinDict = 4096;
+
+} // namespace
+
+// --- CZqLzmaEncoder ---------------------------------------------------------
+
+CZqLzmaEncoder::CZqLzmaEncoder()
+    : m_strm(LZMA_STREAM_INIT)
+{
+    memset(&m_opt, 0, sizeof(m_opt));
+}
+
+CZqLzmaEncoder::~CZqLzmaEncoder()
+{
+    lzma_end(&m_strm);
+}
+
+int CZqLzmaEncoder::Init(int level, qint64 dictCap)
+{
+    m_ready = false;
+    if (level < 0 || level > 9)
+        return -1;
+    if (lzma_lzma_preset(&m_opt, quint32(level)))
+        return -1;
+    if (dictCap > 0 && dictCap < qint64(m_opt.dict_size))
+        m_opt.dict_size = quint32(qMax<qint64>(dictCap, kMinDict));
+    m_ready = true;
+    return 0;
+}
+
+int CZqLzmaEncoder::WriteProperties(char* out, qint64 room) const
+{
+    if (!m_ready || !out || room < PropsSize)
+        return -1;
+    lzma_filter f;
+    f.id = LZMA_FILTER_LZMA1;
+    f.options = const_cast<lzma_options_lzma*>(&m_opt);
+    if (lzma_properties_encode(&f, reinterpret_cast<uint8_t*>(out)) != LZMA_OK)
+        return -1;
+    return PropsSize;
+}
+
+qint64 CZqLzmaEncoder::Encode(const char* in, qint64 len, char* out, qint64 room, ZqCoderProgressFunc progress,
+                              void* record)
+{
+    if (!m_ready || len < 0 || room < 0 || (len > 0 && !in) || !out)
+        return -1;
+    lzma_filter filters[2];
+    filters[0].id = LZMA_FILTER_LZMA1;
+    filters[0].options = &m_opt;
+    filters[1].id = LZMA_VLI_UNKNOWN;
+    filters[1].options = nullptr;
+    // A new raw encoder per stream: fresh state, and liblzma keeps its
+    // buffers when the options stay the same.
+    if (lzma_raw_encoder(&m_strm, filters) != LZMA_OK)
+        return -1;
+    // An output size of 0 tells the callback that a new coding run begins.
+    if (progress && progress(record, 0, 0) != 0)
+        return -1;
+
+    m_strm.next_out = reinterpret_cast<uint8_t*>(out);
+    m_strm.avail_out = size_t(room);
+    qint64 done = 0;
+    for (;;) {
+        const qint64 n = qMin(kEncodePiece, len - done);
+        m_strm.next_in = reinterpret_cast<const uint8_t*>(in) + done;
+        m_strm.avail_in = size_t(n);
+        const lzma_action action = (done + n == len) ? LZMA_FINISH : LZMA_RUN;
+        for (;;) {
+            const lzma_ret r = lzma_code(&m_strm, action);
+            if (r == LZMA_STREAM_END)
+                break;
+            if (r != LZMA_OK)
+                return -1;
+            if (action == LZMA_RUN && m_strm.avail_in == 0)
+                break;
+            if (m_strm.avail_out == 0)
+                return -1; // the stream does not fit into the room given
+        }
+        done += n;
+        const qint64 made = room - qint64(m_strm.avail_out);
+        if (progress && progress(record, quint64(done), quint64(made)) != 0)
+            return -1;
+        if (action == LZMA_FINISH)
+            return made;
+    }
+}
+
+// --- CZqLzmaDecoder ---------------------------------------------------------
+
+CZqLzmaDecoder::CZqLzmaDecoder()
+    : m_strm(LZMA_STREAM_INIT)
+{
+    m_filters[0].id = LZMA_VLI_UNKNOWN;
+    m_filters[0].options = nullptr;
+    m_filters[1].id = LZMA_VLI_UNKNOWN;
+    m_filters[1].options = nullptr;
+}
+
+CZqLzmaDecoder::~CZqLzmaDecoder()
+{
+    lzma_end(&m_strm);
+    free(m_options);
+}
+
+int CZqLzmaDecoder::Init(Kind kind, const char* props, int len)
+{
+    m_ready = false;
+    m_outFull = false;
+    m_streamsEnded = 0;
+    if (!props || len != PropsSize(kind))
+        return -1;
+    lzma_filter f;
+    f.id = kind == Lzma1 ? LZMA_FILTER_LZMA1 : LZMA_FILTER_LZMA2;
+    f.options = nullptr;
+    if (lzma_properties_decode(&f, nullptr, reinterpret_cast<const uint8_t*>(props), size_t(len)) != LZMA_OK)
+        return -1;
+    // Keep our own zeroed copy of the few fields a raw decoder reads.
+    lzma_options_lzma* decoded = static_cast<lzma_options_lzma*>(f.options);
+    lzma_options_lzma* opt = static_cast<lzma_options_lzma*>(calloc(1, sizeof(lzma_options_lzma)));
+    if (!opt) {
+        free(decoded);
+        return -1;
+    }
+    opt->dict_size = decoded->dict_size;
+    opt->lc = decoded->lc;
+    opt->lp = decoded->lp;
+    opt->pb = decoded->pb;
+    free(decoded);
+    if (opt->dict_size > MaxDictSize) {
+        free(opt);
+        return -1;
+    }
+    free(m_options);
+    m_options = opt;
+    m_filters[0].id = f.id;
+    m_filters[0].options = opt;
+    return Restart();
+}
+
+int CZqLzmaDecoder::Restart()
+{
+    const uint8_t* nextIn = m_strm.next_in;
+    const size_t availIn = m_strm.avail_in;
+    uint8_t* nextOut = m_strm.next_out;
+    const size_t availOut = m_strm.avail_out;
+    if (lzma_raw_decoder(&m_strm, m_filters) != LZMA_OK) {
+        m_ready = false;
+        return -1;
+    }
+    m_strm.next_in = nextIn;
+    m_strm.avail_in = availIn;
+    m_strm.next_out = nextOut;
+    m_strm.avail_out = availOut;
+    m_ready = true;
+    return 0;
+}
+
+int CZqLzmaDecoder::Decode(const char* in, qint64 inLen, char* out, qint64 outRoom, qint64& inUsed,
+                           qint64& outMade)
+{
+    inUsed = 0;
+    outMade = 0;
+    m_outFull = false;
+    if (!m_ready || inLen < 0 || outRoom < 0 || (inLen > 0 && !in) || (outRoom > 0 && !out))
+        return -1;
+    m_strm.next_in = reinterpret_cast<const uint8_t*>(in);
+    m_strm.avail_in = size_t(inLen);
+    m_strm.next_out = reinterpret_cast<uint8_t*>(out);
+    m_strm.avail_out = size_t(outRoom);
+
+    int result = 0;
+    while (m_strm.avail_out > 0) {
+        const size_t inBefore = m_strm.avail_in;
+        const size_t outBefore = m_strm.avail_out;
+        const lzma_ret r = lzma_code(&m_strm, LZMA_RUN);
+        if (r == LZMA_STREAM_END) {
+            // The end marker: the next stream of the chain starts afresh.
+            ++m_streamsEnded;
+            if (Restart() != 0) {
+                result = -1;
+                break;
+            }
+            if (m_strm.avail_in == 0)
+                break;
+            continue;
+        }
+        if (r == LZMA_BUF_ERROR && m_strm.avail_in == 0)
+            break; // nothing left to do without more input
+        if (r != LZMA_OK) {
+            result = -1;
+            break;
+        }
+        if (m_strm.avail_in == 0)
+            break; // liblzma produced everything the input allows
+        if (m_strm.avail_in == inBefore && m_strm.avail_out == outBefore) {
+            result = -1; // input it cannot use although room remains
+            break;
+        }
+    }
+    inUsed = inLen - qint64(m_strm.avail_in);
+    outMade = outRoom - qint64(m_strm.avail_out);
+    m_outFull = outRoom > 0 && m_strm.avail_out == 0;
+    m_strm.next_in = nullptr;
+    m_strm.avail_in = 0;
+    m_strm.next_out = nullptr;
+    m_strm.avail_out = 0;
+    return result;
+}

@@ -1,0 +1,104 @@
+#pragma once
+// Raw LZMA coders of the Zq block streams, over liblzma.
+//
+// CZqLzmaEncoder turns one buffer into one complete raw LZMA1 stream with an
+// end marker; every call starts from fresh encoder state, so the streams of a
+// chain are independent and can be written back to back after the chain's 5
+// property bytes. CZqLzmaDecoder decodes such a chain (or an LZMA2 chain with
+// its 1 property byte): it stops exactly at each end marker and starts the
+// next stream with fresh state, and it can be fed in pieces of any size.
+//
+// Contract: one thread at a time (the worker that packs or unpacks); calls
+// block while coding; failures are returned as -1, nothing is thrown. The
+// encoder codes in pieces and asks the progress callback between them; a
+// nonzero answer stops it (-1).
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <lzma.h>
+
+// The compressor's progress callback: record, input and output bytes of the
+// current coding run. 0 lets the coder go on; anything else stops it.
+typedef int (*ZqCoderProgressFunc)(void* record, unsigned long long inSize, unsigned long long outSize);
+
+class CZqLzmaEncoder
+{
+public:
+    // Bytes of the LZMA1 property block.
+    static const int PropsSize = 5;
+
+    CZqLzmaEncoder();
+    ~CZqLzmaEncoder();
+    CZqLzmaEncoder(const CZqLzmaEncoder&) = delete;
+    CZqLzmaEncoder& operator=(const CZqLzmaEncoder&) = delete;
+
+    // Takes the preset of level (0..9) and lowers its dictionary to dictCap
+    // when dictCap is positive and smaller (never below 4096). 0, or -1 for
+    // an unknown level.
+    int Init(int level, qint64 dictCap);
+    quint32 DictSize() const { return m_opt.dict_size; }
+
+    // Writes the 5 property bytes to out (room bytes). 5, or -1.
+    int WriteProperties(char* out, qint64 room) const;
+
+    // Encodes len bytes as one complete stream with end marker to out (room
+    // bytes). The count written; -1 when the encoder fails, the output does
+    // not fit into room, or the progress callback asks to stop.
+    qint64 Encode(const char* in, qint64 len, char* out, qint64 room, ZqCoderProgressFunc progress,
+                  void* record);
+
+private:
+    lzma_stream m_strm;
+    lzma_options_lzma m_opt;
+    bool m_ready = false;
+};
+
+class CZqLzmaDecoder
+{
+public:
+    enum Kind
+    {
+        Lzma1,
+        Lzma2
+    };
+
+    // Largest dictionary a chain may announce. Every writer of the format
+    // stays at or below 64 MiB; a larger value comes from a damaged archive
+    // and must not drive an allocation.
+    static const quint32 MaxDictSize = 128u << 20;
+
+    CZqLzmaDecoder();
+    ~CZqLzmaDecoder();
+    CZqLzmaDecoder(const CZqLzmaDecoder&) = delete;
+    CZqLzmaDecoder& operator=(const CZqLzmaDecoder&) = delete;
+
+    // Bytes of the property block of a kind: 5 for LZMA1, 1 for LZMA2.
+    static int PropsSize(Kind kind) { return kind == Lzma1 ? 5 : 1; }
+
+    // Reads the property bytes and prepares the first stream. 0, or -1 when
+    // the properties are malformed or announce a dictionary above the bound.
+    int Init(Kind kind, const char* props, int len);
+
+    // Decodes from in (inLen bytes) to out (outRoom bytes). inUsed and
+    // outMade tell what was consumed and produced. A stream that ends with
+    // its end marker is followed by fresh state for the next stream of the
+    // chain. 0, or -1 on damaged data. Input that the decoder cannot use
+    // while output room remains is damage, so a call never spins.
+    int Decode(const char* in, qint64 inLen, char* out, qint64 outRoom, qint64& inUsed, qint64& outMade);
+
+    // True when the latest Decode filled its output: decoded bytes may still
+    // wait inside the decoder even with no input left.
+    bool MayHaveMore() const { return m_outFull; }
+    // Streams finished with their end marker so far.
+    int StreamsEnded() const { return m_streamsEnded; }
+
+private:
+    int Restart();
+
+    lzma_stream m_strm;
+    lzma_filter m_filters[2];
+    void* m_options = nullptr; // the decoded filter options (malloc'd by liblzma)
+    bool m_ready = false;
+    bool m_outFull = false;
+    int m_streamsEnded = 0;
+};

@@ -1,0 +1,224 @@
+// The raw LZMA coders: chains of independent streams, decoding fed in pieces
+// of any size, bounded properties and damaged input.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QRandomGenerator>
+
+#include "zqformat/ZqLzmaCoder.h"
+
+namespace {
+
+QByteArray RandomBytes(int n, quint32 seed)
+{
+    QRandomGenerator rng(seed);
+    QByteArray b(n, '\0');
+    for (int i = 0; i < n; ++i)
+        b[i] = char(rng.bounded(256));
+    return b;
+}
+
+QByteArray TextBytes(int n)
+{
+    static const char* words[] = {"archive ", "volume ", "block ", "stream ", "catalog\n", "zq "};
+    QByteArray b;
+    for (int i = 0; b.size() < n; ++i)
+        b += words[(i * 7 + i / 3) % 6];
+    b.truncate(n);
+    return b;
+}
+
+// Encodes each part as its own stream after the 5 property bytes.
+QByteArray EncodeChain(const QList<QByteArray>& parts, int level)
+{
+    CZqLzmaEncoder enc;
+    EXPECT_EQ(0, enc.Init(level, 1 << 20));
+    QByteArray chain(CZqLzmaEncoder::PropsSize, '\0');
+    EXPECT_EQ(5, enc.WriteProperties(chain.data(), chain.size()));
+    for (const QByteArray& p : parts) {
+        QByteArray out(p.size() + p.size() / 2 + 1024, '\0');
+        const qint64 n = enc.Encode(p.constData(), p.size(), out.data(), out.size(), nullptr, nullptr);
+        EXPECT_GT(n, 0);
+        chain += out.left(int(n));
+    }
+    return chain;
+}
+
+// Decodes a chain whose property bytes come first, feeding the input in
+// random pieces and taking the output in random pieces.
+QByteArray DecodeRandomly(CZqLzmaDecoder::Kind kind, const QByteArray& chain, quint32 seed, int* streams = nullptr)
+{
+    QRandomGenerator rng(seed);
+    CZqLzmaDecoder dec;
+    const int ps = CZqLzmaDecoder::PropsSize(kind);
+    EXPECT_EQ(0, dec.Init(kind, chain.constData(), ps));
+    QByteArray result;
+    int pos = ps;
+    while (pos < chain.size() || dec.MayHaveMore()) {
+        const int inLen = qMin(chain.size() - pos, int(rng.bounded(1, 700)));
+        QByteArray out(int(rng.bounded(1, 3000)), '\0');
+        qint64 used = 0, made = 0;
+        EXPECT_EQ(0, dec.Decode(chain.constData() + pos, inLen, out.data(), out.size(), used, made));
+        if (used == 0 && made == 0 && pos < chain.size() && !dec.MayHaveMore()) {
+            ADD_FAILURE() << "no progress at " << pos;
+            break;
+        }
+        pos += int(used);
+        result += out.left(int(made));
+    }
+    if (streams)
+        *streams = dec.StreamsEnded();
+    return result;
+}
+
+QByteArray Lzma2Stream(const QByteArray& data, lzma_options_lzma& opt)
+{
+    lzma_filter filters[2] = {{LZMA_FILTER_LZMA2, &opt}, {LZMA_VLI_UNKNOWN, nullptr}};
+    lzma_stream strm = LZMA_STREAM_INIT;
+    EXPECT_EQ(LZMA_OK, lzma_raw_encoder(&strm, filters));
+    QByteArray out(data.size() * 2 + 1024, '\0');
+    strm.next_in = reinterpret_cast<const uint8_t*>(data.constData());
+    strm.avail_in = size_t(data.size());
+    strm.next_out = reinterpret_cast<uint8_t*>(out.data());
+    strm.avail_out = size_t(out.size());
+    EXPECT_EQ(LZMA_STREAM_END, lzma_code(&strm, LZMA_FINISH));
+    out.truncate(int(out.size() - strm.avail_out));
+    lzma_end(&strm);
+    return out;
+}
+
+} // namespace
+
+TEST(LzmaCoder, TwoStreamChainDecodesUnderRandomSplits)
+{
+    const QByteArray a = TextBytes(70000);
+    const QByteArray b = RandomBytes(30000, 7);
+    for (int level : {5, 9}) {
+        const QByteArray chain = EncodeChain({a, b}, level);
+        for (quint32 seed = 1; seed <= 20; ++seed) {
+            int streams = 0;
+            const QByteArray back = DecodeRandomly(CZqLzmaDecoder::Lzma1, chain, seed, &streams);
+            ASSERT_EQ(a + b, back) << "level " << level << " seed " << seed;
+            EXPECT_EQ(2, streams);
+        }
+    }
+}
+
+TEST(LzmaCoder, EmptyAndTinyStreamsInOneChain)
+{
+    const QByteArray chain = EncodeChain({QByteArray(), QByteArray("x"), QByteArray(), TextBytes(5000)}, 5);
+    int streams = 0;
+    EXPECT_EQ(QByteArray("x") + TextBytes(5000), DecodeRandomly(CZqLzmaDecoder::Lzma1, chain, 3, &streams));
+    EXPECT_EQ(4, streams);
+}
+
+TEST(LzmaCoder, TwoStreamLzma2ChainDecodes)
+{
+    lzma_options_lzma opt;
+    ASSERT_FALSE(lzma_lzma_preset(&opt, 6));
+    opt.dict_size = 1 << 20;
+    lzma_filter f = {LZMA_FILTER_LZMA2, &opt};
+    uint8_t prop = 0;
+    ASSERT_EQ(LZMA_OK, lzma_properties_encode(&f, &prop));
+    const QByteArray a = TextBytes(90000), b = RandomBytes(40000, 11);
+    const QByteArray chain = QByteArray(1, char(prop)) + Lzma2Stream(a, opt) + Lzma2Stream(b, opt);
+    for (quint32 seed = 1; seed <= 10; ++seed) {
+        int streams = 0;
+        ASSERT_EQ(a + b, DecodeRandomly(CZqLzmaDecoder::Lzma2, chain, seed, &streams));
+        EXPECT_EQ(2, streams);
+    }
+}
+
+TEST(LzmaCoder, PropertiesAreCheckedAndBounded)
+{
+    CZqLzmaDecoder dec;
+    // lc/lp/pb byte out of range.
+    EXPECT_EQ(-1, dec.Init(CZqLzmaDecoder::Lzma1, "\xFF\x00\x00\x10\x00", 5));
+    // A dictionary of 4 GiB - 1 is refused before anything is allocated.
+    EXPECT_EQ(-1, dec.Init(CZqLzmaDecoder::Lzma1, "\x5D\xFF\xFF\xFF\xFF", 5));
+    // 256 MiB: above the bound.
+    EXPECT_EQ(-1, dec.Init(CZqLzmaDecoder::Lzma1, "\x5D\x00\x00\x00\x10", 5));
+    // LZMA2 byte 40 announces 4 GiB - 1; 41 and above are invalid.
+    EXPECT_EQ(-1, dec.Init(CZqLzmaDecoder::Lzma2, "\x28", 1));
+    EXPECT_EQ(-1, dec.Init(CZqLzmaDecoder::Lzma2, "\x29", 1));
+    // Wrong property count.
+    EXPECT_EQ(-1, dec.Init(CZqLzmaDecoder::Lzma1, "\x5D\x00\x00", 3));
+    // Usable ones.
+    EXPECT_EQ(0, dec.Init(CZqLzmaDecoder::Lzma1, "\x5D\x00\x00\x10\x00", 5));
+    EXPECT_EQ(0, dec.Init(CZqLzmaDecoder::Lzma2, "\x10", 1));
+    // Decoding before a successful Init fails.
+    CZqLzmaDecoder fresh;
+    char out[16];
+    qint64 used = 0, made = 0;
+    EXPECT_EQ(-1, fresh.Decode("\x00", 1, out, sizeof(out), used, made));
+}
+
+TEST(LzmaCoder, DamagedStreamFailsWithoutSpinning)
+{
+    QByteArray chain = EncodeChain({RandomBytes(20000, 5)}, 5);
+    // The first byte of an LZMA stream must be 0.
+    QByteArray bad = chain;
+    bad[5] = char(0x7F);
+    CZqLzmaDecoder dec;
+    ASSERT_EQ(0, dec.Init(CZqLzmaDecoder::Lzma1, bad.constData(), 5));
+    QByteArray out(1 << 16, '\0');
+    qint64 used = 0, made = 0;
+    EXPECT_EQ(-1, dec.Decode(bad.constData() + 5, bad.size() - 5, out.data(), out.size(), used, made));
+
+    // Garbage in the middle: an error or wrong bytes, never a hang.
+    for (int at : {40, 500, 5000, 15000}) {
+        QByteArray flipped = chain;
+        flipped[at] = char(flipped[at] ^ 0x55);
+        CZqLzmaDecoder d2;
+        ASSERT_EQ(0, d2.Init(CZqLzmaDecoder::Lzma1, flipped.constData(), 5));
+        qint64 pos = 5;
+        int rounds = 0;
+        int r = 0;
+        while (pos < flipped.size() && rounds++ < 1000) {
+            r = d2.Decode(flipped.constData() + pos, flipped.size() - pos, out.data(), out.size(), used, made);
+            if (r != 0 || (used == 0 && made == 0))
+                break;
+            pos += used;
+        }
+        EXPECT_LT(rounds, 1000);
+    }
+}
+
+TEST(LzmaCoder, EncoderReportsOverflowAndCancel)
+{
+    CZqLzmaEncoder enc;
+    EXPECT_EQ(-1, enc.Init(10, 0));
+    ASSERT_EQ(0, enc.Init(5, 1 << 16));
+    EXPECT_EQ(quint32(1 << 16), enc.DictSize());
+    const QByteArray data = RandomBytes(10000, 2);
+    QByteArray out(100, '\0');
+    EXPECT_EQ(-1, enc.Encode(data.constData(), data.size(), out.data(), out.size(), nullptr, nullptr));
+
+    struct Rec
+    {
+        QList<QPair<quint64, quint64>> calls;
+        int stopAfter = -1;
+    } rec;
+    auto cb = [](void* r, unsigned long long in, unsigned long long outSize) -> int {
+        Rec* rr = static_cast<Rec*>(r);
+        rr->calls.append({in, outSize});
+        return rr->stopAfter >= 0 && rr->calls.size() > rr->stopAfter ? 1 : 0;
+    };
+    const QByteArray big = RandomBytes(3 << 20, 4);
+    out.resize(big.size() * 2);
+    // A new run begins with an output size of 0, then input grows piece by piece.
+    const qint64 n = enc.Encode(big.constData(), big.size(), out.data(), out.size(), cb, &rec);
+    ASSERT_GT(n, 0);
+    ASSERT_GE(rec.calls.size(), 3);
+    EXPECT_EQ(0u, rec.calls.first().second);
+    EXPECT_EQ(quint64(big.size()), rec.calls.last().first);
+    EXPECT_EQ(quint64(n), rec.calls.last().second);
+    // A cancel between pieces stops the encoder.
+    rec.calls.clear();
+    rec.stopAfter = 1;
+    EXPECT_EQ(-1, enc.Encode(big.constData(), big.size(), out.data(), out.size(), cb, &rec));
+    // The encoder is usable again afterwards.
+    EXPECT_GT(enc.Encode(big.constData(), 1000, out.data(), out.size(), nullptr, nullptr), 0);
+}

@@ -1,0 +1,204 @@
+#include "foundation/ErrorHandler.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+#include <cstdio>
+
+#include "foundation/Throwex.h"
+
+#ifndef ZQ_CONSOLE
+#include <QApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+#include "web/HttpSenderManager.h"
+#endif
+
+namespace ER {
+
+const char* const ErrDescr[27] = {
+    "An error occurred during processing.",       // -1
+    "An exception occurred during processing.",   // -2
+    "Archive is damaged or broken.",              // -3
+    "File too big.",                              // -4
+    "Can't create archive file.",                 // -5
+    "Wrong password.",                            // -6
+    "Can't create file - access denied.",         // -7
+    "Not enough free space on target disk.",      // -8
+    "",                                           // -9 cancelled
+    "Archive version isn't supported by this version of Zq.\n Try to update Zq.",  // -10
+    "Can't read file",                            // -11
+    "Can't write file",                           // -12
+    "Missing archive parts.",                     // -13
+    "",                                           // -14 password required
+    "",                                           // -15 not a Zq volume
+    "Can't pack archive to itself.",              // -16
+    "This version does not support archiving of links.",  // -17
+    "",                                           // -18 volume name taken
+    "",                                           // -19 volume full
+    "The file is empty. It might have been downloaded incorrectly.",  // -20
+    "The file looks like an HTML document instead of being an archive. It might have been downloaded "
+    "incorrectly.",                               // -21
+    "Can't create target directory.",             // -22
+    "Can't create target file.",                  // -23
+    "Can't move target file.",                    // -24
+    "Broken alias target.",                       // -25
+    "Can't delete target.",                       // -26
+    "Can't create empty archive.",                // -27
+};
+
+const char* const ErrVolMissingDescr[3] = {
+    "This archive consists of several parts, each in separate file.",
+    "Cannot find some parts of the archive.",
+    "Try to find missing files and extract again.",
+};
+
+const char* const MBERRTitle = "Error!";
+const char* const MBERRTitleDamaged = "Cannot extract files from archive.";
+
+} // namespace ER
+
+QString ErrorStatisticsPath(int code, const QString& path)
+{
+    const QString kind = code == -6 ? QStringLiteral("wrongpass") : QStringLiteral("someerror");
+    const QString suffix = QFileInfo(path).completeSuffix();
+    return QStringLiteral("/builtin/stats/show/error/") + kind + QLatin1Char('/') +
+           QString::fromLatin1(QUrl::toPercentEncoding(suffix));
+}
+
+QString ErrorStatisticsUrl(const QString& host, int code, const QString& path)
+{
+    return host + ErrorStatisticsPath(code, path);
+}
+
+CErrorHandler& CErrorHandler::GetInstance()
+{
+    static CErrorHandler instance;
+    return instance;
+}
+
+QString CErrorHandler::GetErrDescr(int code) const
+{
+    if (code > -1 || code < -27)
+        return QString();
+    return QString::fromLatin1(ER::ErrDescr[-code - 1]);
+}
+
+QString CErrorHandler::GetErrDescrLarge(int code) const
+{
+    Q_UNUSED(code);
+    QString text;
+    for (const char* line : ER::ErrVolMissingDescr) {
+        text += QLatin1String(line);
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+CErrorHandler::ShowErrorImplFn CErrorHandler::SetShowErrorImplHook(ShowErrorImplFn hook)
+{
+    std::swap(hook, m_showErrorImpl);
+    return hook;
+}
+
+CErrorHandler::StatisticsFn CErrorHandler::SetStatisticsHook(StatisticsFn hook)
+{
+    std::swap(hook, m_statistics);
+    return hook;
+}
+
+int CErrorHandler::ShowError(int code, const QString& path, bool flag) const
+{
+    if (code >= 0 || code == -9)
+        return 0;
+    if (ThrowsOn(code))
+        Throwex(code);
+
+    QString title, text;
+    if (code == -3) {
+        title = QLatin1String(ER::MBERRTitleDamaged);
+        text = GetErrDescr(code);
+    } else if (code == -13) {
+        title = GetErrDescr(code);
+        text = GetErrDescrLarge(code);
+    } else {
+        title = QLatin1String(ER::MBERRTitle);
+        text = GetErrDescr(code);
+    }
+
+    SendStatistics(code, path);
+
+    if (title.isEmpty() || text.isEmpty())
+        return 0;
+    const bool htmlMode = code == -21;
+    const int answer = ShowErrorImpl(title, text, flag, htmlMode, path);
+#ifdef ZQ_CONSOLE
+    return answer;
+#else
+    // Only the HTML mode has a second answer.
+    return htmlMode ? answer : 0;
+#endif
+}
+
+void CErrorHandler::SendStatistics(int code, const QString& path) const
+{
+#ifdef ZQ_CONSOLE
+    // The console program sends no usage requests.
+    Q_UNUSED(code);
+    Q_UNUSED(path);
+#else
+    const QString url = ErrorStatisticsUrl(QString(), code, path);
+    if (m_statistics)
+        m_statistics(url);
+    else
+        CHttpSenderManager::instance()->sendRequest(url);
+#endif
+}
+
+#ifndef ZQ_CONSOLE
+QWidget* CErrorHandler::DialogParent()
+{
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    for (QWidget* w : widgets) {
+        if (!w->testAttribute(Qt::WA_WState_Hidden))
+            return w;
+    }
+    return nullptr;
+}
+#endif
+
+int CErrorHandler::ShowErrorImpl(const QString& title, const QString& text, bool flag, bool htmlMode,
+                                 const QString& path) const
+{
+    if (m_showErrorImpl)
+        return m_showErrorImpl(title, text, flag, htmlMode, path);
+
+#ifdef ZQ_CONSOLE
+    // The text alone (never the title), then a line end.
+    std::fputs(text.toUtf8().constData(), stdout);
+    std::fputs("\n", stdout);
+    std::fflush(stdout);
+    if (!flag)
+        return 0;
+    for (;;) {
+        std::fputs("Repair(R), Cancel(C): ", stdout);
+        std::fflush(stdout);
+        char line[256];
+        if (!std::fgets(line, sizeof line, stdin))
+            return 0;  // end of input: nothing more can be asked
+        const QString answer = QString::fromLocal8Bit(line).trimmed().toUpper();
+        if (answer == QLatin1String("R"))
+            return 1;
+        if (answer == QLatin1String("C"))
+            return 0;
+    }
+#else
+    // Plain message box until the error dialog installs itself as the hook.
+    Q_UNUSED(flag);
+    Q_UNUSED(htmlMode);
+    Q_UNUSED(path);
+    QMessageBox::critical(DialogParent(), title, text);
+    return 0;
+#endif
+}

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <climits>
+
+#include "foundation/ErrorHandler.h"
+
+namespace {
+
+struct Shown
+{
+    QString title, text, path;
+    bool flag = false, html = false;
+};
+
+// Replaces both seams of the reporter for one test and records what passes.
+class Capture
+{
+public:
+    explicit Capture(int answer = 0)
+    {
+        auto& eh = CErrorHandler::GetInstance();
+        m_oldImpl = eh.SetShowErrorImplHook(
+            [this, answer](const QString& title, const QString& text, bool flag, bool html, const QString& path) {
+                shown.push_back({title, text, path, flag, html});
+                return answer;
+            });
+        m_oldStats = eh.SetStatisticsHook([this](const QString& url) { urls << url; });
+    }
+    ~Capture()
+    {
+        auto& eh = CErrorHandler::GetInstance();
+        eh.SetShowErrorImplHook(m_oldImpl);
+        eh.SetStatisticsHook(m_oldStats);
+    }
+    std::vector<Shown> shown;
+    QStringList urls;
+
+private:
+    CErrorHandler::ShowErrorImplFn m_oldImpl;
+    CErrorHandler::StatisticsFn m_oldStats;
+};
+
+const char* const kVolMissing =
+    "This archive consists of several parts, each in separate file.\n"
+    "Cannot find some parts of the archive.\n"
+    "Try to find missing files and extract again.\n";
+
+TEST(ErrorHandler, EveryCodeHasItsMessageAndTitle)
+{
+    struct
+    {
+        int code;
+        const char* message;
+        const char* title;  // nullptr: no dialog
+        const char* text;
+    } table[] = {
+        {-1, "An error occurred during processing.", "Error!", nullptr},
+        {-2, "An exception occurred during processing.", "Error!", nullptr},
+        {-3, "Archive is damaged or broken.", "Cannot extract files from archive.", nullptr},
+        {-4, "File too big.", "Error!", nullptr},
+        {-5, "Can't create archive file.", "Error!", nullptr},
+        {-6, "Wrong password.", "Error!", nullptr},
+        {-7, "Can't create file - access denied.", "Error!", nullptr},
+        {-8, "Not enough free space on target disk.", "Error!", nullptr},
+        {-9, "", nullptr, nullptr},
+        {-10, "Archive version isn't supported by this version of Zq.\n Try to update Zq.", "Error!", nullptr},
+        {-11, "Can't read file", "Error!", nullptr},
+        {-12, "Can't write file", "Error!", nullptr},
+        {-13, "Missing archive parts.", "Missing archive parts.", kVolMissing},
+        {-14, "", nullptr, nullptr},
+        {-15, "", nullptr, nullptr},
+        {-16, "Can't pack archive to itself.", "Error!", nullptr},
+        {-17, "This version does not support archiving of links.", "Error!", nullptr},
+        {-18, "", nullptr, nullptr},
+        {-19, "", nullptr, nullptr},
+        {-20, "The file is empty. It might have been downloaded incorrectly.", "Error!", nullptr},
+        {-21,
+         "The file looks like an HTML document instead of being an archive. It might have been downloaded "
+         "incorrectly.",
+         "Error!", nullptr},
+        {-22, "Can't create target directory.", "Error!", nullptr},
+        {-23, "Can't create target file.", "Error!", nullptr},
+        {-24, "Can't move target file.", "Error!", nullptr},
+        {-25, "Broken alias target.", "Error!", nullptr},
+        {-26, "Can't delete target.", "Error!", nullptr},
+        {-27, "Can't create empty archive.", "Error!", nullptr},
+        {0, "", nullptr, nullptr},
+        {1, "", nullptr, nullptr},
+        {-28, "", nullptr, nullptr},
+        {-100, "", nullptr, nullptr},
+        {INT_MIN, "", nullptr, nullptr},
+        {INT_MAX, "", nullptr, nullptr},
+    };
+    auto& eh = CErrorHandler::GetInstance();
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.code);
+        EXPECT_EQ(eh.GetErrDescr(row.code), QString(row.message));
+        if (CErrorHandler::ThrowsOn(row.code))
+            continue;
+        Capture cap;
+        EXPECT_EQ(eh.ShowError(row.code, "/d/a.zip", false), 0);
+        if (!row.title) {
+            EXPECT_TRUE(cap.shown.empty());
+            continue;
+        }
+        ASSERT_EQ(cap.shown.size(), 1u);
+        EXPECT_EQ(cap.shown[0].title, QString(row.title));
+        EXPECT_EQ(cap.shown[0].text, QString(row.text ? row.text : row.message));
+        EXPECT_EQ(cap.shown[0].html, row.code == -21);
+        EXPECT_EQ(cap.shown[0].path, QString("/d/a.zip"));
+    }
+    EXPECT_EQ(eh.GetErrDescrLarge(), QString(kVolMissing));
+}
+
+TEST(ErrorHandler, SuccessCancelAndPositiveCodesShowAndSendNothing)
+{
+    for (int code : {0, 5, -9}) {
+        Capture cap;
+        EXPECT_EQ(CErrorHandler::GetInstance().ShowError(code, "/d/a.zip", false), 0) << code;
+        EXPECT_TRUE(cap.shown.empty()) << code;
+        EXPECT_TRUE(cap.urls.isEmpty()) << code;
+    }
+}
+
+TEST(ErrorHandler, PasswordRequiredIsThrownOn)
+{
+    Capture cap;
+    EXPECT_TRUE(CErrorHandler::ThrowsOn(-14));
+    EXPECT_FALSE(CErrorHandler::ThrowsOn(-6));
+    try {
+        CErrorHandler::GetInstance().ShowError(-14, "/d/a.zq", false);
+        ADD_FAILURE() << "-14 was not thrown";
+    } catch (long long code) {
+        EXPECT_EQ(code, -14);
+    }
+    EXPECT_TRUE(cap.shown.empty());
+    EXPECT_TRUE(cap.urls.isEmpty());
+}
+
+TEST(ErrorHandler, SilentCodesStillSendTheRequest)
+{
+    for (int code : {-15, -19, -100}) {
+        Capture cap;
+        EXPECT_EQ(CErrorHandler::GetInstance().ShowError(code, "/d/a.zq", false), 0) << code;
+        EXPECT_TRUE(cap.shown.empty()) << code;
+        EXPECT_EQ(cap.urls, QStringList{"/builtin/stats/show/error/someerror/zq"}) << code;
+    }
+}
+
+TEST(ErrorHandler, WrongPasswordRequestCarriesTheCompleteSuffix)
+{
+    Capture cap;
+    EXPECT_EQ(CErrorHandler::GetInstance().ShowError(-6, "/home/u/backup.tar.gz", false), 0);
+    EXPECT_EQ(cap.urls, QStringList{"/builtin/stats/show/error/wrongpass/tar.gz"});
+    ASSERT_EQ(cap.shown.size(), 1u);
+    EXPECT_EQ(cap.shown[0].title, QString("Error!"));
+    EXPECT_EQ(cap.shown[0].text, QString("Wrong password."));
+    EXPECT_FALSE(cap.shown[0].html);
+}
+
+TEST(ErrorHandler, OnlyHtmlModeCanAnswerTwo)
+{
+    Capture cap(2);
+    auto& eh = CErrorHandler::GetInstance();
+    EXPECT_EQ(eh.ShowError(-21, "/d/page.zip", false), 2);
+    EXPECT_EQ(eh.ShowError(-1, "/d/page.zip", false), 0);
+    EXPECT_EQ(eh.ShowError(-3, "/d/page.zip", true), 0);
+    ASSERT_EQ(cap.shown.size(), 3u);
+    EXPECT_TRUE(cap.shown[0].html);
+    EXPECT_FALSE(cap.shown[1].html);
+    EXPECT_TRUE(cap.shown[2].flag);  // passed through, though it changes nothing here
+}
+
+TEST(ErrorHandler, StatisticsUrlIsPercentEncoded)
+{
+    const struct
+    {
+        int code;
+        const char* path;
+        const char* url;
+    } cases[] = {
+        {-6, "/d/a.tar.gz", "http://h.example/builtin/stats/show/error/wrongpass/tar.gz"},
+        {-1, "/d/noext", "http://h.example/builtin/stats/show/error/someerror/"},
+        {-1, "", "http://h.example/builtin/stats/show/error/someerror/"},
+        {-3, "/d.x/a.7z", "http://h.example/builtin/stats/show/error/someerror/7z"},
+        {-1, "/d/a.b c#d?e%f/g", "http://h.example/builtin/stats/show/error/someerror/"},
+        {-1, "/d/a.b c#d?e%f&g", "http://h.example/builtin/stats/show/error/someerror/b%20c%23d%3Fe%25f%26g"},
+        {-1, "/d/x.\xc3\xbc", "http://h.example/builtin/stats/show/error/someerror/%C3%BC"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ErrorStatisticsUrl("http://h.example", c.code, QString::fromUtf8(c.path)), QString(c.url))
+            << c.path;
+    }
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QUuid>
 
+#include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/Throwex.h"
 #include "operations/DelayedProgressEmiter.h"
@@ -227,5 +228,9 @@ bool IArc::AskOverwrite(const CAskFileInfo& existing, const CAskFileInfo& incomi
     // Written under a new name: nothing is replaced.
     if (!m_Emiter->m_newName.isEmpty())
         return true;
-    return AskOverwriteReadOnly(existing);
+    const bool replace = AskOverwriteReadOnly(existing);
+    const int readOnly = m_Emiter->m_readOnlyAnswer;
+    if (readOnly == CFMD_REPLACE || readOnly == CFMD_REPLACE_ALL)
+        TryMakeWritable(existing.GetFullPath());
+    return replace;
 }

@@ -132,3 +132,8 @@ QString CItemDescr::GetInarcFullPath() const
 {
     return JoinWithSlash(m_InArcParent, m_Path.m_Name);
 }
+
+void RegisterItemDescrMetaType()
+{
+    qRegisterMetaType<CItemDescrPtr>("CItemDescrPtr");
+}

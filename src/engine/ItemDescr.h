@@ -101,3 +101,7 @@ public:
 
 typedef QSharedPointer<CItemDescr> CItemDescrPtr;
 Q_DECLARE_METATYPE(CItemDescrPtr)
+
+// Registers CItemDescrPtr under the name "CItemDescrPtr" for queued signals.
+// Safe to call more than once and from any thread.
+void RegisterItemDescrMetaType();

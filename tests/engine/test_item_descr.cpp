@@ -199,3 +199,14 @@ TEST(ItemDescr, InitByFIOfAMissingFileChangesNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ItemDescr, MetaTypeIsRegisteredUnderItsName)
+{
+    RegisterItemDescrMetaType();
+    RegisterItemDescrMetaType();
+    EXPECT_EQ(QMetaType::type("CItemDescrPtr"), qMetaTypeId<CItemDescrPtr>());
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 #include <QByteArray>
 
 #include "zqformat/ZqBaseRW.h"
+#include "zqformat/ZqBasicPointer.h"
 
 class CMemW : public IZqBaseW
 {
@@ -45,3 +46,23 @@ public:
 };
 
 inline QByteArray Hex(const char* h) { return QByteArray::fromHex(h); }
+
+// A catalog stream over one byte array standing for volume 1, whose
+// continuations are reached by seeking to position + offset. Other volumes
+// are missing (-13).
+class CSeekMemR : public CMemR
+{
+public:
+    using CMemR::CMemR;
+    int SeekTo(const CZqBasicPointer& p)
+    {
+        ++seeks;
+        if (p.volume != 1)
+            return -13;
+        if (p.position < 0 || p.offset < 0 || p.position > bytes.size() - p.offset)
+            return -1;
+        pos = p.position + p.offset;
+        return 0;
+    }
+    int seeks = 0;
+};

@@ -1,0 +1,207 @@
+#include "zqformat/ZqVirtView.h"
+
+#include <QHash>
+#include <limits>
+
+CZqVirtView::CZqVirtView()
+{
+    ResetEndRecord();
+}
+
+void CZqVirtView::ResetEndRecord()
+{
+    m_end.m_tag = CZqInt(ZQ_TAG_POINTER);
+    m_end.m_object.reset(new CZqVirtPointer(CZqBasicPointer(0, 0, 0)));
+}
+
+void CZqVirtView::clear()
+{
+    m_baseFolder.clear();
+    m_headers.clear();
+    m_bodies.clear();
+    ResetEndRecord();
+    m_totalSize = 0;
+    m_recordLimit = -1;
+    m_followed.clear();
+}
+
+IDescrablePtr CZqVirtView::FabBuilder(qint64 tag)
+{
+    switch (tag)
+    {
+    case ZQ_TAG_FILE_HDR:
+        return IDescrablePtr(new CZqFileHdr(QString()));
+    case ZQ_TAG_FILE_BODY:
+        return IDescrablePtr(new CZqFileBody(QString()));
+    case ZQ_TAG_DIR_HDR:
+        return IDescrablePtr(new CZqDirHdr(QString()));
+    case ZQ_TAG_DIR_BODY:
+        return IDescrablePtr(new CZqDirBody(QString()));
+    default:
+        return IDescrablePtr();
+    }
+}
+
+int CZqVirtView::AddItem(const CTreeItemPtr& node)
+{
+    const CItemDescr& item = *node->m_Item;
+    CZqItemDescrPtr d(new CZqItemDescr);
+    d->m_id.SetValue(item.m_Index);
+    const CTreeItemPtr parent = node->GetParent();
+    // A parent that belongs to no item list (a writer's bare root) leaves the
+    // item at the top.
+    if (parent && parent->m_Item->m_Index >= 0)
+        d->m_parentId.SetValue(parent->m_Item->m_Index);
+    d->m_srcFolder = item.m_Path.m_Dir;
+    d->m_name.SetText(item.m_Path.m_Name);
+    d->m_size.SetValue(item.m_Size);
+
+    // An unknown time is written as 0, which readers take as "no time".
+    d->m_attrs.AddLMTime(item.m_Modified.isValid() ? item.m_Modified.toMSecsSinceEpoch() : 0);
+    if (item.m_Mode != 0)
+        d->m_attrs.AddUnixPerm(item.m_Mode);
+
+    m_totalSize += item.m_Size;
+
+    IDescrablePtr hdr;
+    IDescrablePtr body;
+    qint64 hdrTag;
+    qint64 bodyTag;
+    if (item.m_Attr & ITEM_ATTR_DIRECTORY)
+    {
+        QSharedPointer<CZqDirHdr> h(new CZqDirHdr(QString()));
+        QSharedPointer<CZqDirBody> b(new CZqDirBody(QString()));
+        h->m_descr = d;
+        b->Init(*h);
+        hdr = h;
+        body = b;
+        hdrTag = ZQ_TAG_DIR_HDR;
+        bodyTag = ZQ_TAG_DIR_BODY;
+    }
+    else
+    {
+        QSharedPointer<CZqFileHdr> h(new CZqFileHdr(QString()));
+        QSharedPointer<CZqFileBody> b(new CZqFileBody(QString()));
+        h->m_descr = d;
+        b->Init(*h);
+        hdr = h;
+        body = b;
+        hdrTag = ZQ_TAG_FILE_HDR;
+        bodyTag = ZQ_TAG_FILE_BODY;
+    }
+    m_headers.append(CZqVRDescPtr(new CZqVRDesc(hdrTag, hdr)));
+    m_bodies.append(CZqVRDescPtr(new CZqVRDesc(bodyTag, body)));
+    return 0;
+}
+
+int CZqVirtView::ProcessHeaderPointer(IZqBaseR& in, const Seeker& seek)
+{
+    CZqVirtPointer ptr;
+    if (ptr.DeSerialize(in) <= 0)
+        return -1;
+    if (ptr.m_volume.IsNull() || ptr.m_volume.value() == 0)
+        return 0;
+    const CZqBasicPointer target = ptr.ToBasic();
+    // The stream is deterministic: coming back to a continuation already
+    // followed would repeat the same records forever.
+    if (!m_followed.insert(std::make_tuple(target.volume, target.position, target.offset)).second)
+        return -1;
+    if (!seek)
+        return -1;
+    const int r = seek(target);
+    if (r == 0)
+        return 1;
+    return r < 0 ? r : -1;
+}
+
+qint64 CZqVirtView::DeSerializeHeaders(IZqBaseR& in, const Seeker& seek)
+{
+    m_headers.clear();
+    m_bodies.clear();
+    m_followed.clear();
+    qint64 sum = 0;
+    const int limit = m_recordLimit > 0 ? m_recordLimit : std::numeric_limits<int>::max();
+    int count = 0;
+    qint64 result = 0;
+
+    for (;;)
+    {
+        CZqVRDescPtr rec(new CZqVRDesc);
+        const qint64 r = rec->m_tag.DeSerialize(in);
+        if (r <= 0)
+        {
+            result = r;
+            break;
+        }
+        if (rec->m_tag.IsNull())
+        {
+            result = sum;
+            break;
+        }
+        sum += r;
+
+        const qint64 tag = rec->m_tag.value();
+        if (tag == ZQ_TAG_POINTER)
+        {
+            const int p = ProcessHeaderPointer(in, seek);
+            if (p == 0)
+            {
+                result = sum;
+                break;
+            }
+            if (p < 0)
+                return p;
+            // A continuation is not an item: it does not count against the
+            // record limit, so the items after it are still read.
+            continue;
+        }
+        if (tag != ZQ_TAG_FILE_HDR && tag != ZQ_TAG_DIR_HDR)
+            return -1;
+
+        IDescrablePtr hdr = FabBuilder(tag);
+        const qint64 h = hdr->DeSerialize(in);
+        if (h <= 0)
+            return h;
+        hdr->m_descr->m_srcFolder = m_baseFolder;
+        rec->m_object = hdr;
+        m_headers.append(rec);
+
+        if (++count >= limit)
+        {
+            result = sum;
+            break;
+        }
+    }
+
+    if (!m_headers.isEmpty() && ProcessParents() < 0)
+        return -1;
+    return result;
+}
+
+int CZqVirtView::ProcessParents()
+{
+    // Ids seen so far; a later header with the same id replaces an earlier
+    // one. Looking parents up only among earlier headers keeps every link
+    // pointing backwards, so a damaged catalog cannot make a cycle.
+    QHash<qint64, CZqVRDescPtr> earlier;
+    for (const CZqVRDescPtr& rec : m_headers)
+    {
+        const IDescrablePtr& hdr = rec->m_object;
+        const CZqItemDescrPtr& d = hdr->m_descr;
+        if (!d->m_parentId.IsNull())
+        {
+            const CZqVRDescPtr parent = earlier.value(d->m_parentId.value());
+            if (parent)
+            {
+                rec->m_parent = parent;
+                hdr->m_node->m_Parent = parent->m_object->m_node;
+                d->m_inArcParent = parent->m_object->m_node->m_Item->m_Path.m_FullPath;
+            }
+        }
+        if (d->m_inArcParent.size() + d->m_name.text().size() + 1 > MaxPathChars)
+            return -1;
+        hdr->SetIDesc();
+        earlier.insert(d->m_id.IsNull() ? 0 : d->m_id.value(), rec);
+    }
+    return 0;
+}

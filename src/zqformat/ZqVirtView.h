@@ -1,0 +1,81 @@
+#pragma once
+// The catalog of a Zq archive: one header record per item in item order,
+// then the end record (tag 0 and the pointer 0, 0, 0). Built in memory by
+// AddItem while an archive is written, parsed from the block stream when one
+// is read, after which every header's tree node holds the engine item.
+// Used on the one thread that runs its pack or unpack driver; no locks.
+// Catalog bytes are untrusted: malformed input ends reading with -1 (or the
+// record's own code), never a crash, a hang or an unbounded allocation.
+#include <QList>
+#include <QString>
+#include <functional>
+#include <set>
+#include <tuple>
+
+#include "engine/QTree.h"
+#include "zqformat/ZqVirtRecord.h"
+
+class CZqVirtView
+{
+public:
+    // Moves the stream to a continuation of the catalog: 0 on success, else a
+    // negative result code.
+    typedef std::function<int(const CZqBasicPointer&)> Seeker;
+
+    // The longest in-archive path (in characters) the reader builds; a
+    // deeper nesting only comes from a damaged catalog.
+    static const int MaxPathChars = 1 << 16;
+
+    CZqVirtView();
+
+    // Adds one item's header and body records (the node's item gives id,
+    // parent id, name, size, time and mode). Returns 0.
+    int AddItem(const CTreeItemPtr& node);
+
+    // Reads the catalog from a stream positioned at it by the caller (the
+    // block reader), continuations followed through `seek`. A positive number
+    // (the sum of the lengths of the tags read) on success; 0 or a negative
+    // code on failure.
+    qint64 DeSerializeHeaders(IZqBaseR& in, const Seeker& seek);
+
+    // Reads a pointer after a tag 0 and follows it: 0 at the end of the
+    // catalog, 1 when the stream was moved to a continuation, a negative code
+    // on failure (-1 for a pointer that cannot be read or that was followed
+    // before, else the seeker's code).
+    int ProcessHeaderPointer(IZqBaseR& in, const Seeker& seek);
+
+    // A new header or body object for the tag (1 file header, 2 file body,
+    // 3 folder header, 4 folder body); null for any other tag.
+    static IDescrablePtr FabBuilder(qint64 tag);
+
+    // Links every header read to the header of its folder and fills its
+    // item. Only a folder listed earlier can be a parent, so links never
+    // form a cycle; an item whose parent is not found earlier is a top-level
+    // item. 0, or -1 when an item's path would exceed MaxPathChars.
+    int ProcessParents();
+
+    void clear();
+
+    const QString& GetBaseFolder() const { return m_baseFolder; }
+    void SetBaseFolder(const QString& folder) { m_baseFolder = folder; }
+    const QList<CZqVRDescPtr>& GetHeaders() const { return m_headers; }
+    const QList<CZqVRDescPtr>& GetBodies() const { return m_bodies; }
+    const CZqVirtRecord<CZqVirtPointer>& GetEndRecord() const { return m_end; }
+    qint64 GetTotalSize() const { return m_totalSize; }
+    int GetRecordLimit() const { return m_recordLimit; }
+    // The most item records reading takes; 0 or less: no limit.
+    void SetRecordLimit(int limit) { m_recordLimit = limit; }
+
+private:
+    void ResetEndRecord();
+
+    QString m_baseFolder;
+    QList<CZqVRDescPtr> m_headers;
+    CZqVirtRecord<CZqVirtPointer> m_end;
+    QList<CZqVRDescPtr> m_bodies;
+    qint64 m_totalSize = 0;
+    int m_recordLimit = -1;
+    // Continuations followed by the current read, to stop a catalog whose
+    // pointers lead in a circle.
+    std::set<std::tuple<qint64, qint64, qint64> > m_followed;
+};

@@ -11,7 +11,7 @@ CThreadChecker& CThreadChecker::GetInstance()
 
 unsigned long CThreadChecker::CurrentId()
 {
-    return reinterpret_cast<unsigned long>(QThread::currentThreadId());
+    return ToId(QThread::currentThreadId());
 }
 
 CThreadChecker::CThreadChecker() : m_guiThread(CurrentId()) {}

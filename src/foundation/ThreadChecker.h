@@ -8,6 +8,7 @@
 // IsGUIThread takes no lock. Nothing here fails.
 #include <QList>
 #include <QMutex>
+#include <QtGlobal>
 
 class CThreadChecker
 {
@@ -19,10 +20,18 @@ public:
     bool IsGUIThread(unsigned long threadId) const;
     bool IsRegistered(unsigned long threadId) const;
 
+    // The same with the value of QThread::currentThreadId() as it comes.
+    void push_back(Qt::HANDLE threadId) { push_back(ToId(threadId)); }
+    void remove(Qt::HANDLE threadId) { remove(ToId(threadId)); }
+    bool IsGUIThread(Qt::HANDLE threadId) const { return IsGUIThread(ToId(threadId)); }
+    bool IsRegistered(Qt::HANDLE threadId) const { return IsRegistered(ToId(threadId)); }
+
     // The calling thread's identifier as the checker stores it.
     static unsigned long CurrentId();
 
 private:
+    static unsigned long ToId(Qt::HANDLE threadId) { return reinterpret_cast<unsigned long>(threadId); }
+
     CThreadChecker();
     CThreadChecker(const CThreadChecker&) = delete;
     CThreadChecker& operator=(const CThreadChecker&) = delete;

@@ -53,3 +53,25 @@ TEST(ThreadChecker, ManyThreadsRegisterAndUnregisterConcurrently)
         t.join();
     EXPECT_EQ(seenRegistered.load(), 8 * 500);
 }
+
+TEST(ThreadChecker, AcceptsQtThreadHandlesAsTheyCome)
+{
+    auto& tc = CThreadChecker::GetInstance();
+    EXPECT_TRUE(tc.IsGUIThread(QThread::currentThreadId()));
+
+    bool gui = true, registered = false, afterRemove = true;
+    QThread* worker = QThread::create([&] {
+        auto& checker = CThreadChecker::GetInstance();
+        gui = checker.IsGUIThread(QThread::currentThreadId());
+        checker.push_back(QThread::currentThreadId());
+        registered = checker.IsRegistered(CThreadChecker::CurrentId());
+        checker.remove(QThread::currentThreadId());
+        afterRemove = checker.IsRegistered(QThread::currentThreadId());
+    });
+    worker->start();
+    ASSERT_TRUE(worker->wait(10000));
+    delete worker;
+    EXPECT_FALSE(gui);
+    EXPECT_TRUE(registered);
+    EXPECT_FALSE(afterRemove);
+}

@@ -4,7 +4,6 @@
 #include <QThread>
 
 #include "foundation/ThreadChecker.h"
-#include "operations/QuestionFront.h"
 
 IBaseProgressEmiter::IBaseProgressEmiter(QObject* parent)
     : QObject(parent)
@@ -137,17 +136,6 @@ bool IBaseProgressEmiter::EmitAskPassword(const QString& fileName, bool showWron
 {
     AskAndWait([&] { emit PasswordSig(fileName, showWrong, inArcName); });
     QMutexLocker lock(&m_mutex);
-    m_passwordAsked = true;
-    return !m_password.isEmpty();
-}
-
-bool IBaseProgressEmiter::LocalAskPassword(const QString& fileName, bool showWrong, const QString& inArcName)
-{
-    Q_UNUSED(inArcName); // the main thread's question does not name the item
-    QString answer;
-    if (!::AskPassword(answer, showWrong, fileName, QString(), nullptr))
-        answer.clear();
-    m_password = answer;
     m_passwordAsked = true;
     return !m_password.isEmpty();
 }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/ScriptedQuestions.h"
 #include "engine/AskFileInfo.h"
 #include "engine/ItemDescr.h"
 

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/ScriptedQuestions.h"
 #include "operations/GenerateNewName.h"
 
 void PrintTo(const QString& text, std::ostream* os)

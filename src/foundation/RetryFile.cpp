@@ -1,0 +1,166 @@
+#include "foundation/RetryFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "foundation/PathStringTools.h"
+#include "foundation/ThreadChecker.h"
+#include "foundation/Throwex.h"
+
+CRetryFile::CRetryFile(const QString& path)
+    : QFile(path)
+{
+}
+
+CRetryFile::~CRetryFile() = default;
+
+void CRetryFile::SetFailureHook(FailureHook hook)
+{
+    m_failureHook = std::move(hook);
+}
+
+bool CRetryFile::Injected(Operation operation) const
+{
+    return m_failureHook && m_failureHook(operation);
+}
+
+bool CRetryFile::AtOrPastEnd(qint64 position) const
+{
+    const QFileInfo info(fileName());
+    return info.exists() && position >= info.size();
+}
+
+void CRetryFile::CheckThrow()
+{
+    CThreadChecker& checker = CThreadChecker::GetInstance();
+    const unsigned long self = CThreadChecker::CurrentId();
+    if (checker.IsGUIThread(self))
+        Throwex(-1);
+    if (checker.IsRegistered(self))
+        Throwex(-9);
+}
+
+void CRetryFile::AskRetry(const QString& path, int operation, int error, int& answer)
+{
+    answer = 0;
+    if (CThreadChecker::GetInstance().IsGUIThread(CThreadChecker::CurrentId()))
+        return;
+    emit SigOperationError(path, operation, error, answer);
+}
+
+bool CRetryFile::AskAndDecide(int operation, int error)
+{
+    int answer = 0;
+    AskRetry(GetFullPath(fileName()), operation, error, answer);
+    if (answer != 0)
+        return true;
+    CheckThrow();
+    return false;
+}
+
+bool CRetryFile::open(OpenMode mode)
+{
+    for (;;)
+    {
+        unsetError();
+        if (!Injected(OpOpen) && QFile::open(mode))
+            return true;
+        const int error = this->error() != NoError ? int(this->error()) : int(OpenError);
+        // Only a file opened for writing may bring its folders into being;
+        // a read of a missing file must not leave empty folders behind.
+        if (mode & WriteOnly)
+        {
+            const QString folder = GetPath(GetFullPath(fileName()));
+            if (!folder.isEmpty() && !QFileInfo(folder).exists() && QDir().mkpath(folder))
+                continue;
+        }
+        if (!AskAndDecide(OpOpen, error))
+            return false;
+    }
+}
+
+qint64 CRetryFile::DeviceOffset() const
+{
+    const int fd = const_cast<CRetryFile*>(this)->handle();
+    const off_t offset = fd >= 0 ? ::lseek(fd, 0, SEEK_CUR) : off_t(-1);
+    return offset >= 0 ? qint64(offset) : pos();
+}
+
+bool CRetryFile::Reopen(qint64 offset)
+{
+    const OpenMode mode = openMode();
+    int flags = O_CLOEXEC;
+    if ((mode & ReadWrite) == ReadWrite)
+        flags |= O_RDWR;
+    else if (mode & WriteOnly)
+        flags |= O_WRONLY;
+    else
+        flags |= O_RDONLY;
+    if (mode & Append)
+        flags |= O_APPEND;
+    // Never O_TRUNC or O_CREAT: the file holds what was written so far, and a
+    // file that vanished is a failure to report, not one to recreate.
+    const QByteArray native = QFile::encodeName(GetFullPath(fileName()));
+    for (;;)
+    {
+        const int fresh = Injected(OpOpen) ? -1 : ::open(native.constData(), flags);
+        if (fresh >= 0)
+        {
+            // The fresh descriptor takes the old one's number, so the device
+            // keeps its own state (position, buffers) and needs no reopen.
+            const int fd = handle();
+            const bool ok = fd >= 0 && ::dup2(fresh, fd) >= 0;
+            ::close(fresh);
+            return ok && ::lseek(fd, off_t(offset), SEEK_SET) == off_t(offset);
+        }
+        if (!AskAndDecide(OpOpen, int(OpenError)))
+            return false;
+    }
+}
+
+bool CRetryFile::seek(qint64 pos)
+{
+    if (pos < 0)
+        return false;
+    for (;;)
+    {
+        // Where the descriptor stood before this call: buffered writes still
+        // belong there.
+        const qint64 before = DeviceOffset();
+        unsetError();
+        if (!Injected(OpSeek) && QFile::seek(pos))
+            return true;
+        const int error = this->error() != NoError ? int(this->error()) : int(PositionError);
+        if (AtOrPastEnd(pos))
+            return false;
+        if (!AskAndDecide(OpSeek, error))
+            return false;
+        if (!Reopen(before))
+            return false;
+    }
+}
+
+qint64 CRetryFile::readData(char* data, qint64 maxSize)
+{
+    const qint64 start = DeviceOffset();
+    for (;;)
+    {
+        const qint64 result = Injected(OpRead) ? qint64(-1) : QFile::readData(data, maxSize);
+        if (result >= 0)
+            return result;
+        if (AtOrPastEnd(start))
+            return result;
+        if (!AskAndDecide(OpRead, int(ReadError)))
+            return -1;
+        if (!Reopen(start))
+            return -1;
+    }
+}
+
+qint64 CRetryFile::writeData(const char* data, qint64 length)
+{
+    return QFile::writeData(data, length);
+}

@@ -1,0 +1,71 @@
+#pragma once
+// CRetryFile: a QFile whose open, seek and read ask the user whether to try
+// again after an I/O failure, and try again for as long as the user says so.
+//
+// Contract:
+// - Used by one thread at a time, the thread that does the archive work.
+// - The question travels as SigOperationError through the file factory's
+//   blocking queued connection to the main thread; the asking thread blocks
+//   until a listener there has written the answer (non-zero: retry).
+// - The main thread never asks (it would wait for itself): a failure there is
+//   a declined retry.
+// - A declined retry ends the operation through CheckThrow: on the main
+//   thread it throws -1, on a worker registered with the thread checker -9;
+//   on any other thread the call returns its failure (false or -1).
+// - Failures at or past the end of an existing file are returned at once,
+//   without a question. Writes are never retried.
+// - A retry reopens the file by its name in the mode it had, never
+//   truncating it and never creating it, and puts the file position back
+//   where the failed call began.
+#include <functional>
+
+#include <QFile>
+
+class CRetryFile : public QFile
+{
+    Q_OBJECT
+public:
+    enum Operation
+    {
+        OpOpen = 0,
+        OpSeek = 1,
+        OpRead = 2
+    };
+
+    // Decides whether an attempt is to fail as if the device had failed;
+    // lets tests produce I/O failures without permission tricks.
+    using FailureHook = std::function<bool(Operation operation)>;
+
+    explicit CRetryFile(const QString& path = QString());
+    ~CRetryFile() override;
+
+    bool open(OpenMode mode) override;
+    bool seek(qint64 pos) override;
+
+    // Answer := 0; off the main thread emits SigOperationError and leaves the
+    // listeners' answer in `answer`.
+    void AskRetry(const QString& path, int operation, int error, int& answer);
+    // Ends an operation after a declined retry (see the contract above).
+    static void CheckThrow();
+
+    void SetFailureHook(FailureHook hook);
+
+signals:
+    void SigOperationError(QString path, int operation, int error, int& answer);
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override;
+    qint64 writeData(const char* data, qint64 length) override;
+
+private:
+    bool Injected(Operation operation) const;
+    bool AtOrPastEnd(qint64 position) const;
+    // Asks; true for a retry. A declined retry goes through CheckThrow.
+    bool AskAndDecide(int operation, int error);
+    // Replaces the open descriptor by a fresh one of the same file and mode
+    // (asking again when that open fails) and positions it at `offset`.
+    bool Reopen(qint64 offset);
+    qint64 DeviceOffset() const;
+
+    FailureHook m_failureHook;
+};

@@ -10,9 +10,9 @@
 // and the minimal envelope falls one byte short of it (the length field's
 // size jumps by one byte at N = 64, 8192, 1048576, ...), the length field is
 // written one byte longer, in the padded CZqInt form that decodes to the same
-// value. A block writer sizes a room-filling block with PlainRoom and the
-// encrypting storage picks the padding with LengthPad; together every room
-// size is filled exactly.
+// value; the encrypting storage picks that padding with LengthPad, so a
+// block writer may size a room-filling block whose minimal envelope is one
+// byte short of the room.
 //
 // Pure functions; any thread.
 #include <QtGlobal>
@@ -32,23 +32,10 @@ inline qint64 LengthValue(qint64 plain)
 // `plain` bytes: marker, length field, tag, end byte.
 int Overhead(qint64 plain);
 
-// Largest plain block whose envelope fits into `room` bytes; its envelope
-// then takes exactly `room` bytes (with LengthPad). 0 or less when not even
-// an empty plain block fits.
-qint64 PlainRoom(qint64 room);
-
 // Padding of the length field (0 or 1) for a plain block of `plain` bytes
 // that starts with `room` bytes left before the end of the data area: 1 when
 // the minimal envelope would leave exactly one byte unused, which no block can
 // ever fill.
 int LengthPad(qint64 plain, qint64 room);
-
-// An envelope around a plain block of `plain` bytes ends exactly at the end
-// of `room`: with a minimal length field, or with the one padded byte.
-inline bool FillsExactly(qint64 plain, qint64 room)
-{
-    const qint64 rest = room - (plain + Overhead(plain));
-    return rest == 0 || rest == 1;
-}
 
 } // namespace ZqEnvelope

@@ -1,0 +1,306 @@
+#include "backends/sevenzip/ArchiveLink.h"
+
+#include "backends/sevenzip/InFileStream.h"
+#include "foundation/Throwex.h"
+
+#include <QFileInfo>
+
+#include <zlib.h>
+
+#include <cstring>
+
+namespace z7 {
+
+namespace {
+// How much of a stream's start is read to match signatures: enough for the
+// iso and udf descriptors at 32 KiB.
+const int kHeadSize = 1 << 16;
+// How far into a file a handler may look for its archive's start (a ZIP
+// archive behind a self-extractor stub).
+const std::uint64_t kMaxCheckStartPosition = std::uint64_t(1) << 22;
+
+const unsigned char k7zSignature[6] = {'7', 'z', 0xBC, 0xAF, 0x27, 0x1C};
+const int k7zStartHeaderSize = 32;
+
+std::uint64_t ReadLE(const char* p, int bytes)
+{
+    std::uint64_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(p[i]);
+    return v;
+}
+
+Z7_FOREIGN_CALL QByteArray ReadHead(IInStream* stream)
+{
+    QByteArray head(kHeadSize, Qt::Uninitialized);
+    int got = 0;
+    if (stream->Seek(0, kSeekSet, nullptr) != S_OK)
+        return QByteArray();
+    while (got < kHeadSize) {
+        std::uint32_t n = 0;
+        if (stream->Read(head.data() + got, std::uint32_t(kHeadSize - got), &n) != S_OK || n == 0)
+            break;
+        got += int(n);
+    }
+    head.truncate(got);
+    return head;
+}
+
+QString Suffix(const QString& name)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : name.mid(dot + 1).toLower();
+}
+} // namespace
+
+CArchiveLink::CArchiveLink()
+    : m_slot(std::make_shared<CExceptionSlot>())
+{
+}
+
+CArchiveLink::~CArchiveLink()
+{
+    Close();
+}
+
+Z7_FOREIGN_CALL void CArchiveLink::Close()
+{
+    while (!m_levels.isEmpty()) {
+        CLevel level = m_levels.takeLast();
+        if (level.archive)
+            level.archive->Close();
+    }
+    m_slot->Clear();
+}
+
+IInArchive* CArchiveLink::GetArchive() const
+{
+    return m_levels.isEmpty() ? nullptr : m_levels.last().archive.get();
+}
+
+QString CArchiveLink::GetFormatName() const
+{
+    return m_levels.isEmpty() ? QString() : GetFormatName(m_levels.size() - 1);
+}
+
+QString CArchiveLink::GetFormatName(int level) const
+{
+    if (level < 0 || level >= m_levels.size())
+        return QString();
+    const int format = m_levels[level].format;
+    return format >= 0 && format < m_codecs.Formats().size() ? m_codecs.Formats()[format].name : QString();
+}
+
+Z7_FOREIGN_CALL HRESULT CArchiveLink::Open2(const CCodecs& codecs, const QString& path, IOpenCallbackUI* ui)
+{
+    Close();
+    m_codecs = codecs;
+    try {
+        const QFileInfo info(path);
+        CPtr<CInFileStream> file(new CInFileStream(m_slot));
+        if (!file->Open(path)) {
+            m_slot->RethrowIfAny();
+            return E_FAIL;
+        }
+        CPtr<COpenCallback> callback(new COpenCallback(ui, info.absolutePath(), m_slot));
+        callback->SetSubArchiveName(info.fileName());
+
+        CLevel first;
+        HRESULT hr = OpenLevel(file.get(), info.fileName(), callback.get(), first);
+        if (hr != S_OK)
+            return hr;
+        m_levels << first;
+
+        for (;;) {
+            IInArchive* archive = m_levels.last().archive.get();
+            CPropVariant mainProp;
+            std::uint64_t mainIndex = 0;
+            if (archive->GetArchiveProperty(kpidMainSubfile, mainProp.Receive()) != S_OK
+                || mainProp.Type() != VT_UI4 || !mainProp.ToUInt64(mainIndex))
+                break;
+            std::uint32_t count = 0;
+            if (archive->GetNumberOfItems(&count) != S_OK || mainIndex >= count)
+                break;
+            CPtr<IInArchiveGetStream> getStream = CPtr<IInArchive>(archive).Query<IInArchiveGetStream>(IID_IInArchiveGetStream);
+            if (!getStream)
+                break;
+            CPtr<ISequentialInStream> subSeq;
+            hr = getStream->GetStream(std::uint32_t(mainIndex), subSeq.Receive());
+            m_slot->RethrowIfAny();
+            if (hr != S_OK || !subSeq)
+                break;
+            CPtr<IInStream> sub = subSeq.Query<IInStream>(IID_IInStream);
+            if (!sub)
+                break;
+            QString subPath;
+            if (GetItemPath(std::uint32_t(mainIndex), subPath) != S_OK)
+                break;
+            const QString subName = subPath.mid(subPath.lastIndexOf(QLatin1Char('/')) + 1);
+            callback->SetSubArchiveName(subName);
+
+            CLevel level;
+            hr = OpenLevel(sub.get(), subName, callback.get(), level);
+            if (hr == S_FALSE)
+                break;
+            if (hr != S_OK) {
+                Close();
+                return hr;
+            }
+            m_levels << level;
+        }
+        return S_OK;
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+HRESULT CArchiveLink::OpenLevel(IInStream* stream, const QString& name, COpenCallback* callback, CLevel& level)
+{
+    const QByteArray head = ReadHead(stream);
+    m_slot->RethrowIfAny();
+    const QString ext = Suffix(name);
+    const QList<CArcInfo>& formats = m_codecs.Formats();
+
+    QList<int> order;
+    if (!ext.isEmpty())
+        for (int i = 0; i < formats.size(); ++i)
+            if (formats[i].FindExtension(ext) >= 0)
+                order << i;
+    for (int i = 0; i < formats.size(); ++i)
+        if (!order.contains(i) && formats[i].MatchesSignature(head))
+            order << i;
+    for (int i = 0; i < formats.size(); ++i)
+        if (!order.contains(i))
+            order << i;
+
+    for (int format : order) {
+        if (formats[format].name == QLatin1String("7z"))
+            CheckCut7z(stream, head);
+        level.name = name;
+        const HRESULT hr = TryFormat(format, stream, callback, level);
+        if (hr != S_FALSE)
+            return hr;
+    }
+    return S_FALSE;
+}
+
+Z7_FOREIGN_CALL HRESULT CArchiveLink::TryFormat(int format, IInStream* stream, COpenCallback* callback, CLevel& level)
+{
+    const CArcInfo& info = m_codecs.Formats()[format];
+    CPtr<IInArchive> archive;
+    const HRESULT created = CPlugin::Instance().CreateObject(&info.classId, &IID_IInArchive, archive.ReceiveVoid());
+    if (created != S_OK || !archive)
+        return S_FALSE;
+    if (stream->Seek(0, kSeekSet, nullptr) != S_OK) {
+        m_slot->RethrowIfAny();
+        return E_FAIL;
+    }
+    const HRESULT hr = archive->Open(stream, &kMaxCheckStartPosition, callback);
+    if (hr == S_OK) {
+        level.archive = archive;
+        level.format = format;
+        return S_OK;
+    }
+    archive->Close();
+    m_slot->RethrowIfAny();
+    return hr;
+}
+
+// A 7z archive keeps its directory at the end: when the start header is
+// intact but points past the end of the file, the rest of the archive is
+// missing (a first part opened without the others, or a cut download).
+Z7_FOREIGN_CALL void CArchiveLink::CheckCut7z(IInStream* stream, const QByteArray& head)
+{
+    if (head.size() < k7zStartHeaderSize || std::memcmp(head.constData(), k7zSignature, sizeof(k7zSignature)) != 0)
+        return;
+    const char* p = head.constData();
+    const std::uint32_t storedCrc = std::uint32_t(ReadLE(p + 8, 4));
+    const uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(p + 12), 20);
+    if (storedCrc != std::uint32_t(crc))
+        return;
+    const std::int64_t nextOffset = std::int64_t(ReadLE(p + 12, 8));
+    const std::uint64_t nextSize = ReadLE(p + 20, 8);
+    if (nextSize == 0 || nextSize >= (std::uint64_t(1) << 32) || nextOffset < 0)
+        return;
+    std::uint64_t length = 0;
+    if (stream->Seek(0, kSeekEnd, &length) != S_OK) {
+        m_slot->RethrowIfAny();
+        return;
+    }
+    if (std::uint64_t(nextOffset) > length || k7zStartHeaderSize + std::uint64_t(nextOffset) + nextSize > length)
+        Throwex(-13);
+}
+
+Z7_FOREIGN_CALL HRESULT CArchiveLink::GetItemPath(std::uint32_t index, QString& path) const
+{
+    path.clear();
+    IInArchive* archive = GetArchive();
+    if (!archive)
+        return E_FAIL;
+    CPropVariant prop;
+    const HRESULT hr = archive->GetProperty(index, kpidPath, prop.Receive());
+    m_slot->RethrowIfAny();
+    if (hr != S_OK)
+        return hr;
+    if (prop.Type() == VT_BSTR)
+        path = prop.ToQString();
+    else if (!prop.IsEmpty())
+        return E_FAIL;
+    if (path.isEmpty())
+        path = DefaultItemName(m_levels.last());
+    return S_OK;
+}
+
+Z7_FOREIGN_CALL HRESULT CArchiveLink::GetNumberOfItems(std::uint32_t& count) const
+{
+    count = 0;
+    IInArchive* archive = GetArchive();
+    if (!archive)
+        return E_FAIL;
+    const HRESULT hr = archive->GetNumberOfItems(&count);
+    m_slot->RethrowIfAny();
+    return hr;
+}
+
+Z7_FOREIGN_CALL HRESULT CArchiveLink::GetProperty(std::uint32_t index, PROPID propId, CPropVariant& value) const
+{
+    IInArchive* archive = GetArchive();
+    if (!archive)
+        return E_FAIL;
+    const HRESULT hr = archive->GetProperty(index, propId, value.Receive());
+    m_slot->RethrowIfAny();
+    return hr;
+}
+
+Z7_FOREIGN_CALL HRESULT CArchiveLink::Extract(const QVector<std::uint32_t>& sortedIndices, IExtractHost* host, bool testMode)
+{
+    IInArchive* archive = GetArchive();
+    if (!archive)
+        return E_FAIL;
+    if (sortedIndices.isEmpty())
+        return S_OK;
+    m_slot->Clear();
+    CPtr<CExtractCallback> callback(new CExtractCallback(host, m_slot));
+    const HRESULT hr = archive->Extract(sortedIndices.constData(), std::uint32_t(sortedIndices.size()),
+                                        testMode ? 1 : 0, callback.get());
+    m_slot->RethrowIfAny();
+    return hr;
+}
+
+QString CArchiveLink::DefaultItemName(const CLevel& level) const
+{
+    const QString ext = Suffix(level.name);
+    if (ext.isEmpty() || ext.size() + 1 >= level.name.size())
+        return level.name;
+    const QString base = level.name.left(level.name.size() - ext.size() - 1);
+    if (level.format >= 0 && level.format < m_codecs.Formats().size()) {
+        const CArcInfo& info = m_codecs.Formats()[level.format];
+        const int i = info.FindExtension(ext);
+        if (i >= 0 && i < info.addExts.size())
+            return base + info.addExts[i];
+    }
+    return base;
+}
+
+} // namespace z7

@@ -1,0 +1,91 @@
+#pragma once
+// z7::CArchiveLink: the chain of archives opened for one archive file. The
+// file is opened by the first registered format that claims it; when that
+// archive names a main sub-file that it can hand out as a seekable stream
+// (a split set holds one 7z, zip, ... archive), the sub-file is opened in turn
+// and joins the chain. The last archive of the chain is the one that is
+// listed and extracted.
+//
+// Formats are tried in this order: those whose extension the file name has,
+// then those whose signature the file starts with, then the remaining
+// registered ones.
+//
+// Contract: used by one thread at a time; Open2 and the plug-in calls made
+// through GetArchive() block while the plug-in works. Open2 returns S_OK,
+// S_FALSE when no registered format claims the file, or the plug-in's
+// failure; it throws the result code -13 for a 7z archive whose end is
+// missing (the first part of a split set opened alone, a cut file) and
+// rethrows whatever a callback threw while the plug-in opened the file.
+#include "backends/sevenzip/Codecs.h"
+#include "backends/sevenzip/Com.h"
+#include "backends/sevenzip/ExtractCallback.h"
+#include "backends/sevenzip/OpenCallback.h"
+
+#include <QList>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+namespace z7 {
+
+class CArchiveLink
+{
+public:
+    CArchiveLink();
+    ~CArchiveLink();
+    CArchiveLink(const CArchiveLink&) = delete;
+    CArchiveLink& operator=(const CArchiveLink&) = delete;
+
+    HRESULT Open2(const CCodecs& codecs, const QString& path, IOpenCallbackUI* ui);
+    // Closes every archive of the chain, the last first.
+    void Close();
+
+    bool IsOpen() const { return !m_levels.isEmpty(); }
+    int Count() const { return m_levels.size(); }
+    // The last archive of the chain; null when nothing is open.
+    IInArchive* GetArchive() const;
+    // The format name of the last archive ("7z", "zip", ...); empty when
+    // nothing is open.
+    QString GetFormatName() const;
+    QString GetFormatName(int level) const;
+
+    // The path of item `index` of the last archive, with "/" separators. An
+    // item that has no path (a gzip member without a stored name) is named
+    // after the archive: its name without the extension, plus ".tar" for
+    // extensions such as "tgz".
+    HRESULT GetItemPath(std::uint32_t index, QString& path) const;
+
+    // The last archive's item count and item properties.
+    HRESULT GetNumberOfItems(std::uint32_t& count) const;
+    HRESULT GetProperty(std::uint32_t index, PROPID propId, CPropVariant& value) const;
+
+    // Extracts (or tests) the given items of the last archive in ascending
+    // order through `host`. Returns the plug-in's result; rethrows what the
+    // host threw while the plug-in ran. An empty list extracts nothing.
+    HRESULT Extract(const QVector<std::uint32_t>& sortedIndices, IExtractHost* host, bool testMode = false);
+
+    // Where callbacks keep an exception for the host to rethrow after a
+    // plug-in call on this link's archives has returned.
+    const std::shared_ptr<CExceptionSlot>& Slot() const { return m_slot; }
+
+private:
+    struct CLevel
+    {
+        CPtr<IInArchive> archive;
+        int format = -1;
+        QString name;
+    };
+
+    // Opens `stream` as one of the formats; S_FALSE when none claims it.
+    HRESULT OpenLevel(IInStream* stream, const QString& name, COpenCallback* callback, CLevel& level);
+    HRESULT TryFormat(int format, IInStream* stream, COpenCallback* callback, CLevel& level);
+    void CheckCut7z(IInStream* stream, const QByteArray& head);
+    QString DefaultItemName(const CLevel& level) const;
+
+    CCodecs m_codecs;
+    QList<CLevel> m_levels;
+    std::shared_ptr<CExceptionSlot> m_slot;
+};
+
+} // namespace z7

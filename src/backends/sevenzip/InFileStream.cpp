@@ -1,0 +1,80 @@
+#include "backends/sevenzip/InFileStream.h"
+
+namespace z7 {
+
+namespace {
+// What the plug-in expects for a seek before the start of a stream.
+const HRESULT kNegativeSeek = static_cast<HRESULT>(0x80070083u);
+} // namespace
+
+CInFileStream::CInFileStream(std::shared_ptr<CExceptionSlot> slot)
+    : m_slot(std::move(slot))
+{
+}
+
+bool CInFileStream::Open(const QString& path)
+{
+    m_path = path;
+    m_file.setFileName(path);
+    return m_file.open(QIODevice::ReadOnly);
+}
+
+HRESULT CInFileStream::QueryInterface(const GUID& iid, void** out)
+{
+    if (iid == IID_IUnknown || iid == IID_ISequentialInStream || iid == IID_IInStream)
+        return Give(static_cast<IInStream*>(this), out);
+    if (iid == IID_IStreamGetSize)
+        return Give(static_cast<IStreamGetSize*>(this), out);
+    *out = nullptr;
+    return E_NOINTERFACE;
+}
+
+HRESULT CInFileStream::Read(void* data, std::uint32_t size, std::uint32_t* processed)
+{
+    if (processed)
+        *processed = 0;
+    return Guarded(*m_slot, [&]() -> HRESULT {
+        if (size == 0)
+            return S_OK;
+        const qint64 got = m_file.read(static_cast<char*>(data), qint64(size));
+        if (got < 0)
+            return E_FAIL;
+        if (processed)
+            *processed = std::uint32_t(got);
+        return S_OK;
+    });
+}
+
+HRESULT CInFileStream::Seek(std::int64_t offset, std::uint32_t origin, std::uint64_t* newPosition)
+{
+    return Guarded(*m_slot, [&]() -> HRESULT {
+        qint64 base = 0;
+        switch (origin) {
+        case kSeekSet: base = 0; break;
+        case kSeekCur: base = m_file.pos(); break;
+        case kSeekEnd: base = m_file.size(); break;
+        default: return STG_E_INVALIDFUNCTION;
+        }
+        const qint64 target = base + offset;
+        if (target < 0)
+            return kNegativeSeek;
+        if (!m_file.seek(target))
+            return E_FAIL;
+        if (newPosition)
+            *newPosition = std::uint64_t(target);
+        return S_OK;
+    });
+}
+
+HRESULT CInFileStream::GetSize(std::uint64_t* size)
+{
+    return Guarded(*m_slot, [&]() -> HRESULT {
+        const qint64 s = m_file.size();
+        if (s < 0)
+            return E_FAIL;
+        *size = std::uint64_t(s);
+        return S_OK;
+    });
+}
+
+} // namespace z7

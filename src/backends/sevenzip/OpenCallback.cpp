@@ -1,0 +1,91 @@
+#include "backends/sevenzip/OpenCallback.h"
+
+#include "backends/sevenzip/InFileStream.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace z7 {
+
+COpenCallback::COpenCallback(IOpenCallbackUI* ui, const QString& folder, std::shared_ptr<CExceptionSlot> slot)
+    : m_ui(ui)
+    , m_folder(folder)
+    , m_slot(std::move(slot))
+{
+}
+
+HRESULT COpenCallback::QueryInterface(const GUID& iid, void** out)
+{
+    if (iid == IID_IUnknown || iid == IID_IArchiveOpenCallback)
+        return Give(static_cast<IArchiveOpenCallback*>(this), out);
+    if (iid == IID_IArchiveOpenVolumeCallback)
+        return Give(static_cast<IArchiveOpenVolumeCallback*>(this), out);
+    if (iid == IID_ICryptoGetTextPassword)
+        return Give(static_cast<ICryptoGetTextPassword*>(this), out);
+    *out = nullptr;
+    return E_NOINTERFACE;
+}
+
+HRESULT COpenCallback::SetTotal(const std::uint64_t* files, const std::uint64_t* bytes)
+{
+    return Guarded(*m_slot, [&]() { return m_ui ? m_ui->Open_SetTotal(files, bytes) : S_OK; });
+}
+
+HRESULT COpenCallback::SetCompleted(const std::uint64_t* files, const std::uint64_t* bytes)
+{
+    return Guarded(*m_slot, [&]() { return m_ui ? m_ui->Open_SetCompleted(files, bytes) : S_OK; });
+}
+
+HRESULT COpenCallback::GetProperty(PROPID propId, PROPVARIANT* value)
+{
+    return Guarded(*m_slot, [&]() -> HRESULT {
+        value->vt = VT_EMPTY;
+        if (propId == kpidName) {
+            value->bstrVal = AllocBstr(m_name);
+            if (value->bstrVal)
+                value->vt = VT_BSTR;
+        }
+        return S_OK;
+    });
+}
+
+HRESULT COpenCallback::GetStream(const wchar_t* name, IInStream** stream)
+{
+    *stream = nullptr;
+    return Guarded(*m_slot, [&]() -> HRESULT {
+        const QString volume = FromWide(name);
+        // Sibling volumes only: a name that climbs out of the folder is no
+        // volume of this set.
+        if (volume.isEmpty() || volume.contains(QLatin1Char('/')) || volume == QLatin1String(".")
+            || volume == QLatin1String(".."))
+            return S_FALSE;
+        const QString path = QDir(m_folder).filePath(volume);
+        if (!QFileInfo(path).isFile())
+            return S_FALSE;
+        CPtr<CInFileStream> file(new CInFileStream(m_slot));
+        if (!file->Open(path))
+            return S_FALSE;
+        *stream = file.get();
+        file->AddRef();
+        return S_OK;
+    });
+}
+
+HRESULT COpenCallback::CryptoGetTextPassword(BSTR* password)
+{
+    *password = nullptr;
+    return Guarded(*m_slot, [&]() -> HRESULT {
+        if (!m_ui)
+            return E_ABORT;
+        QString text;
+        const HRESULT hr = m_ui->Open_CryptoGetTextPassword(text);
+        if (hr != S_OK)
+            return hr;
+        if (text.isEmpty())
+            return E_OUTOFMEMORY;
+        *password = AllocBstr(text);
+        return *password ? S_OK : E_OUTOFMEMORY;
+    });
+}
+
+} // namespace z7

@@ -1,0 +1,64 @@
+#pragma once
+// The open side of the binding.
+//
+// z7::IOpenCallbackUI is what opening an archive asks of the host's reader:
+// cancel checks, progress and the password of an archive with encrypted
+// headers. z7::COpenCallback is the object handed to the plug-in's Open: it
+// forwards those requests and, as the volume callback, names the volume being
+// opened and opens sibling volumes of a split set beside it.
+//
+// Contract: the plug-in calls COpenCallback on the thread that runs the open.
+// Every method returns a result and never throws: an exception from the
+// reader or the file layer is kept in the exception slot and the plug-in gets
+// E_ABORT.
+#include "backends/sevenzip/Com.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace z7 {
+
+class IOpenCallbackUI
+{
+public:
+    virtual ~IOpenCallbackUI() = default;
+    virtual HRESULT Open_CheckBreak() = 0;
+    virtual HRESULT Open_SetTotal(const std::uint64_t* files, const std::uint64_t* bytes) = 0;
+    virtual HRESULT Open_SetCompleted(const std::uint64_t* files, const std::uint64_t* bytes) = 0;
+    // S_OK with a non-empty password, or the failure to give the plug-in.
+    virtual HRESULT Open_CryptoGetTextPassword(QString& password) = 0;
+};
+
+class COpenCallback final
+    : public CUnknownImpl<IArchiveOpenCallback, IArchiveOpenVolumeCallback, ICryptoGetTextPassword>
+{
+public:
+    // `folder` holds the archive's volumes; `ui` may be null (no password,
+    // no progress) and must outlive every open that uses this object.
+    COpenCallback(IOpenCallbackUI* ui, const QString& folder, std::shared_ptr<CExceptionSlot> slot);
+
+    // The name that the volume callback reports as the one being opened: the
+    // archive's file name, or the name of an archive found inside another.
+    void SetSubArchiveName(const QString& name) { m_name = name; }
+
+    HRESULT QueryInterface(const GUID& iid, void** out) override;
+    // IArchiveOpenCallback
+    HRESULT SetTotal(const std::uint64_t* files, const std::uint64_t* bytes) override;
+    HRESULT SetCompleted(const std::uint64_t* files, const std::uint64_t* bytes) override;
+    // IArchiveOpenVolumeCallback
+    HRESULT GetProperty(PROPID propId, PROPVARIANT* value) override;
+    HRESULT GetStream(const wchar_t* name, IInStream** stream) override;
+    // ICryptoGetTextPassword
+    HRESULT CryptoGetTextPassword(BSTR* password) override;
+
+private:
+    ~COpenCallback() override = default;
+
+    IOpenCallbackUI* m_ui;
+    QString m_folder;
+    QString m_name;
+    std::shared_ptr<CExceptionSlot> m_slot;
+};
+
+} // namespace z7

@@ -1,0 +1,59 @@
+#include "backends/sevenzip/Plugin.h"
+
+#include <dlfcn.h>
+
+namespace z7 {
+
+namespace {
+// Debian's p7zip-full installs the archive plug-in here.
+const char kPluginPath[] = "/usr/lib/p7zip/7z.so";
+
+template <class F>
+bool Resolve(void* handle, const char* name, F& out, QString& error)
+{
+    out = reinterpret_cast<F>(dlsym(handle, name));
+    if (!out && error.isEmpty())
+        error = QStringLiteral("the archive plug-in has no entry point %1").arg(QLatin1String(name));
+    return out != nullptr;
+}
+} // namespace
+
+const CPlugin& CPlugin::Instance()
+{
+    static const CPlugin plugin(kPluginPath);
+    return plugin;
+}
+
+CPlugin::CPlugin(const char* path)
+    : m_path(QString::fromLocal8Bit(path))
+{
+    // Never closed: handler objects and their threads may outlive any owner
+    // of ours, and unloading code that still runs would crash at exit.
+    void* handle = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char* why = dlerror();
+        m_error = QStringLiteral("cannot load %1: %2").arg(m_path, QString::fromLocal8Bit(why ? why : "unknown error"));
+        return;
+    }
+    bool ok = true;
+    ok &= Resolve(handle, "GetNumberOfFormats", GetNumberOfFormats, m_error);
+    ok &= Resolve(handle, "GetHandlerProperty2", GetHandlerProperty2, m_error);
+    ok &= Resolve(handle, "CreateObject", CreateObject, m_error);
+    ok &= Resolve(handle, "SysAllocString", SysAllocString, m_error);
+    ok &= Resolve(handle, "SysFreeString", SysFreeString, m_error);
+    ok &= Resolve(handle, "VariantClear", VariantClear, m_error);
+    ok &= Resolve(handle, "SysStringByteLen", SysStringByteLen, m_error);
+    if (!ok) {
+        GetNumberOfFormats = nullptr;
+        GetHandlerProperty2 = nullptr;
+        CreateObject = nullptr;
+        SysAllocString = nullptr;
+        SysFreeString = nullptr;
+        VariantClear = nullptr;
+        SysStringByteLen = nullptr;
+        return;
+    }
+    m_loaded = true;
+}
+
+} // namespace z7

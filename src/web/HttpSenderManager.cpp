@@ -1,16 +1,52 @@
 #ifndef ZQ_CONSOLE
 #include "web/HttpSenderManager.h"
 
+#include <QMutexLocker>
+#include <QUrl>
+
+#include "foundation/ZqArcSettings.h"
+#include "web/HttpSender.h"
+
+CHttpSenderManager* CHttpSenderManager::s_manager = nullptr;
+QMutex CHttpSenderManager::s_threadMutex;
+QWaitCondition CHttpSenderManager::s_threadReady;
+
 CHttpSenderManager::CHttpSenderManager() = default;
 
 CHttpSenderManager* CHttpSenderManager::instance()
 {
-    static CHttpSenderManager* s_instance = new CHttpSenderManager;
-    return s_instance;
+    QMutexLocker lock(&s_threadMutex);
+    if (!s_manager)
+    {
+        s_manager = new CHttpSenderManager;
+        s_manager->start(QThread::InheritPriority);
+    }
+    // Every first caller, the creator and those that came meanwhile, waits
+    // until the thread takes requests.
+    while (!s_manager->m_ready)
+        s_threadReady.wait(&s_threadMutex);
+    return s_manager;
+}
+
+void CHttpSenderManager::run()
+{
+    CHttpSender sender;
+    connect(this, &CHttpSenderManager::startSendRequest, &sender, &CHttpSender::sendRequest, Qt::QueuedConnection);
+    {
+        QMutexLocker lock(&s_threadMutex);
+        m_ready = true;
+        s_threadReady.wakeAll();
+    }
+    exec();
 }
 
 void CHttpSenderManager::sendRequest(const QString& url)
 {
-    Q_UNUSED(url);
+    if (!CZqArcSettings::instance().IsSendStatsAgreed())
+        return;
+    // Without a configured endpoint the callers' address has no host.
+    if (QUrl(url).host().isEmpty())
+        return;
+    emit startSendRequest(url);
 }
 #endif

@@ -1,15 +1,23 @@
 #ifndef ZQ_CONSOLE
 #pragma once
-// CHttpSenderManager: sends usage statistics to the maker's web endpoint.
+// CHttpSenderManager: sends usage requests to the maker's web endpoint, one
+// plain HTTP GET each, on a thread of its own.
 //
-// Contract: a process-wide singleton living on the GUI thread. sendRequest
-// may be called from the GUI thread only; it never blocks and never throws.
-// Nothing is sent unless the user agreed to send statistics and a host is
-// configured.
-#include <QObject>
+// Contract:
+// - instance() may be called from any thread; the first call creates and
+//   starts the sender thread and returns once it takes requests. The sender
+//   is never destroyed; its thread runs until the process ends.
+// - sendRequest may be called from any thread and returns at once. It sends
+//   nothing unless the user agreed ("agreetoimprove") and the address names
+//   a host (no endpoint configured means no host). Requests go out in call
+//   order; replies are ignored and failures are not reported.
+// - The console program has no sender.
+#include <QMutex>
 #include <QString>
+#include <QThread>
+#include <QWaitCondition>
 
-class CHttpSenderManager : public QObject
+class CHttpSenderManager : public QThread
 {
     Q_OBJECT
 public:
@@ -17,7 +25,18 @@ public:
 
     void sendRequest(const QString& url);
 
+signals:
+    void startSendRequest(QString url);
+
+protected:
+    void run() override;
+
 private:
     CHttpSenderManager();
+
+    static CHttpSenderManager* s_manager;
+    static QMutex s_threadMutex;       // serialises creation and the ready hand-over
+    static QWaitCondition s_threadReady;
+    bool m_ready = false;              // under s_threadMutex
 };
 #endif

@@ -1,0 +1,13 @@
+#ifndef ZQ_CONSOLE
+#pragma once
+// The maker's web endpoint: every address the program sends to it is plain
+// HTTP on one host, which is a setting ("MakerEndpointHost", empty by
+// default). With no host configured the program contacts nothing.
+//
+// Contract: any thread; never fails.
+#include <QString>
+
+// "http://" + host + path (path begins with "/"); empty when no host is
+// configured.
+QString MakerEndpointUrl(const QString& path);
+#endif

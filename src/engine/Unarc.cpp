@@ -1,0 +1,315 @@
+#include "engine/Unarc.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QThread>
+
+#include "foundation/PathStringTools.h"
+#include "foundation/ThreadChecker.h"
+#include "foundation/ZqArcSettings.h"
+#include "foundation/Throwex.h"
+#include "operations/ProgressEmiter.h"
+#include "operations/QuestionFront.h"
+#ifndef ZQ_CONSOLE
+#include "operations/DelayedProgressEmiter.h"
+#endif
+
+namespace {
+
+bool SkipProtectionAlertSetting()
+{
+    return CZqArcSettings::instance().GetSkipProtectionAlert();
+}
+
+QSharedPointer<IBaseProgressEmiter> NewOwnEmiter()
+{
+#ifdef ZQ_CONSOLE
+    QSharedPointer<IBaseProgressEmiter> emiter(new IBaseProgressEmiter);
+#else
+    QSharedPointer<IBaseProgressEmiter> emiter(new CDelayedProgressEmiter);
+#endif
+    // Emitters belong to the main thread; a reader cloned on the open
+    // manager's probe thread hands its emitter over at once, while it still
+    // may (only the owning thread can push an object away).
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && emiter->thread() != app->thread())
+        emiter->moveToThread(app->thread());
+    return emiter;
+}
+
+bool AllDigits(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+// The first volume of a numbered split set (a.7z.003 -> a.7z.001) when the
+// name is a volume name and that file exists; otherwise the path unchanged.
+// Only names that the volume-name rules recognise are rewritten, so notes.2
+// never turns into notes.1.
+QString FirstVolumePath(const QString& path)
+{
+    const QString name = GetName(path);
+    const QString ext = GetExtension(name);
+    if (!AllDigits(ext))
+        return path;
+    QString base;
+    int type = -1;
+    if (!CheckSplitName(base, type, name))
+        return path;
+    const int w = ext.size();
+    const QString candidate = path.left(path.size() - w) + QString(w - 1, QLatin1Char('0')) + QLatin1Char('1');
+    return QFileInfo::exists(candidate) ? candidate : path;
+}
+
+} // namespace
+
+IUnarc::IUnarc()
+    : m_Emiter(NewOwnEmiter())
+{
+}
+
+IUnarc::~IUnarc() = default;
+
+// --- Virtual defaults ---------------------------------------------------------
+
+qint64 IUnarc::GetAllItemsSize()
+{
+    return m_AFS.GetChildrenSize(m_AFS.m_Current);
+}
+
+EnCompressMethod IUnarc::GetCompressionMethod() const
+{
+    return CM_SMART;
+}
+
+qint64 IUnarc::GetVolumeSize() const
+{
+    return -1;
+}
+
+bool IUnarc::IsMultiVolume() const
+{
+    return false;
+}
+
+const IUnarcPtr& IUnarc::GetAlterArc() const
+{
+    return m_AlterArc;
+}
+
+QSharedPointer<IArc> IUnarc::GetArc() const
+{
+    return QSharedPointer<IArc>();
+}
+
+bool IUnarc::FileDeletingSupport() const
+{
+    return false;
+}
+
+bool IUnarc::FileAddSupport() const
+{
+    return false;
+}
+
+int IUnarc::GetEncryptionStyle() const
+{
+    return 0;
+}
+
+bool IUnarc::VerifyPassword(const QString&, QString*) const
+{
+    // Result codes travel as long long everywhere, this one included.
+    Throwex(-1);
+}
+
+// --- Open and list ------------------------------------------------------------
+
+bool IUnarc::OnMainThread()
+{
+    return CThreadChecker::GetInstance().IsGUIThread(CThreadChecker::CurrentId());
+}
+
+int IUnarc::OpenArc(const QString& path)
+{
+    m_ArcPath = FirstVolumePath(path);
+    for (;;) {
+        const int rc = OpenArcImpl(m_ArcPath);
+        if (rc != -6 || m_Probe)
+            return rc;
+        if (!AskPassword(m_Emiter->m_passwordAsked))
+            return -9;
+    }
+}
+
+int IUnarc::CloseArc()
+{
+    return CloseArcImpl();
+}
+
+int IUnarc::GenerateAFS()
+{
+    for (;;) {
+        // A fresh tree and list for every attempt: a directory read that
+        // stopped at a wrong password may have listed some items already.
+        m_AFS.m_Root = CAFS::NewRoot();
+        m_AFS.m_Current = m_AFS.m_Root;
+        m_ItemList.clear();
+
+        const int rc = GenerateAfsIdxList();
+        if (rc == -6) {
+            if (m_Probe)
+                return -6;
+            if (!AskPassword(m_Emiter->m_passwordAsked))
+                return -9;
+            CloseArcImpl();
+            const QString path = m_ArcPath;
+            const int orc = OpenArc(path);
+            if (orc != 0 && orc != -6)
+                return orc;
+            continue;
+        }
+        if (rc != 0)
+            return rc;
+        break;
+    }
+
+    int rc = m_AFS.GenerateAFS(m_ItemList);
+    if (rc != 0)
+        return rc;
+    rc = m_AFS.FinalizeAFS(&m_HasUnencrypted, m_EncryptionStyle != 0);
+    if (rc != 0)
+        return rc;
+    if (!AskProtectionAlertConfirmation()) {
+        CloseArcImpl();
+        return -9;
+    }
+    return 0;
+}
+
+int IUnarc::GenerateAFSExceptionProtected()
+{
+    try {
+        return GenerateAFS();
+    } catch (...) {
+        return -2;
+    }
+}
+
+bool IUnarc::AskPassword(bool showWrong)
+{
+    if (m_Probe || m_Emiter->m_overwriteAnswer == CFMD_CANCEL)
+        return false;
+    const QString archiveName = GetName(m_ArcPath);
+    if (OnMainThread())
+        return m_Emiter->LocalAskPassword(archiveName, showWrong, QString());
+    return m_Emiter->EmitAskPassword(archiveName, showWrong, GetName(m_CurrentOutFile));
+}
+
+bool IUnarc::AskProtectionAlertConfirmation()
+{
+    if (m_Probe)
+        return true;
+    if (GetEncryptionStyle() == 0 || !m_HasUnencrypted || m_Emiter->m_protectionAlertAnswer)
+        return true;
+    if (SkipProtectionAlertSetting())
+        return true;
+    if (OnMainThread()) {
+        // The answer is kept, so the same emitter does not ask again until
+        // it is cleared.
+        m_Emiter->m_protectionAlertAnswer = ::AskProtectionAlert(nullptr);
+        return m_Emiter->m_protectionAlertAnswer;
+    }
+    return m_Emiter->AskProtectionAlertConfirmation();
+}
+
+// --- Lookups ------------------------------------------------------------------
+
+CTreeItemPtr IUnarc::GetItem(int id) const
+{
+    if (id == -1)
+        return m_AFS.m_Root;
+    if (id < 0 || id >= m_ItemList.size())
+        return CTreeItemPtr();
+    return m_ItemList.at(id);
+}
+
+int IUnarc::GetListID(const QString& inArcPath) const
+{
+    CTreeItemPtr node = m_AFS.m_Root;
+    if (!node)
+        return -1;
+    const QStringList parts = inArcPath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        const CTreeItemPtr child = node->m_Children.value(part);
+        if (!child)
+            return -1;
+        node = child;
+    }
+    return node->m_Item->m_Index;
+}
+
+bool IUnarc::GetListID2(int& id, QString& rest, const QString& inArcPath) const
+{
+    id = -1;
+    rest.clear();
+    if (inArcPath.isEmpty())
+        return false;
+    const bool fromRoot = inArcPath.startsWith(QLatin1Char('/'));
+    CTreeItemPtr node = fromRoot ? m_AFS.m_Root : m_AFS.m_Current;
+    if (!node)
+        return false;
+    const QStringList parts = inArcPath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return fromRoot;
+
+    int found = 0;
+    for (; found < parts.size(); ++found) {
+        const CTreeItemPtr child = node->m_Children.value(parts.at(found));
+        if (!child)
+            break;
+        node = child;
+    }
+    if (found == 0)
+        return false;
+    id = node->m_Item->m_Index;
+    if (found < parts.size())
+        rest = parts.mid(found).join(QLatin1Char('/'));
+    return true;
+}
+
+bool IUnarc::IsRootOneFolder() const
+{
+    const CTreeItemPtr& root = m_AFS.m_Root;
+    if (!root || root->m_Children.size() != 1)
+        return false;
+    return root->m_Children.first()->m_Item->IsDir();
+}
+
+void IUnarc::clear()
+{
+    CloseArc();
+    ClearEItemsList();
+    m_AFS.m_Root = CAFS::NewRoot();
+    m_AFS.m_Current = m_AFS.m_Root;
+    m_ItemList.clear();
+    m_ArcPath.clear();
+    m_Emiter->m_password.clear();
+    m_Emiter->m_overwriteAnswer = CFMD_NOT_INIT;
+    m_Emiter->m_readOnlyAnswer = CFMD_NOT_INIT;
+    m_Emiter->m_skipAnswer = CFMD_NOT_INIT;
+    m_Emiter->m_newName.clear();
+    m_Opened = false;
+}
+
+bool IUnarc::mysort(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return a.size() > b.size();
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+}

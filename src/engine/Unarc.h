@@ -1,0 +1,188 @@
+#pragma once
+// IUnarc: the abstract archive reader (CUnarcZq, CUnarc7Z, CUnarcRAR,
+// CUnarcZIP). The base holds the archive path, the in-archive tree and the
+// item list, the progress emitter through which the reader reports and asks,
+// and the bookkeeping of a running extraction. It drives what every format
+// shares: the first-volume rule, the password loop, the partly-encrypted
+// alert, the item lookups, the extraction driver with its free-space check
+// and the replace, read-only and skip questions, and the clean-up after a
+// failed or cancelled extraction.
+//
+// Contract:
+// - Held as IUnarcPtr. Used by one thread at a time (the open manager's probe
+//   thread while probing, then the worker, walker or command that owns it);
+//   no lock of its own.
+// - Calling order: OpenArc, GenerateAFS, then lookups and extractions in any
+//   order, CloseArc or clear at the end.
+// - Questions: with the probe flag set nothing is asked. The password and
+//   the partly-encrypted alert are asked directly on the main thread (through
+//   the program's question functions); on any other thread, and for the
+//   file questions of an extraction always, a question travels through the
+//   emitter and blocks the calling thread until the main thread has answered
+//   (extractions run on worker threads; the emitter refuses its blocking
+//   questions on the main thread with -1).
+// - Failures are result codes. 64-bit codes thrown by a concrete reader (-9
+//   from the cancel token, for one) pass through OpenArc, GenerateAFS,
+//   ExtractAll and ExtractItems to the caller; GenerateAFSExceptionProtected
+//   turns every exception into -2.
+// - Concrete readers turn in-archive paths into disk paths only through
+//   MakeExtractTarget (engine/ExtractTarget.h) and treat a refused item as a
+//   failed one; they call CheckCreatedPath before creating a folder,
+//   AskOverwrite before writing over a path that may exist,
+//   EmitFileProcessingSig just before writing a file, AskSkip after an item
+//   failed (on false they end with -9), poll the emitter's cancel token
+//   between items, and return -6 for a missing or wrong password.
+#include <QByteArray>
+#include <QList>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+
+#include "engine/AFS.h"
+#include "engine/Arc.h"
+#include "engine/AskFileInfo.h"
+#include "engine/ItemDescr.h"
+#include "engine/QTree.h"
+
+class IBaseProgressEmiter;
+class IUnarc;
+typedef QSharedPointer<IUnarc> IUnarcPtr;
+
+class IUnarc
+{
+public:
+    IUnarc();
+    virtual ~IUnarc();
+
+    // --- Virtual operations -------------------------------------------------
+    // A new, unopened reader of the same class (with a new clone of the
+    // alternative reader when this one has one).
+    virtual IUnarcPtr createSame() const = 0;
+    // Byte total of the archive's items; the base sums everything below the
+    // current folder of the in-archive tree.
+    virtual qint64 GetAllItemsSize();
+    virtual EnCompressMethod GetCompressionMethod() const; // base: CM_SMART
+    virtual qint64 GetVolumeSize() const;                  // base: -1
+    virtual bool IsMultiVolume() const;                    // base: false
+    virtual const IUnarcPtr& GetAlterArc() const;
+    // A writer that can change this archive in place; base: null.
+    virtual QSharedPointer<IArc> GetArc() const;
+    virtual bool FileDeletingSupport() const;              // base: false
+    virtual bool FileAddSupport() const;                   // base: false
+    // 0 none, 1 "AES-256 Deflate" ZIP items, 2 other encrypted items; base: 0.
+    virtual int GetEncryptionStyle() const;
+    // True when the password opens the encrypted items; innerName (when not
+    // null) may receive the name of the item tested. The base throws -1
+    // (long long): call it only on readers that supply it.
+    virtual bool VerifyPassword(const QString& password, QString* innerName) const;
+    // Extracts every item into the absolute destination; a result code.
+    virtual int ExtractAllImpl(const QString& destination) = 0;
+    // Extracts the given items (ascending ids); the base loops over
+    // ExtractItem and asks the skip question after a failed item.
+    virtual int ExtractItemsImpl(const QString& destination, const QList<int>& ids);
+    // Opens the archive file: 0, -6 when the password is missing or wrong, or
+    // another result code.
+    virtual int OpenArcImpl(const QString& path) = 0;
+    virtual int CloseArcImpl() = 0;
+    // Extracts one item (a folder with everything below it); a result code.
+    virtual int ExtractItem(const QString& destination, int id) = 0;
+    // Reads the archive's directory into the item list: 0, -6 (directory
+    // encrypted, password missing or wrong), -1 (directory unreadable) or
+    // another result code.
+    virtual int GenerateAfsIdxList() = 0;
+    // Free space for an extraction into `folder` (the nearest existing folder
+    // on its way is examined); negative when unknown. Tests replace it.
+    virtual qint64 GetDestinationFreeSpace(const QString& folder) const;
+
+    // --- Open and list ------------------------------------------------------
+    // Opens the archive: a later numbered volume of a split 7z or zip set
+    // (set.7z.003) opens from its first volume when that file exists; -6
+    // from the reader asks for the password and tries again. Returns 0, -9
+    // when the password question was declined, or the reader's result.
+    int OpenArc(const QString& path);
+    int CloseArc();
+    // Lists the open archive into the item list and the in-archive tree,
+    // asking for the password again after -6; -9 when declined or when the
+    // partly-encrypted alert is refused (the archive is then closed).
+    int GenerateAFS();
+    int GenerateAFSExceptionProtected();
+    // Asks for the archive password (`showWrong` words it for a wrong
+    // previous one); true when a non-empty password is now in the emitter.
+    bool AskPassword(bool showWrong);
+    bool AskProtectionAlertConfirmation();
+
+    // --- Lookups ------------------------------------------------------------
+    // The tree node of an item id; the root for -1; null otherwise.
+    CTreeItemPtr GetItem(int id) const;
+    // Id of the item at an in-archive path ("" and "/" give the root, -1);
+    // -1 when there is none.
+    int GetListID(const QString& inArcPath) const;
+    // Resolves a path as far as it exists (from the root when it starts with
+    // "/", else from the current folder): id of the deepest item found and
+    // the unresolved rest. False when not even the first part exists.
+    bool GetListID2(int& id, QString& rest, const QString& inArcPath) const;
+    bool IsRootOneFolder() const;
+    // Closes the archive and resets the reader for reuse.
+    void clear();
+
+    // --- Extraction driver --------------------------------------------------
+    // Extracts everything / the given items with everything below them into
+    // `destination`. -8 when the destination's file system has too little
+    // free space (nothing is written); -6 from the reader cleans up, asks for
+    // the password and starts again (-9 when declined); otherwise the
+    // reader's result.
+    int ExtractAll(const QString& destination);
+    int ExtractItems(const QString& destination, const QList<int>& ids);
+
+    // File questions of the concrete readers. True: write the item (to the
+    // emitter's new name, in the target's folder, when that is not empty).
+    bool AskOverwrite(const CAskFileInfo& existing, const CAskFileInfo& incoming);
+    bool AskOverwriteHelper(const CAskFileInfo& existing, const CAskFileInfo& incoming);
+    bool AskOverwriteReadOnly(const CAskFileInfo& existing);
+    // True: go on without the failed item. False: end the extraction with -9.
+    bool AskSkip(const CAskFileInfo& item);
+    // Called before creating a folder; remembers folders the extraction made.
+    void CheckCreatedPath(const QString& path);
+    // Called just before writing a file.
+    void EmitFileProcessingSig(const QString& path, bool flag);
+
+    void InitEItemsList(const QString& destination);
+    void ClearEItemsList();
+    // Paths written by the extraction, in order (longest first when sorted).
+    QStringList& GetEItemsList(bool sort);
+    // Removes what a failed or cancelled extraction left: the file being
+    // written (unless it was skipped) and the folders it created, deepest
+    // first. Failures are ignored.
+    void ClearOnBreak();
+
+    // Longest path first; equal lengths ascending, ignoring letter case.
+    static bool mysort(const QString& a, const QString& b);
+
+    // --- Fields -------------------------------------------------------------
+    QString m_ArcPath;                 // the file that is open (after the first-volume rule)
+    bool m_Opened = false;             // set by the concrete reader's OpenArcImpl
+    CAFS m_AFS;                        // the browsable tree
+    CTreeItemList m_ItemList;          // one node per item; position = item id
+    QSharedPointer<IBaseProgressEmiter> m_Emiter;
+    bool m_SkipRootFolder = false;     // from "SkipRootFolder"; read by concrete readers
+    bool m_Probe = false;              // silent probe: no question of any kind
+    QStringList m_CreatedDirs;         // absolute folders the extraction created
+    QString m_CurrentOutFile;          // file being written
+    QString m_DestDir;                 // absolute destination of the extraction
+    QStringList m_ExtractedItems;      // paths written, in order
+    QByteArray m_CodePage;             // text codec for item names; empty: none chosen
+    IUnarcPtr m_AlterArc;              // another reader for the same archive
+    qint64 m_ExtractTotal = 0;         // bytes the extraction is to write
+    bool m_HasUnencrypted = true;      // some item is not fully encrypted
+    int m_EncryptionStyle = 0;         // 0 none, 1 AES-256 Deflate ZIP items, 2 others
+
+private:
+    IUnarc(const IUnarc&) = delete;
+    IUnarc& operator=(const IUnarc&) = delete;
+
+    void ResetAnswers();
+    // The result of an extraction, -9 when it was cancelled after the
+    // reader's last poll of the cancel token.
+    int Finished(int result);
+    static bool OnMainThread();
+};

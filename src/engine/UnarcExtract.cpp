@@ -1,0 +1,321 @@
+// The extraction half of IUnarc: the driver, the file questions and the
+// bookkeeping that lets a failed extraction remove what it left behind.
+#include "engine/Unarc.h"
+
+#include <algorithm>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "foundation/FileSystemTools.h"
+#include "foundation/PathStringTools.h"
+#include "operations/GenerateNewName.h"
+#include "operations/ProgressEmiter.h"
+
+namespace {
+
+// The mask of the replace question: no replacing a folder with a file.
+constexpr int kFolderTargetMask = OWM_SKIP | OWM_SKIP_ALL | OWM_RENAME | OWM_RENAME_ALL | OWM_FOLDER;   // 124
+
+QString AbsoluteDestination(const QString& destination)
+{
+    return IsFullPath(destination) ? destination : QFileInfo(destination).absoluteFilePath();
+}
+
+bool IsDirInfo(const CAskFileInfo& info)
+{
+    return (info.attributes & ITEM_ATTR_DIRECTORY) != 0;
+}
+
+} // namespace
+
+qint64 IUnarc::GetDestinationFreeSpace(const QString& folder) const
+{
+    // A destination that does not exist yet is created on the file system
+    // of its nearest existing folder.
+    const QString existing = GetFSPart(folder, true);
+    if (existing.isEmpty())
+        return -1;
+    return MyGetFreeSpace(existing);
+}
+
+void IUnarc::ResetAnswers()
+{
+    m_Emiter->m_overwriteAnswer = CFMD_NOT_INIT;
+    m_Emiter->m_readOnlyAnswer = CFMD_NOT_INIT;
+    m_Emiter->m_skipAnswer = CFMD_NOT_INIT;
+    m_Emiter->m_newName.clear();
+}
+
+int IUnarc::Finished(int result)
+{
+    // A cancel answered to the question about the last item reaches no
+    // further poll of the cancel token; it still ends as cancelled.
+    if (result == 0 && m_Emiter->GetState() == CBreaker::BREAKER_ABORT) {
+        m_Emiter->SetState(CBreaker::BREAKER_RUN);
+        return -9;
+    }
+    return result;
+}
+
+int IUnarc::ExtractAll(const QString& destination)
+{
+    const QString dest = AbsoluteDestination(destination);
+    // The bookkeeping is reset before anything can fail, so that the
+    // clean-up after a failure never touches an earlier extraction's files.
+    InitEItemsList(dest);
+    ResetAnswers();
+    const qint64 freeSpace = GetDestinationFreeSpace(dest);
+    m_ExtractTotal = GetAllItemsSize();
+    if (freeSpace >= 0 && freeSpace < m_ExtractTotal)
+        return -8;
+
+    for (;;) {
+        const int rc = ExtractAllImpl(dest);
+        if (rc != -6)
+            return Finished(rc);
+        ClearOnBreak();
+        InitEItemsList(dest);
+        if (!AskPassword(m_Emiter->m_passwordAsked))
+            return -9;
+    }
+}
+
+int IUnarc::ExtractItems(const QString& destination, const QList<int>& ids)
+{
+    const QString dest = AbsoluteDestination(destination);
+    InitEItemsList(dest);
+    ResetAnswers();
+    const qint64 freeSpace = GetDestinationFreeSpace(dest);
+
+    m_ExtractTotal = 0;
+    for (int id : ids) {
+        if (id < 0 || id >= m_ItemList.size())
+            continue;
+        const CTreeItemPtr& node = m_ItemList.at(id);
+        m_ExtractTotal += node->m_Item->m_Size + m_AFS.GetChildrenSize(node);
+    }
+    if (freeSpace >= 0 && freeSpace < m_ExtractTotal)
+        return -8;
+
+    QList<int> sorted = ids;
+    std::sort(sorted.begin(), sorted.end());
+    for (;;) {
+        const int rc = ExtractItemsImpl(dest, sorted);
+        if (rc != -6)
+            return Finished(rc);
+        ClearOnBreak();
+        InitEItemsList(dest);
+        if (!AskPassword(m_Emiter->m_passwordAsked))
+            return -9;
+    }
+}
+
+int IUnarc::ExtractItemsImpl(const QString& destination, const QList<int>& ids)
+{
+    m_Emiter->Reset();
+    m_Emiter->EmitSetOverallProgressSig(m_ExtractTotal);
+
+    int result = 0;
+    for (int id : ids) {
+        if (id < 0 || id >= m_ItemList.size())
+            continue;
+        const int rc = ExtractItem(destination, id);
+        if (rc == 0) {
+            result = 0;
+            continue;
+        }
+        // A cancelled item cancels the whole selection.
+        if (rc == -9)
+            return -9;
+        const CAskFileInfo info(*m_ItemList.at(id)->m_Item);
+        if (!AskSkip(info))
+            return -9;
+        result = 0;
+    }
+    return result;
+}
+
+// --- Questions ----------------------------------------------------------------
+
+bool IUnarc::AskOverwriteHelper(const CAskFileInfo& existing, const CAskFileInfo& incoming)
+{
+    m_Emiter->m_newName.clear();
+    const int answer = m_Emiter->m_overwriteAnswer;
+    if (answer == CFMD_REPLACE_ALL)
+        return true;
+    if (IsDirInfo(existing) && IsDirInfo(incoming))
+        return true; // folders merge
+    if (answer == CFMD_SKIP_ALL)
+        return false;
+
+    // Silent replace: files the program put into its own temporary folders,
+    // and an empty target that is not clearly older than the incoming item.
+    const bool inTemp = IsInsideZqTempFolder(existing.directory);
+    const bool emptyAndRecent = existing.size == 0 && existing.modified.secsTo(incoming.modified) <= 59;
+    if (inTemp || emptyAndRecent) {
+        // A standing "rename all" stays for the items still to come.
+        if (answer != CFMD_RENAME_ALL)
+            m_Emiter->m_overwriteAnswer = CFMD_REPLACE;
+        return true;
+    }
+    if (answer == CFMD_RENAME_ALL) {
+        m_Emiter->m_newName = GenerateNewNameForPath(existing.name, existing.directory, QStringLiteral(" "), false);
+        return true;
+    }
+    if (!existing.exists) {
+        m_Emiter->m_overwriteAnswer = CFMD_REPLACE;
+        return true;
+    }
+
+    m_Emiter->AskOverwrite(existing, incoming, IsDirInfo(existing) ? kFolderTargetMask : OWM_ALL);
+    const int given = m_Emiter->m_overwriteAnswer;
+    if (given == CFMD_CANCEL) {
+        // Cancelled before this item was written: the file last written is
+        // complete and the clean-up must leave it.
+        m_CurrentOutFile.clear();
+        m_Emiter->Abort();
+    }
+    switch (given) {
+    case CFMD_REPLACE:
+    case CFMD_REPLACE_ALL:
+        return true;
+    case CFMD_RENAME:
+    case CFMD_RENAME_ALL:
+        // A rename without a name would write over the target after all.
+        if (m_Emiter->m_newName.isEmpty())
+            m_Emiter->m_newName = GenerateNewNameForPath(existing.name, existing.directory, QStringLiteral(" "), false);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IUnarc::AskOverwrite(const CAskFileInfo& existing, const CAskFileInfo& incoming)
+{
+    if (m_Emiter->m_overwriteAnswer == CFMD_CANCEL)
+        return false;
+    if (!AskOverwriteHelper(existing, incoming))
+        return false;
+    if (!m_Emiter->m_newName.isEmpty())
+        return true;
+    const bool result = AskOverwriteReadOnly(existing);
+    const int readOnly = m_Emiter->m_readOnlyAnswer;
+    if (readOnly == CFMD_REPLACE || readOnly == CFMD_REPLACE_ALL)
+        TryMakeWritable(existing.GetFullPath());
+    return result;
+}
+
+bool IUnarc::AskOverwriteReadOnly(const CAskFileInfo& existing)
+{
+    if (m_Emiter->m_readOnlyAnswer == CFMD_CANCEL)
+        return false;
+    if (!existing.exists || !(existing.attributes & ITEM_ATTR_READONLY))
+        return true;
+    if (m_Emiter->m_readOnlyAnswer == CFMD_SKIP_ALL)
+        return false;
+    if (m_Emiter->m_readOnlyAnswer == CFMD_REPLACE_ALL)
+        return true;
+
+    m_Emiter->AskOverwriteReadOnly(existing);
+    const int given = m_Emiter->m_readOnlyAnswer;
+    if (given == CFMD_CANCEL) {
+        m_CurrentOutFile.clear();
+        m_Emiter->Abort();
+        return false;
+    }
+    return given != CFMD_SKIP && given != CFMD_SKIP_ALL;
+}
+
+bool IUnarc::AskSkip(const CAskFileInfo& item)
+{
+    // A cancel stays a cancel: the extraction ends instead of going on.
+    if (m_Emiter->m_skipAnswer == CFMD_CANCEL)
+        return false;
+    if (m_Emiter->m_skipAnswer == CFMD_SKIP_ALL)
+        return true;
+    m_Emiter->AskSkip(item, SKIP_MODE_EXTRACTION_ERROR);
+    const int given = m_Emiter->m_skipAnswer;
+    if (given == CFMD_CANCEL) {
+        m_Emiter->Abort();
+        return false;
+    }
+    return given == CFMD_SKIP || given == CFMD_SKIP_ALL;
+}
+
+// --- Bookkeeping ----------------------------------------------------------------
+
+void IUnarc::CheckCreatedPath(const QString& path)
+{
+    const QFileInfo info(path);
+    // A dangling link "exists" for the purpose of this test: it is not ours.
+    if (info.exists() || info.isSymLink())
+        return;
+    m_CreatedDirs.append(GetFullPath(path));
+    m_ExtractedItems.append(path);
+}
+
+void IUnarc::EmitFileProcessingSig(const QString& path, bool flag)
+{
+    m_CurrentOutFile = path;
+    m_ExtractedItems.append(path);
+    m_Emiter->EmitFileProcessingSig(path, flag);
+}
+
+void IUnarc::InitEItemsList(const QString& destination)
+{
+    m_CreatedDirs.clear();
+    m_CurrentOutFile.clear();
+    if (IsFullPath(destination)) {
+        m_DestDir = destination;
+    } else {
+        m_DestDir = QDir::currentPath();
+        AddSlashIfNeed(m_DestDir);
+        m_DestDir += destination;
+    }
+    m_ExtractedItems.clear();
+}
+
+void IUnarc::ClearEItemsList()
+{
+    m_CreatedDirs.clear();
+    m_CurrentOutFile.clear();
+    m_DestDir.clear();
+    m_ExtractedItems.clear();
+}
+
+QStringList& IUnarc::GetEItemsList(bool sort)
+{
+    if (sort)
+        std::sort(m_ExtractedItems.begin(), m_ExtractedItems.end(), &IUnarc::mysort);
+    return m_ExtractedItems;
+}
+
+void IUnarc::ClearOnBreak()
+{
+    const int answer = m_Emiter->m_overwriteAnswer;
+    if (answer == CFMD_SKIP || answer == CFMD_SKIP_ALL)
+        return;
+
+    // The file being written when the extraction stopped; also after a
+    // cancel, which leaves it partly written. A cancel given to a replace
+    // question has already dropped the name (that file was complete).
+    if (!m_CurrentOutFile.isEmpty()) {
+        QString path = m_CurrentOutFile;
+        if (!IsFullPath(path)) {
+            path = m_DestDir;
+            AddSlashIfNeed(path);
+            path += m_CurrentOutFile;
+        }
+        const QFileInfo info(path);
+        if (info.isSymLink() || info.isFile()) {
+            TryMakeWritable(path);
+            QFile::remove(path);
+        }
+    }
+
+    std::sort(m_CreatedDirs.begin(), m_CreatedDirs.end(), &IUnarc::mysort);
+    for (const QString& dir : qAsConst(m_CreatedDirs))
+        RecursiveRemoveDir(dir);
+}

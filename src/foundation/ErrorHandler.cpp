@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "web/HttpSenderManager.h"
+#include "web/MakerEndpoint.h"
 #endif
 
 namespace ER {
@@ -65,11 +66,6 @@ QString ErrorStatisticsPath(int code, const QString& path)
     const QString suffix = QFileInfo(path).completeSuffix();
     return QStringLiteral("/builtin/stats/show/error/") + kind + QLatin1Char('/') +
            QString::fromLatin1(QUrl::toPercentEncoding(suffix));
-}
-
-QString ErrorStatisticsUrl(const QString& host, int code, const QString& path)
-{
-    return host + ErrorStatisticsPath(code, path);
 }
 
 CErrorHandler& CErrorHandler::GetInstance()
@@ -148,10 +144,13 @@ void CErrorHandler::SendStatistics(int code, const QString& path) const
     Q_UNUSED(code);
     Q_UNUSED(path);
 #else
-    const QString url = ErrorStatisticsUrl(QString(), code, path);
-    if (m_statistics)
-        m_statistics(url);
-    else
+    const QString endpointPath = ErrorStatisticsPath(code, path);
+    if (m_statistics) {
+        m_statistics(endpointPath);
+        return;
+    }
+    const QString url = MakerEndpointUrl(endpointPath);
+    if (!url.isEmpty())  // no endpoint configured: nothing to contact
         CHttpSenderManager::instance()->sendRequest(url);
 #endif
 }

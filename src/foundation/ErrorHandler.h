@@ -35,12 +35,11 @@ extern const char* const MBERRTitle;
 extern const char* const MBERRTitleDamaged;
 } // namespace ER
 
-// Path of the error usage request on the maker's web endpoint: "wrongpass"
-// for -6, "someerror" otherwise, then the complete suffix of path (everything
-// after the first "." of its file name), percent-encoded.
+// Path of the error usage request on the maker's web endpoint (the endpoint
+// setting supplies scheme and host): "/builtin/stats/show/error/", then
+// "wrongpass" for -6 or "someerror" otherwise, "/", and the complete suffix
+// of path (everything after the first "." of its file name), percent-encoded.
 QString ErrorStatisticsPath(int code, const QString& path);
-// host (the endpoint's scheme and host, as configured) followed by that path.
-QString ErrorStatisticsUrl(const QString& host, int code, const QString& path);
 
 class CErrorHandler
 {
@@ -50,8 +49,8 @@ public:
     // repair prompt gives 1 for repair).
     using ShowErrorImplFn =
         std::function<int(const QString& title, const QString& text, bool flag, bool htmlMode, const QString& path)>;
-    // Sends one usage request URL.
-    using StatisticsFn = std::function<void(const QString& url)>;
+    // Sends one usage request, given by its path on the maker's endpoint.
+    using StatisticsFn = std::function<void(const QString& endpointPath)>;
 
     static CErrorHandler& GetInstance();
 

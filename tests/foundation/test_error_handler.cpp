@@ -26,7 +26,7 @@ public:
                 shown.push_back({title, text, path, flag, html});
                 return answer;
             });
-        m_oldStats = eh.SetStatisticsHook([this](const QString& url) { urls << url; });
+        m_oldStats = eh.SetStatisticsHook([this](const QString& endpointPath) { urls << endpointPath; });
     }
     ~Capture()
     {
@@ -173,26 +173,25 @@ TEST(ErrorHandler, OnlyHtmlModeCanAnswerTwo)
     EXPECT_TRUE(cap.shown[2].flag);  // passed through, though it changes nothing here
 }
 
-TEST(ErrorHandler, StatisticsUrlIsPercentEncoded)
+TEST(ErrorHandler, StatisticsPathIsPercentEncoded)
 {
     const struct
     {
         int code;
         const char* path;
-        const char* url;
+        const char* endpointPath;
     } cases[] = {
-        {-6, "/d/a.tar.gz", "http://h.example/builtin/stats/show/error/wrongpass/tar.gz"},
-        {-1, "/d/noext", "http://h.example/builtin/stats/show/error/someerror/"},
-        {-1, "", "http://h.example/builtin/stats/show/error/someerror/"},
-        {-3, "/d.x/a.7z", "http://h.example/builtin/stats/show/error/someerror/7z"},
-        {-1, "/d/a.b c#d?e%f/g", "http://h.example/builtin/stats/show/error/someerror/"},
-        {-1, "/d/a.b c#d?e%f&g", "http://h.example/builtin/stats/show/error/someerror/b%20c%23d%3Fe%25f%26g"},
-        {-1, "/d/x.\xc3\xbc", "http://h.example/builtin/stats/show/error/someerror/%C3%BC"},
+        {-6, "/d/a.tar.gz", "/builtin/stats/show/error/wrongpass/tar.gz"},
+        {-1, "/d/noext", "/builtin/stats/show/error/someerror/"},
+        {-1, "", "/builtin/stats/show/error/someerror/"},
+        {-3, "/d.x/a.7z", "/builtin/stats/show/error/someerror/7z"},
+        {-1, "/d/a.b c#d?e%f/g", "/builtin/stats/show/error/someerror/"},
+        {-1, "/d/a.b c#d?e%f&g", "/builtin/stats/show/error/someerror/b%20c%23d%3Fe%25f%26g"},
+        {-1, "/d/a.x/../y", "/builtin/stats/show/error/someerror/"},
+        {-1, "/d/x.\xc3\xbc", "/builtin/stats/show/error/someerror/%C3%BC"},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(ErrorStatisticsUrl("http://h.example", c.code, QString::fromUtf8(c.path)), QString(c.url))
-            << c.path;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(ErrorStatisticsPath(c.code, QString::fromUtf8(c.path)), QString(c.endpointPath)) << c.path;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "backends/sevenzip/ArchiveLink.h"
 #include "backends/sevenzip/Codecs.h"
+#include "backends/sevenzip/InFileStream.h"
 #include "backends/sevenzip/Init7Z.h"
 #include "backends/sevenzip/OutMemStream.h"
 #include "foundation/Throwex.h"
@@ -455,8 +456,15 @@ TEST_F(SevenZipBinding, DoesNotClaimExeDocRarOrPlainFiles)
         EXPECT_EQ(S_FALSE, link.Open2(m_codecs, m_dir + "/" + file.first, nullptr)) << qPrintable(file.first);
         EXPECT_FALSE(link.IsOpen());
     }
+    // A missing file is a failed open of the retrying file: on the main
+    // thread nobody is asked and the open ends with -1.
     CArchiveLink link;
-    EXPECT_NE(S_OK, link.Open2(m_codecs, m_dir + "/no-such-file.7z", nullptr));
+    try {
+        EXPECT_NE(S_OK, link.Open2(m_codecs, m_dir + "/no-such-file.7z", nullptr));
+    } catch (long long code) {
+        EXPECT_EQ(-1, code);
+    }
+    EXPECT_FALSE(link.IsOpen());
 }
 
 // The plug-in reports encrypted items with the answer of our password
@@ -636,5 +644,31 @@ TEST_F(SevenZipBinding, ExceptionsFromCallbacksReachTheHost)
         // The link stays usable.
         CMemoryHost again;
         EXPECT_EQ(S_OK, link.Extract(AllIndices(link), &again));
+    }
+}
+
+// Archive reads go through the retrying file: a failed read on the main
+// thread is a declined retry (-1), kept for the host while the plug-in gets
+// E_ABORT.
+TEST_F(SevenZipBinding, FailedReadsReachTheHostAsResultCodes)
+{
+    auto slot = std::make_shared<CExceptionSlot>();
+    CPtr<CInFileStream> stream(new CInFileStream(slot));
+    ASSERT_TRUE(stream->Open(m_dir + "/src/a.txt"));
+    char buffer[16];
+    std::uint32_t got = 0;
+    ASSERT_EQ(S_OK, stream->Read(buffer, sizeof(buffer), &got));
+    EXPECT_EQ(6u, got);
+
+    stream->File()->SetFailureHook([](CRetryFile::Operation op) { return op == CRetryFile::OpRead; });
+    std::uint64_t position = 0;
+    ASSERT_EQ(S_OK, stream->Seek(0, kSeekSet, &position));
+    EXPECT_EQ(E_ABORT, stream->Read(buffer, sizeof(buffer), &got));
+    EXPECT_EQ(0u, got);
+    try {
+        slot->RethrowIfAny();
+        ADD_FAILURE() << "nothing kept";
+    } catch (long long code) {
+        EXPECT_EQ(-1, code);
     }
 }

@@ -1,5 +1,7 @@
 #include "backends/sevenzip/InFileStream.h"
 
+#include "foundation/FileFactory.h"
+
 namespace z7 {
 
 namespace {
@@ -15,8 +17,8 @@ CInFileStream::CInFileStream(std::shared_ptr<CExceptionSlot> slot)
 bool CInFileStream::Open(const QString& path)
 {
     m_path = path;
-    m_file.setFileName(path);
-    return m_file.open(QIODevice::ReadOnly);
+    m_file = CFileFactory::GetInstance().GetNewFile(path);
+    return m_file->open(QIODevice::ReadOnly);
 }
 
 HRESULT CInFileStream::QueryInterface(const GUID& iid, void** out)
@@ -36,7 +38,9 @@ HRESULT CInFileStream::Read(void* data, std::uint32_t size, std::uint32_t* proce
     return Guarded(*m_slot, [&]() -> HRESULT {
         if (size == 0)
             return S_OK;
-        const qint64 got = m_file.read(static_cast<char*>(data), qint64(size));
+        if (!m_file)
+            return E_FAIL;
+        const qint64 got = m_file->read(static_cast<char*>(data), qint64(size));
         if (got < 0)
             return E_FAIL;
         if (processed)
@@ -48,17 +52,19 @@ HRESULT CInFileStream::Read(void* data, std::uint32_t size, std::uint32_t* proce
 HRESULT CInFileStream::Seek(std::int64_t offset, std::uint32_t origin, std::uint64_t* newPosition)
 {
     return Guarded(*m_slot, [&]() -> HRESULT {
+        if (!m_file)
+            return E_FAIL;
         qint64 base = 0;
         switch (origin) {
         case kSeekSet: base = 0; break;
-        case kSeekCur: base = m_file.pos(); break;
-        case kSeekEnd: base = m_file.size(); break;
+        case kSeekCur: base = m_file->pos(); break;
+        case kSeekEnd: base = m_file->size(); break;
         default: return STG_E_INVALIDFUNCTION;
         }
         const qint64 target = base + offset;
         if (target < 0)
             return kNegativeSeek;
-        if (!m_file.seek(target))
+        if (!m_file->seek(target))
             return E_FAIL;
         if (newPosition)
             *newPosition = std::uint64_t(target);
@@ -69,7 +75,9 @@ HRESULT CInFileStream::Seek(std::int64_t offset, std::uint32_t origin, std::uint
 HRESULT CInFileStream::GetSize(std::uint64_t* size)
 {
     return Guarded(*m_slot, [&]() -> HRESULT {
-        const qint64 s = m_file.size();
+        if (!m_file)
+            return E_FAIL;
+        const qint64 s = m_file->size();
         if (s < 0)
             return E_FAIL;
         *size = std::uint64_t(s);

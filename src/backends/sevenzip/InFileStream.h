@@ -1,16 +1,20 @@
 #pragma once
 // z7::CInFileStream: a seekable input stream over one archive file, the only
-// way in which the plug-in reads archives (it opens no file itself).
+// way in which the plug-in reads archives (it opens no file itself). The file
+// is a retrying file of the file factory, so a failed open, seek or read on
+// an operation worker asks the user whether to try again.
 //
 // Contract: used by one thread at a time (the thread that runs the plug-in
 // call, or one of the plug-in's decoder threads while that call waits).
 // Read, Seek and GetSize return a failure result instead of throwing; an
 // exception from the file layer is kept in the exception slot and reported
 // to the plug-in as E_ABORT, for the host to rethrow once the plug-in call
-// has returned.
+// has returned (a declined retry: -1 on the main thread, -9 on a worker).
 #include "backends/sevenzip/Com.h"
 
-#include <QFile>
+#include "foundation/RetryFile.h"
+
+#include <QSharedPointer>
 #include <QString>
 
 #include <memory>
@@ -22,9 +26,12 @@ class CInFileStream final : public CUnknownImpl<IInStream, IStreamGetSize>
 public:
     explicit CInFileStream(std::shared_ptr<CExceptionSlot> slot);
 
-    // Opens the file for reading; false when it cannot be opened.
+    // Opens the file for reading; false when it cannot be opened. May throw
+    // the result code of a declined retry.
     bool Open(const QString& path);
     const QString& FilePath() const { return m_path; }
+    // The file underneath (null before Open).
+    const QSharedPointer<CRetryFile>& File() const { return m_file; }
 
     HRESULT QueryInterface(const GUID& iid, void** out) override;
     HRESULT Read(void* data, std::uint32_t size, std::uint32_t* processed) override;
@@ -35,7 +42,7 @@ private:
     ~CInFileStream() override = default;
 
     std::shared_ptr<CExceptionSlot> m_slot;
-    QFile m_file;
+    QSharedPointer<CRetryFile> m_file;
     QString m_path;
 };
 

@@ -1,0 +1,141 @@
+#include "foundation/ArchiveNameQuestions.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QObject>
+
+#ifndef ZQ_CONSOLE
+#include <QDir>
+#include <QFileDialog>
+#endif
+
+#include "engine/AskFileInfo.h"
+#include "foundation/FileSystemTools.h"
+#include "foundation/PathStringTools.h"
+#include "operations/GenerateNewName.h"
+#include "operations/QuestionFront.h"
+
+namespace {
+
+const char kDefaultFolderName[] = "archive";
+
+// One folder name that keeps an extraction inside the folder it names.
+bool IsUsableFolderName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+// Offers `name` for confirmation or editing until the user gives a usable
+// folder name; false when declined.
+bool AskFolderName(QString& name, const QString& title, QWidget* parent)
+{
+    bool previousFailed = false;
+    for (;;) {
+        if (!::AskToCreateFolder(name, previousFailed, title, parent))
+            return false;
+        if (IsUsableFolderName(name))
+            return true;
+        previousFailed = true;
+    }
+}
+
+bool ExistsOrIsLink(const QFileInfo& info)
+{
+    return info.exists() || info.isSymLink();
+}
+
+} // namespace
+
+bool ValidateArchivePath(QString& path, int formatIndex, QWidget* parent)
+{
+    bool replace = false;
+    while (ExistsOrIsLink(QFileInfo(path))) {
+        QString newPath;
+        const AskResult answer = ::AskToReplaceArchive(path, newPath, formatIndex, parent);
+        if (answer == ASK_RESULT_REPLACE) {
+            replace = true;
+            break;
+        }
+        if (answer != ASK_RESULT_RENAME || newPath.isEmpty())
+            return false;
+        path = newPath;
+    }
+    if (!replace)
+        return true;
+
+    const QFileInfo target(path);
+    if (!(target.permissions() & QFileDevice::WriteOwner)) {
+        CAskFileInfo info;
+        info.FromFilePath(path);
+        const EnProcessingFileMode answer = ::AskDelete(info, DDM_READONLY_REPLACE, parent);
+        if (answer != CFMD_REPLACE && answer != CFMD_REPLACE_ALL && answer != CFMD_YES && answer != CFMD_YES_ALL)
+            return false;
+        TryMakeWritable(path);
+    }
+    return true;
+}
+
+QString ResolveArchiveNameFolder(QWidget* parent, const QString& folder, const QString& archivePath, bool askOnExisting)
+{
+    return ResolveArchiveNameFolderImpl(parent, folder, archivePath, askOnExisting, false);
+}
+
+QString ResolveArchiveNameNewFolder(QWidget* parent, const QString& folder, const QString& archivePath,
+                                    bool askOnExisting)
+{
+    return ResolveArchiveNameFolderImpl(parent, folder, archivePath, askOnExisting, true);
+}
+
+QString ResolveArchiveNameFolderImpl(QWidget* parent, const QString& folder, const QString& archivePath,
+                                     bool askOnExisting, bool askToCreate)
+{
+    QString name = GetBaseName(GetName(archivePath));
+    if (!IsUsableFolderName(name))
+        name = QLatin1String(kDefaultFolderName);
+    if (askToCreate && !AskFolderName(name, archivePath, parent))
+        return QString();
+
+    for (;;) {
+        QString candidate = folder;
+        AddSlashIfNeed(candidate);
+        candidate += name;
+        const QFileInfo info(candidate);
+        if (!askOnExisting || !ExistsOrIsLink(info))
+            break;
+
+        const AskResult answer = ::AskAboutExistsItem(name, true, !info.isDir(), parent, nullptr);
+        if (answer == ASK_RESULT_RENAME) {
+            name = GenerateNewNameForPath(name, folder, QStringLiteral(" "), false);
+            if (!AskFolderName(name, archivePath, parent))
+                return QString();
+            continue;
+        }
+        if (answer != ASK_RESULT_REPLACE)
+            return QString();
+        // Use the existing folder as it is; a file of that name gives way.
+        if (!info.isDir())
+            QFile::remove(candidate);
+        break;
+    }
+    return name;
+}
+
+QString OpenArcFileFilter()
+{
+    QString filter = QObject::tr("Archives (");
+    for (const char* ext : UnpackExt)
+        filter += QStringLiteral("*.") + QLatin1String(ext) + QLatin1Char(' ');
+    filter += QStringLiteral("*.7z.*)");
+    filter += QStringLiteral(";;") + QObject::tr("All files") + QStringLiteral("(*.*)");
+    return filter;
+}
+
+#ifndef ZQ_CONSOLE
+QString GetOpenArcFileNameModal(QWidget* parent, const QString& folder)
+{
+    const QString chosen = QFileDialog::getOpenFileName(
+        parent, QObject::tr("Choose archive", "IDS_TOOLS_CHOOSE_ARCHIVE"), folder, OpenArcFileFilter());
+    return QDir::fromNativeSeparators(chosen);
+}
+#endif

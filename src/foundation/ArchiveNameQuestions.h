@@ -1,0 +1,44 @@
+#pragma once
+// Questions the commands ask before they start an operation: choosing an
+// archive to open, settling the path of a new archive when a file of that
+// name exists, and settling the name of the folder into which an archive is
+// extracted when it gets a folder of its own.
+//
+// Contract: main thread only. The functions block while the user answers
+// (through the program's question functions, operations/QuestionFront.h)
+// and never throw. A null parent means the active window.
+#include <QString>
+
+class QWidget;
+
+// Makes a new archive's target path usable: while something of that name
+// exists, asks to replace it, rename (the new name is tested again) or
+// cancel; a read-only target that is to be replaced must be confirmed once
+// more. False when the user cancels (path then holds the last name tried).
+// The existing file is not deleted here: the writer replaces it.
+bool ValidateArchivePath(QString& path, int formatIndex, QWidget* parent = nullptr);
+
+// The name (not the path) of the folder inside `folder` into which the
+// archive is extracted: the archive's base name (a volume of a split or
+// multi-part set gives the set's base name). With askOnExisting, an existing
+// item of that name is asked about: use it (a folder is kept, a file of that
+// name is deleted), rename (a free name is proposed for editing) or cancel.
+// Empty when the user cancels. A base name that is empty, "." or ".." (an
+// archive named "..zip") gives "archive", so the extraction never lands in
+// the folder itself or its parent; a name the user types is asked again until
+// it is one folder name.
+QString ResolveArchiveNameFolder(QWidget* parent, const QString& folder, const QString& archivePath, bool askOnExisting);
+// The same, but the name is first offered for confirmation or editing.
+QString ResolveArchiveNameNewFolder(QWidget* parent, const QString& folder, const QString& archivePath,
+                                    bool askOnExisting);
+QString ResolveArchiveNameFolderImpl(QWidget* parent, const QString& folder, const QString& archivePath,
+                                     bool askOnExisting, bool askToCreate);
+
+// The file filter of the archive chooser: every archive extension, then all files.
+QString OpenArcFileFilter();
+
+#ifndef ZQ_CONSOLE
+// Modal file chooser for an archive to open, starting in `folder`; the
+// chosen path with "/" separators, or empty when cancelled.
+QString GetOpenArcFileNameModal(QWidget* parent, const QString& folder);
+#endif

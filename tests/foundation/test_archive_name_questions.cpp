@@ -1,0 +1,202 @@
+// Archive-name questions (target path of a new archive, folder name of an
+// extraction) and the scoped wait cursor.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include "foundation/ArchiveNameQuestions.h"
+#include "foundation/WaitCursor.h"
+#include "support/ScriptedQuestions.h"
+
+namespace {
+
+class ArchiveNameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ScriptedQuestions::Reset();
+        ASSERT_TRUE(m_Tmp.isValid());
+    }
+
+    QString P(const QString& name) const { return m_Tmp.path() + "/" + name; }
+
+    void Touch(const QString& name)
+    {
+        QFile f(P(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+
+    QStringList AskedFunctions() const
+    {
+        QStringList names;
+        for (const CAskedQuestion& q : ScriptedQuestions::Asked())
+            names << q.function;
+        return names;
+    }
+
+    QTemporaryDir m_Tmp;
+};
+
+} // namespace
+
+TEST_F(ArchiveNameTest, ValidateArchivePathRenamesUntilFree)
+{
+    QString path = P("new.zq");
+    EXPECT_TRUE(ValidateArchivePath(path, 0));
+    EXPECT_EQ(path, P("new.zq"));
+    EXPECT_TRUE(ScriptedQuestions::Asked().isEmpty());
+
+    Touch("a.zq");
+    Touch("b.zq");
+    ScriptedQuestions::PushReplaceArchive(ASK_RESULT_RENAME, P("b.zq"));
+    ScriptedQuestions::PushReplaceArchive(ASK_RESULT_RENAME, P("c.zq"));
+    path = P("a.zq");
+    EXPECT_TRUE(ValidateArchivePath(path, 0));
+    EXPECT_EQ(path, P("c.zq"));
+    EXPECT_EQ(ScriptedQuestions::Asked().size(), 2);
+
+    ScriptedQuestions::Reset();
+    ScriptedQuestions::PushReplaceArchive(ASK_RESULT_RENAME, P("b.zq"));
+    ScriptedQuestions::PushReplaceArchive(ASK_RESULT_CANCEL);
+    path = P("a.zq");
+    EXPECT_FALSE(ValidateArchivePath(path, 1));
+    EXPECT_EQ(path, P("b.zq")); // the last name tried
+}
+
+TEST_F(ArchiveNameTest, ReplacingAReadOnlyArchiveIsConfirmed)
+{
+    Touch("w.zip");
+    ScriptedQuestions::PushReplaceArchive(ASK_RESULT_REPLACE);
+    QString path = P("w.zip");
+    EXPECT_TRUE(ValidateArchivePath(path, 1));
+    EXPECT_TRUE(QFileInfo::exists(P("w.zip"))); // left for the writer to replace
+    EXPECT_EQ(AskedFunctions(), QStringList{"AskToReplaceArchive"});
+
+    Touch("ro.zip");
+    ASSERT_TRUE(QFile::setPermissions(P("ro.zip"), QFileDevice::ReadOwner));
+    const struct {
+        EnProcessingFileMode answer;
+        bool result;
+    } cases[] = {{CFMD_YES, true}, {CFMD_REPLACE_ALL, true}, {CFMD_SKIP, false}, {CFMD_CANCEL, false}};
+    for (const auto& c : cases) {
+        ScriptedQuestions::Reset();
+        ScriptedQuestions::PushReplaceArchive(ASK_RESULT_REPLACE);
+        ScriptedQuestions::PushDelete(c.answer);
+        path = P("ro.zip");
+        EXPECT_EQ(ValidateArchivePath(path, 1), c.result) << c.answer;
+        EXPECT_EQ(AskedFunctions(), (QStringList{"AskToReplaceArchive", "AskDelete"}));
+        EXPECT_EQ(ScriptedQuestions::Asked().last().mode, int(DDM_READONLY_REPLACE));
+    }
+}
+
+TEST_F(ArchiveNameTest, FolderNameOfAnExtraction)
+{
+    const QString out = P("out");
+    ASSERT_TRUE(QDir().mkpath(out));
+    const QString archive = "/d/x.part0003.zq";
+
+    EXPECT_EQ(ResolveArchiveNameFolder(nullptr, out, archive, true), QString("x"));
+    EXPECT_TRUE(ScriptedQuestions::Asked().isEmpty());
+
+    // An existing folder is used as it is.
+    ASSERT_TRUE(QDir().mkpath(out + "/x/inner"));
+    ScriptedQuestions::PushExistsItem(ASK_RESULT_REPLACE);
+    EXPECT_EQ(ResolveArchiveNameFolder(nullptr, out, archive, true), QString("x"));
+    EXPECT_TRUE(QFileInfo(out + "/x/inner").isDir());
+    EXPECT_FALSE(ScriptedQuestions::Asked().last().mode == 1); // worded for a folder
+
+    // Not asked at all without the flag.
+    ScriptedQuestions::Reset();
+    EXPECT_EQ(ResolveArchiveNameFolder(nullptr, out, archive, false), QString("x"));
+    EXPECT_TRUE(ScriptedQuestions::Asked().isEmpty());
+
+    // Rename proposes a free name for editing; cancel gives nothing.
+    ScriptedQuestions::PushExistsItem(ASK_RESULT_RENAME);
+    ScriptedQuestions::PushCreateFolder(true, "x 1");
+    EXPECT_EQ(ResolveArchiveNameFolder(nullptr, out, archive, true), QString("x 1"));
+    EXPECT_EQ(AskedFunctions(), (QStringList{"AskAboutExistsItem", "AskToCreateFolder"}));
+    EXPECT_EQ(ScriptedQuestions::Asked().last().subject, QString("x 1"));
+    ScriptedQuestions::Reset();
+    ScriptedQuestions::PushExistsItem(ASK_RESULT_CANCEL);
+    EXPECT_EQ(ResolveArchiveNameFolder(nullptr, out, archive, true), QString());
+
+    // A file of that name gives way.
+    QDir(out + "/x").removeRecursively();
+    QFile f(out + "/x");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    ScriptedQuestions::Reset();
+    ScriptedQuestions::PushExistsItem(ASK_RESULT_REPLACE);
+    EXPECT_EQ(ResolveArchiveNameFolder(nullptr, out, archive, true), QString("x"));
+    EXPECT_EQ(ScriptedQuestions::Asked().last().mode, 1); // worded for a file
+    EXPECT_FALSE(QFileInfo::exists(out + "/x"));
+}
+
+TEST_F(ArchiveNameTest, ArchiveNamesMadeOfDotsNeverNameTheFolderOrItsParent)
+{
+    const QString out = P("out");
+    ASSERT_TRUE(QDir().mkpath(out));
+    for (const char* archive : {"/d/..zip", "/d/...zip", "/d/.", "/d/..", ""})
+        EXPECT_EQ(ResolveArchiveNameFolder(nullptr, out, archive, true), QString("archive")) << archive;
+
+    // Typed names are asked again until they are one folder name.
+    ScriptedQuestions::PushCreateFolder(true, "..");
+    ScriptedQuestions::PushCreateFolder(true, "a/b");
+    ScriptedQuestions::PushCreateFolder(true, "good");
+    EXPECT_EQ(ResolveArchiveNameNewFolder(nullptr, out, "/d/photos.zip", true), QString("good"));
+    const QList<CAskedQuestion> asked = ScriptedQuestions::Asked();
+    ASSERT_EQ(asked.size(), 3);
+    EXPECT_EQ(asked[0].subject, QString("photos"));
+    EXPECT_FALSE(asked[0].flag);
+    EXPECT_TRUE(asked[1].flag);
+    EXPECT_TRUE(asked[2].flag);
+
+    ScriptedQuestions::Reset();
+    ScriptedQuestions::PushCreateFolder(false);
+    EXPECT_EQ(ResolveArchiveNameNewFolder(nullptr, out, "/d/photos.zip", true), QString());
+}
+
+TEST(OpenArcFileFilter, ListsEveryArchiveExtension)
+{
+    EXPECT_EQ(OpenArcFileFilter(), QString("Archives (*.zq *.zip *.rar *.7z *.zipx *.gz *.bz2 *.tar *.arj *.deb "
+                                           "*.lzh *.iso *.cab *.jar *.7z.*);;All files(*.*)"));
+}
+
+TEST(WaitCursor, NestsAndLeavesAnOuterCursorAlone)
+{
+    QWidget widget;
+    EXPECT_NE(widget.cursor().shape(), Qt::WaitCursor);
+    {
+        CZqWaitCursor outer(&widget, true);
+        EXPECT_EQ(widget.cursor().shape(), Qt::WaitCursor);
+        {
+            CZqWaitCursor inner(&widget);
+            EXPECT_EQ(widget.cursor().shape(), Qt::WaitCursor);
+        }
+        EXPECT_EQ(widget.cursor().shape(), Qt::WaitCursor); // the inner one changed nothing
+    }
+    EXPECT_EQ(widget.cursor().shape(), Qt::ArrowCursor);
+
+    // Without a widget: every visible window.
+    QWidget shown, hidden;
+    shown.show();
+    {
+        CZqWaitCursor all;
+        EXPECT_EQ(shown.cursor().shape(), Qt::WaitCursor);
+        EXPECT_NE(hidden.cursor().shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(shown.cursor().shape(), Qt::ArrowCursor);
+
+    // A widget that goes away first is simply not restored.
+    QWidget* temporary = new QWidget;
+    {
+        CZqWaitCursor gone(temporary);
+        delete temporary;
+    }
+}

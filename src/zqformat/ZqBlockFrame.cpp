@@ -81,13 +81,20 @@ int CZqBlockFrame::ShortBlockPad(int type, qint64 payload, qint64 room, bool enc
     const qint64 left = room - plainSpan;
     if (Size(type, 1, left, encrypted).payload > 0)
         return 0; // another block can still fill the rest exactly
+    int below = 0;
     for (qint64 pad = 1; pad <= left; ++pad) {
         const qint64 s = Span(type, payload, int(pad), encrypted);
         if (s == room)
             return int(pad);
         if (s > room)
             break;
+        below = int(pad);
     }
+    // Only an envelope can jump past the end (its length field grows by a
+    // byte); the encrypting storage then pads that field by the one byte
+    // left, so the block still ends the volume.
+    if (encrypted && room - Span(type, payload, below, encrypted) == 1)
+        return below;
     return 0;
 }
 

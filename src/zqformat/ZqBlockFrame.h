@@ -84,8 +84,10 @@ public:
     // Padding for a short block of payload bytes that begins with room bytes
     // left in the volume: the bytes it would leave behind when they are too
     // few for any further block (so that the volume still ends at a block
-    // boundary), else 0. 0 also when the block does not fit at all or no
-    // padding lands exactly on the end.
+    // boundary), else 0. With an envelope whose length field would jump past
+    // the end, the padding that leaves exactly one byte, which the encrypting
+    // storage fills by writing that length field one byte longer. 0 also
+    // when the block does not fit at all.
     static int ShortBlockPad(int type, qint64 payload, qint64 room, bool encrypted);
 
     // Encodes the type field with pad extra bytes (continuation bit on every

@@ -152,7 +152,7 @@ TEST(BlockFrame, SizingBoundaryValues)
 TEST(BlockFrame, ShortBlockTakesUnusableRoomAsPadding)
 {
     for (bool enc : {false, true}) {
-        for (qint64 payload : {0, 1, 10, 62, 63, 64, 1000, 8191, 8192}) {
+        for (qint64 payload : {0, 1, 10, 30, 35, 40, 62, 63, 64, 1000, 8150, 8160, 8191, 8192}) {
             const qint64 span = F::Span(2, payload, 0, enc);
             for (qint64 left = 0; left <= 40; ++left) {
                 SCOPED_TRACE(testing::Message() << "enc " << enc << " payload " << payload << " left " << left);
@@ -163,17 +163,21 @@ TEST(BlockFrame, ShortBlockTakesUnusableRoomAsPadding)
                 if (left == 0 || left >= MinBlock(enc)) {
                     EXPECT_EQ(0, pad);
                 } else {
-                    // The rest is either nothing or, where an envelope's length
-                    // field jumps past the exact end, left for the caller.
-                    EXPECT_TRUE(rest == 0 || (enc && pad == 0)) << "pad " << pad << " rest " << rest;
-                }
-                // After the block the room is 0 or can hold another block.
-                if (rest != 0) {
-                    EXPECT_TRUE(rest >= MinBlock(enc) || enc);
+                    // Nothing is left, or, where an envelope's length field
+                    // jumps past the exact end, the one byte that the
+                    // encrypting storage's padded length field takes.
+                    EXPECT_TRUE(rest == 0 || (enc && rest == 1)) << "pad " << pad << " rest " << rest;
+                    EXPECT_TRUE(pad > 0 || rest == 1);
                 }
             }
         }
     }
+    // Payload 30 makes a plain block of 37 bytes (envelope length 53); with
+    // 11 bytes of padding the length reaches 64 and takes a second byte, so
+    // the envelope jumps from 66 to 68 bytes.
+    const qint64 jumpRoom = F::Span(1, 30, 10, true) + 1;
+    ASSERT_EQ(F::Span(1, 30, 11, true) - 1, jumpRoom);
+    EXPECT_EQ(10, F::ShortBlockPad(1, 30, jumpRoom, true));
     // Plain storage always lands exactly.
     EXPECT_EQ(3, F::ShortBlockPad(1, 10, F::Span(1, 10, 0, false) + 3, false));
     // A block that does not fit is not padded.

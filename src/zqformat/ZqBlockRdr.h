@@ -1,0 +1,76 @@
+#pragma once
+// The block reader of the Zq format: an IZqBaseR that turns the blocks of an
+// archive back into the byte stream they were written from. seek positions it
+// on a CZqBasicPointer (the catalog pointer, or an item's body pointer); read
+// then serves the decoded bytes of consecutive blocks, chains and volumes as
+// one stream. Underneath it reads one block at a time from a read storage (a
+// volume reader or the decrypting filter); the storage moves to the next
+// volume by itself when a data area is used up, and the reader switches
+// volumes itself when it meets the NULL value at the start of a volume tail.
+//
+// Contract: one thread (the one that lists or extracts); no locks; blocks on
+// file I/O. read returns the full length or a negative result code (-1
+// damaged or unreadable data, -13 a missing volume, -2 an unexpected
+// exception); the bytes of a failed call are lost. seek returns false when
+// the pointer cannot be reached; GetVolStatus then tells a failed volume
+// switch (for example -13). After the last block of the last volume the
+// stream stays at its end and reads give runs of the byte 0x01.
+#include <QSharedPointer>
+
+#include "zqformat/BaseStorage.h"
+#include "zqformat/ZqBlockR.h"
+
+// The end of the stream: type -1, one byte 0x01 served for ever.
+class CZqNullBlockR : public CZqBlockR
+{
+public:
+    explicit CZqNullBlockR(const IBaseStorageRPtr& storage);
+
+    // Writes the single byte 0x01 and returns 1, without advancing.
+    qint64 read(char* dst, qint64 len) override;
+    bool seek(qint64 offset) override;
+};
+
+typedef QSharedPointer<CZqBlockR> CZqBlockRPtr;
+
+class CZqBlockRdr : public IZqBaseR
+{
+public:
+    explicit CZqBlockRdr(const IBaseStorageRPtr& storage);
+    ~CZqBlockRdr() override;
+
+    qint64 read(char* dst, qint64 len) override;
+    // Decoded bytes left in the current block.
+    qint64 capacity() const override;
+    int close(char* data, int len) override;
+
+    // Positions the stream at the pointer's decoded offset. Must succeed
+    // before the first read.
+    bool seek(const CZqBasicPointer& p);
+
+    // 0 or the error of the last volume switch (-13 for a missing volume,
+    // also when the stream ran past its last volume).
+    int GetVolStatus() const { return m_volStatus; }
+    // The stream ran past the last block it could read.
+    bool AtEnd() const { return m_block && m_block->type() == -1; }
+    // Where the current block (its type field or envelope) began, with the
+    // offset reached inside it by the last seek.
+    const CZqBasicPointer& GetBlockPos() const { return m_blockPos; }
+
+private:
+    // Reads the next batch or the next block. 0, or a nonzero result.
+    int ReadBlock();
+    // Builds the block object for a type read from the storage. 0, or a
+    // nonzero result.
+    int FabBuilder(const CZqInt& type);
+    // Reads blocks of p's chain until its offset is held. 0, or nonzero.
+    int ReadUntil(const CZqBasicPointer& p);
+
+    CZqBlockRPtr m_block;
+    IBaseStorageRPtr m_storage;
+    CZqBasicPointer m_chainStart;
+    CZqBasicPointer m_blockPos;
+    qint64 m_firstHeld = 0;
+    qint64 m_endHeld = 0;
+    int m_volStatus = 0;
+};

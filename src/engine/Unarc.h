@@ -78,7 +78,9 @@ public:
     // Extracts every item into the absolute destination; a result code.
     virtual int ExtractAllImpl(const QString& destination) = 0;
     // Extracts the given items (ascending ids); the base loops over
-    // ExtractItem and asks the skip question after a failed item.
+    // ExtractItem, refuses an item whose name would lead out of the
+    // destination (MakeExtractTarget) as a failed item, and asks the skip
+    // question after a failed item; a cancelled item ends it with -9.
     virtual int ExtractItemsImpl(const QString& destination, const QList<int>& ids);
     // Opens the archive file: 0, -6 when the password is missing or wrong, or
     // another result code.

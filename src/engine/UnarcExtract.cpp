@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "engine/ExtractTarget.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "operations/GenerateNewName.h"
@@ -121,7 +122,12 @@ int IUnarc::ExtractItemsImpl(const QString& destination, const QList<int>& ids)
     for (int id : ids) {
         if (id < 0 || id >= m_ItemList.size())
             continue;
-        const int rc = ExtractItem(destination, id);
+        // An item whose name would lead out of the destination is refused
+        // here already, whatever the reader would make of it.
+        QString target;
+        int rc = MakeExtractTarget(destination, m_ItemList.at(id)->m_Item->m_Path.m_FullPath, target);
+        if (rc == 0)
+            rc = ExtractItem(destination, id);
         if (rc == 0) {
             result = 0;
             continue;

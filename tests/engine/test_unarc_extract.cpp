@@ -367,6 +367,17 @@ TEST_F(UnarcExtractTest, ItemNamesNeverLeadOutOfTheDestination)
     EXPECT_EQ(FakeSkipQuestionsAsked(), 3);
     EXPECT_TRUE(Tree(outside).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(m_Tmp.path() + "/x"));
+
+    // The selection loop refuses such names before a reader sees them.
+    ResetFakeSkipAnswers();
+    PushFakeSkipAnswer(CFMD_SKIP_ALL);
+    m_Archive->naive = true;
+    m_Archive->extractedIds.clear();
+    reader = Reader();
+    EXPECT_EQ(ExtractItems(reader, {0, 2, 3}), 0);
+    EXPECT_TRUE(m_Archive->extractedIds.isEmpty());
+    EXPECT_TRUE(Tree(outside).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(m_Tmp.path() + "/x"));
 }
 
 TEST_F(UnarcExtractTest, SelectionIsSortedAndSizedWithEverythingBelow)

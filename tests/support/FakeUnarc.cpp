@@ -169,10 +169,12 @@ int CFakeUnarc::ExtractNode(const QString& destination, const CTreeItemPtr& node
     if (entry.failResult != 0)
         return entry.failResult;
 
-    QString target;
-    const int refused = MakeExtractTarget(destination, item.m_Path.m_FullPath, target);
-    if (refused != 0)
-        return refused;
+    QString target = destination + "/" + item.m_Path.m_FullPath;
+    if (!m_Archive->naive) {
+        const int refused = MakeExtractTarget(destination, item.m_Path.m_FullPath, target);
+        if (refused != 0)
+            return refused;
+    }
     if (item.IsDir())
         return MakeFolders(destination, target) ? 0 : -22;
     if (!MakeFolders(destination, GetPath(target)))

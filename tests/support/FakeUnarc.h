@@ -52,6 +52,7 @@ struct CFakeArchive
     std::function<void()> onOpen;  // runs at the start of OpenArcImpl (may sleep or throw)
     std::function<void()> onList;  // runs at the start of GenerateAfsIdxList (may throw)
     QMap<int, int> itemResults;    // ExtractItem returns these for the ids given
+    bool naive = false;            // joins destination and item path without the target rule
 
     // What happened (guarded by mutex: probes run on another thread).
     QMutex mutex;

@@ -103,6 +103,10 @@ int CZqBlockW::newblock(int c)
 {
     if (c < 0 || c > m_fullPayload)
         Throwex(-1);
+    // An empty payload would read as the end of the chunk sequence: the
+    // writers never open one.
+    if (c == 0)
+        return -1;
     const bool encrypted = m_storage->IsEncrypted();
     const qint64 room = m_storage->capacity();
     const int pad = c == m_fullPayload ? m_slack : CZqBlockFrame::ShortBlockPad(m_type, c, room, encrypted);

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <limits>
 
+#include "zqformat/ZqBlockRdr.h"
+
 CZqVirtView::CZqVirtView()
 {
     ResetEndRecord();
@@ -112,6 +114,16 @@ int CZqVirtView::ProcessHeaderPointer(IZqBaseR& in, const Seeker& seek)
     if (r == 0)
         return 1;
     return r < 0 ? r : -1;
+}
+
+qint64 CZqVirtView::DeSerializeHeaders(CZqBlockRdr& rdr)
+{
+    return DeSerializeHeaders(rdr, [&rdr](const CZqBasicPointer& p) {
+        if (rdr.seek(p))
+            return 0;
+        const int status = rdr.GetVolStatus();
+        return status < 0 ? status : -1;
+    });
 }
 
 qint64 CZqVirtView::DeSerializeHeaders(IZqBaseR& in, const Seeker& seek)

@@ -15,6 +15,8 @@
 #include "engine/QTree.h"
 #include "zqformat/ZqVirtRecord.h"
 
+class CZqBlockRdr;
+
 class CZqVirtView
 {
 public:
@@ -32,10 +34,12 @@ public:
     // parent id, name, size, time and mode). Returns 0.
     int AddItem(const CTreeItemPtr& node);
 
-    // Reads the catalog from a stream positioned at it by the caller (the
-    // block reader), continuations followed through `seek`. A positive number
-    // (the sum of the lengths of the tags read) on success; 0 or a negative
-    // code on failure.
+    // Reads the catalog from the block reader, positioned at it by the
+    // caller. A positive number (the sum of the lengths of the tags read) on
+    // success; 0 or a negative code on failure (a continuation whose volume
+    // cannot be reached gives the volume switch's code, e.g. -13).
+    qint64 DeSerializeHeaders(CZqBlockRdr& rdr);
+    // The same over any stream, continuations followed through `seek`.
     qint64 DeSerializeHeaders(IZqBaseR& in, const Seeker& seek);
 
     // Reads a pointer after a tag 0 and follows it: 0 at the end of the

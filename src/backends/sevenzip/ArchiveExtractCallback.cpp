@@ -1,0 +1,309 @@
+#include "backends/sevenzip/ArchiveExtractCallback.h"
+
+#include "backends/sevenzip/OutFileStream.h"
+#include "engine/ExtractTarget.h"
+#include "foundation/FileFactory.h"
+#include "foundation/FileSystemTools.h"
+#include "foundation/PathStringTools.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+
+namespace z7 {
+
+namespace {
+const std::uint32_t kAttribDirectory = 0x10;
+const std::uint64_t kModeTypeMask = 0170000;
+const std::uint64_t kModeRegular = 0100000;
+const std::uint64_t kModeExecute = 0111;
+
+bool Exists(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+} // namespace
+
+CArchiveExtractCallback::CArchiveExtractCallback(const CArchiveLink& link, IExtractCallbackUI* ui,
+                                                 const QString& destination, const QString& stripFolder)
+    : m_link(link)
+    , m_ui(ui)
+    , m_destination(QDir::cleanPath(destination))
+    , m_stripFolder(stripFolder)
+{
+    while (m_stripFolder.endsWith(QLatin1Char('/')))
+        m_stripFolder.chop(1);
+}
+
+CArchiveExtractCallback::~CArchiveExtractCallback()
+{
+    DiscardCurrent();
+}
+
+HRESULT CArchiveExtractCallback::SetTotal(std::uint64_t total)
+{
+    return m_ui->SetTotal(total);
+}
+
+HRESULT CArchiveExtractCallback::SetCompleted(const std::uint64_t* completed)
+{
+    return m_ui->SetCompleted(completed);
+}
+
+HRESULT CArchiveExtractCallback::CryptoGetTextPassword(QString& password)
+{
+    return m_ui->CryptoGetTextPassword(password);
+}
+
+bool CArchiveExtractCallback::StripPath(const QString& path, QString& rel) const
+{
+    if (m_stripFolder.isEmpty()) {
+        rel = path;
+        return true;
+    }
+    const int n = m_stripFolder.size();
+    if (path.size() < n || QString::compare(path.left(n), m_stripFolder, Qt::CaseInsensitive) != 0)
+        return false;
+    if (path.size() == n) {
+        rel.clear();
+        return true;
+    }
+    if (path.at(n) != QLatin1Char('/'))
+        return false;
+    rel = path.mid(n + 1);
+    return true;
+}
+
+bool CArchiveExtractCallback::MakeFolders(const QString& folder)
+{
+    QStringList missing;
+    QString path = folder;
+    while (!path.isEmpty() && path != QLatin1String("/") && !Exists(path)) {
+        missing.prepend(path);
+        path = GetPath(path);
+    }
+    if (!QFileInfo(path.isEmpty() ? QStringLiteral("/") : path).isDir())
+        return false;
+    for (const QString& dir : qAsConst(missing)) {
+        m_ui->FolderCreating(dir);
+        if (!QDir().mkdir(dir))
+            return false;
+    }
+    return true;
+}
+
+QString CArchiveExtractCallback::NewTempPath(const QString& folder) const
+{
+    // A short name of its own: a target name near the length limit must not
+    // make the temporary name too long.
+    for (;;) {
+        const QString path = QStringLiteral("%1/.zq-%2.part")
+                                 .arg(folder)
+                                 .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+        if (!Exists(path))
+            return path;
+    }
+}
+
+void CArchiveExtractCallback::DiscardCurrent()
+{
+    if (m_item.file) {
+        m_item.file->close();
+        m_item.file.reset();
+    }
+    if (!m_item.tempPath.isEmpty()) {
+        QFile::remove(m_item.tempPath);
+        m_item.tempPath.clear();
+    }
+}
+
+HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequentialOutStream>& stream,
+                                           std::int32_t askMode)
+{
+    DiscardCurrent();
+    m_item = CItem();
+    m_item.index = index;
+    // Items the plug-in only passes over are not reported. It tests (decodes
+    // without writing) the items of a damaged block, and those results are
+    // reported like those of written items.
+    if (askMode != kExtractModeExtract && askMode != kExtractModeTest)
+        return S_OK;
+    m_item.active = true;
+
+    QString path;
+    HRESULT hr = m_link.GetItemPath(index, path);
+    if (hr != S_OK)
+        return hr;
+    CPropVariant isDir, attrib, mtime, posix, encrypted, size;
+    m_link.GetProperty(index, kpidIsDir, isDir);
+    m_link.GetProperty(index, kpidAttrib, attrib);
+    m_link.GetProperty(index, kpidMTime, mtime);
+    m_link.GetProperty(index, kpidPosixAttrib, posix);
+    m_link.GetProperty(index, kpidEncrypted, encrypted);
+    m_link.GetProperty(index, kpidSize, size);
+    std::uint64_t attributes = 0;
+    attrib.ToUInt64(attributes);
+    m_item.isDir = isDir.IsTrue() || (attributes & kAttribDirectory) != 0;
+    m_item.encrypted = encrypted.IsTrue();
+    if (mtime.Type() == VT_FILETIME) {
+        m_item.hasTime = true;
+        m_item.mtime = mtime.Value().filetime;
+    }
+    posix.ToUInt64(m_item.posixMode);
+
+    QString rel;
+    if (!StripPath(path, rel))
+        return E_FAIL;
+    if (rel.isEmpty() || rel == QLatin1String("/")) {
+        // The stripped folder itself.
+        m_item.skipped = true;
+        return S_OK;
+    }
+    m_item.relPath = rel;
+    while (m_item.relPath.endsWith(QLatin1Char('/')))
+        m_item.relPath.chop(1);
+    if (askMode == kExtractModeTest)
+        return S_OK;
+
+    QString target;
+    if (MakeExtractTarget(m_destination, rel, target) != 0) {
+        m_item.skipped = true;
+        return m_ui->ItemFailed(m_item.relPath, m_item.isDir);
+    }
+    while (target.size() > 1 && target.endsWith(QLatin1Char('/')))
+        target.chop(1);
+    m_item.target = target;
+
+    if (m_item.isDir) {
+        const QFileInfo info(target);
+        if (info.isDir())
+            return S_OK;
+        if (!MakeFolders(target)) {
+            m_ui->MessageError(QStringLiteral("can not create folder ") + target);
+            return kCannotCreate;
+        }
+        return S_OK;
+    }
+
+    if (!MakeFolders(GetPath(target))) {
+        m_ui->MessageError(QStringLiteral("can not open output file ") + target);
+        return kCannotCreate;
+    }
+    if (Exists(target)) {
+        if (m_skipExisting) {
+            m_item.skipped = true;
+            return S_OK;
+        }
+        std::uint64_t newSize = 0;
+        const bool hasSize = size.ToUInt64(newSize);
+        int answer = -1;
+        QString renamed;
+        hr = m_ui->AskOverwrite(target, target, m_item.hasTime ? &m_item.mtime : nullptr, hasSize ? &newSize : nullptr,
+                                answer, renamed);
+        if (hr != S_OK)
+            return hr;
+        switch (answer) {
+        case IExtractCallbackUI::kOverwriteYes:
+        case IExtractCallbackUI::kOverwriteYesToAll:
+            break;
+        case IExtractCallbackUI::kOverwriteNoToAll:
+            m_skipExisting = true;
+            m_item.skipped = true;
+            return S_OK;
+        case IExtractCallbackUI::kOverwriteNo:
+            m_item.skipped = true;
+            return S_OK;
+        case IExtractCallbackUI::kOverwriteRename: {
+            if (renamed.isEmpty())
+                return E_FAIL;
+            m_item.target = renamed;
+            const QString folder = GetPath(m_item.relPath);
+            m_item.relPath = folder.isEmpty() ? GetName(renamed) : folder + QLatin1Char('/') + GetName(renamed);
+            break;
+        }
+        case IExtractCallbackUI::kOverwriteCancel:
+            return E_ABORT;
+        default:
+            return E_FAIL;
+        }
+    }
+
+    m_item.tempPath = NewTempPath(GetPath(m_item.target));
+    m_item.file = CFileFactory::GetInstance().GetNewFile(m_item.tempPath);
+    if (!m_item.file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+        m_item.file.reset();
+        m_item.tempPath.clear();
+        m_ui->MessageError(QStringLiteral("can not open output file ") + m_item.target);
+        return kCannotCreate;
+    }
+    stream = CPtr<ISequentialOutStream>(new COutFileStream(m_item.file));
+    return S_OK;
+}
+
+HRESULT CArchiveExtractCallback::PrepareOperation(std::int32_t askMode)
+{
+    if (!m_item.active || m_item.skipped || (askMode != kExtractModeExtract && askMode != kExtractModeTest))
+        return S_OK;
+    return m_ui->PrepareOperation(m_item.relPath, m_item.isDir, m_item.tempPath);
+}
+
+HRESULT CArchiveExtractCallback::FinishFile()
+{
+    m_item.file->close();
+    m_item.file.reset();
+    const QByteArray temp = QFile::encodeName(m_item.tempPath);
+    if (m_item.hasTime) {
+        const quint64 ticks = (quint64(m_item.mtime.dwHighDateTime) << 32) | m_item.mtime.dwLowDateTime;
+        const QDateTime time = FromFileTime(ticks);
+        if (time.isValid())
+            QSetFileTime(m_item.tempPath, (time.toMSecsSinceEpoch() / 1000) * 1000, FileTimeLastModification);
+    }
+    const std::uint64_t type = m_item.posixMode & kModeTypeMask;
+    if ((m_item.posixMode & kModeExecute) != 0 && (type == 0 || type == kModeRegular)) {
+        struct stat st;
+        if (::stat(temp.constData(), &st) == 0)
+            ::chmod(temp.constData(), (st.st_mode & 07777) | 0111);
+    }
+    // One step from the finished file to its name: a replaced file stays
+    // whole until its successor is complete.
+    if (::rename(temp.constData(), QFile::encodeName(m_item.target).constData()) != 0) {
+        QFile::remove(m_item.tempPath);
+        m_item.tempPath.clear();
+        return m_ui->ItemFailed(m_item.relPath, false);
+    }
+    m_item.tempPath.clear();
+    return S_OK;
+}
+
+HRESULT CArchiveExtractCallback::SetOperationResult(std::int32_t opResult)
+{
+    if (!m_item.active || m_item.skipped) {
+        DiscardCurrent();
+        m_item = CItem();
+        return S_OK;
+    }
+    HRESULT hr = S_OK;
+    if (opResult == kOpResOK) {
+        if (m_item.file)
+            hr = FinishFile();
+        if (hr == S_OK)
+            hr = m_ui->SetOperationResult(opResult, m_item.encrypted);
+    } else {
+        DiscardCurrent();
+        hr = m_ui->SetOperationResult(opResult, m_item.encrypted);
+        if (hr == IExtractCallbackUI::kRetryItem) {
+            m_retryIndex = m_item.index;
+            hr = E_ABORT;
+        }
+    }
+    m_item = CItem();
+    return hr;
+}
+
+} // namespace z7

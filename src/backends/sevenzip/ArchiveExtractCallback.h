@@ -1,0 +1,138 @@
+#pragma once
+// z7::CArchiveExtractCallback: extraction of the last archive of a link into
+// a folder on disk.
+//
+// For each item it makes the target path with MakeExtractTarget (items whose
+// path would leave the destination are refused and reported as failed),
+// strips the given leading folders from the item's path, creates missing
+// folders, asks about an existing target, and writes the file under a
+// temporary name in the target's folder. Only an item that the plug-in
+// reports as good is renamed to its target (replacing the old file in one
+// step); a failed item, a wrong password or a cancel leave nothing behind
+// and never touch the file that was to be replaced. Good files get their
+// modification time and, when the item carries execute permission, the
+// execute bits.
+//
+// z7::IExtractCallbackUI is what this asks of the reader: progress, cancel,
+// the replace, skip and password questions and the bookkeeping of created
+// folders and written files.
+//
+// Contract: lives for one extraction on the extracting thread's stack. The
+// plug-in may call it from one of its decoder threads while the extraction
+// call waits. Failures are results: -23 (as a result of the plug-in) when an
+// output file or its folder cannot be created, E_ABORT when the reader
+// cancels; exceptions of the reader pass through (see CExtractCallback).
+// After the plug-in has stopped because a password turned out wrong and the
+// reader got a new one, RetryIndex() names the item to start again from.
+#include "backends/sevenzip/ArchiveLink.h"
+#include "backends/sevenzip/ExtractCallback.h"
+#include "foundation/RetryFile.h"
+
+#include <QSharedPointer>
+#include <QString>
+
+namespace z7 {
+
+class IExtractCallbackUI
+{
+public:
+    // Answers of AskOverwrite.
+    enum
+    {
+        kOverwriteYes = 0,
+        kOverwriteYesToAll = 1,
+        kOverwriteNo = 2,
+        kOverwriteNoToAll = 3,
+        kOverwriteRename = 4,
+        kOverwriteCancel = 6
+    };
+    // SetOperationResult's request to extract the same item again (after a
+    // new password).
+    static constexpr HRESULT kRetryItem = static_cast<HRESULT>(0x80071237u);
+
+    virtual ~IExtractCallbackUI() = default;
+    virtual HRESULT SetTotal(std::uint64_t total) = 0;
+    virtual HRESULT SetCompleted(const std::uint64_t* completed) = 0;
+    // A folder that does not exist yet is about to be created.
+    virtual void FolderCreating(const QString& path) = 0;
+    // The target of an item exists. `newTime` and `newSize` may be null.
+    // `answer` gets one of the kOverwrite values; with kOverwriteRename,
+    // `renamedPath` gets the path to write to instead.
+    virtual HRESULT AskOverwrite(const QString& existingPath, const QString& itemPath, const FILETIME* newTime,
+                                 const std::uint64_t* newSize, int& answer, QString& renamedPath) = 0;
+    // The item about to be written: its path below the destination, whether
+    // it is a folder, and the file actually written (empty for a folder).
+    virtual HRESULT PrepareOperation(const QString& path, bool isFolder, const QString& writingPath) = 0;
+    virtual HRESULT MessageError(const QString& message) = 0;
+    // The plug-in's outcome of the item of the last PrepareOperation: S_OK
+    // goes on, kRetryItem extracts it again, anything else stops.
+    virtual HRESULT SetOperationResult(std::int32_t opResult, bool encrypted) = 0;
+    // An item that could not be written (`path` below the destination):
+    // S_OK goes on without it, anything else stops.
+    virtual HRESULT ItemFailed(const QString& path, bool isFolder) = 0;
+    virtual HRESULT CryptoGetTextPassword(QString& password) = 0;
+};
+
+class CArchiveExtractCallback final : public IExtractHost
+{
+public:
+    // HRESULT of an output file or folder that cannot be created; the same
+    // number as the result code "Can't create target file.".
+    static constexpr HRESULT kCannotCreate = -23;
+
+    // `destination` is absolute; `stripFolder` is the in-archive folder to
+    // drop from the start of every item path (compared without regard to
+    // letter case; empty for none; an item outside it fails the extraction).
+    CArchiveExtractCallback(const CArchiveLink& link, IExtractCallbackUI* ui, const QString& destination,
+                            const QString& stripFolder);
+    ~CArchiveExtractCallback() override;
+    CArchiveExtractCallback(const CArchiveExtractCallback&) = delete;
+    CArchiveExtractCallback& operator=(const CArchiveExtractCallback&) = delete;
+
+    // -1, or the item that a new password is to be tried on.
+    qint64 RetryIndex() const { return m_retryIndex; }
+
+    HRESULT SetTotal(std::uint64_t total) override;
+    HRESULT SetCompleted(const std::uint64_t* completed) override;
+    HRESULT GetStream(std::uint32_t index, CPtr<ISequentialOutStream>& stream, std::int32_t askMode) override;
+    HRESULT PrepareOperation(std::int32_t askMode) override;
+    HRESULT SetOperationResult(std::int32_t opResult) override;
+    HRESULT CryptoGetTextPassword(QString& password) override;
+
+private:
+    struct CItem
+    {
+        bool active = false;
+        bool skipped = false;
+        std::uint32_t index = 0;
+        bool isDir = false;
+        bool encrypted = false;
+        QString relPath;     // below the destination, as shown to the user
+        QString target;      // where a good file ends up
+        QString tempPath;    // what is being written
+        QSharedPointer<CRetryFile> file;
+        bool hasTime = false;
+        FILETIME mtime{};
+        std::uint64_t posixMode = 0;
+    };
+
+    // The item path below the stripped folders; false when it lies outside.
+    bool StripPath(const QString& path, QString& rel) const;
+    // Creates `folder` and the missing folders above it inside the
+    // destination; false when one cannot be created.
+    bool MakeFolders(const QString& folder);
+    QString NewTempPath(const QString& folder) const;
+    // Closes and deletes what is being written for the current item.
+    void DiscardCurrent();
+    HRESULT FinishFile();
+
+    const CArchiveLink& m_link;
+    IExtractCallbackUI* m_ui;
+    QString m_destination;
+    QString m_stripFolder;
+    bool m_skipExisting = false;
+    qint64 m_retryIndex = -1;
+    CItem m_item;
+};
+
+} // namespace z7

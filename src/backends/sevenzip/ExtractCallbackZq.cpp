@@ -1,0 +1,168 @@
+#include "backends/sevenzip/ExtractCallbackZq.h"
+
+#include "engine/AskFileInfo.h"
+#include "engine/ItemDescr.h"
+#include "engine/Unarc.h"
+#include "foundation/FileSystemTools.h"
+#include "foundation/PathStringTools.h"
+#include "operations/ProgressEmiter.h"
+
+CExtractCallbackZq::CExtractCallbackZq(IUnarc* reader)
+    : m_reader(reader)
+    , m_passwordDefined(!reader->m_Emiter->m_password.isEmpty())
+    , m_password(reader->m_Emiter->m_password)
+{
+}
+
+void CExtractCallbackZq::CheckBreak()
+{
+    m_reader->m_Emiter->CheckCondition(true);
+}
+
+void CExtractCallbackZq::ClearPassword()
+{
+    m_passwordDefined = false;
+    m_passwordAsked = false;
+    m_password.clear();
+}
+
+z7::HRESULT CExtractCallbackZq::SetTotal(std::uint64_t total)
+{
+    CheckBreak();
+    m_reader->m_Emiter->EmitSetOverallProgressSig(qint64(total));
+    return z7::S_OK;
+}
+
+z7::HRESULT CExtractCallbackZq::SetCompleted(const std::uint64_t* completed)
+{
+    CheckBreak();
+    if (completed)
+        m_reader->m_Emiter->EmitSetCurrentProgressSig(qint64(*completed));
+    return z7::S_OK;
+}
+
+void CExtractCallbackZq::FolderCreating(const QString& path)
+{
+    m_reader->CheckCreatedPath(path);
+}
+
+z7::HRESULT CExtractCallbackZq::AskOverwrite(const QString& existingPath, const QString& itemPath,
+                                             const z7::FILETIME* newTime, const std::uint64_t* newSize,
+                                             int& answer, QString& renamedPath)
+{
+    CAskFileInfo existing;
+    existing.FromFilePath(existingPath);
+    CAskFileInfo incoming;
+    SplitPath(incoming.name, incoming.directory, itemPath);
+    incoming.size = newSize ? qint64(*newSize) : 0;
+    if (newTime)
+        incoming.modified = FromFileTime((quint64(newTime->dwHighDateTime) << 32) | newTime->dwLowDateTime);
+    incoming.exists = false;
+
+    IBaseProgressEmiter& emiter = *m_reader->m_Emiter;
+    const bool write = m_reader->AskOverwrite(existing, incoming);
+    const int given = emiter.m_overwriteAnswer;
+    if (write) {
+        if (!emiter.m_newName.isEmpty()) {
+            answer = kOverwriteRename;
+            renamedPath = existing.directory;
+            AddSlashIfNeed(renamedPath);
+            renamedPath += emiter.m_newName;
+        } else {
+            answer = given == CFMD_REPLACE_ALL ? kOverwriteYesToAll : kOverwriteYes;
+        }
+    } else if (given == CFMD_CANCEL) {
+        answer = kOverwriteCancel;
+    } else if (given == CFMD_SKIP_ALL) {
+        answer = kOverwriteNoToAll;
+    } else {
+        // Skipped, also when the read-only question turned a replace down.
+        answer = kOverwriteNo;
+    }
+    return z7::S_OK;
+}
+
+z7::HRESULT CExtractCallbackZq::PrepareOperation(const QString& path, bool isFolder, const QString& writingPath)
+{
+    m_currentPath = path;
+    m_currentIsFolder = isFolder;
+    QString shown = m_reader->m_DestDir;
+    AddSlashIfNeed(shown);
+    shown += path;
+    m_reader->EmitFileProcessingSig(shown, isFolder);
+    // What a failed extraction must remove is the file being written, never
+    // the target it is to replace.
+    m_reader->m_CurrentOutFile = writingPath;
+    CheckBreak();
+    return z7::S_OK;
+}
+
+z7::HRESULT CExtractCallbackZq::MessageError(const QString&)
+{
+    // The extraction's result carries the failure.
+    return z7::S_OK;
+}
+
+bool CExtractCallbackZq::AskPassword(bool showWrong)
+{
+    // The question names the item by the file being extracted, not by its
+    // temporary name.
+    struct CRestore
+    {
+        IUnarc* reader;
+        QString writing;
+        ~CRestore() { reader->m_CurrentOutFile = writing; }
+    } restore{m_reader, m_reader->m_CurrentOutFile};
+    m_reader->m_CurrentOutFile = m_currentPath;
+    return m_reader->AskPassword(showWrong);
+}
+
+z7::HRESULT CExtractCallbackZq::CryptoGetTextPassword(QString& password)
+{
+    m_passwordAsked = true;
+    if (!m_passwordDefined && AskPassword(false)) {
+        m_passwordDefined = true;
+        m_password = m_reader->m_Emiter->m_password;
+    }
+    CheckBreak();
+    password = m_password;
+    return password.isEmpty() ? z7::E_OUTOFMEMORY : z7::S_OK;
+}
+
+z7::HRESULT CExtractCallbackZq::AskSkipCurrent()
+{
+    CAskFileInfo info;
+    SplitPath(info.name, info.directory, m_currentPath);
+    info.attributes = m_currentIsFolder ? ITEM_ATTR_DIRECTORY : 0;
+    info.size = 0;
+    info.exists = false;
+    return m_reader->AskSkip(info) ? z7::S_OK : z7::E_ABORT;
+}
+
+z7::HRESULT CExtractCallbackZq::SetOperationResult(std::int32_t opResult, bool encrypted)
+{
+    if (opResult == z7::kOpResOK)
+        return z7::S_OK;
+    // A wrong password shows as a data or CRC error of the encrypted item
+    // (7z) or as its own result (ZIP).
+    if (encrypted
+        && (opResult == z7::kOpResDataError || opResult == z7::kOpResCRCError
+            || opResult == z7::kOpResWrongPassword)) {
+        if (AskPassword(m_passwordAsked)) {
+            m_passwordDefined = true;
+            m_password = m_reader->m_Emiter->m_password;
+            return kRetryItem;
+        }
+        m_passwordDefined = false;
+        m_password.clear();
+        return z7::E_ABORT;
+    }
+    return AskSkipCurrent();
+}
+
+z7::HRESULT CExtractCallbackZq::ItemFailed(const QString& path, bool isFolder)
+{
+    m_currentPath = path;
+    m_currentIsFolder = isFolder;
+    return AskSkipCurrent();
+}

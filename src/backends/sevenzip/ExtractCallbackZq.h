@@ -1,0 +1,54 @@
+#pragma once
+// CExtractCallbackZq: what the 7-Zip reader answers while the plug-in
+// extracts: progress and the cancel check through the reader's emitter, the
+// replace, read-only and skip questions of the reader base, the password
+// (asked again after a wrong one), and the bookkeeping that lets a failed
+// extraction remove what it created.
+//
+// Contract: lives for one extraction and is called on the extracting thread
+// (or one of the plug-in's decoder threads while that thread waits). The
+// questions block until the main thread answers. The cancel check throws -9
+// (the binding carries it past the plug-in to the reader's caller). The
+// reader reads the password flags afterwards to choose between -6 and -9.
+#include "backends/sevenzip/ArchiveExtractCallback.h"
+
+#include <QString>
+
+class IUnarc;
+
+class CExtractCallbackZq : public z7::IExtractCallbackUI
+{
+public:
+    // Starts with the password the reader's emitter holds, if any.
+    explicit CExtractCallbackZq(IUnarc* reader);
+
+    z7::HRESULT SetTotal(std::uint64_t total) override;
+    z7::HRESULT SetCompleted(const std::uint64_t* completed) override;
+    void FolderCreating(const QString& path) override;
+    z7::HRESULT AskOverwrite(const QString& existingPath, const QString& itemPath, const z7::FILETIME* newTime,
+                             const std::uint64_t* newSize, int& answer, QString& renamedPath) override;
+    z7::HRESULT PrepareOperation(const QString& path, bool isFolder, const QString& writingPath) override;
+    z7::HRESULT MessageError(const QString& message) override;
+    z7::HRESULT SetOperationResult(std::int32_t opResult, bool encrypted) override;
+    z7::HRESULT ItemFailed(const QString& path, bool isFolder) override;
+    z7::HRESULT CryptoGetTextPassword(QString& password) override;
+
+    bool PasswordWasAsked() const { return m_passwordAsked; }
+    bool PasswordIsDefined() const { return m_passwordDefined; }
+    // Forgets the password and both flags.
+    void ClearPassword();
+
+private:
+    void CheckBreak();
+    // The reader's password question, naming the current item.
+    bool AskPassword(bool showWrong);
+    // The skip question about the current item: S_OK goes on, E_ABORT stops.
+    z7::HRESULT AskSkipCurrent();
+
+    IUnarc* m_reader;
+    bool m_passwordDefined;
+    bool m_passwordAsked = false;
+    QString m_password;
+    QString m_currentPath;   // below the destination
+    bool m_currentIsFolder = false;
+};

@@ -1,0 +1,350 @@
+#include "backends/sevenzip/Unarc7Z.h"
+
+#include "backends/sevenzip/ArchiveExtractCallback.h"
+#include "backends/sevenzip/ExtractCallbackZq.h"
+#include "backends/sevenzip/OpenCallbackZq.h"
+#include "foundation/FileSystemTools.h"
+#include "foundation/Throwex.h"
+#include "foundation/ZqArcSettings.h"
+#include "operations/ProgressEmiter.h"
+
+#include <QDir>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+// The method text of WinZip-AES items whose password can be checked before
+// extraction; the plug-in adds the level (":Maximum") when it knows it.
+const QString kZipSupportedEncMethod = QStringLiteral("AES-256 Deflate");
+const std::uint64_t kAttribDirectory = 0x10;
+// What the plug-in reports for a full disk besides E_DISK_FULL.
+const z7::HRESULT kDiskFullError = 112;
+
+bool IsSupportedEncMethod(const QString& method)
+{
+    return method == kZipSupportedEncMethod || method.startsWith(kZipSupportedEncMethod + QLatin1Char(':'));
+}
+} // namespace
+
+CUnarc7Z::CUnarc7Z()
+{
+    if (m_Codecs.Load() != 0)
+        Throwex(-1);
+}
+
+CUnarc7Z::~CUnarc7Z()
+{
+    CloseArc();
+}
+
+IUnarcPtr CUnarc7Z::createSame() const
+{
+    QSharedPointer<CUnarc7Z> reader(new CUnarc7Z);
+    if (m_AlterArc)
+        reader->m_AlterArc = m_AlterArc->createSame();
+    return reader;
+}
+
+// 1: the property is there; 0: the item has none; -1: the plug-in failed.
+int CUnarc7Z::GetUInt64Value(std::uint32_t index, z7::PROPID propId, std::uint64_t& value) const
+{
+    z7::CPropVariant prop;
+    if (m_Link.GetProperty(index, propId, prop) != z7::S_OK)
+        return -1;
+    if (prop.IsEmpty())
+        return 0;
+    return prop.ToUInt64(value) ? 1 : -1;
+}
+
+qint64 CUnarc7Z::GetAllItemsSize()
+{
+    if (!m_ItemList.isEmpty())
+        return IUnarc::GetAllItemsSize();
+    std::uint32_t count = 0;
+    const z7::HRESULT hr = m_Link.GetNumberOfItems(count);
+    if (hr != z7::S_OK)
+        return qint64(hr);
+    qint64 total = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::uint64_t size = 0;
+        if (GetUInt64Value(i, z7::kpidSize, size) == 1)
+            total += qint64(size);
+    }
+    return total;
+}
+
+const IUnarcPtr& CUnarc7Z::GetAlterArc() const
+{
+    static const IUnarcPtr none;
+    return m_ArcPath.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive) ? m_AlterArc : none;
+}
+
+bool CUnarc7Z::FileDeletingSupport() const
+{
+    return true;
+}
+
+bool CUnarc7Z::FileAddSupport() const
+{
+    return true;
+}
+
+int CUnarc7Z::GetEncryptionStyle() const
+{
+    return m_IsZip ? m_EncryptionStyle : 0;
+}
+
+bool CUnarc7Z::VerifyPassword(const QString&, QString*) const
+{
+    // The salt and check value of a WinZip-AES item come from the ZIP
+    // central-directory tools; without them no password is confirmed.
+    return false;
+}
+
+int CUnarc7Z::ExtractItem(const QString&, int)
+{
+    Throwex(-1);
+}
+
+int CUnarc7Z::OpenArcImpl(const QString& path)
+{
+    m_SkipRootFolder = CZqArcSettings::instance().GetSkipRootFolder();
+    COpenCallbackZq callback(this);
+    const z7::HRESULT hr = m_Link.Open2(m_Codecs, path, &callback);
+    if (hr != z7::S_OK) {
+        if (callback.Open_WasPasswordAsked())
+            return callback.Open_WasPasswordDefined() ? -6 : -9;
+        return -1;
+    }
+    QString password;
+    callback.Open_GetPasswordIfAny(password);
+    if (!password.isEmpty())
+        m_Emiter->m_password = password;
+    m_Opened = true;
+    m_IsZip = m_Link.GetFormatName() == QLatin1String("zip");
+    return 0;
+}
+
+int CUnarc7Z::CloseArcImpl()
+{
+    if (m_Opened) {
+        m_Link.Close();
+        m_IndexMap.clear();
+        m_Opened = false;
+    }
+    m_IsZip = false;
+    m_VerifyItem = 0xFFFFFFFFu;
+    return 0;
+}
+
+int CUnarc7Z::GenerateAfsIdxList()
+{
+    std::uint32_t count = 0;
+    if (m_Link.GetNumberOfItems(count) != z7::S_OK)
+        return -1;
+    m_ItemList.clear();
+    m_IndexMap.clear();
+    m_EncryptionStyle = 0;
+    m_VerifyItem = 0xFFFFFFFFu;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const CItemDescrPtr item = Hdr7Z2IDPtr(i);
+        if (!item)
+            return -1;
+        item->m_Index = m_ItemList.size();
+        m_ItemList.append(CTreeItemPtr(new CTreeItem(item)));
+        m_IndexMap.append(int(i));
+    }
+    return 0;
+}
+
+CItemDescrPtr CUnarc7Z::Hdr7Z2IDPtr(std::uint32_t index)
+{
+    QString path;
+    if (m_Link.GetItemPath(index, path) != z7::S_OK)
+        return CItemDescrPtr();
+    CItemDescrPtr item(new CItemDescr);
+    item->m_Path.SetFullPath(path);
+
+    std::uint64_t value = 0;
+    int got = GetUInt64Value(index, z7::kpidSize, value);
+    if (got < 0)
+        return CItemDescrPtr();
+    item->m_Size = got ? qint64(value) : 0;
+    item->m_PackedSize = 0;
+    if (m_IsZip && GetUInt64Value(index, z7::kpidPackSize, value) == 1)
+        item->m_PackedSize = qint64(value);
+
+    quint32 attr = ITEM_ATTR_ARCHIVED;
+    if (GetUInt64Value(index, z7::kpidAttrib, value) == 1)
+        attr |= quint32(value & 0xFFFF);
+    // Not every format keeps DOS attributes (tar does not): the folder flag
+    // is the plug-in's own answer.
+    z7::CPropVariant isDir;
+    if (m_Link.GetProperty(index, z7::kpidIsDir, isDir) == z7::S_OK && isDir.IsTrue())
+        attr |= ITEM_ATTR_DIRECTORY;
+
+    item->m_Mode = GetUInt64Value(index, z7::kpidPosixAttrib, value) == 1 ? int(quint32(value)) : 0;
+    item->m_Crc = GetUInt64Value(index, z7::kpidCRC, value) == 1 ? quint32(value) : 0;
+    if ((attr & ITEM_ATTR_DIRECTORY) && item->m_Path.m_Ext.compare(QLatin1String("app"), Qt::CaseInsensitive) == 0)
+        attr |= ITEM_ATTR_BUNDLE;
+
+    z7::CPropVariant mtime;
+    if (m_Link.GetProperty(index, z7::kpidMTime, mtime) == z7::S_OK && mtime.Type() == z7::VT_FILETIME) {
+        const z7::FILETIME& ft = mtime.Value().filetime;
+        item->m_Modified = FromFileTime((quint64(ft.dwHighDateTime) << 32) | ft.dwLowDateTime);
+    }
+
+    z7::CPropVariant encrypted;
+    if (m_Link.GetProperty(index, z7::kpidEncrypted, encrypted) == z7::S_OK && encrypted.IsTrue()) {
+        attr |= ITEM_ATTR_ENCRYPTED;
+        z7::CPropVariant method;
+        const bool aes = m_IsZip && m_Link.GetProperty(index, z7::kpidMethod, method) == z7::S_OK
+                         && IsSupportedEncMethod(method.ToQString());
+        if (aes) {
+            if (m_EncryptionStyle != 1) {
+                m_EncryptionStyle = 1;
+                m_VerifyItem = index;
+            }
+        } else if (m_EncryptionStyle == 0) {
+            m_EncryptionStyle = 2;
+        }
+    }
+    item->m_Attr = attr;
+    return item;
+}
+
+bool CUnarc7Z::IsRootOneFolder()
+{
+    if (!m_ItemList.isEmpty())
+        return IUnarc::IsRootOneFolder();
+    std::uint32_t count = 0;
+    if (m_Link.GetNumberOfItems(count) != z7::S_OK)
+        return true;
+    int folders = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::uint64_t attrib = 0;
+        z7::CPropVariant isDir;
+        const bool dir = (GetUInt64Value(i, z7::kpidAttrib, attrib) == 1 && (attrib & kAttribDirectory))
+                         || (m_Link.GetProperty(i, z7::kpidIsDir, isDir) == z7::S_OK && isDir.IsTrue());
+        QString path;
+        if (!dir || m_Link.GetItemPath(i, path) != z7::S_OK || path.contains(QLatin1Char('/')))
+            continue;
+        if (++folders > 1)
+            return false;
+    }
+    return folders == 1;
+}
+
+int CUnarc7Z::ExtractAllImpl(const QString& destination)
+{
+    QString stripFolder;
+    qint64 leftOut = -1;
+    if (m_SkipRootFolder && IsRootOneFolder() && m_AFS.m_Root && !m_AFS.m_Root->m_Children.isEmpty()) {
+        const CItemDescrPtr& top = m_AFS.m_Root->m_Children.first()->m_Item;
+        stripFolder = top->m_Path.m_FullPath;
+        if (top->m_Index >= 0 && top->m_Index < m_IndexMap.size())
+            leftOut = m_IndexMap.at(top->m_Index);
+    }
+    std::uint32_t count = 0;
+    if (m_Link.GetNumberOfItems(count) != z7::S_OK)
+        return -1;
+    QVector<std::uint32_t> indices;
+    indices.reserve(int(count));
+    for (std::uint32_t i = 0; i < count; ++i)
+        if (qint64(i) != leftOut)
+            indices << i;
+    return ExtractItemsHlp(destination, stripFolder, indices);
+}
+
+int CUnarc7Z::ExtractItemsImpl(const QString& destination, const QList<int>& ids)
+{
+    // Exactly the chosen items and what lies below them: the plug-in's
+    // indices of every listed (not implicit) item among them.
+    QSet<std::uint32_t> chosen;
+    for (int id : ids) {
+        const CTreeItemPtr node = GetItem(id);
+        if (!node || id < 0)
+            continue;
+        CTreeItemList nodes;
+        nodes << node;
+        node->GetSubItemsList(nodes);
+        for (const CTreeItemPtr& n : qAsConst(nodes)) {
+            const CItemDescr& item = *n->m_Item;
+            if ((item.m_Attr & ITEM_ATTR_IMPLICIT_DIR) == 0 && item.m_Index >= 0 && item.m_Index < m_IndexMap.size())
+                chosen.insert(std::uint32_t(m_IndexMap.at(item.m_Index)));
+        }
+    }
+    std::uint32_t count = 0;
+    if (m_Link.GetNumberOfItems(count) != z7::S_OK)
+        return -1;
+    // A selection of everything is the whole archive (with the top-folder
+    // rule of a full extraction).
+    if (count > 0 && chosen.size() == int(count))
+        return ExtractAllImpl(destination);
+
+    QVector<std::uint32_t> indices;
+    indices.reserve(chosen.size());
+    for (std::uint32_t index : qAsConst(chosen))
+        indices << index;
+    std::sort(indices.begin(), indices.end());
+
+    QString stripFolder;
+    for (int id : ids) {
+        const CTreeItemPtr node = GetItem(id);
+        if (node && id >= 0) {
+            stripFolder = node->m_Item->m_Path.m_Dir;
+            break;
+        }
+    }
+    return ExtractItemsHlp(destination, stripFolder, indices);
+}
+
+int CUnarc7Z::ExtractItemsHlp(const QString& destination, const QString& stripFolder,
+                              const QVector<std::uint32_t>& indices)
+{
+    CExtractCallbackZq ui(this);
+    m_Emiter->Reset();
+    CheckCreatedPath(destination);
+    QDir().mkpath(destination);
+    if (indices.isEmpty())
+        return 0;
+
+    // After a wrong password the plug-in has stopped at the item it failed
+    // on; with the new password the extraction goes on from that item.
+    QVector<std::uint32_t> todo = indices;
+    z7::HRESULT hr = z7::S_OK;
+    for (;;) {
+        z7::CArchiveExtractCallback host(m_Link, &ui, destination, stripFolder);
+        hr = m_Link.Extract(todo, &host);
+        const qint64 retry = host.RetryIndex();
+        if (retry < 0)
+            break;
+        const int from = todo.indexOf(std::uint32_t(retry));
+        if (from < 0)
+            break;
+        todo = todo.mid(from);
+    }
+    const int result = MapResult(hr, ui);
+    if (result != 0)
+        m_Emiter->m_password.clear();
+    return result;
+}
+
+int CUnarc7Z::MapResult(z7::HRESULT hr, CExtractCallbackZq& ui)
+{
+    if (hr == z7::S_OK)
+        return 0;
+    if (hr == z7::E_ABORT)
+        return -9;
+    if (hr == z7::CArchiveExtractCallback::kCannotCreate)
+        return -23;
+    if (hr == z7::E_DISK_FULL || hr == kDiskFullError)
+        return -8;
+    if (ui.PasswordWasAsked()) {
+        const int result = ui.PasswordIsDefined() ? -6 : -9;
+        ui.ClearPassword();
+        return result;
+    }
+    return -1;
+}

@@ -1,0 +1,76 @@
+#pragma once
+// CUnarc7Z: the archive reader for everything the 7-Zip plug-in reads for
+// us: 7z, ZIP, tar, gzip, bzip2, iso, udf and (graphical program) arj, deb,
+// lzh and numbered split sets, as registered by Init7Z.
+//
+// It opens the file through the binding's archive link (a split set through
+// its first part, the archive inside it being the one listed), lists the
+// plug-in's items into item records and extracts through the binding's
+// extract callback: every target path comes from MakeExtractTarget, files
+// are written under a temporary name and renamed only when good, and
+// selecting items extracts exactly those items and what lies below them.
+//
+// Contract: as IUnarc. The constructor throws -1 when the plug-in or one of
+// the registered formats is missing (Init7Z must have run). Used by one
+// thread at a time; the plug-in may run threads of its own during an
+// extraction. Results: 0; -1 when no registered format opens the file or
+// its items cannot be read; -6 a wrong password; -9 a declined question or a
+// cancel; -8 a full disk; -23 an output file that cannot be created; a
+// thrown -13 when a 7z archive's end is missing; other codes thrown by the
+// file layer or the cancel token pass through.
+#include "backends/sevenzip/ArchiveLink.h"
+#include "backends/sevenzip/Codecs.h"
+#include "engine/Unarc.h"
+
+#include <QList>
+#include <QVector>
+#include <QString>
+
+class CExtractCallbackZq;
+
+class CUnarc7Z : public IUnarc
+{
+public:
+    CUnarc7Z();
+    ~CUnarc7Z() override;
+
+    IUnarcPtr createSame() const override;
+    qint64 GetAllItemsSize() override;
+    // The alternative reader for a file named *.zip (any letter case).
+    const IUnarcPtr& GetAlterArc() const override;
+    bool FileDeletingSupport() const override;
+    bool FileAddSupport() const override;
+    int GetEncryptionStyle() const override;
+    bool VerifyPassword(const QString& password, QString* innerName) const override;
+    int ExtractAllImpl(const QString& destination) override;
+    int ExtractItemsImpl(const QString& destination, const QList<int>& ids) override;
+    int OpenArcImpl(const QString& path) override;
+    int CloseArcImpl() override;
+    // Not used: ExtractItemsImpl extracts selections itself. Throws -1.
+    int ExtractItem(const QString& destination, int id) override;
+    int GenerateAfsIdxList() override;
+
+    // True when the whole content lies in one top folder (asks the plug-in
+    // when nothing is listed yet).
+    bool IsRootOneFolder();
+    // The format name of the listed archive ("7z", "zip", ...); empty when
+    // nothing is open.
+    QString FormatName() const { return m_Link.GetFormatName(); }
+    bool IsZip() const { return m_IsZip; }
+
+private:
+    CItemDescrPtr Hdr7Z2IDPtr(std::uint32_t index);
+    // 1: the item has the property; 0: it has none; -1: the plug-in failed.
+    int GetUInt64Value(std::uint32_t index, z7::PROPID propId, std::uint64_t& value) const;
+    // Extracts the plug-in's items `indices` (ascending) below `destination`,
+    // dropping `stripFolder` from the front of their paths.
+    int ExtractItemsHlp(const QString& destination, const QString& stripFolder,
+                        const QVector<std::uint32_t>& indices);
+    int MapResult(z7::HRESULT hr, CExtractCallbackZq& ui);
+
+    z7::CCodecs m_Codecs;
+    z7::CArchiveLink m_Link;
+    bool m_IsZip = false;
+    std::uint32_t m_VerifyItem = 0xFFFFFFFFu;
+    QList<int> m_IndexMap;
+};

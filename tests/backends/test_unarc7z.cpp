@@ -1,0 +1,550 @@
+// The 7-Zip reader over the plug-in: listing into the in-archive tree,
+// extraction of everything or of a selection on a worker thread, the replace,
+// skip and password questions, items that would leave the destination, and
+// what a failed or cancelled extraction leaves behind (nothing of its own).
+#include <gtest/gtest.h>
+
+#include "backends/sevenzip/Init7Z.h"
+#include "backends/sevenzip/Unarc7Z.h"
+#include "foundation/SettingsKeys.h"
+#include "foundation/ZqArcSettings.h"
+#include "operations/ProgressEmiter.h"
+#include "support/FakeUnarc.h"
+#include "support/ScriptedQuestions.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+// The settings store of this test program lives in a folder of its own.
+QTemporaryDir& ConfigHome()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+const bool kIsolatedSettings = []() {
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(ConfigHome().path()));
+    return true;
+}();
+
+const QDateTime kMTime = QDateTime::fromSecsSinceEpoch(1600000000, Qt::UTC);
+
+QByteArray Pseudorandom(int size, quint32 seed)
+{
+    QByteArray data(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        data[i] = char(seed >> 16);
+    }
+    return data;
+}
+
+QByteArray Read(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Every entry below `root`, hidden ones included, relative and sorted.
+QStringList Tree(const QString& root)
+{
+    QStringList found;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << it.next().mid(root.size() + 1);
+    found.sort();
+    return found;
+}
+
+QList<bool> PasswordHints()
+{
+    QList<bool> hints;
+    for (const CAskedQuestion& q : ScriptedQuestions::Asked())
+        if (q.function == "AskPassword")
+            hints.append(q.flag);
+    return hints;
+}
+
+int Questions(const QString& function)
+{
+    int n = 0;
+    for (const CAskedQuestion& q : ScriptedQuestions::Asked())
+        if (q.function == function)
+            ++n;
+    return n;
+}
+
+CBidFileInfo Answer(EnProcessingFileMode mode, const QString& newName = QString())
+{
+    CBidFileInfo answer;
+    answer.overwrite = mode;
+    answer.newName = newName;
+    return answer;
+}
+
+class Unarc7ZTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { ASSERT_EQ(0, Init7Z()); }
+
+    void SetUp() override
+    {
+        ScriptedQuestions::Reset();
+        ResetFakeSkipAnswers();
+        CZqArcSettings::instance().SetUserValue(Const::SkipRootFolder, false);
+        ASSERT_TRUE(m_Tmp.isValid());
+        m_Dir = m_Tmp.path();
+        m_Dest = m_Dir + "/out";
+        Put("top/a.txt", "hello\n");
+        Put("top/sub/b.bin", Pseudorandom(200000, 5));
+        Put("top/run.sh", "#!/bin/sh\n");
+        ASSERT_TRUE(QDir().mkpath(m_Dir + "/top/empty"));
+        QFile::setPermissions(m_Dir + "/top/run.sh", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                          | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                                                          | QFile::ExeOther);
+        for (const char* f : {"top/a.txt", "top/sub/b.bin", "top/run.sh"}) {
+            QFile file(m_Dir + "/" + QLatin1String(f));
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(kMTime, QFileDevice::FileModificationTime));
+        }
+    }
+
+    void Put(const QString& rel, const QByteArray& bytes)
+    {
+        const QString path = m_Dir + "/" + rel;
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(bytes.size(), f.write(bytes));
+    }
+
+    void Make(const QString& tool, const QStringList& args)
+    {
+        QProcess p;
+        p.setWorkingDirectory(m_Dir);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(tool, args);
+        ASSERT_TRUE(p.waitForFinished(120000));
+        ASSERT_EQ(0, p.exitCode()) << qPrintable(tool + " " + args.join(' ')) << p.readAll().constData();
+    }
+
+    // A listed reader of the archive, or null.
+    QSharedPointer<CUnarc7Z> Open(const QString& name)
+    {
+        QSharedPointer<CUnarc7Z> reader(new CUnarc7Z);
+        const int opened = reader->OpenArc(m_Dir + "/" + name);
+        EXPECT_EQ(0, opened) << qPrintable(name);
+        if (opened != 0)
+            return QSharedPointer<CUnarc7Z>();
+        EXPECT_EQ(0, reader->GenerateAFS()) << qPrintable(name);
+        return reader;
+    }
+
+    int ExtractAll(const QSharedPointer<CUnarc7Z>& reader)
+    {
+        return RunOnWorker(reader->m_Emiter, [&]() { return reader->ExtractAll(m_Dest); });
+    }
+
+    int ExtractItems(const QSharedPointer<CUnarc7Z>& reader, const QList<int>& ids)
+    {
+        return RunOnWorker(reader->m_Emiter, [&]() { return reader->ExtractItems(m_Dest, ids); });
+    }
+
+    int Id(const QSharedPointer<CUnarc7Z>& reader, const QString& path)
+    {
+        const int id = reader->GetListID(path);
+        EXPECT_GE(id, 0) << qPrintable(path);
+        return id;
+    }
+
+    QString Src(const QString& rel) const { return m_Dir + "/" + rel; }
+    QString D(const QString& rel) const { return m_Dest + "/" + rel; }
+
+    QTemporaryDir m_Tmp;
+    QString m_Dir;
+    QString m_Dest;
+};
+
+} // namespace
+
+TEST_F(Unarc7ZTest, ListsItemsWithFolderFlagsSizesTimesAndModes)
+{
+    Make("7z", {"a", "-bd", "x.7z", "top"});
+    Make("tar", {"cf", "x.tar", "top"});
+    Make("zip", {"-qr", "x.zip", "top"});
+    const struct
+    {
+        const char* archive;
+        const char* format;
+        bool hasMode;
+    } rows[] = {{"x.7z", "7z", false}, {"x.tar", "tar", true}, {"x.zip", "zip", true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.archive);
+        QSharedPointer<CUnarc7Z> reader = Open(row.archive);
+        ASSERT_TRUE(reader);
+        EXPECT_EQ(QString::fromLatin1(row.format), reader->FormatName());
+        for (const char* folder : {"top", "top/sub", "top/empty"}) {
+            const int id = Id(reader, folder);
+            ASSERT_GE(id, 0);
+            const CItemDescr& item = *reader->GetItem(id)->m_Item;
+            EXPECT_TRUE(item.IsDir()) << folder;
+            EXPECT_TRUE(item.m_Attr & ITEM_ATTR_ARCHIVED) << folder;
+        }
+        const CItemDescr& b = *reader->GetItem(Id(reader, "top/sub/b.bin"))->m_Item;
+        EXPECT_FALSE(b.IsDir());
+        EXPECT_EQ(200000, b.m_Size);
+        EXPECT_LE(qAbs(b.m_Modified.secsTo(kMTime)), 2) << qPrintable(b.m_Modified.toString(Qt::ISODate));
+        const CItemDescr& run = *reader->GetItem(Id(reader, "top/run.sh"))->m_Item;
+        if (row.hasMode) {
+            EXPECT_EQ(0100755, run.m_Mode);
+        }
+        EXPECT_EQ(0, reader->GetEncryptionStyle());
+        EXPECT_FALSE(reader->GetAlterArc());
+        EXPECT_EQ(reader->IsZip(), QString(row.format) == "zip");
+    }
+}
+
+TEST_F(Unarc7ZTest, FolderNamedAppIsABundleAndAFileIsNot)
+{
+    ASSERT_TRUE(QDir().mkpath(m_Dir + "/b/Tool.app/Contents"));
+    Put("b/Tool.app/Contents/x", "x");
+    Put("b/Other.APP", "file");
+    Make("7z", {"a", "-bd", "b.7z", "b"});
+    QSharedPointer<CUnarc7Z> reader = Open("b.7z");
+    ASSERT_TRUE(reader);
+    EXPECT_TRUE(reader->GetItem(Id(reader, "b/Tool.app"))->m_Item->m_Attr & ITEM_ATTR_BUNDLE);
+    EXPECT_FALSE(reader->GetItem(Id(reader, "b/Other.APP"))->m_Item->m_Attr & ITEM_ATTR_BUNDLE);
+}
+
+TEST_F(Unarc7ZTest, AlternativeReaderOnlyForZipNames)
+{
+    Make("zip", {"-qr", "x.zip", "top"});
+    ASSERT_TRUE(QFile::copy(m_Dir + "/x.zip", m_Dir + "/UPPER.ZIP"));
+    ASSERT_TRUE(QFile::copy(m_Dir + "/x.zip", m_Dir + "/x.zipx"));
+    for (const auto& c : {qMakePair(QString("UPPER.ZIP"), true), qMakePair(QString("x.zipx"), false)}) {
+        QSharedPointer<CUnarc7Z> prototype(new CUnarc7Z);
+        prototype->m_AlterArc = IUnarcPtr(new CUnarc7Z);
+        IUnarcPtr reader = prototype->createSame();
+        ASSERT_EQ(0, reader->OpenArc(m_Dir + "/" + c.first));
+        EXPECT_EQ(c.second, bool(reader->GetAlterArc())) << qPrintable(c.first);
+        EXPECT_NE(prototype->m_AlterArc, reader->m_AlterArc);
+    }
+}
+
+// ZIP items encrypted with WinZip AES make style 1, whatever comes first;
+// ZipCrypto alone makes 2; an encrypted 7z answers 0.
+TEST_F(Unarc7ZTest, EncryptionStyle)
+{
+    // AES-256 over deflated data; random data would be stored.
+    Put("top/sub/c.txt", QByteArray("some text that compresses well\n").repeated(1000));
+    Make("7z", {"a", "-bd", "-pabc", "-tzip", "mixed.zip", "top/a.txt"});
+    Make("7z", {"a", "-bd", "-pabc", "-tzip", "-mem=AES256", "-mx9", "mixed.zip", "top/sub/c.txt"});
+    Make("7z", {"a", "-bd", "-pabc", "-tzip", "crypto.zip", "top/a.txt"});
+    Make("7z", {"a", "-bd", "-pabc", "e.7z", "top/a.txt"});
+    const struct
+    {
+        const char* archive;
+        int style;
+    } rows[] = {{"mixed.zip", 1}, {"crypto.zip", 2}, {"e.7z", 0}};
+    for (const auto& row : rows) {
+        QSharedPointer<CUnarc7Z> reader(new CUnarc7Z);
+        reader->m_Probe = true; // no protection alert
+        ASSERT_EQ(0, reader->OpenArc(m_Dir + "/" + row.archive));
+        ASSERT_EQ(0, reader->GenerateAFS());
+        EXPECT_EQ(row.style, reader->GetEncryptionStyle()) << row.archive;
+        EXPECT_TRUE(reader->GetItem(Id(reader, "top/a.txt"))->m_Item->m_Attr & ITEM_ATTR_ENCRYPTED);
+        EXPECT_FALSE(reader->VerifyPassword("abc", nullptr));
+    }
+}
+
+TEST_F(Unarc7ZTest, ExtractAllWritesEveryItemWithTimesAndExecuteBits)
+{
+    Make("7z", {"a", "-bd", "x.7z", "top"});
+    Make("tar", {"cf", "x.tar", "top"});
+    Make("zip", {"-qr", "x.zip", "top"});
+    const struct
+    {
+        const char* archive;
+        bool keepsMode;
+    } rows[] = {{"x.7z", false}, {"x.tar", true}, {"x.zip", true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.archive);
+        QDir(m_Dest).removeRecursively();
+        QSharedPointer<CUnarc7Z> reader = Open(row.archive);
+        ASSERT_TRUE(reader);
+        ASSERT_EQ(0, ExtractAll(reader));
+        EXPECT_EQ(QStringList({"top", "top/a.txt", "top/empty", "top/run.sh", "top/sub", "top/sub/b.bin"}), Tree(m_Dest));
+        for (const char* f : {"top/a.txt", "top/sub/b.bin", "top/run.sh"}) {
+            EXPECT_EQ(Read(Src(f)), Read(D(f))) << f;
+            EXPECT_LE(qAbs(QFileInfo(D(f)).lastModified().secsTo(kMTime)), 2) << f;
+        }
+        EXPECT_EQ(row.keepsMode, bool(QFileInfo(D("top/run.sh")).permissions() & QFile::ExeOther));
+        EXPECT_FALSE(QFileInfo(D("top/a.txt")).permissions() & QFile::ExeOwner);
+        EXPECT_TRUE(reader->GetEItemsList(false).contains(D("top/sub/b.bin")));
+        EXPECT_EQ(0, ScriptedQuestions::Asked().size());
+    }
+}
+
+// A selection extracts the chosen items and what lies below them, with
+// paths from the folder they were chosen in - and nothing else, even when
+// as many items are chosen as the archive lists.
+TEST_F(Unarc7ZTest, SelectionExtractsExactlyTheChosenItems)
+{
+    Put("s/x", "x");
+    Put("s/y", "y");
+    Put("s/z", "z");
+    Put("s/d/w", "w");
+    Put("s/d/C/v", "v");
+    Make("tar", {"cf", "s.tar", "s/x", "s/y", "s/z", "s/d/w", "s/d/C/v"});
+    QSharedPointer<CUnarc7Z> reader = Open("s.tar");
+    ASSERT_TRUE(reader);
+    // Five listed items, the folders s, s/d and s/d/C implicit.
+    ASSERT_EQ(8, reader->m_ItemList.size());
+
+    ASSERT_EQ(0, ExtractItems(reader, {Id(reader, "s/x"), Id(reader, "s/y"), Id(reader, "s/d/w"), Id(reader, "s/d"),
+                                       Id(reader, "s/d/C/v")}));
+    EXPECT_EQ(QStringList({"d", "d/C", "d/C/v", "d/w", "x", "y"}), Tree(m_Dest));
+
+    QDir(m_Dest).removeRecursively();
+    ASSERT_EQ(0, ExtractItems(reader, {Id(reader, "s/d")}));
+    EXPECT_EQ(QStringList({"d", "d/C", "d/C/v", "d/w"}), Tree(m_Dest));
+    EXPECT_EQ("v", Read(D("d/C/v")));
+
+    QDir(m_Dest).removeRecursively();
+    ASSERT_EQ(0, ExtractItems(reader, {Id(reader, "s/d/w"), Id(reader, "s/d/C")}));
+    EXPECT_EQ(QStringList({"C", "C/v", "w"}), Tree(m_Dest));
+}
+
+TEST_F(Unarc7ZTest, SkipRootFolderPutsTheTopFoldersContentInTheDestination)
+{
+    Make("7z", {"a", "-bd", "x.7z", "top"});
+    CZqArcSettings::instance().SetUserValue(Const::SkipRootFolder, true);
+    QSharedPointer<CUnarc7Z> reader = Open("x.7z");
+    ASSERT_TRUE(reader);
+    ASSERT_EQ(0, ExtractAll(reader));
+    EXPECT_EQ(QStringList({"a.txt", "empty", "run.sh", "sub", "sub/b.bin"}), Tree(m_Dest));
+}
+
+// Replace, skip, rename and cancel for an existing target; a replaced file
+// is whole until its successor is, and nothing temporary stays behind.
+TEST_F(Unarc7ZTest, ExistingTargetsFollowTheAnswers)
+{
+    Make("7z", {"a", "-bd", "x.7z", "top/a.txt", "top/sub/b.bin"});
+    const QByteArray old = "old content that is older";
+    const QDateTime oldTime = QDateTime::fromSecsSinceEpoch(1500000000, Qt::UTC);
+    const struct
+    {
+        EnProcessingFileMode answer;
+        const char* newName;
+        int result;
+        QStringList tree;
+        QByteArray aText;
+    } rows[] = {
+        {CFMD_SKIP, "", 0, {"top", "top/a.txt", "top/sub", "top/sub/b.bin"}, old},
+        {CFMD_REPLACE, "", 0, {"top", "top/a.txt", "top/sub", "top/sub/b.bin"}, "hello\n"},
+        {CFMD_RENAME, "a 1.txt", 0, {"top", "top/a 1.txt", "top/a.txt", "top/sub", "top/sub/b.bin"}, old},
+        {CFMD_CANCEL, "", -9, {"top", "top/a.txt"}, old},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(int(row.answer));
+        QDir(m_Dest).removeRecursively();
+        ScriptedQuestions::Reset();
+        QDir().mkpath(D("top"));
+        QFile existing(D("top/a.txt"));
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.write(old);
+        existing.setFileTime(oldTime, QFileDevice::FileModificationTime);
+        existing.close();
+
+        QSharedPointer<CUnarc7Z> reader = Open("x.7z");
+        ASSERT_TRUE(reader);
+        ScriptedQuestions::PushOverwrite(Answer(row.answer, row.newName));
+        EXPECT_EQ(row.result, ExtractAll(reader));
+        EXPECT_EQ(1, Questions("AskOverwriteFile"));
+        EXPECT_EQ(row.tree, Tree(m_Dest));
+        EXPECT_EQ(row.aText, Read(D("top/a.txt")));
+        if (QString(row.newName) == "a 1.txt") {
+            EXPECT_EQ("hello\n", Read(D("top/a 1.txt")));
+        }
+    }
+}
+
+// A target that cannot be replaced (a folder stands where the file goes) is
+// an error the user sees: the skip question. Skipping goes on with the
+// other items; cancelling ends the extraction.
+TEST_F(Unarc7ZTest, TargetThatCannotBeReplacedIsReported)
+{
+    Make("7z", {"a", "-bd", "x.7z", "top/a.txt", "top/sub/b.bin"});
+    for (int skip : {int(CFMD_SKIP), int(CFMD_CANCEL)}) {
+        SCOPED_TRACE(skip);
+        QDir(m_Dest).removeRecursively();
+        ScriptedQuestions::Reset();
+        ResetFakeSkipAnswers();
+        ASSERT_TRUE(QDir().mkpath(D("top/a.txt/inside")));
+        QSharedPointer<CUnarc7Z> reader = Open("x.7z");
+        ASSERT_TRUE(reader);
+        ScriptedQuestions::PushOverwrite(Answer(CFMD_REPLACE_ALL));
+        PushFakeSkipAnswer(skip);
+        const int result = ExtractAll(reader);
+        EXPECT_EQ(1, FakeSkipQuestionsAsked());
+        EXPECT_TRUE(QFileInfo(D("top/a.txt/inside")).isDir());
+        if (skip == CFMD_SKIP) {
+            EXPECT_EQ(0, result);
+            EXPECT_EQ(Read(Src("top/sub/b.bin")), Read(D("top/sub/b.bin")));
+            EXPECT_EQ(QStringList({"top", "top/a.txt", "top/a.txt/inside", "top/sub", "top/sub/b.bin"}), Tree(m_Dest));
+        } else {
+            EXPECT_EQ(-9, result);
+            EXPECT_EQ(QStringList({"top", "top/a.txt", "top/a.txt/inside"}), Tree(m_Dest));
+        }
+    }
+}
+
+// Names that lead out of the destination are refused item by item and
+// nothing is written outside.
+TEST_F(Unarc7ZTest, ItemsLeadingOutOfTheDestinationAreRefused)
+{
+    ASSERT_TRUE(QDir().mkpath(m_Dir + "/w"));
+    Put("w/ok.txt", "fine");
+    Put("escaped.txt", "bad");
+    QProcess p;
+    p.setWorkingDirectory(m_Dir + "/w");
+    p.start("tar", {"cPf", "../evil.tar", "ok.txt", "../escaped.txt"});
+    ASSERT_TRUE(p.waitForFinished());
+    ASSERT_EQ(0, p.exitCode());
+    QFile::remove(m_Dir + "/escaped.txt");
+
+    QSharedPointer<CUnarc7Z> reader = Open("evil.tar");
+    ASSERT_TRUE(reader);
+    PushFakeSkipAnswer(CFMD_SKIP);
+    EXPECT_EQ(0, ExtractAll(reader));
+    EXPECT_EQ(1, FakeSkipQuestionsAsked());
+    EXPECT_EQ(QStringList({"ok.txt"}), Tree(m_Dest));
+    EXPECT_FALSE(QFileInfo::exists(m_Dir + "/escaped.txt"));
+}
+
+// A wrong password is asked about again, with the hint, and the extraction
+// goes on with the new one; declining leaves nothing behind.
+TEST_F(Unarc7ZTest, WrongPasswordAsksAgainAndLeavesNoGarbage)
+{
+    Make("7z", {"a", "-bd", "-pright", "e.7z", "top/a.txt", "top/sub/b.bin"});
+    Make("7z", {"a", "-bd", "-pright", "-tzip", "-mem=AES256", "a.zip", "top/a.txt", "top/sub/b.bin"});
+    Make("7z", {"a", "-bd", "-pright", "-tzip", "c.zip", "top/a.txt", "top/sub/b.bin"});
+    for (const char* archive : {"e.7z", "a.zip", "c.zip"}) {
+        SCOPED_TRACE(archive);
+        {
+            QDir(m_Dest).removeRecursively();
+            ScriptedQuestions::Reset();
+            QSharedPointer<CUnarc7Z> reader = Open(archive);
+            ASSERT_TRUE(reader);
+            reader->m_Emiter->m_protectionAlertAnswer = true;
+            ScriptedQuestions::PushPassword("wrong");
+            ScriptedQuestions::PushPassword("right");
+            EXPECT_EQ(0, ExtractAll(reader));
+            EXPECT_EQ(QList<bool>({false, true}), PasswordHints());
+            EXPECT_EQ(Read(Src("top/a.txt")), Read(D("top/a.txt")));
+            EXPECT_EQ(Read(Src("top/sub/b.bin")), Read(D("top/sub/b.bin")));
+            EXPECT_EQ(QStringList({"top", "top/a.txt", "top/sub", "top/sub/b.bin"}), Tree(m_Dest));
+        }
+        {
+            QDir(m_Dest).removeRecursively();
+            ScriptedQuestions::Reset();
+            QSharedPointer<CUnarc7Z> reader = Open(archive);
+            ASSERT_TRUE(reader);
+            ScriptedQuestions::PushPassword("wrong");
+            // The second question is declined.
+            EXPECT_EQ(-9, ExtractAll(reader));
+            EXPECT_EQ(2, PasswordHints().size());
+            // No file, partial or temporary; the folders the extraction
+            // made are bookkept for the clean-up that follows a failure.
+            for (const QString& entry : Tree(m_Dest))
+                EXPECT_TRUE(QFileInfo(D(entry)).isDir()) << qPrintable(entry);
+            reader->ClearOnBreak();
+            EXPECT_TRUE(Tree(m_Dest).isEmpty()) << qPrintable(Tree(m_Dest).join(','));
+            EXPECT_TRUE(reader->m_Emiter->m_password.isEmpty());
+        }
+    }
+}
+
+TEST_F(Unarc7ZTest, EncryptedHeadersNeedThePasswordToOpen)
+{
+    Make("7z", {"a", "-bd", "-pright", "-mhe=on", "h.7z", "top"});
+    {
+        CUnarc7Z probe;
+        probe.m_Probe = true;
+        EXPECT_EQ(-9, probe.OpenArc(m_Dir + "/h.7z"));
+        EXPECT_EQ(0, ScriptedQuestions::Asked().size());
+    }
+    {
+        ScriptedQuestions::PushPassword("wrong");
+        ScriptedQuestions::PushPassword("right");
+        CUnarc7Z reader;
+        ASSERT_EQ(0, reader.OpenArc(m_Dir + "/h.7z"));
+        EXPECT_EQ(QList<bool>({false, true}), PasswordHints());
+        EXPECT_EQ("right", reader.m_Emiter->m_password);
+        EXPECT_EQ(0, reader.GenerateAFS());
+        EXPECT_GE(reader.GetListID("top/sub/b.bin"), 0);
+    }
+    {
+        ScriptedQuestions::Reset();
+        CUnarc7Z reader;
+        EXPECT_EQ(-9, reader.OpenArc(m_Dir + "/h.7z"));
+        EXPECT_EQ(1, PasswordHints().size());
+    }
+}
+
+// A split set opens from any of its parts and lists the archive inside;
+// with a part missing the archive is reported as missing parts.
+TEST_F(Unarc7ZTest, SplitSetsOpenThroughTheirFirstPart)
+{
+    ASSERT_TRUE(QDir().mkpath(m_Dir + "/set"));
+    Make("7z", {"a", "-bd", "-mx0", "-v64k", "set/v.7z", "top"});
+    ASSERT_TRUE(QFileInfo::exists(m_Dir + "/set/v.7z.003"));
+    QSharedPointer<CUnarc7Z> reader = Open("set/v.7z.002");
+    ASSERT_TRUE(reader);
+    EXPECT_EQ("7z", reader->FormatName());
+    EXPECT_TRUE(reader->m_ArcPath.endsWith("v.7z.001"));
+    ASSERT_EQ(0, ExtractAll(reader));
+    EXPECT_EQ(Read(Src("top/sub/b.bin")), Read(D("top/sub/b.bin")));
+    reader->CloseArc();
+
+    ASSERT_TRUE(QFile::remove(m_Dir + "/set/v.7z.002"));
+    CUnarc7Z cut;
+    try {
+        cut.OpenArc(m_Dir + "/set/v.7z.001");
+        ADD_FAILURE() << "opened";
+    } catch (long long code) {
+        EXPECT_EQ(-13, code);
+    }
+}
+
+TEST_F(Unarc7ZTest, FilesOfOtherKindsAreNotOpened)
+{
+    Put("notes.txt", "plain text\n");
+    CUnarc7Z reader;
+    EXPECT_EQ(-1, reader.OpenArc(m_Dir + "/notes.txt"));
+    EXPECT_FALSE(reader.m_Opened);
+}
+
+// A cancel thrown by the cancel token inside a callback crosses the plug-in
+// as a stored exception and ends the extraction with -9; nothing partial
+// stays behind.
+TEST_F(Unarc7ZTest, CancelEndsTheExtraction)
+{
+    Make("7z", {"a", "-bd", "x.7z", "top"});
+    QSharedPointer<CUnarc7Z> reader = Open("x.7z");
+    ASSERT_TRUE(reader);
+    reader->m_Emiter->SetState(CBreaker::BREAKER_ABORT);
+    EXPECT_EQ(-9, ExtractAll(reader));
+    for (const QString& entry : Tree(m_Dest))
+        EXPECT_TRUE(QFileInfo(D(entry)).isDir()) << qPrintable(entry);
+    // The reader is still usable afterwards.
+    EXPECT_EQ(0, ExtractAll(reader));
+    EXPECT_EQ(Read(Src("top/sub/b.bin")), Read(D("top/sub/b.bin")));
+}

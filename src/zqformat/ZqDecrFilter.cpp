@@ -5,6 +5,25 @@
 #include "foundation/Throwex.h"
 #include "zqformat/ZqEnvelope.h"
 #include "zqformat/ZqInt.h"
+#include "zqformat/ZqVolR.h"
+
+namespace {
+
+IBaseStorageRPtr OpenVolume(const QString& password, const QString& path, const CZqCryptoManPtr& crypto)
+{
+    // Without a password the volume reader would take the sealed headers for
+    // plain ones.
+    if (!crypto || password.isEmpty())
+        Throwex(-1);
+    return IBaseStorageRPtr(new CZqVolR(path, password, crypto));
+}
+
+} // namespace
+
+CZqDecrFilter::CZqDecrFilter(const QString& password, const QString& path, const CZqCryptoManPtr& crypto)
+    : CZqDecrFilter(OpenVolume(password, path, crypto), crypto)
+{
+}
 
 CZqDecrFilter::CZqDecrFilter(const IBaseStorageRPtr& volume, const CZqCryptoManPtr& crypto)
     : m_crypto(crypto), m_volume(volume)

@@ -23,6 +23,11 @@ public:
     // writers produce, so only a damaged length field reaches it.
     static const qint64 MaxEnvelope = 256 * 1024 * 1024;
 
+    // Opens the archive of which path is any volume: a volume reader with the
+    // password reads and opens the first volume's sealed header and tail.
+    // Throws what the volume reader throws (-13, -6, -3, -1), and -1 without
+    // crypto manager or with an empty password.
+    CZqDecrFilter(const QString& password, const QString& path, const CZqCryptoManPtr& crypto);
     // Wraps a volume reader that was opened with the password (its salt,
     // archive key and current volume key known). Throws -1 without volume or
     // crypto manager.

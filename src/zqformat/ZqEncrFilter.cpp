@@ -3,6 +3,27 @@
 #include "foundation/Throwex.h"
 #include "zqformat/ZqEnvelope.h"
 #include "zqformat/ZqInt.h"
+#include "zqformat/ZqVolW.h"
+
+namespace {
+
+IBaseStorageWPtr MakeVolume(const QString& password, const QString& path, const CZqCryptoManPtr& crypto,
+                            int itemCount, qint64 volumeSize, int partWidth, int headerSize, int tailSize)
+{
+    if (!crypto)
+        Throwex(-1);
+    return IBaseStorageWPtr(
+        new CZqVolW(path, itemCount, volumeSize, partWidth, headerSize, tailSize, true, password, crypto));
+}
+
+} // namespace
+
+CZqEncrFilter::CZqEncrFilter(const QString& password, const QString& path, const CZqCryptoManPtr& crypto,
+                             int itemCount, qint64 volumeSize, int partWidth, int headerSize, int tailSize)
+    : CZqEncrFilter(MakeVolume(password, path, crypto, itemCount, volumeSize, partWidth, headerSize, tailSize),
+                    crypto)
+{
+}
 
 CZqEncrFilter::CZqEncrFilter(const IBaseStorageWPtr& volume, const CZqCryptoManPtr& crypto)
     : m_volume(volume), m_crypto(crypto)

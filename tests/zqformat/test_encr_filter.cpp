@@ -5,7 +5,11 @@
 #include <QByteArray>
 #include <QVector>
 
+#include "zqformat/ZqBlockFrame.h"
+#include "zqformat/ZqBlockRdr.h"
+#include "zqformat/ZqBlockW.h"
 #include "zqformat/ZqDecrFilter.h"
+#include "zqformat/ZqLZMABlockW.h"
 #include "zqformat/ZqEncrFilter.h"
 #include "zqformat/ZqEnvelope.h"
 #include "zqformat/ZqInt.h"
@@ -365,5 +369,154 @@ TEST(ZqEnvelope, EveryRoomIsFilledExactly)
         char c = 0;
         EXPECT_EQ(o.filter.read(&c, 1), 1);
         EXPECT_EQ(c, char(0x01));
+    }
+}
+
+// The block sizing with encryption, through the block writers and the
+// filters: for every room size of the table the blocks fill the volume's
+// data area exactly (a block that overran it would be cut by the volume and
+// fail), and every byte taken reads back through the decrypting storage.
+TEST(ZqEnvelope, BlockWritersFillEveryRoomExactly)
+{
+    const int S = 1048576;
+    QVector<qint64> rooms = {27, 28, 40, 63, 64, 67, 68, 69, 70, 71, 72, 75, 76, 100, 4095, 4096, 4097, 5000,
+                             8196, 8197, 100000, 1048575, 1048576, 1048577, 1048580, 1048581, 1048582,
+                             S + 30, S + 31, S + 4125, S + 4126, S + 4127, 2 * S + 60, 2 * S + 4155};
+    for (qint64 d = -6; d <= 6; ++d)
+        rooms << 8192 + 3 + d << 1048576 + 5 + d;
+    const QByteArray data = Plain(3 * S, 'd');
+    for (int level : {-1, 5}) {
+        for (qint64 room : rooms) {
+            // An LZMA start block needs room for its 5 property bytes; the
+            // chain is checked at the sizes named above only, for time.
+            if (level >= 0 && (room < 64 || rooms.indexOf(room) > 33))
+                continue;
+            SCOPED_TRACE(testing::Message() << "level " << level << " room " << room);
+            QSharedPointer<MemVolW> vol(new MemVolW(room));
+            CZqCryptoManPtr cm(new CZqCryptoMan);
+            IBaseStorageWPtr enc(new CZqEncrFilter(vol, cm));
+            QSharedPointer<CZqBlockW> w;
+            if (level < 0)
+                w.reset(new CZqPlainBlockW(enc, S));
+            else
+                w.reset(new CZqLZMABlockW(enc, S, 2 * S, level));
+            const CZqBasicPointer start = w->GenerateCurrentPointer();
+            // Random-looking data does not compress: the LZMA chain is as long.
+            // A little more than fits, so that the volume fills up.
+            const qint64 amount = qMin<qint64>(data.size(), room + 70000);
+            qint64 taken = 0;
+            while (taken < amount) {
+                const qint64 r = w->write(data.constData() + taken, qMin<qint64>(65536, amount - taken));
+                ASSERT_GE(r, 0);
+                taken += r;
+                if (enc->GetErrorCode() == -19)
+                    break;
+            }
+            int closed = 0;
+            if (enc->GetErrorCode() != -19)
+                closed = w->close(nullptr, 0);
+            ASSERT_TRUE(closed == 0 || closed == -19) << closed;
+            if (vol->m_room != 0)
+                continue; // everything fitted with room to spare
+            EXPECT_EQ(vol->m_file.size(), kHeader + room);
+
+            // Read back what the volume holds: the stored writer's blocks are
+            // all complete; the LZMA chain is read up to where it was cut.
+            QSharedPointer<MemVolR> rv(new MemVolR(vol->m_file));
+            IBaseStorageRPtr dec(new CZqDecrFilter(rv, cm));
+            CZqBlockRdr rdr(dec);
+            ASSERT_TRUE(rdr.seek(start));
+            if (level < 0) {
+                const qint64 held = taken - w->GetEncdSize();
+                QByteArray back(int(held), '\0');
+                ASSERT_EQ(rdr.read(back.data(), held), held);
+                EXPECT_EQ(back, data.left(int(held)));
+            } else {
+                // The chain goes on in a next volume; what this one holds
+                // decodes to a prefix of the data.
+                QByteArray back;
+                char piece[1000];
+                while (back.size() < amount && rdr.read(piece, sizeof(piece)) == qint64(sizeof(piece)))
+                    back.append(piece, sizeof(piece));
+                if (room > 2000) {
+                    EXPECT_GT(back.size(), 0);
+                }
+                EXPECT_EQ(back, data.left(back.size()));
+            }
+        }
+    }
+}
+
+// A short last block (written by close) that would leave room too small for
+// any further block takes it as padding; where the envelope's length field
+// jumps past the end, the length field takes the last byte.
+TEST(ZqEnvelope, ShortBlocksNeverLeaveUnusableRoom)
+{
+    const int minBlock = 1 + 1 + 1 + 5 + ZqEnvelope::Overhead(8); // stored block with one payload byte
+    for (int payload : {1, 10, 30, 31, 35, 40, 41, 47, 100, 8150, 8160, 8170}) {
+        for (int left = 0; left <= 40; ++left) {
+            const int plain = 1 + CZqInt::GetSerSize(payload) + payload + 5;
+            const qint64 room = plain + ZqEnvelope::Overhead(plain) + left;
+            SCOPED_TRACE(testing::Message() << "payload " << payload << " room " << room);
+            QSharedPointer<MemVolW> vol(new MemVolW(room));
+            CZqCryptoManPtr cm(new CZqCryptoMan);
+            IBaseStorageWPtr enc(new CZqEncrFilter(vol, cm));
+            CZqPlainBlockW w(enc, 1 << 20);
+            const QByteArray data = Plain(payload, 's');
+            ASSERT_EQ(w.write(data.constData(), payload), payload);
+            const int closed = w.close(nullptr, 0);
+            // A full volume keeps the rest for the next one.
+            ASSERT_TRUE(closed == 0 || (closed == -19 && vol->m_room == 0)) << closed;
+            EXPECT_TRUE(vol->m_room == 0 || vol->m_room >= minBlock) << vol->m_room;
+            const int held = payload - (closed == 0 ? 0 : w.GetEncdSize());
+
+            QSharedPointer<MemVolR> rv(new MemVolR(vol->m_file));
+            CZqBlockRdr rdr(IBaseStorageRPtr(new CZqDecrFilter(rv, cm)));
+            ASSERT_TRUE(rdr.seek(CZqBasicPointer(1, kHeader, 0)));
+            QByteArray back(held, '\0');
+            ASSERT_EQ(rdr.read(back.data(), held), held);
+            EXPECT_EQ(back, data.left(held));
+        }
+    }
+}
+
+// The sizing rule with encryption over the whole room table of the plain
+// sizing test: a full block's envelope (its length field padded where the
+// storage pads it) never overruns its room, and it fills the room exactly,
+// leaves more than 4095 bytes, or leaves a rest that one more block fills
+// exactly. Also at the sizes where the unpadded formulas overran by a byte.
+TEST(ZqEnvelope, SizingRuleWithEnvelopesHoldsForEveryRoomInTheTable)
+{
+    typedef CZqBlockFrame F;
+    const int S = 1048576;
+    const qint64 full = F::Span(1, S, 0, false);
+    QList<qint64> rooms = {1, 2, 5, 6, 7, 8, 9, 25, 26, 27, 63, 64, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76,
+                           8190, 8191, 8192, 8193, 8194, 8195, 8196, 8197, 8198, 8199, 8200, 8201, 8202, 8203,
+                           4095, 4096, 4097, 5000, 100000, 1048575, 1048576, 1048577, 1048580, 1048581, 1048582,
+                           full - 1, full, full + 1, full + 4094, full + 4095, full + 4096, full + 4097,
+                           2 * full, 2 * full + 4095, 2 * full + 4096, qint64(1) << 40};
+    for (qint64 d = -40; d <= 40; ++d)
+        rooms << 134217728 + d << 1048576 + 10 + d << 8192 + 3 + d;
+    auto envelope = [](const CZqBlockLayout& l, qint64 room) {
+        const qint64 plain = F::PlainSize(1, l.payload, l.slack);
+        return plain + ZqEnvelope::Overhead(plain) + ZqEnvelope::LengthPad(plain, room);
+    };
+    for (int requested : {S, 4194304, 100, 1}) {
+        for (qint64 room : rooms) {
+            SCOPED_TRACE(testing::Message() << "requested " << requested << " room " << room);
+            const CZqBlockLayout l = F::Size(1, requested, room, true);
+            if (l.payload == 0) {
+                EXPECT_LT(room, F::Span(1, 1, 0, true));
+                continue;
+            }
+            const qint64 span = envelope(l, room);
+            ASSERT_LE(span, room);
+            const qint64 rest = room - span;
+            if (rest == 0 || rest > F::MaxLeftover)
+                continue;
+            const CZqBlockLayout next = F::Size(1, requested, rest, true);
+            ASSERT_GT(next.payload, 0) << "rest " << rest;
+            EXPECT_EQ(envelope(next, rest), rest) << "rest " << rest;
+        }
     }
 }

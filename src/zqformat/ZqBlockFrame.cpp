@@ -79,7 +79,7 @@ int CZqBlockFrame::ShortBlockPad(int type, qint64 payload, qint64 room, bool enc
     if (plainSpan >= room)
         return 0;
     const qint64 left = room - plainSpan;
-    if (Size(type, 1, left, encrypted).payload > 0)
+    if (Size(type, MinUsefulPayload, left, encrypted).payload >= MinUsefulPayload)
         return 0; // another block can still fill the rest exactly
     int below = 0;
     for (qint64 pad = 1; pad <= left; ++pad) {

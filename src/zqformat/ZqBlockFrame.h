@@ -44,6 +44,9 @@ public:
     static const int EnvelopeFixed = 1 + 16 + 1;
     // The tag that the block's size announcement includes.
     static const int TagSize = 16;
+    // The smallest payload a following block must be able to carry: an LZMA
+    // start block begins with its 5 property bytes.
+    static const int MinUsefulPayload = 5;
 
     // Minimal CZqInt size of a non-negative value.
     static int IntSize(qint64 value);
@@ -83,8 +86,8 @@ public:
 
     // Padding for a short block of payload bytes that begins with room bytes
     // left in the volume: the bytes it would leave behind when they are too
-    // few for any further block (so that the volume still ends at a block
-    // boundary), else 0. With an envelope whose length field would jump past
+    // few for a further block of MinUsefulPayload bytes (so that the volume
+    // still ends at a block boundary), else 0. With an envelope whose length field would jump past
     // the end, the padding that leaves exactly one byte, which the encrypting
     // storage fills by writing that length field one byte longer. 0 also
     // when the block does not fit at all.

@@ -88,15 +88,15 @@ void CZqBlockW::CalculateChunkSize()
     m_slack = layout.slack;
 }
 
-int CZqBlockW::EnsureBlockRoom()
+int CZqBlockW::EnsureBlockRoom(int minPayload)
 {
-    if (m_fullPayload > 0)
+    if (m_fullPayload >= minPayload)
         return 0;
-    // The few bytes left cannot hold a block: the volume counts as full, and
-    // the sizing plans for the next one.
+    // The few bytes left cannot hold the block: the volume counts as full,
+    // and the sizing plans for the next one.
     m_storage->SetCurVolCap(0);
     CalculateChunkSize();
-    return m_fullPayload > 0 ? 0 : -1;
+    return m_fullPayload >= minPayload ? 0 : -1;
 }
 
 int CZqBlockW::newblock(int c)

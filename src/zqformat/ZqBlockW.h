@@ -61,11 +61,11 @@ protected:
     // The sizing rule over the storage's capacity; sets the full payload and
     // the slack of the next full block.
     void CalculateChunkSize();
-    // When no block fits into the room left (room the writer cannot use, left
-    // by someone else's positioning), gives that room up so that the storage
-    // reports the volume full. 0, or -1 when even a fresh volume cannot hold
-    // a block.
-    int EnsureBlockRoom();
+    // When no block of minPayload bytes fits into the room left (room the
+    // writer cannot use, left by someone else's positioning), gives that room
+    // up so that the storage reports the volume full. 0, or -1 when even a
+    // fresh volume cannot hold such a block.
+    int EnsureBlockRoom(int minPayload = 1);
     // Opens a block of c payload bytes: the storage's NewBlockFeedback, then
     // the type and length fields. The bytes written; 0 when the storage is
     // full (nothing written, its error code -19); -1 on failure. Throws -1

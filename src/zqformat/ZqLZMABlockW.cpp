@@ -161,7 +161,9 @@ qint64 CZqLZMABlockW::FlushEncdBuf(bool final)
         CalculateChunkSize();
     qint64 start = 0;
     while (m_encodedLen - start > 0 && (m_encodedLen - start > m_fullPayload || final)) {
-        if (m_fullPayload == 0 && EnsureBlockRoom() != 0)
+        // A start block must hold at least the chain's property bytes.
+        const int minPayload = m_type == CZqBlockFrame::LzmaStart ? CZqLzmaEncoder::PropsSize : 1;
+        if (EnsureBlockRoom(minPayload) != 0)
             return -1;
         const int d = int(qMin<qint64>(m_fullPayload, m_encodedLen - start));
         const int r = newblock(d);

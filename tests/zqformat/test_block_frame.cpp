@@ -160,7 +160,7 @@ TEST(BlockFrame, ShortBlockTakesUnusableRoomAsPadding)
                 const int pad = F::ShortBlockPad(2, payload, room, enc);
                 const qint64 rest = room - F::Span(2, payload, pad, enc);
                 ASSERT_GE(rest, 0);
-                if (left == 0 || left >= MinBlock(enc)) {
+                if (left == 0 || left >= F::Span(2, F::MinUsefulPayload, 0, enc)) {
                     EXPECT_EQ(0, pad);
                 } else {
                     // Nothing is left, or, where an envelope's length field

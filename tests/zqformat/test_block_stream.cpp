@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "VolumeKit.h"
+#include "engine/MyGagProgress.h"
 #include "zqformat/ZqBlockFrame.h"
 #include "zqformat/ZqBlockRdr.h"
 #include "zqformat/ZqCryptoMan.h"
@@ -157,7 +158,8 @@ TEST(BlockStream, RoomAfterAShortBlockIsPaddingNotAnEarlyEnd)
     const qint64 volSize = 4000;
     const qint64 room = volSize - 320;
     for (bool lzma : {false, true}) {
-        for (qint64 left = 1; left < 8; ++left) {
+        // Up to the room of a block with an LZMA chain's 5 property bytes.
+        for (qint64 left = 1; left < 12; ++left) {
             SCOPED_TRACE(testing::Message() << (lzma ? "lzma" : "stored") << " left " << left);
             // Stored: one block of payload c spans c + 8 bytes here.
             const QByteArray first = lzma ? TextBytes(3000, quint32(left)) : RandomBytes(int(room - 8 - left), 1);
@@ -496,4 +498,40 @@ TEST(BlockStream, EncryptedRoundTripAcrossVolumes)
             EXPECT_EQ(-6, code);
         }
     }
+}
+
+namespace {
+
+struct CCancelAfter : CMyGagProgress
+{
+    int calls = 0;
+    int cancelAt = -1;
+};
+
+int CountingProgress(void* record, unsigned long long, unsigned long long)
+{
+    CCancelAfter* p = static_cast<CCancelAfter*>(record);
+    ++p->calls;
+    return p->cancelAt >= 0 && p->calls >= p->cancelAt ? -1 : 0;
+}
+
+} // namespace
+
+TEST(BlockStream, CompressionAsksTheProgressRecordAndStopsOnCancel)
+{
+    QTemporaryDir dir;
+    IBaseStorageWPtr s = NewVolW(dir.path() + "/x.zq", 0);
+    CZqLZMABlockW w(s, 4096, 1 << 16, 5);
+    CCancelAfter progress;
+    progress.Progress = &CountingProgress;
+    w.SetIProgress(&progress);
+    const QByteArray data = TextBytes(300000, 12);
+    // Empty writes take nothing and write nothing.
+    EXPECT_EQ(0, w.write(data.constData(), 0));
+    EXPECT_EQ(0, w.close(nullptr, 0));
+    EXPECT_EQ(256, s->pos());
+    ASSERT_TRUE(WriteAll(w, s, data.left(100000)));
+    EXPECT_GT(progress.calls, 0);
+    progress.cancelAt = progress.calls + 1;
+    EXPECT_EQ(-1, w.write(data.constData() + 100000, 200000));
 }

@@ -469,6 +469,17 @@ TEST_F(Unarc7ZTest, WrongPasswordAsksAgainAndLeavesNoGarbage)
             EXPECT_TRUE(Tree(m_Dest).isEmpty()) << qPrintable(Tree(m_Dest).join(','));
             EXPECT_TRUE(reader->m_Emiter->m_password.isEmpty());
         }
+        {
+            // Declined at once.
+            QDir(m_Dest).removeRecursively();
+            ScriptedQuestions::Reset();
+            QSharedPointer<CUnarc7Z> reader = Open(archive);
+            ASSERT_TRUE(reader);
+            EXPECT_EQ(-9, ExtractAll(reader));
+            EXPECT_EQ(1, PasswordHints().size());
+            reader->ClearOnBreak();
+            EXPECT_TRUE(Tree(m_Dest).isEmpty()) << qPrintable(Tree(m_Dest).join(','));
+        }
     }
 }
 

@@ -1,0 +1,209 @@
+#include "backends/rar/RarArchive.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QVector>
+
+#include "backends/rar/RarDataSession.h"
+#include "backends/rar/RarOutFile.h"
+
+#include <zlib.h>
+
+namespace
+{
+constexpr qint64 kWriteChunk = 64 * 1024;
+
+QDateTime FromDosTime(quint32 t)
+{
+    const QDate date(int((t >> 25) & 0x7F) + 1980, int((t >> 21) & 0x0F), int((t >> 16) & 0x1F));
+    const QTime time(int((t >> 11) & 0x1F), int((t >> 5) & 0x3F), int(t & 0x1F) * 2);
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(date, time, Qt::LocalTime);
+}
+} // namespace
+
+CRarArchive::CRarArchive(IRarEvents* events)
+    : m_Events(events)
+{
+}
+
+CRarArchive::~CRarArchive() = default;
+
+int CRarArchive::Open(const QString& path)
+{
+    m_Session.reset();
+    m_Next = 0;
+    m_Current = -1;
+    m_ReportedPart = 0;
+    m_Stopped = false;
+    return m_Scanner.Scan(path);
+}
+
+void CRarArchive::ReportParts(int part)
+{
+    while (m_ReportedPart < part && m_ReportedPart + 1 < m_Scanner.Parts().size())
+    {
+        ++m_ReportedPart;
+        if (m_Events)
+            m_Events->OnVolume(m_Scanner.Parts()[m_ReportedPart].path, false);
+    }
+}
+
+int CRarArchive::ReadHeader(CRarHeader& header)
+{
+    m_Current = -1;
+    if (m_Stopped)
+        return RAR_END_OF_ARCHIVE;
+    for (;;)
+    {
+        const QList<CRarEntry>& entries = m_Scanner.Entries();
+        if (m_Next < entries.size() && entries[m_Next].complete)
+        {
+            const CRarEntry& entry = entries[m_Next];
+            ReportParts(entry.lastPart);
+            header = entry.header;
+            m_Current = m_Next++;
+            return RAR_OK;
+        }
+        // The walk's end, or an entry whose later pieces were not found.
+        const CRarScanner::EEnd end = m_Scanner.End();
+        if (end == CRarScanner::END_MISSING_PART)
+        {
+            ReportParts(m_Scanner.Parts().size() - 1);
+            if (m_Events && m_Events->OnVolume(m_Scanner.MissingPath(), true) && m_Scanner.RetryMissingPart())
+                continue;
+            m_Stopped = true;
+            return RAR_OPEN_ERROR;
+        }
+        if (end == CRarScanner::END_DAMAGED || m_Next < entries.size())
+        {
+            m_Stopped = true;
+            return RAR_BAD_DATA;
+        }
+        return RAR_END_OF_ARCHIVE;
+    }
+}
+
+int CRarArchive::SkipEntry()
+{
+    m_Current = -1;
+    return RAR_OK;
+}
+
+int CRarArchive::ExtractEntry(const QString& target)
+{
+    m_ErrorText.clear();
+    if (m_Current < 0 || m_Current >= m_Scanner.Entries().size())
+        return RAR_BAD_DATA;
+    const int index = m_Current;
+    const CRarEntry& entry = m_Scanner.Entries()[index];
+    m_Current = -1;
+    if (entry.header.flags & RAR_HDR_DIRECTORY)
+    {
+        if (QFileInfo(target).isDir() || QDir().mkpath(target))
+            return RAR_OK;
+        return RAR_CREATE_ERROR;
+    }
+    if (entry.header.flags & RAR_HDR_ENCRYPTED)
+    {
+        m_ErrorText = QStringLiteral("RAR decryption is not available");
+        return RAR_ENCRYPTED;
+    }
+    try
+    {
+        return WriteFile(index, target);
+    }
+    catch (...)
+    {
+        m_Session.reset();
+        throw;
+    }
+}
+
+int CRarArchive::WriteFile(int index, const QString& target)
+{
+    const CRarEntry& entry = m_Scanner.Entries()[index];
+    const bool empty = entry.header.packSize == 0 && entry.header.unpSize == 0;
+    if (!empty)
+    {
+        // The library is positioned before anything is created, so that an
+        // entry it cannot reach leaves no file behind.
+        const int rc = Position(index);
+        if (rc != RAR_OK)
+            return rc;
+    }
+    CRarOutFile out;
+    if (!out.Create(target))
+        return RAR_CREATE_ERROR;
+    // The library does not check stored data against its CRC: every entry
+    // is checked here, and a mismatch removes the file.
+    uLong crc = crc32(0L, Z_NULL, 0);
+    qint64 written = 0;
+    if (!empty)
+    {
+        QByteArray buffer(int(kWriteChunk), Qt::Uninitialized);
+        for (;;)
+        {
+            const qint64 n = m_Session->Read(buffer.data(), kWriteChunk);
+            if (n < 0)
+            {
+                m_ErrorText = m_Session->ErrorText();
+                return RAR_BAD_DATA;
+            }
+            if (n == 0)
+                break;
+            if (!out.Write(buffer.constData(), n))
+                return RAR_WRITE_ERROR;
+            crc = crc32(crc, reinterpret_cast<const Bytef*>(buffer.constData()), uInt(n));
+            written += n;
+            if (m_Events)
+                m_Events->OnData(n);
+        }
+    }
+    if (written != entry.header.unpSize || (entry.hasCrc && quint32(crc) != entry.header.crc))
+    {
+        m_ErrorText = QStringLiteral("the data of this entry is damaged (CRC or size mismatch)");
+        return RAR_BAD_DATA;
+    }
+    if (!out.Finish(FromDosTime(entry.header.dosTime)))
+        return RAR_WRITE_ERROR;
+    return RAR_OK;
+}
+
+int CRarArchive::StartPartFor(int index) const
+{
+    if (m_Scanner.IsSolid())
+        return 0;
+    int part = m_Scanner.Entries()[index].firstPart;
+    while (part > 0 && m_Scanner.Parts()[part].startsWithContinuation)
+        --part;
+    return part;
+}
+
+int CRarArchive::Position(int index)
+{
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        if (!m_Session || !m_Session->CanReach(index))
+        {
+            m_Session.reset(new CRarDataSession(m_Scanner, StartPartFor(index)));
+            const int rc = m_Session->Open();
+            if (rc != RAR_OK)
+            {
+                m_ErrorText = m_Session->ErrorText();
+                m_Session.reset();
+                return rc;
+            }
+        }
+        const int rc = m_Session->MoveTo(index);
+        if (rc == RAR_OK)
+            return RAR_OK;
+        m_ErrorText = m_Session->ErrorText();
+        m_Session.reset();
+        if (rc != RAR_END_OF_ARCHIVE)
+            return rc;
+    }
+    return RAR_BAD_DATA;
+}

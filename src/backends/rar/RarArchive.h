@@ -1,0 +1,77 @@
+#pragma once
+// CRarArchive: the RAR layer under the RAR reader, the handle of one open
+// archive. Open it at the first part; ReadHeader hands out the entries in
+// archive order (an entry stored across parts once); after each header
+// either SkipEntry or ExtractEntry. Folder and time information comes from
+// the layer's own header walk (CRarScanner); file data is unpacked by the
+// decompression library (CRarDataSession).
+//
+// What the layer cannot do: decrypt. An archive with encrypted headers does
+// not open (RAR_ENCRYPTED); an entry with encrypted data is listed with
+// RAR_HDR_ENCRYPTED and its extraction gives RAR_ENCRYPTED without writing
+// anything.
+//
+// Contract:
+// - One thread at a time: the thread of the reader that owns the handle.
+//   The events are called on that thread.
+// - All archive and output files go through the file factory's retrying
+//   files. Codes thrown by them or by the event handler (-9 on cancel) leave
+//   the running call after a partly written output file was removed; the
+//   handle is still usable, but the next ExtractEntry restarts the library.
+// - Blocking: reads and writes files; Open walks the headers of all parts.
+#include <memory>
+
+#include <QString>
+
+#include "backends/rar/RarScanner.h"
+#include "backends/rar/RarTypes.h"
+
+class CRarDataSession;
+
+class CRarArchive
+{
+public:
+    explicit CRarArchive(IRarEvents* events);
+    ~CRarArchive();
+
+    // RAR_OK; RAR_OPEN_ERROR (cannot open the file), RAR_UNKNOWN_FORMAT (not
+    // a RAR archive), RAR_BAD_ARCHIVE (damaged start), RAR_ENCRYPTED
+    // (encrypted headers).
+    int Open(const QString& path);
+    // The next entry: RAR_OK; RAR_END_OF_ARCHIVE; RAR_OPEN_ERROR when a part
+    // is missing (after the events declined to supply it); RAR_BAD_DATA when
+    // the archive is damaged from here on. After an error, further calls give
+    // RAR_END_OF_ARCHIVE.
+    int ReadHeader(CRarHeader& header);
+    // Passes over the entry of the last ReadHeader. Always RAR_OK.
+    int SkipEntry();
+    // Writes the entry of the last ReadHeader to `target`: a folder entry
+    // creates that folder, a file entry creates or replaces that file.
+    // RAR_OK; RAR_ENCRYPTED (nothing written); RAR_CREATE_ERROR;
+    // RAR_WRITE_ERROR; RAR_BAD_DATA (damaged data; the partial file removed).
+    int ExtractEntry(const QString& target);
+    // Why the last ExtractEntry failed, as the library put it (may be empty).
+    QString ErrorText() const { return m_ErrorText; }
+
+    const CRarScanner& Scanner() const { return m_Scanner; }
+
+private:
+    CRarArchive(const CRarArchive&) = delete;
+    CRarArchive& operator=(const CRarArchive&) = delete;
+
+    // Reports the parts up to `part` that were not reported yet.
+    void ReportParts(int part);
+    // Stands a library session at entry `index`.
+    int Position(int index);
+    int StartPartFor(int index) const;
+    int WriteFile(int index, const QString& target);
+
+    IRarEvents* m_Events;
+    CRarScanner m_Scanner;
+    std::unique_ptr<CRarDataSession> m_Session;
+    int m_Next = 0;          // index of the entry ReadHeader gives next
+    int m_Current = -1;      // index of the entry last given
+    int m_ReportedPart = 0;  // parts up to this one were reported
+    bool m_Stopped = false;  // an error was reported; the walk is over
+    QString m_ErrorText;
+};

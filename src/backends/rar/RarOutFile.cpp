@@ -1,0 +1,54 @@
+#include "backends/rar/RarOutFile.h"
+
+#include <QFile>
+
+#include "foundation/FileFactory.h"
+#include "foundation/RetryFile.h"
+
+CRarOutFile::~CRarOutFile()
+{
+    if (!m_File || m_Kept)
+        return;
+    m_File->close();
+    QFile::remove(m_Path);
+}
+
+bool CRarOutFile::Create(const QString& path)
+{
+    m_Path = path;
+    m_File = CFileFactory::GetInstance().GetNewFile(path);
+    if (!m_File->open(QIODevice::WriteOnly | QIODevice::Truncate))
+    {
+        m_File.clear();
+        return false;
+    }
+    return true;
+}
+
+bool CRarOutFile::Write(const char* data, qint64 size)
+{
+    if (!m_File || !m_File->isOpen())
+        return false;
+    qint64 done = 0;
+    while (done < size)
+    {
+        const qint64 n = m_File->write(data + done, size - done);
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+bool CRarOutFile::Finish(const QDateTime& modified)
+{
+    if (!m_File || !m_File->isOpen())
+        return false;
+    if (!m_File->flush())
+        return false;
+    if (modified.isValid())
+        m_File->setFileTime(modified, QFileDevice::FileModificationTime);
+    m_File->close();
+    m_Kept = true;
+    return true;
+}

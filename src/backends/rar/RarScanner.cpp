@@ -1,0 +1,607 @@
+#include "backends/rar/RarScanner.h"
+
+#include <cstring>
+#include <limits>
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QVector>
+
+#include <zlib.h>
+
+#include "foundation/FileFactory.h"
+#include "foundation/RetryFile.h"
+
+namespace
+{
+const char kSignature4[7] = {'R', 'a', 'r', '!', 0x1A, 0x07, 0x00};
+const char kSignature5[8] = {'R', 'a', 'r', '!', 0x1A, 0x07, 0x01, 0x00};
+// Version 5 headers are never longer than this.
+constexpr qint64 kMaxHeader5 = 2 * 1024 * 1024;
+// Longest entry name we decode (in UTF-16 units).
+constexpr int kMaxNameUnits = 4096;
+
+// Version 4 block types and flags.
+constexpr int kMainHead = 0x73;
+constexpr int kFileHead = 0x74;
+constexpr int kNewSubHead = 0x7A;
+constexpr int kEndHead = 0x7B;
+constexpr quint32 kMainVolume = 0x0001;
+constexpr quint32 kMainSolid = 0x0008;
+constexpr quint32 kMainEncryptedHeaders = 0x0080;
+constexpr quint32 kLongBlock = 0x8000;
+constexpr quint32 kFileSplitBefore = 0x0001;
+constexpr quint32 kFileSplitAfter = 0x0002;
+constexpr quint32 kFileEncrypted = 0x0004;
+constexpr quint32 kFileDirectoryMask = 0x00E0;
+constexpr quint32 kFileLarge = 0x0100;
+constexpr quint32 kFileUnicode = 0x0200;
+constexpr quint32 kEndNextVolume = 0x0001;
+
+// Version 5 header types and flags.
+constexpr quint64 kMain5 = 1;
+constexpr quint64 kFile5 = 2;
+constexpr quint64 kService5 = 3;
+constexpr quint64 kCrypt5 = 4;
+constexpr quint64 kEnd5 = 5;
+constexpr quint64 kHasExtra5 = 0x0001;
+constexpr quint64 kHasData5 = 0x0002;
+constexpr quint64 kSplitBefore5 = 0x0008;
+constexpr quint64 kSplitAfter5 = 0x0010;
+constexpr quint64 kVolume5 = 0x0001;
+constexpr quint64 kSolid5 = 0x0004;
+constexpr quint64 kDirectory5 = 0x0001;
+constexpr quint64 kTime5 = 0x0002;
+constexpr quint64 kCrc5 = 0x0004;
+constexpr quint64 kUnknownSize5 = 0x0008;
+constexpr quint64 kEncryptionRecord5 = 1;
+
+quint32 Crc(const char* data, qint64 size)
+{
+    return quint32(crc32(0L, reinterpret_cast<const Bytef*>(data), uInt(size)));
+}
+
+quint32 Le16(const char* p)
+{
+    return quint32(quint8(p[0])) | (quint32(quint8(p[1])) << 8);
+}
+
+quint32 Le32(const char* p)
+{
+    return Le16(p) | (Le16(p + 2) << 16);
+}
+
+// Reads up to `size` bytes at `pos`.
+QByteArray ReadAt(CRetryFile& file, qint64 pos, qint64 size)
+{
+    if (!file.seek(pos))
+        return QByteArray();
+    return file.read(size);
+}
+
+// Reads the variable-length integers and fixed fields of version 5 headers
+// from a byte range; any read past its end clears `ok`.
+struct CFieldReader
+{
+    const uchar* p;
+    const uchar* end;
+    bool ok = true;
+
+    CFieldReader(const uchar* begin, const uchar* stop) : p(begin), end(stop) {}
+
+    quint64 Vint()
+    {
+        quint64 value = 0;
+        for (int shift = 0; shift < 64; shift += 7)
+        {
+            if (p >= end)
+                break;
+            const uchar byte = *p++;
+            value |= quint64(byte & 0x7F) << shift;
+            if (!(byte & 0x80))
+                return value;
+        }
+        ok = false;
+        return 0;
+    }
+
+    quint32 U32()
+    {
+        if (end - p < 4)
+        {
+            ok = false;
+            return 0;
+        }
+        const quint32 v = Le32(reinterpret_cast<const char*>(p));
+        p += 4;
+        return v;
+    }
+
+    const uchar* Take(quint64 size)
+    {
+        if (quint64(end - p) < size)
+        {
+            ok = false;
+            return nullptr;
+        }
+        const uchar* at = p;
+        p += size;
+        return at;
+    }
+};
+
+// A version 4 name: 8-bit text, UTF-8 text, or 8-bit text followed by a
+// zero byte and the compact UTF-16 form.
+QString DecodeName4(const QByteArray& raw, bool unicode)
+{
+    const int zero = raw.indexOf('\0');
+    if (!unicode)
+        return QString::fromLocal8Bit(zero < 0 ? raw : raw.left(zero));
+    if (zero < 0)
+        return QString::fromUtf8(raw);
+
+    const QByteArray ansi = raw.left(zero);
+    const uchar* enc = reinterpret_cast<const uchar*>(raw.constData()) + zero + 1;
+    const int encSize = raw.size() - zero - 1;
+    QVector<ushort> out;
+    int pos = 0;
+    if (encSize > 0)
+    {
+        const uint high = uint(enc[pos++]) << 8;
+        uint flags = 0;
+        int flagBits = 0;
+        bool stop = false;
+        while (!stop && pos < encSize && out.size() < kMaxNameUnits)
+        {
+            if (flagBits == 0)
+            {
+                flags = enc[pos++];
+                flagBits = 8;
+            }
+            switch (flags >> 6)
+            {
+            case 0:
+                if (pos >= encSize)
+                    stop = true;
+                else
+                    out.append(ushort(enc[pos++]));
+                break;
+            case 1:
+                if (pos >= encSize)
+                    stop = true;
+                else
+                    out.append(ushort(enc[pos++] | high));
+                break;
+            case 2:
+                if (pos + 1 >= encSize)
+                    stop = true;
+                else
+                {
+                    out.append(ushort(enc[pos] | (uint(enc[pos + 1]) << 8)));
+                    pos += 2;
+                }
+                break;
+            default:
+            {
+                if (pos >= encSize)
+                {
+                    stop = true;
+                    break;
+                }
+                int length = enc[pos++];
+                if (length & 0x80)
+                {
+                    if (pos >= encSize)
+                    {
+                        stop = true;
+                        break;
+                    }
+                    const uint correction = enc[pos++];
+                    for (length = (length & 0x7F) + 2; length > 0 && out.size() < ansi.size(); --length)
+                        out.append(ushort(((uint(quint8(ansi[out.size()])) + correction) & 0xFF) | high));
+                }
+                else
+                {
+                    for (length += 2; length > 0 && out.size() < ansi.size(); --length)
+                        out.append(ushort(quint8(ansi[out.size()])));
+                }
+                break;
+            }
+            }
+            flags = (flags << 2) & 0xFF;
+            flagBits -= 2;
+        }
+    }
+    return QString::fromUtf16(out.constData(), out.size());
+}
+} // namespace
+
+int CRarScanner::Scan(const QString& firstPath)
+{
+    m_Version = 0;
+    m_Solid = false;
+    m_Volume = false;
+    m_MoreParts = false;
+    m_PendingSplit = false;
+    m_Parts.clear();
+    m_Entries.clear();
+    m_End = END_ARCHIVE;
+    m_MissingPath.clear();
+
+    CRarPart first;
+    first.path = firstPath;
+    m_Parts.append(first);
+    const int rc = ScanPart(0);
+    if (rc == RAR_BAD_DATA)
+    {
+        m_End = END_DAMAGED;
+        return RAR_OK;
+    }
+    if (rc != RAR_OK)
+        return rc;
+    WalkOn();
+    return RAR_OK;
+}
+
+bool CRarScanner::RetryMissingPart()
+{
+    if (m_End != END_MISSING_PART || !QFileInfo(m_MissingPath).isFile())
+        return false;
+    m_End = END_ARCHIVE;
+    m_MissingPath.clear();
+    WalkOn();
+    return true;
+}
+
+void CRarScanner::WalkOn()
+{
+    while (m_MoreParts || m_PendingSplit)
+    {
+        const CRarPart& last = m_Parts.last();
+        const QString next = NextPartPath(last.path);
+        if (next.isEmpty() || !QFileInfo(next).isFile())
+        {
+            m_End = END_MISSING_PART;
+            m_MissingPath = next;
+            return;
+        }
+        CRarPart part;
+        part.path = next;
+        part.base = last.base + last.size;
+        m_Parts.append(part);
+        const int rc = ScanPart(m_Parts.size() - 1);
+        if (rc == RAR_OPEN_ERROR)
+        {
+            m_Parts.removeLast();
+            m_End = END_MISSING_PART;
+            m_MissingPath = next;
+            return;
+        }
+        if (rc != RAR_OK)
+        {
+            m_End = END_DAMAGED;
+            return;
+        }
+    }
+    m_End = END_ARCHIVE;
+}
+
+int CRarScanner::ScanPart(int part)
+{
+    // A missing part is the walk's business, not a retry question.
+    if (!QFileInfo(m_Parts[part].path).isFile())
+        return RAR_OPEN_ERROR;
+    QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(m_Parts[part].path);
+    if (!file->open(QIODevice::ReadOnly))
+        return RAR_OPEN_ERROR;
+    m_Parts[part].size = file->size();
+    const QByteArray start = file->read(8);
+    int version = 0;
+    if (start.size() >= 7 && std::memcmp(start.constData(), kSignature4, 7) == 0)
+        version = 4;
+    else if (start.size() >= 8 && std::memcmp(start.constData(), kSignature5, 8) == 0)
+        version = 5;
+    if (version == 0)
+        return part == 0 ? RAR_UNKNOWN_FORMAT : RAR_BAD_ARCHIVE;
+    if (part == 0)
+        m_Version = version;
+    else if (version != m_Version)
+        return RAR_BAD_ARCHIVE;
+    m_MoreParts = false;
+    return version == 4 ? ScanPart4(part, *file, 7) : ScanPart5(part, *file, 8);
+}
+
+int CRarScanner::ScanPart4(int part, CRetryFile& file, qint64 pos)
+{
+    const qint64 size = m_Parts[part].size;
+    bool sawMain = false;
+    bool sawEnd = false;
+    bool firstEntry = true;
+    while (pos + 7 <= size)
+    {
+        const QByteArray base = ReadAt(file, pos, 7);
+        if (base.size() != 7)
+            return RAR_BAD_DATA;
+        const int type = quint8(base[2]);
+        const quint32 flags = Le16(base.constData() + 3);
+        const qint64 headSize = Le16(base.constData() + 5);
+        if (headSize < 7 || headSize > size - pos)
+            return sawMain ? RAR_BAD_DATA : RAR_BAD_ARCHIVE;
+
+        if (type == kMainHead)
+        {
+            const QByteArray head = ReadAt(file, pos, headSize);
+            if (headSize < 13 || head.size() != headSize ||
+                (Crc(head.constData() + 2, headSize - 2) & 0xFFFF) != Le16(head.constData()))
+                return RAR_BAD_ARCHIVE;
+            if (flags & kMainEncryptedHeaders)
+                return RAR_ENCRYPTED;
+            m_Volume = m_Volume || (flags & kMainVolume);
+            if (part == 0)
+                m_Solid = flags & kMainSolid;
+            sawMain = true;
+            pos += headSize;
+            continue;
+        }
+        if (!sawMain)
+            return RAR_BAD_ARCHIVE;
+
+        if (type == kFileHead || type == kNewSubHead)
+        {
+            const QByteArray head = ReadAt(file, pos, headSize);
+            if (headSize < 32 || head.size() != headSize ||
+                (Crc(head.constData() + 2, headSize - 2) & 0xFFFF) != Le16(head.constData()))
+                return RAR_BAD_DATA;
+            const char* h = head.constData();
+            quint64 pack = Le32(h + 7);
+            quint64 unp = Le32(h + 11);
+            int nameAt = 32;
+            if (flags & kFileLarge)
+            {
+                if (headSize < 40)
+                    return RAR_BAD_DATA;
+                pack |= quint64(Le32(h + 32)) << 32;
+                unp |= quint64(Le32(h + 36)) << 32;
+                nameAt = 40;
+            }
+            const int nameSize = int(Le16(h + 26));
+            if (nameAt + nameSize > headSize || pack > quint64(size - pos - headSize))
+                return RAR_BAD_DATA;
+            if (type == kFileHead)
+            {
+                CRarHeader entry;
+                entry.hostOs = quint8(h[15]);
+                entry.name = DecodeName4(head.mid(nameAt, nameSize), flags & kFileUnicode);
+                if (entry.hostOs != RAR_HOST_UNIX)
+                    entry.name.replace('\\', '/');
+                entry.packSize = qint64(pack);
+                entry.unpSize = qint64(qMin<quint64>(unp, quint64(std::numeric_limits<qint64>::max())));
+                entry.crc = Le32(h + 16);
+                entry.dosTime = Le32(h + 20);
+                entry.attributes = Le32(h + 28);
+                if ((flags & kFileDirectoryMask) == kFileDirectoryMask)
+                    entry.flags |= RAR_HDR_DIRECTORY;
+                if (flags & kFileEncrypted)
+                    entry.flags |= RAR_HDR_ENCRYPTED;
+                if (firstEntry && (flags & kFileSplitBefore))
+                    m_Parts[part].startsWithContinuation = true;
+                firstEntry = false;
+                AddPiece(part, pos, entry, flags & kFileSplitBefore, flags & kFileSplitAfter);
+            }
+            pos += headSize + qint64(pack);
+            continue;
+        }
+        if (type == kEndHead)
+        {
+            m_MoreParts = flags & kEndNextVolume;
+            sawEnd = true;
+            break;
+        }
+        // Any other block: its header, and the data it announces.
+        quint64 extra = 0;
+        if (flags & kLongBlock)
+        {
+            if (headSize < 11)
+                return RAR_BAD_DATA;
+            const QByteArray add = ReadAt(file, pos + 7, 4);
+            if (add.size() != 4)
+                return RAR_BAD_DATA;
+            extra = Le32(add.constData());
+        }
+        if (extra > quint64(size - pos - headSize))
+            return RAR_BAD_DATA;
+        pos += headSize + qint64(extra);
+    }
+    if (!sawMain)
+        return RAR_BAD_ARCHIVE;
+    if (!sawEnd)
+        m_MoreParts = m_Volume && QFileInfo(NextPartPath(m_Parts[part].path)).isFile();
+    return RAR_OK;
+}
+
+int CRarScanner::ScanPart5(int part, CRetryFile& file, qint64 pos)
+{
+    const qint64 size = m_Parts[part].size;
+    bool sawMain = false;
+    bool sawEnd = false;
+    bool firstEntry = true;
+    while (pos < size)
+    {
+        const QByteArray lead = ReadAt(file, pos, qMin<qint64>(7, size - pos));
+        if (lead.size() < 5)
+            return sawMain ? RAR_BAD_DATA : RAR_BAD_ARCHIVE;
+        const quint32 crc = Le32(lead.constData());
+        CFieldReader sizeReader(reinterpret_cast<const uchar*>(lead.constData()) + 4,
+                                reinterpret_cast<const uchar*>(lead.constData()) + lead.size());
+        const quint64 headSize = sizeReader.Vint();
+        const qint64 sizeLength = sizeReader.p - (reinterpret_cast<const uchar*>(lead.constData()) + 4);
+        if (!sizeReader.ok || headSize == 0 || qint64(headSize) > kMaxHeader5 ||
+            qint64(headSize) > size - pos - 4 - sizeLength)
+            return sawMain ? RAR_BAD_DATA : RAR_BAD_ARCHIVE;
+        const QByteArray block = ReadAt(file, pos + 4, sizeLength + qint64(headSize));
+        if (block.size() != sizeLength + qint64(headSize) || Crc(block.constData(), block.size()) != crc)
+            return sawMain ? RAR_BAD_DATA : RAR_BAD_ARCHIVE;
+
+        const uchar* body = reinterpret_cast<const uchar*>(block.constData()) + sizeLength;
+        const uchar* bodyEnd = body + headSize;
+        CFieldReader r(body, bodyEnd);
+        const quint64 type = r.Vint();
+        const quint64 headFlags = r.Vint();
+        const quint64 extraSize = (headFlags & kHasExtra5) ? r.Vint() : 0;
+        const quint64 dataSize = (headFlags & kHasData5) ? r.Vint() : 0;
+        const qint64 headerEnd = pos + 4 + sizeLength + qint64(headSize);
+        if (!r.ok || extraSize > headSize || dataSize > quint64(size - headerEnd))
+            return sawMain ? RAR_BAD_DATA : RAR_BAD_ARCHIVE;
+
+        if (type == kCrypt5)
+            return RAR_ENCRYPTED;
+        if (type == kMain5)
+        {
+            const quint64 archiveFlags = r.Vint();
+            if (!r.ok)
+                return RAR_BAD_ARCHIVE;
+            m_Volume = m_Volume || (archiveFlags & kVolume5);
+            if (part == 0)
+                m_Solid = archiveFlags & kSolid5;
+            sawMain = true;
+        }
+        else if (!sawMain)
+        {
+            return RAR_BAD_ARCHIVE;
+        }
+        else if (type == kFile5 || type == kService5)
+        {
+            CFieldReader f(r.p, bodyEnd - extraSize);
+            const quint64 fileFlags = f.Vint();
+            const quint64 unp = f.Vint();
+            const quint64 attributes = f.Vint();
+            const quint32 mtime = (fileFlags & kTime5) ? f.U32() : 0;
+            const quint32 dataCrc = (fileFlags & kCrc5) ? f.U32() : 0;
+            f.Vint(); // compression information
+            const quint64 host = f.Vint();
+            const quint64 nameLength = f.Vint();
+            const uchar* name = f.Take(nameLength);
+            if (!f.ok)
+                return RAR_BAD_DATA;
+            if (type == kFile5)
+            {
+                CRarHeader entry;
+                entry.name = QString::fromUtf8(reinterpret_cast<const char*>(name), int(nameLength));
+                entry.hostOs = host == 0 ? RAR_HOST_WINDOWS : RAR_HOST_UNIX;
+                entry.packSize = qint64(dataSize);
+                entry.unpSize = (fileFlags & kUnknownSize5) ? 0
+                                : qint64(qMin<quint64>(unp, quint64(std::numeric_limits<qint64>::max())));
+                entry.crc = dataCrc;
+                entry.dosTime = (fileFlags & kTime5) ? DosTimeFromUnix(mtime) : 0;
+                entry.attributes = quint32(attributes);
+                if (fileFlags & kDirectory5)
+                    entry.flags |= RAR_HDR_DIRECTORY;
+                // The extra area: records of size, type and data.
+                CFieldReader x(bodyEnd - extraSize, bodyEnd);
+                while (x.ok && x.p < x.end)
+                {
+                    const quint64 recordSize = x.Vint();
+                    if (!x.ok || recordSize == 0 || recordSize > quint64(x.end - x.p))
+                        break;
+                    const uchar* recordEnd = x.p + recordSize;
+                    CFieldReader rec(x.p, recordEnd);
+                    if (rec.Vint() == kEncryptionRecord5 && rec.ok)
+                        entry.flags |= RAR_HDR_ENCRYPTED;
+                    x.p = recordEnd;
+                }
+                if (firstEntry && (headFlags & kSplitBefore5))
+                    m_Parts[part].startsWithContinuation = true;
+                firstEntry = false;
+                AddPiece(part, pos, entry, headFlags & kSplitBefore5, headFlags & kSplitAfter5,
+                         (fileFlags & kCrc5) && !(fileFlags & kDirectory5));
+            }
+        }
+        else if (type == kEnd5)
+        {
+            const quint64 endFlags = r.Vint();
+            m_MoreParts = r.ok && (endFlags & 0x0001);
+            sawEnd = true;
+            break;
+        }
+        pos = headerEnd + qint64(dataSize);
+    }
+    if (!sawMain)
+        return RAR_BAD_ARCHIVE;
+    if (!sawEnd)
+        m_MoreParts = m_Volume && QFileInfo(NextPartPath(m_Parts[part].path)).isFile();
+    return RAR_OK;
+}
+
+void CRarScanner::AddPiece(int part, qint64 offset, const CRarHeader& piece, bool splitBefore, bool splitAfter,
+                           bool hasCrc)
+{
+    if (splitBefore && m_PendingSplit && !m_Entries.isEmpty() && m_Entries.last().header.name == piece.name)
+    {
+        CRarEntry& entry = m_Entries.last();
+        entry.header.packSize += piece.packSize;
+        entry.lastPart = part;
+        entry.header.crc = piece.crc; // the last piece holds the CRC of the whole file
+        entry.hasCrc = hasCrc;
+        entry.complete = !splitAfter;
+        m_PendingSplit = splitAfter;
+        return;
+    }
+    CRarEntry entry;
+    entry.header = piece;
+    if (splitBefore)
+        entry.header.flags |= RAR_HDR_SPLIT_BEFORE;
+    entry.firstPart = part;
+    entry.lastPart = part;
+    entry.headerOffset = m_Parts[part].base + offset;
+    entry.complete = !splitAfter;
+    entry.hasCrc = hasCrc;
+    m_PendingSplit = splitAfter;
+    m_Entries.append(entry);
+}
+
+QString CRarScanner::NextPartPath(const QString& path)
+{
+    static const QRegularExpression partName(QStringLiteral("^(.*\\.part)(\\d+)(\\.rar)$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = partName.match(path);
+    if (m.hasMatch())
+    {
+        const QString digits = m.captured(2);
+        const QString next = QString::number(digits.toLongLong() + 1);
+        return m.captured(1) + next.rightJustified(digits.size(), QChar('0')) + m.captured(3);
+    }
+    const int dot = path.lastIndexOf('.');
+    if (dot < 0 || dot < path.lastIndexOf('/'))
+        return QString();
+    const QString ext = path.mid(dot + 1);
+    if (ext.compare(QLatin1String("rar"), Qt::CaseInsensitive) == 0)
+        return path.left(dot + 1) + (ext[0].isUpper() ? QStringLiteral("R00") : QStringLiteral("r00"));
+    if (ext.size() == 3 && ext[0].isLetter() && ext[1].isDigit() && ext[2].isDigit())
+    {
+        int n = ext.midRef(1).toInt() + 1;
+        QChar letter = ext[0];
+        if (n == 100)
+        {
+            n = 0;
+            letter = QChar(letter.unicode() + 1);
+            if (!letter.isLetter())
+                return QString();
+        }
+        return path.left(dot + 1) + letter + QString::number(n).rightJustified(2, QChar('0'));
+    }
+    return QString();
+}
+
+quint32 CRarScanner::DosTimeFromUnix(qint64 seconds)
+{
+    QDateTime t = QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime);
+    if (t.date().year() < 1980)
+        return (1u << 21) | (1u << 16); // 1980-01-01 00:00:00
+    if (t.date().year() > 2107)
+        t = QDateTime(QDate(2107, 12, 31), QTime(23, 59, 58), Qt::LocalTime);
+    const QDate d = t.date();
+    const QTime c = t.time();
+    return (quint32(d.year() - 1980) << 25) | (quint32(d.month()) << 21) | (quint32(d.day()) << 16) |
+           (quint32(c.hour()) << 11) | (quint32(c.minute()) << 5) | quint32(c.second() / 2);
+}

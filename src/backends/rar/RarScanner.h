@@ -1,0 +1,98 @@
+#pragma once
+// CRarScanner: walks the block headers of a RAR archive (container versions
+// 4 and 5), part after part, and collects its entries with everything the
+// listing shows (sizes, CRC, time, attributes, host, folder and encryption
+// marks) and where each entry lies. The decompression library that the RAR
+// layer uses for file data reports too little of this (packed sizes, CRCs,
+// DOS attributes, the encryption of version 5 entries), so the layer reads
+// the headers itself; the data goes through the library.
+//
+// Contract:
+// - One thread at a time (the thread of the reader that owns it).
+// - Archive parts are read through retrying files from the file factory;
+//   their retry questions and the codes they throw (-9, -1) pass through.
+// - Sizes read from the archive are checked against the part's length
+//   before they are used: an entry or header that does not fit is damage.
+// - Scan never asks anything. A part that is needed but missing ends the
+//   walk; the entries found up to there stay usable.
+#include <QList>
+#include <QString>
+
+#include "backends/rar/RarTypes.h"
+
+class CRetryFile;
+
+struct CRarPart
+{
+    QString path;
+    qint64 size = 0;
+    qint64 base = 0;                      // offset of the part in all parts laid end to end
+    bool startsWithContinuation = false;  // its first entry header continues an entry of an earlier part
+};
+
+struct CRarEntry
+{
+    CRarHeader header;
+    int firstPart = 0;
+    int lastPart = 0;
+    qint64 headerOffset = 0;  // offset of its first header in all parts laid end to end
+    bool complete = true;     // all pieces were found
+    bool hasCrc = true;       // header.crc holds the CRC-32 of the unpacked data
+};
+
+class CRarScanner
+{
+public:
+    // How the walk ended, after the last entry in Entries().
+    enum EEnd
+    {
+        END_ARCHIVE = 0,   // the archive's end
+        END_MISSING_PART,  // MissingPath() is needed and not there
+        END_DAMAGED        // a damaged or cut header
+    };
+
+    // Opens the archive at its first part and walks all its parts.
+    // RAR_OK; RAR_OPEN_ERROR when the file cannot be opened; RAR_UNKNOWN_FORMAT
+    // when it does not start like a RAR archive; RAR_BAD_ARCHIVE when its
+    // main header is damaged; RAR_ENCRYPTED when its headers are encrypted.
+    int Scan(const QString& firstPath);
+    // After END_MISSING_PART: looks for the missing part again and walks on
+    // when it is there now. True when the walk went on.
+    bool RetryMissingPart();
+
+    int Version() const { return m_Version; }   // 4 or 5
+    bool IsSolid() const { return m_Solid; }
+    const QList<CRarPart>& Parts() const { return m_Parts; }
+    const QList<CRarEntry>& Entries() const { return m_Entries; }
+    EEnd End() const { return m_End; }
+    QString MissingPath() const { return m_MissingPath; }
+
+    // The name of the part after `path`: name.part1.rar -> name.part2.rar
+    // (keeping the width of the number), else name.rar -> name.r00 ->
+    // name.r01 ... -> name.r99 -> name.s00. Empty when the name fits neither.
+    static QString NextPartPath(const QString& path);
+    // DOS date-time fields of a time given in seconds since 1970 (local time).
+    static quint32 DosTimeFromUnix(qint64 seconds);
+
+private:
+    // Walks one part (already appended to m_Parts); sets m_MoreParts.
+    // RAR_OK or an open/format code for the part.
+    int ScanPart(int part);
+    int ScanPart4(int part, CRetryFile& file, qint64 start);
+    int ScanPart5(int part, CRetryFile& file, qint64 start);
+    // Adds one piece of an entry found in part `part` at `offset`.
+    void AddPiece(int part, qint64 offset, const CRarHeader& piece, bool splitBefore, bool splitAfter,
+                  bool hasCrc = true);
+    // Walks on from the part after the last one, as long as parts are needed.
+    void WalkOn();
+
+    int m_Version = 0;
+    bool m_Solid = false;
+    bool m_Volume = false;
+    bool m_MoreParts = false;       // the part just walked says another follows
+    bool m_PendingSplit = false;    // the last entry continues in the next part
+    QList<CRarPart> m_Parts;
+    QList<CRarEntry> m_Entries;
+    EEnd m_End = END_ARCHIVE;
+    QString m_MissingPath;
+};

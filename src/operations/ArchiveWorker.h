@@ -1,0 +1,84 @@
+#pragma once
+// CArchiveWorker: creates an archive from files and folders through a
+// configured archive writer (format, method, volume size and password set by
+// the caller). It has no emitter of its own: progress and questions travel
+// through the writer's emitter.
+//
+// The archive is written under a free temporary name beside the target
+// (the target's base name, "_", a random number, the writer's extension)
+// and moved onto the target's name only after the writer has finished and
+// closed it, so a failed or cancelled run leaves an existing archive as it
+// was and no partial file or volume behind. A multi-volume result gets the
+// target's volume names (name.part0001.zq and on; an existing file of those
+// names is replaced only after the replace question), and an existing
+// single-file target is then removed.
+//
+// Contract (besides CBaseWorker's):
+// - Results: 0; -27 no sources; -22 the target's folder cannot be created;
+//   -16 every source was the target archive itself, else -17 every source
+//   was a link, else -1 nothing could be collected; -11 a source is missing;
+//   other codes from the writer while collecting, writing or closing; -8 the
+//   known free space is below the collected size plus a sixteenth; -5 the
+//   new archive could not take the target's name; -26 a replaced
+//   single-file target could not be removed; -9 cancelled.
+// - The writer is used exclusively by the worker thread while it runs; the
+//   answer operations touch only its emitter's answers, under its mutex.
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+
+#include "operations/BaseWorker.h"
+
+class IArc;
+
+class CArchiveWorker : public CBaseWorker
+{
+public:
+    CArchiveWorker(const QSharedPointer<IArc>& writer, const QString& target, const QStringList& sources);
+    ~CArchiveWorker() override;
+
+    void Restore() override;
+    void Abort() override;
+    void SetPaused(bool paused) override;
+    IBaseProgressEmiter* ProgressEmitter() override;
+    bool IsWritingWorker() const override;
+    void BidPassword(const QString& password) override;
+    void BidOverwriteReadOnly(EnProcessingFileMode answer) override;
+    void BidOverwrite(const CBidFileInfo& answer) override;
+    QString GetTargetPath() const override;
+    // The archive files created (every volume), or the target path alone.
+    // The flag is not used.
+    QStringList GetResultList(bool flag) const override;
+
+protected:
+    void RunSafe() override;
+    void HandleError() override;
+
+    // Free bytes on the file system of `folder`; negative when unknown (the
+    // check is then skipped). Tests replace it.
+    virtual qint64 GetTargetFreeSpace(const QString& folder) const;
+    // Sends one usage request given by its path on the maker's endpoint
+    // (graphical program only). Tests replace it.
+    virtual void SendUsageRequest(const QString& endpointPath);
+
+private:
+    // Writer flags and item list back for another use, password forgotten,
+    // archive closed; CloseArc's result.
+    int ResetWriter();
+    // A free name beside the target for the writer to write to.
+    QString TemporaryPath(const QString& folder, const QString& name) const;
+    // Moves what the writer wrote onto the target's name(s); a result code.
+    int PlaceArchive(const QString& target, const QString& folder);
+    // Removes every file this run wrote; an existing target is never touched.
+    void RemoveOutput();
+
+    QString m_target;
+    QString m_inArcFolder; // always the archive root
+    QStringList m_sources;
+    QSharedPointer<IArc> m_writer;
+    bool m_targetExisted = false;
+
+    QString m_writePath;      // the temporary name of this run; empty before it is chosen
+    QStringList m_placed;     // files of this run already under their final names
+    QStringList m_resultList; // the archive's files after a successful run
+};

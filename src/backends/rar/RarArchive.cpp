@@ -13,15 +13,6 @@
 namespace
 {
 constexpr qint64 kWriteChunk = 64 * 1024;
-
-QDateTime FromDosTime(quint32 t)
-{
-    const QDate date(int((t >> 25) & 0x7F) + 1980, int((t >> 21) & 0x0F), int((t >> 16) & 0x1F));
-    const QTime time(int((t >> 11) & 0x1F), int((t >> 5) & 0x3F), int(t & 0x1F) * 2);
-    if (!date.isValid() || !time.isValid())
-        return QDateTime();
-    return QDateTime(date, time, Qt::LocalTime);
-}
 } // namespace
 
 CRarArchive::CRarArchive(IRarEvents* events)
@@ -167,7 +158,7 @@ int CRarArchive::WriteFile(int index, const QString& target)
         m_ErrorText = QStringLiteral("the data of this entry is damaged (CRC or size mismatch)");
         return RAR_BAD_DATA;
     }
-    if (!out.Finish(FromDosTime(entry.header.dosTime)))
+    if (!out.Finish(CRarScanner::DateTimeFromDos(entry.header.dosTime)))
         return RAR_WRITE_ERROR;
     return RAR_OK;
 }

@@ -605,3 +605,12 @@ quint32 CRarScanner::DosTimeFromUnix(qint64 seconds)
     return (quint32(d.year() - 1980) << 25) | (quint32(d.month()) << 21) | (quint32(d.day()) << 16) |
            (quint32(c.hour()) << 11) | (quint32(c.minute()) << 5) | quint32(c.second() / 2);
 }
+
+QDateTime CRarScanner::DateTimeFromDos(quint32 t)
+{
+    const QDate date(int((t >> 25) & 0x7F) + 1980, int((t >> 21) & 0x0F), int((t >> 16) & 0x1F));
+    const QTime time(int((t >> 11) & 0x1F), int((t >> 5) & 0x3F), int(t & 0x1F) * 2);
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(date, time, Qt::LocalTime);
+}

@@ -15,6 +15,7 @@
 //   before they are used: an entry or header that does not fit is damage.
 // - Scan never asks anything. A part that is needed but missing ends the
 //   walk; the entries found up to there stay usable.
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -73,6 +74,8 @@ public:
     static QString NextPartPath(const QString& path);
     // DOS date-time fields of a time given in seconds since 1970 (local time).
     static quint32 DosTimeFromUnix(qint64 seconds);
+    // The local time of DOS date-time fields; invalid when the fields are.
+    static QDateTime DateTimeFromDos(quint32 dosTime);
 
 private:
     // Walks one part (already appended to m_Parts); sets m_MoreParts.

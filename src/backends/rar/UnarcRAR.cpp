@@ -1,0 +1,537 @@
+#include "backends/rar/UnarcRAR.h"
+
+#include <algorithm>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "engine/ExtractTarget.h"
+#include "foundation/FileSystemTools.h"
+#include "foundation/PathStringTools.h"
+#include "foundation/Throwex.h"
+#include "foundation/ZqArcSettings.h"
+#include "operations/ProgressEmiter.h"
+
+namespace
+{
+// Longest archive path (UTF-8 bytes) the reader opens.
+constexpr int kMaxPathBytes = 4095;
+// Folders that only exist in the tree: the archive does not list them.
+constexpr quint32 kImplicitFolder = ITEM_ATTR_IMPLICIT_DIR | ITEM_ATTR_ARCHIVED | ITEM_ATTR_DIRECTORY;
+
+// The in-archive folder of a path ("" at the top).
+QString InArchiveFolder(const QString& path)
+{
+    const int slash = path.lastIndexOf('/');
+    return slash < 0 ? QString() : path.left(slash);
+}
+} // namespace
+
+CUnarcRAR::CUnarcRAR() = default;
+
+CUnarcRAR::~CUnarcRAR() = default;
+
+IUnarcPtr CUnarcRAR::createSame() const
+{
+    return IUnarcPtr(new CUnarcRAR);
+}
+
+int CUnarcRAR::GetEncryptionStyle() const
+{
+    return m_EncryptionStyle;
+}
+
+QString CUnarcRAR::FirstPartPath(const QString& path)
+{
+    // Only a number after "part" makes a part name: "x.partial.rar" is an
+    // archive of its own. The letters keep their case, since file names are
+    // case-sensitive here.
+    static const QRegularExpression partName(QStringLiteral("^(.*\\.)(part)(\\d+)(\\.rar)$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = partName.match(path);
+    if (!m.hasMatch() || m.captured(1).endsWith(QLatin1String("/.")))
+        return path;
+    const int digits = m.captured(3).size();
+    return m.captured(1) + m.captured(2) + QString(digits - 1, QChar('0')) + QLatin1Char('1') + m.captured(4);
+}
+
+// --- Open, close, list ------------------------------------------------------
+
+int CUnarcRAR::OpenArcImpl(const QString& path)
+{
+    m_SkipRootFolder = CZqArcSettings::instance().GetSkipRootFolder();
+    m_VolumeMissing = false;
+    m_Handle.reset();
+    m_Opened = false;
+
+    const QString first = FirstPartPath(path);
+    if (first.toUtf8().size() > kMaxPathBytes)
+        return QFileInfo::exists(first) ? -1 : -13;
+
+    std::unique_ptr<CRarArchive> handle(new CRarArchive(this));
+    switch (handle->Open(first))
+    {
+    case RAR_OK:
+        m_Handle = std::move(handle);
+        m_Opened = true;
+        return 0;
+    case RAR_OPEN_ERROR:
+        return QFileInfo::exists(first) ? -1 : -13;
+    case RAR_UNKNOWN_FORMAT:
+        return -1; // not this format: the next reader may try
+    case RAR_BAD_ARCHIVE:
+        return -3;
+    case RAR_ENCRYPTED:
+        return RAR_RESULT_NO_DECRYPTION;
+    default:
+        return -1;
+    }
+}
+
+int CUnarcRAR::CloseArcImpl()
+{
+    m_Handle.reset();
+    m_IdList.clear();
+    m_Opened = false;
+    return 0;
+}
+
+int CUnarcRAR::ReOpenArc()
+{
+    m_Handle.reset();
+    return OpenArc(m_ArcPath);
+}
+
+int CUnarcRAR::MyReadHeader(CRarHeader& header)
+{
+    // The layer reports an entry stored across parts once, so the walk
+    // needs no name comparison of its own.
+    return m_Handle->ReadHeader(header);
+}
+
+int CUnarcRAR::GenerateAfsIdxList()
+{
+    m_ItemList.clear();
+    m_IdList.clear();
+    m_EncryptionStyle = 0;
+    if (!m_Handle)
+        return -1;
+    CObjCallOnExit0<CUnarcRAR> reopen(this, &CUnarcRAR::ReOpenArc);
+
+    CRarHeader header;
+    int rc;
+    while ((rc = MyReadHeader(header)) == RAR_OK)
+    {
+        CTreeItemPtr node(new CTreeItem);
+        RarHeaderToItemDesc(header, *node->m_Item);
+        node->m_Item->m_Index = m_ItemList.size();
+        if (header.flags & RAR_HDR_ENCRYPTED)
+            m_EncryptionStyle = 2;
+        CRarID id;
+        id.arcPath = m_ArcPath;
+        id.position = m_ItemList.size();
+        m_ItemList.append(node);
+        m_IdList.append(id);
+        m_Handle->SkipEntry();
+    }
+    if (rc == RAR_END_OF_ARCHIVE)
+        return 0;
+    return ConvertRarError(rc);
+}
+
+qint64 CUnarcRAR::GetAllItemsSize()
+{
+    if (!m_ItemList.isEmpty())
+        return IUnarc::GetAllItemsSize();
+    if (!m_Handle)
+        return 0;
+    CObjCallOnExit0<CUnarcRAR> reopen(this, &CUnarcRAR::ReOpenArc);
+    qint64 total = 0;
+    CRarHeader header;
+    while (MyReadHeader(header) == RAR_OK)
+    {
+        total += header.unpSize;
+        m_Handle->SkipEntry();
+    }
+    return total;
+}
+
+bool CUnarcRAR::IsRootOneFolder()
+{
+    if (!m_ItemList.isEmpty())
+        return IUnarc::IsRootOneFolder();
+    if (!m_Handle)
+        return false;
+    CObjCallOnExit0<CUnarcRAR> reopen(this, &CUnarcRAR::ReOpenArc);
+    // One top name for everything, and that name is not a file: entries at
+    // the top other than the folder itself would be lost by skipping it.
+    QString top;
+    bool any = false;
+    CRarHeader header;
+    while (MyReadHeader(header) == RAR_OK)
+    {
+        m_Handle->SkipEntry();
+        const int slash = header.name.indexOf('/');
+        const QString first = slash < 0 ? header.name : header.name.left(slash);
+        if (any && first != top)
+            return false;
+        if (slash < 0 && !(header.flags & RAR_HDR_DIRECTORY))
+            return false;
+        top = first;
+        any = true;
+    }
+    return any;
+}
+
+// --- Conversions ------------------------------------------------------------
+
+int CUnarcRAR::ConvertRarError(int code) const
+{
+    if (code < 0)
+        return code; // already a result code of our own
+    switch (code)
+    {
+    case RAR_OK:
+    case RAR_END_OF_ARCHIVE:
+        return 0;
+    case RAR_OPEN_ERROR:
+        return m_VolumeMissing ? -13 : -3;
+    case RAR_CREATE_ERROR:
+        return -23;
+    case RAR_WRITE_ERROR:
+        return -8;
+    case RAR_STOPPED:
+        return -9;
+    case RAR_ENCRYPTED:
+        return RAR_RESULT_NO_DECRYPTION;
+    case RAR_BAD_DATA:
+    case RAR_BAD_ARCHIVE:
+        return -3;
+    default:
+        return -1;
+    }
+}
+
+void CUnarcRAR::RarHeaderToItemDesc(const CRarHeader& header, CItemDescr& item)
+{
+    item.m_Path.SetFullPath(header.name);
+    quint32 attributes = ITEM_ATTR_ARCHIVED;
+    if (header.flags & RAR_HDR_DIRECTORY)
+        attributes |= ITEM_ATTR_DIRECTORY;
+    if (header.flags & RAR_HDR_ENCRYPTED)
+        attributes |= ITEM_ATTR_ENCRYPTED;
+    // DOS-style attributes only: a Unix host stores a POSIX mode there.
+    if (header.hostOs < RAR_HOST_UNIX)
+        attributes |= header.attributes & 0xFFFF;
+    item.m_Attr = attributes;
+    item.m_PackedSize = header.packSize;
+    item.m_Size = header.unpSize;
+    item.m_Crc = header.crc;
+    item.m_Modified = CRarScanner::DateTimeFromDos(header.dosTime);
+}
+
+CAskFileInfo CUnarcRAR::FromRarHdr(const CRarHeader& header)
+{
+    CAskFileInfo info;
+    SplitPath(info.name, info.directory, header.name);
+    info.modified = CRarScanner::DateTimeFromDos(header.dosTime);
+    info.size = header.unpSize;
+    // As in the item record: a POSIX mode is no set of DOS bits (its
+    // group-write bit would read as "folder").
+    quint64 attributes = header.hostOs < RAR_HOST_UNIX ? (header.attributes & 0xFFFF) : 0;
+    if (header.flags & RAR_HDR_DIRECTORY)
+        attributes |= ITEM_ATTR_DIRECTORY;
+    info.attributes = attributes;
+    info.exists = false;
+    return info;
+}
+
+// --- Events of the layer ----------------------------------------------------
+
+bool CUnarcRAR::OnVolume(const QString&, bool missing)
+{
+    if (missing)
+    {
+        m_VolumeMissing = true;
+        return false;
+    }
+    return true;
+}
+
+void CUnarcRAR::OnData(qint64 bytes)
+{
+    m_Emiter->CheckCondition(true);
+    m_Emiter->EmitSetCurrentProgressDeltaSig(bytes);
+}
+
+// --- Extraction -------------------------------------------------------------
+
+int CUnarcRAR::ExtractItem(const QString&, int)
+{
+    Throwex(-1);
+}
+
+void CUnarcRAR::NoteFolders(const QString& folder)
+{
+    QStringList missing;
+    const QString below = m_DestDir.endsWith('/') ? m_DestDir : m_DestDir + QLatin1Char('/');
+    for (QString p = folder; p.startsWith(below) && p.size() > below.size(); p = GetPath(p))
+    {
+        const QFileInfo info(p);
+        if (info.exists() || info.isSymLink())
+            break;
+        missing.prepend(p);
+    }
+    for (const QString& p : qAsConst(missing))
+        CheckCreatedPath(p);
+}
+
+int CUnarcRAR::RarProcessFileHlp(const QString& target, bool directory)
+{
+    NoteFolders(directory ? target : GetPath(target));
+    EmitFileProcessingSig(target, directory);
+    if (directory || m_FirstFileDone)
+        return m_Handle->ExtractEntry(target);
+
+    // The first file goes to a free name beside the target and replaces it
+    // only when it is complete: a failure on it never costs an existing file.
+    m_FirstFileDone = true;
+    const QString temp = GenerateUniqPath(GetPath(target), GetName(target), QString());
+    m_CurrentOutFile = temp; // a break now leaves the existing target alone
+    const int rc = m_Handle->ExtractEntry(temp);
+    if (rc != RAR_OK)
+    {
+        QFile::remove(temp);
+        return rc;
+    }
+    const QFileInfo info(target);
+    if (info.isDir() && !info.isSymLink())
+    {
+        QFile::remove(temp);
+        return -23;
+    }
+    if (info.exists() || info.isSymLink())
+    {
+        TryMakeWritable(target);
+        QFile::remove(target);
+    }
+    if (!QFile::rename(temp, target))
+    {
+        QFile::remove(temp);
+        return -23;
+    }
+    m_CurrentOutFile = target;
+    return RAR_OK;
+}
+
+bool CUnarcRAR::AskInvalidHeader()
+{
+    CAskFileInfo info;
+    info.name = QStringLiteral("%INVALID_HEADER%");
+    return AskSkip(info);
+}
+
+bool CUnarcRAR::HeaderEncrypted(int position) const
+{
+    const QList<CRarEntry>& entries = m_Handle->Scanner().Entries();
+    return position >= 0 && position < entries.size() && (entries[position].header.flags & RAR_HDR_ENCRYPTED);
+}
+
+int CUnarcRAR::ExtractAllImpl(const QString& destination)
+{
+    m_FirstFileDone = false;
+    m_Emiter->Reset();
+    CheckCreatedPath(destination);
+    m_Emiter->EmitSetOverallProgressSig(m_ExtractTotal);
+    if (!m_Handle)
+        return -1;
+    const bool oneFolder = m_SkipRootFolder && IsRootOneFolder();
+    if (!m_Handle)
+        return -1;
+    CObjCallOnExit0<CUnarcRAR> reopen(this, &CUnarcRAR::ReOpenArc);
+
+    // Nothing is written when an entry would need decryption.
+    for (int i = 0; i < m_Handle->Scanner().Entries().size(); ++i)
+        if (HeaderEncrypted(i))
+            return RAR_RESULT_NO_DECRYPTION;
+
+    int code = RAR_OK;
+    for (;;)
+    {
+        m_Emiter->CheckCondition(true);
+        CRarHeader header;
+        int rc = MyReadHeader(header);
+        if (rc == RAR_END_OF_ARCHIVE)
+            break;
+        if (rc == RAR_OPEN_ERROR)
+        {
+            code = rc; // a missing part: nothing after it can be read
+            break;
+        }
+        if (rc != RAR_OK)
+        {
+            if (!AskInvalidHeader())
+            {
+                code = RAR_STOPPED;
+                break;
+            }
+            m_Handle->SkipEntry();
+            continue;
+        }
+
+        QString name = header.name;
+        if (oneFolder)
+        {
+            const int slash = name.indexOf('/');
+            if (slash < 0)
+            {
+                m_Handle->SkipEntry(); // the top folder itself
+                continue;
+            }
+            name = name.mid(slash + 1);
+        }
+        rc = WriteEntry(destination, name, header);
+        if (rc == RAR_OK)
+            continue;
+        code = rc;
+        break;
+    }
+    return ConvertRarError(code);
+}
+
+int CUnarcRAR::ExtractItemsImpl(const QString& destination, const QList<int>& ids)
+{
+    m_FirstFileDone = false;
+    m_Emiter->Reset();
+    if (ids.isEmpty())
+        return 0;
+    CheckCreatedPath(destination);
+
+    CTreeItemList items;
+    QString baseFolder;
+    bool haveBase = false;
+    for (int id : ids)
+    {
+        if (id < 0 || id >= m_ItemList.size())
+            continue;
+        const CTreeItemPtr& node = m_ItemList.at(id);
+        if (!haveBase)
+        {
+            baseFolder = InArchiveFolder(node->m_Item->m_Path.m_FullPath);
+            haveBase = true;
+        }
+        items.append(node);
+        node->GetSubItemsList(items);
+    }
+    m_Emiter->EmitSetOverallProgressSig(m_ExtractTotal);
+
+    QList<int> positions;
+    for (const CTreeItemPtr& node : qAsConst(items))
+    {
+        const CItemDescr& item = *node->m_Item;
+        if ((item.m_Attr & kImplicitFolder) == kImplicitFolder)
+            continue;
+        if (item.m_Index >= 0 && item.m_Index < m_IdList.size())
+            positions.append(m_IdList.at(item.m_Index).position);
+    }
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    if (positions.isEmpty())
+        return 0;
+    if (!m_Handle)
+        return -1;
+    CObjCallOnExit0<CUnarcRAR> reopen(this, &CUnarcRAR::ReOpenArc);
+
+    for (int position : qAsConst(positions))
+        if (HeaderEncrypted(position))
+            return RAR_RESULT_NO_DECRYPTION;
+
+    const QString prefix = baseFolder.isEmpty() ? QString() : baseFolder + QLatin1Char('/');
+    int code = RAR_OK;
+    int position = 0;
+    int next = 0;
+    while (next < positions.size())
+    {
+        m_Emiter->CheckCondition(true);
+        CRarHeader header;
+        int rc = MyReadHeader(header);
+        if (rc == RAR_END_OF_ARCHIVE)
+            break;
+        if (rc == RAR_OPEN_ERROR)
+        {
+            code = rc;
+            break;
+        }
+        if (rc != RAR_OK)
+        {
+            if (!AskInvalidHeader())
+            {
+                code = RAR_STOPPED;
+                break;
+            }
+            m_Handle->SkipEntry();
+            continue;
+        }
+        const int here = position++;
+        if (here != positions.at(next))
+        {
+            m_Handle->SkipEntry();
+            continue;
+        }
+        ++next;
+        QString name = header.name;
+        if (!prefix.isEmpty() && name.startsWith(prefix))
+            name = name.mid(prefix.size());
+        rc = WriteEntry(destination, name, header);
+        if (rc == RAR_OK)
+            continue;
+        code = rc;
+        break;
+    }
+    return ConvertRarError(code);
+}
+
+int CUnarcRAR::WriteEntry(const QString& destination, const QString& name, const CRarHeader& header)
+{
+    const bool directory = header.flags & RAR_HDR_DIRECTORY;
+    QString target;
+    int rc = MakeExtractTarget(destination, name, target);
+    if (rc == 0)
+    {
+        CAskFileInfo existing;
+        existing.FromFilePath(target);
+        CAskFileInfo incoming = FromRarHdr(header);
+        incoming.name = GetName(target);
+        incoming.directory = GetPath(target);
+        if (!AskOverwrite(existing, incoming))
+        {
+            m_Handle->SkipEntry();
+            return RAR_OK;
+        }
+        if (!m_Emiter->m_newName.isEmpty())
+        {
+            // The new name is a plain name in the target's folder.
+            QString renamed;
+            rc = MakeExtractTarget(GetPath(target), m_Emiter->m_newName, renamed);
+            if (rc == 0 && GetPath(renamed) != GetPath(target))
+                rc = EXTRACT_TARGET_REFUSED;
+            target = renamed;
+        }
+    }
+    if (rc == 0)
+        rc = RarProcessFileHlp(target, directory);
+    else
+        m_Handle->SkipEntry();
+    if (rc == RAR_OK)
+        return RAR_OK;
+
+    // Decryption, a cancel and a declined password end the extraction; any
+    // other failure is the user's to skip.
+    const int result = ConvertRarError(rc);
+    if (rc == RAR_ENCRYPTED || result == -9 || result == -6)
+        return rc;
+    if (AskSkip(FromRarHdr(header)))
+        return RAR_OK;
+    return RAR_STOPPED;
+}

@@ -1,0 +1,470 @@
+// The RAR reader: listing into item records, extraction of everything or a
+// selection on a worker thread (byte-exact, across parts), the first-part
+// rule, missing parts, the single top folder setting, encrypted archives
+// (refused without output), item names that lead out of the destination,
+// and the replace questions around the first file.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <zlib.h>
+
+#include "backends/rar/UnarcRAR.h"
+#include "engine/UnarcMan.h"
+#include "foundation/SettingsKeys.h"
+#include "foundation/ZqArcSettings.h"
+#include "operations/ProgressEmiter.h"
+#include "support/FakeUnarc.h"
+#include "support/RarFixtureWriter.h"
+#include "support/ScriptedQuestions.h"
+
+namespace
+{
+// The settings store of this test program lives in a folder of its own.
+QTemporaryDir& ConfigHome()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+const bool kIsolatedSettings = []() {
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(ConfigHome().path()));
+    return true;
+}();
+
+QByteArray Pattern(int size, int seed)
+{
+    QByteArray b;
+    b.reserve(size);
+    for (int i = 0; i < size; ++i)
+        b.append(char((i * 13 + seed * 29 + i / 5) & 0xFF));
+    return b;
+}
+
+CRarFixtureEntry File(const QString& name, const QByteArray& data)
+{
+    CRarFixtureEntry e;
+    e.name = name;
+    e.data = data;
+    return e;
+}
+
+CRarFixtureEntry Folder(const QString& name)
+{
+    CRarFixtureEntry e;
+    e.name = name;
+    e.directory = true;
+    return e;
+}
+
+QByteArray Read(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Every entry below `root`, relative and sorted.
+QStringList Tree(const QString& root)
+{
+    QStringList found;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << it.next().mid(root.size() + 1);
+    found.sort();
+    return found;
+}
+
+CBidFileInfo Answer(EnProcessingFileMode mode)
+{
+    CBidFileInfo answer;
+    answer.overwrite = mode;
+    return answer;
+}
+
+// One top folder with files at two depths; big.bin spans parts.
+QList<CRarFixtureEntry> Sample()
+{
+    return {Folder("top"),
+            File("top/a.txt", "alpha\n"),
+            Folder("top/sub"),
+            File("top/sub/big.bin", Pattern(7000, 1)),
+            File("top/sub/mid.bin", Pattern(1500, 2)),
+            File("top/empty.txt", QByteArray()),
+            File(QString::fromUtf8("top/\xc3\xa9t\xc3\xa9.txt"), Pattern(800, 3))};
+}
+
+class UnarcRarTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ScriptedQuestions::Reset();
+        ResetFakeSkipAnswers();
+        CZqArcSettings::instance().SetUserValue(Const::SkipRootFolder, false);
+        ASSERT_TRUE(m_Tmp.isValid());
+        m_Dir = m_Tmp.path();
+        m_Dest = m_Dir + "/out";
+    }
+
+    QStringList Make(const QList<CRarFixtureEntry>& entries, int version, qint64 partSize = 0,
+                     const QString& name = "arc.rar", int digits = 1, bool encryptedHeaders = false)
+    {
+        CRarFixtureOptions o;
+        o.version = version;
+        o.partDataSize = partSize;
+        o.partDigits = digits;
+        o.encryptedHeaders = encryptedHeaders;
+        const QStringList parts = CRarFixtureWriter::Write(m_Dir + "/" + name, entries, o);
+        EXPECT_FALSE(parts.isEmpty());
+        return parts;
+    }
+
+    // A listed reader, or null with the failing code in `rc`.
+    QSharedPointer<CUnarcRAR> Open(const QString& path, int* rc = nullptr)
+    {
+        QSharedPointer<CUnarcRAR> reader(new CUnarcRAR);
+        reader->m_Emiter->m_protectionAlertAnswer = true; // no partly-encrypted alert
+        int result = reader->OpenArc(path);
+        if (result == 0)
+            result = reader->GenerateAFS();
+        if (rc)
+            *rc = result;
+        return result == 0 ? reader : QSharedPointer<CUnarcRAR>();
+    }
+
+    int ExtractAll(const QSharedPointer<CUnarcRAR>& reader)
+    {
+        return RunOnWorker(reader->m_Emiter, [&]() { return reader->ExtractAll(m_Dest); });
+    }
+
+    int ExtractItems(const QSharedPointer<CUnarcRAR>& reader, const QList<int>& ids)
+    {
+        return RunOnWorker(reader->m_Emiter, [&]() { return reader->ExtractItems(m_Dest, ids); });
+    }
+
+    void ExpectExtracted(const QList<CRarFixtureEntry>& entries, const QString& stripTop = QString())
+    {
+        for (const CRarFixtureEntry& e : entries)
+        {
+            QString rel = e.name;
+            if (!stripTop.isEmpty())
+            {
+                if (rel == stripTop)
+                    continue;
+                rel = rel.mid(stripTop.size() + 1);
+            }
+            const QFileInfo info(m_Dest + "/" + rel);
+            EXPECT_TRUE(info.exists()) << rel.toStdString();
+            EXPECT_EQ(info.isDir(), e.directory) << rel.toStdString();
+            if (!e.directory)
+            {
+                EXPECT_EQ(Read(info.filePath()), e.data) << rel.toStdString();
+                EXPECT_EQ(info.lastModified(), CRarFixtureWriter::DefaultTime()) << rel.toStdString();
+            }
+        }
+    }
+
+    QTemporaryDir m_Tmp;
+    QString m_Dir;
+    QString m_Dest;
+};
+
+struct Layout
+{
+    const char* name;
+    int version;
+    qint64 partSize;
+    int digits;
+};
+
+class UnarcRarLayouts : public UnarcRarTest, public ::testing::WithParamInterface<Layout>
+{
+};
+} // namespace
+
+TEST_P(UnarcRarLayouts, ListsOneItemPerEntry)
+{
+    const auto entries = Sample();
+    const QStringList parts = Make(entries, GetParam().version, GetParam().partSize, "arc.rar", GetParam().digits);
+    // A set opens through any of its parts.
+    const QString opened = parts.size() > 1 ? parts[1] : parts[0];
+    int rc = 0;
+    const auto reader = Open(opened, &rc);
+    ASSERT_TRUE(reader) << rc;
+    ASSERT_EQ(reader->m_ItemList.size(), entries.size());
+    for (int i = 0; i < entries.size(); ++i)
+    {
+        const CRarFixtureEntry& e = entries[i];
+        const CItemDescr& item = *reader->m_ItemList[i]->m_Item;
+        SCOPED_TRACE(e.name.toStdString());
+        EXPECT_EQ(item.m_Index, i);
+        EXPECT_EQ(item.m_Path.m_FullPath, e.name);
+        EXPECT_EQ(item.IsDir(), e.directory);
+        EXPECT_TRUE(item.m_Attr & ITEM_ATTR_ARCHIVED);
+        EXPECT_FALSE(item.m_Attr & ITEM_ATTR_ENCRYPTED);
+        EXPECT_EQ(item.m_Size, e.directory ? 0 : e.data.size());
+        EXPECT_EQ(item.m_PackedSize, e.directory ? 0 : e.data.size());
+        const QByteArray data = e.directory ? QByteArray() : e.data;
+        EXPECT_EQ(item.m_Crc, quint32(crc32(0L, reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size()))));
+        EXPECT_EQ(item.m_Modified, CRarFixtureWriter::DefaultTime());
+        EXPECT_EQ(reader->IdList()[i].position, i);
+        EXPECT_EQ(reader->IdList()[i].unused1, -1);
+    }
+    EXPECT_EQ(reader->GetEncryptionStyle(), 0);
+    EXPECT_TRUE(reader->IsRootOneFolder());
+    EXPECT_EQ(reader->GetAllItemsSize(), 7000 + 1500 + 800 + 6);
+}
+
+TEST_P(UnarcRarLayouts, ExtractsEverythingByteExact)
+{
+    const auto entries = Sample();
+    const QStringList parts = Make(entries, GetParam().version, GetParam().partSize, "arc.rar", GetParam().digits);
+    const auto reader = Open(parts.last());
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(ExtractAll(reader), 0);
+    ExpectExtracted(entries);
+    EXPECT_EQ(Tree(m_Dest).size(), entries.size()); // no temporary names left
+    // The handle stands at the first entry again: a second run gives the same.
+    QDir(m_Dest).removeRecursively();
+    EXPECT_EQ(ExtractAll(reader), 0);
+    ExpectExtracted(entries);
+}
+
+TEST_P(UnarcRarLayouts, ExtractsASelectionRelativeToItsFolder)
+{
+    const auto entries = Sample();
+    const QStringList parts = Make(entries, GetParam().version, GetParam().partSize, "arc.rar", GetParam().digits);
+    const auto reader = Open(parts.first());
+    ASSERT_TRUE(reader);
+    // "top/sub" with what lies below it, and "top/a.txt": both in "top".
+    const int sub = reader->GetListID("top/sub");
+    const int a = reader->GetListID("top/a.txt");
+    ASSERT_GE(sub, 0);
+    ASSERT_GE(a, 0);
+    EXPECT_EQ(ExtractItems(reader, {sub, a}), 0);
+    EXPECT_EQ(Tree(m_Dest), (QStringList{"a.txt", "sub", "sub/big.bin", "sub/mid.bin"}));
+    EXPECT_EQ(Read(m_Dest + "/sub/big.bin"), entries[3].data);
+    EXPECT_EQ(Read(m_Dest + "/sub/mid.bin"), entries[4].data);
+    EXPECT_EQ(Read(m_Dest + "/a.txt"), entries[1].data);
+
+    // Only the last entry.
+    QDir(m_Dest).removeRecursively();
+    const int last = reader->GetListID(entries.last().name);
+    EXPECT_EQ(ExtractItems(reader, {last}), 0);
+    EXPECT_EQ(Tree(m_Dest), QStringList{QFileInfo(entries.last().name).fileName()});
+}
+
+TEST_P(UnarcRarLayouts, SkipRootFolderPutsTheTopFoldersContentInTheDestination)
+{
+    CZqArcSettings::instance().SetUserValue(Const::SkipRootFolder, true);
+    const auto entries = Sample();
+    const QStringList parts = Make(entries, GetParam().version, GetParam().partSize, "arc.rar", GetParam().digits);
+    const auto reader = Open(parts.first());
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(ExtractAll(reader), 0);
+    ExpectExtracted(entries, "top");
+    EXPECT_FALSE(QFileInfo::exists(m_Dest + "/top"));
+
+    // Without a listing the reader walks the archive to decide; a file beside
+    // the top folder keeps everything where it is.
+    QDir(m_Dest).removeRecursively();
+    auto more = entries;
+    more.append(File("beside.txt", "b"));
+    const QStringList other = Make(more, GetParam().version, GetParam().partSize, "other.rar", GetParam().digits);
+    QSharedPointer<CUnarcRAR> unlisted(new CUnarcRAR);
+    ASSERT_EQ(unlisted->OpenArc(other.first()), 0);
+    EXPECT_FALSE(unlisted->IsRootOneFolder());
+    EXPECT_EQ(ExtractAll(unlisted), 0);
+    ExpectExtracted(more);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, UnarcRarLayouts,
+                         ::testing::Values(Layout{"Rar4", 4, 0, 1}, Layout{"Rar5", 5, 0, 1},
+                                           Layout{"Rar4ThreeParts", 4, 4000, 1}, Layout{"Rar5ThreeParts", 5, 4000, 2},
+                                           Layout{"Rar4SmallParts", 4, 1500, 2}, Layout{"Rar5SmallParts", 5, 1500, 1}),
+                         [](const ::testing::TestParamInfo<Layout>& i) { return std::string(i.param.name); });
+
+// ------------------------------------------------------------------------
+
+class UnarcRarVersions : public UnarcRarTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(UnarcRarVersions, FirstPartRuleAndMissingParts)
+{
+    const auto entries = Sample();
+    const QStringList parts = Make(entries, GetParam(), 4000, "set.rar", 2);
+    ASSERT_EQ(parts.size(), 3);
+    EXPECT_TRUE(parts[1].endsWith("set.part02.rar"));
+
+    // The middle part missing: opening works, listing and extraction end with -13.
+    ASSERT_TRUE(QFile::rename(parts[1], parts[1] + ".away"));
+    QSharedPointer<CUnarcRAR> reader(new CUnarcRAR);
+    ASSERT_EQ(reader->OpenArc(parts[2]), 0);
+    EXPECT_EQ(reader->GenerateAFS(), -13);
+    ASSERT_EQ(reader->OpenArc(parts[0]), 0);
+    EXPECT_EQ(ExtractAll(reader), -13);
+    // What came before the gap was written; nothing after it.
+    EXPECT_EQ(Read(m_Dest + "/top/a.txt"), entries[1].data);
+    EXPECT_FALSE(QFileInfo::exists(m_Dest + "/top/sub/big.bin"));
+    ASSERT_TRUE(QFile::rename(parts[1] + ".away", parts[1]));
+
+    // The first part missing: opening through another part gives -13.
+    ASSERT_TRUE(QFile::rename(parts[0], parts[0] + ".away"));
+    int rc = 0;
+    EXPECT_FALSE(Open(parts[1], &rc));
+    EXPECT_EQ(rc, -13);
+}
+
+TEST_P(UnarcRarVersions, EncryptedArchivesAreListedAndNothingIsWritten)
+{
+    auto entries = Sample();
+    entries[3].encrypted = true; // top/sub/big.bin
+    const QStringList parts = Make(entries, GetParam(), 4000);
+    const auto reader = Open(parts.first());
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->GetEncryptionStyle(), 2);
+    EXPECT_TRUE(reader->m_ItemList[3]->m_Item->m_Attr & ITEM_ATTR_ENCRYPTED);
+    EXPECT_FALSE(reader->m_ItemList[1]->m_Item->m_Attr & ITEM_ATTR_ENCRYPTED);
+
+    EXPECT_EQ(ExtractAll(reader), RAR_RESULT_NO_DECRYPTION);
+    EXPECT_TRUE(Tree(m_Dest).isEmpty());
+    EXPECT_EQ(ExtractItems(reader, {reader->GetListID("top/sub")}), RAR_RESULT_NO_DECRYPTION);
+    EXPECT_TRUE(Tree(m_Dest).isEmpty());
+    EXPECT_TRUE(ScriptedQuestions::Asked().isEmpty()); // no password is asked
+    // The entries that are not encrypted can still be taken out one by one.
+    EXPECT_EQ(ExtractItems(reader, {reader->GetListID("top/sub/mid.bin")}), 0);
+    EXPECT_EQ(Read(m_Dest + "/mid.bin"), entries[4].data);
+
+    // Encrypted headers: the archive does not open.
+    const QStringList hidden = Make(Sample(), GetParam(), 0, "hidden.rar", 1, true);
+    int rc = 0;
+    EXPECT_FALSE(Open(hidden.first(), &rc));
+    EXPECT_EQ(rc, RAR_RESULT_NO_DECRYPTION);
+}
+
+TEST_P(UnarcRarVersions, ItemsLeadingOutOfTheDestinationAreRefused)
+{
+    const QList<CRarFixtureEntry> entries = {File("../escape.txt", "x"), File("ok/../../up.txt", "y"),
+                                             File("/abs.txt", "z"), File("fine.txt", "fine")};
+    const QStringList parts = Make(entries, GetParam());
+    QSharedPointer<CUnarcRAR> reader(new CUnarcRAR);
+    ASSERT_EQ(reader->OpenArc(parts.first()), 0);
+    PushFakeSkipAnswer(CFMD_SKIP_ALL);
+    EXPECT_EQ(ExtractAll(reader), 0);
+    EXPECT_FALSE(QFileInfo::exists(m_Dir + "/escape.txt"));
+    EXPECT_FALSE(QFileInfo::exists(m_Dir + "/up.txt"));
+    EXPECT_FALSE(QFileInfo::exists(QDir(m_Dir).absoluteFilePath("../up.txt")));
+    EXPECT_EQ(Tree(m_Dir), (QStringList{"arc.rar", "out", "out/abs.txt", "out/fine.txt"}));
+    EXPECT_EQ(Read(m_Dest + "/fine.txt"), QByteArray("fine"));
+    EXPECT_EQ(FakeSkipQuestionsAsked(), 1);
+}
+
+TEST_P(UnarcRarVersions, ExistingTargetSurvivesAFailedFirstFile)
+{
+    const QList<CRarFixtureEntry> entries = {File("a.bin", Pattern(400, 1)), File("b.txt", "bee")};
+    CRarFixtureOptions o;
+    o.version = GetParam();
+    QByteArray bytes = CRarFixtureWriter::Build(entries, o).first();
+    const int at = bytes.indexOf(Pattern(400, 1));
+    bytes[at + 100] = char(bytes[at + 100] ^ 0x20); // damaged data of a.bin
+    const QString path = m_Dir + "/damaged.rar";
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    ASSERT_TRUE(QDir().mkpath(m_Dest));
+    {
+        QFile f(m_Dest + "/a.bin");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old contents");
+    }
+    const auto reader = Open(path);
+    ASSERT_TRUE(reader);
+    ScriptedQuestions::PushOverwrite(Answer(CFMD_REPLACE));
+    PushFakeSkipAnswer(CFMD_SKIP);
+    EXPECT_EQ(ExtractAll(reader), 0);
+    EXPECT_EQ(Read(m_Dest + "/a.bin"), QByteArray("old contents"));
+    EXPECT_EQ(Read(m_Dest + "/b.txt"), QByteArray("bee"));
+    EXPECT_EQ(Tree(m_Dest), (QStringList{"a.bin", "b.txt"}));
+
+    // A skip answered with cancel ends the extraction; the target stays.
+    ScriptedQuestions::PushOverwrite(Answer(CFMD_REPLACE));
+    EXPECT_EQ(ExtractAll(reader), -9);
+    EXPECT_EQ(Read(m_Dest + "/a.bin"), QByteArray("old contents"));
+}
+
+TEST_P(UnarcRarVersions, OtherFilesAndDamage)
+{
+    const QString text = m_Dir + "/text.rar";
+    {
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("plain text, no archive");
+    }
+    int rc = 0;
+    EXPECT_FALSE(Open(text, &rc));
+    EXPECT_EQ(rc, -1); // not this format: another reader may take it
+
+    // A damaged main header is a damaged archive.
+    QByteArray bytes = CRarFixtureWriter::Build({File("a", "a")}, CRarFixtureOptions{GetParam()}).first();
+    bytes[GetParam() == 4 ? 9 : 14] = char(bytes[GetParam() == 4 ? 9 : 14] ^ 0x40);
+    const QString bad = m_Dir + "/bad.rar";
+    {
+        QFile f(bad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    EXPECT_FALSE(Open(bad, &rc));
+    EXPECT_EQ(rc, -3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, UnarcRarVersions, ::testing::Values(4, 5),
+                         [](const ::testing::TestParamInfo<int>& i) { return "Rar" + std::to_string(i.param); });
+
+TEST(UnarcRarNames, FirstPartPaths)
+{
+    const struct
+    {
+        const char* path;
+        const char* first;
+    } cases[] = {
+        {"/d/name.part3.rar", "/d/name.part1.rar"},     {"/d/name.part03.rar", "/d/name.part01.rar"},
+        {"/d/name.part1.rar", "/d/name.part1.rar"},     {"/d/Name.PART12.RAR", "/d/Name.PART01.RAR"},
+        {"/d/name.partial.rar", "/d/name.partial.rar"}, {"/d/name.rar", "/d/name.rar"},
+        {"/d.part2.rar/x.rar", "/d.part2.rar/x.rar"},   {"/d/name.part2.zip", "/d/name.part2.zip"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CUnarcRAR::FirstPartPath(c.path), QString(c.first)) << c.path;
+}
+
+TEST(UnarcRarRegistration, TheOpenManagerTakesItAsAPrototype)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    CRarFixtureOptions o;
+    o.version = 5;
+    o.partDataSize = 4000;
+    const QStringList parts = CRarFixtureWriter::Write(dir.filePath("set.rar"), Sample(), o);
+    ASSERT_EQ(parts.size(), 3);
+
+    CUnarcMan& manager = CUnarcMan::instance();
+    const QList<IUnarcPtr> before = manager.GetPrototypes();
+    ASSERT_TRUE(manager.SetPrototypes({IUnarcPtr(new CUnarcRAR)}));
+    IUnarcPtr reader;
+    EXPECT_EQ(manager.TryOpen(reader, parts[2], true, nullptr), 0);
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->m_ItemList.size(), Sample().size());
+    EXPECT_TRUE(reader.dynamicCast<CUnarcRAR>());
+
+    ASSERT_TRUE(QFile::remove(parts[1]));
+    reader.clear();
+    EXPECT_EQ(manager.TryOpen(reader, parts[0], true, nullptr), -13);
+    EXPECT_FALSE(reader);
+    manager.SetPrototypes(before);
+}

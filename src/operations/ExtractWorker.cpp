@@ -1,0 +1,139 @@
+#include "operations/ExtractWorker.h"
+
+#include <algorithm>
+
+#include "operations/ProgressEmiter.h"
+
+namespace
+{
+constexpr int kDamaged = -3;
+
+// The in-archive path of a node, from the names on its way up the tree.
+QString TreePath(const CTreeItemPtr& node)
+{
+    QStringList parts;
+    for (CTreeItemPtr n = node; n && n->HasParent(); n = n->GetParent())
+        parts.prepend(n->m_Item->m_Path.m_Name);
+    if (parts.isEmpty() && node)
+        return node->m_Item->m_Path.m_FullPath;
+    return parts.join(QLatin1Char('/'));
+}
+} // namespace
+
+CExtractWorker::CExtractWorker(const QSharedPointer<IUnarc>& reader, const QString& target, const QList<int>* items)
+    : CBaseWorker(WT_EXTRACT)
+    , m_source(reader ? reader->m_ArcPath : QString())
+    , m_target(target)
+    , m_reader(reader)
+{
+    if (items)
+        m_items = *items;
+}
+
+CExtractWorker::~CExtractWorker() = default;
+
+void CExtractWorker::Restore()
+{
+    m_reader->m_Emiter->SetState(CBreaker::BREAKER_RUN);
+}
+
+void CExtractWorker::Abort()
+{
+    m_reader->m_Emiter->Abort();
+}
+
+void CExtractWorker::SetPaused(bool paused)
+{
+    m_reader->m_Emiter->SetState(paused ? CBreaker::BREAKER_PAUSED : CBreaker::BREAKER_RUN);
+}
+
+IBaseProgressEmiter* CExtractWorker::ProgressEmitter()
+{
+    return m_reader->m_Emiter.data();
+}
+
+void CExtractWorker::BidPassword(const QString& password)
+{
+    m_reader->m_Emiter->BidPassword(password);
+}
+
+void CExtractWorker::BidOverwriteReadOnly(EnProcessingFileMode answer)
+{
+    m_reader->m_Emiter->BidOverwriteReadOnly(answer);
+}
+
+void CExtractWorker::BidOverwrite(const CBidFileInfo& answer)
+{
+    m_reader->m_Emiter->BidOverwrite(answer);
+}
+
+void CExtractWorker::BidSkip(EnProcessingFileMode answer)
+{
+    m_reader->m_Emiter->BidSkip(answer);
+}
+
+QString CExtractWorker::GetSourcePath() const
+{
+    return m_source;
+}
+
+QString CExtractWorker::GetTargetPath() const
+{
+    return m_target;
+}
+
+QStringList CExtractWorker::GetResultList(bool flag) const
+{
+    return m_reader->GetEItemsList(flag);
+}
+
+bool CExtractWorker::Switch2Alter()
+{
+    // A copy: the reference lives inside the reader about to be released.
+    const IUnarcPtr alternative = m_reader->GetAlterArc();
+    if (!alternative)
+        return false;
+    // The item numbers belong to this reader's listing; the other reader
+    // finds the same items by path.
+    if (m_itemPaths.isEmpty()) {
+        for (int id : qAsConst(m_items))
+            m_itemPaths.append(TreePath(m_reader->GetItem(id)));
+    }
+    m_reader = alternative;
+    return true;
+}
+
+void CExtractWorker::RunSafe()
+{
+    if (m_target.isEmpty())
+        return;
+    if (!m_reader->m_Opened) {
+        m_result = m_reader->OpenArc(m_source);
+        if (m_result != 0)
+            return;
+        if (!m_items.isEmpty()) {
+            m_result = m_reader->GenerateAFS();
+            if (m_result != 0)
+                return;
+        }
+    }
+    if (!m_itemPaths.isEmpty()) {
+        QList<int> ids;
+        for (const QString& path : qAsConst(m_itemPaths)) {
+            const int id = path.isEmpty() ? -1 : m_reader->GetListID(path);
+            if (id < 0) {
+                m_result = kDamaged;
+                return;
+            }
+            ids.append(id);
+        }
+        std::sort(ids.begin(), ids.end()); // readers take ascending ids
+        m_items = ids;
+    }
+    m_result = m_items.isEmpty() ? m_reader->ExtractAll(m_target) : m_reader->ExtractItems(m_target, m_items);
+}
+
+void CExtractWorker::HandleError()
+{
+    m_reader->ClearOnBreak();
+}

@@ -1,0 +1,64 @@
+#pragma once
+// CExtractWorker: extracts a whole archive, or chosen items with everything
+// below them, through an archive reader. It has no emitter of its own:
+// progress and questions travel through the reader's emitter.
+//
+// Contract (besides CBaseWorker's):
+// - An empty target folder does nothing (the result keeps its value).
+// - A reader that is not open yet is opened (and, for chosen items, listed)
+//   first; the reader's result codes are the worker's (-6, -8, -9, -13 ...).
+//   After a failed or cancelled run the reader removes what it left
+//   (ClearOnBreak).
+// - Switch2Alter hands the work to the archive's alternative reader for a run
+//   again: the source path stays, the chosen items are found again in the
+//   alternative reader's listing by their in-archive paths; an item it does
+//   not list ends that run with -3.
+// - The reader is used exclusively by the worker thread while it runs; the
+//   answer operations touch only its emitter's answers, under its mutex.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "engine/Unarc.h"
+#include "operations/BaseWorker.h"
+
+class CExtractWorker : public CBaseWorker
+{
+public:
+    // `items`: indices into the reader's item list; null for the whole
+    // archive (the list is copied).
+    CExtractWorker(const QSharedPointer<IUnarc>& reader, const QString& target, const QList<int>* items);
+    ~CExtractWorker() override;
+
+    void Restore() override;
+    void Abort() override;
+    void SetPaused(bool paused) override;
+    IBaseProgressEmiter* ProgressEmitter() override;
+    void BidPassword(const QString& password) override;
+    void BidOverwriteReadOnly(EnProcessingFileMode answer) override;
+    void BidOverwrite(const CBidFileInfo& answer) override;
+    // 2 or 3 become the skip answer; any other answer cancels (the skip,
+    // read-only and overwrite answers all 12).
+    void BidSkip(EnProcessingFileMode answer) override;
+    QString GetSourcePath() const override;
+    QString GetTargetPath() const override;
+    // The reader's extracted paths, longest first when `flag` is set.
+    QStringList GetResultList(bool flag) const override;
+    bool Switch2Alter() override;
+
+    // The reader the worker drives now.
+    const QSharedPointer<IUnarc>& Reader() const { return m_reader; }
+
+protected:
+    void RunSafe() override;
+    void HandleError() override;
+
+private:
+    QString m_source;
+    QString m_target;
+    QSharedPointer<IUnarc> m_reader;
+    QList<int> m_items;
+    // In-archive paths of the chosen items, taken from the reader they were
+    // chosen in when the worker switched to another reader.
+    QStringList m_itemPaths;
+};

@@ -1,0 +1,545 @@
+#include "backends/zip/UnarcZIP.h"
+
+#include <cstring>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextCodec>
+
+#include <uchardet/uchardet.h>
+
+#include "backends/zip/ArcZIP.h"
+#include "engine/ExtractTarget.h"
+#include "foundation/FileFactory.h"
+#include "foundation/FileSystemTools.h"
+#include "foundation/PathStringTools.h"
+#include "foundation/ZqArcSettings.h"
+#include "operations/ProgressEmiter.h"
+
+namespace {
+
+constexpr qint64 kChunk = 1048576;
+// Names are fed to the charset detector in blocks of this size.
+constexpr int kNameBlock = 512;
+constexpr int kFailed = -1;
+constexpr int kDamaged = -3;
+constexpr int kWrongPassword = -6;
+constexpr int kNoSpace = -8;
+constexpr int kCancelled = -9;
+constexpr int kCannotCreateFolder = -22;
+constexpr int kCannotCreateFile = -23;
+constexpr int kAnyExecute = 0111;
+
+bool EndsWithSlash(const QString& name)
+{
+    return name.endsWith(QLatin1Char('/')) || name.endsWith(QLatin1Char('\\'));
+}
+
+QByteArray UpToNul(const QByteArray& raw)
+{
+    const int nul = raw.indexOf('\0');
+    return nul < 0 ? raw : raw.left(nul);
+}
+
+// Closes an open entry when it goes out of scope (also when the cancel token
+// throws while the entry is being written).
+class CEntryCloser
+{
+public:
+    explicit CEntryCloser(zip_file_t*& file)
+        : m_File(file)
+    {
+    }
+    ~CEntryCloser() { Close(); }
+    // libzip's error code of the entry (0 when it is fine).
+    int Close()
+    {
+        if (!m_File)
+            return 0;
+        const int rc = zip_fclose(m_File);
+        m_File = nullptr;
+        return rc;
+    }
+
+private:
+    zip_file_t*& m_File;
+};
+
+} // namespace
+
+CUnarcZIP::CUnarcZIP() = default;
+
+CUnarcZIP::~CUnarcZIP()
+{
+    m_Impl.Close();
+}
+
+IUnarcPtr CUnarcZIP::createSame() const
+{
+    return IUnarcPtr(new CUnarcZIP);
+}
+
+QSharedPointer<IArc> CUnarcZIP::GetArc() const
+{
+    return QSharedPointer<IArc>(new CArcZIP);
+}
+
+bool CUnarcZIP::FileDeletingSupport() const
+{
+    return true;
+}
+
+bool CUnarcZIP::FileAddSupport() const
+{
+    return true;
+}
+
+// --- Open and list ------------------------------------------------------------------
+
+int CUnarcZIP::OpenArcImpl(const QString& path)
+{
+    m_SkipRootFolder = CZqArcSettings::instance().GetSkipRootFolder();
+    const int rc = m_Impl.Open(path);
+    if (rc != 0)
+        return rc == kCancelled ? kCancelled : kFailed;
+    m_Opened = true;
+    return 0;
+}
+
+int CUnarcZIP::CloseArcImpl()
+{
+    m_Impl.Close();
+    m_Positions.clear();
+    m_Opened = false;
+    return 0;
+}
+
+QByteArray CUnarcZIP::RawName(zip_uint64_t index) const
+{
+    const char* name = zip_get_name(m_Impl.Handle(), index, ZIP_FL_ENC_RAW);
+    return name ? QByteArray(name) : QByteArray();
+}
+
+QString CUnarcZIP::DecodeName(const QByteArray& raw) const
+{
+    const QByteArray bytes = UpToNul(raw);
+    if (!m_Codec)
+        return QString::fromLatin1(bytes);
+    return m_Codec->toUnicode(bytes).normalized(QString::NormalizationForm_C);
+}
+
+QByteArray CUnarcZIP::DetectCodePage(const QList<QByteArray>& rawNames)
+{
+    uchardet_t detector = uchardet_new();
+    if (!detector)
+        return QByteArray();
+    QByteArray block(kNameBlock, '\0');
+    for (const QByteArray& raw : rawNames) {
+        // Each name goes in as one zero-filled block (a longer name whole).
+        const QByteArray name = UpToNul(raw);
+        if (name.size() >= kNameBlock) {
+            uchardet_handle_data(detector, name.constData(), size_t(name.size()));
+            continue;
+        }
+        block.fill('\0');
+        std::memcpy(block.data(), name.constData(), size_t(name.size()));
+        uchardet_handle_data(detector, block.constData(), size_t(block.size()));
+    }
+    uchardet_data_end(detector);
+    const char* charset = uchardet_get_charset(detector);
+    const QByteArray result = charset ? QByteArray(charset) : QByteArray();
+    uchardet_delete(detector);
+    return result;
+}
+
+int CUnarcZIP::GenerateAfsIdxList()
+{
+    m_ItemList.clear();
+    m_Positions.clear();
+    zip_t* zip = m_Impl.Handle();
+    if (!zip)
+        return kFailed;
+    const zip_int64_t count = zip_get_num_entries(zip, 0);
+    if (count < 0)
+        return kFailed;
+
+    if (m_DetectedCP.isEmpty()) {
+        QList<QByteArray> names;
+        for (zip_int64_t i = 0; i < count; ++i) {
+            const char* name = zip_get_name(zip, zip_uint64_t(i), ZIP_FL_ENC_RAW);
+            if (!name)
+                return kFailed;
+            names.append(QByteArray(name));
+        }
+        m_DetectedCP = DetectCodePage(names);
+    }
+
+    const bool keep = m_Codec && QString::fromLatin1(m_Codec->name()).compare(QString::fromLatin1(m_CodePage),
+                                                                              Qt::CaseInsensitive) == 0;
+    if (!keep) {
+        QTextCodec* codec = nullptr;
+        if (!m_CodePage.isEmpty())
+            codec = QTextCodec::codecForName(m_CodePage);
+        if (!codec && !m_DetectedCP.isEmpty())
+            codec = QTextCodec::codecForName(m_DetectedCP);
+        if (!codec)
+            codec = QTextCodec::codecForLocale();
+        m_Codec = codec;
+    }
+    m_CodePage = m_Codec->name();
+
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* raw = zip_get_name(zip, zip_uint64_t(i), ZIP_FL_ENC_RAW);
+        if (!raw)
+            return kFailed;
+        const QString name = DecodeName(QByteArray(raw));
+        if (name.isEmpty())
+            continue;
+        CTreeItemPtr node(new CTreeItem);
+        node->m_Item->m_Index = m_ItemList.size();
+        Zfi2Idescr(*node->m_Item, zip_uint64_t(i), name);
+        m_Positions.append(CZipID(i));
+        m_ItemList.append(node);
+    }
+    return 0;
+}
+
+void CUnarcZIP::Zfi2Idescr(CItemDescr& item, zip_uint64_t index, const QString& name)
+{
+    zip_t* zip = m_Impl.Handle();
+    zip_stat_t st;
+    zip_stat_init(&st);
+    zip_stat_index(zip, index, 0, &st);
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    zip_file_get_external_attributes(zip, index, 0, &system, &attributes);
+
+    item.m_Attr = (attributes & 0xFFFFu) | ITEM_ATTR_ARCHIVED;
+    QString path = name;
+    if (EndsWithSlash(path)) {
+        // The folder is marked as one; its path is kept without the slash so
+        // that it names the same folder as its entries' paths do.
+        item.m_Attr |= ITEM_ATTR_DIRECTORY;
+        path.chop(1);
+        item.m_Path.SetFullPath(path);
+        if (item.m_Path.m_Ext.compare(QLatin1String("app"), Qt::CaseInsensitive) == 0)
+            item.m_Attr |= ITEM_ATTR_BUNDLE;
+    } else {
+        item.m_Path.SetFullPath(path);
+    }
+    item.m_Mode = int(attributes >> 16);
+    item.m_Size = (st.valid & ZIP_STAT_SIZE) ? qint64(st.size) : 0;
+    item.m_PackedSize = (st.valid & ZIP_STAT_COMP_SIZE) ? qint64(st.comp_size) : 0;
+    item.m_Crc = (st.valid & ZIP_STAT_CRC) ? st.crc : 0;
+    // libzip reads the DOS date and time as local time.
+    if (st.valid & ZIP_STAT_MTIME)
+        item.m_Modified = QDateTime::fromSecsSinceEpoch(qint64(st.mtime));
+}
+
+qint64 CUnarcZIP::GetAllItemsSize()
+{
+    if (!m_ItemList.isEmpty())
+        return IUnarc::GetAllItemsSize();
+    zip_t* zip = m_Impl.Handle();
+    if (!zip)
+        return 0;
+    qint64 total = 0;
+    const zip_int64_t count = zip_get_num_entries(zip, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(zip, zip_uint64_t(i), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE))
+            total += qint64(st.size);
+    }
+    return total;
+}
+
+bool CUnarcZIP::IsRootItem(const QString& name) const
+{
+    int first = -1;
+    int last = -1;
+    for (int i = 0; i < name.size(); ++i) {
+        if (name.at(i) == QLatin1Char('/') || name.at(i) == QLatin1Char('\\')) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    if (first < 0)
+        return true;
+    if (first == 0 && last == 0)
+        return true;
+    return last == name.size() - 1;
+}
+
+bool CUnarcZIP::IsRootOneFolderScan()
+{
+    if (!m_ItemList.isEmpty())
+        return IsRootOneFolder();
+    zip_t* zip = m_Impl.Handle();
+    if (!zip)
+        return false;
+    int roots = 0;
+    const zip_int64_t count = zip_get_num_entries(zip, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const QString name = DecodeName(RawName(zip_uint64_t(i)));
+        if (name.isEmpty() || !IsRootItem(name))
+            continue;
+        if (++roots > 1)
+            return false;
+    }
+    return roots == 1;
+}
+
+// --- Extraction ---------------------------------------------------------------------
+
+bool CUnarcZIP::MakeFolders(const QString& destination, const QString& folder)
+{
+    QStringList chain;
+    for (QString p = folder; p.size() > destination.size(); p = GetPath(p))
+        chain.prepend(p);
+    if (!QFileInfo(destination).isDir()) {
+        CheckCreatedPath(destination);
+        if (!QDir().mkpath(destination))
+            return false;
+    }
+    for (const QString& path : qAsConst(chain)) {
+        if (QFileInfo(path).isDir())
+            continue;
+        CheckCreatedPath(path);
+        if (!QDir().mkdir(path))
+            return false;
+    }
+    return true;
+}
+
+void CUnarcZIP::SetTimeAndMode(const QString& path, const CItemDescr& item)
+{
+    if (item.m_Modified.isValid())
+        QSetFileTime(path, item.m_Modified.toMSecsSinceEpoch(), FileTimeLastModification);
+    if (item.m_Mode & kAnyExecute) {
+        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ExeUser
+                                        | QFileDevice::ExeGroup | QFileDevice::ExeOther);
+    }
+}
+
+int CUnarcZIP::EntryError(int zipError)
+{
+    if (const qint64 code = m_Impl.Io().TakePending())
+        return int(code);
+    switch (zipError) {
+    case ZIP_ER_NOPASSWD:
+    case ZIP_ER_WRONGPASSWD:
+        return kWrongPassword;
+    case ZIP_ER_CRC:
+    case ZIP_ER_ZLIB:
+    case ZIP_ER_COMPRESSED_DATA:
+    case ZIP_ER_INCONS:
+    case ZIP_ER_EOF:
+        return kDamaged;
+    default:
+        return kFailed;
+    }
+}
+
+int CUnarcZIP::TryOpenFile(zip_uint64_t index, zip_file_t*& file, QByteArray& chunk)
+{
+    zip_t* zip = m_Impl.Handle();
+    zip_stat_t st;
+    zip_stat_init(&st);
+    zip_stat_index(zip, index, 0, &st);
+    const bool encrypted = (st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE;
+
+    bool asked = false;
+    for (;;) {
+        const QByteArray password = m_Emiter->m_password.toUtf8();
+        m_Impl.Io().TakePending();
+        zip_error_clear(zip);
+        file = password.isEmpty() ? zip_fopen_index(zip, index, 0)
+                                  : zip_fopen_index_encrypted(zip, index, 0, password.constData());
+        int zipError = ZIP_ER_OK;
+        if (file) {
+            chunk.resize(int(kChunk));
+            const zip_int64_t n = zip_fread(file, chunk.data(), zip_uint64_t(kChunk));
+            if (n >= 0) {
+                chunk.resize(int(n));
+                return 0;
+            }
+            zipError = zip_error_code_zip(zip_file_get_error(file));
+            zip_fclose(file);
+            file = nullptr;
+        } else {
+            zipError = zip_error_code_zip(zip_get_error(zip));
+        }
+        chunk.clear();
+
+        const int rc = EntryError(zipError);
+        // A traditional password that passes the one-byte check but is
+        // wrong shows as damaged data right at the start.
+        const bool passwordProblem = rc == kWrongPassword || (encrypted && rc == kDamaged);
+        if (!passwordProblem)
+            return rc;
+        if (asked || !AskPassword(false)) {
+            // Cleared, so that the next encrypted entry asks again.
+            m_Emiter->m_password.clear();
+            return kWrongPassword;
+        }
+        asked = true;
+    }
+}
+
+int CUnarcZIP::ExtractCurrentFile(const QString& target, const CItemDescr& item, zip_uint64_t index)
+{
+    zip_file_t* entry = nullptr;
+    QByteArray chunk;
+    int rc = TryOpenFile(index, entry, chunk);
+    if (rc != 0)
+        return rc;
+    CEntryCloser closer(entry);
+
+    if (m_Emiter->m_overwriteAnswer == CFMD_CANCEL)
+        return 0;
+    CAskFileInfo existing;
+    existing.FromFilePath(target);
+    CAskFileInfo incoming;
+    incoming.name = item.m_Path.m_Name;
+    incoming.directory = item.m_Path.m_Dir;
+    incoming.size = item.m_Size;
+    incoming.modified = item.m_Modified;
+    if (!AskOverwrite(existing, incoming))
+        return 0; // left as it is
+    QString out = target;
+    if (!m_Emiter->m_newName.isEmpty())
+        out = GetPath(target) + QLatin1Char('/') + m_Emiter->m_newName;
+
+    const qint64 freeSpace = GetDestinationFreeSpace(GetPath(out));
+    if (freeSpace >= 0 && freeSpace <= item.m_Size)
+        return kNoSpace;
+
+    QSharedPointer<CRetryFile> output = CFileFactory::GetInstance().GetNewFile(out);
+    if (!output->open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return kCannotCreateFile;
+    m_Emiter->CheckCondition(true);
+    EmitFileProcessingSig(out, false);
+
+    qint64 written = 0;
+    while (!chunk.isEmpty()) {
+        if (output->write(chunk) != chunk.size()) {
+            rc = kFailed;
+            break;
+        }
+        written += chunk.size();
+        m_Emiter->EmitSetCurrentProgressDeltaSig(chunk.size());
+        m_Emiter->CheckCondition(true);
+        chunk.resize(int(kChunk));
+        const zip_int64_t n = zip_fread(entry, chunk.data(), zip_uint64_t(kChunk));
+        if (n < 0) {
+            rc = EntryError(zip_error_code_zip(zip_file_get_error(entry)));
+            break;
+        }
+        chunk.resize(int(n));
+    }
+    if (!output->flush() && rc == 0)
+        rc = kFailed;
+    output->close();
+    const int closed = closer.Close();
+    if (rc == 0 && closed != 0)
+        rc = EntryError(closed);
+    // Every byte the entry announces must have arrived.
+    if (rc == 0 && written != item.m_Size)
+        rc = kDamaged;
+    if (rc != 0) {
+        // A damaged or partial entry leaves no file behind.
+        QFile::remove(out);
+        return rc;
+    }
+    SetTimeAndMode(out, item);
+    return 0;
+}
+
+int CUnarcZIP::ExtractAllImpl(const QString& destination)
+{
+    m_Emiter->Reset();
+    m_Emiter->EmitSetOverallProgressSig(m_ExtractTotal);
+    zip_t* zip = m_Impl.Handle();
+    if (!zip)
+        return kFailed;
+    const bool skipRoot = m_SkipRootFolder && IsRootOneFolderScan();
+
+    const zip_int64_t count = zip_get_num_entries(zip, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        m_Emiter->CheckCondition(true);
+        const zip_uint64_t index = zip_uint64_t(i);
+        const QString name = DecodeName(RawName(index));
+        if (name.isEmpty())
+            continue;
+        QString inArc = name;
+        if (skipRoot) {
+            const int slash = name.indexOf(QLatin1Char('/'), name.startsWith(QLatin1Char('/')) ? 1 : 0);
+            if (slash >= 0)
+                inArc = name.mid(slash + 1);
+            if (inArc.isEmpty())
+                continue; // the top-level folder itself
+        }
+
+        CItemDescr item;
+        Zfi2Idescr(item, index, name);
+        QString target;
+        int rc = MakeExtractTarget(destination, inArc, target);
+        if (rc == 0) {
+            // A folder by its DOS attribute or by its trailing slash.
+            if (item.IsDir()) {
+                MakeFolders(destination, target);
+                continue;
+            }
+            if (!MakeFolders(destination, GetPath(target)))
+                return kCannotCreateFolder;
+            rc = ExtractCurrentFile(target, item, index);
+            if (rc == 0)
+                continue;
+        }
+        if (rc == kCancelled)
+            return kCancelled;
+        if (!AskSkip(CAskFileInfo(item)))
+            return kCancelled;
+    }
+    return 0;
+}
+
+int CUnarcZIP::ExtractItem(const QString& destination, int id)
+{
+    m_Emiter->CheckCondition(true);
+    const CTreeItemPtr node = GetItem(id);
+    if (!node || id < 0)
+        return kFailed;
+    const CItemDescr& item = *node->m_Item;
+    QString target;
+    const int refused = MakeExtractTarget(destination, item.m_Path.m_Name, target);
+    if (refused != 0)
+        return refused;
+
+    if (item.IsDir()) {
+        if (!MakeFolders(destination, target))
+            return kCannotCreateFolder;
+        int result = 0;
+        for (const CTreeItemPtr& child : qAsConst(node->m_Children)) {
+            const int rc = ExtractItem(target, child->m_Item->m_Index);
+            result = 0;
+            if (rc == 0)
+                continue;
+            // A cancelled child ends the folder; the cancel token is set.
+            if (rc == kCancelled)
+                return kCancelled;
+            if (!AskSkip(CAskFileInfo(*child->m_Item)))
+                return kCancelled;
+        }
+        return result;
+    }
+
+    if (!MakeFolders(destination, destination))
+        return kCannotCreateFolder;
+    if (id >= m_Positions.size())
+        return kFailed;
+    return ExtractCurrentFile(target, item, m_Positions.at(id));
+}

@@ -1,0 +1,84 @@
+#pragma once
+// CUnarcZIP: the archive reader for ZIP archives (over libzip). It lists the
+// entries with their names decoded in a code page detected once per reader
+// from the raw name bytes (or the one the user chose: the base's m_CodePage
+// wins when Qt knows it), normalised to Unicode form C, and extracts all
+// entries or selected ones, with traditional (ZipCrypto) and WinZip-AES
+// passwords. Its GetArc supplies the ZIP writer for changing the archive.
+//
+// Contract:
+// - Used by one thread at a time as IUnarc says; questions travel through
+//   the emitter (the password question is asked directly on the main
+//   thread).
+// - Every extracted path comes from MakeExtractTarget; an entry it refuses
+//   ("../x") writes nothing and counts as a failed entry. No links are made.
+// - An entry is written completely or counts as failed: a CRC or WinZip-AES
+//   authentication mismatch, damaged compressed data or a short entry give
+//   -3, and the partial file is removed. Other per-entry results: -6 wrong or
+//   missing password (the emitter's password is then cleared), -8 not enough
+//   free space, -22 folder not created, -23 target not created or refused,
+//   -1 the entry cannot be opened (unsupported method) or a short write.
+//   A failed entry gets the skip question; declining it ends with -9.
+// - Open: 0 or -1. Listing: 0, -1 (entries cannot be walked) or -3.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include "backends/zip/ZipIo.h"
+#include "engine/Unarc.h"
+
+class QTextCodec;
+
+class CUnarcZIP : public IUnarc
+{
+public:
+    CUnarcZIP();
+    ~CUnarcZIP() override;
+
+    IUnarcPtr createSame() const override;
+    qint64 GetAllItemsSize() override;
+    QSharedPointer<IArc> GetArc() const override;
+    bool FileDeletingSupport() const override;
+    bool FileAddSupport() const override;
+    int ExtractAllImpl(const QString& destination) override;
+    int OpenArcImpl(const QString& path) override;
+    int CloseArcImpl() override;
+    int ExtractItem(const QString& destination, int id) override;
+    int GenerateAfsIdxList() override;
+
+    // Whether a raw entry name lies at the top level: no "/" or "\", only
+    // one at its start, or its last one is its final character.
+    bool IsRootItem(const QString& name) const;
+    // A single top-level folder: from the listing when there is one, else
+    // from a scan of the entry names.
+    bool IsRootOneFolderScan();
+
+    // The code page that uchardet names for these raw names; empty when it
+    // names none.
+    static QByteArray DetectCodePage(const QList<QByteArray>& rawNames);
+
+    // The code page detected for this reader's names (empty until listed).
+    const QByteArray& DetectedCodePage() const { return m_DetectedCP; }
+
+private:
+    // Fills an item record from libzip's entry `index` and its decoded name.
+    void Zfi2Idescr(CItemDescr& item, zip_uint64_t index, const QString& name);
+    QString DecodeName(const QByteArray& raw) const;
+    QByteArray RawName(zip_uint64_t index) const;
+    // Opens the entry and reads its first chunk, asking for a password when
+    // the entry needs one (see the header comment for results).
+    int TryOpenFile(zip_uint64_t index, zip_file_t*& file, QByteArray& chunk);
+    int ExtractCurrentFile(const QString& target, const CItemDescr& item, zip_uint64_t index);
+    // The result of a failed libzip call on an entry (-3, -6, -1 or the code
+    // caught inside libzip).
+    int EntryError(int zipError);
+    // Creates the folders from the destination down to `folder`, noting each
+    // new one (CheckCreatedPath).
+    bool MakeFolders(const QString& destination, const QString& folder);
+    void SetTimeAndMode(const QString& path, const CItemDescr& item);
+
+    QList<CZipID> m_Positions;  // parallel to m_ItemList (listed entries only)
+    CZipReadImpl m_Impl;
+    QTextCodec* m_Codec = nullptr;
+    QByteArray m_DetectedCP;
+};

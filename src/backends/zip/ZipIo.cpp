@@ -1,0 +1,377 @@
+#include "backends/zip/ZipIo.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QDateTime>
+#include <QFileInfo>
+
+#include "foundation/FileFactory.h"
+#include "foundation/PathStringTools.h"
+
+namespace {
+
+// The end-of-central-directory record of an archive without entries.
+const char kEmptyArchive[22] = {'P', 'K', 5, 6};
+
+// Makes a rename in `folder` durable; failures are not fatal (the rename
+// itself has happened).
+void SyncFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+// --- CZipArchiveIo --------------------------------------------------------------
+
+CZipArchiveIo::CZipArchiveIo(const QString& path)
+    : m_Path(path)
+    , m_ReadFile(CFileFactory::GetInstance().GetNewFile(QString()))
+{
+    zip_error_init(&m_Error);
+}
+
+CZipArchiveIo::~CZipArchiveIo()
+{
+    RollbackWrite();
+    zip_error_fini(&m_Error);
+}
+
+void CZipArchiveIo::SetPath(const QString& path)
+{
+    if (m_ReadFile->isOpen())
+        m_ReadFile->close();
+    m_Path = path;
+}
+
+QString CZipArchiveIo::TempPath() const
+{
+    return m_TempFile ? m_TempFile->fileName() : QString();
+}
+
+void CZipArchiveIo::SetPending(qint64 code)
+{
+    if (m_Pending == 0)
+        m_Pending = code;
+}
+
+qint64 CZipArchiveIo::TakePending()
+{
+    const qint64 code = m_Pending;
+    m_Pending = 0;
+    return code;
+}
+
+zip_source_t* CZipArchiveIo::NewSource(bool writable, zip_error_t* error)
+{
+    m_Writable = writable;
+    return zip_source_function_create(&CZipArchiveIo::Callback, this, error);
+}
+
+zip_int64_t CZipArchiveIo::Callback(void* self, void* data, zip_uint64_t length, zip_source_cmd_t command)
+{
+    CZipArchiveIo* io = static_cast<CZipArchiveIo*>(self);
+    try {
+        return io->Dispatch(data, length, command);
+    } catch (long long code) {
+        io->SetPending(code);
+    } catch (...) {
+        io->SetPending(-2);
+    }
+    zip_error_set(&io->m_Error, command == ZIP_SOURCE_WRITE ? ZIP_ER_WRITE : ZIP_ER_READ, EIO);
+    return -1;
+}
+
+zip_int64_t CZipArchiveIo::Fail(int zipError, int systemError)
+{
+    zip_error_set(&m_Error, zipError, systemError);
+    return -1;
+}
+
+zip_int64_t CZipArchiveIo::Dispatch(void* data, zip_uint64_t length, zip_source_cmd_t command)
+{
+    switch (command) {
+    case ZIP_SOURCE_OPEN:
+        return OpenRead();
+    case ZIP_SOURCE_READ: {
+        const qint64 n = m_ReadFile->read(static_cast<char*>(data), qint64(length));
+        return n < 0 ? Fail(ZIP_ER_READ, EIO) : n;
+    }
+    case ZIP_SOURCE_CLOSE:
+        m_ReadFile->close();
+        return 0;
+    case ZIP_SOURCE_STAT:
+        return Stat(data, length);
+    case ZIP_SOURCE_SEEK: {
+        const zip_int64_t target = zip_source_seek_compute_offset(
+            zip_uint64_t(m_ReadFile->pos()), zip_uint64_t(m_ReadFile->size()), data, length, &m_Error);
+        if (target < 0)
+            return -1;
+        return m_ReadFile->seek(target) ? 0 : Fail(ZIP_ER_SEEK, EIO);
+    }
+    case ZIP_SOURCE_TELL:
+        return m_ReadFile->pos();
+    case ZIP_SOURCE_BEGIN_WRITE:
+        return BeginWrite();
+    case ZIP_SOURCE_WRITE:
+        return Write(data, length);
+    case ZIP_SOURCE_SEEK_WRITE: {
+        if (!m_TempFile)
+            return Fail(ZIP_ER_INTERNAL, 0);
+        const zip_int64_t target = zip_source_seek_compute_offset(
+            zip_uint64_t(m_TempFile->pos()), zip_uint64_t(m_TempFile->size()), data, length, &m_Error);
+        if (target < 0)
+            return -1;
+        return m_TempFile->seek(target) ? 0 : Fail(ZIP_ER_SEEK, EIO);
+    }
+    case ZIP_SOURCE_TELL_WRITE:
+        return m_TempFile ? m_TempFile->pos() : Fail(ZIP_ER_INTERNAL, 0);
+    case ZIP_SOURCE_COMMIT_WRITE:
+        return CommitWrite();
+    case ZIP_SOURCE_ROLLBACK_WRITE:
+        RollbackWrite();
+        return 0;
+    case ZIP_SOURCE_REMOVE:
+        return WriteEmptyArchive();
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&m_Error, data, length);
+    case ZIP_SOURCE_FREE:
+        return 0;
+    case ZIP_SOURCE_ACCEPT_EMPTY:
+        // A file of no bytes is no archive.
+        return 0;
+    case ZIP_SOURCE_SUPPORTS:
+        if (m_Writable) {
+            return zip_source_make_command_bitmap(
+                ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR,
+                ZIP_SOURCE_FREE, ZIP_SOURCE_SEEK, ZIP_SOURCE_TELL, ZIP_SOURCE_SUPPORTS, ZIP_SOURCE_ACCEPT_EMPTY,
+                ZIP_SOURCE_BEGIN_WRITE, ZIP_SOURCE_WRITE, ZIP_SOURCE_COMMIT_WRITE, ZIP_SOURCE_ROLLBACK_WRITE,
+                ZIP_SOURCE_SEEK_WRITE, ZIP_SOURCE_TELL_WRITE, ZIP_SOURCE_REMOVE, -1);
+        }
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                              ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, ZIP_SOURCE_SEEK, ZIP_SOURCE_TELL,
+                                              ZIP_SOURCE_SUPPORTS, ZIP_SOURCE_ACCEPT_EMPTY, -1);
+    default:
+        return Fail(ZIP_ER_OPNOTSUPP, 0);
+    }
+}
+
+zip_int64_t CZipArchiveIo::OpenRead()
+{
+    if (m_ReadFile->isOpen())
+        return m_ReadFile->seek(0) ? 0 : Fail(ZIP_ER_SEEK, EIO);
+    m_ReadFile->setFileName(m_Path);
+    if (!m_ReadFile->open(QIODevice::ReadOnly))
+        return Fail(ZIP_ER_OPEN, QFileInfo::exists(m_Path) ? EACCES : ENOENT);
+    return 0;
+}
+
+zip_int64_t CZipArchiveIo::Stat(void* data, zip_uint64_t length)
+{
+    zip_stat_t* st = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &m_Error);
+    if (!st)
+        return -1;
+    const QFileInfo info(m_Path);
+    // libzip takes exactly this pair for "no archive there yet".
+    if (!info.exists())
+        return Fail(ZIP_ER_READ, ENOENT);
+    if (!info.isFile())
+        return Fail(ZIP_ER_OPEN, EISDIR);
+    zip_stat_init(st);
+    st->size = zip_uint64_t(info.size());
+    st->mtime = time_t(info.lastModified().toSecsSinceEpoch());
+    st->valid |= ZIP_STAT_SIZE | ZIP_STAT_MTIME;
+    return sizeof(zip_stat_t);
+}
+
+zip_int64_t CZipArchiveIo::BeginWrite()
+{
+    RollbackWrite();
+    m_Written = 0;
+    const QString full = GetFullPath(m_Path);
+    // Hidden and beside the archive, so that the rename stays on one file
+    // system and never copies.
+    const QString temp = GenerateUniqPath(GetPath(full), QLatin1Char('.') + GetName(full), QStringLiteral("tmp"));
+    m_TempFile = CFileFactory::GetInstance().GetNewFile(temp);
+    if (!m_TempFile->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        m_TempFile.reset();
+        return Fail(ZIP_ER_TMPOPEN, EACCES);
+    }
+    return 0;
+}
+
+zip_int64_t CZipArchiveIo::Write(const void* data, zip_uint64_t length)
+{
+    if (!m_TempFile)
+        return Fail(ZIP_ER_INTERNAL, 0);
+    const qint64 n = m_TempFile->write(static_cast<const char*>(data), qint64(length));
+    if (n != qint64(length))
+        return Fail(ZIP_ER_WRITE, ENOSPC);
+    m_Written += n;
+    if (m_WriteHook)
+        m_WriteHook(m_Written);
+    return n;
+}
+
+bool CZipArchiveIo::FinishTemp()
+{
+    const QString temp = m_TempFile->fileName();
+    bool ok = m_TempFile->flush() && ::fsync(m_TempFile->handle()) == 0;
+    const QFileInfo old(m_Path);
+    if (ok && old.exists())
+        QFile::setPermissions(temp, old.permissions());
+    m_TempFile->close();
+    if (ok && ::rename(QFile::encodeName(temp).constData(), QFile::encodeName(m_Path).constData()) != 0)
+        ok = false;
+    if (!ok) {
+        QFile::remove(temp);
+        m_TempFile.reset();
+        return false;
+    }
+    m_TempFile.reset();
+    SyncFolder(GetPath(GetFullPath(m_Path)));
+    return true;
+}
+
+zip_int64_t CZipArchiveIo::CommitWrite()
+{
+    if (!m_TempFile)
+        return Fail(ZIP_ER_INTERNAL, 0);
+    // From now on reads must see the new archive: the old descriptor goes.
+    if (m_ReadFile->isOpen())
+        m_ReadFile->close();
+    return FinishTemp() ? 0 : Fail(ZIP_ER_RENAME, EIO);
+}
+
+void CZipArchiveIo::RollbackWrite()
+{
+    if (!m_TempFile)
+        return;
+    const QString temp = m_TempFile->fileName();
+    m_TempFile->close();
+    m_TempFile.reset();
+    QFile::remove(temp);
+}
+
+zip_int64_t CZipArchiveIo::WriteEmptyArchive()
+{
+    const zip_int64_t begun = BeginWrite();
+    if (begun != 0)
+        return begun;
+    if (m_TempFile->write(kEmptyArchive, sizeof(kEmptyArchive)) != qint64(sizeof(kEmptyArchive))) {
+        RollbackWrite();
+        return Fail(ZIP_ER_WRITE, ENOSPC);
+    }
+    if (m_ReadFile->isOpen())
+        m_ReadFile->close();
+    return FinishTemp() ? 0 : Fail(ZIP_ER_RENAME, EIO);
+}
+
+// --- CZipReadImpl ---------------------------------------------------------------
+
+CZipReadImpl::CZipReadImpl() = default;
+
+CZipReadImpl::~CZipReadImpl()
+{
+    Close();
+}
+
+int CZipReadImpl::Open(const QString& path)
+{
+    Close();
+    m_Io.SetPath(path);
+    m_Io.TakePending();
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = m_Io.NewSource(false, &error);
+    if (source)
+        m_Zip = zip_open_from_source(source, ZIP_RDONLY, &error);
+    zip_error_fini(&error);
+    if (m_Zip)
+        return 0;
+    if (source)
+        zip_source_free(source);
+    if (const qint64 code = m_Io.TakePending())
+        return int(code);
+    const int fileError = int(m_Io.ReadFile()->error());
+    m_Io.ReadFile()->close();
+    return fileError > 0 ? fileError : -1;
+}
+
+void CZipReadImpl::Close()
+{
+    if (m_Zip) {
+        zip_discard(m_Zip);
+        m_Zip = nullptr;
+    }
+    if (m_Io.ReadFile()->isOpen())
+        m_Io.ReadFile()->close();
+}
+
+// --- CZipWriteImpl --------------------------------------------------------------
+
+CZipWriteImpl::CZipWriteImpl() = default;
+
+CZipWriteImpl::~CZipWriteImpl()
+{
+    Discard();
+}
+
+int CZipWriteImpl::Open(const QString& path, bool create)
+{
+    Discard();
+    m_Mode = create ? 0 : 2;
+    m_Io.SetPath(path);
+    m_Io.TakePending();
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = m_Io.NewSource(true, &error);
+    if (source)
+        m_Zip = zip_open_from_source(source, create ? (ZIP_CREATE | ZIP_TRUNCATE) : 0, &error);
+    zip_error_fini(&error);
+    if (m_Zip)
+        return 0;
+    if (source)
+        zip_source_free(source);
+    if (const qint64 code = m_Io.TakePending())
+        return int(code);
+    const int fileError = int(m_Io.ReadFile()->error());
+    m_Io.ReadFile()->close();
+    return fileError > 0 ? fileError : -1;
+}
+
+int CZipWriteImpl::Commit(int* zipError)
+{
+    if (zipError)
+        *zipError = ZIP_ER_OK;
+    if (!m_Zip)
+        return 0;
+    m_Io.TakePending();
+    if (zip_close(m_Zip) == 0) {
+        m_Zip = nullptr;
+        return 0;
+    }
+    if (zipError)
+        *zipError = zip_error_code_zip(zip_get_error(m_Zip));
+    Discard();
+    const qint64 code = m_Io.TakePending();
+    return code != 0 ? int(code) : -1;
+}
+
+void CZipWriteImpl::Discard()
+{
+    if (m_Zip) {
+        zip_discard(m_Zip);
+        m_Zip = nullptr;
+    }
+    if (m_Io.ReadFile()->isOpen())
+        m_Io.ReadFile()->close();
+}

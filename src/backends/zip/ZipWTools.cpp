@@ -1,0 +1,437 @@
+#include "backends/zip/ZipWTools.h"
+
+#include <cstring>
+
+#include <cryptopp/pwdbased.h>
+#include <cryptopp/sha.h>
+
+namespace {
+
+constexpr quint32 kCentralHeaderSig = 0x02014b50;
+constexpr quint32 kEndSig = 0x06054b50;
+constexpr quint32 kZip64EndSig = 0x06064b50;
+constexpr quint32 kZip64LocatorSig = 0x07064b50;
+constexpr quint32 kDataDescriptorSig = 0x08074b50;
+constexpr int kCentralHeaderSize = 46;
+constexpr int kLocalHeaderSize = 30;
+constexpr int kEndSize = 22;
+constexpr int kZip64LocatorSize = 20;
+constexpr int kZip64EndSize = 56;
+constexpr quint16 kZip64FieldId = 0x0001;
+constexpr quint16 kAesFieldId = 0x9901;
+constexpr int kMethodAes = 99;
+constexpr int kPbkdf2Rounds = 1000;
+
+quint16 Le16(const char* p)
+{
+    const uchar* u = reinterpret_cast<const uchar*>(p);
+    return quint16(u[0] | (u[1] << 8));
+}
+
+quint32 Le32(const char* p)
+{
+    const uchar* u = reinterpret_cast<const uchar*>(p);
+    return quint32(u[0]) | (quint32(u[1]) << 8) | (quint32(u[2]) << 16) | (quint32(u[3]) << 24);
+}
+
+quint64 Le64(const char* p)
+{
+    return quint64(Le32(p)) | (quint64(Le32(p + 4)) << 32);
+}
+
+// Restores a device's position when it goes out of scope.
+class CPositionKeeper
+{
+public:
+    explicit CPositionKeeper(QIODevice& file)
+        : m_File(file)
+        , m_Pos(file.pos())
+    {
+    }
+    ~CPositionKeeper() { m_File.seek(m_Pos); }
+
+private:
+    QIODevice& m_File;
+    qint64 m_Pos;
+};
+
+bool ReadAt(QIODevice& file, qint64 offset, char* buffer, qint64 length)
+{
+    return offset >= 0 && file.seek(offset) && file.read(buffer, length) == length;
+}
+
+// The data of the first extra block with `id` in a header's extra field, or
+// null; `length` receives its data length. Blocks that run past the field end
+// the walk.
+const char* FindExtraBlock(const char* extra, int extraLength, quint16 id, int& length)
+{
+    int at = 0;
+    while (at + 4 <= extraLength) {
+        const quint16 blockId = Le16(extra + at);
+        const int blockLength = Le16(extra + at + 2);
+        if (at + 4 + blockLength > extraLength)
+            return nullptr;
+        if (blockId == id) {
+            length = blockLength;
+            return extra + at + 4;
+        }
+        at += 4 + blockLength;
+    }
+    return nullptr;
+}
+
+int NameLength(const char* record)
+{
+    return Le16(record + 28);
+}
+
+int ExtraLength(const char* record)
+{
+    return Le16(record + 30);
+}
+
+// The header's extra field, or null when it does not fit before `end`.
+const char* ExtraField(const char* record, const char* end)
+{
+    const char* extra = record + kCentralHeaderSize + NameLength(record);
+    if (extra + ExtraLength(record) > end)
+        return nullptr;
+    return extra;
+}
+
+// The key strength of the header's WinZip-AES field; 0 when it has none or
+// the strength is not 1, 2 or 3.
+int AesStrength(const char* record, const char* end)
+{
+    const char* extra = ExtraField(record, end);
+    if (!extra)
+        return 0;
+    int length = 0;
+    const char* block = FindExtraBlock(extra, ExtraLength(record), kAesFieldId, length);
+    // Vendor version (2), vendor id (2), strength (1), method (2).
+    if (!block || length < 7)
+        return 0;
+    const int strength = uchar(block[4]);
+    return strength >= 1 && strength <= 3 ? strength : 0;
+}
+
+} // namespace
+
+ZipListener::~ZipListener() = default;
+
+// --- Header fields ----------------------------------------------------------------
+
+int ZipRecordMethod(const char* record)
+{
+    return Le16(record + 10);
+}
+
+QByteArray ZipRecordName(const char* record)
+{
+    return QByteArray(record + kCentralHeaderSize, NameLength(record));
+}
+
+int ZipRecordSize(const char* record)
+{
+    return kCentralHeaderSize + NameLength(record) + ExtraLength(record) + Le16(record + 32);
+}
+
+// --- CZipCentralDir -------------------------------------------------------------------
+
+void CZipCentralDir::Clear()
+{
+    m_Bytes.clear();
+    m_Records.clear();
+    m_Loaded = false;
+}
+
+int CZipCentralDir::Load(QIODevice& file)
+{
+    Clear();
+    CPositionKeeper keeper(file);
+    const qint64 size = file.size();
+    if (size < kEndSize)
+        return -3;
+
+    // The end record lies in the last 22 bytes plus a comment of up to 64 KiB,
+    // with a Zip64 locator possibly right before it.
+    const qint64 tailLength = qMin<qint64>(size, kEndSize + 0xFFFF + kZip64LocatorSize);
+    const qint64 tailStart = size - tailLength;
+    QByteArray tail(int(tailLength), '\0');
+    if (!ReadAt(file, tailStart, tail.data(), tailLength))
+        return -1;
+
+    int end = -1;
+    for (int at = int(tailLength) - kEndSize; at >= 0; --at) {
+        if (Le32(tail.constData() + at) != kEndSig)
+            continue;
+        const int commentLength = Le16(tail.constData() + at + 20);
+        if (at + kEndSize + commentLength <= tailLength) {
+            end = at;
+            break;
+        }
+    }
+    if (end < 0)
+        return -3;
+
+    const char* e = tail.constData() + end;
+    const qint64 endOffset = tailStart + end;
+    quint64 count = Le16(e + 10);
+    quint64 cdSize = Le32(e + 12);
+    quint64 cdOffset = Le32(e + 16);
+    qint64 cdEnd = endOffset;
+
+    if (end >= kZip64LocatorSize && Le32(e - kZip64LocatorSize) == kZip64LocatorSig) {
+        const quint64 zip64EndOffset = Le64(e - kZip64LocatorSize + 8);
+        char z[kZip64EndSize];
+        if (zip64EndOffset > quint64(endOffset) || !ReadAt(file, qint64(zip64EndOffset), z, kZip64EndSize))
+            return -3;
+        if (Le32(z) != kZip64EndSig)
+            return -3;
+        count = Le64(z + 32);
+        cdSize = Le64(z + 40);
+        cdOffset = Le64(z + 48);
+        cdEnd = qint64(zip64EndOffset);
+    }
+
+    if (cdSize > quint64(kMaxCentralDirSize) || cdOffset > quint64(cdEnd) || cdSize > quint64(cdEnd) - cdOffset)
+        return -3;
+    if (count > cdSize / kCentralHeaderSize + 1)
+        return -3;
+
+    m_Bytes = QByteArray(int(cdSize), '\0');
+    if (cdSize > 0 && !ReadAt(file, qint64(cdOffset), m_Bytes.data(), qint64(cdSize))) {
+        Clear();
+        return -1;
+    }
+
+    int at = 0;
+    while (at + kCentralHeaderSize <= m_Bytes.size() && Le32(m_Bytes.constData() + at) == kCentralHeaderSig) {
+        const char* record = m_Bytes.constData() + at;
+        const int recordSize = ZipRecordSize(record);
+        if (at + recordSize > m_Bytes.size())
+            break;
+        m_Records.append(at);
+        at += recordSize;
+    }
+    m_Loaded = true;
+    return 0;
+}
+
+int CZipCentralDir::Find(const QByteArray& name, bool prefix, int from) const
+{
+    for (int i = qMax(0, from); i < m_Records.size(); ++i) {
+        const char* record = Record(i);
+        if (ZipStrCmp(record + kCentralHeaderSize, NameLength(record), name.constData(), name.size(), prefix) == 0)
+            return i;
+    }
+    return -1;
+}
+
+// --- Names --------------------------------------------------------------------------
+
+int ZipStrCmp(const char* stored, int storedLength, const char* searched, int searchedLength, bool prefix)
+{
+    if (prefix ? storedLength < searchedLength : storedLength != searchedLength)
+        return storedLength - searchedLength;
+    for (int i = 0; i < searchedLength; ++i) {
+        const uchar a = uchar(stored[i]);
+        const uchar b = uchar(searched[i]);
+        if (a == b)
+            continue;
+        const bool slashA = a == '/' || a == '\\';
+        const bool slashB = b == '/' || b == '\\';
+        if (slashA && slashB)
+            continue;
+        return int(a) - int(b);
+    }
+    return 0;
+}
+
+// --- Entries ------------------------------------------------------------------------
+
+int LoadMyHdr(CMyFileHdr& hdr, QIODevice* file, const char* record, const char* end, bool readLocal)
+{
+    hdr = CMyFileHdr();
+    hdr.compressedSize = Le32(record + 20);
+    hdr.uncompressedSize = Le32(record + 24);
+    hdr.localHeaderOffset = Le32(record + 42);
+
+    const bool bigUncompressed = hdr.uncompressedSize == 0xFFFFFFFFu;
+    const bool bigCompressed = hdr.compressedSize == 0xFFFFFFFFu;
+    const bool bigOffset = hdr.localHeaderOffset == 0xFFFFFFFFu;
+    if (bigUncompressed || bigCompressed || bigOffset) {
+        const char* extra = ExtraField(record, end);
+        int length = 0;
+        const char* block = extra ? FindExtraBlock(extra, ExtraLength(record), kZip64FieldId, length) : nullptr;
+        const int needed = 8 * (int(bigUncompressed) + int(bigCompressed) + int(bigOffset));
+        if (!block || length < needed)
+            return -2;
+        if (bigUncompressed) {
+            hdr.uncompressedSize = Le64(block);
+            block += 8;
+        }
+        if (bigCompressed) {
+            hdr.compressedSize = Le64(block);
+            block += 8;
+        }
+        if (bigOffset)
+            hdr.localHeaderOffset = Le64(block);
+    }
+
+    if (!readLocal)
+        return 0;
+    if (!file)
+        return -1;
+    CPositionKeeper keeper(*file);
+    char local[kLocalHeaderSize];
+    if (hdr.localHeaderOffset > quint64(file->size())
+        || !ReadAt(*file, qint64(hdr.localHeaderOffset), local, kLocalHeaderSize))
+        return -1;
+    hdr.localEntrySize = kLocalHeaderSize + quint64(Le16(local + 26)) + Le16(local + 28) + hdr.compressedSize;
+    if (Le16(local + 6) & 0x8) {
+        char descriptor[16];
+        const quint64 at = hdr.localHeaderOffset + hdr.localEntrySize;
+        if (at > quint64(file->size()) || !ReadAt(*file, qint64(at), descriptor, sizeof(descriptor)))
+            return -1;
+        hdr.localEntrySize += Le32(descriptor) == kDataDescriptorSig ? 16 : 12;
+    }
+    return 0;
+}
+
+int ZipReadAesPVInfo(QIODevice& file, const char* record, const char* end, const CMyFileHdr& hdr,
+                     CZipAesPVInfo& info)
+{
+    const int strength = AesStrength(record, end);
+    if (strength == 0)
+        return 0;
+    CPositionKeeper keeper(file);
+    char local[kLocalHeaderSize];
+    if (hdr.localHeaderOffset > quint64(file.size())
+        || !ReadAt(file, qint64(hdr.localHeaderOffset), local, kLocalHeaderSize))
+        return -1;
+    const qint64 data = qint64(hdr.localHeaderOffset) + kLocalHeaderSize + Le16(local + 26) + Le16(local + 28);
+    const int saltLength = 4 * strength + 4;
+    char buffer[18];
+    if (!ReadAt(file, data, buffer, saltLength + 2))
+        return -1;
+    info.strength = strength;
+    std::memcpy(info.salt, buffer, size_t(saltLength));
+    std::memcpy(info.verifier, buffer + saltLength, 2);
+    return 1;
+}
+
+bool VerifyPass(QIODevice& file, const char* record, const char* end, const CMyFileHdr& hdr,
+                const QByteArray& password)
+{
+    CZipAesPVInfo info;
+    const int found = ZipReadAesPVInfo(file, record, end, hdr, info);
+    if (found == 0)
+        return true;
+    if (found < 0)
+        return false;
+    return VerifyPassByPVInfo(password, info.strength, info.salt, info.verifier);
+}
+
+bool VerifyPassByPVInfo(const QByteArray& password, int strength, const uchar* salt, const uchar* verifier)
+{
+    if (strength < 1 || strength > 3 || !salt || !verifier)
+        return false;
+    const size_t keyLength = size_t(8 * strength + 8);
+    const size_t saltLength = size_t(4 * strength + 4);
+    // Encryption key, authentication key, then the 2-byte verification value.
+    CryptoPP::byte derived[2 * 32 + 2];
+    const size_t derivedLength = 2 * keyLength + 2;
+    CryptoPP::PKCS5_PBKDF2_HMAC<CryptoPP::SHA1> kdf;
+    kdf.DeriveKey(derived, derivedLength, 0, reinterpret_cast<const CryptoPP::byte*>(password.constData()),
+                  size_t(password.size()), salt, saltLength, kPbkdf2Rounds);
+    return derived[derivedLength - 2] == verifier[0] && derived[derivedLength - 1] == verifier[1];
+}
+
+int ZipFindFile(zip_fileinfo2& info, const CZipCentralDir& dir, const QByteArray& name, int* index, int from)
+{
+    const int i = dir.Find(name, false, from);
+    if (i < 0)
+        return 2;
+    const char* record = dir.Record(i);
+    CMyFileHdr hdr;
+    if (LoadMyHdr(hdr, nullptr, record, dir.End(), false) != 0)
+        return -2;
+
+    info = zip_fileinfo2();
+    info.dosDate = Le32(record + 12);
+    const quint32 time = info.dosDate & 0xFFFF;
+    const quint32 date = info.dosDate >> 16;
+    info.tmu_date.tm_sec = (time & 0x1F) * 2;
+    info.tmu_date.tm_min = (time >> 5) & 0x3F;
+    info.tmu_date.tm_hour = time >> 11;
+    info.tmu_date.tm_mday = date & 0x1F;
+    const quint32 month = (date >> 5) & 0xF;
+    info.tmu_date.tm_mon = month > 0 ? month - 1 : 0;
+    info.tmu_date.tm_year = (date >> 9) + 1980;
+    info.external_fa = Le32(record + 38);
+    info.uncompressed_size = hdr.uncompressedSize;
+    info.compressed_size = hdr.compressedSize;
+    if (index)
+        *index = i;
+    return 0;
+}
+
+int ZipDeleteFile(zip_t* zip, const CZipCentralDir& dir, QIODevice& file, const QByteArray& name,
+                  ZipListener* listener)
+{
+    if (!zip || name.isEmpty())
+        return 0;
+    const char last = name.at(name.size() - 1);
+    const bool prefix = last == '/' || last == '\\';
+
+    // Every live entry of the handle that matches, staged ones included.
+    QList<zip_uint64_t> matches;
+    const zip_int64_t count = zip_get_num_entries(zip, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* stored = zip_get_name(zip, zip_uint64_t(i), ZIP_FL_ENC_RAW);
+        if (!stored)
+            continue; // deleted already
+        if (ZipStrCmp(stored, int(std::strlen(stored)), name.constData(), name.size(), prefix) == 0)
+            matches.append(zip_uint64_t(i));
+    }
+
+    // The passwords are settled first, so that a refusal deletes nothing.
+    bool asked = false;
+    for (const zip_uint64_t i : qAsConst(matches)) {
+        // Entry i of the handle is header i of the file's directory as long
+        // as it is unchanged; a staged entry has no data in the file yet.
+        const bool original = i < zip_uint64_t(dir.Records().size());
+        if (!original)
+            continue;
+        const char* record = dir.Record(int(i));
+        const char* stored = zip_get_name(zip, i, ZIP_FL_ENC_RAW | ZIP_FL_UNCHANGED);
+        if (!stored || ZipRecordName(record) != QByteArray(stored))
+            continue;
+        if (ZipRecordMethod(record) != kMethodAes || !listener || AesStrength(record, dir.End()) == 0)
+            continue;
+        CMyFileHdr hdr;
+        const int loaded = LoadMyHdr(hdr, &file, record, dir.End(), false);
+        if (loaded != 0)
+            return loaded;
+        for (;;) {
+            const QByteArray password = listener->GetPass(asked);
+            asked = true;
+            if (password.isEmpty())
+                return -9;
+            if (VerifyPass(file, record, dir.End(), hdr, password))
+                break;
+        }
+        // The next entry starts with the password that fitted here.
+        asked = false;
+    }
+
+    for (int k = 0; k < matches.size(); ++k) {
+        if (zip_delete(zip, matches.at(k)) != 0) {
+            for (int j = 0; j < k; ++j)
+                zip_unchange(zip, matches.at(j));
+            return -1;
+        }
+    }
+    return 0;
+}

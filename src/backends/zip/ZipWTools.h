@@ -1,0 +1,158 @@
+#pragma once
+// ZIP central-directory tools: our own reading of an archive file's central
+// directory (end records, Zip64 end records, file headers, Zip64 and
+// WinZip-AES extra fields), the lookup of an entry by name, the check of a
+// password against the salt and verification value of a WinZip-AES entry,
+// and the deletion of entries from an archive opened for changes.
+//
+// Names are compared byte by byte, letter case counting, with "/" and "\"
+// taken as equal. A name ending in "/" or "\" given to ZipDeleteFile is a
+// folder: every entry whose name begins with it goes.
+//
+// Deletion never moves bytes inside the archive: it marks the entries as
+// deleted in the libzip handle, and the deletion becomes real when the
+// handle is committed (a new archive renamed over the old one, see
+// ZipIo.h); a failed or cancelled commit leaves the archive as it was.
+//
+// Contract: plain functions on the calling thread (the writer's worker, or a
+// reader's); no locks, nothing thrown. The file given is a readable device
+// positioned anywhere; the functions that read it put its position back.
+// Values read from the archive are bounded before they size a buffer: a
+// directory larger than the file or than kMaxCentralDirSize is damage (-3).
+#include <QByteArray>
+#include <QIODevice>
+#include <QList>
+
+#include <zip.h>
+
+// The largest central directory read into memory (bytes).
+constexpr qint64 kMaxCentralDirSize = qint64(512) << 20;
+
+// Broken-down DOS time of an entry: month 0 to 11, full year.
+struct CZipTm
+{
+    quint32 tm_sec = 0;
+    quint32 tm_min = 0;
+    quint32 tm_hour = 0;
+    quint32 tm_mday = 0;
+    quint32 tm_mon = 0;
+    quint32 tm_year = 0;
+};
+
+// One entry as the replace question needs it.
+struct zip_fileinfo2
+{
+    CZipTm tmu_date;
+    quint32 dosDate = 0;      // DOS time in the low, DOS date in the high 16 bits
+    quint32 internal_fa = 0;  // not filled
+    quint32 external_fa = 0;
+    quint64 uncompressed_size = 0;
+    quint64 compressed_size = 0;
+};
+
+// Answers the password requests of deletions of WinZip-AES entries.
+class ZipListener
+{
+public:
+    virtual ~ZipListener();
+    // The password as UTF-8 bytes; empty when the user gave none.
+    // `wrongPassword`: the previous answer did not fit.
+    virtual QByteArray GetPass(bool wrongPassword) = 0;
+};
+
+// The resolved numbers of one entry.
+struct CMyFileHdr
+{
+    quint64 uncompressedSize = 0;
+    quint64 compressedSize = 0;
+    quint64 localHeaderOffset = 0;
+    // Local header with name and extra field, data, data descriptor; only
+    // when the local header was read.
+    quint64 localEntrySize = 0;
+};
+
+// The salt and password verification value of a WinZip-AES entry.
+struct CZipAesPVInfo
+{
+    int strength = 0;      // 1 AES-128, 2 AES-192, 3 AES-256
+    uchar salt[16] = {};   // 4 * strength + 4 bytes used
+    uchar verifier[2] = {};
+};
+
+// The central directory of one archive file.
+class CZipCentralDir
+{
+public:
+    // Reads the directory of the archive in `file`: 0; -3 when there is no
+    // end record, the records contradict each other or the directory is too
+    // large; -1 when reading fails. The file position is put back.
+    int Load(QIODevice& file);
+    void Clear();
+    bool IsLoaded() const { return m_Loaded; }
+
+    // The directory's bytes, and the offsets of its file headers in them in
+    // directory order (header i is the entry libzip numbers i).
+    const QByteArray& Bytes() const { return m_Bytes; }
+    const QList<int>& Records() const { return m_Records; }
+    const char* Record(int i) const { return m_Bytes.constData() + m_Records.at(i); }
+    const char* End() const { return m_Bytes.constData() + m_Bytes.size(); }
+
+    // Index of the first header at or after `from` whose name matches
+    // (prefix: begins with `name`); -1 when none.
+    int Find(const QByteArray& name, bool prefix, int from = 0) const;
+
+private:
+    QByteArray m_Bytes;
+    QList<int> m_Records;
+    bool m_Loaded = false;
+};
+
+// Fields of a central file header (`record` points at its signature).
+int ZipRecordMethod(const char* record);
+QByteArray ZipRecordName(const char* record);
+// Size of the whole header with name, extra field and comment.
+int ZipRecordSize(const char* record);
+
+// 0 when the names match: the lengths are equal (prefix: the stored name is
+// at least as long), "/" equals "\", every other byte is identical. Else the
+// length difference or the difference of the first differing bytes.
+int ZipStrCmp(const char* stored, int storedLength, const char* searched, int searchedLength, bool prefix);
+
+// Sizes and local-header offset of the entry of `record`, from the 32-bit
+// fields or, where those hold 0xFFFFFFFF, from its Zip64 field (-2 when that
+// is missing or too short). With `readLocal` the local header is read from
+// `file` for the local entry size (-1 when that fails; `file` may be null
+// without it). 0 on success.
+int LoadMyHdr(CMyFileHdr& hdr, QIODevice* file, const char* record, const char* end, bool readLocal);
+
+// Reads the WinZip-AES data of the entry: 1 with `info` filled; 0 when the
+// header has no WinZip-AES field with a valid strength; -1 when the local
+// header or the salt cannot be read.
+int ZipReadAesPVInfo(QIODevice& file, const char* record, const char* end, const CMyFileHdr& hdr,
+                     CZipAesPVInfo& info);
+
+// True when `password` (UTF-8 bytes) opens the entry of `record`; true also
+// for an entry without a WinZip-AES field. False when its data cannot be read.
+bool VerifyPass(QIODevice& file, const char* record, const char* end, const CMyFileHdr& hdr,
+                const QByteArray& password);
+
+// True when the password yields `verifier` for `salt` under the WinZip-AES
+// key derivation (PBKDF2-HMAC-SHA1, 1000 rounds) of the given strength (1,
+// 2 or 3; any other strength gives false). Any password length is derived.
+bool VerifyPassByPVInfo(const QByteArray& password, int strength, const uchar* salt, const uchar* verifier);
+
+// Looks for the first entry named exactly `name` at header index `from` or
+// later: 0 with `info` filled (and its header index in *index); 2 when there
+// is none; -2 when its Zip64 field cannot be read.
+int ZipFindFile(zip_fileinfo2& info, const CZipCentralDir& dir, const QByteArray& name, int* index = nullptr,
+                int from = 0);
+
+// Deletes every entry named `name` (a folder: every entry below it, and the
+// folder entry) from the open handle `zip`, whose archive file is `file` and
+// its directory `dir`. A WinZip-AES entry goes only once the listener's
+// password verifies (asked again with the wrong-password flag until it does).
+// Returns 0 (also when nothing matched), -2 (unreadable Zip64 field), -9 (no
+// password given) or -1 (libzip refused); on failure no entry of this call
+// is deleted.
+int ZipDeleteFile(zip_t* zip, const CZipCentralDir& dir, QIODevice& file, const QByteArray& name,
+                  ZipListener* listener);

@@ -1,0 +1,399 @@
+// The ZIP writer: archives it writes, with and without a password, are
+// accepted by other tools byte for byte (7z, unzip), keep Unix modes, carry
+// Zip64 records only where needed and UTF-8 names with bit 11 clear; adding
+// to an existing archive, the replace question, and failures that leave the
+// archive as it was.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "backends/zip/ArcZIP.h"
+#include "backends/zip/UnarcZIP.h"
+#include "backends/zip/ZipWTools.h"
+#include "operations/ProgressEmiter.h"
+#include "support/FakeUnarc.h"
+#include "support/ScriptedQuestions.h"
+#include "support/ZipTestKit.h"
+
+using namespace ZipTestKit;
+
+namespace
+{
+quint16 Le16(const char* p)
+{
+    return quint16(uchar(p[0]) | (uchar(p[1]) << 8));
+}
+
+// The entry names of an archive file, in directory order.
+QStringList Names(const QString& archive)
+{
+    QFile file(archive);
+    CZipCentralDir dir;
+    if (!file.open(QIODevice::ReadOnly) || dir.Load(file) != 0)
+        return {QStringLiteral("<unreadable>")};
+    QStringList names;
+    for (int i = 0; i < dir.Records().size(); ++i)
+        names << QString::fromUtf8(ZipRecordName(dir.Record(i)));
+    return names;
+}
+
+// Writes the sources into the archive on a worker thread, as a worker does.
+int WriteArchive(CArcZIP& arc, const QString& archive, const QStringList& sources, const QString& inArcFolder = QString())
+{
+    return RunOnWorker(arc.m_Emiter, [&]() {
+        int rc = arc.CreateArcImpl(archive);
+        if (rc != 0)
+            return rc;
+        for (const QString& source : sources)
+        {
+            rc = arc.AddItem2Archive(source, inArcFolder);
+            if (rc != 0)
+                return rc;
+        }
+        rc = arc.WriteItems2Arc();
+        const int closed = arc.CloseArc();
+        return rc != 0 ? rc : closed;
+    });
+}
+
+QStringList Leftovers(const QString& folder)
+{
+    return QDir(folder).entryList(QStringList() << QStringLiteral("*.tmp"), QDir::Files | QDir::Hidden);
+}
+
+class ZipWriter : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp.isValid());
+        ScriptedQuestions::Reset();
+        ResetFakeSkipAnswers();
+    }
+
+    QString Path(const QString& relative) const { return tmp.filePath(relative); }
+
+    // A small tree of sources under src/.
+    QString MakeSources()
+    {
+        const QString src = Path(QStringLiteral("src"));
+        EXPECT_TRUE(WriteFile(src + "/big.txt", Text(3 * 1048576 + 77)));
+        EXPECT_TRUE(WriteFile(src + "/noise.bin", Noise(300000)));
+        EXPECT_TRUE(WriteFile(src + "/empty.txt", QByteArray()));
+        EXPECT_TRUE(WriteFile(src + QString::fromUtf8("/Привет мир.txt"), "hello"));
+        EXPECT_TRUE(WriteFile(src + "/tool.sh", "#!/bin/sh\necho hi\n"));
+        EXPECT_TRUE(QFile::setPermissions(src + "/tool.sh", QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                             | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                                             | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                                             | QFileDevice::ExeOther));
+        EXPECT_TRUE(WriteFile(src + "/sub/inner.txt", Text(5000, "inner")));
+        EXPECT_TRUE(QDir().mkpath(src + "/sub/emptydir"));
+        return src;
+    }
+
+    QTemporaryDir tmp;
+};
+
+struct CRoundTrip
+{
+    const char* label;
+    const char* password;
+};
+
+class ZipWriterRoundTrip : public ZipWriter, public ::testing::WithParamInterface<CRoundTrip>
+{
+};
+
+TEST_P(ZipWriterRoundTrip, OtherToolsReadWhatWeWrite)
+{
+    if (!HaveTool("7z") || !HaveTool("unzip"))
+        GTEST_SKIP() << "7z or unzip not installed";
+    const QString password = QString::fromUtf8(GetParam().password);
+    const QString src = MakeSources();
+    const QString archive = Path("out.zip");
+
+    CArcZIP arc;
+    arc.m_Emiter->m_password = password;
+    ASSERT_EQ(0, WriteArchive(arc, archive, {src}));
+    EXPECT_TRUE(Leftovers(tmp.path()).isEmpty());
+
+    const QString p = QStringLiteral("-p") + password;
+    const CToolResult test = RunTool("7z", {"t", p, archive});
+    EXPECT_EQ(0, test.exitCode) << test.output.constData();
+    if (password.isEmpty())
+    {
+        const CToolResult unzip = RunTool("unzip", {"-t", archive});
+        EXPECT_EQ(0, unzip.exitCode) << unzip.output.constData();
+    }
+    else
+    {
+        const CToolResult wrong = RunTool("7z", {"t", "-pwrong", archive});
+        EXPECT_NE(0, wrong.exitCode);
+        EXPECT_TRUE(wrong.output.contains("Wrong password")) << wrong.output.constData();
+        const CToolResult listing = RunTool("7z", {"l", "-slt", p, archive});
+        EXPECT_TRUE(listing.output.contains("AES-256 Deflate")) << listing.output.constData();
+    }
+
+    const QString out = Path("x");
+    const CToolResult extract = RunTool("7z", {"x", p, "-o" + out, archive});
+    ASSERT_EQ(0, extract.exitCode) << extract.output.constData();
+    EXPECT_EQ(Tree(src), Tree(out + "/src"));
+    // The Unix mode travels in the external attributes.
+    EXPECT_TRUE(QFileInfo(out + "/src/tool.sh").permissions() & QFileDevice::ExeOther);
+    EXPECT_FALSE(QFileInfo(out + "/src/sub/inner.txt").permissions() & QFileDevice::ExeOwner);
+
+    // Names as UTF-8 bytes, marked by bit 11 where they are not plain ASCII;
+    // no Zip64 field on these small entries, in the directory or in the local
+    // headers; folders end in "/".
+    QFile file(archive);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    CZipCentralDir dir;
+    ASSERT_EQ(0, dir.Load(file));
+    const QByteArray bytes = file.readAll();
+    QStringList names;
+    for (int i = 0; i < dir.Records().size(); ++i)
+    {
+        const char* record = dir.Record(i);
+        names << QString::fromUtf8(ZipRecordName(record));
+        const bool ascii = names.last().toLatin1() == ZipRecordName(record);
+        EXPECT_EQ(ascii ? 0 : 0x800, Le16(record + 8) & 0x800) << names.last().toStdString();
+        EXPECT_EQ(3, uchar(record[5])) << "made on Unix";
+        CMyFileHdr hdr;
+        ASSERT_EQ(0, LoadMyHdr(hdr, &file, record, dir.End(), false));
+        const char* local = bytes.constData() + hdr.localHeaderOffset;
+        const int nameLength = Le16(local + 26);
+        const int extraLength = Le16(local + 28);
+        for (int at = 0; at + 4 <= extraLength; at += 4 + Le16(local + 30 + nameLength + at + 2))
+            EXPECT_NE(1, Le16(local + 30 + nameLength + at)) << "Zip64 field in " << names.last().toStdString();
+        const char* extra = record + 46 + Le16(record + 28);
+        for (int at = 0; at + 4 <= Le16(record + 30); at += 4 + Le16(extra + at + 2))
+            EXPECT_NE(1, Le16(extra + at)) << "Zip64 field in " << names.last().toStdString();
+    }
+    EXPECT_TRUE(names.contains(QString::fromUtf8("src/Привет мир.txt")));
+    EXPECT_TRUE(names.contains("src/sub/emptydir/"));
+    EXPECT_TRUE(names.contains("src/"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Passwords, ZipWriterRoundTrip,
+                         ::testing::Values(CRoundTrip{"plain", ""}, CRoundTrip{"ascii", "secret"},
+                                           CRoundTrip{"utf8", "pä$$wörd"}),
+                         [](const ::testing::TestParamInfo<CRoundTrip>& info) { return info.param.label; });
+
+TEST_F(ZipWriter, OurReaderExtractsWhatWeWriteWithPassword)
+{
+    const QString src = MakeSources();
+    const QString archive = Path("enc.zip");
+    CArcZIP arc;
+    arc.m_Emiter->m_password = "geheim";
+    ASSERT_EQ(0, WriteArchive(arc, archive, {src}));
+
+    CUnarcZIP reader;
+    ASSERT_EQ(0, reader.OpenArc(archive));
+    ASSERT_EQ(0, reader.GenerateAFS());
+    ScriptedQuestions::PushPassword("geheim");
+    const QString out = Path("ours");
+    EXPECT_EQ(0, RunOnWorker(reader.m_Emiter, [&]() { return reader.ExtractAll(out); }));
+    EXPECT_EQ(Tree(src), Tree(out + "/src"));
+    EXPECT_TRUE(QFileInfo(out + "/src/tool.sh").permissions() & QFileDevice::ExeOwner);
+}
+
+TEST_F(ZipWriter, NothingToWriteCreatesNoFile)
+{
+    CArcZIP arc;
+    EXPECT_EQ(0, arc.CreateArcImpl(Path("none.zip")));
+    EXPECT_EQ(-27, arc.WriteItems2Arc());
+    EXPECT_EQ(0, arc.CloseArc());
+    EXPECT_FALSE(QFileInfo::exists(Path("none.zip")));
+}
+
+TEST_F(ZipWriter, FolderOfTheArchiveIsCreated)
+{
+    ASSERT_TRUE(WriteFile(Path("a.txt"), "a"));
+    CArcZIP arc;
+    const QString archive = Path("deep/er/out.zip");
+    EXPECT_EQ(0, WriteArchive(arc, archive, {Path("a.txt")}));
+    EXPECT_EQ(QStringList{"a.txt"}, Names(archive));
+}
+
+TEST_F(ZipWriter, CreatingOverAnExistingArchiveAddsToIt)
+{
+    ASSERT_TRUE(WriteFile(Path("a.txt"), "a"));
+    ASSERT_TRUE(WriteFile(Path("b.txt"), "b"));
+    ASSERT_TRUE(QDir().mkpath(Path("folder/inside")));
+    ASSERT_TRUE(WriteFile(Path("folder/inside/c.txt"), "c"));
+    const QString archive = Path("out.zip");
+    {
+        CArcZIP arc;
+        ASSERT_EQ(0, WriteArchive(arc, archive, {Path("a.txt")}));
+    }
+    {
+        CArcZIP arc;
+        ASSERT_EQ(0, WriteArchive(arc, archive, {Path("b.txt"), Path("folder")}));
+    }
+    // Adding a folder adds the entries of its files, not the folder entries.
+    EXPECT_EQ((QStringList{"a.txt", "b.txt", "folder/inside/c.txt"}), Names(archive));
+}
+
+TEST_F(ZipWriter, CreatingOverAFileThatIsNoArchiveFailsAndKeepsIt)
+{
+    ASSERT_TRUE(WriteFile(Path("notes.zip"), "just some notes"));
+    CArcZIP arc;
+    EXPECT_NE(0, arc.CreateArcImpl(Path("notes.zip")));
+    EXPECT_EQ(QByteArray("just some notes"), ReadFile(Path("notes.zip")));
+}
+
+TEST_F(ZipWriter, ReplaceQuestionAndItsAnswers)
+{
+    const QString archive = Path("out.zip");
+    ASSERT_TRUE(WriteFile(Path("v1/a.txt"), "old a"));
+    ASSERT_TRUE(WriteFile(Path("v1/b.txt"), "old b"));
+    ASSERT_TRUE(WriteFile(Path("v1/c.txt"), "old c"));
+    {
+        CArcZIP arc;
+        ASSERT_EQ(0, WriteArchive(arc, archive, {Path("v1/a.txt"), Path("v1/b.txt"), Path("v1/c.txt")}));
+    }
+    ASSERT_TRUE(WriteFile(Path("v2/a.txt"), "new a"));
+    ASSERT_TRUE(WriteFile(Path("v2/b.txt"), "new b"));
+    ASSERT_TRUE(WriteFile(Path("v2/c.txt"), "new c"));
+
+    // Replace the first, then skip all.
+    CBidFileInfo replace;
+    replace.overwrite = CFMD_REPLACE;
+    CBidFileInfo skipAll;
+    skipAll.overwrite = CFMD_SKIP_ALL;
+    ScriptedQuestions::PushOverwrite(replace);
+    ScriptedQuestions::PushOverwrite(skipAll);
+    {
+        CArcZIP arc;
+        ASSERT_EQ(0, WriteArchive(arc, archive, {Path("v2/a.txt"), Path("v2/b.txt"), Path("v2/c.txt")}));
+    }
+    const QList<CAskedQuestion> asked = ScriptedQuestions::Asked();
+    ASSERT_EQ(2, asked.size());
+    for (const CAskedQuestion& q : asked)
+    {
+        EXPECT_EQ("AskOverwriteFile", q.function);
+        EXPECT_EQ(15, q.mode);
+    }
+    // The replaced entry goes to the end; the others stay as they were.
+    EXPECT_EQ((QStringList{"b.txt", "c.txt", "a.txt"}), Names(archive));
+
+    CUnarcZIP reader;
+    ASSERT_EQ(0, reader.OpenArc(archive));
+    ASSERT_EQ(0, reader.GenerateAFS());
+    EXPECT_EQ(0, RunOnWorker(reader.m_Emiter, [&]() { return reader.ExtractAll(Path("check")); }));
+    EXPECT_EQ(QByteArray("new a"), ReadFile(Path("check/a.txt")));
+    EXPECT_EQ(QByteArray("old b"), ReadFile(Path("check/b.txt")));
+    EXPECT_EQ(QByteArray("old c"), ReadFile(Path("check/c.txt")));
+
+    // Without the flag, entries are replaced without a question.
+    ScriptedQuestions::Reset();
+    ASSERT_TRUE(WriteFile(Path("v3/b.txt"), "newest b"));
+    {
+        CArcZIP arc;
+        arc.m_AskBeforeReplace = false;
+        ASSERT_EQ(0, WriteArchive(arc, archive, {Path("v3/b.txt")}));
+    }
+    EXPECT_TRUE(ScriptedQuestions::Asked().isEmpty());
+    EXPECT_EQ((QStringList{"c.txt", "a.txt", "b.txt"}), Names(archive));
+}
+
+TEST_F(ZipWriter, FailedReplaceKeepsTheOldEntryAndArchive)
+{
+    const QString archive = Path("out.zip");
+    ASSERT_TRUE(WriteFile(Path("v1/a.txt"), "old a"));
+    {
+        CArcZIP arc;
+        ASSERT_EQ(0, WriteArchive(arc, archive, {Path("v1/a.txt")}));
+    }
+    const QByteArray before = ReadFile(archive);
+
+    // The new source vanishes after it was collected: its data can never be
+    // read, so the old entry must survive.
+    ASSERT_TRUE(WriteFile(Path("v2/a.txt"), "new a"));
+    CArcZIP arc;
+    arc.m_AskBeforeReplace = false;
+    const int rc = RunOnWorker(arc.m_Emiter, [&]() {
+        int r = arc.CreateArcImpl(archive);
+        if (r == 0)
+            r = arc.AddItem2Archive(Path("v2/a.txt"), QString());
+        QFile::remove(Path("v2/a.txt"));
+        if (r == 0)
+            r = arc.WriteItems2Arc();
+        arc.CloseArc();
+        return r;
+    });
+    EXPECT_NE(0, rc);
+    EXPECT_EQ(before, ReadFile(archive));
+    EXPECT_TRUE(Leftovers(tmp.path()).isEmpty());
+}
+
+TEST_F(ZipWriter, CancelLeavesTheArchiveAsItWas)
+{
+    const QString archive = Path("out.zip");
+    ASSERT_TRUE(WriteFile(Path("a.txt"), "a"));
+    ASSERT_TRUE(WriteFile(Path("b.txt"), "b"));
+    {
+        CArcZIP arc;
+        ASSERT_EQ(0, WriteArchive(arc, archive, {Path("a.txt")}));
+    }
+    const QByteArray before = ReadFile(archive);
+    CArcZIP arc;
+    const int rc = RunOnWorker(arc.m_Emiter, [&]() {
+        int r = arc.CreateArcImpl(archive);
+        if (r == 0)
+            r = arc.AddItem2Archive(Path("b.txt"), QString());
+        arc.m_Emiter->Abort();
+        if (r == 0)
+            r = arc.WriteItems2Arc();
+        arc.CloseArc();
+        return r;
+    });
+    EXPECT_EQ(-9, rc);
+    EXPECT_EQ(before, ReadFile(archive));
+    EXPECT_TRUE(Leftovers(tmp.path()).isEmpty());
+}
+
+TEST_F(ZipWriter, NewArchiveCancelledWritesNothing)
+{
+    ASSERT_TRUE(WriteFile(Path("a.txt"), Text(100000)));
+    CArcZIP arc;
+    const int rc = RunOnWorker(arc.m_Emiter, [&]() {
+        int r = arc.CreateArcImpl(Path("new.zip"));
+        if (r == 0)
+            r = arc.AddItem2Archive(Path("a.txt"), QString());
+        arc.m_Emiter->Abort();
+        if (r == 0)
+            r = arc.WriteItems2Arc();
+        arc.CloseArc();
+        return r;
+    });
+    EXPECT_EQ(-9, rc);
+    EXPECT_FALSE(QFileInfo::exists(Path("new.zip")));
+    EXPECT_TRUE(Leftovers(tmp.path()).isEmpty());
+}
+
+TEST_F(ZipWriter, EntriesGoBelowTheInArchiveFolder)
+{
+    ASSERT_TRUE(WriteFile(Path("a.txt"), "a"));
+    CArcZIP arc;
+    ASSERT_EQ(0, WriteArchive(arc, Path("out.zip"), {Path("a.txt")}, QStringLiteral("docs/2024")));
+    EXPECT_EQ(QStringList{"docs/2024/a.txt"}, Names(Path("out.zip")));
+}
+
+TEST_F(ZipWriter, WriterBasics)
+{
+    CArcZIP arc;
+    EXPECT_EQ("zip", arc.GetDefExt());
+    EXPECT_TRUE(arc.DirectManipulationSupport());
+    arc.m_RewriteAll = true;
+    EXPECT_FALSE(arc.DirectManipulationSupport());
+    EXPECT_FALSE(arc.IsOpen());
+    EXPECT_NE(0, arc.OpenArcImpl(Path("missing.zip")));
+}
+
+} // namespace

@@ -12,6 +12,24 @@ using TestApp = QCoreApplication;
 using TestApp = QApplication;
 #endif
 
+// Qt's platform plug-ins and font machinery keep allocations for the life of
+// the process; the leak checker should report only our own. Built in, so that
+// a test program run by hand or by ctest's discovery needs no environment.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libQt5Gui.so\n"
+           "leak:libQt5Widgets.so\n"
+           "leak:libQt5Core.so\n"
+           "leak:libqoffscreen.so\n"
+           "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+
 int main(int argc, char** argv)
 {
     CThreadChecker::GetInstance();

@@ -42,30 +42,6 @@ QByteArray UpToNul(const QByteArray& raw)
     return nul < 0 ? raw : raw.left(nul);
 }
 
-// Closes an open entry when it goes out of scope (also when the cancel token
-// throws while the entry is being written).
-class CEntryCloser
-{
-public:
-    explicit CEntryCloser(zip_file_t*& file)
-        : m_File(file)
-    {
-    }
-    ~CEntryCloser() { Close(); }
-    // libzip's error code of the entry (0 when it is fine).
-    int Close()
-    {
-        if (!m_File)
-            return 0;
-        const int rc = zip_fclose(m_File);
-        m_File = nullptr;
-        return rc;
-    }
-
-private:
-    zip_file_t*& m_File;
-};
-
 } // namespace
 
 CUnarcZIP::CUnarcZIP() = default;
@@ -103,6 +79,14 @@ int CUnarcZIP::OpenArcImpl(const QString& path)
     const int rc = m_Impl.Open(path);
     if (rc != 0)
         return rc == kCancelled ? kCancelled : kFailed;
+    // Our own reading of the directory supplies what libzip keeps to itself
+    // (the WinZip-AES fields); without it those entries go through libzip.
+    m_Dir.Clear();
+    QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
+    if (file->open(QIODevice::ReadOnly)) {
+        m_Dir.Load(*file);
+        file->close();
+    }
     m_Opened = true;
     return 0;
 }
@@ -110,6 +94,7 @@ int CUnarcZIP::OpenArcImpl(const QString& path)
 int CUnarcZIP::CloseArcImpl()
 {
     m_Impl.Close();
+    m_Dir.Clear();
     m_Positions.clear();
     m_Opened = false;
     return 0;
@@ -324,60 +309,25 @@ void CUnarcZIP::SetTimeAndMode(const QString& path, const CItemDescr& item)
     }
 }
 
-int CUnarcZIP::EntryError(int zipError)
+int CUnarcZIP::TryOpenFile(zip_uint64_t index, CZipEntryReader& entry, QByteArray& chunk)
 {
-    if (const qint64 code = m_Impl.Io().TakePending())
-        return int(code);
-    switch (zipError) {
-    case ZIP_ER_NOPASSWD:
-    case ZIP_ER_WRONGPASSWD:
-        return kWrongPassword;
-    case ZIP_ER_CRC:
-    case ZIP_ER_ZLIB:
-    case ZIP_ER_COMPRESSED_DATA:
-    case ZIP_ER_INCONS:
-    case ZIP_ER_EOF:
-        return kDamaged;
-    default:
-        return kFailed;
-    }
-}
-
-int CUnarcZIP::TryOpenFile(zip_uint64_t index, zip_file_t*& file, QByteArray& chunk)
-{
-    zip_t* zip = m_Impl.Handle();
-    zip_stat_t st;
-    zip_stat_init(&st);
-    zip_stat_index(zip, index, 0, &st);
-    const bool encrypted = (st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE;
-
     bool asked = false;
     for (;;) {
-        const QByteArray password = m_Emiter->m_password.toUtf8();
-        m_Impl.Io().TakePending();
-        zip_error_clear(zip);
-        file = password.isEmpty() ? zip_fopen_index(zip, index, 0)
-                                  : zip_fopen_index_encrypted(zip, index, 0, password.constData());
-        int zipError = ZIP_ER_OK;
-        if (file) {
+        int rc = entry.Open(index, m_Emiter->m_password.toUtf8());
+        if (rc == 0) {
             chunk.resize(int(kChunk));
-            const zip_int64_t n = zip_fread(file, chunk.data(), zip_uint64_t(kChunk));
+            const qint64 n = entry.Read(chunk.data(), kChunk);
             if (n >= 0) {
                 chunk.resize(int(n));
                 return 0;
             }
-            zipError = zip_error_code_zip(zip_file_get_error(file));
-            zip_fclose(file);
-            file = nullptr;
-        } else {
-            zipError = zip_error_code_zip(zip_get_error(zip));
+            rc = int(n);
         }
         chunk.clear();
-
-        const int rc = EntryError(zipError);
-        // A traditional password that passes the one-byte check but is
-        // wrong shows as damaged data right at the start.
-        const bool passwordProblem = rc == kWrongPassword || (encrypted && rc == kDamaged);
+        // A traditional password that passes the one-byte check but is wrong
+        // shows as damaged data right at the start.
+        const bool passwordProblem = rc == kWrongPassword || (entry.Encrypted() && rc == kDamaged);
+        entry.Close();
         if (!passwordProblem)
             return rc;
         if (asked || !AskPassword(false)) {
@@ -391,12 +341,11 @@ int CUnarcZIP::TryOpenFile(zip_uint64_t index, zip_file_t*& file, QByteArray& ch
 
 int CUnarcZIP::ExtractCurrentFile(const QString& target, const CItemDescr& item, zip_uint64_t index)
 {
-    zip_file_t* entry = nullptr;
+    CZipEntryReader entry(m_Impl.Handle(), m_Impl.Io(), m_Dir);
     QByteArray chunk;
     int rc = TryOpenFile(index, entry, chunk);
     if (rc != 0)
         return rc;
-    CEntryCloser closer(entry);
 
     if (m_Emiter->m_overwriteAnswer == CFMD_CANCEL)
         return 0;
@@ -433,9 +382,9 @@ int CUnarcZIP::ExtractCurrentFile(const QString& target, const CItemDescr& item,
         m_Emiter->EmitSetCurrentProgressDeltaSig(chunk.size());
         m_Emiter->CheckCondition(true);
         chunk.resize(int(kChunk));
-        const zip_int64_t n = zip_fread(entry, chunk.data(), zip_uint64_t(kChunk));
+        const qint64 n = entry.Read(chunk.data(), kChunk);
         if (n < 0) {
-            rc = EntryError(zip_error_code_zip(zip_file_get_error(entry)));
+            rc = int(n);
             break;
         }
         chunk.resize(int(n));
@@ -443,9 +392,7 @@ int CUnarcZIP::ExtractCurrentFile(const QString& target, const CItemDescr& item,
     if (!output->flush() && rc == 0)
         rc = kFailed;
     output->close();
-    const int closed = closer.Close();
-    if (rc == 0 && closed != 0)
-        rc = EntryError(closed);
+    entry.Close();
     // Every byte the entry announces must have arrived.
     if (rc == 0 && written != item.m_Size)
         rc = kDamaged;

@@ -24,7 +24,9 @@
 #include <QList>
 #include <QString>
 
+#include "backends/zip/ZipEntryReader.h"
 #include "backends/zip/ZipIo.h"
+#include "backends/zip/ZipWTools.h"
 #include "engine/Unarc.h"
 
 class QTextCodec;
@@ -67,11 +69,8 @@ private:
     QByteArray RawName(zip_uint64_t index) const;
     // Opens the entry and reads its first chunk, asking for a password when
     // the entry needs one (see the header comment for results).
-    int TryOpenFile(zip_uint64_t index, zip_file_t*& file, QByteArray& chunk);
+    int TryOpenFile(zip_uint64_t index, CZipEntryReader& entry, QByteArray& chunk);
     int ExtractCurrentFile(const QString& target, const CItemDescr& item, zip_uint64_t index);
-    // The result of a failed libzip call on an entry (-3, -6, -1 or the code
-    // caught inside libzip).
-    int EntryError(int zipError);
     // Creates the folders from the destination down to `folder`, noting each
     // new one (CheckCreatedPath).
     bool MakeFolders(const QString& destination, const QString& folder);
@@ -79,6 +78,7 @@ private:
 
     QList<CZipID> m_Positions;  // parallel to m_ItemList (listed entries only)
     CZipReadImpl m_Impl;
+    CZipCentralDir m_Dir;       // our own reading of the directory (WinZip-AES fields)
     QTextCodec* m_Codec = nullptr;
     QByteArray m_DetectedCP;
 };

@@ -103,21 +103,32 @@ const char* ExtraField(const char* record, const char* end)
 // the strength is not 1, 2 or 3.
 int AesStrength(const char* record, const char* end)
 {
-    const char* extra = ExtraField(record, end);
-    if (!extra)
-        return 0;
-    int length = 0;
-    const char* block = FindExtraBlock(extra, ExtraLength(record), kAesFieldId, length);
-    // Vendor version (2), vendor id (2), strength (1), method (2).
-    if (!block || length < 7)
-        return 0;
-    const int strength = uchar(block[4]);
-    return strength >= 1 && strength <= 3 ? strength : 0;
+    CZipAesField field;
+    return ZipReadAesField(record, end, field) ? field.strength : 0;
 }
 
 } // namespace
 
 ZipListener::~ZipListener() = default;
+
+bool ZipReadAesField(const char* record, const char* end, CZipAesField& field)
+{
+    const char* extra = ExtraField(record, end);
+    if (!extra)
+        return false;
+    int length = 0;
+    const char* block = FindExtraBlock(extra, ExtraLength(record), kAesFieldId, length);
+    // Vendor version (2), vendor id (2), strength (1), method (2).
+    if (!block || length < 7)
+        return false;
+    const int strength = uchar(block[4]);
+    if (strength < 1 || strength > 3)
+        return false;
+    field.vendorVersion = Le16(block);
+    field.strength = strength;
+    field.method = Le16(block + 5);
+    return true;
+}
 
 // --- Header fields ----------------------------------------------------------------
 

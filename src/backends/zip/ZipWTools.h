@@ -107,6 +107,17 @@ private:
     bool m_Loaded = false;
 };
 
+// The WinZip-AES field of a central file header: its vendor version (1 for
+// AE-1, 2 for AE-2), key strength and the actual compression method. False
+// when the header has none or its strength is not 1, 2 or 3.
+struct CZipAesField
+{
+    int vendorVersion = 0;
+    int strength = 0;
+    int method = 0;
+};
+bool ZipReadAesField(const char* record, const char* end, CZipAesField& field);
+
 // Fields of a central file header (`record` points at its signature).
 int ZipRecordMethod(const char* record);
 QByteArray ZipRecordName(const char* record);

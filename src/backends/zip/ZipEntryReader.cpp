@@ -1,0 +1,245 @@
+#include "backends/zip/ZipEntryReader.h"
+
+#include <cstring>
+
+#include <zlib.h>
+
+#include "backends/zip/ZipAesDecoder.h"
+#include "backends/zip/ZipIo.h"
+#include "backends/zip/ZipWTools.h"
+
+namespace {
+
+constexpr int kFailed = -1;
+constexpr int kDamaged = -3;
+constexpr int kWrongPassword = -6;
+constexpr int kMethodStore = 0;
+constexpr int kMethodDeflate = 8;
+constexpr int kAe2 = 2;
+constexpr qint64 kInputChunk = 65536;
+
+} // namespace
+
+CZipEntryReader::CZipEntryReader(zip_t* zip, CZipArchiveIo& io, const CZipCentralDir& dir)
+    : m_Zip(zip)
+    , m_Io(io)
+    , m_Dir(dir)
+{
+}
+
+CZipEntryReader::~CZipEntryReader()
+{
+    Close();
+}
+
+void CZipEntryReader::Close()
+{
+    if (m_File) {
+        zip_fclose(m_File);
+        m_File = nullptr;
+    }
+    if (m_Inflate) {
+        inflateEnd(m_Inflate.get());
+        m_Inflate.reset();
+    }
+    m_Aes.reset();
+    m_Deflated = false;
+    m_StreamEnded = false;
+    m_Finished = false;
+    m_CipherLeft = 0;
+    m_Input.clear();
+    m_InputUsed = 0;
+    m_Encrypted = false;
+}
+
+int CZipEntryReader::Error(int zipError)
+{
+    if (const qint64 code = m_Io.TakePending())
+        return int(code);
+    switch (zipError) {
+    case ZIP_ER_NOPASSWD:
+    case ZIP_ER_WRONGPASSWD:
+        return kWrongPassword;
+    case ZIP_ER_CRC:
+    case ZIP_ER_ZLIB:
+    case ZIP_ER_COMPRESSED_DATA:
+    case ZIP_ER_INCONS:
+    case ZIP_ER_EOF:
+        return kDamaged;
+    default:
+        return kFailed;
+    }
+}
+
+int CZipEntryReader::Open(zip_uint64_t index, const QByteArray& password)
+{
+    Close();
+    m_Io.TakePending();
+    zip_error_clear(m_Zip);
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(m_Zip, index, 0, &st) != 0)
+        return Error(zip_error_code_zip(zip_get_error(m_Zip)));
+    m_Encrypted = (st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE;
+
+    if (m_Encrypted && index < zip_uint64_t(m_Dir.Records().size())) {
+        const char* record = m_Dir.Record(int(index));
+        const char* name = zip_get_name(m_Zip, index, ZIP_FL_ENC_RAW);
+        CZipAesField field;
+        if (name && ZipRecordName(record) == QByteArray(name) && ZipReadAesField(record, m_Dir.End(), field)
+            && field.vendorVersion == kAe2) {
+            const int rc = OpenAes(index, password, field.strength, field.method);
+            if (rc != 0) {
+                Close();
+                m_Encrypted = true;
+            }
+            return rc;
+        }
+    }
+
+    m_File = password.isEmpty() ? zip_fopen_index(m_Zip, index, 0)
+                                : zip_fopen_index_encrypted(m_Zip, index, 0, password.constData());
+    if (!m_File)
+        return Error(zip_error_code_zip(zip_get_error(m_Zip)));
+    return 0;
+}
+
+int CZipEntryReader::OpenAes(zip_uint64_t index, const QByteArray& password, int strength, int method)
+{
+    if (method != kMethodStore && method != kMethodDeflate)
+        return kFailed;
+    if (password.isEmpty())
+        return kWrongPassword;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(m_Zip, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_COMP_SIZE))
+        return kFailed;
+    const int saltLength = CZipAesDecoder::SaltLength(strength);
+    const qint64 overhead = saltLength + 2 + CZipAesDecoder::kMacLength;
+    if (st.comp_size < zip_uint64_t(overhead))
+        return kDamaged;
+
+    // The raw bytes: salt, verification value, data, authentication code.
+    m_File = zip_fopen_index(m_Zip, index, ZIP_FL_ENCRYPTED);
+    if (!m_File)
+        return Error(zip_error_code_zip(zip_get_error(m_Zip)));
+    char head[18];
+    int rc = 0;
+    if (!ReadRaw(head, saltLength + 2, rc))
+        return rc;
+    m_Aes.reset(new CZipAesDecoder);
+    if (!m_Aes->Init(password, strength, reinterpret_cast<const uchar*>(head),
+                     reinterpret_cast<const uchar*>(head + saltLength)))
+        return kWrongPassword;
+    m_CipherLeft = qint64(st.comp_size) - overhead;
+    m_Deflated = method == kMethodDeflate;
+    if (m_Deflated) {
+        m_Inflate.reset(new z_stream);
+        std::memset(m_Inflate.get(), 0, sizeof(z_stream));
+        if (inflateInit2(m_Inflate.get(), -MAX_WBITS) != Z_OK) {
+            m_Inflate.reset();
+            return kFailed;
+        }
+    }
+    return 0;
+}
+
+bool CZipEntryReader::ReadRaw(char* buffer, qint64 length, int& rc)
+{
+    qint64 done = 0;
+    while (done < length) {
+        // Exactly the bytes the entry holds are asked for: libzip's check at
+        // the end of the raw data would compare the CRC field.
+        const zip_int64_t n = zip_fread(m_File, buffer + done, zip_uint64_t(length - done));
+        if (n < 0) {
+            rc = Error(zip_error_code_zip(zip_file_get_error(m_File)));
+            return false;
+        }
+        if (n == 0) {
+            rc = kDamaged;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+int CZipEntryReader::Finish()
+{
+    char mac[CZipAesDecoder::kMacLength];
+    int rc = 0;
+    if (!ReadRaw(mac, sizeof(mac), rc))
+        return rc;
+    m_Finished = true;
+    return m_Aes->Verify(reinterpret_cast<const uchar*>(mac)) ? 0 : kDamaged;
+}
+
+qint64 CZipEntryReader::Read(char* buffer, qint64 maximum)
+{
+    if (m_Aes)
+        return ReadAes(buffer, maximum);
+    if (!m_File)
+        return kFailed;
+    const zip_int64_t n = zip_fread(m_File, buffer, zip_uint64_t(maximum));
+    if (n < 0)
+        return Error(zip_error_code_zip(zip_file_get_error(m_File)));
+    return n;
+}
+
+qint64 CZipEntryReader::ReadAes(char* buffer, qint64 maximum)
+{
+    if (m_Finished)
+        return 0;
+    int rc = 0;
+    if (!m_Deflated) {
+        if (m_CipherLeft == 0)
+            return Finish();
+        const qint64 n = qMin(maximum, m_CipherLeft);
+        if (!ReadRaw(buffer, n, rc))
+            return rc;
+        m_Aes->Decrypt(buffer, n);
+        m_CipherLeft -= n;
+        return n;
+    }
+
+    z_stream& z = *m_Inflate;
+    z.next_out = reinterpret_cast<Bytef*>(buffer);
+    z.avail_out = uInt(qMin<qint64>(maximum, qint64(1) << 30));
+    while (z.avail_out > 0 && !m_StreamEnded) {
+        if (m_InputUsed >= m_Input.size()) {
+            if (m_CipherLeft == 0)
+                break;
+            const qint64 take = qMin(kInputChunk, m_CipherLeft);
+            m_Input.resize(int(take));
+            if (!ReadRaw(m_Input.data(), take, rc))
+                return rc;
+            m_Aes->Decrypt(m_Input.data(), take);
+            m_CipherLeft -= take;
+            m_InputUsed = 0;
+        }
+        z.next_in = reinterpret_cast<Bytef*>(m_Input.data() + m_InputUsed);
+        z.avail_in = uInt(m_Input.size() - m_InputUsed);
+        const int result = inflate(&z, Z_NO_FLUSH);
+        m_InputUsed = m_Input.size() - int(z.avail_in);
+        if (result == Z_STREAM_END)
+            m_StreamEnded = true;
+        else if (result != Z_OK && result != Z_BUF_ERROR)
+            return kDamaged;
+    }
+    const qint64 produced = qint64(reinterpret_cast<char*>(z.next_out) - buffer);
+    if (produced > 0)
+        return produced;
+    // The data ended before the compressed stream did.
+    if (!m_StreamEnded)
+        return kDamaged;
+    // Bytes after the end of the stream still count for the code.
+    while (m_CipherLeft > 0) {
+        const qint64 take = qMin(kInputChunk, m_CipherLeft);
+        m_Input.resize(int(take));
+        if (!ReadRaw(m_Input.data(), take, rc))
+            return rc;
+        m_Aes->Decrypt(m_Input.data(), take);
+        m_CipherLeft -= take;
+    }
+    return Finish();
+}

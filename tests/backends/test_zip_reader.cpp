@@ -1,0 +1,489 @@
+// The ZIP reader: archives made by Debian's zip and 7z (plain, ZipCrypto,
+// WinZip-AES of every strength) list and extract byte for byte; name code
+// pages are detected and a chosen one wins; damaged entries are errors that
+// leave no file; crafted names never write outside the destination; folders
+// are recognised by their trailing slash.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTextCodec>
+
+#include "backends/zip/ArcZIP.h"
+#include "backends/zip/UnarcZIP.h"
+#include "operations/ProgressEmiter.h"
+#include "support/FakeUnarc.h"
+#include "support/ScriptedQuestions.h"
+#include "support/ZipFixtureWriter.h"
+#include "support/ZipTestKit.h"
+
+using namespace ZipTestKit;
+
+namespace
+{
+int Asked(const QString& function)
+{
+    int n = 0;
+    for (const CAskedQuestion& q : ScriptedQuestions::Asked())
+        if (q.function == function)
+            ++n;
+    return n;
+}
+
+// Regular files below `root` (relative paths).
+QStringList FilesBelow(const QString& root)
+{
+    QStringList files;
+    const QMap<QString, QByteArray> tree = Tree(root);
+    for (auto it = tree.constBegin(); it != tree.constEnd(); ++it)
+        if (it.value() != "<dir>")
+            files << it.key();
+    return files;
+}
+
+// A reader whose destination reports a fixed free space.
+class CSmallDiskUnarcZIP : public CUnarcZIP
+{
+public:
+    qint64 GetDestinationFreeSpace(const QString&) const override { return m_Free; }
+    qint64 m_Free = -1;
+};
+
+class ZipReader : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp.isValid());
+        ScriptedQuestions::Reset();
+        ResetFakeSkipAnswers();
+    }
+
+    QString Path(const QString& relative) const { return tmp.filePath(relative); }
+
+    // Opens and lists the archive with a fresh reader.
+    void Open(CUnarcZIP& reader, const QString& archive)
+    {
+        ASSERT_EQ(0, reader.OpenArc(archive));
+        ASSERT_EQ(0, reader.GenerateAFS());
+    }
+
+    int ExtractAll(CUnarcZIP& reader, const QString& destination)
+    {
+        return RunOnWorker(reader.m_Emiter, [&]() { return reader.ExtractAll(destination); });
+    }
+
+    QTemporaryDir tmp;
+};
+
+// --- Archives of other tools ---------------------------------------------------------
+
+struct CToolFixture
+{
+    const char* label;
+    const char* tool;
+    QStringList arguments; // before the archive name
+    const char* password;  // empty: not encrypted
+};
+
+class ZipReaderTools : public ZipReader, public ::testing::WithParamInterface<CToolFixture>
+{
+protected:
+    QString MakeTree()
+    {
+        const QString in = Path("in");
+        EXPECT_TRUE(WriteFile(in + "/tree/a.txt", Text(200000)));
+        EXPECT_TRUE(WriteFile(in + "/tree/sub/b.bin", Noise(70000)));
+        EXPECT_TRUE(WriteFile(in + "/tree/empty.txt", QByteArray()));
+        EXPECT_TRUE(QDir().mkpath(in + "/tree/emptydir"));
+        return in;
+    }
+};
+
+TEST_P(ZipReaderTools, ListsAndExtractsByteForByte)
+{
+    const CToolFixture& fx = GetParam();
+    if (!HaveTool(fx.tool))
+        GTEST_SKIP() << fx.tool << " not installed";
+    const QString in = MakeTree();
+    const QString archive = Path("fx.zip");
+    const CToolResult made = RunTool(fx.tool, QStringList(fx.arguments) << archive << "tree", in);
+    ASSERT_EQ(0, made.exitCode) << made.output.constData();
+
+    CUnarcZIP reader;
+    Open(reader, archive);
+    const int big = reader.GetListID("tree/a.txt");
+    ASSERT_GE(big, 0);
+    EXPECT_EQ(200000, reader.GetItem(big)->m_Item->m_Size);
+    const int emptyDir = reader.GetListID("tree/emptydir");
+    ASSERT_GE(emptyDir, 0);
+    EXPECT_TRUE(reader.GetItem(emptyDir)->m_Item->IsDir());
+    EXPECT_GE(reader.GetListID("tree/sub/b.bin"), 0);
+
+    const QString password = QString::fromUtf8(fx.password);
+    if (!password.isEmpty())
+        ScriptedQuestions::PushPassword(password);
+    const QString out = Path("out");
+    EXPECT_EQ(0, ExtractAll(reader, out));
+    EXPECT_EQ(Tree(in + "/tree"), Tree(out + "/tree"));
+    // The password is asked once and then kept for the other entries.
+    EXPECT_EQ(password.isEmpty() ? 0 : 1, Asked("AskPassword"));
+
+    // A selection: the folder "sub" lands in the destination by its name.
+    const QString picked = Path("picked");
+    const int sub = reader.GetListID("tree/sub");
+    ASSERT_GE(sub, 0);
+    EXPECT_EQ(0, RunOnWorker(reader.m_Emiter, [&]() { return reader.ExtractItems(picked, {sub}); }));
+    EXPECT_EQ(Noise(70000), ReadFile(picked + "/sub/b.bin"));
+}
+
+TEST_P(ZipReaderTools, WrongPasswordWritesNoFile)
+{
+    const CToolFixture& fx = GetParam();
+    if (QByteArray(fx.password).isEmpty())
+        GTEST_SKIP() << "not encrypted";
+    if (!HaveTool(fx.tool))
+        GTEST_SKIP() << fx.tool << " not installed";
+    const QString in = MakeTree();
+    const QString archive = Path("fx.zip");
+    ASSERT_EQ(0, RunTool(fx.tool, QStringList(fx.arguments) << archive << "tree", in).exitCode);
+
+    CUnarcZIP reader;
+    Open(reader, archive);
+    ScriptedQuestions::PushPassword("not the password");
+    PushFakeSkipAnswer(CFMD_SKIP_ALL);
+    const QString out = Path("out");
+    EXPECT_EQ(0, ExtractAll(reader, out));
+    EXPECT_EQ(QStringList(), FilesBelow(out));
+    EXPECT_EQ(1, FakeSkipQuestionsAsked());
+    EXPECT_TRUE(reader.m_Emiter->m_password.isEmpty());
+    // Every encrypted file asked again, once.
+    EXPECT_GE(Asked("AskPassword"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, ZipReaderTools,
+    ::testing::Values(CToolFixture{"zip", "zip", {"-r", "-q"}, ""},
+                      CToolFixture{"zipCrypto", "zip", {"-r", "-q", "-P", "pw1"}, "pw1"},
+                      CToolFixture{"sevenZip", "7z", {"a", "-tzip"}, ""},
+                      CToolFixture{"sevenZipCrypto", "7z", {"a", "-tzip", "-mem=ZipCrypto", "-ppw2"}, "pw2"},
+                      CToolFixture{"aes128", "7z", {"a", "-tzip", "-mem=AES128", "-ppw3"}, "pw3"},
+                      CToolFixture{"aes192", "7z", {"a", "-tzip", "-mem=AES192", "-ppw4"}, "pw4"},
+                      CToolFixture{"aes256", "7z", {"a", "-tzip", "-mem=AES256", "-ppw5"}, "pw5"}),
+    [](const ::testing::TestParamInfo<CToolFixture>& info) { return info.param.label; });
+
+// --- Names ---------------------------------------------------------------------------
+
+TEST_F(ZipReader, LegacyCodePageIsDetectedAndAChosenOneWins)
+{
+    QTextCodec* cp1251 = QTextCodec::codecForName("windows-1251");
+    QTextCodec* koi8 = QTextCodec::codecForName("KOI8-R");
+    ASSERT_TRUE(cp1251 && koi8);
+    const QStringList names = {
+        QString::fromUtf8("Документы/"),
+        QString::fromUtf8("Документы/Отчёт за третий квартал.txt"),
+        QString::fromUtf8("Фотографии летнего отдыха на море.jpg"),
+        QString::fromUtf8("Письмо директору о переносе встречи.doc"),
+    };
+    QList<CZipFixtureEntry> entries;
+    for (const QString& name : names)
+        entries << CZipFixtureWriter::Entry(cp1251->fromUnicode(name), "data");
+    const QString archive = Path("cp1251.zip");
+    ASSERT_TRUE(CZipFixtureWriter::Write(archive, entries));
+
+    CUnarcZIP reader;
+    Open(reader, archive);
+    EXPECT_EQ(QByteArray("windows-1251"), reader.m_CodePage);
+    EXPECT_FALSE(reader.DetectedCodePage().isEmpty());
+    EXPECT_GE(reader.GetListID(QString::fromUtf8("Документы/Отчёт за третий квартал.txt")), 0);
+    EXPECT_GE(reader.GetListID(QString::fromUtf8("Фотографии летнего отдыха на море.jpg")), 0);
+    EXPECT_TRUE(reader.GetItem(reader.GetListID(QString::fromUtf8("Документы")))->m_Item->IsDir());
+
+    const QString out = Path("out");
+    EXPECT_EQ(0, ExtractAll(reader, out));
+    EXPECT_EQ(QByteArray("data"), ReadFile(out + QString::fromUtf8("/Письмо директору о переносе встречи.doc")));
+
+    // The user's choice wins when the archive is listed again.
+    reader.m_CodePage = "KOI8-R";
+    ASSERT_EQ(0, reader.GenerateAFS());
+    EXPECT_EQ(QByteArray("KOI8-R"), reader.m_CodePage);
+    const QString koiName = koi8->toUnicode(cp1251->fromUnicode(names.at(2)));
+    EXPECT_GE(reader.GetListID(koiName), 0);
+    EXPECT_LT(reader.GetListID(names.at(2)), 0);
+}
+
+TEST_F(ZipReader, NamesAreNormalisedAndEmptyNamesLeftOut)
+{
+    const QByteArray decomposed = QString::fromUtf8("Café.txt").normalized(QString::NormalizationForm_D).toUtf8();
+    ASSERT_NE(decomposed, QString::fromUtf8("Café.txt").toUtf8());
+    CZipFixtureEntry nfd = CZipFixtureWriter::Entry(decomposed, "cafe");
+    nfd.utf8Flag = true;
+    CZipFixtureEntry other = CZipFixtureWriter::Entry(QString::fromUtf8("Übersicht über die Änderungen.txt").toUtf8(), "x");
+    other.utf8Flag = true;
+    const QString archive = Path("names.zip");
+    ASSERT_TRUE(CZipFixtureWriter::Write(
+        archive, {nfd, other, CZipFixtureWriter::Entry(QByteArray(), "nameless")}));
+
+    CUnarcZIP reader;
+    Open(reader, archive);
+    QStringList listed;
+    for (const CTreeItemPtr& node : reader.m_ItemList)
+        listed << node->m_Item->m_Path.m_FullPath;
+    EXPECT_EQ(2, reader.m_ItemList.size()) << listed.join('|').toStdString();
+    EXPECT_GE(reader.GetListID(QString::fromUtf8("Café.txt")), 0);
+    const QString out = Path("out");
+    EXPECT_EQ(0, ExtractAll(reader, out));
+    EXPECT_EQ(QByteArray("cafe"), ReadFile(out + QString::fromUtf8("/Café.txt")));
+    EXPECT_EQ(2, FilesBelow(out).size());
+}
+
+// --- Folders, modes, empty entries ---------------------------------------------------
+
+TEST_F(ZipReader, FolderByTrailingSlashAloneIsAFolder)
+{
+    CZipFixtureEntry folder = CZipFixtureWriter::Entry("folder/");
+    folder.external = 0;
+    CZipFixtureEntry lonely = CZipFixtureWriter::Entry("lonely/");
+    lonely.external = 0;
+    const QString archive = Path("folders.zip");
+    ASSERT_TRUE(CZipFixtureWriter::Write(archive, {folder, CZipFixtureWriter::Entry("folder/f.txt", "f"), lonely}));
+
+    CUnarcZIP reader;
+    Open(reader, archive);
+    const int id = reader.GetListID("lonely");
+    ASSERT_GE(id, 0);
+    EXPECT_TRUE(reader.GetItem(id)->m_Item->IsDir());
+    EXPECT_TRUE(reader.GetItem(reader.GetListID("folder"))->m_Item->IsDir());
+
+    const QString out = Path("out");
+    EXPECT_EQ(0, ExtractAll(reader, out));
+    EXPECT_TRUE(QFileInfo(out + "/lonely").isDir());
+    EXPECT_EQ(QByteArray("f"), ReadFile(out + "/folder/f.txt"));
+
+    const QString picked = Path("picked");
+    EXPECT_EQ(0, RunOnWorker(reader.m_Emiter, [&]() { return reader.ExtractItems(picked, {id}); }));
+    EXPECT_TRUE(QFileInfo(picked + "/lonely").isDir());
+}
+
+TEST_F(ZipReader, ExecuteBitsTimesAndEmptyEntries)
+{
+    CZipFixtureEntry script = CZipFixtureWriter::Entry("run.sh", "#!/bin/sh\n");
+    script.madeBy = 0x031E;
+    script.external = 0100755u << 16;
+    CZipFixtureEntry plain = CZipFixtureWriter::Entry("plain.txt", "plain");
+    plain.madeBy = 0x031E;
+    plain.external = 0100644u << 16;
+    const QString archive = Path("modes.zip");
+    ASSERT_TRUE(CZipFixtureWriter::Write(archive, {script, plain, CZipFixtureWriter::Entry("empty.txt")}));
+
+    CUnarcZIP reader;
+    Open(reader, archive);
+    EXPECT_EQ(0100755, reader.GetItem(reader.GetListID("run.sh"))->m_Item->m_Mode);
+    const QString out = Path("out");
+    EXPECT_EQ(0, ExtractAll(reader, out));
+    EXPECT_TRUE(QFileInfo(out + "/run.sh").permissions() & QFileDevice::ExeOwner);
+    EXPECT_TRUE(QFileInfo(out + "/run.sh").permissions() & QFileDevice::ExeOther);
+    EXPECT_FALSE(QFileInfo(out + "/plain.txt").permissions() & QFileDevice::ExeOwner);
+    EXPECT_TRUE(QFileInfo(out + "/empty.txt").isFile());
+    EXPECT_EQ(0, QFileInfo(out + "/empty.txt").size());
+    const QDateTime stamp(QDate(2020, 1, 1), QTime(12, 0), Qt::LocalTime);
+    EXPECT_EQ(stamp, QFileInfo(out + "/plain.txt").lastModified());
+}
+
+TEST_F(ZipReader, SingleTopFolderIsSkippedWhenAsked)
+{
+    const QString archive = Path("root.zip");
+    ASSERT_TRUE(CZipFixtureWriter::Write(archive, {CZipFixtureWriter::Entry("root/"),
+                                                   CZipFixtureWriter::Entry("root/a/"),
+                                                   CZipFixtureWriter::Entry("root/a/b.txt", "b")}));
+    CUnarcZIP reader;
+    Open(reader, archive);
+    reader.m_SkipRootFolder = true;
+    const QString out = Path("out");
+    EXPECT_EQ(0, ExtractAll(reader, out));
+    EXPECT_EQ(QByteArray("b"), ReadFile(out + "/a/b.txt"));
+    EXPECT_FALSE(QFileInfo::exists(out + "/root"));
+}
+
+// --- Targets on disk ----------------------------------------------------------------
+
+TEST_F(ZipReader, ExistingTargets)
+{
+    const QString archive = Path("t.zip");
+    ASSERT_TRUE(CZipFixtureWriter::Write(
+        archive, {CZipFixtureWriter::Entry("empty-target.txt", "new"), CZipFixtureWriter::Entry("full-target.txt", "new")}));
+    const QString out = Path("out");
+    const QDateTime entryTime(QDate(2020, 1, 1), QTime(12, 0), Qt::LocalTime);
+    ASSERT_TRUE(WriteFile(out + "/empty-target.txt", QByteArray()));
+    ASSERT_TRUE(WriteFile(out + "/full-target.txt", "old content"));
+    for (const char* name : {"/empty-target.txt", "/full-target.txt"})
+    {
+        QFile f(out + name);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.setFileTime(entryTime.addSecs(-30), QFileDevice::FileModificationTime);
+    }
+
+    CUnarcZIP reader;
+    Open(reader, archive);
+    CBidFileInfo skip;
+    skip.overwrite = CFMD_SKIP;
+    ScriptedQuestions::PushOverwrite(skip);
+    EXPECT_EQ(0, ExtractAll(reader, out));
+    // The empty, barely older target is replaced without a question; the
+    // one with content is asked about and kept.
+    EXPECT_EQ(1, Asked("AskOverwriteFile"));
+    EXPECT_EQ(QByteArray("new"), ReadFile(out + "/empty-target.txt"));
+    EXPECT_EQ(QByteArray("old content"), ReadFile(out + "/full-target.txt"));
+    EXPECT_EQ(entryTime.addSecs(-30), QFileInfo(out + "/full-target.txt").lastModified());
+}
+
+TEST_F(ZipReader, FreeSpaceEqualToTheEntryIsNotEnough)
+{
+    const QString archive = Path("ten.zip");
+    ASSERT_TRUE(CZipFixtureWriter::Write(archive, {CZipFixtureWriter::Entry("ten.txt", "0123456789")}));
+    CSmallDiskUnarcZIP reader;
+    reader.m_Free = 10;
+    Open(reader, archive);
+    PushFakeSkipAnswer(CFMD_SKIP);
+    const QString out = Path("out");
+    EXPECT_EQ(0, ExtractAll(reader, out));
+    EXPECT_EQ(1, FakeSkipQuestionsAsked());
+    EXPECT_FALSE(QFileInfo::exists(out + "/ten.txt"));
+}
+
+// --- Damage ---------------------------------------------------------------------------
+
+TEST_F(ZipReader, DamagedEntriesAreErrorsAndLeaveNoFile)
+{
+    struct Case
+    {
+        const char* label;
+        QByteArray archive;
+        QString password;
+    };
+    QList<Case> cases;
+
+    // Stored data whose CRC no longer fits.
+    {
+        QByteArray bytes = CZipFixtureWriter::Build(
+            {CZipFixtureWriter::Entry("bad.txt", "payload that gets changed"), CZipFixtureWriter::Entry("good.txt", "good")});
+        const int at = bytes.indexOf("payload");
+        bytes[at + 3] = 'X';
+        cases << Case{"crc", bytes, QString()};
+    }
+    // Deflated data with a damaged stream, made by zip.
+    if (HaveTool("zip"))
+    {
+        ASSERT_TRUE(WriteFile(Path("in/bad.txt"), Text(400000)));
+        ASSERT_TRUE(WriteFile(Path("in/good.txt"), "good"));
+        ASSERT_EQ(0, RunTool("zip", {"-q", Path("deflated.zip"), "bad.txt", "good.txt"}, Path("in")).exitCode);
+        QByteArray bytes = ReadFile(Path("deflated.zip"));
+        for (int i = 0; i < 40; ++i)
+            bytes[2000 + i] = char(bytes.at(2000 + i) ^ 0x5A);
+        cases << Case{"deflate", bytes, QString()};
+    }
+    // WinZip-AES data whose authentication code no longer fits, written by us.
+    {
+        ASSERT_TRUE(WriteFile(Path("aes/bad.txt"), Noise(50000)));
+        ASSERT_TRUE(WriteFile(Path("aes/good.txt"), "good"));
+        CArcZIP arc;
+        arc.m_Emiter->m_password = "key";
+        const QString made = Path("aes.zip");
+        ASSERT_EQ(0, RunOnWorker(arc.m_Emiter, [&]() {
+            int r = arc.CreateArcImpl(made);
+            if (r == 0)
+                r = arc.AddItem2Archive(Path("aes/bad.txt"), QString());
+            if (r == 0)
+                r = arc.AddItem2Archive(Path("aes/good.txt"), QString());
+            if (r == 0)
+                r = arc.WriteItems2Arc();
+            return r != 0 ? r : arc.CloseArc();
+        }));
+        QByteArray bytes = ReadFile(made);
+        bytes[30000] = char(bytes.at(30000) ^ 1);
+        cases << Case{"aes", bytes, "key"};
+    }
+
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        ScriptedQuestions::Reset();
+        ResetFakeSkipAnswers();
+        const QString archive = Path(QString("damaged-%1.zip").arg(c.label));
+        ASSERT_TRUE(WriteFile(archive, c.archive));
+        CUnarcZIP reader;
+        Open(reader, archive);
+        reader.m_Emiter->m_password = c.password;
+        PushFakeSkipAnswer(CFMD_SKIP);
+        const QString out = Path(QString("out-%1").arg(c.label));
+        EXPECT_EQ(0, ExtractAll(reader, out));
+        EXPECT_EQ(1, FakeSkipQuestionsAsked());
+        EXPECT_FALSE(QFileInfo::exists(out + "/bad.txt"));
+        EXPECT_EQ(QByteArray("good"), ReadFile(out + "/good.txt"));
+
+        // Declining the skip question ends the extraction as cancelled.
+        ResetFakeSkipAnswers();
+        PushFakeSkipAnswer(CFMD_CANCEL);
+        const int id = reader.GetListID("bad.txt");
+        ASSERT_GE(id, 0);
+        EXPECT_EQ(-9, RunOnWorker(reader.m_Emiter, [&]() { return reader.ExtractItems(out + "-2", {id}); }));
+        EXPECT_FALSE(QFileInfo::exists(out + "-2/bad.txt"));
+    }
+}
+
+TEST_F(ZipReader, NotAnArchiveIsRefused)
+{
+    ASSERT_TRUE(WriteFile(Path("text.zip"), "hello, I am no archive"));
+    ASSERT_TRUE(WriteFile(Path("empty.zip"), QByteArray()));
+    for (const char* name : {"text.zip", "empty.zip", "missing.zip"})
+    {
+        CUnarcZIP reader;
+        EXPECT_EQ(-1, reader.OpenArc(Path(name))) << name;
+    }
+}
+
+// --- Names that try to leave the destination ------------------------------------------
+
+TEST_F(ZipReader, CraftedNamesWriteNothingOutsideTheDestination)
+{
+    const QByteArray absolute = "/zq_zip_reader_test_absolute.txt";
+    QFile::remove(QString::fromLatin1(absolute));
+    const QString archive = Path("evil.zip");
+    ASSERT_TRUE(CZipFixtureWriter::Write(archive, {CZipFixtureWriter::Entry("../evil.txt", "evil"),
+                                                   CZipFixtureWriter::Entry("sub/../../evil2.txt", "evil"),
+                                                   CZipFixtureWriter::Entry(absolute, "abs"),
+                                                   CZipFixtureWriter::Entry("link/pwned.txt", "evil"),
+                                                   CZipFixtureWriter::Entry("ok.txt", "ok")}));
+    const QString out = Path("dest/out");
+    ASSERT_TRUE(QDir().mkpath(out));
+    ASSERT_TRUE(QDir().mkpath(Path("outside")));
+    ASSERT_TRUE(QFile::link(Path("outside"), out + "/link"));
+
+    CUnarcZIP reader;
+    Open(reader, archive);
+    PushFakeSkipAnswer(CFMD_SKIP_ALL);
+    EXPECT_EQ(0, ExtractAll(reader, out));
+    EXPECT_EQ(QByteArray("ok"), ReadFile(out + "/ok.txt"));
+    // A leading slash is dropped: the item lands inside.
+    EXPECT_EQ(QByteArray("abs"), ReadFile(out + QString::fromLatin1(absolute)));
+
+    QList<int> all;
+    for (int i = 0; i < reader.m_ItemList.size(); ++i)
+        all << i;
+    ResetFakeSkipAnswers();
+    PushFakeSkipAnswer(CFMD_SKIP_ALL);
+    RunOnWorker(reader.m_Emiter, [&]() { return reader.ExtractItems(Path("dest/picked"), all); });
+
+    EXPECT_FALSE(QFileInfo::exists(Path("evil.txt")));
+    EXPECT_FALSE(QFileInfo::exists(Path("dest/evil.txt")));
+    EXPECT_FALSE(QFileInfo::exists(Path("evil2.txt")));
+    EXPECT_FALSE(QFileInfo::exists(Path("dest/evil2.txt")));
+    EXPECT_EQ(QStringList(), QDir(Path("outside")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromLatin1(absolute)));
+    QFile::remove(QString::fromLatin1(absolute));
+}
+
+} // namespace

@@ -407,6 +407,20 @@ TEST_F(ZipReader, DamagedEntriesAreErrorsAndLeaveNoFile)
         cases << Case{"aes", bytes, "key"};
     }
 
+    // Deflated WinZip-AES data made by 7z, damaged near its start.
+    if (HaveTool("7z"))
+    {
+        ASSERT_TRUE(WriteFile(Path("in7/bad.txt"), Text(300000)));
+        ASSERT_TRUE(WriteFile(Path("in7/good.txt"), "good"));
+        ASSERT_EQ(0, RunTool("7z", {"a", "-tzip", "-mem=AES256", "-pkey7", Path("aes7.zip"), "bad.txt", "good.txt"},
+                             Path("in7"))
+                         .exitCode);
+        QByteArray bytes = ReadFile(Path("aes7.zip"));
+        const int data = bytes.indexOf("bad.txt") + 7 + 11 + 18 + 200;
+        bytes[data] = char(bytes.at(data) ^ 0x10);
+        cases << Case{"aes7", bytes, "key7"};
+    }
+
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.label);
@@ -423,6 +437,8 @@ TEST_F(ZipReader, DamagedEntriesAreErrorsAndLeaveNoFile)
         EXPECT_EQ(1, FakeSkipQuestionsAsked());
         EXPECT_FALSE(QFileInfo::exists(out + "/bad.txt"));
         EXPECT_EQ(QByteArray("good"), ReadFile(out + "/good.txt"));
+        // Damage is not taken for a wrong password.
+        EXPECT_EQ(0, Asked("AskPassword"));
 
         // Declining the skip question ends the extraction as cancelled.
         ResetFakeSkipAnswers();

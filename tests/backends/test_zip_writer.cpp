@@ -231,12 +231,19 @@ TEST_F(ZipWriter, CreatingOverAnExistingArchiveAddsToIt)
         CArcZIP arc;
         ASSERT_EQ(0, WriteArchive(arc, archive, {Path("a.txt")}));
     }
+    const QFile::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    ASSERT_TRUE(QFile::setPermissions(archive, ownerOnly));
     {
         CArcZIP arc;
         ASSERT_EQ(0, WriteArchive(arc, archive, {Path("b.txt"), Path("folder")}));
     }
     // Adding a folder adds the entries of its files, not the folder entries.
     EXPECT_EQ((QStringList{"a.txt", "b.txt", "folder/inside/c.txt"}), Names(archive));
+    // The new archive that replaced the old one kept its permissions.
+    const QFile::Permissions classes = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                       | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                       | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(ownerOnly, QFileInfo(archive).permissions() & classes);
 }
 
 TEST_F(ZipWriter, CreatingOverAFileThatIsNoArchiveFailsAndKeepsIt)

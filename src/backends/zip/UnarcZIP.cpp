@@ -326,7 +326,7 @@ int CUnarcZIP::TryOpenFile(zip_uint64_t index, CZipEntryReader& entry, QByteArra
         chunk.clear();
         // A traditional password that passes the one-byte check but is wrong
         // shows as damaged data right at the start.
-        const bool passwordProblem = rc == kWrongPassword || (entry.Encrypted() && rc == kDamaged);
+        const bool passwordProblem = rc == kWrongPassword || (entry.TraditionalEncryption() && rc == kDamaged);
         entry.Close();
         if (!passwordProblem)
             return rc;

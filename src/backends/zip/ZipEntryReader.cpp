@@ -49,7 +49,6 @@ void CZipEntryReader::Close()
     m_CipherLeft = 0;
     m_Input.clear();
     m_InputUsed = 0;
-    m_Encrypted = false;
 }
 
 int CZipEntryReader::Error(int zipError)
@@ -81,6 +80,7 @@ int CZipEntryReader::Open(zip_uint64_t index, const QByteArray& password)
     if (zip_stat_index(m_Zip, index, 0, &st) != 0)
         return Error(zip_error_code_zip(zip_get_error(m_Zip)));
     m_Encrypted = (st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE;
+    m_Traditional = m_Encrypted && st.encryption_method == ZIP_EM_TRAD_PKWARE;
 
     if (m_Encrypted && index < zip_uint64_t(m_Dir.Records().size())) {
         const char* record = m_Dir.Record(int(index));
@@ -89,10 +89,8 @@ int CZipEntryReader::Open(zip_uint64_t index, const QByteArray& password)
         if (name && ZipRecordName(record) == QByteArray(name) && ZipReadAesField(record, m_Dir.End(), field)
             && field.vendorVersion == kAe2) {
             const int rc = OpenAes(index, password, field.strength, field.method);
-            if (rc != 0) {
+            if (rc != 0)
                 Close();
-                m_Encrypted = true;
-            }
             return rc;
         }
     }

@@ -35,8 +35,9 @@ public:
     qint64 Read(char* buffer, qint64 maximum);
     void Close();
 
-    // Whether the open entry is encrypted (any method).
-    bool Encrypted() const { return m_Encrypted; }
+    // Whether the entry last opened uses traditional (ZipCrypto) encryption,
+    // whose one-byte password check lets some wrong passwords through.
+    bool TraditionalEncryption() const { return m_Traditional; }
 
 private:
     CZipEntryReader(const CZipEntryReader&) = delete;
@@ -56,6 +57,7 @@ private:
     const CZipCentralDir& m_Dir;
     zip_file_t* m_File = nullptr;
     bool m_Encrypted = false;
+    bool m_Traditional = false;
 
     // The AE-2 path.
     std::unique_ptr<CZipAesDecoder> m_Aes;

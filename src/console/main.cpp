@@ -1,11 +1,10 @@
-// Placeholder entry of the console archiver until its commands exist.
-#include <cstdio>
-
+// Process entry of the console archiver.
+#include "console/MyMain.h"
 #include "foundation/ThreadChecker.h"
 
-int main()
+int main(int argc, char** argv)
 {
+    // The first call records this thread as the main thread.
     CThreadChecker::GetInstance();
-    std::puts("zq: the console archiver is not built yet.");
-    return 1;
+    return MyMain(argc, argv);
 }

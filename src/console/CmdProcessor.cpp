@@ -1,0 +1,495 @@
+#include "console/CmdProcessor.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QTextStream>
+
+#include "backends/zip/ArcZIP.h"
+#include "backends/zq/ArcZq.h"
+#include "console/ConsoleIO.h"
+#include "console/ConsoleListing.h"
+#include "console/TerminalPrompts.h"
+#include "engine/Arc.h"
+#include "engine/UnarcMan.h"
+#include "engine/UniqueArchivesCollector.h"
+#include "foundation/ArchiveNameQuestions.h"
+#include "foundation/ErrorHandler.h"
+#include "foundation/PathStringTools.h"
+#include "operations/ArchiveWorker.h"
+#include "operations/ExtractWorker.h"
+#include "operations/ProgressEmiter.h"
+#include "operations/QuestionFront.h"
+
+namespace
+{
+constexpr int kFormatZq = 0;
+constexpr int kFormatZip = 1;
+
+bool StartsWithNoCase(const QByteArray& text, const char* prefix)
+{
+    const QByteArray p(prefix);
+    return text.size() >= p.size() && text.left(p.size()).toLower() == p;
+}
+
+bool EqualsNoCase(const QByteArray& text, const char* word)
+{
+    return text.toLower() == QByteArray(word);
+}
+
+// The path with the part of its file name from the first "." on in lower
+// case, so that ARCHIVE.ZIP or DATA.PART1.RAR are recognised as archive names.
+QString WithLowerSuffix(const QString& path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const int dot = path.indexOf(QLatin1Char('.'), slash + 1);
+    if (dot < 0)
+        return path;
+    return path.left(dot) + path.mid(dot).toLower();
+}
+} // namespace
+
+// --- Exit statuses and texts ------------------------------------------------------
+
+int ExitStatus(int code)
+{
+    switch (code) {
+    case EC_OK:
+        return 0;
+    case EC_WRONG_ARGS:
+    case EC_UNKNOWN_OPTION:
+    case EC_ENCRYPTED_ZIP:
+        return 1;
+    case EC_NOT_FOUND:
+        return 2;
+    case EC_FOLDER_NOT_FOUND:
+        return 3;
+    case EC_CANCELLED:
+        return 4;
+    default:
+        return 5;
+    }
+}
+
+QString ExitText(int code, bool withArguments)
+{
+    switch (code) {
+    case EC_WRONG_ARGS: {
+        QString text;
+        if (withArguments)
+            text += QStringLiteral("Wrong parameters!\n");
+        text += QStringLiteral("Extract: zq x <options> <archive path> <extract path>\n"
+                               "Create:  zq a <options> <archive path> <target path>\n"
+                               "Listing: zq l <options> <archive path>");
+        return text;
+    }
+    case EC_ENCRYPTED_ZIP:
+        return QStringLiteral("Cannot create encrypted zip archive");
+    case EC_PASSWORD_REQUIRED:
+        return QStringLiteral("Cannot extract files from the encrypted archive, password required.");
+    case EC_WRONG_PASSWORD:
+        return QStringLiteral("Cannot extract files from the encrypted archive, wrong password.");
+    default:
+        return QString();
+    }
+}
+
+// --- Command line ------------------------------------------------------------------
+
+CCmdProcessor::CCmdProcessor() = default;
+
+CCmdProcessor::~CCmdProcessor()
+{
+    m_password.fill(QLatin1Char('\0'));
+}
+
+int CCmdProcessor::ProcessArguments(int argc, const char* const* argv)
+{
+    return ProcessArguments_Console(argc, argv);
+}
+
+bool CCmdProcessor::ParseUnarcOption(const char* arg, QByteArray& codePage, QString& password, bool& silent,
+                                     bool& unknown)
+{
+    const QByteArray text(arg);
+    if (!text.startsWith('-'))
+        return false;
+    if (StartsWithNoCase(text, "-enc="))
+        codePage = text.mid(5);
+    else if (StartsWithNoCase(text, "-pass="))
+        password = QString::fromUtf8(text.mid(6));
+    else if (EqualsNoCase(text, "-f"))
+        silent = true;
+    else
+        unknown = true;
+    return true;
+}
+
+bool CCmdProcessor::ParseArcOption(const char* arg, int& format, QString& password, bool& silent, bool& unknown)
+{
+    const QByteArray text(arg);
+    if (!text.startsWith('-'))
+        return false;
+    if (EqualsNoCase(text, "-tzq"))
+        format = kFormatZq;
+    else if (EqualsNoCase(text, "-tzip"))
+        format = kFormatZip;
+    else if (StartsWithNoCase(text, "-pass="))
+        password = QString::fromUtf8(text.mid(6));
+    else if (EqualsNoCase(text, "-f"))
+        silent = true;
+    else
+        unknown = true;
+    return true;
+}
+
+int CCmdProcessor::ProcessArguments_Console(int argc, const char* const* argv)
+{
+    if (argc < 3)
+        return EC_WRONG_ARGS;
+    const QByteArray command(argv[1]);
+    if (command.size() != 1)
+        return EC_WRONG_ARGS;
+    const char letter = char(QChar::toLower(uint(uchar(command.at(0)))));
+    if (letter != 'x' && letter != 'l' && letter != 'a')
+        return EC_WRONG_ARGS;
+
+    QByteArray codePage;
+    QString password;
+    bool silent = false;
+    bool unknown = false;
+    int format = kFormatZq;
+    int i = 2;
+    for (; i < argc; ++i) {
+        const bool option = letter == 'a' ? ParseArcOption(argv[i], format, password, silent, unknown)
+                                          : ParseUnarcOption(argv[i], codePage, password, silent, unknown);
+        if (!option)
+            break;
+        if (unknown) {
+            ConsoleIO::WriteLine(QStringLiteral("Unknown parameter: ") + QString::fromLocal8Bit(argv[i]));
+            return EC_UNKNOWN_OPTION;
+        }
+    }
+    if (i >= argc)
+        return EC_WRONG_ARGS;
+    m_password = password;
+    const char* codePageArg = codePage.isEmpty() ? nullptr : codePage.constData();
+
+    if (letter == 'x' || letter == 'l') {
+        if (argc != (letter == 'x' ? i + 2 : i + 1))
+            return EC_WRONG_ARGS;
+        QStringList archives;
+        const int rc = GetFileList(archives, i + 1, argv, i, true);
+        if (rc != 0)
+            return rc;
+        if (archives.isEmpty())
+            return EC_WRONG_ARGS;
+        setSilentConsole(silent);
+
+        if (letter == 'l')
+            return ListArc(archives, codePageArg, password);
+
+        m_dstDir = QString::fromUtf8(argv[i + 1]);
+        if (m_dstDir.isEmpty())
+            return EC_WRONG_ARGS;
+        bool perArchiveFolder = false;
+        GetDstDir(m_dstDir, perArchiveFolder, archives);
+        const int result = ExtractArc(m_dstDir, archives, perArchiveFolder, codePageArg, password);
+        if (result == -14)
+            return PasswordRequiredCode();
+        return EngineResultToExitCode(result);
+    }
+
+    // a: the archive path at i, the sources after it.
+    if (argc < i + 2)
+        return EC_WRONG_ARGS;
+    if (!password.isEmpty() && format == kFormatZip)
+        return EC_ENCRYPTED_ZIP;
+    QStringList sources;
+    const int rc = GetFileList(sources, argc, argv, i + 1, false);
+    if (rc != 0)
+        return rc;
+    if (sources.isEmpty())
+        return EC_WRONG_ARGS;
+    setSilentConsole(silent);
+
+    QSharedPointer<IArc> writer;
+    QString archivePath;
+    const int settled = GetArcAndPath(writer, archivePath, QByteArray(argv[i]), format);
+    if (settled != 0)
+        return EngineResultToExitCode(settled);
+    if (!password.isEmpty())
+        writer->m_Emiter->m_password = password;
+    return EngineResultToExitCode(ArchiveItems(writer, archivePath, sources, password));
+}
+
+int CCmdProcessor::GetFileList(QStringList& list, int end, const char* const* argv, int first, bool archivePaths)
+{
+    list.clear();
+    QStringList given;
+    if (argv[first][0] == '@') {
+        QFile file(QString::fromUtf8(argv[first] + 1));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return 0;
+        QTextStream in(&file);
+        in.setCodec("UTF-8");
+        while (!in.atEnd()) {
+            const QString line = in.readLine();
+            // A blank line names nothing (it would stand for the working folder).
+            if (!line.isEmpty())
+                given.append(line);
+        }
+    } else {
+        for (int k = first; k < end; ++k)
+            given.append(QString::fromUtf8(argv[k]));
+    }
+
+    for (const QString& path : qAsConst(given)) {
+        const QString absolute = QFileInfo(path).absoluteFilePath();
+        const int rc = CheckFileOrFolderExistence(absolute, archivePaths);
+        if (rc != 0)
+            return rc;
+        list.append(absolute);
+    }
+    return 0;
+}
+
+int CCmdProcessor::CheckFileOrFolderExistence(const QString& path, bool archivePath)
+{
+    const QFileInfo info(path);
+    if (info.exists())
+        return 0;
+    const QString folder = info.absolutePath();
+    if (QFileInfo::exists(folder)) {
+        ConsoleIO::WriteLine((archivePath ? QStringLiteral("Archive") : QStringLiteral("File or folder"))
+                             + QStringLiteral(" \"") + path + QStringLiteral("\" not found"));
+        return EC_NOT_FOUND;
+    }
+    ConsoleIO::WriteLine(QStringLiteral("Path \"") + folder + QStringLiteral("\" not found"));
+    return EC_FOLDER_NOT_FOUND;
+}
+
+void CCmdProcessor::GetDstDir(QString& destination, bool& perArchiveFolder, const QStringList&)
+{
+    destination = QFileInfo(destination).absoluteFilePath();
+    perArchiveFolder = false;
+}
+
+int CCmdProcessor::ConvertErrorToExitCode(int result, ExitCode defaultCode)
+{
+    switch (result) {
+    case -9:
+        return EC_CANCELLED;
+    case 0:
+        return defaultCode;
+    case -11:
+        return EC_NOT_FOUND;
+    default:
+        return EC_FAILED;
+    }
+}
+
+int CCmdProcessor::EngineResultToExitCode(int result)
+{
+    switch (result) {
+    case -11:
+        return EC_NOT_FOUND;
+    case -9:
+        return EC_CANCELLED;
+    case 0:
+        return EC_RUNNING;
+    default:
+        return EC_FAILED;
+    }
+}
+
+int CCmdProcessor::PasswordRequiredCode() const
+{
+    if (!isSilentConsole())
+        return EC_CANCELLED;
+    return m_password.isEmpty() ? EC_PASSWORD_REQUIRED : EC_WRONG_PASSWORD;
+}
+
+int CCmdProcessor::PasswordResult(int result)
+{
+    // The readers end a declined password question with a cancel; in silent
+    // mode the decline was ours, and the archive simply needs a password.
+    if ((result == -9 && silentPasswordRefused()) || (result == -6 && isSilentConsole()))
+        return -14;
+    return result;
+}
+
+QStringList CCmdProcessor::UniqueArchives(const QStringList& paths)
+{
+    CUniqueArchivesCollector collector;
+    QMap<QString, QString> given; // collector's name -> the path as given
+    for (const QString& path : paths) {
+        const QString name = WithLowerSuffix(path);
+        if (!given.contains(name))
+            given.insert(name, path);
+        collector.accumulate(name);
+    }
+    QStringList unique;
+    for (const QString& name : collector.uniqueArchives())
+        unique.append(given.value(name, name));
+    return unique;
+}
+
+// --- Extraction ---------------------------------------------------------------------
+
+int CCmdProcessor::ExtractArc(const QString& destination, const QStringList& archives, bool perArchiveFolder,
+                              const char* codePage, const QString& password)
+{
+    WorkersList workers;
+    for (const QString& path : UniqueArchives(archives)) {
+        QString target = destination;
+        if (perArchiveFolder) {
+            const QString folder = ResolveArchiveNameFolder(nullptr, destination, path, true);
+            if (folder.isEmpty())
+                return -9;
+            target = destination + QLatin1Char('/') + folder;
+        }
+
+        IUnarcPtr reader;
+        resetSilentPasswordRefusal();
+        const int rc = PasswordResult(CUnarcMan::instance().TryOpen(reader, path, codePage, password, false));
+        if (rc == -14)
+            return -14;
+        if (rc != 0) {
+            CErrorHandler::GetInstance().ShowError(rc, path, false);
+            return rc;
+        }
+        workers.append(QSharedPointer<CBaseWorker>(new CExtractWorker(reader, target, nullptr)));
+    }
+
+    resetSilentPasswordRefusal();
+    auto* manager = new CProgressConsoleManager(workers, nullptr);
+    connect(manager, &CProgressConsoleManager::WorkFinishedSig, this, &CCmdProcessor::OnWorkFinished,
+            Qt::QueuedConnection);
+    const int launched = manager->LaunchProgress(false);
+    if (launched != 0)
+        delete manager;
+    return launched;
+}
+
+// --- Archiving ------------------------------------------------------------------------
+
+int CCmdProcessor::GetArcAndPath(QSharedPointer<IArc>& writer, QString& archivePath, const QByteArray& argument,
+                                 int format)
+{
+    writer.reset();
+    archivePath = QString::fromUtf8(argument);
+    NormalizeExtension(archivePath, format);
+
+    while (QFileInfo(archivePath).exists() || QFileInfo(archivePath).isSymLink()) {
+        QString newPath;
+        const AskResult answer = ::AskToReplaceArchive(archivePath, newPath, format, nullptr);
+        if (answer == ASK_RESULT_CANCEL) {
+            archivePath.clear();
+            return -9;
+        }
+        if (answer == ASK_RESULT_RENAME) {
+            archivePath = newPath;
+            continue;
+        }
+        // Replace. The old archive stays until the new one is complete: the
+        // archiving worker writes under a temporary name and renames it onto
+        // this one at the end. Only a folder cannot be replaced by a file.
+        if (QFileInfo(archivePath).isDir()) {
+            ConsoleIO::WriteLine(QStringLiteral("Can't replace \"") + archivePath + QLatin1Char('"'));
+            archivePath.clear();
+            return -26;
+        }
+        break;
+    }
+
+    if (format == kFormatZip)
+        writer.reset(new CArcZIP);
+    else
+        writer.reset(new CArcZq);
+    // Every report reaches the console: a plain emitter, not a throttled one.
+    writer->SetEmiter(QSharedPointer<IBaseProgressEmiter>(new IBaseProgressEmiter));
+    archivePath = QFileInfo(archivePath).absoluteFilePath();
+    return 0;
+}
+
+int CCmdProcessor::ArchiveItems(const QSharedPointer<IArc>& writer, const QString& archivePath,
+                                const QStringList& sources, const QString&)
+{
+    m_exitCode = 0;
+    resetSilentPasswordRefusal();
+    WorkersList workers(QSharedPointer<CBaseWorker>(new CArchiveWorker(writer, archivePath, sources)));
+    auto* manager = new CProgressConsoleManager(workers, nullptr);
+    connect(manager, &CProgressConsoleManager::WorkFinishedSig, this, &CCmdProcessor::OnWorkFinished,
+            Qt::QueuedConnection);
+    const int launched = manager->LaunchProgress(false);
+    if (launched != 0)
+        delete manager;
+    return launched;
+}
+
+void CCmdProcessor::OnWorkFinished(CProgressDlgManager* manager)
+{
+    const QSharedPointer<CBaseWorker> worker = manager->CurrentWorker();
+    m_exitCode = worker ? worker->m_result : -1;
+    int code = int(m_exitCode);
+
+    if (code != 0) {
+        code = PasswordResult(code);
+        if (code == -9 && manager->Writer().ItemFailed())
+            code = -3; // an item could not be extracted: the archive is damaged
+        if (code == -1 && worker && worker->m_type == WT_EXTRACT)
+            code = -3;
+        // A password that is still missing at the end is reported by its
+        // exit status, like one missing when the archive was opened.
+        if (!CErrorHandler::ThrowsOn(code)) {
+            QString path = worker ? worker->GetSourcePath() : QString();
+            if (path.isEmpty() && worker)
+                path = worker->GetTargetPath();
+            if (QFileInfo(path).isDir())
+                path.clear();
+            try {
+                CErrorHandler::GetInstance().ShowError(code, path, false);
+            } catch (...) {
+            }
+        }
+    } else {
+        m_resultList.clear();
+    }
+
+    manager->deleteLater();
+    QCoreApplication::exit(code);
+}
+
+// --- Listing ----------------------------------------------------------------------------
+
+int CCmdProcessor::ListArc(const QStringList& archives, const char* codePage, const QString& password)
+{
+    for (const QString& path : UniqueArchives(archives)) {
+        if (!QFileInfo::exists(path))
+            return EC_NOT_FOUND;
+
+        IUnarcPtr reader;
+        resetSilentPasswordRefusal();
+        const int rc = PasswordResult(CUnarcMan::instance().TryOpen(reader, path, codePage, password, false));
+        if (rc == -14)
+            return isSilentConsole() ? EC_PASSWORD_REQUIRED : EC_CANCELLED;
+        if (rc != 0) {
+            CErrorHandler::GetInstance().ShowError(rc, path, false);
+            switch (rc) {
+            case -11:
+                return EC_NOT_FOUND;
+            case -9:
+                return EC_CANCELLED;
+            default:
+                return EC_FAILED;
+            }
+        }
+
+        printArchiveHeader(path);
+        printArchiveListing(reader->m_AFS.GetRoot());
+        reader->CloseArc();
+    }
+    return EC_OK;
+}

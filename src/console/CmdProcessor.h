@@ -1,0 +1,116 @@
+#pragma once
+// CCmdProcessor: the command line of the console archiver and the commands
+// it starts.
+//
+//   zq x <options> <archive path> <extract path>   options -enc=, -pass=, -f
+//   zq a <options> <archive path> <target path>... options -tzq, -tzip, -pass=, -f
+//   zq l <options> <archive path>                  options -enc=, -pass=, -f
+//
+// An archive or target argument that begins with "@" names a list file
+// (UTF-8, one path a line). The listing runs on the main thread and returns
+// its console result code; extraction and archiving start their workers
+// under a CProgressConsoleManager and return -1 (running): the caller then
+// runs the event loop, which OnWorkFinished ends with the operation's result.
+//
+// Contract: one object per run, main thread only. Every outcome is a console
+// result code (ExitCode); messages go to standard output. Nothing throws.
+#include <QByteArray>
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+
+#include "console/ProgressConsoleManager.h"
+
+class IArc;
+
+// Console result codes; ExitStatus() maps them to the process exit status.
+enum ExitCode
+{
+    EC_RUNNING = -1,          // an operation runs on worker threads
+    EC_OK = 0,
+    EC_WRONG_ARGS = 1,
+    EC_UNKNOWN_OPTION = 2,
+    EC_NOT_FOUND = 3,         // the path is missing, its folder exists
+    EC_FOLDER_NOT_FOUND = 4,  // the path's folder is missing too
+    EC_CANCELLED = 5,         // also: a password is needed and not silent
+    EC_ENCRYPTED_ZIP = 6,     // -pass together with -tzip
+    EC_PASSWORD_REQUIRED = 7, // silent, no password given
+    EC_WRONG_PASSWORD = 8,    // silent, the given password did not open it
+    EC_FAILED = 9
+};
+
+// Exit status of a console result code 0..9.
+int ExitStatus(int code);
+// The text MyMain prints for a code (empty for none); the usage lines for 1,
+// after "Wrong parameters!" when `withArguments`.
+QString ExitText(int code, bool withArguments);
+
+class CCmdProcessor : public QObject
+{
+    Q_OBJECT
+public:
+    CCmdProcessor();
+    ~CCmdProcessor() override;
+
+    int ProcessArguments(int argc, const char* const* argv);
+    int ProcessArguments_Console(int argc, const char* const* argv);
+
+    // False when `arg` is no option (a path). Otherwise true, after taking
+    // "-enc=", "-pass=" or "-f", or setting `unknown`.
+    static bool ParseUnarcOption(const char* arg, QByteArray& codePage, QString& password, bool& silent,
+                                 bool& unknown);
+    // The same for command a: "-tzq", "-tzip", "-pass=", "-f".
+    static bool ParseArcOption(const char* arg, int& format, QString& password, bool& silent, bool& unknown);
+
+    // Absolute paths of the arguments first..end-1, or of the lines of the
+    // list file named by "@file" at `first`; 0, or 3 or 4 for the first path
+    // that does not exist (reported).
+    int GetFileList(QStringList& list, int end, const char* const* argv, int first, bool archivePaths);
+    // 0 when the path exists; 3 when only its folder exists; 4 otherwise.
+    // Prints the not-found line for 3 and 4.
+    static int CheckFileOrFolderExistence(const QString& path, bool archivePath);
+    // Makes the destination absolute; the console never extracts into a
+    // folder of each archive's own.
+    void GetDstDir(QString& destination, bool& perArchiveFolder, const QStringList& archives);
+
+    // After the event loop: -9 gives 5, 0 the default, -11 gives 3, else 9.
+    static int ConvertErrorToExitCode(int result, ExitCode defaultCode);
+    // An engine result of a command: -11 gives 3, -9 gives 5, 0 gives -1 (the
+    // operation runs), anything else 9.
+    static int EngineResultToExitCode(int result);
+    // The console result of an archive that needs a password (-14).
+    int PasswordRequiredCode() const;
+
+    // Starts extracting every distinct archive of the list into
+    // `destination`: 0 when started, -14 for a missing or wrong password,
+    // else the failing step's result (shown, except -14).
+    int ExtractArc(const QString& destination, const QStringList& archives, bool perArchiveFolder,
+                   const char* codePage, const QString& password);
+    // Settles the new archive's path (extension of the format, questions
+    // about an existing file) and creates the writer: 0, -9 or -26.
+    int GetArcAndPath(QSharedPointer<IArc>& writer, QString& archivePath, const QByteArray& argument, int format);
+    // Starts archiving `sources` into `archivePath`: LaunchProgress's result.
+    int ArchiveItems(const QSharedPointer<IArc>& writer, const QString& archivePath, const QStringList& sources,
+                     const QString& password);
+    // Lists every distinct archive of the list: a console result code.
+    int ListArc(const QStringList& archives, const char* codePage, const QString& password);
+
+    // The archive paths of `paths` that name archives, one per multi-volume
+    // set, in list order. Extensions count whatever their letter case.
+    static QStringList UniqueArchives(const QStringList& paths);
+
+    qint64 ExitCodeOfOperation() const { return m_exitCode; }
+
+public slots:
+    void OnWorkFinished(CProgressDlgManager* manager);
+
+private:
+    // An open's result with a silently declined password turned into -14.
+    static int PasswordResult(int result);
+
+    QString m_dstDir;
+    qint64 m_exitCode = 0;
+    QStringList m_resultList;
+    QString m_password; // the -pass value of this run; in memory only
+};

@@ -1,0 +1,25 @@
+#pragma once
+// The listing of the console archiver: one fixed-width row per item (name,
+// size, date), with vertical bars in columns 40 and 55 and every row 79
+// characters wide; a column that overflows pushes the rest of its row to the
+// right and loses its bar.
+//
+// Contract: main thread only; prints on standard output (ConsoleIO). Nothing
+// throws.
+#include <QString>
+
+#include "engine/QTree.h"
+
+// One row as printed, without its line end.
+QString FormatListingRow(const QString& name, const QString& size, const QString& date);
+// Prints one row and a line end.
+void printFormattedString(const QString& name, const QString& size, const QString& date);
+// The column texts of one item: folder part and name (a folder with a
+// trailing "/"), " DIR" or the size text, the modification time.
+void ListingColumns(const CItemDescr& item, QString& name, QString& size, QString& date);
+// Prints the rows of every item below `node`, depth first, children in the
+// order of the node's child map.
+void printArchiveListing(const CTreeItemPtr& node);
+// The block that opens an archive's listing: an empty line, "Archive: "
+// with the path, an empty line, the header row and the rule row.
+void printArchiveHeader(const QString& archivePath);

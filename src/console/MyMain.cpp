@@ -1,0 +1,78 @@
+#include "console/MyMain.h"
+
+#include <QCoreApplication>
+#include <QScopedPointer>
+
+#include <string>
+#include <vector>
+
+#include "backends/rar/UnarcRAR.h"
+#include "backends/sevenzip/Init7Z.h"
+#include "backends/sevenzip/Unarc7Z.h"
+#include "backends/zip/UnarcZIP.h"
+#include "backends/zq/UnarcZq.h"
+#include "console/CmdProcessor.h"
+#include "console/ConsoleIO.h"
+#include "console/ZqLocalizationManager.h"
+#include "engine/AskFileInfo.h"
+#include "engine/ItemDescr.h"
+#include "engine/UnarcMan.h"
+#include "foundation/FileFactory.h"
+
+QList<IUnarcPtr> ConsoleReaderPrototypes()
+{
+    QList<IUnarcPtr> readers;
+    readers.append(IUnarcPtr(new CUnarcZq));
+    try {
+        IUnarcPtr sevenZip(new CUnarc7Z);
+        sevenZip->m_AlterArc = IUnarcPtr(new CUnarcZIP);
+        readers.append(sevenZip);
+    } catch (...) {
+        // Without the plug-in the other readers still serve.
+    }
+    readers.append(IUnarcPtr(new CUnarcRAR));
+    readers.append(IUnarcPtr(new CUnarcZIP));
+    return readers;
+}
+
+int MyMain(int argc, char** argv)
+{
+    // The application object may take its own options out of argv; the
+    // command line is read from this copy.
+    std::vector<std::string> arguments(argv, argv + argc);
+    std::vector<const char*> args;
+    for (const std::string& a : arguments)
+        args.push_back(a.c_str());
+
+    QCoreApplication app(argc, argv);
+    CZqLocalizationManager::instance().InstallNewLocale(QStringLiteral("en"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.5.86.4890"));
+    QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath() + QStringLiteral("/plugins"));
+    RegisterQuestionMetaTypes();
+    RegisterItemDescrMetaType();
+    Init7Z();
+    CFileFactory::GetInstance();
+    CUnarcMan::instance().SetPrototypes(ConsoleReaderPrototypes());
+
+    const int count = int(args.size());
+    int code = EC_WRONG_ARGS;
+    if (count >= 3) {
+        QScopedPointer<CCmdProcessor> processor(new CCmdProcessor);
+        code = processor->ProcessArguments(count, args.data());
+        if (code == EC_RUNNING) {
+            const int result = app.exec();
+            code = result == -14 ? processor->PasswordRequiredCode()
+                                 : CCmdProcessor::ConvertErrorToExitCode(result, EC_OK);
+        }
+    }
+    if (code < EC_OK || code > EC_FAILED)
+        code = EC_FAILED;
+
+    const QString text = ExitText(code, count >= 2);
+    if (!text.isEmpty())
+        ConsoleIO::WriteLine(text);
+    // The readers hold the plug-in's objects: let them go while the
+    // application still exists.
+    CUnarcMan::instance().SetPrototypes({});
+    return ExitStatus(code);
+}

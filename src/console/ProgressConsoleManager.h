@@ -1,0 +1,56 @@
+#pragma once
+// CProgressConsoleManager: runs the workers of one list one after another on
+// their own threads while the main thread runs the event loop, prints their
+// progress through its CProgressConsoleWriter, runs a worker again with its
+// archive's alternative reader when the error allows it, and announces the
+// end with WorkFinishedSig. In the console program it is the progress
+// manager that shared code knows as CProgressDlgManager.
+//
+// Contract: created, launched and deleted on the main thread; every slot runs
+// there. LaunchProgress returns at once; WorkFinishedSig is emitted once,
+// after the last worker succeeded or the first one failed for good, and its
+// listener deletes the manager (deleteLater). CurrentWorker() is then the
+// last worker run. The manager waits for a finished worker's thread before
+// it goes on, so no worker thread outlives the manager.
+#include <QObject>
+#include <QSharedPointer>
+
+#include "console/ProgressConsoleWriter.h"
+#include "operations/BaseWorker.h"
+
+class CProgressConsoleManager;
+typedef CProgressConsoleManager CProgressDlgManager;
+
+class CProgressConsoleManager : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CProgressConsoleManager(const WorkersList& workers, QObject* parent = nullptr);
+    ~CProgressConsoleManager() override;
+
+    // -1 for an empty list; otherwise starts the first worker and returns 0.
+    // The flag has no effect in the console.
+    int LaunchProgress(bool flag);
+    // Starts the current worker with fresh connections.
+    void ConnectAndRun();
+    // Whether a worker that failed with `code` may run again with its
+    // archive's alternative reader: not after a cancel, a password, disk or
+    // target failure (-5 to -12, -20 to -23).
+    static bool CanSwitchError(int code);
+
+    QSharedPointer<CBaseWorker> CurrentWorker() const;
+    const CProgressConsoleWriter& Writer() const { return m_writer; }
+
+signals:
+    void WorkFinishedSig(CProgressDlgManager* manager);
+
+public slots:
+    void OnWorkerFinished();
+
+private:
+    void Finish();
+
+    CProgressConsoleWriter m_writer;
+    WorkersList m_workers;
+    int m_current = -1;
+};

@@ -1,0 +1,229 @@
+#include "console/ProgressConsoleWriter.h"
+
+#include <QFileInfo>
+
+#include "console/ConsoleIO.h"
+#include "operations/BaseWorker.h"
+#include "operations/ProgressEmiter.h"
+#include "operations/QuestionFront.h"
+#include "foundation/PathStringTools.h"
+#include "foundation/Tools.h"
+
+namespace
+{
+constexpr int kShownNameLength = 50;
+
+// A connection the writer cannot make would leave the worker waiting for an
+// answer that never comes: that is a fault of the program itself.
+void Require(const QMetaObject::Connection& connection)
+{
+    if (!connection)
+        qFatal("zq: a progress connection could not be made");
+}
+
+// Delivers an answer through the worker's own answer operation; a worker
+// without one (its default throws) gets it through its emitter, so that it
+// never waits for ever.
+template <class WorkerBid, class EmiterBid>
+void Deliver(CBaseWorker& worker, WorkerBid workerBid, EmiterBid emiterBid)
+{
+    try {
+        workerBid();
+    } catch (...) {
+        if (worker.ProgressEmitter())
+            emiterBid(*worker.ProgressEmitter());
+    }
+}
+} // namespace
+
+CProgressConsoleWriter::CProgressConsoleWriter(QObject* parent)
+    : QObject(parent)
+{
+}
+
+int CProgressConsoleWriter::ConnectAndRunWorker(const QSharedPointer<CBaseWorker>& worker)
+{
+    m_worker = worker;
+    m_overallTotal = m_currentDone = m_codingTotal = m_codingInDone = m_codingOutDone = 0;
+    m_itemFailed = false;
+    m_overallSeen = false;
+
+    IBaseProgressEmiter* e = worker->ProgressEmitter();
+    using E = IBaseProgressEmiter;
+    using W = CProgressConsoleWriter;
+    Require(connect(e, &E::SetOverallProgressSig, this, &W::OnSetOverallProgress));
+    Require(connect(e, &E::SetCurrentProgressDeltaSig, this, &W::OnSetCurrentProgressDelta));
+    Require(connect(e, &E::SetCurrentProgressSig, this, &W::OnSetCurrentProgress));
+    Require(connect(e, &E::FileProcessingSig, this, &W::OnCurrentFileChanged));
+    Require(connect(e, &E::PasswordSig, this, &W::OnAskPassword));
+    Require(connect(e, &E::OverwriteReadOnlySig, this, &W::OnAskOverwriteReadOnly));
+    Require(connect(e, &E::OverwriteSig, this, &W::OnAskOverwrite));
+    if (worker->m_type == WT_ARCHIVE) {
+        Require(connect(e, &E::SetOverallCodingProgressSig, this, &W::OnSetOverallCodingProgress));
+        Require(connect(e, &E::SetCurrentCodingProgressSig, this, &W::OnSetCurrentCodingProgress));
+        Require(connect(e, &E::SetCurrentCodingProgressDeltaSig, this, &W::OnSetCurrentCodingProgressDelta));
+    }
+    // Every other question too: a worker waits on its emitter without a
+    // time-out, so an unanswered question would hang the program.
+    Require(connect(e, &E::SkipSig, this, &W::OnAskSkip));
+    Require(connect(e, &E::DeleteSig, this, &W::OnAskDelete));
+    Require(connect(e, &E::DeleteReadOnlySig, this, &W::OnAskDeleteReadOnly));
+    Require(connect(e, &E::MoveReadOnlySig, this, &W::OnAskMoveReadOnly));
+    Require(connect(e, &E::ProtectionAlertSig, this, &W::OnAskProtectionAlert));
+
+    worker->Restore();
+    worker->start(QThread::InheritPriority);
+    return 0;
+}
+
+void CProgressConsoleWriter::OnAllWorkersCompletion(const QSharedPointer<CBaseWorker>& worker)
+{
+    if (worker && worker->m_result == 0) {
+        ConsoleIO::WriteLine();
+        ConsoleIO::WriteLine(QStringLiteral("Complete!"));
+    }
+}
+
+void CProgressConsoleWriter::OnSetOverallProgress(verylong total)
+{
+    m_overallTotal = total;
+    m_overallSeen = true;
+}
+
+void CProgressConsoleWriter::OnSetCurrentProgressDelta(verylong delta)
+{
+    m_currentDone += delta;
+}
+
+void CProgressConsoleWriter::OnSetCurrentProgress(verylong done)
+{
+    m_currentDone = done;
+}
+
+void CProgressConsoleWriter::OnCurrentFileChanged(QString path, bool isFolder)
+{
+    // The archive writers also report each source while they collect them;
+    // the console shows only what is being written, which starts with the
+    // overall total.
+    if (m_worker && m_worker->m_type == WT_ARCHIVE && !m_overallSeen)
+        return;
+    if (m_currentDone != 0 && path == m_lastPath)
+        return;
+    if (!isFolder && !QFileInfo(path).isDir() && m_worker) {
+        QString name, folder;
+        SplitPath(name, folder, path);
+        CutFileName(name, kShownNameLength);
+        ConsoleIO::WriteLine();
+        ConsoleIO::WriteLine(m_worker->GetTypeActionCurrent().arg(name));
+    }
+    m_lastPath = path;
+}
+
+void CProgressConsoleWriter::OnAskPassword(QString archiveName, bool showWrong)
+{
+    QString password;
+    try {
+        if (!::AskPassword(password, showWrong, archiveName, QString(), nullptr))
+            password.clear();
+    } catch (...) {
+        password.clear();
+    }
+    if (!m_worker)
+        return;
+    Deliver(
+        *m_worker, [&] { m_worker->BidPassword(password); }, [&](IBaseProgressEmiter& e) { e.BidPassword(password); });
+    password.fill(QLatin1Char('\0'));
+}
+
+void CProgressConsoleWriter::OnAskOverwriteReadOnly(CAskFileInfo file)
+{
+    EnProcessingFileMode answer = CFMD_CANCEL;
+    try {
+        answer = ::AskOverwriteReadOnly(file.GetFullPath(), nullptr);
+    } catch (...) {
+        answer = CFMD_CANCEL;
+    }
+    if (!m_worker)
+        return;
+    Deliver(
+        *m_worker, [&] { m_worker->BidOverwriteReadOnly(answer); },
+        [&](IBaseProgressEmiter& e) { e.BidOverwriteReadOnly(answer); });
+}
+
+void CProgressConsoleWriter::OnAskOverwrite(CAskFileInfo existing, CAskFileInfo incoming, int flags)
+{
+    CBidFileInfo answer;
+    answer.overwrite = CFMD_CANCEL;
+    try {
+        answer = ::AskOverwriteFile(existing, incoming, nullptr, flags);
+    } catch (...) {
+        answer = CBidFileInfo();
+        answer.overwrite = CFMD_CANCEL;
+    }
+    if (!m_worker)
+        return;
+    Deliver(
+        *m_worker, [&] { m_worker->BidOverwrite(answer); }, [&](IBaseProgressEmiter& e) { e.BidOverwrite(answer); });
+}
+
+void CProgressConsoleWriter::OnSetOverallCodingProgress(verylong total)
+{
+    m_codingTotal = total;
+    m_codingOutDone = 0;
+}
+
+void CProgressConsoleWriter::OnSetCurrentCodingProgress(verylong outDone, verylong inDone)
+{
+    m_codingOutDone = outDone;
+    m_codingInDone = inDone;
+}
+
+void CProgressConsoleWriter::OnSetCurrentCodingProgressDelta(verylong outDelta, verylong inDelta)
+{
+    m_codingOutDone += outDelta;
+    m_codingInDone += inDelta;
+}
+
+void CProgressConsoleWriter::OnAskSkip(CAskFileInfo, int)
+{
+    // An item could not be extracted (damaged data, a failed write): the
+    // operation stops rather than finishing as if all went well.
+    m_itemFailed = true;
+    if (!m_worker)
+        return;
+    Deliver(
+        *m_worker, [&] { m_worker->BidSkip(CFMD_CANCEL); }, [](IBaseProgressEmiter& e) { e.BidSkip(CFMD_CANCEL); });
+}
+
+void CProgressConsoleWriter::OnAskDelete(CAskFileInfo)
+{
+    if (!m_worker)
+        return;
+    Deliver(
+        *m_worker, [&] { m_worker->BidDelete(CFMD_CANCEL); }, [](IBaseProgressEmiter& e) { e.BidDelete(CFMD_CANCEL); });
+}
+
+void CProgressConsoleWriter::OnAskDeleteReadOnly(CAskFileInfo)
+{
+    if (!m_worker)
+        return;
+    Deliver(
+        *m_worker, [&] { m_worker->BidDeleteReadOnly(CFMD_CANCEL); },
+        [](IBaseProgressEmiter& e) { e.BidDeleteReadOnly(CFMD_CANCEL); });
+}
+
+void CProgressConsoleWriter::OnAskMoveReadOnly(CAskFileInfo, QString)
+{
+    if (!m_worker)
+        return;
+    Deliver(
+        *m_worker, [&] { m_worker->BidMoveReadOnly(CFMD_CANCEL); },
+        [](IBaseProgressEmiter& e) { e.BidMoveReadOnly(CFMD_CANCEL); });
+}
+
+void CProgressConsoleWriter::OnAskProtectionAlert()
+{
+    // Encrypted items are expected in the console: go on without a word.
+    if (m_worker && m_worker->ProgressEmitter())
+        m_worker->ProgressEmitter()->BidProtectionAlert(true);
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The console archiver's questions: each prints its question on standard
+// output, reads the answer from standard input (ConsoleIO) and returns the
+// answer codes of the graphical question dialogs. While the process-wide
+// silent flag is set (option "-f") every question returns its default at once
+// without printing or reading anything.
+//
+// Choice prompts print their choices ("Replace(R), Skip(S): ") and read one
+// line; the line, in upper case, must be exactly one of the keys, otherwise
+// the choices are shown again. At the end of input no answer can come: the
+// prompt then ends with its cancel answer instead of asking for ever.
+//
+// Contract: main thread only; each prompt blocks until it has its answer.
+// Nothing throws. Passwords are read with the terminal's echo off, shown as
+// one "*" per character and never printed or stored here.
+#include <QMap>
+#include <QString>
+
+#include "engine/AskFileInfo.h"
+
+void setSilentConsole(bool silent);
+bool isSilentConsole();
+
+// True once a password question has been declined because the console is
+// silent; the commands then report a missing or wrong password rather than
+// a cancel. Cleared by ResetSilentPasswordRefusal.
+bool silentPasswordRefused();
+void resetSilentPasswordRefusal();
+
+// The choices text (choices separated by ", ", ended by ": ") and the answer
+// code of each upper-case key.
+struct CChoicePrompt
+{
+    QString choices;
+    QMap<QString, int> keys;
+};
+
+// The common reading rule; `atEnd` is returned at the end of input.
+int ReadChoice(const CChoicePrompt& prompt, int atEnd);
+
+// Replace question of one item. The three question lines, the choices of the
+// allowed-answers mask and the default (Replace all, else Replace, else Skip
+// all, else Skip; CFMD_CANCEL when the mask offers none of them).
+QString BuildOverwritePrompt(const CAskFileInfo& dst, const CAskFileInfo& src, int flags, CChoicePrompt& prompt,
+                             EnProcessingFileMode& defaultAnswer);
+CBidFileInfo AskOverwriteFileConsoleHlp(const CAskFileInfo& dst, const CAskFileInfo& src, int flags);
+
+// Delete and read-only questions about the item at `path`.
+void PrintDeletePrompt(const QString& path, EnDeleteDlgMode mode);
+void BuildDeleteCommands(EnDeleteDlgMode mode, CChoicePrompt& prompt, EnProcessingFileMode& defaultAnswer);
+EnProcessingFileMode AskDeleteConsoleHlp(const QString& path, EnDeleteDlgMode mode);
+
+// Password entry: true when a non-empty password was typed.
+bool AskPasswordConsole(QString& password, bool showWrong, const QString& archiveName);
+
+// An archive of that path exists: replace (0), rename (1, newName = the new
+// file name) or cancel (2).
+AskResult AskToReplaceArchiveConsole(const QString& path, QString& newName);
+// An item of that name exists in the destination.
+AskResult AskAboutExistsItemConsole(const QString& name, bool renameOffered, bool isFile);
+// Name of a new folder; true when a name was given.
+bool AskToCreateFolderConsole(QString& name, bool previousFailed);

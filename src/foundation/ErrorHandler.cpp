@@ -18,7 +18,7 @@
 
 namespace ER {
 
-const char* const ErrDescr[27] = {
+const char* const ErrDescr[28] = {
     "An error occurred during processing.",       // -1
     "An exception occurred during processing.",   // -2
     "Archive is damaged or broken.",              // -3
@@ -47,6 +47,8 @@ const char* const ErrDescr[27] = {
     "Broken alias target.",                       // -25
     "Can't delete target.",                       // -26
     "Can't create empty archive.",                // -27
+    // RAR archives are read through a library that cannot decrypt them.
+    "Can't extract encrypted RAR archive: RAR decryption isn't supported.",  // -28
 };
 
 const char* const ErrVolMissingDescr[3] = {
@@ -76,7 +78,7 @@ CErrorHandler& CErrorHandler::GetInstance()
 
 QString CErrorHandler::GetErrDescr(int code) const
 {
-    if (code > -1 || code < -27)
+    if (code > -1 || code < -28)
         return QString();
     return QString::fromLatin1(ER::ErrDescr[-code - 1]);
 }

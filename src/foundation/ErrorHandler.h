@@ -2,7 +2,7 @@
 // Result codes, their messages and the error reporter.
 //
 // Every operation reports 0 for success or a negative result code from -1 to
-// -27 (-9: cancelled, never shown). CErrorHandler turns a code into a title
+// -28 (-9: cancelled, never shown). CErrorHandler turns a code into a title
 // and a message and shows them: the graphical program first sends the error
 // usage request and then shows the modal error dialog; the console program
 // prints the message on standard output.
@@ -25,8 +25,8 @@ class QWidget;
 #endif
 
 namespace ER {
-// Message of result code c at index -c-1 (-1 .. -27); "" where a code has none.
-extern const char* const ErrDescr[27];
+// Message of result code c at index -c-1 (-1 .. -28); "" where a code has none.
+extern const char* const ErrDescr[28];
 // The three lines shown for missing volumes (-13).
 extern const char* const ErrVolMissingDescr[3];
 // Default title of the error dialog.

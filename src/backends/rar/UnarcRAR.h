@@ -17,7 +17,7 @@
 // Contract: as IUnarc. Used by one thread at a time. Results: 0; -1 not a
 // RAR archive or an item selection it cannot do (ExtractItem throws -1);
 // -3 damaged; -13 a missing part (also when the first part is missing);
-// RAR_RESULT_NO_DECRYPTION (-10) encrypted headers or entries; -23 a target
+// RAR_RESULT_NO_DECRYPTION (-28) encrypted headers or entries; -23 a target
 // it may not create; -8 a write error; -9 cancel (a declined question, or
 // the cancel token, thrown from the data callback). Codes thrown by the
 // retrying files pass through.
@@ -30,7 +30,7 @@
 #include "engine/Unarc.h"
 
 // The result of an operation that needs RAR decryption.
-constexpr int RAR_RESULT_NO_DECRYPTION = -10;
+constexpr int RAR_RESULT_NO_DECRYPTION = -28;
 
 // Where an item lies in the archive: the archive path, two unused fields,
 // and the entry's position in the walk (from 0).

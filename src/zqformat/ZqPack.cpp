@@ -1,0 +1,389 @@
+#include "zqformat/ZqPack.h"
+
+#include <QByteArray>
+#include <limits>
+
+#include "zqformat/ZqBlockW.h"
+#include "zqformat/ZqCryptoMan.h"
+#include "zqformat/ZqEncrFilter.h"
+#include "zqformat/ZqInt.h"
+#include "zqformat/ZqLZMABlockW.h"
+#include "zqformat/ZqMemStream.h"
+#include "zqformat/ZqVolW.h"
+
+namespace {
+
+const qint64 kNoLimit = std::numeric_limits<qint64>::max();
+const qint64 kMiB = 1 << 20;
+
+// LZMA input buffer by level; it also caps the dictionary.
+qint64 InputBufferForLevel(EnCompressLevel level)
+{
+    switch (level) {
+    case CL_LZMA6:
+        return 64 * kMiB;
+    case CL_LZMA9:
+        return 96 * kMiB;
+    default:
+        return 32 * kMiB;
+    }
+}
+
+qint64 SatAdd(qint64 a, qint64 b)
+{
+    return a > kNoLimit - b ? kNoLimit : a + b;
+}
+
+// Serialises a record into memory: the bytes, or empty when it fails.
+template <class Record>
+QByteArray RecordBytes(const Record& record)
+{
+    QByteArray bytes(int(record.GetSerSize()) + CZqInt::MaxSerSize, '\0');
+    CZqMemW out(bytes.data(), bytes.size());
+    if (record.Serialize(out) <= 0)
+        return QByteArray();
+    bytes.truncate(int(out.written()));
+    return bytes;
+}
+
+} // namespace
+
+CZqPack::CZqPack()
+    : m_volSize(kNoLimit)
+{
+}
+
+CZqPack::~CZqPack()
+{
+    m_crypto.reset();
+    m_catalog.clear();
+    m_block.reset();
+    m_storage.reset();
+}
+
+int CZqPack::CreateArchive(const QString& path)
+{
+    m_path = path;
+    return 0;
+}
+
+void CZqPack::SetVolumeSize(qint64 size)
+{
+    m_volSize = size > 0 ? size : kNoLimit;
+}
+
+int CZqPack::AddItem(const CTreeItemPtr& item)
+{
+    if (!item)
+        return -1;
+    return m_catalog.AddItem(item);
+}
+
+QSharedPointer<CZqBlockW> CZqPack::CreateHeaderBlock() const
+{
+    return QSharedPointer<CZqBlockW>(new CZqLZMABlockW(m_storage, CatalogPayload, CatalogBuffer, CL_LZMA9));
+}
+
+int CZqPack::NewBlock()
+{
+    QSharedPointer<CZqBlockW> writer;
+    if (m_level == CL_STORE) {
+        writer.reset(new CZqPlainBlockW(m_storage, PlainPayload));
+    } else {
+        qint64 buffer = InputBufferForLevel(m_level);
+        qint64 payload = LzmaPayload;
+        if (m_method == 1) {
+            // A small archive gets buffers just larger than its content.
+            const qint64 total = m_catalog.GetTotalSize();
+            if (buffer > total)
+                buffer = total + 1024;
+            if (total < LzmaPayload)
+                payload = total + 1024;
+        }
+        writer.reset(new CZqLZMABlockW(m_storage, int(payload), int(buffer), int(m_level)));
+    }
+    writer->SetIProgress(m_progress);
+    m_block = writer;
+    return 0;
+}
+
+qint64 CZqPack::CalculateApproximateHeaderSize(const CZqBlockW& catalogWriter) const
+{
+    const QList<CZqVRDescPtr>& headers = m_catalog.GetHeaders();
+
+    // What the data stream can hold: every file's body record, content and
+    // end byte. Data pointers never point further than that.
+    qint64 stream = 0;
+    qint64 plainRecords = 0;
+    for (const CZqVRDescPtr& rec : headers) {
+        plainRecords = SatAdd(plainRecords, rec->GetSerSize());
+        const IDescrablePtr& hdr = rec->m_object;
+        if (hdr->IsDir())
+            continue;
+        const CZqItemDescr& d = *hdr->m_descr;
+        const qint64 size = d.m_size.IsNull() ? 0 : qMax<qint64>(0, d.m_size.value());
+        stream = SatAdd(stream, 1 + d.GetSerSize() + CZqInt::GetSerSize(size));
+        stream = SatAdd(stream, SatAdd(size, 1));
+    }
+
+    // Bounds of the three parts of a file's data pointer. The stream on
+    // disk is at most a few times the plain stream (block framing, LZMA's
+    // expansion of incompressible data, the catalog room itself).
+    const qint64 plainTotal = SatAdd(SatAdd(stream, plainRecords), 16 * kMiB);
+    const qint64 onDisk = plainTotal > kNoLimit / 4 ? kNoLimit : 4 * plainTotal;
+    const qint64 offsetBound = SatAdd(stream, PlainPayload);
+    qint64 positionBound = SatAdd(onDisk, HeaderSize);
+    qint64 volumeBound = 1;
+    if (m_volSize != kNoLimit) {
+        positionBound = qMin(positionBound, m_volSize);
+        // Blocks use a volume's data area up to a few bytes; half of it is a
+        // safe floor even for tiny volumes.
+        const qint64 perVolume = qMax<qint64>(1, m_storage ? m_storage->GetTheorCapacity(1) / 2 : 1);
+        volumeBound = SatAdd(onDisk / perVolume, 2);
+    }
+    const qint64 pointerGrowth = CZqInt::GetSerSize(volumeBound) + CZqInt::GetSerSize(positionBound)
+                                 + CZqInt::GetSerSize(offsetBound) - 3;
+
+    // The catalog as written: every header record (a file's pointer at its
+    // largest), then the end record.
+    qint64 sum = 0;
+    for (const CZqVRDescPtr& rec : headers) {
+        sum = SatAdd(sum, rec->GetSerSize());
+        if (!rec->m_object->IsDir())
+            sum = SatAdd(sum, pointerGrowth);
+    }
+    sum = SatAdd(sum, m_catalog.GetEndRecord().GetSerSize());
+    sum = SatAdd(sum, 2 + CZqInt::GetSerSize(m_storage ? m_storage->CalcHeaderSize(0) : HeaderSize) + 2);
+
+    // LZMA does not shrink every catalog (long random names barely
+    // compress): the room is an upper bound of the encoded size, never an
+    // expected ratio below 1. Incompressible input grows by well under 1/16,
+    // plus the property bytes and each stream's end marker and flush.
+    const qint64 streams = sum / (CatalogBuffer / 16) + 4;
+    qint64 encoded = SatAdd(SatAdd(sum, sum / 16), 5 + 64 * streams);
+    const double coef = catalogWriter.ConvertionalCoef(headers.size());
+    if (coef > 1.0)
+        encoded = qMax(encoded, qint64(double(sum) * coef));
+
+    // Framing of the blocks that carry it: full blocks, then a short one.
+    qint64 payload = catalogWriter.GetFullPayload();
+    if (payload <= 0 || payload > CatalogPayload)
+        payload = CatalogPayload;
+    const qint64 blocks = encoded / payload + 2;
+    const qint64 perBlock = catalogWriter.plain_overhead(int(payload)) + catalogWriter.encr_overhead(int(payload));
+    return SatAdd(encoded, blocks * perBlock + 64);
+}
+
+int CZqPack::WriteHeader()
+{
+    QSharedPointer<CZqBlockW> catalogWriter;
+    try {
+        const int count = m_catalog.GetHeaders().size();
+        if (!m_password.isEmpty()) {
+            m_crypto.reset(new CZqCryptoMan);
+            m_storage.reset(new CZqEncrFilter(m_password, m_path, m_crypto, count, m_volSize, PartWidth, HeaderSize,
+                                              TailSize));
+        } else {
+            m_storage.reset(new CZqVolW(m_path, count, m_volSize, PartWidth, HeaderSize, TailSize, false, QString(),
+                                        QSharedPointer<CZqCryptoMan>()));
+        }
+        m_path = m_storage->GetCurrentFullPath();
+        catalogWriter = CreateHeaderBlock();
+    } catch (long long code) {
+        return code < 0 ? int(code) : -1;
+    } catch (...) {
+        return -1;
+    }
+
+    m_reserved = CalculateApproximateHeaderSize(*catalogWriter);
+    // The catalog room lies in volume 1's data area, after its header.
+    if (m_reserved > m_storage->GetTheorCapacity(0))
+        return -1;
+    if (!catalogWriter->data_seek(quint64(m_reserved)))
+        return -1;
+    m_storage->SetCurVolCapDelta(-m_reserved);
+    catalogWriter.reset();
+
+    try {
+        return NewBlock();
+    } catch (long long code) {
+        return code < 0 ? int(code) : -1;
+    } catch (...) {
+        return -1;
+    }
+}
+
+int CZqPack::CreateDir(int index)
+{
+    const QList<CZqVRDescPtr>& headers = m_catalog.GetHeaders();
+    if (index < 0 || index >= headers.size())
+        return -1;
+    m_curItem = index;
+    m_curPtr = CZqBasicPointer(0, 0, 0);
+    headers.at(index)->m_object->m_ptr.Set(m_curPtr);
+    return 0;
+}
+
+int CZqPack::CreateItem(int index)
+{
+    const QList<CZqVRDescPtr>& headers = m_catalog.GetHeaders();
+    if (!m_block || index < 0 || index >= headers.size())
+        return -1;
+    m_curPtr = m_block->GenerateCurrentPointer();
+    m_curItem = index;
+    const IDescrablePtr& hdr = headers.at(index)->m_object;
+    hdr->m_ptr.Set(m_curPtr);
+
+    // Tag, descriptor and size; the content and the end byte that follow
+    // complete the size as a one-chunk binary.
+    const CZqItemDescr& d = *hdr->m_descr;
+    QByteArray record(int(1 + d.GetSerSize() + CZqInt::MaxSerSize) + CZqInt::MaxSerSize, '\0');
+    CZqMemW out(record.data(), record.size());
+    if (CZqInt(ZQ_TAG_FILE_BODY).Serialize(out) <= 0 || d.Serialize(out) <= 0 || d.m_size.Serialize(out) <= 0)
+        return -1;
+    return WriteAll(record.constData(), out.written());
+}
+
+qint64 CZqPack::WriteItem(const char* data, qint64 length)
+{
+    if (!m_block)
+        return -1;
+    try {
+        return m_block->write(data, length);
+    } catch (long long code) {
+        return code < 0 ? code : -1;
+    }
+}
+
+int CZqPack::CloseItem()
+{
+    const char end = 0x00;
+    return WriteAll(&end, 1);
+}
+
+int CZqPack::WriteAll(const char* data, qint64 length)
+{
+    if (!m_block)
+        return -1;
+    qint64 done = 0;
+    int idle = 0;
+    while (done < length) {
+        qint64 w;
+        try {
+            w = m_block->write(data + done, length - done);
+        } catch (long long code) {
+            return code < 0 ? int(code) : -1;
+        }
+        if (w < 0)
+            return int(w);
+        done += w;
+        if (done == length)
+            break;
+        // Only a full volume may take less; the rest goes into the next one.
+        if (m_storage->GetErrorCode() != -19 || !m_switcher)
+            return -1;
+        // A fresh volume that takes nothing would switch for ever.
+        idle = w == 0 ? idle + 1 : 0;
+        if (idle > 2)
+            return -1;
+        const int r = m_switcher();
+        if (r != 0)
+            return r < 0 ? r : -1;
+    }
+    return 0;
+}
+
+int CZqPack::Flush()
+{
+    if (!m_block)
+        return 0;
+    try {
+        const int r = m_block->close(nullptr, 0);
+        return r < 0 ? r : 0;
+    } catch (long long code) {
+        return code < 0 ? int(code) : -1;
+    }
+}
+
+int CZqPack::ChangeCompressLvl(EnCompressLevel level)
+{
+    if (level == m_level && m_block)
+        return m_block->reinit();
+    m_level = level;
+    if (!m_storage)
+        return 0;
+    try {
+        return NewBlock();
+    } catch (long long code) {
+        return code < 0 ? int(code) : -1;
+    } catch (...) {
+        return -1;
+    }
+}
+
+qint64 CZqPack::BlockCapacity() const
+{
+    return m_block ? m_block->capacity() : 0;
+}
+
+int CZqPack::WriteTail()
+{
+    if (!m_storage)
+        return -1;
+    try {
+        if (m_block) {
+            const int r = m_block->close(nullptr, 0);
+            if (r < 0)
+                return r;
+            m_block.reset();
+        }
+        int r = m_storage->close(nullptr, 0);
+        if (r < 0)
+            return r;
+        if (m_storage->Switch2Volume(0) != 0)
+            return -1;
+
+        int result = 0;
+        if (!m_storage->data_seek(0)) {
+            result = -1;
+        } else {
+            QSharedPointer<CZqBlockW> catalogWriter = CreateHeaderBlock();
+            // The catalog must not run past its room into the data.
+            m_storage->SetCurVolCap(m_reserved);
+            for (const CZqVRDescPtr& rec : m_catalog.GetHeaders()) {
+                const QByteArray bytes = RecordBytes(*rec);
+                if (bytes.isEmpty() || catalogWriter->write(bytes.constData(), bytes.size()) != bytes.size()) {
+                    result = -1;
+                    break;
+                }
+            }
+            if (result == 0) {
+                const QByteArray end = RecordBytes(m_catalog.GetEndRecord());
+                if (end.isEmpty() || catalogWriter->write(end.constData(), end.size()) != end.size())
+                    result = -1;
+            }
+            if (result == 0 && catalogWriter->GetEncdSize() > m_reserved)
+                result = -1;
+            if (result == 0 && catalogWriter->close(nullptr, 0) < 0)
+                result = -1;
+        }
+        r = m_storage->close(nullptr, 0);
+        if (r < 0)
+            return -1;
+        return result;
+    } catch (long long code) {
+        return code < 0 ? int(code) : -1;
+    } catch (...) {
+        return -1;
+    }
+}
+
+int CZqPack::CloseArchive()
+{
+    m_block.reset();
+    m_storage.reset();
+    m_catalog.clear();
+    m_curItem = -1;
+    m_curPtr = CZqBasicPointer();
+    return 0;
+}

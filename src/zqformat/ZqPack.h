@@ -1,0 +1,161 @@
+#pragma once
+// CZqPack: writes one Zq archive. It owns the catalog of the items to write,
+// the write storage (the volume writer, or the encrypting filter around it)
+// and the current block writer. WriteHeader creates volume 1 and reserves
+// room for the catalog after its header; each file is then written as its
+// body record followed by its content and the end byte; WriteTail ends the
+// last volume and writes the catalog into the reserved room of volume 1.
+//
+// Calling order (the Zq writer keeps it): CreateArchive, SetPassword,
+// SetProgress, AddItem per item, SetMethod and ChangeCompressLvl's initial
+// level (SetCompressLevel), WriteHeader, per item CreateDir or CreateItem +
+// WriteItem... + CloseItem (Flush and ChangeCompressLvl between items), Flush,
+// WriteTail, CloseArchive.
+//
+// Full volumes: WriteItem and Flush return short or fail while the storage's
+// GetErrorCode is -19; their caller starts the next volume and repeats.
+// Record bytes (body records, end bytes) never stop half-way: they go through
+// the volume switcher set with SetVolumeSwitcher, so a record is complete in
+// the data stream whichever volume it ends in.
+//
+// Contract: one worker thread; no locks; blocks on file I/O and compression.
+// Results are 0 or negative result codes; codes thrown by the storage or the
+// block writers are caught and returned (the pause/cancel check of the
+// caller's switcher may throw -9, which passes through).
+#include <QSharedPointer>
+#include <QString>
+#include <functional>
+
+#include "engine/QTree.h"
+#include "zqformat/BaseStorage.h"
+#include "zqformat/ZqBasicPointer.h"
+#include "zqformat/ZqVirtView.h"
+
+class CZqBlockW;
+class CZqCryptoMan;
+struct CMyGagProgress;
+
+// Compression level of the Zq pack driver: stored blocks, or an LZMA level.
+enum EnCompressLevel
+{
+    CL_STORE = -1,
+    CL_LZMA5 = 5,
+    CL_LZMA6 = 6,
+    CL_LZMA9 = 9
+};
+
+class CZqPack
+{
+public:
+    // Starts the next volume after the storage reported -19: 0 on success,
+    // else a result code (the write in progress then fails with it).
+    typedef std::function<int()> VolumeSwitcher;
+
+    // Header and tail sizes and the part-number width of new archives.
+    static const int HeaderSize = 256;
+    static const int TailSize = 64;
+    static const int PartWidth = 4;
+    // Block writer sizes.
+    static const int PlainPayload = 1 << 20;
+    static const int LzmaPayload = 4 << 20;
+    static const int CatalogPayload = 1 << 20;
+    static const int CatalogBuffer = 2 << 20;
+
+    CZqPack();
+    ~CZqPack();
+
+    // Stores the archive path; the files are created by WriteHeader. 0.
+    int CreateArchive(const QString& path);
+    // Empty: a plain archive.
+    void SetPassword(const QString& password) { m_password = password; }
+    // The compressor's progress record (not owned), handed to every block writer.
+    void SetProgress(CMyGagProgress* progress) { m_progress = progress; }
+    // 0 or less: one volume of unlimited size.
+    void SetVolumeSize(qint64 size);
+    qint64 GetVolumeSize() const { return m_volSize; }
+    int GetVolumeCount() const { return m_volCount; }
+    // The writer counts each volume it starts.
+    void AddVolume() { ++m_volCount; }
+    // The writer's compression method (EnCompressMethod); 1 (smart) sizes the
+    // LZMA buffers of small archives to their content.
+    void SetMethod(int method) { m_method = method; }
+    int GetMethod() const { return m_method; }
+    // The level the first data block writer gets (before WriteHeader).
+    void SetCompressLevel(EnCompressLevel level) { m_level = level; }
+    EnCompressLevel GetCompressLevel() const { return m_level; }
+    void SetVolumeSwitcher(const VolumeSwitcher& switcher) { m_switcher = switcher; }
+
+    // Appends the item's header and body records to the catalog; 0.
+    int AddItem(const CTreeItemPtr& item);
+
+    // Creates the storage and volume 1, reserves the catalog room and opens
+    // the first data block writer. 0; -5 when volume 1 cannot be created;
+    // -1 when the catalog room exceeds volume 1's data area, or on other
+    // failures; other codes thrown by the storage.
+    int WriteHeader();
+
+    // A folder: the current item; its pointer becomes 0, 0, 0. 0, or -1 for
+    // an index outside the catalog.
+    int CreateDir(int index);
+    // A file: records where its body record starts and writes that record
+    // (tag, descriptor, size). 0, -1, or the switcher's code.
+    int CreateItem(int index);
+    // Writes content through the block writer: the bytes taken, fewer when
+    // the volume became full (storage error -19), or a negative code.
+    qint64 WriteItem(const char* data, qint64 length);
+    // Ends the item's content with the byte 0x00. 0, -1, or the switcher's code.
+    int CloseItem();
+    // Writes out the pending block: 0; -19 when the volume is full (call
+    // again after the next volume was started); another negative code.
+    int Flush();
+    // The same level with a block writer: a new compression stream; another
+    // level: a new block writer. 0 or a negative code. Only after Flush.
+    int ChangeCompressLvl(EnCompressLevel level);
+    // Ends the data stream and the last volume, writes the catalog into its
+    // room and closes the storage. 0 or a negative code (-1 when the catalog
+    // does not fit).
+    int WriteTail();
+    // Releases block writer and storage and clears the catalog. 0.
+    int CloseArchive();
+
+    // The block writer's room: bytes the next WriteItem takes at once.
+    qint64 BlockCapacity() const;
+
+    const IBaseStorageWPtr& GetStorage() const { return m_storage; }
+    const QSharedPointer<CZqBlockW>& GetBlockWriter() const { return m_block; }
+    const QString& GetArchivePath() const { return m_path; }
+    const CZqVirtView& GetCatalog() const { return m_catalog; }
+    qint64 GetReservedCatalogSize() const { return m_reserved; }
+    int GetCurrentItem() const { return m_curItem; }
+
+    // The room the catalog gets in volume 1 with `catalogWriter` over the
+    // storage: an upper bound of the encoded catalog (whatever the names and
+    // the data pointers the files end up with), its block framing included.
+    qint64 CalculateApproximateHeaderSize(const CZqBlockW& catalogWriter) const;
+
+private:
+    CZqPack(const CZqPack&) = delete;
+    CZqPack& operator=(const CZqPack&) = delete;
+
+    int NewBlock();
+    QSharedPointer<CZqBlockW> CreateHeaderBlock() const;
+    // Writes all of data through the block writer, starting new volumes as
+    // the storage fills. 0, -1, or the switcher's code.
+    int WriteAll(const char* data, qint64 length);
+
+    IBaseStorageWPtr m_storage;
+    QSharedPointer<CZqBlockW> m_block;
+    QString m_path;
+    QString m_password;
+    CZqVirtView m_catalog;
+    CZqBasicPointer m_curPtr;
+    int m_curItem = -1;
+    qint64 m_volSize;
+    int m_volCount = 1;
+    qint64 m_reserved = 0;
+    EnCompressLevel m_level = CL_STORE;
+    int m_method = 0;
+    CMyGagProgress* m_progress = nullptr;
+    QSharedPointer<CZqCryptoMan> m_crypto;
+    VolumeSwitcher m_switcher;
+};

@@ -1,0 +1,333 @@
+#include "zqformat/ZqUnpack.h"
+
+#include <QByteArray>
+#include <QFileInfo>
+
+#include "foundation/FileFactory.h"
+#include "foundation/Throwex.h"
+#include "zqformat/ZqBlockRdr.h"
+#include "zqformat/ZqCryptoMan.h"
+#include "zqformat/ZqDecrFilter.h"
+#include "zqformat/ZqItemDescr.h"
+#include "zqformat/ZqVolR.h"
+
+namespace {
+
+const int kSniffSize = 4096;
+const int kMinVolumeStart = 22;
+const char kHeaderEnd = char(0xFC);
+
+} // namespace
+
+CZqUnpack::CZqUnpack()
+{
+    m_contentLen.SetNull();
+}
+
+CZqUnpack::~CZqUnpack()
+{
+    m_crypto.reset();
+    m_catalog.clear();
+    m_reader.reset();
+    m_storage.reset();
+}
+
+IBaseStorageRPtr CZqUnpack::StorageFab(const QString& path, const QString& password, bool& encrypted) const
+{
+    encrypted = false;
+    // A path that names no readable file is reported as such before the
+    // retrying file could turn it into a retry question.
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isReadable())
+        Throwex(-11);
+    QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
+    if (!file->open(QIODevice::ReadOnly))
+        Throwex(-11);
+    const QByteArray start = file->read(kSniffSize);
+    file->close();
+
+    IBaseStorageRPtr storage;
+    if (start.size() > kMinVolumeStart) {
+        if (!start.startsWith("zq:as") && !start.startsWith("zq:vs"))
+            Throwex(-15);
+        // An encrypted header carries both "e:" (iterations) and "x:"
+        // (the sealed fields) before its terminator.
+        bool sealed = false;
+        bool iterations = false;
+        bool terminated = false;
+        for (int i = 0; i < start.size(); ++i) {
+            const char c = start.at(i);
+            if (c == kHeaderEnd) {
+                terminated = true;
+                break;
+            }
+            if (c == ':' && i > 0) {
+                if (start.at(i - 1) == 'x')
+                    sealed = true;
+                else if (start.at(i - 1) == 'e')
+                    iterations = true;
+            }
+            if (sealed && iterations)
+                break;
+        }
+        if (terminated || (sealed && iterations)) {
+            if (sealed && iterations) {
+                if (password.isEmpty())
+                    Throwex(-14);
+                encrypted = true;
+                storage.reset(new CZqDecrFilter(password, path, m_crypto));
+            } else {
+                storage.reset(new CZqVolR(path, QString(), QSharedPointer<CZqCryptoMan>()));
+            }
+        }
+    }
+    if (!storage)
+        Throwex(-15);
+    return storage;
+}
+
+int CZqUnpack::OpenArchive(const QString& path, const QString& password)
+{
+    CloseArchive();
+    if (path.isEmpty())
+        return -1;
+    m_path = path;
+    if (!password.isEmpty())
+        m_crypto.reset(new CZqCryptoMan);
+    try {
+        bool encrypted = false;
+        m_storage = StorageFab(path, password, encrypted);
+        m_encrypted = encrypted;
+        m_reader.reset(new CZqBlockRdr(m_storage));
+    } catch (long long code) {
+        CloseArchive();
+        return code < 0 ? int(code) : -1;
+    } catch (...) {
+        CloseArchive();
+        return -1;
+    }
+    if (!m_storage->CheckVer()) {
+        CloseArchive();
+        return -10;
+    }
+    return 0;
+}
+
+int CZqUnpack::ReadHeaders()
+{
+    if (!m_storage || !m_reader)
+        return -1;
+    if (!m_catalog.GetHeaders().isEmpty())
+        return 0;
+    const CZqBasicPointer* ptr = m_storage->GetHeaderPtr();
+    if (!ptr || ptr->volume == 0)
+        return -1;
+
+    QSharedPointer<CZqBlockRdr> reader = m_reader;
+    auto seek = [reader](const CZqBasicPointer& p) -> int {
+        if (reader->seek(p))
+            return 0;
+        const int status = reader->GetVolStatus();
+        return status < 0 ? status : -1;
+    };
+    const int moved = seek(*ptr);
+    if (moved != 0)
+        return moved;
+
+    m_catalog.SetRecordLimit(m_storage->GetItemsCnt());
+    qint64 r;
+    try {
+        r = m_catalog.DeSerializeHeaders(*m_reader, seek);
+    } catch (long long code) {
+        r = code < 0 ? code : -1;
+    } catch (...) {
+        r = -1;
+    }
+    if (r <= 0) {
+        // A catalog read only in part is no listing: the next call must not
+        // take it for a complete one.
+        const int limit = m_catalog.GetRecordLimit();
+        m_catalog.clear();
+        m_catalog.SetRecordLimit(limit);
+        const int status = m_reader->GetVolStatus();
+        if (r == 0 || (r == -1 && status < 0))
+            return status < 0 ? status : -1;
+        return int(r);
+    }
+    return 0;
+}
+
+int CZqUnpack::GenerateItemList(CTreeItemList& items, QList<int>& ids)
+{
+    const int r = ReadHeaders();
+    if (r != 0)
+        return r;
+    items.clear();
+    ids.clear();
+    const QList<CZqVRDescPtr>& headers = m_catalog.GetHeaders();
+    for (int i = 0; i < headers.size(); ++i) {
+        const CTreeItemPtr& node = headers.at(i)->m_object->m_node;
+        node->m_Children.clear();
+        node->m_Item->m_Index = i;
+        items.append(node);
+        ids.append(i);
+    }
+    return 0;
+}
+
+qint64 CZqUnpack::GetAllItemsSize()
+{
+    const int r = ReadHeaders();
+    if (r != 0)
+        return r;
+    qint64 sum = 0;
+    for (const CZqVRDescPtr& rec : m_catalog.GetHeaders())
+        sum += qMax<qint64>(0, rec->m_object->m_node->m_Item->m_Size);
+    return sum;
+}
+
+bool CZqUnpack::IsRootOneFolder() const
+{
+    CZqVRDescPtr top;
+    for (const CZqVRDescPtr& rec : m_catalog.GetHeaders()) {
+        if (rec->m_parent)
+            continue;
+        if (top)
+            return false;
+        top = rec;
+    }
+    return top && top->m_object->IsDir();
+}
+
+int CZqUnpack::GotoItem(int index)
+{
+    m_contentLen.SetNull();
+    m_failed = false;
+    const QList<CZqVRDescPtr>& headers = m_catalog.GetHeaders();
+    if (index < 0 || index >= headers.size())
+        return -1;
+    m_curItem = index;
+    const IDescrablePtr& hdr = headers.at(index)->m_object;
+    if (hdr->IsDir())
+        return 0;
+    if (!m_reader)
+        return -1;
+
+    m_failed = true;
+    auto failure = [this]() {
+        const int status = m_reader->GetVolStatus();
+        return status < 0 ? status : -1;
+    };
+    try {
+        if (!SeekItem(hdr->m_ptr.ToBasic()))
+            return failure();
+        CZqInt tag;
+        if (tag.DeSerialize(*m_reader) <= 0 || tag.IsNull() || tag.value() < ZQ_TAG_FILE_HDR
+            || tag.value() > ZQ_TAG_DIR_BODY)
+            return failure();
+        // The listing keeps the catalog's descriptor; the body's is only
+        // read past.
+        CZqItemDescr body;
+        if (body.DeSerialize(*m_reader) <= 0)
+            return failure();
+        CZqInt length;
+        if (length.DeSerialize(*m_reader) <= 0)
+            return failure();
+        // A NULL or negative length is damage, not an empty file.
+        if (length.IsNull() || length.value() < 0)
+            return -1;
+        m_contentLen = length;
+    } catch (long long code) {
+        return code < 0 ? int(code) : -1;
+    } catch (...) {
+        return -1;
+    }
+    m_failed = false;
+    return 0;
+}
+
+bool CZqUnpack::SeekItem(const CZqBasicPointer& p)
+{
+    const QPair<qint64, qint64> named(p.volume, p.position);
+    auto it = m_chainStarts.constFind(named);
+    if (it == m_chainStarts.constEnd()) {
+        if (!m_reader->seek(CZqBasicPointer(p.volume, p.position, 0)))
+            return false;
+        const CZqBasicPointer& at = m_reader->GetBlockPos();
+        it = m_chainStarts.insert(named, qMakePair(at.volume, at.position));
+    }
+    return m_reader->seek(CZqBasicPointer(it.value().first, it.value().second, p.offset));
+}
+
+qint64 CZqUnpack::ReadItem(char* buffer, qint64 length)
+{
+    if (!buffer || length <= 0)
+        return 0;
+    if (m_failed)
+        return -1;
+    if (m_contentLen.IsNull())
+        return 0;
+    if (!m_reader)
+        return -1;
+
+    m_failed = true;
+    auto failure = [this](qint64 code) -> qint64 {
+        if (code < -1)
+            return code;
+        const int status = m_reader->GetVolStatus();
+        return status < 0 ? status : -1;
+    };
+    qint64 total = 0;
+    try {
+        for (;;) {
+            if (m_contentLen.value() == 0) {
+                CZqInt next;
+                const qint64 r = next.DeSerialize(*m_reader);
+                if (r <= 0 || next.IsNull() || next.value() < 0)
+                    return failure(r);
+                if (next.value() == 0) {
+                    // The end byte: exactly one 0x00.
+                    if (r != 1)
+                        return -1;
+                    m_contentLen.SetNull();
+                    m_failed = false;
+                    return total;
+                }
+                m_contentLen.SetValue(next.value());
+            }
+            // Past the stream's end only filler bytes follow: a length that
+            // leads there is damage, not content.
+            if (m_reader->AtEnd())
+                return failure(-1);
+            const qint64 n = qMin(m_contentLen.value(), length - total);
+            const qint64 got = m_reader->read(buffer + total, n);
+            if (got != n)
+                return failure(got < 0 ? got : -1);
+            m_contentLen.SetValue(m_contentLen.value() - n);
+            total += n;
+            if (total == length) {
+                m_failed = false;
+                return total;
+            }
+        }
+    } catch (long long code) {
+        return code < 0 ? code : -1;
+    } catch (...) {
+        return -1;
+    }
+}
+
+int CZqUnpack::CloseArchive()
+{
+    m_reader.reset();
+    m_storage.reset();
+    m_catalog.clear();
+    m_path.clear();
+    m_curItem = -1;
+    m_contentLen.SetNull();
+    m_failed = false;
+    m_encrypted = false;
+    m_crypto.reset();
+    m_chainStarts.clear();
+    return 0;
+}

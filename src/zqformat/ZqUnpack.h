@@ -1,0 +1,96 @@
+#pragma once
+// CZqUnpack: reads one Zq archive. It recognises a Zq volume and opens it
+// through the volume reader (plain) or the decrypting filter (encrypted),
+// checks the format version, reads the catalog once, hands its items to the
+// Zq reader as engine items, and delivers one item's content at a time: it
+// positions the block reader on the item's body record and then reads the
+// content chunk by chunk up to its end byte.
+//
+// Contract: one thread at a time (the one that opens, lists or extracts); no
+// locks; blocks on file I/O and decompression. Every failure is a result
+// code, returned (codes thrown by the storage are caught): -1 damaged or
+// unreadable data, -6 wrong password, -10 unsupported version, -11 a file
+// that cannot be opened, -13 a missing volume, -14 encrypted and no password,
+// -15 not a Zq archive. Archive bytes are untrusted: a damaged item ends with
+// -1, never with a silent empty or endless file.
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QSharedPointer>
+#include <QString>
+
+#include "engine/QTree.h"
+#include "zqformat/BaseStorage.h"
+#include "zqformat/ZqInt.h"
+#include "zqformat/ZqVirtView.h"
+
+class CZqBlockRdr;
+class CZqCryptoMan;
+
+class CZqUnpack
+{
+public:
+    CZqUnpack();
+    ~CZqUnpack();
+
+    // Opens the archive of which path is any volume. 0, -1 (empty path or
+    // an unexpected failure), -11, -15, -14, -13, -6, -10, or another code
+    // met while volume 1 is read.
+    int OpenArchive(const QString& path, const QString& password);
+    // Recognises the volume at path and creates the storage for it; throws
+    // its result codes. `encrypted` tells which storage was made.
+    IBaseStorageRPtr StorageFab(const QString& path, const QString& password, bool& encrypted) const;
+
+    // Reads the catalog unless it was read already: 0 or a negative code.
+    int ReadHeaders();
+    // One tree node per catalog item in catalog order (their indexes set to
+    // their positions, no children) and the indexes 0, 1, 2, ... 0 or the
+    // failure of ReadHeaders.
+    int GenerateItemList(CTreeItemList& items, QList<int>& ids);
+    // Sum of the sizes of all items, or the failure of ReadHeaders.
+    qint64 GetAllItemsSize();
+    // Exactly one top-level item, and it is a folder.
+    bool IsRootOneFolder() const;
+
+    // Makes item index current and positions at its content: 0 or -1 (the
+    // block reader's volume error, e.g. -13, when its volume is missing).
+    int GotoItem(int index);
+    // Reads the current item's content: the bytes read (length unless the
+    // content ends), 0 at its end, or a negative code.
+    qint64 ReadItem(char* buffer, qint64 length);
+
+    // Releases block reader and storage, clears catalog and path. 0.
+    int CloseArchive();
+
+    bool IsOpen() const { return !m_storage.isNull(); }
+    bool IsEncrypted() const { return m_encrypted; }
+    const IBaseStorageRPtr& GetStorage() const { return m_storage; }
+    const CZqVirtView& GetCatalog() const { return m_catalog; }
+    int GetCurrentItem() const { return m_curItem; }
+
+private:
+    CZqUnpack(const CZqUnpack&) = delete;
+    CZqUnpack& operator=(const CZqUnpack&) = delete;
+
+    // Seeks the block reader to an item's pointer. A chain whose pointer
+    // names the end of a volume's data area begins in the next volume; the
+    // reader keeps such a chain under the place where it really begins, so
+    // the pointer is translated to it once it is known and every item of the
+    // chain is served from the blocks already read.
+    bool SeekItem(const CZqBasicPointer& p);
+
+    IBaseStorageRPtr m_storage;
+    QSharedPointer<CZqBlockRdr> m_reader;
+    QString m_path;
+    CZqVirtView m_catalog;
+    int m_curItem = -1;
+    // Bytes left in the current chunk of the current item's content; NULL
+    // once its end byte was read (nothing left).
+    CZqInt m_contentLen;
+    // The current item's content cannot be read any further.
+    bool m_failed = false;
+    bool m_encrypted = false;
+    QSharedPointer<CZqCryptoMan> m_crypto;
+    // Where each chain named by an item pointer (volume, position) begins.
+    QHash<QPair<qint64, qint64>, QPair<qint64, qint64> > m_chainStarts;
+};

@@ -1,0 +1,552 @@
+// The pack and unpack drivers over real volume files: block writer sizing
+// by method and level, the catalog room (large enough for catalogs that do
+// not compress, checked against volume 1's data area), records that meet a
+// full volume, and the unpack driver's recognition, version check, chunked
+// reads and its handling of damaged items.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include "zqformat/ZqBlockFrame.h"
+#include "zqformat/ZqBlockW.h"
+#include "zqformat/ZqLZMABlockW.h"
+#include "zqformat/ZqPack.h"
+#include "zqformat/ZqUnpack.h"
+
+namespace {
+
+struct Entry
+{
+    QString name;
+    bool dir = false;
+    QByteArray data;
+    int parent = -1;
+    qint64 size = -1; // -1: data.size()
+};
+
+Entry File(const QString& name, const QByteArray& data, int parent = -1)
+{
+    Entry e;
+    e.name = name;
+    e.data = data;
+    e.parent = parent;
+    return e;
+}
+
+Entry Dir(const QString& name, int parent = -1)
+{
+    Entry e;
+    e.name = name;
+    e.dir = true;
+    e.parent = parent;
+    return e;
+}
+
+QByteArray Random(int n, quint32 seed)
+{
+    QRandomGenerator rng(seed);
+    QByteArray b(n, '\0');
+    for (int i = 0; i < n; ++i)
+        b[i] = char(rng.bounded(256));
+    return b;
+}
+
+// Tree nodes for the entries, indexes = positions, parents linked.
+CTreeItemList Nodes(const QList<Entry>& entries)
+{
+    CTreeItemList nodes;
+    for (int i = 0; i < entries.size(); ++i) {
+        const Entry& e = entries.at(i);
+        CTreeItemPtr node(new CTreeItem);
+        CItemDescr& d = *node->m_Item;
+        d.m_Index = i;
+        d.m_Path.m_Name = e.name;
+        d.m_Path.m_FullPath = e.name;
+        d.m_Attr = e.dir ? ITEM_ATTR_DIRECTORY : 0;
+        d.m_Size = e.dir ? 0 : (e.size >= 0 ? e.size : e.data.size());
+        d.m_Modified = QDateTime::fromMSecsSinceEpoch(1600000000000LL + i * 1000);
+        if (e.parent >= 0)
+            CTreeItem::Link(node, nodes.at(e.parent));
+        nodes.append(node);
+    }
+    return nodes;
+}
+
+// Starts the next volume as the Zq writer does.
+int NextVolume(CZqPack& pack)
+{
+    const IBaseStorageWPtr& s = pack.GetStorage();
+    int r = s->CloseVolume();
+    if (r == -18) {
+        s->SetFPM(1);
+        r = s->CloseVolume();
+    }
+    if (r != 0)
+        return r;
+    r = s->CreateVolume(QString(), s->GetCurVolNum() + 1);
+    if (r == 0)
+        pack.AddVolume();
+    return r;
+}
+
+int WriteContent(CZqPack& pack, const QByteArray& data)
+{
+    qint64 done = 0;
+    while (done < data.size()) {
+        const qint64 w = pack.WriteItem(data.constData() + done, data.size() - done);
+        if (w < 0)
+            return int(w);
+        done += w;
+        if (done < data.size()) {
+            if (pack.GetStorage()->GetErrorCode() != -19 || NextVolume(pack) != 0)
+                return -1;
+        }
+    }
+    return 0;
+}
+
+int FlushAll(CZqPack& pack)
+{
+    for (;;) {
+        const int r = pack.Flush();
+        if (r == 0)
+            return 0;
+        if (r != -19 || NextVolume(pack) != 0)
+            return r;
+    }
+}
+
+struct PackOptions
+{
+    EnCompressLevel level = CL_STORE;
+    int method = 0;
+    qint64 volumeSize = 0;
+    QString password;
+};
+
+// Writes an archive of the entries; 0 or the first failing result.
+int PackEntries(const QString& path, const QList<Entry>& entries, const PackOptions& o, CZqPack* out = nullptr)
+{
+    CZqPack local;
+    CZqPack& pack = out ? *out : local;
+    pack.CreateArchive(path);
+    pack.SetPassword(o.password);
+    pack.SetVolumeSize(o.volumeSize);
+    pack.SetVolumeSwitcher([&pack]() { return NextVolume(pack); });
+    const CTreeItemList nodes = Nodes(entries);
+    for (const CTreeItemPtr& n : nodes)
+        if (pack.AddItem(n) != 0)
+            return -100;
+    pack.SetMethod(o.method);
+    pack.SetCompressLevel(o.level);
+    int r = pack.WriteHeader();
+    if (r != 0)
+        return r;
+    for (int i = 0; i < entries.size(); ++i) {
+        if (entries.at(i).dir) {
+            r = pack.CreateDir(i);
+        } else {
+            r = pack.CreateItem(i);
+            if (r == 0)
+                r = WriteContent(pack, entries.at(i).data);
+            if (r == 0)
+                r = pack.CloseItem();
+        }
+        if (r != 0)
+            return r;
+    }
+    r = FlushAll(pack);
+    if (r == 0)
+        r = pack.WriteTail();
+    pack.CloseArchive();
+    return r;
+}
+
+QByteArray ReadAll(CZqUnpack& unpack, int index, qint64 chunk = 1 << 20)
+{
+    if (unpack.GotoItem(index) != 0)
+        return "<goto failed>";
+    QByteArray all;
+    static QByteArray buf;
+    buf.resize(int(chunk));
+    for (;;) {
+        const qint64 n = unpack.ReadItem(buf.data(), buf.size());
+        if (n < 0)
+            return "<read failed " + QByteArray::number(n) + ">";
+        if (n == 0)
+            return all;
+        all.append(buf.constData(), int(n));
+    }
+}
+
+// Opens, lists and reads every entry back; names as full paths.
+void ExpectEntries(const QString& path, const QList<Entry>& entries, const QString& password = QString())
+{
+    CZqUnpack unpack;
+    ASSERT_EQ(0, unpack.OpenArchive(path, password));
+    CTreeItemList items;
+    QList<int> ids;
+    ASSERT_EQ(0, unpack.GenerateItemList(items, ids));
+    ASSERT_EQ(entries.size(), items.size());
+    for (int i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(i, ids.at(i));
+        EXPECT_EQ(entries.at(i).name, items.at(i)->m_Item->m_Path.m_Name);
+        EXPECT_EQ(entries.at(i).dir, items.at(i)->m_Item->IsDir());
+        if (!entries.at(i).dir) {
+            EXPECT_EQ(entries.at(i).data, ReadAll(unpack, i)) << entries.at(i).name.toStdString();
+        }
+    }
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void PutBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(bytes.size(), f.write(bytes));
+}
+
+QString RandomName(QRandomGenerator& rng, int length)
+{
+    static const char alphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-";
+    QString s;
+    for (int i = 0; i < length; ++i)
+        s += QLatin1Char(alphabet[rng.bounded(64)]);
+    return s;
+}
+
+} // namespace
+
+// --- Pack driver ------------------------------------------------------------------
+
+TEST(ZqPack, DataBlockWriterIsSizedByMethodAndLevel)
+{
+    struct Case
+    {
+        int method;
+        EnCompressLevel level;
+        qint64 content;
+        qint64 payload;
+        qint64 buffer; // -1: stored blocks
+    };
+    const Case cases[] = {
+        {1, CL_LZMA5, 102400, 102400 + 1024, 102400 + 1024},
+        {1, CL_LZMA5, 10485760, 4194304, 10485760 + 1024},
+        {1, CL_LZMA5, 40 << 20, 4194304, 32 << 20},
+        {2, CL_LZMA5, 102400, 4194304, 32 << 20},
+        {0, CL_STORE, 102400, 1048576, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "method " << c.method << " content " << c.content);
+        QTemporaryDir dir;
+        CZqPack pack;
+        pack.CreateArchive(dir.path() + "/x.zq");
+        Entry e = File("big", QByteArray());
+        e.size = c.content;
+        for (const CTreeItemPtr& n : Nodes({e}))
+            pack.AddItem(n);
+        pack.SetMethod(c.method);
+        pack.SetCompressLevel(c.level);
+        ASSERT_EQ(0, pack.WriteHeader());
+        const QSharedPointer<CZqBlockW> w = pack.GetBlockWriter();
+        ASSERT_TRUE(w);
+        EXPECT_EQ(c.payload, w->GetRequestedPayload());
+        if (c.buffer < 0) {
+            EXPECT_TRUE(w.dynamicCast<CZqPlainBlockW>());
+        } else {
+            ASSERT_TRUE(w.dynamicCast<CZqLZMABlockW>());
+            EXPECT_EQ(c.buffer, w->capacity());
+        }
+        pack.CloseArchive();
+    }
+}
+
+TEST(ZqPack, ChangingTheLevelSwitchesOrRestartsTheWriter)
+{
+    QTemporaryDir dir;
+    CZqPack pack;
+    pack.CreateArchive(dir.path() + "/x.zq");
+    for (const CTreeItemPtr& n : Nodes({File("a", "x")}))
+        pack.AddItem(n);
+    pack.SetMethod(1);
+    pack.SetCompressLevel(CL_LZMA5);
+    ASSERT_EQ(0, pack.WriteHeader());
+    const QSharedPointer<CZqBlockW> first = pack.GetBlockWriter();
+    ASSERT_EQ(0, pack.ChangeCompressLvl(CL_LZMA5));
+    EXPECT_EQ(first, pack.GetBlockWriter()); // the same writer, a new stream
+    ASSERT_EQ(0, pack.ChangeCompressLvl(CL_STORE));
+    EXPECT_TRUE(pack.GetBlockWriter().dynamicCast<CZqPlainBlockW>());
+    pack.CloseArchive();
+}
+
+TEST(ZqPack, CatalogRoomMustFitVolumeOnesDataArea)
+{
+    QList<Entry> entries;
+    for (int i = 0; i < 20; ++i)
+        entries << File(QString("file-%1.txt").arg(i), "x");
+    QTemporaryDir dir;
+    CZqPack probe;
+    ASSERT_EQ(0, PackEntries(dir.path() + "/probe.zq", entries, PackOptions(), &probe));
+    const qint64 room = probe.GetReservedCatalogSize();
+    ASSERT_GT(room, 0);
+
+    // Smaller than the room, and smaller than the room plus header and
+    // tail although larger than the room itself: both refused.
+    for (qint64 volumeSize : {room / 2, room + 100}) {
+        SCOPED_TRACE(volumeSize);
+        PackOptions o;
+        o.volumeSize = volumeSize;
+        EXPECT_EQ(-1, PackEntries(dir.path() + QString("/v%1.zq").arg(volumeSize), entries, o));
+    }
+    PackOptions o;
+    o.volumeSize = room + 4096;
+    EXPECT_EQ(0, PackEntries(dir.path() + "/fits.zq", entries, o));
+}
+
+TEST(ZqPack, CatalogsOfLongRandomNamesFitTheirRoom)
+{
+    // Names that barely compress, in numbers where an expected compression
+    // ratio would reserve a third of what they need.
+    QRandomGenerator rng(42);
+    for (int count : {8, 300, 8000}) {
+        SCOPED_TRACE(count);
+        QList<Entry> entries;
+        entries << Dir(RandomName(rng, 200));
+        for (int i = 1; i < count; ++i)
+            entries << File(RandomName(rng, 120), i % 50 == 0 ? Random(i % 700, quint32(i)) : QByteArray(), 0);
+        for (bool encrypted : {false, true}) {
+            if (encrypted && count > 300)
+                continue;
+            QTemporaryDir dir;
+            PackOptions o;
+            o.level = CL_LZMA5;
+            o.method = 2;
+            if (encrypted)
+                o.password = "pw";
+            ASSERT_EQ(0, PackEntries(dir.path() + "/names.zq", entries, o));
+            ExpectEntries(dir.path() + "/names.zq", entries, o.password);
+        }
+    }
+}
+
+TEST(ZqPack, RecordsThatMeetAFullVolumeContinueInTheNext)
+{
+    // Many small items in small volumes: block and volume ends fall inside
+    // body records and on end bytes again and again.
+    QList<Entry> entries;
+    entries << Dir("d");
+    for (int i = 0; i < 60; ++i)
+        entries << File(QString("item-%1").arg(i), Random(i * 37 % 400, quint32(i)), 0);
+    int volumesSeen = 0;
+    for (EnCompressLevel level : {CL_STORE, CL_LZMA5}) {
+        for (qint64 size = 6000; size < 6400; size += 13) {
+            SCOPED_TRACE(testing::Message() << "level " << level << " volume " << size);
+            QTemporaryDir dir;
+            PackOptions o;
+            o.level = level;
+            o.method = 1;
+            o.volumeSize = size;
+            CZqPack pack;
+            ASSERT_EQ(0, PackEntries(dir.path() + "/x.zq", entries, o, &pack));
+            volumesSeen = qMax(volumesSeen, pack.GetVolumeCount());
+            ExpectEntries(dir.path() + (pack.GetVolumeCount() > 1 ? "/x.part0001.zq" : "/x.zq"), entries);
+            if (HasFailure())
+                return;
+        }
+    }
+    EXPECT_GE(volumesSeen, 3);
+}
+
+// --- Unpack driver ----------------------------------------------------------------
+
+TEST(ZqUnpack, RecognisesOnlyZqVolumes)
+{
+    QTemporaryDir dir;
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes; // null: no file
+        int expected;
+    };
+    const Case cases[] = {
+        {"short.zq", QByteArray("zq:as v:0.4 a:abcdefgh"), -15}, // 22 bytes
+        {"text.zq", QByteArray(300, 'a'), -15},
+        {"noterm.zq", "zq:as v:0.4 " + QByteArray(300, ' '), -15},
+        {"missing.zq", QByteArray(), -11},
+        {"", QByteArray(), -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = QString(c.name).isEmpty() ? QString() : dir.path() + "/" + c.name;
+        if (!c.bytes.isNull())
+            PutBytes(path, c.bytes);
+        CZqUnpack unpack;
+        EXPECT_EQ(c.expected, unpack.OpenArchive(path, QString()));
+        EXPECT_FALSE(unpack.IsOpen());
+    }
+    // A folder cannot be opened as a file either.
+    CZqUnpack unpack;
+    EXPECT_EQ(-11, unpack.OpenArchive(dir.path(), QString()));
+}
+
+TEST(ZqUnpack, OpensEncryptedArchivesOnlyWithTheirPassword)
+{
+    QTemporaryDir dir;
+    const QList<Entry> entries = {Dir("docs"), File("a.txt", "secret text", 0)};
+    PackOptions o;
+    o.password = QString::fromUtf8("pässwörd");
+    ASSERT_EQ(0, PackEntries(dir.path() + "/x.zq", entries, o));
+    CZqUnpack unpack;
+    EXPECT_EQ(-14, unpack.OpenArchive(dir.path() + "/x.zq", QString()));
+    EXPECT_EQ(-6, unpack.OpenArchive(dir.path() + "/x.zq", "wrong"));
+    ASSERT_EQ(0, unpack.OpenArchive(dir.path() + "/x.zq", o.password));
+    EXPECT_TRUE(unpack.IsEncrypted());
+    unpack.CloseArchive();
+    ExpectEntries(dir.path() + "/x.zq", entries, o.password);
+}
+
+TEST(ZqUnpack, RefusesANewerFormatVersion)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/x.zq";
+    ASSERT_EQ(0, PackEntries(path, {File("a", "1")}, PackOptions()));
+    QByteArray bytes = FileBytes(path);
+    const int at = bytes.indexOf("v:0.4");
+    ASSERT_GT(at, 0);
+    bytes[at + 4] = '5';
+    PutBytes(path, bytes);
+    CZqUnpack unpack;
+    EXPECT_EQ(-10, unpack.OpenArchive(path, QString()));
+    EXPECT_FALSE(unpack.IsOpen());
+}
+
+TEST(ZqUnpack, OpensAnyVolumeButNeedsTheFirst)
+{
+    QTemporaryDir dir;
+    const QByteArray big = Random(3 << 20, 7);
+    const QList<Entry> entries = {File("big.bin", big)};
+    PackOptions o;
+    o.volumeSize = 1 << 20;
+    CZqPack pack;
+    ASSERT_EQ(0, PackEntries(dir.path() + "/x.zq", entries, o, &pack));
+    ASSERT_EQ(4, pack.GetVolumeCount());
+    ExpectEntries(dir.path() + "/x.part0003.zq", entries);
+
+    CZqUnpack unpack;
+    ASSERT_EQ(0, unpack.OpenArchive(dir.path() + "/x.part0002.zq", QString()));
+    EXPECT_TRUE(unpack.GetStorage()->IsMultiVolume());
+    ASSERT_EQ(0, unpack.ReadHeaders());
+    // A 3 MiB file read with a 1 MiB buffer: three full reads, then the end.
+    ASSERT_EQ(0, unpack.GotoItem(0));
+    QByteArray buf(1 << 20, '\0');
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(1 << 20, unpack.ReadItem(buf.data(), buf.size()));
+        EXPECT_EQ(big.mid(i << 20, 1 << 20), buf);
+    }
+    EXPECT_EQ(0, unpack.ReadItem(buf.data(), buf.size()));
+    EXPECT_EQ(0, unpack.ReadItem(buf.data(), buf.size()));
+    unpack.CloseArchive();
+
+    // A missing middle volume fails the item that needs it.
+    ASSERT_TRUE(QFile::rename(dir.path() + "/x.part0003.zq", dir.path() + "/moved"));
+    ASSERT_EQ(0, unpack.OpenArchive(dir.path() + "/x.part0001.zq", QString()));
+    ASSERT_EQ(0, unpack.ReadHeaders());
+    EXPECT_EQ("<read failed -13>", ReadAll(unpack, 0));
+    unpack.CloseArchive();
+
+    ASSERT_TRUE(QFile::remove(dir.path() + "/x.part0001.zq"));
+    EXPECT_EQ(-13, unpack.OpenArchive(dir.path() + "/x.part0002.zq", QString()));
+}
+
+TEST(ZqUnpack, ListsFoldersAndKnowsASingleRootFolder)
+{
+    struct Case
+    {
+        QList<Entry> entries;
+        bool rootOneFolder;
+    };
+    const Case cases[] = {
+        {{Dir("docs"), File("a.txt", "a", 0), Dir("sub", 0), File("b.txt", "bb", 2)}, true},
+        {{Dir("docs"), File("top.txt", "t")}, false},
+        {{File("only.txt", "o")}, false},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        ASSERT_EQ(0, PackEntries(dir.path() + "/x.zq", c.entries, PackOptions()));
+        CZqUnpack unpack;
+        ASSERT_EQ(0, unpack.OpenArchive(dir.path() + "/x.zq", QString()));
+        ASSERT_EQ(0, unpack.ReadHeaders());
+        EXPECT_EQ(c.rootOneFolder, unpack.IsRootOneFolder());
+        // A folder has no content and needs no block.
+        if (c.entries.first().dir) {
+            EXPECT_EQ(0, unpack.GotoItem(0));
+            char b[4];
+            EXPECT_EQ(0, unpack.ReadItem(b, 4));
+        }
+        EXPECT_EQ(-1, unpack.GotoItem(c.entries.size()));
+    }
+    QTemporaryDir dir;
+    const QList<Entry> nested = {Dir("docs"), File("a.txt", "a", 0), Dir("sub", 0), File("b.txt", "bb", 2)};
+    ASSERT_EQ(0, PackEntries(dir.path() + "/x.zq", nested, PackOptions()));
+    CZqUnpack unpack;
+    ASSERT_EQ(0, unpack.OpenArchive(dir.path() + "/x.zq", QString()));
+    CTreeItemList items;
+    QList<int> ids;
+    ASSERT_EQ(0, unpack.GenerateItemList(items, ids));
+    QStringList paths;
+    for (const CTreeItemPtr& n : items)
+        paths << n->m_Item->m_Path.m_FullPath;
+    EXPECT_EQ(QStringList({"docs", "docs/a.txt", "docs/sub", "docs/sub/b.txt"}), paths);
+    EXPECT_EQ(3, unpack.GetAllItemsSize());
+}
+
+TEST(ZqUnpack, ADamagedContentLengthIsAnError)
+{
+    // One empty file in stored blocks: its block's payload is the body
+    // record, ending in the size 00 and the end byte 00.
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/x.zq";
+    CZqPack pack;
+    ASSERT_EQ(0, PackEntries(path, {File("e", QByteArray())}, PackOptions(), &pack));
+    const QByteArray good = FileBytes(path);
+    const int blockAt = int(CZqPack::HeaderSize + pack.GetReservedCatalogSize());
+    ASSERT_EQ(char(0x02), good.at(blockAt)); // a stored block
+    CZqInt len;
+    const qint64 lenBytes = len.DeSerialize(good.constData() + blockAt + 1, 8);
+    ASSERT_GT(lenBytes, 0);
+    const int payloadAt = blockAt + 1 + int(lenBytes);
+    const int payloadLen = int(len.value());
+    ASSERT_EQ(QByteArray(2, '\0'), good.mid(payloadAt + payloadLen - 2, 2));
+
+    struct Case
+    {
+        const char* what;
+        char size;
+    };
+    const Case cases[] = {{"NULL", 0x01}, {"negative", 0x03}, {"too long", 0x7E}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray bad = good;
+        bad[payloadAt + payloadLen - 2] = c.size;
+        char trailer[5];
+        CZqBlockFrame::EncodeTrailer(CZqBlockFrame::Adler(bad.constData() + payloadAt, payloadLen), trailer);
+        bad.replace(payloadAt + payloadLen + 1, 4, QByteArray(trailer + 1, 4));
+        PutBytes(path, bad);
+        CZqUnpack unpack;
+        ASSERT_EQ(0, unpack.OpenArchive(path, QString()));
+        CTreeItemList items;
+        QList<int> ids;
+        ASSERT_EQ(0, unpack.GenerateItemList(items, ids));
+        const QByteArray got = ReadAll(unpack, 0);
+        EXPECT_TRUE(got.startsWith("<")) << got.left(40).toStdString();
+    }
+}

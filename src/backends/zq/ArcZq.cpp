@@ -1,0 +1,488 @@
+#include "backends/zq/ArcZq.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "foundation/FileFactory.h"
+#include "foundation/PathStringTools.h"
+#include "operations/ProgressEmiter.h"
+
+const char* const EXCLUDED_EXT[] = {
+    "3g",   "3g2",  "3gp", "7z",   "a",    "ar",   "arj",  "avi",  "bsf",   "bz2",  "cam", "deb",
+    "demo", "divx", "docx", "flc", "flv",  "gif",  "gz",   "jpeg", "jpg",   "lha",  "lzh", "m2t",
+    "m2ts", "m2v",  "m3a", "m4e",  "m4f",  "m4v",  "mcf",  "mcv",  "mk3d",  "mkv",  "mkv3D", "mp3",
+    "mp4",  "mpeg", "mpg", "mt2s", "ogg",  "ogm",  "ogv",  "png",  "qt",    "qtc",  "qtm", "qtv",
+    "rar",  "rm",   "rv",  "scr",  "swf",  "vcd",  "wma",  "wmv",  "xvid",  "zip",  "zq",
+};
+const int EXCLUDED_EXT_COUNT = int(sizeof(EXCLUDED_EXT) / sizeof(EXCLUDED_EXT[0]));
+
+namespace {
+
+const int kNoItems = -27;
+const int kCannotReadSource = -11;
+const int kCannotCreateArchive = -5;
+const int kCancelled = -9;
+const int kPartOneTaken = -18;
+const int kVolumeFull = -19;
+
+bool PathTaken(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+} // namespace
+
+CArcZq::CArcZq()
+    : m_Pack(new CZqPack)
+{
+    m_Gag.emiter = m_Emiter;
+}
+
+CArcZq::~CArcZq()
+{
+    Discard();
+    m_ResultList.clear();
+    m_Gag.emiter.reset();
+}
+
+// --- Tables and orders ----------------------------------------------------------
+
+bool CArcZq::IsExcludedExt(const QString& ext)
+{
+    if (ext.isEmpty())
+        return false;
+    const char* const* end = EXCLUDED_EXT + EXCLUDED_EXT_COUNT;
+    const char* const* it = std::lower_bound(EXCLUDED_EXT, end, ext, [](const char* entry, const QString& key) {
+        return QString::compare(QLatin1String(entry), key, Qt::CaseSensitive) < 0;
+    });
+    return it != end && QLatin1String(*it) == ext;
+}
+
+int CArcZq::CompareExt(const QString& a, const QString& b)
+{
+    if (a.isEmpty())
+        return b.isEmpty() ? 0 : -1;
+    if (b.isEmpty())
+        return 1;
+    const bool packedA = IsExcludedExt(a);
+    const bool packedB = IsExcludedExt(b);
+    if (packedA != packedB)
+        return packedA ? 1 : -1;
+    return QString::compare(a, b, Qt::CaseSensitive);
+}
+
+bool CArcZq::ItemsCompareLess(const CTreeItemPtr& a, const CTreeItemPtr& b)
+{
+    const CItemDescr& x = *a->m_Item;
+    const CItemDescr& y = *b->m_Item;
+    if (x.IsDir() != y.IsDir())
+        return x.IsDir();
+    if (x.IsDir())
+        return x.m_Path.m_FullPath < y.m_Path.m_FullPath;
+    const int ext = CompareExt(x.m_Path.m_Ext, y.m_Path.m_Ext);
+    if (ext != 0)
+        return ext < 0;
+    return x.m_Path.m_FullPath < y.m_Path.m_FullPath;
+}
+
+EnCompressLevel CArcZq::LevelForMethod(int method)
+{
+    switch (method) {
+    case CM_SMART:
+    case CM_CLASSIC:
+        return CL_LZMA5;
+    case CM_MAXIMUM:
+        return CL_LZMA6;
+    case CM_ULTRA:
+        return CL_LZMA9;
+    default:
+        return CL_STORE;
+    }
+}
+
+// --- Configuration ----------------------------------------------------------------
+
+int CArcZq::CreateArcImpl(const QString& path)
+{
+    Discard();
+    m_ResultList.clear();
+    m_ArcPath = path;
+
+    // The volumes are written under a free name in the target's folder, so
+    // that finishing is a rename on the same file system.
+    const QString full = QFileInfo(path).absoluteFilePath();
+    int digits = 0;
+    bool multi = false;
+    SplitPathZq(m_Base, m_Dir, digits, multi, full);
+    m_Width = multi ? digits : CZqPack::PartWidth;
+    m_TempBase = GetName(GenerateUniqPath(m_Dir, QLatin1Char('.') + m_Base, QLatin1String(ExtZq)));
+    m_TempBase.chop(int(strlen(ExtZq)) + 1);
+    m_WritePath = multi ? GenZqVolPath(m_Dir, m_TempBase, m_Width, 1) : TempVolName(-1);
+
+    m_Pack.reset(new CZqPack);
+    m_Pack->SetPassword(m_Emiter->m_password);
+    m_Pack->SetVolumeSize(m_VolumeSize);
+    const int r = m_Pack->CreateArchive(m_WritePath);
+    m_Pack->SetProgress(&m_Gag);
+    m_Pack->SetVolumeSwitcher([this]() { return Switch2NewVolume(); });
+    return r;
+}
+
+int CArcZq::CloseArc()
+{
+    // A writer closed before its archive was complete leaves nothing behind.
+    if (m_Pending)
+        Discard();
+    m_Pack->CloseArchive();
+    return 0;
+}
+
+bool CArcZq::IsOpen() const
+{
+    return !m_Pack->GetStorage().isNull();
+}
+
+QString CArcZq::GetDefExt() const
+{
+    return QLatin1String(ExtZq);
+}
+
+void CArcZq::SetVolumeSize(qint64 size)
+{
+    m_VolumeSize = size > 0 ? size : 0;
+    m_Pack->SetVolumeSize(m_VolumeSize);
+}
+
+void CArcZq::SetMethod(EnCompressMethod method)
+{
+    m_Method = method;
+}
+
+QStringList CArcZq::GetResultList() const
+{
+    return m_ResultList;
+}
+
+void CArcZq::SetEmiter(const QSharedPointer<IBaseProgressEmiter>& emiter)
+{
+    IArc::SetEmiter(emiter);
+    m_Gag.emiter = emiter;
+}
+
+bool CArcZq::IsMultiVolume() const
+{
+    return m_Pack->GetVolumeCount() > 1;
+}
+
+// --- Names ------------------------------------------------------------------------
+
+QString CArcZq::FinalVolName(int index) const
+{
+    return GenZqVolPath(m_Dir, m_Base, m_Width, index < 0 ? 0 : index + 1);
+}
+
+QString CArcZq::TempVolName(int index) const
+{
+    return GenZqVolPath(m_Dir, m_TempBase, m_Width, index < 0 ? 0 : index + 1);
+}
+
+// --- Writing ----------------------------------------------------------------------
+
+int CArcZq::WriteItems2Arc()
+{
+    int r;
+    try {
+        r = WriteArchive();
+    } catch (...) {
+        Discard();
+        m_ResultList.clear();
+        throw;
+    }
+    if (r != 0) {
+        Discard();
+        m_ResultList.clear();
+    }
+    return r;
+}
+
+int CArcZq::WriteArchive()
+{
+    QByteArray buffer(ReadBufferSize, '\0');
+    if (m_Items.isEmpty())
+        return kNoItems;
+
+    qint64 total = 0;
+    for (const CTreeItemPtr& item : qAsConst(m_Items))
+        if (!item->m_Item->IsDir())
+            total += item->m_Item->m_Size;
+    m_Emiter->EmitSetOverallProgressSig(total);
+    m_Emiter->EmitSetOverallCodingProgressSig(total);
+
+    m_Pack->SetMethod(m_Method);
+    m_Pack->SetCompressLevel(LevelForMethod(m_Method));
+    const bool smart = m_Method == CM_SMART;
+    if (smart) {
+        std::stable_sort(m_Items.begin(), m_Items.end(), &CArcZq::ItemsCompareLess);
+        for (int i = 0; i < m_Items.size(); ++i)
+            m_Items.at(i)->m_Item->m_Index = i;
+    }
+
+    // From the first file of an already-compressed type on, the smart order
+    // holds only such files: they are stored. A folder's name says nothing
+    // about its contents.
+    int firstPacked = -1;
+    for (int i = 0; i < m_Items.size(); ++i) {
+        const CItemDescr& item = *m_Items.at(i)->m_Item;
+        const int r = m_Pack->AddItem(m_Items.at(i));
+        if (r != 0)
+            return r;
+        if (smart && firstPacked < 0 && !item.IsDir() && IsExcludedExt(item.m_Path.m_Ext))
+            firstPacked = i;
+    }
+
+    m_Pending = true;
+    int r = m_Pack->WriteHeader();
+    if (r != 0)
+        return r;
+    m_ArcPath = FinalVolName(-1);
+
+    for (int i = 0; i < m_Items.size(); ++i) {
+        m_Emiter->CheckCondition(true);
+        if (i == firstPacked) {
+            r = Flush();
+            if (r != 0)
+                return r;
+            r = m_Pack->ChangeCompressLvl(CL_STORE);
+            if (r != 0)
+                return r;
+        }
+        r = WriteItems2ArcHlp(m_Items.at(i), buffer);
+        if (r != 0) {
+            m_Pack->CloseArchive();
+            return r;
+        }
+    }
+    r = Flush();
+    if (r != 0)
+        return r;
+    r = m_Pack->WriteTail();
+    if (r != 0)
+        return r;
+    return Commit();
+}
+
+int CArcZq::WriteItems2ArcHlp(const CTreeItemPtr& item, QByteArray& buffer)
+{
+    const CItemDescr& d = *item->m_Item;
+    if (d.IsDir())
+        return m_Pack->CreateDir(d.m_Index);
+
+    int r = m_Pack->CreateItem(d.m_Index);
+    if (r != 0)
+        return r;
+    const QString source = d.m_Path.m_FullPath;
+    // A source that is gone is not worth a retry question.
+    if (!QFileInfo(source).isFile())
+        return kCannotReadSource;
+    QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(source);
+    if (!file->open(QIODevice::ReadOnly))
+        return kCannotReadSource;
+
+    const bool stored = m_Pack->GetCompressLevel() == CL_STORE;
+    qint64 done = 0;
+    int result = 0;
+    for (;;) {
+        m_Emiter->CheckCondition(true);
+        m_Emiter->EmitFileProcessingSig(source, false);
+        if (m_Pack->BlockCapacity() <= 0) {
+            r = Flush();
+            if (r != 0) {
+                result = r;
+                break;
+            }
+        }
+        const qint64 room = qMin<qint64>(buffer.size(), m_Pack->BlockCapacity());
+        if (room <= 0) {
+            result = -1;
+            break;
+        }
+        const qint64 got = file->read(buffer.data(), room);
+        if (got == 0)
+            break;
+        if (got < 0) {
+            result = -1;
+            break;
+        }
+        const qint64 written = WriteItem(buffer.constData(), got);
+        m_Emiter->CheckCondition(true);
+        if (written > 0) {
+            m_Emiter->EmitSetCurrentProgressDeltaSig(written);
+            if (stored)
+                m_Emiter->EmitSetCurrentCodingProgressDeltaSig(written, written);
+            done += written;
+        }
+        if (written != got) {
+            result = m_SwitchResult != 0 ? m_SwitchResult : -1;
+            break;
+        }
+        // A source that grew since it was listed is not read to its new end.
+        if (done > d.m_Size)
+            break;
+    }
+    file->close();
+    if (result == 0 && done != d.m_Size)
+        result = -1;
+    if (result == 0)
+        result = m_Pack->CloseItem();
+    return result;
+}
+
+qint64 CArcZq::WriteItem(const char* data, qint64 length)
+{
+    m_SwitchResult = 0;
+    qint64 total = 0;
+    int idle = 0;
+    while (total < length) {
+        const qint64 w = m_Pack->WriteItem(data + total, length - total);
+        if (w < 0)
+            return total;
+        total += w;
+        if (total == length)
+            break;
+        const IBaseStorageWPtr& storage = m_Pack->GetStorage();
+        if (!storage || storage->GetErrorCode() != kVolumeFull)
+            return total;
+        // A fresh volume that takes nothing would switch for ever.
+        idle = w == 0 ? idle + 1 : 0;
+        if (idle > 2)
+            return total;
+        const int r = Switch2NewVolume();
+        if (r != 0) {
+            m_SwitchResult = r;
+            return total;
+        }
+    }
+    return total;
+}
+
+int CArcZq::Flush()
+{
+    for (;;) {
+        int r = m_Pack->Flush();
+        if (r == 0)
+            return 0;
+        const IBaseStorageWPtr& storage = m_Pack->GetStorage();
+        if (r == kVolumeFull || (storage && storage->GetErrorCode() == kVolumeFull)) {
+            r = Switch2NewVolume();
+            if (r == 0)
+                continue;
+        }
+        m_Pack->CloseArchive();
+        return r > 0 ? -1 : r;
+    }
+}
+
+bool CArcZq::AskReplaceVolume(const QString& path, qint64 incomingSize)
+{
+    CAskFileInfo existing;
+    existing.FromFilePath(path);
+    CAskFileInfo incoming;
+    incoming.name = GetName(path);
+    incoming.directory = GetPath(path);
+    incoming.size = incomingSize;
+    incoming.modified = QDateTime::currentDateTime();
+    return AskOverwrite(existing, incoming, OWM_REPLACE_ALL);
+}
+
+int CArcZq::Switch2NewVolume()
+{
+    const IBaseStorageWPtr storage = m_Pack->GetStorage();
+    if (!storage)
+        return -1;
+    const int current = storage->GetCurVolNum();
+
+    // Volume 1 takes its part name now: an existing file of that name is
+    // replaced only when the user agrees.
+    if (current == 0 && PathTaken(FinalVolName(0))) {
+        if (!AskReplaceVolume(FinalVolName(0), storage->size()))
+            return kPartOneTaken;
+    }
+    int r = storage->CloseVolume();
+    if (r == kPartOneTaken) {
+        if (!AskReplaceVolume(storage->GenFirstVolName(true), storage->size()))
+            return kPartOneTaken;
+        storage->SetFPM(m_Emiter->m_overwriteAnswer);
+        r = storage->CloseVolume();
+    }
+    if (r != 0)
+        return r;
+    if (current == 0)
+        m_ArcPath = FinalVolName(0);
+    m_ResultList.append(FinalVolName(current));
+
+    const QString next = FinalVolName(current + 1);
+    if (PathTaken(next)) {
+        if (!AskReplaceVolume(next, 0))
+            return kCancelled;
+        storage->SetFPM(m_Emiter->m_overwriteAnswer);
+    }
+    r = storage->CreateVolume(TempVolName(current + 1), current + 1);
+    if (r == 0) {
+        m_Pack->AddVolume();
+        m_ResultList.append(next);
+    }
+    m_ResultList.removeDuplicates();
+    return r;
+}
+
+// --- Finishing --------------------------------------------------------------------
+
+int CArcZq::Commit()
+{
+    const int count = m_Pack->GetVolumeCount();
+    QList<QPair<QString, QString> > moves;
+    if (count <= 1) {
+        moves.append(qMakePair(TempVolName(-1), FinalVolName(-1)));
+    } else {
+        for (int i = 0; i < count; ++i)
+            moves.append(qMakePair(TempVolName(i), FinalVolName(i)));
+    }
+    for (const QPair<QString, QString>& move : qAsConst(moves)) {
+        // rename() replaces an existing file in one step: there is no moment
+        // without an archive under the name.
+        if (::rename(QFile::encodeName(move.first).constData(), QFile::encodeName(move.second).constData()) != 0)
+            return kCannotCreateArchive;
+    }
+    m_Pending = false;
+    if (count > 1) {
+        // Written as a volume set, the archive no longer has its
+        // single-volume file: an old archive of that name was replaced.
+        const QString single = FinalVolName(-1);
+        const QFileInfo info(single);
+        if (info.isFile() || info.isSymLink())
+            QFile::remove(single);
+    }
+    return 0;
+}
+
+void CArcZq::Discard()
+{
+    if (!m_Pack)
+        return;
+    const int count = m_Pack->GetVolumeCount();
+    m_Pack->CloseArchive();
+    if (!m_Pending || m_TempBase.isEmpty())
+        return;
+    m_Pending = false;
+    QFile::remove(TempVolName(-1));
+    for (int i = 0; i <= count; ++i) {
+        const QString path = TempVolName(i);
+        if (PathTaken(path))
+            QFile::remove(path);
+    }
+}

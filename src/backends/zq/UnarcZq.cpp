@@ -1,0 +1,344 @@
+#include "backends/zq/UnarcZq.h"
+
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "backends/zq/ArcZq.h"
+#include "engine/ExtractTarget.h"
+#include "foundation/FileFactory.h"
+#include "foundation/FileSystemTools.h"
+#include "foundation/PathStringTools.h"
+#include "foundation/ZqArcSettings.h"
+#include "operations/ProgressEmiter.h"
+
+namespace {
+
+const int kCannotCreateFolder = -22;  // "Can't create target directory."
+const int kCannotCreateFile = -23;    // "Can't create target file."
+const int kCancelled = -9;
+const int kEncryptedNoPassword = -14;
+const int kWrongPassword = -6;
+const int kExecuteBits = 0111;
+
+QString JoinPath(const QString& folder, const QString& name)
+{
+    QString path = folder;
+    AddSlashIfNeed(path);
+    return path + name;
+}
+
+} // namespace
+
+CUnarcZq::CUnarcZq() = default;
+
+CUnarcZq::~CUnarcZq()
+{
+    m_Indexes.clear();
+    m_Unpack.CloseArchive();
+}
+
+// --- Virtual operations -------------------------------------------------------------
+
+IUnarcPtr CUnarcZq::createSame() const
+{
+    return IUnarcPtr(new CUnarcZq);
+}
+
+qint64 CUnarcZq::GetAllItemsSize()
+{
+    if (m_ItemList.isEmpty())
+        return m_Unpack.GetAllItemsSize();
+    return IUnarc::GetAllItemsSize();
+}
+
+EnCompressMethod CUnarcZq::GetCompressionMethod() const
+{
+    return CM_SMART;
+}
+
+qint64 CUnarcZq::GetVolumeSize() const
+{
+    const IBaseStorageRPtr& storage = m_Unpack.GetStorage();
+    return storage ? storage->GetVolSize() : -1;
+}
+
+bool CUnarcZq::IsMultiVolume() const
+{
+    const IBaseStorageRPtr& storage = m_Unpack.GetStorage();
+    return storage && storage->IsMultiVolume();
+}
+
+QSharedPointer<IArc> CUnarcZq::GetArc() const
+{
+    return QSharedPointer<IArc>(new CArcZq);
+}
+
+bool CUnarcZq::FileDeletingSupport() const
+{
+    return true;
+}
+
+bool CUnarcZq::FileAddSupport() const
+{
+    return true;
+}
+
+int CUnarcZq::GetEncryptionStyle() const
+{
+    return m_EncryptionStyle;
+}
+
+int CUnarcZq::OpenArcImpl(const QString& path)
+{
+    m_SkipRootFolder = CZqArcSettings::instance().GetSkipRootFolder();
+    const int r = m_Unpack.OpenArchive(path, m_Emiter->m_password);
+    if (r == 0) {
+        m_Opened = true;
+        // Only an archive that is encrypted marks its items so; a password
+        // left in the emitter does not make a plain archive encrypted.
+        m_EncryptionStyle = m_Unpack.IsEncrypted() ? 2 : 0;
+    }
+    // A missing password is asked for like a wrong one.
+    if (r == kEncryptedNoPassword)
+        return kWrongPassword;
+    return r;
+}
+
+int CUnarcZq::CloseArcImpl()
+{
+    const int r = m_Unpack.CloseArchive();
+    m_Opened = false;
+    return r;
+}
+
+int CUnarcZq::GenerateAfsIdxList()
+{
+    const int r = m_Unpack.GenerateItemList(m_ItemList, m_Indexes);
+    if (r != 0)
+        return r;
+    for (const CTreeItemPtr& node : qAsConst(m_ItemList)) {
+        node->m_Item->m_PackedSize = 0;
+        if (m_EncryptionStyle != 0)
+            node->m_Item->m_Attr |= ITEM_ATTR_ENCRYPTED;
+    }
+    return 0;
+}
+
+// --- Extracting everything ---------------------------------------------------------
+
+int CUnarcZq::ExtractAllImpl(const QString& destination)
+{
+    m_Emiter->Reset();
+    m_Emiter->EmitSetOverallProgressSig(m_ExtractTotal);
+    if (m_ItemList.isEmpty())
+        return PureExtractAll(destination);
+    return WalExtractAll(destination);
+}
+
+bool CUnarcZq::GoOnAfterFailure(const CItemDescr& item)
+{
+    return AskSkip(CAskFileInfo(item));
+}
+
+int CUnarcZq::WalExtractAll(const QString& destination)
+{
+    m_Emiter->CheckCondition(true);
+    m_RootOneFolder = IsRootOneFolder();
+    const CTreeItemList items = m_ItemList;
+    for (const CTreeItemPtr& node : items) {
+        m_CurItem = node->m_Item->m_Index;
+        const int rc = ExtractAllHlp(destination, node);
+        if (rc == kCancelled)
+            return kCancelled;
+        if (rc != 0 && !GoOnAfterFailure(*node->m_Item))
+            return kCancelled;
+    }
+    return 0;
+}
+
+int CUnarcZq::PureExtractAll(const QString& destination)
+{
+    m_Emiter->CheckCondition(true);
+    const int read = m_Unpack.ReadHeaders();
+    if (read != 0)
+        return read;
+    m_RootOneFolder = m_Unpack.IsRootOneFolder();
+    const QList<CZqVRDescPtr> headers = m_Unpack.GetCatalog().GetHeaders();
+    for (int i = 0; i < headers.size(); ++i) {
+        const CTreeItemPtr node = headers.at(i)->m_object->m_node;
+        m_CurItem = i;
+        int rc = m_Unpack.GotoItem(i);
+        if (rc == 0)
+            rc = ExtractAllHlp(destination, node);
+        if (rc == kCancelled)
+            return kCancelled;
+        if (rc != 0 && !GoOnAfterFailure(*node->m_Item))
+            return kCancelled;
+    }
+    return 0;
+}
+
+int CUnarcZq::ExtractAllHlp(const QString& destination, const CTreeItemPtr& node)
+{
+    m_Emiter->CheckCondition(true);
+    if (!MakeFolder(destination))
+        return kCannotCreateFolder;
+    const CItemDescr& item = *node->m_Item;
+
+    QString inArc = item.m_Path.m_FullPath;
+    if (m_SkipRootFolder && m_RootOneFolder) {
+        while (inArc.startsWith(QLatin1Char('/')))
+            inArc.remove(0, 1);
+        const int slash = inArc.indexOf(QLatin1Char('/'));
+        // The root folder itself is not created.
+        if (slash < 0)
+            return 0;
+        inArc = inArc.mid(slash + 1);
+    }
+    QString target;
+    const int refused = MakeExtractTarget(destination, inArc, target);
+    if (refused != 0)
+        return refused;
+
+    if (item.IsDir())
+        return MakeFolder(target) ? 0 : kCannotCreateFolder;
+    if (!MakeFolder(GetPath(target)))
+        return kCannotCreateFolder;
+    const int rc = ExtractCurrentFile(target);
+    if (rc == 0)
+        SetAttribs(target, item);
+    return rc;
+}
+
+// --- Extracting chosen items -------------------------------------------------------
+
+int CUnarcZq::ExtractItem(const QString& destination, int id)
+{
+    m_Emiter->CheckCondition(true);
+    const CTreeItemPtr node = id >= 0 ? GetItem(id) : CTreeItemPtr();
+    if (!node)
+        return -1;
+    const CItemDescr& item = *node->m_Item;
+    QString target;
+    const int refused = MakeExtractTarget(destination, item.m_Path.m_Name, target);
+    if (refused != 0)
+        return refused;
+
+    if (item.IsDir()) {
+        if (!MakeFolder(target))
+            return kCannotCreateFolder;
+        int result = 0;
+        const CTreeItem::ChildMap children = node->m_Children;
+        for (const CTreeItemPtr& child : children) {
+            result = ExtractItem(target, child->m_Item->m_Index);
+            if (result == 0)
+                continue;
+            if (result == kCancelled || !GoOnAfterFailure(*child->m_Item))
+                return kCancelled;
+            result = 0;
+        }
+        return result;
+    }
+
+    if (!MakeFolder(destination))
+        return kCannotCreateFolder;
+    m_CurItem = id;
+    const int rc = ExtractCurrentFile(target);
+    if (rc == 0)
+        SetAttribs(target, item);
+    return rc;
+}
+
+// --- Files --------------------------------------------------------------------------
+
+bool CUnarcZq::MakeFolder(const QString& folder)
+{
+    if (folder.isEmpty())
+        return false;
+    const QFileInfo info(folder);
+    if (info.isDir())
+        return true;
+    // Every level that is new is recorded, so that a failed extraction can
+    // remove what it created.
+    QStringList missing;
+    QString level = folder;
+    while (!level.isEmpty()) {
+        const QFileInfo at(level);
+        if (at.exists() || at.isSymLink())
+            break;
+        missing.prepend(level);
+        const QString up = GetPath(level);
+        if (up == level)
+            break;
+        level = up;
+    }
+    for (const QString& path : qAsConst(missing))
+        CheckCreatedPath(path);
+    return QDir().mkpath(folder);
+}
+
+int CUnarcZq::ExtractCurrentFile(const QString& target)
+{
+    QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(QString());
+    if (m_Buffer.size() != ExtractBufferSize)
+        m_Buffer.resize(ExtractBufferSize);
+    QByteArray& buffer = m_Buffer;
+
+    int rc = m_Unpack.GotoItem(m_CurItem);
+    if (rc != 0)
+        return rc;
+    const QList<CZqVRDescPtr>& headers = m_Unpack.GetCatalog().GetHeaders();
+    const CItemDescr& item = *headers.at(m_CurItem)->m_object->m_node->m_Item;
+
+    CAskFileInfo existing;
+    existing.FromFilePath(target);
+    const CAskFileInfo incoming(item);
+    if (!AskOverwrite(existing, incoming))
+        return m_Emiter->m_overwriteAnswer == CFMD_CANCEL ? kCancelled : 0;
+
+    const QString path = m_Emiter->m_newName.isEmpty() ? target : JoinPath(GetPath(target), m_Emiter->m_newName);
+    // A link in the target's place is replaced, never written through.
+    if (QFileInfo(path).isSymLink())
+        QFile::remove(path);
+    file->setFileName(path);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return kCannotCreateFile;
+    m_Emiter->CheckCondition(true);
+    EmitFileProcessingSig(path, false);
+
+    int result = 0;
+    for (;;) {
+        const qint64 got = m_Unpack.ReadItem(buffer.data(), buffer.size());
+        if (got == 0)
+            break;
+        if (got < 0) {
+            result = int(got);
+            break;
+        }
+        const qint64 written = file->write(buffer.constData(), got);
+        m_Emiter->CheckCondition(true);
+        m_Emiter->EmitSetCurrentProgressDeltaSig(qMax<qint64>(written, 0));
+        if (written != got) {
+            result = -1;
+            break;
+        }
+    }
+    file->close();
+    return result;
+}
+
+int CUnarcZq::SetAttribs(const QString& path, const CItemDescr& item)
+{
+    if (item.m_Modified.isValid())
+        QSetFileTime(path, item.m_Modified.toMSecsSinceEpoch(), FileTimeLastModification);
+    if (item.m_Mode & kExecuteBits) {
+        const QByteArray native = QFile::encodeName(path);
+        struct stat st;
+        if (::stat(native.constData(), &st) == 0)
+            ::chmod(native.constData(), (st.st_mode | kExecuteBits) & 07777);
+    }
+    return 0;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// CUnarcZq: the archive reader (IUnarc) of the Zq format. It opens an
+// archive through the unpack driver CZqUnpack with the password that the
+// emitter holds, turns the catalog into the reader's item list, and extracts
+// everything or chosen items: each file's content is written to disk and its
+// modification time and execute bits are set. The open manager keeps a
+// prototype of it as the first reader it tries; CArcZq is its writer.
+//
+// Contract: as IUnarc (engine/Unarc.h): one thread at a time; questions
+// block that thread until the main thread answers. Every target path comes
+// from MakeExtractTarget, so no item is written outside the destination; a
+// refused item is a failed item (-23) and leads to the skip question.
+// Results: OpenArcImpl 0, -6 (password missing or wrong), -10, -11, -13,
+// -15, -1; extraction 0, -9 (cancel or a declined skip question), or an
+// item's code from ExtractItem: -22, -23, -1, -13.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include "engine/Unarc.h"
+#include "zqformat/ZqUnpack.h"
+
+class CUnarcZq : public IUnarc
+{
+public:
+    // Bytes read from the archive and written to the file at once.
+    static const int ExtractBufferSize = 1 << 20;
+
+    CUnarcZq();
+    ~CUnarcZq() override;
+
+    IUnarcPtr createSame() const override;
+    qint64 GetAllItemsSize() override;
+    EnCompressMethod GetCompressionMethod() const override;
+    qint64 GetVolumeSize() const override;
+    bool IsMultiVolume() const override;
+    QSharedPointer<IArc> GetArc() const override;
+    bool FileDeletingSupport() const override;
+    bool FileAddSupport() const override;
+    int GetEncryptionStyle() const override;
+    int ExtractAllImpl(const QString& destination) override;
+    int OpenArcImpl(const QString& path) override;
+    int CloseArcImpl() override;
+    int ExtractItem(const QString& destination, int id) override;
+    int GenerateAfsIdxList() override;
+
+    // Writes the current item's content to target: 0, -1, -9, -23 or a
+    // failure of the unpack driver.
+    int ExtractCurrentFile(const QString& target);
+    // The item's modification time, and the execute bits when it has any.
+    int SetAttribs(const QString& path, const CItemDescr& item);
+    // One item of the whole archive below destination. 0 or a code.
+    int ExtractAllHlp(const QString& destination, const CTreeItemPtr& item);
+    // Everything, over the listed tree / straight over the catalog. 0 or -9.
+    int WalExtractAll(const QString& destination);
+    int PureExtractAll(const QString& destination);
+
+    CZqUnpack& Unpack() { return m_Unpack; }
+
+private:
+    // Creates folder (and the folders above it) after recording the new
+    // ones for the clean-up. False when it cannot be created.
+    bool MakeFolder(const QString& folder);
+    // After a failed item: true to go on without it.
+    bool GoOnAfterFailure(const CItemDescr& item);
+
+    CZqUnpack m_Unpack;
+    QList<int> m_Indexes;
+    // The extraction buffer, allocated once for all the files.
+    QByteArray m_Buffer;
+    int m_CurItem = -1;
+    bool m_RootOneFolder = false;
+};

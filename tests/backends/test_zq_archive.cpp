@@ -1,0 +1,661 @@
+// Zq archives end to end: trees written by the Zq writer and read back by
+// the Zq reader in every method, as one volume and as a volume set, with and
+// without a password; the smart order; the volume-name questions; missing
+// volumes, passwords, hostile item names and the root-folder setting.
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include "backends/zq/ArcZq.h"
+#include "backends/zq/UnarcZq.h"
+#include "foundation/ZqArcSettings.h"
+#include "operations/ProgressEmiter.h"
+#include "support/FakeUnarc.h"
+#include "support/ScriptedQuestions.h"
+
+namespace {
+
+// The settings store of this test program lives in a folder of its own.
+QTemporaryDir& ConfigHome()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+const bool kIsolatedSettings = []() {
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(ConfigHome().path()));
+    return true;
+}();
+
+const qint64 kMiB = 1 << 20;
+
+void Write(const QString& path, const QByteArray& data, qint64 mtimeMs = 0, bool exec = false)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    ASSERT_EQ(data.size(), f.write(data));
+    f.close();
+    if (exec) {
+        ASSERT_EQ(0, ::chmod(QFile::encodeName(path).constData(), 0755));
+    }
+    if (mtimeMs != 0) {
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        ASSERT_TRUE(f.setFileTime(QDateTime::fromMSecsSinceEpoch(mtimeMs), QFileDevice::FileModificationTime));
+    }
+}
+
+QByteArray Read(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return f.readAll();
+}
+
+QByteArray Random(int n, quint32 seed)
+{
+    QRandomGenerator rng(seed);
+    QByteArray b(n, '\0');
+    for (int i = 0; i < n; ++i)
+        b[i] = char(rng.bounded(256));
+    return b;
+}
+
+QByteArray Text(int n, quint32 seed)
+{
+    static const char* words[] = {"zq", "volume", "archive", "catalog", "block", "the", "of", "data"};
+    QRandomGenerator rng(seed);
+    QByteArray b;
+    while (b.size() < n) {
+        b += words[rng.bounded(8)];
+        b += ' ';
+    }
+    b.truncate(n);
+    return b;
+}
+
+// What an extracted tree is compared by.
+struct Entry
+{
+    bool dir = false;
+    QByteArray hash;
+    qint64 mtime = 0;
+    bool exec = false;
+    bool operator==(const Entry& o) const
+    {
+        return dir == o.dir && hash == o.hash && mtime == o.mtime && exec == o.exec;
+    }
+};
+
+QMap<QString, Entry> Snapshot(const QString& root)
+{
+    QMap<QString, Entry> out;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        Entry e;
+        e.dir = info.isDir();
+        if (!e.dir) {
+            e.hash = QCryptographicHash::hash(Read(path), QCryptographicHash::Sha1).toHex();
+            e.mtime = info.lastModified().toMSecsSinceEpoch();
+            e.exec = (info.permissions() & QFile::ExeOwner) != 0;
+        }
+        out.insert(path.mid(root.size() + 1), e);
+    }
+    return out;
+}
+
+QStringList Names(const QString& dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// The shared source tree: empty files and folders, non-ASCII names,
+// executables, a 3 MiB file, an already-compressed file and a folder named
+// like one, and 3000 small hex-named files.
+const QString& SourceTree()
+{
+    static QTemporaryDir holder;
+    static const QString root = [] {
+        const QString r = holder.path() + "/src";
+        const qint64 t0 = 1500000000123LL;
+        Write(r + "/empty.txt", QByteArray(), t0);
+        QDir().mkpath(r + "/emptydir");
+        QDir().mkpath(r + "/nested/a/b/c");
+        Write(r + QString::fromUtf8("/Ünïcödé/файл.txt"), QByteArray("привет"), t0 + 1001);
+        Write(r + QString::fromUtf8("/日本語 名前.md"), Text(5000, 1), t0 + 2002);
+        Write(r + "/bin/run.sh", "#!/bin/sh\necho hi\n", t0 + 3003, true);
+        Write(r + "/bin/tool", Random(20000, 2), t0 + 4004, true);
+        Write(r + "/bin/data.bin", Random(777, 3), t0 + 5005);
+        QByteArray big = Text(int(3 * kMiB / 2), 4);
+        big += Random(int(3 * kMiB - big.size()), 5);
+        Write(r + "/big.bin", big, t0 + 6006);
+        Write(r + "/photo.jpg", Random(40000, 6), t0 + 7007);
+        Write(r + "/Photos.zip/inside.txt", Text(3000, 7), t0 + 8008);
+        QRandomGenerator rng(9);
+        for (int i = 0; i < 3000; ++i) {
+            const QString name = QString::number(quint64(rng.generate64() >> 4), 16);
+            Write(r + "/many/" + name, Text(int(rng.bounded(120)), quint32(i)), t0 + 10000 + i * 7);
+        }
+        return r;
+    }();
+    return root;
+}
+
+struct PackResult
+{
+    int result = 0;
+    QStringList volumes;
+    QString arcPath;
+};
+
+PackResult Pack(const QString& archive, const QString& source, EnCompressMethod method, qint64 volumeSize,
+                const QString& password)
+{
+    CArcZq arc;
+    arc.SetMethod(method);
+    arc.SetVolumeSize(volumeSize);
+    arc.m_Emiter->m_password = password;
+    PackResult out;
+    out.result = arc.CreateArcImpl(archive);
+    if (out.result != 0)
+        return out;
+    out.result = arc.AddItem2Archive(source, QString());
+    if (out.result != 0)
+        return out;
+    out.result = RunOnWorker(arc.m_Emiter, [&arc]() { return arc.WriteItems2Arc(); });
+    out.volumes = arc.GetResultList();
+    out.arcPath = arc.m_ArcPath;
+    arc.CloseArc();
+    return out;
+}
+
+// Opens, lists (when asked) and extracts everything on a worker thread.
+int Unpack(CUnarcZq& reader, const QString& archive, const QString& dest, bool list)
+{
+    return RunOnWorker(reader.m_Emiter, [&]() {
+        int r = reader.OpenArc(archive);
+        if (r == 0 && list)
+            r = reader.GenerateAFS();
+        if (r == 0)
+            r = reader.ExtractAll(dest);
+        return r;
+    });
+}
+
+class ZqArchive : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ScriptedQuestions::Reset();
+        ResetFakeSkipAnswers();
+        CZqArcSettings::instance().SetUserValue("SkipRootFolder", false);
+    }
+};
+
+} // namespace
+
+// --- The writer's tables and orders ------------------------------------------------
+
+TEST(ZqWriterOrder, ExcludedExtensionsAreASortedTable)
+{
+    ASSERT_EQ(59, EXCLUDED_EXT_COUNT);
+    for (int i = 1; i < EXCLUDED_EXT_COUNT; ++i)
+        EXPECT_LT(QString::fromLatin1(EXCLUDED_EXT[i - 1]).compare(QLatin1String(EXCLUDED_EXT[i])), 0)
+            << EXCLUDED_EXT[i];
+    for (const char* ext : {"3g", "3g2", "jpg", "mkv3D", "zq", "a", "docx"})
+        EXPECT_TRUE(CArcZq::IsExcludedExt(ext)) << ext;
+    for (const char* ext : {"", "JPG", "mkv3d", "3", "txt", "zqx", "b"})
+        EXPECT_FALSE(CArcZq::IsExcludedExt(ext)) << ext;
+
+    EXPECT_EQ(0, CArcZq::CompareExt("", ""));
+    EXPECT_LT(CArcZq::CompareExt("", "txt"), 0);
+    EXPECT_GT(CArcZq::CompareExt("txt", ""), 0);
+    EXPECT_LT(CArcZq::CompareExt("txt", "jpg"), 0); // not compressed first
+    EXPECT_LT(CArcZq::CompareExt("bin", "txt"), 0);
+    EXPECT_LT(CArcZq::CompareExt("JPG", "jpg"), 0); // "JPG" is not in the table
+    EXPECT_LT(CArcZq::CompareExt("jpg", "zip"), 0);
+
+    EXPECT_EQ(CL_STORE, CArcZq::LevelForMethod(CM_STORE));
+    EXPECT_EQ(CL_LZMA5, CArcZq::LevelForMethod(CM_SMART));
+    EXPECT_EQ(CL_LZMA5, CArcZq::LevelForMethod(CM_CLASSIC));
+    EXPECT_EQ(CL_LZMA6, CArcZq::LevelForMethod(CM_MAXIMUM));
+    EXPECT_EQ(CL_LZMA9, CArcZq::LevelForMethod(CM_ULTRA));
+    EXPECT_EQ(CL_STORE, CArcZq::LevelForMethod(17));
+}
+
+TEST(ZqWriterOrder, SmartOrderPutsFoldersFirstAndCompressedFilesLast)
+{
+    auto node = [](const QString& path, bool dir) {
+        CTreeItemPtr n(new CTreeItem);
+        n->m_Item->m_Path.SetFullPath(path);
+        n->m_Item->m_Attr = dir ? ITEM_ATTR_DIRECTORY : 0;
+        return n;
+    };
+    CTreeItemList items = {node("/s/b/x.txt", false), node("/s/a/y.jpg", false), node("/s/a/z.bin", false),
+                           node("/s/a", true), node("/s/b", true), node("/s/a b", true), node("/s/a/c", true)};
+    std::stable_sort(items.begin(), items.end(), &CArcZq::ItemsCompareLess);
+    QStringList order;
+    for (const CTreeItemPtr& n : items)
+        order << n->m_Item->m_Path.m_FullPath;
+    EXPECT_EQ(QStringList({"/s/a", "/s/a b", "/s/a/c", "/s/b", "/s/a/z.bin", "/s/b/x.txt", "/s/a/y.jpg"}), order);
+}
+
+TEST_F(ZqArchive, AFolderNamedLikeACompressedFileDoesNotStopCompression)
+{
+    QTemporaryDir dir;
+    const QString src = dir.path() + "/src";
+    Write(src + "/Photos.zip/notes.txt", Text(int(2 * kMiB), 11));
+    Write(src + "/Photos.zip/more.txt", Text(int(kMiB), 12));
+    const PackResult p = Pack(dir.path() + "/x.zq", src, CM_SMART, 0, QString());
+    ASSERT_EQ(0, p.result);
+    EXPECT_LT(QFileInfo(dir.path() + "/x.zq").size(), kMiB / 2);
+
+    // A real compressed file is stored, and the text files before it are not.
+    Write(src + "/Photos.zip/p.jpg", Random(300000, 13));
+    const PackResult q = Pack(dir.path() + "/y.zq", src, CM_SMART, 0, QString());
+    ASSERT_EQ(0, q.result);
+    const qint64 size = QFileInfo(dir.path() + "/y.zq").size();
+    EXPECT_GT(size, 300000);
+    EXPECT_LT(size, 300000 + kMiB / 2);
+}
+
+// --- Round trips ---------------------------------------------------------------------
+
+struct RoundTripCase
+{
+    EnCompressMethod method;
+    bool volumes;
+    bool password;
+};
+
+class ZqRoundTrip : public ZqArchive, public testing::WithParamInterface<RoundTripCase>
+{
+};
+
+TEST_P(ZqRoundTrip, TreeComesBackIdentically)
+{
+    const RoundTripCase c = GetParam();
+    const QString& src = SourceTree();
+    const QString password = c.password ? QString::fromUtf8("Zq-пароль") : QString();
+    QTemporaryDir dir;
+    const QString arcDir = dir.path() + "/arc";
+    QDir().mkpath(arcDir);
+
+    const PackResult p = Pack(arcDir + "/x.zq", src, c.method, c.volumes ? kMiB : 0, password);
+    ASSERT_EQ(0, p.result);
+    QStringList expected;
+    if (c.volumes) {
+        ASSERT_GE(p.volumes.size(), 2);
+        for (int i = 0; i < p.volumes.size(); ++i) {
+            const QString name = QString("x.part%1.zq").arg(i + 1, 4, 10, QLatin1Char('0'));
+            EXPECT_EQ(arcDir + "/" + name, p.volumes.at(i));
+            expected << name;
+            if (i + 1 < p.volumes.size()) {
+                EXPECT_EQ(kMiB, QFileInfo(p.volumes.at(i)).size()) << name.toStdString();
+            }
+        }
+        EXPECT_EQ(arcDir + "/x.part0001.zq", p.arcPath);
+    } else {
+        EXPECT_TRUE(p.volumes.isEmpty());
+        EXPECT_EQ(arcDir + "/x.zq", p.arcPath);
+        expected << "x.zq";
+    }
+    EXPECT_EQ(expected, Names(arcDir)); // no temporary files left
+
+    // Listed and unlisted extraction, opened by the first or a later volume.
+    const bool list = c.method % 2 == 0;
+    const QString open = c.volumes ? arcDir + "/x.part0002.zq" : arcDir + "/x.zq";
+    CUnarcZq reader;
+    reader.m_Emiter->m_password = password;
+    const QString dest = dir.path() + "/out";
+    ASSERT_EQ(0, Unpack(reader, open, dest, list));
+    EXPECT_EQ(c.volumes, reader.IsMultiVolume());
+    if (list) {
+        const CTreeItemPtr big = reader.GetItem(reader.GetListID("src/big.bin"));
+        ASSERT_TRUE(big);
+        EXPECT_EQ(c.password, (big->m_Item->m_Attr & ITEM_ATTR_ENCRYPTED) != 0);
+    }
+    reader.CloseArc();
+
+    const QMap<QString, Entry> before = Snapshot(src);
+    const QMap<QString, Entry> after = Snapshot(dest + "/src");
+    EXPECT_EQ(before.size(), after.size());
+    for (auto it = before.constBegin(); it != before.constEnd(); ++it) {
+        ASSERT_TRUE(after.contains(it.key())) << it.key().toStdString();
+        EXPECT_TRUE(it.value() == after.value(it.key())) << it.key().toStdString();
+    }
+    EXPECT_TRUE(after.value("bin/run.sh").exec);
+    EXPECT_FALSE(after.value("bin/data.bin").exec);
+}
+
+std::vector<RoundTripCase> RoundTripCases()
+{
+    std::vector<RoundTripCase> cases;
+    for (EnCompressMethod m : {CM_STORE, CM_SMART, CM_CLASSIC, CM_MAXIMUM, CM_ULTRA})
+        for (bool v : {false, true})
+            for (bool pw : {false, true})
+                cases.push_back({m, v, pw});
+    return cases;
+}
+
+std::string RoundTripName(const testing::TestParamInfo<RoundTripCase>& info)
+{
+    static const char* names[] = {"Store", "Smart", "Classic", "Maximum", "Ultra"};
+    return std::string(names[info.param.method]) + (info.param.volumes ? "_1MiBVolumes" : "_OneVolume")
+           + (info.param.password ? "_Password" : "_Plain");
+}
+
+INSTANTIATE_TEST_SUITE_P(MethodsVolumesPassword, ZqRoundTrip, testing::ValuesIn(RoundTripCases()), RoundTripName);
+
+// --- Volumes and existing files --------------------------------------------------------
+
+TEST_F(ZqArchive, ExistingLaterVolumeIsReplacedOnlyWhenTheUserAgrees)
+{
+    QTemporaryDir dir;
+    const QString src = dir.path() + "/src";
+    Write(src + "/big.bin", Random(int(3 * kMiB), 21));
+    const QString arcDir = dir.path() + "/arc";
+
+    struct Case
+    {
+        EnProcessingFileMode answer;
+        int result;
+    };
+    for (const Case& c : {Case{CFMD_CANCEL, -9}, Case{CFMD_SKIP, -9}, Case{CFMD_REPLACE_ALL, 0}}) {
+        SCOPED_TRACE(c.answer);
+        QDir(arcDir).removeRecursively();
+        Write(arcDir + "/x.part0002.zq", "keep me");
+        Write(arcDir + "/x.zq", "old archive");
+        ScriptedQuestions::Reset();
+        CBidFileInfo answer;
+        answer.overwrite = c.answer;
+        ScriptedQuestions::PushOverwrite(answer);
+
+        const PackResult p = Pack(arcDir + "/x.zq", src, CM_STORE, kMiB, QString());
+        EXPECT_EQ(c.result, p.result);
+        const QList<CAskedQuestion> asked = ScriptedQuestions::Asked();
+        ASSERT_EQ(1, asked.size());
+        EXPECT_EQ("AskOverwriteFile", asked.first().function);
+        EXPECT_EQ(arcDir + "/x.part0002.zq", asked.first().subject);
+        EXPECT_EQ(int(OWM_REPLACE_ALL), asked.first().mode);
+        if (c.result != 0) {
+            // Nothing of the new set is left, and nothing old was touched.
+            EXPECT_EQ(QStringList({"x.part0002.zq", "x.zq"}), Names(arcDir));
+            EXPECT_EQ("keep me", Read(arcDir + "/x.part0002.zq"));
+            EXPECT_EQ("old archive", Read(arcDir + "/x.zq"));
+        } else {
+            EXPECT_EQ(QStringList({"x.part0001.zq", "x.part0002.zq", "x.part0003.zq", "x.part0004.zq"}),
+                      Names(arcDir));
+            CUnarcZq reader;
+            ASSERT_EQ(0, Unpack(reader, arcDir + "/x.part0001.zq", dir.path() + "/out", true));
+            EXPECT_EQ(Read(src + "/big.bin"), Read(dir.path() + "/out/src/big.bin"));
+            QDir(dir.path() + "/out").removeRecursively();
+        }
+    }
+
+    // An existing part-1 name is asked about too; declining gives -18.
+    QDir(arcDir).removeRecursively();
+    Write(arcDir + "/x.part0001.zq", "keep me");
+    ScriptedQuestions::Reset();
+    CBidFileInfo no;
+    no.overwrite = CFMD_SKIP;
+    ScriptedQuestions::PushOverwrite(no);
+    EXPECT_EQ(-18, Pack(arcDir + "/x.zq", src, CM_STORE, kMiB, QString()).result);
+    EXPECT_EQ(QStringList({"x.part0001.zq"}), Names(arcDir));
+    EXPECT_EQ("keep me", Read(arcDir + "/x.part0001.zq"));
+}
+
+TEST_F(ZqArchive, AFailedWriteLeavesTheOldArchiveAndNoNewFiles)
+{
+    QTemporaryDir dir;
+    const QString src = dir.path() + "/src";
+    Write(src + "/a.txt", Text(1000, 1));
+    Write(src + "/b.txt", Text(1000, 2));
+    Write(dir.path() + "/x.zq", "old archive");
+
+    struct Case
+    {
+        const char* what;
+        int result;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"vanished", -11, [&] { QFile::remove(src + "/b.txt"); }},
+        {"grew", -1, [&] { Write(src + "/b.txt", Text(2000, 3)); }},
+        {"shrank", -1, [&] { Write(src + "/b.txt", Text(10, 3)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write(src + "/b.txt", Text(1000, 2));
+        CArcZq arc;
+        ASSERT_EQ(0, arc.CreateArcImpl(dir.path() + "/x.zq"));
+        ASSERT_EQ(0, arc.AddItem2Archive(src, QString()));
+        c.change();
+        EXPECT_EQ(c.result, RunOnWorker(arc.m_Emiter, [&arc]() { return arc.WriteItems2Arc(); }));
+        arc.CloseArc();
+        EXPECT_EQ("old archive", Read(dir.path() + "/x.zq"));
+        EXPECT_EQ(QStringList({"src", "x.zq"}), Names(dir.path()));
+    }
+
+    // A cancel in the middle: the same.
+    Write(src + "/b.txt", Text(1000, 2));
+    CArcZq arc;
+    ASSERT_EQ(0, arc.CreateArcImpl(dir.path() + "/x.zq"));
+    ASSERT_EQ(0, arc.AddItem2Archive(src, QString()));
+    arc.m_Emiter->Abort();
+    EXPECT_EQ(-9, RunOnWorker(arc.m_Emiter, [&arc]() { return arc.WriteItems2Arc(); }));
+    arc.CloseArc();
+    EXPECT_EQ(QStringList({"src", "x.zq"}), Names(dir.path()));
+
+    // A complete archive replaces the old one; as a volume set it replaces
+    // the old single file too.
+    EXPECT_EQ(0, Pack(dir.path() + "/x.zq", src, CM_SMART, 0, QString()).result);
+    EXPECT_TRUE(Read(dir.path() + "/x.zq").startsWith("zq:as"));
+    Write(src + "/c.bin", Random(int(kMiB + 1000), 4));
+    EXPECT_EQ(0, Pack(dir.path() + "/x.zq", src, CM_STORE, kMiB, QString()).result);
+    EXPECT_EQ(QStringList({"src", "x.part0001.zq", "x.part0002.zq"}), Names(dir.path()));
+}
+
+TEST_F(ZqArchive, AMissingMiddleVolumeFailsTheItemsInIt)
+{
+    QTemporaryDir dir;
+    const QString src = dir.path() + "/src";
+    Write(src + "/a.txt", Text(5000, 1));
+    Write(src + "/big.bin", Random(int(3 * kMiB), 2));
+    Write(src + "/z.txt", Text(5000, 3));
+    const QString arcDir = dir.path() + "/arc";
+    ASSERT_EQ(0, Pack(arcDir + "/x.zq", src, CM_STORE, kMiB, QString()).result);
+    ASSERT_TRUE(QFile::remove(arcDir + "/x.part0003.zq"));
+
+    CUnarcZq reader;
+    const QString out = dir.path() + "/out";
+    ASSERT_EQ(0, RunOnWorker(reader.m_Emiter, [&]() {
+                  const int r = reader.OpenArc(arcDir + "/x.part0001.zq");
+                  return r != 0 ? r : reader.GenerateAFS();
+              }));
+    const int big = reader.GetListID("src/big.bin");
+    ASSERT_GE(big, 0);
+    EXPECT_EQ(-13, RunOnWorker(reader.m_Emiter, [&]() { return reader.ExtractItem(out, big); }));
+
+    // Extracting everything: the skip question follows, and the items
+    // before the gap are extracted when the user skips. (An item right
+    // after the gap may need it too: its pointer can name the end of the
+    // missing volume, from which the reader passes on to the next.)
+    PushFakeSkipAnswer(CFMD_SKIP_ALL);
+    EXPECT_EQ(0, RunOnWorker(reader.m_Emiter, [&]() { return reader.ExtractAll(out); }));
+    EXPECT_EQ(1, FakeSkipQuestionsAsked());
+    EXPECT_EQ(Read(src + "/a.txt"), Read(out + "/src/a.txt"));
+    // Declining the skip question ends the extraction.
+    EXPECT_EQ(-9, RunOnWorker(reader.m_Emiter, [&]() { return reader.ExtractAll(dir.path() + "/out2"); }));
+    reader.CloseArc();
+}
+
+TEST_F(ZqArchive, AWrongPasswordIsAskedAgain)
+{
+    QTemporaryDir dir;
+    const QString src = dir.path() + "/src";
+    Write(src + "/secret.txt", Text(3000, 1));
+    ASSERT_EQ(0, Pack(dir.path() + "/x.zq", src, CM_SMART, 0, "right").result);
+    EXPECT_NE(-1, Read(dir.path() + "/x.zq").indexOf(" x:"));
+    EXPECT_EQ(-1, Read(dir.path() + "/x.zq").indexOf("secret"));
+
+    CUnarcZq direct;
+    direct.m_Emiter->m_password = "wrong";
+    EXPECT_EQ(-6, direct.OpenArcImpl(dir.path() + "/x.zq"));
+    direct.m_Emiter->m_password.clear();
+    EXPECT_EQ(-6, direct.OpenArcImpl(dir.path() + "/x.zq"));
+
+    ScriptedQuestions::PushPassword("wrong");
+    ScriptedQuestions::PushPassword("right");
+    CUnarcZq reader;
+    ASSERT_EQ(0, Unpack(reader, dir.path() + "/x.zq", dir.path() + "/out", true));
+    const QList<CAskedQuestion> asked = ScriptedQuestions::Asked();
+    ASSERT_EQ(2, asked.size());
+    EXPECT_FALSE(asked.at(0).flag);
+    EXPECT_TRUE(asked.at(1).flag); // worded for a wrong password
+    EXPECT_EQ(2, reader.GetEncryptionStyle());
+    EXPECT_EQ(Read(src + "/secret.txt"), Read(dir.path() + "/out/src/secret.txt"));
+
+    // A plain archive opened while a password is at hand is not encrypted.
+    ASSERT_EQ(0, Pack(dir.path() + "/plain.zq", src, CM_SMART, 0, QString()).result);
+    CUnarcZq plain;
+    plain.m_Emiter->m_password = "anything";
+    ASSERT_EQ(0, plain.OpenArcImpl(dir.path() + "/plain.zq"));
+    EXPECT_EQ(0, plain.GetEncryptionStyle());
+}
+
+// --- Hostile names and the root folder --------------------------------------------------
+
+TEST_F(ZqArchive, ItemNamesNeverLeadOutOfTheDestination)
+{
+    QTemporaryDir dir;
+    const QString outside = dir.path() + "/abs_x";
+    // A catalog naming "../x", an absolute path, a folder ".." and a name
+    // with slashes, written by the pack driver as a damaged writer would.
+    struct Item
+    {
+        QString name;
+        bool dir;
+        int parent;
+    };
+    const QList<Item> items = {{"../x", false, -1},      {outside, false, -1}, {"..", true, -1},
+                               {"y", false, 2},          {"ok.txt", false, -1}, {"d/../../z", false, -1}};
+    const QString archive = dir.path() + "/evil.zq";
+    {
+        CZqPack pack;
+        pack.CreateArchive(archive);
+        CTreeItemList nodes;
+        for (int i = 0; i < items.size(); ++i) {
+            CTreeItemPtr n(new CTreeItem);
+            n->m_Item->m_Index = i;
+            n->m_Item->m_Path.m_Name = items.at(i).name;
+            n->m_Item->m_Attr = items.at(i).dir ? ITEM_ATTR_DIRECTORY : 0;
+            n->m_Item->m_Size = items.at(i).dir ? 0 : 3;
+            if (items.at(i).parent >= 0)
+                CTreeItem::Link(n, nodes.at(items.at(i).parent));
+            nodes << n;
+            ASSERT_EQ(0, pack.AddItem(n));
+        }
+        ASSERT_EQ(0, pack.WriteHeader());
+        for (int i = 0; i < items.size(); ++i) {
+            if (items.at(i).dir) {
+                ASSERT_EQ(0, pack.CreateDir(i));
+                continue;
+            }
+            ASSERT_EQ(0, pack.CreateItem(i));
+            ASSERT_EQ(3, pack.WriteItem("bad", 3));
+            ASSERT_EQ(0, pack.CloseItem());
+        }
+        ASSERT_EQ(0, pack.Flush());
+        ASSERT_EQ(0, pack.WriteTail());
+    }
+
+    for (bool list : {true, false}) {
+        SCOPED_TRACE(list ? "listed" : "unlisted");
+        const QString dest = dir.path() + "/sub/out";
+        QDir().mkpath(dest);
+        ResetFakeSkipAnswers();
+        PushFakeSkipAnswer(CFMD_SKIP_ALL);
+        CUnarcZq reader;
+        EXPECT_EQ(0, Unpack(reader, archive, dest, list));
+        reader.CloseArc();
+        EXPECT_FALSE(QFileInfo::exists(dir.path() + "/x"));
+        EXPECT_FALSE(QFileInfo::exists(dir.path() + "/sub/x"));
+        EXPECT_FALSE(QFileInfo::exists(dir.path() + "/sub/y"));
+        EXPECT_FALSE(QFileInfo::exists(dir.path() + "/z"));
+        EXPECT_FALSE(QFileInfo::exists(dir.path() + "/sub/z"));
+        EXPECT_FALSE(QFileInfo::exists(outside));
+        EXPECT_EQ(QStringList({"evil.zq", "sub"}), Names(dir.path()));
+        EXPECT_EQ(QStringList({"out"}), Names(dir.path() + "/sub"));
+        EXPECT_EQ("bad", Read(dest + "/ok.txt"));
+        // The absolute name lands below the destination.
+        EXPECT_EQ("bad", Read(dest + outside));
+        QDir(dir.path() + "/sub").removeRecursively();
+    }
+}
+
+TEST_F(ZqArchive, SkipRootFolderAndChosenFolders)
+{
+    QTemporaryDir dir;
+    const QString src = dir.path() + "/docs";
+    Write(src + "/a.txt", "a");
+    Write(src + "/sub/b.txt", "b");
+    ASSERT_EQ(0, Pack(dir.path() + "/one.zq", src, CM_SMART, 0, QString()).result);
+    // Two top-level items.
+    CArcZq arc;
+    ASSERT_EQ(0, arc.CreateArcImpl(dir.path() + "/two.zq"));
+    ASSERT_EQ(0, arc.AddItem2Archive(src, QString()));
+    Write(dir.path() + "/top.txt", "t");
+    ASSERT_EQ(0, arc.AddItem2Archive(dir.path() + "/top.txt", QString()));
+    ASSERT_EQ(0, RunOnWorker(arc.m_Emiter, [&arc]() { return arc.WriteItems2Arc(); }));
+    arc.CloseArc();
+
+    struct Case
+    {
+        const char* archive;
+        bool skip;
+        bool list;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"one.zq", true, true, {"a.txt", "sub", "sub/b.txt"}},
+        {"one.zq", true, false, {"a.txt", "sub", "sub/b.txt"}},
+        {"one.zq", false, true, {"docs", "docs/a.txt", "docs/sub", "docs/sub/b.txt"}},
+        {"two.zq", true, true, {"docs", "docs/a.txt", "docs/sub", "docs/sub/b.txt", "top.txt"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.archive << " skip " << c.skip << " list " << c.list);
+        CZqArcSettings::instance().SetUserValue("SkipRootFolder", c.skip);
+        const QString dest = dir.path() + "/out";
+        CUnarcZq reader;
+        ASSERT_EQ(0, Unpack(reader, dir.path() + "/" + c.archive, dest, c.list));
+        reader.CloseArc();
+        EXPECT_EQ(c.expected, Snapshot(dest).keys());
+        QDir(dest).removeRecursively();
+    }
+
+    // A chosen folder is created under its own name with its contents.
+    CUnarcZq reader;
+    const QString dest = dir.path() + "/chosen";
+    ASSERT_EQ(0, RunOnWorker(reader.m_Emiter, [&]() {
+                  int r = reader.OpenArc(dir.path() + "/one.zq");
+                  if (r == 0)
+                      r = reader.GenerateAFS();
+                  const int id = reader.GetListID("docs/sub");
+                  return r != 0 ? r : id < 0 ? -100 : reader.ExtractItems(dest, {id});
+              }));
+    EXPECT_EQ(QStringList({"sub", "sub/b.txt"}), Snapshot(dest).keys());
+}

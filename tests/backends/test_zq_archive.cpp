@@ -194,6 +194,13 @@ int Unpack(CUnarcZq& reader, const QString& archive, const QString& dest, bool l
     });
 }
 
+// Cancels the operation as soon as the compressor reports progress.
+class CAbortOnCoding : public IBaseProgressEmiter
+{
+public:
+    void EmitSetCurrentCodingProgressDeltaSig(qint64, qint64) override { Abort(); }
+};
+
 class ZqArchive : public testing::Test
 {
 protected:
@@ -459,6 +466,21 @@ TEST_F(ZqArchive, AFailedWriteLeavesTheOldArchiveAndNoNewFiles)
     EXPECT_EQ(-9, RunOnWorker(arc.m_Emiter, [&arc]() { return arc.WriteItems2Arc(); }));
     arc.CloseArc();
     EXPECT_EQ(QStringList({"src", "x.zq"}), Names(dir.path()));
+
+    // A cancel that reaches the compressor while it codes the last block.
+    {
+        QTemporaryDir textDir;
+        Write(textDir.path() + "/text.txt", Text(int(3 * kMiB), 5));
+        CArcZq coder;
+        coder.SetEmiter(QSharedPointer<IBaseProgressEmiter>(new CAbortOnCoding));
+        ASSERT_EQ(0, coder.CreateArcImpl(dir.path() + "/x.zq"));
+        ASSERT_EQ(0, coder.AddItem2Archive(textDir.path() + "/text.txt", QString()));
+        EXPECT_EQ(-9, RunOnWorker(coder.m_Emiter, [&coder]() { return coder.WriteItems2Arc(); }));
+        EXPECT_EQ(CBreaker::BREAKER_RUN, coder.m_Emiter->GetState());
+        coder.CloseArc();
+        EXPECT_EQ(QStringList({"src", "x.zq"}), Names(dir.path()));
+        EXPECT_EQ("old archive", Read(dir.path() + "/x.zq"));
+    }
 
     // A complete archive replaces the old one; as a volume set it replaces
     // the old single file too.

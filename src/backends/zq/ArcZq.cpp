@@ -206,6 +206,12 @@ int CArcZq::WriteItems2Arc()
     if (r != 0) {
         Discard();
         m_ResultList.clear();
+        // A cancel that reached the compressor ends its write as a failure;
+        // it is still a cancel.
+        if (m_Emiter->GetState() == CBreaker::BREAKER_ABORT) {
+            m_Emiter->SetState(CBreaker::BREAKER_RUN);
+            r = kCancelled;
+        }
     }
     return r;
 }

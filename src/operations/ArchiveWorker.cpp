@@ -293,7 +293,12 @@ int CArchiveWorker::PlaceArchive(const QString& target, const QString& folder)
         incoming.FromFilePath(written.at(names.indexOf(taken.first())));
         incoming.name = GetName(taken.first());
         incoming.directory = folder;
-        if (!m_writer->AskOverwrite(existing, incoming, OWM_REPLACE_ALL) || !m_writer->m_Emiter->m_newName.isEmpty())
+        // A question of its own: answers left from the writing do not count.
+        IBaseProgressEmiter& emiter = *m_writer->m_Emiter;
+        emiter.m_overwriteAnswer = CFMD_NOT_INIT;
+        emiter.m_readOnlyAnswer = CFMD_NOT_INIT;
+        emiter.m_newName.clear();
+        if (!m_writer->AskOverwrite(existing, incoming, OWM_REPLACE_ALL) || !emiter.m_newName.isEmpty())
             return kCancelled;
     }
     for (int i = 0; i < written.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QRandomGenerator>
 #include <QVector>
 
 #include "zqformat/ZqBlockFrame.h"
@@ -382,10 +383,21 @@ TEST(ZqEnvelope, BlockWritersFillEveryRoomExactly)
     QVector<qint64> rooms = {27, 28, 40, 63, 64, 67, 68, 69, 70, 71, 72, 75, 76, 100, 4095, 4096, 4097, 5000,
                              8196, 8197, 100000, 1048575, 1048576, 1048577, 1048580, 1048581, 1048582,
                              S + 30, S + 31, S + 4125, S + 4126, S + 4127, 2 * S + 60, 2 * S + 4155};
+    // Only the sizes that the list above does not name already.
     for (qint64 d = -6; d <= 6; ++d)
-        rooms << 8192 + 3 + d << 1048576 + 5 + d;
-    const QByteArray data = Plain(3 * S, 'd');
-    for (int level : {-1, 5}) {
+        for (qint64 room : {8192 + 3 + d, 1048576 + 5 + d})
+            if (!rooms.contains(room))
+                rooms << room;
+    // The LZMA chain must be as long as its input to fill a room, so it
+    // gets bytes that do not compress; the periodic bytes of Plain would
+    // shrink to a few hundred and never reach the end of a larger room.
+    // The sizing does not depend on the level: the fastest one keeps the
+    // megabytes of the larger rooms quick.
+    const QByteArray periodic = Plain(3 * S, 'd');
+    QByteArray noise(3 * S, Qt::Uninitialized);
+    QRandomGenerator(2024).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    for (int level : {-1, 0}) {
+        const QByteArray& data = level < 0 ? periodic : noise;
         for (qint64 room : rooms) {
             // An LZMA start block needs room for its 5 property bytes; the
             // chain is checked at the sizes named above only, for time.
@@ -401,7 +413,6 @@ TEST(ZqEnvelope, BlockWritersFillEveryRoomExactly)
             else
                 w.reset(new CZqLZMABlockW(enc, S, 2 * S, level));
             const CZqBasicPointer start = w->GenerateCurrentPointer();
-            // Random-looking data does not compress: the LZMA chain is as long.
             // A little more than fits, so that the volume fills up.
             const qint64 amount = qMin<qint64>(data.size(), room + 70000);
             qint64 taken = 0;
@@ -416,8 +427,8 @@ TEST(ZqEnvelope, BlockWritersFillEveryRoomExactly)
             if (enc->GetErrorCode() != -19)
                 closed = w->close(nullptr, 0);
             ASSERT_TRUE(closed == 0 || closed == -19) << closed;
-            if (vol->m_room != 0)
-                continue; // everything fitted with room to spare
+            // More was offered than fits, and nothing shrank: the room is full.
+            ASSERT_EQ(vol->m_room, 0);
             EXPECT_EQ(vol->m_file.size(), kHeader + room);
 
             // Read back what the volume holds: the stored writer's blocks are

@@ -140,11 +140,13 @@ TEST_P(ZipReaderTools, ListsAndExtractsByteForByte)
     EXPECT_EQ(Noise(70000), ReadFile(picked + "/sub/b.bin"));
 }
 
-TEST_P(ZipReaderTools, WrongPasswordWritesNoFile)
+class ZipReaderToolsEncrypted : public ZipReaderTools
+{
+};
+
+TEST_P(ZipReaderToolsEncrypted, WrongPasswordWritesNoFile)
 {
     const CToolFixture& fx = GetParam();
-    if (QByteArray(fx.password).isEmpty())
-        GTEST_SKIP() << "not encrypted";
     if (!HaveTool(fx.tool))
         GTEST_SKIP() << fx.tool << " not installed";
     const QString in = MakeTree();
@@ -164,16 +166,26 @@ TEST_P(ZipReaderTools, WrongPasswordWritesNoFile)
     EXPECT_GE(Asked("AskPassword"), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fixtures, ZipReaderTools,
-    ::testing::Values(CToolFixture{"zip", "zip", {"-r", "-q"}, ""},
-                      CToolFixture{"zipCrypto", "zip", {"-r", "-q", "-P", "pw1"}, "pw1"},
-                      CToolFixture{"sevenZip", "7z", {"a", "-tzip"}, ""},
-                      CToolFixture{"sevenZipCrypto", "7z", {"a", "-tzip", "-mem=ZipCrypto", "-ppw2"}, "pw2"},
-                      CToolFixture{"aes128", "7z", {"a", "-tzip", "-mem=AES128", "-ppw3"}, "pw3"},
-                      CToolFixture{"aes192", "7z", {"a", "-tzip", "-mem=AES192", "-ppw4"}, "pw4"},
-                      CToolFixture{"aes256", "7z", {"a", "-tzip", "-mem=AES256", "-ppw5"}, "pw5"}),
-    [](const ::testing::TestParamInfo<CToolFixture>& info) { return info.param.label; });
+const CToolFixture kEncryptedFixtures[] = {
+    {"zipCrypto", "zip", {"-r", "-q", "-P", "pw1"}, "pw1"},
+    {"sevenZipCrypto", "7z", {"a", "-tzip", "-mem=ZipCrypto", "-ppw2"}, "pw2"},
+    {"aes128", "7z", {"a", "-tzip", "-mem=AES128", "-ppw3"}, "pw3"},
+    {"aes192", "7z", {"a", "-tzip", "-mem=AES192", "-ppw4"}, "pw4"},
+    {"aes256", "7z", {"a", "-tzip", "-mem=AES256", "-ppw5"}, "pw5"},
+};
+const CToolFixture kPlainFixtures[] = {
+    {"zip", "zip", {"-r", "-q"}, ""},
+    {"sevenZip", "7z", {"a", "-tzip"}, ""},
+};
+
+std::string FixtureName(const ::testing::TestParamInfo<CToolFixture>& info)
+{
+    return info.param.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(Plain, ZipReaderTools, ::testing::ValuesIn(kPlainFixtures), FixtureName);
+INSTANTIATE_TEST_SUITE_P(Encrypted, ZipReaderTools, ::testing::ValuesIn(kEncryptedFixtures), FixtureName);
+INSTANTIATE_TEST_SUITE_P(Encrypted, ZipReaderToolsEncrypted, ::testing::ValuesIn(kEncryptedFixtures), FixtureName);
 
 // --- Names ---------------------------------------------------------------------------
 

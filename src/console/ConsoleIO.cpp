@@ -2,6 +2,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <iterator>
+
+#include <csignal>
 
 #include <termios.h>
 #include <unistd.h>
@@ -30,6 +33,20 @@ void WriteBytes(const QByteArray& bytes)
     // order of everything printed.
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
     std::fflush(stdout);
+}
+
+// The terminal settings to put back should the process be stopped by a
+// signal while echo is off (Ctrl-C at the password prompt).
+termios g_savedTerminal;
+bool g_silentActive = false;
+const int kRestoringSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+struct sigaction g_previousHandlers[std::size(kRestoringSignals)];
+
+extern "C" void RestoreTerminalAndDie(int signal)
+{
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &g_savedTerminal);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
 }
 
 int ReadByte()
@@ -78,21 +95,47 @@ bool ReadLine(QString& line)
     return gotAny;
 }
 
-int ReadCharSilent()
+CSilentTerminal::CSilentTerminal()
 {
-    if (TestIn())
-        return TestIn()(true);
-
+    if (TestIn() || g_silentActive)
+        return;
     termios saved;
     if (::tcgetattr(STDIN_FILENO, &saved) != 0)
-        return ReadByte(); // not a terminal: nothing is echoed anyway
+        return; // not a terminal: nothing is echoed anyway
+    g_savedTerminal = saved;
+    struct sigaction restoring = {};
+    restoring.sa_handler = RestoreTerminalAndDie;
+    sigemptyset(&restoring.sa_mask);
+    for (size_t i = 0; i < std::size(kRestoringSignals); ++i)
+        ::sigaction(kRestoringSignals[i], &restoring, &g_previousHandlers[i]);
+
     termios raw = saved;
     raw.c_lflag &= ~tcflag_t(ICANON | ECHO);
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
     ::tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+    g_silentActive = m_active = true;
+}
+
+CSilentTerminal::~CSilentTerminal()
+{
+    if (!m_active)
+        return;
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &g_savedTerminal);
+    for (size_t i = 0; i < std::size(kRestoringSignals); ++i)
+        ::sigaction(kRestoringSignals[i], &g_previousHandlers[i], nullptr);
+    g_silentActive = false;
+}
+
+int ReadCharSilent()
+{
+    if (TestIn())
+        return TestIn()(true);
     const int c = ReadByte();
-    ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    // Without line mode the terminal hands over its end-of-input key as a
+    // byte: it still ends the input.
+    if (g_silentActive && c >= 0 && c == g_savedTerminal.c_cc[VEOF])
+        return -1;
     return c;
 }
 

@@ -25,9 +25,25 @@ void WriteLine(const QString& text = QString());
 // was read; a last line without a line end is still returned.
 bool ReadLine(QString& line);
 
-// One byte of standard input, read with the terminal's line mode and echo
-// switched off when standard input is a terminal (the settings are restored
-// before it returns). 0..255, or -1 at the end of input.
+// While an object of this class lives, a terminal on standard input has its
+// line mode and echo switched off; the settings are put back when it goes,
+// and also when a signal ends the process meanwhile (Ctrl-C at the password
+// prompt). Made before the question is printed, so that nothing typed from
+// then on can be echoed. Nothing happens when standard input is no terminal.
+class CSilentTerminal
+{
+public:
+    CSilentTerminal();
+    ~CSilentTerminal();
+    CSilentTerminal(const CSilentTerminal&) = delete;
+    CSilentTerminal& operator=(const CSilentTerminal&) = delete;
+
+private:
+    bool m_active = false;
+};
+
+// One byte of standard input without echo (within a CSilentTerminal):
+// 0..255, or -1 at the end of input (the terminal's end-of-input key too).
 int ReadCharSilent();
 
 // Test seam. `in(silent)` returns the next input byte or -1; `out` receives

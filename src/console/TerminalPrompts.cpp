@@ -249,6 +249,9 @@ bool AskPasswordConsole(QString& password, bool showWrong, const QString& archiv
         return false;
     }
 
+    // Echo goes off before the question appears and stays off until the
+    // entry has ended, so that nothing typed, however fast, is shown.
+    ConsoleIO::CSilentTerminal silentTerminal;
     ConsoleIO::WriteLine(archiveName);
     ConsoleIO::WriteLine(showWrong ? QStringLiteral("Wrong password, try again (ESC for cancel): ")
                                    : QStringLiteral("Archive is password protected, type password (ESC for cancel): "));

@@ -1,0 +1,676 @@
+// The console archiver run as a user runs it: the built zq in a fresh
+// folder, with its input from a pipe or from a pseudo-terminal, its time zone
+// fixed to UTC. Round trips through Zq and ZIP, archives made by Debian's 7z,
+// zip and tar, exact listings, every exit status, list files, and the
+// terminal questions (replace, rename, skip, read-only, password without
+// echo, end of input).
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "backends/zq/ArcZq.h"
+#include "operations/ArchiveWorker.h"
+#include "operations/ProgressEmiter.h"
+#include "support/ScriptedQuestions.h"
+#include "support/WorkerRunner.h"
+
+namespace
+{
+const char* const kZq = ZQ_BUILD_DIR "/zq";
+const QDateTime kStamp(QDate(2023, 4, 5), QTime(6, 7, 8), Qt::UTC);
+
+struct Result
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+QProcessEnvironment ZqEnvironment()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TZ", "UTC");
+    env.insert("LC_ALL", "C.UTF-8");
+    return env;
+}
+
+// Runs zq with `input` on a pipe that then ends.
+Result Zq(const QString& dir, const QStringList& args, const QByteArray& input = QByteArray())
+{
+    QProcess p;
+    p.setWorkingDirectory(dir);
+    p.setProcessEnvironment(ZqEnvironment());
+    p.start(kZq, args);
+    Result r;
+    if (!p.waitForStarted(30000)) {
+        r.err = "zq did not start";
+        return r;
+    }
+    p.write(input);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(120000)) {
+        p.kill();
+        p.waitForFinished();
+        r.err = "zq did not finish";
+        return r;
+    }
+    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+// Runs a peer tool; true when it exits with 0.
+bool Tool(const QString& dir, const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.setWorkingDirectory(dir);
+    p.setProcessEnvironment(ZqEnvironment());
+    p.start(program, args);
+    if (!p.waitForFinished(120000))
+        return false;
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// One step of a terminal conversation: wait until the output holds `expect`
+// (after the previous step's match), then type `type`.
+struct Step
+{
+    QString expect;
+    QByteArray type;
+};
+
+// Runs zq on a pseudo-terminal and plays the conversation. The output has
+// its "\r" removed. A step whose text never comes fails the test.
+Result ZqOnTerminal(const QString& dir, const QStringList& args, const QList<Step>& steps)
+{
+    std::vector<QByteArray> argBytes{QByteArray(kZq)};
+    for (const QString& a : args)
+        argBytes.push_back(a.toUtf8());
+    std::vector<char*> argv;
+    for (QByteArray& b : argBytes)
+        argv.push_back(b.data());
+    argv.push_back(nullptr);
+    std::vector<QByteArray> envBytes;
+    const QProcessEnvironment env = ZqEnvironment();
+    for (const QString& key : env.keys())
+        envBytes.push_back((key + "=" + env.value(key)).toUtf8());
+    std::vector<char*> envp;
+    for (QByteArray& b : envBytes)
+        envp.push_back(b.data());
+    envp.push_back(nullptr);
+    const QByteArray cwd = QFile::encodeName(dir);
+
+    Result r;
+    int master = -1;
+    const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+    if (pid < 0) {
+        r.err = "forkpty failed";
+        return r;
+    }
+    if (pid == 0) {
+        if (::chdir(cwd.constData()) != 0)
+            _exit(126);
+        ::execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+
+    QByteArray output;
+    int step = 0;
+    int matchedUpTo = 0;
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        if (step < steps.size()) {
+            const QString text = QString::fromUtf8(output).remove('\r');
+            const int at = text.indexOf(steps.at(step).expect, matchedUpTo);
+            if (at >= 0) {
+                matchedUpTo = at + steps.at(step).expect.size();
+                const QByteArray& type = steps.at(step).type;
+                if (::write(master, type.constData(), size_t(type.size())) != type.size())
+                    break;
+                ++step;
+                continue;
+            }
+        }
+        if (timer.elapsed() > 60000) {
+            r.err = QString("timed out at step %1").arg(step);
+            ::kill(pid, SIGKILL);
+            break;
+        }
+        pollfd pfd{master, POLLIN, 0};
+        if (::poll(&pfd, 1, 200) <= 0)
+            continue;
+        char buffer[4096];
+        const ssize_t n = ::read(master, buffer, sizeof buffer);
+        if (n <= 0)
+            break; // the program ended (EIO once the last holder of the terminal is gone)
+        output.append(buffer, int(n));
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ::close(master);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+    r.out = QString::fromUtf8(output).remove('\r');
+    if (r.err.isEmpty() && step < steps.size())
+        r.err = QString("the text of step %1 never came: %2").arg(step).arg(steps.at(step).expect);
+    return r;
+}
+
+void Write(const QString& path, const QByteArray& content, const QDateTime& stamp = kStamp)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << qPrintable(path);
+    f.write(content);
+    f.flush();
+    f.setFileTime(stamp, QFileDevice::FileModificationTime);
+}
+
+QByteArray Read(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Sets the modification time of a folder.
+void Stamp(const QString& path, const QDateTime& stamp = kStamp)
+{
+    timespec times[2];
+    times[0].tv_sec = times[1].tv_sec = stamp.toSecsSinceEpoch();
+    times[0].tv_nsec = times[1].tv_nsec = 0;
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0) << qPrintable(path);
+}
+
+QByteArray Noise(int size, quint32 seed)
+{
+    QByteArray data(size, Qt::Uninitialized);
+    QRandomGenerator gen(seed);
+    for (int i = 0; i < size; ++i)
+        data[i] = char(gen.generate() & 0xFF);
+    return data;
+}
+
+// Relative path -> content (folders as "<dir>") of everything below root.
+QMap<QString, QByteArray> Tree(const QString& root)
+{
+    QMap<QString, QByteArray> tree;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString rel = QDir(root).relativeFilePath(path);
+        tree.insert(rel, it.fileInfo().isDir() ? QByteArray("<dir>") : Read(path));
+    }
+    return tree;
+}
+
+// A listing row: name padded to 39, a bar, size padded to 14, a bar, date
+// padded to 24.
+QString Row(const QString& name, const QString& size, const QString& date = " 05.04.2023 06:07:08")
+{
+    return name.leftJustified(39) + "|" + size.leftJustified(14) + "|" + date.leftJustified(24) + "\n";
+}
+
+QString ListingHead(const QString& archive)
+{
+    return "\nArchive: " + archive + "\n\n" + Row("    NAME", "    SIZE", "    DATE") + QString(39, '-') + "|"
+           + QString(14, '-') + "|" + QString(23, '-') + " \n";
+}
+
+const char* const kUsage = "Extract: zq x <options> <archive path> <extract path>\n"
+                           "Create:  zq a <options> <archive path> <target path>\n"
+                           "Listing: zq l <options> <archive path>\n";
+
+class ConsoleCli : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFileInfo::exists(kZq)) << kZq;
+        ASSERT_TRUE(m_tmp.isValid());
+        m_dir = QDir(m_tmp.path()).canonicalPath();
+        // A small source tree with fixed times.
+        Write(Path("src/a.txt"), "hello\n");
+        Write(Path("src/docs/readme"), Noise(5000, 1));
+        Write(Path("src/empty.txt"), "");
+        Write(Path(QString::fromUtf8("src/\xc3\xbc" "ber.txt")), "umlaut\n");
+        Stamp(Path("src/docs"));
+        Stamp(Path("src"));
+    }
+
+    QString Path(const QString& rel) const { return m_dir + "/" + rel; }
+
+    // The expected listing rows of the source tree stored under "src/".
+    QString SourceRows() const
+    {
+        return Row("src/", " DIR") + Row("src/a.txt", " 6 bytes") + Row("src/docs/", " DIR")
+               + Row("src/docs/readme", " 4.88 KB") + Row("src/empty.txt", " 0 bytes")
+               + Row(QString::fromUtf8("src/\xc3\xbc" "ber.txt"), " 7 bytes");
+    }
+
+    QTemporaryDir m_tmp;
+    QString m_dir;
+};
+} // namespace
+
+// --- Command line and exit statuses -------------------------------------------------------
+
+TEST_F(ConsoleCli, UsageAndWrongUse)
+{
+    struct Case
+    {
+        QStringList args;
+        int status;
+        QString out;
+    } cases[] = {
+        {{}, 1, kUsage},
+        {{"x"}, 1, QString("Wrong parameters!\n") + kUsage},
+        {{"xl", "a.zq", "out"}, 1, QString("Wrong parameters!\n") + kUsage},
+        {{"l", "src/a.txt", "-f"}, 1, QString("Wrong parameters!\n") + kUsage},
+        {{"x", "-enc", "a.zq", "out"}, 1, "Unknown parameter: -enc\n"},
+        {{"a", "-enc=cp866", "a.zq", "src"}, 1, "Unknown parameter: -enc=cp866\n"},
+        {{"a", "-tzip", "-pass=secret", "new", "missing"}, 1, "Cannot create encrypted zip archive\n"},
+        {{"x", "missing.zq", "out"}, 2, "Archive \"" + Path("missing.zq") + "\" not found\n"},
+        {{"a", "new.zq", "src", "gone"}, 2, "File or folder \"" + Path("gone") + "\" not found\n"},
+        {{"L", "nodir/missing.zq"}, 3, "Path \"" + Path("nodir") + "\" not found\n"},
+        // Nothing in the list is an archive: nothing to extract.
+        {{"x", "src/a.txt", "out"}, 5, ""},
+    };
+    for (const Case& c : cases) {
+        const Result r = Zq(m_dir, c.args);
+        EXPECT_EQ(r.status, c.status) << qPrintable(c.args.join(' '));
+        EXPECT_EQ(r.out, c.out) << qPrintable(c.args.join(' '));
+        EXPECT_EQ(r.err, "") << qPrintable(c.args.join(' '));
+    }
+    EXPECT_FALSE(QFileInfo::exists(Path("new.zq")));
+    EXPECT_FALSE(QFileInfo::exists(Path("out")));
+}
+
+// --- Round trips ------------------------------------------------------------------------------
+
+TEST_F(ConsoleCli, ZqRoundTrip)
+{
+    Result r = Zq(m_dir, {"a", "demo", "src"});
+    ASSERT_EQ(r.status, 0) << qPrintable(r.out + r.err);
+    EXPECT_TRUE(r.out.contains("\nArchiving: readme\n"));
+    EXPECT_TRUE(r.out.endsWith("\n\nComplete!\n")) << qPrintable(r.out);
+    EXPECT_EQ(r.err, "");
+    ASSERT_TRUE(QFileInfo::exists(Path("demo.zq")));
+
+    r = Zq(m_dir, {"l", "demo.zq"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, ListingHead(Path("demo.zq")) + SourceRows());
+
+    r = Zq(m_dir, {"x", "demo.zq", "out"});
+    EXPECT_EQ(r.status, 0) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains("\nExtracting: a.txt\n"));
+    EXPECT_EQ(r.out.count("Complete!"), 1);
+    EXPECT_EQ(QDir(Path("out")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList("src"));
+    EXPECT_EQ(Tree(Path("out/src")), Tree(Path("src")));
+}
+
+TEST_F(ConsoleCli, EncryptedZqRoundTripAndPasswordStatuses)
+{
+    Result r = Zq(m_dir, {"a", "-pass=s\xc3\xa9" "cret", "-f", "enc", "src"});
+    ASSERT_EQ(r.status, 0) << qPrintable(r.out);
+    const QString required = "Cannot extract files from the encrypted archive, password required.\n";
+    const QString wrong = "Cannot extract files from the encrypted archive, wrong password.\n";
+    struct Case
+    {
+        QStringList args;
+        int status;
+        QString outEnd; // the end of the output
+    } cases[] = {
+        {{"l", "-f", "enc.zq"}, 5, required},
+        {{"l", "-f", "-pass=nope", "enc.zq"}, 5, required},
+        {{"l", "enc.zq"}, 4, ""},
+        {{"x", "-f", "enc.zq", "out"}, 5, required},
+        {{"x", "-f", "-pass=nope", "enc.zq", "out"}, 5, wrong},
+        {{"x", "enc.zq", "out"}, 4, ""},
+        {{"l", "-pass=s\xc3\xa9" "cret", "enc.zq"}, 0, SourceRows()},
+        {{"x", "-pass=s\xc3\xa9" "cret", "enc.zq", "out"}, 0, "\nComplete!\n"},
+    };
+    for (const Case& c : cases) {
+        r = Zq(m_dir, c.args);
+        EXPECT_EQ(r.status, c.status) << qPrintable(c.args.join(' ') + "\n" + r.out);
+        EXPECT_TRUE(r.out.endsWith(c.outEnd)) << qPrintable(c.args.join(' ') + "\n" + r.out);
+        EXPECT_FALSE(r.out.contains("secret")) << "a password was printed";
+        EXPECT_EQ(r.err, "");
+    }
+    EXPECT_EQ(Tree(Path("out/src")), Tree(Path("src")));
+}
+
+TEST_F(ConsoleCli, ZipRoundTripAndPasswordStatuses)
+{
+    Result r = Zq(m_dir, {"a", "-tzip", "pack.zq", "src"});
+    ASSERT_EQ(r.status, 0) << qPrintable(r.out);
+    ASSERT_TRUE(QFileInfo::exists(Path("pack.zip")));
+    EXPECT_FALSE(QFileInfo::exists(Path("pack.zq")));
+    EXPECT_TRUE(Tool(m_dir, "unzip", {"-tq", "pack.zip"}));
+
+    r = Zq(m_dir, {"l", "pack.zip"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, ListingHead(Path("pack.zip")) + SourceRows());
+    r = Zq(m_dir, {"x", "pack.zip", "out"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(Tree(Path("out/src")), Tree(Path("src")));
+
+    // A ZIP with encrypted entries made by Debian's zip: the listing needs no
+    // password, the extraction does.
+    ASSERT_TRUE(Tool(Path("src"), "zip", {"-q", "-r", "-P", "secret", "../enc.zip", "."}));
+    struct Case
+    {
+        QStringList args;
+        int status;
+        QString outEnd;
+    } cases[] = {
+        {{"x", "-f", "enc.zip", "e1"}, 5, "Cannot extract files from the encrypted archive, password required.\n"},
+        {{"x", "-f", "-pass=nope", "enc.zip", "e2"}, 5,
+         "Cannot extract files from the encrypted archive, wrong password.\n"},
+        {{"x", "enc.zip", "e3"}, 4, ""},
+        {{"x", "-pass=secret", "enc.zip", "e4"}, 0, "\nComplete!\n"},
+    };
+    for (const Case& c : cases) {
+        r = Zq(m_dir, c.args);
+        EXPECT_EQ(r.status, c.status) << qPrintable(c.args.join(' ') + "\n" + r.out);
+        EXPECT_TRUE(r.out.endsWith(c.outEnd)) << qPrintable(c.args.join(' ') + "\n" + r.out);
+        EXPECT_EQ(r.err, "");
+    }
+    EXPECT_EQ(Tree(Path("e4")), Tree(Path("src")));
+    // Failed extractions leave no partial files behind.
+    EXPECT_FALSE(QFileInfo::exists(Path("e1/a.txt")));
+    EXPECT_FALSE(QFileInfo::exists(Path("e2/a.txt")));
+}
+
+TEST_F(ConsoleCli, MultiVolumeZqArchives)
+{
+    // The command line makes no volumes; the library does.
+    Write(Path("big/data.bin"), Noise(700000, 7));
+    for (const QString& password : {QString(), QString("pw")}) {
+        const QString target = Path(password.isEmpty() ? "vol/set.zq" : "vol/enc.zq");
+        QSharedPointer<IArc> writer(new CArcZq);
+        writer->SetMethod(CM_STORE);
+        writer->SetVolumeSize(200000);
+        writer->m_Emiter->m_password = password;
+        CArchiveWorker worker(writer, target, {Path("big/data.bin")});
+        ASSERT_EQ(RunWorkerThread(worker), 0);
+    }
+    const QStringList volumes = QDir(Path("vol")).entryList({"set.part*.zq"}, QDir::Files, QDir::Name);
+    ASSERT_GE(volumes.size(), 3);
+
+    // Every volume given in a list file: one archive, extracted once.
+    QByteArray list;
+    for (const QString& v : volumes)
+        list += "vol/" + v.toUtf8() + "\n";
+    Write(Path("volumes.lst"), list);
+    Result r = Zq(m_dir, {"x", "@volumes.lst", "out"});
+    EXPECT_EQ(r.status, 0) << qPrintable(r.out);
+    EXPECT_EQ(r.out, "\nExtracting: data.bin\n\nComplete!\n");
+    EXPECT_EQ(Read(Path("out/data.bin")), Read(Path("big/data.bin")));
+
+    // A later volume lists the whole set.
+    r = Zq(m_dir, {"l", "vol/" + volumes.at(1)});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, ListingHead(Path("vol/" + volumes.at(1))) + Row("data.bin", " 684 KB")) << qPrintable(r.out);
+
+    r = Zq(m_dir, {"x", "-f", "vol/enc.part0001.zq", "out2"});
+    EXPECT_EQ(r.status, 5);
+    r = Zq(m_dir, {"x", "-pass=pw", "vol/enc.part0002.zq", "out2"});
+    EXPECT_EQ(r.status, 0) << qPrintable(r.out);
+    EXPECT_EQ(Read(Path("out2/data.bin")), Read(Path("big/data.bin")));
+
+    // A missing middle volume.
+    QFile::remove(Path("vol/") + volumes.at(1));
+    r = Zq(m_dir, {"x", "vol/" + volumes.at(0), "out3"});
+    EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+}
+
+TEST_F(ConsoleCli, ArchivesOfDebianTools)
+{
+    const QString umlaut = QString::fromUtf8("\xc3\xbc" "ber.txt");
+    struct Case
+    {
+        QString archive;
+        QString program;
+        QStringList args;
+    } cases[] = {
+        {"t.7z", "7z", {"a", "-bd", "-bso0", "../t.7z", "a.txt", "docs", "empty.txt", umlaut}},
+        {"t.zip", "zip", {"-q", "-r", "../t.zip", "a.txt", "docs", "empty.txt", umlaut}},
+        {"t.tar", "tar", {"cf", "../t.tar", "a.txt", "docs", "empty.txt", umlaut}},
+        // Capital extensions are archive names too.
+        {"BACKUP.ZIP", "zip", {"-q", "-r", "../BACKUP.ZIP", "a.txt", "docs", "empty.txt", umlaut}},
+    };
+    const QString rows = Row("a.txt", " 6 bytes") + Row("docs/", " DIR") + Row("docs/readme", " 4.88 KB")
+                         + Row("empty.txt", " 0 bytes") + Row(umlaut, " 7 bytes");
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Tool(Path("src"), c.program, c.args)) << qPrintable(c.archive);
+        Result r = Zq(m_dir, {"l", c.archive});
+        EXPECT_EQ(r.status, 0) << qPrintable(c.archive + "\n" + r.out);
+        EXPECT_EQ(r.out, ListingHead(Path(c.archive)) + rows) << qPrintable(c.archive);
+        EXPECT_EQ(r.err, "");
+
+        const QString out = "out-" + c.archive;
+        r = Zq(m_dir, {"x", c.archive, out});
+        EXPECT_EQ(r.status, 0) << qPrintable(c.archive + "\n" + r.out);
+        EXPECT_EQ(Tree(Path(out)), Tree(Path("src"))) << qPrintable(c.archive);
+    }
+
+    // A compressed tar is one compressed file, the tar; the tar then gives
+    // the files.
+    for (const QString& compressor : {QString("gzip"), QString("bzip2")}) {
+        const QString name = compressor == "gzip" ? "t.tar.gz" : "t.tar.bz2";
+        ASSERT_TRUE(Tool(m_dir, "sh", {"-c", compressor + " -c t.tar > " + name}));
+        Result r = Zq(m_dir, {"l", name});
+        EXPECT_EQ(r.status, 0) << qPrintable(r.out);
+        EXPECT_TRUE(r.out.contains("\nt.tar ")) << qPrintable(r.out);
+        const QString out = "out-" + name;
+        r = Zq(m_dir, {"x", name, out});
+        EXPECT_EQ(r.status, 0) << qPrintable(r.out);
+        EXPECT_EQ(Read(Path(out + "/t.tar")), Read(Path("t.tar")));
+        r = Zq(m_dir, {"x", out + "/t.tar", out + "/files"});
+        EXPECT_EQ(r.status, 0) << qPrintable(r.out);
+        EXPECT_EQ(Tree(Path(out + "/files")), Tree(Path("src"))) << qPrintable(name);
+    }
+}
+
+TEST_F(ConsoleCli, ListFiles)
+{
+    ASSERT_EQ(Zq(m_dir, {"a", "-f", "one", "src/a.txt"}).status, 0);
+    ASSERT_EQ(Zq(m_dir, {"a", "-tzip", "-f", "two", "src/docs"}).status, 0);
+    Write(Path("sources.lst"), QString::fromUtf8("src/a.txt\nsrc/docs\n\n" + Path("src/\xc3\xbc" "ber.txt").toUtf8()
+                                                 + "\n").toUtf8());
+    Result r = Zq(m_dir, {"a", "-f", "three", "@sources.lst"});
+    EXPECT_EQ(r.status, 0) << qPrintable(r.out);
+    r = Zq(m_dir, {"l", "three.zq"});
+    EXPECT_EQ(r.out, ListingHead(Path("three.zq")) + Row("a.txt", " 6 bytes") + Row("docs/", " DIR")
+                         + Row("docs/readme", " 4.88 KB") + Row(QString::fromUtf8("\xc3\xbc" "ber.txt"), " 7 bytes"));
+
+    Write(Path("archives.lst"), "one.zq\ntwo.zip\n");
+    r = Zq(m_dir, {"l", "@archives.lst"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.count("\nArchive: "), 2);
+    r = Zq(m_dir, {"x", "@archives.lst", "out"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.count("Complete!"), 1);
+    EXPECT_EQ(Read(Path("out/a.txt")), "hello\n");
+    EXPECT_EQ(Read(Path("out/docs/readme")), Read(Path("src/docs/readme")));
+
+    // The second archive of the list is missing: nothing is extracted.
+    Write(Path("archives2.lst"), "one.zq\nmissing.zip\n");
+    r = Zq(m_dir, {"x", "@archives2.lst", "out2"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "Archive \"" + Path("missing.zip") + "\" not found\n");
+    EXPECT_FALSE(QFileInfo::exists(Path("out2")));
+}
+
+// --- Failures ------------------------------------------------------------------------------------
+
+TEST_F(ConsoleCli, DamagedArchivesEndWithAnErrorAndNeverWait)
+{
+    ASSERT_EQ(Zq(m_dir, {"a", "-f", "-tzip", "ok", "src"}).status, 0);
+    // One entry's data damaged, the directory intact.
+    QByteArray zip = Read(Path("ok.zip"));
+    const int at = zip.indexOf("docs/readme") + 40;
+    for (int i = 0; i < 64; ++i)
+        zip[at + i] = char(zip[at + i] ^ 0x5A);
+    Write(Path("bad.zip"), zip);
+    Result r = Zq(m_dir, {"x", "bad.zip", "out"});
+    EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.endsWith("Archive is damaged or broken.\n")) << qPrintable(r.out);
+    EXPECT_FALSE(r.out.contains("Complete!"));
+
+    // A cut Zq archive, and two archives whose second is damaged.
+    ASSERT_EQ(Zq(m_dir, {"a", "-f", "whole", "src"}).status, 0);
+    const QByteArray zq = Read(Path("whole.zq"));
+    Write(Path("cut.zq"), zq.left(zq.size() / 2));
+    r = Zq(m_dir, {"l", "cut.zq"});
+    EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+    Write(Path("list.lst"), "whole.zq\ncut.zq\n");
+    r = Zq(m_dir, {"x", "@list.lst", "out2"});
+    EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+    EXPECT_FALSE(QFileInfo::exists(Path("out2")));
+}
+
+TEST_F(ConsoleCli, ReplacingAnArchive)
+{
+    ASSERT_EQ(Zq(m_dir, {"a", "-f", "keep", "src/a.txt"}).status, 0);
+    const QByteArray before = Read(Path("keep.zq"));
+
+    // Cancelled, or no answer at all: the archive stays and the status is 4.
+    for (const QByteArray& input : {QByteArray("c\n"), QByteArray(), QByteArray("what\nC\n")}) {
+        const Result r = Zq(m_dir, {"a", "keep", "src"}, input);
+        EXPECT_EQ(r.status, 4) << input.constData();
+        EXPECT_TRUE(r.out.startsWith("Archive \"keep.zq\" already exists.\nReplace(R), Rename(N), Cancel(C): "));
+        EXPECT_EQ(Read(Path("keep.zq")), before);
+    }
+    // A failed archiving over an existing archive leaves it as it was: the
+    // only source is the archive itself.
+    Result r = Zq(m_dir, {"a", "-f", "keep", "keep.zq"});
+    EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+    EXPECT_EQ(Read(Path("keep.zq")), before);
+    EXPECT_EQ(QDir(m_dir).entryList({"keep*"}), QStringList({"keep.zq"}));
+
+    // Replaced silently with -f, and by the answer R.
+    r = Zq(m_dir, {"a", "-f", "keep", "src"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(Read(Path("keep.zq")), before);
+    r = Zq(m_dir, {"a", "keep", "src/a.txt"}, "r\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(Zq(m_dir, {"l", "keep.zq"}).out, ListingHead(Path("keep.zq")) + Row("a.txt", " 6 bytes"));
+
+    // Rename to a name that exists too asks again.
+    ASSERT_EQ(Zq(m_dir, {"a", "-f", "taken", "src/a.txt"}).status, 0);
+    r = Zq(m_dir, {"a", "keep", "src/empty.txt"}, "n\ntaken.zq\nn\nfresh.zq\n");
+    EXPECT_EQ(r.status, 0) << qPrintable(r.out);
+    EXPECT_EQ(r.out.count("already exists."), 2);
+    EXPECT_TRUE(QFileInfo::exists(Path("fresh.zq")));
+}
+
+// --- Terminal questions -----------------------------------------------------------------------
+
+TEST_F(ConsoleCli, ReplaceRenameAndSkipOnATerminal)
+{
+    ASSERT_EQ(Zq(m_dir, {"a", "-f", "-tzip", "arc", "src/a.txt", "src/empty.txt"}).status, 0);
+    const QString question = "File \"a.txt\" already exists.\n";
+    const QString choices = "Replace(R), Replace all(RA), Skip(S), Skip all(SA), Rename(N), Rename all(NA): ";
+    struct Case
+    {
+        QList<Step> steps;
+        QByteArray content;    // of out/a.txt afterwards
+        QString renamedFile;   // created by rename
+        int status;
+    } cases[] = {
+        {{{choices, "r\n"}}, "hello\n", "", 0},
+        {{{choices, "s\n"}}, "old", "", 0},
+        {{{choices, "x\n"}, {choices, "n\n"}, {"Enter new name (empty string for cancelation): \n", "\n"},
+          {choices, "N\n"}, {"cancelation): \n", "other.txt\n"}},
+         "old", "other.txt", 0},
+        // End of input (Ctrl-D) cancels instead of asking again.
+        {{{choices, "\x04"}}, "old", "", 4},
+    };
+    for (const Case& c : cases) {
+        QDir(Path("out")).removeRecursively();
+        Write(Path("out/a.txt"), "old", QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC));
+        const Result r = ZqOnTerminal(m_dir, {"x", "arc.zip", "out"}, c.steps);
+        EXPECT_EQ(r.err, "") << qPrintable(r.out);
+        EXPECT_EQ(r.status, c.status) << qPrintable(r.out);
+        EXPECT_TRUE(r.out.contains(question + "Old file: 3 bytes, ")) << qPrintable(r.out);
+        EXPECT_EQ(Read(Path("out/a.txt")), c.content) << qPrintable(r.out);
+        if (!c.renamedFile.isEmpty()) {
+            EXPECT_EQ(Read(Path("out/" + c.renamedFile)), "hello\n");
+        }
+    }
+}
+
+TEST_F(ConsoleCli, ReplaceAllForReadOnlyTargetsIsRemembered)
+{
+    Write(Path("src/b.txt"), "bee\n");
+    ASSERT_EQ(Zq(m_dir, {"a", "-f", "arc", "src/a.txt", "src/b.txt"}).status, 0);
+    for (const char* name : {"a.txt", "b.txt"}) {
+        Write(Path(QString("out/") + name), "old", QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC));
+        QFile::setPermissions(Path(QString("out/") + name), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    }
+    const Result r = ZqOnTerminal(m_dir, {"x", "arc.zq", "out"},
+                                  {{"Rename all(NA): ", "ra\n"},
+                                   {"Selected file is read-only.\nAre you sure you want to replace this file?\n"
+                                    "Replace(R), Replace all(RA), Skip(S), Skip all(SA), Cancel(C): ",
+                                    "RA\n"}});
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0) << qPrintable(r.out);
+    EXPECT_EQ(r.out.count("already exists."), 1) << qPrintable(r.out);
+    EXPECT_EQ(r.out.count("is read-only."), 1) << qPrintable(r.out);
+    EXPECT_EQ(Read(Path("out/a.txt")), "hello\n");
+    EXPECT_EQ(Read(Path("out/b.txt")), "bee\n");
+}
+
+TEST_F(ConsoleCli, PasswordsAreTypedWithoutEcho)
+{
+    ASSERT_EQ(Zq(m_dir, {"a", "-f", "-pass=Geheim", "enc", "src/a.txt"}).status, 0);
+    const QString ask = "enc.zq\nArchive is password protected, type password (ESC for cancel): \n";
+    const QString again = "Wrong password, try again (ESC for cancel): \n";
+
+    Result r = ZqOnTerminal(m_dir, {"x", "enc.zq", "out"}, {{ask, "Geheim\n"}});
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains(ask + "******\n")) << qPrintable(r.out);
+    EXPECT_FALSE(r.out.contains("Geheim"));
+    EXPECT_EQ(Read(Path("out/a.txt")), "hello\n");
+
+    // A wrong password is asked again; ESC then cancels.
+    r = ZqOnTerminal(m_dir, {"l", "enc.zq"}, {{ask, "wrong\n"}, {again, "abc\x1b"}});
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 4) << qPrintable(r.out);
+    EXPECT_FALSE(r.out.contains("wrong\n"));
+    EXPECT_FALSE(r.out.contains("abc"));
+
+    // Editing with DEL, then the listing.
+    r = ZqOnTerminal(m_dir, {"l", "enc.zq"}, {{ask, "Gehex\x7fim\n"}});
+    EXPECT_EQ(r.status, 0) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.endsWith(Row("a.txt", " 6 bytes"))) << qPrintable(r.out);
+
+    // The end of input declines the password.
+    r = ZqOnTerminal(m_dir, {"x", "enc.zq", "out2"}, {{ask, "\x04"}});
+    EXPECT_EQ(r.status, 4) << qPrintable(r.out);
+    EXPECT_FALSE(QFileInfo::exists(Path("out2/a.txt")));
+}

@@ -74,12 +74,14 @@ int CZqVolR::FindHeaderPtr()
             r = ReadHeader();
         if (r == 0)
             r = ReadTail();
+        // Switch2Volume gives 1 when the current volume cannot be rewound:
+        // that is a failure too, and only negative codes may leave here.
         if (r != 0) {
             Switch2Volume(previous);
-            return r;
+            return r < 0 ? r : -1;
         }
         if (ParseCatPointer()) {
-            return Switch2Volume(previous) < 0 ? -1 : 0;
+            return Switch2Volume(previous) != 0 ? -1 : 0;
         }
     }
 }

@@ -262,6 +262,10 @@ TEST(VolumeFiles, MalformedFirstVolumes)
         ASSERT_TRUE(WriteFile(path, c.bytes));
         EXPECT_EQ(c.expected, OpenResult(path));
     }
+    // A volume that cannot even be rewound (a device, where seeking fails)
+    // is unreadable: a failure code, never a positive one.
+    ASSERT_TRUE(QFile::link("/dev/null", dir.path() + "/device.zq"));
+    EXPECT_EQ(-1, OpenResult(dir.path() + "/device.zq"));
     // A tail without a catalog pointer: the next volume is looked for.
     QByteArray noPointer = good;
     noPointer.replace(good.size() - 62, 2, "k:");

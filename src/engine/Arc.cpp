@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QUuid>
 
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
@@ -17,53 +16,7 @@ constexpr int kCannotReadFile = -11; // "Can't read file"
 constexpr int kArchiveIntoItself = -16;
 constexpr int kLinksNotSupported = -17;
 
-// Absolute path with links, "." and ".." resolved as far as the path exists:
-// the missing tail is appended to the resolved part that exists.
-QString ResolvedPath(const QString& path)
-{
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    if (!canonical.isEmpty())
-        return canonical;
-    const QString absolute = QDir::cleanPath(info.absoluteFilePath());
-    const QFileInfo parent(QFileInfo(absolute).absolutePath());
-    const QString parentCanonical = parent.canonicalFilePath();
-    if (parentCanonical.isEmpty() || absolute == QLatin1String("/"))
-        return absolute;
-    QString result = parentCanonical;
-    AddSlashIfNeed(result);
-    return result + QFileInfo(absolute).fileName();
-}
-
-// The system temporary folder, resolved once per process.
-const QString& TempRoot()
-{
-    static const QString root = [] {
-        QString r = ResolvedPath(QDir::tempPath());
-        AddSlashIfNeed(r);
-        return r;
-    }();
-    return root;
-}
-
 } // namespace
-
-bool IsInsideZqTempFolder(const QString& path)
-{
-    if (path.isEmpty())
-        return false;
-    const QString resolved = ResolvedPath(path);
-    const QString& root = TempRoot();
-    if (!resolved.startsWith(root))
-        return false;
-    const QString first = resolved.mid(root.size()).section(QLatin1Char('/'), 0, 0);
-    const QString prefix = QString::fromLatin1(ZqTempDirPrefix);
-    if (!first.startsWith(prefix))
-        return false;
-    const QString uuidText = first.mid(prefix.size());
-    const QUuid uuid(uuidText);
-    return !uuid.isNull() && uuid.toString() == uuidText;
-}
 
 IArc::IArc()
     : m_Emiter(new CDelayedProgressEmiter)

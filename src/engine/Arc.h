@@ -31,6 +31,7 @@
 #include "engine/AskFileInfo.h"
 #include "engine/ItemDescr.h"
 #include "engine/QTree.h"
+#include "foundation/FileSystemTools.h" // IsInsideZqTempFolder
 
 class IBaseProgressEmiter;
 
@@ -113,7 +114,3 @@ private:
     QString m_Canonical;
 };
 
-// True when `path` is one of the program's own temporary folders (the system
-// temporary folder, "/", "Zq-" and a braced UUID) or lies below one, judged
-// by whole path components after resolving links, "." and "..".
-bool IsInsideZqTempFolder(const QString& path);

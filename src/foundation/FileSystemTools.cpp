@@ -1,7 +1,7 @@
 #include "foundation/FileSystemTools.h"
 
 #include <QFileInfo>
-#include <QProcess>
+#include <QUuid>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "foundation/PathStringTools.h"
+#include "foundation/Tools.h"
 
 namespace {
 
@@ -178,6 +179,44 @@ qint64 MyGetFreeSpace(const QString& path)
     return qint64(fs.f_frsize) * qint64(fs.f_bavail);
 }
 
+QString ResolvedPath(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty())
+        return canonical;
+    const QString absolute = QDir::cleanPath(info.absoluteFilePath());
+    const QFileInfo parent(QFileInfo(absolute).absolutePath());
+    const QString parentCanonical = parent.canonicalFilePath();
+    if (parentCanonical.isEmpty() || absolute == QLatin1String("/"))
+        return absolute;
+    QString result = parentCanonical;
+    AddSlashIfNeed(result);
+    return result + QFileInfo(absolute).fileName();
+}
+
+bool IsInsideZqTempFolder(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    // The system temporary folder, resolved once per process.
+    static const QString root = [] {
+        QString r = ResolvedPath(QDir::tempPath());
+        AddSlashIfNeed(r);
+        return r;
+    }();
+    const QString resolved = ResolvedPath(path);
+    if (!resolved.startsWith(root))
+        return false;
+    const QString first = resolved.mid(root.size()).section(QLatin1Char('/'), 0, 0);
+    const QString prefix = QString::fromLatin1(ZqTempDirPrefix);
+    if (!first.startsWith(prefix))
+        return false;
+    const QString uuidText = first.mid(prefix.size());
+    const QUuid uuid(uuidText);
+    return !uuid.isNull() && uuid.toString() == uuidText;
+}
+
 bool IsTrashAvailable()
 {
     return QFile::exists(QStringLiteral("/usr/bin/trash"));
@@ -185,17 +224,8 @@ bool IsTrashAvailable()
 
 bool MoveToTrash(const QString& path)
 {
-    QProcess process;
     // "--" keeps a name that starts with "-" from being read as an option.
-    process.start(QStringLiteral("trash"), {QStringLiteral("--"), path});
-    if (!process.waitForStarted(30000))
-        return false;
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished(1000);
-        return false;
-    }
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return RunProgram(QStringLiteral("trash"), {QStringLiteral("--"), path}, 30000);
 }
 
 int TryMakeWritable(const QString& path)

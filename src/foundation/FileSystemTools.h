@@ -52,6 +52,14 @@ bool MySetFileAttributes(const QString& path, const FileAttributes& attributes);
 // path cannot be examined.
 qint64 MyGetFreeSpace(const QString& path);
 
+// Absolute path with links, "." and ".." resolved as far as the path
+// exists: the missing tail is appended to the resolved part that exists.
+QString ResolvedPath(const QString& path);
+// True when path is one of the program's own temporary folders (the system
+// temporary folder, "/", "Zq-" and a braced UUID) or lies below one, judged
+// by whole path components after resolving links, "." and "..".
+bool IsInsideZqTempFolder(const QString& path);
+
 bool IsTrashAvailable();
 bool MoveToTrash(const QString& path);
 int TryMakeWritable(const QString& path);

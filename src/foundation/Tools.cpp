@@ -1,6 +1,7 @@
 #include "foundation/Tools.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QThread>
 
 #include <atomic>
@@ -186,6 +187,20 @@ bool IsValidZipPass(const QString& password)
 void MSleep(unsigned long ms)
 {
     QThread::msleep(ms);
+}
+
+bool RunProgram(const QString& program, const QStringList& arguments, int timeoutMs)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForStarted(timeoutMs))
+        return false;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return false;
+    }
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 bool needToSendOpenZqStat()

@@ -1,10 +1,11 @@
 #pragma once
 // Size, duration and text utilities: the texts the user sees for sizes and
 // remaining times, shortened file names, parsing of typed volume sizes and of
-// command lines, the ZIP password check and a thread sleep.
+// command lines, the ZIP password check, a thread sleep and running a helper
+// program.
 //
 // Contract: every function may run on any thread, takes no locks and never
-// throws; MSleep blocks the calling thread for the given time. The
+// throws; MSleep and RunProgram block the calling thread. The
 // archive-opened statistics flag is meant for the main thread.
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,11 @@ QStringList ParseCommandString(const QString& command);
 bool IsValidZipPass(const QString& password);
 
 void MSleep(unsigned long ms);
+
+// Runs program with arguments (no shell) and waits up to timeoutMs for it to
+// start and again for it to end; one that does not end in time is killed.
+// True only when it ended normally with exit code 0.
+bool RunProgram(const QString& program, const QStringList& arguments, int timeoutMs);
 
 // Whether the archive-opened usage request is still to be sent (false at start).
 bool needToSendOpenZqStat();

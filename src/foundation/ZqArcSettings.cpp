@@ -1,15 +1,13 @@
 #include "foundation/ZqArcSettings.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QMutexLocker>
-#include <QProcess>
-#include <QUuid>
 
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/RecentReportListener.h"
 #include "foundation/SettingsKeys.h"
+#include "foundation/Tools.h"
 
 namespace
 {
@@ -25,39 +23,10 @@ const QString& ApplicationName()
     return name;
 }
 
-// True below one of the program's own temporary folders: the system
-// temporary folder, then a component "Zq-" followed by a braced UUID.
-bool IsInProgramTemp(const QString& path)
-{
-    static const QString root = [] {
-        QString r = QDir::tempPath();
-        AddSlashIfNeed(r);
-        return r;
-    }();
-    if (!path.startsWith(root))
-        return false;
-    const QString first = path.mid(root.size()).section(QLatin1Char('/'), 0, 0);
-    const QString prefix = QString::fromLatin1(ZqTempDirPrefix);
-    if (!first.startsWith(prefix))
-        return false;
-    const QString uuidText = first.mid(prefix.size());
-    return !QUuid(uuidText).isNull();
-}
-
 // Runs the file manager's version query, as the desktop integration does.
 bool IsFileManagerInstalled()
 {
-    QProcess process;
-    process.start(QStringLiteral("nautilus"), {QStringLiteral("--version")});
-    if (!process.waitForStarted(30000))
-        return false;
-    if (!process.waitForFinished(30000))
-    {
-        process.kill();
-        process.waitForFinished(1000);
-        return false;
-    }
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return RunProgram(QStringLiteral("nautilus"), {QStringLiteral("--version")}, 30000);
 }
 } // namespace
 
@@ -336,7 +305,7 @@ void CZqArcSettings::AddArchiveToRecent(const QString& path)
 {
     // For a path inside an archive the existing part is the archive file.
     const QString archive = GetFSPart(path, false);
-    if (archive.isEmpty() || IsInProgramTemp(archive))
+    if (archive.isEmpty() || IsInsideZqTempFolder(archive))
         return;
     // Only an archive file belongs in the list: a missing archive leaves a
     // folder (at least "/") as the existing part.

@@ -137,6 +137,18 @@ TEST(ZipPassword, OnlyPrintableAscii)
     EXPECT_FALSE(IsValidZipPass(QString(QChar(127))));
 }
 
+TEST(Misc, RunProgramWaitsForASuccessfulEnd)
+{
+    EXPECT_TRUE(RunProgram("true", {}, 10000));
+    EXPECT_FALSE(RunProgram("false", {}, 10000));
+    EXPECT_FALSE(RunProgram("/no/such/program", {}, 10000));
+    // One that does not end in time is killed and counts as failed.
+    QElapsedTimer t;
+    t.start();
+    EXPECT_FALSE(RunProgram("sleep", {"30"}, 300));
+    EXPECT_LT(t.elapsed(), 10000);
+}
+
 TEST(Misc, SleepAndStatisticsFlag)
 {
     QElapsedTimer t;

@@ -32,6 +32,8 @@
 //   EmitFileProcessingSig just before writing a file, AskSkip after an item
 //   failed (on false they end with -9), poll the emitter's cancel token
 //   between items, and return -6 for a missing or wrong password.
+#include <functional>
+
 #include <QByteArray>
 #include <QList>
 #include <QSharedPointer>
@@ -186,5 +188,9 @@ private:
     // The result of an extraction, -9 when it was cancelled after the
     // reader's last poll of the cancel token.
     int Finished(int result);
+    // Runs an extraction attempt until it ends other than with a wrong
+    // password (-6): then what it wrote is removed and the password asked
+    // again; declining gives -9.
+    int ExtractWithPasswordLoop(const QString& destination, const std::function<int()>& attempt);
     static bool OnMainThread();
 };

@@ -72,15 +72,7 @@ int IUnarc::ExtractAll(const QString& destination)
     if (freeSpace >= 0 && freeSpace < m_ExtractTotal)
         return -8;
 
-    for (;;) {
-        const int rc = ExtractAllImpl(dest);
-        if (rc != -6)
-            return Finished(rc);
-        ClearOnBreak();
-        InitEItemsList(dest);
-        if (!AskPassword(m_Emiter->m_passwordAsked))
-            return -9;
-    }
+    return ExtractWithPasswordLoop(dest, [&] { return ExtractAllImpl(dest); });
 }
 
 int IUnarc::ExtractItems(const QString& destination, const QList<int>& ids)
@@ -102,12 +94,17 @@ int IUnarc::ExtractItems(const QString& destination, const QList<int>& ids)
 
     QList<int> sorted = ids;
     std::sort(sorted.begin(), sorted.end());
+    return ExtractWithPasswordLoop(dest, [&] { return ExtractItemsImpl(dest, sorted); });
+}
+
+int IUnarc::ExtractWithPasswordLoop(const QString& destination, const std::function<int()>& attempt)
+{
     for (;;) {
-        const int rc = ExtractItemsImpl(dest, sorted);
+        const int rc = attempt();
         if (rc != -6)
             return Finished(rc);
         ClearOnBreak();
-        InitEItemsList(dest);
+        InitEItemsList(destination);
         if (!AskPassword(m_Emiter->m_passwordAsked))
             return -9;
     }

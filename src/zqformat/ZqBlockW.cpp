@@ -156,6 +156,16 @@ void CZqBlockW::MarkBlockStart()
     m_blockVolume = m_storage->GetCurVolNum() + 1;
 }
 
+int CZqBlockW::WriteBeforeClose(const char* data, int len)
+{
+    if (!data || len <= 0)
+        return 0;
+    const qint64 w = write(data, len);
+    if (w < 0)
+        return int(w);
+    return w < len ? -1 : 0;
+}
+
 // --- CZqPlainBlockW ---------------------------------------------------------
 
 CZqPlainBlockW::CZqPlainBlockW(const IBaseStorageWPtr& storage, int requestedPayload)
@@ -215,13 +225,9 @@ qint64 CZqPlainBlockW::write(const char* data, qint64 len)
 
 int CZqPlainBlockW::close(const char* data, int len)
 {
-    if (data && len > 0) {
-        const qint64 w = write(data, len);
-        if (w < 0)
-            return int(w);
-        if (w < len)
-            return -1;
-    }
+    const int pending = WriteBeforeClose(data, len);
+    if (pending != 0)
+        return pending;
     if (m_fill == 0) {
         // Nothing pending. Room too small for any block is given up here, so
         // that capacity() offers a block's worth again.

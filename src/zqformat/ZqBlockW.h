@@ -76,6 +76,9 @@ protected:
     int closeblock(const char* payload, int len);
     // The storage's position becomes the start of the next block.
     void MarkBlockStart();
+    // Writes the bytes handed to close: 0 when all were taken, else the
+    // write's failure, or -1 when only part fitted.
+    int WriteBeforeClose(const char* data, int len);
 
     int m_requested;
     int m_bufferSize;

@@ -108,13 +108,9 @@ qint64 CZqLZMABlockW::write(const char* data, qint64 len)
 
 int CZqLZMABlockW::close(const char* data, int len)
 {
-    if (data && len > 0) {
-        const qint64 w = write(data, len);
-        if (w < 0)
-            return int(w);
-        if (w < len)
-            return -1;
-    }
+    const int pending = WriteBeforeClose(data, len);
+    if (pending != 0)
+        return pending;
     if (FillEncdBuf() < 0)
         return -1;
     if (FlushEncdBuf(true) < 0)

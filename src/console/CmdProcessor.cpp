@@ -97,7 +97,10 @@ QString ExitText(int code, bool withArguments)
 
 // --- Command line ------------------------------------------------------------------
 
-CCmdProcessor::CCmdProcessor() = default;
+CCmdProcessor::CCmdProcessor()
+    : m_endLoop([](int result) { QCoreApplication::exit(result); })
+{
+}
 
 CCmdProcessor::~CCmdProcessor()
 {
@@ -459,7 +462,7 @@ void CCmdProcessor::OnWorkFinished(CProgressDlgManager* manager)
     }
 
     manager->deleteLater();
-    QCoreApplication::exit(code);
+    m_endLoop(code);
 }
 
 // --- Listing ----------------------------------------------------------------------------

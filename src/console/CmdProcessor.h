@@ -20,6 +20,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include "console/ProgressConsoleManager.h"
 
 class IArc;
@@ -101,6 +103,9 @@ public:
     static QStringList UniqueArchives(const QStringList& paths);
 
     qint64 ExitCodeOfOperation() const { return m_exitCode; }
+    // How OnWorkFinished ends the event loop with the operation's result;
+    // QCoreApplication::exit unless a test replaces it.
+    std::function<void(int)> m_endLoop;
 
 public slots:
     void OnWorkFinished(CProgressDlgManager* manager);

@@ -281,3 +281,57 @@ TEST(ConsoleProgress, EveryQuestionGetsAnAnswer)
     EXPECT_EQ(asked.at(2).function, "AskOverwriteReadOnly");
     EXPECT_EQ(asked.at(2).subject, "/o/f.txt");
 }
+
+// --- End of an operation ----------------------------------------------------------
+
+#include "console/CmdProcessor.h"
+#include "foundation/ErrorHandler.h"
+
+TEST(ConsoleOperationEnd, ResultsBecomeMessagesAndTheLoopsResult)
+{
+    struct Case
+    {
+        int type;
+        qint64 result;
+        bool failedItem; // the worker asked the skip question first
+        int loopResult;
+        QString shown;   // the error text, empty for none
+    } cases[] = {
+        {WT_EXTRACT, 0, false, 0, ""},
+        {WT_EXTRACT, -1, false, -3, CErrorHandler::GetInstance().GetErrDescr(-3)},
+        {WT_ARCHIVE, -1, false, -1, CErrorHandler::GetInstance().GetErrDescr(-1)},
+        {WT_EXTRACT, -9, false, -9, ""},
+        {WT_EXTRACT, -9, true, -3, CErrorHandler::GetInstance().GetErrDescr(-3)},
+        // A password still missing at the end is no crash: the loop ends
+        // with -14 and the exit status tells the rest.
+        {WT_EXTRACT, -14, false, -14, ""},
+        {WT_ARCHIVE, -16, false, -16, CErrorHandler::GetInstance().GetErrDescr(-16)},
+    };
+    for (const Case& c : cases) {
+        QStringList shown;
+        CErrorHandler::GetInstance().SetShowErrorImplHook(
+            [&shown](const QString&, const QString& text, bool, bool, const QString&) {
+                shown << text;
+                return 0;
+            });
+        CConsoleTerminal terminal;
+        WorkerPtr worker(new CScriptedWorker(c.type, [&c](CScriptedWorker& w) {
+            if (c.failedItem)
+                w.m_emiter.AskSkip(CAskFileInfo(), SKIP_MODE_EXTRACTION_ERROR);
+            return c.result;
+        }));
+        CCmdProcessor processor;
+        QEventLoop loop;
+        processor.m_endLoop = [&loop](int result) { loop.exit(result); };
+        auto* manager = new CProgressConsoleManager(WorkersList(worker));
+        QObject::connect(manager, &CProgressConsoleManager::WorkFinishedSig, &processor,
+                         &CCmdProcessor::OnWorkFinished, Qt::QueuedConnection);
+        QTimer::singleShot(20000, &loop, [&] { loop.exit(1000); });
+        ASSERT_EQ(manager->LaunchProgress(false), 0);
+        EXPECT_EQ(loop.exec(), c.loopResult) << c.result;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(processor.ExitCodeOfOperation(), c.result);
+        EXPECT_EQ(shown, c.shown.isEmpty() ? QStringList() : QStringList(c.shown)) << c.result;
+        CErrorHandler::GetInstance().SetShowErrorImplHook({});
+    }
+}

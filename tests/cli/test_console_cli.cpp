@@ -31,8 +31,15 @@
 #include "backends/zq/ArcZq.h"
 #include "operations/ArchiveWorker.h"
 #include "operations/ProgressEmiter.h"
+#include "support/RarFixtureWriter.h"
 #include "support/ScriptedQuestions.h"
 #include "support/WorkerRunner.h"
+
+// Readable failure messages for texts.
+void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace
 {
@@ -492,6 +499,41 @@ TEST_F(ConsoleCli, ArchivesOfDebianTools)
         EXPECT_EQ(r.status, 0) << qPrintable(r.out);
         EXPECT_EQ(Tree(Path(out + "/files")), Tree(Path("src"))) << qPrintable(name);
     }
+}
+
+TEST_F(ConsoleCli, RarArchivesInParts)
+{
+    const QDateTime stamp(QDate(2022, 3, 4), QTime(5, 6, 8), Qt::UTC);
+    QList<CRarFixtureEntry> entries;
+    CRarFixtureEntry folder;
+    folder.name = "docs";
+    folder.directory = true;
+    folder.modified = stamp;
+    CRarFixtureEntry file;
+    file.name = "docs/readme";
+    file.data = Noise(3000, 5);
+    file.modified = stamp;
+    entries << folder << file;
+    CRarFixtureOptions options;
+    options.version = 5;
+    options.partDataSize = 1000;
+    const QStringList parts = CRarFixtureWriter::Write(Path("r.rar"), entries, options);
+    ASSERT_GE(parts.size(), 3);
+
+    Result r = Zq(m_dir, {"l", QFileInfo(parts.at(1)).fileName()});
+    EXPECT_EQ(r.status, 0) << qPrintable(r.out);
+    EXPECT_EQ(r.out, ListingHead(parts.at(1)) + Row("docs/", " DIR", " 04.03.2022 05:06:08")
+                         + Row("docs/readme", " 2.93 KB", " 04.03.2022 05:06:08"));
+    r = Zq(m_dir, {"x", QFileInfo(parts.at(0)).fileName(), "out"});
+    EXPECT_EQ(r.status, 0) << qPrintable(r.out);
+    EXPECT_EQ(Read(Path("out/docs/readme")), file.data);
+
+    // Encrypted RAR items cannot be read: an error, and nothing written.
+    entries[1].encrypted = true;
+    CRarFixtureWriter::Write(Path("enc.rar"), entries, CRarFixtureOptions());
+    r = Zq(m_dir, {"x", "-f", "enc.rar", "out2"});
+    EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+    EXPECT_FALSE(QFileInfo::exists(Path("out2/docs/readme")));
 }
 
 TEST_F(ConsoleCli, ListFiles)

@@ -6,11 +6,13 @@
 
 #include "backends/sevenzip/Init7Z.h"
 #include "backends/sevenzip/Unarc7Z.h"
+#include "backends/zip/ArcZIP.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/ZqArcSettings.h"
 #include "operations/ProgressEmiter.h"
 #include "support/FakeUnarc.h"
 #include "support/ScriptedQuestions.h"
+#include "support/ZipFixtureWriter.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -19,6 +21,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextCodec>
+
+#include <atomic>
 
 namespace {
 
@@ -62,6 +67,52 @@ QStringList Tree(const QString& root)
     found.sort();
     return found;
 }
+
+// Full paths of the items the archive lists itself (no implicit folders),
+// sorted.
+QStringList Listed(const IUnarc& reader)
+{
+    QStringList names;
+    for (const CTreeItemPtr& node : reader.m_ItemList)
+        if (!(node->m_Item->m_Attr & ITEM_ATTR_IMPLICIT_DIR))
+            names << node->m_Item->m_Path.m_FullPath;
+    names.sort();
+    return names;
+}
+
+// Cancels the operation, as the progress dialog's button does, at the first
+// progress report after the file named `victim` (in `folder`) was begun, and
+// notes whether a partly written temporary file lay in that folder then. The
+// reader notices the cancel at its next check, which for a large enough
+// file still comes while that file is being written.
+class CCancellingEmiter : public IBaseProgressEmiter
+{
+public:
+    CCancellingEmiter(const QString& folder, const QString& victim) : m_Folder(folder), m_Victim(victim) {}
+
+    void EmitFileProcessingSig(const QString& path, bool isFolder) override
+    {
+        m_InVictim = path.endsWith(QLatin1Char('/') + m_Victim);
+        IBaseProgressEmiter::EmitFileProcessingSig(path, isFolder);
+    }
+    void EmitSetCurrentProgressSig(qint64 done) override
+    {
+        IBaseProgressEmiter::EmitSetCurrentProgressSig(done);
+        if (m_InVictim && done > 0 && !m_Cancelled) {
+            m_Cancelled = true;
+            for (const QFileInfo& part : QDir(m_Folder).entryInfoList({".zq-*.part"}, QDir::Files | QDir::Hidden))
+                if (part.size() > 0)
+                    m_Partial = true;
+            SetState(CBreaker::BREAKER_ABORT);
+        }
+    }
+
+    const QString m_Folder;
+    const QString m_Victim;
+    std::atomic<bool> m_InVictim{false};
+    std::atomic<bool> m_Cancelled{false};
+    std::atomic<bool> m_Partial{false};
+};
 
 QList<bool> PasswordHints()
 {
@@ -239,28 +290,39 @@ TEST_F(Unarc7ZTest, AlternativeReaderOnlyForZipNames)
 }
 
 // ZIP items encrypted with WinZip AES make style 1, whatever comes first;
-// ZipCrypto alone makes 2; an encrypted 7z answers 0.
-TEST_F(Unarc7ZTest, EncryptionStyle)
+// ZipCrypto alone makes 2; an encrypted 7z answers 0. Only the first
+// AES-256 item's check value can confirm a password.
+TEST_F(Unarc7ZTest, EncryptionStyleAndPasswordCheck)
 {
     // AES-256 over deflated data; random data would be stored.
     Put("top/sub/c.txt", QByteArray("some text that compresses well\n").repeated(1000));
     Make("7z", {"a", "-bd", "-pabc", "-tzip", "mixed.zip", "top/a.txt"});
     Make("7z", {"a", "-bd", "-pabc", "-tzip", "-mem=AES256", "-mx9", "mixed.zip", "top/sub/c.txt"});
     Make("7z", {"a", "-bd", "-pabc", "-tzip", "crypto.zip", "top/a.txt"});
+    Make("7z", {"a", "-bd", "-pabc", "-tzip", "-mem=AES128", "-mx9", "aes128.zip", "top/a.txt", "top/sub/c.txt"});
     Make("7z", {"a", "-bd", "-pabc", "e.7z", "top/a.txt"});
     const struct
     {
         const char* archive;
         int style;
-    } rows[] = {{"mixed.zip", 1}, {"crypto.zip", 2}, {"e.7z", 0}};
+        bool verifies;
+    } rows[] = {{"mixed.zip", 1, true}, {"crypto.zip", 2, false}, {"aes128.zip", 2, false}, {"e.7z", 0, false}};
     for (const auto& row : rows) {
+        SCOPED_TRACE(row.archive);
         QSharedPointer<CUnarc7Z> reader(new CUnarc7Z);
         reader->m_Probe = true; // no protection alert
         ASSERT_EQ(0, reader->OpenArc(m_Dir + "/" + row.archive));
         ASSERT_EQ(0, reader->GenerateAFS());
-        EXPECT_EQ(row.style, reader->GetEncryptionStyle()) << row.archive;
+        EXPECT_EQ(row.style, reader->GetEncryptionStyle());
         EXPECT_TRUE(reader->GetItem(Id(reader, "top/a.txt"))->m_Item->m_Attr & ITEM_ATTR_ENCRYPTED);
-        EXPECT_FALSE(reader->VerifyPassword("abc", nullptr));
+        QString inner;
+        EXPECT_EQ(row.verifies, reader->VerifyPassword("abc", &inner));
+        EXPECT_EQ(row.verifies ? QString("c.txt") : QString(), inner);
+        for (const char* wrong : {"abd", "", "ABC", "abc "})
+            EXPECT_FALSE(reader->VerifyPassword(wrong, nullptr)) << wrong;
+        // Nothing was asked and nothing is remembered.
+        EXPECT_EQ(0, ScriptedQuestions::Asked().size());
+        EXPECT_TRUE(reader->m_Emiter->m_password.isEmpty());
     }
 }
 
@@ -320,6 +382,49 @@ TEST_F(Unarc7ZTest, SelectionExtractsExactlyTheChosenItems)
     QDir(m_Dest).removeRecursively();
     ASSERT_EQ(0, ExtractItems(reader, {Id(reader, "s/d/w"), Id(reader, "s/d/C")}));
     EXPECT_EQ(QStringList({"C", "C/v", "w"}), Tree(m_Dest));
+}
+
+// Items chosen in one folder of a solid 7z block or of a ZIP archive: the
+// plug-in passes over the others of the block, and none of them is written.
+TEST_F(Unarc7ZTest, SelectionInSolidBlocksAndZipArchives)
+{
+    Put("s/x", "x");
+    Put("s/y", "y");
+    Put("s/z", "z");
+    Put("s/d/w", "w");
+    Put("s/d/C/v", "v");
+    const QStringList files = {"s/x", "s/y", "s/z", "s/d/w", "s/d/C/v"};
+    Make("7z", QStringList({"a", "-bd", "-ms=on", "s.7z"}) + files);
+    Make("zip", QStringList({"-q", "s.zip"}) + files);
+    const struct
+    {
+        QStringList chosen;
+        QStringList tree;
+    } rows[] = {
+        {{"s/x", "s/d"}, {"d", "d/C", "d/C/v", "d/w", "x"}},
+        {{"s/y"}, {"y"}},
+        {{"s/d/w", "s/d/C"}, {"C", "C/v", "w"}},
+        {{"s/d/C/v"}, {"v"}},
+    };
+    for (const char* archive : {"s.7z", "s.zip"}) {
+        QSharedPointer<CUnarc7Z> reader = Open(archive);
+        ASSERT_TRUE(reader);
+        ASSERT_EQ(8, reader->m_ItemList.size());
+        for (const auto& row : rows) {
+            SCOPED_TRACE(qPrintable(QString(archive) + " " + row.chosen.join(',')));
+            QDir(m_Dest).removeRecursively();
+            QList<int> ids;
+            for (const QString& path : row.chosen)
+                ids << Id(reader, path);
+            std::sort(ids.begin(), ids.end());
+            ASSERT_EQ(0, ExtractItems(reader, ids));
+            EXPECT_EQ(row.tree, Tree(m_Dest));
+            // Each file holds its own name.
+            for (const QString& file : row.tree)
+                if (!QFileInfo(D(file)).isDir())
+                    EXPECT_EQ(QFileInfo(file).fileName().toUtf8(), Read(D(file))) << qPrintable(file);
+        }
+    }
 }
 
 TEST_F(Unarc7ZTest, SkipRootFolderPutsTheTopFoldersContentInTheDestination)
@@ -501,6 +606,10 @@ TEST_F(Unarc7ZTest, EncryptedHeadersNeedThePasswordToOpen)
         EXPECT_EQ("right", reader.m_Emiter->m_password);
         EXPECT_EQ(0, reader.GenerateAFS());
         EXPECT_GE(reader.GetListID("top/sub/b.bin"), 0);
+        // The password that opened the archive extracts it, unasked.
+        ASSERT_EQ(0, RunOnWorker(reader.m_Emiter, [&]() { return reader.ExtractAll(m_Dest); }));
+        EXPECT_EQ(Read(Src("top/sub/b.bin")), Read(D("top/sub/b.bin")));
+        EXPECT_EQ(2, PasswordHints().size());
     }
     {
         ScriptedQuestions::Reset();
@@ -558,4 +667,311 @@ TEST_F(Unarc7ZTest, CancelEndsTheExtraction)
     // The reader is still usable afterwards.
     EXPECT_EQ(0, ExtractAll(reader));
     EXPECT_EQ(Read(Src("top/sub/b.bin")), Read(D("top/sub/b.bin")));
+}
+
+// ZIP names without the UTF-8 flag are decoded in the code page detected
+// from all names, in the listing and on disk, also for a ZIP archive inside
+// a split set; a code page the user chooses wins, before the open or at a
+// later listing, unless Qt does not know it.
+TEST_F(Unarc7ZTest, ZipNamesFollowTheDetectedOrChosenCodePage)
+{
+    QTextCodec* cp1251 = QTextCodec::codecForName("windows-1251");
+    QTextCodec* koi8 = QTextCodec::codecForName("KOI8-R");
+    ASSERT_TRUE(cp1251 && koi8);
+    const QStringList names = {
+        QString::fromUtf8("Документы/"),
+        QString::fromUtf8("Документы/Отчёт за третий квартал.txt"),
+        QString::fromUtf8("Фотографии летнего отдыха на море.jpg"),
+        QString::fromUtf8("Письмо директору о переносе встречи.doc"),
+    };
+    QList<CZipFixtureEntry> entries;
+    QStringList expected;
+    QStringList asKoi8;
+    for (QString name : names) {
+        entries << CZipFixtureWriter::Entry(cp1251->fromUnicode(name), name.toUtf8());
+        if (name.endsWith('/'))
+            name.chop(1);
+        expected << name;
+        asKoi8 << koi8->toUnicode(cp1251->fromUnicode(name));
+    }
+    expected.sort();
+    ASSERT_TRUE(CZipFixtureWriter::Write(Src("cp.zip"), entries));
+    const QByteArray bytes = CZipFixtureWriter::Build(entries);
+    Put("set/cp.zip.001", bytes.left(bytes.size() / 2));
+    Put("set/cp.zip.002", bytes.mid(bytes.size() / 2));
+
+    for (const char* archive : {"cp.zip", "set/cp.zip.001"}) {
+        SCOPED_TRACE(archive);
+        QSharedPointer<CUnarc7Z> reader = Open(archive);
+        ASSERT_TRUE(reader);
+        EXPECT_EQ("zip", reader->FormatName());
+        EXPECT_EQ(QByteArray("windows-1251"), reader->m_CodePage);
+        EXPECT_EQ(expected, Listed(*reader));
+        EXPECT_TRUE(reader->GetItem(Id(reader, expected.first()))->m_Item->IsDir());
+        QDir(m_Dest).removeRecursively();
+        ASSERT_EQ(0, ExtractAll(reader));
+        EXPECT_EQ(expected, Tree(m_Dest));
+        EXPECT_EQ(names.at(1).toUtf8(), Read(D(names.at(1))));
+
+        reader->m_CodePage = "KOI8-R";
+        ASSERT_EQ(0, reader->GenerateAFS());
+        EXPECT_EQ(QByteArray("KOI8-R"), reader->m_CodePage);
+        EXPECT_GE(reader->GetListID(asKoi8.at(2)), 0);
+        EXPECT_LT(reader->GetListID(expected.at(2)), 0);
+        QDir(m_Dest).removeRecursively();
+        ASSERT_EQ(0, ExtractItems(reader, {Id(reader, asKoi8.at(2))}));
+        EXPECT_EQ(QStringList({asKoi8.at(2)}), Tree(m_Dest));
+        EXPECT_EQ(names.at(2).toUtf8(), Read(D(asKoi8.at(2))));
+    }
+
+    const struct
+    {
+        QByteArray chosen;
+        QString name;
+        QByteArray used;
+    } rows[] = {{"KOI8-R", asKoi8.at(3), "KOI8-R"}, {"no-such-code-page", names.at(3), "windows-1251"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.chosen.constData());
+        QSharedPointer<CUnarc7Z> reader(new CUnarc7Z);
+        reader->m_CodePage = row.chosen;
+        ASSERT_EQ(0, reader->OpenArc(Src("cp.zip")));
+        ASSERT_EQ(0, reader->GenerateAFS());
+        EXPECT_EQ(row.used, reader->m_CodePage);
+        EXPECT_GE(reader->GetListID(row.name), 0);
+    }
+}
+
+// Decomposed UTF-8 names are listed and written in composed form.
+TEST_F(Unarc7ZTest, ZipNamesAreNormalised)
+{
+    const QString cafe = QString::fromUtf8("Café au lait.txt");
+    const QString other = QString::fromUtf8("Übersicht über die Änderungen.txt");
+    const QByteArray decomposed = cafe.normalized(QString::NormalizationForm_D).toUtf8();
+    ASSERT_NE(decomposed, cafe.toUtf8());
+    CZipFixtureEntry nfd = CZipFixtureWriter::Entry(decomposed, "cafe");
+    nfd.utf8Flag = true;
+    CZipFixtureEntry plain = CZipFixtureWriter::Entry(other.toUtf8(), "x");
+    plain.utf8Flag = true;
+    ASSERT_TRUE(CZipFixtureWriter::Write(Src("n.zip"), {nfd, plain}));
+    QSharedPointer<CUnarc7Z> reader = Open("n.zip");
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(QStringList({cafe, other}), Listed(*reader));
+    ASSERT_EQ(0, ExtractAll(reader));
+    EXPECT_EQ(QStringList({cafe, other}), Tree(m_Dest));
+    EXPECT_EQ("cafe", Read(D(cafe)));
+}
+
+// The ZIP writer is offered for a ZIP file and for nothing else: not for a
+// ZIP archive inside a split set, not for other formats.
+TEST_F(Unarc7ZTest, OnlyAZipFileOffersTheZipWriter)
+{
+    ASSERT_TRUE(QDir().mkpath(m_Dir + "/set"));
+    Make("zip", {"-qr", "x.zip", "top"});
+    Make("7z", {"a", "-bd", "x.7z", "top"});
+    Make("tar", {"cf", "x.tar", "top"});
+    Make("7z", {"a", "-bd", "-tzip", "-mx0", "-v64k", "set/s.zip", "top"});
+    ASSERT_TRUE(QFileInfo::exists(Src("set/s.zip.002")));
+    const struct
+    {
+        const char* archive;
+        bool writer;
+    } rows[] = {{"x.zip", true}, {"x.7z", false}, {"x.tar", false}, {"set/s.zip.001", false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.archive);
+        QSharedPointer<CUnarc7Z> reader = Open(row.archive);
+        ASSERT_TRUE(reader);
+        const QSharedPointer<IArc> arc = reader->GetArc();
+        EXPECT_EQ(row.writer, bool(arc));
+        if (arc) {
+            EXPECT_TRUE(dynamic_cast<CArcZIP*>(arc.data()));
+            EXPECT_FALSE(arc->IsOpen());
+        }
+        EXPECT_EQ(QString(row.archive) != "x.7z" && QString(row.archive) != "x.tar", reader->IsZip());
+        QDir(m_Dest).removeRecursively();
+        ASSERT_EQ(0, ExtractAll(reader));
+        EXPECT_EQ(Read(Src("top/sub/b.bin")), Read(D("top/sub/b.bin")));
+        reader->CloseArc();
+        EXPECT_FALSE(reader->GetArc());
+    }
+}
+
+// A compressed single file lists the name it stored; without one it is
+// named after the archive (minus the extension, ".tar" for ".tgz").
+TEST_F(Unarc7ZTest, CompressedFileWithoutStoredNameIsNamedAfterTheArchive)
+{
+    Make("sh", {"-c", "gzip -n -c top/a.txt > notes.gz && gzip -c < top/sub/b.bin > data.gz"
+                      " && gzip -c top/sub/b.bin > renamed.gz && bzip2 -c top/a.txt > plain.bz2"
+                      " && tar cf plain.tar top && gzip -n -c plain.tar > x.tgz"});
+    const struct
+    {
+        const char* archive;
+        const char* item;
+        const char* source;
+    } rows[] = {{"notes.gz", "notes", "top/a.txt"},
+                {"data.gz", "data", "top/sub/b.bin"},
+                {"renamed.gz", "b.bin", "top/sub/b.bin"},
+                {"plain.bz2", "plain", "top/a.txt"},
+                {"x.tgz", "x.tar", "plain.tar"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.archive);
+        QDir(m_Dest).removeRecursively();
+        QSharedPointer<CUnarc7Z> reader = Open(row.archive);
+        ASSERT_TRUE(reader);
+        EXPECT_EQ(QStringList({row.item}), Listed(*reader));
+        EXPECT_FALSE(reader->GetItem(Id(reader, row.item))->m_Item->IsDir());
+        ASSERT_EQ(0, ExtractAll(reader));
+        EXPECT_EQ(QStringList({row.item}), Tree(m_Dest));
+        EXPECT_EQ(Read(Src(row.source)), Read(D(row.item)));
+    }
+}
+
+// Formats beyond 7z, tar and ZIP, each made by a Debian tool, list their
+// names, sizes, times and folder flags and extract byte for byte.
+TEST_F(Unarc7ZTest, OtherFormatsListAndExtract)
+{
+    Make("xorriso", {"-as", "mkisofs", "-quiet", "-R", "-J", "-o", "x.iso", "top"});
+    Make("genisoimage", {"-quiet", "-udf", "-R", "-o", "x.udf", "top"});
+    Make("sh", {"-c", "cd top && ar rc ../x.deb a.txt run.sh"});
+    Make("sh", {"-c", "gzip -c top/sub/b.bin > b.bin.gz && bzip2 -c top/sub/b.bin > b.bin.bz2"});
+    const struct
+    {
+        const char* archive;
+        const char* format;
+        QStringList files;   // below top/
+        QStringList folders; // below top/
+        bool hasSize;
+    } rows[] = {
+        {"x.iso", "Iso", {"a.txt", "run.sh", "sub/b.bin"}, {"empty", "sub"}, true},
+        {"x.udf", "Udf", {"a.txt", "run.sh", "sub/b.bin"}, {"empty", "sub"}, true},
+        {"x.deb", "Ar", {"a.txt", "run.sh"}, {}, true},
+        {"b.bin.gz", "gzip", {"b.bin"}, {}, true},
+        {"b.bin.bz2", "bzip2", {"b.bin"}, {}, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.archive);
+        QDir(m_Dest).removeRecursively();
+        QSharedPointer<CUnarc7Z> reader = Open(row.archive);
+        ASSERT_TRUE(reader);
+        EXPECT_EQ(QString::fromLatin1(row.format), reader->FormatName());
+        QStringList all = row.files + row.folders;
+        all.sort();
+        EXPECT_EQ(all, Listed(*reader));
+        for (const QString& folder : row.folders)
+            EXPECT_TRUE(reader->GetItem(Id(reader, folder))->m_Item->IsDir()) << qPrintable(folder);
+        const bool single = row.files.size() == 1;
+        for (const QString& file : row.files) {
+            const QString source = Src(single ? "top/sub/b.bin" : "top/" + file);
+            const CItemDescr& item = *reader->GetItem(Id(reader, file))->m_Item;
+            EXPECT_FALSE(item.IsDir()) << qPrintable(file);
+            if (row.hasSize) {
+                EXPECT_EQ(QFileInfo(source).size(), item.m_Size) << qPrintable(file);
+            }
+            if (!single) {
+                EXPECT_LE(qAbs(item.m_Modified.secsTo(kMTime)), 2) << qPrintable(file);
+            }
+        }
+        ASSERT_EQ(0, ExtractAll(reader));
+        for (const QString& file : row.files)
+            EXPECT_EQ(Read(Src(single ? "top/sub/b.bin" : "top/" + file)), Read(D(file))) << qPrintable(file);
+        for (const QString& folder : row.folders)
+            EXPECT_TRUE(QFileInfo(D(folder)).isDir()) << qPrintable(folder);
+    }
+}
+
+// A 7z archive whose end is missing is reported as missing parts, whether
+// it was cut or is the first part of a set opened alone.
+TEST_F(Unarc7ZTest, CutSevenZipIsMissingParts)
+{
+    Make("7z", {"a", "-bd", "-mx0", "x.7z", "top"});
+    Make("7z", {"a", "-bd", "-mx0", "-v64k", "v.7z", "top"});
+    QFile file(Src("x.7z"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(file.size() - 100));
+    file.close();
+    ASSERT_TRUE(QFile::rename(Src("v.7z.001"), Src("first.7z")));
+    for (const char* archive : {"x.7z", "first.7z"}) {
+        CUnarc7Z reader;
+        try {
+            reader.OpenArc(Src(archive));
+            ADD_FAILURE() << archive << " opened";
+        } catch (long long code) {
+            EXPECT_EQ(-13, code) << archive;
+        }
+        EXPECT_FALSE(reader.m_Opened) << archive;
+    }
+}
+
+// Crafted names: "../x" is refused through the skip question and "/x" is
+// written below the destination; nothing lands outside it.
+TEST_F(Unarc7ZTest, CraftedNamesStayInsideTheDestination)
+{
+    Put("w/abs.txt", "absolute");
+    Put("w/up.txt", "up");
+    Put("w/ok.txt", "fine");
+    Make("sh", {"-c", "cd w && tar -cPf ../crafted.tar --transform='s,^abs,/abs,;s,^up,../up,' ok.txt abs.txt up.txt"});
+    ASSERT_TRUE(CZipFixtureWriter::Write(Src("crafted.zip"), {CZipFixtureWriter::Entry("ok.txt", "fine"),
+                                                               CZipFixtureWriter::Entry("/abs.txt", "absolute"),
+                                                               CZipFixtureWriter::Entry("../up.txt", "up"),
+                                                               CZipFixtureWriter::Entry("a/../../up2.txt", "up")}));
+    const struct
+    {
+        const char* archive;
+        int refused;
+    } rows[] = {{"crafted.tar", 1}, {"crafted.zip", 2}};
+    // The destination lies two levels down, so that ".." of it is still
+    // inside the test's folder and would be seen.
+    m_Dest = m_Dir + "/d/out";
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.archive);
+        QDir(m_Dir + "/d").removeRecursively();
+        ResetFakeSkipAnswers();
+        QSharedPointer<CUnarc7Z> reader = Open(row.archive);
+        ASSERT_TRUE(reader);
+        for (int i = 0; i < row.refused; ++i)
+            PushFakeSkipAnswer(CFMD_SKIP);
+        EXPECT_EQ(0, ExtractAll(reader));
+        EXPECT_EQ(row.refused, FakeSkipQuestionsAsked());
+        EXPECT_EQ(QStringList({"abs.txt", "ok.txt"}), Tree(m_Dest));
+        EXPECT_EQ("absolute", Read(D("abs.txt")));
+        EXPECT_EQ(QStringList({"out", "out/abs.txt", "out/ok.txt"}), Tree(m_Dir + "/d"));
+        EXPECT_FALSE(QFileInfo::exists("/abs.txt"));
+    }
+}
+
+// A cancel while an item's data is being written ends with -9 and leaves
+// no partial file, also not under a temporary name; what was complete
+// before is whole; the reader can extract again afterwards.
+TEST_F(Unarc7ZTest, CancelWhileWritingLeavesNoPartialFile)
+{
+    Put("top/big.bin", Pseudorandom(10 << 20, 9));
+    Make("7z", {"a", "-bd", "-mx1", "x.7z", "top"});
+    Make("zip", {"-qr", "-1", "x.zip", "top"});
+    Make("tar", {"cf", "x.tar", "top"});
+    for (const char* archive : {"x.7z", "x.zip", "x.tar"}) {
+        SCOPED_TRACE(archive);
+        QDir(m_Dest).removeRecursively();
+        QSharedPointer<CUnarc7Z> reader = Open(archive);
+        ASSERT_TRUE(reader);
+        QSharedPointer<CCancellingEmiter> emiter(new CCancellingEmiter(D("top"), "big.bin"));
+        reader->m_Emiter = emiter;
+        EXPECT_EQ(-9, ExtractAll(reader));
+        EXPECT_TRUE(emiter->m_Cancelled);
+        // The cancel came while the file was half written.
+        EXPECT_TRUE(emiter->m_Partial);
+        EXPECT_FALSE(QFileInfo::exists(D("top/big.bin")));
+        for (const QString& entry : Tree(m_Dest)) {
+            const QString path = D(entry);
+            if (QFileInfo(path).isDir())
+                continue;
+            EXPECT_FALSE(QFileInfo(path).fileName().startsWith(".zq-")) << qPrintable(entry);
+            EXPECT_EQ(Read(Src(entry)), Read(path)) << qPrintable(entry);
+        }
+        reader->ClearOnBreak();
+        EXPECT_TRUE(Tree(m_Dest).isEmpty()) << qPrintable(Tree(m_Dest).join(','));
+
+        reader->m_Emiter->SetState(CBreaker::BREAKER_RUN);
+        emiter->m_Cancelled = true; // no second cancel
+        ASSERT_EQ(0, ExtractAll(reader));
+        EXPECT_EQ(Read(Src("top/big.bin")), Read(D("top/big.bin")));
+    }
 }

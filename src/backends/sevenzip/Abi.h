@@ -148,6 +148,7 @@ enum : PROPID {
     kpidHostOS = 23,
     kpidComment = 28,
     kpidPosition = 29,
+    kpidOffset = 36,
     kpidPhySize = 44,
     kpidPosixAttrib = 53,
     kpidSymLink = 54,

@@ -70,12 +70,18 @@ Z7_FOREIGN_CALL void CArchiveLink::Close()
         if (level.archive)
             level.archive->Close();
     }
+    m_paths.clear();
     m_slot->Clear();
 }
 
 IInArchive* CArchiveLink::GetArchive() const
 {
     return m_levels.isEmpty() ? nullptr : m_levels.last().archive.get();
+}
+
+IInStream* CArchiveLink::GetStream() const
+{
+    return m_levels.isEmpty() ? nullptr : m_levels.last().stream.get();
 }
 
 QString CArchiveLink::GetFormatName() const
@@ -199,6 +205,7 @@ Z7_FOREIGN_CALL HRESULT CArchiveLink::TryFormat(int format, IInStream* stream, C
     const HRESULT hr = archive->Open(stream, &kMaxCheckStartPosition, callback);
     if (hr == S_OK) {
         level.archive = archive;
+        level.stream = stream;
         level.format = format;
         return S_OK;
     }
@@ -238,15 +245,19 @@ Z7_FOREIGN_CALL HRESULT CArchiveLink::GetItemPath(std::uint32_t index, QString& 
     IInArchive* archive = GetArchive();
     if (!archive)
         return E_FAIL;
-    CPropVariant prop;
-    const HRESULT hr = archive->GetProperty(index, kpidPath, prop.Receive());
-    m_slot->RethrowIfAny();
-    if (hr != S_OK)
-        return hr;
-    if (prop.Type() == VT_BSTR)
-        path = prop.ToQString();
-    else if (!prop.IsEmpty())
-        return E_FAIL;
+    if (index < std::uint32_t(m_paths.size()) && !m_paths.at(int(index)).isNull()) {
+        path = m_paths.at(int(index));
+    } else {
+        CPropVariant prop;
+        const HRESULT hr = archive->GetProperty(index, kpidPath, prop.Receive());
+        m_slot->RethrowIfAny();
+        if (hr != S_OK)
+            return hr;
+        if (prop.Type() == VT_BSTR)
+            path = prop.ToQString();
+        else if (!prop.IsEmpty())
+            return E_FAIL;
+    }
     if (path.isEmpty())
         path = DefaultItemName(m_levels.last());
     return S_OK;

@@ -53,8 +53,18 @@ public:
     // The path of item `index` of the last archive, with "/" separators. An
     // item that has no path (a gzip member without a stored name) is named
     // after the archive: its name without the extension, plus ".tar" for
-    // extensions such as "tgz".
+    // extensions such as "tgz". A path given by SetItemPaths takes the place
+    // of the plug-in's.
     HRESULT GetItemPath(std::uint32_t index, QString& path) const;
+    // Paths of the last archive's items decoded by the host (ZIP names in
+    // the code page of its choice): entry i for item i; a null string, or an
+    // item beyond the list, keeps the plug-in's path. Forgotten by Close.
+    void SetItemPaths(const QVector<QString>& paths) { m_paths = paths; }
+
+    // The stream that the last archive was opened from; null when nothing is
+    // open. Reading it moves the position that the plug-in left there: put
+    // it back afterwards.
+    IInStream* GetStream() const;
 
     // The last archive's item count and item properties.
     HRESULT GetNumberOfItems(std::uint32_t& count) const;
@@ -73,6 +83,7 @@ private:
     struct CLevel
     {
         CPtr<IInArchive> archive;
+        CPtr<IInStream> stream;
         int format = -1;
         QString name;
     };
@@ -85,6 +96,7 @@ private:
 
     CCodecs m_codecs;
     QList<CLevel> m_levels;
+    QVector<QString> m_paths;
     std::shared_ptr<CExceptionSlot> m_slot;
 };
 

@@ -2,14 +2,19 @@
 
 #include "backends/sevenzip/ArchiveExtractCallback.h"
 #include "backends/sevenzip/ExtractCallbackZq.h"
+#include "backends/sevenzip/InStreamDevice.h"
 #include "backends/sevenzip/OpenCallbackZq.h"
+#include "backends/zip/ArcZIP.h"
+#include "backends/zip/UnarcZIP.h"
 #include "foundation/FileSystemTools.h"
+#include "foundation/PathStringTools.h"
 #include "foundation/Throwex.h"
 #include "foundation/ZqArcSettings.h"
 #include "operations/ProgressEmiter.h"
 
 #include <QDir>
 #include <QSet>
+#include <QTextCodec>
 
 #include <algorithm>
 
@@ -80,6 +85,15 @@ const IUnarcPtr& CUnarc7Z::GetAlterArc() const
     return m_ArcPath.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive) ? m_AlterArc : none;
 }
 
+QSharedPointer<IArc> CUnarc7Z::GetArc() const
+{
+    // A ZIP archive inside a split set is no file that the writer could
+    // change: it is repacked like the formats we cannot write.
+    if (!m_IsZip || m_Link.Count() != 1)
+        return QSharedPointer<IArc>();
+    return QSharedPointer<IArc>(new CArcZIP);
+}
+
 bool CUnarc7Z::FileDeletingSupport() const
 {
     return true;
@@ -95,11 +109,17 @@ int CUnarc7Z::GetEncryptionStyle() const
     return m_IsZip ? m_EncryptionStyle : 0;
 }
 
-bool CUnarc7Z::VerifyPassword(const QString&, QString*) const
+bool CUnarc7Z::VerifyPassword(const QString& password, QString* innerName) const
 {
-    // The salt and check value of a WinZip-AES item come from the ZIP
-    // central-directory tools; without them no password is confirmed.
-    return false;
+    if (m_VerifyItem == 0xFFFFFFFFu || !m_HasPVInfo)
+        return false;
+    if (innerName && m_VerifyItem < std::uint32_t(m_ItemList.size())) {
+        QString path = m_ItemList.at(int(m_VerifyItem))->m_Item->m_Path.m_FullPath;
+        path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        *innerName = GetName(path);
+    }
+    // Passwords are UTF-8 bytes, as the writer and the plug-in take them.
+    return VerifyPassByPVInfo(password.toUtf8(), m_PVInfo.strength, m_PVInfo.salt, m_PVInfo.verifier);
 }
 
 int CUnarc7Z::ExtractItem(const QString&, int)
@@ -123,7 +143,79 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         m_Emiter->m_password = password;
     m_Opened = true;
     m_IsZip = m_Link.GetFormatName() == QLatin1String("zip");
+    if (m_IsZip)
+        LoadZipSideInfo();
     return 0;
+}
+
+void CUnarc7Z::LoadZipSideInfo()
+{
+    m_ZipInfo.Clear();
+    m_ZipEntry.clear();
+    {
+        z7::CInStreamDevice device(m_Link.GetStream());
+        if (device.open(QIODevice::ReadOnly))
+            m_ZipInfo.Load(device);
+    }
+    // A declined retry while reading ends the open like any other read.
+    m_Link.Slot()->RethrowIfAny();
+    if (!m_ZipInfo.IsLoaded())
+        return;
+    std::uint32_t count = 0;
+    if (m_Link.GetNumberOfItems(count) != z7::S_OK)
+        return;
+    m_ZipEntry.reserve(int(count));
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::uint64_t offset = 0;
+        m_ZipEntry.append(GetUInt64Value(i, z7::kpidOffset, offset) == 1 ? m_ZipInfo.EntryAt(offset) : -1);
+    }
+}
+
+QByteArray CUnarc7Z::ApplyZipCodePage()
+{
+    if (!m_ZipInfo.IsLoaded())
+        return QByteArray();
+    if (!m_CodePageDetected) {
+        m_DetectedCP = CUnarcZIP::DetectCodePage(m_ZipInfo.RawNames());
+        m_CodePageDetected = true;
+    }
+    // The user's code page, when Qt knows it, wins over the detected one.
+    QTextCodec* chosen = m_CodePage.isEmpty() ? nullptr : QTextCodec::codecForName(m_CodePage);
+    if (!chosen)
+        chosen = m_DetectedCP.isEmpty() ? QTextCodec::codecForLocale() : QTextCodec::codecForName(m_DetectedCP);
+
+    QVector<QString> paths(m_ZipEntry.size());
+    for (int i = 0; i < m_ZipEntry.size(); ++i) {
+        if (m_ZipEntry.at(i) < 0)
+            continue;
+        QByteArray raw = m_ZipInfo.RawName(m_ZipEntry.at(i));
+        const int nul = raw.indexOf('\0');
+        if (nul >= 0)
+            raw.truncate(nul);
+        QString name = chosen ? chosen->toUnicode(raw).normalized(QString::NormalizationForm_C)
+                              : QString::fromLatin1(raw);
+        // A folder entry's name ends in "/"; its path does not.
+        if (name.endsWith(QLatin1Char('/')))
+            name.chop(1);
+        if (name.isNull())
+            name = QLatin1String("");
+        paths[i] = name;
+    }
+    m_Link.SetItemPaths(paths);
+    return chosen ? chosen->name() : QByteArray("");
+}
+
+void CUnarc7Z::LoadPVInfo()
+{
+    m_HasPVInfo = false;
+    if (m_VerifyItem >= std::uint32_t(m_ZipEntry.size()) || m_ZipEntry.at(int(m_VerifyItem)) < 0)
+        return;
+    {
+        z7::CInStreamDevice device(m_Link.GetStream());
+        if (device.open(QIODevice::ReadOnly))
+            m_HasPVInfo = m_ZipInfo.ReadAesPVInfo(device, m_ZipEntry.at(int(m_VerifyItem)), m_PVInfo) == 1;
+    }
+    m_Link.Slot()->RethrowIfAny();
 }
 
 int CUnarc7Z::CloseArcImpl()
@@ -135,27 +227,43 @@ int CUnarc7Z::CloseArcImpl()
     }
     m_IsZip = false;
     m_VerifyItem = 0xFFFFFFFFu;
+    m_ZipInfo.Clear();
+    m_ZipEntry.clear();
+    m_CodePageDetected = false;
+    m_DetectedCP.clear();
+    m_HasPVInfo = false;
     return 0;
 }
 
 int CUnarc7Z::GenerateAfsIdxList()
 {
-    std::uint32_t count = 0;
-    if (m_Link.GetNumberOfItems(count) != z7::S_OK)
-        return -1;
-    m_ItemList.clear();
-    m_IndexMap.clear();
-    m_EncryptionStyle = 0;
-    m_VerifyItem = 0xFFFFFFFFu;
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const CItemDescrPtr item = Hdr7Z2IDPtr(i);
-        if (!item)
+    // Names are decoded afresh at every listing, so a code page that the
+    // user chose after the open applies.
+    const QByteArray codePage = m_IsZip ? ApplyZipCodePage() : QByteArray();
+    const int result = [&]() {
+        std::uint32_t count = 0;
+        if (m_Link.GetNumberOfItems(count) != z7::S_OK)
             return -1;
-        item->m_Index = m_ItemList.size();
-        m_ItemList.append(CTreeItemPtr(new CTreeItem(item)));
-        m_IndexMap.append(int(i));
-    }
-    return 0;
+        m_ItemList.clear();
+        m_IndexMap.clear();
+        m_EncryptionStyle = 0;
+        m_VerifyItem = 0xFFFFFFFFu;
+        m_HasPVInfo = false;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const CItemDescrPtr item = Hdr7Z2IDPtr(i);
+            if (!item)
+                return -1;
+            item->m_Index = m_ItemList.size();
+            m_ItemList.append(CTreeItemPtr(new CTreeItem(item)));
+            m_IndexMap.append(int(i));
+        }
+        return 0;
+    }();
+    if (!codePage.isNull())
+        m_CodePage = codePage;
+    if (result == 0 && m_IsZip)
+        LoadPVInfo();
+    return result;
 }
 
 CItemDescrPtr CUnarc7Z::Hdr7Z2IDPtr(std::uint32_t index)

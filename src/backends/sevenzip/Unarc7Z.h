@@ -10,6 +10,14 @@
 // are written under a temporary name and renamed only when good, and
 // selecting items extracts exactly those items and what lies below them.
 //
+// For a ZIP archive the entry names come from our own reading of its central
+// directory: they are decoded in the base's file-name code page (m_CodePage)
+// when Qt knows it, else in the one detected once per open from all raw
+// names, else in the locale's; listing writes the code page in use back into
+// m_CodePage (empty when Qt knows no codec of the detected name: Latin-1).
+// Listing and extraction use the same names. The same reading supplies the
+// WinZip-AES salt and check value for VerifyPassword.
+//
 // Contract: as IUnarc. The constructor throws -1 when the plug-in or one of
 // the registered formats is missing (Init7Z must have run). Used by one
 // thread at a time; the plug-in may run threads of its own during an
@@ -20,6 +28,7 @@
 // file layer or the cancel token pass through.
 #include "backends/sevenzip/ArchiveLink.h"
 #include "backends/sevenzip/Codecs.h"
+#include "backends/sevenzip/ZipSideInfo.h"
 #include "engine/Unarc.h"
 
 #include <QList>
@@ -38,9 +47,16 @@ public:
     qint64 GetAllItemsSize() override;
     // The alternative reader for a file named *.zip (any letter case).
     const IUnarcPtr& GetAlterArc() const override;
+    // A new ZIP writer for a ZIP archive opened as a file of its own (not
+    // one inside a split set); null otherwise.
+    QSharedPointer<IArc> GetArc() const override;
     bool FileDeletingSupport() const override;
     bool FileAddSupport() const override;
     int GetEncryptionStyle() const override;
+    // True when the password fits the WinZip-AES check value of the first
+    // "AES-256 Deflate" item (whose name goes to innerName); false for every
+    // password when there is no such item. Reads nothing: the check value
+    // was read while listing.
     bool VerifyPassword(const QString& password, QString* innerName) const override;
     int ExtractAllImpl(const QString& destination) override;
     int ExtractItemsImpl(const QString& destination, const QList<int>& ids) override;
@@ -67,10 +83,26 @@ private:
     int ExtractItemsHlp(const QString& destination, const QString& stripFolder,
                         const QVector<std::uint32_t>& indices);
     int MapResult(z7::HRESULT hr, CExtractCallbackZq& ui);
+    // Reads the ZIP archive's central directory and finds the entry of each
+    // of the plug-in's items. May throw what the file layer threw.
+    void LoadZipSideInfo();
+    // Decodes the ZIP names in the code page chosen as described above and
+    // hands them to the link; returns the name of the codec used (empty for
+    // Latin-1), or a null array when the names stay the plug-in's.
+    QByteArray ApplyZipCodePage();
+    // Reads the check value of the verification item. May throw.
+    void LoadPVInfo();
 
     z7::CCodecs m_Codecs;
     z7::CArchiveLink m_Link;
     bool m_IsZip = false;
     std::uint32_t m_VerifyItem = 0xFFFFFFFFu;
     QList<int> m_IndexMap;
+
+    CZipSideInfo m_ZipInfo;
+    QVector<int> m_ZipEntry;   // for each plug-in item its entry in m_ZipInfo, or -1
+    bool m_CodePageDetected = false;
+    QByteArray m_DetectedCP;   // what uchardet named (empty: nothing)
+    bool m_HasPVInfo = false;
+    CZipAesPVInfo m_PVInfo;
 };

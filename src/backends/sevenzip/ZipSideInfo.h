@@ -1,0 +1,48 @@
+#pragma once
+// CZipSideInfo: our own reading of the central directory of a ZIP archive
+// that the plug-in opened. The plug-in decodes entry names in a code page of
+// its own and keeps the WinZip-AES salt and verification value to itself;
+// this supplies the raw name bytes (to be decoded in the code page that the
+// reader detects or the user chooses) and the verification data.
+//
+// Entries are found by the offset of their local header, which the plug-in
+// reports for each of its items: an offset that no entry or more than one
+// entry has finds nothing, and the plug-in's own view of that item stands.
+//
+// Contract: plain object of the reader that owns it, used on that reader's
+// thread; nothing thrown. The device given is a readable random-access
+// device over the archive's bytes; its position is put back.
+#include "backends/zip/ZipWTools.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QIODevice>
+#include <QList>
+
+class CZipSideInfo
+{
+public:
+    // Reads the directory: 0, or the failure of CZipCentralDir::Load (the
+    // side information is then empty).
+    int Load(QIODevice& device);
+    void Clear();
+    bool IsLoaded() const { return m_Dir.IsLoaded(); }
+    int Count() const { return m_Offsets.size(); }
+
+    // The entry whose local header starts at `offset`; -1 when none or more
+    // than one does.
+    int EntryAt(quint64 offset) const;
+    // The raw name bytes of entry `entry` as stored.
+    QByteArray RawName(int entry) const;
+    // The raw names of all entries, in directory order.
+    QList<QByteArray> RawNames() const;
+    // The WinZip-AES salt and verification value of entry `entry`: 1 with
+    // `info` filled; 0 when the entry has no WinZip-AES field; -1 when they
+    // cannot be read.
+    int ReadAesPVInfo(QIODevice& device, int entry, CZipAesPVInfo& info) const;
+
+private:
+    CZipCentralDir m_Dir;
+    QList<quint64> m_Offsets;       // local-header offset of each entry
+    QHash<quint64, int> m_ByOffset; // offset -> entry; -1 when several share it
+};

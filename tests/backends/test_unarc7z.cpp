@@ -975,3 +975,19 @@ TEST_F(Unarc7ZTest, CancelWhileWritingLeavesNoPartialFile)
         EXPECT_EQ(Read(Src("top/big.bin")), Read(D("top/big.bin")));
     }
 }
+
+// Unix modes come from entries made on Unix only.
+TEST_F(Unarc7ZTest, ZipModesOnlyFromUnixEntries)
+{
+    CZipFixtureEntry unix = CZipFixtureWriter::Entry("unix.txt", "u");
+    unix.madeBy = 0x0314;
+    unix.external = 0x81A40000u;
+    CZipFixtureEntry fat = CZipFixtureWriter::Entry("fat.txt", "f");
+    fat.external = 0x81ED0020u;
+    ASSERT_TRUE(CZipFixtureWriter::Write(Src("modes.zip"), {unix, fat}));
+    QSharedPointer<CUnarc7Z> reader = Open("modes.zip");
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(0100644, reader->GetItem(Id(reader, "unix.txt"))->m_Item->m_Mode);
+    EXPECT_EQ(0, reader->GetItem(Id(reader, "fat.txt"))->m_Item->m_Mode);
+    EXPECT_EQ(ITEM_ATTR_ARCHIVED | 0x20, reader->GetItem(Id(reader, "fat.txt"))->m_Item->m_Attr);
+}

@@ -376,10 +376,12 @@ TEST_F(ConsoleCli, ZipRoundTripAndPasswordStatuses)
     EXPECT_FALSE(QFileInfo::exists(Path("pack.zq")));
     EXPECT_TRUE(Tool(m_dir, "unzip", {"-tq", "pack.zip"}));
 
-    r = Zq(m_dir, {"l", "pack.zip"});
+    // ZIP names carry no reliable code page: the one named by -enc decodes
+    // them (a guess from a single short name may be wrong).
+    r = Zq(m_dir, {"l", "-enc=UTF-8", "pack.zip"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, ListingHead(Path("pack.zip")) + SourceRows());
-    r = Zq(m_dir, {"x", "pack.zip", "out"});
+    r = Zq(m_dir, {"x", "-enc=UTF-8", "pack.zip", "out"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(Tree(Path("out/src")), Tree(Path("src")));
 
@@ -396,7 +398,7 @@ TEST_F(ConsoleCli, ZipRoundTripAndPasswordStatuses)
         {{"x", "-f", "-pass=nope", "enc.zip", "e2"}, 5,
          "Cannot extract files from the encrypted archive, wrong password.\n"},
         {{"x", "enc.zip", "e3"}, 4, ""},
-        {{"x", "-pass=secret", "enc.zip", "e4"}, 0, "\nComplete!\n"},
+        {{"x", "-pass=secret", "-enc=UTF-8", "enc.zip", "e4"}, 0, "\nComplete!\n"},
     };
     for (const Case& c : cases) {
         r = Zq(m_dir, c.args);
@@ -472,13 +474,14 @@ TEST_F(ConsoleCli, ArchivesOfDebianTools)
                          + Row("empty.txt", " 0 bytes") + Row(umlaut, " 7 bytes");
     for (const Case& c : cases) {
         ASSERT_TRUE(Tool(Path("src"), c.program, c.args)) << qPrintable(c.archive);
-        Result r = Zq(m_dir, {"l", c.archive});
+        const QString utf8 = "-enc=UTF-8";
+        Result r = Zq(m_dir, {"l", utf8, c.archive});
         EXPECT_EQ(r.status, 0) << qPrintable(c.archive + "\n" + r.out);
         EXPECT_EQ(r.out, ListingHead(Path(c.archive)) + rows) << qPrintable(c.archive);
         EXPECT_EQ(r.err, "");
 
         const QString out = "out-" + c.archive;
-        r = Zq(m_dir, {"x", c.archive, out});
+        r = Zq(m_dir, {"x", utf8, c.archive, out});
         EXPECT_EQ(r.status, 0) << qPrintable(c.archive + "\n" + r.out);
         EXPECT_EQ(Tree(Path(out)), Tree(Path("src"))) << qPrintable(c.archive);
     }

@@ -25,6 +25,7 @@
 #include <poll.h>
 #include <sys/stat.h>
 #include <pty.h>
+#include <termios.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,6 +52,7 @@ struct Result
     int status = -1;
     QString out;
     QString err;
+    bool echoAtEnd = false; // terminal runs: the terminal echoes again after zq ended
 };
 
 QProcessEnvironment ZqEnvironment()
@@ -176,6 +178,8 @@ Result ZqOnTerminal(const QString& dir, const QStringList& args, const QList<Ste
     }
     int status = 0;
     ::waitpid(pid, &status, 0);
+    termios settings;
+    r.echoAtEnd = ::tcgetattr(master, &settings) == 0 && (settings.c_lflag & ECHO) && (settings.c_lflag & ICANON);
     ::close(master);
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -2;
     r.out = QString::fromUtf8(output).remove('\r');
@@ -713,6 +717,12 @@ TEST_F(ConsoleCli, PasswordsAreTypedWithoutEcho)
     r = ZqOnTerminal(m_dir, {"l", "enc.zq"}, {{ask, "Gehex\x7fim\n"}});
     EXPECT_EQ(r.status, 0) << qPrintable(r.out);
     EXPECT_TRUE(r.out.endsWith(Row("a.txt", " 6 bytes"))) << qPrintable(r.out);
+
+    // Ctrl-C while echo is off ends zq and gives the terminal its echo back.
+    r = ZqOnTerminal(m_dir, {"x", "enc.zq", "out3"}, {{ask, "ab\x03"}});
+    EXPECT_EQ(r.status, -2) << qPrintable(r.out);
+    EXPECT_TRUE(r.echoAtEnd);
+    EXPECT_FALSE(QFileInfo::exists(Path("out3/a.txt")));
 
     // The end of input declines the password.
     r = ZqOnTerminal(m_dir, {"x", "enc.zq", "out2"}, {{ask, "\x04"}});

@@ -741,24 +741,33 @@ TEST_F(Unarc7ZTest, ZipNamesFollowTheDetectedOrChosenCodePage)
     }
 }
 
-// Decomposed UTF-8 names are listed and written in composed form.
-TEST_F(Unarc7ZTest, ZipNamesAreNormalised)
+// UTF-8 names, flagged as such or not, are read as UTF-8 even where they are
+// too few for the charset detector; decomposed names are listed and written
+// in composed form.
+TEST_F(Unarc7ZTest, Utf8ZipNamesAreReadAsUtf8AndNormalised)
 {
     const QString cafe = QString::fromUtf8("Café au lait.txt");
-    const QString other = QString::fromUtf8("Übersicht über die Änderungen.txt");
+    const QString uber = QString::fromUtf8("docs/über.txt");
     const QByteArray decomposed = cafe.normalized(QString::NormalizationForm_D).toUtf8();
     ASSERT_NE(decomposed, cafe.toUtf8());
-    CZipFixtureEntry nfd = CZipFixtureWriter::Entry(decomposed, "cafe");
-    nfd.utf8Flag = true;
-    CZipFixtureEntry plain = CZipFixtureWriter::Entry(other.toUtf8(), "x");
-    plain.utf8Flag = true;
-    ASSERT_TRUE(CZipFixtureWriter::Write(Src("n.zip"), {nfd, plain}));
-    QSharedPointer<CUnarc7Z> reader = Open("n.zip");
-    ASSERT_TRUE(reader);
-    EXPECT_EQ(QStringList({cafe, other}), Listed(*reader));
-    ASSERT_EQ(0, ExtractAll(reader));
-    EXPECT_EQ(QStringList({cafe, other}), Tree(m_Dest));
-    EXPECT_EQ("cafe", Read(D(cafe)));
+    for (bool flagged : {true, false}) {
+        SCOPED_TRACE(flagged);
+        QList<CZipFixtureEntry> entries = {CZipFixtureWriter::Entry("a.txt", "a"), CZipFixtureWriter::Entry("docs/"),
+                                           CZipFixtureWriter::Entry(uber.toUtf8(), "u"),
+                                           CZipFixtureWriter::Entry(decomposed, "cafe")};
+        for (CZipFixtureEntry& entry : entries)
+            entry.utf8Flag = flagged;
+        ASSERT_TRUE(CZipFixtureWriter::Write(Src("n.zip"), entries));
+        QDir(m_Dest).removeRecursively();
+        QSharedPointer<CUnarc7Z> reader = Open("n.zip");
+        ASSERT_TRUE(reader);
+        EXPECT_EQ(QByteArray("UTF-8"), reader->m_CodePage);
+        EXPECT_EQ(QStringList({cafe, "a.txt", "docs", uber}), Listed(*reader));
+        ASSERT_EQ(0, ExtractAll(reader));
+        EXPECT_EQ(QStringList({cafe, "a.txt", "docs", uber}), Tree(m_Dest));
+        EXPECT_EQ("cafe", Read(D(cafe)));
+        EXPECT_EQ("u", Read(D(uber)));
+    }
 }
 
 // The ZIP writer is offered for a ZIP file and for nothing else: not for a

@@ -227,6 +227,23 @@ TEST_F(ZipReader, LegacyCodePageIsDetectedAndAChosenOneWins)
     EXPECT_LT(reader.GetListID(names.at(2)), 0);
 }
 
+TEST_F(ZipReader, FewShortUtf8NamesAreReadAsUtf8)
+{
+    // One short UTF-8 name is too little for the charset detector, which
+    // guesses a single-byte code page; names that are all valid UTF-8 are
+    // UTF-8, with or without the archive's UTF-8 flag.
+    for (bool flag : {true, false}) {
+        SCOPED_TRACE(flag);
+        CZipFixtureEntry entry = CZipFixtureWriter::Entry(QString::fromUtf8("über.txt").toUtf8(), "u");
+        entry.utf8Flag = flag;
+        const QString archive = Path(flag ? "flagged.zip" : "unflagged.zip");
+        ASSERT_TRUE(CZipFixtureWriter::Write(archive, {entry}));
+        CUnarcZIP reader;
+        Open(reader, archive);
+        EXPECT_GE(reader.GetListID(QString::fromUtf8("über.txt")), 0);
+    }
+}
+
 TEST_F(ZipReader, NamesAreNormalisedAndEmptyNamesLeftOut)
 {
     const QByteArray decomposed = QString::fromUtf8("Café.txt").normalized(QString::NormalizationForm_D).toUtf8();

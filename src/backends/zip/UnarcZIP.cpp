@@ -1,5 +1,6 @@
 #include "backends/zip/UnarcZIP.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <QDateTime>
@@ -116,6 +117,27 @@ QString CUnarcZIP::DecodeName(const QByteArray& raw) const
 
 QByteArray CUnarcZIP::DetectCodePage(const QList<QByteArray>& rawNames)
 {
+    // UTF-8 when some name has bytes above 127 and every name is valid UTF-8:
+    // legacy code-page text almost never is, while the charset detector takes
+    // a few short UTF-8 names for a single-byte code page.
+    QTextCodec* utf8 = QTextCodec::codecForName("UTF-8");
+    bool nonAscii = false;
+    bool allUtf8 = true;
+    for (const QByteArray& raw : rawNames) {
+        const QByteArray name = UpToNul(raw);
+        if (std::all_of(name.begin(), name.end(), [](char c) { return uchar(c) < 0x80; }))
+            continue;
+        nonAscii = true;
+        QTextCodec::ConverterState state;
+        utf8->toUnicode(name.constData(), name.size(), &state);
+        if (state.invalidChars != 0 || state.remainingChars != 0) {
+            allUtf8 = false;
+            break;
+        }
+    }
+    if (nonAscii && allUtf8)
+        return QByteArray("UTF-8");
+
     uchardet_t detector = uchardet_new();
     if (!detector)
         return QByteArray();

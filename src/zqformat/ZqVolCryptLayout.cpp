@@ -129,10 +129,12 @@ int CZqVolCryptLayout::FindIterCnt(const char* text, qint64 len, int& iterations
     if (colon < 0)
         return -1;
     const qint64 end = HeaderEnd(text, len);
+    // The count belongs to this field only: a "/" after the field's closing
+    // space lies in another field (Base64 text has them).
     qint64 slash = colon + 1;
-    while (slash < end && text[slash] != '/')
+    while (slash < end && text[slash] != '/' && text[slash] != ' ')
         ++slash;
-    if (slash >= end)
+    if (slash >= end || text[slash] != '/')
         return -1;
     qint64 i = slash + 1;
     qint64 value = 0;

@@ -420,9 +420,10 @@ TEST_F(Unarc7ZTest, SelectionInSolidBlocksAndZipArchives)
             ASSERT_EQ(0, ExtractItems(reader, ids));
             EXPECT_EQ(row.tree, Tree(m_Dest));
             // Each file holds its own name.
-            for (const QString& file : row.tree)
+            for (const QString& file : row.tree) {
                 if (!QFileInfo(D(file)).isDir())
                     EXPECT_EQ(QFileInfo(file).fileName().toUtf8(), Read(D(file))) << qPrintable(file);
+            }
         }
     }
 }

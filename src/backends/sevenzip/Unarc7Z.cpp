@@ -30,33 +30,6 @@ bool IsSupportedEncMethod(const QString& method)
 {
     return method == kZipSupportedEncMethod || method.startsWith(kZipSupportedEncMethod + QLatin1Char(':'));
 }
-
-// The code page of the raw ZIP names: UTF-8 when some name has bytes above
-// 127 and every name is valid UTF-8 (legacy text almost never is, while the
-// charset detector takes a few UTF-8 names for a single-byte code page);
-// otherwise what the detector names.
-QByteArray DetectZipCodePage(const QList<QByteArray>& rawNames)
-{
-    QTextCodec* utf8 = QTextCodec::codecForName("UTF-8");
-    bool nonAscii = false;
-    bool valid = true;
-    for (const QByteArray& raw : rawNames) {
-        const int nul = raw.indexOf('\0');
-        const QByteArray name = nul < 0 ? raw : raw.left(nul);
-        if (std::all_of(name.begin(), name.end(), [](char c) { return uchar(c) < 0x80; }))
-            continue;
-        nonAscii = true;
-        QTextCodec::ConverterState state;
-        utf8->toUnicode(name.constData(), name.size(), &state);
-        if (state.invalidChars != 0 || state.remainingChars != 0) {
-            valid = false;
-            break;
-        }
-    }
-    if (nonAscii && valid)
-        return QByteArray("UTF-8");
-    return CUnarcZIP::DetectCodePage(rawNames);
-}
 } // namespace
 
 CUnarc7Z::CUnarc7Z()
@@ -203,7 +176,7 @@ QByteArray CUnarc7Z::ApplyZipCodePage()
     if (!m_ZipInfo.IsLoaded())
         return QByteArray();
     if (!m_CodePageDetected) {
-        m_DetectedCP = DetectZipCodePage(m_ZipInfo.RawNames());
+        m_DetectedCP = CUnarcZIP::DetectCodePage(m_ZipInfo.RawNames());
         m_CodePageDetected = true;
     }
     // The user's code page, when Qt knows it, wins over the detected one.

@@ -421,8 +421,9 @@ TEST_F(Unarc7ZTest, SelectionInSolidBlocksAndZipArchives)
             EXPECT_EQ(row.tree, Tree(m_Dest));
             // Each file holds its own name.
             for (const QString& file : row.tree) {
-                if (!QFileInfo(D(file)).isDir())
+                if (!QFileInfo(D(file)).isDir()) {
                     EXPECT_EQ(QFileInfo(file).fileName().toUtf8(), Read(D(file))) << qPrintable(file);
+                }
             }
         }
     }

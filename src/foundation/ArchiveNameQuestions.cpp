@@ -40,17 +40,12 @@ bool AskFolderName(QString& name, const QString& title, QWidget* parent)
     }
 }
 
-bool ExistsOrIsLink(const QFileInfo& info)
-{
-    return info.exists() || info.isSymLink();
-}
-
 } // namespace
 
 bool ValidateArchivePath(QString& path, int formatIndex, QWidget* parent)
 {
     bool replace = false;
-    while (ExistsOrIsLink(QFileInfo(path))) {
+    while (PathTaken(path)) {
         QString newPath;
         const AskResult answer = ::AskToReplaceArchive(path, newPath, formatIndex, parent);
         if (answer == ASK_RESULT_REPLACE) {
@@ -101,7 +96,7 @@ QString ResolveArchiveNameFolderImpl(QWidget* parent, const QString& folder, con
         AddSlashIfNeed(candidate);
         candidate += name;
         const QFileInfo info(candidate);
-        if (!askOnExisting || !ExistsOrIsLink(info))
+        if (!askOnExisting || !PathTaken(candidate))
             break;
 
         const AskResult answer = ::AskAboutExistsItem(name, true, !info.isDir(), parent, nullptr);

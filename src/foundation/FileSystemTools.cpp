@@ -310,6 +310,12 @@ bool RecursiveRemoveDir(const QString& path)
     return QDir().rmdir(path);
 }
 
+bool PathTaken(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
 QString GetFSPart(const QString& path, bool onlyFolders)
 {
     if (path.isEmpty())

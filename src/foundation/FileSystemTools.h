@@ -70,6 +70,9 @@ int TryMakeWritable(const QString& path);
 qint64 FileDataMove(QFile& file, qint64 destination, qint64 source, qint64 length);
 
 bool RecursiveRemoveDir(const QString& path);
+// True when something occupies path: an entry that exists, or a link whose
+// target is missing (a dangling link still holds the name).
+bool PathTaken(const QString& path);
 // Longest leading part of path that exists (and is a folder when onlyFolders).
 QString GetFSPart(const QString& path, bool onlyFolders);
 // Number of entries below a folder, recursively (hidden entries count).

@@ -32,12 +32,6 @@ constexpr int kEmptyArchive = -27;
 // Volume numbers of the archives the program creates have four digits.
 constexpr int kVolumeDigits = 4;
 
-bool PathTaken(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
 // Replaces `to` (file or link) in one step; both lie in one folder.
 bool MoveOnto(const QString& from, const QString& to)
 {

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include "foundation/FileSystemTools.h"
+
 namespace
 {
 // The last component of a path, trailing slashes ignored.
@@ -34,9 +36,7 @@ bool Taken(const QString& folder, const QString& name)
     if (folder.isEmpty())
         return QFileInfo::exists(name);
     const QString full = folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
-    // A dangling link still occupies the name.
-    const QFileInfo info(full);
-    return info.exists() || info.isSymLink();
+    return PathTaken(full);
 }
 } // namespace
 

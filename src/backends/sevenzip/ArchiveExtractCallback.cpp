@@ -22,12 +22,6 @@ const std::uint32_t kAttribDirectory = 0x10;
 const std::uint64_t kModeTypeMask = 0170000;
 const std::uint64_t kModeRegular = 0100000;
 const std::uint64_t kModeExecute = 0111;
-
-bool Exists(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
 } // namespace
 
 CArchiveExtractCallback::CArchiveExtractCallback(const CArchiveLink& link, IExtractCallbackUI* ui,
@@ -84,7 +78,7 @@ bool CArchiveExtractCallback::MakeFolders(const QString& folder)
 {
     QStringList missing;
     QString path = folder;
-    while (!path.isEmpty() && path != QLatin1String("/") && !Exists(path)) {
+    while (!path.isEmpty() && path != QLatin1String("/") && !PathTaken(path)) {
         missing.prepend(path);
         path = GetPath(path);
     }
@@ -106,7 +100,7 @@ QString CArchiveExtractCallback::NewTempPath(const QString& folder) const
         const QString path = QStringLiteral("%1/.zq-%2.part")
                                  .arg(folder)
                                  .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-        if (!Exists(path))
+        if (!PathTaken(path))
             return path;
     }
 }
@@ -195,7 +189,7 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
         m_ui->MessageError(QStringLiteral("can not open output file ") + target);
         return kCannotCreate;
     }
-    if (Exists(target)) {
+    if (PathTaken(target)) {
         if (m_skipExisting) {
             m_item.skipped = true;
             return S_OK;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include "foundation/FileFactory.h"
+#include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "operations/ProgressEmiter.h"
 
@@ -28,12 +29,6 @@ const int kCannotCreateArchive = -5;
 const int kCancelled = -9;
 const int kPartOneTaken = -18;
 const int kVolumeFull = -19;
-
-bool PathTaken(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
 
 } // namespace
 

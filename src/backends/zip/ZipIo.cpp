@@ -28,6 +28,29 @@ void SyncFolder(const QString& folder)
     }
 }
 
+// Opens libzip over io with the given open flags: 0 with zip set, or the code
+// caught inside libzip, or the read file's error, or -1.
+int OpenZipOverIo(CZipArchiveIo& io, const QString& path, bool writable, int flags, zip_t*& zip)
+{
+    io.SetPath(path);
+    io.TakePending();
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = io.NewSource(writable, &error);
+    if (source)
+        zip = zip_open_from_source(source, flags, &error);
+    zip_error_fini(&error);
+    if (zip)
+        return 0;
+    if (source)
+        zip_source_free(source);
+    if (const qint64 code = io.TakePending())
+        return int(code);
+    const int fileError = int(io.ReadFile()->error());
+    io.ReadFile()->close();
+    return fileError > 0 ? fileError : -1;
+}
+
 } // namespace
 
 // --- CZipArchiveIo --------------------------------------------------------------
@@ -287,23 +310,7 @@ CZipReadImpl::~CZipReadImpl()
 int CZipReadImpl::Open(const QString& path)
 {
     Close();
-    m_Io.SetPath(path);
-    m_Io.TakePending();
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = m_Io.NewSource(false, &error);
-    if (source)
-        m_Zip = zip_open_from_source(source, ZIP_RDONLY, &error);
-    zip_error_fini(&error);
-    if (m_Zip)
-        return 0;
-    if (source)
-        zip_source_free(source);
-    if (const qint64 code = m_Io.TakePending())
-        return int(code);
-    const int fileError = int(m_Io.ReadFile()->error());
-    m_Io.ReadFile()->close();
-    return fileError > 0 ? fileError : -1;
+    return OpenZipOverIo(m_Io, path, false, ZIP_RDONLY, m_Zip);
 }
 
 void CZipReadImpl::Close()
@@ -329,23 +336,7 @@ int CZipWriteImpl::Open(const QString& path, bool create)
 {
     Discard();
     m_Mode = create ? 0 : 2;
-    m_Io.SetPath(path);
-    m_Io.TakePending();
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = m_Io.NewSource(true, &error);
-    if (source)
-        m_Zip = zip_open_from_source(source, create ? (ZIP_CREATE | ZIP_TRUNCATE) : 0, &error);
-    zip_error_fini(&error);
-    if (m_Zip)
-        return 0;
-    if (source)
-        zip_source_free(source);
-    if (const qint64 code = m_Io.TakePending())
-        return int(code);
-    const int fileError = int(m_Io.ReadFile()->error());
-    m_Io.ReadFile()->close();
-    return fileError > 0 ? fileError : -1;
+    return OpenZipOverIo(m_Io, path, true, create ? (ZIP_CREATE | ZIP_TRUNCATE) : 0, m_Zip);
 }
 
 int CZipWriteImpl::Commit(int* zipError)

@@ -13,6 +13,7 @@
 
 #include "backends/rar/RarArchive.h"
 #include "support/RarFixtureWriter.h"
+#include "support/TestFiles.h"
 
 namespace
 {
@@ -95,11 +96,6 @@ QList<CRarHeader> ReadAllHeaders(CRarArchive& arc, int* end = nullptr)
     return list;
 }
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 struct Layout
 {
@@ -184,7 +180,7 @@ TEST_P(RarLayer, ExtractsEverythingByteExact)
         EXPECT_EQ(info.isDir(), e.directory);
         if (!e.directory)
         {
-            EXPECT_EQ(ReadFile(info.filePath()), e.data);
+            EXPECT_EQ(TestFiles::Read(info.filePath()), e.data);
             EXPECT_EQ(info.lastModified(), CRarFixtureWriter::DefaultTime());
         }
     }
@@ -225,7 +221,7 @@ TEST_P(RarLayer, ExtractsASelectionSkippingTheRest)
             const QString path = out + "/" + entries[k].name;
             if (wanted.contains(k))
             {
-                EXPECT_EQ(ReadFile(path), entries[k].data) << entries[k].name.toStdString();
+                EXPECT_EQ(TestFiles::Read(path), entries[k].data) << entries[k].name.toStdString();
             }
             else if (!entries[k].directory)
             {
@@ -262,7 +258,7 @@ TEST_P(RarLayer, EncryptedEntryIsListedAndRefusedWithoutOutput)
         ++i;
     }
     EXPECT_EQ(i, entries.size());
-    EXPECT_EQ(ReadFile(out + "/last.bin"), entries.last().data);
+    EXPECT_EQ(TestFiles::Read(out + "/last.bin"), entries.last().data);
 
     const QStringList hidden = Write(entries, "hidden.rar", true);
     CRarArchive closed(nullptr);
@@ -306,7 +302,7 @@ TEST_P(RarLayer, CancelWhileWritingLeavesNoPartialFileAndTheHandleGoesOn)
         }
     }
     EXPECT_TRUE(thrown);
-    EXPECT_EQ(ReadFile(out + "/last.bin"), entries.last().data);
+    EXPECT_EQ(TestFiles::Read(out + "/last.bin"), entries.last().data);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, RarLayer,
@@ -364,7 +360,7 @@ TEST_P(RarLayerVersion, MissingMiddlePartStopsTheWalkAndCanBeSupplied)
         }
         EXPECT_EQ(n, 3);
         for (const auto& e : entries)
-            EXPECT_EQ(ReadFile(out + "/" + e.name), e.data);
+            EXPECT_EQ(TestFiles::Read(out + "/" + e.name), e.data);
     }
 }
 
@@ -420,7 +416,7 @@ TEST_P(RarLayerVersion, FailuresOfTheArchiveFile)
     EXPECT_EQ(results[1], RAR_BAD_DATA);
     EXPECT_EQ(results[2], RAR_OK);
     EXPECT_FALSE(QFileInfo::exists(out + "/b"));
-    EXPECT_EQ(ReadFile(out + "/c"), QByteArray("c"));
+    EXPECT_EQ(TestFiles::Read(out + "/c"), QByteArray("c"));
 }
 
 TEST_P(RarLayerVersion, UnixHostsAndTwoSecondTimes)

@@ -13,6 +13,7 @@
 #include "support/FakeUnarc.h"
 #include "support/ScriptedQuestions.h"
 #include "support/ZipFixtureWriter.h"
+#include "support/TestFiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -50,23 +51,9 @@ QByteArray Pseudorandom(int size, quint32 seed)
     return data;
 }
 
-QByteArray Read(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using TestFiles::Read;
 
-// Every entry below `root`, hidden ones included, relative and sorted.
-QStringList Tree(const QString& root)
-{
-    QStringList found;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        found << it.next().mid(root.size() + 1);
-    found.sort();
-    return found;
-}
+using TestFiles::Tree;
 
 // Full paths of the items the archive lists itself (no implicit folders),
 // sorted.

@@ -21,6 +21,7 @@
 #include "support/FakeUnarc.h"
 #include "support/RarFixtureWriter.h"
 #include "support/ScriptedQuestions.h"
+#include "support/TestFiles.h"
 
 namespace
 {
@@ -60,23 +61,9 @@ CRarFixtureEntry Folder(const QString& name)
     return e;
 }
 
-QByteArray Read(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using TestFiles::Read;
 
-// Every entry below `root`, relative and sorted.
-QStringList Tree(const QString& root)
-{
-    QStringList found;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        found << it.next().mid(root.size() + 1);
-    found.sort();
-    return found;
-}
+using TestFiles::Tree;
 
 CBidFileInfo Answer(EnProcessingFileMode mode)
 {

@@ -22,6 +22,7 @@
 #include "operations/ProgressEmiter.h"
 #include "support/FakeUnarc.h"
 #include "support/ScriptedQuestions.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -54,13 +55,7 @@ void Write(const QString& path, const QByteArray& data, qint64 mtimeMs = 0, bool
     }
 }
 
-QByteArray Read(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return f.readAll();
-}
+using TestFiles::Read;
 
 QByteArray Random(int n, quint32 seed)
 {

@@ -35,6 +35,7 @@
 #include "support/RarFixtureWriter.h"
 #include "support/ScriptedQuestions.h"
 #include "support/WorkerRunner.h"
+#include "support/TestFiles.h"
 
 // Readable failure messages for texts.
 void PrintTo(const QString& text, std::ostream* os)
@@ -198,11 +199,7 @@ void Write(const QString& path, const QByteArray& content, const QDateTime& stam
     f.setFileTime(stamp, QFileDevice::FileModificationTime);
 }
 
-QByteArray Read(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using TestFiles::Read;
 
 // Sets the modification time of a folder.
 void Stamp(const QString& path, const QDateTime& stamp = kStamp)

@@ -16,6 +16,7 @@
 #include "operations/ProgressEmiter.h"
 #include "support/FakeUnarc.h"
 #include "support/ScriptedQuestions.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -46,13 +47,7 @@ void Write(const QString& path, const QByteArray& data, const QDateTime& modifie
     f.setFileTime(modified, QFileDevice::FileModificationTime);
 }
 
-QByteArray Read(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return f.readAll();
-}
+using TestFiles::Read;
 
 int Questions(const QString& function)
 {
@@ -71,16 +66,7 @@ CBidFileInfo Answer(EnProcessingFileMode mode, const QString& newName = QString(
     return answer;
 }
 
-QStringList Tree(const QString& root)
-{
-    QStringList found;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        found << it.next().mid(root.size() + 1);
-    found.sort();
-    return found;
-}
+using TestFiles::Tree;
 
 class UnarcExtractTest : public ::testing::Test
 {

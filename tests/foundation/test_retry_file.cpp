@@ -18,6 +18,7 @@
 #include "foundation/FileFactory.h"
 #include "foundation/RetryFile.h"
 #include "foundation/ThreadChecker.h"
+#include "support/TestFiles.h"
 
 namespace
 {
@@ -92,11 +93,6 @@ void WriteFile(const QString& path, const QByteArray& data)
     ASSERT_EQ(f.write(data), data.size());
 }
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 } // namespace
 
 TEST(RetryFile, RetriedReadResumesAtTheSamePosition)
@@ -165,7 +161,7 @@ TEST(RetryFile, RetriedSeekKeepsAWriteOnlyFileIntact)
     expected.replace(10, 3, "XYZ");
     expected += "tail";
     expected.replace(500, 3, "mid");
-    EXPECT_TRUE(ReadFile(path) == expected);
+    EXPECT_TRUE(TestFiles::Read(path) == expected);
 }
 
 TEST(RetryFile, RetriedReadOfAReadWriteFileKeepsItsContent)
@@ -188,7 +184,7 @@ TEST(RetryFile, RetriedReadOfAReadWriteFileKeepsItsContent)
         false));
     EXPECT_EQ(listener.asked.size(), 1);
     EXPECT_TRUE(read == original.mid(20000, 100));
-    EXPECT_TRUE(ReadFile(path) == original);
+    EXPECT_TRUE(TestFiles::Read(path) == original);
 }
 
 // A declined retry: -9 on a registered worker, the plain failure on any

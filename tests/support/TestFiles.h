@@ -1,0 +1,17 @@
+#pragma once
+// Whole-file and folder-tree helpers for tests that compare what landed on
+// disk. Main or worker thread; no blocking beyond the file system.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace TestFiles
+{
+// The whole content of `path`, or "<missing>" when it cannot be opened, so a
+// comparison with the expected bytes fails visibly.
+QByteArray Read(const QString& path);
+
+// Every entry below `root` (hidden and system ones included), relative to
+// `root` and sorted.
+QStringList Tree(const QString& root);
+} // namespace TestFiles

@@ -332,6 +332,30 @@ bool CUnarcRAR::AskInvalidHeader()
     return AskSkip(info);
 }
 
+CUnarcRAR::HeaderStep CUnarcRAR::NextExtractHeader(CRarHeader& header, int& code)
+{
+    m_Emiter->CheckCondition(true);
+    const int rc = MyReadHeader(header);
+    if (rc == RAR_END_OF_ARCHIVE)
+        return HeaderStep::Stop;
+    if (rc == RAR_OPEN_ERROR)
+    {
+        code = rc; // a missing part: nothing after it can be read
+        return HeaderStep::Stop;
+    }
+    if (rc != RAR_OK)
+    {
+        if (!AskInvalidHeader())
+        {
+            code = RAR_STOPPED;
+            return HeaderStep::Stop;
+        }
+        m_Handle->SkipEntry();
+        return HeaderStep::Skipped;
+    }
+    return HeaderStep::Entry;
+}
+
 bool CUnarcRAR::HeaderEncrypted(int position) const
 {
     const QList<CRarEntry>& entries = m_Handle->Scanner().Entries();
@@ -359,26 +383,12 @@ int CUnarcRAR::ExtractAllImpl(const QString& destination)
     int code = RAR_OK;
     for (;;)
     {
-        m_Emiter->CheckCondition(true);
         CRarHeader header;
-        int rc = MyReadHeader(header);
-        if (rc == RAR_END_OF_ARCHIVE)
+        const HeaderStep step = NextExtractHeader(header, code);
+        if (step == HeaderStep::Stop)
             break;
-        if (rc == RAR_OPEN_ERROR)
-        {
-            code = rc; // a missing part: nothing after it can be read
-            break;
-        }
-        if (rc != RAR_OK)
-        {
-            if (!AskInvalidHeader())
-            {
-                code = RAR_STOPPED;
-                break;
-            }
-            m_Handle->SkipEntry();
+        if (step == HeaderStep::Skipped)
             continue;
-        }
 
         QString name = header.name;
         if (oneFolder)
@@ -391,7 +401,7 @@ int CUnarcRAR::ExtractAllImpl(const QString& destination)
             }
             name = name.mid(slash + 1);
         }
-        rc = WriteEntry(destination, name, header);
+        const int rc = WriteEntry(destination, name, header);
         if (rc == RAR_OK)
             continue;
         code = rc;
@@ -453,26 +463,12 @@ int CUnarcRAR::ExtractItemsImpl(const QString& destination, const QList<int>& id
     int next = 0;
     while (next < positions.size())
     {
-        m_Emiter->CheckCondition(true);
         CRarHeader header;
-        int rc = MyReadHeader(header);
-        if (rc == RAR_END_OF_ARCHIVE)
+        const HeaderStep step = NextExtractHeader(header, code);
+        if (step == HeaderStep::Stop)
             break;
-        if (rc == RAR_OPEN_ERROR)
-        {
-            code = rc;
-            break;
-        }
-        if (rc != RAR_OK)
-        {
-            if (!AskInvalidHeader())
-            {
-                code = RAR_STOPPED;
-                break;
-            }
-            m_Handle->SkipEntry();
+        if (step == HeaderStep::Skipped)
             continue;
-        }
         const int here = position++;
         if (here != positions.at(next))
         {
@@ -483,7 +479,7 @@ int CUnarcRAR::ExtractItemsImpl(const QString& destination, const QList<int>& id
         QString name = header.name;
         if (!prefix.isEmpty() && name.startsWith(prefix))
             name = name.mid(prefix.size());
-        rc = WriteEntry(destination, name, header);
+        const int rc = WriteEntry(destination, name, header);
         if (rc == RAR_OK)
             continue;
         code = rc;

@@ -119,6 +119,11 @@ private:
     void NoteFolders(const QString& folder);
     // The invalid-header question: true to go on past the damage.
     bool AskInvalidHeader();
+    enum class HeaderStep { Entry, Skipped, Stop };
+    // One step of an extraction walk: checks for cancel, reads the next
+    // header. Entry with header filled; Skipped past damage the user chose to
+    // go past; Stop at the end, with code set when the walk ends early.
+    HeaderStep NextExtractHeader(CRarHeader& header, int& code);
     bool HeaderEncrypted(int position) const;
 
     static void RarHeaderToItemDesc(const CRarHeader& header, CItemDescr& item);

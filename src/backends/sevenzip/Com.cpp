@@ -90,6 +90,16 @@ BSTR AllocBstr(const QString& text)
     return CPlugin::Instance().SysAllocString(wide.c_str());
 }
 
+HRESULT PasswordToBstr(HRESULT hostResult, const QString& text, BSTR* password)
+{
+    if (hostResult != S_OK)
+        return hostResult;
+    if (text.isEmpty())
+        return E_OUTOFMEMORY;
+    *password = AllocBstr(text);
+    return *password ? S_OK : E_OUTOFMEMORY;
+}
+
 QString FromWide(const wchar_t* text)
 {
     if (!text)

@@ -187,5 +187,9 @@ HRESULT Guarded(CExceptionSlot& slot, F&& body) noexcept
 // empty text.
 BSTR AllocBstr(const QString& text);
 QString FromWide(const wchar_t* text);
+// Hands a password asked of the host to the plug-in: a failed ask returns
+// hostResult as is; else *password becomes a new BSTR of text, and an empty
+// text or a failed allocation is E_OUTOFMEMORY.
+HRESULT PasswordToBstr(HRESULT hostResult, const QString& text, BSTR* password);
 
 } // namespace z7

@@ -58,12 +58,7 @@ HRESULT CExtractCallback::CryptoGetTextPassword(BSTR* password)
     return Guarded(*m_slot, [&]() -> HRESULT {
         QString text;
         const HRESULT hr = m_host->CryptoGetTextPassword(text);
-        if (hr != S_OK)
-            return hr;
-        if (text.isEmpty())
-            return E_OUTOFMEMORY;
-        *password = AllocBstr(text);
-        return *password ? S_OK : E_OUTOFMEMORY;
+        return PasswordToBstr(hr, text, password);
     });
 }
 

@@ -79,12 +79,7 @@ HRESULT COpenCallback::CryptoGetTextPassword(BSTR* password)
             return E_ABORT;
         QString text;
         const HRESULT hr = m_ui->Open_CryptoGetTextPassword(text);
-        if (hr != S_OK)
-            return hr;
-        if (text.isEmpty())
-            return E_OUTOFMEMORY;
-        *password = AllocBstr(text);
-        return *password ? S_OK : E_OUTOFMEMORY;
+        return PasswordToBstr(hr, text, password);
     });
 }
 

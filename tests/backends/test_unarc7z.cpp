@@ -14,6 +14,7 @@
 #include "support/ScriptedQuestions.h"
 #include "support/ZipFixtureWriter.h"
 #include "support/TestFiles.h"
+#include "support/IsolatedSettings.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -29,15 +30,7 @@
 namespace {
 
 // The settings store of this test program lives in a folder of its own.
-QTemporaryDir& ConfigHome()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-const bool kIsolatedSettings = []() {
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(ConfigHome().path()));
-    return true;
-}();
+const bool kIsolatedSettings = IsolateSettings();
 
 const QDateTime kMTime = QDateTime::fromSecsSinceEpoch(1600000000, Qt::UTC);
 

@@ -23,19 +23,12 @@
 #include "support/FakeUnarc.h"
 #include "support/ScriptedQuestions.h"
 #include "support/TestFiles.h"
+#include "support/IsolatedSettings.h"
 
 namespace {
 
 // The settings store of this test program lives in a folder of its own.
-QTemporaryDir& ConfigHome()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-const bool kIsolatedSettings = []() {
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(ConfigHome().path()));
-    return true;
-}();
+const bool kIsolatedSettings = IsolateSettings();
 
 const qint64 kMiB = 1 << 20;
 

@@ -19,18 +19,11 @@
 #include "operations/ProgressEmiter.h"
 #include "support/FakeUnarc.h"
 #include "support/ScriptedQuestions.h"
+#include "support/IsolatedSettings.h"
 
 namespace {
 
-QTemporaryDir& ConfigHome()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-const bool kIsolatedSettings = []() {
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(ConfigHome().path()));
-    return true;
-}();
+const bool kIsolatedSettings = IsolateSettings();
 
 CFakeEntry Entry(const QString& path, bool encrypted = false)
 {

@@ -12,20 +12,13 @@
 #include "foundation/RecentReportListener.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/ZqArcSettings.h"
+#include "support/IsolatedSettings.h"
 
 namespace
 {
 // The process-wide store must find its files in a folder of this test's own:
 // the variable is set before main, so before the first settings object.
-QTemporaryDir& ConfigHome()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-const bool kConfigHomeSet = [] {
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(ConfigHome().path()));
-    return true;
-}();
+const bool kConfigHomeSet = IsolateSettings();
 
 struct Store
 {
@@ -277,6 +270,6 @@ TEST(ZqArcSettings, ProcessStoreUsesOrganisationZqAndApplicationZqManager)
     CZqArcSettings& store = CZqArcSettings::instance();
     store.SetFirstLoad(false);
     store.Sync();
-    EXPECT_TRUE(QFileInfo::exists(ConfigHome().filePath("Zq/ZqManager.conf")));
+    EXPECT_TRUE(QFileInfo::exists(IsolatedConfigHome().filePath("Zq/ZqManager.conf")));
     EXPECT_FALSE(store.IsFirstLoad());
 }

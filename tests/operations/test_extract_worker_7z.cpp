@@ -16,19 +16,12 @@
 #include "operations/ExtractWorker.h"
 #include "support/ScriptedQuestions.h"
 #include "support/WorkerRunner.h"
+#include "support/IsolatedSettings.h"
 
 namespace
 {
 // The settings store of this test program lives in a folder of its own.
-QTemporaryDir& ConfigHome()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-const bool kIsolatedSettings = []() {
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(ConfigHome().path()));
-    return true;
-}();
+const bool kIsolatedSettings = IsolateSettings();
 
 QStringList Tree(const QString& root)
 {

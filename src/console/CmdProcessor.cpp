@@ -38,6 +38,19 @@ bool EqualsNoCase(const QByteArray& text, const char* word)
     return text.toLower() == QByteArray(word);
 }
 
+// The options extraction and archiving share: "-pass=" and "-f". False when
+// text is neither.
+bool ParseSharedOption(const QByteArray& text, QString& password, bool& silent)
+{
+    if (StartsWithNoCase(text, "-pass="))
+        password = QString::fromUtf8(text.mid(6));
+    else if (EqualsNoCase(text, "-f"))
+        silent = true;
+    else
+        return false;
+    return true;
+}
+
 // The path with the part of its file name from the first "." on in lower
 // case, so that ARCHIVE.ZIP or DATA.PART1.RAR are recognised as archive names.
 QString WithLowerSuffix(const QString& path)
@@ -120,11 +133,7 @@ bool CCmdProcessor::ParseUnarcOption(const char* arg, QByteArray& codePage, QStr
         return false;
     if (StartsWithNoCase(text, "-enc="))
         codePage = text.mid(5);
-    else if (StartsWithNoCase(text, "-pass="))
-        password = QString::fromUtf8(text.mid(6));
-    else if (EqualsNoCase(text, "-f"))
-        silent = true;
-    else
+    else if (!ParseSharedOption(text, password, silent))
         unknown = true;
     return true;
 }
@@ -138,11 +147,7 @@ bool CCmdProcessor::ParseArcOption(const char* arg, int& format, QString& passwo
         format = kFormatZq;
     else if (EqualsNoCase(text, "-tzip"))
         format = kFormatZip;
-    else if (StartsWithNoCase(text, "-pass="))
-        password = QString::fromUtf8(text.mid(6));
-    else if (EqualsNoCase(text, "-f"))
-        silent = true;
-    else
+    else if (!ParseSharedOption(text, password, silent))
         unknown = true;
     return true;
 }

@@ -15,6 +15,7 @@
 #include "support/ZipFixtureWriter.h"
 #include "support/TestFiles.h"
 #include "support/IsolatedSettings.h"
+#include "support/QuestionHelpers.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -103,22 +104,9 @@ QList<bool> PasswordHints()
     return hints;
 }
 
-int Questions(const QString& function)
-{
-    int n = 0;
-    for (const CAskedQuestion& q : ScriptedQuestions::Asked())
-        if (q.function == function)
-            ++n;
-    return n;
-}
+using QuestionHelpers::Questions;
 
-CBidFileInfo Answer(EnProcessingFileMode mode, const QString& newName = QString())
-{
-    CBidFileInfo answer;
-    answer.overwrite = mode;
-    answer.newName = newName;
-    return answer;
-}
+using QuestionHelpers::Answer;
 
 class Unarc7ZTest : public ::testing::Test
 {

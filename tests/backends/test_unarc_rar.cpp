@@ -23,6 +23,7 @@
 #include "support/ScriptedQuestions.h"
 #include "support/TestFiles.h"
 #include "support/IsolatedSettings.h"
+#include "support/QuestionHelpers.h"
 
 namespace
 {
@@ -58,12 +59,7 @@ using TestFiles::Read;
 
 using TestFiles::Tree;
 
-CBidFileInfo Answer(EnProcessingFileMode mode)
-{
-    CBidFileInfo answer;
-    answer.overwrite = mode;
-    return answer;
-}
+using QuestionHelpers::Answer;
 
 // One top folder with files at two depths; big.bin spans parts.
 QList<CRarFixtureEntry> Sample()

@@ -19,20 +19,12 @@
 #include "support/ScriptedQuestions.h"
 #include "support/ZipFixtureWriter.h"
 #include "support/ZipTestKit.h"
+#include "support/QuestionHelpers.h"
 
 using namespace ZipTestKit;
 
 namespace
 {
-int Asked(const QString& function)
-{
-    int n = 0;
-    for (const CAskedQuestion& q : ScriptedQuestions::Asked())
-        if (q.function == function)
-            ++n;
-    return n;
-}
-
 // Regular files below `root` (relative paths).
 QStringList FilesBelow(const QString& root)
 {
@@ -130,7 +122,7 @@ TEST_P(ZipReaderTools, ListsAndExtractsByteForByte)
     EXPECT_EQ(0, ExtractAll(reader, out));
     EXPECT_EQ(Tree(in + "/tree"), Tree(out + "/tree"));
     // The password is asked once and then kept for the other entries.
-    EXPECT_EQ(password.isEmpty() ? 0 : 1, Asked("AskPassword"));
+    EXPECT_EQ(password.isEmpty() ? 0 : 1, QuestionHelpers::Questions("AskPassword"));
 
     // A selection: the folder "sub" lands in the destination by its name.
     const QString picked = Path("picked");
@@ -163,7 +155,7 @@ TEST_P(ZipReaderToolsEncrypted, WrongPasswordWritesNoFile)
     EXPECT_EQ(1, FakeSkipQuestionsAsked());
     EXPECT_TRUE(reader.m_Emiter->m_password.isEmpty());
     // Every encrypted file asked again, once.
-    EXPECT_GE(Asked("AskPassword"), 2);
+    EXPECT_GE(QuestionHelpers::Questions("AskPassword"), 2);
 }
 
 const CToolFixture kEncryptedFixtures[] = {
@@ -363,7 +355,7 @@ TEST_F(ZipReader, ExistingTargets)
     EXPECT_EQ(0, ExtractAll(reader, out));
     // The empty, barely older target is replaced without a question; the
     // one with content is asked about and kept.
-    EXPECT_EQ(1, Asked("AskOverwriteFile"));
+    EXPECT_EQ(1, QuestionHelpers::Questions("AskOverwriteFile"));
     EXPECT_EQ(QByteArray("new"), ReadFile(out + "/empty-target.txt"));
     EXPECT_EQ(QByteArray("old content"), ReadFile(out + "/full-target.txt"));
     EXPECT_EQ(entryTime.addSecs(-30), QFileInfo(out + "/full-target.txt").lastModified());
@@ -467,7 +459,7 @@ TEST_F(ZipReader, DamagedEntriesAreErrorsAndLeaveNoFile)
         EXPECT_FALSE(QFileInfo::exists(out + "/bad.txt"));
         EXPECT_EQ(QByteArray("good"), ReadFile(out + "/good.txt"));
         // Damage is not taken for a wrong password.
-        EXPECT_EQ(0, Asked("AskPassword"));
+        EXPECT_EQ(0, QuestionHelpers::Questions("AskPassword"));
 
         // Declining the skip question ends the extraction as cancelled.
         ResetFakeSkipAnswers();

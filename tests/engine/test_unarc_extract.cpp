@@ -17,6 +17,7 @@
 #include "support/FakeUnarc.h"
 #include "support/ScriptedQuestions.h"
 #include "support/TestFiles.h"
+#include "support/QuestionHelpers.h"
 
 namespace {
 
@@ -49,22 +50,9 @@ void Write(const QString& path, const QByteArray& data, const QDateTime& modifie
 
 using TestFiles::Read;
 
-int Questions(const QString& function)
-{
-    int n = 0;
-    for (const CAskedQuestion& q : ScriptedQuestions::Asked())
-        if (q.function == function)
-            ++n;
-    return n;
-}
+using QuestionHelpers::Questions;
 
-CBidFileInfo Answer(EnProcessingFileMode mode, const QString& newName = QString())
-{
-    CBidFileInfo answer;
-    answer.overwrite = mode;
-    answer.newName = newName;
-    return answer;
-}
+using QuestionHelpers::Answer;
 
 using TestFiles::Tree;
 

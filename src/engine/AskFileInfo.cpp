@@ -3,15 +3,8 @@
 #include <QFileInfo>
 
 #include "engine/ItemDescr.h"
+#include "foundation/PathStringTools.h"
 #include "foundation/Throwex.h"
-
-namespace
-{
-bool EndsWithSlash(const QString& path)
-{
-    return path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\'));
-}
-} // namespace
 
 CAskFileInfo::CAskFileInfo(const CItemDescr& item)
 {
@@ -55,7 +48,7 @@ QString CAskFileInfo::GetFullPath() const
 {
     if (directory.isEmpty())
         return name;
-    return EndsWithSlash(directory) ? directory + name : directory + QLatin1Char('/') + name;
+    return IsLastSlash(directory) ? directory + name : directory + QLatin1Char('/') + name;
 }
 
 void CAskFileInfo::clear()

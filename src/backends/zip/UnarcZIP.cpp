@@ -32,11 +32,6 @@ constexpr int kCannotCreateFolder = -22;
 constexpr int kCannotCreateFile = -23;
 constexpr int kAnyExecute = 0111;
 
-bool EndsWithSlash(const QString& name)
-{
-    return name.endsWith(QLatin1Char('/')) || name.endsWith(QLatin1Char('\\'));
-}
-
 QByteArray UpToNul(const QByteArray& raw)
 {
     const int nul = raw.indexOf('\0');
@@ -224,7 +219,7 @@ void CUnarcZIP::Zfi2Idescr(CItemDescr& item, zip_uint64_t index, const QString& 
 
     item.m_Attr = (attributes & 0xFFFFu) | ITEM_ATTR_ARCHIVED;
     QString path = name;
-    if (EndsWithSlash(path)) {
+    if (IsLastSlash(path)) {
         // The folder is marked as one; its path is kept without the slash so
         // that it names the same folder as its entries' paths do.
         item.m_Attr |= ITEM_ATTR_DIRECTORY;

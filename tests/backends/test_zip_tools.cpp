@@ -15,23 +15,12 @@
 #include "support/ScriptedQuestions.h"
 #include "support/ZipFixtureWriter.h"
 #include "support/ZipTestKit.h"
+#include "support/ZipEntryNames.h"
 
 using namespace ZipTestKit;
 
 namespace
 {
-QStringList Names(const QString& archive)
-{
-    QFile file(archive);
-    CZipCentralDir dir;
-    if (!file.open(QIODevice::ReadOnly) || dir.Load(file) != 0)
-        return {QStringLiteral("<unreadable>")};
-    QStringList names;
-    for (int i = 0; i < dir.Records().size(); ++i)
-        names << QString::fromUtf8(ZipRecordName(dir.Record(i)));
-    return names;
-}
-
 void ExpectArchiveTests(const QString& archive, const QString& password = QString())
 {
     if (!HaveTool("7z"))
@@ -263,10 +252,10 @@ TEST_P(ZipDelete, RemovesExactlyTheMatchingEntries)
     const QString archive = OurArchive();
     ASSERT_EQ((QStringList{"dir/", "dir/a.txt", "dir/sub/", "dir/sub/b.txt", "dir2/", "dir2/x.txt", "Dir/",
                            "Dir/y.txt", "top.txt", "last.txt"}),
-              Names(archive));
+              ZipEntryNames(archive));
     const QByteArray before = ReadFile(archive);
     EXPECT_EQ(0, Delete(archive, GetParam().paths));
-    EXPECT_EQ(GetParam().remaining, Names(archive));
+    EXPECT_EQ(GetParam().remaining, ZipEntryNames(archive));
     ExpectArchiveTests(archive);
     if (GetParam().remaining.size() == 10)
     {
@@ -298,7 +287,7 @@ TEST_F(ZipTools, DeletingEveryEntryLeavesAnEmptyArchive)
 {
     const QString archive = OurArchive();
     EXPECT_EQ(0, Delete(archive, {"dir/", "dir2/", "Dir/", "top.txt", "last.txt"}));
-    EXPECT_EQ(QStringList(), Names(archive));
+    EXPECT_EQ(QStringList(), ZipEntryNames(archive));
     ExpectArchiveTests(archive);
 }
 
@@ -316,10 +305,10 @@ TEST_F(ZipTools, DuplicatesAndDataDescriptorsAreDeletedExactly)
     ExpectArchiveTests(archive);
 
     EXPECT_EQ(0, Delete(archive, {"same.txt"}));
-    EXPECT_EQ((QStringList{"sig.txt", "keep.txt", "nosig.txt", "end.txt"}), Names(archive));
+    EXPECT_EQ((QStringList{"sig.txt", "keep.txt", "nosig.txt", "end.txt"}), ZipEntryNames(archive));
     ExpectArchiveTests(archive);
     EXPECT_EQ(0, Delete(archive, {"sig.txt", "nosig.txt"}));
-    EXPECT_EQ((QStringList{"keep.txt", "end.txt"}), Names(archive));
+    EXPECT_EQ((QStringList{"keep.txt", "end.txt"}), ZipEntryNames(archive));
     ExpectArchiveTests(archive);
 
     // The remaining local headers start where the directory says.
@@ -344,7 +333,7 @@ TEST_F(ZipTools, AesEntryIsDeletedOnlyWithItsPassword)
     // The stored password fits: nothing is asked.
     EXPECT_EQ(0, Delete(archive, {"top.txt"}, "right"));
     EXPECT_TRUE(ScriptedQuestions::Asked().isEmpty());
-    EXPECT_FALSE(Names(archive).contains("top.txt"));
+    EXPECT_FALSE(ZipEntryNames(archive).contains("top.txt"));
 
     // A wrong stored password: asked again with the wrong-password flag.
     ScriptedQuestions::PushPassword("still wrong");
@@ -355,7 +344,7 @@ TEST_F(ZipTools, AesEntryIsDeletedOnlyWithItsPassword)
     EXPECT_TRUE(asked.at(0).flag);
     EXPECT_TRUE(asked.at(1).flag);
     EXPECT_EQ("ours.zip", asked.at(0).subject);
-    EXPECT_FALSE(Names(archive).contains("dir/sub/b.txt"));
+    EXPECT_FALSE(ZipEntryNames(archive).contains("dir/sub/b.txt"));
     ExpectArchiveTests(archive, "right");
 
     // No password given: -9, and the archive stays as it was.

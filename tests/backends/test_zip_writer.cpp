@@ -19,6 +19,7 @@
 #include "support/FakeUnarc.h"
 #include "support/ScriptedQuestions.h"
 #include "support/ZipTestKit.h"
+#include "support/ZipEntryNames.h"
 
 using namespace ZipTestKit;
 
@@ -27,19 +28,6 @@ namespace
 quint16 Le16(const char* p)
 {
     return quint16(uchar(p[0]) | (uchar(p[1]) << 8));
-}
-
-// The entry names of an archive file, in directory order.
-QStringList Names(const QString& archive)
-{
-    QFile file(archive);
-    CZipCentralDir dir;
-    if (!file.open(QIODevice::ReadOnly) || dir.Load(file) != 0)
-        return {QStringLiteral("<unreadable>")};
-    QStringList names;
-    for (int i = 0; i < dir.Records().size(); ++i)
-        names << QString::fromUtf8(ZipRecordName(dir.Record(i)));
-    return names;
 }
 
 // Writes the sources into the archive on a worker thread, as a worker does.
@@ -217,7 +205,7 @@ TEST_F(ZipWriter, FolderOfTheArchiveIsCreated)
     CArcZIP arc;
     const QString archive = Path("deep/er/out.zip");
     EXPECT_EQ(0, WriteArchive(arc, archive, {Path("a.txt")}));
-    EXPECT_EQ(QStringList{"a.txt"}, Names(archive));
+    EXPECT_EQ(QStringList{"a.txt"}, ZipEntryNames(archive));
 }
 
 TEST_F(ZipWriter, CreatingOverAnExistingArchiveAddsToIt)
@@ -238,7 +226,7 @@ TEST_F(ZipWriter, CreatingOverAnExistingArchiveAddsToIt)
         ASSERT_EQ(0, WriteArchive(arc, archive, {Path("b.txt"), Path("folder")}));
     }
     // Adding a folder adds the entries of its files, not the folder entries.
-    EXPECT_EQ((QStringList{"a.txt", "b.txt", "folder/inside/c.txt"}), Names(archive));
+    EXPECT_EQ((QStringList{"a.txt", "b.txt", "folder/inside/c.txt"}), ZipEntryNames(archive));
     // The new archive that replaced the old one kept its permissions.
     const QFile::Permissions classes = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                                        | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
@@ -287,7 +275,7 @@ TEST_F(ZipWriter, ReplaceQuestionAndItsAnswers)
         EXPECT_EQ(15, q.mode);
     }
     // The replaced entry goes to the end; the others stay as they were.
-    EXPECT_EQ((QStringList{"b.txt", "c.txt", "a.txt"}), Names(archive));
+    EXPECT_EQ((QStringList{"b.txt", "c.txt", "a.txt"}), ZipEntryNames(archive));
 
     CUnarcZIP reader;
     ASSERT_EQ(0, reader.OpenArc(archive));
@@ -306,7 +294,7 @@ TEST_F(ZipWriter, ReplaceQuestionAndItsAnswers)
         ASSERT_EQ(0, WriteArchive(arc, archive, {Path("v3/b.txt")}));
     }
     EXPECT_TRUE(ScriptedQuestions::Asked().isEmpty());
-    EXPECT_EQ((QStringList{"c.txt", "a.txt", "b.txt"}), Names(archive));
+    EXPECT_EQ((QStringList{"c.txt", "a.txt", "b.txt"}), ZipEntryNames(archive));
 }
 
 TEST_F(ZipWriter, FailedReplaceKeepsTheOldEntryAndArchive)
@@ -389,7 +377,7 @@ TEST_F(ZipWriter, EntriesGoBelowTheInArchiveFolder)
     ASSERT_TRUE(WriteFile(Path("a.txt"), "a"));
     CArcZIP arc;
     ASSERT_EQ(0, WriteArchive(arc, Path("out.zip"), {Path("a.txt")}, QStringLiteral("docs/2024")));
-    EXPECT_EQ(QStringList{"docs/2024/a.txt"}, Names(Path("out.zip")));
+    EXPECT_EQ(QStringList{"docs/2024/a.txt"}, ZipEntryNames(Path("out.zip")));
 }
 
 TEST_F(ZipWriter, WriterBasics)

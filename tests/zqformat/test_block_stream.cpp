@@ -18,6 +18,7 @@
 #include "zqformat/ZqLzmaCoder.h"
 #include "zqformat/ZqVolR.h"
 #include "zqformat/ZqVolW.h"
+#include "support/Lzma2Stream.h"
 
 using namespace volkit;
 
@@ -83,22 +84,6 @@ QByteArray Lzma1Stream(CZqLzmaEncoder& enc, const QByteArray& data)
     const qint64 n = enc.Encode(data.constData(), data.size(), out.data(), out.size(), nullptr, nullptr);
     EXPECT_GT(n, 0);
     return out.left(int(n));
-}
-
-QByteArray Lzma2Stream(const QByteArray& data, lzma_options_lzma& opt)
-{
-    lzma_filter filters[2] = {{LZMA_FILTER_LZMA2, &opt}, {LZMA_VLI_UNKNOWN, nullptr}};
-    lzma_stream strm = LZMA_STREAM_INIT;
-    EXPECT_EQ(LZMA_OK, lzma_raw_encoder(&strm, filters));
-    QByteArray out(data.size() * 2 + 1024, '\0');
-    strm.next_in = reinterpret_cast<const uint8_t*>(data.constData());
-    strm.avail_in = size_t(data.size());
-    strm.next_out = reinterpret_cast<uint8_t*>(out.data());
-    strm.avail_out = size_t(out.size());
-    EXPECT_EQ(LZMA_STREAM_END, lzma_code(&strm, LZMA_FINISH));
-    out.truncate(int(out.size() - strm.avail_out));
-    lzma_end(&strm);
-    return out;
 }
 
 // Cuts a chain into blocks of random sizes: a start block, then continuations.

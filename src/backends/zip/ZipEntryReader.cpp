@@ -184,6 +184,17 @@ qint64 CZipEntryReader::Read(char* buffer, qint64 maximum)
     return n;
 }
 
+bool CZipEntryReader::DecryptNextChunk(int& rc)
+{
+    const qint64 take = qMin(kInputChunk, m_CipherLeft);
+    m_Input.resize(int(take));
+    if (!ReadRaw(m_Input.data(), take, rc))
+        return false;
+    m_Aes->Decrypt(m_Input.data(), take);
+    m_CipherLeft -= take;
+    return true;
+}
+
 qint64 CZipEntryReader::ReadAes(char* buffer, qint64 maximum)
 {
     if (m_Finished)
@@ -207,12 +218,8 @@ qint64 CZipEntryReader::ReadAes(char* buffer, qint64 maximum)
         if (m_InputUsed >= m_Input.size()) {
             if (m_CipherLeft == 0)
                 break;
-            const qint64 take = qMin(kInputChunk, m_CipherLeft);
-            m_Input.resize(int(take));
-            if (!ReadRaw(m_Input.data(), take, rc))
+            if (!DecryptNextChunk(rc))
                 return rc;
-            m_Aes->Decrypt(m_Input.data(), take);
-            m_CipherLeft -= take;
             m_InputUsed = 0;
         }
         z.next_in = reinterpret_cast<Bytef*>(m_Input.data() + m_InputUsed);
@@ -232,12 +239,8 @@ qint64 CZipEntryReader::ReadAes(char* buffer, qint64 maximum)
         return kDamaged;
     // Bytes after the end of the stream still count for the code.
     while (m_CipherLeft > 0) {
-        const qint64 take = qMin(kInputChunk, m_CipherLeft);
-        m_Input.resize(int(take));
-        if (!ReadRaw(m_Input.data(), take, rc))
+        if (!DecryptNextChunk(rc))
             return rc;
-        m_Aes->Decrypt(m_Input.data(), take);
-        m_CipherLeft -= take;
     }
     return Finish();
 }

@@ -48,6 +48,9 @@ private:
     int OpenAes(zip_uint64_t index, const QByteArray& password, int strength, int method);
     // Reads exactly `length` raw bytes of the entry; false when it ends early.
     bool ReadRaw(char* buffer, qint64 length, int& rc);
+    // Reads and decrypts the next chunk of encrypted data into m_Input;
+    // false (rc set) when the entry ends early.
+    bool DecryptNextChunk(int& rc);
     qint64 ReadAes(char* buffer, qint64 maximum);
     // Checks the authentication code once all data was read: 0 or -3.
     int Finish();

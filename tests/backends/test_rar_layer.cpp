@@ -14,6 +14,7 @@
 #include "backends/rar/RarArchive.h"
 #include "support/RarFixtureWriter.h"
 #include "support/TestFiles.h"
+#include "support/RarFixtureEntries.h"
 
 namespace
 {
@@ -58,21 +59,8 @@ quint32 Crc(const QByteArray& b)
     return quint32(crc32(0L, reinterpret_cast<const Bytef*>(b.constData()), uInt(b.size())));
 }
 
-CRarFixtureEntry File(const QString& name, const QByteArray& data)
-{
-    CRarFixtureEntry e;
-    e.name = name;
-    e.data = data;
-    return e;
-}
-
-CRarFixtureEntry Folder(const QString& name)
-{
-    CRarFixtureEntry e;
-    e.name = name;
-    e.directory = true;
-    return e;
-}
+using RarFixtureEntries::File;
+using RarFixtureEntries::Folder;
 
 QList<CRarFixtureEntry> Sample()
 {

@@ -24,6 +24,7 @@
 #include "support/TestFiles.h"
 #include "support/IsolatedSettings.h"
 #include "support/QuestionHelpers.h"
+#include "support/RarFixtureEntries.h"
 
 namespace
 {
@@ -39,21 +40,8 @@ QByteArray Pattern(int size, int seed)
     return b;
 }
 
-CRarFixtureEntry File(const QString& name, const QByteArray& data)
-{
-    CRarFixtureEntry e;
-    e.name = name;
-    e.data = data;
-    return e;
-}
-
-CRarFixtureEntry Folder(const QString& name)
-{
-    CRarFixtureEntry e;
-    e.name = name;
-    e.directory = true;
-    return e;
-}
+using RarFixtureEntries::File;
+using RarFixtureEntries::Folder;
 
 using TestFiles::Read;
 

@@ -86,25 +86,31 @@ QSharedPointer<CZqBlockW> CZqPack::CreateHeaderBlock() const
 
 int CZqPack::NewBlock()
 {
-    QSharedPointer<CZqBlockW> writer;
-    if (m_level == CL_STORE) {
-        writer.reset(new CZqPlainBlockW(m_storage, PlainPayload));
-    } else {
-        qint64 buffer = InputBufferForLevel(m_level);
-        qint64 payload = LzmaPayload;
-        if (m_method == 1) {
-            // A small archive gets buffers just larger than its content.
-            const qint64 total = m_catalog.GetTotalSize();
-            if (buffer > total)
-                buffer = total + 1024;
-            if (total < LzmaPayload)
-                payload = total + 1024;
+    try {
+        QSharedPointer<CZqBlockW> writer;
+        if (m_level == CL_STORE) {
+            writer.reset(new CZqPlainBlockW(m_storage, PlainPayload));
+        } else {
+            qint64 buffer = InputBufferForLevel(m_level);
+            qint64 payload = LzmaPayload;
+            if (m_method == 1) {
+                // A small archive gets buffers just larger than its content.
+                const qint64 total = m_catalog.GetTotalSize();
+                if (buffer > total)
+                    buffer = total + 1024;
+                if (total < LzmaPayload)
+                    payload = total + 1024;
+            }
+            writer.reset(new CZqLZMABlockW(m_storage, int(payload), int(buffer), int(m_level)));
         }
-        writer.reset(new CZqLZMABlockW(m_storage, int(payload), int(buffer), int(m_level)));
+        writer->SetIProgress(m_progress);
+        m_block = writer;
+        return 0;
+    } catch (long long code) {
+        return code < 0 ? int(code) : -1;
+    } catch (...) {
+        return -1;
     }
-    writer->SetIProgress(m_progress);
-    m_block = writer;
-    return 0;
 }
 
 qint64 CZqPack::CalculateApproximateHeaderSize(const CZqBlockW& catalogWriter) const
@@ -204,13 +210,7 @@ int CZqPack::WriteHeader()
     m_storage->SetCurVolCapDelta(-m_reserved);
     catalogWriter.reset();
 
-    try {
-        return NewBlock();
-    } catch (long long code) {
-        return code < 0 ? int(code) : -1;
-    } catch (...) {
-        return -1;
-    }
+    return NewBlock();
 }
 
 int CZqPack::CreateDir(int index)
@@ -312,13 +312,7 @@ int CZqPack::ChangeCompressLvl(EnCompressLevel level)
     m_level = level;
     if (!m_storage)
         return 0;
-    try {
-        return NewBlock();
-    } catch (long long code) {
-        return code < 0 ? int(code) : -1;
-    } catch (...) {
-        return -1;
-    }
+    return NewBlock();
 }
 
 qint64 CZqPack::BlockCapacity() const

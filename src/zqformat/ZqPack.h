@@ -137,6 +137,8 @@ private:
     CZqPack(const CZqPack&) = delete;
     CZqPack& operator=(const CZqPack&) = delete;
 
+    // Starts the block writer for the current level: 0, or the code a
+    // failure threw (-1 for any other failure); never throws.
     int NewBlock();
     QSharedPointer<CZqBlockW> CreateHeaderBlock() const;
     // Writes all of data through the block writer, starting new volumes as

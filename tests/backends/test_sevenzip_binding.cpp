@@ -9,6 +9,7 @@
 #include "backends/sevenzip/Init7Z.h"
 #include "backends/sevenzip/OutMemStream.h"
 #include "foundation/Throwex.h"
+#include "support/TestFiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -198,11 +199,7 @@ protected:
 
     void Put(const QString& rel, const QByteArray& bytes)
     {
-        const QString path = m_dir + "/" + rel;
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(bytes.size(), f.write(bytes));
+        TestFiles::Write(m_dir + "/" + rel, bytes);
     }
 
     QByteArray Source(const QString& rel) const

@@ -137,11 +137,7 @@ protected:
 
     void Put(const QString& rel, const QByteArray& bytes)
     {
-        const QString path = m_Dir + "/" + rel;
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(bytes.size(), f.write(bytes));
+        TestFiles::Write(m_Dir + "/" + rel, bytes);
     }
 
     void Make(const QString& tool, const QStringList& args)

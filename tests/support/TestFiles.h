@@ -11,6 +11,10 @@ namespace TestFiles
 // comparison with the expected bytes fails visibly.
 QByteArray Read(const QString& path);
 
+// Writes `bytes` to `path`, making its folders first. A file that cannot be
+// written is a fatal failure of the running test.
+void Write(const QString& path, const QByteArray& bytes);
+
 // Every entry below `root` (hidden and system ones included), relative to
 // `root` and sorted.
 QStringList Tree(const QString& root);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "backends/zip/ZipDeflatePipeline.h"
 #include "backends/zip/ZipFileSource.h"
 #include "foundation/FileFactory.h"
 #include "foundation/PathStringTools.h"
@@ -195,6 +196,11 @@ int CArcZIP::WriteItems2Arc()
 
     m_Emiter->EmitSetOverallProgressSig(SizeOfAll(m_Items));
 
+    // The files are deflated on several cores ahead of libzip, which then
+    // only copies (and encrypts) them. Waiting for a chunk is a checkpoint.
+    m_Pipeline = std::make_shared<CZipDeflatePipeline>(kDeflateLevel);
+    m_Pipeline->SetPoll([this]() { m_Emiter->CheckCondition(true); });
+
     int rc = 0;
     try {
         for (const CTreeItemPtr& node : qAsConst(m_Items)) {
@@ -210,6 +216,7 @@ int CArcZIP::WriteItems2Arc()
     if (rc != 0) {
         // Nothing staged is written: the archive stays as it was.
         Forget();
+        m_Pipeline.reset();
         return rc;
     }
 
@@ -219,6 +226,8 @@ int CArcZIP::WriteItems2Arc()
     m_Impl.Io().SetWriteHook([this](qint64) { m_Emiter->CheckCondition(true); });
     rc = Commit();
     m_Impl.Io().SetWriteHook(nullptr);
+    // The handle and its sources are gone: this joins the pool threads.
+    m_Pipeline.reset();
     if (rc == 0)
         ReportCodingGrowth(0);
     return rc;
@@ -318,7 +327,7 @@ int CArcZIP::AddEntry(const CItemDescr& item, const zip_fileinfo& info, const QB
     } else {
         const QString path = item.m_Path.m_FullPath;
         source = CZipFileSource::Create(
-            zip, path, item.m_Size, mtime, m_Impl.Io(),
+            zip, m_Pipeline, kDeflateLevel, path, item.m_Size, mtime, m_Impl.Io(),
             [this, path]() { m_Emiter->EmitFileProcessingSig(path, false); },
             [this](qint64 bytes) {
                 m_Emiter->EmitSetCurrentProgressDeltaSig(bytes);

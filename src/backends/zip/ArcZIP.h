@@ -27,6 +27,8 @@
 //   return a positive file error code or -1 for a file that is no ZIP
 //   archive, and leave that file untouched.
 // - Nothing is thrown out of WriteItems2Arc, DeleteFileInArc or CloseArc.
+#include <memory>
+
 #include <QByteArray>
 #include <QSharedPointer>
 #include <QString>
@@ -34,6 +36,8 @@
 #include "backends/zip/ZipIo.h"
 #include "backends/zip/ZipWTools.h"
 #include "engine/Arc.h"
+
+class CZipDeflatePipeline;
 
 // The per-entry fields the writer fills from an item.
 struct zip_fileinfo
@@ -89,6 +93,9 @@ private:
     void ReportCodingGrowth(qint64 inputBytes);
 
     CZipWriteImpl m_Impl;
+    // Deflates the files of one WriteItems2Arc ahead of libzip; shared with
+    // the entries' sources, released once the handle is committed or gone.
+    std::shared_ptr<CZipDeflatePipeline> m_Pipeline;
     qint64 m_LastSize = 0;
     CZipCentralDir m_Dir;
     QSharedPointer<CRetryFile> m_DirFile;

@@ -5,20 +5,36 @@
 
 #include <QByteArray>
 
+#include "backends/zip/ZipDeflatePipeline.h"
 #include "backends/zip/ZipIo.h"
-#include "foundation/FileFactory.h"
 
 namespace {
 
-constexpr qint64 kChunk = 1048576;
-constexpr qint64 kCannotReadFile = -11;
+constexpr qint64 kFailed = -1;
+// Version 2.0 of the format brings deflate.
+constexpr zip_uint8_t kVersionNeeded = 20;
+// General-purpose bits 1 and 2 tell the deflate option the entry was made
+// with: bit 1 alone for the maximum (levels 8 and 9), bit 2 alone for the
+// fast levels 1 and 2.
+constexpr zip_uint16_t kDeflateOptionMask = 0x0006;
+
+zip_uint16_t DeflateOptionBits(int level)
+{
+    if (level > 7)
+        return 0x0002;
+    if (level < 3)
+        return 0x0004;
+    return 0;
+}
 
 class CSource
 {
 public:
-    CSource(const QString& path, qint64 size, qint64 mtime, CZipArchiveIo& io, std::function<void()> onOpen,
-            std::function<void(qint64)> onChunk)
-        : m_Path(path)
+    CSource(const std::shared_ptr<CZipDeflatePipeline>& pipeline, int level, const QString& path, qint64 size,
+            qint64 mtime, CZipArchiveIo& io, std::function<void()> onOpen, std::function<void(qint64)> onChunk)
+        : m_Pipeline(pipeline)
+        , m_Entry(pipeline->AddFile(path))
+        , m_Level(level)
         , m_Size(size)
         , m_Mtime(mtime)
         , m_Io(io)
@@ -28,7 +44,12 @@ public:
         zip_error_init(&m_Error);
     }
 
-    ~CSource() { zip_error_fini(&m_Error); }
+    ~CSource()
+    {
+        if (!m_End)
+            m_Pipeline->Drop(m_Entry);
+        zip_error_fini(&m_Error);
+    }
 
     static zip_int64_t Callback(void* self, void* data, zip_uint64_t length, zip_source_cmd_t command)
     {
@@ -42,108 +63,113 @@ public:
         } catch (long long code) {
             source->m_Io.SetPending(code);
         } catch (...) {
-            source->m_Io.SetPending(-2);
+            source->m_Io.SetPending(kFailed);
         }
         zip_error_set(&source->m_Error, ZIP_ER_READ, EIO);
         return -1;
     }
 
 private:
-    zip_int64_t Fail(int zipError, qint64 code)
-    {
-        m_Io.SetPending(code);
-        zip_error_set(&m_Error, zipError, EIO);
-        return -1;
-    }
-
     zip_int64_t Dispatch(void* data, zip_uint64_t length, zip_source_cmd_t command)
     {
         switch (command) {
         case ZIP_SOURCE_OPEN:
-            return Open();
+            if (m_Opened)
+                throw kFailed;
+            m_Opened = true;
+            if (m_OnOpen)
+                m_OnOpen();
+            return 0;
         case ZIP_SOURCE_READ:
             return Read(static_cast<char*>(data), qint64(length));
         case ZIP_SOURCE_CLOSE:
-            if (m_File)
-                m_File->close();
-            m_Buffer.clear();
+            m_Chunk.clear();
+            m_Used = 0;
             return 0;
         case ZIP_SOURCE_STAT: {
             zip_stat_t* st = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &m_Error);
             if (!st)
                 return -1;
             zip_stat_init(st);
-            st->size = zip_uint64_t(qMax<qint64>(0, m_Size));
+            // Already deflated: libzip takes the bytes as they are.
+            st->comp_method = ZIP_CM_DEFLATE;
             st->mtime = time_t(m_Mtime);
-            st->valid |= ZIP_STAT_SIZE | ZIP_STAT_MTIME;
+            st->valid |= ZIP_STAT_SIZE | ZIP_STAT_MTIME | ZIP_STAT_COMP_METHOD;
+            if (m_End) {
+                st->size = zip_uint64_t(m_Pipeline->Size(m_Entry));
+                st->crc = m_Pipeline->Crc(m_Entry);
+                st->valid |= ZIP_STAT_CRC;
+            } else {
+                st->size = zip_uint64_t(qMax<qint64>(0, m_Size));
+            }
             return sizeof(zip_stat_t);
+        }
+        case ZIP_SOURCE_GET_FILE_ATTRIBUTES: {
+            zip_file_attributes_t* attributes = ZIP_SOURCE_GET_ARGS(zip_file_attributes_t, data, length, &m_Error);
+            if (!attributes)
+                return -1;
+            attributes->valid |= ZIP_FILE_ATTRIBUTES_VERSION_NEEDED | ZIP_FILE_ATTRIBUTES_GENERAL_PURPOSE_BIT_FLAGS;
+            attributes->version_needed = kVersionNeeded;
+            attributes->general_purpose_bit_mask = kDeflateOptionMask;
+            attributes->general_purpose_bit_flags = DeflateOptionBits(m_Level);
+            return sizeof(*attributes);
         }
         case ZIP_SOURCE_ERROR:
             return zip_error_to_data(&m_Error, data, length);
         case ZIP_SOURCE_SUPPORTS:
             return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
-                                                  ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+                                                  ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE,
+                                                  ZIP_SOURCE_GET_FILE_ATTRIBUTES, -1);
         default:
             zip_error_set(&m_Error, ZIP_ER_OPNOTSUPP, 0);
             return -1;
         }
     }
 
-    zip_int64_t Open()
-    {
-        if (!m_File)
-            m_File = CFileFactory::GetInstance().GetNewFile(m_Path);
-        if (m_File->isOpen())
-            m_File->close();
-        m_Buffer.clear();
-        m_Used = 0;
-        if (!m_File->open(QIODevice::ReadOnly))
-            return Fail(ZIP_ER_OPEN, kCannotReadFile);
-        if (m_OnOpen)
-            m_OnOpen();
-        return 0;
-    }
-
     zip_int64_t Read(char* data, qint64 length)
     {
-        if (m_Used >= m_Buffer.size()) {
-            m_Buffer.resize(int(kChunk));
-            const qint64 n = m_File->read(m_Buffer.data(), kChunk);
-            if (n < 0) {
-                m_Buffer.clear();
-                return Fail(ZIP_ER_READ, kCannotReadFile);
-            }
-            m_Buffer.resize(int(n));
-            m_Used = 0;
-            if (n == 0)
+        while (m_Used >= m_Chunk.size()) {
+            if (m_End)
                 return 0;
+            CZipDeflatePipeline::CChunk chunk;
+            if (!m_Pipeline->Take(m_Entry, chunk)) {
+                m_End = true;
+                return 0;
+            }
+            m_Chunk = std::move(chunk.data);
+            m_Used = 0;
+            m_End = chunk.last;
             if (m_OnChunk)
-                m_OnChunk(n);
+                m_OnChunk(chunk.inputBytes);
         }
-        const qint64 n = qMin<qint64>(length, m_Buffer.size() - m_Used);
-        std::memcpy(data, m_Buffer.constData() + m_Used, size_t(n));
+        const qint64 n = qMin<qint64>(length, m_Chunk.size() - m_Used);
+        std::memcpy(data, m_Chunk.constData() + m_Used, size_t(n));
         m_Used += int(n);
         return n;
     }
 
-    QString m_Path;
+    std::shared_ptr<CZipDeflatePipeline> m_Pipeline;
+    int m_Entry;
+    int m_Level;
     qint64 m_Size;
     qint64 m_Mtime;
     CZipArchiveIo& m_Io;
     std::function<void()> m_OnOpen;
     std::function<void(qint64)> m_OnChunk;
-    QSharedPointer<CRetryFile> m_File;
-    QByteArray m_Buffer;
+    QByteArray m_Chunk;
     int m_Used = 0;
+    bool m_Opened = false;
+    bool m_End = false;
     zip_error_t m_Error;
 };
 
 } // namespace
 
-zip_source_t* CZipFileSource::Create(zip_t* zip, const QString& path, qint64 size, qint64 mtime, CZipArchiveIo& io,
+zip_source_t* CZipFileSource::Create(zip_t* zip, const std::shared_ptr<CZipDeflatePipeline>& pipeline, int level,
+                                     const QString& path, qint64 size, qint64 mtime, CZipArchiveIo& io,
                                      std::function<void()> onOpen, std::function<void(qint64 bytes)> onChunk)
 {
-    CSource* source = new CSource(path, size, mtime, io, std::move(onOpen), std::move(onChunk));
+    CSource* source = new CSource(pipeline, level, path, size, mtime, io, std::move(onOpen), std::move(onChunk));
     zip_source_t* result = zip_source_function(zip, &CSource::Callback, source);
     if (!result)
         delete source;

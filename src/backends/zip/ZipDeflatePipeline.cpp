@@ -1,0 +1,288 @@
+#include "backends/zip/ZipDeflatePipeline.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include <QThread>
+
+#include <zlib.h>
+
+#include "foundation/FileFactory.h"
+
+namespace {
+
+constexpr long long kFailed = -1;
+constexpr long long kCannotReadFile = -11;
+constexpr int kWindow = 32768;
+// The stream parameters libzip uses for its own deflate, so that an entry
+// is the same whichever side deflated it.
+constexpr int kWindowBits = -15;
+constexpr int kMemLevel = MAX_MEM_LEVEL;
+// Many small files share a job up to the chunk size or this many files.
+constexpr size_t kMaxPiecesPerJob = 256;
+constexpr std::chrono::milliseconds kPollInterval(100);
+
+} // namespace
+
+CZipDeflatePipeline::CZipDeflatePipeline(int level, int threads, qint64 budget, qint64 chunk)
+    : m_Level(level)
+    , m_Budget(qMax<qint64>(budget, 1))
+    , m_ChunkSize(qMax<qint64>(chunk, kWindow))
+    , m_ThreadCount(threads > 0 ? threads : qMax(1, QThread::idealThreadCount()))
+    , m_MakeFile([](const QString& path) { return CFileFactory::GetInstance().GetNewFile(path); })
+{
+}
+
+CZipDeflatePipeline::~CZipDeflatePipeline()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_Stop = true;
+        m_Jobs.clear();
+    }
+    m_WorkReady.notify_all();
+    for (std::thread& thread : m_Threads)
+        thread.join();
+    for (CEntry& entry : m_Entries) {
+        if (entry.file)
+            entry.file->close();
+    }
+}
+
+int CZipDeflatePipeline::AddFile(const QString& path)
+{
+    CEntry entry;
+    entry.path = path;
+    m_Entries.push_back(std::move(entry));
+    const int index = int(m_Entries.size()) - 1;
+    m_ReadOrder.push_back(index);
+    return index;
+}
+
+quint32 CZipDeflatePipeline::Crc(int entry) const
+{
+    return m_Entries.at(size_t(entry)).crc;
+}
+
+qint64 CZipDeflatePipeline::Size(int entry) const
+{
+    return m_Entries.at(size_t(entry)).size;
+}
+
+void CZipDeflatePipeline::Drop(int index)
+{
+    CEntry& entry = m_Entries.at(size_t(index));
+    if (entry.dropped)
+        return;
+    entry.dropped = true;
+    m_ReadOrder.erase(std::remove(m_ReadOrder.begin(), m_ReadOrder.end(), index), m_ReadOrder.end());
+    for (const CPiecePtr& piece : entry.pieces)
+        m_InFlight -= piece->inputBytes;
+    entry.pieces.clear();
+    entry.tail.clear();
+    if (entry.file) {
+        entry.file->close();
+        entry.file.reset();
+    }
+}
+
+bool CZipDeflatePipeline::Take(int index, CChunk& chunk)
+{
+    CEntry& entry = m_Entries.at(size_t(index));
+    if (entry.dropped)
+        throw kFailed;
+    // The entry libzip wants now is read next, whatever was added before it.
+    if (!entry.readDone && m_ReadOrder.front() != index) {
+        m_ReadOrder.erase(std::remove(m_ReadOrder.begin(), m_ReadOrder.end(), index), m_ReadOrder.end());
+        m_ReadOrder.push_front(index);
+    }
+    for (;;) {
+        Pump(index);
+        if (entry.pieces.empty()) {
+            if (entry.readDone)
+                return false;
+            continue;
+        }
+        const CPiecePtr piece = entry.pieces.front();
+        bool ready = false;
+        {
+            std::unique_lock<std::mutex> lock(m_Mutex);
+            if (!piece->done)
+                m_PieceDone.wait_for(lock, kPollInterval, [&piece]() { return piece->done; });
+            ready = piece->done;
+        }
+        if (!ready) {
+            if (m_Poll)
+                m_Poll();
+            continue;
+        }
+        if (piece->failed)
+            throw kFailed;
+        entry.pieces.pop_front();
+        m_InFlight -= piece->inputBytes;
+        entry.crc = quint32(crc32_combine(entry.crc, piece->crc, z_off_t(piece->inputBytes)));
+        entry.size += piece->inputBytes;
+        chunk.data = std::move(piece->output);
+        chunk.inputBytes = piece->inputBytes;
+        chunk.last = piece->last;
+        return true;
+    }
+}
+
+void CZipDeflatePipeline::Pump(int requested)
+{
+    CJob job;
+    qint64 jobBytes = 0;
+    try {
+        while (!m_ReadOrder.empty()) {
+            const int index = m_ReadOrder.front();
+            const bool urgent = index == requested && m_Entries[size_t(index)].pieces.empty();
+            if (!urgent && m_InFlight >= m_Budget)
+                break;
+            ReadPiece(index, job);
+            jobBytes += job.back()->inputBytes;
+            if (jobBytes >= m_ChunkSize || job.size() >= kMaxPiecesPerJob) {
+                Submit(job);
+                jobBytes = 0;
+            }
+        }
+    } catch (...) {
+        // What was read is still deflated, so that nobody waits for it.
+        Submit(job);
+        throw;
+    }
+    Submit(job);
+}
+
+void CZipDeflatePipeline::ReadPiece(int index, CJob& job)
+{
+    CEntry& entry = m_Entries[size_t(index)];
+    if (!entry.file) {
+        entry.file = m_MakeFile(entry.path);
+        if (!entry.file->open(QIODevice::ReadOnly)) {
+            entry.file.reset();
+            throw kCannotReadFile;
+        }
+    }
+    CRetryFile& file = *entry.file;
+    // Sized by what the file holds, so that a small file takes a small
+    // buffer; one byte more shows whether it grew since.
+    const qint64 remaining = qMax<qint64>(0, file.size() - file.pos());
+    const qint64 want = remaining < m_ChunkSize ? remaining + 1 : m_ChunkSize;
+    QByteArray input(int(want), Qt::Uninitialized);
+    const qint64 n = file.read(input.data(), want);
+    if (n < 0)
+        throw kCannotReadFile;
+    input.resize(int(n));
+    const bool last = n < want || file.atEnd();
+
+    CPiecePtr piece = std::make_shared<CPiece>();
+    piece->entry = index;
+    piece->dictionary = entry.tail;
+    piece->inputBytes = n;
+    piece->last = last;
+    if (last) {
+        file.close();
+        entry.file.reset();
+        entry.tail.clear();
+        entry.readDone = true;
+        m_ReadOrder.pop_front();
+    } else if (n >= kWindow) {
+        entry.tail = input.right(kWindow);
+    } else {
+        entry.tail = (entry.tail + input).right(kWindow);
+    }
+    piece->input = std::move(input);
+    m_InFlight += n;
+    entry.pieces.push_back(piece);
+    job.push_back(std::move(piece));
+}
+
+void CZipDeflatePipeline::Submit(CJob& job)
+{
+    if (job.empty())
+        return;
+    if (m_Threads.empty())
+        StartThreads();
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_Jobs.push_back(std::move(job));
+    }
+    job.clear();
+    m_WorkReady.notify_one();
+}
+
+void CZipDeflatePipeline::StartThreads()
+{
+    m_Threads.reserve(size_t(m_ThreadCount));
+    for (int i = 0; i < m_ThreadCount; ++i)
+        m_Threads.emplace_back([this]() { RunThread(); });
+}
+
+void CZipDeflatePipeline::RunThread()
+{
+    z_stream stream = {};
+    const bool ready =
+        deflateInit2(&stream, m_Level, Z_DEFLATED, kWindowBits, kMemLevel, Z_DEFAULT_STRATEGY) == Z_OK;
+    for (;;) {
+        CJob job;
+        {
+            std::unique_lock<std::mutex> lock(m_Mutex);
+            m_WorkReady.wait(lock, [this]() { return m_Stop || !m_Jobs.empty(); });
+            if (m_Stop)
+                break;
+            job = std::move(m_Jobs.front());
+            m_Jobs.pop_front();
+        }
+        for (const CPiecePtr& piece : job) {
+            const bool ok = ready && Deflate(&stream, *piece);
+            {
+                std::lock_guard<std::mutex> lock(m_Mutex);
+                piece->failed = !ok;
+                piece->done = true;
+            }
+            m_PieceDone.notify_all();
+        }
+    }
+    if (ready)
+        deflateEnd(&stream);
+}
+
+bool CZipDeflatePipeline::Deflate(void* opaque, CPiece& piece)
+{
+    z_stream& stream = *static_cast<z_stream*>(opaque);
+    if (deflateReset(&stream) != Z_OK)
+        return false;
+    if (!piece.dictionary.isEmpty()
+        && deflateSetDictionary(&stream, reinterpret_cast<const Bytef*>(piece.dictionary.constData()),
+                                uInt(piece.dictionary.size()))
+               != Z_OK)
+        return false;
+
+    const uLong length = uLong(piece.input.size());
+    piece.crc = quint32(crc32(0L, reinterpret_cast<const Bytef*>(piece.input.constData()), uInt(length)));
+    // A sync flush adds an empty stored block to what the bound allows for.
+    QByteArray output(int(deflateBound(&stream, length) + 16), Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef*>(piece.input.data());
+    stream.avail_in = uInt(length);
+    const int flush = piece.last ? Z_FINISH : Z_SYNC_FLUSH;
+    int used = 0;
+    for (;;) {
+        stream.next_out = reinterpret_cast<Bytef*>(output.data()) + used;
+        stream.avail_out = uInt(output.size() - used);
+        const int rc = deflate(&stream, flush);
+        used = output.size() - int(stream.avail_out);
+        if (rc == Z_STREAM_ERROR)
+            return false;
+        if (piece.last ? rc == Z_STREAM_END : stream.avail_out != 0)
+            break;
+        if (stream.avail_out != 0 && rc == Z_BUF_ERROR)
+            return false;
+        output.resize(output.size() + 65536);
+    }
+    output.resize(used);
+    piece.output = std::move(output);
+    piece.input = QByteArray();
+    piece.dictionary = QByteArray();
+    return true;
+}

@@ -1,0 +1,149 @@
+#pragma once
+// CZipDeflatePipeline: deflates the files of new ZIP entries on a small pool
+// of threads ahead of libzip writing them, so that the archive is written at
+// the speed of several cores while libzip only copies finished data.
+//
+// The files are read only on the thread that takes the results (the writer's
+// worker, inside libzip's commit), so every retry question of the retrying
+// files is asked from that thread; the pool threads only deflate bytes in
+// memory. A file is cut into chunks that are deflated independently but form
+// one raw deflate stream: each chunk after the first is primed with the last
+// 32 KiB before it as dictionary and ends in a sync flush, the last one ends
+// the stream. Small files travel several to one pool job. The CRC-32 of a
+// file is combined from the CRC-32 of its chunks.
+//
+// Reading runs ahead of the taking thread by at most a budget of bytes read
+// and not yet taken (the entry being taken always gets its next chunk, so
+// the pipeline cannot stall); deflated data is never larger than its input
+// by more than a few bytes per chunk, so the memory in flight stays below
+// about twice the budget.
+//
+// Contract:
+// - AddFile, Take, Drop, Crc and Size are called by one thread, the one
+//   that drives the writer; Take blocks until the chunk is deflated, calling
+//   the poll function (which may throw a result code: pause and cancel)
+//   at least every 100 ms while it waits.
+// - Take throws a result code (long long): -11 when a file cannot be opened
+//   or read (the file being taken or one read ahead), the retrying file's
+//   own code after a declined retry, -1 when deflate fails, or what the poll
+//   function throws. Nothing else is thrown.
+// - The pool threads start with the first chunk and are stopped and joined
+//   by the destructor; no thread outlives the pipeline.
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <QByteArray>
+#include <QSharedPointer>
+#include <QString>
+
+#include "foundation/RetryFile.h"
+
+class CZipDeflatePipeline
+{
+public:
+    // Opens nothing: returns the (closed) file that reads `path`.
+    using FileMaker = std::function<QSharedPointer<CRetryFile>(const QString& path)>;
+
+    struct CChunk
+    {
+        QByteArray data;         // deflated bytes
+        qint64 inputBytes = 0;   // file bytes they stand for
+        bool last = false;       // the chunk that ends the entry's stream
+    };
+
+    static constexpr qint64 kDefaultChunk = qint64(1) << 20;
+    static constexpr qint64 kDefaultBudget = qint64(128) << 20;
+
+    // `threads` <= 0: one per core (QThread::idealThreadCount()).
+    explicit CZipDeflatePipeline(int level, int threads = 0, qint64 budget = kDefaultBudget,
+                                 qint64 chunk = kDefaultChunk);
+    ~CZipDeflatePipeline();
+
+    // Files are read through the file factory unless another maker is set.
+    void SetFileMaker(FileMaker maker) { m_MakeFile = std::move(maker); }
+    // Called while Take waits; may throw a result code.
+    void SetPoll(std::function<void()> poll) { m_Poll = std::move(poll); }
+
+    // Queues a file; files are read ahead in the order they were added.
+    // Returns the entry number for Take.
+    int AddFile(const QString& path);
+    // The entry's next deflated chunk, in order: true with `chunk` filled;
+    // false once its last chunk was taken. See the contract for throws.
+    bool Take(int entry, CChunk& chunk);
+    // Forgets an entry that will not be taken (any more).
+    void Drop(int entry);
+    // CRC-32 and length of the entry's data taken so far (the whole file
+    // once the last chunk was taken).
+    quint32 Crc(int entry) const;
+    qint64 Size(int entry) const;
+
+    int ThreadCount() const { return m_ThreadCount; }
+
+private:
+    struct CPiece
+    {
+        int entry = 0;
+        QByteArray input;
+        QByteArray dictionary;
+        qint64 inputBytes = 0;
+        bool last = false;
+        // Filled by a pool thread; read by the taker once `done` is set
+        // under the mutex.
+        QByteArray output;
+        quint32 crc = 0;
+        bool done = false;
+        bool failed = false;
+    };
+    using CPiecePtr = std::shared_ptr<CPiece>;
+    using CJob = std::vector<CPiecePtr>;
+
+    struct CEntry
+    {
+        QString path;
+        QSharedPointer<CRetryFile> file;
+        QByteArray tail;   // the last 32 KiB read, dictionary of the next chunk
+        std::deque<CPiecePtr> pieces;   // read, not yet taken
+        quint32 crc = 0;
+        qint64 size = 0;
+        bool readDone = false;
+        bool dropped = false;
+    };
+
+    CZipDeflatePipeline(const CZipDeflatePipeline&) = delete;
+    CZipDeflatePipeline& operator=(const CZipDeflatePipeline&) = delete;
+
+    // Reads ahead while the budget allows (and the requested entry's next
+    // chunk in any case), handing the chunks to the pool.
+    void Pump(int requested);
+    // Reads the next chunk of the entry at the front of the read order.
+    void ReadPiece(int index, CJob& job);
+    void Submit(CJob& job);
+    void StartThreads();
+    void RunThread();
+    static bool Deflate(void* stream, CPiece& piece);
+
+    const int m_Level;
+    const qint64 m_Budget;
+    const qint64 m_ChunkSize;
+    int m_ThreadCount = 1;
+    FileMaker m_MakeFile;
+    std::function<void()> m_Poll;
+
+    // Taker's side.
+    std::vector<CEntry> m_Entries;
+    std::deque<int> m_ReadOrder;   // entries not read completely
+    qint64 m_InFlight = 0;         // bytes read and not taken
+
+    // Shared with the pool.
+    std::mutex m_Mutex;
+    std::condition_variable m_WorkReady;
+    std::condition_variable m_PieceDone;
+    std::deque<CJob> m_Jobs;
+    bool m_Stop = false;
+    std::vector<std::thread> m_Threads;
+};

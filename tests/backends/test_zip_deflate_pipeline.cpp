@@ -1,0 +1,333 @@
+// The deflate pipeline of the ZIP writer: files cut into chunks on several
+// threads still give one raw deflate stream per file with the file's CRC-32
+// and length, whatever the order the entries are taken in and however small
+// the read-ahead budget; files are read only on the taking thread, so a
+// retry question comes from there; read failures end the take with the
+// retrying file's code.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QMutex>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <zlib.h>
+
+#include "backends/zip/ZipDeflatePipeline.h"
+#include "foundation/FileFactory.h"
+#include "operations/ProgressEmiter.h"
+#include "support/FakeUnarc.h"
+#include "support/ZipTestKit.h"
+
+using namespace ZipTestKit;
+
+namespace
+{
+// Small chunks and budget, so that little files already take many chunks
+// and the read-ahead limit is reached.
+constexpr qint64 kChunk = 40000;
+constexpr qint64 kBudget = 150000;
+
+QByteArray InflateRaw(const QByteArray& deflated, bool* ended)
+{
+    z_stream stream = {};
+    EXPECT_EQ(Z_OK, inflateInit2(&stream, -15));
+    QByteArray out;
+    char buffer[65536];
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(deflated.constData()));
+    stream.avail_in = uInt(deflated.size());
+    int rc = Z_OK;
+    while (rc == Z_OK)
+    {
+        stream.next_out = reinterpret_cast<Bytef*>(buffer);
+        stream.avail_out = sizeof(buffer);
+        rc = inflate(&stream, Z_NO_FLUSH);
+        out.append(buffer, int(sizeof(buffer) - stream.avail_out));
+        if (rc == Z_BUF_ERROR && stream.avail_in == 0)
+            break;
+    }
+    *ended = rc == Z_STREAM_END && stream.avail_in == 0;
+    inflateEnd(&stream);
+    return out;
+}
+
+quint32 Crc(const QByteArray& data)
+{
+    return quint32(crc32(0L, reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size())));
+}
+
+// Takes the whole entry; the number of chunks in *chunks.
+QByteArray TakeAll(CZipDeflatePipeline& pipeline, int entry, int* chunks = nullptr, qint64* accounted = nullptr)
+{
+    QByteArray all;
+    CZipDeflatePipeline::CChunk chunk;
+    int count = 0;
+    qint64 bytes = 0;
+    bool sawLast = false;
+    while (pipeline.Take(entry, chunk))
+    {
+        EXPECT_FALSE(sawLast) << "a chunk after the last one";
+        sawLast = chunk.last;
+        all += chunk.data;
+        bytes += chunk.inputBytes;
+        ++count;
+    }
+    EXPECT_TRUE(sawLast);
+    if (chunks)
+        *chunks = count;
+    if (accounted)
+        *accounted = bytes;
+    return all;
+}
+
+class ZipDeflatePipeline : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp.isValid());
+    }
+
+    QString Put(const QString& name, const QByteArray& data)
+    {
+        const QString path = tmp.filePath(name);
+        EXPECT_TRUE(WriteFile(path, data));
+        return path;
+    }
+
+    QTemporaryDir tmp;
+};
+
+TEST_F(ZipDeflatePipeline, EveryFileBecomesOneStreamWithItsCrcAndLength)
+{
+    struct CCase
+    {
+        const char* name;
+        QByteArray data;
+        int minChunks;
+    };
+    const QList<CCase> cases = {
+        {"empty", QByteArray(), 1},
+        {"one byte", "x", 1},
+        {"just below a chunk", Text(int(kChunk) - 1), 1},
+        {"exactly a chunk", Text(int(kChunk)), 1},
+        {"text over many chunks", Text(int(kChunk) * 7 + 123, "many"), 8},
+        {"noise over chunks", Noise(int(kChunk) * 3 + 5), 4},
+        {"repeats across chunk borders", QByteArray(int(kChunk) * 2 + 999, 'a'), 3},
+    };
+    for (int threads : {1, 4})
+    {
+        SCOPED_TRACE(threads);
+        CZipDeflatePipeline pipeline(9, threads, kBudget, kChunk);
+        QList<int> entries;
+        for (const CCase& c : cases)
+            entries << pipeline.AddFile(Put(QString::fromLatin1(c.name), c.data));
+        for (int i = 0; i < cases.size(); ++i)
+        {
+            SCOPED_TRACE(cases[i].name);
+            int chunks = 0;
+            qint64 accounted = 0;
+            const QByteArray deflated = TakeAll(pipeline, entries[i], &chunks, &accounted);
+            bool ended = false;
+            EXPECT_EQ(cases[i].data, InflateRaw(deflated, &ended));
+            EXPECT_TRUE(ended) << "the stream must end exactly at its last byte";
+            EXPECT_GE(chunks, cases[i].minChunks);
+            EXPECT_EQ(Crc(cases[i].data), pipeline.Crc(entries[i]));
+            EXPECT_EQ(qint64(cases[i].data.size()), pipeline.Size(entries[i]));
+            EXPECT_EQ(qint64(cases[i].data.size()), accounted);
+        }
+    }
+}
+
+TEST_F(ZipDeflatePipeline, ChunkedStreamCostsAlmostNothingAgainstOneStream)
+{
+    const QByteArray data = Text(int(kChunk) * 10, "size");
+    CZipDeflatePipeline pipeline(9, 4, kBudget, kChunk);
+    const int entry = pipeline.AddFile(Put("t", data));
+    const QByteArray chunked = TakeAll(pipeline, entry);
+
+    uLongf size = compressBound(uLong(data.size()));
+    QByteArray whole(int(size), '\0');
+    ASSERT_EQ(Z_OK, compress2(reinterpret_cast<Bytef*>(whole.data()), &size,
+                              reinterpret_cast<const Bytef*>(data.constData()), uLong(data.size()), 9));
+    // The dictionary keeps matches across chunk borders: no more than a few
+    // bytes per chunk over one zlib stream (which has 6 bytes of framing).
+    EXPECT_LE(qint64(chunked.size()), qint64(size) + 10 * 8);
+}
+
+TEST_F(ZipDeflatePipeline, EntriesTakenOutOfOrderOrDroppedStillComeWhole)
+{
+    QList<QByteArray> data;
+    CZipDeflatePipeline pipeline(9, 3, kBudget, kChunk);
+    QList<int> entries;
+    for (int i = 0; i < 6; ++i)
+    {
+        data << Text(int(kChunk) * (i % 3) + 1000 * i + 1, QByteArray::number(i));
+        entries << pipeline.AddFile(Put(QString::number(i), data.last()));
+    }
+    // The last file first (it was never read ahead), one dropped half-way,
+    // one dropped untouched, the rest in order.
+    for (int i : {5, 0})
+    {
+        bool ended = false;
+        EXPECT_EQ(data[i], InflateRaw(TakeAll(pipeline, entries[i]), &ended)) << i;
+        EXPECT_TRUE(ended);
+    }
+    CZipDeflatePipeline::CChunk chunk;
+    ASSERT_TRUE(pipeline.Take(entries[2], chunk));
+    pipeline.Drop(entries[2]);
+    pipeline.Drop(entries[3]);
+    for (int i : {1, 4})
+    {
+        bool ended = false;
+        EXPECT_EQ(data[i], InflateRaw(TakeAll(pipeline, entries[i]), &ended)) << i;
+        EXPECT_EQ(Crc(data[i]), pipeline.Crc(entries[i]));
+    }
+    EXPECT_THROW(pipeline.Take(entries[3], chunk), long long);
+}
+
+TEST_F(ZipDeflatePipeline, FilesAreReadOnlyOnTheTakingThreadWhichAsksTheRetryQuestion)
+{
+    QList<QByteArray> data;
+    QStringList paths;
+    for (int i = 0; i < 12; ++i)
+    {
+        data << Text(int(kChunk) / 3 + 7919 * i, "r" + QByteArray::number(i));
+        paths << Put("r" + QString::number(i), data.last());
+    }
+    // Every open and read of every file notes its thread; the first read of
+    // file 7 fails once, and the user answers "retry".
+    QMutex mutex;
+    QSet<QThread*> threads;
+    int failures = 0;
+    const QString failing = paths[7];
+    // The main thread answers the question, as the program's listener does.
+    QObject listener;
+    QStringList asked;
+    QObject::connect(&CFileFactory::GetInstance(), &CFileFactory::SigOperationError, &listener,
+                     [&asked](QString path, int, int, int& answer) {
+                         asked << path;
+                         answer = 1;
+                     });
+
+    QThread* taker = nullptr;
+    QList<QByteArray> results;
+    const QSharedPointer<IBaseProgressEmiter> emiter(new IBaseProgressEmiter);
+    const int rc = RunOnWorker(emiter, [&]() {
+        taker = QThread::currentThread();
+        CZipDeflatePipeline pipeline(9, 4, kBudget, kChunk);
+        pipeline.SetFileMaker([&](const QString& path) {
+            QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
+            file->SetFailureHook([&, path](CRetryFile::Operation op) {
+                QMutexLocker lock(&mutex);
+                threads.insert(QThread::currentThread());
+                if (op == CRetryFile::OpRead && path == failing && failures == 0)
+                {
+                    ++failures;
+                    return true;
+                }
+                return false;
+            });
+            return file;
+        });
+        QList<int> entries;
+        for (const QString& path : qAsConst(paths))
+            entries << pipeline.AddFile(path);
+        for (int entry : qAsConst(entries))
+            results << TakeAll(pipeline, entry);
+        return 0;
+    });
+    ASSERT_EQ(0, rc);
+    EXPECT_EQ(1, failures);
+    EXPECT_EQ(QSet<QThread*>{taker}, threads);
+    EXPECT_EQ(QStringList{failing}, asked);
+    ASSERT_EQ(data.size(), results.size());
+    for (int i = 0; i < data.size(); ++i)
+    {
+        bool ended = false;
+        EXPECT_EQ(data[i], InflateRaw(results[i], &ended)) << i;
+    }
+}
+
+TEST_F(ZipDeflatePipeline, UnreadableFileEndsTheTake)
+{
+    const QString good = Put("good", Text(int(kChunk) * 2));
+    const QString gone = tmp.filePath("gone");
+    const QSharedPointer<IBaseProgressEmiter> emiter(new IBaseProgressEmiter);
+    QObject listener;
+    QStringList asked;
+    QObject::connect(&CFileFactory::GetInstance(), &CFileFactory::SigOperationError, &listener,
+                     [&asked](QString path, int, int, int& answer) {
+                         asked << path;
+                         answer = 0;
+                     });
+
+    // A missing file read ahead fails the take of the file before it: on a
+    // worker the declined open retry is -9, as anywhere else in the writer.
+    const int rc = RunOnWorker(emiter, [&]() {
+        CZipDeflatePipeline pipeline(9, 2, kBudget * 10, kChunk);
+        const int first = pipeline.AddFile(good);
+        pipeline.AddFile(gone);
+        try
+        {
+            TakeAll(pipeline, first);
+        }
+        catch (long long code)
+        {
+            return int(code);
+        }
+        return 0;
+    });
+    EXPECT_EQ(-9, rc);
+    EXPECT_EQ(QStringList{gone}, asked);
+
+    // A file that cannot be read, without a question: a folder.
+    QDir().mkpath(tmp.filePath("folder"));
+    CZipDeflatePipeline pipeline(9, 2, kBudget, kChunk);
+    const int folder = pipeline.AddFile(tmp.filePath("folder"));
+    CZipDeflatePipeline::CChunk chunk;
+    try
+    {
+        pipeline.Take(folder, chunk);
+        ADD_FAILURE() << "no error";
+    }
+    catch (long long code)
+    {
+        EXPECT_TRUE(code == -11 || code == -1) << code;
+    }
+}
+
+TEST_F(ZipDeflatePipeline, PollIsCalledWhileWaitingAndItsCodeEndsTheTake)
+{
+    // One slow thread and a big file: the taker has to wait.
+    const QString big = Put("big", Noise(4 << 20));
+    CZipDeflatePipeline pipeline(9, 1, qint64(64) << 20);
+    int polls = 0;
+    pipeline.SetPoll([&polls]() {
+        ++polls;
+        throw -9LL;
+    });
+    const int entry = pipeline.AddFile(big);
+    CZipDeflatePipeline::CChunk chunk;
+    long long code = 0;
+    try
+    {
+        while (pipeline.Take(entry, chunk))
+        {
+        }
+    }
+    catch (long long thrown)
+    {
+        code = thrown;
+    }
+    // Either the wait took longer than a poll interval and the poll ended
+    // it, or the machine was fast enough never to wait.
+    if (polls > 0)
+        EXPECT_EQ(-9, code);
+    else
+        EXPECT_EQ(0, code);
+    // The destructor joins the pool while a job may still run.
+}
+
+} // namespace

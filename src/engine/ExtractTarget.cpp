@@ -11,6 +11,8 @@
 
 namespace {
 
+thread_local CExtractTargetScope* t_scope = nullptr;
+
 // The destination as an absolute, cleaned path without a trailing "/".
 QString CleanDestination(const QString& destination)
 {
@@ -41,6 +43,22 @@ bool IsInside(const QString& folder, const QString& path)
 
 } // namespace
 
+CExtractTargetScope::CExtractTargetScope()
+    : m_outer(t_scope)
+{
+    t_scope = this;
+}
+
+CExtractTargetScope::~CExtractTargetScope()
+{
+    t_scope = m_outer;
+}
+
+CExtractTargetScope* CExtractTargetScope::Current()
+{
+    return t_scope;
+}
+
 int MakeExtractTarget(const QString& destination, const QString& inArchivePath, QString& target)
 {
     target.clear();
@@ -69,15 +87,23 @@ int MakeExtractTarget(const QString& destination, const QString& inArchivePath, 
         return EXTRACT_TARGET_REFUSED;
 
     const QString dest = CleanDestination(destination);
+    CExtractTargetScope* const scope = CExtractTargetScope::Current();
     QString realDest;   // resolved lazily: only needed when a link is met
     QString current = dest;
     for (const QString& part : parts) {
         current += (current.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + part;
+        if (scope && scope->IsKnownRealFolder(current))
+            continue;
         struct stat st;
         if (::lstat(QFile::encodeName(current).constData(), &st) != 0) {
             if (errno == ENOENT || errno == ENOTDIR)
                 break;   // nothing below exists: no link can be on the way
             return EXTRACT_TARGET_REFUSED;
+        }
+        if (S_ISDIR(st.st_mode)) {
+            if (scope)
+                scope->AddRealFolder(current);
+            continue;
         }
         if (S_ISLNK(st.st_mode)) {
             if (realDest.isEmpty()) {

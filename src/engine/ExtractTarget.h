@@ -25,6 +25,15 @@
 // emptied. A reader treats a refused item as a failed item: it writes nothing
 // for it and asks the skip question (IUnarc::AskSkip), or returns the code
 // from ExtractItem so that the selection loop asks it.
+//
+// While a CExtractTargetScope lives on the calling thread, the folders found
+// on the way that are real folders (not links) are remembered and not
+// examined again by later calls on that thread: an extraction of many files
+// in few folders then costs one lstat per new folder instead of one per
+// folder level and file. The extraction driver holds a scope for each
+// extraction attempt; within it nothing turns such a folder into a link (no
+// reader creates links, and no reader replaces a folder by a file).
+#include <QSet>
 #include <QString>
 
 constexpr int EXTRACT_TARGET_REFUSED = -23;
@@ -32,3 +41,23 @@ constexpr int EXTRACT_TARGET_REFUSED = -23;
 // `destination` is the absolute destination folder (a relative one is taken
 // relative to the working folder); it need not exist yet.
 int MakeExtractTarget(const QString& destination, const QString& inArchivePath, QString& target);
+
+// Scopes nest; each is used by the thread that made it and must end on it.
+class CExtractTargetScope
+{
+public:
+    CExtractTargetScope();
+    ~CExtractTargetScope();
+    CExtractTargetScope(const CExtractTargetScope&) = delete;
+    CExtractTargetScope& operator=(const CExtractTargetScope&) = delete;
+
+    // The scope of the calling thread; null outside any.
+    static CExtractTargetScope* Current();
+
+    bool IsKnownRealFolder(const QString& path) const { return m_realFolders.contains(path); }
+    void AddRealFolder(const QString& path) { m_realFolders.insert(path); }
+
+private:
+    CExtractTargetScope* m_outer;
+    QSet<QString> m_realFolders;   // absolute, cleaned paths
+};

@@ -33,8 +33,12 @@ bool IsDirInfo(const CAskFileInfo& info)
 
 qint64 IUnarc::GetDestinationFreeSpace(const QString& folder) const
 {
-    // A destination that does not exist yet is created on the file system
-    // of its nearest existing folder.
+    // Usually the folder exists (readers ask for the folder of each file
+    // they are about to write): one look. A destination that does not exist
+    // yet is created on the file system of its nearest existing folder.
+    const qint64 direct = MyGetFreeSpace(folder);
+    if (direct >= 0)
+        return direct;
     const QString existing = GetFSPart(folder, true);
     if (existing.isEmpty())
         return -1;
@@ -100,7 +104,13 @@ int IUnarc::ExtractItems(const QString& destination, const QList<int>& ids)
 int IUnarc::ExtractWithPasswordLoop(const QString& destination, const std::function<int()>& attempt)
 {
     for (;;) {
-        const int rc = attempt();
+        int rc;
+        {
+            // The folders an attempt checks on its way are checked once per
+            // attempt; the clean-up below may remove them.
+            CExtractTargetScope scope;
+            rc = attempt();
+        }
         if (rc != -6)
             return Finished(rc);
         ClearOnBreak();

@@ -168,10 +168,8 @@ bool MySetFileAttributes(const QString& path, const FileAttributes& attributes)
 
 qint64 MyGetFreeSpace(const QString& path)
 {
+    // statvfs fails on a path that cannot be examined just as stat would.
     const QByteArray native = QFile::encodeName(path);
-    struct stat st;
-    if (::stat(native.constData(), &st) != 0)
-        return -1;
     struct statvfs fs;
     if (::statvfs(native.constData(), &fs) != 0)
         return -1;
@@ -312,8 +310,10 @@ bool RecursiveRemoveDir(const QString& path)
 
 bool PathTaken(const QString& path)
 {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    // One lstat answers both: an entry exists, or a link holds the name
+    // whatever it points to.
+    struct stat st;
+    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &st) == 0;
 }
 
 QString GetFSPart(const QString& path, bool onlyFolders)

@@ -128,11 +128,16 @@ bool CRetryFile::seek(qint64 pos)
     for (;;)
     {
         // Where the descriptor stood before this call: buffered writes still
-        // belong there.
-        const qint64 before = DeviceOffset();
+        // belong there. A seek of a file open only for reading flushes
+        // nothing and a failed one moves nothing, so that position is asked
+        // for only after a failure (no extra system call per seek).
+        const bool writable = (openMode() & WriteOnly) != 0;
+        qint64 before = writable ? DeviceOffset() : -1;
         unsetError();
         if (!Injected(OpSeek) && QFile::seek(pos))
             return true;
+        if (!writable)
+            before = DeviceOffset();
         const int error = this->error() != NoError ? int(this->error()) : int(PositionError);
         if (AtOrPastEnd(pos))
             return false;
@@ -145,12 +150,15 @@ bool CRetryFile::seek(qint64 pos)
 
 qint64 CRetryFile::readData(char* data, qint64 maxSize)
 {
-    const qint64 start = DeviceOffset();
     for (;;)
     {
         const qint64 result = Injected(OpRead) ? qint64(-1) : QFile::readData(data, maxSize);
         if (result >= 0)
             return result;
+        // A read that fails has read nothing (a partial read counts as
+        // success), so the descriptor still stands where it began; asking
+        // only now spares every successful read a system call.
+        const qint64 start = DeviceOffset();
         if (AtOrPastEnd(start))
             return result;
         if (!AskAndDecide(OpRead, int(ReadError)))

@@ -298,6 +298,11 @@ bool CUnarcZIP::IsRootOneFolderScan()
 
 bool CUnarcZIP::MakeFolders(const QString& destination, const QString& folder)
 {
+    // The folder of the previous file usually holds this one too: a folder
+    // this extraction made or found to be a real folder needs no look.
+    CExtractTargetScope* const scope = CExtractTargetScope::Current();
+    if (scope && scope->IsKnownRealFolder(folder))
+        return true;
     QStringList chain;
     for (QString p = folder; p.size() > destination.size(); p = GetPath(p))
         chain.prepend(p);
@@ -312,14 +317,18 @@ bool CUnarcZIP::MakeFolders(const QString& destination, const QString& folder)
         CheckCreatedPath(path);
         if (!QDir().mkdir(path))
             return false;
+        // Made here, so a folder and no link.
+        if (scope)
+            scope->AddRealFolder(path);
     }
     return true;
 }
 
-void CUnarcZIP::SetTimeAndMode(const QString& path, const CItemDescr& item)
+void CUnarcZIP::SetTimeAndMode(CRetryFile& output, const QString& path, const CItemDescr& item, qint64 mtimeMs)
 {
-    if (item.m_Modified.isValid())
-        QSetFileTime(path, item.m_Modified.toMSecsSinceEpoch(), FileTimeLastModification);
+    // Through the descriptor still open: no second open of the file.
+    if (mtimeMs != 0 && output.isOpen())
+        ApiSetFileTime(output.handle(), 0, 0, mtimeMs);
     if (item.m_Mode & kAnyExecute) {
         QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ExeUser
                                         | QFileDevice::ExeGroup | QFileDevice::ExeOther);
@@ -359,7 +368,8 @@ int CUnarcZIP::TryOpenFile(zip_uint64_t index, CZipEntryReader& entry, QByteArra
 int CUnarcZIP::ExtractCurrentFile(const QString& target, const CItemDescr& item, zip_uint64_t index)
 {
     CZipEntryReader entry(m_Impl.Handle(), m_Impl.Io(), m_Dir);
-    QByteArray chunk;
+    // One buffer for all files: its 1 MiB is allocated once per reader.
+    QByteArray& chunk = m_Chunk;
     int rc = TryOpenFile(index, entry, chunk);
     if (rc != 0)
         return rc;
@@ -408,17 +418,23 @@ int CUnarcZIP::ExtractCurrentFile(const QString& target, const CItemDescr& item,
     }
     if (!output->flush() && rc == 0)
         rc = kFailed;
-    output->close();
     entry.Close();
     // Every byte the entry announces must have arrived.
     if (rc == 0 && written != item.m_Size)
         rc = kDamaged;
     if (rc != 0) {
+        output->close();
         // A damaged or partial entry leaves no file behind.
         QFile::remove(out);
         return rc;
     }
-    SetTimeAndMode(out, item);
+    // The entry's own time, in seconds since 1970 (libzip reads the DOS
+    // fields as local time), without a round trip through a local QDateTime.
+    zip_stat_t st;
+    zip_stat_init(&st);
+    const bool hasTime = zip_stat_index(m_Impl.Handle(), index, 0, &st) == 0 && (st.valid & ZIP_STAT_MTIME);
+    SetTimeAndMode(*output, out, item, hasTime ? qint64(st.mtime) * 1000 : 0);
+    output->close();
     return 0;
 }
 

@@ -74,11 +74,14 @@ private:
     // Creates the folders from the destination down to `folder`, noting each
     // new one (CheckCreatedPath).
     bool MakeFolders(const QString& destination, const QString& folder);
-    void SetTimeAndMode(const QString& path, const CItemDescr& item);
+    // Sets the modification time (milliseconds since 1970; 0 keeps it)
+    // through the open output file and adds execute bits from the mode.
+    void SetTimeAndMode(CRetryFile& output, const QString& path, const CItemDescr& item, qint64 mtimeMs);
 
     QList<CZipID> m_Positions;  // parallel to m_ItemList (listed entries only)
     CZipReadImpl m_Impl;
     CZipCentralDir m_Dir;       // our own reading of the directory (WinZip-AES fields)
     QTextCodec* m_Codec = nullptr;
     QByteArray m_DetectedCP;
+    QByteArray m_Chunk;         // the data buffer of the file being written
 };

@@ -23,7 +23,7 @@ ConsoleIO::ByteSink& TestOut()
     return out;
 }
 
-void WriteBytes(const QByteArray& bytes)
+void WriteBytes(const QByteArray& bytes, bool flush = true)
 {
     if (TestOut()) {
         TestOut()(bytes);
@@ -32,7 +32,8 @@ void WriteBytes(const QByteArray& bytes)
     // The error reporter writes through stdio as well; one stream keeps the
     // order of everything printed.
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    std::fflush(stdout);
+    if (flush)
+        std::fflush(stdout);
 }
 
 // The terminal settings to put back should the process be stopped by a
@@ -75,8 +76,23 @@ void WriteLine(const QString& text)
     WriteBytes(text.toUtf8() + '\n');
 }
 
+void WriteLineUnflushed(const QString& text)
+{
+    QByteArray bytes = text.toUtf8();
+    bytes += '\n';
+    WriteBytes(bytes, false);
+}
+
+void Flush()
+{
+    if (!TestOut())
+        std::fflush(stdout);
+}
+
 bool ReadLine(QString& line)
 {
+    // Whatever was printed before the question must be on screen first.
+    Flush();
     line.clear();
     QByteArray bytes;
     bool gotAny = false;
@@ -131,6 +147,7 @@ int ReadCharSilent()
 {
     if (TestIn())
         return TestIn()(true);
+    Flush();
     const int c = ReadByte();
     // Without line mode the terminal hands over its end-of-input key as a
     // byte: it still ends the input.

@@ -1,7 +1,9 @@
 #pragma once
 // ConsoleIO: the terminal of the console archiver. Every message, errors
 // included, goes to standard output as UTF-8 and is flushed at once; nothing
-// goes to standard error. Answers are read from standard input one byte at a
+// goes to standard error. Long runs of rows (a listing) may be written
+// unflushed: they share the one output stream, so whatever is printed or
+// flushed later still comes after them. Answers are read from standard input one byte at a
 // time, so that line answers and the silent password entry share one
 // unbuffered source and never steal each other's bytes.
 //
@@ -19,6 +21,10 @@ namespace ConsoleIO
 void Write(const QString& text);
 // Writes text and a line end and flushes.
 void WriteLine(const QString& text = QString());
+// Writes text and a line end without flushing; the next Write, WriteLine,
+// Flush or read of an answer pushes it out.
+void WriteLineUnflushed(const QString& text);
+void Flush();
 
 // One line of standard input without its line end (a "\r" before it is
 // dropped too), decoded from UTF-8. False at the end of input when nothing

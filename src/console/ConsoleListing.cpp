@@ -1,5 +1,8 @@
 #include "console/ConsoleListing.h"
 
+#include <QHash>
+#include <QLocale>
+
 #include "console/ConsoleIO.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/Tools.h"
@@ -22,11 +25,117 @@ void CloseColumn(QString& row, int column)
         row += QLatin1Char(' ');
     row += QLatin1Char('|');
 }
+
+const QString& DateFormat()
+{
+    static const QString format = QStringLiteral(" dd.MM.yyyy hh:mm:ss");
+    return format;
+}
+
+// Digits are written as the system locale writes them; the quick form below
+// is only used where those are the ASCII digits.
+bool LocaleUsesAsciiDigits()
+{
+    return QLocale::system().zeroDigit() == QLatin1Char('0');
+}
+
+void AppendTwoDigits(QChar*& out, int value)
+{
+    *out++ = QLatin1Char(char('0' + value / 10));
+    *out++ = QLatin1Char(char('0' + value % 10));
+}
+
+// The date column, the same text that formatting the time with DateFormat()
+// gives, without the locale's formatting machinery for each of many rows.
+// The local date and time are those the record already holds: nothing asks
+// the time zone again.
+QString DateText(const QDateTime& modified, bool asciiDigits)
+{
+    if (!asciiDigits || !modified.isValid())
+        return modified.toString(DateFormat());
+    const QDate date = modified.date();
+    const QTime time = modified.time();
+    const int year = date.year();
+    if (year < 1000 || year > 9999)
+        return modified.toString(DateFormat());
+    QString text(20, Qt::Uninitialized);
+    QChar* out = text.data();
+    *out++ = QLatin1Char(' ');
+    AppendTwoDigits(out, date.day());
+    *out++ = QLatin1Char('.');
+    AppendTwoDigits(out, date.month());
+    *out++ = QLatin1Char('.');
+    AppendTwoDigits(out, year / 100);
+    AppendTwoDigits(out, year % 100);
+    *out++ = QLatin1Char(' ');
+    AppendTwoDigits(out, time.hour());
+    *out++ = QLatin1Char(':');
+    AppendTwoDigits(out, time.minute());
+    *out++ = QLatin1Char(':');
+    AppendTwoDigits(out, time.second());
+    return text;
+}
+
+// Column texts of the rows of one listing. Many items of an archive share a
+// size, so the size texts are kept (up to a bound) instead of being built
+// again for every row.
+class CListingColumns
+{
+public:
+    CListingColumns()
+        : m_asciiDigits(LocaleUsesAsciiDigits())
+    {
+    }
+
+    void Fill(const CItemDescr& item, QString& name, QString& size, QString& date)
+    {
+        name = item.GetPathSlash() + item.m_Path.m_Name;
+        if (item.m_Attr & ITEM_ATTR_DIRECTORY) {
+            AddSlashIfNeed(name);
+            size = QStringLiteral(" DIR");
+        } else {
+            size = SizeText(item.m_Size);
+        }
+        date = DateText(item.m_Modified, m_asciiDigits);
+    }
+
+private:
+    static const int kMaxSizeTexts = 4096;
+
+    QString SizeText(qint64 bytes)
+    {
+        const auto known = m_sizes.constFind(bytes);
+        if (known != m_sizes.constEnd())
+            return known.value();
+        const QString text = QLatin1Char(' ') + GenerateSizeText(bytes, true, unsigned(-1), 1024);
+        if (m_sizes.size() < kMaxSizeTexts)
+            m_sizes.insert(bytes, text);
+        return text;
+    }
+
+    bool m_asciiDigits;
+    QHash<qint64, QString> m_sizes;
+};
+
+void PrintRows(const CTreeItemPtr& node, CListingColumns& columns)
+{
+    const CTreeItem::ChildMap& children = node->GetChildren();
+    QString name, size, date;
+    for (auto it = children.constBegin(); it != children.constEnd(); ++it) {
+        const CTreeItemPtr& child = it.value();
+        columns.Fill(*child->GetItem(), name, size, date);
+        ConsoleIO::WriteLineUnflushed(FormatListingRow(name, size, date));
+        if (child->GetItem()->m_Attr & ITEM_ATTR_DIRECTORY)
+            PrintRows(child, columns);
+    }
+}
 } // namespace
 
 QString FormatListingRow(const QString& name, const QString& size, const QString& date)
 {
-    QString row = name;
+    QString row;
+    row.reserve(qMax(kRowWidth, name.size() + size.size() + date.size() + 3));
+    row += name;
     CloseColumn(row, kNameColumnEnd);
     row += size;
     CloseColumn(row, kSizeColumnEnd);
@@ -44,29 +153,16 @@ void printFormattedString(const QString& name, const QString& size, const QStrin
 
 void ListingColumns(const CItemDescr& item, QString& name, QString& size, QString& date)
 {
-    name = item.GetPathSlash() + item.m_Path.m_Name;
-    if (item.m_Attr & ITEM_ATTR_DIRECTORY) {
-        AddSlashIfNeed(name);
-        size = QStringLiteral(" DIR");
-    } else {
-        size = QLatin1Char(' ') + GenerateSizeText(item.m_Size, true, unsigned(-1), 1024);
-    }
-    date = item.m_Modified.toString(QStringLiteral(" dd.MM.yyyy hh:mm:ss"));
+    CListingColumns().Fill(item, name, size, date);
 }
 
 void printArchiveListing(const CTreeItemPtr& node)
 {
     if (!node)
         return;
-    const CTreeItem::ChildMap& children = node->GetChildren();
-    for (auto it = children.constBegin(); it != children.constEnd(); ++it) {
-        const CTreeItemPtr& child = it.value();
-        QString name, size, date;
-        ListingColumns(*child->GetItem(), name, size, date);
-        printFormattedString(name, size, date);
-        if (child->GetItem()->m_Attr & ITEM_ATTR_DIRECTORY)
-            printArchiveListing(child);
-    }
+    CListingColumns columns;
+    PrintRows(node, columns);
+    ConsoleIO::Flush();
 }
 
 void printArchiveHeader(const QString& archivePath)

@@ -18,7 +18,8 @@ void printFormattedString(const QString& name, const QString& size, const QStrin
 // trailing "/"), " DIR" or the size text, the modification time.
 void ListingColumns(const CItemDescr& item, QString& name, QString& size, QString& date);
 // Prints the rows of every item below `node`, depth first, children in the
-// order of the node's child map.
+// order of the node's child map; the rows go out in large writes, all of them
+// before it returns.
 void printArchiveListing(const CTreeItemPtr& node);
 // The block that opens an archive's listing: an empty line, "Archive: "
 // with the path, an empty line, the header row and the rule row.

@@ -1,9 +1,12 @@
 // Process entry of the console archiver.
 #include "console/MyMain.h"
+#include "console/ProcessSetup.h"
 #include "foundation/ThreadChecker.h"
 
 int main(int argc, char** argv)
 {
+    PinLocalTimeZone();
+    UseOneHeapArena();
     // The first call records this thread as the main thread.
     CThreadChecker::GetInstance();
     return MyMain(argc, argv);

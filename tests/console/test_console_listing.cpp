@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 
+#include <ctime>
+
 #include "console/ConsoleListing.h"
 #include "console/ConsoleTerminal.h"
 #include "engine/AFS.h"
@@ -80,4 +82,103 @@ TEST(ConsoleListing, ArchiveHeader)
                                       + FormatListingRow("    NAME", "    SIZE", "    DATE") + "\n"
                                       + FormatListingRow(QString(39, '-'), QString(14, '-'), QString(23, '-'))
                                       + "\n");
+}
+
+namespace
+{
+// Sets TZ for the life of the object and puts the previous value back.
+class CZoneScope
+{
+public:
+    explicit CZoneScope(const char* zone)
+        : m_had(qEnvironmentVariableIsSet("TZ"))
+        , m_old(qgetenv("TZ"))
+    {
+        if (zone)
+            qputenv("TZ", zone);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    ~CZoneScope()
+    {
+        if (m_had)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool m_had;
+    QByteArray m_old;
+};
+
+QString DateColumn(const QDateTime& modified)
+{
+    CItemDescr item;
+    item.m_Modified = modified;
+    QString name, size, date;
+    ListingColumns(item, name, size, date);
+    return date;
+}
+} // namespace
+
+TEST(ConsoleListing, DateColumnIsTheLocalTimeAcrossDaylightSavingChanges)
+{
+    CZoneScope zone("Europe/Berlin");
+    const qint64 hour = 3600 * 1000;
+    // 2024-03-31 01:00 UTC clocks go from 02:00 to 03:00; 2024-10-27 01:00 UTC
+    // they go back from 03:00 to 02:00.
+    const qint64 spring = QDateTime(QDate(2024, 3, 31), QTime(1, 0), Qt::UTC).toMSecsSinceEpoch();
+    const qint64 autumn = QDateTime(QDate(2024, 10, 27), QTime(1, 0), Qt::UTC).toMSecsSinceEpoch();
+    struct Case
+    {
+        qint64 msecs;
+        const char* expected;
+    } cases[] = {
+        {spring - 1000, " 31.03.2024 01:59:59"},
+        {spring, " 31.03.2024 03:00:00"},
+        {spring - hour, " 31.03.2024 01:00:00"},
+        {autumn - 1000, " 27.10.2024 02:59:59"},
+        {autumn, " 27.10.2024 02:00:00"},
+        {autumn + hour, " 27.10.2024 03:00:00"},
+        {0, " 01.01.1970 01:00:00"},
+    };
+    for (const Case& c : cases) {
+        const QDateTime t = QDateTime::fromMSecsSinceEpoch(c.msecs);
+        EXPECT_EQ(DateColumn(t), QString::fromLatin1(c.expected)) << c.msecs;
+        EXPECT_EQ(DateColumn(t), t.toString(QStringLiteral(" dd.MM.yyyy hh:mm:ss"))) << c.msecs;
+    }
+}
+
+TEST(ConsoleListing, DateColumnOfUnusualTimesIsTheLocaleText)
+{
+    CZoneScope zone("America/New_York");
+    const QDateTime times[] = {
+        QDateTime(),
+        QDateTime(QDate(999, 12, 31), QTime(23, 59, 59)),
+        QDateTime(QDate(1000, 1, 1), QTime(0, 0, 0)),
+        QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999)),
+        QDateTime(QDate(12345, 6, 7), QTime(8, 9, 10)),
+        QDateTime(QDate(-44, 3, 15), QTime(12, 0)),
+        QDateTime(QDate(2024, 2, 29), QTime(7, 5, 3), Qt::UTC),
+    };
+    for (const QDateTime& t : times)
+        EXPECT_EQ(DateColumn(t), t.toString(QStringLiteral(" dd.MM.yyyy hh:mm:ss"))) << qPrintable(t.toString());
+}
+
+TEST(ConsoleListing, RowsOfALargeTreeComeOutInOrderBeforeTheNextMessage)
+{
+    const CTreeItemPtr root = CAFS::NewRoot();
+    QString expected;
+    for (int i = 0; i < 300; ++i) {
+        const QString name = QString::asprintf("f%03d", i);
+        AddNode(root, name, false, i % 7);
+        expected += FormatListingRow(name, " " + QString::number(i % 7) + " bytes", " 29.02.2024 23:05:09") + "\n";
+    }
+    CConsoleTerminal terminal;
+    printArchiveListing(root);
+    ConsoleIO::WriteLine("after");
+    EXPECT_EQ(terminal.Printed(), expected + "after\n");
 }

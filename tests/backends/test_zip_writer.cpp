@@ -8,13 +8,18 @@
 #include <sys/stat.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "backends/zip/ArcZIP.h"
 #include "backends/zip/UnarcZIP.h"
 #include "backends/zip/ZipWTools.h"
+#include "foundation/FileFactory.h"
 #include "operations/ProgressEmiter.h"
 #include "support/FakeUnarc.h"
 #include "support/ScriptedQuestions.h"
@@ -48,6 +53,60 @@ int WriteArchive(CArcZIP& arc, const QString& archive, const QStringList& source
         return rc != 0 ? rc : closed;
     });
 }
+
+// Names of the threads of this process: none of the writer's may outlive a
+// write.
+QStringList Threads()
+{
+    QStringList names;
+    const QString tasks = QStringLiteral("/proc/self/task");
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        names << task + ":" + QString::fromUtf8(ReadFile(tasks + "/" + task + "/comm")).trimmed();
+    return names;
+}
+// The thread count once the threads that are ending have gone (the test's
+// own worker may take a moment after it returned; a thread left waiting
+// stays).
+int ThreadCountSettled(int expected)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (Threads().size() != expected && timer.elapsed() < 5000)
+        QThread::msleep(10);
+    return Threads().size();
+}
+
+// Records the progress reports of a write; aborts once `abortAfter` bytes
+// were reported (0: never).
+class CRecordingEmiter : public IBaseProgressEmiter
+{
+public:
+    void EmitSetCurrentProgressDeltaSig(qint64 delta) override
+    {
+        QMutexLocker lock(&m_Mutex);
+        m_Done += delta;
+        if (m_AbortAfter > 0 && m_Done >= m_AbortAfter)
+            Abort();
+    }
+    // The write begins: what the collection of the items reported goes.
+    void EmitSetOverallProgressSig(qint64 total) override
+    {
+        QMutexLocker lock(&m_Mutex);
+        m_Done = 0;
+        m_Files.clear();
+        Q_UNUSED(total);
+    }
+    void EmitFileProcessingSig(const QString& path, bool isFolder) override
+    {
+        QMutexLocker lock(&m_Mutex);
+        m_Files << path;
+        Q_UNUSED(isFolder);
+    }
+    QMutex m_Mutex;
+    qint64 m_Done = 0;
+    qint64 m_AbortAfter = 0;
+    QStringList m_Files;
+};
 
 QStringList Leftovers(const QString& folder)
 {
@@ -188,6 +247,138 @@ TEST_F(ZipWriter, OurReaderExtractsWhatWeWriteWithPassword)
     EXPECT_EQ(0, RunOnWorker(reader.m_Emiter, [&]() { return reader.ExtractAll(out); }));
     EXPECT_EQ(Tree(src), Tree(out + "/src"));
     EXPECT_TRUE(QFileInfo(out + "/src/tool.sh").permissions() & QFileDevice::ExeOwner);
+}
+
+TEST_F(ZipWriter, ManyFilesAndBigOnesRoundTripWithTheirProgress)
+{
+    // Enough small files to share deflate jobs, empty ones, and big text and
+    // noise that are deflated in many chunks on several threads.
+    const QString src = Path("src");
+    qint64 total = 0;
+    QStringList files;
+    auto put = [&](const QString& name, const QByteArray& data) {
+        ASSERT_TRUE(WriteFile(src + "/" + name, data));
+        total += data.size();
+        files << src + "/" + name;
+    };
+    for (int i = 0; i < 400; ++i)
+        put(QStringLiteral("small/%1/f%2.txt").arg(i % 7).arg(i), Text(50 + 37 * i, QByteArray::number(i)));
+    for (int i = 0; i < 3; ++i)
+        put(QStringLiteral("empty%1").arg(i), QByteArray());
+    put("big.log", Text(9 * 1048576 + 4321, "log"));
+    put("big.bin", Noise(5 * 1048576 + 17));
+    put("tail.txt", Text(1048576, "exactly one chunk"));
+
+    CArcZIP arc;
+    QSharedPointer<CRecordingEmiter> emiter(new CRecordingEmiter);
+    arc.m_Emiter = emiter;
+    const QString archive = Path("many.zip");
+    const int threadsBefore = Threads().size();
+    ASSERT_EQ(0, WriteArchive(arc, archive, {src}));
+    EXPECT_EQ(threadsBefore, ThreadCountSettled(threadsBefore)) << qPrintable(Threads().join(", "));
+    // Every file is reported once, with all of its bytes.
+    EXPECT_EQ(total, emiter->m_Done);
+    QStringList reported = emiter->m_Files;
+    reported.sort();
+    files.sort();
+    EXPECT_TRUE(files == reported) << files.size() << " files, " << reported.size() << " reported, first "
+                                   << qPrintable(reported.value(0)) << " / " << qPrintable(files.value(0));
+
+    // Every entry deflated at the maximum level as before, the noise too
+    // (it grows a little rather than being stored).
+    QFile file(archive);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    CZipCentralDir dir;
+    ASSERT_EQ(0, dir.Load(file));
+    for (int i = 0; i < dir.Records().size(); ++i)
+    {
+        const char* record = dir.Record(i);
+        const QByteArray name = ZipRecordName(record);
+        EXPECT_EQ(8, ZipRecordMethod(record)) << name.constData();
+        EXPECT_EQ(2, Le16(record + 8) & 0x6) << name.constData();
+        EXPECT_EQ(20, Le16(record + 6)) << name.constData();
+        if (name.endsWith("big.bin"))
+        {
+            CMyFileHdr hdr;
+            ASSERT_EQ(0, LoadMyHdr(hdr, &file, record, dir.End(), false));
+            EXPECT_GT(hdr.compressedSize, hdr.uncompressedSize);
+        }
+    }
+
+    CUnarcZIP reader;
+    ASSERT_EQ(0, reader.OpenArc(archive));
+    ASSERT_EQ(0, reader.GenerateAFS());
+    const QString out = Path("ours");
+    EXPECT_EQ(0, RunOnWorker(reader.m_Emiter, [&]() { return reader.ExtractAll(out); }));
+    EXPECT_TRUE(Tree(src) == Tree(out + "/src"));
+
+    if (!HaveTool("unzip"))
+        GTEST_SKIP() << "unzip not installed: only our reader checked the archive";
+    const CToolResult unzip = RunTool("unzip", {"-t", archive});
+    EXPECT_EQ(0, unzip.exitCode) << unzip.output.right(2000).constData();
+}
+
+TEST_F(ZipWriter, CancelWhileDeflatingLeavesNothingAndNoThread)
+{
+    const QString archive = Path("out.zip");
+    ASSERT_TRUE(WriteFile(Path("a.txt"), "a"));
+    {
+        CArcZIP arc;
+        ASSERT_EQ(0, WriteArchive(arc, archive, {Path("a.txt")}));
+    }
+    const QByteArray before = ReadFile(archive);
+    for (int i = 0; i < 6; ++i)
+        ASSERT_TRUE(WriteFile(Path("src/f%1").arg(i), Text(3 * 1048576, QByteArray::number(i))));
+
+    for (const QString& target : {archive, Path("new.zip")})
+    {
+        SCOPED_TRACE(target.toStdString());
+        CArcZIP arc;
+        QSharedPointer<CRecordingEmiter> emiter(new CRecordingEmiter);
+        emiter->m_AbortAfter = 4 * 1048576;
+        arc.m_Emiter = emiter;
+        const int threadsBefore = Threads().size();
+        EXPECT_EQ(-9, WriteArchive(arc, target, {Path("src")}));
+        EXPECT_EQ(threadsBefore, ThreadCountSettled(threadsBefore)) << qPrintable(Threads().join(", "));
+        EXPECT_LT(emiter->m_Done, 18 * 1048576);
+    }
+    EXPECT_EQ(before, ReadFile(archive));
+    EXPECT_FALSE(QFileInfo::exists(Path("new.zip")));
+    EXPECT_TRUE(Leftovers(tmp.path()).isEmpty());
+}
+
+TEST_F(ZipWriter, UnreadableSourceAmongManyIsAskedAboutAndEndsTheWrite)
+{
+    // The file vanishes after it was collected; it is read ahead of libzip,
+    // but the retry question is still asked, once, and declining it ends the
+    // write as a cancel, with nothing written.
+    for (int i = 0; i < 30; ++i)
+        ASSERT_TRUE(WriteFile(Path("src/f%1").arg(i, 2, 10, QLatin1Char('0')), Text(200000 + i)));
+    QObject listener;
+    QStringList asked;
+    QObject::connect(&CFileFactory::GetInstance(), &CFileFactory::SigOperationError, &listener,
+                     [&asked](QString path, int, int, int& answer) {
+                         asked << path;
+                         answer = 0;
+                     });
+    CArcZIP arc;
+    const QString archive = Path("out.zip");
+    const int threadsBefore = Threads().size();
+    const int rc = RunOnWorker(arc.m_Emiter, [&]() {
+        int r = arc.CreateArcImpl(archive);
+        if (r == 0)
+            r = arc.AddItem2Archive(Path("src"), QString());
+        QFile::remove(Path("src/f17"));
+        if (r == 0)
+            r = arc.WriteItems2Arc();
+        arc.CloseArc();
+        return r;
+    });
+    EXPECT_EQ(-9, rc);
+    EXPECT_EQ(threadsBefore, ThreadCountSettled(threadsBefore)) << qPrintable(Threads().join(", "));
+    EXPECT_EQ(QStringList{Path("src/f17")}, asked);
+    EXPECT_FALSE(QFileInfo::exists(archive));
+    EXPECT_TRUE(Leftovers(tmp.path()).isEmpty());
 }
 
 TEST_F(ZipWriter, NothingToWriteCreatesNoFile)

@@ -1,23 +1,53 @@
 #include "zqformat/ZqLZMABlockW.h"
 
 #include <cstring>
+#include <limits>
+#include <new>
 
 #include "engine/MyGagProgress.h"
 #include "foundation/Throwex.h"
 #include "zqformat/ZqBlockFrame.h"
 
-CZqLZMABlockW::CZqLZMABlockW(const IBaseStorageWPtr& storage, int requestedPayload, int inputBufferSize, int level)
+namespace {
+
+// How often the worker reports progress (and sees a cancel) while it waits.
+const int kReportMs = 100;
+
+} // namespace
+
+CZqLZMABlockW::CZqLZMABlockW(const IBaseStorageWPtr& storage, int requestedPayload, int inputBufferSize, int level,
+                             int threads)
     : CZqBlockW(storage, requestedPayload, inputBufferSize, CZqBlockFrame::LzmaStart),
-      m_encBufSize(int(qint64(inputBufferSize) * 3 / 2)), m_level(level)
+      m_encBufSize(int(qint64(inputBufferSize) * 3 / 2)), m_level(level), m_threads(qMax(1, threads))
 {
     if (m_enc.Init(level, m_bufferSize) != 0)
         Throwex(-1);
-    m_buffer.resize(m_bufferSize);
-    m_encoded.resize(m_encBufSize);
+    if (m_threads == 1) {
+        m_buffer.resize(m_bufferSize);
+        m_encoded.resize(m_encBufSize);
+    } else {
+        // Slots and outputs are allocated as pieces need them; the encoded
+        // buffer grows with what waits for the volume.
+        m_slots.resize(size_t(m_threads));
+        for (std::unique_ptr<CSlot>& slot : m_slots)
+            slot.reset(new CSlot);
+        m_encoded.resize(qMin(m_encBufSize, 1 << 20));
+        m_pool.reset(new CZqEncoderPool(m_threads, level, m_bufferSize));
+    }
     m_chain = CZqBasicPointer(m_blockVolume, m_blockStart, 0);
 }
 
-CZqLZMABlockW::~CZqLZMABlockW() = default;
+CZqLZMABlockW::~CZqLZMABlockW()
+{
+    // No encoder thread outlives the buffers it works on.
+    m_pool.reset();
+}
+
+void CZqLZMABlockW::SetPieceEncoder(const CZqEncoderPool::PieceEncoder& encoder)
+{
+    if (m_pool)
+        m_pool->SetPieceEncoder(encoder);
+}
 
 qint64 CZqLZMABlockW::capacity() const
 {
@@ -39,7 +69,7 @@ double CZqLZMABlockW::ConvertionalCoef(int items) const
 
 int CZqLZMABlockW::reinit()
 {
-    if (m_fill > 0 || m_encodedLen > 0)
+    if (m_broken || m_fill > 0 || m_encodedLen > 0 || !m_inFlight.empty())
         return -1; // pending bytes would be lost
     // The dictionary stays capped by the input buffer: no stream of the
     // chain is longer than that.
@@ -55,7 +85,10 @@ bool CZqLZMABlockW::data_seek(quint64 off)
 {
     if (!CZqBlockW::data_seek(off))
         return false;
-    m_chain = CZqBasicPointer(m_blockVolume, m_blockStart, m_fill);
+    qint64 pending = m_fill;
+    for (int i : m_inFlight)
+        pending += m_slots[size_t(i)]->piece.len;
+    m_chain = CZqBasicPointer(m_blockVolume, m_blockStart, pending);
     return true;
 }
 
@@ -74,18 +107,27 @@ void CZqLZMABlockW::SetIProgress(CMyGagProgress* progress)
     m_progress = progress;
 }
 
-qint64 CZqLZMABlockW::write(const char* data, qint64 len)
+int CZqLZMABlockW::PutProperties()
 {
-    if (len < 0 || (len > 0 && !data))
-        return -1;
-    if (len == 0)
-        return 0;
     if (m_encodedLen == 0 && m_type == CZqBlockFrame::LzmaStart) {
         // The chain's properties lead its first block.
         if (m_enc.WriteProperties(m_encoded.data(), m_encoded.size()) != CZqLzmaEncoder::PropsSize)
             return -1;
         m_encodedLen = CZqLzmaEncoder::PropsSize;
     }
+    return 0;
+}
+
+qint64 CZqLZMABlockW::write(const char* data, qint64 len)
+{
+    if (len < 0 || (len > 0 && !data))
+        return -1;
+    if (len == 0)
+        return 0;
+    if (m_threads > 1)
+        return WriteParallel(data, len);
+    if (PutProperties() != 0)
+        return -1;
     qint64 taken = 0;
     while (taken < len) {
         const qint64 n = qMin<qint64>(len - taken, m_bufferSize - m_fill);
@@ -111,6 +153,8 @@ int CZqLZMABlockW::close(const char* data, int len)
     const int pending = WriteBeforeClose(data, len);
     if (pending != 0)
         return pending;
+    if (m_threads > 1)
+        return CloseParallel();
     if (FillEncdBuf() < 0)
         return -1;
     if (FlushEncdBuf(true) < 0)
@@ -180,4 +224,169 @@ qint64 CZqLZMABlockW::FlushEncdBuf(bool final)
         m_encodedLen -= int(start);
     }
     return start;
+}
+
+// --- Parallel encoding ----------------------------------------------------------
+
+qint64 CZqLZMABlockW::WriteParallel(const char* data, qint64 len)
+{
+    if (m_broken || PutProperties() != 0)
+        return -1;
+    // Encoded bytes left over from a full volume go out first.
+    if (FlushEncdBuf(false) < 0)
+        return -1;
+    qint64 taken = 0;
+    while (taken < len) {
+        if (m_cur < 0) {
+            const int r = TakeSlot();
+            if (r < 0)
+                return -1;
+            if (r > 0) {
+                // Every slot is in flight. The oldest piece's output is
+                // taken in only while the volume keeps up with what waits;
+                // otherwise the caller starts the next volume first.
+                if (m_encodedLen > m_fullPayload)
+                    break;
+                if (CollectOldest() < 0 || FlushEncdBuf(false) < 0)
+                    return -1;
+                continue;
+            }
+        }
+        const qint64 n = qMin<qint64>(len - taken, m_bufferSize - m_fill);
+        memcpy(m_slots[size_t(m_cur)]->input.get() + m_fill, data + taken, size_t(n));
+        m_fill += int(n);
+        taken += n;
+        if (m_fill == m_bufferSize && SubmitCurrent() < 0)
+            return -1;
+    }
+    m_chain.offset += taken;
+    return taken;
+}
+
+int CZqLZMABlockW::CloseParallel()
+{
+    if (m_broken)
+        return -1;
+    if (m_cur >= 0 && m_fill > 0 && SubmitCurrent() < 0)
+        return -1;
+    while (!m_inFlight.empty()) {
+        if (CollectOldest() < 0 || FlushEncdBuf(false) < 0)
+            return -1;
+    }
+    if (FlushEncdBuf(true) < 0)
+        return -1;
+    if (m_encodedLen > 0)
+        return m_storage->GetErrorCode() == -19 ? -19 : -1;
+    return 0;
+}
+
+int CZqLZMABlockW::TakeSlot()
+{
+    for (size_t i = 0; i < m_slots.size(); ++i) {
+        CSlot& slot = *m_slots[i];
+        if (slot.busy)
+            continue;
+        if (!slot.input) {
+            slot.input.reset(new (std::nothrow) char[size_t(m_bufferSize)]);
+            if (!slot.input)
+                return -1;
+        }
+        m_cur = int(i);
+        m_fill = 0;
+        return 0;
+    }
+    return 1;
+}
+
+int CZqLZMABlockW::SubmitCurrent()
+{
+    CSlot& slot = *m_slots[size_t(m_cur)];
+    // Room for a stream of incompressible input: LZMA adds a few percent.
+    const qint64 room = qint64(m_fill) + m_fill / 2 + 65536;
+    if (slot.outputRoom < room) {
+        slot.output.reset(new (std::nothrow) char[size_t(room)]);
+        slot.outputRoom = slot.output ? room : 0;
+        if (!slot.output) {
+            Abandon();
+            return -1;
+        }
+    }
+    slot.piece.in = slot.input.get();
+    slot.piece.len = m_fill;
+    slot.piece.out = slot.output.get();
+    slot.piece.room = slot.outputRoom;
+    slot.busy = true;
+    m_inFlight.push_back(m_cur);
+    m_cur = -1;
+    m_fill = 0;
+    if (!m_pool->Submit(&slot.piece)) {
+        Abandon();
+        return -1;
+    }
+    return 0;
+}
+
+int CZqLZMABlockW::CollectOldest()
+{
+    CSlot& slot = *m_slots[size_t(m_inFlight.front())];
+    while (!m_pool->WaitDone(&slot.piece, kReportMs)) {
+        if (ReportProgress() != 0) {
+            Abandon();
+            return -1;
+        }
+    }
+    if (slot.piece.result < 0) {
+        Abandon();
+        return -1;
+    }
+    const qint64 made = slot.piece.result;
+    if (qint64(m_encodedLen) + made > std::numeric_limits<int>::max()) {
+        Abandon();
+        return -1;
+    }
+    if (m_encoded.size() < m_encodedLen + int(made))
+        m_encoded.resize(m_encodedLen + int(made));
+    memcpy(m_encoded.data() + m_encodedLen, slot.piece.out, size_t(made));
+    m_encodedLen += int(made);
+    m_doneIn += quint64(slot.piece.len);
+    m_doneOut += quint64(made);
+    slot.busy = false;
+    m_inFlight.pop_front();
+    if (ReportProgress() != 0) {
+        Abandon();
+        return -1;
+    }
+    return 0;
+}
+
+void CZqLZMABlockW::Abandon()
+{
+    m_broken = true;
+    m_pool->Stop();
+    for (int i : m_inFlight) {
+        m_pool->WaitDone(&m_slots[size_t(i)]->piece, -1);
+        m_slots[size_t(i)]->busy = false;
+    }
+    m_inFlight.clear();
+    m_cur = -1;
+    m_fill = 0;
+}
+
+int CZqLZMABlockW::ReportProgress()
+{
+    if (!m_progress)
+        return 0;
+    if (!m_runStarted) {
+        // The pieces of this writer count as one coding run.
+        m_runStarted = true;
+        if (m_progress->Progress(m_progress, 0, 0) != 0)
+            return -1;
+    }
+    quint64 in = m_doneIn;
+    quint64 out = m_doneOut;
+    for (int i : m_inFlight) {
+        in += m_slots[size_t(i)]->piece.inDone;
+        out += m_slots[size_t(i)]->piece.outDone;
+    }
+    return m_progress->Progress(m_progress, in, out);
 }

@@ -12,9 +12,24 @@
 // a negative result code; close returns 0, -19 or a negative code. The
 // progress record set with SetIProgress is asked between pieces of input; a
 // nonzero answer (cancel) makes the call fail with -1.
+//
+// With more than one encoder thread the input is collected in pieces of B
+// bytes (up to one piece per thread); each full piece is encoded at once on
+// its own thread while the next fills, and the outputs are appended in piece
+// order, so the chain has the same form as with one thread. The worker
+// thread (the caller of write and close) waits for the oldest piece only
+// when it needs its room, and while it waits it reports the summed progress
+// through the progress record, which may pause it or cancel everything
+// (-1). Encoder threads never touch the progress record. A failed piece
+// fails the call (-1), and the writer refuses all later calls.
 #include <QByteArray>
 
+#include <deque>
+#include <memory>
+#include <vector>
+
 #include "zqformat/ZqBlockW.h"
+#include "zqformat/ZqEncoderPool.h"
 #include "zqformat/ZqLzmaCoder.h"
 
 class CZqLZMABlockW : public CZqBlockW
@@ -22,8 +37,10 @@ class CZqLZMABlockW : public CZqBlockW
 public:
     // Input buffer of inputBufferSize bytes (which also caps the dictionary),
     // encoded buffer of 1.5 times that, LZMA level 0..9. Throws -1 when the
-    // level is refused.
-    CZqLZMABlockW(const IBaseStorageWPtr& storage, int requestedPayload, int inputBufferSize, int level);
+    // level is refused. threads > 1 encodes pieces of inputBufferSize bytes
+    // on that many threads; 1 encodes on the caller's thread.
+    CZqLZMABlockW(const IBaseStorageWPtr& storage, int requestedPayload, int inputBufferSize, int level,
+                  int threads = 1);
     ~CZqLZMABlockW() override;
 
     qint64 write(const char* data, qint64 len) override;
@@ -42,8 +59,39 @@ public:
 
     int level() const { return m_level; }
     quint32 DictSize() const { return m_enc.DictSize(); }
+    int threads() const { return m_threads; }
+    // How each piece is encoded with threads > 1 (tests inject failures);
+    // before the first write.
+    void SetPieceEncoder(const CZqEncoderPool::PieceEncoder& encoder);
 
 private:
+    struct CSlot
+    {
+        std::unique_ptr<char[]> input;
+        std::unique_ptr<char[]> output;
+        qint64 outputRoom = 0;
+        bool busy = false;
+        CZqEncoderPool::CPiece piece;
+    };
+
+    // The property bytes lead the chain's first block. 0, or -1.
+    int PutProperties();
+    qint64 WriteParallel(const char* data, qint64 len);
+    int CloseParallel();
+    // A free slot becomes the one being filled: 0; 1 when none is free
+    // (the oldest piece must be collected first); -1 when out of memory.
+    int TakeSlot();
+    // Hands the slot being filled to the encoder threads. 0, or -1.
+    int SubmitCurrent();
+    // Waits for the oldest piece, reporting progress meanwhile, and appends
+    // its output to the encoded buffer. 0, or -1 (failure or cancel).
+    int CollectOldest();
+    // Stops and waits for every piece in flight and drops them; the writer
+    // refuses all later calls.
+    void Abandon();
+    // The summed progress of all pieces to the progress record: its answer.
+    int ReportProgress();
+
     // Compresses the input buffer, writing full blocks when the encoded
     // buffer runs full. The input consumed, or -1.
     qint64 FillEncdBuf();
@@ -58,4 +106,17 @@ private:
     CZqBasicPointer m_chain;
     int m_level;
     CMyGagProgress* m_progress = nullptr;
+
+    // Parallel encoding (threads > 1): m_fill counts the bytes of the slot
+    // being filled (m_cur, -1 for none yet).
+    int m_threads;
+    std::vector<std::unique_ptr<CSlot> > m_slots;
+    std::deque<int> m_inFlight; // slots in piece order
+    int m_cur = -1;
+    quint64 m_doneIn = 0;
+    quint64 m_doneOut = 0;
+    bool m_runStarted = false;
+    bool m_broken = false;
+    // Declared last: destroyed (stopped and joined) before the slots.
+    std::unique_ptr<CZqEncoderPool> m_pool;
 };

@@ -1,10 +1,12 @@
 #include "zqformat/ZqPack.h"
 
 #include <QByteArray>
+#include <QThread>
 #include <limits>
 
 #include "zqformat/ZqBlockW.h"
 #include "zqformat/ZqCryptoMan.h"
+#include "zqformat/ZqEncoderPool.h"
 #include "zqformat/ZqEncrFilter.h"
 #include "zqformat/ZqInt.h"
 #include "zqformat/ZqLZMABlockW.h"
@@ -101,7 +103,15 @@ int CZqPack::NewBlock()
                 if (total < LzmaPayload)
                     payload = total + 1024;
             }
-            writer.reset(new CZqLZMABlockW(m_storage, int(payload), int(buffer), int(m_level)));
+            if (m_pieceCap > 0)
+                buffer = qMin(buffer, m_pieceCap);
+            // The streams of a chain are independent: pieces of the buffer's
+            // size are encoded on as many threads as cores and memory allow.
+            int threads = m_threads;
+            if (threads <= 0)
+                threads = CZqEncoderPool::ThreadsFor(m_level, buffer, m_catalog.GetTotalSize(),
+                                                     QThread::idealThreadCount(), CZqEncoderPool::MemoryBudget());
+            writer.reset(new CZqLZMABlockW(m_storage, int(payload), int(buffer), int(m_level), threads));
         }
         writer->SetIProgress(m_progress);
         m_block = writer;
@@ -268,6 +278,7 @@ int CZqPack::WriteAll(const char* data, qint64 length)
     qint64 done = 0;
     int idle = 0;
     while (done < length) {
+        const qint64 at = m_storage->pos();
         qint64 w;
         try {
             w = m_block->write(data + done, length - done);
@@ -282,8 +293,9 @@ int CZqPack::WriteAll(const char* data, qint64 length)
         // Only a full volume may take less; the rest goes into the next one.
         if (m_storage->GetErrorCode() != -19 || !m_switcher)
             return -1;
-        // A fresh volume that takes nothing would switch for ever.
-        idle = w == 0 ? idle + 1 : 0;
+        // A fresh volume that takes nothing would switch for ever; one that
+        // was filled with waiting compressed data moved on.
+        idle = w == 0 && m_storage->pos() == at ? idle + 1 : 0;
         if (idle > 2)
             return -1;
         const int r = m_switcher();

@@ -84,6 +84,14 @@ public:
     void SetCompressLevel(EnCompressLevel level) { m_level = level; }
     EnCompressLevel GetCompressLevel() const { return m_level; }
     void SetVolumeSwitcher(const VolumeSwitcher& switcher) { m_switcher = switcher; }
+    // Encoder threads of the LZMA data writers: 0 (the default) chooses them
+    // by cores and memory. pieceCap > 0 caps the LZMA input buffer (the
+    // piece each thread encodes), which the level otherwise sets.
+    void SetEncoderThreads(int threads, qint64 pieceCap = 0)
+    {
+        m_threads = threads;
+        m_pieceCap = pieceCap;
+    }
 
     // Appends the item's header and body records to the catalog; 0.
     int AddItem(const CTreeItemPtr& item);
@@ -160,4 +168,6 @@ private:
     CMyGagProgress* m_progress = nullptr;
     QSharedPointer<CZqCryptoMan> m_crypto;
     VolumeSwitcher m_switcher;
+    int m_threads = 0;
+    qint64 m_pieceCap = 0;
 };

@@ -126,6 +126,8 @@ struct PackOptions
     int method = 0;
     qint64 volumeSize = 0;
     QString password;
+    int threads = 0;
+    qint64 pieceCap = 0;
 };
 
 // Writes an archive of the entries; 0 or the first failing result.
@@ -136,6 +138,7 @@ int PackEntries(const QString& path, const QList<Entry>& entries, const PackOpti
     pack.CreateArchive(path);
     pack.SetPassword(o.password);
     pack.SetVolumeSize(o.volumeSize);
+    pack.SetEncoderThreads(o.threads, o.pieceCap);
     pack.SetVolumeSwitcher([&pack]() { return NextVolume(pack); });
     const CTreeItemList nodes = Nodes(entries);
     for (const CTreeItemPtr& n : nodes)
@@ -227,6 +230,54 @@ QString RandomName(QRandomGenerator& rng, int length)
 } // namespace
 
 // --- Pack driver ------------------------------------------------------------------
+
+// Data encoded on several threads in pieces much smaller than the items, in
+// one volume, in many small ones, and encrypted: the unpack driver reads
+// every item back.
+TEST(ZqPack, ArchivesEncodedOnSeveralThreadsReadBack)
+{
+    QList<Entry> entries;
+    entries << Dir("d");
+    for (int i = 0; i < 9; ++i) {
+        QByteArray data = i % 3 == 1 ? Random(5000 + 17919 * i, quint32(i)) : QByteArray();
+        for (int k = 0; data.size() < 20000 + 13000 * i; ++k)
+            data += "line " + QByteArray::number(k * (i + 1)) + " of item " + QByteArray::number(i) + "\n";
+        entries << File("d/f" + QString::number(i), data, 0);
+    }
+    entries << File("empty", QByteArray());
+    struct Case
+    {
+        int method;
+        EnCompressLevel level;
+        qint64 volumeSize;
+        const char* password;
+        qint64 pieceCap;
+    } cases[] = {{2, CL_LZMA5, 0, "", 24000},
+                 {4, CL_LZMA9, 0, "", 24000},
+                 {2, CL_LZMA5, 30000, "", 24000},
+                 {3, CL_LZMA6, 30000, "pw", 24000},
+                 // The output of one piece fills many volumes: writes that
+                 // take nothing while it goes out still make progress.
+                 {2, CL_LZMA5, 5000, "", 200000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " volume " << c.volumeSize << " " << c.password);
+        QTemporaryDir dir;
+        PackOptions o;
+        o.method = c.method;
+        o.level = c.level;
+        o.volumeSize = c.volumeSize;
+        o.password = QString::fromLatin1(c.password);
+        o.threads = 3;
+        o.pieceCap = c.pieceCap;
+        CZqPack pack;
+        ASSERT_EQ(0, PackEntries(dir.path() + "/x.zq", entries, o, &pack));
+        const QStringList files = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
+        if (c.volumeSize > 0) {
+            EXPECT_GE(files.size(), 4);
+        }
+        ExpectEntries(dir.path() + "/" + files.first(), entries, o.password);
+    }
+}
 
 TEST(ZqPack, DataBlockWriterIsSizedByMethodAndLevel)
 {

@@ -349,17 +349,20 @@ qint64 CArcZq::WriteItem(const char* data, qint64 length)
     qint64 total = 0;
     int idle = 0;
     while (total < length) {
+        const IBaseStorageWPtr storage = m_Pack->GetStorage();
+        const qint64 at = storage ? storage->pos() : -1;
         const qint64 w = m_Pack->WriteItem(data + total, length - total);
         if (w < 0)
             return total;
         total += w;
         if (total == length)
             break;
-        const IBaseStorageWPtr& storage = m_Pack->GetStorage();
         if (!storage || storage->GetErrorCode() != kVolumeFull)
             return total;
-        // A fresh volume that takes nothing would switch for ever.
-        idle = w == 0 ? idle + 1 : 0;
+        // A fresh volume that takes nothing would switch for ever. A write
+        // may take no input and still fill the volume with compressed data
+        // that was waiting for it: that is progress.
+        idle = w == 0 && storage->pos() == at ? idle + 1 : 0;
         if (idle > 2)
             return total;
         const int r = Switch2NewVolume();

@@ -110,3 +110,48 @@ TEST(ExtractTarget, DestinationReachedThroughALinkIsAccepted)
     EXPECT_EQ(MakeExtractTarget(tmp.path() + "/alias", "in/f", target), 0);
     EXPECT_EQ(target, tmp.path() + "/alias/in/f");
 }
+
+TEST(ExtractTarget, FoldersRememberedInAScopeNeverLetALinkThrough)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString dest = tmp.path() + "/out";
+    const QString outside = tmp.path() + "/outside";
+    ASSERT_TRUE(QDir().mkpath(dest + "/sub/real"));
+    ASSERT_TRUE(QDir().mkpath(outside));
+    ASSERT_EQ(::symlink(QFile::encodeName(outside).constData(), QFile::encodeName(dest + "/sub/deep").constData()), 0);
+
+    {
+        CExtractTargetScope scope;
+        EXPECT_EQ(CExtractTargetScope::Current(), &scope);
+        // Twice: the second round meets "sub" and "sub/real" as remembered
+        // folders, while the link below "sub" is examined every time.
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            QString target;
+            EXPECT_EQ(MakeExtractTarget(dest, "sub/real/f", target), 0);
+            EXPECT_EQ(target, dest + "/sub/real/f");
+            EXPECT_EQ(MakeExtractTarget(dest, "sub/deep/x", target), EXTRACT_TARGET_REFUSED);
+            EXPECT_EQ(MakeExtractTarget(dest, "sub/deep", target), EXTRACT_TARGET_REFUSED);
+        }
+        EXPECT_TRUE(scope.IsKnownRealFolder(dest + "/sub/real"));
+        EXPECT_FALSE(scope.IsKnownRealFolder(dest + "/sub/deep"));
+
+        // Scopes nest; the inner one starts empty and hands back the outer.
+        {
+            CExtractTargetScope inner;
+            EXPECT_EQ(CExtractTargetScope::Current(), &inner);
+            EXPECT_FALSE(inner.IsKnownRealFolder(dest + "/sub/real"));
+        }
+        EXPECT_EQ(CExtractTargetScope::Current(), &scope);
+    }
+    EXPECT_EQ(CExtractTargetScope::Current(), nullptr);
+
+    // What a finished scope remembered counts for nothing: a folder that has
+    // become a link since is examined again and refused.
+    ASSERT_TRUE(QDir(dest + "/sub/real").removeRecursively());
+    ASSERT_EQ(::symlink(QFile::encodeName(outside).constData(), QFile::encodeName(dest + "/sub/real").constData()), 0);
+    CExtractTargetScope next;
+    QString target;
+    EXPECT_EQ(MakeExtractTarget(dest, "sub/real/f", target), EXTRACT_TARGET_REFUSED);
+}

@@ -16,7 +16,7 @@ QString ExtensionOf(const QString& name)
 // A folder the archive does not list itself, named `piece`, inside `cursor`.
 CTreeItemPtr MakeImplicitFolder(const CTreeItemPtr& cursor, const QString& piece, int index)
 {
-    CTreeItemPtr node(new CTreeItem);
+    CTreeItemPtr node = CTreeItemPtr::create();
     CItemDescr& item = *node->m_Item;
     item.m_Index = index;
     item.m_Path.m_Name = piece;
@@ -62,6 +62,20 @@ void MarkEncryption(const CTreeItemPtr& node, bool* hasUnencrypted, bool emptyFo
     }
 }
 
+// At most this many distinct texts are shared by one build.
+const int kMaxSharedTexts = 256;
+
+void ShareText(QString& text, QHash<QString, QString>& shared)
+{
+    if (text.isEmpty())
+        return;
+    const auto known = shared.constFind(text);
+    if (known != shared.constEnd())
+        text = known.value();
+    else if (shared.size() < kMaxSharedTexts)
+        shared.insert(text, text);
+}
+
 qint64 SizeBelow(const CTreeItemPtr& node)
 {
     qint64 total = 0;
@@ -80,7 +94,7 @@ CAFS::CAFS()
 
 CTreeItemPtr CAFS::NewRoot()
 {
-    CTreeItemPtr root(new CTreeItem);
+    CTreeItemPtr root = CTreeItemPtr::create();
     root->m_Item->m_Attr = ITEM_ATTR_DIRECTORY;
     return root;
 }
@@ -108,9 +122,14 @@ int CAFS::GenerateAFS(CTreeItemList& items)
     // whatever names a damaged archive lists.
     CTreeItemPtr cursor = m_Root;
     const int count = items.size();
+    // Items of one folder carry equal folder texts, and most items share a
+    // few extensions: one copy of each serves them all, which keeps a large
+    // listing smaller. Only the representation changes, never a value.
+    QHash<QString, QString> extensions;
     for (int i = 0; i < count; ++i) {
         const CTreeItemPtr node = items.at(i);
-        const CItemDescr& item = *node->m_Item;
+        CItemDescr& item = *node->m_Item;
+        ShareText(item.m_Path.m_Ext, extensions);
 
         if (item.m_Path.m_Dir != cursor->m_Item->m_Path.m_FullPath) {
             cursor = m_Root;
@@ -143,6 +162,9 @@ int CAFS::GenerateAFS(CTreeItemList& items)
                 }
             }
         }
+
+        if (item.m_Path.m_Dir == cursor->m_Item->m_Path.m_FullPath)
+            item.m_Path.m_Dir = cursor->m_Item->m_Path.m_FullPath;
 
         const QString& name = item.m_Path.m_Name;
         if (!cursor->m_Children.contains(name) && !node->HasParent() && node != cursor)

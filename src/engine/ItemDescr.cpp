@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringBuilder>
 
 #include <sys/stat.h>
 
@@ -13,9 +14,11 @@ QString JoinWithSlash(const QString& dir, const QString& name)
 {
     if (dir.isEmpty())
         return name;
+    // Built in one allocation of the exact size: every item of a listed
+    // archive keeps such a path.
     if (IsLastSlash(dir))
-        return dir + name;
-    return dir + QLatin1Char('/') + name;
+        return dir % name;
+    return dir % QLatin1Char('/') % name;
 }
 
 } // namespace

@@ -23,15 +23,17 @@ public:
     typedef QSharedPointer<CQTreeItem<T> > Ptr;
     typedef QMap<QString, Ptr> ChildMap;
 
-    // A node with a new, empty item, no parent and no children.
+    // A node with a new, empty item, no parent and no children. The item
+    // and its reference count share one allocation: archives list many of
+    // them.
     CQTreeItem()
-        : m_Item(new T)
+        : m_Item(QSharedPointer<T>::create())
     {
     }
 
     // A node for an existing item (a null item is replaced by an empty one).
     explicit CQTreeItem(const QSharedPointer<T>& item)
-        : m_Item(item ? item : QSharedPointer<T>(new T))
+        : m_Item(item ? item : QSharedPointer<T>::create())
     {
     }
 

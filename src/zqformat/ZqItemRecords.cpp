@@ -7,8 +7,8 @@
 #include "zqformat/ZqMemStream.h"
 
 IDescrable::IDescrable(const QString& srcFolder)
-    : m_descr(new CZqItemDescr)
-    , m_node(new CTreeItem)
+    : m_descr(CZqItemDescrPtr::create())
+    , m_node(CTreeItemPtr::create())
 {
     if (!srcFolder.isEmpty())
         m_descr->m_srcFolder = srcFolder;

@@ -11,11 +11,13 @@ QSharedPointer<ISerializable> CZqMMRecord::FabBuilder(qint64 tag)
 {
     switch (tag)
     {
+    // One allocation for the object and its reference count: a catalog
+    // reads one or two of these per item.
     case TagLMTime:
-        return QSharedPointer<ISerializable>(new CZqInt());
+        return QSharedPointer<CZqInt>::create();
     case TagUnixPerm:
     case TagWinAttr:
-        return QSharedPointer<ISerializable>(new CZqFlags());
+        return QSharedPointer<CZqFlags>::create();
     default:
         return QSharedPointer<ISerializable>();
     }
@@ -127,20 +129,22 @@ qint64 CZqMultiMap::DeSerialize(IZqBaseR& in)
     qint64 consumed = 0;
     for (;;)
     {
-        CZqMMRecordPtr e(new CZqMMRecord());
-        qint64 r = e->tag().DeSerialize(in);
+        CZqInt tag;
+        qint64 r = tag.DeSerialize(in);
         if (r <= 0)
             return -1;
         consumed += r;
-        if (e->tag().IsNull())
+        if (tag.IsNull())
             return consumed;
-        QSharedPointer<ISerializable> value = CZqMMRecord::FabBuilder(e->tag().value());
+        QSharedPointer<ISerializable> value = CZqMMRecord::FabBuilder(tag.value());
         if (!value)
             return -1;
         r = value->DeSerialize(in);
         if (r <= 0)
             return -1;
         consumed += r;
+        CZqMMRecordPtr e = CZqMMRecordPtr::create();
+        e->tag() = tag;
         e->SetValue(value);
         m_list.append(e);
     }

@@ -135,6 +135,10 @@ int CZqUnpack::ReadHeaders()
         return moved;
 
     m_catalog.SetRecordLimit(m_storage->GetItemsCnt());
+    // The listing needs only each item's tree node, data pointer and parent:
+    // the decoded descriptors go as soon as the items are filled, so that a
+    // catalog of many items never holds them all at once.
+    m_catalog.SetReleaseDescriptors(true);
     qint64 r;
     try {
         r = m_catalog.DeSerializeHeaders(*m_reader, seek);
@@ -165,6 +169,8 @@ int CZqUnpack::GenerateItemList(CTreeItemList& items, QList<int>& ids)
     items.clear();
     ids.clear();
     const QList<CZqVRDescPtr>& headers = m_catalog.GetHeaders();
+    items.reserve(headers.size());
+    ids.reserve(headers.size());
     for (int i = 0; i < headers.size(); ++i) {
         const CTreeItemPtr& node = headers.at(i)->m_object->m_node;
         node->m_Children.clear();

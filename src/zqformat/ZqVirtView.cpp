@@ -24,6 +24,8 @@ void CZqVirtView::clear()
     ResetEndRecord();
     m_totalSize = 0;
     m_recordLimit = -1;
+    m_releaseDescriptors = false;
+    m_extensions.clear();
     m_followed.clear();
 }
 
@@ -31,14 +33,16 @@ IDescrablePtr CZqVirtView::FabBuilder(qint64 tag)
 {
     switch (tag)
     {
+    // One allocation for the record and its reference count: a catalog
+    // holds one header per item.
     case ZQ_TAG_FILE_HDR:
-        return IDescrablePtr(new CZqFileHdr(QString()));
+        return QSharedPointer<CZqFileHdr>::create(QString());
     case ZQ_TAG_FILE_BODY:
-        return IDescrablePtr(new CZqFileBody(QString()));
+        return QSharedPointer<CZqFileBody>::create(QString());
     case ZQ_TAG_DIR_HDR:
-        return IDescrablePtr(new CZqDirHdr(QString()));
+        return QSharedPointer<CZqDirHdr>::create(QString());
     case ZQ_TAG_DIR_BODY:
-        return IDescrablePtr(new CZqDirBody(QString()));
+        return QSharedPointer<CZqDirBody>::create(QString());
     default:
         return IDescrablePtr();
     }
@@ -136,9 +140,21 @@ qint64 CZqVirtView::DeSerializeHeaders(IZqBaseR& in, const Seeker& seek)
     int count = 0;
     qint64 result = 0;
 
+    // Each header is linked as soon as it is read (its parent can only be
+    // an earlier one), so that its descriptor can be let go at once when
+    // the reader asks for it. A read that fails inside a record leaves no
+    // header linked; a path that grows too long fails the read only after
+    // the records were read, as a failure met on the way takes precedence.
+    CParentIndex earlier;
+    bool tooLong = false;
+    auto failed = [this](qint64 code) {
+        UnlinkAll();
+        return code;
+    };
+
     for (;;)
     {
-        CZqVRDescPtr rec(new CZqVRDesc);
+        CZqVRDescPtr rec = CZqVRDescPtr::create();
         const qint64 r = rec->m_tag.DeSerialize(in);
         if (r <= 0)
         {
@@ -162,21 +178,23 @@ qint64 CZqVirtView::DeSerializeHeaders(IZqBaseR& in, const Seeker& seek)
                 break;
             }
             if (p < 0)
-                return p;
+                return failed(p);
             // A continuation is not an item: it does not count against the
             // record limit, so the items after it are still read.
             continue;
         }
         if (tag != ZQ_TAG_FILE_HDR && tag != ZQ_TAG_DIR_HDR)
-            return -1;
+            return failed(-1);
 
         IDescrablePtr hdr = FabBuilder(tag);
         const qint64 h = hdr->DeSerialize(in);
         if (h <= 0)
-            return h;
+            return failed(h);
         hdr->m_descr->m_srcFolder = m_baseFolder;
         rec->m_object = hdr;
         m_headers.append(rec);
+        if (!tooLong && !LinkHeader(rec, earlier))
+            tooLong = true;
 
         if (++count >= limit)
         {
@@ -185,9 +203,64 @@ qint64 CZqVirtView::DeSerializeHeaders(IZqBaseR& in, const Seeker& seek)
         }
     }
 
-    if (!m_headers.isEmpty() && ProcessParents() < 0)
+    m_extensions.clear();
+    if (tooLong)
         return -1;
     return result;
+}
+
+void CZqVirtView::UnlinkAll()
+{
+    m_extensions.clear();
+    for (const CZqVRDescPtr& rec : qAsConst(m_headers))
+    {
+        rec->m_parent.reset();
+        IDescrable& hdr = *rec->m_object;
+        hdr.m_node->m_Parent.clear();
+        hdr.m_node->m_Item = CItemDescrPtr::create();
+        if (hdr.m_descr)
+            hdr.m_descr->m_inArcParent.clear();
+    }
+}
+
+bool CZqVirtView::LinkHeader(const CZqVRDescPtr& rec, CParentIndex& earlier)
+{
+    IDescrable& hdr = *rec->m_object;
+    if (!hdr.m_descr)
+        return true; // filled when it was read
+    CZqItemDescr& d = *hdr.m_descr;
+    if (!d.m_parentId.IsNull())
+    {
+        const CZqVRDescPtr parent = earlier.value(d.m_parentId.value());
+        if (parent)
+        {
+            rec->m_parent = parent;
+            hdr.m_node->m_Parent = parent->m_object->m_node;
+            d.m_inArcParent = parent->m_object->m_node->m_Item->m_Path.m_FullPath;
+        }
+    }
+    if (d.m_inArcParent.size() + d.m_name.text().size() + 1 > MaxPathChars)
+        return false;
+    hdr.SetIDesc();
+    ShareExtension(hdr.m_node->m_Item->m_Path.m_Ext);
+    earlier.insert(d.m_id.IsNull() ? 0 : d.m_id.value(), rec);
+    if (m_releaseDescriptors)
+        hdr.m_descr.reset();
+    return true;
+}
+
+void CZqVirtView::ShareExtension(QString& ext)
+{
+    // Most items of an archive share a handful of extensions: one copy of
+    // each text serves them all. The table is bounded; rarer extensions
+    // keep their own copy.
+    if (ext.isEmpty())
+        return;
+    const auto known = m_extensions.constFind(ext);
+    if (known != m_extensions.constEnd())
+        ext = known.value();
+    else if (m_extensions.size() < MaxSharedExtensions)
+        m_extensions.insert(ext, ext);
 }
 
 int CZqVirtView::ProcessParents()
@@ -195,25 +268,16 @@ int CZqVirtView::ProcessParents()
     // Ids seen so far; a later header with the same id replaces an earlier
     // one. Looking parents up only among earlier headers keeps every link
     // pointing backwards, so a damaged catalog cannot make a cycle.
-    QHash<qint64, CZqVRDescPtr> earlier;
-    for (const CZqVRDescPtr& rec : m_headers)
+    CParentIndex earlier;
+    int result = 0;
+    for (const CZqVRDescPtr& rec : qAsConst(m_headers))
     {
-        const IDescrablePtr& hdr = rec->m_object;
-        const CZqItemDescrPtr& d = hdr->m_descr;
-        if (!d->m_parentId.IsNull())
+        if (!LinkHeader(rec, earlier))
         {
-            const CZqVRDescPtr parent = earlier.value(d->m_parentId.value());
-            if (parent)
-            {
-                rec->m_parent = parent;
-                hdr->m_node->m_Parent = parent->m_object->m_node;
-                d->m_inArcParent = parent->m_object->m_node->m_Item->m_Path.m_FullPath;
-            }
+            result = -1;
+            break;
         }
-        if (d->m_inArcParent.size() + d->m_name.text().size() + 1 > MaxPathChars)
-            return -1;
-        hdr->SetIDesc();
-        earlier.insert(d->m_id.IsNull() ? 0 : d->m_id.value(), rec);
     }
-    return 0;
+    m_extensions.clear();
+    return result;
 }

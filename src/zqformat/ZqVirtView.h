@@ -6,6 +6,7 @@
 // Used on the one thread that runs its pack or unpack driver; no locks.
 // Catalog bytes are untrusted: malformed input ends reading with -1 (or the
 // record's own code), never a crash, a hang or an unbounded allocation.
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -55,8 +56,17 @@ public:
     // Links every header read to the header of its folder and fills its
     // item. Only a folder listed earlier can be a parent, so links never
     // form a cycle; an item whose parent is not found earlier is a top-level
-    // item. 0, or -1 when an item's path would exceed MaxPathChars.
+    // item. 0, or -1 when an item's path would exceed MaxPathChars. Reading
+    // does this itself, header by header; headers whose descriptor was
+    // released are already filled and are left as they are.
     int ProcessParents();
+
+    // With `release` set, reading lets each header's descriptor go as soon
+    // as the header's item is filled: the header keeps its data pointer,
+    // tree node and parent link, and m_descr becomes null. For a reader that
+    // only lists and extracts; headers read so cannot be written again.
+    // Off by default.
+    void SetReleaseDescriptors(bool release) { m_releaseDescriptors = release; }
 
     void clear();
 
@@ -71,7 +81,18 @@ public:
     void SetRecordLimit(int limit) { m_recordLimit = limit; }
 
 private:
+    typedef QHash<qint64, CZqVRDescPtr> CParentIndex;
+    // Extensions shared among the items of one read, at most this many.
+    static const int MaxSharedExtensions = 256;
+
     void ResetEndRecord();
+    // Links one header to its parent among `earlier`, fills its item and
+    // records it in `earlier`. False when its path would exceed
+    // MaxPathChars (the header is then left unlinked).
+    bool LinkHeader(const CZqVRDescPtr& rec, CParentIndex& earlier);
+    // After a read failed inside a record: no header stays linked or filled.
+    void UnlinkAll();
+    void ShareExtension(QString& ext);
 
     QString m_baseFolder;
     QList<CZqVRDescPtr> m_headers;
@@ -79,6 +100,8 @@ private:
     QList<CZqVRDescPtr> m_bodies;
     qint64 m_totalSize = 0;
     int m_recordLimit = -1;
+    bool m_releaseDescriptors = false;
+    QHash<QString, QString> m_extensions;
     // Continuations followed by the current read, to stop a catalog whose
     // pointers lead in a circle.
     std::set<std::tuple<qint64, qint64, qint64> > m_followed;

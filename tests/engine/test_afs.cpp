@@ -238,3 +238,38 @@ TEST(AFS, EncryptionOfWholeFoldersAndEmptyFolders)
 }
 
 } // namespace
+
+TEST(AFS, ItemsShareTheirFolderAndExtensionTextsWithoutChangingThem)
+{
+    CTreeItemList items = MakeList({{"d", true, false, 0},
+                                    {"d/a.txt", false, false, 1},
+                                    {"d/b.txt", false, false, 2},
+                                    {"d/e/c.TXT", false, false, 3},
+                                    {"top.txt", false, false, 4}});
+    CAFS afs;
+    ASSERT_EQ(0, afs.GenerateAFS(items));
+
+    const CTreeItemPtr d = Child(afs.m_Root, "d");
+    const CTreeItemPtr a = Child(d, "a.txt");
+    const CTreeItemPtr b = Child(d, "b.txt");
+    const CTreeItemPtr e = Child(d, "e");
+    const CTreeItemPtr c = Child(e, "c.TXT");
+    ASSERT_TRUE(a && b && c && e);
+    EXPECT_EQ("d", a->m_Item->m_Path.m_Dir);
+    EXPECT_EQ("d/a.txt", a->m_Item->m_Path.m_FullPath);
+    EXPECT_EQ("d/e", c->m_Item->m_Path.m_Dir);
+    EXPECT_EQ("TXT", c->m_Item->m_Path.m_Ext);
+    EXPECT_EQ("txt", b->m_Item->m_Path.m_Ext);
+    // One copy of each text: the folder's own path, and the extension.
+    EXPECT_EQ(d->m_Item->m_Path.m_FullPath.constData(), a->m_Item->m_Path.m_Dir.constData());
+    EXPECT_EQ(a->m_Item->m_Path.m_Dir.constData(), b->m_Item->m_Path.m_Dir.constData());
+    EXPECT_EQ(e->m_Item->m_Path.m_FullPath.constData(), c->m_Item->m_Path.m_Dir.constData());
+    EXPECT_EQ(a->m_Item->m_Path.m_Ext.constData(), b->m_Item->m_Path.m_Ext.constData());
+    EXPECT_EQ(a->m_Item->m_Path.m_Ext.constData(), Child(afs.m_Root, "top.txt")->m_Item->m_Path.m_Ext.constData());
+    // The tree is the same as ever: parents, the implicit folder, lookups.
+    EXPECT_EQ(d, a->GetParent());
+    EXPECT_EQ(e, c->GetParent());
+    EXPECT_TRUE(e->m_Item->m_Attr & ITEM_ATTR_IMPLICIT_DIR);
+    EXPECT_EQ(5, e->m_Item->m_Index);
+    EXPECT_EQ(6, items.size());
+}

@@ -324,3 +324,79 @@ TEST(ZqVirtView, FabBuilderKnowsTheFourRecordTags)
     for (qint64 t : {qint64(0), qint64(5), qint64(-1), qint64(1) << 32 | 1})
         EXPECT_FALSE(CZqVirtView::FabBuilder(t));
 }
+
+TEST(ZqVirtView, ReleasedDescriptorsLeaveTheSameItemsAndLinks)
+{
+    const QByteArray bytes = Dir(0, "a") + Dir(1, "b", 0) + File(2, 1) + File(3, 0) + kEnd;
+    CSeekMemR keepIn(bytes);
+    CZqVirtView keep;
+    const qint64 kept = Read(keep, keepIn);
+
+    CSeekMemR releaseIn(bytes);
+    CZqVirtView release;
+    release.SetReleaseDescriptors(true);
+    EXPECT_EQ(kept, Read(release, releaseIn));
+    EXPECT_EQ(QStringList({"a", "a/b", "a/b/f2", "a/f3"}), Paths(release));
+    EXPECT_EQ(Paths(keep), Paths(release));
+    const QList<CZqVRDescPtr>& h = release.GetHeaders();
+    ASSERT_EQ(4, h.size());
+    for (int i = 0; i < h.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(h[i]->m_object->m_descr);
+        EXPECT_TRUE(keep.GetHeaders()[i]->m_object->m_descr);
+        const CItemDescr& r = *h[i]->m_object->m_node->m_Item;
+        const CItemDescr& k = *keep.GetHeaders()[i]->m_object->m_node->m_Item;
+        EXPECT_EQ(k.m_Size, r.m_Size);
+        EXPECT_EQ(k.m_Attr, r.m_Attr);
+        EXPECT_EQ(k.m_Path.m_Dir, r.m_Path.m_Dir);
+        EXPECT_EQ(k.m_Path.m_Name, r.m_Path.m_Name);
+    }
+    EXPECT_EQ(h[1], h[2]->m_parent);
+    EXPECT_EQ(h[0], h[3]->m_parent);
+    EXPECT_EQ(h[1]->m_object->m_node, h[2]->m_object->m_node->GetParent());
+    // Linking again leaves the filled headers alone.
+    EXPECT_EQ(0, release.ProcessParents());
+    EXPECT_EQ(Paths(keep), Paths(release));
+}
+
+TEST(ZqVirtView, FailuresInsideARecordLeaveNoHeaderLinkedInEitherMode)
+{
+    for (bool releaseDescriptors : {false, true})
+    {
+        SCOPED_TRACE(releaseDescriptors);
+        const QByteArray cases[] = {
+            Dir(0, "d") + File(1, 0) + kATxt.left(8),          // cut header
+            Dir(0, "d") + File(1, 0) + Hex("0a") + kEnd,       // tag 5
+            Dir(0, "d") + File(1, 0) + Pointer(1, 1000, 0),   // unreachable continuation
+        };
+        for (const QByteArray& bytes : cases)
+        {
+            CSeekMemR in(bytes);
+            CZqVirtView v;
+            v.SetReleaseDescriptors(releaseDescriptors);
+            EXPECT_LT(Read(v, in), 0);
+            ASSERT_EQ(2, v.GetHeaders().size());
+            for (const CZqVRDescPtr& h : v.GetHeaders())
+            {
+                EXPECT_TRUE(h->m_object->m_node->m_Item->m_Path.m_FullPath.isEmpty());
+                EXPECT_FALSE(h->m_object->m_node->HasParent());
+                EXPECT_FALSE(h->m_parent);
+            }
+        }
+    }
+}
+
+TEST(ZqVirtView, ItemsOfOneReadShareTheirExtensionText)
+{
+    CSeekMemR in(kDocs + kATxt + Hex("02 028040 00 04 00 0a622e747874 01 0a") + kEnd);
+    CZqVirtView v;
+    v.SetReleaseDescriptors(true);
+    EXPECT_GT(Read(v, in), 0);
+    ASSERT_EQ(3, v.GetHeaders().size());
+    const CItemDescr& a = *v.GetHeaders()[1]->m_object->m_node->m_Item;
+    const CItemDescr& b = *v.GetHeaders()[2]->m_object->m_node->m_Item;
+    EXPECT_EQ("docs/a.txt", a.m_Path.m_FullPath);
+    EXPECT_EQ("docs/b.txt", b.m_Path.m_FullPath);
+    EXPECT_EQ("txt", b.m_Path.m_Ext);
+    EXPECT_EQ(a.m_Path.m_Ext.constData(), b.m_Path.m_Ext.constData());
+}

@@ -319,11 +319,15 @@ int CArcZIP::HandleExisting(const CItemDescr& item, const QByteArray& name)
 int CArcZIP::AddEntry(const CItemDescr& item, const zip_fileinfo& info, const QByteArray& name)
 {
     zip_t* zip = m_Impl.Handle();
-    const qint64 mtime = FromTm(info.tmz_date).toSecsSinceEpoch();
+    // The item's own instant, which libzip turns back into the same local
+    // DOS fields; going through the broken-down fields costs a time-zone
+    // lookup per entry.
+    const qint64 mtime = item.m_Modified.isValid() ? item.m_Modified.toSecsSinceEpoch()
+                                                   : FromTm(info.tmz_date).toSecsSinceEpoch();
 
     zip_source_t* source = nullptr;
     if (item.IsDir()) {
-        source = zip_source_buffer(zip, nullptr, 0, 0);
+        source = CZipFileSource::CreateEmpty(zip, kDeflateLevel, mtime, m_Impl.Io());
     } else {
         const QString path = item.m_Path.m_FullPath;
         source = CZipFileSource::Create(

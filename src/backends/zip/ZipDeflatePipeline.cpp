@@ -76,9 +76,10 @@ void CZipDeflatePipeline::Drop(int index)
         return;
     entry.dropped = true;
     m_ReadOrder.erase(std::remove(m_ReadOrder.begin(), m_ReadOrder.end(), index), m_ReadOrder.end());
-    for (const CPiecePtr& piece : entry.pieces)
-        m_InFlight -= piece->inputBytes;
+    for (size_t i = entry.taken; i < entry.pieces.size(); ++i)
+        m_InFlight -= entry.pieces[i]->inputBytes;
     entry.pieces.clear();
+    entry.taken = 0;
     entry.tail.clear();
     if (entry.file) {
         entry.file->close();
@@ -92,18 +93,18 @@ bool CZipDeflatePipeline::Take(int index, CChunk& chunk)
     if (entry.dropped)
         throw kFailed;
     // The entry libzip wants now is read next, whatever was added before it.
-    if (!entry.readDone && m_ReadOrder.front() != index) {
+    if (!entry.readDone && !m_ReadOrder.empty() && m_ReadOrder.front() != index) {
         m_ReadOrder.erase(std::remove(m_ReadOrder.begin(), m_ReadOrder.end(), index), m_ReadOrder.end());
         m_ReadOrder.push_front(index);
     }
     for (;;) {
         Pump(index);
-        if (entry.pieces.empty()) {
+        if (!entry.HasPieces()) {
             if (entry.readDone)
                 return false;
             continue;
         }
-        const CPiecePtr piece = entry.pieces.front();
+        const CPiecePtr piece = entry.pieces[entry.taken];
         bool ready = false;
         {
             std::unique_lock<std::mutex> lock(m_Mutex);
@@ -118,7 +119,11 @@ bool CZipDeflatePipeline::Take(int index, CChunk& chunk)
         }
         if (piece->failed)
             throw kFailed;
-        entry.pieces.pop_front();
+        entry.pieces[entry.taken++].reset();
+        if (entry.taken == entry.pieces.size()) {
+            entry.pieces.clear();
+            entry.taken = 0;
+        }
         m_InFlight -= piece->inputBytes;
         entry.crc = quint32(crc32_combine(entry.crc, piece->crc, z_off_t(piece->inputBytes)));
         entry.size += piece->inputBytes;
@@ -136,7 +141,7 @@ void CZipDeflatePipeline::Pump(int requested)
     try {
         while (!m_ReadOrder.empty()) {
             const int index = m_ReadOrder.front();
-            const bool urgent = index == requested && m_Entries[size_t(index)].pieces.empty();
+            const bool urgent = index == requested && !m_Entries[size_t(index)].HasPieces();
             if (!urgent && m_InFlight >= m_Budget)
                 break;
             ReadPiece(index, job);
@@ -159,7 +164,8 @@ void CZipDeflatePipeline::ReadPiece(int index, CJob& job)
     CEntry& entry = m_Entries[size_t(index)];
     if (!entry.file) {
         entry.file = m_MakeFile(entry.path);
-        if (!entry.file->open(QIODevice::ReadOnly)) {
+        // Read in whole chunks: no buffer of the device's own in between.
+        if (!entry.file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
             entry.file.reset();
             throw kCannotReadFile;
         }
@@ -222,6 +228,7 @@ void CZipDeflatePipeline::StartThreads()
 void CZipDeflatePipeline::RunThread()
 {
     z_stream stream = {};
+    std::vector<char> scratch;
     const bool ready =
         deflateInit2(&stream, m_Level, Z_DEFLATED, kWindowBits, kMemLevel, Z_DEFAULT_STRATEGY) == Z_OK;
     for (;;) {
@@ -235,7 +242,7 @@ void CZipDeflatePipeline::RunThread()
             m_Jobs.pop_front();
         }
         for (const CPiecePtr& piece : job) {
-            const bool ok = ready && Deflate(&stream, *piece);
+            const bool ok = ready && Deflate(&stream, scratch, *piece);
             {
                 std::lock_guard<std::mutex> lock(m_Mutex);
                 piece->failed = !ok;
@@ -248,7 +255,7 @@ void CZipDeflatePipeline::RunThread()
         deflateEnd(&stream);
 }
 
-bool CZipDeflatePipeline::Deflate(void* opaque, CPiece& piece)
+bool CZipDeflatePipeline::Deflate(void* opaque, std::vector<char>& scratch, CPiece& piece)
 {
     z_stream& stream = *static_cast<z_stream*>(opaque);
     if (deflateReset(&stream) != Z_OK)
@@ -262,26 +269,27 @@ bool CZipDeflatePipeline::Deflate(void* opaque, CPiece& piece)
     const uLong length = uLong(piece.input.size());
     piece.crc = quint32(crc32(0L, reinterpret_cast<const Bytef*>(piece.input.constData()), uInt(length)));
     // A sync flush adds an empty stored block to what the bound allows for.
-    QByteArray output(int(deflateBound(&stream, length) + 16), Qt::Uninitialized);
+    const size_t bound = size_t(deflateBound(&stream, length)) + 16;
+    if (scratch.size() < bound)
+        scratch.resize(bound);
     stream.next_in = reinterpret_cast<Bytef*>(piece.input.data());
     stream.avail_in = uInt(length);
     const int flush = piece.last ? Z_FINISH : Z_SYNC_FLUSH;
-    int used = 0;
+    size_t used = 0;
     for (;;) {
-        stream.next_out = reinterpret_cast<Bytef*>(output.data()) + used;
-        stream.avail_out = uInt(output.size() - used);
+        stream.next_out = reinterpret_cast<Bytef*>(scratch.data()) + used;
+        stream.avail_out = uInt(scratch.size() - used);
         const int rc = deflate(&stream, flush);
-        used = output.size() - int(stream.avail_out);
+        used = scratch.size() - stream.avail_out;
         if (rc == Z_STREAM_ERROR)
             return false;
         if (piece.last ? rc == Z_STREAM_END : stream.avail_out != 0)
             break;
         if (stream.avail_out != 0 && rc == Z_BUF_ERROR)
             return false;
-        output.resize(output.size() + 65536);
+        scratch.resize(scratch.size() + 65536);
     }
-    output.resize(used);
-    piece.output = std::move(output);
+    piece.output = QByteArray(scratch.data(), int(used));
     piece.input = QByteArray();
     piece.dictionary = QByteArray();
     return true;

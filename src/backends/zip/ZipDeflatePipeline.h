@@ -107,11 +107,15 @@ private:
         QString path;
         QSharedPointer<CRetryFile> file;
         QByteArray tail;   // the last 32 KiB read, dictionary of the next chunk
-        std::deque<CPiecePtr> pieces;   // read, not yet taken
+        // Read and not yet taken: pieces[taken] onwards.
+        std::vector<CPiecePtr> pieces;
+        size_t taken = 0;
         quint32 crc = 0;
         qint64 size = 0;
         bool readDone = false;
         bool dropped = false;
+
+        bool HasPieces() const { return taken < pieces.size(); }
     };
 
     CZipDeflatePipeline(const CZipDeflatePipeline&) = delete;
@@ -125,7 +129,9 @@ private:
     void Submit(CJob& job);
     void StartThreads();
     void RunThread();
-    static bool Deflate(void* stream, CPiece& piece);
+    // Deflates through the thread's own scratch buffer, so that the piece
+    // keeps only an allocation of the size it needs.
+    static bool Deflate(void* stream, std::vector<char>& scratch, CPiece& piece);
 
     const int m_Level;
     const qint64 m_Budget;
@@ -134,8 +140,8 @@ private:
     FileMaker m_MakeFile;
     std::function<void()> m_Poll;
 
-    // Taker's side.
-    std::vector<CEntry> m_Entries;
+    // Taker's side (a deque: entries never move).
+    std::deque<CEntry> m_Entries;
     std::deque<int> m_ReadOrder;   // entries not read completely
     qint64 m_InFlight = 0;         // bytes read and not taken
 

@@ -30,10 +30,11 @@ zip_uint16_t DeflateOptionBits(int level)
 class CSource
 {
 public:
+    // Without a pipeline the entry has no data: its stream is the empty one.
     CSource(const std::shared_ptr<CZipDeflatePipeline>& pipeline, int level, const QString& path, qint64 size,
             qint64 mtime, CZipArchiveIo& io, std::function<void()> onOpen, std::function<void(qint64)> onChunk)
         : m_Pipeline(pipeline)
-        , m_Entry(pipeline->AddFile(path))
+        , m_Entry(pipeline ? pipeline->AddFile(path) : -1)
         , m_Level(level)
         , m_Size(size)
         , m_Mtime(mtime)
@@ -46,7 +47,7 @@ public:
 
     ~CSource()
     {
-        if (!m_End)
+        if (!m_End && m_Pipeline)
             m_Pipeline->Drop(m_Entry);
         zip_error_fini(&m_Error);
     }
@@ -96,8 +97,8 @@ private:
             st->mtime = time_t(m_Mtime);
             st->valid |= ZIP_STAT_SIZE | ZIP_STAT_MTIME | ZIP_STAT_COMP_METHOD;
             if (m_End) {
-                st->size = zip_uint64_t(m_Pipeline->Size(m_Entry));
-                st->crc = m_Pipeline->Crc(m_Entry);
+                st->size = m_Pipeline ? zip_uint64_t(m_Pipeline->Size(m_Entry)) : 0;
+                st->crc = m_Pipeline ? m_Pipeline->Crc(m_Entry) : 0;
                 st->valid |= ZIP_STAT_CRC;
             } else {
                 st->size = zip_uint64_t(qMax<qint64>(0, m_Size));
@@ -131,6 +132,14 @@ private:
         while (m_Used >= m_Chunk.size()) {
             if (m_End)
                 return 0;
+            if (!m_Pipeline) {
+                // The final empty fixed-code block: what deflate makes of
+                // no data at all.
+                m_Chunk = QByteArray("\x03\x00", 2);
+                m_Used = 0;
+                m_End = true;
+                continue;
+            }
             CZipDeflatePipeline::CChunk chunk;
             if (!m_Pipeline->Take(m_Entry, chunk)) {
                 m_End = true;
@@ -164,6 +173,15 @@ private:
 };
 
 } // namespace
+
+zip_source_t* CZipFileSource::CreateEmpty(zip_t* zip, int level, qint64 mtime, CZipArchiveIo& io)
+{
+    CSource* source = new CSource(nullptr, level, QString(), 0, mtime, io, nullptr, nullptr);
+    zip_source_t* result = zip_source_function(zip, &CSource::Callback, source);
+    if (!result)
+        delete source;
+    return result;
+}
 
 zip_source_t* CZipFileSource::Create(zip_t* zip, const std::shared_ptr<CZipDeflatePipeline>& pipeline, int level,
                                      const QString& path, qint64 size, qint64 mtime, CZipArchiveIo& io,

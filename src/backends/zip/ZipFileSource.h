@@ -40,4 +40,7 @@ namespace CZipFileSource
 zip_source_t* Create(zip_t* zip, const std::shared_ptr<CZipDeflatePipeline>& pipeline, int level,
                      const QString& path, qint64 size, qint64 mtime, CZipArchiveIo& io,
                      std::function<void()> onOpen, std::function<void(qint64 bytes)> onChunk);
+// The source of an entry without data (a folder): the empty deflate stream,
+// so that libzip needs no deflate of its own for it.
+zip_source_t* CreateEmpty(zip_t* zip, int level, qint64 mtime, CZipArchiveIo& io);
 }

@@ -81,7 +81,10 @@ public:
         IBaseProgressEmiter::EmitSetCurrentProgressSig(done);
         if (m_InVictim && done > 0 && !m_Cancelled) {
             m_Cancelled = true;
-            for (const QFileInfo& part : QDir(m_Folder).entryInfoList({".zq-*.part"}, QDir::Files | QDir::Hidden))
+            // A new file is written in place, a replacing one under a
+            // temporary name.
+            for (const QFileInfo& part :
+                 QDir(m_Folder).entryInfoList({".zq-*.part", m_Victim}, QDir::Files | QDir::Hidden))
                 if (part.size() > 0)
                     m_Partial = true;
             SetState(CBreaker::BREAKER_ABORT);

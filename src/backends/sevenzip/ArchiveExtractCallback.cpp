@@ -18,6 +18,15 @@
 namespace z7 {
 
 namespace {
+// Whole seconds since 1970 of a file time, rounded toward the past.
+qint64 FromFileTimeSeconds(quint64 fileTime)
+{
+    const quint64 step = 10000000;
+    if (fileTime >= kFileTimeUnixEpoch)
+        return qint64((fileTime - kFileTimeUnixEpoch) / step);
+    return -qint64((kFileTimeUnixEpoch - fileTime + step - 1) / step);
+}
+
 const std::uint32_t kAttribDirectory = 0x10;
 const std::uint64_t kModeTypeMask = 0170000;
 const std::uint64_t kModeRegular = 0100000;
@@ -76,6 +85,11 @@ bool CArchiveExtractCallback::StripPath(const QString& path, QString& rel) const
 
 bool CArchiveExtractCallback::MakeFolders(const QString& folder)
 {
+    // A folder this extraction made or already found to be a real folder
+    // (the folder of the previous file, mostly) needs no look.
+    CExtractTargetScope* const scope = CExtractTargetScope::Current();
+    if (scope && scope->IsKnownRealFolder(folder))
+        return true;
     QStringList missing;
     QString path = folder;
     while (!path.isEmpty() && path != QLatin1String("/") && !PathTaken(path)) {
@@ -88,6 +102,8 @@ bool CArchiveExtractCallback::MakeFolders(const QString& folder)
         m_ui->FolderCreating(dir);
         if (!QDir().mkdir(dir))
             return false;
+        if (scope)
+            scope->AddRealFolder(dir);
     }
     return true;
 }
@@ -189,7 +205,8 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
         m_ui->MessageError(QStringLiteral("can not open output file ") + target);
         return kCannotCreate;
     }
-    if (PathTaken(target)) {
+    const bool replacing = PathTaken(target);
+    if (replacing) {
         if (m_skipExisting) {
             m_item.skipped = true;
             return S_OK;
@@ -228,7 +245,10 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
         }
     }
 
-    m_item.tempPath = NewTempPath(GetPath(m_item.target));
+    // A file that replaces another is written under a temporary name and
+    // renamed at the end, so that the old one stays whole until then. A new
+    // file is written in place: a failure removes it, and nothing is lost.
+    m_item.tempPath = replacing ? NewTempPath(GetPath(m_item.target)) : m_item.target;
     m_item.file = CFileFactory::GetInstance().GetNewFile(m_item.tempPath);
     if (!m_item.file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
         m_item.file.reset();
@@ -249,21 +269,27 @@ HRESULT CArchiveExtractCallback::PrepareOperation(std::int32_t askMode)
 
 HRESULT CArchiveExtractCallback::FinishFile()
 {
-    m_item.file->close();
-    m_item.file.reset();
-    const QByteArray temp = QFile::encodeName(m_item.tempPath);
+    // Time and mode through the descriptor still open: no second open.
+    const int fd = m_item.file->handle();
     if (m_item.hasTime) {
         const quint64 ticks = (quint64(m_item.mtime.dwHighDateTime) << 32) | m_item.mtime.dwLowDateTime;
-        const QDateTime time = FromFileTime(ticks);
-        if (time.isValid())
-            QSetFileTime(m_item.tempPath, (time.toMSecsSinceEpoch() / 1000) * 1000, FileTimeLastModification);
+        const qint64 ms = FromFileTimeSeconds(ticks) * 1000;
+        if (ms != 0)
+            ApiSetFileTime(fd, 0, 0, ms);
     }
     const std::uint64_t type = m_item.posixMode & kModeTypeMask;
     if ((m_item.posixMode & kModeExecute) != 0 && (type == 0 || type == kModeRegular)) {
         struct stat st;
-        if (::stat(temp.constData(), &st) == 0)
-            ::chmod(temp.constData(), (st.st_mode & 07777) | 0111);
+        if (::fstat(fd, &st) == 0)
+            ::fchmod(fd, (st.st_mode & 07777) | 0111);
     }
+    m_item.file->close();
+    m_item.file.reset();
+    if (m_item.tempPath == m_item.target) {
+        m_item.tempPath.clear();
+        return S_OK;
+    }
+    const QByteArray temp = QFile::encodeName(m_item.tempPath);
     // One step from the finished file to its name: a replaced file stays
     // whole until its successor is complete.
     if (::rename(temp.constData(), QFile::encodeName(m_item.target).constData()) != 0) {

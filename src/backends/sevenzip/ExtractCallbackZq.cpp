@@ -141,8 +141,12 @@ z7::HRESULT CExtractCallbackZq::AskSkipCurrent()
 
 z7::HRESULT CExtractCallbackZq::SetOperationResult(std::int32_t opResult, bool encrypted)
 {
-    if (opResult == z7::kOpResOK)
+    if (opResult == z7::kOpResOK) {
+        // The item is complete under its own name: a later cancel must
+        // leave it.
+        m_reader->m_CurrentOutFile.clear();
         return z7::S_OK;
+    }
     // A wrong password shows as a data or CRC error of the encrypted item
     // (7z) or as its own result (ZIP).
     if (encrypted

@@ -21,6 +21,8 @@ constexpr int kMemLevel = MAX_MEM_LEVEL;
 // Many small files share a job up to the chunk size or this many files.
 constexpr size_t kMaxPiecesPerJob = 256;
 constexpr std::chrono::milliseconds kPollInterval(100);
+// Room deflate may need beyond a chunk's size.
+constexpr qint64 kDeflateSlack = 65536;
 
 } // namespace
 
@@ -175,7 +177,7 @@ void CZipDeflatePipeline::ReadPiece(int index, CJob& job)
     // buffer; one byte more shows whether it grew since.
     const qint64 remaining = qMax<qint64>(0, file.size() - file.pos());
     const qint64 want = remaining < m_ChunkSize ? remaining + 1 : m_ChunkSize;
-    QByteArray input(int(want), Qt::Uninitialized);
+    QByteArray input = Buffer(want);
     const qint64 n = file.read(input.data(), want);
     if (n < 0)
         throw kCannotReadFile;
@@ -228,7 +230,6 @@ void CZipDeflatePipeline::StartThreads()
 void CZipDeflatePipeline::RunThread()
 {
     z_stream stream = {};
-    std::vector<char> scratch;
     const bool ready =
         deflateInit2(&stream, m_Level, Z_DEFLATED, kWindowBits, kMemLevel, Z_DEFAULT_STRATEGY) == Z_OK;
     for (;;) {
@@ -242,9 +243,13 @@ void CZipDeflatePipeline::RunThread()
             m_Jobs.pop_front();
         }
         for (const CPiecePtr& piece : job) {
-            const bool ok = ready && Deflate(&stream, scratch, *piece);
+            const bool ok = ready && Deflate(&stream, *piece);
+            QByteArray input = std::move(piece->input);
+            piece->input = QByteArray();
+            piece->dictionary = QByteArray();
             {
                 std::lock_guard<std::mutex> lock(m_Mutex);
+                KeepLocked(std::move(input));
                 piece->failed = !ok;
                 piece->done = true;
             }
@@ -255,7 +260,7 @@ void CZipDeflatePipeline::RunThread()
         deflateEnd(&stream);
 }
 
-bool CZipDeflatePipeline::Deflate(void* opaque, std::vector<char>& scratch, CPiece& piece)
+bool CZipDeflatePipeline::Deflate(void* opaque, CPiece& piece)
 {
     z_stream& stream = *static_cast<z_stream*>(opaque);
     if (deflateReset(&stream) != Z_OK)
@@ -269,28 +274,64 @@ bool CZipDeflatePipeline::Deflate(void* opaque, std::vector<char>& scratch, CPie
     const uLong length = uLong(piece.input.size());
     piece.crc = quint32(crc32(0L, reinterpret_cast<const Bytef*>(piece.input.constData()), uInt(length)));
     // A sync flush adds an empty stored block to what the bound allows for.
-    const size_t bound = size_t(deflateBound(&stream, length)) + 16;
-    if (scratch.size() < bound)
-        scratch.resize(bound);
+    QByteArray output = Buffer(qint64(deflateBound(&stream, length)) + 16);
     stream.next_in = reinterpret_cast<Bytef*>(piece.input.data());
     stream.avail_in = uInt(length);
     const int flush = piece.last ? Z_FINISH : Z_SYNC_FLUSH;
-    size_t used = 0;
+    int used = 0;
     for (;;) {
-        stream.next_out = reinterpret_cast<Bytef*>(scratch.data()) + used;
-        stream.avail_out = uInt(scratch.size() - used);
+        stream.next_out = reinterpret_cast<Bytef*>(output.data()) + used;
+        stream.avail_out = uInt(output.size() - used);
         const int rc = deflate(&stream, flush);
-        used = scratch.size() - stream.avail_out;
+        used = output.size() - int(stream.avail_out);
         if (rc == Z_STREAM_ERROR)
             return false;
         if (piece.last ? rc == Z_STREAM_END : stream.avail_out != 0)
             break;
         if (stream.avail_out != 0 && rc == Z_BUF_ERROR)
             return false;
-        scratch.resize(scratch.size() + 65536);
+        output.resize(output.size() + int(kDeflateSlack));
     }
-    piece.output = QByteArray(scratch.data(), int(used));
-    piece.input = QByteArray();
-    piece.dictionary = QByteArray();
+    output.resize(used);
+    piece.output = std::move(output);
     return true;
+}
+
+QByteArray CZipDeflatePipeline::Buffer(qint64 size)
+{
+    // Only whole chunks go round: a buffer of a chunk's size held by a small
+    // piece would make the memory in flight far larger than the budget.
+    QByteArray buffer;
+    if (size >= m_ChunkSize) {
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            if (!m_Spare.empty()) {
+                buffer = std::move(m_Spare.back());
+                m_Spare.pop_back();
+            }
+        }
+        if (buffer.capacity() == 0)
+            buffer.reserve(int(qMax(size, m_ChunkSize + kDeflateSlack)));
+    }
+    buffer.resize(int(size));
+    return buffer;
+}
+
+void CZipDeflatePipeline::KeepLocked(QByteArray&& buffer)
+{
+    // Enough for every thread's input and output and a few chunks on their
+    // way to libzip.
+    const size_t limit = size_t(m_ThreadCount) * 2 + 8;
+    if (buffer.capacity() >= m_ChunkSize && buffer.isDetached() && m_Spare.size() < limit) {
+        // Its capacity was reserved: emptying it keeps the memory.
+        buffer.resize(0);
+        m_Spare.push_back(std::move(buffer));
+    }
+    buffer = QByteArray();
+}
+
+void CZipDeflatePipeline::Recycle(QByteArray&& data)
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    KeepLocked(std::move(data));
 }

@@ -75,6 +75,8 @@ public:
     // The entry's next deflated chunk, in order: true with `chunk` filled;
     // false once its last chunk was taken. See the contract for throws.
     bool Take(int entry, CChunk& chunk);
+    // Hands back the data of a chunk once it was used, for reuse. Any thread.
+    void Recycle(QByteArray&& data);
     // Forgets an entry that will not be taken (any more).
     void Drop(int entry);
     // CRC-32 and length of the entry's data taken so far (the whole file
@@ -129,9 +131,13 @@ private:
     void Submit(CJob& job);
     void StartThreads();
     void RunThread();
-    // Deflates through the thread's own scratch buffer, so that the piece
-    // keeps only an allocation of the size it needs.
-    static bool Deflate(void* stream, std::vector<char>& scratch, CPiece& piece);
+    bool Deflate(void* stream, CPiece& piece);
+    // A buffer of `size` bytes; big ones come from the spare buffers when
+    // there are any, so that the same memory goes round instead of fresh
+    // pages for every chunk. Any thread.
+    QByteArray Buffer(qint64 size);
+    // Keeps a big buffer for Buffer (m_Mutex held).
+    void KeepLocked(QByteArray&& buffer);
 
     const int m_Level;
     const qint64 m_Budget;
@@ -150,6 +156,7 @@ private:
     std::condition_variable m_WorkReady;
     std::condition_variable m_PieceDone;
     std::deque<CJob> m_Jobs;
+    std::vector<QByteArray> m_Spare;
     bool m_Stop = false;
     std::vector<std::thread> m_Threads;
 };

@@ -84,7 +84,9 @@ private:
         case ZIP_SOURCE_READ:
             return Read(static_cast<char*>(data), qint64(length));
         case ZIP_SOURCE_CLOSE:
-            m_Chunk.clear();
+            if (m_Pipeline)
+                m_Pipeline->Recycle(std::move(m_Chunk));
+            m_Chunk = QByteArray();
             m_Used = 0;
             return 0;
         case ZIP_SOURCE_STAT: {
@@ -140,6 +142,8 @@ private:
                 m_End = true;
                 continue;
             }
+            m_Pipeline->Recycle(std::move(m_Chunk));
+            m_Chunk = QByteArray();
             CZipDeflatePipeline::CChunk chunk;
             if (!m_Pipeline->Take(m_Entry, chunk)) {
                 m_End = true;

@@ -17,6 +17,8 @@ namespace {
 
 const qint64 kNoLimit = std::numeric_limits<qint64>::max();
 const qint64 kMiB = 1 << 20;
+// The level 9 dictionary.
+const qint64 UltraParallelPiece = 64 * kMiB;
 
 // LZMA input buffer by level; it also caps the dictionary.
 qint64 InputBufferForLevel(EnCompressLevel level)
@@ -108,9 +110,18 @@ int CZqPack::NewBlock()
             // The streams of a chain are independent: pieces of the buffer's
             // size are encoded on as many threads as cores and memory allow.
             int threads = m_threads;
-            if (threads <= 0)
-                threads = CZqEncoderPool::ThreadsFor(m_level, buffer, m_catalog.GetTotalSize(),
-                                                     QThread::idealThreadCount(), CZqEncoderPool::MemoryBudget());
+            if (threads <= 0) {
+                const qint64 total = m_catalog.GetTotalSize();
+                const int cores = QThread::idealThreadCount();
+                const qint64 budget = CZqEncoderPool::MemoryBudget();
+                // Level 9's buffer is larger than its dictionary: when several
+                // threads can work, pieces of the dictionary's size lose next
+                // to nothing and let one more thread start on mid-size content.
+                if (m_pieceCap <= 0 && buffer > UltraParallelPiece
+                    && CZqEncoderPool::ThreadsFor(m_level, UltraParallelPiece, total, cores, budget) > 1)
+                    buffer = UltraParallelPiece;
+                threads = CZqEncoderPool::ThreadsFor(m_level, buffer, total, cores, budget);
+            }
             writer.reset(new CZqLZMABlockW(m_storage, int(payload), int(buffer), int(m_level), threads));
         }
         writer->SetIProgress(m_progress);

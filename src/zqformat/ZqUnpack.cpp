@@ -16,6 +16,9 @@ namespace {
 const int kSniffSize = 4096;
 const int kMinVolumeStart = 22;
 const char kHeaderEnd = char(0xFC);
+// The most entries reserved ahead from the volume header's item count,
+// which comes from the archive and is not trusted beyond this.
+const int kReserveItems = 1 << 20;
 
 } // namespace
 
@@ -117,7 +120,7 @@ int CZqUnpack::ReadHeaders()
 {
     if (!m_storage || !m_reader)
         return -1;
-    if (!m_catalog.GetHeaders().isEmpty())
+    if (!m_items.isEmpty())
         return 0;
     const CZqBasicPointer* ptr = m_storage->GetHeaderPtr();
     if (!ptr || ptr->volume == 0)
@@ -134,11 +137,21 @@ int CZqUnpack::ReadHeaders()
     if (moved != 0)
         return moved;
 
-    m_catalog.SetRecordLimit(m_storage->GetItemsCnt());
-    // The listing needs only each item's tree node, data pointer and parent:
-    // the decoded descriptors go as soon as the items are filled, so that a
-    // catalog of many items never holds them all at once.
-    m_catalog.SetReleaseDescriptors(true);
+    const int limit = m_storage->GetItemsCnt();
+    m_catalog.clear();
+    m_catalog.SetRecordLimit(limit);
+    if (limit > 0)
+        m_items.reserve(qMin(limit, kReserveItems));
+    // Only what listing and extraction need is kept of each item; the
+    // catalog's records go as soon as they are read.
+    m_catalog.SetHeaderSink([this](const CZqVRDescPtr& rec, bool top) {
+        CItemEntry entry;
+        entry.node = rec->m_object->m_node;
+        entry.ptr = rec->m_object->m_ptr.ToBasic();
+        entry.dir = rec->m_object->IsDir();
+        entry.top = top;
+        m_items.append(entry);
+    });
     qint64 r;
     try {
         r = m_catalog.DeSerializeHeaders(*m_reader, seek);
@@ -147,17 +160,18 @@ int CZqUnpack::ReadHeaders()
     } catch (...) {
         r = -1;
     }
+    m_catalog.clear();
     if (r <= 0) {
         // A catalog read only in part is no listing: the next call must not
         // take it for a complete one.
-        const int limit = m_catalog.GetRecordLimit();
-        m_catalog.clear();
-        m_catalog.SetRecordLimit(limit);
+        m_items.clear();
+        m_items.squeeze();
         const int status = m_reader->GetVolStatus();
         if (r == 0 || (r == -1 && status < 0))
             return status < 0 ? status : -1;
         return int(r);
     }
+    m_items.squeeze();
     return 0;
 }
 
@@ -168,11 +182,10 @@ int CZqUnpack::GenerateItemList(CTreeItemList& items, QList<int>& ids)
         return r;
     items.clear();
     ids.clear();
-    const QList<CZqVRDescPtr>& headers = m_catalog.GetHeaders();
-    items.reserve(headers.size());
-    ids.reserve(headers.size());
-    for (int i = 0; i < headers.size(); ++i) {
-        const CTreeItemPtr& node = headers.at(i)->m_object->m_node;
+    items.reserve(m_items.size());
+    ids.reserve(m_items.size());
+    for (int i = 0; i < m_items.size(); ++i) {
+        const CTreeItemPtr& node = m_items.at(i).node;
         node->m_Children.clear();
         node->m_Item->m_Index = i;
         items.append(node);
@@ -187,34 +200,40 @@ qint64 CZqUnpack::GetAllItemsSize()
     if (r != 0)
         return r;
     qint64 sum = 0;
-    for (const CZqVRDescPtr& rec : m_catalog.GetHeaders())
-        sum += qMax<qint64>(0, rec->m_object->m_node->m_Item->m_Size);
+    for (const CItemEntry& entry : qAsConst(m_items))
+        sum += qMax<qint64>(0, entry.node->m_Item->m_Size);
     return sum;
 }
 
 bool CZqUnpack::IsRootOneFolder() const
 {
-    CZqVRDescPtr top;
-    for (const CZqVRDescPtr& rec : m_catalog.GetHeaders()) {
-        if (rec->m_parent)
+    const CItemEntry* top = nullptr;
+    for (const CItemEntry& entry : m_items) {
+        if (!entry.top)
             continue;
         if (top)
             return false;
-        top = rec;
+        top = &entry;
     }
-    return top && top->m_object->IsDir();
+    return top && top->dir;
+}
+
+CTreeItemPtr CZqUnpack::GetItemNode(int index) const
+{
+    if (index < 0 || index >= m_items.size())
+        return CTreeItemPtr();
+    return m_items.at(index).node;
 }
 
 int CZqUnpack::GotoItem(int index)
 {
     m_contentLen.SetNull();
     m_failed = false;
-    const QList<CZqVRDescPtr>& headers = m_catalog.GetHeaders();
-    if (index < 0 || index >= headers.size())
+    if (index < 0 || index >= m_items.size())
         return -1;
     m_curItem = index;
-    const IDescrablePtr& hdr = headers.at(index)->m_object;
-    if (hdr->IsDir())
+    const CItemEntry& entry = m_items.at(index);
+    if (entry.dir)
         return 0;
     if (!m_reader)
         return -1;
@@ -225,7 +244,7 @@ int CZqUnpack::GotoItem(int index)
         return status < 0 ? status : -1;
     };
     try {
-        if (!SeekItem(hdr->m_ptr.ToBasic()))
+        if (!SeekItem(entry.ptr))
             return failure();
         CZqInt tag;
         if (tag.DeSerialize(*m_reader) <= 0 || tag.IsNull() || tag.value() < ZQ_TAG_FILE_HDR
@@ -328,6 +347,8 @@ int CZqUnpack::CloseArchive()
     m_reader.reset();
     m_storage.reset();
     m_catalog.clear();
+    m_items.clear();
+    m_items.squeeze();
     m_path.clear();
     m_curItem = -1;
     m_contentLen.SetNull();

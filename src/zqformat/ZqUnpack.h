@@ -1,8 +1,9 @@
 #pragma once
 // CZqUnpack: reads one Zq archive. It recognises a Zq volume and opens it
 // through the volume reader (plain) or the decrypting filter (encrypted),
-// checks the format version, reads the catalog once, hands its items to the
-// Zq reader as engine items, and delivers one item's content at a time: it
+// checks the format version, reads the catalog once (keeping of each item
+// only its tree node, data pointer and kind), hands its items to the Zq
+// reader as engine items, and delivers one item's content at a time: it
 // positions the block reader on the item's body record and then reads the
 // content chunk by chunk up to its end byte.
 //
@@ -18,6 +19,7 @@
 #include <QPair>
 #include <QSharedPointer>
 #include <QString>
+#include <QVector>
 
 #include "engine/QTree.h"
 #include "zqformat/BaseStorage.h"
@@ -65,8 +67,11 @@ public:
     bool IsOpen() const { return !m_storage.isNull(); }
     bool IsEncrypted() const { return m_encrypted; }
     const IBaseStorageRPtr& GetStorage() const { return m_storage; }
-    const CZqVirtView& GetCatalog() const { return m_catalog; }
     int GetCurrentItem() const { return m_curItem; }
+    // Items of the catalog read, in catalog order (0 before ReadHeaders).
+    int GetItemCount() const { return m_items.size(); }
+    // The tree node of catalog item `index`; null out of range.
+    CTreeItemPtr GetItemNode(int index) const;
 
 private:
     CZqUnpack(const CZqUnpack&) = delete;
@@ -79,10 +84,23 @@ private:
     // chain is served from the blocks already read.
     bool SeekItem(const CZqBasicPointer& p);
 
+    // What the reader keeps of each catalog item: its tree node, where its
+    // body record is, whether it is a folder and whether it has no parent.
+    // The catalog's own records go as soon as each item is read, so a large
+    // catalog never holds them all at once.
+    struct CItemEntry
+    {
+        CTreeItemPtr node;
+        CZqBasicPointer ptr;
+        bool dir = false;
+        bool top = true;
+    };
+
     IBaseStorageRPtr m_storage;
     QSharedPointer<CZqBlockRdr> m_reader;
     QString m_path;
     CZqVirtView m_catalog;
+    QVector<CItemEntry> m_items;
     int m_curItem = -1;
     // Bytes left in the current chunk of the current item's content; NULL
     // once its end byte was read (nothing left).

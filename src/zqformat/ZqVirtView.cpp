@@ -25,6 +25,7 @@ void CZqVirtView::clear()
     m_totalSize = 0;
     m_recordLimit = -1;
     m_releaseDescriptors = false;
+    m_sink = HeaderSink();
     m_extensions.clear();
     m_followed.clear();
 }
@@ -192,9 +193,16 @@ qint64 CZqVirtView::DeSerializeHeaders(IZqBaseR& in, const Seeker& seek)
             return failed(h);
         hdr->m_descr->m_srcFolder = m_baseFolder;
         rec->m_object = hdr;
-        m_headers.append(rec);
-        if (!tooLong && !LinkHeader(rec, earlier))
-            tooLong = true;
+        if (!m_sink)
+            m_headers.append(rec);
+        if (!tooLong)
+        {
+            bool top = true;
+            if (!LinkHeader(rec, earlier, &top))
+                tooLong = true;
+            else if (m_sink)
+                m_sink(rec, top);
+        }
 
         if (++count >= limit)
         {
@@ -223,7 +231,7 @@ void CZqVirtView::UnlinkAll()
     }
 }
 
-bool CZqVirtView::LinkHeader(const CZqVRDescPtr& rec, CParentIndex& earlier)
+bool CZqVirtView::LinkHeader(const CZqVRDescPtr& rec, CParentIndex& earlier, bool* top)
 {
     IDescrable& hdr = *rec->m_object;
     if (!hdr.m_descr)
@@ -231,22 +239,54 @@ bool CZqVirtView::LinkHeader(const CZqVRDescPtr& rec, CParentIndex& earlier)
     CZqItemDescr& d = *hdr.m_descr;
     if (!d.m_parentId.IsNull())
     {
-        const CZqVRDescPtr parent = earlier.value(d.m_parentId.value());
-        if (parent)
+        const CParentRef parent = earlier.Find(d.m_parentId.value());
+        if (parent.node)
         {
-            rec->m_parent = parent;
-            hdr.m_node->m_Parent = parent->m_object->m_node;
-            d.m_inArcParent = parent->m_object->m_node->m_Item->m_Path.m_FullPath;
+            rec->m_parent = parent.rec;
+            hdr.m_node->m_Parent = parent.node;
+            d.m_inArcParent = parent.node->m_Item->m_Path.m_FullPath;
+            if (top)
+                *top = false;
         }
     }
     if (d.m_inArcParent.size() + d.m_name.text().size() + 1 > MaxPathChars)
         return false;
     hdr.SetIDesc();
     ShareExtension(hdr.m_node->m_Item->m_Path.m_Ext);
-    earlier.insert(d.m_id.IsNull() ? 0 : d.m_id.value(), rec);
-    if (m_releaseDescriptors)
+    // With a sink the header itself is not kept: only its node can be a
+    // parent.
+    earlier.Insert(d.m_id.IsNull() ? 0 : d.m_id.value(), CParentRef{m_sink ? CZqVRDescPtr() : rec, hdr.m_node});
+    if (m_releaseDescriptors || m_sink)
         hdr.m_descr.reset();
     return true;
+}
+
+CZqVirtView::CParentRef CZqVirtView::CParentIndex::Find(qint64 id) const
+{
+    if (id >= 0 && id < dense.size())
+        return dense.at(int(id));
+    return sparse.value(id);
+}
+
+void CZqVirtView::CParentIndex::Insert(qint64 id, const CParentRef& ref)
+{
+    // Writers number items 0, 1, 2, ... in catalog order: those ids fill a
+    // plain array. Any other id goes to the table; ids in the table are
+    // never below the array's size, so each id has one place.
+    if (id >= 0 && id < dense.size())
+    {
+        dense[int(id)] = ref;
+    }
+    else if (id == dense.size() && id < std::numeric_limits<int>::max())
+    {
+        if (!sparse.isEmpty())
+            sparse.remove(id);
+        dense.append(ref);
+    }
+    else
+    {
+        sparse.insert(id, ref);
+    }
 }
 
 void CZqVirtView::ShareExtension(QString& ext)
@@ -272,7 +312,7 @@ int CZqVirtView::ProcessParents()
     int result = 0;
     for (const CZqVRDescPtr& rec : qAsConst(m_headers))
     {
-        if (!LinkHeader(rec, earlier))
+        if (!LinkHeader(rec, earlier, nullptr))
         {
             result = -1;
             break;

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVector>
 #include <functional>
 #include <set>
 #include <tuple>
@@ -68,6 +69,17 @@ public:
     // Off by default.
     void SetReleaseDescriptors(bool release) { m_releaseDescriptors = release; }
 
+    // Receives each item header as soon as it is read and filled, in
+    // catalog order, instead of the header list keeping it (GetHeaders stays
+    // empty and nothing refers to the header afterwards unless the sink
+    // keeps it). `top` is true when no parent was found. The descriptor is
+    // already released and m_parent stays null: links run through the tree
+    // nodes only. A read that fails (a negative or zero result) may have
+    // handed out headers before: they are no listing and are to be dropped.
+    // Cleared by clear().
+    typedef std::function<void(const CZqVRDescPtr& rec, bool top)> HeaderSink;
+    void SetHeaderSink(const HeaderSink& sink) { m_sink = sink; }
+
     void clear();
 
     const QString& GetBaseFolder() const { return m_baseFolder; }
@@ -81,15 +93,30 @@ public:
     void SetRecordLimit(int limit) { m_recordLimit = limit; }
 
 private:
-    typedef QHash<qint64, CZqVRDescPtr> CParentIndex;
+    // The header an id names (null when no header is kept) and its node.
+    struct CParentRef
+    {
+        CZqVRDescPtr rec;
+        CTreeItemPtr node;
+    };
+    // Earlier headers by id; a later header with the same id replaces an
+    // earlier one.
+    struct CParentIndex
+    {
+        QVector<CParentRef> dense;
+        QHash<qint64, CParentRef> sparse;
+        CParentRef Find(qint64 id) const;
+        void Insert(qint64 id, const CParentRef& ref);
+    };
     // Extensions shared among the items of one read, at most this many.
     static const int MaxSharedExtensions = 256;
 
     void ResetEndRecord();
     // Links one header to its parent among `earlier`, fills its item and
-    // records it in `earlier`. False when its path would exceed
-    // MaxPathChars (the header is then left unlinked).
-    bool LinkHeader(const CZqVRDescPtr& rec, CParentIndex& earlier);
+    // records it in `earlier`; *top (when given) is cleared when a parent
+    // was found. False when its path would exceed MaxPathChars (the header
+    // is then left unlinked).
+    bool LinkHeader(const CZqVRDescPtr& rec, CParentIndex& earlier, bool* top);
     // After a read failed inside a record: no header stays linked or filled.
     void UnlinkAll();
     void ShareExtension(QString& ext);
@@ -101,6 +128,7 @@ private:
     qint64 m_totalSize = 0;
     int m_recordLimit = -1;
     bool m_releaseDescriptors = false;
+    HeaderSink m_sink;
     QHash<QString, QString> m_extensions;
     // Continuations followed by the current read, to stop a catalog whose
     // pointers lead in a circle.

@@ -400,3 +400,39 @@ TEST(ZqVirtView, ItemsOfOneReadShareTheirExtensionText)
     EXPECT_EQ("txt", b.m_Path.m_Ext);
     EXPECT_EQ(a.m_Path.m_Ext.constData(), b.m_Path.m_Ext.constData());
 }
+
+TEST(ZqVirtView, HeaderSinkReceivesFilledHeadersAndKeepsNone)
+{
+    // Item 1 repeats id 0: the later header replaces the earlier one as a
+    // parent. Item 3 names a parent that does not exist: a top-level item.
+    const QByteArray bytes = Dir(0, "x") + Dir(0, "y") + File(1, 0) + File(3, 9) + File(7, 1) + kEnd;
+    CSeekMemR keepIn(bytes);
+    CZqVirtView keep;
+    const qint64 kept = Read(keep, keepIn);
+
+    struct Got
+    {
+        CZqVRDescPtr rec;
+        bool top;
+    };
+    QList<Got> got;
+    CSeekMemR in(bytes);
+    CZqVirtView v;
+    v.SetHeaderSink([&got](const CZqVRDescPtr& rec, bool top) { got.append({rec, top}); });
+    EXPECT_EQ(kept, Read(v, in));
+    EXPECT_TRUE(v.GetHeaders().isEmpty());
+    ASSERT_EQ(5, got.size());
+    QStringList paths;
+    for (const Got& g : got)
+    {
+        paths << g.rec->m_object->m_node->m_Item->m_Path.m_FullPath;
+        EXPECT_FALSE(g.rec->m_object->m_descr);
+        EXPECT_FALSE(g.rec->m_parent);
+    }
+    EXPECT_EQ(Paths(keep), paths);
+    EXPECT_EQ(QStringList({"x", "y", "y/f1", "f3", "y/f1/f7"}), paths);
+    EXPECT_EQ((QList<bool>{true, true, false, true, false}),
+              (QList<bool>{got[0].top, got[1].top, got[2].top, got[3].top, got[4].top}));
+    EXPECT_EQ(got[1].rec->m_object->m_node, got[2].rec->m_object->m_node->GetParent());
+    EXPECT_EQ(CZqBasicPointer(1, 0, 0), got[2].rec->m_object->m_ptr.ToBasic());
+}

@@ -166,9 +166,9 @@ int CUnarcZq::PureExtractAll(const QString& destination)
     if (read != 0)
         return read;
     m_RootOneFolder = m_Unpack.IsRootOneFolder();
-    const QList<CZqVRDescPtr> headers = m_Unpack.GetCatalog().GetHeaders();
-    for (int i = 0; i < headers.size(); ++i) {
-        const CTreeItemPtr node = headers.at(i)->m_object->m_node;
+    const int count = m_Unpack.GetItemCount();
+    for (int i = 0; i < count; ++i) {
+        const CTreeItemPtr node = m_Unpack.GetItemNode(i);
         m_CurItem = i;
         int rc = m_Unpack.GotoItem(i);
         if (rc == 0)
@@ -290,8 +290,7 @@ int CUnarcZq::ExtractCurrentFile(const QString& target)
     int rc = m_Unpack.GotoItem(m_CurItem);
     if (rc != 0)
         return rc;
-    const QList<CZqVRDescPtr>& headers = m_Unpack.GetCatalog().GetHeaders();
-    const CItemDescr& item = *headers.at(m_CurItem)->m_object->m_node->m_Item;
+    const CItemDescr& item = *m_Unpack.GetItemNode(m_CurItem)->m_Item;
 
     CAskFileInfo existing;
     existing.FromFilePath(target);

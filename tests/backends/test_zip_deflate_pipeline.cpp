@@ -1,9 +1,10 @@
 // The deflate pipeline of the ZIP writer: files cut into chunks on several
 // threads still give one raw deflate stream per file with the file's CRC-32
-// and length, whatever the order the entries are taken in and however small
-// the read-ahead budget; files are read only on the taking thread, so a
-// retry question comes from there; read failures end the take with the
-// retrying file's code.
+// and length, whatever the order the entries are taken in, however small
+// the read-ahead budget and however wrong the size known beforehand; the
+// retrying files are used only on the taking thread, so a retry question
+// comes from there, also for a small file a pool thread failed to read;
+// read failures end the take with the retrying file's code.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -116,13 +117,29 @@ TEST_F(ZipDeflatePipeline, EveryFileBecomesOneStreamWithItsCrcAndLength)
         {"noise over chunks", Noise(int(kChunk) * 3 + 5), 4},
         {"repeats across chunk borders", QByteArray(int(kChunk) * 2 + 999, 'a'), 3},
     };
+    // The size known when the files were collected: none, right, or off
+    // because the file has changed since (small files known to be small are
+    // read by the pool threads, the others by the taker).
+    struct CSizeMode
+    {
+        const char* name;
+        qint64 (*expected)(qint64 actual);
+    };
+    const CSizeMode modes[] = {
+        {"unknown", [](qint64) { return qint64(-1); }},
+        {"right", [](qint64 actual) { return actual; }},
+        {"grew since", [](qint64 actual) { return actual / 2; }},
+        {"shrank since", [](qint64 actual) { return actual + 100; }},
+    };
+    for (const CSizeMode& mode : modes)
     for (int threads : {1, 4})
     {
+        SCOPED_TRACE(mode.name);
         SCOPED_TRACE(threads);
         CZipDeflatePipeline pipeline(9, threads, kBudget, kChunk);
         QList<int> entries;
         for (const CCase& c : cases)
-            entries << pipeline.AddFile(Put(QString::fromLatin1(c.name), c.data));
+            entries << pipeline.AddFile(Put(QString::fromLatin1(c.name), c.data), mode.expected(c.data.size()));
         for (int i = 0; i < cases.size(); ++i)
         {
             SCOPED_TRACE(cases[i].name);
@@ -187,7 +204,7 @@ TEST_F(ZipDeflatePipeline, EntriesTakenOutOfOrderOrDroppedStillComeWhole)
     EXPECT_THROW(pipeline.Take(entries[3], chunk), long long);
 }
 
-TEST_F(ZipDeflatePipeline, FilesAreReadOnlyOnTheTakingThreadWhichAsksTheRetryQuestion)
+TEST_F(ZipDeflatePipeline, RetryingFilesAreUsedOnlyOnTheTakingThreadWhichAsksTheQuestion)
 {
     QList<QByteArray> data;
     QStringList paths;
@@ -263,24 +280,32 @@ TEST_F(ZipDeflatePipeline, UnreadableFileEndsTheTake)
                          answer = 0;
                      });
 
-    // A missing file read ahead fails the take of the file before it: on a
+    // A missing file read ahead fails the take of a file before it: on a
     // worker the declined open retry is -9, as anywhere else in the writer.
-    const int rc = RunOnWorker(emiter, [&]() {
-        CZipDeflatePipeline pipeline(9, 2, kBudget * 10, kChunk);
-        const int first = pipeline.AddFile(good);
-        pipeline.AddFile(gone);
-        try
-        {
-            TakeAll(pipeline, first);
-        }
-        catch (long long code)
-        {
-            return int(code);
-        }
-        return 0;
-    });
-    EXPECT_EQ(-9, rc);
-    EXPECT_EQ(QStringList{gone}, asked);
+    // A small one is first tried by a pool thread, which does not ask: the
+    // question still comes, once, from the taker.
+    for (qint64 expected : {qint64(-1), qint64(100)})
+    {
+        SCOPED_TRACE(expected);
+        asked.clear();
+        const int rc = RunOnWorker(emiter, [&]() {
+            CZipDeflatePipeline pipeline(9, 2, kBudget * 10, kChunk);
+            const int first = pipeline.AddFile(good);
+            const int second = pipeline.AddFile(gone, expected);
+            try
+            {
+                TakeAll(pipeline, first);
+                TakeAll(pipeline, second);
+            }
+            catch (long long code)
+            {
+                return int(code);
+            }
+            return 0;
+        });
+        EXPECT_EQ(-9, rc);
+        EXPECT_EQ(QStringList{gone}, asked);
+    }
 
     // A file that cannot be read, without a question: a folder.
     QDir().mkpath(tmp.filePath("folder"));

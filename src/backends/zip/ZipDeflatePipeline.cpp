@@ -1,7 +1,11 @@
 #include "backends/zip/ZipDeflatePipeline.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QThread>
 
@@ -51,10 +55,12 @@ CZipDeflatePipeline::~CZipDeflatePipeline()
     }
 }
 
-int CZipDeflatePipeline::AddFile(const QString& path)
+int CZipDeflatePipeline::AddFile(const QString& path, qint64 expectedSize)
 {
     CEntry entry;
     entry.path = path;
+    entry.expected = expectedSize;
+    entry.byPool = expectedSize >= 0 && expectedSize < m_ChunkSize;
     m_Entries.push_back(std::move(entry));
     const int index = int(m_Entries.size()) - 1;
     m_ReadOrder.push_back(index);
@@ -79,7 +85,7 @@ void CZipDeflatePipeline::Drop(int index)
     entry.dropped = true;
     m_ReadOrder.erase(std::remove(m_ReadOrder.begin(), m_ReadOrder.end(), index), m_ReadOrder.end());
     for (size_t i = entry.taken; i < entry.pieces.size(); ++i)
-        m_InFlight -= entry.pieces[i]->inputBytes;
+        m_InFlight -= entry.pieces[i]->charge;
     entry.pieces.clear();
     entry.taken = 0;
     entry.tail.clear();
@@ -121,12 +127,22 @@ bool CZipDeflatePipeline::Take(int index, CChunk& chunk)
         }
         if (piece->failed)
             throw kFailed;
+        if (piece->readFailed) {
+            // Read again here, where a failure can be asked about.
+            m_InFlight -= piece->charge;
+            entry.pieces.clear();
+            entry.taken = 0;
+            entry.byPool = false;
+            entry.readDone = false;
+            m_ReadOrder.push_front(index);
+            continue;
+        }
         entry.pieces[entry.taken++].reset();
         if (entry.taken == entry.pieces.size()) {
             entry.pieces.clear();
             entry.taken = 0;
         }
-        m_InFlight -= piece->inputBytes;
+        m_InFlight -= piece->charge;
         entry.crc = quint32(crc32_combine(entry.crc, piece->crc, z_off_t(piece->inputBytes)));
         entry.size += piece->inputBytes;
         chunk.data = std::move(piece->output);
@@ -147,7 +163,7 @@ void CZipDeflatePipeline::Pump(int requested)
             if (!urgent && m_InFlight >= m_Budget)
                 break;
             ReadPiece(index, job);
-            jobBytes += job.back()->inputBytes;
+            jobBytes += job.back()->charge;
             if (jobBytes >= m_ChunkSize || job.size() >= kMaxPiecesPerJob) {
                 Submit(job);
                 jobBytes = 0;
@@ -164,6 +180,20 @@ void CZipDeflatePipeline::Pump(int requested)
 void CZipDeflatePipeline::ReadPiece(int index, CJob& job)
 {
     CEntry& entry = m_Entries[size_t(index)];
+    if (entry.byPool) {
+        CPiecePtr piece = std::make_shared<CPiece>();
+        piece->entry = index;
+        piece->path = entry.path;
+        piece->poolRead = true;
+        piece->charge = qMax<qint64>(1, entry.expected);
+        piece->last = true;
+        entry.readDone = true;
+        m_ReadOrder.pop_front();
+        m_InFlight += piece->charge;
+        entry.pieces.push_back(piece);
+        job.push_back(std::move(piece));
+        return;
+    }
     if (!entry.file) {
         entry.file = m_MakeFile(entry.path);
         // Read in whole chunks: no buffer of the device's own in between.
@@ -188,6 +218,7 @@ void CZipDeflatePipeline::ReadPiece(int index, CJob& job)
     piece->entry = index;
     piece->dictionary = entry.tail;
     piece->inputBytes = n;
+    piece->charge = n;
     piece->last = last;
     if (last) {
         file.close();
@@ -243,7 +274,11 @@ void CZipDeflatePipeline::RunThread()
             m_Jobs.pop_front();
         }
         for (const CPiecePtr& piece : job) {
-            const bool ok = ready && Deflate(&stream, *piece);
+            bool ok = true;
+            if (piece->poolRead && !ReadWhole(*piece))
+                piece->readFailed = true;
+            else
+                ok = ready && Deflate(&stream, *piece);
             QByteArray input = std::move(piece->input);
             piece->input = QByteArray();
             piece->dictionary = QByteArray();
@@ -294,6 +329,36 @@ bool CZipDeflatePipeline::Deflate(void* opaque, CPiece& piece)
     }
     output.resize(used);
     piece.output = std::move(output);
+    return true;
+}
+
+bool CZipDeflatePipeline::ReadWhole(CPiece& piece)
+{
+    const int fd = ::open(QFile::encodeName(piece.path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // One byte more than expected shows whether the file grew.
+    const qint64 want = piece.charge + 1;
+    QByteArray input = Buffer(want);
+    qint64 got = 0;
+    while (got < want) {
+        const ssize_t n = ::read(fd, input.data() + got, size_t(want - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ::close(fd);
+            return false;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    if (got == want)
+        return false;
+    input.resize(int(got));
+    piece.input = std::move(input);
+    piece.inputBytes = got;
     return true;
 }
 

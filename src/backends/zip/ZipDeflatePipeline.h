@@ -3,10 +3,12 @@
 // of threads ahead of libzip writing them, so that the archive is written at
 // the speed of several cores while libzip only copies finished data.
 //
-// The files are read only on the thread that takes the results (the writer's
-// worker, inside libzip's commit), so every retry question of the retrying
-// files is asked from that thread; the pool threads only deflate bytes in
-// memory. A file is cut into chunks that are deflated independently but form
+// A file that was smaller than a chunk when it was collected is read whole
+// by a pool thread, plainly and without a question; if that read fails, or
+// the file has grown past what was expected, the thread taking the results
+// (the writer's worker, inside libzip's commit) reads it again through a
+// retrying file. Bigger files are read only by that thread. So every retry
+// question of the retrying files is asked from that thread. A file is cut into chunks that are deflated independently but form
 // one raw deflate stream: each chunk after the first is primed with the last
 // 32 KiB before it as dictionary and ends in a sync flush, the last one ends
 // the stream. Small files travel several to one pool job. The CRC-32 of a
@@ -69,9 +71,10 @@ public:
     // Called while Take waits; may throw a result code.
     void SetPoll(std::function<void()> poll) { m_Poll = std::move(poll); }
 
-    // Queues a file; files are read ahead in the order they were added.
-    // Returns the entry number for Take.
-    int AddFile(const QString& path);
+    // Queues a file whose size was `expectedSize` (-1: unknown); files are
+    // read ahead in the order they were added. Returns the entry number for
+    // Take.
+    int AddFile(const QString& path, qint64 expectedSize = -1);
     // The entry's next deflated chunk, in order: true with `chunk` filled;
     // false once its last chunk was taken. See the contract for throws.
     bool Take(int entry, CChunk& chunk);
@@ -93,7 +96,13 @@ private:
         QByteArray input;
         QByteArray dictionary;
         qint64 inputBytes = 0;
+        qint64 charge = 0;   // what it counts against the budget
         bool last = false;
+        // Read by the pool thread: the whole file at `path`, expected to
+        // hold `charge` bytes.
+        QString path;
+        bool poolRead = false;
+        bool readFailed = false;   // the taker reads the file again
         // Filled by a pool thread; read by the taker once `done` is set
         // under the mutex.
         QByteArray output;
@@ -107,6 +116,8 @@ private:
     struct CEntry
     {
         QString path;
+        qint64 expected = -1;
+        bool byPool = false;   // small: one piece that a pool thread reads
         QSharedPointer<CRetryFile> file;
         QByteArray tail;   // the last 32 KiB read, dictionary of the next chunk
         // Read and not yet taken: pieces[taken] onwards.
@@ -132,6 +143,8 @@ private:
     void StartThreads();
     void RunThread();
     bool Deflate(void* stream, CPiece& piece);
+    // The pool thread's read of a small file; false to leave it to the taker.
+    bool ReadWhole(CPiece& piece);
     // A buffer of `size` bytes; big ones come from the spare buffers when
     // there are any, so that the same memory goes round instead of fresh
     // pages for every chunk. Any thread.

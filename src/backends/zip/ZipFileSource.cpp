@@ -34,7 +34,7 @@ public:
     CSource(const std::shared_ptr<CZipDeflatePipeline>& pipeline, int level, const QString& path, qint64 size,
             qint64 mtime, CZipArchiveIo& io, std::function<void()> onOpen, std::function<void(qint64)> onChunk)
         : m_Pipeline(pipeline)
-        , m_Entry(pipeline ? pipeline->AddFile(path) : -1)
+        , m_Entry(pipeline ? pipeline->AddFile(path, size) : -1)
         , m_Level(level)
         , m_Size(size)
         , m_Mtime(mtime)

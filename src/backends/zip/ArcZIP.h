@@ -10,8 +10,8 @@
 //
 // The files are deflated on a small pool of threads ahead of libzip
 // (ZipDeflatePipeline.h), which only copies (and encrypts) the finished
-// streams; the files are still read on the worker thread, and the pool is
-// joined before WriteItems2Arc returns.
+// streams; retry questions about the files still come from the worker
+// thread, and the pool is joined before WriteItems2Arc returns.
 //
 // Every change is staged in the libzip handle and written as a whole new
 // archive that is renamed over the old one (ZipIo.h): WriteItems2Arc commits

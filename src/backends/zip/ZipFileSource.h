@@ -1,7 +1,7 @@
 #pragma once
 // CZipFileSource: the libzip source of one new entry's data, a file on disk
-// that the deflate pipeline (ZipDeflatePipeline.h) reads through a retrying
-// file and deflates ahead of libzip. The source hands libzip the finished
+// that the deflate pipeline (ZipDeflatePipeline.h) reads (through a retrying
+// file wherever a question may be needed) and deflates ahead of libzip. The source hands libzip the finished
 // raw deflate stream and reports it as deflated, with the CRC-32 and length
 // of the file once all of it was handed over, so libzip copies it as it is
 // (encrypting it when the entry has a password) instead of deflating it

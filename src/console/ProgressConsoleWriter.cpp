@@ -113,8 +113,10 @@ void CProgressConsoleWriter::OnCurrentFileChanged(QString path, bool isFolder)
         QString name, folder;
         SplitPath(name, folder, path);
         CutFileName(name, kShownNameLength);
-        ConsoleIO::WriteLine();
-        ConsoleIO::WriteLine(m_worker->GetTypeActionCurrent().arg(name));
+        // One line per file: left to stdout's own buffering (a line at a
+        // time on a terminal), since every prompt and message flushes first.
+        ConsoleIO::WriteLineUnflushed(QString());
+        ConsoleIO::WriteLineUnflushed(m_worker->GetTypeActionCurrent().arg(name));
     }
     m_lastPath = path;
 }

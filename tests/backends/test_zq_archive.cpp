@@ -50,15 +50,6 @@ void Write(const QString& path, const QByteArray& data, qint64 mtimeMs = 0, bool
 
 using TestFiles::Read;
 
-QByteArray Random(int n, quint32 seed)
-{
-    QRandomGenerator rng(seed);
-    QByteArray b(n, '\0');
-    for (int i = 0; i < n; ++i)
-        b[i] = char(rng.bounded(256));
-    return b;
-}
-
 QByteArray Text(int n, quint32 seed)
 {
     static const char* words[] = {"zq", "volume", "archive", "catalog", "block", "the", "of", "data"};
@@ -124,12 +115,12 @@ const QString& SourceTree()
         Write(r + QString::fromUtf8("/Ünïcödé/файл.txt"), QByteArray("привет"), t0 + 1001);
         Write(r + QString::fromUtf8("/日本語 名前.md"), Text(5000, 1), t0 + 2002);
         Write(r + "/bin/run.sh", "#!/bin/sh\necho hi\n", t0 + 3003, true);
-        Write(r + "/bin/tool", Random(20000, 2), t0 + 4004, true);
-        Write(r + "/bin/data.bin", Random(777, 3), t0 + 5005);
+        Write(r + "/bin/tool", TestFiles::RandomBytes(20000, 2), t0 + 4004, true);
+        Write(r + "/bin/data.bin", TestFiles::RandomBytes(777, 3), t0 + 5005);
         QByteArray big = Text(int(3 * kMiB / 2), 4);
-        big += Random(int(3 * kMiB - big.size()), 5);
+        big += TestFiles::RandomBytes(int(3 * kMiB - big.size()), 5);
         Write(r + "/big.bin", big, t0 + 6006);
-        Write(r + "/photo.jpg", Random(40000, 6), t0 + 7007);
+        Write(r + "/photo.jpg", TestFiles::RandomBytes(40000, 6), t0 + 7007);
         Write(r + "/Photos.zip/inside.txt", Text(3000, 7), t0 + 8008);
         QRandomGenerator rng(9);
         for (int i = 0; i < 3000; ++i) {
@@ -259,7 +250,7 @@ TEST_F(ZqArchive, AFolderNamedLikeACompressedFileDoesNotStopCompression)
     EXPECT_LT(QFileInfo(dir.path() + "/x.zq").size(), kMiB / 2);
 
     // A real compressed file is stored, and the text files before it are not.
-    Write(src + "/Photos.zip/p.jpg", Random(300000, 13));
+    Write(src + "/Photos.zip/p.jpg", TestFiles::RandomBytes(300000, 13));
     const PackResult q = Pack(dir.path() + "/y.zq", src, CM_SMART, 0, QString());
     ASSERT_EQ(0, q.result);
     const qint64 size = QFileInfo(dir.path() + "/y.zq").size();
@@ -361,7 +352,7 @@ TEST_F(ZqArchive, ExistingLaterVolumeIsReplacedOnlyWhenTheUserAgrees)
 {
     QTemporaryDir dir;
     const QString src = dir.path() + "/src";
-    Write(src + "/big.bin", Random(int(3 * kMiB), 21));
+    Write(src + "/big.bin", TestFiles::RandomBytes(int(3 * kMiB), 21));
     const QString arcDir = dir.path() + "/arc";
 
     struct Case
@@ -474,7 +465,7 @@ TEST_F(ZqArchive, AFailedWriteLeavesTheOldArchiveAndNoNewFiles)
     // the old single file too.
     EXPECT_EQ(0, Pack(dir.path() + "/x.zq", src, CM_SMART, 0, QString()).result);
     EXPECT_TRUE(Read(dir.path() + "/x.zq").startsWith("zq:as"));
-    Write(src + "/c.bin", Random(int(kMiB + 1000), 4));
+    Write(src + "/c.bin", TestFiles::RandomBytes(int(kMiB + 1000), 4));
     EXPECT_EQ(0, Pack(dir.path() + "/x.zq", src, CM_STORE, kMiB, QString()).result);
     EXPECT_EQ(QStringList({"src", "x.part0001.zq", "x.part0002.zq"}), Names(dir.path()));
 }
@@ -484,7 +475,7 @@ TEST_F(ZqArchive, AMissingMiddleVolumeFailsTheItemsInIt)
     QTemporaryDir dir;
     const QString src = dir.path() + "/src";
     Write(src + "/a.txt", Text(5000, 1));
-    Write(src + "/big.bin", Random(int(3 * kMiB), 2));
+    Write(src + "/big.bin", TestFiles::RandomBytes(int(3 * kMiB), 2));
     Write(src + "/z.txt", Text(5000, 3));
     const QString arcDir = dir.path() + "/arc";
     ASSERT_EQ(0, Pack(arcDir + "/x.zq", src, CM_STORE, kMiB, QString()).result);

@@ -21,15 +21,6 @@ namespace {
 
 const bool kIsolatedSettings = IsolateSettings();
 
-QByteArray Random(int n, quint32 seed)
-{
-    QRandomGenerator rng(seed);
-    QByteArray b(n, '\0');
-    for (int i = 0; i < n; ++i)
-        b[i] = char(rng.bounded(256));
-    return b;
-}
-
 QByteArray Text(int n, quint32 seed)
 {
     static const char* words[] = {"zq", "volume", "archive", "catalog", "block", "the", "of", "data"};
@@ -76,9 +67,9 @@ TEST(ZqArchiveThreads, SmallVolumesAndEncryptionReadBack)
     ResetFakeSkipAnswers();
     QTemporaryDir dir;
     const QString src = dir.path() + "/src";
-    TestFiles::Write(src + "/a.bin", Random(300000, 1));
+    TestFiles::Write(src + "/a.bin", TestFiles::RandomBytes(300000, 1));
     TestFiles::Write(src + "/b.txt", Text(500000, 2));
-    TestFiles::Write(src + "/c/d.dat", Random(150000, 3));
+    TestFiles::Write(src + "/c/d.dat", TestFiles::RandomBytes(150000, 3));
     TestFiles::Write(src + "/c/e.txt", Text(70000, 4));
     for (const char* password : {"", "pw"}) {
         SCOPED_TRACE(password);

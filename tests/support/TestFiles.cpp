@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 namespace TestFiles
 {
@@ -32,5 +33,14 @@ QStringList Tree(const QString& root)
         found << it.next().mid(root.size() + 1);
     found.sort();
     return found;
+}
+
+QByteArray RandomBytes(int n, quint32 seed)
+{
+    QRandomGenerator rng(seed);
+    QByteArray b(n, '\0');
+    for (int i = 0; i < n; ++i)
+        b[i] = char(rng.bounded(256));
+    return b;
 }
 } // namespace TestFiles

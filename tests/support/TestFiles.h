@@ -18,4 +18,7 @@ void Write(const QString& path, const QByteArray& bytes);
 // Every entry below `root` (hidden and system ones included), relative to
 // `root` and sorted.
 QStringList Tree(const QString& root);
+
+// `n` bytes that do not compress, the same for the same seed.
+QByteArray RandomBytes(int n, quint32 seed);
 } // namespace TestFiles

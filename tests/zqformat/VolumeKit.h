@@ -13,17 +13,11 @@
 
 #include "zqformat/BaseStorage.h"
 #include "zqformat/ZqBlockW.h"
+#include "support/TestFiles.h"
 
 namespace volkit {
 
-inline QByteArray RandomBytes(int n, quint32 seed)
-{
-    QRandomGenerator rng(seed);
-    QByteArray b(n, '\0');
-    for (int i = 0; i < n; ++i)
-        b[i] = char(rng.bounded(256));
-    return b;
-}
+using TestFiles::RandomBytes;
 
 inline QByteArray TextBytes(int n, quint32 seed)
 {

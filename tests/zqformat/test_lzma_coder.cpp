@@ -9,17 +9,9 @@
 
 #include "zqformat/ZqLzmaCoder.h"
 #include "support/Lzma2Stream.h"
+#include "support/TestFiles.h"
 
 namespace {
-
-QByteArray RandomBytes(int n, quint32 seed)
-{
-    QRandomGenerator rng(seed);
-    QByteArray b(n, '\0');
-    for (int i = 0; i < n; ++i)
-        b[i] = char(rng.bounded(256));
-    return b;
-}
 
 QByteArray TextBytes(int n)
 {
@@ -79,7 +71,7 @@ QByteArray DecodeRandomly(CZqLzmaDecoder::Kind kind, const QByteArray& chain, qu
 TEST(LzmaCoder, TwoStreamChainDecodesUnderRandomSplits)
 {
     const QByteArray a = TextBytes(70000);
-    const QByteArray b = RandomBytes(30000, 7);
+    const QByteArray b = TestFiles::RandomBytes(30000, 7);
     for (int level : {5, 9}) {
         const QByteArray chain = EncodeChain({a, b}, level);
         for (quint32 seed = 1; seed <= 20; ++seed) {
@@ -107,7 +99,7 @@ TEST(LzmaCoder, TwoStreamLzma2ChainDecodes)
     lzma_filter f = {LZMA_FILTER_LZMA2, &opt};
     uint8_t prop = 0;
     ASSERT_EQ(LZMA_OK, lzma_properties_encode(&f, &prop));
-    const QByteArray a = TextBytes(90000), b = RandomBytes(40000, 11);
+    const QByteArray a = TextBytes(90000), b = TestFiles::RandomBytes(40000, 11);
     const QByteArray chain = QByteArray(1, char(prop)) + Lzma2Stream(a, opt) + Lzma2Stream(b, opt);
     for (quint32 seed = 1; seed <= 10; ++seed) {
         int streams = 0;
@@ -142,7 +134,7 @@ TEST(LzmaCoder, PropertiesAreCheckedAndBounded)
 
 TEST(LzmaCoder, DamagedStreamFailsWithoutSpinning)
 {
-    QByteArray chain = EncodeChain({RandomBytes(20000, 5)}, 5);
+    QByteArray chain = EncodeChain({TestFiles::RandomBytes(20000, 5)}, 5);
     // The first byte of an LZMA stream must be 0.
     QByteArray bad = chain;
     bad[5] = char(0x7F);
@@ -177,7 +169,7 @@ TEST(LzmaCoder, EncoderReportsOverflowAndCancel)
     EXPECT_EQ(-1, enc.Init(10, 0));
     ASSERT_EQ(0, enc.Init(5, 1 << 16));
     EXPECT_EQ(quint32(1 << 16), enc.DictSize());
-    const QByteArray data = RandomBytes(10000, 2);
+    const QByteArray data = TestFiles::RandomBytes(10000, 2);
     QByteArray out(100, '\0');
     EXPECT_EQ(-1, enc.Encode(data.constData(), data.size(), out.data(), out.size(), nullptr, nullptr));
 
@@ -191,7 +183,7 @@ TEST(LzmaCoder, EncoderReportsOverflowAndCancel)
         rr->calls.append({in, outSize});
         return rr->stopAfter >= 0 && rr->calls.size() > rr->stopAfter ? 1 : 0;
     };
-    const QByteArray big = RandomBytes(3 << 20, 4);
+    const QByteArray big = TestFiles::RandomBytes(3 << 20, 4);
     out.resize(big.size() * 2);
     // A new run begins with an output size of 0, then input grows piece by piece.
     const qint64 n = enc.Encode(big.constData(), big.size(), out.data(), out.size(), cb, &rec);

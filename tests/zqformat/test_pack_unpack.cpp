@@ -16,6 +16,7 @@
 #include "zqformat/ZqLZMABlockW.h"
 #include "zqformat/ZqPack.h"
 #include "zqformat/ZqUnpack.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -44,15 +45,6 @@ Entry Dir(const QString& name, int parent = -1)
     e.dir = true;
     e.parent = parent;
     return e;
-}
-
-QByteArray Random(int n, quint32 seed)
-{
-    QRandomGenerator rng(seed);
-    QByteArray b(n, '\0');
-    for (int i = 0; i < n; ++i)
-        b[i] = char(rng.bounded(256));
-    return b;
 }
 
 // Tree nodes for the entries, indexes = positions, parents linked.
@@ -239,7 +231,7 @@ TEST(ZqPack, ArchivesEncodedOnSeveralThreadsReadBack)
     QList<Entry> entries;
     entries << Dir("d");
     for (int i = 0; i < 9; ++i) {
-        QByteArray data = i % 3 == 1 ? Random(5000 + 17919 * i, quint32(i)) : QByteArray();
+        QByteArray data = i % 3 == 1 ? TestFiles::RandomBytes(5000 + 17919 * i, quint32(i)) : QByteArray();
         for (int k = 0; data.size() < 20000 + 13000 * i; ++k)
             data += "line " + QByteArray::number(k * (i + 1)) + " of item " + QByteArray::number(i) + "\n";
         entries << File("d/f" + QString::number(i), data, 0);
@@ -373,7 +365,7 @@ TEST(ZqPack, CatalogsOfLongRandomNamesFitTheirRoom)
         QList<Entry> entries;
         entries << Dir(RandomName(rng, 200));
         for (int i = 1; i < count; ++i)
-            entries << File(RandomName(rng, 120), i % 50 == 0 ? Random(i % 700, quint32(i)) : QByteArray(), 0);
+            entries << File(RandomName(rng, 120), i % 50 == 0 ? TestFiles::RandomBytes(i % 700, quint32(i)) : QByteArray(), 0);
         for (bool encrypted : {false, true}) {
             if (encrypted && count > 300)
                 continue;
@@ -396,7 +388,7 @@ TEST(ZqPack, RecordsThatMeetAFullVolumeContinueInTheNext)
     QList<Entry> entries;
     entries << Dir("d");
     for (int i = 0; i < 60; ++i)
-        entries << File(QString("item-%1").arg(i), Random(i * 37 % 400, quint32(i)), 0);
+        entries << File(QString("item-%1").arg(i), TestFiles::RandomBytes(i * 37 % 400, quint32(i)), 0);
     int volumesSeen = 0;
     for (EnCompressLevel level : {CL_STORE, CL_LZMA5}) {
         for (qint64 size = 6000; size < 6400; size += 13) {
@@ -483,7 +475,7 @@ TEST(ZqUnpack, RefusesANewerFormatVersion)
 TEST(ZqUnpack, OpensAnyVolumeButNeedsTheFirst)
 {
     QTemporaryDir dir;
-    const QByteArray big = Random(3 << 20, 7);
+    const QByteArray big = TestFiles::RandomBytes(3 << 20, 7);
     const QList<Entry> entries = {File("big.bin", big)};
     PackOptions o;
     o.volumeSize = 1 << 20;

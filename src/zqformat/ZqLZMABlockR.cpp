@@ -8,7 +8,9 @@
 namespace {
 
 const int kMinBatch = 4096;
-const int kMaxBatch = 16 << 20;
+// Small enough that the caller's work on one batch overlaps the decoding of
+// the next, large enough that a batch costs next to nothing to hand over.
+const int kMaxBatch = 1 << 20;
 
 } // namespace
 
@@ -27,7 +29,11 @@ CZqLZMABlockR::CZqLZMABlockR(CZqLzmaDecoder::Kind kind, qint64 startType, qint64
     Load(kind, type == startType);
 }
 
-CZqLZMABlockR::~CZqLZMABlockR() = default;
+CZqLZMABlockR::~CZqLZMABlockR()
+{
+    if (m_pending.valid())
+        m_pending.wait();
+}
 
 void CZqLZMABlockR::Load(CZqLzmaDecoder::Kind kind, bool start)
 {
@@ -51,6 +57,41 @@ void CZqLZMABlockR::Load(CZqLzmaDecoder::Kind kind, bool start)
     m_output.resize(int(batch));
     if (ContinuousDecode() != 0)
         Throwex(-1);
+    StartPrefetch();
+}
+
+void CZqLZMABlockR::StartPrefetch()
+{
+    if (m_pending.valid() || !(m_consumed < m_payloadLen || m_decoder->MayHaveMore()))
+        return;
+    m_next.resize(m_output.size());
+    char* out = m_next.data();
+    const qint64 room = m_next.size();
+    const char* in = m_payload.constData() + m_consumed;
+    const qint64 inLen = m_payloadLen - m_consumed;
+    CZqLzmaDecoder* decoder = m_decoder.data();
+    m_nextUsed = m_nextMade = 0;
+    try {
+        m_pending = std::async(std::launch::async, [this, decoder, in, inLen, out, room]() {
+            return decoder->Decode(in, inLen, out, room, m_nextUsed, m_nextMade);
+        });
+    } catch (...) {
+        // No thread to be had: the next batch is decoded when it is asked for.
+        m_pending = std::future<int>();
+    }
+}
+
+int CZqLZMABlockR::TakePrefetch()
+{
+    if (!m_pending.valid())
+        return 1;
+    if (m_pending.get() != 0)
+        return -1;
+    m_output.swap(m_next);
+    m_consumed += int(m_nextUsed);
+    m_size = int(m_nextMade);
+    m_position = 0;
+    return 0;
 }
 
 int CZqLZMABlockR::ContinuousDecode()
@@ -68,14 +109,23 @@ int CZqLZMABlockR::ContinuousDecode()
 
 int CZqLZMABlockR::NextData()
 {
+    const int taken = TakePrefetch();
+    if (taken < 0)
+        return -1;
+    if (taken == 0 && m_size > 0) {
+        StartPrefetch();
+        return 0;
+    }
     // Decoded bytes can still wait in the decoder after the last input byte
     // when the previous batch filled the buffer.
     while (m_consumed < m_payloadLen || m_decoder->MayHaveMore()) {
         const int before = m_consumed;
         if (ContinuousDecode() != 0)
             return -1;
-        if (m_size > 0)
+        if (m_size > 0) {
+            StartPrefetch();
             return 0;
+        }
         if (m_consumed == before)
             break;
     }

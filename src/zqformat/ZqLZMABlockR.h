@@ -4,14 +4,20 @@
 // stream may run across block and volume boundaries, and the decoder starts
 // the next stream of the chain with fresh state at each end marker. A block
 // serves its decoded bytes in batches of at most 8 times its payload (and at
-// most 16 MiB); NextData decodes the next batch.
+// most 1 MiB); NextData hands over the next batch. While the caller uses one
+// batch, the next is decoded on a helper thread: decoding is the slow part of
+// reading, and the caller's own work (writing files) overlaps it. The helper
+// touches only the payload and the decoder; a block waits for it before it
+// gives up either.
 //
 // Construction reads and checks the block (ZqBlockR.h) and decodes the first
 // batch; it throws -1 for a bad checksum, properties that are refused or
 // announce too large a dictionary, a continuation without a chain, or
-// damaged data. One thread; no locks.
+// damaged data. One caller thread; no locks.
 #include <QByteArray>
 #include <QSharedPointer>
+
+#include <future>
 
 #include "zqformat/ZqBlockR.h"
 #include "zqformat/ZqLzmaCoder.h"
@@ -43,8 +49,18 @@ private:
     void Load(CZqLzmaDecoder::Kind kind, bool start);
     // Decodes the next batch from the payload into the output. 0, or -1.
     int ContinuousDecode();
+    // Starts decoding the batch after the current one on a helper thread
+    // when the chain may go on in this block.
+    void StartPrefetch();
+    // Takes the batch the helper decoded: 1 when there was none, 0 with the
+    // batch current, -1 on damaged data.
+    int TakePrefetch();
 
     QByteArray m_output;
+    QByteArray m_next;
+    qint64 m_nextUsed = 0;
+    qint64 m_nextMade = 0;
+    std::future<int> m_pending;
     QByteArray m_payload;
     int m_payloadLen = 0;
     int m_consumed = 0;

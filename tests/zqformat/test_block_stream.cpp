@@ -520,3 +520,35 @@ TEST(BlockStream, CompressionAsksTheProgressRecordAndStopsOnCancel)
     progress.cancelAt = progress.calls + 1;
     EXPECT_EQ(-1, w.write(data.constData() + 100000, 200000));
 }
+
+// A block whose payload decodes to several batches: the batches after the
+// first are decoded ahead on a helper thread while the caller reads.
+TEST(BlockStream, BlockOfManyBatchesReadsBackAndFailsOnDamageFarIn)
+{
+    CZqLzmaEncoder enc;
+    ASSERT_EQ(0, enc.Init(5, 1 << 20));
+    QByteArray props(5, '\0');
+    ASSERT_EQ(5, enc.WriteProperties(props.data(), 5));
+    const QByteArray a = TextBytes(3 << 20, 21), b = RandomBytes(300000, 22);
+    const QByteArray streams = Lzma1Stream(enc, a) + Lzma1Stream(enc, b);
+    const QByteArray all = a + b;
+    {
+        QTemporaryDir dir;
+        CZqBlockRdr rdr(NewVolR(RawVolume(dir.path(), Block(2, props + streams))));
+        EXPECT_EQ(all, ReadAt(rdr, CZqBasicPointer(1, 256, 0), all.size()));
+        for (int off : {all.size() - 7, (2 << 20) + 3, 17, (3 << 20) + 100}) {
+            EXPECT_EQ(all.mid(off, 7), ReadAt(rdr, CZqBasicPointer(1, 256, off), 7)) << off;
+        }
+    }
+    // Damage near the end of the payload, with a checksum that matches it,
+    // met while a later batch is decoded ahead: the read ends, and never
+    // with the original bytes.
+    QByteArray damaged = streams;
+    for (int i = damaged.size() - 2000; i < damaged.size() - 1000; ++i)
+        damaged[i] = char(0x7F);
+    QTemporaryDir dir;
+    CZqBlockRdr rdr(NewVolR(RawVolume(dir.path(), Block(2, props + damaged))));
+    qint64 result = 0;
+    const QByteArray got = ReadAt(rdr, CZqBasicPointer(1, 256, 0), all.size(), &result);
+    EXPECT_TRUE(result < 0 || got != all) << result;
+}

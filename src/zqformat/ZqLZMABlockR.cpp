@@ -11,6 +11,8 @@ const int kMinBatch = 4096;
 // Small enough that the caller's work on one batch overlaps the decoding of
 // the next, large enough that a batch costs next to nothing to hand over.
 const int kMaxBatch = 1 << 20;
+// Batches the helper may decode ahead of the caller.
+const size_t kAhead = 6;
 
 } // namespace
 
@@ -31,8 +33,7 @@ CZqLZMABlockR::CZqLZMABlockR(CZqLzmaDecoder::Kind kind, qint64 startType, qint64
 
 CZqLZMABlockR::~CZqLZMABlockR()
 {
-    if (m_pending.valid())
-        m_pending.wait();
+    StopHelper();
 }
 
 void CZqLZMABlockR::Load(CZqLzmaDecoder::Kind kind, bool start)
@@ -57,41 +58,97 @@ void CZqLZMABlockR::Load(CZqLzmaDecoder::Kind kind, bool start)
     m_output.resize(int(batch));
     if (ContinuousDecode() != 0)
         Throwex(-1);
-    StartPrefetch();
+    StartHelper();
 }
 
-void CZqLZMABlockR::StartPrefetch()
+void CZqLZMABlockR::StartHelper()
 {
-    if (m_pending.valid() || !(m_consumed < m_payloadLen || m_decoder->MayHaveMore()))
+    if (!(m_consumed < m_payloadLen || m_decoder->MayHaveMore()))
         return;
-    m_next.resize(m_output.size());
-    char* out = m_next.data();
-    const qint64 room = m_next.size();
-    const char* in = m_payload.constData() + m_consumed;
-    const qint64 inLen = m_payloadLen - m_consumed;
-    CZqLzmaDecoder* decoder = m_decoder.data();
-    m_nextUsed = m_nextMade = 0;
     try {
-        m_pending = std::async(std::launch::async, [this, decoder, in, inLen, out, room]() {
-            return decoder->Decode(in, inLen, out, room, m_nextUsed, m_nextMade);
-        });
+        m_helper = std::thread(&CZqLZMABlockR::HelperLoop, this, qint64(m_consumed), m_output.size());
     } catch (...) {
-        // No thread to be had: the next batch is decoded when it is asked for.
-        m_pending = std::future<int>();
+        // No thread to be had: each batch is decoded when it is asked for.
     }
 }
 
-int CZqLZMABlockR::TakePrefetch()
+void CZqLZMABlockR::HelperLoop(qint64 cursor, int batchSize)
 {
-    if (!m_pending.valid())
-        return 1;
-    if (m_pending.get() != 0)
-        return -1;
-    m_output.swap(m_next);
-    m_consumed += int(m_nextUsed);
-    m_size = int(m_nextMade);
+    for (;;) {
+        Batch batch;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_cv.wait(lock, [this] { return m_stop || m_ready.size() < kAhead; });
+            if (m_stop)
+                break;
+            if (!m_spare.empty()) {
+                batch.data = std::move(m_spare.back());
+                m_spare.pop_back();
+            }
+        }
+        // Decoded bytes can still wait in the decoder after the last input
+        // byte when the previous batch filled its buffer.
+        if (!(cursor < m_payloadLen || m_decoder->MayHaveMore()))
+            break;
+        batch.data.resize(batchSize);
+        batch.result = m_decoder->Decode(m_payload.constData() + cursor, m_payloadLen - cursor, batch.data.data(),
+                                         batch.data.size(), batch.used, batch.made);
+        cursor += batch.used;
+        const bool last = batch.result != 0 || (batch.used == 0 && batch.made == 0);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_ready.push_back(std::move(batch));
+        }
+        m_cv.notify_all();
+        if (last)
+            break;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_helperEnded = true;
+    }
+    m_cv.notify_all();
+}
+
+void CZqLZMABlockR::StopHelper()
+{
+    if (!m_helper.joinable())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
+    }
+    m_cv.notify_all();
+    m_helper.join();
+}
+
+int CZqLZMABlockR::TakeFromHelper()
+{
+    for (;;) {
+        Batch batch;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_cv.wait(lock, [this] { return !m_ready.empty() || m_helperEnded; });
+            if (m_ready.empty())
+                break;
+            batch = std::move(m_ready.front());
+            m_ready.pop_front();
+            m_spare.push_back(std::move(m_output));
+        }
+        m_cv.notify_all();
+        m_output = std::move(batch.data);
+        m_consumed += int(batch.used);
+        m_size = batch.result == 0 ? int(batch.made) : 0;
+        m_position = 0;
+        if (batch.result != 0)
+            return -1;
+        if (m_size > 0)
+            return 0;
+    }
+    m_helper.join();
+    m_size = 0;
     m_position = 0;
-    return 0;
+    return 1;
 }
 
 int CZqLZMABlockR::ContinuousDecode()
@@ -109,23 +166,16 @@ int CZqLZMABlockR::ContinuousDecode()
 
 int CZqLZMABlockR::NextData()
 {
-    const int taken = TakePrefetch();
-    if (taken < 0)
-        return -1;
-    if (taken == 0 && m_size > 0) {
-        StartPrefetch();
-        return 0;
-    }
+    if (m_helper.joinable())
+        return TakeFromHelper();
     // Decoded bytes can still wait in the decoder after the last input byte
     // when the previous batch filled the buffer.
     while (m_consumed < m_payloadLen || m_decoder->MayHaveMore()) {
         const int before = m_consumed;
         if (ContinuousDecode() != 0)
             return -1;
-        if (m_size > 0) {
-            StartPrefetch();
+        if (m_size > 0)
             return 0;
-        }
         if (m_consumed == before)
             break;
     }

@@ -5,10 +5,10 @@
 // the next stream of the chain with fresh state at each end marker. A block
 // serves its decoded bytes in batches of at most 8 times its payload (and at
 // most 1 MiB); NextData hands over the next batch. While the caller uses one
-// batch, the next is decoded on a helper thread: decoding is the slow part of
-// reading, and the caller's own work (writing files) overlaps it. The helper
-// touches only the payload and the decoder; a block waits for it before it
-// gives up either.
+// batch, a helper thread decodes the following ones (a few ahead): decoding
+// is the slow part of reading, and the caller's own work (writing files)
+// overlaps it. The helper touches only the payload and the decoder; a block
+// stops and joins it before it gives up either.
 //
 // Construction reads and checks the block (ZqBlockR.h) and decodes the first
 // batch; it throws -1 for a bad checksum, properties that are refused or
@@ -17,7 +17,11 @@
 #include <QByteArray>
 #include <QSharedPointer>
 
-#include <future>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "zqformat/ZqBlockR.h"
 #include "zqformat/ZqLzmaCoder.h"
@@ -49,18 +53,30 @@ private:
     void Load(CZqLzmaDecoder::Kind kind, bool start);
     // Decodes the next batch from the payload into the output. 0, or -1.
     int ContinuousDecode();
-    // Starts decoding the batch after the current one on a helper thread
-    // when the chain may go on in this block.
-    void StartPrefetch();
-    // Takes the batch the helper decoded: 1 when there was none, 0 with the
-    // batch current, -1 on damaged data.
-    int TakePrefetch();
+    struct Batch
+    {
+        QByteArray data;
+        qint64 used = 0;
+        qint64 made = 0;
+        int result = 0;
+    };
+    // Starts the helper that decodes the batches after the current one when
+    // the chain may go on in this block.
+    void StartHelper();
+    void HelperLoop(qint64 cursor, int batchSize);
+    void StopHelper();
+    // NextData while the helper runs: 0 with the next batch current, 1 at
+    // the end of the block's data, -1 on damaged data.
+    int TakeFromHelper();
 
     QByteArray m_output;
-    QByteArray m_next;
-    qint64 m_nextUsed = 0;
-    qint64 m_nextMade = 0;
-    std::future<int> m_pending;
+    std::thread m_helper;
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    std::deque<Batch> m_ready;         // decoded, not yet handed over
+    std::vector<QByteArray> m_spare;   // handed-over buffers for reuse
+    bool m_stop = false;
+    bool m_helperEnded = false;
     QByteArray m_payload;
     int m_payloadLen = 0;
     int m_consumed = 0;

@@ -20,6 +20,7 @@
 #include "operations/ProgressEmiter.h"
 #include "support/FakeUnarc.h"
 #include "support/ZipTestKit.h"
+#include "support/QuestionHelpers.h"
 
 using namespace ZipTestKit;
 
@@ -220,13 +221,8 @@ TEST_F(ZipDeflatePipeline, RetryingFilesAreUsedOnlyOnTheTakingThreadWhichAsksThe
     int failures = 0;
     const QString failing = paths[7];
     // The main thread answers the question, as the program's listener does.
-    QObject listener;
-    QStringList asked;
-    QObject::connect(&CFileFactory::GetInstance(), &CFileFactory::SigOperationError, &listener,
-                     [&asked](QString path, int, int, int& answer) {
-                         asked << path;
-                         answer = 1;
-                     });
+    QuestionHelpers::RetryAnswers retry(1);
+    QStringList& asked = retry.asked;
 
     QThread* taker = nullptr;
     QList<QByteArray> results;
@@ -272,13 +268,8 @@ TEST_F(ZipDeflatePipeline, UnreadableFileEndsTheTake)
     const QString good = Put("good", Text(int(kChunk) * 2));
     const QString gone = tmp.filePath("gone");
     const QSharedPointer<IBaseProgressEmiter> emiter(new IBaseProgressEmiter);
-    QObject listener;
-    QStringList asked;
-    QObject::connect(&CFileFactory::GetInstance(), &CFileFactory::SigOperationError, &listener,
-                     [&asked](QString path, int, int, int& answer) {
-                         asked << path;
-                         answer = 0;
-                     });
+    QuestionHelpers::RetryAnswers retry(0);
+    QStringList& asked = retry.asked;
 
     // A missing file read ahead fails the take of a file before it: on a
     // worker the declined open retry is -9, as anywhere else in the writer.

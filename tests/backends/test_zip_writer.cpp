@@ -25,6 +25,7 @@
 #include "support/ScriptedQuestions.h"
 #include "support/ZipTestKit.h"
 #include "support/ZipEntryNames.h"
+#include "support/QuestionHelpers.h"
 
 using namespace ZipTestKit;
 
@@ -354,13 +355,8 @@ TEST_F(ZipWriter, UnreadableSourceAmongManyIsAskedAboutAndEndsTheWrite)
     // write as a cancel, with nothing written.
     for (int i = 0; i < 30; ++i)
         ASSERT_TRUE(WriteFile(Path("src/f%1").arg(i, 2, 10, QLatin1Char('0')), Text(200000 + i)));
-    QObject listener;
-    QStringList asked;
-    QObject::connect(&CFileFactory::GetInstance(), &CFileFactory::SigOperationError, &listener,
-                     [&asked](QString path, int, int, int& answer) {
-                         asked << path;
-                         answer = 0;
-                     });
+    QuestionHelpers::RetryAnswers retry(0);
+    QStringList& asked = retry.asked;
     CArcZIP arc;
     const QString archive = Path("out.zip");
     const int threadsBefore = Threads().size();

@@ -1,6 +1,7 @@
 #include "support/QuestionHelpers.h"
 
 #include "support/ScriptedQuestions.h"
+#include "foundation/FileFactory.h"
 
 namespace QuestionHelpers
 {
@@ -19,5 +20,14 @@ CBidFileInfo Answer(EnProcessingFileMode mode, const QString& newName)
     answer.overwrite = mode;
     answer.newName = newName;
     return answer;
+}
+
+RetryAnswers::RetryAnswers(int answer)
+{
+    QObject::connect(&CFileFactory::GetInstance(), &CFileFactory::SigOperationError, this,
+                     [this, answer](QString path, int, int, int& reply) {
+                         asked << path;
+                         reply = answer;
+                     });
 }
 } // namespace QuestionHelpers

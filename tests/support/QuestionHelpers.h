@@ -2,7 +2,9 @@
 // Small helpers around the scripted questions (support/ScriptedQuestions.h):
 // counting what was asked and building replace answers. Main thread, like
 // the scripted questions themselves; nothing blocks or throws.
+#include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include "engine/AskFileInfo.h"
 
@@ -13,4 +15,14 @@ int Questions(const QString& function);
 
 // A replace answer with `mode` and, for a rename, the new name.
 CBidFileInfo Answer(EnProcessingFileMode mode, const QString& newName = QString());
+
+// Answers every retry question of the file factory with `answer` (1 retry,
+// 0 give up) for as long as it lives, and notes the paths asked about. The
+// question arrives on the main thread.
+class RetryAnswers : public QObject
+{
+public:
+    explicit RetryAnswers(int answer);
+    QStringList asked;
+};
 } // namespace QuestionHelpers

@@ -95,17 +95,19 @@ int QSetFileTime(const QString& path, qint64 milliseconds, int type)
     return result;
 }
 
-QDateTime FromFileTime(quint64 fileTime)
+qint64 FileTimeToUnixSeconds(quint64 fileTime)
 {
     // Signed whole seconds, so that times before 1970 and after 2106 keep
     // their value instead of wrapping.
     const quint64 step = 10000000;
-    qint64 seconds;
     if (fileTime >= kFileTimeUnixEpoch)
-        seconds = qint64((fileTime - kFileTimeUnixEpoch) / step);
-    else
-        seconds = -qint64((kFileTimeUnixEpoch - fileTime + step - 1) / step);
-    return QDateTime::fromSecsSinceEpoch(seconds);
+        return qint64((fileTime - kFileTimeUnixEpoch) / step);
+    return -qint64((kFileTimeUnixEpoch - fileTime + step - 1) / step);
+}
+
+QDateTime FromFileTime(quint64 fileTime)
+{
+    return QDateTime::fromSecsSinceEpoch(FileTimeToUnixSeconds(fileTime));
 }
 
 quint64 ToFileTime(const QDateTime& dateTime)

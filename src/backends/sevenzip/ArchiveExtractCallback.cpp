@@ -18,15 +18,6 @@
 namespace z7 {
 
 namespace {
-// Whole seconds since 1970 of a file time, rounded toward the past.
-qint64 FromFileTimeSeconds(quint64 fileTime)
-{
-    const quint64 step = 10000000;
-    if (fileTime >= kFileTimeUnixEpoch)
-        return qint64((fileTime - kFileTimeUnixEpoch) / step);
-    return -qint64((kFileTimeUnixEpoch - fileTime + step - 1) / step);
-}
-
 const std::uint32_t kAttribDirectory = 0x10;
 const std::uint64_t kModeTypeMask = 0170000;
 const std::uint64_t kModeRegular = 0100000;
@@ -273,7 +264,7 @@ HRESULT CArchiveExtractCallback::FinishFile()
     const int fd = m_item.file->handle();
     if (m_item.hasTime) {
         const quint64 ticks = (quint64(m_item.mtime.dwHighDateTime) << 32) | m_item.mtime.dwLowDateTime;
-        const qint64 ms = FromFileTimeSeconds(ticks) * 1000;
+        const qint64 ms = FileTimeToUnixSeconds(ticks) * 1000;
         if (ms != 0)
             ApiSetFileTime(fd, 0, 0, ms);
     }

@@ -27,6 +27,12 @@ bool isSilentConsole();
 bool silentPasswordRefused();
 void resetSilentPasswordRefusal();
 
+// Whether the command line gave a password for the archive being opened or
+// extracted. Whoever asks for a password has tried that one and found it
+// wrong, so the first password entry after it says so ("Wrong password, try
+// again"); the mark is used up by that entry.
+void noteGivenPassword(bool given);
+
 // The choices text (choices separated by ", ", ended by ": ") and the answer
 // code of each upper-case key.
 struct CChoicePrompt

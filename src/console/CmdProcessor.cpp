@@ -6,6 +6,8 @@
 #include <QMap>
 #include <QTextStream>
 
+#include <cstdlib>
+
 #include "backends/zip/ArcZIP.h"
 #include "backends/zq/ArcZq.h"
 #include "console/ConsoleIO.h"
@@ -27,6 +29,7 @@ namespace
 {
 constexpr int kFormatZq = 0;
 constexpr int kFormatZip = 1;
+constexpr unsigned long kGraceAfterSecondInterruptMs = 2000;
 
 bool StartsWithNoCase(const QByteArray& text, const char* prefix)
 {
@@ -486,6 +489,15 @@ void CCmdProcessor::OnInterrupt()
 {
     if (m_running)
         m_running->Cancel();
+    if (Interrupt::Count() < 2)
+        return;
+    // Asked again: the clean-up gets a short while to finish, then zq ends
+    // whatever the worker is doing. Nothing is left to clean up while an
+    // archive is being opened.
+    if (m_running && m_running->WaitForCurrent(kGraceAfterSecondInterruptMs))
+        return; // its end comes through the event loop as usual
+    ConsoleIO::Flush();
+    std::_Exit(ExitStatus(EC_CANCELLED));
 }
 
 // --- Listing ----------------------------------------------------------------------------

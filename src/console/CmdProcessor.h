@@ -14,7 +14,8 @@
 //
 // Ctrl-C and SIGTERM (InterruptCancel.h) cancel the command: a running
 // operation through its progress manager, an open or a listing at its next
-// step; the command then ends as cancelled.
+// step; the command then ends as cancelled. A second one gives the running
+// worker's clean-up two seconds and then ends zq with the cancel status.
 //
 // Contract: one object per run, main thread only. Every outcome is a console
 // result code (ExitCode); messages go to standard output. Nothing throws.

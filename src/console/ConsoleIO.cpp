@@ -43,7 +43,7 @@ void WriteBytes(const QByteArray& bytes, bool flush = true)
 // The terminal settings to put back should the process be stopped by a
 // signal while echo is off (Ctrl-C at the password prompt).
 termios g_savedTerminal;
-volatile sig_atomic_t g_silentActive = 0;
+bool g_silentActive = false;
 const int kRestoringSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 struct sigaction g_previousHandlers[std::size(kRestoringSignals)];
 
@@ -153,8 +153,7 @@ CSilentTerminal::CSilentTerminal()
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
     ::tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-    m_active = true;
-    g_silentActive = 1;
+    g_silentActive = m_active = true;
 }
 
 CSilentTerminal::~CSilentTerminal()
@@ -164,7 +163,7 @@ CSilentTerminal::~CSilentTerminal()
     ::tcsetattr(STDIN_FILENO, TCSANOW, &g_savedTerminal);
     for (size_t i = 0; i < std::size(kRestoringSignals); ++i)
         ::sigaction(kRestoringSignals[i], &g_previousHandlers[i], nullptr);
-    g_silentActive = 0;
+    g_silentActive = false;
 }
 
 int ReadCharSilent()
@@ -178,12 +177,6 @@ int ReadCharSilent()
     if (g_silentActive && c >= 0 && c == g_savedTerminal.c_cc[VEOF])
         return -1;
     return c;
-}
-
-void RestoreTerminalInSignal()
-{
-    if (g_silentActive)
-        ::tcsetattr(STDIN_FILENO, TCSANOW, &g_savedTerminal);
 }
 
 QString Printable(const QString& text)

@@ -57,10 +57,6 @@ private:
     bool m_active = false;
 };
 
-// Puts back the terminal settings a CSilentTerminal changed; a signal
-// handler may call it (it only calls tcsetattr).
-void RestoreTerminalInSignal();
-
 // One byte of standard input without echo (within a CSilentTerminal):
 // 0..255, or -1 at the end of input (the terminal's end-of-input key too).
 int ReadCharSilent();

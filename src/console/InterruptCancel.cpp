@@ -9,23 +9,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "console/ConsoleIO.h"
-
 namespace
 {
 std::atomic<int> g_signals{0};
 int g_pipe[2] = {-1, -1};
 const int kCancellingSignals[] = {SIGINT, SIGTERM};
 
-extern "C" void OnCancellingSignal(int signal)
+extern "C" void OnCancellingSignal(int)
 {
     const int savedErrno = errno;
-    if (g_signals.fetch_add(1) > 0) {
-        // Asked twice: the user will not wait for the clean-up any longer.
-        ConsoleIO::RestoreTerminalInSignal();
-        std::signal(signal, SIG_DFL);
-        std::raise(signal);
-    }
+    g_signals.fetch_add(1);
     const char byte = 1;
     // A full pipe already wakes its reader: a failed write loses nothing.
     [[maybe_unused]] const ssize_t n = ::write(g_pipe[1], &byte, 1);
@@ -68,6 +61,11 @@ bool Install()
 bool Requested()
 {
     return g_signals.load() > 0;
+}
+
+int Count()
+{
+    return g_signals.load();
 }
 
 int WakeFd()

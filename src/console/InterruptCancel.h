@@ -9,10 +9,9 @@
 // async-signal-safe). The main thread learns of it in one of three ways:
 // CInterruptNotifier emits InterruptSig from the event loop; a terminal
 // prompt waiting for input wakes up through WakeFd() and ends with its cancel
-// answer; the command code polls Requested() between steps. A second signal
-// while the first one's cancel is still under way ends the process at once
-// by that signal's default action, after the terminal's echo has been put
-// back (RestoreTerminalInSignal).
+// answer; the command code polls Requested() between steps. Count() tells
+// whether the user asked more than once (the command then waits only
+// briefly for the clean-up).
 //
 // Contract: Install is called once on the main thread before any other
 // thread is started; the handlers are installed with SA_RESTART, so a signal
@@ -29,6 +28,8 @@ namespace Interrupt
 bool Install();
 // True once SIGINT or SIGTERM has come.
 bool Requested();
+// How many have come.
+int Count();
 // Readable once a signal has come; -1 before Install.
 int WakeFd();
 // Whether the handlers are installed (a prompt then need not handle the

@@ -44,6 +44,12 @@ void CProgressConsoleManager::Cancel()
         worker->Abort();
 }
 
+bool CProgressConsoleManager::WaitForCurrent(unsigned long ms) const
+{
+    const QSharedPointer<CBaseWorker> worker = CurrentWorker();
+    return !worker || worker->wait(ms);
+}
+
 bool CProgressConsoleManager::CanSwitchError(int code)
 {
     return !((code <= -5 && code >= -12) || (code <= -20 && code >= -23));

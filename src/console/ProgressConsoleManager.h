@@ -44,6 +44,8 @@ public:
     // cleans up after itself and ends with -9.
     void Cancel();
     bool Cancelled() const { return m_cancelled; }
+    // Waits up to `ms` for the current worker's thread; true when it ended.
+    bool WaitForCurrent(unsigned long ms) const;
 
     QSharedPointer<CBaseWorker> CurrentWorker() const;
     const CProgressConsoleWriter& Writer() const { return m_writer; }

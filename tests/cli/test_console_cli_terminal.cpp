@@ -104,10 +104,13 @@ public:
 
     // Stops zq where it is, sends the signal and lets it go on: the signal
     // lands in the middle of whatever it was doing, however fast the machine.
-    void Signal(int signal)
+    // A second signal (0: none) comes at the same moment.
+    void Signal(int signal, int second = 0)
     {
         ::kill(Pid(), SIGSTOP);
         ::kill(Pid(), signal);
+        if (second)
+            ::kill(Pid(), second);
         ::kill(Pid(), SIGCONT);
     }
 
@@ -194,23 +197,25 @@ TEST_F(ConsoleCli, InterruptedExtractionLeavesNoPartialFile)
     {
         const char* archive;
         const char* first; // the big entry, extracted first
-        qint64 size;
         int signal;
+        int second; // asked twice: the clean-up is still waited for
     } cases[] = {
-        {"big.zip", "first.bin", 200 * kMiB, SIGINT},
-        {"big.zip", "first.bin", 200 * kMiB, SIGTERM},
-        {"zeros.zq", "zeros.bin", 100 * kMiB, SIGINT},
-        {"zeros.zq", "zeros.bin", 100 * kMiB, SIGTERM},
+        {"big.zip", "first.bin", SIGINT, 0},
+        {"big.zip", "first.bin", SIGTERM, 0},
+        {"big.zip", "first.bin", SIGINT, SIGTERM},
+        {"zeros.zq", "zeros.bin", SIGINT, 0},
+        {"zeros.zq", "zeros.bin", SIGTERM, 0},
+        {"zeros.zq", "zeros.bin", SIGTERM, SIGINT},
     };
     int run = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.archive) + " signal " + std::to_string(c.signal));
+        SCOPED_TRACE(std::string(c.archive) + " signals " + std::to_string(c.signal) + " " + std::to_string(c.second));
         const QString out = Path(QString("out%1").arg(++run));
         Background zq(m_dir, {"x", "-f", c.archive, out});
         ASSERT_TRUE(zq.Started());
         const QString first = out + "/" + c.first;
         ASSERT_TRUE(WaitFor([&] { return QFileInfo(first).size() > 0; }, 60000)) << "extraction never began";
-        zq.Signal(c.signal);
+        zq.Signal(c.signal, c.second);
 
         EXPECT_EQ(zq.Finish(), 4) << qPrintable(zq.Out());
         EXPECT_FALSE(zq.Out().contains("Complete!"));

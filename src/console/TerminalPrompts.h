@@ -10,6 +10,10 @@
 // the choices are shown again. At the end of input no answer can come: the
 // prompt then ends with its cancel answer instead of asking for ever.
 //
+// Names in questions are shortened first and then escaped
+// (ConsoleIO::Printable). An interrupt (Ctrl-C) ends a waiting prompt like
+// the end of input does.
+//
 // Contract: main thread only; each prompt blocks until it has its answer.
 // Nothing throws. Passwords are read with the terminal's echo off, shown as
 // one "*" per character and never printed or stored here.

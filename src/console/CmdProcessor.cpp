@@ -6,10 +6,13 @@
 #include <QMap>
 #include <QTextStream>
 
+#include <cstdlib>
+
 #include "backends/zip/ArcZIP.h"
 #include "backends/zq/ArcZq.h"
 #include "console/ConsoleIO.h"
 #include "console/ConsoleListing.h"
+#include "console/InterruptCancel.h"
 #include "console/TerminalPrompts.h"
 #include "engine/Arc.h"
 #include "engine/UnarcMan.h"
@@ -26,6 +29,7 @@ namespace
 {
 constexpr int kFormatZq = 0;
 constexpr int kFormatZip = 1;
+constexpr unsigned long kGraceAfterSecondInterruptMs = 2000;
 
 bool StartsWithNoCase(const QByteArray& text, const char* prefix)
 {
@@ -113,6 +117,8 @@ QString ExitText(int code, bool withArguments)
 CCmdProcessor::CCmdProcessor()
     : m_endLoop([](int result) { QCoreApplication::exit(result); })
 {
+    auto* interrupts = new CInterruptNotifier(this);
+    connect(interrupts, &CInterruptNotifier::InterruptSig, this, &CCmdProcessor::OnInterrupt);
 }
 
 CCmdProcessor::~CCmdProcessor()
@@ -175,7 +181,8 @@ int CCmdProcessor::ProcessArguments_Console(int argc, const char* const* argv)
         if (!option)
             break;
         if (unknown) {
-            ConsoleIO::WriteLine(QStringLiteral("Unknown parameter: ") + QString::fromLocal8Bit(argv[i]));
+            ConsoleIO::WriteLine(QStringLiteral("Unknown parameter: ")
+                                 + ConsoleIO::Printable(QString::fromLocal8Bit(argv[i])));
             return EC_UNKNOWN_OPTION;
         }
     }
@@ -271,10 +278,10 @@ int CCmdProcessor::CheckFileOrFolderExistence(const QString& path, bool archiveP
     const QString folder = info.absolutePath();
     if (QFileInfo::exists(folder)) {
         ConsoleIO::WriteLine((archivePath ? QStringLiteral("Archive") : QStringLiteral("File or folder"))
-                             + QStringLiteral(" \"") + path + QStringLiteral("\" not found"));
+                             + QStringLiteral(" \"") + ConsoleIO::Printable(path) + QStringLiteral("\" not found"));
         return EC_NOT_FOUND;
     }
-    ConsoleIO::WriteLine(QStringLiteral("Path \"") + folder + QStringLiteral("\" not found"));
+    ConsoleIO::WriteLine(QStringLiteral("Path \"") + ConsoleIO::Printable(folder) + QStringLiteral("\" not found"));
     return EC_FOLDER_NOT_FOUND;
 }
 
@@ -361,7 +368,10 @@ int CCmdProcessor::ExtractArc(const QString& destination, const QStringList& arc
 
         IUnarcPtr reader;
         resetSilentPasswordRefusal();
+        noteGivenPassword(!password.isEmpty());
         const int rc = PasswordResult(CUnarcMan::instance().TryOpen(reader, path, codePage, password, false));
+        if (Interrupt::Requested())
+            return -9;
         if (rc == -14)
             return -14;
         if (rc != 0) {
@@ -378,6 +388,8 @@ int CCmdProcessor::ExtractArc(const QString& destination, const QStringList& arc
     const int launched = manager->LaunchProgress(false);
     if (launched != 0)
         delete manager;
+    else
+        m_running = manager;
     return launched;
 }
 
@@ -405,7 +417,7 @@ int CCmdProcessor::GetArcAndPath(QSharedPointer<IArc>& writer, QString& archiveP
         // archiving worker writes under a temporary name and renames it onto
         // this one at the end. Only a folder cannot be replaced by a file.
         if (QFileInfo(archivePath).isDir()) {
-            ConsoleIO::WriteLine(QStringLiteral("Can't replace \"") + archivePath + QLatin1Char('"'));
+            ConsoleIO::WriteLine(QStringLiteral("Can't replace \"") + ConsoleIO::Printable(archivePath) + QLatin1Char('"'));
             archivePath.clear();
             return -26;
         }
@@ -434,6 +446,8 @@ int CCmdProcessor::ArchiveItems(const QSharedPointer<IArc>& writer, const QStrin
     const int launched = manager->LaunchProgress(false);
     if (launched != 0)
         delete manager;
+    else
+        m_running = manager;
     return launched;
 }
 
@@ -445,7 +459,7 @@ void CCmdProcessor::OnWorkFinished(CProgressDlgManager* manager)
 
     if (code != 0) {
         code = PasswordResult(code);
-        if (code == -9 && manager->Writer().ItemFailed())
+        if (code == -9 && manager->Writer().ItemFailed() && !manager->Cancelled())
             code = -3; // an item could not be extracted: the archive is damaged
         if (code == -1 && worker && worker->m_type == WT_EXTRACT)
             code = -3;
@@ -467,7 +481,23 @@ void CCmdProcessor::OnWorkFinished(CProgressDlgManager* manager)
     }
 
     manager->deleteLater();
+    m_running.clear();
     m_endLoop(code);
+}
+
+void CCmdProcessor::OnInterrupt()
+{
+    if (m_running)
+        m_running->Cancel();
+    if (Interrupt::Count() < 2)
+        return;
+    // Asked again: the clean-up gets a short while to finish, then zq ends
+    // whatever the worker is doing. Nothing is left to clean up while an
+    // archive is being opened.
+    if (m_running && m_running->WaitForCurrent(kGraceAfterSecondInterruptMs))
+        return; // its end comes through the event loop as usual
+    ConsoleIO::Flush();
+    std::_Exit(ExitStatus(EC_CANCELLED));
 }
 
 // --- Listing ----------------------------------------------------------------------------
@@ -480,7 +510,16 @@ int CCmdProcessor::ListArc(const QStringList& archives, const char* codePage, co
 
         IUnarcPtr reader;
         resetSilentPasswordRefusal();
+        noteGivenPassword(!password.isEmpty());
         const int rc = PasswordResult(CUnarcMan::instance().TryOpen(reader, path, codePage, password, false));
+        if (Interrupt::Requested())
+            return EC_CANCELLED;
+        if (rc == -14 && isSilentConsole() && !password.isEmpty()) {
+            // The given password did not open it: say so, not that one is
+            // missing.
+            CErrorHandler::GetInstance().ShowError(-6, path, false);
+            return EC_FAILED;
+        }
         if (rc == -14)
             return isSilentConsole() ? EC_PASSWORD_REQUIRED : EC_CANCELLED;
         if (rc != 0) {

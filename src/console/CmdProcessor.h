@@ -12,10 +12,16 @@
 // under a CProgressConsoleManager and return -1 (running): the caller then
 // runs the event loop, which OnWorkFinished ends with the operation's result.
 //
+// Ctrl-C and SIGTERM (InterruptCancel.h) cancel the command: a running
+// operation through its progress manager, an open or a listing at its next
+// step; the command then ends as cancelled. A second one gives the running
+// worker's clean-up two seconds and then ends zq with the cancel status.
+//
 // Contract: one object per run, main thread only. Every outcome is a console
 // result code (ExitCode); messages go to standard output. Nothing throws.
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
@@ -109,6 +115,8 @@ public:
 
 public slots:
     void OnWorkFinished(CProgressDlgManager* manager);
+    // An interrupt came: cancels the running operation.
+    void OnInterrupt();
 
 private:
     // An open's result with a silently declined password turned into -14.
@@ -118,4 +126,5 @@ private:
     qint64 m_exitCode = 0;
     QStringList m_resultList;
     QString m_password; // the -pass value of this run; in memory only
+    QPointer<CProgressConsoleManager> m_running; // the operation under way
 };

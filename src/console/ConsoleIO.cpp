@@ -1,13 +1,17 @@
 #include "console/ConsoleIO.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <iterator>
 
 #include <csignal>
 
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
+
+#include "console/InterruptCancel.h"
 
 namespace
 {
@@ -50,14 +54,27 @@ extern "C" void RestoreTerminalAndDie(int signal)
     std::raise(signal);
 }
 
+// One byte of standard input; -1 at its end, and also once an interrupt
+// has come: no answer is waited for then, and the prompt ends with its
+// cancel answer.
 int ReadByte()
 {
     unsigned char c = 0;
     for (;;) {
+        if (Interrupt::Requested())
+            return -1;
+        pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {Interrupt::WakeFd(), POLLIN, 0}};
+        const int ready = ::poll(fds, Interrupt::WakeFd() >= 0 ? 2 : 1, -1);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready < 0)
+            return -1;
+        if (fds[0].revents == 0)
+            continue; // woken by an interrupt: checked above
         const ssize_t n = ::read(STDIN_FILENO, &c, 1);
         if (n == 1)
             return c;
-        if (n < 0 && errno == EINTR)
+        if (n < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
         return -1;
     }
@@ -122,8 +139,14 @@ CSilentTerminal::CSilentTerminal()
     struct sigaction restoring = {};
     restoring.sa_handler = RestoreTerminalAndDie;
     sigemptyset(&restoring.sa_mask);
-    for (size_t i = 0; i < std::size(kRestoringSignals); ++i)
-        ::sigaction(kRestoringSignals[i], &restoring, &g_previousHandlers[i]);
+    for (size_t i = 0; i < std::size(kRestoringSignals); ++i) {
+        // A signal with a handler of its own (the interrupts that cancel)
+        // keeps it: the entry then ends through that handler, and this
+        // object's destructor puts the settings back.
+        ::sigaction(kRestoringSignals[i], nullptr, &g_previousHandlers[i]);
+        if (g_previousHandlers[i].sa_handler == SIG_DFL)
+            ::sigaction(kRestoringSignals[i], &restoring, nullptr);
+    }
 
     termios raw = saved;
     raw.c_lflag &= ~tcflag_t(ICANON | ECHO);
@@ -154,6 +177,39 @@ int ReadCharSilent()
     if (g_silentActive && c >= 0 && c == g_savedTerminal.c_cc[VEOF])
         return -1;
     return c;
+}
+
+QString Printable(const QString& text)
+{
+    const auto isControl = [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; };
+    // Most names hold none: they are handed back without a copy.
+    const QChar* const begin = text.constData();
+    const QChar* const end = begin + text.size();
+    const QChar* first = std::find_if(begin, end, isControl);
+    if (first == end)
+        return text;
+    QString shown(begin, int(first - begin));
+    shown.reserve(text.size() + 8);
+    for (const QChar* p = first; p != end; ++p) {
+        const QChar c = *p;
+        const ushort u = c.unicode();
+        if (u >= 0x20 && u != 0x7f) {
+            shown += c;
+            continue;
+        }
+        switch (u) {
+        case '\a': shown += QLatin1String("\\a"); break;
+        case '\b': shown += QLatin1String("\\b"); break;
+        case '\t': shown += QLatin1String("\\t"); break;
+        case '\n': shown += QLatin1String("\\n"); break;
+        case '\v': shown += QLatin1String("\\v"); break;
+        case '\f': shown += QLatin1String("\\f"); break;
+        case '\r': shown += QLatin1String("\\r"); break;
+        default:
+            shown += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
+        }
+    }
+    return shown;
 }
 
 void SetTestEnds(ByteSource in, ByteSink out)

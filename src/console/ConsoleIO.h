@@ -8,8 +8,9 @@
 // unbuffered source and never steal each other's bytes.
 //
 // Contract: main thread only (the prompts, the listing and the command code
-// run there). Reads block until a byte arrives or the input ends; nothing
-// throws. Tests replace both ends with SetTestEnds.
+// run there). Reads block until a byte arrives, the input ends or an
+// interrupt has come (InterruptCancel.h); nothing throws. Tests replace both
+// ends with SetTestEnds.
 #include <QByteArray>
 #include <QString>
 
@@ -25,6 +26,14 @@ void WriteLine(const QString& text = QString());
 // Flush or read of an answer pushes it out.
 void WriteLineUnflushed(const QString& text);
 void Flush();
+
+// A name as the console shows it: the control characters (below 0x20, and
+// 0x7f) of an archive item or a file name would move the cursor, clear the
+// screen or fake lines of output, so each is written as its C escape
+// ("\r", "\n", "\t", "\a", "\b", "\v", "\f") or as "\x" and two hex
+// digits ("\x1b"). Every name the console prints goes through it; the
+// files on disk keep their real names.
+QString Printable(const QString& name);
 
 // One line of standard input without its line end (a "\r" before it is
 // dropped too), decoded from UTF-8. False at the end of input when nothing

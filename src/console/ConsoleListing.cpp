@@ -89,7 +89,7 @@ public:
 
     void Fill(const CItemDescr& item, QString& name, QString& size, QString& date)
     {
-        name = item.GetPathSlash() + item.m_Path.m_Name;
+        name = ConsoleIO::Printable(item.GetPathSlash() + item.m_Path.m_Name);
         if (item.m_Attr & ITEM_ATTR_DIRECTORY) {
             AddSlashIfNeed(name);
             size = QStringLiteral(" DIR");
@@ -168,7 +168,7 @@ void printArchiveListing(const CTreeItemPtr& node)
 void printArchiveHeader(const QString& archivePath)
 {
     ConsoleIO::WriteLine();
-    ConsoleIO::WriteLine(QStringLiteral("Archive: ") + archivePath);
+    ConsoleIO::WriteLine(QStringLiteral("Archive: ") + ConsoleIO::Printable(archivePath));
     ConsoleIO::WriteLine();
     printFormattedString(QStringLiteral("    NAME"), QStringLiteral("    SIZE"), QStringLiteral("    DATE"));
     printFormattedString(QString(kNameColumnEnd, QLatin1Char('-')), QString(14, QLatin1Char('-')),

@@ -36,6 +36,20 @@ void CProgressConsoleManager::ConnectAndRun()
     m_writer.ConnectAndRunWorker(worker);
 }
 
+void CProgressConsoleManager::Cancel()
+{
+    m_cancelled = true;
+    const QSharedPointer<CBaseWorker> worker = CurrentWorker();
+    if (worker && worker->isRunning())
+        worker->Abort();
+}
+
+bool CProgressConsoleManager::WaitForCurrent(unsigned long ms) const
+{
+    const QSharedPointer<CBaseWorker> worker = CurrentWorker();
+    return !worker || worker->wait(ms);
+}
+
 bool CProgressConsoleManager::CanSwitchError(int code)
 {
     return !((code <= -5 && code >= -12) || (code <= -20 && code >= -23));
@@ -57,6 +71,14 @@ void CProgressConsoleManager::OnWorkerFinished()
     worker->wait();
 
     const int result = int(worker->m_result);
+    if (m_cancelled) {
+        // Whatever a cancelled engine ended with is the cancel; an archive
+        // not yet begun is not extracted.
+        if (result != 0 || m_current + 1 < m_workers.size())
+            worker->m_result = -9;
+        Finish();
+        return;
+    }
     if (result == 0) {
         if (m_current + 1 < m_workers.size()) {
             ++m_current;

@@ -11,7 +11,9 @@
 // after the last worker succeeded or the first one failed for good, and its
 // listener deletes the manager (deleteLater). CurrentWorker() is then the
 // last worker run. The manager waits for a finished worker's thread before
-// it goes on, so no worker thread outlives the manager.
+// it goes on, so no worker thread outlives the manager. Cancel stops the
+// running worker through its cancel token and starts no further worker; a
+// cancelled run ends with -9 unless its last worker had already succeeded.
 #include <QObject>
 #include <QSharedPointer>
 
@@ -38,6 +40,13 @@ public:
     // target failure (-5 to -12, -20 to -23).
     static bool CanSwitchError(int code);
 
+    // Cancels the operation (Ctrl-C): the running worker's Abort; the worker
+    // cleans up after itself and ends with -9.
+    void Cancel();
+    bool Cancelled() const { return m_cancelled; }
+    // Waits up to `ms` for the current worker's thread; true when it ended.
+    bool WaitForCurrent(unsigned long ms) const;
+
     QSharedPointer<CBaseWorker> CurrentWorker() const;
     const CProgressConsoleWriter& Writer() const { return m_writer; }
 
@@ -53,4 +62,5 @@ private:
     CProgressConsoleWriter m_writer;
     WorkersList m_workers;
     int m_current = -1;
+    bool m_cancelled = false;
 };

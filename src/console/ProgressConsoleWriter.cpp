@@ -113,10 +113,9 @@ void CProgressConsoleWriter::OnCurrentFileChanged(QString path, bool isFolder)
         QString name, folder;
         SplitPath(name, folder, path);
         CutFileName(name, kShownNameLength);
-        // One line per file: left to stdout's own buffering (a line at a
-        // time on a terminal), since every prompt and message flushes first.
-        ConsoleIO::WriteLineUnflushed(QString());
-        ConsoleIO::WriteLineUnflushed(m_worker->GetTypeActionCurrent().arg(name));
+        // Flushed at once, also into a pipe or a file: whoever follows the
+        // output (a log, a script) sees each file as it is taken up.
+        ConsoleIO::WriteLine(QLatin1Char('\n') + m_worker->GetTypeActionCurrent().arg(ConsoleIO::Printable(name)));
     }
     m_lastPath = path;
 }

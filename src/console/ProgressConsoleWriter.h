@@ -1,8 +1,9 @@
 #pragma once
 // CProgressConsoleWriter: the console's receiver of a running worker's
 // progress emitter. It prints an empty line and the worker's current-action
-// text ("Extracting: name") for each file taken up and "Complete!" after a
-// successful run, and answers every question the worker can ask:
+// text ("Extracting: name", the name escaped by ConsoleIO::Printable and the
+// line flushed at once, also into a pipe) for each file taken up and
+// "Complete!" after a successful run, and answers every question the worker can ask:
 // password, replace and read-only replace on the terminal; the questions the
 // console's operations never ask (delete, move) with cancel; the skip
 // question after a failed item with cancel (the failure is remembered, so

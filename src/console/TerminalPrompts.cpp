@@ -11,14 +11,16 @@ namespace
 {
 bool g_ConsoleIsSilent = false;
 bool g_SilentPasswordRefused = false;
+bool g_GivenPasswordUntold = false; // a given password was refused and no entry has said so yet
 
 // Prompts shorten names to this many characters.
 constexpr int kShownNameLength = 50;
 
+// Cut before escaping, so that no escape is cut in half.
 QString Shortened(QString name)
 {
     CutFileName(name, kShownNameLength);
-    return name;
+    return ConsoleIO::Printable(name);
 }
 
 void AddChoice(CChoicePrompt& prompt, const QString& label, const QString& key, int code)
@@ -73,6 +75,11 @@ bool silentPasswordRefused()
 void resetSilentPasswordRefusal()
 {
     g_SilentPasswordRefused = false;
+}
+
+void noteGivenPassword(bool given)
+{
+    g_GivenPasswordUntold = given;
 }
 
 int ReadChoice(const CChoicePrompt& prompt, int atEnd)
@@ -251,8 +258,12 @@ bool AskPasswordConsole(QString& password, bool showWrong, const QString& archiv
 
     // Echo goes off before the question appears and stays off until the
     // entry has ended, so that nothing typed, however fast, is shown.
+    if (g_GivenPasswordUntold) {
+        showWrong = true;
+        g_GivenPasswordUntold = false;
+    }
     ConsoleIO::CSilentTerminal silentTerminal;
-    ConsoleIO::WriteLine(archiveName);
+    ConsoleIO::WriteLine(ConsoleIO::Printable(archiveName));
     ConsoleIO::WriteLine(showWrong ? QStringLiteral("Wrong password, try again (ESC for cancel): ")
                                    : QStringLiteral("Archive is password protected, type password (ESC for cancel): "));
 
@@ -305,7 +316,8 @@ AskResult AskToReplaceArchiveConsole(const QString& path, QString& newName)
     AddChoice(prompt, QStringLiteral("Cancel"), QStringLiteral("C"), ASK_RESULT_CANCEL);
     EndChoices(prompt);
 
-    ConsoleIO::WriteLine(QStringLiteral("Archive \"") + QFileInfo(path).fileName() + QStringLiteral("\" already exists."));
+    ConsoleIO::WriteLine(QStringLiteral("Archive \"") + ConsoleIO::Printable(QFileInfo(path).fileName())
+                         + QStringLiteral("\" already exists."));
     for (;;) {
         const int answer = ReadChoice(prompt, ASK_RESULT_CANCEL);
         if (answer != ASK_RESULT_RENAME)

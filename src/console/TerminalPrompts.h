@@ -10,6 +10,10 @@
 // the choices are shown again. At the end of input no answer can come: the
 // prompt then ends with its cancel answer instead of asking for ever.
 //
+// Names in questions are shortened first and then escaped
+// (ConsoleIO::Printable). An interrupt (Ctrl-C) ends a waiting prompt like
+// the end of input does.
+//
 // Contract: main thread only; each prompt blocks until it has its answer.
 // Nothing throws. Passwords are read with the terminal's echo off, shown as
 // one "*" per character and never printed or stored here.
@@ -26,6 +30,12 @@ bool isSilentConsole();
 // a cancel. Cleared by ResetSilentPasswordRefusal.
 bool silentPasswordRefused();
 void resetSilentPasswordRefusal();
+
+// Whether the command line gave a password for the archive being opened or
+// extracted. Whoever asks for a password has tried that one and found it
+// wrong, so the first password entry after it says so ("Wrong password, try
+// again"); the mark is used up by that entry.
+void noteGivenPassword(bool given);
 
 // The choices text (choices separated by ", ", ended by ": ") and the answer
 // code of each upper-case key.

@@ -1,4 +1,5 @@
 // Process entry of the console archiver.
+#include "console/InterruptCancel.h"
 #include "console/MyMain.h"
 #include "console/ProcessSetup.h"
 #include "foundation/ThreadChecker.h"
@@ -7,6 +8,8 @@ int main(int argc, char** argv)
 {
     PinLocalTimeZone();
     UseOneHeapArena();
+    // Before any thread exists: Ctrl-C and SIGTERM cancel the operation.
+    Interrupt::Install();
     // The first call records this thread as the main thread.
     CThreadChecker::GetInstance();
     return MyMain(argc, argv);

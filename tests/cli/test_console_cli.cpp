@@ -110,7 +110,7 @@ TEST_F(ConsoleCli, EncryptedZqRoundTripAndPasswordStatuses)
         QString outEnd; // the end of the output
     } cases[] = {
         {{"l", "-f", "enc.zq"}, 5, required},
-        {{"l", "-f", "-pass=nope", "enc.zq"}, 5, required},
+        {{"l", "-f", "-pass=nope", "enc.zq"}, 5, "Wrong password.\n"},
         {{"l", "enc.zq"}, 4, ""},
         {{"x", "-f", "enc.zq", "out"}, 5, required},
         {{"x", "-f", "-pass=nope", "enc.zq", "out"}, 5, wrong},
@@ -474,9 +474,9 @@ TEST_F(ConsoleCli, PasswordsAreTypedWithoutEcho)
     EXPECT_EQ(r.status, 0) << qPrintable(r.out);
     EXPECT_TRUE(r.out.endsWith(Row("a.txt", " 6 bytes"))) << qPrintable(r.out);
 
-    // Ctrl-C while echo is off ends zq and gives the terminal its echo back.
+    // Ctrl-C while echo is off cancels zq and gives the terminal its echo back.
     r = ZqOnTerminal(m_dir, {"x", "enc.zq", "out3"}, {{ask, "ab\x03"}});
-    EXPECT_EQ(r.status, -2) << qPrintable(r.out);
+    EXPECT_EQ(r.status, 4) << qPrintable(r.out);
     EXPECT_TRUE(r.echoAtEnd);
     EXPECT_FALSE(QFileInfo::exists(Path("out3/a.txt")));
 

@@ -16,6 +16,7 @@ public:
     {
         setSilentConsole(silent);
         resetSilentPasswordRefusal();
+        noteGivenPassword(false);
         ConsoleIO::SetTestEnds(
             [this](bool silentRead) {
                 if (silentRead)
@@ -29,6 +30,7 @@ public:
         ConsoleIO::SetTestEnds({}, {});
         setSilentConsole(false);
         resetSilentPasswordRefusal();
+        noteGivenPassword(false);
     }
     CConsoleTerminal(const CConsoleTerminal&) = delete;
     CConsoleTerminal& operator=(const CConsoleTerminal&) = delete;

@@ -52,6 +52,39 @@ TEST(ConsoleListing, RowLayout)
     }
 }
 
+TEST(ConsoleListing, ControlCharactersAreShownEscaped)
+{
+    struct Case
+    {
+        QString name, shown;
+    } cases[] = {
+        {"plain.txt", "plain.txt"},
+        {QString::fromUtf8("\xc3\xbc" "ber \xe2\x82\xac.txt"), QString::fromUtf8("\xc3\xbc" "ber \xe2\x82\xac.txt")},
+        {"a\x1b[2Jb", "a\\x1b[2Jb"},
+        {"t\x1b]0;title\x07", "t\\x1b]0;title\\a"},
+        {"cr\rlf\ntab\t", "cr\\rlf\\ntab\\t"},
+        {"bs\b vt\v ff\f", "bs\\b vt\\v ff\\f"},
+        {QString("nul") + QChar(0) + "\x01\x1f", "nul\\x00\\x01\\x1f"},
+        {"del\x7f", "del\\x7f"},
+        {"\x1b", "\\x1b"},
+        {"back\\slash", "back\\slash"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ConsoleIO::Printable(c.name), c.shown) << qPrintable(c.shown);
+
+    // The rows of a listing carry the escaped names.
+    CConsoleTerminal terminal;
+    const CTreeItemPtr root = CAFS::NewRoot();
+    const CTreeItemPtr folder = AddNode(root, "d\x1b[1m", true);
+    AddNode(folder, "d\x1b[1m/f\rFAKE", false, 1);
+    printArchiveListing(root);
+    const QString printed = terminal.Printed();
+    EXPECT_TRUE(printed.startsWith("d\\x1b[1m/ ")) << qPrintable(printed);
+    EXPECT_TRUE(printed.contains("\nd\\x1b[1m/f\\rFAKE ")) << qPrintable(printed);
+    EXPECT_FALSE(printed.contains(QChar(0x1b)));
+    EXPECT_FALSE(printed.contains('\r'));
+}
+
 TEST(ConsoleListing, TreeIsPrintedDepthFirstWithFolderSlashes)
 {
     const CTreeItemPtr root = CAFS::NewRoot();

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <functional>
@@ -162,6 +163,66 @@ TEST(ConsoleProgress, ArchivingShowsFilesOnlyOnceWritingStarts)
     }));
     RunManager({worker});
     EXPECT_EQ(terminal.Printed(), "\nArchiving: a.txt\n\nArchiving: b.txt\n\nComplete!\n");
+}
+
+TEST(ConsoleProgress, NamesOfFilesAreShownEscaped)
+{
+    CConsoleTerminal terminal;
+    WorkerPtr worker(new CScriptedWorker(WT_EXTRACT, Reports({"/o/a\x1b[2J\rb.txt"})));
+    RunManager({worker});
+    EXPECT_EQ(terminal.Printed(), "\nExtracting: a\\x1b[2J\\rb.txt\n\nComplete!\n");
+}
+
+TEST(ConsoleProgress, CancelStopsTheRunningWorkerAndStartsNoOther)
+{
+    // A worker that runs until its cancel token stops it; one that ends with
+    // an error of its own when cancelled (an engine that turns the cancel
+    // into a failure); and one that has just succeeded when the cancel comes.
+    const auto untilCancelled = [](CScriptedWorker& w) {
+        for (;;) {
+            w.m_emiter.CheckCondition(true);
+            QThread::msleep(1);
+        }
+        return qint64(0);
+    };
+    const auto failsWhenCancelled = [](CScriptedWorker& w) {
+        while (w.m_emiter.GetState() != CBreaker::BREAKER_ABORT)
+            QThread::msleep(1);
+        return qint64(-1);
+    };
+    struct Case
+    {
+        CScriptedWorker::Body body;
+        bool lastSucceeds;
+    } cases[] = {{untilCancelled, false}, {failsWhenCancelled, false}, {Reports({}), true}};
+    for (const Case& c : cases) {
+        CConsoleTerminal terminal;
+        // The alternative reader is never tried after a cancel.
+        WorkerPtr first(new CScriptedWorker(WT_EXTRACT, c.body, 1));
+        WorkerPtr second(new CScriptedWorker(WT_EXTRACT, Reports({"/o/b"})));
+        WorkersList workers;
+        workers << first << second;
+        CProgressConsoleManager manager(workers);
+        int ends = 0;
+        QEventLoop loop;
+        QObject::connect(&manager, &CProgressConsoleManager::WorkFinishedSig, &loop, [&] {
+            ++ends;
+            loop.quit();
+        });
+        QTimer::singleShot(20000, &loop, [&] { loop.exit(1); });
+        ASSERT_EQ(manager.LaunchProgress(false), 0);
+        if (c.lastSucceeds)
+            first->wait(); // done before the cancel, its end not yet seen
+        manager.Cancel();
+        EXPECT_EQ(loop.exec(), 0) << "the workers did not finish";
+        EXPECT_EQ(ends, 1);
+        EXPECT_TRUE(manager.Cancelled());
+        EXPECT_EQ(manager.CurrentWorker(), first);
+        EXPECT_EQ(first->m_result, -9);
+        EXPECT_EQ(first->m_runs, 1);
+        EXPECT_EQ(second->m_runs, 0);
+        EXPECT_FALSE(terminal.Printed().contains("Complete!"));
+    }
 }
 
 TEST(ConsoleProgress, AFailureStopsTheList)

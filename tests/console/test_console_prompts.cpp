@@ -195,6 +195,43 @@ TEST(ConsolePrompts, PasswordEntryEditsAndHidesWhatIsTyped)
     }
 }
 
+TEST(ConsolePrompts, AGivenPasswordMakesTheFirstEntrySayItWasWrong)
+{
+    const QString ask = "a.zq\nArchive is password protected, type password (ESC for cancel): \n";
+    const QString again = "a.zq\nWrong password, try again (ESC for cancel): \n";
+    CConsoleTerminal terminal("x\ny\n");
+    noteGivenPassword(true);
+    QString password;
+    EXPECT_TRUE(AskPasswordConsole(password, false, "a.zq"));
+    // Used up: the next entry asks as the caller says.
+    EXPECT_TRUE(AskPasswordConsole(password, false, "a.zq"));
+    EXPECT_EQ(terminal.Printed(), again + "*\n" + ask + "*\n");
+
+    CConsoleTerminal plain("x\n");
+    noteGivenPassword(false);
+    EXPECT_TRUE(AskPasswordConsole(password, false, "a.zq"));
+    EXPECT_EQ(plain.Printed(), ask + "*\n");
+}
+
+TEST(ConsolePrompts, NamesInQuestionsAreEscaped)
+{
+    CConsoleTerminal terminal("S\nC\nC\n\x1b");
+    const QString name = "a\x1b[2J\r.txt";
+    AskOverwriteFileConsoleHlp(FileInfo(name, 1, kOld), FileInfo(name, 1, kNew), OWM_ALL);
+    AskAboutExistsItemConsole(name, true, true);
+    QString newName;
+    AskToReplaceArchiveConsole("/tmp/" + name, newName);
+    QString password;
+    AskPasswordConsole(password, false, name);
+    const QString printed = terminal.Printed();
+    EXPECT_TRUE(printed.contains("File \"a\\x1b[2J\\r.txt\" already exists.")) << qPrintable(printed);
+    EXPECT_TRUE(printed.contains("Item \"a\\x1b[2J\\r.txt\" already exists.")) << qPrintable(printed);
+    EXPECT_TRUE(printed.contains("Archive \"a\\x1b[2J\\r.txt\" already exists.")) << qPrintable(printed);
+    EXPECT_TRUE(printed.contains(": a\\x1b[2J\\r.txt\nArchive is password protected")) << qPrintable(printed);
+    EXPECT_FALSE(printed.contains(QChar(0x1b)));
+    EXPECT_FALSE(printed.contains('\r'));
+}
+
 TEST(ConsolePrompts, EndOfInputCancelsEveryQuestion)
 {
     CConsoleTerminal terminal;

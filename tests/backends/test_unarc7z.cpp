@@ -197,12 +197,13 @@ TEST_F(Unarc7ZTest, ListsItemsWithFolderFlagsSizesTimesAndModes)
     Make("7z", {"a", "-bd", "x.7z", "top"});
     Make("tar", {"cf", "x.tar", "top"});
     Make("zip", {"-qr", "x.zip", "top"});
+    // 7z keeps the mode in the attributes' high bits (flag 0x8000), tar and
+    // ZIP in a mode field of their own: every one of them lists it.
     const struct
     {
         const char* archive;
         const char* format;
-        bool hasMode;
-    } rows[] = {{"x.7z", "7z", false}, {"x.tar", "tar", true}, {"x.zip", "zip", true}};
+    } rows[] = {{"x.7z", "7z"}, {"x.tar", "tar"}, {"x.zip", "zip"}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.archive);
         QSharedPointer<CUnarc7Z> reader = Open(row.archive);
@@ -220,9 +221,7 @@ TEST_F(Unarc7ZTest, ListsItemsWithFolderFlagsSizesTimesAndModes)
         EXPECT_EQ(200000, b.m_Size);
         EXPECT_LE(qAbs(b.m_Modified.secsTo(kMTime)), 2) << qPrintable(b.m_Modified.toString(Qt::ISODate));
         const CItemDescr& run = *reader->GetItem(Id(reader, "top/run.sh"))->m_Item;
-        if (row.hasMode) {
-            EXPECT_EQ(0100755, run.m_Mode);
-        }
+        EXPECT_EQ(0100755, run.m_Mode);
         EXPECT_EQ(0, reader->GetEncryptionStyle());
         EXPECT_FALSE(reader->GetAlterArc());
         EXPECT_EQ(reader->IsZip(), QString(row.format) == "zip");
@@ -298,15 +297,10 @@ TEST_F(Unarc7ZTest, ExtractAllWritesEveryItemWithTimesAndExecuteBits)
     Make("7z", {"a", "-bd", "x.7z", "top"});
     Make("tar", {"cf", "x.tar", "top"});
     Make("zip", {"-qr", "x.zip", "top"});
-    const struct
-    {
-        const char* archive;
-        bool keepsMode;
-    } rows[] = {{"x.7z", false}, {"x.tar", true}, {"x.zip", true}};
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.archive);
+    for (const char* archive : {"x.7z", "x.tar", "x.zip"}) {
+        SCOPED_TRACE(archive);
         QDir(m_Dest).removeRecursively();
-        QSharedPointer<CUnarc7Z> reader = Open(row.archive);
+        QSharedPointer<CUnarc7Z> reader = Open(archive);
         ASSERT_TRUE(reader);
         ASSERT_EQ(0, ExtractAll(reader));
         EXPECT_EQ(QStringList({"top", "top/a.txt", "top/empty", "top/run.sh", "top/sub", "top/sub/b.bin"}), Tree(m_Dest));
@@ -314,7 +308,7 @@ TEST_F(Unarc7ZTest, ExtractAllWritesEveryItemWithTimesAndExecuteBits)
             EXPECT_EQ(Read(Src(f)), Read(D(f))) << f;
             EXPECT_LE(qAbs(QFileInfo(D(f)).lastModified().secsTo(kMTime)), 2) << f;
         }
-        EXPECT_EQ(row.keepsMode, bool(QFileInfo(D("top/run.sh")).permissions() & QFile::ExeOther));
+        EXPECT_TRUE(QFileInfo(D("top/run.sh")).permissions() & QFile::ExeOther);
         EXPECT_FALSE(QFileInfo(D("top/a.txt")).permissions() & QFile::ExeOwner);
         EXPECT_TRUE(reader->GetEItemsList(false).contains(D("top/sub/b.bin")));
         EXPECT_EQ(0, ScriptedQuestions::Asked().size());

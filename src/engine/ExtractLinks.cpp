@@ -1,6 +1,7 @@
 #include "engine/ExtractLinks.h"
 
 #include "engine/ExtractTarget.h"
+#include "engine/ItemDescr.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -116,6 +117,11 @@ bool CopyToNew(const QByteArray& source, const QByteArray& temp, int& error)
 bool IsSymlinkMode(quint64 mode)
 {
     return (mode & S_IFMT) == S_IFLNK;
+}
+
+bool IsLinkItem(const CItemDescr& item)
+{
+    return !item.IsDir() && IsSymlinkMode(quint64(quint32(item.m_Mode)));
 }
 
 int CreateExtractedSymlink(const QString& target, const QByteArray& linkText)

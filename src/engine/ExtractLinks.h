@@ -21,11 +21,15 @@
 #include <QByteArray>
 #include <QString>
 
+class CItemDescr;
+
 // Link texts longer than this are no link a file system can hold.
 constexpr int kMaxSymlinkText = 4095;
 
 // A symbolic-link entry's item mode (the file-type bits of a POSIX mode).
 bool IsSymlinkMode(quint64 mode);
+// A listed item that is a symbolic link: no folder, and its mode says link.
+bool IsLinkItem(const CItemDescr& item);
 
 int CreateExtractedSymlink(const QString& target, const QByteArray& linkText);
 

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "engine/ExtractLinks.h"
 #include "engine/ExtractTarget.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
@@ -291,8 +292,15 @@ int CUnarcRAR::RarProcessFileHlp(const QString& target, bool directory)
 {
     NoteFolders(directory ? target : GetPath(target));
     EmitFileProcessingSig(target, directory);
-    if (directory || m_FirstFileDone)
+    if (directory)
         return m_Handle->ExtractEntry(target);
+    if (m_FirstFileDone)
+    {
+        // A link that holds the name is replaced, never written through.
+        if (QFileInfo(target).isSymLink() && !QFile::remove(target))
+            return -23;
+        return m_Handle->ExtractEntry(target);
+    }
 
     // The first file goes to a free name beside the target and replaces it
     // only when it is complete: a failure on it never costs an existing file.
@@ -323,6 +331,17 @@ int CUnarcRAR::RarProcessFileHlp(const QString& target, bool directory)
     }
     m_CurrentOutFile = target;
     return RAR_OK;
+}
+
+int CUnarcRAR::WriteLink(const QString& target)
+{
+    NoteFolders(GetPath(target));
+    EmitFileProcessingSig(target, false);
+    QByteArray text;
+    const int rc = m_Handle->ReadLinkText(text);
+    if (rc != RAR_OK)
+        return rc;
+    return CreateExtractedSymlink(target, text);
 }
 
 bool CUnarcRAR::AskInvalidHeader()
@@ -491,8 +510,9 @@ int CUnarcRAR::ExtractItemsImpl(const QString& destination, const QList<int>& id
 int CUnarcRAR::WriteEntry(const QString& destination, const QString& name, const CRarHeader& header)
 {
     const bool directory = header.flags & RAR_HDR_DIRECTORY;
+    const bool link = CRarArchive::IsLinkEntry(header);
     QString target;
-    int rc = MakeExtractTarget(destination, name, target);
+    int rc = link ? MakeExtractLinkTarget(destination, name, target) : MakeExtractTarget(destination, name, target);
     if (rc == 0)
     {
         CAskFileInfo existing;
@@ -516,7 +536,7 @@ int CUnarcRAR::WriteEntry(const QString& destination, const QString& name, const
         }
     }
     if (rc == 0)
-        rc = RarProcessFileHlp(target, directory);
+        rc = link ? WriteLink(target) : RarProcessFileHlp(target, directory);
     else
         m_Handle->SkipEntry();
     if (rc == RAR_OK)

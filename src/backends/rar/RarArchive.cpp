@@ -215,7 +215,7 @@ int CRarArchive::ReadLinkText(QByteArray& text)
                 return int(RAR_OK);
             });
         }
-        if (rc == RAR_OK && text.isEmpty())
+        if (rc == RAR_OK && (text.isEmpty() || text.size() > kMaxSymlinkText))
             rc = RAR_BAD_DATA;
         if (rc != RAR_OK)
             text.clear();

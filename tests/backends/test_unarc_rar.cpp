@@ -432,6 +432,46 @@ TEST_P(UnarcRarVersions, SymbolicLinkEntriesAreLinksAndNeverWrittenThrough)
 INSTANTIATE_TEST_SUITE_P(Versions, UnarcRarVersions, ::testing::Values(4, 5),
                          [](const ::testing::TestParamInfo<int>& i) { return "Rar" + std::to_string(i.param); });
 
+// RAR 5 keeps links in a redirection record: a symbolic link comes out as
+// a link with the record's text, a hard link as a link to the file that
+// this extraction wrote for the entry it names; a hard link whose file was
+// not extracted (left out of the selection, or never in the archive) is
+// reported and nothing is made for it.
+TEST_F(UnarcRarTest, Rar5RedirectionRecordsAreLinks)
+{
+    auto linkEntry = [](const QString& name, int kind, const QString& to) {
+        CRarFixtureEntry e = File(name, QByteArray());
+        e.hostOs = 1;
+        e.attributes = kind == RAR_REDIR_UNIX_SYMLINK ? 0120777 : 0100644;
+        e.redirection = kind;
+        e.redirectionTarget = to;
+        return e;
+    };
+    CRarFixtureEntry a = File("d/a.txt", "alpha");
+    a.hostOs = 1;
+    const QStringList parts = Make({a, linkEntry("d/sl", RAR_REDIR_UNIX_SYMLINK, "/nowhere/at/all"),
+                                    linkEntry("d/hard", RAR_REDIR_HARD_LINK, "d/a.txt"),
+                                    linkEntry("d/orphan", RAR_REDIR_HARD_LINK, "d/missing.txt")},
+                                   5);
+    const auto reader = Open(parts.first());
+    ASSERT_TRUE(reader);
+    PushFakeSkipAnswer(CFMD_SKIP);
+    EXPECT_EQ(ExtractAll(reader), 0);
+    EXPECT_EQ(FakeSkipQuestionsAsked(), 1);
+    EXPECT_EQ(TestFiles::LinkText(m_Dest + "/d/sl"), QByteArray("/nowhere/at/all"));
+    EXPECT_TRUE(TestFiles::SameFile(m_Dest + "/d/a.txt", m_Dest + "/d/hard"));
+    EXPECT_EQ(Read(m_Dest + "/d/hard"), QByteArray("alpha"));
+    EXPECT_EQ(Tree(m_Dest), (QStringList{"d", "d/a.txt", "d/hard", "d/sl"}));
+
+    // The hard link alone: the file it names is not extracted.
+    QDir(m_Dest).removeRecursively();
+    ResetFakeSkipAnswers();
+    PushFakeSkipAnswer(CFMD_SKIP);
+    EXPECT_EQ(ExtractItems(reader, {reader->GetListID("d/hard")}), 0);
+    EXPECT_EQ(FakeSkipQuestionsAsked(), 1);
+    EXPECT_EQ(Tree(m_Dest), QStringList());
+}
+
 TEST(UnarcRarNames, FirstPartPaths)
 {
     const struct

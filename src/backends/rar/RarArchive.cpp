@@ -181,7 +181,16 @@ int CRarArchive::ReadData(int index, const std::function<int(const char*, qint64
 
 bool CRarArchive::IsLinkEntry(const CRarHeader& header)
 {
-    return header.hostOs == RAR_HOST_UNIX && !(header.flags & RAR_HDR_DIRECTORY) && IsSymlinkMode(header.attributes);
+    if (header.flags & RAR_HDR_DIRECTORY)
+        return false;
+    return header.redirection == RAR_REDIR_UNIX_SYMLINK
+           || (header.redirection == RAR_REDIR_NONE && header.hostOs == RAR_HOST_UNIX
+               && IsSymlinkMode(header.attributes));
+}
+
+bool CRarArchive::IsHardLinkEntry(const CRarHeader& header)
+{
+    return !(header.flags & RAR_HDR_DIRECTORY) && header.redirection == RAR_REDIR_HARD_LINK;
 }
 
 int CRarArchive::ReadLinkText(QByteArray& text)
@@ -197,6 +206,15 @@ int CRarArchive::ReadLinkText(QByteArray& text)
     {
         m_ErrorText = QStringLiteral("RAR decryption is not available");
         return RAR_ENCRYPTED;
+    }
+    if (entry.header.redirection == RAR_REDIR_UNIX_SYMLINK)
+    {
+        // RAR 5 keeps the text in the header: no data to unpack.
+        text = entry.header.redirectionTarget.toUtf8();
+        if (!text.isEmpty() && text.size() <= kMaxSymlinkText)
+            return RAR_OK;
+        text.clear();
+        return RAR_BAD_DATA;
     }
     try
     {

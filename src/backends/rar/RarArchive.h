@@ -53,8 +53,13 @@ public:
     // RAR_WRITE_ERROR; RAR_BAD_DATA (damaged data; the partial file removed).
     int ExtractEntry(const QString& target);
     // Whether an entry stands for a symbolic link (a Unix entry whose mode
-    // says link); such an entry is read with ReadLinkText, not extracted.
+    // says link, or a RAR 5 symbolic-link record); such an entry is read with
+    // ReadLinkText, not extracted.
     static bool IsLinkEntry(const CRarHeader& header);
+    // Whether an entry is a RAR 5 hard link to the earlier entry named by
+    // its redirectionTarget; it has no data of its own (pass it with
+    // SkipEntry).
+    static bool IsHardLinkEntry(const CRarHeader& header);
     // Reads the link text of the entry of the last ReadHeader: RAR_OK;
     // RAR_ENCRYPTED; RAR_BAD_DATA (damaged, empty or longer than a link can
     // be). Nothing is written.

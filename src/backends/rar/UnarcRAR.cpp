@@ -344,6 +344,18 @@ int CUnarcRAR::WriteLink(const QString& target)
     return CreateExtractedSymlink(target, text);
 }
 
+int CUnarcRAR::WriteHardLink(const QString& target, const CRarHeader& header)
+{
+    m_Handle->SkipEntry();
+    NoteFolders(GetPath(target));
+    EmitFileProcessingSig(target, false);
+    // Only a file this extraction wrote, under whatever name it went to.
+    const QString source = m_WrittenByName.value(header.redirectionTarget);
+    if (source.isEmpty())
+        return EXTRACT_TARGET_REFUSED;
+    return CreateExtractedHardLink(target, source);
+}
+
 bool CUnarcRAR::AskInvalidHeader()
 {
     CAskFileInfo info;
@@ -384,6 +396,7 @@ bool CUnarcRAR::HeaderEncrypted(int position) const
 int CUnarcRAR::ExtractAllImpl(const QString& destination)
 {
     m_FirstFileDone = false;
+    m_WrittenByName.clear();
     m_Emiter->Reset();
     CheckCreatedPath(destination);
     m_Emiter->EmitSetOverallProgressSig(m_ExtractTotal);
@@ -432,6 +445,7 @@ int CUnarcRAR::ExtractAllImpl(const QString& destination)
 int CUnarcRAR::ExtractItemsImpl(const QString& destination, const QList<int>& ids)
 {
     m_FirstFileDone = false;
+    m_WrittenByName.clear();
     m_Emiter->Reset();
     if (ids.isEmpty())
         return 0;
@@ -510,7 +524,8 @@ int CUnarcRAR::ExtractItemsImpl(const QString& destination, const QList<int>& id
 int CUnarcRAR::WriteEntry(const QString& destination, const QString& name, const CRarHeader& header)
 {
     const bool directory = header.flags & RAR_HDR_DIRECTORY;
-    const bool link = CRarArchive::IsLinkEntry(header);
+    const bool hardLink = CRarArchive::IsHardLinkEntry(header);
+    const bool link = hardLink || CRarArchive::IsLinkEntry(header);
     QString target;
     int rc = link ? MakeExtractLinkTarget(destination, name, target) : MakeExtractTarget(destination, name, target);
     if (rc == 0)
@@ -535,12 +550,24 @@ int CUnarcRAR::WriteEntry(const QString& destination, const QString& name, const
             target = renamed;
         }
     }
-    if (rc == 0)
-        rc = link ? WriteLink(target) : RarProcessFileHlp(target, directory);
-    else
+    if (rc != 0)
         m_Handle->SkipEntry();
+    else if (hardLink)
+        rc = WriteHardLink(target, header);
+    else if (link)
+        rc = WriteLink(target);
+    else
+        rc = RarProcessFileHlp(target, directory);
     if (rc == RAR_OK)
+    {
+        if (!link && !directory)
+        {
+            // What a later hard link of the archive may name.
+            m_WrittenByName.insert(header.name, target);
+            NoteExtractedFile(target);
+        }
         return RAR_OK;
+    }
 
     // Decryption, a cancel and a declined password end the extraction; any
     // other failure is the user's to skip.

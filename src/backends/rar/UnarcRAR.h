@@ -24,6 +24,7 @@
 // retrying files pass through.
 #include <memory>
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -119,6 +120,10 @@ private:
     // Makes the current entry, a symbolic-link entry, a link at `target`
     // (its text is only data). RAR_OK, a layer code, or -23.
     int WriteLink(const QString& target);
+    // Makes the current entry, a hard-link entry, a hard link to the file
+    // that this extraction wrote for the entry it names; -23 when there is
+    // none.
+    int WriteHardLink(const QString& target, const CRarHeader& header);
     // Notes every folder on the way to `folder` that does not exist yet.
     void NoteFolders(const QString& folder);
     // The invalid-header question: true to go on past the damage.
@@ -136,5 +141,7 @@ private:
     QList<CRarID> m_IdList;
     std::unique_ptr<CRarArchive> m_Handle;
     bool m_FirstFileDone = false;
+    // In-archive name -> the file this extraction wrote for it.
+    QHash<QString, QString> m_WrittenByName;
     bool m_VolumeMissing = false;
 };

@@ -59,7 +59,15 @@ CExtractTargetScope* CExtractTargetScope::Current()
     return t_scope;
 }
 
-int MakeExtractTarget(const QString& destination, const QString& inArchivePath, QString& target)
+void NoteExtractedFile(const QString& path)
+{
+    if (CExtractTargetScope* scope = CExtractTargetScope::Current())
+        scope->AddWrittenFile(path);
+}
+
+namespace {
+
+int MakeTarget(const QString& destination, const QString& inArchivePath, bool examineLast, QString& target)
 {
     target.clear();
     if (inArchivePath.contains(QChar(0)) || destination.isEmpty())
@@ -90,7 +98,9 @@ int MakeExtractTarget(const QString& destination, const QString& inArchivePath, 
     CExtractTargetScope* const scope = CExtractTargetScope::Current();
     QString realDest;   // resolved lazily: only needed when a link is met
     QString current = dest;
-    for (const QString& part : parts) {
+    const int examined = examineLast ? parts.size() : parts.size() - 1;
+    for (int i = 0; i < examined; ++i) {
+        const QString& part = parts.at(i);
         current += (current.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + part;
         if (scope && scope->IsKnownRealFolder(current))
             continue;
@@ -120,4 +130,16 @@ int MakeExtractTarget(const QString& destination, const QString& inArchivePath, 
     target = dest + (dest.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/"))
              + parts.join(QLatin1Char('/'));
     return 0;
+}
+
+} // namespace
+
+int MakeExtractTarget(const QString& destination, const QString& inArchivePath, QString& target)
+{
+    return MakeTarget(destination, inArchivePath, true, target);
+}
+
+int MakeExtractLinkTarget(const QString& destination, const QString& inArchivePath, QString& target)
+{
+    return MakeTarget(destination, inArchivePath, false, target);
 }

@@ -26,13 +26,20 @@
 // for it and asks the skip question (IUnarc::AskSkip), or returns the code
 // from ExtractItem so that the selection loop asks it.
 //
+// MakeExtractLinkTarget is the same rule for the path of a link entry, with
+// one difference: the last component is not examined, since a link entry
+// replaces whatever file or link stands there and never writes through it
+// (ExtractLinks.h creates links).
+//
 // While a CExtractTargetScope lives on the calling thread, the folders found
 // on the way that are real folders (not links) are remembered and not
 // examined again by later calls on that thread: an extraction of many files
 // in few folders then costs one lstat per new folder instead of one per
 // folder level and file. The extraction driver holds a scope for each
-// extraction attempt; within it nothing turns such a folder into a link (no
-// reader creates links, and no reader replaces a folder by a file).
+// extraction attempt; within it nothing turns such a folder into a link (a
+// link entry never takes the place of a folder, and no reader replaces a
+// folder by a file). The scope also remembers the files that the attempt
+// wrote completely, which are the only files a hard-link entry may name.
 #include <QSet>
 #include <QString>
 
@@ -41,6 +48,7 @@ constexpr int EXTRACT_TARGET_REFUSED = -23;
 // `destination` is the absolute destination folder (a relative one is taken
 // relative to the working folder); it need not exist yet.
 int MakeExtractTarget(const QString& destination, const QString& inArchivePath, QString& target);
+int MakeExtractLinkTarget(const QString& destination, const QString& inArchivePath, QString& target);
 
 // Scopes nest; each is used by the thread that made it and must end on it.
 class CExtractTargetScope
@@ -57,7 +65,16 @@ public:
     bool IsKnownRealFolder(const QString& path) const { return m_realFolders.contains(path); }
     void AddRealFolder(const QString& path) { m_realFolders.insert(path); }
 
+    // A regular file that this attempt wrote completely at `path` (a target
+    // path as MakeExtractTarget gives it, or the renamed path written).
+    void AddWrittenFile(const QString& path) { m_writtenFiles.insert(path); }
+    bool IsWrittenFile(const QString& path) const { return m_writtenFiles.contains(path); }
+
 private:
     CExtractTargetScope* m_outer;
     QSet<QString> m_realFolders;   // absolute, cleaned paths
+    QSet<QString> m_writtenFiles;  // absolute, cleaned paths
 };
+
+// Notes a completely written file in the calling thread's scope, if any.
+void NoteExtractedFile(const QString& path);

@@ -26,9 +26,11 @@
 //   ExtractAll and ExtractItems to the caller; GenerateAFSExceptionProtected
 //   turns every exception into -2.
 // - Concrete readers turn in-archive paths into disk paths only through
-//   MakeExtractTarget (engine/ExtractTarget.h) and treat a refused item as a
-//   failed one; they call CheckCreatedPath before creating a folder,
-//   AskOverwrite before writing over a path that may exist,
+//   MakeExtractTarget (engine/ExtractTarget.h; MakeExtractLinkTarget for a
+//   link entry, made by engine/ExtractLinks.h) and treat a refused item as a
+//   failed one; they never write through an existing link; they call
+//   CheckCreatedPath before creating a folder, AskOverwrite before writing
+//   over a path that may exist,
 //   EmitFileProcessingSig just before writing a file, AskSkip after an item
 //   failed (on false they end with -9), poll the emitter's cancel token
 //   between items, and return -6 for a missing or wrong password.

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "engine/ExtractLinks.h"
 #include "engine/ExtractTarget.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
@@ -131,8 +132,12 @@ int IUnarc::ExtractItemsImpl(const QString& destination, const QList<int>& ids)
             continue;
         // An item whose name would lead out of the destination is refused
         // here already, whatever the reader would make of it.
+        // A link item replaces what holds its own name, so only the folders
+        // on its way are examined.
+        const CItemDescr& item = *m_ItemList.at(id)->m_Item;
         QString target;
-        int rc = MakeExtractTarget(destination, m_ItemList.at(id)->m_Item->m_Path.m_FullPath, target);
+        int rc = IsLinkItem(item) ? MakeExtractLinkTarget(destination, item.m_Path.m_FullPath, target)
+                                  : MakeExtractTarget(destination, item.m_Path.m_FullPath, target);
         if (rc == 0)
             rc = ExtractItem(destination, id);
         if (rc == 0) {

@@ -426,6 +426,52 @@ TEST_P(RarLayerVersion, UnixHostsAndTwoSecondTimes)
     EXPECT_EQ(list[0].dosTime, CRarFixtureWriter::DosTime(f.modified));
 }
 
+// A Unix entry whose mode says symbolic link hands out its text instead of
+// being written; a text no link can hold is damage. The entries around it
+// are read as usual.
+TEST_P(RarLayerVersion, LinkEntriesHandOutTheirText)
+{
+    auto unixEntry = [&](const QString& name, const QByteArray& data, quint32 mode) {
+        CRarFixtureEntry e = File(name, data);
+        e.hostOs = GetParam() == 4 ? 3 : 1;
+        e.attributes = mode;
+        return e;
+    };
+    CRarFixtureOptions o;
+    o.version = GetParam();
+    const QStringList parts = CRarFixtureWriter::Write(
+        dir.filePath("l.rar"),
+        {unixEntry("a", "alpha", 0100644), unixEntry("sl", "../some/where", 0120777),
+         unixEntry("long", QByteArray(5000, 'x'), 0120777), unixEntry("b", "beta", 0100644)},
+        o);
+    CRarArchive arc(nullptr);
+    ASSERT_EQ(arc.Open(parts.first()), RAR_OK);
+    const QString out = dir.filePath("out");
+    ASSERT_TRUE(QDir().mkpath(out));
+    CRarHeader h;
+    QStringList written;
+    while (arc.ReadHeader(h) == RAR_OK) {
+        SCOPED_TRACE(h.name.toStdString());
+        if (!CRarArchive::IsLinkEntry(h)) {
+            ASSERT_EQ(arc.ExtractEntry(out + "/" + h.name), RAR_OK);
+            written << h.name;
+            continue;
+        }
+        QByteArray text = "stale";
+        const int rc = arc.ReadLinkText(text);
+        if (h.name == "sl") {
+            EXPECT_EQ(rc, RAR_OK);
+            EXPECT_EQ(text, QByteArray("../some/where"));
+        } else {
+            EXPECT_EQ(rc, RAR_BAD_DATA);
+            EXPECT_TRUE(text.isEmpty());
+        }
+    }
+    EXPECT_EQ(written, (QStringList{"a", "b"}));
+    EXPECT_EQ(TestFiles::Read(out + "/b"), QByteArray("beta"));
+    EXPECT_EQ(TestFiles::Tree(out), (QStringList{"a", "b"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Versions, RarLayerVersion, ::testing::Values(4, 5),
                          [](const ::testing::TestParamInfo<int>& i) { return "Rar" + std::to_string(i.param); });
 

@@ -197,12 +197,13 @@ TEST_F(Unarc7ZTest, ListsItemsWithFolderFlagsSizesTimesAndModes)
     Make("7z", {"a", "-bd", "x.7z", "top"});
     Make("tar", {"cf", "x.tar", "top"});
     Make("zip", {"-qr", "x.zip", "top"});
+    // 7z keeps the mode in the attributes' high bits (flag 0x8000), tar and
+    // ZIP in a mode field of their own: every one of them lists it.
     const struct
     {
         const char* archive;
         const char* format;
-        bool hasMode;
-    } rows[] = {{"x.7z", "7z", false}, {"x.tar", "tar", true}, {"x.zip", "zip", true}};
+    } rows[] = {{"x.7z", "7z"}, {"x.tar", "tar"}, {"x.zip", "zip"}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.archive);
         QSharedPointer<CUnarc7Z> reader = Open(row.archive);
@@ -220,9 +221,7 @@ TEST_F(Unarc7ZTest, ListsItemsWithFolderFlagsSizesTimesAndModes)
         EXPECT_EQ(200000, b.m_Size);
         EXPECT_LE(qAbs(b.m_Modified.secsTo(kMTime)), 2) << qPrintable(b.m_Modified.toString(Qt::ISODate));
         const CItemDescr& run = *reader->GetItem(Id(reader, "top/run.sh"))->m_Item;
-        if (row.hasMode) {
-            EXPECT_EQ(0100755, run.m_Mode);
-        }
+        EXPECT_EQ(0100755, run.m_Mode);
         EXPECT_EQ(0, reader->GetEncryptionStyle());
         EXPECT_FALSE(reader->GetAlterArc());
         EXPECT_EQ(reader->IsZip(), QString(row.format) == "zip");
@@ -298,15 +297,10 @@ TEST_F(Unarc7ZTest, ExtractAllWritesEveryItemWithTimesAndExecuteBits)
     Make("7z", {"a", "-bd", "x.7z", "top"});
     Make("tar", {"cf", "x.tar", "top"});
     Make("zip", {"-qr", "x.zip", "top"});
-    const struct
-    {
-        const char* archive;
-        bool keepsMode;
-    } rows[] = {{"x.7z", false}, {"x.tar", true}, {"x.zip", true}};
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.archive);
+    for (const char* archive : {"x.7z", "x.tar", "x.zip"}) {
+        SCOPED_TRACE(archive);
         QDir(m_Dest).removeRecursively();
-        QSharedPointer<CUnarc7Z> reader = Open(row.archive);
+        QSharedPointer<CUnarc7Z> reader = Open(archive);
         ASSERT_TRUE(reader);
         ASSERT_EQ(0, ExtractAll(reader));
         EXPECT_EQ(QStringList({"top", "top/a.txt", "top/empty", "top/run.sh", "top/sub", "top/sub/b.bin"}), Tree(m_Dest));
@@ -314,7 +308,7 @@ TEST_F(Unarc7ZTest, ExtractAllWritesEveryItemWithTimesAndExecuteBits)
             EXPECT_EQ(Read(Src(f)), Read(D(f))) << f;
             EXPECT_LE(qAbs(QFileInfo(D(f)).lastModified().secsTo(kMTime)), 2) << f;
         }
-        EXPECT_EQ(row.keepsMode, bool(QFileInfo(D("top/run.sh")).permissions() & QFile::ExeOther));
+        EXPECT_TRUE(QFileInfo(D("top/run.sh")).permissions() & QFile::ExeOther);
         EXPECT_FALSE(QFileInfo(D("top/a.txt")).permissions() & QFile::ExeOwner);
         EXPECT_TRUE(reader->GetEItemsList(false).contains(D("top/sub/b.bin")));
         EXPECT_EQ(0, ScriptedQuestions::Asked().size());
@@ -968,4 +962,124 @@ TEST_F(Unarc7ZTest, ZipModesOnlyFromUnixEntries)
     EXPECT_EQ(0100644, reader->GetItem(Id(reader, "unix.txt"))->m_Item->m_Mode);
     EXPECT_EQ(0, reader->GetItem(Id(reader, "fat.txt"))->m_Item->m_Mode);
     EXPECT_EQ(ITEM_ATTR_ARCHIVED | 0x20, reader->GetItem(Id(reader, "fat.txt"))->m_Item->m_Attr);
+}
+
+// Links as tar, 7z (-snl) and ZIP (-y) keep them: symbolic links come out as
+// links with their text as stored (not resolved, also when it points
+// nowhere or outside), a tar hard link as a link to the file it names.
+TEST_F(Unarc7ZTest, LinkItemsAreCreatedAsLinks)
+{
+    Make("sh", {"-c", "cd top && ln -s a.txt rel && ln -s /nonexistent/place abs && ln a.txt hard"});
+    Make("tar", {"cf", "x.tar", "top"});
+    Make("7z", {"a", "-bd", "-snl", "x.7z", "top"});
+    Make("zip", {"-qry", "x.zip", "top"});
+    for (const char* archive : {"x.tar", "x.7z", "x.zip"}) {
+        SCOPED_TRACE(archive);
+        QDir(m_Dest).removeRecursively();
+        QSharedPointer<CUnarc7Z> reader = Open(archive);
+        ASSERT_TRUE(reader);
+        ASSERT_EQ(0, ExtractAll(reader));
+        EXPECT_EQ(QByteArray("a.txt"), TestFiles::LinkText(D("top/rel")));
+        EXPECT_EQ(QByteArray("/nonexistent/place"), TestFiles::LinkText(D("top/abs")));
+        EXPECT_EQ("hello\n", Read(D("top/rel")));
+        EXPECT_EQ("hello\n", Read(D("top/hard")));
+        EXPECT_FALSE(QFileInfo(D("top/hard")).isSymLink());
+        // Only tar keeps hard links; 7z and ZIP store the file twice.
+        EXPECT_EQ(QString(archive) == "x.tar", TestFiles::SameFile(D("top/a.txt"), D("top/hard")));
+        EXPECT_EQ(0, FakeSkipQuestionsAsked());
+        EXPECT_EQ(0, ScriptedQuestions::Asked().size());
+    }
+}
+
+// A link entry's text is only data: an entry that comes later and would
+// be written through the link is refused (skip question), whether the link
+// leads to an absolute path, climbs out with "..", or points at "/" from a
+// subfolder. Nothing lands outside the destination, the links themselves
+// are made, and the other entries are written.
+TEST_F(Unarc7ZTest, LaterEntriesNeverWriteThroughALink)
+{
+    const QString outside = m_Dir + "/outside";
+    ASSERT_TRUE(QDir().mkpath(outside));
+    // Stage 1 holds the links, stage 2 real folders of the same names with
+    // the files that would go through them; the archives hold both, links
+    // first.
+    const QString deep = "a/link" + outside + "/x";
+    Make("sh", {"-c", QString("mkdir -p s1/a s2/link s2/up s2/%1 && ln -s '%2' s1/link && ln -s ../x s1/up"
+                              " && ln -s / s1/a/link && echo pwned > s2/link/pwned && echo y > s2/up/y"
+                              " && echo x > 's2/%3' && echo fine > s2/ok.txt")
+                          .arg(QFileInfo(deep).path(), outside, deep)});
+    const QString files = QString("link/pwned up/y '%1' ok.txt").arg(deep);
+    Make("sh", {"-c", "tar cf x.tar -C s1 link up a/link && tar rf x.tar -C s2 " + files});
+    Make("sh", {"-c", "cd s1 && 7z a -bd -bso0 -snl ../x.7z link up a/link && cd ../s2 && 7z a -bd -bso0 ../x.7z "
+                          + files});
+    Make("sh", {"-c", "cd s1 && zip -qy ../x.zip link up a/link && cd ../s2 && zip -q ../x.zip " + files});
+    for (const char* archive : {"x.tar", "x.7z", "x.zip"}) {
+        SCOPED_TRACE(archive);
+        QDir(m_Dest).removeRecursively();
+        ResetFakeSkipAnswers();
+        QSharedPointer<CUnarc7Z> reader = Open(archive);
+        ASSERT_TRUE(reader);
+        PushFakeSkipAnswer(CFMD_SKIP_ALL);
+        EXPECT_EQ(0, ExtractAll(reader));
+        EXPECT_EQ(1, FakeSkipQuestionsAsked());
+        EXPECT_TRUE(Tree(outside).isEmpty()) << qPrintable(Tree(outside).join(','));
+        EXPECT_FALSE(QFileInfo::exists(m_Dir + "/x"));
+        EXPECT_EQ(outside.toUtf8(), TestFiles::LinkText(D("link")));
+        EXPECT_EQ(QByteArray("../x"), TestFiles::LinkText(D("up")));
+        EXPECT_EQ(QByteArray("/"), TestFiles::LinkText(D("a/link")));
+        EXPECT_EQ("fine\n", Read(D("ok.txt")));
+        EXPECT_EQ(QStringList({"a", "a/link", "link", "ok.txt", "up"}), Tree(m_Dest));
+    }
+}
+
+// A folder the extraction made stays a folder: a link entry of the same
+// name that comes after it is not made (the replace question allows no
+// replacing of a folder, and even "replace all" fails the item), and what
+// comes next is written inside the real folder.
+TEST_F(Unarc7ZTest, LinkEntryNeverTakesThePlaceOfAFolder)
+{
+    const QString outside = m_Dir + "/outside";
+    ASSERT_TRUE(QDir().mkpath(outside));
+    Make("sh", {"-c", QString("mkdir -p s1/link s3/link && echo f > s1/link/f && ln -s '%1' s2link"
+                              " && echo pwned > s3/link/pwned").arg(outside)});
+    Make("sh", {"-c", "tar cf x.tar -C s1 link && tar rf x.tar --transform=s,s2link,link, s2link"
+                      " && tar rf x.tar -C s3 link/pwned"});
+    QSharedPointer<CUnarc7Z> reader = Open("x.tar");
+    ASSERT_TRUE(reader);
+    ScriptedQuestions::PushOverwrite(Answer(CFMD_REPLACE_ALL));
+    PushFakeSkipAnswer(CFMD_SKIP);
+    EXPECT_EQ(0, ExtractAll(reader));
+    EXPECT_EQ(1, FakeSkipQuestionsAsked());
+    EXPECT_FALSE(QFileInfo(D("link")).isSymLink());
+    EXPECT_EQ(QStringList({"link", "link/f", "link/pwned"}), Tree(m_Dest));
+    EXPECT_TRUE(Tree(outside).isEmpty());
+}
+
+// A hard link is made only to a file that this extraction wrote inside the
+// destination: one naming a file left out of the selection, or a path
+// outside ("../victim.txt"), is reported (skip question) and nothing is made
+// for it.
+TEST_F(Unarc7ZTest, HardLinkToAFileNotExtractedIsReported)
+{
+    Put("victim.txt", "victim");
+    Make("sh", {"-c", "cd top && ln a.txt hard"});
+    Make("tar", {"cf", "x.tar", "top/a.txt", "top/hard"});
+    // R: the link's target is renamed, the file it named keeps its name.
+    Make("tar", {"cf", "evil.tar", "--transform=s,^top/a.txt$,../victim.txt,R", "top/a.txt", "top/hard"});
+
+    QSharedPointer<CUnarc7Z> reader = Open("x.tar");
+    ASSERT_TRUE(reader);
+    PushFakeSkipAnswer(CFMD_SKIP);
+    EXPECT_EQ(0, ExtractItems(reader, {Id(reader, "top/hard")}));
+    EXPECT_EQ(1, FakeSkipQuestionsAsked());
+    EXPECT_TRUE(Tree(m_Dest).isEmpty()) << qPrintable(Tree(m_Dest).join(','));
+
+    ResetFakeSkipAnswers();
+    reader = Open("evil.tar");
+    ASSERT_TRUE(reader);
+    PushFakeSkipAnswer(CFMD_SKIP);
+    EXPECT_EQ(0, ExtractAll(reader));
+    EXPECT_EQ(1, FakeSkipQuestionsAsked());
+    EXPECT_EQ(QStringList({"top", "top/a.txt"}), Tree(m_Dest));
+    EXPECT_EQ("victim", Read(Src("victim.txt")));
 }

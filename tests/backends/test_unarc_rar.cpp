@@ -388,8 +388,89 @@ TEST_P(UnarcRarVersions, OtherFilesAndDamage)
     EXPECT_EQ(rc, -3);
 }
 
+// Unix entries whose mode says symbolic link come out as links with their
+// text (RAR 4 keeps it as the entry's data); an entry behind such a link is
+// refused and nothing lands outside; a link that holds a later file's name
+// is replaced, not written through.
+TEST_P(UnarcRarVersions, SymbolicLinkEntriesAreLinksAndNeverWrittenThrough)
+{
+    const QString outside = m_Dir + "/outside";
+    ASSERT_TRUE(QDir().mkpath(outside));
+    auto unixEntry = [&](CRarFixtureEntry e, quint32 mode) {
+        e.hostOs = GetParam() == 4 ? 3 : 1;
+        e.attributes = mode;
+        return e;
+    };
+    const QList<CRarFixtureEntry> entries = {
+        unixEntry(File("a.txt", "alpha"), 0100644),       unixEntry(File("sl", "a.txt"), 0120777),
+        unixEntry(File("link", outside.toUtf8()), 0120777), unixEntry(File("link/pwned", "evil"), 0100644),
+        unixEntry(File("up", "../x"), 0120777),           unixEntry(File("up/y", "evil"), 0100644),
+        unixEntry(File("over", "new"), 0100644)};
+    const QStringList parts = Make(entries, GetParam());
+    ASSERT_TRUE(QDir().mkpath(m_Dest));
+    TestFiles::Write(m_Dest + "/kept.txt", "kept");
+    ASSERT_TRUE(QFile::link("kept.txt", m_Dest + "/over"));
+
+    const auto reader = Open(parts.first());
+    ASSERT_TRUE(reader);
+    ScriptedQuestions::PushOverwrite(Answer(CFMD_REPLACE_ALL));
+    PushFakeSkipAnswer(CFMD_SKIP_ALL);
+    EXPECT_EQ(ExtractAll(reader), 0);
+    EXPECT_EQ(FakeSkipQuestionsAsked(), 1);
+    EXPECT_EQ(TestFiles::LinkText(m_Dest + "/sl"), QByteArray("a.txt"));
+    EXPECT_EQ(Read(m_Dest + "/sl"), QByteArray("alpha"));
+    EXPECT_EQ(TestFiles::LinkText(m_Dest + "/link"), outside.toUtf8());
+    EXPECT_EQ(TestFiles::LinkText(m_Dest + "/up"), QByteArray("../x"));
+    EXPECT_FALSE(QFileInfo(m_Dest + "/over").isSymLink());
+    EXPECT_EQ(Read(m_Dest + "/over"), QByteArray("new"));
+    EXPECT_EQ(Read(m_Dest + "/kept.txt"), QByteArray("kept"));
+    EXPECT_TRUE(Tree(outside).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(m_Dir + "/x"));
+    EXPECT_EQ(Tree(m_Dest), (QStringList{"a.txt", "kept.txt", "link", "over", "sl", "up"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Versions, UnarcRarVersions, ::testing::Values(4, 5),
                          [](const ::testing::TestParamInfo<int>& i) { return "Rar" + std::to_string(i.param); });
+
+// RAR 5 keeps links in a redirection record: a symbolic link comes out as
+// a link with the record's text, a hard link as a link to the file that
+// this extraction wrote for the entry it names; a hard link whose file was
+// not extracted (left out of the selection, or never in the archive) is
+// reported and nothing is made for it.
+TEST_F(UnarcRarTest, Rar5RedirectionRecordsAreLinks)
+{
+    auto linkEntry = [](const QString& name, int kind, const QString& to) {
+        CRarFixtureEntry e = File(name, QByteArray());
+        e.hostOs = 1;
+        e.attributes = kind == RAR_REDIR_UNIX_SYMLINK ? 0120777 : 0100644;
+        e.redirection = kind;
+        e.redirectionTarget = to;
+        return e;
+    };
+    CRarFixtureEntry a = File("d/a.txt", "alpha");
+    a.hostOs = 1;
+    const QStringList parts = Make({a, linkEntry("d/sl", RAR_REDIR_UNIX_SYMLINK, "/nowhere/at/all"),
+                                    linkEntry("d/hard", RAR_REDIR_HARD_LINK, "d/a.txt"),
+                                    linkEntry("d/orphan", RAR_REDIR_HARD_LINK, "d/missing.txt")},
+                                   5);
+    const auto reader = Open(parts.first());
+    ASSERT_TRUE(reader);
+    PushFakeSkipAnswer(CFMD_SKIP);
+    EXPECT_EQ(ExtractAll(reader), 0);
+    EXPECT_EQ(FakeSkipQuestionsAsked(), 1);
+    EXPECT_EQ(TestFiles::LinkText(m_Dest + "/d/sl"), QByteArray("/nowhere/at/all"));
+    EXPECT_TRUE(TestFiles::SameFile(m_Dest + "/d/a.txt", m_Dest + "/d/hard"));
+    EXPECT_EQ(Read(m_Dest + "/d/hard"), QByteArray("alpha"));
+    EXPECT_EQ(Tree(m_Dest), (QStringList{"d", "d/a.txt", "d/hard", "d/sl"}));
+
+    // The hard link alone: the file it names is not extracted.
+    QDir(m_Dest).removeRecursively();
+    ResetFakeSkipAnswers();
+    PushFakeSkipAnswer(CFMD_SKIP);
+    EXPECT_EQ(ExtractItems(reader, {reader->GetListID("d/hard")}), 0);
+    EXPECT_EQ(FakeSkipQuestionsAsked(), 1);
+    EXPECT_EQ(Tree(m_Dest), QStringList());
+}
 
 TEST(UnarcRarNames, FirstPartPaths)
 {

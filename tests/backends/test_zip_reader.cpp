@@ -20,6 +20,7 @@
 #include "support/ZipFixtureWriter.h"
 #include "support/ZipTestKit.h"
 #include "support/QuestionHelpers.h"
+#include "support/TestFiles.h"
 
 using namespace ZipTestKit;
 
@@ -521,6 +522,66 @@ TEST_F(ZipReader, CraftedNamesWriteNothingOutsideTheDestination)
     EXPECT_EQ(QStringList(), QDir(Path("outside")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot));
     EXPECT_FALSE(QFileInfo::exists(QString::fromLatin1(absolute)));
     QFile::remove(QString::fromLatin1(absolute));
+}
+
+// Entries whose Unix mode says symbolic link (zip -y) are made as links,
+// their data being the text; an entry behind such a link, in the same run
+// or in a selection, is refused and nothing is written outside; a link
+// already holding a file's name is replaced, not written through.
+TEST_F(ZipReader, SymbolicLinkEntriesAreLinksAndNeverWrittenThrough)
+{
+    const QString outside = Path("outside");
+    ASSERT_TRUE(QDir().mkpath(outside));
+    auto unixEntry = [](const QByteArray& name, const QByteArray& data, quint32 mode) {
+        CZipFixtureEntry e = CZipFixtureWriter::Entry(name, data);
+        e.madeBy = 0x031E;
+        e.external = mode << 16;
+        return e;
+    };
+    const QString archive = Path("links.zip");
+    ASSERT_TRUE(CZipFixtureWriter::Write(
+        archive, {unixEntry("a.txt", "hello", 0100644), unixEntry("rel", "a.txt", 0120777),
+                  unixEntry("link", outside.toUtf8(), 0120777), unixEntry("link/pwned", "evil", 0100644),
+                  unixEntry("up", "../x", 0120777), unixEntry("up/y", "evil", 0100644),
+                  unixEntry("d/root", "/", 0120777), unixEntry("d/root" + outside.toUtf8() + "/x", "evil", 0100644),
+                  unixEntry("over", "new", 0100644)}));
+    // A link inside the destination already holds the name "over".
+    const QString out = Path("dest/out");
+    ASSERT_TRUE(QDir().mkpath(out));
+    ASSERT_TRUE(WriteFile(out + "/kept.txt", "kept"));
+    ASSERT_TRUE(QFile::link("kept.txt", out + "/over"));
+
+    CUnarcZIP reader;
+    Open(reader, archive);
+    EXPECT_EQ(0120777, reader.GetItem(reader.GetListID("rel"))->m_Item->m_Mode);
+    ScriptedQuestions::PushOverwrite(QuestionHelpers::Answer(CFMD_REPLACE_ALL));
+    PushFakeSkipAnswer(CFMD_SKIP_ALL);
+    EXPECT_EQ(0, ExtractAll(reader, out));
+    EXPECT_EQ(1, FakeSkipQuestionsAsked());
+    EXPECT_EQ(QByteArray("a.txt"), TestFiles::LinkText(out + "/rel"));
+    EXPECT_EQ(outside.toUtf8(), TestFiles::LinkText(out + "/link"));
+    EXPECT_EQ(QByteArray("../x"), TestFiles::LinkText(out + "/up"));
+    EXPECT_EQ(QByteArray("/"), TestFiles::LinkText(out + "/d/root"));
+    EXPECT_FALSE(QFileInfo(out + "/over").isSymLink());
+    EXPECT_EQ(QByteArray("new"), ReadFile(out + "/over"));
+    EXPECT_EQ(QByteArray("kept"), ReadFile(out + "/kept.txt"));
+
+    // The same, item by item, into the destination that holds the links.
+    QList<int> all;
+    for (int i = 0; i < reader.m_ItemList.size(); ++i)
+        all << i;
+    ResetFakeSkipAnswers();
+    ScriptedQuestions::PushOverwrite(QuestionHelpers::Answer(CFMD_REPLACE_ALL));
+    PushFakeSkipAnswer(CFMD_SKIP_ALL);
+    RunOnWorker(reader.m_Emiter, [&]() { return reader.ExtractItems(out, all); });
+    EXPECT_EQ(outside.toUtf8(), TestFiles::LinkText(out + "/link"));
+    // A chosen file lands in the destination by its name.
+    EXPECT_EQ(QByteArray("/"), TestFiles::LinkText(out + "/root"));
+
+    EXPECT_EQ(QStringList(), TestFiles::Tree(outside));
+    EXPECT_FALSE(QFileInfo::exists(Path("dest/x")));
+    EXPECT_EQ(QStringList({"a.txt", "d", "d/root", "kept.txt", "link", "over", "rel", "root", "up"}),
+              TestFiles::Tree(out));
 }
 
 } // namespace

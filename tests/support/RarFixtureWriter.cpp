@@ -314,6 +314,19 @@ QByteArray Rar5Part(const QList<CRarFixtureEntry>& entries, const QList<Piece>& 
             extra += rec;
         }
 
+        if (e.redirection)
+        {
+            const QByteArray target = e.redirectionTarget.toUtf8();
+            QByteArray rec;
+            PutVint(rec, 5);  // file system redirection record
+            PutVint(rec, quint64(e.redirection));
+            PutVint(rec, 0);  // flags: the target is no folder
+            PutVint(rec, quint64(target.size()));
+            rec += target;
+            PutVint(extra, quint64(rec.size()));
+            extra += rec;
+        }
+
         quint64 headerFlags = 0x0002; // data area present (possibly empty)
         if (!extra.isEmpty())
             headerFlags |= 0x0001;

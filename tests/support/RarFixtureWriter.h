@@ -5,9 +5,9 @@
 // compressor. Supported: files and folder entries, non-ASCII names, archives
 // in parts (a file may continue from one part into the next), the per-file
 // encrypted flag (the "encrypted" data is written as it is, padded to whole
-// 16-byte blocks) and encrypted headers (only the start of such an archive
+// 16-byte blocks), encrypted headers (only the start of such an archive
 // is meaningful; the rest is filler, since nothing can read it without the
-// key anyway).
+// key anyway) and, in version 5, links as file-system redirection records.
 //
 // Contract: pure byte work plus writing the files; any thread; never throws.
 #include <QByteArray>
@@ -25,6 +25,10 @@ struct CRarFixtureEntry
     QDateTime modified;       // null: 2021-03-04 05:06:58 local time
     quint32 attributes = 0;   // 0: 0x20 for files, 0x10 for folders (Windows hosts)
     int hostOs = -1;          // -1: Windows (2 in version 4, 0 in version 5)
+    // Version 5 only: a file-system redirection record of this kind (1: Unix
+    // symbolic link, 4: hard link) naming `redirectionTarget`; 0: none.
+    int redirection = 0;
+    QString redirectionTarget;
 };
 
 struct CRarFixtureOptions

@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace TestFiles
 {
 QByteArray Read(const QString& path)
@@ -33,6 +36,20 @@ QStringList Tree(const QString& root)
         found << it.next().mid(root.size() + 1);
     found.sort();
     return found;
+}
+
+QByteArray LinkText(const QString& path)
+{
+    char buffer[4096];
+    const ssize_t n = ::readlink(QFile::encodeName(path).constData(), buffer, sizeof buffer);
+    return n < 0 ? QByteArray("<no link>") : QByteArray(buffer, int(n));
+}
+
+bool SameFile(const QString& a, const QString& b)
+{
+    struct stat sa, sb;
+    return ::lstat(QFile::encodeName(a).constData(), &sa) == 0 && ::lstat(QFile::encodeName(b).constData(), &sb) == 0
+           && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 QByteArray RandomBytes(int n, quint32 seed)

@@ -19,6 +19,14 @@ void Write(const QString& path, const QByteArray& bytes);
 // `root` and sorted.
 QStringList Tree(const QString& root);
 
+// The text of the symbolic link at `path`, or "<no link>" when there is
+// none.
+QByteArray LinkText(const QString& path);
+
+// Whether both paths name the same file (hard links of one another); false
+// when either is missing. Links are not followed.
+bool SameFile(const QString& a, const QString& b);
+
 // `n` bytes that do not compress, the same for the same seed.
 QByteArray RandomBytes(int n, quint32 seed);
 } // namespace TestFiles

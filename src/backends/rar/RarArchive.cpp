@@ -7,6 +7,7 @@
 
 #include "backends/rar/RarDataSession.h"
 #include "backends/rar/RarOutFile.h"
+#include "engine/ExtractLinks.h"
 
 #include <zlib.h>
 
@@ -128,6 +129,24 @@ int CRarArchive::WriteFile(int index, const QString& target)
     CRarOutFile out;
     if (!out.Create(target))
         return RAR_CREATE_ERROR;
+    const int rc = ReadData(index, [&](const char* data, qint64 n) {
+        if (!out.Write(data, n))
+            return int(RAR_WRITE_ERROR);
+        if (m_Events)
+            m_Events->OnData(n);
+        return int(RAR_OK);
+    });
+    if (rc != RAR_OK)
+        return rc;
+    if (!out.Finish(CRarScanner::DateTimeFromDos(entry.header.dosTime)))
+        return RAR_WRITE_ERROR;
+    return RAR_OK;
+}
+
+int CRarArchive::ReadData(int index, const std::function<int(const char*, qint64)>& sink)
+{
+    const CRarEntry& entry = m_Scanner.Entries()[index];
+    const bool empty = entry.header.packSize == 0 && entry.header.unpSize == 0;
     // The library does not check stored data against its CRC: every entry
     // is checked here, and a mismatch removes the file.
     uLong crc = crc32(0L, Z_NULL, 0);
@@ -145,12 +164,11 @@ int CRarArchive::WriteFile(int index, const QString& target)
             }
             if (n == 0)
                 break;
-            if (!out.Write(buffer.constData(), n))
-                return RAR_WRITE_ERROR;
+            const int rc = sink(buffer.constData(), n);
+            if (rc != RAR_OK)
+                return rc;
             crc = crc32(crc, reinterpret_cast<const Bytef*>(buffer.constData()), uInt(n));
             written += n;
-            if (m_Events)
-                m_Events->OnData(n);
         }
     }
     if (written != entry.header.unpSize || (entry.hasCrc && quint32(crc) != entry.header.crc))
@@ -158,9 +176,74 @@ int CRarArchive::WriteFile(int index, const QString& target)
         m_ErrorText = QStringLiteral("the data of this entry is damaged (CRC or size mismatch)");
         return RAR_BAD_DATA;
     }
-    if (!out.Finish(CRarScanner::DateTimeFromDos(entry.header.dosTime)))
-        return RAR_WRITE_ERROR;
     return RAR_OK;
+}
+
+bool CRarArchive::IsLinkEntry(const CRarHeader& header)
+{
+    if (header.flags & RAR_HDR_DIRECTORY)
+        return false;
+    return header.redirection == RAR_REDIR_UNIX_SYMLINK
+           || (header.redirection == RAR_REDIR_NONE && header.hostOs == RAR_HOST_UNIX
+               && IsSymlinkMode(header.attributes));
+}
+
+bool CRarArchive::IsHardLinkEntry(const CRarHeader& header)
+{
+    return !(header.flags & RAR_HDR_DIRECTORY) && header.redirection == RAR_REDIR_HARD_LINK;
+}
+
+int CRarArchive::ReadLinkText(QByteArray& text)
+{
+    m_ErrorText.clear();
+    text.clear();
+    if (m_Current < 0 || m_Current >= m_Scanner.Entries().size())
+        return RAR_BAD_DATA;
+    const int index = m_Current;
+    const CRarEntry& entry = m_Scanner.Entries()[index];
+    m_Current = -1;
+    if (entry.header.flags & RAR_HDR_ENCRYPTED)
+    {
+        m_ErrorText = QStringLiteral("RAR decryption is not available");
+        return RAR_ENCRYPTED;
+    }
+    if (entry.header.redirection == RAR_REDIR_UNIX_SYMLINK)
+    {
+        // RAR 5 keeps the text in the header: no data to unpack.
+        text = entry.header.redirectionTarget.toUtf8();
+        if (!text.isEmpty() && text.size() <= kMaxSymlinkText)
+            return RAR_OK;
+        text.clear();
+        return RAR_BAD_DATA;
+    }
+    try
+    {
+        int rc = Position(index);
+        if (rc != RAR_OK)
+            return rc;
+        // The library hands the text out itself when it recognises the link
+        // (and then delivers no data); otherwise the data is the text.
+        text = m_Session->LinkText();
+        if (text.isEmpty())
+        {
+            rc = ReadData(index, [&](const char* data, qint64 n) {
+                if (text.size() + n > kMaxSymlinkText)
+                    return int(RAR_BAD_DATA);
+                text.append(data, int(n));
+                return int(RAR_OK);
+            });
+        }
+        if (rc == RAR_OK && (text.isEmpty() || text.size() > kMaxSymlinkText))
+            rc = RAR_BAD_DATA;
+        if (rc != RAR_OK)
+            text.clear();
+        return rc;
+    }
+    catch (...)
+    {
+        m_Session.reset();
+        throw;
+    }
 }
 
 int CRarArchive::StartPartFor(int index) const

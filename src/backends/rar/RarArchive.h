@@ -19,8 +19,10 @@
 //   the running call after a partly written output file was removed; the
 //   handle is still usable, but the next ExtractEntry restarts the library.
 // - Blocking: reads and writes files; Open walks the headers of all parts.
+#include <functional>
 #include <memory>
 
+#include <QByteArray>
 #include <QString>
 
 #include "backends/rar/RarScanner.h"
@@ -50,7 +52,19 @@ public:
     // RAR_OK; RAR_ENCRYPTED (nothing written); RAR_CREATE_ERROR;
     // RAR_WRITE_ERROR; RAR_BAD_DATA (damaged data; the partial file removed).
     int ExtractEntry(const QString& target);
-    // Why the last ExtractEntry failed, as the library put it (may be empty).
+    // Whether an entry stands for a symbolic link (a Unix entry whose mode
+    // says link, or a RAR 5 symbolic-link record); such an entry is read with
+    // ReadLinkText, not extracted.
+    static bool IsLinkEntry(const CRarHeader& header);
+    // Whether an entry is a RAR 5 hard link to the earlier entry named by
+    // its redirectionTarget; it has no data of its own (pass it with
+    // SkipEntry).
+    static bool IsHardLinkEntry(const CRarHeader& header);
+    // Reads the link text of the entry of the last ReadHeader: RAR_OK;
+    // RAR_ENCRYPTED; RAR_BAD_DATA (damaged, empty or longer than a link can
+    // be). Nothing is written.
+    int ReadLinkText(QByteArray& text);
+    // Why the last ExtractEntry or ReadLinkText failed, as the library put it (may be empty).
     QString ErrorText() const { return m_ErrorText; }
 
     const CRarScanner& Scanner() const { return m_Scanner; }
@@ -65,6 +79,10 @@ private:
     int Position(int index);
     int StartPartFor(int index) const;
     int WriteFile(int index, const QString& target);
+    // Passes the data of entry `index` (the session stands at it) to `sink`
+    // chunk by chunk and checks its size and CRC: RAR_OK, RAR_BAD_DATA, or
+    // the first code other than RAR_OK that the sink returned.
+    int ReadData(int index, const std::function<int(const char*, qint64)>& sink);
 
     IRarEvents* m_Events;
     CRarScanner m_Scanner;

@@ -120,6 +120,8 @@ int CRarDataSession::MoveTo(int index)
                                             [](const CRarEntry& e, qint64 offset) { return e.headerOffset < offset; });
         m_Current = int(found - entries.begin());
         m_DataStarted = false;
+        const char* link = entry ? archive_entry_symlink(entry) : nullptr;
+        m_LinkText = link ? QByteArray(link) : QByteArray();
         if (m_Current == index)
         {
             if (rc == ARCHIVE_FAILED)

@@ -51,6 +51,10 @@ public:
     // when its data is damaged (ErrorText() tells why).
     qint64 Read(char* buffer, qint64 size);
 
+    // The text of the symbolic link that the library recognised in the
+    // current entry (RAR 4 keeps it as the entry's data, which the library
+    // then does not deliver; RAR 5 in a record of its own); empty otherwise.
+    const QByteArray& LinkText() const { return m_LinkText; }
     int FirstPart() const { return m_FirstPart; }
     QString ErrorText() const { return m_ErrorText; }
 
@@ -84,4 +88,5 @@ private:
     bool m_HasThrown = false;
     qint64 m_Thrown = 0;
     QString m_ErrorText;
+    QByteArray m_LinkText;
 };

@@ -56,6 +56,7 @@ constexpr quint64 kTime5 = 0x0002;
 constexpr quint64 kCrc5 = 0x0004;
 constexpr quint64 kUnknownSize5 = 0x0008;
 constexpr quint64 kEncryptionRecord5 = 1;
+constexpr quint64 kRedirectionRecord5 = 5;
 
 quint32 Crc(const char* data, qint64 size)
 {
@@ -506,8 +507,22 @@ int CRarScanner::ScanPart5(int part, CRetryFile& file, qint64 pos)
                         break;
                     const uchar* recordEnd = x.p + recordSize;
                     CFieldReader rec(x.p, recordEnd);
-                    if (rec.Vint() == kEncryptionRecord5 && rec.ok)
+                    const quint64 recordType = rec.Vint();
+                    if (recordType == kEncryptionRecord5 && rec.ok)
                         entry.flags |= RAR_HDR_ENCRYPTED;
+                    if (recordType == kRedirectionRecord5 && rec.ok)
+                    {
+                        const quint64 kind = rec.Vint();
+                        rec.Vint(); // flags
+                        const quint64 length = rec.Vint();
+                        const uchar* target = rec.Take(length);
+                        if (rec.ok && kind > 0 && kind <= 0xFF)
+                        {
+                            entry.redirection = int(kind);
+                            entry.redirectionTarget =
+                                QString::fromUtf8(reinterpret_cast<const char*>(target), int(length));
+                        }
+                    }
                     x.p = recordEnd;
                 }
                 if (firstEntry && (headFlags & kSplitBefore5))

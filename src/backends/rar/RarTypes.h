@@ -38,6 +38,11 @@ constexpr int RAR_HOST_OS2 = 1;
 constexpr int RAR_HOST_WINDOWS = 2;
 constexpr int RAR_HOST_UNIX = 3;
 
+// Kinds of a RAR 5 file-system redirection record (CRarHeader::redirection).
+constexpr int RAR_REDIR_NONE = 0;
+constexpr int RAR_REDIR_UNIX_SYMLINK = 1;
+constexpr int RAR_REDIR_HARD_LINK = 4;
+
 // One archive entry. An entry stored across several parts is one record:
 // its packed size is the sum of its pieces.
 struct CRarHeader
@@ -50,6 +55,11 @@ struct CRarHeader
     quint32 crc = 0;         // CRC-32 of the unpacked data (0 for folders)
     quint32 dosTime = 0;     // modification time, DOS date-time fields, local time
     quint32 attributes = 0;  // host attributes (DOS bits, or a POSIX mode on Unix hosts)
+    // RAR 5 only: the entry stands for a link (RAR_REDIR_*; other kinds are
+    // kept as their number) to `redirectionTarget`, a link text for a
+    // symbolic link, the in-archive path of an earlier entry for a hard link.
+    int redirection = RAR_REDIR_NONE;
+    QString redirectionTarget;
 };
 
 // What the layer tells its user. Called on the thread that calls the layer.

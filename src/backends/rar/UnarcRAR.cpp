@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "engine/ExtractLinks.h"
 #include "engine/ExtractTarget.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
@@ -291,8 +292,15 @@ int CUnarcRAR::RarProcessFileHlp(const QString& target, bool directory)
 {
     NoteFolders(directory ? target : GetPath(target));
     EmitFileProcessingSig(target, directory);
-    if (directory || m_FirstFileDone)
+    if (directory)
         return m_Handle->ExtractEntry(target);
+    if (m_FirstFileDone)
+    {
+        // A link that holds the name is replaced, never written through.
+        if (QFileInfo(target).isSymLink() && !QFile::remove(target))
+            return -23;
+        return m_Handle->ExtractEntry(target);
+    }
 
     // The first file goes to a free name beside the target and replaces it
     // only when it is complete: a failure on it never costs an existing file.
@@ -323,6 +331,29 @@ int CUnarcRAR::RarProcessFileHlp(const QString& target, bool directory)
     }
     m_CurrentOutFile = target;
     return RAR_OK;
+}
+
+int CUnarcRAR::WriteLink(const QString& target)
+{
+    NoteFolders(GetPath(target));
+    EmitFileProcessingSig(target, false);
+    QByteArray text;
+    const int rc = m_Handle->ReadLinkText(text);
+    if (rc != RAR_OK)
+        return rc;
+    return CreateExtractedSymlink(target, text);
+}
+
+int CUnarcRAR::WriteHardLink(const QString& target, const CRarHeader& header)
+{
+    m_Handle->SkipEntry();
+    NoteFolders(GetPath(target));
+    EmitFileProcessingSig(target, false);
+    // Only a file this extraction wrote, under whatever name it went to.
+    const QString source = m_WrittenByName.value(header.redirectionTarget);
+    if (source.isEmpty())
+        return EXTRACT_TARGET_REFUSED;
+    return CreateExtractedHardLink(target, source);
 }
 
 bool CUnarcRAR::AskInvalidHeader()
@@ -365,6 +396,7 @@ bool CUnarcRAR::HeaderEncrypted(int position) const
 int CUnarcRAR::ExtractAllImpl(const QString& destination)
 {
     m_FirstFileDone = false;
+    m_WrittenByName.clear();
     m_Emiter->Reset();
     CheckCreatedPath(destination);
     m_Emiter->EmitSetOverallProgressSig(m_ExtractTotal);
@@ -413,6 +445,7 @@ int CUnarcRAR::ExtractAllImpl(const QString& destination)
 int CUnarcRAR::ExtractItemsImpl(const QString& destination, const QList<int>& ids)
 {
     m_FirstFileDone = false;
+    m_WrittenByName.clear();
     m_Emiter->Reset();
     if (ids.isEmpty())
         return 0;
@@ -491,8 +524,10 @@ int CUnarcRAR::ExtractItemsImpl(const QString& destination, const QList<int>& id
 int CUnarcRAR::WriteEntry(const QString& destination, const QString& name, const CRarHeader& header)
 {
     const bool directory = header.flags & RAR_HDR_DIRECTORY;
+    const bool hardLink = CRarArchive::IsHardLinkEntry(header);
+    const bool link = hardLink || CRarArchive::IsLinkEntry(header);
     QString target;
-    int rc = MakeExtractTarget(destination, name, target);
+    int rc = link ? MakeExtractLinkTarget(destination, name, target) : MakeExtractTarget(destination, name, target);
     if (rc == 0)
     {
         CAskFileInfo existing;
@@ -515,12 +550,24 @@ int CUnarcRAR::WriteEntry(const QString& destination, const QString& name, const
             target = renamed;
         }
     }
-    if (rc == 0)
-        rc = RarProcessFileHlp(target, directory);
-    else
+    if (rc != 0)
         m_Handle->SkipEntry();
+    else if (hardLink)
+        rc = WriteHardLink(target, header);
+    else if (link)
+        rc = WriteLink(target);
+    else
+        rc = RarProcessFileHlp(target, directory);
     if (rc == RAR_OK)
+    {
+        if (!link && !directory)
+        {
+            // What a later hard link of the archive may name.
+            m_WrittenByName.insert(header.name, target);
+            NoteExtractedFile(target);
+        }
         return RAR_OK;
+    }
 
     // Decryption, a cancel and a declined password end the extraction; any
     // other failure is the user's to skip.

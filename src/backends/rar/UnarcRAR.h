@@ -6,7 +6,8 @@
 // name.part1.rar, name.part03.rar opens name.part01.rar), lists one item per
 // entry (an entry stored across parts once), and extracts everything or a
 // selection by walking the entries in archive order; every target path comes
-// from MakeExtractTarget. Every operation that walks the entries reopens the
+// from MakeExtractTarget. A Unix entry whose mode says symbolic link is made
+// as a link (engine/ExtractLinks.h). Every operation that walks the entries reopens the
 // archive at its end, so the handle stands at the first entry again.
 //
 // This build cannot decrypt RAR archives. An archive with encrypted headers
@@ -23,6 +24,7 @@
 // retrying files pass through.
 #include <memory>
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -115,6 +117,13 @@ private:
     // Writes the current entry to `target`; the first file of an extraction
     // goes to a temporary name beside it first.
     int RarProcessFileHlp(const QString& target, bool directory);
+    // Makes the current entry, a symbolic-link entry, a link at `target`
+    // (its text is only data). RAR_OK, a layer code, or -23.
+    int WriteLink(const QString& target);
+    // Makes the current entry, a hard-link entry, a hard link to the file
+    // that this extraction wrote for the entry it names; -23 when there is
+    // none.
+    int WriteHardLink(const QString& target, const CRarHeader& header);
     // Notes every folder on the way to `folder` that does not exist yet.
     void NoteFolders(const QString& folder);
     // The invalid-header question: true to go on past the damage.
@@ -132,5 +141,7 @@ private:
     QList<CRarID> m_IdList;
     std::unique_ptr<CRarArchive> m_Handle;
     bool m_FirstFileDone = false;
+    // In-archive name -> the file this extraction wrote for it.
+    QHash<QString, QString> m_WrittenByName;
     bool m_VolumeMissing = false;
 };

@@ -152,7 +152,8 @@ enum : PROPID {
     kpidPhySize = 44,
     kpidPosixAttrib = 53,
     kpidSymLink = 54,
-    kpidError = 55
+    kpidError = 55,
+    kpidHardLink = 90
 };
 
 // Handler (format) property numbers of GetHandlerProperty2.

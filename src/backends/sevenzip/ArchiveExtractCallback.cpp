@@ -1,6 +1,7 @@
 #include "backends/sevenzip/ArchiveExtractCallback.h"
 
 #include "backends/sevenzip/OutFileStream.h"
+#include "engine/ExtractLinks.h"
 #include "engine/ExtractTarget.h"
 #include "foundation/FileFactory.h"
 #include "foundation/FileSystemTools.h"
@@ -141,13 +142,14 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     HRESULT hr = m_link.GetItemPath(index, path);
     if (hr != S_OK)
         return hr;
-    CPropVariant isDir, attrib, mtime, posix, encrypted, size;
+    CPropVariant isDir, attrib, mtime, encrypted, size, symLink, hardLink;
     m_link.GetProperty(index, kpidIsDir, isDir);
     m_link.GetProperty(index, kpidAttrib, attrib);
     m_link.GetProperty(index, kpidMTime, mtime);
-    m_link.GetProperty(index, kpidPosixAttrib, posix);
     m_link.GetProperty(index, kpidEncrypted, encrypted);
     m_link.GetProperty(index, kpidSize, size);
+    m_link.GetProperty(index, kpidSymLink, symLink);
+    m_link.GetProperty(index, kpidHardLink, hardLink);
     std::uint64_t attributes = 0;
     attrib.ToUInt64(attributes);
     m_item.isDir = isDir.IsTrue() || (attributes & kAttribDirectory) != 0;
@@ -156,7 +158,15 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
         m_item.hasTime = true;
         m_item.mtime = mtime.Value().filetime;
     }
-    posix.ToUInt64(m_item.posixMode);
+    m_item.posixMode = m_link.GetPosixMode(index);
+    if (!m_item.isDir) {
+        // tar names the link in a property; 7z and ZIP keep a symbolic
+        // link's text as the data of an item whose mode says link.
+        m_item.hardLinkName = hardLink.ToQString();
+        m_item.linkText = symLink.ToQString();
+        m_item.hardLink = !m_item.hardLinkName.isEmpty();
+        m_item.symlink = !m_item.hardLink && (!m_item.linkText.isEmpty() || IsSymlinkMode(m_item.posixMode));
+    }
 
     QString rel;
     if (!StripPath(path, rel))
@@ -173,7 +183,9 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
         return S_OK;
 
     QString target;
-    if (MakeExtractTarget(m_destination, rel, target) != 0) {
+    const bool link = m_item.symlink || m_item.hardLink;
+    if ((link ? MakeExtractLinkTarget(m_destination, rel, target) : MakeExtractTarget(m_destination, rel, target))
+        != 0) {
         m_item.skipped = true;
         return m_ui->ItemFailed(m_item.relPath, m_item.isDir);
     }
@@ -236,6 +248,15 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
         }
     }
 
+    if (link) {
+        // Made in place once the item is good. The plug-in reports no
+        // result for an item it got no stream for, so the item's data (a
+        // symbolic link's text, where no property gives it) goes to memory.
+        m_item.linkData = new COutMemStream(kMaxSymlinkText, true);
+        stream = CPtr<ISequentialOutStream>(m_item.linkData.get());
+        return S_OK;
+    }
+
     // A file that replaces another is written under a temporary name and
     // renamed at the end, so that the old one stays whole until then. A new
     // file is written in place: a failure removes it, and nothing is lost.
@@ -278,6 +299,7 @@ HRESULT CArchiveExtractCallback::FinishFile()
     m_item.file.reset();
     if (m_item.tempPath == m_item.target) {
         m_item.tempPath.clear();
+        NoteExtractedFile(m_item.target);
         return S_OK;
     }
     const QByteArray temp = QFile::encodeName(m_item.tempPath);
@@ -289,7 +311,27 @@ HRESULT CArchiveExtractCallback::FinishFile()
         return m_ui->ItemFailed(m_item.relPath, false);
     }
     m_item.tempPath.clear();
+    NoteExtractedFile(m_item.target);
     return S_OK;
+}
+
+bool CArchiveExtractCallback::FinishLink()
+{
+    if (m_item.symlink) {
+        if (!m_item.linkText.isEmpty())
+            return CreateExtractedSymlink(m_item.target, QFile::encodeName(m_item.linkText)) == 0;
+        if (!m_item.linkData || m_item.linkData->Overflowed())
+            return false;
+        return CreateExtractedSymlink(m_item.target, m_item.linkData->Data()) == 0;
+    }
+    // The file it names, where this extraction put it.
+    QString named = m_item.hardLinkName;
+    while (named.startsWith(QLatin1String("./")))
+        named.remove(0, 2);
+    QString rel, source;
+    if (!StripPath(named, rel) || rel.isEmpty() || MakeExtractTarget(m_destination, rel, source) != 0)
+        return false;
+    return CreateExtractedHardLink(m_item.target, source) == 0;
 }
 
 HRESULT CArchiveExtractCallback::SetOperationResult(std::int32_t opResult)
@@ -303,6 +345,8 @@ HRESULT CArchiveExtractCallback::SetOperationResult(std::int32_t opResult)
     if (opResult == kOpResOK) {
         if (m_item.file)
             hr = FinishFile();
+        else if (m_item.linkData && !FinishLink())
+            hr = m_ui->ItemFailed(m_item.relPath, false);
         if (hr == S_OK)
             hr = m_ui->SetOperationResult(opResult, m_item.encrypted);
     } else {

@@ -13,6 +13,12 @@
 // modification time and, when the item carries execute permission, the
 // execute bits.
 //
+// Link items (tar symbolic and hard links, 7z and ZIP items whose mode is a
+// symbolic link) are created as links once the plug-in reports them good
+// (engine/ExtractLinks.h): a symbolic link's text comes from the link
+// property or from the item's data; a hard link to a file this extraction
+// wrote, else the item is reported as failed.
+//
 // z7::IExtractCallbackUI is what this asks of the reader: progress, cancel,
 // the replace, skip and password questions and the bookkeeping of created
 // folders and written files.
@@ -26,6 +32,7 @@
 // reader got a new one, RetryIndex() names the item to start again from.
 #include "backends/sevenzip/ArchiveLink.h"
 #include "backends/sevenzip/ExtractCallback.h"
+#include "backends/sevenzip/OutMemStream.h"
 #include "foundation/RetryFile.h"
 
 #include <QSharedPointer>
@@ -114,6 +121,11 @@ private:
         bool hasTime = false;
         FILETIME mtime{};
         std::uint64_t posixMode = 0;
+        bool symlink = false;
+        bool hardLink = false;
+        QString linkText;              // from the link property
+        CPtr<COutMemStream> linkData;  // the link text as the item's data
+        QString hardLinkName;          // the in-archive path it names
     };
 
     // The item path below the stripped folders; false when it lies outside.
@@ -125,6 +137,8 @@ private:
     // Closes and deletes what is being written for the current item.
     void DiscardCurrent();
     HRESULT FinishFile();
+    // Creates the link item in place; false when it cannot be made.
+    bool FinishLink();
 
     const CArchiveLink& m_link;
     IExtractCallbackUI* m_ui;

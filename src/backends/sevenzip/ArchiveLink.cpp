@@ -284,6 +284,21 @@ Z7_FOREIGN_CALL HRESULT CArchiveLink::GetProperty(std::uint32_t index, PROPID pr
     return hr;
 }
 
+std::uint64_t CArchiveLink::GetPosixMode(std::uint32_t index) const
+{
+    const std::uint64_t kUnixExtension = 0x8000;
+    std::uint64_t mode = 0;
+    CPropVariant posix;
+    if (GetProperty(index, kpidPosixAttrib, posix) == S_OK && posix.ToUInt64(mode))
+        return mode;
+    CPropVariant attrib;
+    std::uint64_t attributes = 0;
+    if (GetProperty(index, kpidAttrib, attrib) == S_OK && attrib.ToUInt64(attributes)
+        && (attributes & kUnixExtension) != 0)
+        return (attributes >> 16) & 0xFFFF;
+    return 0;
+}
+
 Z7_FOREIGN_CALL HRESULT CArchiveLink::Extract(const QVector<std::uint32_t>& sortedIndices, IExtractHost* host, bool testMode)
 {
     IInArchive* archive = GetArchive();

@@ -69,6 +69,11 @@ public:
     // The last archive's item count and item properties.
     HRESULT GetNumberOfItems(std::uint32_t& count) const;
     HRESULT GetProperty(std::uint32_t index, PROPID propId, CPropVariant& value) const;
+    // The POSIX mode of item `index`: its mode property, or, where the
+    // format keeps the mode in the attributes instead (7z archives made on
+    // Unix: flag 0x8000, the mode in the high 16 bits), taken from there;
+    // 0 when the item has neither.
+    std::uint64_t GetPosixMode(std::uint32_t index) const;
 
     // Extracts (or tests) the given items of the last archive in ascending
     // order through `host`. Returns the plug-in's result; rethrows what the

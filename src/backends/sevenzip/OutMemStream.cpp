@@ -4,8 +4,9 @@
 
 namespace z7 {
 
-COutMemStream::COutMemStream(qint64 limit)
+COutMemStream::COutMemStream(qint64 limit, bool dropBeyondLimit)
     : m_limit(qMin(limit, qint64(0x7FFFFFFF)))
+    , m_dropBeyondLimit(dropBeyondLimit)
 {
 }
 
@@ -21,8 +22,14 @@ HRESULT COutMemStream::Write(const void* data, std::uint32_t size, std::uint32_t
 {
     if (processed)
         *processed = 0;
-    if (qint64(m_data.size()) + qint64(size) > m_limit)
-        return E_OUTOFMEMORY;
+    if (qint64(m_data.size()) + qint64(size) > m_limit) {
+        if (!m_dropBeyondLimit)
+            return E_OUTOFMEMORY;
+        m_overflowed = true;
+        if (processed)
+            *processed = size;
+        return S_OK;
+    }
     try {
         m_data.append(static_cast<const char*>(data), int(size));
     } catch (const std::bad_alloc&) {

@@ -292,7 +292,7 @@ CItemDescrPtr CUnarc7Z::Hdr7Z2IDPtr(std::uint32_t index)
     if (m_Link.GetProperty(index, z7::kpidIsDir, isDir) == z7::S_OK && isDir.IsTrue())
         attr |= ITEM_ATTR_DIRECTORY;
 
-    item->m_Mode = GetUInt64Value(index, z7::kpidPosixAttrib, value) == 1 ? int(quint32(value)) : 0;
+    item->m_Mode = int(quint32(m_Link.GetPosixMode(index)));
     item->m_Crc = GetUInt64Value(index, z7::kpidCRC, value) == 1 ? quint32(value) : 0;
     if ((attr & ITEM_ATTR_DIRECTORY) && item->m_Path.m_Ext.compare(QLatin1String("app"), Qt::CaseInsensitive) == 0)
         attr |= ITEM_ATTR_BUNDLE;

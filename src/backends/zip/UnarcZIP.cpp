@@ -5,12 +5,14 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextCodec>
 
 #include <uchardet/uchardet.h>
 
 #include "backends/zip/ArcZIP.h"
+#include "engine/ExtractLinks.h"
 #include "engine/ExtractTarget.h"
 #include "foundation/FileFactory.h"
 #include "foundation/FileSystemTools.h"
@@ -388,6 +390,11 @@ int CUnarcZIP::ExtractCurrentFile(const QString& target, const CItemDescr& item,
     QString out = target;
     if (!m_Emiter->m_newName.isEmpty())
         out = GetPath(target) + QLatin1Char('/') + m_Emiter->m_newName;
+    if (IsSymlinkMode(quint64(quint32(item.m_Mode))))
+        return ExtractLink(out, item, entry, chunk);
+    // A link that holds the name is replaced, never written through.
+    if (QFileInfo(out).isSymLink() && !QFile::remove(out))
+        return kCannotCreateFile;
 
     const qint64 freeSpace = GetDestinationFreeSpace(GetPath(out));
     if (freeSpace >= 0 && freeSpace <= item.m_Size)
@@ -438,6 +445,28 @@ int CUnarcZIP::ExtractCurrentFile(const QString& target, const CItemDescr& item,
     return 0;
 }
 
+int CUnarcZIP::ExtractLink(const QString& out, const CItemDescr& item, CZipEntryReader& entry, QByteArray& chunk)
+{
+    // The entry's data is the link's text; the first chunk holds all of a
+    // text that a link can have.
+    QByteArray text = chunk;
+    int rc = 0;
+    if (text.size() > kMaxSymlinkText || text.size() != item.m_Size)
+        rc = kCannotCreateFile;
+    if (rc == 0) {
+        char extra = 0;
+        const qint64 n = entry.Read(&extra, 1);
+        if (n != 0)
+            rc = n < 0 ? int(n) : kCannotCreateFile;
+    }
+    entry.Close();
+    if (rc != 0)
+        return rc;
+    m_Emiter->CheckCondition(true);
+    EmitFileProcessingSig(out, false);
+    return CreateExtractedSymlink(out, text);
+}
+
 int CUnarcZIP::ExtractAllImpl(const QString& destination)
 {
     m_Emiter->Reset();
@@ -466,7 +495,8 @@ int CUnarcZIP::ExtractAllImpl(const QString& destination)
         CItemDescr item;
         Zfi2Idescr(item, index, name);
         QString target;
-        int rc = MakeExtractTarget(destination, inArc, target);
+        int rc = IsLinkItem(item) ? MakeExtractLinkTarget(destination, inArc, target)
+                                  : MakeExtractTarget(destination, inArc, target);
         if (rc == 0) {
             // A folder by its DOS attribute or by its trailing slash.
             if (item.IsDir()) {
@@ -495,7 +525,8 @@ int CUnarcZIP::ExtractItem(const QString& destination, int id)
         return kFailed;
     const CItemDescr& item = *node->m_Item;
     QString target;
-    const int refused = MakeExtractTarget(destination, item.m_Path.m_Name, target);
+    const int refused = IsLinkItem(item) ? MakeExtractLinkTarget(destination, item.m_Path.m_Name, target)
+                                         : MakeExtractTarget(destination, item.m_Path.m_Name, target);
     if (refused != 0)
         return refused;
 

@@ -11,7 +11,9 @@
 //   the emitter (the password question is asked directly on the main
 //   thread).
 // - Every extracted path comes from MakeExtractTarget; an entry it refuses
-//   ("../x") writes nothing and counts as a failed entry. No links are made.
+//   ("../x") writes nothing and counts as a failed entry. An entry whose
+//   Unix mode says symbolic link is made as a link (its data is the text);
+//   a link that holds a target's name is replaced, never written through.
 // - An entry is written completely or counts as failed: a CRC or WinZip-AES
 //   authentication mismatch, damaged compressed data or a short entry give
 //   -3, and the partial file is removed. Other per-entry results: -6 wrong or
@@ -71,6 +73,9 @@ private:
     // the entry needs one (see the header comment for results).
     int TryOpenFile(zip_uint64_t index, CZipEntryReader& entry, QByteArray& chunk);
     int ExtractCurrentFile(const QString& target, const CItemDescr& item, zip_uint64_t index);
+    // Creates the symbolic link that the opened entry stands for at `out`
+    // (the replace question answered); its first chunk is in `chunk`.
+    int ExtractLink(const QString& out, const CItemDescr& item, CZipEntryReader& entry, QByteArray& chunk);
     // Creates the folders from the destination down to `folder`, noting each
     // new one (CheckCreatedPath).
     bool MakeFolders(const QString& destination, const QString& folder);

@@ -1,6 +1,6 @@
 // Process entry of the console archiver.
 #include "console/MyMain.h"
-#include "console/ProcessSetup.h"
+#include "foundation/ProcessSetup.h"
 #include "foundation/ThreadChecker.h"
 
 int main(int argc, char** argv)

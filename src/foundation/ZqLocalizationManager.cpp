@@ -62,11 +62,13 @@ bool CZqLocalizationManager::InstallLocale(const QString& localeName)
     }
     m_current = name;
     QLocale::setDefault(locale);
-#ifndef ZQ_CONSOLE
-    QGuiApplication::setLayoutDirection(locale.textDirection());
-#endif
     if (m_translator)
         QCoreApplication::installTranslator(m_translator);
+#ifndef ZQ_CONSOLE
+    // After the translator: installing one makes the application guess the
+    // direction from Qt's own translations, which the program does not ship.
+    QGuiApplication::setLayoutDirection(locale.textDirection());
+#endif
     return true;
 }
 

@@ -83,11 +83,16 @@ int MyMain(int argc, char** argv)
     QCoreApplication::addLibraryPath(QStringLiteral("/usr/lib/zq/plugins"));
     RegisterQuestionMetaTypes();
     RegisterItemDescrMetaType();
+    // The settings store exists from here on. The folder walkers' filter
+    // takes the hidden-files choice ("ShowHiddenFiles") here once the
+    // walkers exist.
     CZqArcSettings& settings = CZqArcSettings::instance();
     Init7Z();
     CFileFactory::GetInstance();
     CUnarcMan::instance().SetPrototypes(ReaderPrototypes());
 
+    // The first instance (instanceMutex.IsFirst()) is where a downloaded
+    // update will be offered for installation, before any argument is read.
     const SStartRoute route = RouteCommandLine(
         args, [](const QString& file) { return QFileInfo::exists(file); }, settings.GetPreferredOpenAction());
 

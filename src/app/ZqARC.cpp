@@ -1,5 +1,7 @@
 #include "app/ZqARC.h"
 
+#include <QCoreApplication>
+
 #include "foundation/ZqArcSettings.h"
 #include "ui_ZqARC.h"
 
@@ -9,7 +11,13 @@ ZqARC::ZqARC(const QString& path, QWidget* parent, Qt::WindowFlags flags)
     StartupSetupUI();
 }
 
-ZqARC::~ZqARC() = default;
+ZqARC::~ZqARC()
+{
+    // The widget's own destruction moves the focus; by then this is no
+    // longer a ZqARC and must not hear of it.
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->disconnect(this);
+}
 
 void ZqARC::StartupSetupUI()
 {

@@ -245,3 +245,27 @@ TEST_F(NamedMutex, WithoutAPrivateRuntimeFolderAFolderOfTheUserIsMade)
     EXPECT_TRUE(QFileInfo::exists(CNamedMutexImpl::KeyFilePath(name)));
     QFile::remove(CNamedMutexImpl::KeyFilePath(name));
 }
+
+TEST_F(NamedMutex, AHolderThatLockedOftenAndEndsLeavesAnotherHoldersLock)
+{
+    const QString name = UniqueName("Often");
+    Holder often(name);
+    ASSERT_EQ("first 1", often.Line());
+    for (int i = 0; i < 20; ++i) {
+        often.Send("lock");
+        ASSERT_EQ("locked 0", often.Line());
+        often.Send("unlock");
+        ASSERT_EQ("unlocked 0", often.Line());
+    }
+    CNamedMutex holder(name);
+    ASSERT_EQ(0, holder.Lock());
+    EXPECT_TRUE(often.Finish());
+
+    Holder waiter(name);
+    ASSERT_EQ("first 0", waiter.Line());
+    waiter.Send("lock");
+    EXPECT_EQ("", waiter.Line(300));
+    EXPECT_EQ(0, holder.Unlock());
+    EXPECT_EQ("locked 0", waiter.Line());
+    waiter.Kill();
+}

@@ -14,7 +14,7 @@
 
 #include "backends/zq/ArcZq.h"
 #include "console/ProgressConsoleManager.h"
-#include "console/ZqLocalizationManager.h"
+#include "foundation/ZqLocalizationManager.h"
 #include "engine/AskFileInfo.h"
 #include "engine/ItemDescr.h"
 #include "foundation/FileFactory.h"

@@ -6,34 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "backends/rar/UnarcRAR.h"
+#include "backends/ReaderPrototypes.h"
 #include "backends/sevenzip/Init7Z.h"
-#include "backends/sevenzip/Unarc7Z.h"
-#include "backends/zip/UnarcZIP.h"
-#include "backends/zq/UnarcZq.h"
 #include "console/CmdProcessor.h"
 #include "console/ConsoleIO.h"
-#include "console/ZqLocalizationManager.h"
 #include "engine/AskFileInfo.h"
 #include "engine/ItemDescr.h"
 #include "engine/UnarcMan.h"
 #include "foundation/FileFactory.h"
-
-QList<IUnarcPtr> ConsoleReaderPrototypes()
-{
-    QList<IUnarcPtr> readers;
-    readers.append(IUnarcPtr(new CUnarcZq));
-    try {
-        IUnarcPtr sevenZip(new CUnarc7Z);
-        sevenZip->m_AlterArc = IUnarcPtr(new CUnarcZIP);
-        readers.append(sevenZip);
-    } catch (...) {
-        // Without the plug-in the other readers still serve.
-    }
-    readers.append(IUnarcPtr(new CUnarcRAR));
-    readers.append(IUnarcPtr(new CUnarcZIP));
-    return readers;
-}
+#include "foundation/ZqLocalizationManager.h"
 
 int MyMain(int argc, char** argv)
 {
@@ -52,7 +33,7 @@ int MyMain(int argc, char** argv)
     RegisterItemDescrMetaType();
     Init7Z();
     CFileFactory::GetInstance();
-    CUnarcMan::instance().SetPrototypes(ConsoleReaderPrototypes());
+    CUnarcMan::instance().SetPrototypes(ReaderPrototypes());
 
     const int count = int(args.size());
     int code = EC_WRONG_ARGS;

@@ -8,14 +8,4 @@
 //
 // Contract: called once by main on the main thread, after the thread checker
 // has recorded that thread. Returns the exit status; nothing throws.
-#include <QList>
-#include <QSharedPointer>
-
-class IUnarc;
-
 int MyMain(int argc, char** argv);
-
-// The readers the open manager tries, in order: Zq, 7-Zip (with a ZIP reader
-// as its alternative for *.zip), RAR, ZIP. A reader that cannot be made (the
-// 7-Zip plug-in missing) is left out.
-QList<QSharedPointer<IUnarc> > ConsoleReaderPrototypes();

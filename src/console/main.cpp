@@ -1,7 +1,7 @@
 // Process entry of the console archiver.
 #include "console/InterruptCancel.h"
 #include "console/MyMain.h"
-#include "console/ProcessSetup.h"
+#include "foundation/ProcessSetup.h"
 #include "foundation/ThreadChecker.h"
 
 int main(int argc, char** argv)

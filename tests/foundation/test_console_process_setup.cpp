@@ -6,7 +6,7 @@
 
 #include <ctime>
 
-#include "console/ProcessSetup.h"
+#include "foundation/ProcessSetup.h"
 
 namespace
 {

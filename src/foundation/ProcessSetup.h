@@ -1,6 +1,6 @@
 #pragma once
-// Process-wide settings of the console archiver, made once at the start of
-// main before any other thread exists.
+// Process-wide settings of both programs, made once at the start of main
+// before any other thread exists.
 //
 // Contract: main thread, before the application object and any thread are
 // created; nothing throws, nothing blocks.

@@ -1,4 +1,4 @@
-#include "console/ProcessSetup.h"
+#include "foundation/ProcessSetup.h"
 
 #include <cstdlib>
 

@@ -1,0 +1,26 @@
+#pragma once
+// The whole run of ZqManager after main: the process-wide services, the
+// route its command line asks for (StartupRoute), the event loop and the
+// exit status (the event loop's result; 1 when a "/view" file is gone or
+// the route is not available in this version).
+//
+// Contract: MyMain is called once by main on the main thread, after the
+// thread checker has recorded that thread; it blocks for the whole run and
+// returns the exit status. The other functions run on the GUI thread while
+// the application object exists. Nothing throws.
+#include <QString>
+#include <QStringList>
+
+class QApplication;
+class ZqARC;
+
+int MyMain(int argc, char** argv);
+
+// Creates a main window on the start location of the command line (see
+// WindowStartPath), shows and focuses it and runs its first-start actions.
+// The caller owns the window.
+ZqARC* ShowZqManager(int argc, const QStringList& argv, QApplication& app, bool welcome);
+
+// "/view" named a file that is gone: tells the user, drops the file from
+// the recent archives and returns the exit status 1.
+int ReportMissingViewFile(const QString& file);

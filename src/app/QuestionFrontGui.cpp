@@ -1,0 +1,59 @@
+// The question functions of the shared code in ZqManager. Only the graphical
+// program links this file (its tests link scripted answers instead). Until
+// each question has its dialog, it is answered as if the user declined it,
+// so the operation that asks ends as cancelled rather than guessing.
+#include "operations/QuestionFront.h"
+
+CBidFileInfo AskOverwriteFile(const CAskFileInfo&, const CAskFileInfo&, QWidget*, int)
+{
+    CBidFileInfo answer;
+    answer.overwrite = CFMD_CANCEL;
+    return answer;
+}
+
+EnProcessingFileMode AskDelete(const CAskFileInfo&, EnDeleteDlgMode, QWidget*)
+{
+    return CFMD_CANCEL;
+}
+
+EnProcessingFileMode AskOverwriteReadOnly(const QString&, QWidget*)
+{
+    return CFMD_CANCEL;
+}
+
+EnProcessingFileMode AskMove(const CAskFileInfo&, QWidget*)
+{
+    return CFMD_CANCEL;
+}
+
+bool AskPassword(QString& password, bool, const QString&, const QString&, QWidget*)
+{
+    password.clear();
+    return false;
+}
+
+AskResult AskToReplaceArchive(const QString&, QString& newPath, int, QWidget*)
+{
+    newPath.clear();
+    return ASK_RESULT_CANCEL;
+}
+
+AskResult AskAboutExistsItem(const QString&, bool, bool, QWidget*, const QIcon*)
+{
+    return ASK_RESULT_CANCEL;
+}
+
+bool AskToCreateFolder(QString&, bool, const QString&, QWidget*)
+{
+    return false;
+}
+
+bool AskProtectionAlert(QWidget*)
+{
+    return false;
+}
+
+bool AskRetryFileOperation(const QString&, int, QWidget*)
+{
+    return false;
+}

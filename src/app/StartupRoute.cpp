@@ -1,0 +1,61 @@
+#include "app/StartupRoute.h"
+
+#include "foundation/PathStringTools.h"
+#include "foundation/ZqArcSettings.h"
+
+SStartRoute RouteCommandLine(const QStringList& argv, const std::function<bool(const QString&)>& fileExists,
+                             int preferredAction)
+{
+    SStartRoute r;
+    const int argc = argv.size();
+    r.effectiveArgc = argc;
+    r.windowArgc = argc;
+    if (argc >= 2)
+        r.file = argv.at(1);
+
+    if (argc >= 2) {
+        for (const QString& arg : argv) {
+            if (arg.compare(QLatin1String("/welcome"), Qt::CaseInsensitive) == 0) {
+                r.welcome = true;
+                --r.effectiveArgc;
+                break;
+            }
+            if (argc == 3 && arg.compare(QLatin1String("/view"), Qt::CaseInsensitive) == 0) {
+                --r.effectiveArgc;
+                if (fileExists(r.file)) {
+                    r.route = EStartRoute::MainWindow;
+                    r.windowArgc = 2;
+                } else {
+                    r.route = EStartRoute::MissingViewFile;
+                    r.exitStatus = 1;
+                }
+                return r;
+            }
+        }
+    }
+
+    if (r.effectiveArgc > 3) {
+        r.route = EStartRoute::Command;
+    } else if (r.effectiveArgc < 2) {
+        r.route = EStartRoute::MainWindow;
+    } else if (r.file == QLatin1String("download_update")) {
+        r.route = EStartRoute::DownloadUpdate;
+    } else if (preferredAction == CZqArcSettings::POA_ASK) {
+        r.route = EStartRoute::AskOpenAction;
+    } else if (preferredAction == CZqArcSettings::POA_EXTRACT_TO_NAMED || preferredAction == CZqArcSettings::POA_EXTRACT_TO_NEW
+               || preferredAction == CZqArcSettings::POA_EXTRACT_HERE
+               || preferredAction == CZqArcSettings::POA_EXTRACT_TO_EXISTING) {
+        r.route = EStartRoute::ExtractFile;
+        r.openAction = preferredAction;
+    } else {
+        r.route = EStartRoute::MainWindow;
+    }
+    return r;
+}
+
+QString WindowStartPath(const QStringList& argv, int argc, bool welcome)
+{
+    if (welcome || argc != 2 || argv.size() < 2)
+        return QString();
+    return GetFullPath(argv.at(1));
+}

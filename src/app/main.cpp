@@ -1,0 +1,13 @@
+// Process entry of the graphical manager.
+#include "app/MyMain.h"
+#include "foundation/ProcessSetup.h"
+#include "foundation/ThreadChecker.h"
+
+int main(int argc, char** argv)
+{
+    PinLocalTimeZone();
+    UseOneHeapArena();
+    // The first call records this thread as the GUI thread.
+    CThreadChecker::GetInstance();
+    return MyMain(argc, argv);
+}

@@ -1,0 +1,96 @@
+#include "foundation/ZqLocalizationManager.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTranslator>
+
+#ifndef ZQ_CONSOLE
+#include <QGuiApplication>
+
+#include "foundation/SettingsKeys.h"
+#include "foundation/ZqArcSettings.h"
+#endif
+
+namespace
+{
+const char* const kTranslationTemplate = "zq_%1.qm";
+const char* const kTranslationFolder = ":/ZqARC/tr/bin";
+} // namespace
+
+CZqLocalizationManager& CZqLocalizationManager::instance()
+{
+    static CZqLocalizationManager manager;
+    return manager;
+}
+
+bool CZqLocalizationManager::InstallLocale(const QString& localeName)
+{
+    if (localeName == m_current)
+        return false;
+
+    QLocale locale(localeName);
+#ifndef ZQ_CONSOLE
+    if (locale.language() == QLocale::C)
+        return false;
+#endif
+    QString name = localeName;
+    if (locale.language() != QLocale::C) {
+        if (m_translator) {
+            QCoreApplication::removeTranslator(m_translator);
+            delete m_translator;
+            m_translator = nullptr;
+        }
+        auto* translator = new QTranslator;
+#ifdef ZQ_CONSOLE
+        const QString file = QString::fromLatin1(kTranslationTemplate).arg(localeName);
+#else
+        // The full name ("de_DE"); the translator's own search shortens it
+        // at "_" until a file is found ("zq_de.qm").
+        const QString file = QString::fromLatin1(kTranslationTemplate).arg(locale.name());
+#endif
+        if (translator->load(file, QString::fromLatin1(kTranslationFolder))) {
+            m_translator = translator;
+        } else {
+            delete translator;
+            locale = QLocale(QStringLiteral("en"));
+#ifdef ZQ_CONSOLE
+            name = QStringLiteral("en");
+#endif
+            // The graphical program keeps the requested name as current, so
+            // asking again for a language without texts changes nothing.
+        }
+    }
+    m_current = name;
+    QLocale::setDefault(locale);
+    if (m_translator)
+        QCoreApplication::installTranslator(m_translator);
+#ifndef ZQ_CONSOLE
+    // After the translator: installing one makes the application guess the
+    // direction from Qt's own translations, which the program does not ship.
+    QGuiApplication::setLayoutDirection(locale.textDirection());
+#endif
+    return true;
+}
+
+bool CZqLocalizationManager::InstallNewLocale(const QString& localeName)
+{
+    if (localeName.isEmpty())
+        return false;
+    const bool installed = InstallLocale(localeName);
+#ifndef ZQ_CONSOLE
+    if (installed) {
+        CZqArcSettings::instance().SetUserValue(QString::fromLatin1(Const::LocaleISO), localeName);
+        CZqArcSettings::instance().Sync();
+    }
+#endif
+    return installed;
+}
+
+#ifndef ZQ_CONSOLE
+void CZqLocalizationManager::InstallLocaleFromSettings()
+{
+    const QString stored = CZqArcSettings::instance().GetUserValue(QString::fromLatin1(Const::LocaleISO)).toString();
+    if (!stored.isEmpty())
+        InstallLocale(stored);
+}
+#endif

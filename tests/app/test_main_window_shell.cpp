@@ -1,0 +1,63 @@
+// The main window as start-up shows it: its title, its start location, the
+// exit command on Alt+F4, and the first-start actions.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTest>
+
+#include "app/MyMain.h"
+#include "app/ZqARC.h"
+#include "foundation/ZqArcSettings.h"
+#include "support/IsolatedSettings.h"
+
+namespace
+{
+const bool kIsolated = IsolateSettings();
+}
+
+TEST(MainWindowShell, ShowZqManagerShowsTheTitledWindowOnTheStartLocation)
+{
+    ASSERT_TRUE(kIsolated);
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    ASSERT_NE(nullptr, app);
+
+    QScopedPointer<ZqARC> window(ShowZqManager(2, {"ZqManager", "dir\\a.zip"}, *app, false));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ("Zq ", window->windowTitle());
+    EXPECT_EQ(QDir::current().absoluteFilePath("dir\\a.zip"), window->StartPath());
+
+    QScopedPointer<ZqARC> last(ShowZqManager(2, {"ZqManager", "a.zip"}, *app, true));
+    EXPECT_TRUE(last->StartPath().isEmpty());
+}
+
+TEST(MainWindowShell, AltF4InTheWindowClosesIt)
+{
+    ZqARC window{QString()};
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* exit = window.findChild<QAction*>("actionExitMenu");
+    ASSERT_NE(nullptr, exit);
+    EXPECT_EQ(QKeySequence("Alt+F4"), exit->shortcut());
+    EXPECT_FALSE(window.menuBar()->isNativeMenuBar());
+
+    QApplication::setActiveWindow(&window);
+    QTest::keyClick(&window, Qt::Key_F4, Qt::AltModifier);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST(MainWindowShell, FirstStartActionsClearTheFirstLaunchFlagOnce)
+{
+    ASSERT_TRUE(kIsolated);
+    CZqArcSettings& settings = CZqArcSettings::instance();
+    settings.SetFirstLoad(true);
+    ZqARC window{QString()};
+    window.show();
+    window.TryFirstLoadActions(false);
+    EXPECT_FALSE(settings.IsFirstLoad());
+    window.TryFirstLoadActions(true);
+    EXPECT_FALSE(settings.IsFirstLoad());
+}

@@ -1,0 +1,145 @@
+// The start-up decision of ZqManager: which route a command line takes, with
+// which argument count the main window opens, and the "/view" file check.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include "app/MyMain.h"
+#include "app/StartupRoute.h"
+#include "foundation/ErrorHandler.h"
+#include "foundation/ZqArcSettings.h"
+#include "support/IsolatedSettings.h"
+
+namespace
+{
+const bool kIsolated = IsolateSettings();
+
+struct RouteCase
+{
+    const char* label;
+    QStringList args; // after the program name
+    int preferred;
+    QSet<QString> existing;
+    EStartRoute route;
+    bool welcome;
+    int windowArgc;
+    int exitStatus;
+    QString file;
+    int openAction;
+};
+
+SStartRoute Route(const RouteCase& c, QStringList* asked = nullptr)
+{
+    return RouteCommandLine(QStringList{QStringLiteral("ZqManager")} + c.args,
+                            [&](const QString& f) {
+                                if (asked)
+                                    asked->append(f);
+                                return c.existing.contains(f);
+                            },
+                            c.preferred);
+}
+} // namespace
+
+TEST(StartupRoute, CommandLinesTakeTheirRoutes)
+{
+    using R = EStartRoute;
+    const QString zip = QStringLiteral("a.zip");
+    const QList<RouteCase> cases = {
+        {"no argument", {}, 0, {}, R::MainWindow, false, 1, 0, QString(), -1},
+        {"no argument, ask", {}, 4, {}, R::MainWindow, false, 1, 0, QString(), -1},
+        {"welcome alone", {"/welcome"}, 0, {}, R::MainWindow, true, 2, 0, "/welcome", -1},
+        {"welcome in capitals", {"/WELCOME"}, 4, {}, R::MainWindow, true, 2, 0, "/WELCOME", -1},
+        // The archive gets the open action; a window shows the last location
+        // (welcome flag, unreduced count 3).
+        {"archive then welcome", {zip, "/welcome"}, 0, {}, R::MainWindow, true, 3, 0, zip, -1},
+        {"archive then welcome, extract", {zip, "/welcome"}, 1, {}, R::ExtractFile, true, 3, 0, zip, 1},
+        // The file is always argv[1], here "/welcome" itself.
+        {"welcome then archive", {"/welcome", zip}, 0, {}, R::MainWindow, true, 3, 0, "/welcome", -1},
+        {"welcome then archive, ask", {"/welcome", zip}, 4, {}, R::AskOpenAction, true, 3, 0, "/welcome", -1},
+        {"view of a present file", {"f", "/VIEW"}, 1, {"f"}, R::MainWindow, false, 2, 0, "f", -1},
+        {"view of a missing file", {"f", "/view"}, 0, {}, R::MissingViewFile, false, 3, 1, "f", -1},
+        // Four arguments: "/view" is nothing special.
+        {"view with one more", {"f", "/view", "g"}, 0, {"f"}, R::Command, false, 4, 0, "f", -1},
+        {"download update", {"download_update"}, 0, {}, R::DownloadUpdate, false, 2, 0, "download_update", -1},
+        {"download update in other case", {"Download_Update"}, 0, {}, R::MainWindow, false, 2, 0, "Download_Update", -1},
+        {"download update, other case, ask", {"Download_Update"}, 4, {}, R::AskOpenAction, false, 2, 0, "Download_Update", -1},
+        {"extract command with welcome", {"x", "a", "b", "/welcome"}, 0, {}, R::Command, true, 5, 0, "x", -1},
+        {"extract command", {"x", "a", "b"}, 0, {}, R::Command, false, 4, 0, "x", -1},
+        {"two arguments open", {zip, "out"}, 0, {}, R::MainWindow, false, 3, 0, zip, -1},
+        {"open", {zip}, 0, {}, R::MainWindow, false, 2, 0, zip, -1},
+        {"extract to named", {zip}, 1, {}, R::ExtractFile, false, 2, 0, zip, 1},
+        {"extract to new", {zip}, 2, {}, R::ExtractFile, false, 2, 0, zip, 2},
+        {"extract here", {zip}, 3, {}, R::ExtractFile, false, 2, 0, zip, 3},
+        {"ask", {zip}, 4, {}, R::AskOpenAction, false, 2, 0, zip, -1},
+        {"extract to existing", {zip}, 5, {}, R::ExtractFile, false, 2, 0, zip, 5},
+    };
+    for (const RouteCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        const SStartRoute r = Route(c);
+        EXPECT_EQ(int(c.route), int(r.route));
+        EXPECT_EQ(c.welcome, r.welcome);
+        EXPECT_EQ(c.windowArgc, r.windowArgc);
+        EXPECT_EQ(c.exitStatus, r.exitStatus);
+        EXPECT_EQ(c.file, r.file);
+        if (c.route == R::ExtractFile) {
+            EXPECT_EQ(c.openAction, r.openAction);
+        }
+    }
+}
+
+TEST(StartupRoute, OnlyTheViewFileIsLookedUp)
+{
+    QStringList asked;
+    Route({"view", {"dir/f", "/view"}, 0, {}, EStartRoute::MissingViewFile, false, 3, 1, "dir/f", -1}, &asked);
+    EXPECT_EQ(QStringList{"dir/f"}, asked);
+    asked.clear();
+    Route({"open", {"a.zip"}, 0, {}, EStartRoute::MainWindow, false, 2, 0, "a.zip", -1}, &asked);
+    Route({"welcome", {"a.zip", "/welcome"}, 0, {}, EStartRoute::MainWindow, true, 3, 0, "a.zip", -1}, &asked);
+    EXPECT_TRUE(asked.isEmpty());
+}
+
+TEST(StartupRoute, WindowStartPathKeepsBackslashesAndOpensTheLastLocationOtherwise)
+{
+    const QStringList argv{"ZqManager", "dir\\name.zip", "/welcome"};
+    EXPECT_EQ(QDir::current().absoluteFilePath("dir\\name.zip"), WindowStartPath(argv, 2, false));
+    EXPECT_EQ(QString("/abs/a\\b.zip"), WindowStartPath({"ZqManager", "/abs/a\\b.zip"}, 2, false));
+    EXPECT_TRUE(WindowStartPath(argv, 2, true).isEmpty());
+    EXPECT_TRUE(WindowStartPath(argv, 3, false).isEmpty());
+    EXPECT_TRUE(WindowStartPath({"ZqManager"}, 1, false).isEmpty());
+}
+
+TEST(StartupRoute, AMissingViewFileIsReportedAndLeavesTheRecentList)
+{
+    ASSERT_TRUE(kIsolated);
+    QTemporaryDir tmp;
+    const QString kept = tmp.filePath("kept.zip");
+    const QString gone = tmp.filePath("gone.zip");
+    for (const QString& path : {kept, gone}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("PK");
+    }
+    CZqArcSettings& settings = CZqArcSettings::instance();
+    settings.AddArchiveToRecent(kept);
+    settings.AddArchiveToRecent(gone);
+    ASSERT_TRUE(settings.GetRecentArchiveList().contains(gone));
+    ASSERT_TRUE(QFile::remove(gone));
+
+    QStringList shown;
+    auto previous = CErrorHandler::GetInstance().SetShowErrorImplHook(
+        [&](const QString& title, const QString& text, bool, bool, const QString&) {
+            shown << title << text;
+            return 0;
+        });
+    EXPECT_EQ(1, ReportMissingViewFile(gone));
+    CErrorHandler::GetInstance().SetShowErrorImplHook(previous);
+
+    EXPECT_EQ((QStringList{"The file cannot be opened.",
+                           "This shortcut will no longer work properly and will be removed from recent archive list."}),
+              shown);
+    EXPECT_FALSE(settings.GetRecentArchiveList().contains(gone));
+    EXPECT_TRUE(settings.GetRecentArchiveList().contains(kept));
+}

@@ -1,0 +1,77 @@
+// ZqManager started for real under a virtual X display: its window appears,
+// closes when the user presses Alt+F4 in it, and the program exits with 0.
+// Needs xvfb-run and xdotool; skipped where they are missing.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace
+{
+// One line per command, run in order by a shell inside the virtual display.
+const char* const kSession = R"(
+"$ZQ_MANAGER" > "$ZQ_OUT/manager.log" 2>&1 &
+manager=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name "Zq") || { kill $manager; exit 90; }
+window=$(echo "$window" | head -n 1)
+xdotool windowfocus --sync "$window" || { kill $manager; exit 91; }
+xdotool key alt+F4
+for i in $(seq 1 300); do
+  kill -0 $manager 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 $manager 2>/dev/null; then kill $manager; exit 92; fi
+wait $manager
+echo "status $?" > "$ZQ_OUT/status"
+)";
+} // namespace
+
+TEST(GuiStart, WithoutArgumentsTheWindowShowsAndClosesWithAltF4)
+{
+    if (QStandardPaths::findExecutable("xvfb-run").isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty())
+        GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString out = home.filePath("out");
+    ASSERT_TRUE(QDir().mkpath(out));
+    QFile script(home.filePath("session.sh"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(kSession);
+    script.close();
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    env.insert("XDG_DATA_HOME", home.filePath("data"));
+    env.insert("XDG_CACHE_HOME", home.filePath("cache"));
+    env.insert("XDG_RUNTIME_DIR", home.filePath("run"));
+    QDir().mkpath(home.filePath("run"));
+    QFile::setPermissions(home.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    env.remove("QT_QPA_PLATFORM");
+    env.remove("DISPLAY");
+    // Qt's and the desktop libraries' process-lifetime allocations are not
+    // the program's leaks, also when the test is run by hand.
+    env.insert("LSAN_OPTIONS", "suppressions=" ZQ_TEST_DATA_DIR "/../lsan.supp:print_suppressions=0");
+    env.insert("ZQ_MANAGER", QStringLiteral(ZQ_MANAGER));
+    env.insert("ZQ_OUT", out);
+
+    QProcess session;
+    session.setProcessEnvironment(env);
+    session.setProcessChannelMode(QProcess::MergedChannels);
+    session.start("xvfb-run", {"-a", "sh", script.fileName()});
+    ASSERT_TRUE(session.waitForStarted(10000));
+    ASSERT_TRUE(session.waitForFinished(120000)) << session.readAll().toStdString();
+
+    QFile log(out + "/manager.log");
+    log.open(QIODevice::ReadOnly);
+    const std::string trace = session.readAll().toStdString() + "\n--- ZqManager:\n" + log.readAll().toStdString();
+    EXPECT_EQ(0, session.exitCode()) << trace;
+    QFile status(out + "/status");
+    ASSERT_TRUE(status.open(QIODevice::ReadOnly)) << trace;
+    EXPECT_EQ(QByteArray("status 0"), status.readAll().trimmed()) << trace;
+}

@@ -1,13 +1,17 @@
 #include "foundation/FileSystemTools.h"
 
 #include <QFileInfo>
+#include <QMutex>
+#include <QSet>
 #include <QUuid>
 
 #include <fcntl.h>
+#include <unistd.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/time.h>
 
+#include <cerrno>
 #include <limits>
 
 #include "foundation/PathStringTools.h"
@@ -195,26 +199,64 @@ QString ResolvedPath(const QString& path)
     return result + QFileInfo(absolute).fileName();
 }
 
-bool IsInsideZqTempFolder(const QString& path)
+namespace {
+
+// The system temporary folder with a trailing "/", resolved once per process.
+const QString& TempRoot()
 {
-    if (path.isEmpty())
-        return false;
-    // The system temporary folder, resolved once per process.
     static const QString root = [] {
         QString r = ResolvedPath(QDir::tempPath());
         AddSlashIfNeed(r);
         return r;
     }();
+    return root;
+}
+
+// Names of the "Zq-{uuid}" folders this process created: a folder of the
+// same form made by anyone else is not ours, whatever its name says.
+QMutex g_ownTempMutex;
+QSet<QString> g_ownTempFolders;
+
+} // namespace
+
+QString CreateZqTempFolder()
+{
+    const QString prefix = QString::fromLatin1(ZqTempDirPrefix);
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const QString name = prefix + QUuid::createUuid().toString();
+        const QString path = TempRoot() + name;
+        // mkdir never follows a link and fails on anything at the name, so
+        // the folder recorded is one this call made.
+        if (::mkdir(QFile::encodeName(path).constData(), 0700) == 0) {
+            QMutexLocker lock(&g_ownTempMutex);
+            g_ownTempFolders.insert(name);
+            return path;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    return QString();
+}
+
+bool IsInsideZqTempFolder(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const QString& root = TempRoot();
     const QString resolved = ResolvedPath(path);
     if (!resolved.startsWith(root))
         return false;
     const QString first = resolved.mid(root.size()).section(QLatin1Char('/'), 0, 0);
-    const QString prefix = QString::fromLatin1(ZqTempDirPrefix);
-    if (!first.startsWith(prefix))
-        return false;
-    const QString uuidText = first.mid(prefix.size());
-    const QUuid uuid(uuidText);
-    return !uuid.isNull() && uuid.toString() == uuidText;
+    {
+        QMutexLocker lock(&g_ownTempMutex);
+        if (first.isEmpty() || !g_ownTempFolders.contains(first))
+            return false;
+    }
+    // Still the folder that was made: a real folder of this user, not a
+    // link or anything else put in its place.
+    struct stat st;
+    return ::lstat(QFile::encodeName(root + first).constData(), &st) == 0 && S_ISDIR(st.st_mode)
+        && st.st_uid == ::geteuid();
 }
 
 bool IsTrashAvailable()

@@ -3,7 +3,8 @@
 // trash, moving a byte range inside a file, removing, counting and summing
 // folder trees, and renaming or deleting the volumes of a Zq set.
 //
-// Contract: every function may run on any thread and takes no locks; none
+// Contract: every function may run on any thread and takes no locks (but
+// for the record of the program's temporary folders, below); none
 // throws. Failures are returned (-1, false or an all-ones value as each
 // function says). The tree walks never enter a link to a folder, so a link
 // cycle cannot make them loop. MoveToTrash blocks for up to 60 seconds.
@@ -57,9 +58,15 @@ qint64 MyGetFreeSpace(const QString& path);
 // Absolute path with links, "." and ".." resolved as far as the path
 // exists: the missing tail is appended to the resolved part that exists.
 QString ResolvedPath(const QString& path);
-// True when path is one of the program's own temporary folders (the system
-// temporary folder, "/", "Zq-" and a braced UUID) or lies below one, judged
-// by whole path components after resolving links, "." and "..".
+// Creates one of the program's own temporary folders: the system temporary
+// folder, "/", "Zq-" and a new braced UUID, private (0700), and records it
+// for this process. Its path, or an empty string when it cannot be created.
+QString CreateZqTempFolder();
+// True when path is one of the program's own temporary folders or lies below
+// one, judged by whole path components after resolving links, "." and "..":
+// only a folder that CreateZqTempFolder made in this process counts, and
+// only while it is still a real folder of this user (not a link). Takes a
+// short lock on the record of the folders made.
 bool IsInsideZqTempFolder(const QString& path);
 
 bool IsTrashAvailable();

@@ -1,11 +1,9 @@
 #include "foundation/PathStringTools.h"
 
 #include <QFileInfo>
+#include <QRandomGenerator>
 
-#include <cstdlib>
-#include <ctime>
 #include <iterator>
-#include <mutex>
 
 namespace {
 
@@ -416,13 +414,11 @@ QString GetZqFirstVolumePath(const QString& path)
 
 QString GenerateUniqPath(const QString& folder, const QString& prefix, const QString& suffix)
 {
-    static std::once_flag seeded;
-    std::call_once(seeded, [] { std::srand(unsigned(std::time(nullptr))); });
-
     const QString ending = QLatin1Char('.') + (suffix.isEmpty() ? QStringLiteral("tmp") : suffix);
     for (;;) {
-        const quint32 bits = (quint32(std::rand()) << 16) | quint32(std::rand());
-        const qint32 r = qint32(bits);
+        // The system's random source: a name that others could work out in
+        // advance would let them plant a link there.
+        const qint32 r = qint32(QRandomGenerator::system()->generate());
         const QString candidate =
             folder + QLatin1Char('/') + prefix + QLatin1Char('_') + QString::number(r) + ending;
         const QFileInfo info(candidate);

@@ -82,7 +82,9 @@ QString GetZqFirstVolumePath(const QString& path);
 
 // --- Generated names ------------------------------------------------------
 // A path folder/prefix_<random>.suffix ("tmp" when suffix is empty) that
-// names nothing yet (a dangling link counts as taken).
+// names nothing yet (a dangling link counts as taken). The number comes from
+// the system's random source; whoever creates a file under the name must
+// still do it exclusively (a new file to write: CreateTempFileBeside).
 QString GenerateUniqPath(const QString& folder, const QString& prefix, const QString& suffix);
 // Default name (without folder and extension) of a new archive made from paths.
 QString GenerateArchiveName(const QStringList& paths);

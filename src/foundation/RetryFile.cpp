@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ThreadChecker.h"
 #include "foundation/Throwex.h"
@@ -69,6 +70,10 @@ bool CRetryFile::open(OpenMode mode)
         if (!Injected(OpOpen) && QFile::open(mode))
             return true;
         const int error = this->error() != NoError ? int(this->error()) : int(OpenError);
+        // A file that must be new finds its name taken: no fault of the
+        // device, and trying again cannot help. The caller picks another name.
+        if ((mode & NewOnly) && PathTaken(GetFullPath(fileName())))
+            return false;
         // Only a file opened for writing may bring its folders into being;
         // a read of a missing file must not leave empty folders behind.
         if (mode & WriteOnly)

@@ -13,7 +13,8 @@
 //   thread it throws -1, on a worker registered with the thread checker -9;
 //   on any other thread the call returns its failure (false or -1).
 // - Failures at or past the end of an existing file are returned at once,
-//   without a question. Writes are never retried.
+//   without a question, and so is a NewOnly open whose name is taken (a
+//   link at the name counts: it is never followed). Writes are never retried.
 // - A retry reopens the file by its name in the mode it had, never
 //   truncating it and never creating it, and puts the file position back
 //   where the failed call began.

@@ -9,6 +9,28 @@ namespace {
 const qint64 kEncodePiece = 1 << 20;
 const quint32 kMinDict = 4096;
 
+// The compression levels 0..9: dictionary, normal (binary-tree match finder)
+// or fast (hash-chain) search, fast bytes and match-finder cycles. The pack
+// driver uses 5 (classic and smart), 6 (maximum) and 9 (ultra and the
+// catalog); the rest follow the same rule.
+struct CLevel
+{
+    quint32 dictSize;
+    bool normal;
+    quint32 fastBytes;
+    quint32 cycles;
+};
+
+const quint32 kKiB = 1u << 10;
+const quint32 kMiB = 1u << 20;
+
+const CLevel kLevels[10] = {
+    {64 * kKiB, false, 32, 16}, {256 * kKiB, false, 32, 16}, {1 * kMiB, false, 32, 16},
+    {4 * kMiB, false, 32, 16},  {8 * kMiB, false, 32, 16},   {16 * kMiB, true, 32, 32},
+    {32 * kMiB, true, 32, 32},  {32 * kMiB, true, 64, 48},   {64 * kMiB, true, 64, 48},
+    {64 * kMiB, true, 64, 48},
+};
+
 } // namespace
 
 // --- CZqLzmaEncoder ---------------------------------------------------------
@@ -29,8 +51,19 @@ int CZqLzmaEncoder::Init(int level, qint64 dictCap)
     m_ready = false;
     if (level < 0 || level > 9)
         return -1;
+    // Every parameter is set here for the level rather than taken from
+    // liblzma's presets, whose dictionaries differ (8 MiB at both 5 and 6).
+    const CLevel& l = kLevels[level];
     if (lzma_lzma_preset(&m_opt, quint32(level)))
         return -1;
+    m_opt.dict_size = l.dictSize;
+    m_opt.lc = 3;
+    m_opt.lp = 0;
+    m_opt.pb = 2;
+    m_opt.mode = l.normal ? LZMA_MODE_NORMAL : LZMA_MODE_FAST;
+    m_opt.mf = l.normal ? LZMA_MF_BT4 : LZMA_MF_HC4;
+    m_opt.nice_len = l.fastBytes;
+    m_opt.depth = l.cycles;
     if (dictCap > 0 && dictCap < qint64(m_opt.dict_size))
         m_opt.dict_size = quint32(qMax<qint64>(dictCap, kMinDict));
     m_ready = true;

@@ -32,9 +32,9 @@ public:
     CZqLzmaEncoder(const CZqLzmaEncoder&) = delete;
     CZqLzmaEncoder& operator=(const CZqLzmaEncoder&) = delete;
 
-    // Takes the preset of level (0..9) and lowers its dictionary to dictCap
-    // when dictCap is positive and smaller (never below 4096). 0, or -1 for
-    // an unknown level.
+    // Takes the parameters of level (0..9; dictionaries: 5 16 MiB, 6 32 MiB,
+    // 9 64 MiB) and lowers the dictionary to dictCap when dictCap is positive
+    // and smaller (never below 4096). 0, or -1 for an unknown level.
     int Init(int level, qint64 dictCap);
     quint32 DictSize() const { return m_opt.dict_size; }
 

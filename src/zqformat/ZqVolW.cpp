@@ -16,7 +16,10 @@
 
 namespace {
 
-const QIODevice::OpenMode kCreateMode = QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered;
+// Volumes are always new files (the writer works under a fresh temporary
+// name and renames at the end): created exclusively, so that nothing planted
+// at a volume's name, a link above all, is ever opened or written through.
+const QIODevice::OpenMode kCreateMode = QIODevice::ReadWrite | QIODevice::NewOnly | QIODevice::Unbuffered;
 const QIODevice::OpenMode kReopenMode = QIODevice::ReadWrite | QIODevice::Unbuffered;
 
 } // namespace

@@ -660,3 +660,177 @@ TEST_F(ZqArchive, SkipRootFolderAndChosenFolders)
               }));
     EXPECT_EQ(QStringList({"sub", "sub/b.txt"}), Snapshot(dest).keys());
 }
+
+// --- Existing files at the targets -------------------------------------------------------
+
+namespace {
+
+CBidFileInfo Answer(EnProcessingFileMode mode, const QString& newName = QString())
+{
+    CBidFileInfo answer;
+    answer.overwrite = mode;
+    answer.newName = newName;
+    return answer;
+}
+
+struct Stamp
+{
+    QByteArray data;
+    qint64 mtime = 0;
+    int mode = 0;
+};
+
+Stamp StampOf(const QString& path)
+{
+    Stamp s;
+    s.data = Read(path);
+    s.mtime = QFileInfo(path).lastModified().toMSecsSinceEpoch();
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+        s.mode = int(st.st_mode & 07777);
+    return s;
+}
+
+// Names in the folder that are none of `known`: what an extraction left.
+QStringList Others(const QString& folder, const QStringList& known)
+{
+    QStringList out;
+    for (const QString& name : Names(folder))
+        if (!known.contains(name))
+            out << name;
+    return out;
+}
+
+} // namespace
+
+// A file the user keeps (skip) or keeps beside the new one (rename) is left
+// exactly as it was: content, time and mode. Only the file written gets the
+// item's time and execute bits.
+TEST_F(ZqArchive, KeptFilesKeepTheirTimeAndMode)
+{
+    QTemporaryDir dir;
+    const QString src = dir.path() + "/src";
+    const qint64 itemTime = 1600000000000LL;
+    const qint64 oldTime = 1300000000000LL;
+    Write(src + "/run.sh", "#!/bin/sh\necho new\n", itemTime, true);
+    Write(src + "/note.txt", "new note", itemTime + 2000);
+    ASSERT_EQ(0, Pack(dir.path() + "/x.zq", src, CM_STORE, 0, QString()).result);
+
+    struct Case
+    {
+        const char* name;
+        QList<CBidFileInfo> answers;
+        bool list;
+        QStringList written; // new names the item content lands under
+    } cases[] = {
+        {"skip each, listed", {Answer(CFMD_SKIP), Answer(CFMD_SKIP)}, true, {}},
+        {"skip all, unlisted", {Answer(CFMD_SKIP_ALL)}, false, {}},
+        {"rename each", {Answer(CFMD_RENAME, "note 2.txt"), Answer(CFMD_RENAME, "run 2.sh")}, true,
+         {"note 2.txt", "run 2.sh"}},
+        {"rename all", {Answer(CFMD_RENAME_ALL)}, false, {"note 1.txt", "run 1.sh"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedQuestions::Reset();
+        const QString out = dir.path() + "/out";
+        QDir(out).removeRecursively();
+        Write(out + "/src/run.sh", "old script", oldTime);
+        Write(out + "/src/note.txt", "old note", oldTime);
+        ASSERT_EQ(0, ::chmod(QFile::encodeName(out + "/src/run.sh").constData(), 0640));
+        ASSERT_EQ(0, ::chmod(QFile::encodeName(out + "/src/note.txt").constData(), 0600));
+        const Stamp oldRun = StampOf(out + "/src/run.sh");
+        const Stamp oldNote = StampOf(out + "/src/note.txt");
+        for (const CBidFileInfo& answer : c.answers)
+            ScriptedQuestions::PushOverwrite(answer);
+
+        CUnarcZq reader;
+        EXPECT_EQ(0, Unpack(reader, dir.path() + "/x.zq", out, c.list));
+        reader.CloseArc();
+
+        for (const auto& kept : {qMakePair(QString("run.sh"), oldRun), qMakePair(QString("note.txt"), oldNote)}) {
+            SCOPED_TRACE(kept.first.toStdString());
+            const Stamp now = StampOf(out + "/src/" + kept.first);
+            EXPECT_EQ(kept.second.data, now.data);
+            EXPECT_EQ(kept.second.mtime, now.mtime);
+            EXPECT_EQ(kept.second.mode, now.mode);
+        }
+        QStringList left = Others(out + "/src", {"run.sh", "note.txt"});
+        left.sort();
+        EXPECT_EQ(c.written, left);
+        for (const QString& name : c.written) {
+            const bool script = name.startsWith("run");
+            const Stamp written = StampOf(out + "/src/" + name);
+            EXPECT_EQ(Read(src + (script ? "/run.sh" : "/note.txt")), written.data);
+            EXPECT_EQ(script ? itemTime : itemTime + 2000, written.mtime);
+            EXPECT_EQ(script, (written.mode & 0111) == 0111);
+        }
+    }
+}
+
+// A damaged item never costs the file it was to replace: its content goes
+// to a temporary file beside the target, which the failure removes. The
+// items before and after it are extracted as usual.
+TEST_F(ZqArchive, ADamagedItemLeavesTheFileItWouldReplaceWhole)
+{
+    QTemporaryDir dir;
+    const QString src = dir.path() + "/src";
+    const QByteArray big = TestFiles::RandomBytes(int(3 * kMiB), 21);
+    Write(src + "/a.txt", Text(4000, 22));
+    Write(src + "/big.bin", big);
+    Write(src + "/z.txt", Text(4000, 23));
+    const QString archive = dir.path() + "/x.zq";
+    ASSERT_EQ(0, Pack(archive, src, CM_STORE, 0, QString()).result);
+    // One byte of the second MiB of big.bin: the first stored block reads
+    // well and is written out before the damage shows.
+    QByteArray bytes = Read(archive);
+    const int at = bytes.indexOf(big.mid(int(kMiB) + 4096, 64));
+    ASSERT_GT(at, 0);
+    bytes[at] = char(bytes.at(at) ^ 0x5A);
+    {
+        QFile f(archive);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(bytes.size(), f.write(bytes));
+    }
+
+    struct Case
+    {
+        const char* name;
+        bool existing; // an older big.bin is at the target
+        int skipAnswer;
+        int result;
+    } cases[] = {
+        {"replacing, skipped", true, CFMD_SKIP, 0},
+        {"replacing, extraction cancelled", true, CFMD_CANCEL, -9},
+        {"new file, skipped", false, CFMD_SKIP, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedQuestions::Reset();
+        ResetFakeSkipAnswers();
+        const QString out = dir.path() + "/out";
+        QDir(out).removeRecursively();
+        const QByteArray old = Text(200000, 24);
+        if (c.existing)
+            Write(out + "/src/big.bin", old, 1300000000000LL);
+        ScriptedQuestions::PushOverwrite(Answer(CFMD_REPLACE_ALL));
+        PushFakeSkipAnswer(c.skipAnswer);
+
+        CUnarcZq reader;
+        EXPECT_EQ(c.result, Unpack(reader, archive, out, true));
+        if (c.result != 0)
+            reader.ClearOnBreak();
+        reader.CloseArc();
+        EXPECT_EQ(1, FakeSkipQuestionsAsked());
+
+        QStringList expected = {"a.txt"};
+        if (c.existing)
+            expected << "big.bin";
+        if (c.result == 0)
+            expected << "z.txt";
+        EXPECT_EQ(expected, Names(out + "/src"));
+        if (c.existing) {
+            EXPECT_EQ(old, Read(out + "/src/big.bin"));
+        }
+        EXPECT_EQ(Read(src + "/a.txt"), Read(out + "/src/a.txt"));
+    }
+}

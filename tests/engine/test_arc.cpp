@@ -360,10 +360,13 @@ TEST_F(ArcQuestions, ReadOnlyTargets)
 
 TEST_F(ArcQuestions, OnlyTheProgramsOwnTemporaryFoldersAreReplacedSilently)
 {
-    const QString own = QDir::tempPath() + QStringLiteral("/Zq-") + QUuid::createUuid().toString();
+    const QString own = CreateZqTempFolder();
+    ASSERT_FALSE(own.isEmpty());
     const QString fake = QDir::tempPath() + QStringLiteral("/Zq-notauuid-") + QUuid::createUuid().toString(QUuid::Id128);
     const QString nested = tmp.filePath(QStringLiteral("Zq-") + QUuid::createUuid().toString());
-    for (const QString& dir : {own, fake, nested})
+    // The right form, but made by someone else.
+    const QString stranger = QDir::tempPath() + QStringLiteral("/Zq-") + QUuid::createUuid().toString();
+    for (const QString& dir : {own, fake, nested, stranger})
         ASSERT_TRUE(QDir().mkpath(dir + QStringLiteral("/deeper")));
 
     struct Case {
@@ -374,6 +377,7 @@ TEST_F(ArcQuestions, OnlyTheProgramsOwnTemporaryFoldersAreReplacedSilently)
         {own + QStringLiteral("/deeper/f"), true},
         {fake + QStringLiteral("/f"), false},
         {nested + QStringLiteral("/f"), false},
+        {stranger + QStringLiteral("/deeper/f"), false},
         {own + QStringLiteral("/deeper/../../zq-test-") + QUuid::createUuid().toString(QUuid::Id128), false},
     };
     overwriteReply = CFMD_SKIP;
@@ -389,6 +393,7 @@ TEST_F(ArcQuestions, OnlyTheProgramsOwnTemporaryFoldersAreReplacedSilently)
     }
     QDir(own).removeRecursively();
     QDir(fake).removeRecursively();
+    QDir(stranger).removeRecursively();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QStorageInfo>
 #include <QTemporaryDir>
+#include <QUuid>
 
 #include <sys/stat.h>
 
@@ -277,6 +278,65 @@ TEST_F(FileSystemTools, FileAttributesCopyToFoldersAndReadOnlyFiles)
 
     EXPECT_FALSE(MySetFileAttributes(P("missing"), attrs));
     EXPECT_FALSE(QFileInfo::exists(P("missing")));
+}
+
+// "Inside the program's temporary folder" holds only below a Zq-{uuid}
+// folder that this process made and that is still a real folder: not one of
+// the same form made by anyone else, and not a link put in place of ours.
+TEST_F(FileSystemTools, OnlyTemporaryFoldersThisProcessMadeCount)
+{
+    const QString own = CreateZqTempFolder();
+    ASSERT_FALSE(own.isEmpty());
+    const QFileInfo ownInfo(own);
+    EXPECT_TRUE(ownInfo.isDir());
+    EXPECT_FALSE(ownInfo.isSymLink());
+    EXPECT_EQ(QDir(QDir::tempPath()).canonicalPath(), QDir(ownInfo.absolutePath()).canonicalPath());
+    EXPECT_TRUE(ownInfo.fileName().startsWith("Zq-{"));
+    struct stat st;
+    ASSERT_EQ(0, ::stat(QFile::encodeName(own).constData(), &st));
+    EXPECT_EQ(0700, int(st.st_mode & 07777));
+
+    // Made by name only, as another program or user could make it.
+    const QString stranger = QDir::tempPath() + "/Zq-" + QUuid::createUuid().toString();
+    ASSERT_TRUE(QDir().mkpath(stranger + "/deeper"));
+    // One of ours, then replaced by a link to a folder elsewhere.
+    const QString replaced = CreateZqTempFolder();
+    ASSERT_FALSE(replaced.isEmpty());
+    ASSERT_TRUE(QDir().rmdir(replaced));
+    ASSERT_TRUE(QFile::link(m_dir.path(), replaced));
+    // And one replaced by a link to a stranger's folder of the same form.
+    const QString relinked = CreateZqTempFolder();
+    ASSERT_TRUE(QDir().rmdir(relinked));
+    ASSERT_TRUE(QFile::link(stranger, relinked));
+
+    struct Case
+    {
+        QString path;
+        bool inside;
+    } cases[] = {
+        {own, true},
+        {own + "/f", true},
+        {own + "/a/b/c.txt", true},
+        {own + "/a/../../x", false},
+        {own + "x/f", false},
+        {stranger, false},
+        {stranger + "/deeper/f", false},
+        {replaced, false},
+        {replaced + "/f", false},
+        {relinked + "/deeper/f", false},
+        {QDir::tempPath() + "/f", false},
+        {QString(), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.inside, IsInsideZqTempFolder(c.path)) << c.path.toStdString();
+
+    const QString another = CreateZqTempFolder();
+    EXPECT_NE(own, another);
+    QDir().rmdir(another);
+    QFile::remove(replaced);
+    QFile::remove(relinked);
+    QDir(stranger).removeRecursively();
+    QDir(own).removeRecursively();
 }
 
 TEST_F(FileSystemTools, ZqVolumeRenameAndRemove)

@@ -9,6 +9,7 @@
 #include <QUuid>
 
 #include "support/ScriptedQuestions.h"
+#include "foundation/FileSystemTools.h"
 #include "foundation/RecentReportListener.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/ZqArcSettings.h"
@@ -150,7 +151,8 @@ TEST(ZqArcSettings, RecentListSkipsTemporaryAndMissingPaths)
     RecordingListener listener;
     store.SetRecentListener(&listener);
 
-    const QString tempFolder = QDir::tempPath() + "/Zq-" + QUuid::createUuid().toString();
+    const QString tempFolder = CreateZqTempFolder();
+    ASSERT_FALSE(tempFolder.isEmpty());
     const QString inTemp = MakeFile(tempFolder + "/projected.zip");
     const QString archive = MakeFile(files.filePath("d/a.zip"));
 

@@ -11,8 +11,13 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <lzma.h>
+
+#include <cstdlib>
+
 #include "zqformat/ZqBlockFrame.h"
 #include "zqformat/ZqBlockW.h"
+#include "zqformat/ZqInt.h"
 #include "zqformat/ZqLZMABlockW.h"
 #include "zqformat/ZqPack.h"
 #include "zqformat/ZqUnpack.h"
@@ -310,6 +315,63 @@ TEST(ZqPack, DataBlockWriterIsSizedByMethodAndLevel)
             EXPECT_EQ(c.buffer, w->capacity());
         }
         pack.CloseArchive();
+    }
+}
+
+// Each method's level writes its own dictionary size into the property
+// bytes of its LZMA chain: classic 16 MiB, maximum 32 MiB, ultra 64 MiB (the
+// input buffers of 32, 64 and 96 MiB do not cap them), with lc 3, lp 0 and
+// pb 2. The catalog (level 9) is capped by its 2 MiB buffer.
+TEST(ZqPack, EachLevelWritesItsDictionaryIntoTheStream)
+{
+    struct Case
+    {
+        int method;
+        EnCompressLevel level;
+        quint32 dictionary;
+    } cases[] = {
+        {2, CL_LZMA5, 16u << 20},
+        {3, CL_LZMA6, 32u << 20},
+        {4, CL_LZMA9, 64u << 20},
+    };
+    // The properties of the LZMA chain whose start block is at pos.
+    auto propsAt = [](const QByteArray& bytes, int pos, lzma_options_lzma& opt) {
+        CZqInt type, len;
+        pos += int(type.DeSerialize(bytes.constData() + pos, 10));
+        pos += int(len.DeSerialize(bytes.constData() + pos, 10));
+        if (type.value() != 2 || len.value() < 5)
+            return false;
+        lzma_filter f;
+        f.id = LZMA_FILTER_LZMA1;
+        f.options = nullptr;
+        if (lzma_properties_decode(&f, nullptr, reinterpret_cast<const uint8_t*>(bytes.constData() + pos), 5)
+            != LZMA_OK)
+            return false;
+        opt = *static_cast<lzma_options_lzma*>(f.options);
+        free(f.options);
+        return true;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "method " << c.method);
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/x.zq";
+        PackOptions o;
+        o.method = c.method;
+        o.level = c.level;
+        o.threads = 1;
+        CZqPack pack;
+        const QList<Entry> entries = {File("a.txt", TestFiles::RandomBytes(5000, 3))};
+        ASSERT_EQ(0, PackEntries(path, entries, o, &pack));
+        const QByteArray bytes = FileBytes(path);
+        lzma_options_lzma data, catalog;
+        ASSERT_TRUE(propsAt(bytes, CZqPack::HeaderSize + int(pack.GetReservedCatalogSize()), data));
+        EXPECT_EQ(c.dictionary, data.dict_size);
+        EXPECT_EQ(3u, data.lc);
+        EXPECT_EQ(0u, data.lp);
+        EXPECT_EQ(2u, data.pb);
+        ASSERT_TRUE(propsAt(bytes, CZqPack::HeaderSize, catalog));
+        EXPECT_EQ(quint32(CZqPack::CatalogBuffer), catalog.dict_size);
+        ExpectEntries(path, entries);
     }
 }
 

@@ -3,6 +3,8 @@
 // malformed volumes, and the format version.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -145,6 +147,34 @@ TEST(VolumeFiles, TakenPartOneNameIsAskedForThenReplaced)
     EXPECT_EQ(64, w->close(nullptr, 0));
     EXPECT_EQ(QStringList({"x.part0001.zq", "x.part0002.zq"}), Files(dir.path()));
     EXPECT_EQ(1000, QFileInfo(dir.path() + "/x.part0001.zq").size());
+}
+
+// The writer works under fresh names and creates every volume as a new
+// file: a link planted at a volume's name is never opened or written
+// through, and the write fails instead.
+TEST(VolumeFiles, LinksPlantedAtVolumeNamesAreNeverWrittenThrough)
+{
+    QTemporaryDir dir;
+    const QString victim = dir.path() + "/victim";
+    ASSERT_TRUE(WriteFile(victim, "keep"));
+
+    const QString first = dir.path() + "/one/x.zq";
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/one"));
+    ASSERT_TRUE(QFile::link(victim, first));
+    EXPECT_THROW(NewVolW(first, 1000), long long);
+    EXPECT_TRUE(QFileInfo(first).isSymLink());
+
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/two"));
+    VolWPtr w = NewVolW(dir.path() + "/two/x.zq", 1000);
+    const QByteArray data = RandomBytes(1000, 6);
+    ASSERT_EQ(680, w->write(data.constData(), data.size()));
+    ASSERT_EQ(0, w->CloseVolume());
+    const QString second = w->GenVolName(1);
+    ASSERT_TRUE(QFile::link(victim, second));
+    EXPECT_EQ(-1, w->CreateVolume(QString(), 1));
+    EXPECT_TRUE(QFileInfo(second).isSymLink());
+
+    EXPECT_EQ(QByteArray("keep"), ReadFile(victim));
 }
 
 TEST(VolumeFiles, ReopeningVolumeOneForTheCatalog)

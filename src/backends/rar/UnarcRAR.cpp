@@ -10,6 +10,7 @@
 #include "engine/ExtractTarget.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
+#include "foundation/TempFileBeside.h"
 #include "foundation/Throwex.h"
 #include "foundation/ZqArcSettings.h"
 #include "operations/ProgressEmiter.h"
@@ -305,7 +306,14 @@ int CUnarcRAR::RarProcessFileHlp(const QString& target, bool directory)
     // The first file goes to a free name beside the target and replaces it
     // only when it is complete: a failure on it never costs an existing file.
     m_FirstFileDone = true;
-    const QString temp = GenerateUniqPath(GetPath(target), GetName(target), QString());
+    // The temporary file is created exclusively under a name nobody can
+    // predict; the library's writer then opens that file of ours again.
+    QSharedPointer<CRetryFile> created = CreateTempFileBeside(target);
+    if (!created)
+        return -23;
+    const QString temp = created->fileName();
+    created->close();
+    created.reset();
     m_CurrentOutFile = temp; // a break now leaves the existing target alone
     const int rc = m_Handle->ExtractEntry(temp);
     if (rc != RAR_OK)

@@ -6,11 +6,11 @@
 #include "foundation/FileFactory.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
+#include "foundation/TempFileBeside.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <sys/stat.h>
 
@@ -98,19 +98,6 @@ bool CArchiveExtractCallback::MakeFolders(const QString& folder)
             scope->AddRealFolder(dir);
     }
     return true;
-}
-
-QString CArchiveExtractCallback::NewTempPath(const QString& folder) const
-{
-    // A short name of its own: a target name near the length limit must not
-    // make the temporary name too long.
-    for (;;) {
-        const QString path = QStringLiteral("%1/.zq-%2.part")
-                                 .arg(folder)
-                                 .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-        if (!PathTaken(path))
-            return path;
-    }
 }
 
 void CArchiveExtractCallback::DiscardCurrent()
@@ -260,10 +247,15 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     // A file that replaces another is written under a temporary name and
     // renamed at the end, so that the old one stays whole until then. A new
     // file is written in place: a failure removes it, and nothing is lost.
-    m_item.tempPath = replacing ? NewTempPath(GetPath(m_item.target)) : m_item.target;
-    m_item.file = CFileFactory::GetInstance().GetNewFile(m_item.tempPath);
-    if (!m_item.file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-        m_item.file.reset();
+    if (replacing) {
+        m_item.file = CreateTempFileBeside(m_item.target, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    } else {
+        m_item.file = CFileFactory::GetInstance().GetNewFile(m_item.target);
+        if (!m_item.file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            m_item.file.reset();
+    }
+    m_item.tempPath = m_item.file ? m_item.file->fileName() : QString();
+    if (!m_item.file) {
         m_item.tempPath.clear();
         m_ui->MessageError(QStringLiteral("can not open output file ") + m_item.target);
         return kCannotCreate;

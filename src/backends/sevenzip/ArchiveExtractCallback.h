@@ -133,7 +133,6 @@ private:
     // Creates `folder` and the missing folders above it inside the
     // destination; false when one cannot be created.
     bool MakeFolders(const QString& folder);
-    QString NewTempPath(const QString& folder) const;
     // Closes and deletes what is being written for the current item.
     void DiscardCurrent();
     HRESULT FinishFile();

@@ -11,6 +11,7 @@
 
 #include "foundation/FileFactory.h"
 #include "foundation/PathStringTools.h"
+#include "foundation/TempFileBeside.h"
 
 namespace {
 
@@ -219,15 +220,11 @@ zip_int64_t CZipArchiveIo::BeginWrite()
 {
     RollbackWrite();
     m_Written = 0;
-    const QString full = GetFullPath(m_Path);
     // Hidden and beside the archive, so that the rename stays on one file
     // system and never copies.
-    const QString temp = GenerateUniqPath(GetPath(full), QLatin1Char('.') + GetName(full), QStringLiteral("tmp"));
-    m_TempFile = CFileFactory::GetInstance().GetNewFile(temp);
-    if (!m_TempFile->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        m_TempFile.reset();
+    m_TempFile = CreateTempFileBeside(GetFullPath(m_Path));
+    if (!m_TempFile)
         return Fail(ZIP_ER_TMPOPEN, EACCES);
-    }
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "backends/zq/UnarcZq.h"
 
 #include <sys/stat.h>
+#include <cstdio>
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include "foundation/FileFactory.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
+#include "foundation/TempFileBeside.h"
 #include "foundation/ZqArcSettings.h"
 #include "operations/ProgressEmiter.h"
 
@@ -22,6 +24,30 @@ const int kCancelled = -9;
 const int kEncryptedNoPassword = -14;
 const int kWrongPassword = -6;
 const int kExecuteBits = 0111;
+
+// Removes the temporary file of an item unless it took its target's name:
+// also when a cancel leaves ExtractCurrentFile by an exception.
+class CTempFileGuard
+{
+public:
+    explicit CTempFileGuard(const QSharedPointer<CRetryFile>& file)
+        : m_file(file)
+    {
+    }
+    ~CTempFileGuard()
+    {
+        if (!m_file)
+            return;
+        m_file->close();
+        QFile::remove(m_file->fileName());
+    }
+    CTempFileGuard(const CTempFileGuard&) = delete;
+    CTempFileGuard& operator=(const CTempFileGuard&) = delete;
+    void Release() { m_file.reset(); }
+
+private:
+    QSharedPointer<CRetryFile> m_file;
+};
 
 QString JoinPath(const QString& folder, const QString& name)
 {
@@ -207,10 +233,7 @@ int CUnarcZq::ExtractAllHlp(const QString& destination, const CTreeItemPtr& node
         return MakeFolder(target) ? 0 : kCannotCreateFolder;
     if (!MakeFolder(GetPath(target)))
         return kCannotCreateFolder;
-    const int rc = ExtractCurrentFile(target);
-    if (rc == 0)
-        SetAttribs(target, item);
-    return rc;
+    return ExtractCurrentFile(target);
 }
 
 // --- Extracting chosen items -------------------------------------------------------
@@ -246,10 +269,7 @@ int CUnarcZq::ExtractItem(const QString& destination, int id)
     if (!MakeFolder(destination))
         return kCannotCreateFolder;
     m_CurItem = id;
-    const int rc = ExtractCurrentFile(target);
-    if (rc == 0)
-        SetAttribs(target, item);
-    return rc;
+    return ExtractCurrentFile(target);
 }
 
 // --- Files --------------------------------------------------------------------------
@@ -282,7 +302,6 @@ bool CUnarcZq::MakeFolder(const QString& folder)
 
 int CUnarcZq::ExtractCurrentFile(const QString& target)
 {
-    QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(QString());
     if (m_Buffer.size() != ExtractBufferSize)
         m_Buffer.resize(ExtractBufferSize);
     QByteArray& buffer = m_Buffer;
@@ -295,18 +314,24 @@ int CUnarcZq::ExtractCurrentFile(const QString& target)
     CAskFileInfo existing;
     existing.FromFilePath(target);
     const CAskFileInfo incoming(item);
+    // A file the user keeps is left exactly as it is, time and mode too.
     if (!AskOverwrite(existing, incoming))
         return m_Emiter->m_overwriteAnswer == CFMD_CANCEL ? kCancelled : 0;
 
     const QString path = m_Emiter->m_newName.isEmpty() ? target : JoinPath(GetPath(target), m_Emiter->m_newName);
-    // A link in the target's place is replaced, never written through.
-    if (QFileInfo(path).isSymLink())
-        QFile::remove(path);
-    file->setFileName(path);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // The content goes to a new file beside the target and takes the
+    // target's name in one rename once it is complete and stamped: a damaged
+    // item or a cancel leaves the file it was to replace whole, and a link
+    // in the target's place is replaced, never written through.
+    QSharedPointer<CRetryFile> file = CreateTempFileBeside(path);
+    if (!file)
         return kCannotCreateFile;
+    CTempFileGuard guard(file);
     m_Emiter->CheckCondition(true);
     EmitFileProcessingSig(path, false);
+    // What a failed extraction removes is the file being written, never the
+    // file it is to replace.
+    m_CurrentOutFile = file->fileName();
 
     int result = 0;
     for (;;) {
@@ -325,19 +350,32 @@ int CUnarcZq::ExtractCurrentFile(const QString& target)
             break;
         }
     }
+    if (result != 0)
+        return result;
+    if (!file->flush())
+        return -1;
+    SetAttribs(*file, item);
     file->close();
-    return result;
+    if (::rename(QFile::encodeName(file->fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return kCannotCreateFile;
+    guard.Release();
+    m_CurrentOutFile.clear();
+    return 0;
 }
 
-int CUnarcZq::SetAttribs(const QString& path, const CItemDescr& item)
+int CUnarcZq::SetAttribs(CRetryFile& file, const CItemDescr& item)
 {
+    // Through the open descriptor of the file just written, after its last
+    // write: only that file is ever stamped.
+    const int fd = file.handle();
+    if (fd < 0)
+        return -1;
     if (item.m_Modified.isValid())
-        QSetFileTime(path, item.m_Modified.toMSecsSinceEpoch(), FileTimeLastModification);
+        ApiSetFileTime(fd, 0, 0, item.m_Modified.toMSecsSinceEpoch());
     if (item.m_Mode & kExecuteBits) {
-        const QByteArray native = QFile::encodeName(path);
         struct stat st;
-        if (::stat(native.constData(), &st) == 0)
-            ::chmod(native.constData(), (st.st_mode | kExecuteBits) & 07777);
+        if (::fstat(fd, &st) == 0)
+            ::fchmod(fd, (st.st_mode | kExecuteBits) & 07777);
     }
     return 0;
 }

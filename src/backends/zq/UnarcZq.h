@@ -18,6 +18,7 @@
 #include <QString>
 
 #include "engine/Unarc.h"
+#include "foundation/RetryFile.h"
 #include "zqformat/ZqUnpack.h"
 
 class CUnarcZq : public IUnarc
@@ -44,11 +45,16 @@ public:
     int ExtractItem(const QString& destination, int id) override;
     int GenerateAfsIdxList() override;
 
-    // Writes the current item's content to target: 0, -1, -9, -23 or a
-    // failure of the unpack driver.
+    // Writes the current item's content to target, or to the new name the
+    // user chose: to a temporary file beside it first, stamped with the
+    // item's time and execute bits and renamed onto the name once complete
+    // (a failure removes it and leaves an existing target as it was). A
+    // skipped item writes and stamps nothing. 0, -1, -9, -23 or a failure of
+    // the unpack driver.
     int ExtractCurrentFile(const QString& target);
-    // The item's modification time, and the execute bits when it has any.
-    int SetAttribs(const QString& path, const CItemDescr& item);
+    // The item's modification time, and the execute bits when it has any,
+    // on the open file just written (after its last write). 0, or -1.
+    int SetAttribs(CRetryFile& file, const CItemDescr& item);
     // One item of the whole archive below destination. 0 or a code.
     int ExtractAllHlp(const QString& destination, const CTreeItemPtr& item);
     // Everything, over the listed tree / straight over the catalog. 0 or -9.

@@ -1,0 +1,43 @@
+#include "foundation/TempFileBeside.h"
+
+#include <QRandomGenerator>
+
+#include "foundation/FileFactory.h"
+#include "foundation/FileSystemTools.h"
+#include "foundation/PathStringTools.h"
+
+namespace {
+
+// More taken names in a row than this means the folder is being flooded on
+// purpose (or the name source repeats itself): give up rather than spin.
+const int kMaxAttempts = 64;
+
+QString RandomTempName()
+{
+    return QStringLiteral(".zq-%1.tmp").arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
+}
+
+} // namespace
+
+QSharedPointer<CRetryFile> CreateTempFileBeside(const QString& path, QIODevice::OpenMode mode,
+                                                const TempNameSource& names)
+{
+    QString folder = GetPath(GetFullPath(path));
+    if (folder.isEmpty())
+        return QSharedPointer<CRetryFile>();
+    AddSlashIfNeed(folder);
+    for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+        const QString candidate = folder + (names ? names() : RandomTempName());
+        // Taken names are passed over before the open, so that they never
+        // reach the retry question; the exclusive open below is what keeps
+        // a name taken in between from being used.
+        if (PathTaken(candidate))
+            continue;
+        QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(candidate);
+        if (file->open(mode | QIODevice::NewOnly))
+            return file;
+        if (!PathTaken(candidate))
+            return QSharedPointer<CRetryFile>(); // a real failure, already asked about
+    }
+    return QSharedPointer<CRetryFile>();
+}

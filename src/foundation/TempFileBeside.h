@@ -1,0 +1,34 @@
+#pragma once
+// CreateTempFileBeside: a new, empty file in the folder of a path, for
+// content that takes the path's place (by rename) only once it is complete.
+//
+// Contract:
+// - Any thread; blocks on the file system only; never throws itself (the
+//   retrying open may throw -1 or -9 after a declined retry, as every
+//   retrying file does, see RetryFile.h).
+// - The name is short and hidden (".zq-", 16 hex digits from the system's
+//   random source, ".tmp"), so nobody can predict it and a target name near
+//   the length limit does not make it too long.
+// - The file is created with O_CREAT|O_EXCL (QIODevice::NewOnly): whatever
+//   holds a name already, a planted symbolic link included, is never opened,
+//   truncated or followed; a taken name is passed over for a fresh one, and
+//   the name returned never existed before.
+// - The file comes from the file factory, open in `mode` (NewOnly is added);
+//   a missing folder is created and other open failures ask the retry
+//   question there. Returns the open file (fileName() is its path), or null
+//   when it cannot be created.
+#include <functional>
+
+#include <QIODevice>
+#include <QSharedPointer>
+#include <QString>
+
+#include "foundation/RetryFile.h"
+
+// Proposes the next candidate name (a bare file name) for a new temporary
+// file; tests pass their own to plant things at the names it will try.
+using TempNameSource = std::function<QString()>;
+
+QSharedPointer<CRetryFile> CreateTempFileBeside(const QString& path,
+                                                QIODevice::OpenMode mode = QIODevice::WriteOnly,
+                                                const TempNameSource& names = TempNameSource());

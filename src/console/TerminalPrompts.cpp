@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "console/ConsoleIO.h"
+#include "engine/RetryQuestion.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/Tools.h"
 
@@ -354,4 +355,24 @@ bool AskToCreateFolderConsole(QString& name, bool previousFailed)
     if (!ConsoleIO::ReadLine(name))
         name.clear();
     return !name.isEmpty();
+}
+
+// --- Retry after a failed file operation -----------------------------------------
+
+bool AskRetryFileOperationConsole(const QString& path, int operation)
+{
+    if (isSilentConsole())
+        return false;
+
+    CChoicePrompt prompt;
+    AddChoice(prompt, CRetryQuestion::ButtonText(CRetryQuestion::Abort), QStringLiteral("A"), CRetryQuestion::Abort);
+    AddChoice(prompt, CRetryQuestion::ButtonText(CRetryQuestion::Retry), QStringLiteral("R"), CRetryQuestion::Retry);
+    EndChoices(prompt);
+
+    // Lines on the terminal end with a line feed alone.
+    QString message = CRetryQuestion::Message(path, operation);
+    message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    ConsoleIO::WriteLine(CRetryQuestion::Title());
+    ConsoleIO::WriteLine(message);
+    return ReadChoice(prompt, CRetryQuestion::Abort) == CRetryQuestion::Retry;
 }

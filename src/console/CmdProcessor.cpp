@@ -19,6 +19,7 @@
 #include "engine/UniqueArchivesCollector.h"
 #include "foundation/ArchiveNameQuestions.h"
 #include "foundation/ErrorHandler.h"
+#include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "operations/ArchiveWorker.h"
 #include "operations/ExtractWorker.h"
@@ -53,6 +54,19 @@ bool ParseSharedOption(const QByteArray& text, QString& password, bool& silent)
     else
         return false;
     return true;
+}
+
+// Said of a file that no reader opens, or that has no archive name at all.
+void ShowCannotOpen(const QString& path)
+{
+    ConsoleIO::WriteLine(QStringLiteral("Can't open \"") + ConsoleIO::Printable(path) + QStringLiteral("\" as an archive."));
+}
+
+// A result code's message followed by the file or folder it concerns.
+void ShowWithPath(int code, const QString& path)
+{
+    ConsoleIO::WriteLine(CErrorHandler::GetInstance().GetErrDescr(code) + QStringLiteral(" \"") + ConsoleIO::Printable(path)
+                         + QLatin1Char('"'));
 }
 
 // The path with the part of its file name from the first "." on in lower
@@ -335,6 +349,38 @@ int CCmdProcessor::PasswordResult(int result)
     return result;
 }
 
+bool CCmdProcessor::AllArchiveNames(const QStringList& paths)
+{
+    for (const QString& path : paths) {
+        if (!IsArchiveName(WithLowerSuffix(path))) {
+            ShowCannotOpen(path);
+            return false;
+        }
+    }
+    return true;
+}
+
+int CCmdProcessor::OpenArchive(IUnarcPtr& reader, const QString& path, const char* codePage,
+                               const QString& password)
+{
+    resetSilentPasswordRefusal();
+    noteGivenPassword(!password.isEmpty());
+    int rc = PasswordResult(CUnarcMan::instance().TryOpen(reader, path, codePage, password, false));
+    if (Interrupt::Requested())
+        return -9;
+    // A file that cannot be read ends the open like a declined retry: say
+    // what it was instead of ending as if cancelled.
+    if (rc == -9 && !CanReadContent(path)) {
+        ShowWithPath(-11, path);
+        return -11;
+    }
+    if (rc == -1)
+        ShowCannotOpen(path); // the path exists: no reader took the file
+    else if (rc != 0 && rc != -14)
+        CErrorHandler::GetInstance().ShowError(rc, path, false);
+    return rc;
+}
+
 QStringList CCmdProcessor::UniqueArchives(const QStringList& paths)
 {
     CUniqueArchivesCollector collector;
@@ -356,6 +402,8 @@ QStringList CCmdProcessor::UniqueArchives(const QStringList& paths)
 int CCmdProcessor::ExtractArc(const QString& destination, const QStringList& archives, bool perArchiveFolder,
                               const char* codePage, const QString& password)
 {
+    if (!AllArchiveNames(archives))
+        return -1;
     WorkersList workers;
     for (const QString& path : UniqueArchives(archives)) {
         QString target = destination;
@@ -367,17 +415,9 @@ int CCmdProcessor::ExtractArc(const QString& destination, const QStringList& arc
         }
 
         IUnarcPtr reader;
-        resetSilentPasswordRefusal();
-        noteGivenPassword(!password.isEmpty());
-        const int rc = PasswordResult(CUnarcMan::instance().TryOpen(reader, path, codePage, password, false));
-        if (Interrupt::Requested())
-            return -9;
-        if (rc == -14)
-            return -14;
-        if (rc != 0) {
-            CErrorHandler::GetInstance().ShowError(rc, path, false);
+        const int rc = OpenArchive(reader, path, codePage, password);
+        if (rc != 0)
             return rc;
-        }
         workers.append(QSharedPointer<CBaseWorker>(new CExtractWorker(reader, target, nullptr)));
     }
 
@@ -471,9 +511,15 @@ void CCmdProcessor::OnWorkFinished(CProgressDlgManager* manager)
                 path = worker->GetTargetPath();
             if (QFileInfo(path).isDir())
                 path.clear();
-            try {
-                CErrorHandler::GetInstance().ShowError(code, path, false);
-            } catch (...) {
+            const QString failed = worker ? worker->GetFailedPath() : QString();
+            if (!failed.isEmpty() && !CErrorHandler::GetInstance().GetErrDescr(code).isEmpty()) {
+                // The message alone would not say which of many sources it was.
+                ShowWithPath(code, failed);
+            } else {
+                try {
+                    CErrorHandler::GetInstance().ShowError(code, path, false);
+                } catch (...) {
+                }
             }
         }
     } else {
@@ -504,16 +550,14 @@ void CCmdProcessor::OnInterrupt()
 
 int CCmdProcessor::ListArc(const QStringList& archives, const char* codePage, const QString& password)
 {
+    if (!AllArchiveNames(archives))
+        return EC_FAILED;
     for (const QString& path : UniqueArchives(archives)) {
         if (!QFileInfo::exists(path))
             return EC_NOT_FOUND;
 
         IUnarcPtr reader;
-        resetSilentPasswordRefusal();
-        noteGivenPassword(!password.isEmpty());
-        const int rc = PasswordResult(CUnarcMan::instance().TryOpen(reader, path, codePage, password, false));
-        if (Interrupt::Requested())
-            return EC_CANCELLED;
+        const int rc = OpenArchive(reader, path, codePage, password);
         if (rc == -14 && isSilentConsole() && !password.isEmpty()) {
             // The given password did not open it: say so, not that one is
             // missing.
@@ -523,7 +567,6 @@ int CCmdProcessor::ListArc(const QStringList& archives, const char* codePage, co
         if (rc == -14)
             return isSilentConsole() ? EC_PASSWORD_REQUIRED : EC_CANCELLED;
         if (rc != 0) {
-            CErrorHandler::GetInstance().ShowError(rc, path, false);
             switch (rc) {
             case -11:
                 return EC_NOT_FOUND;

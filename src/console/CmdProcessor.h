@@ -31,6 +31,7 @@
 #include "console/ProgressConsoleManager.h"
 
 class IArc;
+class IUnarc;
 
 // Console result codes; ExitStatus() maps them to the process exit status.
 enum ExitCode
@@ -92,7 +93,9 @@ public:
 
     // Starts extracting every distinct archive of the list into
     // `destination`: 0 when started, -14 for a missing or wrong password,
-    // else the failing step's result (shown, except -14).
+    // else the failing step's result (shown, except -14): -1 when a path has
+    // no archive name or no reader opens it, -11 when it cannot be read.
+    // Nothing is extracted then.
     int ExtractArc(const QString& destination, const QStringList& archives, bool perArchiveFolder,
                    const char* codePage, const QString& password);
     // Settles the new archive's path (extension of the format, questions
@@ -101,7 +104,9 @@ public:
     // Starts archiving `sources` into `archivePath`: LaunchProgress's result.
     int ArchiveItems(const QSharedPointer<IArc>& writer, const QString& archivePath, const QStringList& sources,
                      const QString& password);
-    // Lists every distinct archive of the list: a console result code.
+    // Lists every distinct archive of the list: a console result code. A path
+    // without an archive name, or one that no reader opens, is reported and
+    // ends the listing with 9; one that cannot be read with 3.
     int ListArc(const QStringList& archives, const char* codePage, const QString& password);
 
     // The archive paths of `paths` that name archives, one per multi-volume
@@ -119,6 +124,14 @@ public slots:
     void OnInterrupt();
 
 private:
+    // True when every path has an archive name; otherwise says that the first
+    // other one cannot be opened as an archive.
+    static bool AllArchiveNames(const QStringList& paths);
+    // Opens the archive at `path` with the open manager: its result, with a
+    // failure reported (except -14, left to the caller); -1 says that no
+    // reader took the file, and a file that cannot be read gives -11.
+    static int OpenArchive(QSharedPointer<IUnarc>& reader, const QString& path, const char* codePage,
+                           const QString& password);
     // An open's result with a silently declined password turned into -14.
     static int PasswordResult(int result);
 

@@ -70,8 +70,7 @@ bool AskProtectionAlert(QWidget*)
     return true;
 }
 
-bool AskRetryFileOperation(const QString&, int, QWidget*)
+bool AskRetryFileOperation(const QString& path, int operation, QWidget*)
 {
-    // The console never retries: the file operation fails with its error.
-    return false;
+    return AskRetryFileOperationConsole(path, operation);
 }

@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "console/ConsoleIO.h"
+#include "engine/RetryQuestion.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/Tools.h"
 
@@ -366,4 +367,26 @@ bool AskToCreateFolderConsole(QString& name, bool previousFailed)
     if (!ConsoleIO::ReadLine(name))
         name.clear();
     return !name.isEmpty();
+}
+
+// --- Retry after a failed file operation -----------------------------------------
+
+bool AskRetryFileOperationConsole(const QString& path, int operation)
+{
+    if (isSilentConsole())
+        return false;
+
+    CChoicePrompt prompt;
+    AddChoice(prompt, CRetryQuestion::ButtonText(CRetryQuestion::Abort), QStringLiteral("A"), CRetryQuestion::Abort);
+    AddChoice(prompt, CRetryQuestion::ButtonText(CRetryQuestion::Retry), QStringLiteral("R"), CRetryQuestion::Retry);
+    EndChoices(prompt);
+
+    // Lines on the terminal end with a line feed alone, and the file's name
+    // is shown with its control characters escaped.
+    const QString message = CRetryQuestion::Message(path, operation);
+    const int lineEnd = message.indexOf(QStringLiteral("\r\n"));
+    ConsoleIO::WriteLine(CRetryQuestion::Title());
+    ConsoleIO::WriteLine(message.left(lineEnd));
+    ConsoleIO::WriteLine(ConsoleIO::Printable(message.mid(lineEnd + 2)));
+    return ReadChoice(prompt, CRetryQuestion::Abort) == CRetryQuestion::Retry;
 }

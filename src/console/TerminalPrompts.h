@@ -70,3 +70,8 @@ AskResult AskToReplaceArchiveConsole(const QString& path, QString& newName);
 AskResult AskAboutExistsItemConsole(const QString& name, bool renameOffered, bool isFile);
 // Name of a new folder; true when a name was given.
 bool AskToCreateFolderConsole(QString& name, bool previousFailed);
+// A file operation failed while an archive was being opened: the title, the
+// message and "Abort(A), Retry(R): ". True for Retry. Silent, and at the end
+// of input, the answer is Abort: retrying with nobody to mend the cause would
+// only fail again.
+bool AskRetryFileOperationConsole(const QString& path, int operation);

@@ -66,6 +66,7 @@ bool IArc::IsMultiVolume() const
 
 int IArc::AddItem2Archive(const QString& source, const QString& inArcFolder)
 {
+    m_UnreadablePath.clear();
     return AddItem2ArchiveHlp(GetFullPath(source), inArcFolder, CTreeItemPtr());
 }
 
@@ -108,6 +109,13 @@ int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, co
     if (item.m_Attr & ITEM_ATTR_SYMLINK)
         return kLinksNotSupported;
 
+    // A folder that cannot be listed would be stored empty and a file that
+    // cannot be opened would end the writing half-way: both end collecting.
+    if (!CanReadContent(path)) {
+        m_UnreadablePath = path;
+        return kCannotReadFile;
+    }
+
     if (parent)
         CTreeItem::Link(node, parent);
     m_Items.append(node);
@@ -121,8 +129,11 @@ int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, co
             QDir::Name | QDir::IgnoreCase);
         const QString childParent = item.GetInarcFullPath();
         for (const QFileInfo& entry : entries) {
-            if (AddItem2ArchiveHlp(entry.absoluteFilePath(), childParent, node) == kArchiveIntoItself)
+            const int rc = AddItem2ArchiveHlp(entry.absoluteFilePath(), childParent, node);
+            if (rc == kArchiveIntoItself)
                 result = kArchiveIntoItself;
+            else if (!m_UnreadablePath.isEmpty())
+                return kCannotReadFile; // an entry that exists but cannot be read
         }
     }
     return result;

@@ -14,8 +14,9 @@
 //   OpenArcImpl, DeleteFileInArc per item, CloseArc.
 // - AddItem2Archive returns 0 (collected), -16 (the archive itself, or a
 //   folder holding it: the rest stays collected), -17 (a symbolic link),
-//   -11 (the source does not exist) or -1 (the source vanished while being
-//   read); it throws -9 (long long) when the operation is cancelled, leaving
+//   -11 (the source does not exist; or it, or a file or folder below it,
+//   cannot be opened for reading or listed: m_UnreadablePath names that one)
+//   or -1 (the source vanished while being read); it throws -9 (long long) when the operation is cancelled, leaving
 //   what was collected so far in the list.
 // - The replace questions block the calling worker thread on the emitter
 //   until the main thread answers (the emitter refuses them on the main
@@ -101,6 +102,9 @@ public:
     bool m_AskBeforeReplace = true;
     // The user chose to re-encrypt the whole archive: no change in place.
     bool m_RewriteAll = false;
+    // The file or folder that could not be read and so ended the last
+    // AddItem2Archive with -11; empty otherwise.
+    QString m_UnreadablePath;
 
 private:
     IArc(const IArc&) = delete;

@@ -5,11 +5,13 @@
 #include <QSet>
 #include <QUuid>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/time.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <limits>
@@ -358,6 +360,28 @@ bool PathTaken(const QString& path)
     // whatever it points to.
     struct stat st;
     return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+bool CanReadContent(const QString& path)
+{
+    // Asked of the system itself rather than of the permission bits, so that
+    // the answer holds for the user running the program.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (path.isEmpty() || ::stat(name.constData(), &st) != 0)
+        return false;
+    if (S_ISDIR(st.st_mode)) {
+        DIR* dir = ::opendir(name.constData());
+        if (!dir)
+            return false;
+        ::closedir(dir);
+        return true;
+    }
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
 }
 
 QString GetFSPart(const QString& path, bool onlyFolders)

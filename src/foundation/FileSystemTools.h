@@ -82,6 +82,9 @@ bool RecursiveRemoveDir(const QString& path);
 // True when something occupies path: an entry that exists, or a link whose
 // target is missing (a dangling link still holds the name).
 bool PathTaken(const QString& path);
+// Whether whoever runs the program can read what `path` holds: a folder can
+// be listed, anything else opens for reading (without waiting on a pipe).
+bool CanReadContent(const QString& path);
 // Longest leading part of path that exists (and is a folder when onlyFolders).
 QString GetFSPart(const QString& path, bool onlyFolders);
 // Number of entries below a folder, recursively (hidden entries count).

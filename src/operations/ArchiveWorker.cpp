@@ -132,6 +132,11 @@ QString CArchiveWorker::GetTargetPath() const
     return m_target;
 }
 
+QString CArchiveWorker::GetFailedPath() const
+{
+    return m_failedPath;
+}
+
 QStringList CArchiveWorker::GetResultList(bool) const
 {
     if (!m_resultList.isEmpty())
@@ -183,6 +188,7 @@ QString CArchiveWorker::TemporaryPath(const QString& folder, const QString& name
 void CArchiveWorker::RunSafe()
 {
     m_writePath.clear();
+    m_failedPath.clear();
     m_placed.clear();
     m_resultList.clear();
 
@@ -229,6 +235,7 @@ void CArchiveWorker::RunSafe()
                 sawLink = true;
             else if (rc != 0) {
                 m_result = rc;
+                m_failedPath = m_writer->m_UnreadablePath;
                 return;
             }
         }

@@ -16,7 +16,8 @@
 // Contract (besides CBaseWorker's):
 // - Results: 0; -27 no sources; -22 the target's folder cannot be created;
 //   -16 every source was the target archive itself, else -17 every source
-//   was a link, else -1 nothing could be collected; -11 a source is missing;
+//   was a link, else -1 nothing could be collected; -11 a source is missing
+//   or a file or folder to store cannot be read (GetFailedPath names it);
 //   other codes from the writer while collecting, writing or closing; -8 the
 //   known free space is below the collected size plus a sixteenth; -5 the
 //   new archive could not take the target's name; -26 a replaced
@@ -46,6 +47,8 @@ public:
     void BidOverwriteReadOnly(EnProcessingFileMode answer) override;
     void BidOverwrite(const CBidFileInfo& answer) override;
     QString GetTargetPath() const override;
+    // After -11: the source file or folder that could not be read.
+    QString GetFailedPath() const override;
     // The archive files created (every volume), or the target path alone.
     // The flag is not used.
     QStringList GetResultList(bool flag) const override;
@@ -78,6 +81,7 @@ private:
     QSharedPointer<IArc> m_writer;
     bool m_targetExisted = false;
 
+    QString m_failedPath;     // the unreadable source of a -11
     QString m_writePath;      // the temporary name of this run; empty before it is chosen
     QStringList m_placed;     // files of this run already under their final names
     QStringList m_resultList; // the archive's files after a successful run

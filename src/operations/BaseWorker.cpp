@@ -171,6 +171,11 @@ QString CBaseWorker::GetSourcePath() const
     return QString();
 }
 
+QString CBaseWorker::GetFailedPath() const
+{
+    return QString();
+}
+
 QString CBaseWorker::GetPassword() const
 {
     return QString();

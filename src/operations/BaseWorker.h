@@ -83,6 +83,9 @@ public:
     virtual QString GetTargetPath() const = 0;
     // The source archive, where there is one; default empty.
     virtual QString GetSourcePath() const;
+    // The file or folder the operation failed on, when its result names one
+    // (a source that could not be read); default empty.
+    virtual QString GetFailedPath() const;
     // Paths of what the operation produced; the flag goes to the reader or
     // writer.
     virtual QStringList GetResultList(bool flag) const = 0;

@@ -38,11 +38,17 @@ TEST(ConsoleSevenZipRegistry, LeavesOutArjDebLzhAndSplit)
         CArchiveLink link;
         EXPECT_EQ(S_FALSE, link.Open2(codecs, tmp.filePath("x.deb"), nullptr));
     }
-    // Without the split format only the first part's 7z start is seen, and
-    // the rest of that archive is missing.
+    // Without the split format a numbered part is no archive the link opens:
+    // refused like any other file, nothing thrown.
+    {
+        CArchiveLink link;
+        EXPECT_EQ(S_FALSE, link.Open2(codecs, tmp.filePath("v.7z.001"), nullptr));
+    }
+    // The same bytes under an archive's own name are a cut 7z archive.
+    ASSERT_TRUE(QFile::copy(tmp.filePath("v.7z.001"), tmp.filePath("cut.7z")));
     CArchiveLink link;
     try {
-        link.Open2(codecs, tmp.filePath("v.7z.001"), nullptr);
+        link.Open2(codecs, tmp.filePath("cut.7z"), nullptr);
         ADD_FAILURE() << "no exception";
     } catch (long long code) {
         EXPECT_EQ(-13, code);

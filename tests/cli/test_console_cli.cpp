@@ -62,7 +62,7 @@ TEST_F(ConsoleCli, UsageAndWrongUse)
         {{"a", "new.zq", "src", "gone"}, 2, "File or folder \"" + Path("gone") + "\" not found\n"},
         {{"L", "nodir/missing.zq"}, 3, "Path \"" + Path("nodir") + "\" not found\n"},
         // Nothing in the list is an archive: nothing to extract.
-        {{"x", "src/a.txt", "out"}, 5, ""},
+        {{"x", "src/a.txt", "out"}, 5, "Can't open \"" + Path("src/a.txt") + "\" as an archive.\n"},
     };
     for (const Case& c : cases) {
         const Result r = Zq(m_dir, c.args);

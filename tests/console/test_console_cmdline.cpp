@@ -153,14 +153,16 @@ TEST_F(ConsoleCmdLine, ListFilesGiveAbsolutePathsInOrder)
 
 TEST_F(ConsoleCmdLine, ListingsOfNoArchiveAndExtractionsOfNoArchive)
 {
-    // A listing whose paths fold away prints nothing and succeeds; an
-    // extraction without an archive has nothing to run and fails.
+    // A path without an archive name is said to be no archive, and the
+    // listing or extraction fails.
+    const QString said = "Can't open \"" + m_dir + "/notes.txt\" as an archive.\n";
     Outcome o = RunZq({"l", "-f", "notes.txt"});
-    EXPECT_EQ(o.code, EC_OK);
-    EXPECT_EQ(o.printed, "");
+    EXPECT_EQ(o.code, EC_FAILED);
+    EXPECT_EQ(o.printed, said);
     EXPECT_TRUE(o.silent);
     o = RunZq({"x", "notes.txt", "out"});
     EXPECT_EQ(o.code, EC_FAILED);
+    EXPECT_EQ(o.printed, said);
 }
 
 TEST(ConsoleOptions, ParsingAndLaterValuesWin)

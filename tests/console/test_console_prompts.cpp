@@ -11,6 +11,7 @@
 
 #include "console/ConsoleTerminal.h"
 #include "console/TerminalPrompts.h"
+#include "engine/RetryQuestion.h"
 
 namespace
 {
@@ -290,5 +291,47 @@ TEST(ConsolePrompts, ArchiveAndDestinationQuestions)
         EXPECT_TRUE(AskToCreateFolderConsole(name, false));
         EXPECT_EQ(name, "my folder");
         EXPECT_EQ(terminal.Printed(), "Enter new folder name (empty string for cancel):\n");
+    }
+}
+
+TEST(ConsolePrompts, RetryQuestionAfterAFailedFileOperation)
+{
+    const QString choices = "Abort(A), Retry(R): ";
+    const QString name = "0123456789012345678901234567890123456789-long-name.zq"; // 53 characters
+    const QString cut = "012345678901234567890123...0123456789-long-name.zq"; // 50
+    struct Case
+    {
+        int operation;
+        const char* sentence;
+    } cases[] = {{0, "Something happened and next file can not be opened"},
+                 {1, "Something happened and next file can not be read"},
+                 {2, "Something happened and next file can not be read"},
+                 {3, "Something happened and next file can not be written"}};
+    for (const Case& c : cases) {
+        // A wrong key shows the choices again; R retries.
+        CConsoleTerminal terminal("x\nr\n");
+        EXPECT_TRUE(AskRetryFileOperationConsole("/data/in/" + name, c.operation)) << c.operation;
+        EXPECT_EQ(terminal.Printed(),
+                  "Can't read or write file\n" + QString(c.sentence) + ":\n" + cut + "\n" + choices + choices)
+            << c.operation;
+    }
+    // The message box shows the same texts, with the line break they are made with.
+    EXPECT_EQ(CRetryQuestion::Message("/data/in/" + name, 0), QString(cases[0].sentence) + ":\r\n" + cut);
+    EXPECT_EQ(CRetryQuestion::Title(), "Can't read or write file");
+    EXPECT_EQ(CRetryQuestion::kDefault, CRetryQuestion::Retry);
+    {
+        CConsoleTerminal terminal("A\n");
+        EXPECT_FALSE(AskRetryFileOperationConsole("/data/a.zq", 2));
+        EXPECT_EQ(terminal.Unread(), 0);
+    }
+    {
+        // Nobody can mend the cause: no endless retrying at the end of input
+        // or when silent.
+        CConsoleTerminal terminal;
+        EXPECT_FALSE(AskRetryFileOperationConsole("/data/a.zq", 0));
+        CConsoleTerminal silent("r\n", true);
+        EXPECT_FALSE(AskRetryFileOperationConsole("/data/a.zq", 0));
+        EXPECT_TRUE(silent.Printed().isEmpty());
+        EXPECT_EQ(silent.Unread(), 2);
     }
 }

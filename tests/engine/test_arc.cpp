@@ -3,6 +3,7 @@
 // and the replace questions a writer asks through its emitter.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 #include <QDir>
@@ -13,7 +14,9 @@
 #include <QThread>
 #include <QUuid>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "engine/Arc.h"
@@ -188,6 +191,36 @@ TEST_F(ArcCollect, LinksAndMissingSources)
     EXPECT_EQ(arc.AddItem2Archive(P("missing"), QString()), -11);
     EXPECT_EQ(reported, QStringList{P("missing")});
     EXPECT_TRUE(arc.m_Items.isEmpty());
+}
+
+// What cannot be opened for reading ends collecting and is named. A socket
+// cannot be opened even by root, so it stands for an unreadable file here;
+// unreadable files and folders of an unprivileged user are tested through
+// the built program.
+TEST_F(ArcCollect, ASourceThatCannotBeReadIsNamedAndNotCollected)
+{
+    WriteFile(P("a.txt"));
+    const QString socketPath = P("s.sock");
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(socketPath);
+    ASSERT_LT(size_t(name.size()), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+
+    EXPECT_EQ(arc.AddItem2Archive(P("a.txt"), QString()), 0);
+    EXPECT_TRUE(arc.m_UnreadablePath.isEmpty());
+    EXPECT_EQ(arc.AddItem2Archive(socketPath, QString()), -11);
+    EXPECT_EQ(arc.m_UnreadablePath, socketPath);
+    ASSERT_EQ(arc.m_Items.size(), 1);
+    EXPECT_EQ(arc.m_Items.first()->m_Item->m_Path.m_FullPath, P("a.txt"));
+
+    // The next source starts afresh.
+    EXPECT_EQ(arc.AddItem2Archive(P("missing"), QString()), -11);
+    EXPECT_TRUE(arc.m_UnreadablePath.isEmpty());
+    ::close(fd);
 }
 
 TEST_F(ArcCollect, CancelThrowsAndKeepsWhatWasCollected)

@@ -51,6 +51,18 @@ QString Suffix(const QString& name)
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     return dot < 0 ? QString() : name.mid(dot + 1).toLower();
 }
+
+// A numbered part of a split set: "name.001", "name.7z.002".
+bool IsNumberedPart(const QString& name)
+{
+    const QString ext = Suffix(name);
+    if (ext.isEmpty())
+        return false;
+    for (QChar c : ext)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
 } // namespace
 
 CArchiveLink::CArchiveLink()
@@ -181,8 +193,13 @@ HRESULT CArchiveLink::OpenLevel(IInStream* stream, const QString& name, COpenCal
             order << i;
 
     for (int format : order) {
-        if (formats[format].name == QLatin1String("7z"))
-            CheckCut7z(stream, head);
+        if (formats[format].name == QLatin1String("7z") && IsCut7z(stream, head)) {
+            // Without a handler for split sets, a numbered part is no archive
+            // this link can open; the rest of the set is not missing.
+            if (IsNumberedPart(name) && m_codecs.FindFormat(QStringLiteral("Split")) < 0)
+                continue;
+            Throwex(-13);
+        }
         level.name = name;
         const HRESULT hr = TryFormat(format, stream, callback, level);
         if (hr != S_FALSE)
@@ -217,26 +234,25 @@ Z7_FOREIGN_CALL HRESULT CArchiveLink::TryFormat(int format, IInStream* stream, C
 // A 7z archive keeps its directory at the end: when the start header is
 // intact but points past the end of the file, the rest of the archive is
 // missing (a first part opened without the others, or a cut download).
-Z7_FOREIGN_CALL void CArchiveLink::CheckCut7z(IInStream* stream, const QByteArray& head)
+Z7_FOREIGN_CALL bool CArchiveLink::IsCut7z(IInStream* stream, const QByteArray& head)
 {
     if (head.size() < k7zStartHeaderSize || std::memcmp(head.constData(), k7zSignature, sizeof(k7zSignature)) != 0)
-        return;
+        return false;
     const char* p = head.constData();
     const std::uint32_t storedCrc = std::uint32_t(ReadLE(p + 8, 4));
     const uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(p + 12), 20);
     if (storedCrc != std::uint32_t(crc))
-        return;
+        return false;
     const std::int64_t nextOffset = std::int64_t(ReadLE(p + 12, 8));
     const std::uint64_t nextSize = ReadLE(p + 20, 8);
     if (nextSize == 0 || nextSize >= (std::uint64_t(1) << 32) || nextOffset < 0)
-        return;
+        return false;
     std::uint64_t length = 0;
     if (stream->Seek(0, kSeekEnd, &length) != S_OK) {
         m_slot->RethrowIfAny();
-        return;
+        return false;
     }
-    if (std::uint64_t(nextOffset) > length || k7zStartHeaderSize + std::uint64_t(nextOffset) + nextSize > length)
-        Throwex(-13);
+    return std::uint64_t(nextOffset) > length || k7zStartHeaderSize + std::uint64_t(nextOffset) + nextSize > length;
 }
 
 Z7_FOREIGN_CALL HRESULT CArchiveLink::GetItemPath(std::uint32_t index, QString& path) const

@@ -96,7 +96,9 @@ private:
     // Opens `stream` as one of the formats; S_FALSE when none claims it.
     HRESULT OpenLevel(IInStream* stream, const QString& name, COpenCallback* callback, CLevel& level);
     HRESULT TryFormat(int format, IInStream* stream, COpenCallback* callback, CLevel& level);
-    void CheckCut7z(IInStream* stream, const QByteArray& head);
+    // True when `stream` starts like a 7z archive whose directory lies past
+    // its end (a first part without the others, or a cut download).
+    bool IsCut7z(IInStream* stream, const QByteArray& head);
     QString DefaultItemName(const CLevel& level) const;
 
     CCodecs m_codecs;

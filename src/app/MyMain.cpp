@@ -11,6 +11,7 @@
 #include "app/ZqARC.h"
 #include "backends/ReaderPrototypes.h"
 #include "backends/sevenzip/Init7Z.h"
+#include "dialogs/ErrorDialogHook.h"
 #include "engine/AskFileInfo.h"
 #include "engine/ItemDescr.h"
 #include "engine/UnarcMan.h"
@@ -78,6 +79,9 @@ int MyMain(int argc, char** argv)
         args << QString::fromUtf8(argv[i]);
 
     QApplication app(argc, argv);
+    // Errors are shown in the error dialog from here on (it also registers
+    // the program's pictures).
+    InstallErrorHandlerDlg();
     CZqLocalizationManager::instance().InstallLocaleFromSettings();
     QCoreApplication::setApplicationVersion(QStringLiteral("1.5.86.4890"));
     QCoreApplication::addLibraryPath(QStringLiteral("/usr/lib/zq/plugins"));

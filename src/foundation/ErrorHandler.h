@@ -72,7 +72,8 @@ public:
     static bool ThrowsOn(int code) { return code == -14; }
 
     // Seams: the dialog of the graphical program installs itself as the
-    // ShowErrorImpl hook; tests replace both hooks to capture what would be
+    // ShowErrorImpl hook (InstallErrorHandlerDlg(), dialogs/ErrorDialogHook.h,
+    // called at start-up); tests replace both hooks to capture what would be
     // shown and sent. An empty function restores the built-in behaviour.
     // Each setter returns the previous function. Main thread only.
     ShowErrorImplFn SetShowErrorImplHook(ShowErrorImplFn hook);

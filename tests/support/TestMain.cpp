@@ -22,7 +22,9 @@ extern "C" const char* __lsan_default_suppressions()
            "leak:libQt5Core.so\n"
            "leak:libqoffscreen.so\n"
            "leak:libfontconfig.so\n"
-           "leak:libdbus-1.so\n";
+           "leak:libdbus-1.so\n"
+           "leak:libQt5WebKit.so\n"
+           "leak:libQt5WebKitWidgets.so\n";
 }
 
 extern "C" const char* __lsan_default_options()

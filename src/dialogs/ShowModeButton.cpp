@@ -1,0 +1,43 @@
+#include "dialogs/ShowModeButton.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+
+#include "foundation/ZqArcSettings.h"
+
+CShowModeButton::CShowModeButton(QWidget* parent)
+    : QToolButton(parent)
+    , m_menu(new QMenu(this))
+{
+    modeTexts[CZqArcSettings::SFM_IN_PROGRAM] = tr("Show files in Zq", "SFM_Zq_MANAGER");
+    modeTexts[CZqArcSettings::SFM_IN_FILE_MANAGER] = tr("Show files in File Manager", "SFM_FILE_MANAGER");
+    m_actions[0] = m_menu->addAction(modeTexts[0], this, &CShowModeButton::onShowInZqManagerClicked);
+    m_actions[1] = m_menu->addAction(modeTexts[1], this, &CShowModeButton::onShowInFileManagerClicked);
+    setMenu(m_menu);
+}
+
+void CShowModeButton::onShowInFileManagerClicked()
+{
+    CZqArcSettings::instance().SetShowFilesMode(CZqArcSettings::SFM_IN_FILE_MANAGER);
+    emit clicked(false);
+}
+
+void CShowModeButton::onShowInZqManagerClicked()
+{
+    CZqArcSettings::instance().SetShowFilesMode(CZqArcSettings::SFM_IN_PROGRAM);
+    emit clicked(false);
+}
+
+void CShowModeButton::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Down) {
+        QAbstractButton::keyPressEvent(event);
+        return;
+    }
+    // The button's position in its parent, mapped through the button, half
+    // the button's height lower: where the menu has always opened.
+    QPoint at = mapToGlobal(pos());
+    at.ry() += height() / 2;
+    m_menu->popup(at);
+    m_menu->setFocus(Qt::PopupFocusReason);
+}

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+#include <QIcon>
+#include <QPixmap>
+
+#include "app/ZqResources.h"
+
+namespace {
+
+// Pictures are drawn at the size they are shown at: an icon made from one
+// of these names is not scaled.
+QSize ShownSize(const QString& path)
+{
+    if (path.contains("/small_btn_"))
+        return {28, 28};
+    if (path.contains("/btn_"))
+        return {68, 68};
+    if (path.endsWith("/zq_prog.ico"))
+        return {36, 36};
+    if (path.endsWith("/test_dlg/error.png"))
+        return {64, 64};
+    if (path.endsWith("/wrong_pass.png"))
+        return {32, 32};
+    return {};
+}
+
+TEST(ZqResources, EveryPictureLoadsAtItsShownSize)
+{
+    InitZqResources();
+    InitZqResources();  // a second call changes nothing
+    int pictures = 0;
+    QDirIterator it(":/ZqARC/Resources", QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        SCOPED_TRACE(path.toStdString());
+        ++pictures;
+        const QPixmap pixmap(path);
+        ASSERT_FALSE(pixmap.isNull());
+        const QSize expected = ShownSize(path);
+        if (expected.isValid()) {
+            EXPECT_EQ(pixmap.size(), expected);
+        }
+    }
+    EXPECT_GE(pictures, 30);
+}
+
+TEST(ZqResources, BandsFitTheFramesTheyFill)
+{
+    InitZqResources();
+    const struct
+    {
+        const char* path;
+        int height;
+    } table[] = {
+        {":/ZqARC/Resources/patt_top_65px.png", 67},     // the dialogs' header band
+        {":/ZqARC/Resources/patt_top_45px.png", 45},     // the small tool bar
+        {":/ZqARC/Resources/patt_footer.png", 50},       // the footer bands
+        {":/ZqARC/Resources/patt_footer_50px.png", 50},
+        {":/ZqARC/Resources/patt_footer_long.png", 50},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.path);
+        EXPECT_EQ(QPixmap(row.path).height(), row.height);
+    }
+    EXPECT_FALSE(QIcon(":/ZqARC/Resources/zq_prog.ico").pixmap(36, 36).isNull());
+}
+
+} // namespace

@@ -1,0 +1,75 @@
+// Renders registered windows and dialogs to NAME.png, offscreen.
+//
+//   zq-screens OUTDIR [NAME...]   renders all screens, or the named ones
+//   zq-screens --list             prints the names, one a line
+//
+// Exit status 0 when every requested screen was written, 1 for wrong use or
+// an unknown name, 2 when a picture could not be written.
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTest>
+
+#include <cstdio>
+
+#include "ScreenRegistry.h"
+#include "app/ZqResources.h"
+#include "support/IsolatedSettings.h"
+
+// The settings a screen may read come from a temporary folder, never from
+// the user's own configuration.
+static const bool g_isolated = IsolateSettings();
+
+int main(int argc, char** argv)
+{
+    Q_UNUSED(g_isolated);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    InitZqResources();
+
+    const QStringList args = app.arguments().mid(1);
+    const auto& all = Screens::All();
+    if (args.value(0) == QLatin1String("--list")) {
+        for (const auto& entry : all)
+            std::printf("%s\n", entry.first.c_str());
+        return 0;
+    }
+    if (args.isEmpty()) {
+        std::fprintf(stderr, "usage: zq-screens OUTDIR [NAME...] | --list\n");
+        return 1;
+    }
+    const QDir out(args[0]);
+    if (!QDir().mkpath(out.path())) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(out.path()));
+        return 2;
+    }
+    QStringList names = args.mid(1);
+    if (names.isEmpty()) {
+        for (const auto& entry : all)
+            names << QString::fromStdString(entry.first);
+    }
+    int status = 0;
+    for (const QString& name : names) {
+        const auto it = all.find(name.toStdString());
+        if (it == all.end()) {
+            std::fprintf(stderr, "unknown screen: %s\n", qPrintable(name));
+            status = 1;
+            continue;
+        }
+        QWidget* widget = it->second();
+        widget->show();
+        if (!QTest::qWaitForWindowExposed(widget))
+            std::fprintf(stderr, "%s: window not exposed\n", qPrintable(name));
+        QTest::qWait(50);  // layouts and style sheets settle
+        const QString file = out.filePath(name + QStringLiteral(".png"));
+        if (!widget->grab().save(file)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            status = 2;
+        } else {
+            std::printf("%s\n", qPrintable(file));
+        }
+        delete widget;
+    }
+    return status;
+}

@@ -1,0 +1,37 @@
+// Screens of the message box and the error dialog.
+#include <QPixmap>
+
+#include "ScreenRegistry.h"
+#include "dialogs/ErrorHandlerDlg.h"
+#include "dialogs/ZqMessageBox.h"
+#include "foundation/ErrorHandler.h"
+
+namespace
+{
+// The file-error question of the open manager and the progress dialog.
+const Screens::Registrar retryAbort("message-box-retry-abort", [] {
+    auto* box = new CZqMessageBox(nullptr, QStringLiteral("Can't read or write file"),
+                                  QStringLiteral("/home/user/Downloads/holiday photos.zq"),
+                                  QMessageBox::Retry | QMessageBox::Abort, QMessageBox::Retry);
+    box->ui.MiddleIconLabel->setPixmap(
+        QPixmap(QStringLiteral(":/ZqARC/Resources/wrong_pass.png")).scaled(32, 32));
+    return box;
+});
+
+// The skip question of the progress dialog.
+const Screens::Registrar ignoreAll("message-box-ignore-all", [] {
+    return new CZqMessageBox(nullptr, QStringLiteral("Extraction error"),
+                             QStringLiteral("Error extracting %1").arg(QStringLiteral("photos/beach.jpg")),
+                             CZqMessageBox::IgnoreAll | QMessageBox::Ignore | QMessageBox::Abort, QMessageBox::Abort);
+});
+
+const Screens::Registrar errorDialog("error-dialog", [] {
+    const CErrorHandler& eh = CErrorHandler::GetInstance();
+    return new CErrorHandlerDlg(QLatin1String(ER::MBERRTitleDamaged), eh.GetErrDescr(-3), nullptr, false, false);
+});
+
+const Screens::Registrar errorDialogHtml("error-dialog-html", [] {
+    const CErrorHandler& eh = CErrorHandler::GetInstance();
+    return new CErrorHandlerDlg(QLatin1String(ER::MBERRTitle), eh.GetErrDescr(-21), nullptr, false, true);
+});
+} // namespace

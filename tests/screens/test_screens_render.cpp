@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+
+namespace {
+
+QString RunScreens(const QStringList& args, int* status)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QStringLiteral(ZQ_SCREENS_EXE), args);
+    if (!process.waitForFinished(180000)) {
+        process.kill();
+        process.waitForFinished();
+        *status = -1;
+        return QString();
+    }
+    *status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// More than a handful of colours: a frame, a picture or text was drawn.
+int DistinctColours(const QImage& image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            colours.insert(image.pixel(x, y));
+    return colours.size();
+}
+
+TEST(Screens, EveryRegisteredScreenRendersToAPicture)
+{
+    int status = 0;
+    const QStringList names = RunScreens({"--list"}, &status).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(status, 0);
+    for (const char* name : {"message-box-retry-abort", "message-box-ignore-all", "error-dialog", "error-dialog-html",
+                             "toolbar-big", "toolbar-small-pressed", "main-window-shell"})
+        EXPECT_TRUE(names.contains(QLatin1String(name))) << name;
+
+    QTemporaryDir out;
+    RunScreens({out.path()}, &status);
+    ASSERT_EQ(status, 0);
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QImage image(QDir(out.path()).filePath(name + ".png"));
+        ASSERT_FALSE(image.isNull());
+        EXPECT_GE(image.width(), 100);
+        EXPECT_GE(image.height(), 40);
+        EXPECT_GT(DistinctColours(image.convertToFormat(QImage::Format_RGB32)), 16);
+    }
+}
+
+TEST(Screens, UnknownNameIsReported)
+{
+    QTemporaryDir out;
+    int status = 0;
+    RunScreens({out.path(), "no-such-screen"}, &status);
+    EXPECT_EQ(status, 1);
+}
+
+} // namespace

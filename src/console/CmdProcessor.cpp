@@ -26,6 +26,9 @@ namespace
 {
 constexpr int kFormatZq = 0;
 constexpr int kFormatZip = 1;
+// The end of an extraction that left failed items out: a failure (exit
+// status 5) with nothing more to say.
+constexpr int kItemsLeftOut = -1;
 
 bool StartsWithNoCase(const QByteArray& text, const char* prefix)
 {
@@ -443,10 +446,15 @@ void CCmdProcessor::OnWorkFinished(CProgressDlgManager* manager)
     m_exitCode = worker ? worker->m_result : -1;
     int code = int(m_exitCode);
 
+    if (code == 0 && manager->Writer().SkippedItems() > 0) {
+        // Every other item was written; the items left out have been named
+        // with their reasons already. The run still failed.
+        manager->deleteLater();
+        m_endLoop(kItemsLeftOut);
+        return;
+    }
     if (code != 0) {
         code = PasswordResult(code);
-        if (code == -9 && manager->Writer().ItemFailed())
-            code = -3; // an item could not be extracted: the archive is damaged
         if (code == -1 && worker && worker->m_type == WT_EXTRACT)
             code = -3;
         // A password that is still missing at the end is reported by its

@@ -3,6 +3,7 @@
 #include "engine/Unarc.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <QDir>
 #include <QFile>
@@ -241,14 +242,31 @@ bool IUnarc::AskOverwriteReadOnly(const CAskFileInfo& existing)
     return given != CFMD_SKIP && given != CFMD_SKIP_ALL;
 }
 
+void IUnarc::NoteItemFailure(int code, const QString& path, int systemError)
+{
+    m_FailureNote.code = code;
+    m_FailureNote.path = path;
+    m_FailureNote.systemError = systemError;
+}
+
 bool IUnarc::AskSkip(const CAskFileInfo& item)
 {
+    CAskFileInfo asked = item;
+    if (m_FailureNote.code != 0) {
+        asked.failure = m_FailureNote.code;
+        if (!m_FailureNote.path.isEmpty())
+            SplitPath(asked.name, asked.directory, m_FailureNote.path);
+        if (m_FailureNote.systemError != 0)
+            asked.reason = QString::fromLocal8Bit(std::strerror(m_FailureNote.systemError));
+    }
+    m_FailureNote = CFailureNote();
+
     // A cancel stays a cancel: the extraction ends instead of going on.
     if (m_Emiter->m_skipAnswer == CFMD_CANCEL)
         return false;
     if (m_Emiter->m_skipAnswer == CFMD_SKIP_ALL)
         return true;
-    m_Emiter->AskSkip(item, SKIP_MODE_EXTRACTION_ERROR);
+    m_Emiter->AskSkip(asked, SKIP_MODE_EXTRACTION_ERROR);
     const int given = m_Emiter->m_skipAnswer;
     if (given == CFMD_CANCEL) {
         m_Emiter->Abort();
@@ -278,6 +296,7 @@ void IUnarc::EmitFileProcessingSig(const QString& path, bool flag)
 
 void IUnarc::InitEItemsList(const QString& destination)
 {
+    m_FailureNote = CFailureNote();
     m_CreatedDirs.clear();
     m_CurrentOutFile.clear();
     if (IsFullPath(destination)) {

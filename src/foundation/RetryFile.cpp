@@ -1,5 +1,7 @@
 #include "foundation/RetryFile.h"
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -80,6 +82,19 @@ bool CRetryFile::open(OpenMode mode)
         if (!AskAndDecide(OpOpen, error))
             return false;
     }
+}
+
+bool CRetryFile::OpenOnce(OpenMode mode, int& systemError)
+{
+    unsetError();
+    errno = 0;
+    if (!Injected(OpOpen) && QFile::open(mode))
+    {
+        systemError = 0;
+        return true;
+    }
+    systemError = errno != 0 ? errno : EIO;
+    return false;
 }
 
 qint64 CRetryFile::DeviceOffset() const

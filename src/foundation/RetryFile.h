@@ -40,6 +40,10 @@ public:
     ~CRetryFile() override;
 
     bool open(OpenMode mode) override;
+    // Opens once, without the retry question: for a file that an extraction
+    // creates, whose failure fails that one item. On failure `systemError`
+    // gets the system's error number (EIO when it left none).
+    bool OpenOnce(OpenMode mode, int& systemError);
     bool seek(qint64 pos) override;
 
     // Answer := 0; off the main thread emits SigOperationError and leaves the

@@ -74,7 +74,7 @@ int CUnarcZIP::OpenArcImpl(const QString& path)
     m_SkipRootFolder = CZqArcSettings::instance().GetSkipRootFolder();
     const int rc = m_Impl.Open(path);
     if (rc != 0)
-        return rc == kCancelled ? kCancelled : kFailed;
+        return rc == kCancelled || rc == kDamaged ? rc : kFailed;
     // Our own reading of the directory supplies what libzip keeps to itself
     // (the WinZip-AES fields); without it those entries go through libzip.
     m_Dir.Clear();

@@ -145,8 +145,9 @@ public:
     bool AskOverwriteReadOnly(const CAskFileInfo& existing);
     // True: go on without the failed item. False: end the extraction with -9.
     // The question carries the failure noted for the item (NoteItemFailure),
-    // which is then forgotten.
-    bool AskSkip(const CAskFileInfo& item);
+    // which is then forgotten, or else `result`, the item's result code
+    // (0: not known).
+    bool AskSkip(const CAskFileInfo& item, int result = 0);
     // Notes why the item being extracted failed, for the skip question that
     // follows: the result code, the file on disk concerned (empty: the item
     // is named by its own path) and the system's error number (0: none).

@@ -144,7 +144,7 @@ int IUnarc::ExtractItemsImpl(const QString& destination, const QList<int>& ids)
         if (rc == -9)
             return -9;
         const CAskFileInfo info(*m_ItemList.at(id)->m_Item);
-        if (!AskSkip(info))
+        if (!AskSkip(info, rc))
             return -9;
         result = 0;
     }
@@ -249,9 +249,10 @@ void IUnarc::NoteItemFailure(int code, const QString& path, int systemError)
     m_FailureNote.systemError = systemError;
 }
 
-bool IUnarc::AskSkip(const CAskFileInfo& item)
+bool IUnarc::AskSkip(const CAskFileInfo& item, int result)
 {
     CAskFileInfo asked = item;
+    asked.failure = result;
     if (m_FailureNote.code != 0) {
         asked.failure = m_FailureNote.code;
         if (!m_FailureNote.path.isEmpty())

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +20,7 @@ namespace {
 
 const int kCannotCreateFolder = -22;  // "Can't create target directory."
 const int kCannotCreateFile = -23;    // "Can't create target file."
+const int kCannotWrite = -12;         // "Can't write file"
 const int kCancelled = -9;
 const int kEncryptedNoPassword = -14;
 const int kWrongPassword = -6;
@@ -138,9 +141,9 @@ int CUnarcZq::ExtractAllImpl(const QString& destination)
     return WalExtractAll(destination);
 }
 
-bool CUnarcZq::GoOnAfterFailure(const CItemDescr& item)
+bool CUnarcZq::GoOnAfterFailure(const CItemDescr& item, int result)
 {
-    return AskSkip(CAskFileInfo(item));
+    return AskSkip(CAskFileInfo(item), result);
 }
 
 int CUnarcZq::WalExtractAll(const QString& destination)
@@ -153,7 +156,7 @@ int CUnarcZq::WalExtractAll(const QString& destination)
         const int rc = ExtractAllHlp(destination, node);
         if (rc == kCancelled)
             return kCancelled;
-        if (rc != 0 && !GoOnAfterFailure(*node->m_Item))
+        if (rc != 0 && !GoOnAfterFailure(*node->m_Item, rc))
             return kCancelled;
     }
     return 0;
@@ -175,7 +178,7 @@ int CUnarcZq::PureExtractAll(const QString& destination)
             rc = ExtractAllHlp(destination, node);
         if (rc == kCancelled)
             return kCancelled;
-        if (rc != 0 && !GoOnAfterFailure(*node->m_Item))
+        if (rc != 0 && !GoOnAfterFailure(*node->m_Item, rc))
             return kCancelled;
     }
     return 0;
@@ -236,7 +239,7 @@ int CUnarcZq::ExtractItem(const QString& destination, int id)
             result = ExtractItem(target, child->m_Item->m_Index);
             if (result == 0)
                 continue;
-            if (result == kCancelled || !GoOnAfterFailure(*child->m_Item))
+            if (result == kCancelled || !GoOnAfterFailure(*child->m_Item, result))
                 return kCancelled;
             result = 0;
         }
@@ -277,7 +280,13 @@ bool CUnarcZq::MakeFolder(const QString& folder)
     }
     for (const QString& path : qAsConst(missing))
         CheckCreatedPath(path);
-    return QDir().mkpath(folder);
+    for (const QString& path : qAsConst(missing)) {
+        if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0) {
+            NoteItemFailure(kCannotCreateFolder, path, errno);
+            return false;
+        }
+    }
+    return QFileInfo(folder).isDir();
 }
 
 int CUnarcZq::ExtractCurrentFile(const QString& target)
@@ -303,8 +312,11 @@ int CUnarcZq::ExtractCurrentFile(const QString& target)
     if (QFileInfo(path).isSymLink())
         QFile::remove(path);
     file->setFileName(path);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
+    int systemError = 0;
+    if (!file->OpenOnce(QIODevice::WriteOnly | QIODevice::Truncate, systemError)) {
+        NoteItemFailure(kCannotCreateFile, path, systemError);
         return kCannotCreateFile;
+    }
     m_Emiter->CheckCondition(true);
     EmitFileProcessingSig(path, false);
 
@@ -317,15 +329,21 @@ int CUnarcZq::ExtractCurrentFile(const QString& target)
             result = int(got);
             break;
         }
+        errno = 0;
         const qint64 written = file->write(buffer.constData(), got);
+        const int writeError = errno != 0 ? errno : EIO;
         m_Emiter->CheckCondition(true);
         m_Emiter->EmitSetCurrentProgressDeltaSig(qMax<qint64>(written, 0));
         if (written != got) {
-            result = -1;
+            NoteItemFailure(kCannotWrite, path, writeError);
+            result = kCannotWrite;
             break;
         }
     }
     file->close();
+    // A file cut short is no extracted file.
+    if (result != 0)
+        QFile::remove(path);
     return result;
 }
 

@@ -340,6 +340,13 @@ int CUnarcZq::ExtractCurrentFile(const QString& target)
             break;
         }
     }
+    // What the file's buffer still holds is written now: a failure there is
+    // a failed write like any other.
+    errno = 0;
+    if (result == 0 && !file->flush()) {
+        NoteItemFailure(kCannotWrite, path, errno != 0 ? errno : EIO);
+        result = kCannotWrite;
+    }
     file->close();
     // A file cut short is no extracted file.
     if (result != 0)

@@ -86,15 +86,25 @@ bool CRetryFile::open(OpenMode mode)
 
 bool CRetryFile::OpenOnce(OpenMode mode, int& systemError)
 {
-    unsetError();
-    errno = 0;
-    if (!Injected(OpOpen) && QFile::open(mode))
+    for (bool first = true;; first = false)
     {
-        systemError = 0;
-        return true;
+        unsetError();
+        errno = 0;
+        if (!Injected(OpOpen) && QFile::open(mode))
+        {
+            systemError = 0;
+            return true;
+        }
+        systemError = errno != 0 ? errno : EIO;
+        // The folders come into being as with open().
+        if (first && (mode & WriteOnly))
+        {
+            const QString folder = GetPath(GetFullPath(fileName()));
+            if (!folder.isEmpty() && !QFileInfo(folder).exists() && QDir().mkpath(folder))
+                continue;
+        }
+        return false;
     }
-    systemError = errno != 0 ? errno : EIO;
-    return false;
 }
 
 qint64 CRetryFile::DeviceOffset() const

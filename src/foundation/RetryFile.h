@@ -40,7 +40,8 @@ public:
     ~CRetryFile() override;
 
     bool open(OpenMode mode) override;
-    // Opens once, without the retry question: for a file that an extraction
+    // Opens without the retry question (missing folders of a file opened for
+    // writing are made, as open() does): for a file that an extraction
     // creates, whose failure fails that one item. On failure `systemError`
     // gets the system's error number (EIO when it left none).
     bool OpenOnce(OpenMode mode, int& systemError);

@@ -1,5 +1,7 @@
 #include "backends/rar/RarArchive.h"
 
+#include <cerrno>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -86,6 +88,7 @@ int CRarArchive::SkipEntry()
 int CRarArchive::ExtractEntry(const QString& target)
 {
     m_ErrorText.clear();
+    m_SystemError = 0;
     if (m_Current < 0 || m_Current >= m_Scanner.Entries().size())
         return RAR_BAD_DATA;
     const int index = m_Current;
@@ -93,8 +96,10 @@ int CRarArchive::ExtractEntry(const QString& target)
     m_Current = -1;
     if (entry.header.flags & RAR_HDR_DIRECTORY)
     {
+        errno = 0;
         if (QFileInfo(target).isDir() || QDir().mkpath(target))
             return RAR_OK;
+        m_SystemError = errno != 0 ? errno : EIO;
         return RAR_CREATE_ERROR;
     }
     if (entry.header.flags & RAR_HDR_ENCRYPTED)
@@ -127,7 +132,10 @@ int CRarArchive::WriteFile(int index, const QString& target)
     }
     CRarOutFile out;
     if (!out.Create(target))
+    {
+        m_SystemError = out.SystemError();
         return RAR_CREATE_ERROR;
+    }
     // The library does not check stored data against its CRC: every entry
     // is checked here, and a mismatch removes the file.
     uLong crc = crc32(0L, Z_NULL, 0);
@@ -146,7 +154,10 @@ int CRarArchive::WriteFile(int index, const QString& target)
             if (n == 0)
                 break;
             if (!out.Write(buffer.constData(), n))
+            {
+                m_SystemError = out.SystemError();
                 return RAR_WRITE_ERROR;
+            }
             crc = crc32(crc, reinterpret_cast<const Bytef*>(buffer.constData()), uInt(n));
             written += n;
             if (m_Events)
@@ -159,7 +170,10 @@ int CRarArchive::WriteFile(int index, const QString& target)
         return RAR_BAD_DATA;
     }
     if (!out.Finish(CRarScanner::DateTimeFromDos(entry.header.dosTime)))
+    {
+        m_SystemError = out.SystemError();
         return RAR_WRITE_ERROR;
+    }
     return RAR_OK;
 }
 

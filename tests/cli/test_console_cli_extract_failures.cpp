@@ -157,6 +157,29 @@ TEST_F(ConsoleCli, RefusedNamesAreNamedAndLeftOutAndEverythingElseIsExtracted)
     EXPECT_FALSE(QFileInfo::exists(Path("evil.txt")));
 }
 
+// A damaged item among good ones is named and left out; the others are
+// extracted whole.
+TEST_F(ConsoleCli, ADamagedItemCostsOnlyItself)
+{
+    Write(Path("items/a.txt"), "first file\n");
+    Write(Path("items/b.bin"), Noise(4000, 3));
+    Write(Path("items/c.txt"), "last file\n");
+    ASSERT_TRUE(Tool(Path("items"), "7z", {"a", "-bd", "-mx=0", "-ms=off", "../one.7z", "a.txt", "b.bin", "c.txt"}));
+    QByteArray bytes = Read(Path("one.7z"));
+    const int at = bytes.indexOf(Noise(4000, 3).left(64));
+    ASSERT_GT(at, 0);
+    for (int i = 100; i < 164; ++i)
+        bytes[at + i] = char(bytes[at + i] ^ 0x5A);
+    Write(Path("bad.7z"), bytes);
+
+    const Result r = Zq(m_dir, {"x", "-f", "bad.7z", "out"});
+    EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains("\n\"b.bin\": Archive is damaged or broken.\n")) << qPrintable(r.out);
+    EXPECT_FALSE(r.out.contains("Complete!"));
+    const QMap<QString, QByteArray> expected{{"a.txt", "first file\n"}, {"c.txt", "last file\n"}};
+    EXPECT_EQ(Tree(Path("out")), expected);
+}
+
 // --- Failed writes -------------------------------------------------------------------
 
 // A small file system of its own; the tests are skipped where it cannot be

@@ -30,8 +30,11 @@
 //   failed one; they call CheckCreatedPath before creating a folder,
 //   AskOverwrite before writing over a path that may exist,
 //   EmitFileProcessingSig just before writing a file, AskSkip after an item
-//   failed (on false they end with -9), poll the emitter's cancel token
-//   between items, and return -6 for a missing or wrong password.
+//   failed (with its result code, and after NoteItemFailure when a file or
+//   folder on disk failed, so that the question names it with the system's
+//   reason; on false they end with -9), poll the emitter's cancel token
+//   between items, and return -6 for a missing or wrong password. A failed
+//   item is a failure of that item only: the others are still extracted.
 #include <functional>
 
 #include <QByteArray>

@@ -31,6 +31,9 @@ namespace
 constexpr int kFormatZq = 0;
 constexpr int kFormatZip = 1;
 constexpr unsigned long kGraceAfterSecondInterruptMs = 2000;
+// The end of an extraction that left failed items out: a failure (exit
+// status 5) with nothing more to say.
+constexpr int kItemsLeftOut = -1;
 
 bool StartsWithNoCase(const QByteArray& text, const char* prefix)
 {
@@ -497,6 +500,13 @@ void CCmdProcessor::OnWorkFinished(CProgressDlgManager* manager)
     m_exitCode = worker ? worker->m_result : -1;
     int code = int(m_exitCode);
 
+    if (code == 0 && manager->Writer().SkippedItems() > 0) {
+        // Every other item was written; the items left out have been named
+        // with their reasons already. The run still failed.
+        manager->deleteLater();
+        m_endLoop(kItemsLeftOut);
+        return;
+    }
     if (code != 0) {
         code = PasswordResult(code);
         if (code == -9 && manager->Writer().ItemFailed() && !manager->Cancelled())

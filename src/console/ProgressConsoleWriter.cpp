@@ -6,12 +6,15 @@
 #include "operations/BaseWorker.h"
 #include "operations/ProgressEmiter.h"
 #include "operations/QuestionFront.h"
+#include "foundation/ErrorHandler.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/Tools.h"
 
 namespace
 {
 constexpr int kShownNameLength = 50;
+// The text of an item failure whose reader gave no code of its own.
+constexpr int kDamagedItem = -3;
 
 // A connection the writer cannot make would leave the worker waiting for an
 // answer that never comes: that is a fault of the program itself.
@@ -78,7 +81,7 @@ int CProgressConsoleWriter::ConnectAndRunWorker(const QSharedPointer<CBaseWorker
 
 void CProgressConsoleWriter::OnAllWorkersCompletion(const QSharedPointer<CBaseWorker>& worker)
 {
-    if (worker && worker->m_result == 0) {
+    if (worker && worker->m_result == 0 && m_skippedItems == 0) {
         ConsoleIO::WriteLine();
         ConsoleIO::WriteLine(QStringLiteral("Complete!"));
     }
@@ -185,15 +188,32 @@ void CProgressConsoleWriter::OnSetCurrentCodingProgressDelta(verylong outDelta, 
     m_codingInDone += inDelta;
 }
 
-void CProgressConsoleWriter::OnAskSkip(CAskFileInfo, int)
+QString CProgressConsoleWriter::FailedItemText(const CAskFileInfo& item)
 {
-    // An item could not be extracted (damaged data, a failed write): the
-    // operation stops rather than finishing as if all went well.
+    const CErrorHandler& errors = CErrorHandler::GetInstance();
+    QString text = errors.GetErrDescr(item.failure);
+    if (text.isEmpty())
+        text = errors.GetErrDescr(kDamagedItem);
+    QString line = QLatin1Char('"') + item.GetFullPath() + QStringLiteral("\": ") + text;
+    if (!item.reason.isEmpty())
+        line += QStringLiteral(" (") + item.reason + QLatin1Char(')');
+    return line;
+}
+
+void CProgressConsoleWriter::OnAskSkip(CAskFileInfo item, int)
+{
+    // An item could not be extracted (a refused name, damaged data, a failed
+    // write): it is named with the reason and left out, and every other item
+    // is still extracted. Each failure is answered on its own (never "skip
+    // all"), so that each one is reported.
     m_itemFailed = true;
+    ++m_skippedItems;
+    ConsoleIO::WriteLine();
+    ConsoleIO::WriteLine(FailedItemText(item));
     if (!m_worker)
         return;
     Deliver(
-        *m_worker, [&] { m_worker->BidSkip(CFMD_CANCEL); }, [](IBaseProgressEmiter& e) { e.BidSkip(CFMD_CANCEL); });
+        *m_worker, [&] { m_worker->BidSkip(CFMD_SKIP); }, [](IBaseProgressEmiter& e) { e.BidSkip(CFMD_SKIP); });
 }
 
 void CProgressConsoleWriter::OnAskDelete(CAskFileInfo)

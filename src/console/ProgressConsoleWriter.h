@@ -6,9 +6,9 @@
 // "Complete!" after a successful run, and answers every question the worker can ask:
 // password, replace and read-only replace on the terminal; the questions the
 // console's operations never ask (delete, move) with cancel; the skip
-// question after a failed item with cancel (the failure is remembered, so
-// that the end is reported as a damaged archive, not as a cancel); the
-// partly-encrypted alert with "go on".
+// question after a failed item with skip, after printing the item and why
+// it failed (one bad item never costs the others; the run then ends as
+// failed, without "Complete!"); the partly-encrypted alert with "go on".
 //
 // Contract: lives on the main thread inside CProgressConsoleManager; every
 // slot runs there from the event loop while the asking worker waits on its
@@ -32,12 +32,18 @@ public:
     // Takes the worker as the current one, connects its emitter's signals,
     // resets the worker (Restore) and starts its thread. Returns 0.
     int ConnectAndRunWorker(const QSharedPointer<CBaseWorker>& worker);
-    // "Complete!" after an empty line when the worker succeeded.
+    // "Complete!" after an empty line when the worker succeeded and no item
+    // of any worker was left out.
     void OnAllWorkersCompletion(const QSharedPointer<CBaseWorker>& worker);
 
     // A skip question after a failed item was answered during the current
     // worker's run.
     bool ItemFailed() const { return m_itemFailed; }
+    // Items left out after a failure, over all workers run so far.
+    int SkippedItems() const { return m_skippedItems; }
+    // The line that reports a failed item: its path, the text of its result
+    // code (damage when the reader gave none) and the system's reason.
+    static QString FailedItemText(const CAskFileInfo& item);
 
 public slots:
     void OnSetOverallProgress(verylong total);
@@ -66,5 +72,6 @@ private:
     qint64 m_codingOutDone = 0;
     QString m_lastPath;
     bool m_itemFailed = false;
+    int m_skippedItems = 0;
     bool m_overallSeen = false; // the worker announced its overall total
 };

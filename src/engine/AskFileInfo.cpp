@@ -59,6 +59,8 @@ void CAskFileInfo::clear()
     name.clear();
     directory.clear();
     exists = false;
+    failure = 0;
+    reason.clear();
 }
 
 void RegisterQuestionMetaTypes()

@@ -89,6 +89,11 @@ public:
     QString name;      // without folder
     QString directory; // the folder that holds the item
     bool exists = false;
+    // The skip question only: why the item failed. The result code (0 when
+    // the reader did not say) and the system's reason for a failed file
+    // operation (empty when there is none).
+    int failure = 0;
+    QString reason;
 };
 
 class CBidFileInfo

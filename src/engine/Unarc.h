@@ -32,8 +32,11 @@
 //   CheckCreatedPath before creating a folder, AskOverwrite before writing
 //   over a path that may exist,
 //   EmitFileProcessingSig just before writing a file, AskSkip after an item
-//   failed (on false they end with -9), poll the emitter's cancel token
-//   between items, and return -6 for a missing or wrong password.
+//   failed (with its result code, and after NoteItemFailure when a file or
+//   folder on disk failed, so that the question names it with the system's
+//   reason; on false they end with -9), poll the emitter's cancel token
+//   between items, and return -6 for a missing or wrong password. A failed
+//   item is a failure of that item only: the others are still extracted.
 #include <functional>
 
 #include <QByteArray>
@@ -146,7 +149,15 @@ public:
     bool AskOverwriteHelper(const CAskFileInfo& existing, const CAskFileInfo& incoming);
     bool AskOverwriteReadOnly(const CAskFileInfo& existing);
     // True: go on without the failed item. False: end the extraction with -9.
-    bool AskSkip(const CAskFileInfo& item);
+    // The question carries the failure noted for the item (NoteItemFailure),
+    // which is then forgotten, or else `result`, the item's result code
+    // (0: not known).
+    bool AskSkip(const CAskFileInfo& item, int result = 0);
+    // Notes why the item being extracted failed, for the skip question that
+    // follows: the result code, the file on disk concerned (empty: the item
+    // is named by its own path) and the system's error number (0: none).
+    // A later note replaces an earlier one.
+    void NoteItemFailure(int code, const QString& path = QString(), int systemError = 0);
     // Called before creating a folder; remembers folders the extraction made.
     void CheckCreatedPath(const QString& path);
     // Called just before writing a file.
@@ -181,6 +192,15 @@ public:
     qint64 m_ExtractTotal = 0;         // bytes the extraction is to write
     bool m_HasUnencrypted = true;      // some item is not fully encrypted
     int m_EncryptionStyle = 0;         // 0 none, 1 AES-256 Deflate ZIP items, 2 others
+
+private:
+    struct CFailureNote
+    {
+        int code = 0;
+        QString path;
+        int systemError = 0;
+    };
+    CFailureNote m_FailureNote;        // why the current item failed
 
 private:
     IUnarc(const IUnarc&) = delete;

@@ -3,6 +3,7 @@
 #include "engine/Unarc.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <QDir>
 #include <QFile>
@@ -148,7 +149,7 @@ int IUnarc::ExtractItemsImpl(const QString& destination, const QList<int>& ids)
         if (rc == -9)
             return -9;
         const CAskFileInfo info(*m_ItemList.at(id)->m_Item);
-        if (!AskSkip(info))
+        if (!AskSkip(info, rc))
             return -9;
         result = 0;
     }
@@ -246,14 +247,32 @@ bool IUnarc::AskOverwriteReadOnly(const CAskFileInfo& existing)
     return given != CFMD_SKIP && given != CFMD_SKIP_ALL;
 }
 
-bool IUnarc::AskSkip(const CAskFileInfo& item)
+void IUnarc::NoteItemFailure(int code, const QString& path, int systemError)
 {
+    m_FailureNote.code = code;
+    m_FailureNote.path = path;
+    m_FailureNote.systemError = systemError;
+}
+
+bool IUnarc::AskSkip(const CAskFileInfo& item, int result)
+{
+    CAskFileInfo asked = item;
+    asked.failure = result;
+    if (m_FailureNote.code != 0) {
+        asked.failure = m_FailureNote.code;
+        if (!m_FailureNote.path.isEmpty())
+            SplitPath(asked.name, asked.directory, m_FailureNote.path);
+        if (m_FailureNote.systemError != 0)
+            asked.reason = QString::fromLocal8Bit(std::strerror(m_FailureNote.systemError));
+    }
+    m_FailureNote = CFailureNote();
+
     // A cancel stays a cancel: the extraction ends instead of going on.
     if (m_Emiter->m_skipAnswer == CFMD_CANCEL)
         return false;
     if (m_Emiter->m_skipAnswer == CFMD_SKIP_ALL)
         return true;
-    m_Emiter->AskSkip(item, SKIP_MODE_EXTRACTION_ERROR);
+    m_Emiter->AskSkip(asked, SKIP_MODE_EXTRACTION_ERROR);
     const int given = m_Emiter->m_skipAnswer;
     if (given == CFMD_CANCEL) {
         m_Emiter->Abort();
@@ -283,6 +302,7 @@ void IUnarc::EmitFileProcessingSig(const QString& path, bool flag)
 
 void IUnarc::InitEItemsList(const QString& destination)
 {
+    m_FailureNote = CFailureNote();
     m_CreatedDirs.clear();
     m_CurrentOutFile.clear();
     if (IsFullPath(destination)) {

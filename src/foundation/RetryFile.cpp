@@ -1,5 +1,7 @@
 #include "foundation/RetryFile.h"
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -84,6 +86,29 @@ bool CRetryFile::open(OpenMode mode)
         }
         if (!AskAndDecide(OpOpen, error))
             return false;
+    }
+}
+
+bool CRetryFile::OpenOnce(OpenMode mode, int& systemError)
+{
+    for (bool first = true;; first = false)
+    {
+        unsetError();
+        errno = 0;
+        if (!Injected(OpOpen) && QFile::open(mode))
+        {
+            systemError = 0;
+            return true;
+        }
+        systemError = errno != 0 ? errno : EIO;
+        // The folders come into being as with open().
+        if (first && (mode & WriteOnly))
+        {
+            const QString folder = GetPath(GetFullPath(fileName()));
+            if (!folder.isEmpty() && !QFileInfo(folder).exists() && QDir().mkpath(folder))
+                continue;
+        }
+        return false;
     }
 }
 

@@ -41,6 +41,11 @@ public:
     ~CRetryFile() override;
 
     bool open(OpenMode mode) override;
+    // Opens without the retry question (missing folders of a file opened for
+    // writing are made, as open() does): for a file that an extraction
+    // creates, whose failure fails that one item. On failure `systemError`
+    // gets the system's error number (EIO when it left none).
+    bool OpenOnce(OpenMode mode, int& systemError);
     bool seek(qint64 pos) override;
 
     // Answer := 0; off the main thread emits SigOperationError and leaves the

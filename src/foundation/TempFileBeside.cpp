@@ -1,5 +1,7 @@
 #include "foundation/TempFileBeside.h"
 
+#include <cerrno>
+
 #include <QRandomGenerator>
 
 #include "foundation/FileFactory.h"
@@ -20,11 +22,14 @@ QString RandomTempName()
 } // namespace
 
 QSharedPointer<CRetryFile> CreateTempFileBeside(const QString& path, QIODevice::OpenMode mode,
-                                                const TempNameSource& names)
+                                                const TempNameSource& names, int* systemError)
 {
     QString folder = GetPath(GetFullPath(path));
-    if (folder.isEmpty())
+    if (folder.isEmpty()) {
+        if (systemError)
+            *systemError = ENOENT;
         return QSharedPointer<CRetryFile>();
+    }
     AddSlashIfNeed(folder);
     for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
         const QString candidate = folder + (names ? names() : RandomTempName());
@@ -34,10 +39,14 @@ QSharedPointer<CRetryFile> CreateTempFileBeside(const QString& path, QIODevice::
         if (PathTaken(candidate))
             continue;
         QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(candidate);
-        if (file->open(mode | QIODevice::NewOnly))
+        const bool opened = systemError ? file->OpenOnce(mode | QIODevice::NewOnly, *systemError)
+                                        : file->open(mode | QIODevice::NewOnly);
+        if (opened)
             return file;
         if (!PathTaken(candidate))
             return QSharedPointer<CRetryFile>(); // a real failure, already asked about
     }
+    if (systemError)
+        *systemError = EEXIST;
     return QSharedPointer<CRetryFile>();
 }

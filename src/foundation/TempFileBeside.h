@@ -17,6 +17,9 @@
 //   a missing folder is created and other open failures ask the retry
 //   question there. Returns the open file (fileName() is its path), or null
 //   when it cannot be created.
+// - With `systemError`, the file is opened once without the retry question
+//   (CRetryFile::OpenOnce), as an extraction opens the files whose failure
+//   fails that one item; on failure it gets the system's error number.
 #include <functional>
 
 #include <QIODevice>
@@ -31,4 +34,5 @@ using TempNameSource = std::function<QString()>;
 
 QSharedPointer<CRetryFile> CreateTempFileBeside(const QString& path,
                                                 QIODevice::OpenMode mode = QIODevice::WriteOnly,
-                                                const TempNameSource& names = TempNameSource());
+                                                const TempNameSource& names = TempNameSource(),
+                                                int* systemError = nullptr);

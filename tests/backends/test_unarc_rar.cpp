@@ -513,3 +513,46 @@ TEST(UnarcRarRegistration, TheOpenManagerTakesItAsAPrototype)
     EXPECT_FALSE(reader);
     manager.SetPrototypes(before);
 }
+
+// Each item that fails reaches the skip question on its own, with why it
+// failed: a refused name, a folder that a file stands in the way of, and
+// damaged data; the items between them are extracted.
+TEST_P(UnarcRarVersions, EachFailedItemIsAskedAboutWithItsReason)
+{
+    QList<CRarFixtureEntry> entries = {File("../escape.txt", "x"), File("one.txt", "one"),
+                                       File("blocked/in.txt", "in"), File("damaged.bin", Pattern(400, 2)),
+                                       File("two.txt", "two")};
+    CRarFixtureOptions o;
+    o.version = GetParam();
+    QByteArray bytes = CRarFixtureWriter::Build(entries, o).first();
+    const int at = bytes.indexOf(Pattern(400, 2));
+    bytes[at + 100] = char(bytes[at + 100] ^ 0x20);
+    const QString path = m_Dir + "/failing.rar";
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    ASSERT_TRUE(QDir().mkpath(m_Dest));
+    {
+        QFile f(m_Dest + "/blocked");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const auto reader = Open(path);
+    ASSERT_TRUE(reader);
+    for (int i = 0; i < 3; ++i)
+        PushFakeSkipAnswer(CFMD_SKIP);
+    EXPECT_EQ(ExtractAll(reader), 0);
+    EXPECT_EQ(Read(m_Dest + "/one.txt"), QByteArray("one"));
+    EXPECT_EQ(Read(m_Dest + "/two.txt"), QByteArray("two"));
+    EXPECT_FALSE(QFileInfo::exists(m_Dest + "/damaged.bin"));
+    const QList<CAskFileInfo> asked = FakeSkipQuestionItems();
+    ASSERT_EQ(asked.size(), 3);
+    EXPECT_EQ(asked[0].failure, -23);
+    EXPECT_EQ(asked[0].name, "escape.txt");
+    EXPECT_TRUE(asked[0].reason.isEmpty());
+    EXPECT_TRUE(asked[1].failure == -22 || asked[1].failure == -23) << asked[1].failure;
+    EXPECT_FALSE(asked[1].reason.isEmpty());
+    EXPECT_EQ(asked[2].failure, -3);
+    EXPECT_EQ(asked[2].name, "damaged.bin");
+}

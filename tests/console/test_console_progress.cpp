@@ -331,7 +331,8 @@ TEST(ConsoleProgress, EveryQuestionGetsAnAnswer)
     EXPECT_EQ(seen.deleteAnswer, CFMD_CANCEL);
     EXPECT_EQ(seen.deleteReadOnly, CFMD_CANCEL);
     EXPECT_EQ(seen.moveReadOnly, CFMD_CANCEL);
-    EXPECT_EQ(seen.skip, CFMD_CANCEL);
+    // A failed item is left out and the rest goes on.
+    EXPECT_EQ(seen.skip, CFMD_SKIP);
     EXPECT_TRUE(f.itemFailed);
     EXPECT_EQ(ScriptedQuestions::Pending(), 0);
     const QList<CAskedQuestion> asked = ScriptedQuestions::Asked();
@@ -362,7 +363,10 @@ TEST(ConsoleOperationEnd, ResultsBecomeMessagesAndTheLoopsResult)
         {WT_EXTRACT, -1, false, -3, CErrorHandler::GetInstance().GetErrDescr(-3)},
         {WT_ARCHIVE, -1, false, -1, CErrorHandler::GetInstance().GetErrDescr(-1)},
         {WT_EXTRACT, -9, false, -9, ""},
-        {WT_EXTRACT, -9, true, -3, CErrorHandler::GetInstance().GetErrDescr(-3)},
+        // A failed item is named when it fails and left out; the run ends
+        // as failed without a second message, and a cancel stays a cancel.
+        {WT_EXTRACT, 0, true, -1, ""},
+        {WT_EXTRACT, -9, true, -9, ""},
         // A password still missing at the end is no crash: the loop ends
         // with -14 and the exit status tells the rest.
         {WT_EXTRACT, -14, false, -14, ""},

@@ -10,6 +10,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
+
 #include <unistd.h>
 
 #include "engine/Unarc.h"
@@ -441,4 +444,34 @@ TEST_F(UnarcExtractTest, WrongPasswordDuringExtractionAsksAndStartsAgain)
     reader->m_Emiter->m_password.clear();
     EXPECT_EQ(ExtractAll(reader), -9); // declined
     EXPECT_EQ(Questions("AskPassword"), 1);
+}
+
+// The skip question says why the item failed: the failure noted by the
+// reader (code, file, the system's reason) wins over the item's result,
+// and a note is used once.
+TEST_F(UnarcExtractTest, SkipQuestionCarriesWhyTheItemFailed)
+{
+    IUnarcPtr reader = Reader();
+    CAskFileInfo item;
+    item.name = "a.txt";
+    item.directory = "sub";
+    for (int i = 0; i < 3; ++i)
+        PushFakeSkipAnswer(CFMD_SKIP);
+    EXPECT_EQ(RunOnWorker(reader->m_Emiter, [&]() {
+                  reader->NoteItemFailure(-12, "/dest/sub/a.txt", ENOSPC);
+                  const bool first = reader->AskSkip(item, -1);
+                  const bool second = reader->AskSkip(item, -23);
+                  const bool third = reader->AskSkip(item);
+                  return first && second && third ? 0 : 1;
+              }),
+              0);
+    const QList<CAskFileInfo> asked = FakeSkipQuestionItems();
+    ASSERT_EQ(asked.size(), 3);
+    EXPECT_EQ(asked[0].failure, -12);
+    EXPECT_EQ(asked[0].GetFullPath(), "/dest/sub/a.txt");
+    EXPECT_EQ(asked[0].reason, QString::fromLocal8Bit(strerror(ENOSPC)));
+    EXPECT_EQ(asked[1].failure, -23);
+    EXPECT_EQ(asked[1].GetFullPath(), "sub/a.txt");
+    EXPECT_TRUE(asked[1].reason.isEmpty());
+    EXPECT_EQ(asked[2].failure, 0);
 }

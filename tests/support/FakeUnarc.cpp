@@ -20,6 +20,7 @@ struct SkipScript
     QMutex mutex;
     QList<int> answers;
     int asked = 0;
+    QList<CAskFileInfo> items;
 };
 
 SkipScript& Skips()
@@ -28,10 +29,11 @@ SkipScript& Skips()
     return script;
 }
 
-int TakeSkipAnswer()
+int TakeSkipAnswer(const CAskFileInfo& item)
 {
     QMutexLocker lock(&Skips().mutex);
     ++Skips().asked;
+    Skips().items.append(item);
     return Skips().answers.isEmpty() ? int(CFMD_CANCEL) : Skips().answers.takeFirst();
 }
 } // namespace
@@ -53,6 +55,13 @@ void ResetFakeSkipAnswers()
     QMutexLocker lock(&Skips().mutex);
     Skips().answers.clear();
     Skips().asked = 0;
+    Skips().items.clear();
+}
+
+QList<CAskFileInfo> FakeSkipQuestionItems()
+{
+    QMutexLocker lock(&Skips().mutex);
+    return Skips().items;
 }
 
 CFakeUnarc::CFakeUnarc(const QSharedPointer<CFakeArchive>& archive)
@@ -266,7 +275,7 @@ int RunOnWorker(const QSharedPointer<IBaseProgressEmiter>& emiter, const std::fu
         e->BidOverwriteReadOnly(::AskOverwriteReadOnly(dst.GetFullPath(), nullptr));
     });
     QObject::connect(e, &IBaseProgressEmiter::SkipSig, &context,
-                     [e](CAskFileInfo, int) { e->BidSkip(TakeSkipAnswer()); });
+                     [e](CAskFileInfo item, int) { e->BidSkip(TakeSkipAnswer(item)); });
     QObject::connect(e, &IBaseProgressEmiter::PasswordSig, &context,
                      [e](QString archive, bool showWrong, QString inArc) {
                          QString password;

@@ -94,6 +94,8 @@ IUnarcPtr MakeFakeReader(const QSharedPointer<CFakeArchive>& archive);
 // message box in the program); an empty queue answers cancel (12).
 void PushFakeSkipAnswer(int answer);
 int FakeSkipQuestionsAsked();
+// The items the skip questions were asked about, in order.
+QList<CAskFileInfo> FakeSkipQuestionItems();
 void ResetFakeSkipAnswers();
 
 // Runs `work` on a registered worker thread while the main thread answers

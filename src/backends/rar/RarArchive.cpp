@@ -1,5 +1,7 @@
 #include "backends/rar/RarArchive.h"
 
+#include <cerrno>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -87,6 +89,7 @@ int CRarArchive::SkipEntry()
 int CRarArchive::ExtractEntry(const QString& target)
 {
     m_ErrorText.clear();
+    m_SystemError = 0;
     if (m_Current < 0 || m_Current >= m_Scanner.Entries().size())
         return RAR_BAD_DATA;
     const int index = m_Current;
@@ -94,8 +97,10 @@ int CRarArchive::ExtractEntry(const QString& target)
     m_Current = -1;
     if (entry.header.flags & RAR_HDR_DIRECTORY)
     {
+        errno = 0;
         if (QFileInfo(target).isDir() || QDir().mkpath(target))
             return RAR_OK;
+        m_SystemError = errno != 0 ? errno : EIO;
         return RAR_CREATE_ERROR;
     }
     if (entry.header.flags & RAR_HDR_ENCRYPTED)
@@ -128,10 +133,16 @@ int CRarArchive::WriteFile(int index, const QString& target)
     }
     CRarOutFile out;
     if (!out.Create(target))
+    {
+        m_SystemError = out.SystemError();
         return RAR_CREATE_ERROR;
+    }
     const int rc = ReadData(index, [&](const char* data, qint64 n) {
         if (!out.Write(data, n))
+        {
+            m_SystemError = out.SystemError();
             return int(RAR_WRITE_ERROR);
+        }
         if (m_Events)
             m_Events->OnData(n);
         return int(RAR_OK);
@@ -139,7 +150,10 @@ int CRarArchive::WriteFile(int index, const QString& target)
     if (rc != RAR_OK)
         return rc;
     if (!out.Finish(CRarScanner::DateTimeFromDos(entry.header.dosTime)))
+    {
+        m_SystemError = out.SystemError();
         return RAR_WRITE_ERROR;
+    }
     return RAR_OK;
 }
 

@@ -66,6 +66,9 @@ public:
     int ReadLinkText(QByteArray& text);
     // Why the last ExtractEntry or ReadLinkText failed, as the library put it (may be empty).
     QString ErrorText() const { return m_ErrorText; }
+    // The system's error number behind the last RAR_CREATE_ERROR or
+    // RAR_WRITE_ERROR of ExtractEntry (0: none).
+    int SystemError() const { return m_SystemError; }
 
     const CRarScanner& Scanner() const { return m_Scanner; }
 
@@ -92,4 +95,5 @@ private:
     int m_ReportedPart = 0;  // parts up to this one were reported
     bool m_Stopped = false;  // an error was reported; the walk is over
     QString m_ErrorText;
+    int m_SystemError = 0;
 };

@@ -1,5 +1,7 @@
 #include "backends/rar/RarOutFile.h"
 
+#include <cerrno>
+
 #include <QFile>
 
 #include "foundation/FileFactory.h"
@@ -17,7 +19,7 @@ bool CRarOutFile::Create(const QString& path)
 {
     m_Path = path;
     m_File = CFileFactory::GetInstance().GetNewFile(path);
-    if (!m_File->open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!m_File->OpenOnce(QIODevice::WriteOnly | QIODevice::Truncate, m_SystemError))
     {
         m_File.clear();
         return false;
@@ -32,9 +34,13 @@ bool CRarOutFile::Write(const char* data, qint64 size)
     qint64 done = 0;
     while (done < size)
     {
+        errno = 0;
         const qint64 n = m_File->write(data + done, size - done);
         if (n <= 0)
+        {
+            m_SystemError = errno != 0 ? errno : EIO;
             return false;
+        }
         done += n;
     }
     return true;
@@ -44,8 +50,12 @@ bool CRarOutFile::Finish(const QDateTime& modified)
 {
     if (!m_File || !m_File->isOpen())
         return false;
+    errno = 0;
     if (!m_File->flush())
+    {
+        m_SystemError = errno != 0 ? errno : EIO;
         return false;
+    }
     if (modified.isValid())
         m_File->setFileTime(modified, QFileDevice::FileModificationTime);
     m_File->close();

@@ -25,6 +25,8 @@ public:
     // Flushes, sets the modification time (when valid) and closes; the file
     // is then kept. False when the data could not be flushed.
     bool Finish(const QDateTime& modified);
+    // The system's error number of the last failure (0: none).
+    int SystemError() const { return m_SystemError; }
 
 private:
     CRarOutFile(const CRarOutFile&) = delete;
@@ -33,4 +35,5 @@ private:
     QSharedPointer<CRetryFile> m_File;
     QString m_Path;
     bool m_Kept = false;
+    int m_SystemError = 0;
 };

@@ -19,6 +19,11 @@ namespace
 {
 // Longest archive path (UTF-8 bytes) the reader opens.
 constexpr int kMaxPathBytes = 4095;
+// "Can't create target directory.", "Can't create target file.", "Can't
+// write file".
+constexpr int kCannotCreateFolder = -22;
+constexpr int kCannotCreateFile = -23;
+constexpr int kCannotWrite = -12;
 // Folders that only exist in the tree: the archive does not list them.
 constexpr quint32 kImplicitFolder = ITEM_ATTR_IMPLICIT_DIR | ITEM_ATTR_ARCHIVED | ITEM_ATTR_DIRECTORY;
 
@@ -582,7 +587,13 @@ int CUnarcRAR::WriteEntry(const QString& destination, const QString& name, const
     const int result = ConvertRarError(rc);
     if (rc == RAR_ENCRYPTED || result == -9 || result == -6)
         return rc;
-    if (AskSkip(FromRarHdr(header)))
+    // A file or folder that cannot be created or written is no damage of
+    // the archive: the skip question names it with the system's reason.
+    if (rc == RAR_CREATE_ERROR)
+        NoteItemFailure(directory ? kCannotCreateFolder : kCannotCreateFile, target, m_Handle->SystemError());
+    else if (rc == RAR_WRITE_ERROR)
+        NoteItemFailure(kCannotWrite, target, m_Handle->SystemError());
+    if (AskSkip(FromRarHdr(header), result))
         return RAR_OK;
     return RAR_STOPPED;
 }

@@ -153,8 +153,13 @@ enum : PROPID {
     kpidPosixAttrib = 53,
     kpidSymLink = 54,
     kpidError = 55,
+    kpidErrorFlags = 71,
     kpidHardLink = 90
 };
+
+// Bits of the archive property kpidErrorFlags: what a handler found wrong
+// while it opened an archive (0: nothing).
+const std::uint32_t kErrorFlagsHeadersError = 1u << 1;
 
 // Handler (format) property numbers of GetHandlerProperty2.
 enum : PROPID {

@@ -14,6 +14,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace z7 {
@@ -23,6 +24,10 @@ const std::uint32_t kAttribDirectory = 0x10;
 const std::uint64_t kModeTypeMask = 0170000;
 const std::uint64_t kModeRegular = 0100000;
 const std::uint64_t kModeExecute = 0111;
+// Result codes of a failed item: "Can't create target directory." and
+// "Can't write file".
+const int kCannotCreateFolder = -22;
+const int kCannotWrite = -12;
 } // namespace
 
 CArchiveExtractCallback::CArchiveExtractCallback(const CArchiveLink& link, IExtractCallbackUI* ui,
@@ -75,7 +80,7 @@ bool CArchiveExtractCallback::StripPath(const QString& path, QString& rel) const
     return true;
 }
 
-bool CArchiveExtractCallback::MakeFolders(const QString& folder)
+bool CArchiveExtractCallback::MakeFolders(const QString& folder, QString& failed, int& systemError)
 {
     // A folder this extraction made or already found to be a real folder
     // (the folder of the previous file, mostly) needs no look.
@@ -88,16 +93,28 @@ bool CArchiveExtractCallback::MakeFolders(const QString& folder)
         missing.prepend(path);
         path = GetPath(path);
     }
-    if (!QFileInfo(path.isEmpty() ? QStringLiteral("/") : path).isDir())
+    if (!QFileInfo(path.isEmpty() ? QStringLiteral("/") : path).isDir()) {
+        failed = path;
+        systemError = ENOTDIR;
         return false;
+    }
     for (const QString& dir : qAsConst(missing)) {
         m_ui->FolderCreating(dir);
-        if (!QDir().mkdir(dir))
+        if (::mkdir(QFile::encodeName(dir).constData(), 0777) != 0) {
+            failed = dir;
+            systemError = errno;
             return false;
+        }
         if (scope)
             scope->AddRealFolder(dir);
     }
     return true;
+}
+
+HRESULT CArchiveExtractCallback::FailCurrent(int code, const QString& file, int systemError)
+{
+    m_item.skipped = true;
+    return m_ui->ItemFailed(m_item.relPath, m_item.isDir, code, file, systemError);
 }
 
 void CArchiveExtractCallback::DiscardCurrent()
@@ -171,30 +188,27 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
 
     QString target;
     const bool link = m_item.symlink || m_item.hardLink;
-    if ((link ? MakeExtractLinkTarget(m_destination, rel, target) : MakeExtractTarget(m_destination, rel, target))
-        != 0) {
-        m_item.skipped = true;
-        return m_ui->ItemFailed(m_item.relPath, m_item.isDir);
-    }
+    const int refused =
+        link ? MakeExtractLinkTarget(m_destination, rel, target) : MakeExtractTarget(m_destination, rel, target);
+    if (refused != 0)
+        return FailCurrent(refused, QString(), 0);
     while (target.size() > 1 && target.endsWith(QLatin1Char('/')))
         target.chop(1);
     m_item.target = target;
 
+    QString failedFolder;
+    int systemError = 0;
     if (m_item.isDir) {
         const QFileInfo info(target);
         if (info.isDir())
             return S_OK;
-        if (!MakeFolders(target)) {
-            m_ui->MessageError(QStringLiteral("can not create folder ") + target);
-            return kCannotCreate;
-        }
+        if (!MakeFolders(target, failedFolder, systemError))
+            return FailCurrent(kCannotCreateFolder, failedFolder, systemError);
         return S_OK;
     }
 
-    if (!MakeFolders(GetPath(target))) {
-        m_ui->MessageError(QStringLiteral("can not open output file ") + target);
-        return kCannotCreate;
-    }
+    if (!MakeFolders(GetPath(target), failedFolder, systemError))
+        return FailCurrent(kCannotCreateFolder, failedFolder, systemError);
     const bool replacing = PathTaken(target);
     if (replacing) {
         if (m_skipExisting) {
@@ -248,19 +262,20 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     // renamed at the end, so that the old one stays whole until then. A new
     // file is written in place: a failure removes it, and nothing is lost.
     if (replacing) {
-        m_item.file = CreateTempFileBeside(m_item.target, QIODevice::WriteOnly | QIODevice::Unbuffered);
+        m_item.file = CreateTempFileBeside(m_item.target, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                                           TempNameSource(), &systemError);
     } else {
         m_item.file = CFileFactory::GetInstance().GetNewFile(m_item.target);
-        if (!m_item.file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        if (!m_item.file->OpenOnce(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered, systemError))
             m_item.file.reset();
     }
     m_item.tempPath = m_item.file ? m_item.file->fileName() : QString();
     if (!m_item.file) {
         m_item.tempPath.clear();
-        m_ui->MessageError(QStringLiteral("can not open output file ") + m_item.target);
-        return kCannotCreate;
+        return FailCurrent(kCannotCreate, m_item.target, systemError);
     }
-    stream = CPtr<ISequentialOutStream>(new COutFileStream(m_item.file));
+    m_item.writeFailure = std::make_shared<int>(0);
+    stream = CPtr<ISequentialOutStream>(new COutFileStream(m_item.file, m_item.writeFailure));
     return S_OK;
 }
 
@@ -298,9 +313,10 @@ HRESULT CArchiveExtractCallback::FinishFile()
     // One step from the finished file to its name: a replaced file stays
     // whole until its successor is complete.
     if (::rename(temp.constData(), QFile::encodeName(m_item.target).constData()) != 0) {
+        const int systemError = errno;
         QFile::remove(m_item.tempPath);
         m_item.tempPath.clear();
-        return m_ui->ItemFailed(m_item.relPath, false);
+        return FailCurrent(kCannotCreate, m_item.target, systemError);
     }
     m_item.tempPath.clear();
     NoteExtractedFile(m_item.target);
@@ -334,11 +350,17 @@ HRESULT CArchiveExtractCallback::SetOperationResult(std::int32_t opResult)
         return S_OK;
     }
     HRESULT hr = S_OK;
-    if (opResult == kOpResOK) {
+    if (opResult == kOpResOK && m_item.writeFailure && *m_item.writeFailure != 0) {
+        // The data was good but could not be written: the file fails, not
+        // the archive.
+        const int systemError = *m_item.writeFailure;
+        DiscardCurrent();
+        hr = FailCurrent(kCannotWrite, m_item.target, systemError);
+    } else if (opResult == kOpResOK) {
         if (m_item.file)
             hr = FinishFile();
         else if (m_item.linkData && !FinishLink())
-            hr = m_ui->ItemFailed(m_item.relPath, false);
+            hr = FailCurrent(kCannotCreate, m_item.target, 0);
         if (hr == S_OK)
             hr = m_ui->SetOperationResult(opResult, m_item.encrypted);
     } else {

@@ -23,11 +23,16 @@
 // the replace, skip and password questions and the bookkeeping of created
 // folders and written files.
 //
+// An item whose name is refused, whose file or folder cannot be created or
+// whose data cannot be written fails alone: it is reported through
+// ItemFailed (with the system's reason) and the extraction goes on when the
+// reader skips it.
+//
 // Contract: lives for one extraction on the extracting thread's stack. The
 // plug-in may call it from one of its decoder threads while the extraction
-// call waits. Failures are results: -23 (as a result of the plug-in) when an
-// output file or its folder cannot be created, E_ABORT when the reader
-// cancels; exceptions of the reader pass through (see CExtractCallback).
+// call waits. Failures are results: E_ABORT when the reader cancels or does
+// not skip a failed item; exceptions of the reader pass through (see
+// CExtractCallback).
 // After the plug-in has stopped because a password turned out wrong and the
 // reader got a new one, RetryIndex() names the item to start again from.
 #include "backends/sevenzip/ArchiveLink.h"
@@ -75,8 +80,12 @@ public:
     // goes on, kRetryItem extracts it again, anything else stops.
     virtual HRESULT SetOperationResult(std::int32_t opResult, bool encrypted) = 0;
     // An item that could not be written (`path` below the destination):
-    // S_OK goes on without it, anything else stops.
-    virtual HRESULT ItemFailed(const QString& path, bool isFolder) = 0;
+    // `code` is the result code of the failure, `file` the file or folder on
+    // disk that failed (empty: the item's name was refused) and
+    // `systemError` the system's error number (0: none). S_OK goes on
+    // without it, anything else stops.
+    virtual HRESULT ItemFailed(const QString& path, bool isFolder, int code, const QString& file,
+                               int systemError) = 0;
     virtual HRESULT CryptoGetTextPassword(QString& password) = 0;
 };
 
@@ -118,6 +127,7 @@ private:
         QString target;      // where a good file ends up
         QString tempPath;    // what is being written
         QSharedPointer<CRetryFile> file;
+        std::shared_ptr<int> writeFailure; // the system's error of a failed write
         bool hasTime = false;
         FILETIME mtime{};
         std::uint64_t posixMode = 0;
@@ -131,8 +141,11 @@ private:
     // The item path below the stripped folders; false when it lies outside.
     bool StripPath(const QString& path, QString& rel) const;
     // Creates `folder` and the missing folders above it inside the
-    // destination; false when one cannot be created.
-    bool MakeFolders(const QString& folder);
+    // destination; false when one cannot be created, with `failed` the
+    // folder and `systemError` the system's reason.
+    bool MakeFolders(const QString& folder, QString& failed, int& systemError);
+    // Reports the current item as failed and marks it skipped.
+    HRESULT FailCurrent(int code, const QString& file, int systemError);
     // Closes and deletes what is being written for the current item.
     void DiscardCurrent();
     HRESULT FinishFile();

@@ -290,6 +290,16 @@ Z7_FOREIGN_CALL HRESULT CArchiveLink::GetNumberOfItems(std::uint32_t& count) con
     return hr;
 }
 
+Z7_FOREIGN_CALL HRESULT CArchiveLink::GetArchiveProperty(PROPID propId, CPropVariant& value) const
+{
+    IInArchive* archive = GetArchive();
+    if (!archive)
+        return E_FAIL;
+    const HRESULT hr = archive->GetArchiveProperty(propId, value.Receive());
+    m_slot->RethrowIfAny();
+    return hr;
+}
+
 Z7_FOREIGN_CALL HRESULT CArchiveLink::GetProperty(std::uint32_t index, PROPID propId, CPropVariant& value) const
 {
     IInArchive* archive = GetArchive();

@@ -66,6 +66,9 @@ public:
     // it back afterwards.
     IInStream* GetStream() const;
 
+    // A property of the last archive as a whole (kpidErrorFlags, ...).
+    HRESULT GetArchiveProperty(PROPID propId, CPropVariant& value) const;
+
     // The last archive's item count and item properties.
     HRESULT GetNumberOfItems(std::uint32_t& count) const;
     HRESULT GetProperty(std::uint32_t index, PROPID propId, CPropVariant& value) const;

@@ -164,9 +164,11 @@ z7::HRESULT CExtractCallbackZq::SetOperationResult(std::int32_t opResult, bool e
     return AskSkipCurrent();
 }
 
-z7::HRESULT CExtractCallbackZq::ItemFailed(const QString& path, bool isFolder)
+z7::HRESULT CExtractCallbackZq::ItemFailed(const QString& path, bool isFolder, int code, const QString& file,
+                                           int systemError)
 {
     m_currentPath = path;
     m_currentIsFolder = isFolder;
+    m_reader->NoteItemFailure(code, file, systemError);
     return AskSkipCurrent();
 }

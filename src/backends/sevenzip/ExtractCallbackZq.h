@@ -30,7 +30,8 @@ public:
     z7::HRESULT PrepareOperation(const QString& path, bool isFolder, const QString& writingPath) override;
     z7::HRESULT MessageError(const QString& message) override;
     z7::HRESULT SetOperationResult(std::int32_t opResult, bool encrypted) override;
-    z7::HRESULT ItemFailed(const QString& path, bool isFolder) override;
+    z7::HRESULT ItemFailed(const QString& path, bool isFolder, int code, const QString& file,
+                           int systemError) override;
     z7::HRESULT CryptoGetTextPassword(QString& password) override;
 
     bool PasswordWasAsked() const { return m_passwordAsked; }

@@ -4,8 +4,9 @@
 
 namespace z7 {
 
-COutFileStream::COutFileStream(QSharedPointer<CRetryFile> file)
+COutFileStream::COutFileStream(QSharedPointer<CRetryFile> file, std::shared_ptr<int> failure)
     : m_file(std::move(file))
+    , m_failure(std::move(failure))
 {
 }
 
@@ -20,19 +21,13 @@ HRESULT COutFileStream::QueryInterface(const GUID& iid, void** out)
 HRESULT COutFileStream::Write(const void* data, std::uint32_t size, std::uint32_t* processed)
 {
     if (processed)
-        *processed = 0;
-    if (size == 0)
+        *processed = size;
+    if (size == 0 || *m_failure != 0)
         return S_OK;
     errno = 0;
     const qint64 written = m_file->write(static_cast<const char*>(data), qint64(size));
-    if (written != qint64(size)) {
-        const int error = errno;
-        if (written > 0 && processed)
-            *processed = std::uint32_t(written);
-        return error == ENOSPC || error == EDQUOT ? E_DISK_FULL : E_FAIL;
-    }
-    if (processed)
-        *processed = size;
+    if (written != qint64(size))
+        *m_failure = errno != 0 ? errno : EIO;
     return S_OK;
 }
 

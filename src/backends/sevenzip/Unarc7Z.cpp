@@ -143,9 +143,32 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         m_Emiter->m_password = password;
     m_Opened = true;
     m_IsZip = m_Link.GetFormatName() == QLatin1String("zip");
-    if (m_IsZip)
+    if (m_IsZip) {
         LoadZipSideInfo();
+        if (!ZipViewIsWhole()) {
+            // The central directory is the list of entries. When the
+            // plug-in could not follow it (it then lists what it finds
+            // entry by entry, and stops at the first damaged one), the
+            // archive is left to the ZIP reader, which lists every entry of
+            // the directory and reports each one that cannot be read.
+            CloseArcImpl();
+            return -1;
+        }
+    }
     return 0;
+}
+
+bool CUnarc7Z::ZipViewIsWhole() const
+{
+    z7::CPropVariant flags;
+    std::uint64_t errors = 0;
+    if (m_Link.GetArchiveProperty(z7::kpidErrorFlags, flags) == z7::S_OK && flags.ToUInt64(errors)
+        && (errors & z7::kErrorFlagsHeadersError) != 0)
+        return false;
+    if (!m_ZipInfo.IsLoaded())
+        return true;
+    std::uint32_t count = 0;
+    return m_Link.GetNumberOfItems(count) == z7::S_OK && int(count) == m_ZipInfo.Count();
 }
 
 void CUnarc7Z::LoadZipSideInfo()

@@ -86,6 +86,10 @@ private:
     // Reads the ZIP archive's central directory and finds the entry of each
     // of the plug-in's items. May throw what the file layer threw.
     void LoadZipSideInfo();
+    // False when the plug-in's view of a ZIP archive is not that of its
+    // central directory: it flags damaged headers, or lists another number
+    // of entries than our own reading of the directory holds.
+    bool ZipViewIsWhole() const;
     // Decodes the ZIP names in the code page chosen as described above and
     // hands them to the link; returns the name of the codec used (empty for
     // Latin-1), or a null array when the names stay the plug-in's.

@@ -1,6 +1,9 @@
 #include "backends/zip/UnarcZIP.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include <QDateTime>
@@ -32,6 +35,7 @@ constexpr int kNoSpace = -8;
 constexpr int kCancelled = -9;
 constexpr int kCannotCreateFolder = -22;
 constexpr int kCannotCreateFile = -23;
+constexpr int kCannotWrite = -12;
 constexpr int kAnyExecute = 0111;
 
 QByteArray UpToNul(const QByteArray& raw)
@@ -76,7 +80,7 @@ int CUnarcZIP::OpenArcImpl(const QString& path)
     m_SkipRootFolder = CZqArcSettings::instance().GetSkipRootFolder();
     const int rc = m_Impl.Open(path);
     if (rc != 0)
-        return rc == kCancelled ? kCancelled : kFailed;
+        return rc == kCancelled || rc == kDamaged ? rc : kFailed;
     // Our own reading of the directory supplies what libzip keeps to itself
     // (the WinZip-AES fields); without it those entries go through libzip.
     m_Dir.Clear();
@@ -310,15 +314,19 @@ bool CUnarcZIP::MakeFolders(const QString& destination, const QString& folder)
         chain.prepend(p);
     if (!QFileInfo(destination).isDir()) {
         CheckCreatedPath(destination);
-        if (!QDir().mkpath(destination))
+        if (!QDir().mkpath(destination)) {
+            NoteItemFailure(kCannotCreateFolder, destination, errno);
             return false;
+        }
     }
     for (const QString& path : qAsConst(chain)) {
         if (QFileInfo(path).isDir())
             continue;
         CheckCreatedPath(path);
-        if (!QDir().mkdir(path))
+        if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0) {
+            NoteItemFailure(kCannotCreateFolder, path, errno);
             return false;
+        }
         // Made here, so a folder and no link.
         if (scope)
             scope->AddRealFolder(path);
@@ -401,15 +409,20 @@ int CUnarcZIP::ExtractCurrentFile(const QString& target, const CItemDescr& item,
         return kNoSpace;
 
     QSharedPointer<CRetryFile> output = CFileFactory::GetInstance().GetNewFile(out);
-    if (!output->open(QIODevice::WriteOnly | QIODevice::Truncate))
+    int systemError = 0;
+    if (!output->OpenOnce(QIODevice::WriteOnly | QIODevice::Truncate, systemError)) {
+        NoteItemFailure(kCannotCreateFile, out, systemError);
         return kCannotCreateFile;
+    }
     m_Emiter->CheckCondition(true);
     EmitFileProcessingSig(out, false);
 
     qint64 written = 0;
     while (!chunk.isEmpty()) {
+        errno = 0;
         if (output->write(chunk) != chunk.size()) {
-            rc = kFailed;
+            NoteItemFailure(kCannotWrite, out, errno != 0 ? errno : EIO);
+            rc = kCannotWrite;
             break;
         }
         written += chunk.size();
@@ -423,8 +436,11 @@ int CUnarcZIP::ExtractCurrentFile(const QString& target, const CItemDescr& item,
         }
         chunk.resize(int(n));
     }
-    if (!output->flush() && rc == 0)
-        rc = kFailed;
+    errno = 0;
+    if (!output->flush() && rc == 0) {
+        NoteItemFailure(kCannotWrite, out, errno != 0 ? errno : EIO);
+        rc = kCannotWrite;
+    }
     entry.Close();
     // Every byte the entry announces must have arrived.
     if (rc == 0 && written != item.m_Size)
@@ -499,19 +515,19 @@ int CUnarcZIP::ExtractAllImpl(const QString& destination)
                                   : MakeExtractTarget(destination, inArc, target);
         if (rc == 0) {
             // A folder by its DOS attribute or by its trailing slash.
-            if (item.IsDir()) {
-                MakeFolders(destination, target);
+            const QString folder = item.IsDir() ? target : GetPath(target);
+            if (!MakeFolders(destination, folder))
+                rc = kCannotCreateFolder;
+            else if (item.IsDir())
                 continue;
-            }
-            if (!MakeFolders(destination, GetPath(target)))
-                return kCannotCreateFolder;
-            rc = ExtractCurrentFile(target, item, index);
+            else
+                rc = ExtractCurrentFile(target, item, index);
             if (rc == 0)
                 continue;
         }
         if (rc == kCancelled)
             return kCancelled;
-        if (!AskSkip(CAskFileInfo(item)))
+        if (!AskSkip(CAskFileInfo(item), rc))
             return kCancelled;
     }
     return 0;
@@ -542,7 +558,7 @@ int CUnarcZIP::ExtractItem(const QString& destination, int id)
             // A cancelled child ends the folder; the cancel token is set.
             if (rc == kCancelled)
                 return kCancelled;
-            if (!AskSkip(CAskFileInfo(*child->m_Item)))
+            if (!AskSkip(CAskFileInfo(*child->m_Item), rc))
                 return kCancelled;
         }
         return result;

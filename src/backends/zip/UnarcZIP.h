@@ -21,7 +21,8 @@
 //   free space, -22 folder not created, -23 target not created or refused,
 //   -1 the entry cannot be opened (unsupported method) or a short write.
 //   A failed entry gets the skip question; declining it ends with -9.
-// - Open: 0 or -1. Listing: 0, -1 (entries cannot be walked) or -3.
+// - Open: 0, -3 (the directory does not hold together) or -1. Listing: 0,
+//   -1 (entries cannot be walked) or -3.
 #include <QByteArray>
 #include <QList>
 #include <QString>

@@ -29,8 +29,12 @@ void SyncFolder(const QString& folder)
     }
 }
 
+// "Archive is damaged or broken."
+constexpr int kDamagedArchive = -3;
+
 // Opens libzip over io with the given open flags: 0 with zip set, or the code
-// caught inside libzip, or the read file's error, or -1.
+// caught inside libzip, or the read file's error, -3 when a ZIP archive
+// opened for reading has a directory that does not hold together, or -1.
 int OpenZipOverIo(CZipArchiveIo& io, const QString& path, bool writable, int flags, zip_t*& zip)
 {
     io.SetPath(path);
@@ -40,6 +44,7 @@ int OpenZipOverIo(CZipArchiveIo& io, const QString& path, bool writable, int fla
     zip_source_t* source = io.NewSource(writable, &error);
     if (source)
         zip = zip_open_from_source(source, flags, &error);
+    const int zipError = zip_error_code_zip(&error);
     zip_error_fini(&error);
     if (zip)
         return 0;
@@ -47,6 +52,8 @@ int OpenZipOverIo(CZipArchiveIo& io, const QString& path, bool writable, int fla
         zip_source_free(source);
     if (const qint64 code = io.TakePending())
         return int(code);
+    if (!writable && zipError == ZIP_ER_INCONS)
+        return kDamagedArchive;
     const int fileError = int(io.ReadFile()->error());
     io.ReadFile()->close();
     return fileError > 0 ? fileError : -1;

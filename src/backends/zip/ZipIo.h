@@ -23,8 +23,9 @@
 //   libzip call fail and keep the code here (SetPending); the owner takes it
 //   (TakePending) once libzip has returned and returns it as its result.
 // - CZipReadImpl::Open and CZipWriteImpl::Open return 0, a caught code, a
-//   positive QFile::FileError of the archive file, or -1 (no ZIP archive, or
-//   libzip refused it).
+//   positive QFile::FileError of the archive file, -3 (CZipReadImpl only: a
+//   ZIP archive whose directory does not hold together), or -1 (no ZIP
+//   archive, or libzip refused it).
 #include <functional>
 
 #include <QByteArray>

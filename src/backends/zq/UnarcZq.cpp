@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <cstdio>
 
+#include <cerrno>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +22,7 @@ namespace {
 
 const int kCannotCreateFolder = -22;  // "Can't create target directory."
 const int kCannotCreateFile = -23;    // "Can't create target file."
+const int kCannotWrite = -12;         // "Can't write file"
 const int kCancelled = -9;
 const int kEncryptedNoPassword = -14;
 const int kWrongPassword = -6;
@@ -164,9 +167,9 @@ int CUnarcZq::ExtractAllImpl(const QString& destination)
     return WalExtractAll(destination);
 }
 
-bool CUnarcZq::GoOnAfterFailure(const CItemDescr& item)
+bool CUnarcZq::GoOnAfterFailure(const CItemDescr& item, int result)
 {
-    return AskSkip(CAskFileInfo(item));
+    return AskSkip(CAskFileInfo(item), result);
 }
 
 int CUnarcZq::WalExtractAll(const QString& destination)
@@ -179,7 +182,7 @@ int CUnarcZq::WalExtractAll(const QString& destination)
         const int rc = ExtractAllHlp(destination, node);
         if (rc == kCancelled)
             return kCancelled;
-        if (rc != 0 && !GoOnAfterFailure(*node->m_Item))
+        if (rc != 0 && !GoOnAfterFailure(*node->m_Item, rc))
             return kCancelled;
     }
     return 0;
@@ -201,7 +204,7 @@ int CUnarcZq::PureExtractAll(const QString& destination)
             rc = ExtractAllHlp(destination, node);
         if (rc == kCancelled)
             return kCancelled;
-        if (rc != 0 && !GoOnAfterFailure(*node->m_Item))
+        if (rc != 0 && !GoOnAfterFailure(*node->m_Item, rc))
             return kCancelled;
     }
     return 0;
@@ -259,7 +262,7 @@ int CUnarcZq::ExtractItem(const QString& destination, int id)
             result = ExtractItem(target, child->m_Item->m_Index);
             if (result == 0)
                 continue;
-            if (result == kCancelled || !GoOnAfterFailure(*child->m_Item))
+            if (result == kCancelled || !GoOnAfterFailure(*child->m_Item, result))
                 return kCancelled;
             result = 0;
         }
@@ -297,7 +300,13 @@ bool CUnarcZq::MakeFolder(const QString& folder)
     }
     for (const QString& path : qAsConst(missing))
         CheckCreatedPath(path);
-    return QDir().mkpath(folder);
+    for (const QString& path : qAsConst(missing)) {
+        if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0) {
+            NoteItemFailure(kCannotCreateFolder, path, errno);
+            return false;
+        }
+    }
+    return QFileInfo(folder).isDir();
 }
 
 int CUnarcZq::ExtractCurrentFile(const QString& target)
@@ -323,9 +332,12 @@ int CUnarcZq::ExtractCurrentFile(const QString& target)
     // target's name in one rename once it is complete and stamped: a damaged
     // item or a cancel leaves the file it was to replace whole, and a link
     // in the target's place is replaced, never written through.
-    QSharedPointer<CRetryFile> file = CreateTempFileBeside(path);
-    if (!file)
+    int systemError = 0;
+    QSharedPointer<CRetryFile> file = CreateTempFileBeside(path, QIODevice::WriteOnly, TempNameSource(), &systemError);
+    if (!file) {
+        NoteItemFailure(kCannotCreateFile, path, systemError);
         return kCannotCreateFile;
+    }
     CTempFileGuard guard(file);
     m_Emiter->CheckCondition(true);
     EmitFileProcessingSig(path, false);
@@ -342,22 +354,32 @@ int CUnarcZq::ExtractCurrentFile(const QString& target)
             result = int(got);
             break;
         }
+        errno = 0;
         const qint64 written = file->write(buffer.constData(), got);
+        const int writeError = errno != 0 ? errno : EIO;
         m_Emiter->CheckCondition(true);
         m_Emiter->EmitSetCurrentProgressDeltaSig(qMax<qint64>(written, 0));
         if (written != got) {
-            result = -1;
+            NoteItemFailure(kCannotWrite, path, writeError);
+            result = kCannotWrite;
             break;
         }
     }
     if (result != 0)
         return result;
-    if (!file->flush())
-        return -1;
+    // What the file's buffer still holds is written now: a failure there is
+    // a failed write like any other.
+    errno = 0;
+    if (!file->flush()) {
+        NoteItemFailure(kCannotWrite, path, errno != 0 ? errno : EIO);
+        return kCannotWrite;
+    }
     SetAttribs(*file, item);
     file->close();
-    if (::rename(QFile::encodeName(file->fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+    if (::rename(QFile::encodeName(file->fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+        NoteItemFailure(kCannotCreateFile, path, errno);
         return kCannotCreateFile;
+    }
     guard.Release();
     m_CurrentOutFile.clear();
     return 0;

@@ -68,7 +68,7 @@ private:
     // ones for the clean-up. False when it cannot be created.
     bool MakeFolder(const QString& folder);
     // After a failed item: true to go on without it.
-    bool GoOnAfterFailure(const CItemDescr& item);
+    bool GoOnAfterFailure(const CItemDescr& item, int result);
 
     CZqUnpack m_Unpack;
     QList<int> m_Indexes;

@@ -1,0 +1,293 @@
+// Extraction that meets bad items: damaged ZIP archives, names that would
+// lead out of the destination, and writes that the file system refuses. One
+// bad item never costs the others: it is named with its reason, every other
+// item is extracted, and the run ends with status 5 and without "Complete!".
+#include "cli/CliKit.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "support/TestFiles.h"
+
+using namespace cli;
+using TestFiles::Read;
+
+namespace
+{
+bool Python(const QString& dir, const QString& script)
+{
+    return Tool(dir, "python3", {"-c", script});
+}
+
+// Runs a command; its exit code, -1 when it did not run to its end.
+int RunTool(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000))
+        return -1;
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+int Count(const QString& text, const QString& part)
+{
+    return text.count(part);
+}
+
+// A central-directory record's start, by its order in the directory.
+int CentralRecord(const QByteArray& zip, int nth)
+{
+    int at = -1;
+    for (int i = 0; i <= nth; ++i) {
+        at = zip.indexOf(QByteArray("PK\x01\x02", 4), at + 1);
+        if (at < 0)
+            return -1;
+    }
+    return at;
+}
+} // namespace
+
+// --- Damaged ZIP archives ------------------------------------------------------------
+
+class DamagedZip : public ConsoleCli
+{
+protected:
+    void SetUp() override
+    {
+        ConsoleCli::SetUp();
+        for (int i = 1; i <= 4; ++i)
+            Write(Path(QString("four/dir/f%1.txt").arg(i)), QByteArray("content of file ") + QByteArray::number(i));
+        ASSERT_TRUE(Tool(Path("four"), "zip", {"-r", "-q", "../four.zip", "dir"}));
+        m_zip = Read(Path("four.zip"));
+        ASSERT_TRUE(m_zip.startsWith("PK\x03\x04"));
+        // zip stores the folder first.
+        ASSERT_EQ(m_zip.mid(30, 4), "dir/");
+    }
+
+    QByteArray m_zip;
+};
+
+// The compressed-size field of the first local header (the folder's) is
+// wrong: the entries are still all in the central directory.
+TEST_F(DamagedZip, AWrongLocalHeaderCostsNoEntry)
+{
+    QByteArray zip = m_zip;
+    zip[18] = char(5);
+    Write(Path("dmg.zip"), zip);
+
+    Result r = Zq(m_dir, {"l", "dmg.zip"});
+    EXPECT_EQ(r.status, 0) << qPrintable(r.out);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_TRUE(r.out.contains(QString("dir/f%1.txt ").arg(i))) << qPrintable(r.out);
+
+    r = Zq(m_dir, {"x", "-f", "dmg.zip", "out"});
+    EXPECT_EQ(r.status, 0) << qPrintable(r.out);
+    QMap<QString, QByteArray> expected{{"dir", "<dir>"}};
+    for (int i = 1; i <= 4; ++i)
+        expected.insert(QString("dir/f%1.txt").arg(i), QByteArray("content of file ") + QByteArray::number(i));
+    EXPECT_EQ(Tree(Path("out")), expected);
+}
+
+// Zeroed bytes inside one central-directory record: the directory no
+// longer holds together, and that is reported, never a partial success.
+TEST_F(DamagedZip, ABrokenDirectoryRecordIsReportedAsDamage)
+{
+    QByteArray zip = m_zip;
+    const int record = CentralRecord(zip, 2);
+    ASSERT_GT(record, 0);
+    for (int i = 10; i < 30; ++i)
+        zip[record + i] = 0;
+    Write(Path("dmg.zip"), zip);
+
+    for (const QStringList& args : {QStringList{"l", "dmg.zip"}, QStringList{"x", "-f", "dmg.zip", "out"}}) {
+        const Result r = Zq(m_dir, args);
+        EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+        EXPECT_TRUE(r.out.contains("Archive is damaged or broken.")) << qPrintable(r.out);
+        EXPECT_FALSE(r.out.contains("Complete!"));
+    }
+}
+
+// --- Refused names -------------------------------------------------------------------
+
+// Names that would lead out of the destination, or that no folder can hold,
+// are refused one by one among good items, in every format; a file that
+// -f replaced before a refusal stays replaced.
+TEST_F(ConsoleCli, RefusedNamesAreNamedAndLeftOutAndEverythingElseIsExtracted)
+{
+    const QString longName = QString(300, 'a') + "/z.txt";
+    const QString entries = "['good1.txt', '../evil.txt', '..', 'x//y', '" + longName + "', 'sub/good2.txt']";
+    ASSERT_TRUE(Python(m_dir, "import zipfile\n"
+                              "with zipfile.ZipFile('bad.zip', 'w') as z:\n"
+                              "    for n in " + entries + ": z.writestr(n, 'new ' + n[:9])\n"));
+    ASSERT_TRUE(Python(m_dir, "import io, tarfile\n"
+                              "with tarfile.open('bad.tar', 'w') as t:\n"
+                              "    for n in " + entries + ":\n"
+                              "        d = ('new ' + n[:9]).encode()\n"
+                              "        i = tarfile.TarInfo(n); i.size = len(d); t.addfile(i, io.BytesIO(d))\n"));
+    // 7z keeps no such names from the disk: items are renamed inside.
+    Write(Path("s7/good1.txt"), "new good1.txt");
+    Write(Path("s7/evil.txt"), "new ../evil.");
+    Write(Path("s7/dots.txt"), "new ..");
+    Write(Path("s7/sub/good2.txt"), "new sub/good2");
+    ASSERT_TRUE(Tool(Path("s7"), "7z", {"a", "-bd", "../bad.7z", "good1.txt", "evil.txt", "dots.txt", "sub"}));
+    ASSERT_TRUE(Tool(m_dir, "7z", {"rn", "-bd", "bad.7z", "evil.txt", "../evil.txt", "dots.txt", ".."}));
+
+    const struct
+    {
+        const char* archive;
+        int refused;
+    } rows[] = {{"bad.zip", 4}, {"bad.tar", 4}, {"bad.7z", 2}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.archive);
+        QDir(Path("d")).removeRecursively();
+        Write(Path("d/out/good1.txt"), "old");
+        const Result r = Zq(m_dir, {"x", "-f", row.archive, "d/out"});
+        EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+        EXPECT_TRUE(r.out.contains("\n\"../evil.txt\": Can't create target file.\n")) << qPrintable(r.out);
+        EXPECT_EQ(Count(r.out, "\": Can't create target file.\n"), row.refused) << qPrintable(r.out);
+        EXPECT_FALSE(r.out.contains("Archive is damaged")) << qPrintable(r.out);
+        EXPECT_FALSE(r.out.contains("Complete!"));
+        const QMap<QString, QByteArray> expected{{"out", "<dir>"},
+                                                 {"out/good1.txt", "new good1.txt"},
+                                                 {"out/sub", "<dir>"},
+                                                 {"out/sub/good2.txt", "new sub/good2"}};
+        EXPECT_EQ(Tree(Path("d")), expected);
+    }
+    EXPECT_FALSE(QFileInfo::exists(Path("evil.txt")));
+}
+
+// A damaged item among good ones is named and left out; the others are
+// extracted whole.
+TEST_F(ConsoleCli, ADamagedItemCostsOnlyItself)
+{
+    Write(Path("items/a.txt"), "first file\n");
+    Write(Path("items/b.bin"), Noise(4000, 3));
+    Write(Path("items/c.txt"), "last file\n");
+    ASSERT_TRUE(Tool(Path("items"), "7z", {"a", "-bd", "-mx=0", "-ms=off", "../one.7z", "a.txt", "b.bin", "c.txt"}));
+    QByteArray bytes = Read(Path("one.7z"));
+    const int at = bytes.indexOf(Noise(4000, 3).left(64));
+    ASSERT_GT(at, 0);
+    for (int i = 100; i < 164; ++i)
+        bytes[at + i] = char(bytes[at + i] ^ 0x5A);
+    Write(Path("bad.7z"), bytes);
+
+    const Result r = Zq(m_dir, {"x", "-f", "bad.7z", "out"});
+    EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains("\n\"b.bin\": Archive is damaged or broken.\n")) << qPrintable(r.out);
+    EXPECT_FALSE(r.out.contains("Complete!"));
+    const QMap<QString, QByteArray> expected{{"a.txt", "first file\n"}, {"c.txt", "last file\n"}};
+    EXPECT_EQ(Tree(Path("out")), expected);
+}
+
+// --- Failed writes -------------------------------------------------------------------
+
+// A small file system of its own; the tests are skipped where it cannot be
+// mounted (not root, no tmpfs).
+class SmallDisk : public ConsoleCli
+{
+protected:
+    void TearDown() override
+    {
+        if (m_mounted)
+            RunTool("umount", {Path("disk")});
+    }
+
+    bool Mount(const QString& options)
+    {
+        QDir().mkpath(Path("disk"));
+        m_mounted = RunTool("mount", {"-t", "tmpfs", "-o", options, "tmpfs", Path("disk")}) == 0;
+        return m_mounted;
+    }
+
+    // The same items as a ZIP and as a Zq archive: `smalls` one-byte files
+    // first (each takes a page of the file system), then `big` bytes.
+    void MakeArchives(int smalls, int big)
+    {
+        for (int i = 0; i < smalls; ++i)
+            Write(Path(QString("items/s%1.txt").arg(i, 3, 10, QLatin1Char('0'))), "x");
+        Write(Path("items/zz_big.bin"), Noise(big, 7));
+        ASSERT_TRUE(Tool(Path("items"), "sh", {"-c", "zip -q -0 ../set.zip s*.txt zz_big.bin"}));
+        QStringList names = QDir(Path("items")).entryList(QDir::Files, QDir::Name);
+        ASSERT_EQ(Zq(Path("items"), QStringList{"a", "-f", "../set.zq"} + names).status, 0);
+    }
+
+    // The output names at least one file with `failure`; those files are
+    // gone from `out`, every other item is there and whole, and the run is
+    // neither called damage nor complete.
+    void CheckFailedFiles(const QString& output, const QString& failure, const QString& out)
+    {
+        QStringList failed;
+        const QRegularExpression line("\n\"([^\"\n]+)\": " + QRegularExpression::escape(failure) + "\n");
+        for (auto it = line.globalMatch(output); it.hasNext();)
+            failed << QFileInfo(it.next().captured(1)).fileName();
+        EXPECT_FALSE(failed.isEmpty()) << qPrintable(output);
+        EXPECT_FALSE(output.contains("damaged")) << qPrintable(output);
+        EXPECT_FALSE(output.contains("Complete!"));
+        for (const QString& name : QDir(Path("items")).entryList(QDir::Files)) {
+            if (failed.contains(name))
+                EXPECT_FALSE(QFileInfo::exists(Path(out + "/" + name))) << qPrintable(name);
+            else
+                EXPECT_EQ(Read(Path(out + "/" + name)), Read(Path("items/" + name))) << qPrintable(name);
+        }
+    }
+
+    bool m_mounted = false;
+};
+
+// The disk fills up: each file that cannot be written is named with the
+// system's reason and removed; every other file is whole.
+TEST_F(SmallDisk, AFullDiskFailsTheFilesThatCannotBeWritten)
+{
+    if (!Mount("size=2m"))
+        GTEST_SKIP() << "tmpfs cannot be mounted here";
+    // Their bytes fit into the free space, their pages do not.
+    MakeArchives(100, 1800000);
+    for (const char* archive : {"set.zip", "set.zq"}) {
+        SCOPED_TRACE(archive);
+        QDir(Path("disk/out")).removeRecursively();
+        const Result r = Zq(m_dir, {"x", "-f", archive, "disk/out"});
+        EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+        CheckFailedFiles(r.out, "Can't write file (No space left on device)", "disk/out");
+    }
+}
+
+// No inode is left for the next file: each file that cannot be created is
+// named, never a silent cancel.
+TEST_F(SmallDisk, NoInodeLeftFailsEachFileThatCannotBeCreated)
+{
+    if (!Mount("size=2m,nr_inodes=8"))
+        GTEST_SKIP() << "tmpfs cannot be mounted here";
+    MakeArchives(10, 10);
+    for (const char* archive : {"set.zip", "set.zq"}) {
+        SCOPED_TRACE(archive);
+        QDir(Path("disk/out")).removeRecursively();
+        const Result r = Zq(m_dir, {"x", "-f", archive, "disk/out"});
+        EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+        CheckFailedFiles(r.out, "Can't create target file. (No space left on device)", "disk/out");
+    }
+}
+
+// The file-size limit of the process: the file that crosses it is named
+// with the system's reason.
+TEST_F(SmallDisk, TheFileSizeLimitFailsTheFileThatCrossesIt)
+{
+    MakeArchives(2, 3000000);
+    for (const char* archive : {"set.zip", "set.zq"}) {
+        SCOPED_TRACE(archive);
+        QDir(Path("out")).removeRecursively();
+        // The limit (512 KiB or more, by the shell's unit) is set in the
+        // child only; the signal is ignored, so the write fails instead.
+        QProcess p;
+        p.setWorkingDirectory(m_dir);
+        p.setProcessEnvironment(ZqEnvironment());
+        p.start("/bin/sh", {"-c", "ulimit -f 1024 && trap '' XFSZ && exec \"$0\" \"$@\"", kZq, "x", "-f", archive,
+                            "out"});
+        ASSERT_TRUE(p.waitForFinished(120000));
+        const QString out = QString::fromUtf8(p.readAllStandardOutput());
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 5) << qPrintable(out);
+        EXPECT_TRUE(out.contains("/out/zz_big.bin\": Can't write file (File too large)\n")) << qPrintable(out);
+        CheckFailedFiles(out, "Can't write file (File too large)", "out");
+    }
+}

@@ -509,8 +509,6 @@ void CCmdProcessor::OnWorkFinished(CProgressDlgManager* manager)
     }
     if (code != 0) {
         code = PasswordResult(code);
-        if (code == -9 && manager->Writer().ItemFailed() && !manager->Cancelled())
-            code = -3; // an item could not be extracted: the archive is damaged
         if (code == -1 && worker && worker->m_type == WT_EXTRACT)
             code = -3;
         // A password that is still missing at the end is reported by its

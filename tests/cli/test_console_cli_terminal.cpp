@@ -214,7 +214,18 @@ TEST_F(ConsoleCli, InterruptedExtractionLeavesNoPartialFile)
         Background zq(m_dir, {"x", "-f", c.archive, out});
         ASSERT_TRUE(zq.Started());
         const QString first = out + "/" + c.first;
-        ASSERT_TRUE(WaitFor([&] { return QFileInfo(first).size() > 0; }, 60000)) << "extraction never began";
+        // The big entry is being written once a file in the destination has
+        // data: under its own name, or under a temporary one beside it.
+        const auto writing = [&] {
+            QDirIterator it(out, QDir::Files | QDir::Hidden | QDir::System);
+            while (it.hasNext()) {
+                it.next();
+                if (it.fileInfo().size() > 0)
+                    return true;
+            }
+            return false;
+        };
+        ASSERT_TRUE(WaitFor(writing, 60000)) << "extraction never began";
         zq.Signal(c.signal, c.second);
 
         EXPECT_EQ(zq.Finish(), 4) << qPrintable(zq.Out());

@@ -65,6 +65,15 @@ void NoteExtractedFile(const QString& path)
         scope->AddWrittenFile(path);
 }
 
+bool NamesDestinationItself(const QString& inArchivePath)
+{
+    const QStringList parts = inArchivePath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& part : parts)
+        if (part != QLatin1String("."))
+            return false;
+    return !inArchivePath.isEmpty();
+}
+
 namespace {
 
 int MakeTarget(const QString& destination, const QString& inArchivePath, bool examineLast, QString& target)

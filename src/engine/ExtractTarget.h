@@ -50,6 +50,12 @@ constexpr int EXTRACT_TARGET_REFUSED = -23;
 int MakeExtractTarget(const QString& destination, const QString& inArchivePath, QString& target);
 int MakeExtractLinkTarget(const QString& destination, const QString& inArchivePath, QString& target);
 
+// True for an in-archive path made of "/" and "." components only, which
+// names the destination itself: a folder entry such as the "./" of an
+// archive made from inside its folder has nothing to create, and is no
+// refused name.
+bool NamesDestinationItself(const QString& inArchivePath);
+
 // Scopes nest; each is used by the thread that made it and must end on it.
 class CExtractTargetScope
 {

@@ -157,6 +157,17 @@ TEST_F(ConsoleCli, RefusedNamesAreNamedAndLeftOutAndEverythingElseIsExtracted)
     EXPECT_FALSE(QFileInfo::exists(Path("evil.txt")));
 }
 
+// An archive made from inside its folder starts with the folder "./": that
+// names the destination itself, which is no refused name and no failure.
+TEST_F(ConsoleCli, TheFolderDotOfATarIsTheDestinationItself)
+{
+    ASSERT_TRUE(Tool(m_dir, "tar", {"cf", "dot.tar", "-C", "src", "."}));
+    const Result r = Zq(m_dir, {"x", "-f", "dot.tar", "out"});
+    EXPECT_EQ(r.status, 0) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains("Complete!")) << qPrintable(r.out);
+    EXPECT_EQ(Tree(Path("out")), Tree(Path("src")));
+}
+
 // A damaged item among good ones is named and left out; the others are
 // extracted whole.
 TEST_F(ConsoleCli, ADamagedItemCostsOnlyItself)

@@ -61,6 +61,14 @@ TEST(ExtractTarget, CleansOrRefusesItemNames)
     EXPECT_EQ(target, dest + "/x");
 }
 
+TEST(ExtractTarget, OnlyDotsAndSlashesNameTheDestinationItself)
+{
+    for (const char* name : {".", "./", "/.", "././", ".//.", "/"})
+        EXPECT_TRUE(NamesDestinationItself(QString::fromUtf8(name))) << name;
+    for (const char* name : {"", "..", "./..", "./a", ".hidden", "a/."})
+        EXPECT_FALSE(NamesDestinationItself(QString::fromUtf8(name))) << name;
+}
+
 TEST(ExtractTarget, LinksInsideTheDestinationNeverLeadOut)
 {
     QTemporaryDir tmp;

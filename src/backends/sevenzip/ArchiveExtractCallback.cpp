@@ -175,8 +175,8 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     QString rel;
     if (!StripPath(path, rel))
         return E_FAIL;
-    if (rel.isEmpty() || rel == QLatin1String("/")) {
-        // The stripped folder itself.
+    if (rel.isEmpty() || rel == QLatin1String("/") || (m_item.isDir && NamesDestinationItself(rel))) {
+        // The stripped folder, or the destination, itself.
         m_item.skipped = true;
         return S_OK;
     }

@@ -2,6 +2,7 @@
 #include <QPixmap>
 
 #include "ScreenRegistry.h"
+#include "engine/RetryQuestion.h"
 #include "dialogs/ErrorHandlerDlg.h"
 #include "dialogs/ZqMessageBox.h"
 #include "foundation/ErrorHandler.h"
@@ -10,8 +11,9 @@ namespace
 {
 // The file-error question of the open manager and the progress dialog.
 const Screens::Registrar retryAbort("message-box-retry-abort", [] {
-    auto* box = new CZqMessageBox(nullptr, QStringLiteral("Can't read or write file"),
-                                  QStringLiteral("/home/user/Downloads/holiday photos.zq"),
+    // A read that failed while an archive was being opened.
+    auto* box = new CZqMessageBox(nullptr, CRetryQuestion::Title(),
+                                  CRetryQuestion::Message(QStringLiteral("/home/user/Downloads/holiday photos.zq"), 2),
                                   QMessageBox::Retry | QMessageBox::Abort, QMessageBox::Retry);
     box->ui.MiddleIconLabel->setPixmap(
         QPixmap(QStringLiteral(":/ZqARC/Resources/wrong_pass.png")).scaled(32, 32));

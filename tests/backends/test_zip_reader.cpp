@@ -395,6 +395,16 @@ TEST_F(ZipReader, DamagedEntriesAreErrorsAndLeaveNoFile)
         bytes[at + 3] = 'X';
         cases << Case{"crc", bytes, QString()};
     }
+    // An empty entry whose CRC field is not the CRC of nothing.
+    {
+        QByteArray bytes = CZipFixtureWriter::Build(
+            {CZipFixtureWriter::Entry("bad.txt"), CZipFixtureWriter::Entry("good.txt", "good")});
+        const int central = bytes.indexOf(QByteArray("PK\x01\x02", 4));
+        ASSERT_GT(central, 0);
+        bytes[14] = char(0xFF);
+        bytes[central + 16] = char(0xFF);
+        cases << Case{"empty-crc", bytes, QString()};
+    }
     // Deflated data with a damaged stream, made by zip.
     if (HaveTool("zip"))
     {

@@ -95,6 +95,11 @@ int CZipEntryReader::Open(zip_uint64_t index, const QByteArray& password)
         }
     }
 
+    // libzip serves an entry of size 0 without checking its CRC field; a
+    // CRC other than 0 (the CRC of nothing) means the entry is damaged.
+    if ((st.valid & ZIP_STAT_SIZE) && st.size == 0 && (st.valid & ZIP_STAT_CRC) && st.crc != 0)
+        return kDamaged;
+
     m_File = password.isEmpty() ? zip_fopen_index(m_Zip, index, 0)
                                 : zip_fopen_index_encrypted(m_Zip, index, 0, password.constData());
     if (!m_File)

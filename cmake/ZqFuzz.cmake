@@ -6,19 +6,8 @@
 #  - with ZQ_FUZZ=ON and clang, also <target>_libfuzzer, the coverage-guided
 #    build (-fsanitize=fuzzer,address,undefined) that scripts/fuzz runs.
 # A target may link the fuzz kit (fixture writers, scripted questions, a
-# private scratch folder), but never the test main.
-
-option(ZQ_FUZZ "Build the libFuzzer variant of every fuzz target (clang only)" OFF)
-
-if(ZQ_FUZZ)
-  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    message(FATAL_ERROR "ZQ_FUZZ needs clang (CMAKE_CXX_COMPILER=clang++)")
-  endif()
-  # Coverage feedback from the whole core, not only from the target's file.
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
-                      -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
-endif()
+# private scratch folder), but never the test main. zq_fuzz_setup() defines
+# the option ZQ_FUZZ and instruments the whole build for it.
 
 # zq_fuzz_target(<target> <source>)
 function(zq_fuzz_target target source)
@@ -36,3 +25,18 @@ function(zq_fuzz_target target source)
     zq_warnings(${target}_libfuzzer)
   endif()
 endfunction()
+
+# Called once at the top of the build, before the libraries are defined, so
+# that coverage feedback comes from the whole core, not only from the
+# targets' own files.
+macro(zq_fuzz_setup)
+  option(ZQ_FUZZ "Build the libFuzzer variant of every fuzz target (clang only)" OFF)
+  if(ZQ_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+      message(FATAL_ERROR "ZQ_FUZZ needs clang (CMAKE_CXX_COMPILER=clang++)")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+                        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+  endif()
+endmacro()

@@ -3,8 +3,8 @@
 // to its end (at most kMaxEntry bytes of each, so that a small input of
 // enormous content stays a quick input).
 // Oracles: an entry that reads to its end without an error (every check
-// passed) holds the content of the seed archives (FuzzKit::Pattern) and, where
-// the directory gives one, the CRC-32 that it names.
+// passed) holds the content of the seed archives (FuzzKit::Pattern) and the
+// CRC-32 that the directory names (but for AE-2 entries, which carry none).
 #include <cstddef>
 #include <cstdint>
 
@@ -65,8 +65,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t len)
         {
             if (!pattern)
                 FuzzKit::Fail("an entry read to its end with content that was never written");
-            // AE-2 entries carry no CRC (0); their authentication code was checked.
-            if (stat && (st.valid & ZIP_STAT_CRC) && st.crc != 0 && st.crc != crc)
+            // An AE-2 entry's CRC field means nothing (its writers leave it 0);
+            // its authentication code was checked instead.
+            CZipAesField aes;
+            const bool ae2 = i < dir.Records().size() && ZipReadAesField(dir.Record(int(i)), dir.End(), aes)
+                             && aes.vendorVersion == 2;
+            if (stat && (st.valid & ZIP_STAT_CRC) && !ae2 && st.crc != crc)
                 FuzzKit::Fail("an entry read to its end with a CRC other than its own");
         }
         entry.Close();

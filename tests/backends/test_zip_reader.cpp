@@ -405,6 +405,21 @@ TEST_F(ZipReader, DamagedEntriesAreErrorsAndLeaveNoFile)
         bytes[central + 16] = char(0xFF);
         cases << Case{"empty-crc", bytes, QString()};
     }
+    // An entry of 4 bytes whose stored data is missing (compressed size 0).
+    {
+        QByteArray bytes = CZipFixtureWriter::Build(
+            {CZipFixtureWriter::Entry("bad.txt"), CZipFixtureWriter::Entry("good.txt", "good")});
+        const int central = bytes.indexOf(QByteArray("PK\x01\x02", 4));
+        ASSERT_GT(central, 0);
+        // CRC-32 of "good" and a content size of 4, in both headers.
+        const QByteArray crc = QByteArray::fromHex("924e846c");
+        for (int at : {14, central + 16})
+        {
+            bytes.replace(at, 4, crc);
+            bytes[at + 8] = 4;
+        }
+        cases << Case{"no-data", bytes, QString()};
+    }
     // Deflated data with a damaged stream, made by zip.
     if (HaveTool("zip"))
     {

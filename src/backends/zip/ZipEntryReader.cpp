@@ -95,9 +95,13 @@ int CZipEntryReader::Open(zip_uint64_t index, const QByteArray& password)
         }
     }
 
-    // libzip serves an entry of size 0 without checking its CRC field; a
-    // CRC other than 0 (the CRC of nothing) means the entry is damaged.
-    if ((st.valid & ZIP_STAT_SIZE) && st.size == 0 && (st.valid & ZIP_STAT_CRC) && st.crc != 0)
+    // libzip serves an entry without stored data (or without content) as
+    // empty, unchecked. That is sound only when the entry says it is empty:
+    // content size 0 and the CRC of nothing, 0.
+    const bool noData = (st.valid & ZIP_STAT_COMP_SIZE) && st.comp_size == 0;
+    const bool noContent = (st.valid & ZIP_STAT_SIZE) && st.size == 0;
+    if ((noData || noContent)
+        && (((st.valid & ZIP_STAT_SIZE) && st.size != 0) || ((st.valid & ZIP_STAT_CRC) && st.crc != 0)))
         return kDamaged;
 
     m_File = password.isEmpty() ? zip_fopen_index(m_Zip, index, 0)

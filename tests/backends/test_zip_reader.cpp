@@ -420,6 +420,16 @@ TEST_F(ZipReader, DamagedEntriesAreErrorsAndLeaveNoFile)
         }
         cases << Case{"no-data", bytes, QString()};
     }
+    // An entry in a compression method nobody knows (85): refused without a leak.
+    {
+        QByteArray bytes = CZipFixtureWriter::Build(
+            {CZipFixtureWriter::Entry("bad.txt", "payload"), CZipFixtureWriter::Entry("good.txt", "good")});
+        const int central = bytes.indexOf(QByteArray("PK\x01\x02", 4));
+        ASSERT_GT(central, 0);
+        bytes[8] = 85;
+        bytes[central + 10] = 85;
+        cases << Case{"unknown-method", bytes, QString()};
+    }
     // Deflated data with a damaged stream, made by zip.
     if (HaveTool("zip"))
     {

@@ -38,6 +38,9 @@ void Init()
         return;
     done = true;
     CThreadChecker::GetInstance();
+    // Qt's warnings about refused seeks and the like would flood the output
+    // of millions of inputs.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     static int argc = 1;
     static char name[] = "zq-fuzz";
     static char* argv[] = {name, nullptr};

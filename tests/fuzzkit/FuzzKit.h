@@ -12,8 +12,8 @@ namespace FuzzKit
 {
 // Once per process: the calling thread becomes the program's main thread, an
 // application object exists, and the private scratch folder is made (in
-// /dev/shm when it exists, else in the temporary folder). The scratch folder
-// is removed when the process ends normally.
+// /dev/shm when it exists, else in the temporary folder) and removed when
+// the process ends normally. Qt's own messages are silenced.
 void Init();
 
 // The scratch folder of this process.

@@ -396,6 +396,41 @@ TEST_F(ZipReader, DamagedEntriesAreErrorsAndLeaveNoFile)
         bytes[at + 3] = 'X';
         cases << Case{"crc", bytes, QString()};
     }
+    // An empty entry whose CRC field is not the CRC of nothing.
+    {
+        QByteArray bytes = CZipFixtureWriter::Build(
+            {CZipFixtureWriter::Entry("bad.txt"), CZipFixtureWriter::Entry("good.txt", "good")});
+        const int central = bytes.indexOf(QByteArray("PK\x01\x02", 4));
+        ASSERT_GT(central, 0);
+        bytes[14] = char(0xFF);
+        bytes[central + 16] = char(0xFF);
+        cases << Case{"empty-crc", bytes, QString()};
+    }
+    // An entry of 4 bytes whose stored data is missing (compressed size 0).
+    {
+        QByteArray bytes = CZipFixtureWriter::Build(
+            {CZipFixtureWriter::Entry("bad.txt"), CZipFixtureWriter::Entry("good.txt", "good")});
+        const int central = bytes.indexOf(QByteArray("PK\x01\x02", 4));
+        ASSERT_GT(central, 0);
+        // CRC-32 of "good" and a content size of 4, in both headers.
+        const QByteArray crc = QByteArray::fromHex("924e846c");
+        for (int at : {14, central + 16})
+        {
+            bytes.replace(at, 4, crc);
+            bytes[at + 8] = 4;
+        }
+        cases << Case{"no-data", bytes, QString()};
+    }
+    // An entry in a compression method nobody knows (85): refused without a leak.
+    {
+        QByteArray bytes = CZipFixtureWriter::Build(
+            {CZipFixtureWriter::Entry("bad.txt", "payload"), CZipFixtureWriter::Entry("good.txt", "good")});
+        const int central = bytes.indexOf(QByteArray("PK\x01\x02", 4));
+        ASSERT_GT(central, 0);
+        bytes[8] = 85;
+        bytes[central + 10] = 85;
+        cases << Case{"unknown-method", bytes, QString()};
+    }
     // Deflated data with a damaged stream, made by zip.
     if (HaveTool("zip"))
     {

@@ -1,0 +1,118 @@
+#include "fuzzkit/FuzzKit.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include "foundation/ThreadChecker.h"
+
+// Qt keeps some allocations for the life of the process; the leak checker
+// should report only ours (as in the test main).
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libQt5Core.so\n";
+}
+
+namespace FuzzKit
+{
+namespace
+{
+QString g_scratch;
+
+void RemoveScratch()
+{
+    if (!g_scratch.isEmpty())
+        QDir(g_scratch).removeRecursively();
+}
+} // namespace
+
+void Init()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    CThreadChecker::GetInstance();
+    // Qt's warnings about refused seeks and the like would flood the output
+    // of millions of inputs.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    static int argc = 1;
+    static char name[] = "zq-fuzz";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication* app = new QCoreApplication(argc, argv);
+    (void)app;
+    const QString base = QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    g_scratch = QStringLiteral("%1/zq-fuzz-%2").arg(base).arg(QCoreApplication::applicationPid());
+    QDir(g_scratch).removeRecursively();
+    if (!QDir().mkpath(g_scratch))
+        Fail("cannot make the scratch folder");
+    std::atexit(RemoveScratch);
+}
+
+QString Scratch()
+{
+    Init();
+    return g_scratch;
+}
+
+QString FreshDir(const QString& name)
+{
+    const QString dir = Scratch() + "/" + name;
+    QDir(dir).removeRecursively();
+    if (!QDir().mkpath(dir))
+        Fail("cannot make a folder in the scratch folder");
+    return dir;
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+QList<QByteArray> SplitParts(const char* data, size_t size)
+{
+    QList<QByteArray> parts;
+    const size_t markLen = std::strlen(kPartMark);
+    size_t from = 0;
+    while (parts.size() < kMaxParts - 1)
+    {
+        const void* hit = size > from ? memmem(data + from, size - from, kPartMark, markLen) : nullptr;
+        if (!hit)
+            break;
+        const size_t at = size_t(static_cast<const char*>(hit) - data);
+        parts << QByteArray(data + from, int(at - from));
+        from = at + markLen;
+    }
+    parts << QByteArray(size > from ? data + from : "", int(size - qMin(size, from)));
+    return parts;
+}
+
+QByteArray Pattern(qint64 size)
+{
+    QByteArray out(int(size), '\0');
+    for (qint64 i = 0; i < size; ++i)
+        out[int(i)] = PatternByte(i);
+    return out;
+}
+
+bool IsPattern(const char* data, qint64 n, qint64 at)
+{
+    for (qint64 i = 0; i < n; ++i)
+        if (data[i] != PatternByte(at + i))
+            return false;
+    return true;
+}
+
+void Fail(const char* what)
+{
+    std::fprintf(stderr, "fuzz oracle: %s\n", what);
+    std::fflush(stderr);
+    std::abort();
+}
+} // namespace FuzzKit

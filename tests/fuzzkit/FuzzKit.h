@@ -1,0 +1,46 @@
+#pragma once
+// Helpers shared by the fuzz targets (tests/<folder>/fuzz_*.cpp).
+//
+// Contract: called from the one thread that runs the target's inputs (the
+// replay driver's main thread or libFuzzer's). Nothing here throws; a broken
+// oracle ends the process with Fail(), which both drivers report as a crash.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace FuzzKit
+{
+// Once per process: the calling thread becomes the program's main thread, an
+// application object exists, and the private scratch folder is made (in
+// /dev/shm when it exists, else in the temporary folder) and removed when
+// the process ends normally. Qt's own messages are silenced.
+void Init();
+
+// The scratch folder of this process.
+QString Scratch();
+// Scratch()/name, emptied (or made) for the next input.
+QString FreshDir(const QString& name);
+// Writes the bytes to path; false when that fails.
+bool WriteFile(const QString& path, const QByteArray& bytes);
+
+// The input as the parts of a multi-part archive: it is cut at every
+// occurrence of kPartMark (the marks themselves are dropped), into at most
+// kMaxParts parts (the rest stays in the last one).
+inline constexpr const char kPartMark[] = "<zq-next-part>";
+inline constexpr int kMaxParts = 8;
+QList<QByteArray> SplitParts(const char* data, size_t size);
+
+// The content that every file of the Zq and ZIP seed archives holds: byte i
+// of any file is PatternByte(i). An input that decodes "successfully" to
+// different bytes was decoded wrongly.
+inline char PatternByte(qint64 i)
+{
+    return char((i * 131 + (i >> 9) + 7) & 0xFF);
+}
+QByteArray Pattern(qint64 size);
+// True when `n` bytes at `data` are the pattern from position `at` on.
+bool IsPattern(const char* data, qint64 n, qint64 at);
+
+// Reports a broken oracle and aborts.
+[[noreturn]] void Fail(const char* what);
+} // namespace FuzzKit

@@ -3,6 +3,7 @@
 #include <climits>
 #include <new>
 
+#include "foundation/ResultCodes.h"
 #include "zqformat/ZqBlockFrame.h"
 #include "zqformat/ZqLZMA2BlockR.h"
 #include "zqformat/ZqLZMABlockR.h"
@@ -158,7 +159,7 @@ int CZqBlockRdr::FabBuilder(const CZqInt& type)
     } catch (long long code) {
         return code < 0 && code >= INT_MIN ? int(code) : -1;
     } catch (...) {
-        return -2;
+        return Rc::kException;
     }
     m_block = block;
     return 0;

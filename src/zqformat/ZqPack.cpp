@@ -4,6 +4,7 @@
 #include <QThread>
 #include <limits>
 
+#include "foundation/ResultCodes.h"
 #include "zqformat/ZqBlockW.h"
 #include "zqformat/ZqCryptoMan.h"
 #include "zqformat/ZqEncoderPool.h"
@@ -302,7 +303,7 @@ int CZqPack::WriteAll(const char* data, qint64 length)
         if (done == length)
             break;
         // Only a full volume may take less; the rest goes into the next one.
-        if (m_storage->GetErrorCode() != -19 || !m_switcher)
+        if (m_storage->GetErrorCode() != Rc::kVolumeFull || !m_switcher)
             return -1;
         // A fresh volume that takes nothing would switch for ever; one that
         // was filled with waiting compressed data moved on.

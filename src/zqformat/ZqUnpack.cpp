@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "foundation/FileFactory.h"
+#include "foundation/ResultCodes.h"
 #include "foundation/Throwex.h"
 #include "zqformat/ZqBlockRdr.h"
 #include "zqformat/ZqCryptoMan.h"
@@ -42,17 +43,17 @@ IBaseStorageRPtr CZqUnpack::StorageFab(const QString& path, const QString& passw
     // retrying file could turn it into a retry question.
     const QFileInfo info(path);
     if (!info.isFile() || !info.isReadable())
-        Throwex(-11);
+        Throwex(Rc::kCannotReadFile);
     QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
     if (!file->open(QIODevice::ReadOnly))
-        Throwex(-11);
+        Throwex(Rc::kCannotReadFile);
     const QByteArray start = file->read(kSniffSize);
     file->close();
 
     IBaseStorageRPtr storage;
     if (start.size() > kMinVolumeStart) {
         if (!start.startsWith("zq:as") && !start.startsWith("zq:vs"))
-            Throwex(-15);
+            Throwex(Rc::kNotZqVolume);
         // An encrypted header carries both "e:" (iterations) and "x:"
         // (the sealed fields) before its terminator.
         bool sealed = false;
@@ -76,7 +77,7 @@ IBaseStorageRPtr CZqUnpack::StorageFab(const QString& path, const QString& passw
         if (terminated || (sealed && iterations)) {
             if (sealed && iterations) {
                 if (password.isEmpty())
-                    Throwex(-14);
+                    Throwex(Rc::kPasswordRequired);
                 encrypted = true;
                 storage.reset(new CZqDecrFilter(password, path, m_crypto));
             } else {
@@ -85,7 +86,7 @@ IBaseStorageRPtr CZqUnpack::StorageFab(const QString& path, const QString& passw
         }
     }
     if (!storage)
-        Throwex(-15);
+        Throwex(Rc::kNotZqVolume);
     return storage;
 }
 
@@ -111,7 +112,7 @@ int CZqUnpack::OpenArchive(const QString& path, const QString& password)
     }
     if (!m_storage->CheckVer()) {
         CloseArchive();
-        return -10;
+        return Rc::kVersionUnsupported;
     }
     return 0;
 }

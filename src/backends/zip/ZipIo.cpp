@@ -113,7 +113,7 @@ zip_int64_t CZipArchiveIo::Callback(void* self, void* data, zip_uint64_t length,
     } catch (long long code) {
         io->SetPending(code);
     } catch (...) {
-        io->SetPending(-2);
+        io->SetPending(Rc::kException);
     }
     zip_error_set(&io->m_Error, command == ZIP_SOURCE_WRITE ? ZIP_ER_WRITE : ZIP_ER_READ, EIO);
     return -1;

@@ -13,6 +13,7 @@
 
 #include "foundation/FileFactory.h"
 #include "foundation/ResultCodes.h"
+#include "foundation/Throwex.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ bool CZipDeflatePipeline::Take(int index, CChunk& chunk)
 {
     CEntry& entry = m_Entries.at(size_t(index));
     if (entry.dropped)
-        throw Rc::kFailed;
+        Throwex(Rc::kFailed);
     // The entry libzip wants now is read next, whatever was added before it.
     if (!entry.readDone && !m_ReadOrder.empty() && m_ReadOrder.front() != index) {
         m_ReadOrder.erase(std::remove(m_ReadOrder.begin(), m_ReadOrder.end(), index), m_ReadOrder.end());
@@ -125,7 +126,7 @@ bool CZipDeflatePipeline::Take(int index, CChunk& chunk)
             continue;
         }
         if (piece->failed)
-            throw Rc::kFailed;
+            Throwex(Rc::kFailed);
         if (piece->readFailed) {
             // Read again here, where a failure can be asked about.
             m_InFlight -= piece->charge;
@@ -198,7 +199,7 @@ void CZipDeflatePipeline::ReadPiece(int index, CJob& job)
         // Read in whole chunks: no buffer of the device's own in between.
         if (!entry.file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
             entry.file.reset();
-            throw Rc::kCannotReadFile;
+            Throwex(Rc::kCannotReadFile);
         }
     }
     CRetryFile& file = *entry.file;
@@ -209,7 +210,7 @@ void CZipDeflatePipeline::ReadPiece(int index, CJob& job)
     QByteArray input = Buffer(want);
     const qint64 n = file.read(input.data(), want);
     if (n < 0)
-        throw Rc::kCannotReadFile;
+        Throwex(Rc::kCannotReadFile);
     input.resize(int(n));
     const bool last = n < want || file.atEnd();
 

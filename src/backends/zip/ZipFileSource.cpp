@@ -8,6 +8,7 @@
 #include "backends/zip/ZipDeflatePipeline.h"
 #include "backends/zip/ZipIo.h"
 #include "foundation/ResultCodes.h"
+#include "foundation/Throwex.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ private:
         switch (command) {
         case ZIP_SOURCE_OPEN:
             if (m_Opened)
-                throw Rc::kFailed;
+                Throwex(Rc::kFailed);
             m_Opened = true;
             if (m_OnOpen)
                 m_OnOpen();

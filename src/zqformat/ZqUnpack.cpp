@@ -105,7 +105,7 @@ int CZqUnpack::OpenArchive(const QString& path, const QString& password)
         m_reader.reset(new CZqBlockRdr(m_storage));
     } catch (long long code) {
         CloseArchive();
-        return code < 0 ? int(code) : -1;
+        return code < 0 ? int(code) : Rc::kFailed;
     } catch (...) {
         CloseArchive();
         return -1;
@@ -132,7 +132,7 @@ int CZqUnpack::ReadHeaders()
         if (reader->seek(p))
             return 0;
         const int status = reader->GetVolStatus();
-        return status < 0 ? status : -1;
+        return status < 0 ? status : Rc::kFailed;
     };
     const int moved = seek(*ptr);
     if (moved != 0)
@@ -157,7 +157,7 @@ int CZqUnpack::ReadHeaders()
     try {
         r = m_catalog.DeSerializeHeaders(*m_reader, seek);
     } catch (long long code) {
-        r = code < 0 ? code : -1;
+        r = code < 0 ? code : Rc::kFailed;
     } catch (...) {
         r = -1;
     }
@@ -169,7 +169,7 @@ int CZqUnpack::ReadHeaders()
         m_items.squeeze();
         const int status = m_reader->GetVolStatus();
         if (r == 0 || (r == -1 && status < 0))
-            return status < 0 ? status : -1;
+            return status < 0 ? status : Rc::kFailed;
         return int(r);
     }
     m_items.squeeze();
@@ -242,7 +242,7 @@ int CZqUnpack::GotoItem(int index)
     m_failed = true;
     auto failure = [this]() {
         const int status = m_reader->GetVolStatus();
-        return status < 0 ? status : -1;
+        return status < 0 ? status : Rc::kFailed;
     };
     try {
         if (!SeekItem(entry.ptr))
@@ -264,7 +264,7 @@ int CZqUnpack::GotoItem(int index)
             return -1;
         m_contentLen = length;
     } catch (long long code) {
-        return code < 0 ? int(code) : -1;
+        return code < 0 ? int(code) : Rc::kFailed;
     } catch (...) {
         return -1;
     }
@@ -301,7 +301,7 @@ qint64 CZqUnpack::ReadItem(char* buffer, qint64 length)
         if (code < -1)
             return code;
         const int status = m_reader->GetVolStatus();
-        return status < 0 ? status : -1;
+        return status < 0 ? status : Rc::kFailed;
     };
     qint64 total = 0;
     try {
@@ -328,7 +328,7 @@ qint64 CZqUnpack::ReadItem(char* buffer, qint64 length)
             const qint64 n = qMin(m_contentLen.value(), length - total);
             const qint64 got = m_reader->read(buffer + total, n);
             if (got != n)
-                return failure(got < 0 ? got : -1);
+                return failure(got < 0 ? got : Rc::kFailed);
             m_contentLen.SetValue(m_contentLen.value() - n);
             total += n;
             if (total == length) {
@@ -337,7 +337,7 @@ qint64 CZqUnpack::ReadItem(char* buffer, qint64 length)
             }
         }
     } catch (long long code) {
-        return code < 0 ? code : -1;
+        return code < 0 ? code : Rc::kFailed;
     } catch (...) {
         return -1;
     }

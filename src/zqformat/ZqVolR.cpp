@@ -79,7 +79,7 @@ int CZqVolR::FindHeaderPtr()
         // that is a failure too, and only negative codes may leave here.
         if (r != 0) {
             Switch2Volume(previous);
-            return r < 0 ? r : -1;
+            return r < 0 ? r : Rc::kFailed;
         }
         if (ParseCatPointer()) {
             return Switch2Volume(previous) != 0 ? -1 : 0;

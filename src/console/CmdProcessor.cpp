@@ -21,6 +21,7 @@
 #include "foundation/ErrorHandler.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
+#include "foundation/ResultCodes.h"
 #include "operations/ArchiveWorker.h"
 #include "operations/ExtractWorker.h"
 #include "operations/ProgressEmiter.h"
@@ -31,9 +32,6 @@ namespace
 constexpr int kFormatZq = 0;
 constexpr int kFormatZip = 1;
 constexpr unsigned long kGraceAfterSecondInterruptMs = 2000;
-// The end of an extraction that left failed items out: a failure (exit
-// status 5) with nothing more to say.
-constexpr int kItemsLeftOut = -1;
 
 bool StartsWithNoCase(const QByteArray& text, const char* prefix)
 {
@@ -228,7 +226,7 @@ int CCmdProcessor::ProcessArguments_Console(int argc, const char* const* argv)
         bool perArchiveFolder = false;
         GetDstDir(m_dstDir, perArchiveFolder, archives);
         const int result = ExtractArc(m_dstDir, archives, perArchiveFolder, codePageArg, password);
-        if (result == -14)
+        if (result == Rc::kPasswordRequired)
             return PasswordRequiredCode();
         return EngineResultToExitCode(result);
     }
@@ -311,11 +309,11 @@ void CCmdProcessor::GetDstDir(QString& destination, bool& perArchiveFolder, cons
 int CCmdProcessor::ConvertErrorToExitCode(int result, ExitCode defaultCode)
 {
     switch (result) {
-    case -9:
+    case Rc::kCancelled:
         return EC_CANCELLED;
     case 0:
         return defaultCode;
-    case -11:
+    case Rc::kCannotReadFile:
         return EC_NOT_FOUND;
     default:
         return EC_FAILED;
@@ -325,9 +323,9 @@ int CCmdProcessor::ConvertErrorToExitCode(int result, ExitCode defaultCode)
 int CCmdProcessor::EngineResultToExitCode(int result)
 {
     switch (result) {
-    case -11:
+    case Rc::kCannotReadFile:
         return EC_NOT_FOUND;
-    case -9:
+    case Rc::kCancelled:
         return EC_CANCELLED;
     case 0:
         return EC_RUNNING;
@@ -347,8 +345,8 @@ int CCmdProcessor::PasswordResult(int result)
 {
     // The readers end a declined password question with a cancel; in silent
     // mode the decline was ours, and the archive simply needs a password.
-    if ((result == -9 && silentPasswordRefused()) || (result == -6 && isSilentConsole()))
-        return -14;
+    if ((result == Rc::kCancelled && silentPasswordRefused()) || (result == Rc::kWrongPassword && isSilentConsole()))
+        return Rc::kPasswordRequired;
     return result;
 }
 
@@ -370,16 +368,16 @@ int CCmdProcessor::OpenArchive(IUnarcPtr& reader, const QString& path, const cha
     noteGivenPassword(!password.isEmpty());
     int rc = PasswordResult(CUnarcMan::instance().TryOpen(reader, path, codePage, password, false));
     if (Interrupt::Requested())
-        return -9;
+        return Rc::kCancelled;
     // A file that cannot be read ends the open like a declined retry: say
     // what it was instead of ending as if cancelled.
-    if (rc == -9 && !CanReadContent(path)) {
-        ShowWithPath(-11, path);
-        return -11;
+    if (rc == Rc::kCancelled && !CanReadContent(path)) {
+        ShowWithPath(Rc::kCannotReadFile, path);
+        return Rc::kCannotReadFile;
     }
-    if (rc == -1)
+    if (rc == Rc::kFailed)
         ShowCannotOpen(path); // the path exists: no reader took the file
-    else if (rc != 0 && rc != -14)
+    else if (rc != 0 && rc != Rc::kPasswordRequired)
         CErrorHandler::GetInstance().ShowError(rc, path, false);
     return rc;
 }
@@ -406,14 +404,14 @@ int CCmdProcessor::ExtractArc(const QString& destination, const QStringList& arc
                               const char* codePage, const QString& password)
 {
     if (!AllArchiveNames(archives))
-        return -1;
+        return Rc::kFailed;
     WorkersList workers;
     for (const QString& path : UniqueArchives(archives)) {
         QString target = destination;
         if (perArchiveFolder) {
             const QString folder = ResolveArchiveNameFolder(nullptr, destination, path, true);
             if (folder.isEmpty())
-                return -9;
+                return Rc::kCancelled;
             target = destination + QLatin1Char('/') + folder;
         }
 
@@ -450,7 +448,7 @@ int CCmdProcessor::GetArcAndPath(QSharedPointer<IArc>& writer, QString& archiveP
         const AskResult answer = ::AskToReplaceArchive(archivePath, newPath, format, nullptr);
         if (answer == ASK_RESULT_CANCEL) {
             archivePath.clear();
-            return -9;
+            return Rc::kCancelled;
         }
         if (answer == ASK_RESULT_RENAME) {
             archivePath = newPath;
@@ -462,7 +460,7 @@ int CCmdProcessor::GetArcAndPath(QSharedPointer<IArc>& writer, QString& archiveP
         if (QFileInfo(archivePath).isDir()) {
             ConsoleIO::WriteLine(QStringLiteral("Can't replace \"") + ConsoleIO::Printable(archivePath) + QLatin1Char('"'));
             archivePath.clear();
-            return -26;
+            return Rc::kCannotDeleteTarget;
         }
         break;
     }
@@ -497,20 +495,21 @@ int CCmdProcessor::ArchiveItems(const QSharedPointer<IArc>& writer, const QStrin
 void CCmdProcessor::OnWorkFinished(CProgressDlgManager* manager)
 {
     const QSharedPointer<CBaseWorker> worker = manager->CurrentWorker();
-    m_exitCode = worker ? worker->m_result : -1;
+    m_exitCode = worker ? worker->m_result : Rc::kFailed;
     int code = int(m_exitCode);
 
     if (code == 0 && manager->Writer().SkippedItems() > 0) {
         // Every other item was written; the items left out have been named
         // with their reasons already. The run still failed.
+        // A failure (exit status 5) with nothing more to say.
         manager->deleteLater();
-        m_endLoop(kItemsLeftOut);
+        m_endLoop(Rc::kFailed);
         return;
     }
     if (code != 0) {
         code = PasswordResult(code);
-        if (code == -1 && worker && worker->m_type == WT_EXTRACT)
-            code = -3;
+        if (code == Rc::kFailed && worker && worker->m_type == WT_EXTRACT)
+            code = Rc::kDamaged;
         // A password that is still missing at the end is reported by its
         // exit status, like one missing when the archive was opened.
         if (!CErrorHandler::ThrowsOn(code)) {
@@ -566,19 +565,19 @@ int CCmdProcessor::ListArc(const QStringList& archives, const char* codePage, co
 
         IUnarcPtr reader;
         const int rc = OpenArchive(reader, path, codePage, password);
-        if (rc == -14 && isSilentConsole() && !password.isEmpty()) {
+        if (rc == Rc::kPasswordRequired && isSilentConsole() && !password.isEmpty()) {
             // The given password did not open it: say so, not that one is
             // missing.
-            CErrorHandler::GetInstance().ShowError(-6, path, false);
+            CErrorHandler::GetInstance().ShowError(Rc::kWrongPassword, path, false);
             return EC_FAILED;
         }
-        if (rc == -14)
+        if (rc == Rc::kPasswordRequired)
             return isSilentConsole() ? EC_PASSWORD_REQUIRED : EC_CANCELLED;
         if (rc != 0) {
             switch (rc) {
-            case -11:
+            case Rc::kCannotReadFile:
                 return EC_NOT_FOUND;
-            case -9:
+            case Rc::kCancelled:
                 return EC_CANCELLED;
             default:
                 return EC_FAILED;

@@ -14,6 +14,7 @@
 #include "engine/ItemDescr.h"
 #include "engine/UnarcMan.h"
 #include "foundation/FileFactory.h"
+#include "foundation/ResultCodes.h"
 #include "foundation/ZqLocalizationManager.h"
 
 int MyMain(int argc, char** argv)
@@ -42,7 +43,7 @@ int MyMain(int argc, char** argv)
         code = processor->ProcessArguments(count, args.data());
         if (code == EC_RUNNING) {
             const int result = app.exec();
-            code = result == -14 ? processor->PasswordRequiredCode()
+            code = result == Rc::kPasswordRequired ? processor->PasswordRequiredCode()
                                  : CCmdProcessor::ConvertErrorToExitCode(result, EC_OK);
         }
     }

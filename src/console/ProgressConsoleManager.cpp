@@ -1,5 +1,6 @@
 #include "console/ProgressConsoleManager.h"
 
+#include "foundation/ResultCodes.h"
 #include "operations/ProgressEmiter.h"
 
 CProgressConsoleManager::CProgressConsoleManager(const WorkersList& workers, QObject* parent)
@@ -19,7 +20,7 @@ CProgressConsoleManager::~CProgressConsoleManager()
 int CProgressConsoleManager::LaunchProgress(bool)
 {
     if (m_workers.isEmpty())
-        return -1;
+        return Rc::kFailed;
     m_current = 0;
     ConnectAndRun();
     return 0;
@@ -52,7 +53,8 @@ bool CProgressConsoleManager::WaitForCurrent(unsigned long ms) const
 
 bool CProgressConsoleManager::CanSwitchError(int code)
 {
-    return !((code <= -5 && code >= -12) || (code <= -20 && code >= -23));
+    return !((code <= Rc::kCannotCreateArchive && code >= Rc::kCannotWriteFile) ||
+             (code <= Rc::kEmptyFile && code >= Rc::kCannotCreateFile));
 }
 
 QSharedPointer<CBaseWorker> CProgressConsoleManager::CurrentWorker() const
@@ -75,7 +77,7 @@ void CProgressConsoleManager::OnWorkerFinished()
         // Whatever a cancelled engine ended with is the cancel; an archive
         // not yet begun is not extracted.
         if (result != 0 || m_current + 1 < m_workers.size())
-            worker->m_result = -9;
+            worker->m_result = Rc::kCancelled;
         Finish();
         return;
     }

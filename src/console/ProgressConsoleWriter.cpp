@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "console/ConsoleIO.h"
+#include "foundation/ResultCodes.h"
 #include "operations/BaseWorker.h"
 #include "operations/ProgressEmiter.h"
 #include "operations/QuestionFront.h"
@@ -13,8 +14,6 @@
 namespace
 {
 constexpr int kShownNameLength = 50;
-// The text of an item failure whose reader gave no code of its own.
-constexpr int kDamagedItem = -3;
 
 // A connection the writer cannot make would leave the worker waiting for an
 // answer that never comes: that is a fault of the program itself.
@@ -193,7 +192,7 @@ QString CProgressConsoleWriter::FailedItemText(const CAskFileInfo& item)
     const CErrorHandler& errors = CErrorHandler::GetInstance();
     QString text = errors.GetErrDescr(item.failure);
     if (text.isEmpty())
-        text = errors.GetErrDescr(kDamagedItem);
+        text = errors.GetErrDescr(Rc::kDamaged);
     QString line = QLatin1Char('"') + item.GetFullPath() + QStringLiteral("\": ") + text;
     if (!item.reason.isEmpty())
         line += QStringLiteral(" (") + item.reason + QLatin1Char(')');

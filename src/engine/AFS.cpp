@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "foundation/PathStringTools.h"
+#include "foundation/ResultCodes.h"
 
 namespace {
 
@@ -184,7 +185,7 @@ int CAFS::GenerateAFS(CTreeItemList& items)
 int CAFS::FinalizeAFS(bool* hasUnencrypted, bool emptyFoldersEncrypted)
 {
     if (!m_Root)
-        return -1;
+        return Rc::kFailed;
     if (hasUnencrypted)
         *hasUnencrypted = false;
     MarkEncryption(m_Root, hasUnencrypted, emptyFoldersEncrypted);

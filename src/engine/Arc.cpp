@@ -5,18 +5,10 @@
 
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
+#include "foundation/ResultCodes.h"
 #include "foundation/Throwex.h"
 #include "operations/DelayedProgressEmiter.h"
 #include "operations/GenerateNewName.h"
-
-namespace {
-
-constexpr int kFailed = -1;
-constexpr int kCannotReadFile = -11; // "Can't read file"
-constexpr int kArchiveIntoItself = -16;
-constexpr int kLinksNotSupported = -17;
-
-} // namespace
 
 IArc::IArc()
     : m_Emiter(new CDelayedProgressEmiter)
@@ -27,17 +19,17 @@ IArc::~IArc() = default;
 
 int IArc::OpenArcImpl(const QString&)
 {
-    Throwex(kFailed);
+    Throwex(Rc::kFailed);
 }
 
 int IArc::DeleteFileInArc(const QString&)
 {
-    Throwex(kFailed);
+    Throwex(Rc::kFailed);
 }
 
 void IArc::SetVolumeSize(qint64)
 {
-    Throwex(kFailed);
+    Throwex(Rc::kFailed);
 }
 
 void IArc::SetMethod(EnCompressMethod)
@@ -91,29 +83,29 @@ int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, co
     // A source that is not there is an error the user is told about; a
     // dangling link is still an entry and is refused as a link below.
     if (!info.exists() && !info.isSymLink())
-        return kCannotReadFile;
+        return Rc::kCannotReadFile;
 
     // Compared after resolving links and relative parts, with the letter
     // case the file system uses: /d/A.zq is another file than /d/a.zq.
     const QString archive = CanonicalArchivePath();
     if (!archive.isEmpty() && ResolvedPath(path) == archive)
-        return kArchiveIntoItself;
+        return Rc::kArchiveIntoItself;
 
     CTreeItemPtr node(new CTreeItem);
     CItemDescr& item = *node->m_Item;
     if (item.InitByFI(info) != 0)
-        return kFailed;
+        return Rc::kFailed;
     item.m_Index = m_Items.size();
     item.m_InArcParent = inArcParent;
 
     if (item.m_Attr & ITEM_ATTR_SYMLINK)
-        return kLinksNotSupported;
+        return Rc::kLinksNotSupported;
 
     // A folder that cannot be listed would be stored empty and a file that
     // cannot be opened would end the writing half-way: both end collecting.
     if (!CanReadContent(path)) {
         m_UnreadablePath = path;
-        return kCannotReadFile;
+        return Rc::kCannotReadFile;
     }
 
     if (parent)
@@ -130,10 +122,10 @@ int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, co
         const QString childParent = item.GetInarcFullPath();
         for (const QFileInfo& entry : entries) {
             const int rc = AddItem2ArchiveHlp(entry.absoluteFilePath(), childParent, node);
-            if (rc == kArchiveIntoItself)
-                result = kArchiveIntoItself;
+            if (rc == Rc::kArchiveIntoItself)
+                result = Rc::kArchiveIntoItself;
             else if (!m_UnreadablePath.isEmpty())
-                return kCannotReadFile; // an entry that exists but cannot be read
+                return Rc::kCannotReadFile; // an entry that exists but cannot be read
         }
     }
     return result;

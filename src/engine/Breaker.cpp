@@ -2,6 +2,7 @@
 
 #include <QThread>
 
+#include "foundation/ResultCodes.h"
 #include "foundation/Throwex.h"
 
 CBreaker::~CBreaker() = default;
@@ -25,6 +26,6 @@ void CBreaker::CheckCondition(bool throwOnAbort)
         // main thread wrote meanwhile stays as it is.
         int expected = BREAKER_ABORT;
         m_state.compare_exchange_strong(expected, BREAKER_RUN);
-        Throwex(-9);
+        Throwex(Rc::kCancelled);
     }
 }

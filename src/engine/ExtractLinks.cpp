@@ -2,6 +2,7 @@
 
 #include "engine/ExtractTarget.h"
 #include "engine/ItemDescr.h"
+#include "foundation/ResultCodes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -32,7 +33,7 @@ int PlaceOver(const QByteArray& temp, const QString& target)
 {
     if (::rename(temp.constData(), QFile::encodeName(target).constData()) != 0) {
         ::unlink(temp.constData());
-        return EXTRACT_TARGET_REFUSED;
+        return Rc::kCannotCreateFile;
     }
     return 0;
 }
@@ -127,31 +128,31 @@ bool IsLinkItem(const CItemDescr& item)
 int CreateExtractedSymlink(const QString& target, const QByteArray& linkText)
 {
     if (target.isEmpty() || linkText.isEmpty() || linkText.size() > kMaxSymlinkText || linkText.contains('\0'))
-        return EXTRACT_TARGET_REFUSED;
+        return Rc::kCannotCreateFile;
     if (IsRememberedFolder(target))
-        return EXTRACT_TARGET_REFUSED;
+        return Rc::kCannotCreateFile;
     for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
         const QByteArray temp = TempNameBeside(target);
         // symlink() never follows or replaces what holds the name.
         if (::symlink(linkText.constData(), temp.constData()) == 0)
             return PlaceOver(temp, target);
         if (errno != EEXIST)
-            return EXTRACT_TARGET_REFUSED;
+            return Rc::kCannotCreateFile;
     }
-    return EXTRACT_TARGET_REFUSED;
+    return Rc::kCannotCreateFile;
 }
 
 int CreateExtractedHardLink(const QString& target, const QString& source)
 {
     const CExtractTargetScope* scope = CExtractTargetScope::Current();
     if (target.isEmpty() || source == target || !scope || !scope->IsWrittenFile(source))
-        return EXTRACT_TARGET_REFUSED;
+        return Rc::kCannotCreateFile;
     if (IsRememberedFolder(target))
-        return EXTRACT_TARGET_REFUSED;
+        return Rc::kCannotCreateFile;
     const QByteArray from = QFile::encodeName(source);
     struct stat st;
     if (::lstat(from.constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return EXTRACT_TARGET_REFUSED;
+        return Rc::kCannotCreateFile;
     for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
         const QByteArray temp = TempNameBeside(target);
         // Flags 0: a link at `source` would be linked itself, never followed.
@@ -162,12 +163,12 @@ int CreateExtractedHardLink(const QString& target, const QString& source)
         // File systems without hard links (or across a mount inside the
         // destination) get a copy.
         if (errno != EXDEV && errno != EPERM && errno != EMLINK && errno != EOPNOTSUPP)
-            return EXTRACT_TARGET_REFUSED;
+            return Rc::kCannotCreateFile;
         int error = 0;
         if (CopyToNew(from, temp, error))
             return PlacedFile(PlaceOver(temp, target), target);
         if (error != EEXIST)
-            return EXTRACT_TARGET_REFUSED;
+            return Rc::kCannotCreateFile;
     }
-    return EXTRACT_TARGET_REFUSED;
+    return Rc::kCannotCreateFile;
 }

@@ -15,11 +15,13 @@
 //
 // Contract: any thread; no lock; blocking file-system calls; never throws.
 // `target` comes from MakeExtractLinkTarget. The caller has asked the
-// replace question already. Results: 0, or EXTRACT_TARGET_REFUSED (-23,
+// replace question already. Results: 0, or Rc::kCannotCreateFile (-23,
 // "Can't create target file.") when nothing was created; the caller treats
 // that as a failed item (skip question).
 #include <QByteArray>
 #include <QString>
+
+#include "foundation/ResultCodes.h"
 
 class CItemDescr;
 

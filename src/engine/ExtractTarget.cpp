@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "foundation/ResultCodes.h"
+
 namespace {
 
 thread_local CExtractTargetScope* t_scope = nullptr;
@@ -80,7 +82,7 @@ int MakeTarget(const QString& destination, const QString& inArchivePath, bool ex
 {
     target.clear();
     if (inArchivePath.contains(QChar(0)) || destination.isEmpty())
-        return EXTRACT_TARGET_REFUSED;
+        return Rc::kCannotCreateFile;
 
     int start = 0;
     while (start < inArchivePath.size() && inArchivePath.at(start) == QLatin1Char('/'))
@@ -89,19 +91,19 @@ int MakeTarget(const QString& destination, const QString& inArchivePath, bool ex
     if (rest.endsWith(QLatin1Char('/')))
         rest.chop(1);
     if (rest.isEmpty())
-        return EXTRACT_TARGET_REFUSED;
+        return Rc::kCannotCreateFile;
 
     QStringList parts;
     const QStringList raw = rest.split(QLatin1Char('/'));
     for (const QString& part : raw) {
         if (part.isEmpty() || part == QLatin1String(".."))
-            return EXTRACT_TARGET_REFUSED;
+            return Rc::kCannotCreateFile;
         if (part == QLatin1String("."))
             continue;
         parts.append(part);
     }
     if (parts.isEmpty())
-        return EXTRACT_TARGET_REFUSED;
+        return Rc::kCannotCreateFile;
 
     const QString dest = CleanDestination(destination);
     CExtractTargetScope* const scope = CExtractTargetScope::Current();
@@ -117,7 +119,7 @@ int MakeTarget(const QString& destination, const QString& inArchivePath, bool ex
         if (::lstat(QFile::encodeName(current).constData(), &st) != 0) {
             if (errno == ENOENT || errno == ENOTDIR)
                 break;   // nothing below exists: no link can be on the way
-            return EXTRACT_TARGET_REFUSED;
+            return Rc::kCannotCreateFile;
         }
         if (S_ISDIR(st.st_mode)) {
             if (scope)
@@ -128,11 +130,11 @@ int MakeTarget(const QString& destination, const QString& inArchivePath, bool ex
             if (realDest.isEmpty()) {
                 realDest = RealPath(dest);
                 if (realDest.isEmpty())
-                    return EXTRACT_TARGET_REFUSED;
+                    return Rc::kCannotCreateFile;
             }
             const QString resolved = RealPath(current);
             if (resolved.isEmpty() || !IsInside(realDest, resolved))
-                return EXTRACT_TARGET_REFUSED;
+                return Rc::kCannotCreateFile;
         }
     }
 

@@ -21,7 +21,7 @@
 //    its target wherever it points).
 //
 // Returns 0 with `target` set to the destination, "/" and the cleaned path,
-// or EXTRACT_TARGET_REFUSED (-23, "Can't create target file.") with `target`
+// or Rc::kCannotCreateFile (-23, "Can't create target file.") with `target`
 // emptied. A reader treats a refused item as a failed item: it writes nothing
 // for it and asks the skip question (IUnarc::AskSkip), or returns the code
 // from ExtractItem so that the selection loop asks it.
@@ -43,7 +43,7 @@
 #include <QSet>
 #include <QString>
 
-constexpr int EXTRACT_TARGET_REFUSED = -23;
+#include "foundation/ResultCodes.h"
 
 // `destination` is the absolute destination folder (a relative one is taken
 // relative to the working folder); it need not exist yet.

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "foundation/PathStringTools.h"
+#include "foundation/ResultCodes.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ int CItemDescr::InitByFI(const QFileInfo& info)
 {
     // A dangling link is still an entry on disk: it is described as a link.
     if (!info.exists() && !info.isSymLink())
-        return -1;
+        return Rc::kFailed;
     const QString absolute = info.absoluteFilePath();
     m_Path.SetFullPath(absolute);
     if (info.isHidden())

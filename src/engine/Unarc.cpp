@@ -5,6 +5,7 @@
 #include <QThread>
 
 #include "foundation/PathStringTools.h"
+#include "foundation/ResultCodes.h"
 #include "foundation/ThreadChecker.h"
 #include "foundation/ZqArcSettings.h"
 #include "foundation/Throwex.h"
@@ -125,7 +126,7 @@ int IUnarc::GetEncryptionStyle() const
 bool IUnarc::VerifyPassword(const QString&, QString*) const
 {
     // Result codes travel as long long everywhere, this one included.
-    Throwex(-1);
+    Throwex(Rc::kFailed);
 }
 
 // --- Open and list ------------------------------------------------------------
@@ -140,10 +141,10 @@ int IUnarc::OpenArc(const QString& path)
     m_ArcPath = FirstVolumePath(path);
     for (;;) {
         const int rc = OpenArcImpl(m_ArcPath);
-        if (rc != -6 || m_Probe)
+        if (rc != Rc::kWrongPassword || m_Probe)
             return rc;
         if (!AskPassword(m_Emiter->m_passwordAsked))
-            return -9;
+            return Rc::kCancelled;
     }
 }
 
@@ -162,15 +163,15 @@ int IUnarc::GenerateAFS()
         m_ItemList.clear();
 
         const int rc = GenerateAfsIdxList();
-        if (rc == -6) {
+        if (rc == Rc::kWrongPassword) {
             if (m_Probe)
-                return -6;
+                return Rc::kWrongPassword;
             if (!AskPassword(m_Emiter->m_passwordAsked))
-                return -9;
+                return Rc::kCancelled;
             CloseArcImpl();
             const QString path = m_ArcPath;
             const int orc = OpenArc(path);
-            if (orc != 0 && orc != -6)
+            if (orc != 0 && orc != Rc::kWrongPassword)
                 return orc;
             continue;
         }
@@ -187,7 +188,7 @@ int IUnarc::GenerateAFS()
         return rc;
     if (!AskProtectionAlertConfirmation()) {
         CloseArcImpl();
-        return -9;
+        return Rc::kCancelled;
     }
     return 0;
 }
@@ -197,7 +198,7 @@ int IUnarc::GenerateAFSExceptionProtected()
     try {
         return GenerateAFS();
     } catch (...) {
-        return -2;
+        return Rc::kException;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ExtractTarget.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
+#include "foundation/ResultCodes.h"
 #include "operations/GenerateNewName.h"
 #include "operations/ProgressEmiter.h"
 
@@ -61,7 +62,7 @@ int IUnarc::Finished(int result)
     // further poll of the cancel token; it still ends as cancelled.
     if (result == 0 && m_Emiter->GetState() == CBreaker::BREAKER_ABORT) {
         m_Emiter->SetState(CBreaker::BREAKER_RUN);
-        return -9;
+        return Rc::kCancelled;
     }
     return result;
 }
@@ -76,7 +77,7 @@ int IUnarc::ExtractAll(const QString& destination)
     const qint64 freeSpace = GetDestinationFreeSpace(dest);
     m_ExtractTotal = GetAllItemsSize();
     if (freeSpace >= 0 && freeSpace < m_ExtractTotal)
-        return -8;
+        return Rc::kNoFreeSpace;
 
     return ExtractWithPasswordLoop(dest, [&] { return ExtractAllImpl(dest); });
 }
@@ -96,7 +97,7 @@ int IUnarc::ExtractItems(const QString& destination, const QList<int>& ids)
         m_ExtractTotal += node->m_Item->m_Size + m_AFS.GetChildrenSize(node);
     }
     if (freeSpace >= 0 && freeSpace < m_ExtractTotal)
-        return -8;
+        return Rc::kNoFreeSpace;
 
     QList<int> sorted = ids;
     std::sort(sorted.begin(), sorted.end());
@@ -113,12 +114,12 @@ int IUnarc::ExtractWithPasswordLoop(const QString& destination, const std::funct
             CExtractTargetScope scope;
             rc = attempt();
         }
-        if (rc != -6)
+        if (rc != Rc::kWrongPassword)
             return Finished(rc);
         ClearOnBreak();
         InitEItemsList(destination);
         if (!AskPassword(m_Emiter->m_passwordAsked))
-            return -9;
+            return Rc::kCancelled;
     }
 }
 
@@ -146,11 +147,11 @@ int IUnarc::ExtractItemsImpl(const QString& destination, const QList<int>& ids)
             continue;
         }
         // A cancelled item cancels the whole selection.
-        if (rc == -9)
-            return -9;
+        if (rc == Rc::kCancelled)
+            return Rc::kCancelled;
         const CAskFileInfo info(*m_ItemList.at(id)->m_Item);
         if (!AskSkip(info, rc))
-            return -9;
+            return Rc::kCancelled;
         result = 0;
     }
     return result;

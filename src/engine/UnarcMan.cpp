@@ -8,6 +8,7 @@
 
 #include "foundation/FileFactory.h"
 #include "foundation/PathStringTools.h"
+#include "foundation/ResultCodes.h"
 #include "foundation/ThreadChecker.h"
 #include "operations/ProgressEmiter.h"
 #include "operations/QuestionFront.h"
@@ -26,7 +27,15 @@ bool OnMainThread()
 bool IsStopCode(int rc)
 {
     switch (rc) {
-    case -3: case -6: case -8: case -9: case -10: case -13: case -14: case -20: case -21:
+    case Rc::kDamaged:
+    case Rc::kWrongPassword:
+    case Rc::kNoFreeSpace:
+    case Rc::kCancelled:
+    case Rc::kVersionUnsupported:
+    case Rc::kMissingParts:
+    case Rc::kPasswordRequired:
+    case Rc::kEmptyFile:
+    case Rc::kLooksLikeHtml:
         return true;
     default:
         return false;
@@ -104,10 +113,10 @@ void CUnarcManThreadHelper::RunExceptionProtected()
         m_Result = m_Manager->TryOpenHlp(m_Reader, m_Path, m_CodePage.isEmpty() ? nullptr : m_CodePage.constData(),
                                          m_Password, m_HasProbeFlag && m_ProbeFlag, m_NoAlert);
     } catch (long long code) {
-        m_Result = (code == -9) ? -9 : -2;
+        m_Result = (code == Rc::kCancelled) ? Rc::kCancelled : Rc::kException;
         m_Reader.reset();
     } catch (...) {
-        m_Result = -2;
+        m_Result = Rc::kException;
         m_Reader.reset();
     }
 }
@@ -173,7 +182,7 @@ int CUnarcMan::TryOpen(IUnarcPtr& reader, const QString& path, bool probe, const
 int CUnarcMan::RunOpen(IUnarcPtr& reader, const QSharedPointer<CUnarcManThreadHelper>& helper)
 {
     if (!OnMainThread())
-        return -1;
+        return Rc::kFailed;
     {
         QMutexLocker lock(&m_OpenLock);
         if (m_Busy)
@@ -219,15 +228,15 @@ int CUnarcMan::TryOpenHlp(IUnarcPtr& reader, const QString& path, const char* co
     reader.reset();
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists() || info.isDir())
-        return -1;
+        return Rc::kFailed;
     if (IsArchiveName(path)) {
         if (info.size() == 0)
-            return -20;
+            return Rc::kEmptyFile;
         if (IsHTMLFile(path))
-            return -21;
+            return Rc::kLooksLikeHtml;
     }
 
-    int result = -1;
+    int result = Rc::kFailed;
     for (const IUnarcPtr& prototype : qAsConst(m_Prototypes)) {
         const IUnarcPtr candidate = prototype->createSame();
         if (!candidate)
@@ -250,7 +259,7 @@ int CUnarcMan::TryOpenHlp(IUnarcPtr& reader, const QString& path, const char* co
                     lend.Own()->m_password = m_SharedEmiter->m_password;
                     lend.Own()->m_passwordAsked = m_SharedEmiter->m_passwordAsked;
                 }
-                attempt = (listed == -1) ? -3 : listed;
+                attempt = (listed == Rc::kFailed) ? Rc::kDamaged : listed;
                 if (attempt == 0)
                     reader = candidate;
             }

@@ -37,12 +37,13 @@
 #include <QThread>
 
 #include "engine/Unarc.h"
+#include "foundation/ResultCodes.h"
 
 class CUnarcMan;
 class IBaseProgressEmiter;
 class QEventLoop;
 
-constexpr int UNARCMAN_BUSY = -1;
+constexpr int UNARCMAN_BUSY = Rc::kFailed;
 
 // The probe thread of one open.
 class CUnarcManThreadHelper : public QThread

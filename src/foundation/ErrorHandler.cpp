@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "foundation/ResultCodes.h"
 #include "foundation/Throwex.h"
 
 #ifndef ZQ_CONSOLE
@@ -64,7 +65,7 @@ const char* const MBERRTitleDamaged = "Cannot extract files from archive.";
 
 QString ErrorStatisticsPath(int code, const QString& path)
 {
-    const QString kind = code == -6 ? QStringLiteral("wrongpass") : QStringLiteral("someerror");
+    const QString kind = code == Rc::kWrongPassword ? QStringLiteral("wrongpass") : QStringLiteral("someerror");
     const QString suffix = QFileInfo(path).completeSuffix();
     return QStringLiteral("/builtin/stats/show/error/") + kind + QLatin1Char('/') +
            QString::fromLatin1(QUrl::toPercentEncoding(suffix));
@@ -78,7 +79,7 @@ CErrorHandler& CErrorHandler::GetInstance()
 
 QString CErrorHandler::GetErrDescr(int code) const
 {
-    if (code > -1 || code < -28)
+    if (code > Rc::kFailed || code < Rc::kRarNoDecryption)
         return QString();
     return QString::fromLatin1(ER::ErrDescr[-code - 1]);
 }
@@ -108,16 +109,16 @@ CErrorHandler::StatisticsFn CErrorHandler::SetStatisticsHook(StatisticsFn hook)
 
 int CErrorHandler::ShowError(int code, const QString& path, bool flag) const
 {
-    if (code >= 0 || code == -9)
+    if (code >= 0 || code == Rc::kCancelled)
         return 0;
     if (ThrowsOn(code))
         Throwex(code);
 
     QString title, text;
-    if (code == -3) {
+    if (code == Rc::kDamaged) {
         title = QLatin1String(ER::MBERRTitleDamaged);
         text = GetErrDescr(code);
-    } else if (code == -13) {
+    } else if (code == Rc::kMissingParts) {
         title = GetErrDescr(code);
         text = GetErrDescrLarge(code);
     } else {
@@ -129,7 +130,7 @@ int CErrorHandler::ShowError(int code, const QString& path, bool flag) const
 
     if (title.isEmpty() || text.isEmpty())
         return 0;
-    const bool htmlMode = code == -21;
+    const bool htmlMode = code == Rc::kLooksLikeHtml;
     const int answer = ShowErrorImpl(title, text, flag, htmlMode, path);
 #ifdef ZQ_CONSOLE
     return answer;

@@ -20,6 +20,8 @@
 
 #include <functional>
 
+#include "foundation/ResultCodes.h"
+
 #ifndef ZQ_CONSOLE
 class QWidget;
 #endif
@@ -69,7 +71,7 @@ public:
     int ShowErrorImpl(const QString& title, const QString& text, bool flag, bool htmlMode, const QString& path) const;
 
     // True for the codes that ShowError throws on instead of showing.
-    static bool ThrowsOn(int code) { return code == -14; }
+    static bool ThrowsOn(int code) { return code == Rc::kPasswordRequired; }
 
     // Seams: the dialog of the graphical program installs itself as the
     // ShowErrorImpl hook (InstallErrorHandlerDlg(), dialogs/ErrorDialogHook.h,

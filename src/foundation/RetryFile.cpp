@@ -10,6 +10,7 @@
 
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
+#include "foundation/ResultCodes.h"
 #include "foundation/ThreadChecker.h"
 #include "foundation/Throwex.h"
 
@@ -41,9 +42,9 @@ void CRetryFile::CheckThrow()
     CThreadChecker& checker = CThreadChecker::GetInstance();
     const unsigned long self = CThreadChecker::CurrentId();
     if (checker.IsGUIThread(self))
-        Throwex(-1);
+        Throwex(Rc::kFailed);
     if (checker.IsRegistered(self))
-        Throwex(-9);
+        Throwex(Rc::kCancelled);
 }
 
 void CRetryFile::AskRetry(const QString& path, int operation, int error, int& answer)

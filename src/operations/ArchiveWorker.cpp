@@ -11,6 +11,7 @@
 #include "engine/ArchiveCache.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
+#include "foundation/ResultCodes.h"
 #include "operations/ProgressEmiter.h"
 #ifndef ZQ_CONSOLE
 #include "web/HttpSenderManager.h"
@@ -19,16 +20,6 @@
 
 namespace
 {
-constexpr int kFailed = -1;
-constexpr int kCannotCreateArchive = -5;
-constexpr int kNoFreeSpace = -8;
-constexpr int kCancelled = -9;
-constexpr int kArchiveIntoItself = -16;
-constexpr int kLinksNotSupported = -17;
-constexpr int kCannotCreateFolder = -22;
-constexpr int kCannotDeleteTarget = -26;
-constexpr int kEmptyArchive = -27;
-
 // Volume numbers of the archives the program creates have four digits.
 constexpr int kVolumeDigits = 4;
 
@@ -200,7 +191,7 @@ void CArchiveWorker::RunSafe()
 
     m_targetExisted = !m_target.isEmpty() && PathTaken(m_target);
     if (m_sources.isEmpty()) {
-        m_result = kEmptyArchive;
+        m_result = Rc::kEmptyArchive;
         return;
     }
     if (!m_target.isEmpty() && !IsInsideZqTempFolder(m_target))
@@ -210,11 +201,11 @@ void CArchiveWorker::RunSafe()
     const QString target = QDir::cleanPath(QFileInfo(m_target).absoluteFilePath());
     QString name, folder;
     if (m_target.isEmpty() || SplitPath(name, folder, target) != 0 || name.isEmpty()) {
-        m_result = kCannotCreateArchive;
+        m_result = Rc::kCannotCreateArchive;
         return;
     }
     if (!QDir().mkpath(folder)) {
-        m_result = kCannotCreateFolder;
+        m_result = Rc::kCannotCreateFolder;
         return;
     }
 
@@ -229,9 +220,9 @@ void CArchiveWorker::RunSafe()
         CArchivePathOverride realTarget(*m_writer, target);
         for (const QString& source : qAsConst(m_sources)) {
             const int rc = m_writer->AddItem2Archive(source, m_inArcFolder);
-            if (rc == kArchiveIntoItself)
+            if (rc == Rc::kArchiveIntoItself)
                 sawItself = true;
-            else if (rc == kLinksNotSupported)
+            else if (rc == Rc::kLinksNotSupported)
                 sawLink = true;
             else if (rc != 0) {
                 m_result = rc;
@@ -241,7 +232,7 @@ void CArchiveWorker::RunSafe()
         }
     }
     if (m_writer->m_Items.isEmpty()) {
-        m_result = sawItself ? kArchiveIntoItself : sawLink ? kLinksNotSupported : kFailed;
+        m_result = sawItself ? Rc::kArchiveIntoItself : sawLink ? Rc::kLinksNotSupported : Rc::kFailed;
         return;
     }
 
@@ -251,7 +242,7 @@ void CArchiveWorker::RunSafe()
     const qint64 needed = total + total / 16;
     const qint64 available = GetTargetFreeSpace(folder);
     if (available >= 0 && available < needed) {
-        m_result = kNoFreeSpace;
+        m_result = Rc::kNoFreeSpace;
         return;
     }
 
@@ -260,7 +251,7 @@ void CArchiveWorker::RunSafe()
     // is a failed archive.
     const int closed = ResetWriter();
     if (m_result == 0 && closed != 0)
-        m_result = closed < 0 ? closed : kFailed;
+        m_result = closed < 0 ? closed : Rc::kFailed;
     if (m_result == 0)
         m_result = PlaceArchive(target, folder);
 }
@@ -272,7 +263,7 @@ int CArchiveWorker::PlaceArchive(const QString& target, const QString& folder)
     if (written.size() <= 1) {
         const QString from = written.isEmpty() ? m_writePath : written.first();
         if (!QFileInfo(from).isFile() || !MoveOnto(from, target))
-            return kCannotCreateArchive;
+            return Rc::kCannotCreateArchive;
         m_placed.append(target);
         m_resultList = m_placed;
         m_writer->m_ArcPath = target;
@@ -300,16 +291,16 @@ int CArchiveWorker::PlaceArchive(const QString& target, const QString& folder)
         emiter.m_readOnlyAnswer = CFMD_NOT_INIT;
         emiter.m_newName.clear();
         if (!m_writer->AskOverwrite(existing, incoming, OWM_REPLACE_ALL) || !emiter.m_newName.isEmpty())
-            return kCancelled;
+            return Rc::kCancelled;
     }
     for (int i = 0; i < written.size(); ++i) {
         if (!MoveOnto(written.at(i), names.at(i)))
-            return kCannotCreateArchive;
+            return Rc::kCannotCreateArchive;
         m_placed.append(names.at(i));
     }
     // The new set replaces a single-file archive of the target's name.
     if (m_targetExisted && !names.contains(target) && QFileInfo(target).isFile() && !QFile::remove(target))
-        return kCannotDeleteTarget;
+        return Rc::kCannotDeleteTarget;
     m_resultList = m_placed;
     m_writer->m_ArcPath = names.first();
     return 0;

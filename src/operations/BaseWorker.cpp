@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include "foundation/ResultCodes.h"
 #include "foundation/ThreadChecker.h"
 #include "foundation/Throwex.h"
 
@@ -87,9 +88,6 @@ QString TextOf(const CWorkerText (&table)[WorkerTypeCount], int type)
     return QCoreApplication::translate("QObject", table[type].source, table[type].id);
 }
 
-constexpr verylong kFailed = -1;
-constexpr qint64 kException = -2;
-constexpr qint64 kCancelled = -9;
 } // namespace
 
 CBaseWorker::CBaseWorker(int type)
@@ -104,9 +102,9 @@ template <class Step> void CBaseWorker::CatchInto(Step step)
     try {
         step();
     } catch (long long code) {
-        m_result = code == kCancelled ? kCancelled : kException;
+        m_result = code == Rc::kCancelled ? Rc::kCancelled : Rc::kException;
     } catch (...) {
-        m_result = kException;
+        m_result = Rc::kException;
     }
 }
 
@@ -123,7 +121,7 @@ void CBaseWorker::run()
 
 void CBaseWorker::SetProgressEmiter(const QSharedPointer<IBaseProgressEmiter>&)
 {
-    Throwex(kFailed);
+    Throwex(Rc::kFailed);
 }
 
 bool CBaseWorker::IsWritingWorker() const
@@ -133,37 +131,37 @@ bool CBaseWorker::IsWritingWorker() const
 
 void CBaseWorker::BidPassword(const QString&)
 {
-    Throwex(kFailed);
+    Throwex(Rc::kFailed);
 }
 
 void CBaseWorker::BidOverwriteReadOnly(EnProcessingFileMode)
 {
-    Throwex(kFailed);
+    Throwex(Rc::kFailed);
 }
 
 void CBaseWorker::BidOverwrite(const CBidFileInfo&)
 {
-    Throwex(kFailed);
+    Throwex(Rc::kFailed);
 }
 
 void CBaseWorker::BidDelete(EnProcessingFileMode)
 {
-    Throwex(kFailed);
+    Throwex(Rc::kFailed);
 }
 
 void CBaseWorker::BidDeleteReadOnly(EnProcessingFileMode)
 {
-    Throwex(kFailed);
+    Throwex(Rc::kFailed);
 }
 
 void CBaseWorker::BidMoveReadOnly(EnProcessingFileMode)
 {
-    Throwex(kFailed);
+    Throwex(Rc::kFailed);
 }
 
 void CBaseWorker::BidSkip(EnProcessingFileMode)
 {
-    Throwex(kFailed);
+    Throwex(Rc::kFailed);
 }
 
 QString CBaseWorker::GetSourcePath() const
@@ -188,7 +186,7 @@ bool CBaseWorker::Switch2Alter()
 
 bool CBaseWorker::DeleteToTrash() const
 {
-    Throwex(kFailed);
+    Throwex(Rc::kFailed);
 }
 
 QString CBaseWorker::GetTypeActionSingle() const

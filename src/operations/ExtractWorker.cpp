@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
+#include "foundation/ResultCodes.h"
 #include "operations/ProgressEmiter.h"
 
 namespace
 {
-constexpr int kDamaged = -3;
-
 // The in-archive path of a node, from the names on its way up the tree.
 QString TreePath(const CTreeItemPtr& node)
 {
@@ -122,7 +121,7 @@ void CExtractWorker::RunSafe()
         for (const QString& path : qAsConst(m_itemPaths)) {
             const int id = path.isEmpty() ? -1 : m_reader->GetListID(path);
             if (id < 0) {
-                m_result = kDamaged;
+                m_result = Rc::kDamaged;
                 return;
             }
             ids.append(id);

@@ -3,6 +3,7 @@
 #include <QMutexLocker>
 #include <QThread>
 
+#include "foundation/ResultCodes.h"
 #include "foundation/ThreadChecker.h"
 
 IBaseProgressEmiter::IBaseProgressEmiter(QObject* parent)
@@ -77,7 +78,7 @@ template <class EmitQuestion> void IBaseProgressEmiter::AskAndWait(EmitQuestion 
     // On the main thread the question would reach its receiver directly,
     // inside this lock, and could never be answered.
     if (CThreadChecker::GetInstance().IsGUIThread(CThreadChecker::CurrentId()))
-        Throwex(-1);
+        Throwex(Rc::kFailed);
     QMutexLocker lock(&m_mutex);
     m_answered = false;
     emitQuestion();

@@ -1,18 +1,19 @@
 #include "zqformat/Serializable.h"
 
+#include "foundation/ResultCodes.h"
 #include "foundation/Throwex.h"
 
 qint64 ISerializable::Serialize(IZqBaseW&) const
 {
-    Throwex(-1);
+    Throwex(Rc::kFailed);
 }
 
 qint64 ISerializable::DeSerialize(IZqBaseR&)
 {
-    Throwex(-1);
+    Throwex(Rc::kFailed);
 }
 
 qint64 ISerializable::GetSerSize() const
 {
-    Throwex(-1);
+    Throwex(Rc::kFailed);
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "foundation/ResultCodes.h"
 #include "foundation/Throwex.h"
 #include "zqformat/ZqBinary.h"
 #include "zqformat/ZqBlockFrame.h"
@@ -31,17 +32,17 @@ int CZqBlockR::NextData()
 void CZqBlockR::ReadChecked(QByteArray& payload)
 {
     if (!m_storage)
-        Throwex(-1);
+        Throwex(Rc::kFailed);
     CZqBinary binary;
     if (binary.DeSerialize(*m_storage) <= 0)
-        Throwex(-1);
+        Throwex(Rc::kFailed);
     CZqFixed checksum(4);
     if (checksum.DeSerialize(*m_storage) != 4)
-        Throwex(-1);
+        Throwex(Rc::kFailed);
     payload = binary.data();
     if (CZqBlockFrame::Adler(payload.constData(), payload.size()) !=
         CZqBlockFrame::DecodeChecksum(checksum.data().constData()))
-        Throwex(-1);
+        Throwex(Rc::kFailed);
 }
 
 // --- CZqPlainBlockR ---------------------------------------------------------

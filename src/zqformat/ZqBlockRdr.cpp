@@ -3,6 +3,7 @@
 #include <climits>
 #include <new>
 
+#include "foundation/ResultCodes.h"
 #include "zqformat/ZqBlockFrame.h"
 #include "zqformat/ZqLZMA2BlockR.h"
 #include "zqformat/ZqLZMABlockR.h"
@@ -60,7 +61,7 @@ qint64 CZqBlockRdr::read(char* dst, qint64 len)
         if (m_block->capacity() <= 0) {
             const int r = ReadBlock();
             if (r != 0)
-                return r < 0 ? r : -1;
+                return r < 0 ? r : Rc::kFailed;
             continue;
         }
         const qint64 n = m_block->read(dst + done, qMin(len - done, m_block->capacity()));
@@ -156,9 +157,9 @@ int CZqBlockRdr::FabBuilder(const CZqInt& type)
             return -1;
         }
     } catch (long long code) {
-        return code < 0 && code >= INT_MIN ? int(code) : -1;
+        return code < 0 && code >= INT_MIN ? int(code) : Rc::kFailed;
     } catch (...) {
-        return -2;
+        return Rc::kException;
     }
     m_block = block;
     return 0;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "foundation/ResultCodes.h"
 #include "foundation/Throwex.h"
 #include "zqformat/ZqBlockFrame.h"
 #include "zqformat/ZqInt.h"
@@ -19,7 +20,7 @@ CZqBlockW::CZqBlockW(const IBaseStorageWPtr& storage, int requestedPayload, int 
     : m_requested(requestedPayload), m_bufferSize(bufferSize), m_type(type), m_storage(storage)
 {
     if (!m_storage || m_requested <= 0 || m_bufferSize <= 0)
-        Throwex(-1);
+        Throwex(Rc::kFailed);
     CalculateChunkSize();
     MarkBlockStart();
 }
@@ -102,7 +103,7 @@ int CZqBlockW::EnsureBlockRoom(int minPayload)
 int CZqBlockW::newblock(int c)
 {
     if (c < 0 || c > m_fullPayload)
-        Throwex(-1);
+        Throwex(Rc::kFailed);
     // An empty payload would read as the end of the chunk sequence: the
     // writers never open one.
     if (c == 0)
@@ -130,7 +131,7 @@ int CZqBlockW::newblock(int c)
     const qint64 w = m_storage->write(fields, fieldsLen);
     if (w == fieldsLen)
         return int(w);
-    if (w == 0 && m_storage->GetErrorCode() == -19)
+    if (w == 0 && m_storage->GetErrorCode() == Rc::kVolumeFull)
         return 0;
     return -1;
 }
@@ -236,7 +237,7 @@ int CZqPlainBlockW::close(const char* data, int len)
     }
     const int r = newblock(m_fill);
     if (r == 0)
-        return m_storage->GetErrorCode() == -19 ? -19 : -1;
+        return m_storage->GetErrorCode() == Rc::kVolumeFull ? Rc::kVolumeFull : Rc::kFailed;
     if (r < 0)
         return r;
     if (m_storage->write(m_buffer.constData(), m_fill) != m_fill)

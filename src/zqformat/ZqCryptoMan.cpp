@@ -1,5 +1,6 @@
 #include "zqformat/ZqCryptoMan.h"
 
+#include "foundation/ResultCodes.h"
 #include "foundation/Throwex.h"
 
 #include <algorithm>
@@ -136,14 +137,14 @@ int CZqCryptoMan::DeriveChild(KeyMap& map, QByteArray& out, const QByteArray& pa
 int CZqCryptoMan::GenerateArchiveKey(QByteArray& out, const char* password, const QByteArray& salt, int iterations)
 {
     if (salt.size() < KeySize)
-        return -2;
+        return Rc::kException;
     const Bytes id = Prefix(salt, KeySize);
     if (Lookup(m_archiveKeys, id, out) == 0)
         return 0;
     if (!password || !*password || iterations < 1)
         return -1;
     if (iterations > MaxIterations)
-        return -3;
+        return Rc::kDamaged;
     Bytes key(KeySize);
     try {
         CryptoPP::PKCS5_PBKDF2_HMAC<CryptoPP::SHA256> kdf;
@@ -160,7 +161,7 @@ int CZqCryptoMan::GenerateArchiveKey(QByteArray& out, const char* password, cons
 int CZqCryptoMan::GenerateVolumeKey(QByteArray& out, const QByteArray& archiveKey, int volumeNumber)
 {
     if (archiveKey.size() < KeySize)
-        return -2;
+        return Rc::kException;
     const QByteArray number = QByteArray::number(volumeNumber);
     const Bytes id = Concat(Prefix(archiveKey, KeySize), number);
     if (Lookup(m_volumeKeys, id, out) == 0)
@@ -173,7 +174,7 @@ int CZqCryptoMan::GenerateVolumeKey(QByteArray& out, const QByteArray& archiveKe
 int CZqCryptoMan::GenerateHeadKey(QByteArray& out, const QByteArray& volumeKey)
 {
     if (volumeKey.size() < KeySize)
-        return -2;
+        return Rc::kException;
     const Bytes id = Prefix(volumeKey, KeySize);
     if (Lookup(m_headKeys, id, out) == 0)
         return 0;
@@ -183,7 +184,7 @@ int CZqCryptoMan::GenerateHeadKey(QByteArray& out, const QByteArray& volumeKey)
 int CZqCryptoMan::GenerateTailKey(QByteArray& out, const QByteArray& volumeKey)
 {
     if (volumeKey.size() < KeySize)
-        return -2;
+        return Rc::kException;
     const Bytes id = Prefix(volumeKey, KeySize);
     if (Lookup(m_tailKeys, id, out) == 0)
         return 0;
@@ -193,7 +194,7 @@ int CZqCryptoMan::GenerateTailKey(QByteArray& out, const QByteArray& volumeKey)
 int CZqCryptoMan::GenerateBlockKey(QByteArray& out, const QByteArray& volumeKey, qint64 offset)
 {
     if (volumeKey.size() < KeySize)
-        return -2;
+        return Rc::kException;
     const QByteArray number = QByteArray::number(offset);
     const Bytes id = Concat(Prefix(volumeKey, KeySize), number);
     if (Lookup(m_blockKeys, id, out) == 0)
@@ -208,7 +209,7 @@ int CZqCryptoMan::Encrypt(QByteArray& out, const char* data, int length, const Q
     if (length < 1)
         return 0;
     if (key.size() < KeySize)
-        Throwex(-1);
+        Throwex(Rc::kFailed);
     const Bytes id = Prefix(key, KeySize);
     std::shared_ptr<EncStruct> enc;
     {
@@ -229,7 +230,7 @@ int CZqCryptoMan::Encrypt(QByteArray& out, const char* data, int length, const Q
         }
     } catch (const CryptoPP::Exception&) {
         out.resize(old);
-        Throwex(-1);
+        Throwex(Rc::kFailed);
     }
     return TagSize;
 }
@@ -256,7 +257,7 @@ int CZqCryptoMan::EncryptEnd(QByteArray& out, const QByteArray& key, bool erase)
         enc->Restart();
     } catch (const CryptoPP::Exception&) {
         out.resize(old);
-        Throwex(-1);
+        Throwex(Rc::kFailed);
     }
     return TagSize;
 }
@@ -268,7 +269,7 @@ int CZqCryptoMan::Decrypt(QByteArray& out, const char* data, int length, const Q
     if (length < TagSize)
         return -1;
     if (key.size() < KeySize)
-        Throwex(-1);
+        Throwex(Rc::kFailed);
     const int n = length - TagSize;
     // The plaintext stays in this private, wiping buffer until the tag has
     // been checked: nothing unverified ever reaches the caller.

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "foundation/ResultCodes.h"
 #include "foundation/Throwex.h"
 #include "zqformat/ZqEnvelope.h"
 #include "zqformat/ZqInt.h"
@@ -14,7 +15,7 @@ IBaseStorageRPtr OpenVolume(const QString& password, const QString& path, const 
     // Without a password the volume reader would take the sealed headers for
     // plain ones.
     if (!crypto || password.isEmpty())
-        Throwex(-1);
+        Throwex(Rc::kFailed);
     return IBaseStorageRPtr(new CZqVolR(path, password, crypto));
 }
 
@@ -29,7 +30,7 @@ CZqDecrFilter::CZqDecrFilter(const IBaseStorageRPtr& volume, const CZqCryptoManP
     : m_crypto(crypto), m_volume(volume)
 {
     if (!m_volume || !m_crypto)
-        Throwex(-1);
+        Throwex(Rc::kFailed);
     m_salt = m_volume->m_salt;
 }
 

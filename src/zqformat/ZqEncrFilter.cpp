@@ -1,5 +1,6 @@
 #include "zqformat/ZqEncrFilter.h"
 
+#include "foundation/ResultCodes.h"
 #include "foundation/Throwex.h"
 #include "zqformat/ZqEnvelope.h"
 #include "zqformat/ZqInt.h"
@@ -11,7 +12,7 @@ IBaseStorageWPtr MakeVolume(const QString& password, const QString& path, const 
                             int itemCount, qint64 volumeSize, int partWidth, int headerSize, int tailSize)
 {
     if (!crypto)
-        Throwex(-1);
+        Throwex(Rc::kFailed);
     return IBaseStorageWPtr(
         new CZqVolW(path, itemCount, volumeSize, partWidth, headerSize, tailSize, true, password, crypto));
 }
@@ -29,7 +30,7 @@ CZqEncrFilter::CZqEncrFilter(const IBaseStorageWPtr& volume, const CZqCryptoManP
     : m_volume(volume), m_crypto(crypto)
 {
     if (!m_volume || !m_crypto)
-        Throwex(-1);
+        Throwex(Rc::kFailed);
     m_salt = m_volume->m_salt;
     m_iterations = m_volume->m_iterations;
 }
@@ -70,7 +71,7 @@ int CZqEncrFilter::NewBlockFeedback(int blockSize)
         return -1;
     const qint64 want = 1 + n;
     const qint64 wrote = m_volume->write(head, want);
-    if (wrote == 0 && m_volume->GetErrorCode() == -19) {
+    if (wrote == 0 && m_volume->GetErrorCode() == Rc::kVolumeFull) {
         m_refused = true;
         return 0;
     }

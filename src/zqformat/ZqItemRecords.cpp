@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QUuid>
 
+#include "foundation/ResultCodes.h"
 #include "foundation/Throwex.h"
 #include "zqformat/ZqMemStream.h"
 
@@ -143,12 +144,12 @@ int CZqFileBody::Init(const CZqFileHdr& hdr)
 
 qint64 CZqFileBody::Serialize(char*, qint64) const
 {
-    Throwex(-1);
+    Throwex(Rc::kFailed);
 }
 
 qint64 CZqFileBody::DeSerialize(const char*, qint64)
 {
-    Throwex(-1);
+    Throwex(Rc::kFailed);
 }
 
 int CZqDirBody::Init(const CZqDirHdr& hdr)
@@ -159,10 +160,10 @@ int CZqDirBody::Init(const CZqDirHdr& hdr)
 
 qint64 CZqDirBody::Serialize(char*, qint64) const
 {
-    Throwex(-1);
+    Throwex(Rc::kFailed);
 }
 
 qint64 CZqDirBody::DeSerialize(const char*, qint64)
 {
-    Throwex(-1);
+    Throwex(Rc::kFailed);
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "foundation/ResultCodes.h"
 #include "foundation/Throwex.h"
 #include "zqformat/ZqBlockFrame.h"
 
@@ -43,21 +44,21 @@ void CZqLZMABlockR::Load(CZqLzmaDecoder::Kind kind, bool start)
     if (start) {
         const int ps = CZqLzmaDecoder::PropsSize(kind);
         if (m_payloadLen < ps)
-            Throwex(-1);
+            Throwex(Rc::kFailed);
         m_props.reset(new QByteArray(m_payload.left(ps)));
         m_decoder.reset(new CZqLzmaDecoder);
         if (m_decoder->Init(kind, m_props->constData(), m_props->size()) != 0)
-            Throwex(-1);
+            Throwex(Rc::kFailed);
         m_consumed = ps;
     } else {
         if (!m_decoder || !m_props)
-            Throwex(-1);
+            Throwex(Rc::kFailed);
         m_consumed = 0;
     }
     const qint64 batch = qBound<qint64>(kMinBatch, qint64(m_payloadLen) * 8, kMaxBatch);
     m_output.resize(int(batch));
     if (ContinuousDecode() != 0)
-        Throwex(-1);
+        Throwex(Rc::kFailed);
     StartHelper();
 }
 

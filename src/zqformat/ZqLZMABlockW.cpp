@@ -5,6 +5,7 @@
 #include <new>
 
 #include "engine/MyGagProgress.h"
+#include "foundation/ResultCodes.h"
 #include "foundation/Throwex.h"
 #include "zqformat/ZqBlockFrame.h"
 
@@ -21,7 +22,7 @@ CZqLZMABlockW::CZqLZMABlockW(const IBaseStorageWPtr& storage, int requestedPaylo
       m_encBufSize(int(qint64(inputBufferSize) * 3 / 2)), m_level(level), m_threads(qMax(1, threads))
 {
     if (m_enc.Init(level, m_bufferSize) != 0)
-        Throwex(-1);
+        Throwex(Rc::kFailed);
     if (m_threads == 1) {
         m_buffer.resize(m_bufferSize);
         m_encoded.resize(m_encBufSize);
@@ -160,7 +161,7 @@ int CZqLZMABlockW::close(const char* data, int len)
     if (FlushEncdBuf(true) < 0)
         return -1;
     if (m_fill > 0 || m_encodedLen > 0)
-        return m_storage->GetErrorCode() == -19 ? -19 : -1;
+        return m_storage->GetErrorCode() == Rc::kVolumeFull ? Rc::kVolumeFull : Rc::kFailed;
     return 0;
 }
 
@@ -276,7 +277,7 @@ int CZqLZMABlockW::CloseParallel()
     if (FlushEncdBuf(true) < 0)
         return -1;
     if (m_encodedLen > 0)
-        return m_storage->GetErrorCode() == -19 ? -19 : -1;
+        return m_storage->GetErrorCode() == Rc::kVolumeFull ? Rc::kVolumeFull : Rc::kFailed;
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <QThread>
 #include <limits>
 
+#include "foundation/ResultCodes.h"
 #include "zqformat/ZqBlockW.h"
 #include "zqformat/ZqCryptoMan.h"
 #include "zqformat/ZqEncoderPool.h"
@@ -128,7 +129,7 @@ int CZqPack::NewBlock()
         m_block = writer;
         return 0;
     } catch (long long code) {
-        return code < 0 ? int(code) : -1;
+        return code < 0 ? int(code) : Rc::kFailed;
     } catch (...) {
         return -1;
     }
@@ -217,7 +218,7 @@ int CZqPack::WriteHeader()
         m_path = m_storage->GetCurrentFullPath();
         catalogWriter = CreateHeaderBlock();
     } catch (long long code) {
-        return code < 0 ? int(code) : -1;
+        return code < 0 ? int(code) : Rc::kFailed;
     } catch (...) {
         return -1;
     }
@@ -272,7 +273,7 @@ qint64 CZqPack::WriteItem(const char* data, qint64 length)
     try {
         return m_block->write(data, length);
     } catch (long long code) {
-        return code < 0 ? code : -1;
+        return code < 0 ? code : Rc::kFailed;
     }
 }
 
@@ -294,7 +295,7 @@ int CZqPack::WriteAll(const char* data, qint64 length)
         try {
             w = m_block->write(data + done, length - done);
         } catch (long long code) {
-            return code < 0 ? int(code) : -1;
+            return code < 0 ? int(code) : Rc::kFailed;
         }
         if (w < 0)
             return int(w);
@@ -302,7 +303,7 @@ int CZqPack::WriteAll(const char* data, qint64 length)
         if (done == length)
             break;
         // Only a full volume may take less; the rest goes into the next one.
-        if (m_storage->GetErrorCode() != -19 || !m_switcher)
+        if (m_storage->GetErrorCode() != Rc::kVolumeFull || !m_switcher)
             return -1;
         // A fresh volume that takes nothing would switch for ever; one that
         // was filled with waiting compressed data moved on.
@@ -311,7 +312,7 @@ int CZqPack::WriteAll(const char* data, qint64 length)
             return -1;
         const int r = m_switcher();
         if (r != 0)
-            return r < 0 ? r : -1;
+            return r < 0 ? r : Rc::kFailed;
     }
     return 0;
 }
@@ -324,7 +325,7 @@ int CZqPack::Flush()
         const int r = m_block->close(nullptr, 0);
         return r < 0 ? r : 0;
     } catch (long long code) {
-        return code < 0 ? int(code) : -1;
+        return code < 0 ? int(code) : Rc::kFailed;
     }
 }
 
@@ -389,7 +390,7 @@ int CZqPack::WriteTail()
             return -1;
         return result;
     } catch (long long code) {
-        return code < 0 ? int(code) : -1;
+        return code < 0 ? int(code) : Rc::kFailed;
     } catch (...) {
         return -1;
     }

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "foundation/FileFactory.h"
+#include "foundation/ResultCodes.h"
 #include "foundation/Throwex.h"
 #include "zqformat/ZqBlockRdr.h"
 #include "zqformat/ZqCryptoMan.h"
@@ -42,17 +43,17 @@ IBaseStorageRPtr CZqUnpack::StorageFab(const QString& path, const QString& passw
     // retrying file could turn it into a retry question.
     const QFileInfo info(path);
     if (!info.isFile() || !info.isReadable())
-        Throwex(-11);
+        Throwex(Rc::kCannotReadFile);
     QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
     if (!file->open(QIODevice::ReadOnly))
-        Throwex(-11);
+        Throwex(Rc::kCannotReadFile);
     const QByteArray start = file->read(kSniffSize);
     file->close();
 
     IBaseStorageRPtr storage;
     if (start.size() > kMinVolumeStart) {
         if (!start.startsWith("zq:as") && !start.startsWith("zq:vs"))
-            Throwex(-15);
+            Throwex(Rc::kNotZqVolume);
         // An encrypted header carries both "e:" (iterations) and "x:"
         // (the sealed fields) before its terminator.
         bool sealed = false;
@@ -76,7 +77,7 @@ IBaseStorageRPtr CZqUnpack::StorageFab(const QString& path, const QString& passw
         if (terminated || (sealed && iterations)) {
             if (sealed && iterations) {
                 if (password.isEmpty())
-                    Throwex(-14);
+                    Throwex(Rc::kPasswordRequired);
                 encrypted = true;
                 storage.reset(new CZqDecrFilter(password, path, m_crypto));
             } else {
@@ -85,7 +86,7 @@ IBaseStorageRPtr CZqUnpack::StorageFab(const QString& path, const QString& passw
         }
     }
     if (!storage)
-        Throwex(-15);
+        Throwex(Rc::kNotZqVolume);
     return storage;
 }
 
@@ -104,14 +105,14 @@ int CZqUnpack::OpenArchive(const QString& path, const QString& password)
         m_reader.reset(new CZqBlockRdr(m_storage));
     } catch (long long code) {
         CloseArchive();
-        return code < 0 ? int(code) : -1;
+        return code < 0 ? int(code) : Rc::kFailed;
     } catch (...) {
         CloseArchive();
         return -1;
     }
     if (!m_storage->CheckVer()) {
         CloseArchive();
-        return -10;
+        return Rc::kVersionUnsupported;
     }
     return 0;
 }
@@ -131,7 +132,7 @@ int CZqUnpack::ReadHeaders()
         if (reader->seek(p))
             return 0;
         const int status = reader->GetVolStatus();
-        return status < 0 ? status : -1;
+        return status < 0 ? status : Rc::kFailed;
     };
     const int moved = seek(*ptr);
     if (moved != 0)
@@ -156,7 +157,7 @@ int CZqUnpack::ReadHeaders()
     try {
         r = m_catalog.DeSerializeHeaders(*m_reader, seek);
     } catch (long long code) {
-        r = code < 0 ? code : -1;
+        r = code < 0 ? code : Rc::kFailed;
     } catch (...) {
         r = -1;
     }
@@ -168,7 +169,7 @@ int CZqUnpack::ReadHeaders()
         m_items.squeeze();
         const int status = m_reader->GetVolStatus();
         if (r == 0 || (r == -1 && status < 0))
-            return status < 0 ? status : -1;
+            return status < 0 ? status : Rc::kFailed;
         return int(r);
     }
     m_items.squeeze();
@@ -241,7 +242,7 @@ int CZqUnpack::GotoItem(int index)
     m_failed = true;
     auto failure = [this]() {
         const int status = m_reader->GetVolStatus();
-        return status < 0 ? status : -1;
+        return status < 0 ? status : Rc::kFailed;
     };
     try {
         if (!SeekItem(entry.ptr))
@@ -263,7 +264,7 @@ int CZqUnpack::GotoItem(int index)
             return -1;
         m_contentLen = length;
     } catch (long long code) {
-        return code < 0 ? int(code) : -1;
+        return code < 0 ? int(code) : Rc::kFailed;
     } catch (...) {
         return -1;
     }
@@ -300,7 +301,7 @@ qint64 CZqUnpack::ReadItem(char* buffer, qint64 length)
         if (code < -1)
             return code;
         const int status = m_reader->GetVolStatus();
-        return status < 0 ? status : -1;
+        return status < 0 ? status : Rc::kFailed;
     };
     qint64 total = 0;
     try {
@@ -327,7 +328,7 @@ qint64 CZqUnpack::ReadItem(char* buffer, qint64 length)
             const qint64 n = qMin(m_contentLen.value(), length - total);
             const qint64 got = m_reader->read(buffer + total, n);
             if (got != n)
-                return failure(got < 0 ? got : -1);
+                return failure(got < 0 ? got : Rc::kFailed);
             m_contentLen.SetValue(m_contentLen.value() - n);
             total += n;
             if (total == length) {
@@ -336,7 +337,7 @@ qint64 CZqUnpack::ReadItem(char* buffer, qint64 length)
             }
         }
     } catch (long long code) {
-        return code < 0 ? code : -1;
+        return code < 0 ? code : Rc::kFailed;
     } catch (...) {
         return -1;
     }

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <limits>
 
+#include "foundation/ResultCodes.h"
 #include "zqformat/ZqBlockRdr.h"
 
 CZqVirtView::CZqVirtView()
@@ -118,7 +119,7 @@ int CZqVirtView::ProcessHeaderPointer(IZqBaseR& in, const Seeker& seek)
     const int r = seek(target);
     if (r == 0)
         return 1;
-    return r < 0 ? r : -1;
+    return r < 0 ? r : Rc::kFailed;
 }
 
 qint64 CZqVirtView::DeSerializeHeaders(CZqBlockRdr& rdr)
@@ -127,7 +128,7 @@ qint64 CZqVirtView::DeSerializeHeaders(CZqBlockRdr& rdr)
         if (rdr.seek(p))
             return 0;
         const int status = rdr.GetVolStatus();
-        return status < 0 ? status : -1;
+        return status < 0 ? status : Rc::kFailed;
     });
 }
 

@@ -1,5 +1,6 @@
 #include "zqformat/ZqVolCryptLayout.h"
 
+#include "foundation/ResultCodes.h"
 #include "zqformat/ZqCryptoMan.h"
 #include "zqformat/ZqVolLayout.h"
 
@@ -153,7 +154,7 @@ int CZqVolCryptLayout::FindIterCnt(const char* text, qint64 len, int& iterations
     if (space >= end)
         return -1;
     if (absurd)
-        return -3;
+        return Rc::kDamaged;
     if (value <= 0)
         return -1;
     iterations = int(value);
@@ -168,7 +169,7 @@ int CZqVolCryptLayout::ReadEncrHeader(CZqCryptoMan& cm, const QString& password,
     if (len < ZqVol::MinHeaderRead)
         return -1;
     if (index == 0 && !bytes.startsWith(QByteArray(ZqVol::ZqSig) + ':' + ZqVol::ZqArcStart))
-        return -13;
+        return Rc::kMissingParts;
 
     if (keys.salt.isEmpty()) {
         QByteArray salt;
@@ -183,7 +184,7 @@ int CZqVolCryptLayout::ReadEncrHeader(CZqCryptoMan& cm, const QString& password,
         const int k = cm.GenerateArchiveKey(arcKey, pw.constData(), salt, iterations);
         CZqCryptoMan::Wipe(pw);
         if (k != 0)
-            return k == -3 ? -3 : -1;
+            return k == Rc::kDamaged ? Rc::kDamaged : Rc::kFailed;
         keys.salt = salt;
         keys.iterations = iterations;
         keys.arcKey.swap(arcKey);
@@ -207,7 +208,7 @@ int CZqVolCryptLayout::ReadEncrHeader(CZqCryptoMan& cm, const QString& password,
     const bool ok = Open(cm, sealed, headKey, opened);
     CZqCryptoMan::Wipe(headKey);
     if (!ok)
-        return index == 0 ? -6 : -1;
+        return index == 0 ? Rc::kWrongPassword : Rc::kFailed;
     int count = 0;
     if (CZqVolLayout::FindItemsCnt(opened.constData(), opened.size(), count) == 0)
         itemCount = count;

@@ -4,6 +4,7 @@
 
 #include "foundation/FileFactory.h"
 #include "foundation/PathStringTools.h"
+#include "foundation/ResultCodes.h"
 #include "foundation/RetryFile.h"
 #include "foundation/Throwex.h"
 #include "zqformat/ZqCryptoMan.h"
@@ -22,14 +23,14 @@ CZqVolR::CZqVolR(const QString& path, const QString& password, const QSharedPoin
     : m_given(path), m_password(password), m_crypto(crypto)
 {
     if (Encrypted() && !m_crypto)
-        Throwex(-1);
+        Throwex(Rc::kFailed);
     SplitPathZq(m_base, m_dir, m_width, m_multi, path);
     m_curPath = GenVolName(0);
     if (!QFileInfo::exists(m_curPath))
-        Throwex(-13);
+        Throwex(Rc::kMissingParts);
     m_file = CFileFactory::GetInstance().GetNewFile(m_curPath);
     if (!m_file->open(QIODevice::ReadOnly))
-        Throwex(-1);
+        Throwex(Rc::kFailed);
     m_volSize = m_file->size();
     const int r = FindHeaderPtr();
     if (r != 0)
@@ -78,7 +79,7 @@ int CZqVolR::FindHeaderPtr()
         // that is a failure too, and only negative codes may leave here.
         if (r != 0) {
             Switch2Volume(previous);
-            return r < 0 ? r : -1;
+            return r < 0 ? r : Rc::kFailed;
         }
         if (ParseCatPointer()) {
             return Switch2Volume(previous) != 0 ? -1 : 0;
@@ -89,7 +90,7 @@ int CZqVolR::FindHeaderPtr()
 int CZqVolR::FlOpen()
 {
     if (!QFileInfo::exists(m_curPath))
-        return -13;
+        return Rc::kMissingParts;
     return m_file->open(QIODevice::ReadOnly) ? 0 : -1;
 }
 
@@ -104,7 +105,7 @@ int CZqVolR::Switch2Volume(int index)
     }
     const QString path = GenVolName(index);
     if (!QFileInfo::exists(path))
-        return -13;
+        return Rc::kMissingParts;
     QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
     if (!file->open(QIODevice::ReadOnly))
         return -1;

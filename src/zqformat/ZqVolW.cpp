@@ -8,6 +8,7 @@
 
 #include "foundation/FileFactory.h"
 #include "foundation/PathStringTools.h"
+#include "foundation/ResultCodes.h"
 #include "foundation/RetryFile.h"
 #include "foundation/Throwex.h"
 #include "zqformat/ZqCryptoMan.h"
@@ -34,13 +35,13 @@ CZqVolW::CZqVolW(const QString& path, int itemCount, qint64 volumeSize, int part
 
     if (m_encrypted) {
         if (!m_crypto)
-            Throwex(-1);
+            Throwex(Rc::kFailed);
         CZqCryptoMan::GenerateRandom(m_salt);
         QByteArray utf8 = password.toUtf8();
         const int r = m_crypto->GenerateArchiveKey(m_arcKey, utf8.constData(), m_salt, m_iterations);
         CZqCryptoMan::Wipe(utf8);
         if (r != 0 || DeriveVolumeKey() != 0)
-            Throwex(-1);
+            Throwex(Rc::kFailed);
     } else {
         m_salt = QUuid::createUuid().toString().toLatin1();
     }
@@ -55,20 +56,20 @@ CZqVolW::CZqVolW(const QString& path, int itemCount, qint64 volumeSize, int part
     const QByteArray head = GenerateHead(true);
     const QByteArray tail = GenerateTail(true);
     if (head.isEmpty() || tail.isEmpty())
-        Throwex(-1);
+        Throwex(Rc::kFailed);
     m_headers.append(head);
     m_tails.append(tail);
     if (m_encrypted && m_crypto->GenerateBlockKey(m_blockKey, m_volKey, head.size()) != 0)
-        Throwex(-1);
+        Throwex(Rc::kFailed);
     m_capacity = GetTheorCapacity(0);
 
     if (!m_dir.isEmpty())
         QDir().mkpath(m_dir);
     m_file = CFileFactory::GetInstance().GetNewFile(m_curPath);
     if (!m_file->open(kCreateMode))
-        Throwex(-5);
+        Throwex(Rc::kCannotCreateArchive);
     if (m_file->write(head) != head.size())
-        Throwex(-1);
+        Throwex(Rc::kFailed);
 }
 
 CZqVolW::~CZqVolW()
@@ -134,7 +135,7 @@ qint64 CZqVolW::write(const char* data, qint64 len)
             return total; // I/O failure: a short count without -19
     }
     if (total < len)
-        m_error = -19;
+        m_error = Rc::kVolumeFull;
     return total;
 }
 
@@ -200,8 +201,8 @@ int CZqVolW::CloseVolume()
     m_error = 0;
     if (!m_renamePending) {
         if (m_curIndex == 0 && m_fpm == -1 && QFileInfo::exists(GenFirstVolName(true))) {
-            m_error = -18;
-            return -18;
+            m_error = Rc::kVolumeNameTaken;
+            return Rc::kVolumeNameTaken;
         }
         const QByteArray tail = GenerateTail(false);
         if (tail.isEmpty() || !m_file->isOpen())
@@ -221,12 +222,12 @@ int CZqVolW::CloseVolume()
     const QString oldPath = GenFirstVolName(false);
     const QString part1 = GenFirstVolName(true);
     if (QFileInfo::exists(part1) && (m_fpm == -1 || !QFile::remove(part1))) {
-        m_error = -18;
-        return -18;
+        m_error = Rc::kVolumeNameTaken;
+        return Rc::kVolumeNameTaken;
     }
     if (!QFile::rename(oldPath, part1)) {
-        m_error = -18;
-        return -18;
+        m_error = Rc::kVolumeNameTaken;
+        return Rc::kVolumeNameTaken;
     }
     m_renamePending = false;
     m_curPath = part1;

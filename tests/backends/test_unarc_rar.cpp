@@ -15,6 +15,7 @@
 
 #include "backends/rar/UnarcRAR.h"
 #include "engine/UnarcMan.h"
+#include "foundation/ResultCodes.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/ZqArcSettings.h"
 #include "operations/ProgressEmiter.h"
@@ -295,9 +296,9 @@ TEST_P(UnarcRarVersions, EncryptedArchivesAreListedAndNothingIsWritten)
     EXPECT_TRUE(reader->m_ItemList[3]->m_Item->m_Attr & ITEM_ATTR_ENCRYPTED);
     EXPECT_FALSE(reader->m_ItemList[1]->m_Item->m_Attr & ITEM_ATTR_ENCRYPTED);
 
-    EXPECT_EQ(ExtractAll(reader), RAR_RESULT_NO_DECRYPTION);
+    EXPECT_EQ(ExtractAll(reader), Rc::kRarNoDecryption);
     EXPECT_TRUE(Tree(m_Dest).isEmpty());
-    EXPECT_EQ(ExtractItems(reader, {reader->GetListID("top/sub")}), RAR_RESULT_NO_DECRYPTION);
+    EXPECT_EQ(ExtractItems(reader, {reader->GetListID("top/sub")}), Rc::kRarNoDecryption);
     EXPECT_TRUE(Tree(m_Dest).isEmpty());
     EXPECT_TRUE(ScriptedQuestions::Asked().isEmpty()); // no password is asked
     // The entries that are not encrypted can still be taken out one by one.
@@ -308,7 +309,7 @@ TEST_P(UnarcRarVersions, EncryptedArchivesAreListedAndNothingIsWritten)
     const QStringList hidden = Make(Sample(), GetParam(), 0, "hidden.rar", 1, true);
     int rc = 0;
     EXPECT_FALSE(Open(hidden.first(), &rc));
-    EXPECT_EQ(rc, RAR_RESULT_NO_DECRYPTION);
+    EXPECT_EQ(rc, Rc::kRarNoDecryption);
 }
 
 TEST_P(UnarcRarVersions, ItemsLeadingOutOfTheDestinationAreRefused)

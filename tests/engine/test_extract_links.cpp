@@ -12,6 +12,7 @@
 
 #include "engine/ExtractLinks.h"
 #include "engine/ExtractTarget.h"
+#include "foundation/ResultCodes.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -79,7 +80,7 @@ TEST_F(ExtractLinks, LinkTargetExaminesTheFoldersOnTheWayOnly)
         QString target;
         const int rc = row.linkRule ? MakeExtractLinkTarget(m_Dest, row.item, target)
                                     : MakeExtractTarget(m_Dest, row.item, target);
-        EXPECT_EQ(row.refused ? EXTRACT_TARGET_REFUSED : 0, rc);
+        EXPECT_EQ(row.refused ? Rc::kCannotCreateFile : 0, rc);
         EXPECT_EQ(row.refused ? QString() : D(row.item), target);
     }
 }
@@ -110,7 +111,7 @@ TEST_F(ExtractLinks, SymbolicLinkReplacesFilesAndLinksButNoFolder)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const int rc = CreateExtractedSymlink(D(row.name), row.text);
-        EXPECT_EQ(row.made ? 0 : EXTRACT_TARGET_REFUSED, rc);
+        EXPECT_EQ(row.made ? 0 : Rc::kCannotCreateFile, rc);
         if (row.made) {
             EXPECT_TRUE(QFileInfo(D(row.name)).isSymLink());
             EXPECT_EQ(row.text, LinkText(D(row.name)));
@@ -132,7 +133,7 @@ TEST_F(ExtractLinks, RememberedFolderIsNeverReplacedByALink)
     QString target;
     ASSERT_EQ(0, MakeExtractTarget(m_Dest, "sub/x", target));
     ASSERT_TRUE(scope.IsKnownRealFolder(D("sub")));
-    EXPECT_EQ(EXTRACT_TARGET_REFUSED, CreateExtractedSymlink(D("sub"), m_Outside.toUtf8()));
+    EXPECT_EQ(Rc::kCannotCreateFile, CreateExtractedSymlink(D("sub"), m_Outside.toUtf8()));
     EXPECT_TRUE(QFileInfo(D("sub")).isDir());
     EXPECT_FALSE(QFileInfo(D("sub")).isSymLink());
     ASSERT_EQ(0, MakeExtractTarget(m_Dest, "sub/pwned", target));
@@ -148,7 +149,7 @@ TEST_F(ExtractLinks, HardLinkOnlyToAFileThisExtractionWrote)
     TestFiles::Write(D("written"), "content");
     TestFiles::Write(D("foreign"), "not ours");
     TestFiles::Write(D("target-exists"), "old");
-    EXPECT_EQ(EXTRACT_TARGET_REFUSED, CreateExtractedHardLink(D("h0"), D("written")));
+    EXPECT_EQ(Rc::kCannotCreateFile, CreateExtractedHardLink(D("h0"), D("written")));
     EXPECT_FALSE(QFileInfo::exists(D("h0")));
 
     CExtractTargetScope scope;
@@ -161,17 +162,17 @@ TEST_F(ExtractLinks, HardLinkOnlyToAFileThisExtractionWrote)
     EXPECT_EQ(0, CreateExtractedHardLink(D("target-exists"), D("written")));
     EXPECT_EQ("content", TestFiles::Read(D("target-exists")));
 
-    EXPECT_EQ(EXTRACT_TARGET_REFUSED, CreateExtractedHardLink(D("h3"), D("foreign")));
-    EXPECT_EQ(EXTRACT_TARGET_REFUSED, CreateExtractedHardLink(D("h4"), m_Outside + "/secret"));
-    EXPECT_EQ(EXTRACT_TARGET_REFUSED, CreateExtractedHardLink(D("written"), D("written")));
-    EXPECT_EQ(EXTRACT_TARGET_REFUSED, CreateExtractedHardLink(D("sub"), D("written")));
+    EXPECT_EQ(Rc::kCannotCreateFile, CreateExtractedHardLink(D("h3"), D("foreign")));
+    EXPECT_EQ(Rc::kCannotCreateFile, CreateExtractedHardLink(D("h4"), m_Outside + "/secret"));
+    EXPECT_EQ(Rc::kCannotCreateFile, CreateExtractedHardLink(D("written"), D("written")));
+    EXPECT_EQ(Rc::kCannotCreateFile, CreateExtractedHardLink(D("sub"), D("written")));
     EXPECT_TRUE(QFileInfo(D("sub")).isDir());
 
     // Replaced by a link to a file outside after it was written: never
     // linked, neither the link nor what it points to.
     NoteExtractedFile(D("swapped"));
     MakeLink(m_Outside + "/secret", D("swapped"));
-    EXPECT_EQ(EXTRACT_TARGET_REFUSED, CreateExtractedHardLink(D("h5"), D("swapped")));
+    EXPECT_EQ(Rc::kCannotCreateFile, CreateExtractedHardLink(D("h5"), D("swapped")));
     for (const char* name : {"h3", "h4", "h5"})
         EXPECT_FALSE(QFileInfo::exists(D(name)) || QFileInfo(D(name)).isSymLink()) << name;
     ExpectOutsideUntouched();

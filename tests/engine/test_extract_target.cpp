@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/ExtractTarget.h"
+#include "foundation/ResultCodes.h"
 
 namespace {
 
@@ -50,13 +51,13 @@ TEST(ExtractTarget, CleansOrRefusesItemNames)
             EXPECT_EQ(rc, 0) << c.item;
             EXPECT_EQ(target, dest + "/" + QString::fromUtf8(c.expected)) << c.item;
         } else {
-            EXPECT_EQ(rc, EXTRACT_TARGET_REFUSED) << c.item;
+            EXPECT_EQ(rc, Rc::kCannotCreateFile) << c.item;
             EXPECT_TRUE(target.isEmpty()) << c.item;
         }
     }
 
     QString target;
-    EXPECT_EQ(MakeExtractTarget(dest, QString::fromUtf8("a\0b", 3), target), EXTRACT_TARGET_REFUSED);
+    EXPECT_EQ(MakeExtractTarget(dest, QString::fromUtf8("a\0b", 3), target), Rc::kCannotCreateFile);
     EXPECT_EQ(MakeExtractTarget(dest + "/", "x", target), 0);
     EXPECT_EQ(target, dest + "/x");
 }
@@ -100,7 +101,7 @@ TEST(ExtractTarget, LinksInsideTheDestinationNeverLeadOut)
             EXPECT_EQ(rc, 0) << c.item;
             EXPECT_EQ(target, dest + "/" + QString::fromUtf8(c.expected)) << c.item;
         } else {
-            EXPECT_EQ(rc, EXTRACT_TARGET_REFUSED) << c.item;
+            EXPECT_EQ(rc, Rc::kCannotCreateFile) << c.item;
         }
     }
 }
@@ -139,8 +140,8 @@ TEST(ExtractTarget, FoldersRememberedInAScopeNeverLetALinkThrough)
             QString target;
             EXPECT_EQ(MakeExtractTarget(dest, "sub/real/f", target), 0);
             EXPECT_EQ(target, dest + "/sub/real/f");
-            EXPECT_EQ(MakeExtractTarget(dest, "sub/deep/x", target), EXTRACT_TARGET_REFUSED);
-            EXPECT_EQ(MakeExtractTarget(dest, "sub/deep", target), EXTRACT_TARGET_REFUSED);
+            EXPECT_EQ(MakeExtractTarget(dest, "sub/deep/x", target), Rc::kCannotCreateFile);
+            EXPECT_EQ(MakeExtractTarget(dest, "sub/deep", target), Rc::kCannotCreateFile);
         }
         EXPECT_TRUE(scope.IsKnownRealFolder(dest + "/sub/real"));
         EXPECT_FALSE(scope.IsKnownRealFolder(dest + "/sub/deep"));
@@ -161,5 +162,5 @@ TEST(ExtractTarget, FoldersRememberedInAScopeNeverLetALinkThrough)
     ASSERT_EQ(::symlink(QFile::encodeName(outside).constData(), QFile::encodeName(dest + "/sub/real").constData()), 0);
     CExtractTargetScope next;
     QString target;
-    EXPECT_EQ(MakeExtractTarget(dest, "sub/real/f", target), EXTRACT_TARGET_REFUSED);
+    EXPECT_EQ(MakeExtractTarget(dest, "sub/real/f", target), Rc::kCannotCreateFile);
 }

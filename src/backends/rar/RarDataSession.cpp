@@ -7,6 +7,7 @@
 
 #include "backends/rar/RarScanner.h"
 #include "foundation/FileFactory.h"
+#include "foundation/ResultCodes.h"
 #include "foundation/RetryFile.h"
 #include "foundation/Throwex.h"
 
@@ -182,7 +183,7 @@ void CRarDataSession::Fail(const QString& text)
     catch (...)                                                                                    \
     {                                                                                              \
         node->session->m_HasThrown = true;                                                         \
-        node->session->m_Thrown = -2;                                                              \
+        node->session->m_Thrown = Rc::kException;                                                  \
         archive_set_error(a, EIO, "stopped");                                                      \
         return failure;                                                                            \
     }

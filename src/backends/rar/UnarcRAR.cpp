@@ -10,6 +10,7 @@
 #include "engine/ExtractTarget.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
+#include "foundation/ResultCodes.h"
 #include "foundation/TempFileBeside.h"
 #include "foundation/Throwex.h"
 #include "foundation/ZqArcSettings.h"
@@ -19,11 +20,6 @@ namespace
 {
 // Longest archive path (UTF-8 bytes) the reader opens.
 constexpr int kMaxPathBytes = 4095;
-// "Can't create target directory.", "Can't create target file.", "Can't
-// write file".
-constexpr int kCannotCreateFolder = -22;
-constexpr int kCannotCreateFile = -23;
-constexpr int kCannotWrite = -12;
 // Folders that only exist in the tree: the archive does not list them.
 constexpr quint32 kImplicitFolder = ITEM_ATTR_IMPLICIT_DIR | ITEM_ATTR_ARCHIVED | ITEM_ATTR_DIRECTORY;
 
@@ -74,7 +70,7 @@ int CUnarcRAR::OpenArcImpl(const QString& path)
 
     const QString first = FirstPartPath(path);
     if (first.toUtf8().size() > kMaxPathBytes)
-        return QFileInfo::exists(first) ? -1 : -13;
+        return QFileInfo::exists(first) ? Rc::kFailed : Rc::kMissingParts;
 
     std::unique_ptr<CRarArchive> handle(new CRarArchive(this));
     switch (handle->Open(first))
@@ -84,15 +80,15 @@ int CUnarcRAR::OpenArcImpl(const QString& path)
         m_Opened = true;
         return 0;
     case RAR_OPEN_ERROR:
-        return QFileInfo::exists(first) ? -1 : -13;
+        return QFileInfo::exists(first) ? Rc::kFailed : Rc::kMissingParts;
     case RAR_UNKNOWN_FORMAT:
-        return -1; // not this format: the next reader may try
+        return Rc::kFailed; // not this format: the next reader may try
     case RAR_BAD_ARCHIVE:
-        return -3;
+        return Rc::kDamaged;
     case RAR_ENCRYPTED:
-        return RAR_RESULT_NO_DECRYPTION;
+        return Rc::kRarNoDecryption;
     default:
-        return -1;
+        return Rc::kFailed;
     }
 }
 
@@ -123,7 +119,7 @@ int CUnarcRAR::GenerateAfsIdxList()
     m_IdList.clear();
     m_EncryptionStyle = 0;
     if (!m_Handle)
-        return -1;
+        return Rc::kFailed;
     CObjCallOnExit0<CUnarcRAR> reopen(this, &CUnarcRAR::ReOpenArc);
 
     CRarHeader header;
@@ -203,20 +199,20 @@ int CUnarcRAR::ConvertRarError(int code) const
     case RAR_END_OF_ARCHIVE:
         return 0;
     case RAR_OPEN_ERROR:
-        return m_VolumeMissing ? -13 : -3;
+        return m_VolumeMissing ? Rc::kMissingParts : Rc::kDamaged;
     case RAR_CREATE_ERROR:
-        return -23;
+        return Rc::kCannotCreateFile;
     case RAR_WRITE_ERROR:
-        return -8;
+        return Rc::kNoFreeSpace;
     case RAR_STOPPED:
-        return -9;
+        return Rc::kCancelled;
     case RAR_ENCRYPTED:
-        return RAR_RESULT_NO_DECRYPTION;
+        return Rc::kRarNoDecryption;
     case RAR_BAD_DATA:
     case RAR_BAD_ARCHIVE:
-        return -3;
+        return Rc::kDamaged;
     default:
-        return -1;
+        return Rc::kFailed;
     }
 }
 
@@ -276,7 +272,7 @@ void CUnarcRAR::OnData(qint64 bytes)
 
 int CUnarcRAR::ExtractItem(const QString&, int)
 {
-    Throwex(-1);
+    Throwex(Rc::kFailed);
 }
 
 void CUnarcRAR::NoteFolders(const QString& folder)
@@ -304,7 +300,7 @@ int CUnarcRAR::RarProcessFileHlp(const QString& target, bool directory)
     {
         // A link that holds the name is replaced, never written through.
         if (QFileInfo(target).isSymLink() && !QFile::remove(target))
-            return -23;
+            return Rc::kCannotCreateFile;
         return m_Handle->ExtractEntry(target);
     }
 
@@ -315,7 +311,7 @@ int CUnarcRAR::RarProcessFileHlp(const QString& target, bool directory)
     // predict; the library's writer then opens that file of ours again.
     QSharedPointer<CRetryFile> created = CreateTempFileBeside(target);
     if (!created)
-        return -23;
+        return Rc::kCannotCreateFile;
     const QString temp = created->fileName();
     created->close();
     created.reset();
@@ -330,7 +326,7 @@ int CUnarcRAR::RarProcessFileHlp(const QString& target, bool directory)
     if (info.isDir() && !info.isSymLink())
     {
         QFile::remove(temp);
-        return -23;
+        return Rc::kCannotCreateFile;
     }
     if (info.exists() || info.isSymLink())
     {
@@ -340,7 +336,7 @@ int CUnarcRAR::RarProcessFileHlp(const QString& target, bool directory)
     if (!QFile::rename(temp, target))
     {
         QFile::remove(temp);
-        return -23;
+        return Rc::kCannotCreateFile;
     }
     m_CurrentOutFile = target;
     return RAR_OK;
@@ -365,7 +361,7 @@ int CUnarcRAR::WriteHardLink(const QString& target, const CRarHeader& header)
     // Only a file this extraction wrote, under whatever name it went to.
     const QString source = m_WrittenByName.value(header.redirectionTarget);
     if (source.isEmpty())
-        return EXTRACT_TARGET_REFUSED;
+        return Rc::kCannotCreateFile;
     return CreateExtractedHardLink(target, source);
 }
 
@@ -414,16 +410,16 @@ int CUnarcRAR::ExtractAllImpl(const QString& destination)
     CheckCreatedPath(destination);
     m_Emiter->EmitSetOverallProgressSig(m_ExtractTotal);
     if (!m_Handle)
-        return -1;
+        return Rc::kFailed;
     const bool oneFolder = m_SkipRootFolder && IsRootOneFolder();
     if (!m_Handle)
-        return -1;
+        return Rc::kFailed;
     CObjCallOnExit0<CUnarcRAR> reopen(this, &CUnarcRAR::ReOpenArc);
 
     // Nothing is written when an entry would need decryption.
     for (int i = 0; i < m_Handle->Scanner().Entries().size(); ++i)
         if (HeaderEncrypted(i))
-            return RAR_RESULT_NO_DECRYPTION;
+            return Rc::kRarNoDecryption;
 
     int code = RAR_OK;
     for (;;)
@@ -496,12 +492,12 @@ int CUnarcRAR::ExtractItemsImpl(const QString& destination, const QList<int>& id
     if (positions.isEmpty())
         return 0;
     if (!m_Handle)
-        return -1;
+        return Rc::kFailed;
     CObjCallOnExit0<CUnarcRAR> reopen(this, &CUnarcRAR::ReOpenArc);
 
     for (int position : qAsConst(positions))
         if (HeaderEncrypted(position))
-            return RAR_RESULT_NO_DECRYPTION;
+            return Rc::kRarNoDecryption;
 
     const QString prefix = baseFolder.isEmpty() ? QString() : baseFolder + QLatin1Char('/');
     int code = RAR_OK;
@@ -559,7 +555,7 @@ int CUnarcRAR::WriteEntry(const QString& destination, const QString& name, const
             QString renamed;
             rc = MakeExtractTarget(GetPath(target), m_Emiter->m_newName, renamed);
             if (rc == 0 && GetPath(renamed) != GetPath(target))
-                rc = EXTRACT_TARGET_REFUSED;
+                rc = Rc::kCannotCreateFile;
             target = renamed;
         }
     }
@@ -585,14 +581,14 @@ int CUnarcRAR::WriteEntry(const QString& destination, const QString& name, const
     // Decryption, a cancel and a declined password end the extraction; any
     // other failure is the user's to skip.
     const int result = ConvertRarError(rc);
-    if (rc == RAR_ENCRYPTED || result == -9 || result == -6)
+    if (rc == RAR_ENCRYPTED || result == Rc::kCancelled || result == Rc::kWrongPassword)
         return rc;
     // A file or folder that cannot be created or written is no damage of
     // the archive: the skip question names it with the system's reason.
     if (rc == RAR_CREATE_ERROR)
-        NoteItemFailure(directory ? kCannotCreateFolder : kCannotCreateFile, target, m_Handle->SystemError());
+        NoteItemFailure(directory ? Rc::kCannotCreateFolder : Rc::kCannotCreateFile, target, m_Handle->SystemError());
     else if (rc == RAR_WRITE_ERROR)
-        NoteItemFailure(kCannotWrite, target, m_Handle->SystemError());
+        NoteItemFailure(Rc::kCannotWriteFile, target, m_Handle->SystemError());
     if (AskSkip(FromRarHdr(header), result))
         return RAR_OK;
     return RAR_STOPPED;

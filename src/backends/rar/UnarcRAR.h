@@ -12,13 +12,13 @@
 //
 // This build cannot decrypt RAR archives. An archive with encrypted headers
 // does not open, and an extraction that would write an encrypted entry
-// writes nothing and ends with RAR_RESULT_NO_DECRYPTION; the listing marks
+// writes nothing and ends with Rc::kRarNoDecryption; the listing marks
 // encrypted entries as such. No password is ever asked.
 //
 // Contract: as IUnarc. Used by one thread at a time. Results: 0; -1 not a
 // RAR archive or an item selection it cannot do (ExtractItem throws -1);
 // -3 damaged; -13 a missing part (also when the first part is missing);
-// RAR_RESULT_NO_DECRYPTION (-28) encrypted headers or entries; -23 a target
+// Rc::kRarNoDecryption (-28) encrypted headers or entries; -23 a target
 // it may not create; -8 a write error; -9 cancel (a declined question, or
 // the cancel token, thrown from the data callback). Codes thrown by the
 // retrying files pass through.
@@ -30,9 +30,7 @@
 
 #include "backends/rar/RarArchive.h"
 #include "engine/Unarc.h"
-
-// The result of an operation that needs RAR decryption.
-constexpr int RAR_RESULT_NO_DECRYPTION = -28;
+#include "foundation/ResultCodes.h"
 
 // Where an item lies in the archive: the archive path, two unused fields,
 // and the entry's position in the walk (from 0).

@@ -6,6 +6,7 @@
 #include "foundation/FileFactory.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
+#include "foundation/ResultCodes.h"
 #include "foundation/TempFileBeside.h"
 
 #include <QDir>
@@ -24,10 +25,6 @@ const std::uint32_t kAttribDirectory = 0x10;
 const std::uint64_t kModeTypeMask = 0170000;
 const std::uint64_t kModeRegular = 0100000;
 const std::uint64_t kModeExecute = 0111;
-// Result codes of a failed item: "Can't create target directory." and
-// "Can't write file".
-const int kCannotCreateFolder = -22;
-const int kCannotWrite = -12;
 } // namespace
 
 CArchiveExtractCallback::CArchiveExtractCallback(const CArchiveLink& link, IExtractCallbackUI* ui,
@@ -203,12 +200,12 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
         if (info.isDir())
             return S_OK;
         if (!MakeFolders(target, failedFolder, systemError))
-            return FailCurrent(kCannotCreateFolder, failedFolder, systemError);
+            return FailCurrent(Rc::kCannotCreateFolder, failedFolder, systemError);
         return S_OK;
     }
 
     if (!MakeFolders(GetPath(target), failedFolder, systemError))
-        return FailCurrent(kCannotCreateFolder, failedFolder, systemError);
+        return FailCurrent(Rc::kCannotCreateFolder, failedFolder, systemError);
     const bool replacing = PathTaken(target);
     if (replacing) {
         if (m_skipExisting) {
@@ -355,7 +352,7 @@ HRESULT CArchiveExtractCallback::SetOperationResult(std::int32_t opResult)
         // the archive.
         const int systemError = *m_item.writeFailure;
         DiscardCurrent();
-        hr = FailCurrent(kCannotWrite, m_item.target, systemError);
+        hr = FailCurrent(Rc::kCannotWriteFile, m_item.target, systemError);
     } else if (opResult == kOpResOK) {
         if (m_item.file)
             hr = FinishFile();

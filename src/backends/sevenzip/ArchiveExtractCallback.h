@@ -38,6 +38,7 @@
 #include "backends/sevenzip/ArchiveLink.h"
 #include "backends/sevenzip/ExtractCallback.h"
 #include "backends/sevenzip/OutMemStream.h"
+#include "foundation/ResultCodes.h"
 #include "foundation/RetryFile.h"
 
 #include <QSharedPointer>
@@ -94,7 +95,7 @@ class CArchiveExtractCallback final : public IExtractHost
 public:
     // HRESULT of an output file or folder that cannot be created; the same
     // number as the result code "Can't create target file.".
-    static constexpr HRESULT kCannotCreate = -23;
+    static constexpr HRESULT kCannotCreate = Rc::kCannotCreateFile;
 
     // `destination` is absolute; `stripFolder` is the in-archive folder to
     // drop from the start of every item path (compared without regard to

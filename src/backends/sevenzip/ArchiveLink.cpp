@@ -1,6 +1,7 @@
 #include "backends/sevenzip/ArchiveLink.h"
 
 #include "backends/sevenzip/InFileStream.h"
+#include "foundation/ResultCodes.h"
 #include "foundation/Throwex.h"
 
 #include <QFileInfo>
@@ -198,7 +199,7 @@ HRESULT CArchiveLink::OpenLevel(IInStream* stream, const QString& name, COpenCal
             // this link can open; the rest of the set is not missing.
             if (IsNumberedPart(name) && m_codecs.FindFormat(QStringLiteral("Split")) < 0)
                 continue;
-            Throwex(-13);
+            Throwex(Rc::kMissingParts);
         }
         level.name = name;
         const HRESULT hr = TryFormat(format, stream, callback, level);

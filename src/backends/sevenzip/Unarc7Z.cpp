@@ -8,6 +8,7 @@
 #include "backends/zip/UnarcZIP.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
+#include "foundation/ResultCodes.h"
 #include "foundation/Throwex.h"
 #include "foundation/ZqArcSettings.h"
 #include "operations/ProgressEmiter.h"
@@ -35,7 +36,7 @@ bool IsSupportedEncMethod(const QString& method)
 CUnarc7Z::CUnarc7Z()
 {
     if (m_Codecs.Load() != 0)
-        Throwex(-1);
+        Throwex(Rc::kFailed);
 }
 
 CUnarc7Z::~CUnarc7Z()
@@ -124,7 +125,7 @@ bool CUnarc7Z::VerifyPassword(const QString& password, QString* innerName) const
 
 int CUnarc7Z::ExtractItem(const QString&, int)
 {
-    Throwex(-1);
+    Throwex(Rc::kFailed);
 }
 
 int CUnarc7Z::OpenArcImpl(const QString& path)
@@ -134,8 +135,8 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     const z7::HRESULT hr = m_Link.Open2(m_Codecs, path, &callback);
     if (hr != z7::S_OK) {
         if (callback.Open_WasPasswordAsked())
-            return callback.Open_WasPasswordDefined() ? -6 : -9;
-        return -1;
+            return callback.Open_WasPasswordDefined() ? Rc::kWrongPassword : Rc::kCancelled;
+        return Rc::kFailed;
     }
     QString password;
     callback.Open_GetPasswordIfAny(password);
@@ -152,7 +153,7 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
             // archive is left to the ZIP reader, which lists every entry of
             // the directory and reports each one that cannot be read.
             CloseArcImpl();
-            return -1;
+            return Rc::kFailed;
         }
     }
     return 0;
@@ -266,7 +267,7 @@ int CUnarc7Z::GenerateAfsIdxList()
     const int result = [&]() {
         std::uint32_t count = 0;
         if (m_Link.GetNumberOfItems(count) != z7::S_OK)
-            return -1;
+            return Rc::kFailed;
         m_ItemList.clear();
         m_IndexMap.clear();
         m_EncryptionStyle = 0;
@@ -275,7 +276,7 @@ int CUnarc7Z::GenerateAfsIdxList()
         for (std::uint32_t i = 0; i < count; ++i) {
             const CItemDescrPtr item = Hdr7Z2IDPtr(i);
             if (!item)
-                return -1;
+                return Rc::kFailed;
             item->m_Index = m_ItemList.size();
             m_ItemList.append(CTreeItemPtr(new CTreeItem(item)));
             m_IndexMap.append(int(i));
@@ -379,7 +380,7 @@ int CUnarc7Z::ExtractAllImpl(const QString& destination)
     }
     std::uint32_t count = 0;
     if (m_Link.GetNumberOfItems(count) != z7::S_OK)
-        return -1;
+        return Rc::kFailed;
     QVector<std::uint32_t> indices;
     indices.reserve(int(count));
     for (std::uint32_t i = 0; i < count; ++i)
@@ -408,7 +409,7 @@ int CUnarc7Z::ExtractItemsImpl(const QString& destination, const QList<int>& ids
     }
     std::uint32_t count = 0;
     if (m_Link.GetNumberOfItems(count) != z7::S_OK)
-        return -1;
+        return Rc::kFailed;
     // A selection of everything is the whole archive (with the top-folder
     // rule of a full extraction).
     if (count > 0 && chosen.size() == int(count))
@@ -467,15 +468,15 @@ int CUnarc7Z::MapResult(z7::HRESULT hr, CExtractCallbackZq& ui)
     if (hr == z7::S_OK)
         return 0;
     if (hr == z7::E_ABORT)
-        return -9;
+        return Rc::kCancelled;
     if (hr == z7::CArchiveExtractCallback::kCannotCreate)
-        return -23;
+        return Rc::kCannotCreateFile;
     if (hr == z7::E_DISK_FULL || hr == kDiskFullError)
-        return -8;
+        return Rc::kNoFreeSpace;
     if (ui.PasswordWasAsked()) {
-        const int result = ui.PasswordIsDefined() ? -6 : -9;
+        const int result = ui.PasswordIsDefined() ? Rc::kWrongPassword : Rc::kCancelled;
         ui.ClearPassword();
         return result;
     }
-    return -1;
+    return Rc::kFailed;
 }

@@ -8,17 +8,12 @@
 #include "backends/zip/ZipFileSource.h"
 #include "foundation/FileFactory.h"
 #include "foundation/PathStringTools.h"
+#include "foundation/ResultCodes.h"
 #include "foundation/ThreadChecker.h"
 #include "operations/ProgressEmiter.h"
 
 namespace {
 
-constexpr int kFailed = -1;
-constexpr int kZip64Unreadable = -2;
-constexpr int kCannotCreateArchive = -5;
-constexpr int kCancelled = -9;
-constexpr int kCannotWrite = -12;
-constexpr int kNothingToWrite = -27;
 constexpr int kDeflateLevel = 9;
 // Replace, replace all, skip, skip all.
 constexpr int kReplaceMask = OWM_REPLACE | OWM_REPLACE_ALL | OWM_SKIP | OWM_SKIP_ALL;
@@ -111,7 +106,7 @@ int CArcZIP::EnsureOpen()
     if (IsOpen())
         return 0;
     const int rc = m_Impl.Open(m_ArcPath, false);
-    return rc > 0 ? kFailed : rc;
+    return rc > 0 ? Rc::kFailed : rc;
 }
 
 int CArcZIP::EnsureDirectory()
@@ -120,7 +115,7 @@ int CArcZIP::EnsureDirectory()
         return 0;
     m_DirFile = CFileFactory::GetInstance().GetNewFile(m_ArcPath);
     if (!m_DirFile->open(QIODevice::ReadOnly))
-        return kFailed;
+        return Rc::kFailed;
     return m_Dir.Load(*m_DirFile);
 }
 
@@ -143,16 +138,16 @@ int CArcZIP::Commit()
     }
     int zipError = ZIP_ER_OK;
     const int rc = m_Impl.Commit(&zipError);
-    if (rc != kFailed)
+    if (rc != Rc::kFailed)
         return rc;
     switch (zipError) {
     case ZIP_ER_TMPOPEN:
     case ZIP_ER_RENAME:
-        return kCannotCreateArchive;
+        return Rc::kCannotCreateArchive;
     case ZIP_ER_WRITE:
-        return kCannotWrite;
+        return Rc::kCannotWriteFile;
     default:
-        return kFailed;
+        return Rc::kFailed;
     }
 }
 
@@ -179,7 +174,7 @@ void CArcZIP::ReportCodingGrowth(qint64 inputBytes)
 int CArcZIP::WriteItems2Arc()
 {
     if (m_Items.isEmpty())
-        return IsOpen() ? 0 : kNothingToWrite;
+        return IsOpen() ? 0 : Rc::kEmptyArchive;
 
     QString name, folder;
     SplitPath(name, folder, m_ArcPath);
@@ -191,7 +186,7 @@ int CArcZIP::WriteItems2Arc()
         // added to; otherwise it is created.
         const bool add = m_Impl.m_Mode != -1 && QFileInfo::exists(m_ArcPath);
         if (m_Impl.Open(m_ArcPath, !add) != 0)
-            return kCannotCreateArchive;
+            return Rc::kCannotCreateArchive;
     }
 
     m_Emiter->EmitSetOverallProgressSig(SizeOfAll(m_Items));
@@ -283,8 +278,9 @@ int CArcZIP::HandleExisting(const CItemDescr& item, const QByteArray& name)
         const int found = ZipFindFile(old, m_Dir, name, &index, from);
         if (found == 2)
             return 0;
+        // -2 from the finder: a ZIP64 record it cannot read.
         if (found != 0)
-            return found == -2 ? kZip64Unreadable : kFailed;
+            return found == -2 ? Rc::kException : Rc::kFailed;
         if (zip_get_name(m_Impl.Handle(), zip_uint64_t(index), 0) != nullptr)
             break;
     }
@@ -308,7 +304,7 @@ int CArcZIP::HandleExisting(const CItemDescr& item, const QByteArray& name)
         // A new name is not used: the entry keeps the item's name.
         m_Emiter->m_newName.clear();
         if (!replace)
-            return m_Emiter->m_overwriteAnswer == CFMD_CANCEL ? kCancelled : 1;
+            return m_Emiter->m_overwriteAnswer == CFMD_CANCEL ? Rc::kCancelled : 1;
     }
 
     // The old entry goes only when the archive is committed, which happens
@@ -340,7 +336,7 @@ int CArcZIP::AddEntry(const CItemDescr& item, const zip_fileinfo& info, const QB
             });
     }
     if (!source)
-        return kFailed;
+        return Rc::kFailed;
 
     // The UTF-8 bytes are stored as they are; libzip marks a name that is not
     // plain ASCII with general-purpose bit 11 (it refuses to store valid
@@ -348,18 +344,18 @@ int CArcZIP::AddEntry(const CItemDescr& item, const zip_fileinfo& info, const QB
     const zip_int64_t index = zip_file_add(zip, name.constData(), source, ZIP_FL_ENC_GUESS | ZIP_FL_OVERWRITE);
     if (index < 0) {
         zip_source_free(source);
-        return kFailed;
+        return Rc::kFailed;
     }
     const zip_uint64_t i = zip_uint64_t(index);
     if (zip_set_file_compression(zip, i, ZIP_CM_DEFLATE, kDeflateLevel) != 0)
-        return kFailed;
+        return Rc::kFailed;
     if (!m_Impl.m_Password.isEmpty()
         && zip_file_set_encryption(zip, i, ZIP_EM_AES_256, m_Impl.m_Password.constData()) != 0)
-        return kFailed;
+        return Rc::kFailed;
     if (zip_file_set_mtime(zip, i, time_t(mtime), 0) != 0)
-        return kFailed;
+        return Rc::kFailed;
     if (zip_file_set_external_attributes(zip, i, 0, ZIP_OPSYS_UNIX, info.external_fa) != 0)
-        return kFailed;
+        return Rc::kFailed;
     return 0;
 }
 

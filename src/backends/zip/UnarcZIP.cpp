@@ -20,6 +20,7 @@
 #include "foundation/FileFactory.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
+#include "foundation/ResultCodes.h"
 #include "foundation/ZqArcSettings.h"
 #include "operations/ProgressEmiter.h"
 
@@ -28,14 +29,6 @@ namespace {
 constexpr qint64 kChunk = 1048576;
 // Names are fed to the charset detector in blocks of this size.
 constexpr int kNameBlock = 512;
-constexpr int kFailed = -1;
-constexpr int kDamaged = -3;
-constexpr int kWrongPassword = -6;
-constexpr int kNoSpace = -8;
-constexpr int kCancelled = -9;
-constexpr int kCannotCreateFolder = -22;
-constexpr int kCannotCreateFile = -23;
-constexpr int kCannotWrite = -12;
 constexpr int kAnyExecute = 0111;
 
 QByteArray UpToNul(const QByteArray& raw)
@@ -80,7 +73,7 @@ int CUnarcZIP::OpenArcImpl(const QString& path)
     m_SkipRootFolder = CZqArcSettings::instance().GetSkipRootFolder();
     const int rc = m_Impl.Open(path);
     if (rc != 0)
-        return rc == kCancelled || rc == kDamaged ? rc : kFailed;
+        return rc == Rc::kCancelled || rc == Rc::kDamaged ? rc : Rc::kFailed;
     // Our own reading of the directory supplies what libzip keeps to itself
     // (the WinZip-AES fields); without it those entries go through libzip.
     m_Dir.Clear();
@@ -167,17 +160,17 @@ int CUnarcZIP::GenerateAfsIdxList()
     m_Positions.clear();
     zip_t* zip = m_Impl.Handle();
     if (!zip)
-        return kFailed;
+        return Rc::kFailed;
     const zip_int64_t count = zip_get_num_entries(zip, 0);
     if (count < 0)
-        return kFailed;
+        return Rc::kFailed;
 
     if (m_DetectedCP.isEmpty()) {
         QList<QByteArray> names;
         for (zip_int64_t i = 0; i < count; ++i) {
             const char* name = zip_get_name(zip, zip_uint64_t(i), ZIP_FL_ENC_RAW);
             if (!name)
-                return kFailed;
+                return Rc::kFailed;
             names.append(QByteArray(name));
         }
         m_DetectedCP = DetectCodePage(names);
@@ -200,7 +193,7 @@ int CUnarcZIP::GenerateAfsIdxList()
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* raw = zip_get_name(zip, zip_uint64_t(i), ZIP_FL_ENC_RAW);
         if (!raw)
-            return kFailed;
+            return Rc::kFailed;
         const QString name = DecodeName(QByteArray(raw));
         if (name.isEmpty())
             continue;
@@ -315,7 +308,7 @@ bool CUnarcZIP::MakeFolders(const QString& destination, const QString& folder)
     if (!QFileInfo(destination).isDir()) {
         CheckCreatedPath(destination);
         if (!QDir().mkpath(destination)) {
-            NoteItemFailure(kCannotCreateFolder, destination, errno);
+            NoteItemFailure(Rc::kCannotCreateFolder, destination, errno);
             return false;
         }
     }
@@ -324,7 +317,7 @@ bool CUnarcZIP::MakeFolders(const QString& destination, const QString& folder)
             continue;
         CheckCreatedPath(path);
         if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0) {
-            NoteItemFailure(kCannotCreateFolder, path, errno);
+            NoteItemFailure(Rc::kCannotCreateFolder, path, errno);
             return false;
         }
         // Made here, so a folder and no link.
@@ -362,14 +355,14 @@ int CUnarcZIP::TryOpenFile(zip_uint64_t index, CZipEntryReader& entry, QByteArra
         chunk.clear();
         // A traditional password that passes the one-byte check but is wrong
         // shows as damaged data right at the start.
-        const bool passwordProblem = rc == kWrongPassword || (entry.TraditionalEncryption() && rc == kDamaged);
+        const bool passwordProblem = rc == Rc::kWrongPassword || (entry.TraditionalEncryption() && rc == Rc::kDamaged);
         entry.Close();
         if (!passwordProblem)
             return rc;
         if (asked || !AskPassword(false)) {
             // Cleared, so that the next encrypted entry asks again.
             m_Emiter->m_password.clear();
-            return kWrongPassword;
+            return Rc::kWrongPassword;
         }
         asked = true;
     }
@@ -402,17 +395,17 @@ int CUnarcZIP::ExtractCurrentFile(const QString& target, const CItemDescr& item,
         return ExtractLink(out, item, entry, chunk);
     // A link that holds the name is replaced, never written through.
     if (QFileInfo(out).isSymLink() && !QFile::remove(out))
-        return kCannotCreateFile;
+        return Rc::kCannotCreateFile;
 
     const qint64 freeSpace = GetDestinationFreeSpace(GetPath(out));
     if (freeSpace >= 0 && freeSpace <= item.m_Size)
-        return kNoSpace;
+        return Rc::kNoFreeSpace;
 
     QSharedPointer<CRetryFile> output = CFileFactory::GetInstance().GetNewFile(out);
     int systemError = 0;
     if (!output->OpenOnce(QIODevice::WriteOnly | QIODevice::Truncate, systemError)) {
-        NoteItemFailure(kCannotCreateFile, out, systemError);
-        return kCannotCreateFile;
+        NoteItemFailure(Rc::kCannotCreateFile, out, systemError);
+        return Rc::kCannotCreateFile;
     }
     m_Emiter->CheckCondition(true);
     EmitFileProcessingSig(out, false);
@@ -421,8 +414,8 @@ int CUnarcZIP::ExtractCurrentFile(const QString& target, const CItemDescr& item,
     while (!chunk.isEmpty()) {
         errno = 0;
         if (output->write(chunk) != chunk.size()) {
-            NoteItemFailure(kCannotWrite, out, errno != 0 ? errno : EIO);
-            rc = kCannotWrite;
+            NoteItemFailure(Rc::kCannotWriteFile, out, errno != 0 ? errno : EIO);
+            rc = Rc::kCannotWriteFile;
             break;
         }
         written += chunk.size();
@@ -438,13 +431,13 @@ int CUnarcZIP::ExtractCurrentFile(const QString& target, const CItemDescr& item,
     }
     errno = 0;
     if (!output->flush() && rc == 0) {
-        NoteItemFailure(kCannotWrite, out, errno != 0 ? errno : EIO);
-        rc = kCannotWrite;
+        NoteItemFailure(Rc::kCannotWriteFile, out, errno != 0 ? errno : EIO);
+        rc = Rc::kCannotWriteFile;
     }
     entry.Close();
     // Every byte the entry announces must have arrived.
     if (rc == 0 && written != item.m_Size)
-        rc = kDamaged;
+        rc = Rc::kDamaged;
     if (rc != 0) {
         output->close();
         // A damaged or partial entry leaves no file behind.
@@ -468,12 +461,12 @@ int CUnarcZIP::ExtractLink(const QString& out, const CItemDescr& item, CZipEntry
     QByteArray text = chunk;
     int rc = 0;
     if (text.size() > kMaxSymlinkText || text.size() != item.m_Size)
-        rc = kCannotCreateFile;
+        rc = Rc::kCannotCreateFile;
     if (rc == 0) {
         char extra = 0;
         const qint64 n = entry.Read(&extra, 1);
         if (n != 0)
-            rc = n < 0 ? int(n) : kCannotCreateFile;
+            rc = n < 0 ? int(n) : Rc::kCannotCreateFile;
     }
     entry.Close();
     if (rc != 0)
@@ -489,7 +482,7 @@ int CUnarcZIP::ExtractAllImpl(const QString& destination)
     m_Emiter->EmitSetOverallProgressSig(m_ExtractTotal);
     zip_t* zip = m_Impl.Handle();
     if (!zip)
-        return kFailed;
+        return Rc::kFailed;
     const bool skipRoot = m_SkipRootFolder && IsRootOneFolderScan();
 
     const zip_int64_t count = zip_get_num_entries(zip, 0);
@@ -517,7 +510,7 @@ int CUnarcZIP::ExtractAllImpl(const QString& destination)
             // A folder by its DOS attribute or by its trailing slash.
             const QString folder = item.IsDir() ? target : GetPath(target);
             if (!MakeFolders(destination, folder))
-                rc = kCannotCreateFolder;
+                rc = Rc::kCannotCreateFolder;
             else if (item.IsDir())
                 continue;
             else
@@ -525,10 +518,10 @@ int CUnarcZIP::ExtractAllImpl(const QString& destination)
             if (rc == 0)
                 continue;
         }
-        if (rc == kCancelled)
-            return kCancelled;
+        if (rc == Rc::kCancelled)
+            return Rc::kCancelled;
         if (!AskSkip(CAskFileInfo(item), rc))
-            return kCancelled;
+            return Rc::kCancelled;
     }
     return 0;
 }
@@ -538,7 +531,7 @@ int CUnarcZIP::ExtractItem(const QString& destination, int id)
     m_Emiter->CheckCondition(true);
     const CTreeItemPtr node = GetItem(id);
     if (!node || id < 0)
-        return kFailed;
+        return Rc::kFailed;
     const CItemDescr& item = *node->m_Item;
     QString target;
     const int refused = IsLinkItem(item) ? MakeExtractLinkTarget(destination, item.m_Path.m_Name, target)
@@ -548,7 +541,7 @@ int CUnarcZIP::ExtractItem(const QString& destination, int id)
 
     if (item.IsDir()) {
         if (!MakeFolders(destination, target))
-            return kCannotCreateFolder;
+            return Rc::kCannotCreateFolder;
         int result = 0;
         for (const CTreeItemPtr& child : qAsConst(node->m_Children)) {
             const int rc = ExtractItem(target, child->m_Item->m_Index);
@@ -556,17 +549,17 @@ int CUnarcZIP::ExtractItem(const QString& destination, int id)
             if (rc == 0)
                 continue;
             // A cancelled child ends the folder; the cancel token is set.
-            if (rc == kCancelled)
-                return kCancelled;
+            if (rc == Rc::kCancelled)
+                return Rc::kCancelled;
             if (!AskSkip(CAskFileInfo(*child->m_Item), rc))
-                return kCancelled;
+                return Rc::kCancelled;
         }
         return result;
     }
 
     if (!MakeFolders(destination, destination))
-        return kCannotCreateFolder;
+        return Rc::kCannotCreateFolder;
     if (id >= m_Positions.size())
-        return kFailed;
+        return Rc::kFailed;
     return ExtractCurrentFile(target, item, m_Positions.at(id));
 }

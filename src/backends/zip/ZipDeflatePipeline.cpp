@@ -12,11 +12,11 @@
 #include <zlib.h>
 
 #include "foundation/FileFactory.h"
+#include "foundation/ResultCodes.h"
+#include "foundation/Throwex.h"
 
 namespace {
 
-constexpr long long kFailed = -1;
-constexpr long long kCannotReadFile = -11;
 constexpr int kWindow = 32768;
 // The stream parameters libzip uses for its own deflate, so that an entry
 // is the same whichever side deflated it.
@@ -99,7 +99,7 @@ bool CZipDeflatePipeline::Take(int index, CChunk& chunk)
 {
     CEntry& entry = m_Entries.at(size_t(index));
     if (entry.dropped)
-        throw kFailed;
+        Throwex(Rc::kFailed);
     // The entry libzip wants now is read next, whatever was added before it.
     if (!entry.readDone && !m_ReadOrder.empty() && m_ReadOrder.front() != index) {
         m_ReadOrder.erase(std::remove(m_ReadOrder.begin(), m_ReadOrder.end(), index), m_ReadOrder.end());
@@ -126,7 +126,7 @@ bool CZipDeflatePipeline::Take(int index, CChunk& chunk)
             continue;
         }
         if (piece->failed)
-            throw kFailed;
+            Throwex(Rc::kFailed);
         if (piece->readFailed) {
             // Read again here, where a failure can be asked about.
             m_InFlight -= piece->charge;
@@ -199,7 +199,7 @@ void CZipDeflatePipeline::ReadPiece(int index, CJob& job)
         // Read in whole chunks: no buffer of the device's own in between.
         if (!entry.file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
             entry.file.reset();
-            throw kCannotReadFile;
+            Throwex(Rc::kCannotReadFile);
         }
     }
     CRetryFile& file = *entry.file;
@@ -210,7 +210,7 @@ void CZipDeflatePipeline::ReadPiece(int index, CJob& job)
     QByteArray input = Buffer(want);
     const qint64 n = file.read(input.data(), want);
     if (n < 0)
-        throw kCannotReadFile;
+        Throwex(Rc::kCannotReadFile);
     input.resize(int(n));
     const bool last = n < want || file.atEnd();
 

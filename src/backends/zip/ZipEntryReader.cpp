@@ -7,12 +7,10 @@
 #include "backends/zip/ZipAesDecoder.h"
 #include "backends/zip/ZipIo.h"
 #include "backends/zip/ZipWTools.h"
+#include "foundation/ResultCodes.h"
 
 namespace {
 
-constexpr int kFailed = -1;
-constexpr int kDamaged = -3;
-constexpr int kWrongPassword = -6;
 constexpr int kMethodStore = 0;
 constexpr int kMethodDeflate = 8;
 constexpr int kAe2 = 2;
@@ -58,15 +56,15 @@ int CZipEntryReader::Error(int zipError)
     switch (zipError) {
     case ZIP_ER_NOPASSWD:
     case ZIP_ER_WRONGPASSWD:
-        return kWrongPassword;
+        return Rc::kWrongPassword;
     case ZIP_ER_CRC:
     case ZIP_ER_ZLIB:
     case ZIP_ER_COMPRESSED_DATA:
     case ZIP_ER_INCONS:
     case ZIP_ER_EOF:
-        return kDamaged;
+        return Rc::kDamaged;
     default:
-        return kFailed;
+        return Rc::kFailed;
     }
 }
 
@@ -120,17 +118,17 @@ int CZipEntryReader::Open(zip_uint64_t index, const QByteArray& password)
 int CZipEntryReader::OpenAes(zip_uint64_t index, const QByteArray& password, int strength, int method)
 {
     if (method != kMethodStore && method != kMethodDeflate)
-        return kFailed;
+        return Rc::kFailed;
     if (password.isEmpty())
-        return kWrongPassword;
+        return Rc::kWrongPassword;
     zip_stat_t st;
     zip_stat_init(&st);
     if (zip_stat_index(m_Zip, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_COMP_SIZE))
-        return kFailed;
+        return Rc::kFailed;
     const int saltLength = CZipAesDecoder::SaltLength(strength);
     const qint64 overhead = saltLength + 2 + CZipAesDecoder::kMacLength;
     if (st.comp_size < zip_uint64_t(overhead))
-        return kDamaged;
+        return Rc::kDamaged;
 
     // The raw bytes: salt, verification value, data, authentication code.
     m_File = zip_fopen_index(m_Zip, index, ZIP_FL_ENCRYPTED);
@@ -143,7 +141,7 @@ int CZipEntryReader::OpenAes(zip_uint64_t index, const QByteArray& password, int
     m_Aes.reset(new CZipAesDecoder);
     if (!m_Aes->Init(password, strength, reinterpret_cast<const uchar*>(head),
                      reinterpret_cast<const uchar*>(head + saltLength)))
-        return kWrongPassword;
+        return Rc::kWrongPassword;
     m_CipherLeft = qint64(st.comp_size) - overhead;
     m_Deflated = method == kMethodDeflate;
     if (m_Deflated) {
@@ -151,7 +149,7 @@ int CZipEntryReader::OpenAes(zip_uint64_t index, const QByteArray& password, int
         std::memset(m_Inflate.get(), 0, sizeof(z_stream));
         if (inflateInit2(m_Inflate.get(), -MAX_WBITS) != Z_OK) {
             m_Inflate.reset();
-            return kFailed;
+            return Rc::kFailed;
         }
     }
     return 0;
@@ -169,7 +167,7 @@ bool CZipEntryReader::ReadRaw(char* buffer, qint64 length, int& rc)
             return false;
         }
         if (n == 0) {
-            rc = kDamaged;
+            rc = Rc::kDamaged;
             return false;
         }
         done += n;
@@ -184,7 +182,7 @@ int CZipEntryReader::Finish()
     if (!ReadRaw(mac, sizeof(mac), rc))
         return rc;
     m_Finished = true;
-    return m_Aes->Verify(reinterpret_cast<const uchar*>(mac)) ? 0 : kDamaged;
+    return m_Aes->Verify(reinterpret_cast<const uchar*>(mac)) ? 0 : Rc::kDamaged;
 }
 
 qint64 CZipEntryReader::Read(char* buffer, qint64 maximum)
@@ -192,7 +190,7 @@ qint64 CZipEntryReader::Read(char* buffer, qint64 maximum)
     if (m_Aes)
         return ReadAes(buffer, maximum);
     if (!m_File)
-        return kFailed;
+        return Rc::kFailed;
     const zip_int64_t n = zip_fread(m_File, buffer, zip_uint64_t(maximum));
     if (n < 0)
         return Error(zip_error_code_zip(zip_file_get_error(m_File)));
@@ -244,14 +242,14 @@ qint64 CZipEntryReader::ReadAes(char* buffer, qint64 maximum)
         if (result == Z_STREAM_END)
             m_StreamEnded = true;
         else if (result != Z_OK && result != Z_BUF_ERROR)
-            return kDamaged;
+            return Rc::kDamaged;
     }
     const qint64 produced = qint64(reinterpret_cast<char*>(z.next_out) - buffer);
     if (produced > 0)
         return produced;
     // The data ended before the compressed stream did.
     if (!m_StreamEnded)
-        return kDamaged;
+        return Rc::kDamaged;
     // Bytes after the end of the stream still count for the code.
     while (m_CipherLeft > 0) {
         if (!DecryptNextChunk(rc))

@@ -7,10 +7,11 @@
 
 #include "backends/zip/ZipDeflatePipeline.h"
 #include "backends/zip/ZipIo.h"
+#include "foundation/ResultCodes.h"
+#include "foundation/Throwex.h"
 
 namespace {
 
-constexpr qint64 kFailed = -1;
 // Version 2.0 of the format brings deflate.
 constexpr zip_uint8_t kVersionNeeded = 20;
 // General-purpose bits 1 and 2 tell the deflate option the entry was made
@@ -64,7 +65,7 @@ public:
         } catch (long long code) {
             source->m_Io.SetPending(code);
         } catch (...) {
-            source->m_Io.SetPending(kFailed);
+            source->m_Io.SetPending(Rc::kFailed);
         }
         zip_error_set(&source->m_Error, ZIP_ER_READ, EIO);
         return -1;
@@ -76,7 +77,7 @@ private:
         switch (command) {
         case ZIP_SOURCE_OPEN:
             if (m_Opened)
-                throw kFailed;
+                Throwex(Rc::kFailed);
             m_Opened = true;
             if (m_OnOpen)
                 m_OnOpen();

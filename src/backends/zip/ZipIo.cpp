@@ -11,6 +11,7 @@
 
 #include "foundation/FileFactory.h"
 #include "foundation/PathStringTools.h"
+#include "foundation/ResultCodes.h"
 #include "foundation/TempFileBeside.h"
 
 namespace {
@@ -28,9 +29,6 @@ void SyncFolder(const QString& folder)
         ::close(fd);
     }
 }
-
-// "Archive is damaged or broken."
-constexpr int kDamagedArchive = -3;
 
 // Opens libzip over io with the given open flags: 0 with zip set, or the code
 // caught inside libzip, or the read file's error, -3 when a ZIP archive
@@ -53,7 +51,7 @@ int OpenZipOverIo(CZipArchiveIo& io, const QString& path, bool writable, int fla
     if (const qint64 code = io.TakePending())
         return int(code);
     if (!writable && zipError == ZIP_ER_INCONS)
-        return kDamagedArchive;
+        return Rc::kDamaged;
     const int fileError = int(io.ReadFile()->error());
     io.ReadFile()->close();
     return fileError > 0 ? fileError : -1;
@@ -115,7 +113,7 @@ zip_int64_t CZipArchiveIo::Callback(void* self, void* data, zip_uint64_t length,
     } catch (long long code) {
         io->SetPending(code);
     } catch (...) {
-        io->SetPending(-2);
+        io->SetPending(Rc::kException);
     }
     zip_error_set(&io->m_Error, command == ZIP_SOURCE_WRITE ? ZIP_ER_WRITE : ZIP_ER_READ, EIO);
     return -1;

@@ -5,6 +5,8 @@
 #include <cryptopp/pwdbased.h>
 #include <cryptopp/sha.h>
 
+#include "foundation/ResultCodes.h"
+
 namespace {
 
 constexpr quint32 kCentralHeaderSig = 0x02014b50;
@@ -162,7 +164,7 @@ int CZipCentralDir::Load(QIODevice& file)
     CPositionKeeper keeper(file);
     const qint64 size = file.size();
     if (size < kEndSize)
-        return -3;
+        return Rc::kDamaged;
 
     // The end record lies in the last 22 bytes plus a comment of up to 64 KiB,
     // with a Zip64 locator possibly right before it.
@@ -170,7 +172,7 @@ int CZipCentralDir::Load(QIODevice& file)
     const qint64 tailStart = size - tailLength;
     QByteArray tail(int(tailLength), '\0');
     if (!ReadAt(file, tailStart, tail.data(), tailLength))
-        return -1;
+        return Rc::kFailed;
 
     int end = -1;
     for (int at = int(tailLength) - kEndSize; at >= 0; --at) {
@@ -183,7 +185,7 @@ int CZipCentralDir::Load(QIODevice& file)
         }
     }
     if (end < 0)
-        return -3;
+        return Rc::kDamaged;
 
     const char* e = tail.constData() + end;
     const qint64 endOffset = tailStart + end;
@@ -196,9 +198,9 @@ int CZipCentralDir::Load(QIODevice& file)
         const quint64 zip64EndOffset = Le64(e - kZip64LocatorSize + 8);
         char z[kZip64EndSize];
         if (zip64EndOffset > quint64(endOffset) || !ReadAt(file, qint64(zip64EndOffset), z, kZip64EndSize))
-            return -3;
+            return Rc::kDamaged;
         if (Le32(z) != kZip64EndSig)
-            return -3;
+            return Rc::kDamaged;
         count = Le64(z + 32);
         cdSize = Le64(z + 40);
         cdOffset = Le64(z + 48);
@@ -206,14 +208,14 @@ int CZipCentralDir::Load(QIODevice& file)
     }
 
     if (cdSize > quint64(kMaxCentralDirSize) || cdOffset > quint64(cdEnd) || cdSize > quint64(cdEnd) - cdOffset)
-        return -3;
+        return Rc::kDamaged;
     if (count > cdSize / kCentralHeaderSize + 1)
-        return -3;
+        return Rc::kDamaged;
 
     m_Bytes = QByteArray(int(cdSize), '\0');
     if (cdSize > 0 && !ReadAt(file, qint64(cdOffset), m_Bytes.data(), qint64(cdSize))) {
         Clear();
-        return -1;
+        return Rc::kFailed;
     }
 
     int at = 0;
@@ -429,7 +431,7 @@ int ZipDeleteFile(zip_t* zip, const CZipCentralDir& dir, QIODevice& file, const 
             const QByteArray password = listener->GetPass(asked);
             asked = true;
             if (password.isEmpty())
-                return -9;
+                return Rc::kCancelled;
             if (VerifyPass(file, record, dir.End(), hdr, password))
                 break;
         }

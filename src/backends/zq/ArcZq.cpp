@@ -10,6 +10,7 @@
 #include "foundation/FileFactory.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
+#include "foundation/ResultCodes.h"
 #include "operations/ProgressEmiter.h"
 
 const char* const EXCLUDED_EXT[] = {
@@ -20,17 +21,6 @@ const char* const EXCLUDED_EXT[] = {
     "rar",  "rm",   "rv",  "scr",  "swf",  "vcd",  "wma",  "wmv",  "xvid",  "zip",  "zq",
 };
 const int EXCLUDED_EXT_COUNT = int(sizeof(EXCLUDED_EXT) / sizeof(EXCLUDED_EXT[0]));
-
-namespace {
-
-const int kNoItems = -27;
-const int kCannotReadSource = -11;
-const int kCannotCreateArchive = -5;
-const int kCancelled = -9;
-const int kPartOneTaken = -18;
-const int kVolumeFull = -19;
-
-} // namespace
 
 CArcZq::CArcZq()
     : m_Pack(new CZqPack)
@@ -205,7 +195,7 @@ int CArcZq::WriteItems2Arc()
         // it is still a cancel.
         if (m_Emiter->GetState() == CBreaker::BREAKER_ABORT) {
             m_Emiter->SetState(CBreaker::BREAKER_RUN);
-            r = kCancelled;
+            r = Rc::kCancelled;
         }
     }
     return r;
@@ -215,7 +205,7 @@ int CArcZq::WriteArchive()
 {
     QByteArray buffer(ReadBufferSize, '\0');
     if (m_Items.isEmpty())
-        return kNoItems;
+        return Rc::kEmptyArchive;
 
     qint64 total = 0;
     for (const CTreeItemPtr& item : qAsConst(m_Items))
@@ -289,10 +279,10 @@ int CArcZq::WriteItems2ArcHlp(const CTreeItemPtr& item, QByteArray& buffer)
     const QString source = d.m_Path.m_FullPath;
     // A source that is gone is not worth a retry question.
     if (!QFileInfo(source).isFile())
-        return kCannotReadSource;
+        return Rc::kCannotReadFile;
     QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(source);
     if (!file->open(QIODevice::ReadOnly))
-        return kCannotReadSource;
+        return Rc::kCannotReadFile;
 
     const bool stored = m_Pack->GetCompressLevel() == CL_STORE;
     qint64 done = 0;
@@ -309,14 +299,14 @@ int CArcZq::WriteItems2ArcHlp(const CTreeItemPtr& item, QByteArray& buffer)
         }
         const qint64 room = qMin<qint64>(buffer.size(), m_Pack->BlockCapacity());
         if (room <= 0) {
-            result = -1;
+            result = Rc::kFailed;
             break;
         }
         const qint64 got = file->read(buffer.data(), room);
         if (got == 0)
             break;
         if (got < 0) {
-            result = -1;
+            result = Rc::kFailed;
             break;
         }
         const qint64 written = WriteItem(buffer.constData(), got);
@@ -328,7 +318,7 @@ int CArcZq::WriteItems2ArcHlp(const CTreeItemPtr& item, QByteArray& buffer)
             done += written;
         }
         if (written != got) {
-            result = m_SwitchResult != 0 ? m_SwitchResult : -1;
+            result = m_SwitchResult != 0 ? m_SwitchResult : Rc::kFailed;
             break;
         }
         // A source that grew since it was listed is not read to its new end.
@@ -337,7 +327,7 @@ int CArcZq::WriteItems2ArcHlp(const CTreeItemPtr& item, QByteArray& buffer)
     }
     file->close();
     if (result == 0 && done != d.m_Size)
-        result = -1;
+        result = Rc::kFailed;
     if (result == 0)
         result = m_Pack->CloseItem();
     return result;
@@ -357,7 +347,7 @@ qint64 CArcZq::WriteItem(const char* data, qint64 length)
         total += w;
         if (total == length)
             break;
-        if (!storage || storage->GetErrorCode() != kVolumeFull)
+        if (!storage || storage->GetErrorCode() != Rc::kVolumeFull)
             return total;
         // A fresh volume that takes nothing would switch for ever. A write
         // may take no input and still fill the volume with compressed data
@@ -381,13 +371,13 @@ int CArcZq::Flush()
         if (r == 0)
             return 0;
         const IBaseStorageWPtr& storage = m_Pack->GetStorage();
-        if (r == kVolumeFull || (storage && storage->GetErrorCode() == kVolumeFull)) {
+        if (r == Rc::kVolumeFull || (storage && storage->GetErrorCode() == Rc::kVolumeFull)) {
             r = Switch2NewVolume();
             if (r == 0)
                 continue;
         }
         m_Pack->CloseArchive();
-        return r > 0 ? -1 : r;
+        return r > 0 ? Rc::kFailed : r;
     }
 }
 
@@ -407,19 +397,19 @@ int CArcZq::Switch2NewVolume()
 {
     const IBaseStorageWPtr storage = m_Pack->GetStorage();
     if (!storage)
-        return -1;
+        return Rc::kFailed;
     const int current = storage->GetCurVolNum();
 
     // Volume 1 takes its part name now: an existing file of that name is
     // replaced only when the user agrees.
     if (current == 0 && PathTaken(FinalVolName(0))) {
         if (!AskReplaceVolume(FinalVolName(0), storage->size()))
-            return kPartOneTaken;
+            return Rc::kVolumeNameTaken;
     }
     int r = storage->CloseVolume();
-    if (r == kPartOneTaken) {
+    if (r == Rc::kVolumeNameTaken) {
         if (!AskReplaceVolume(storage->GenFirstVolName(true), storage->size()))
-            return kPartOneTaken;
+            return Rc::kVolumeNameTaken;
         storage->SetFPM(m_Emiter->m_overwriteAnswer);
         r = storage->CloseVolume();
     }
@@ -432,7 +422,7 @@ int CArcZq::Switch2NewVolume()
     const QString next = FinalVolName(current + 1);
     if (PathTaken(next)) {
         if (!AskReplaceVolume(next, 0))
-            return kCancelled;
+            return Rc::kCancelled;
         storage->SetFPM(m_Emiter->m_overwriteAnswer);
     }
     r = storage->CreateVolume(TempVolName(current + 1), current + 1);
@@ -460,7 +450,7 @@ int CArcZq::Commit()
         // rename() replaces an existing file in one step: there is no moment
         // without an archive under the name.
         if (::rename(QFile::encodeName(move.first).constData(), QFile::encodeName(move.second).constData()) != 0)
-            return kCannotCreateArchive;
+            return Rc::kCannotCreateArchive;
     }
     m_Pending = false;
     if (count > 1) {

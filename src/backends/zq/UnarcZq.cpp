@@ -14,18 +14,13 @@
 #include "foundation/FileFactory.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
+#include "foundation/ResultCodes.h"
 #include "foundation/TempFileBeside.h"
 #include "foundation/ZqArcSettings.h"
 #include "operations/ProgressEmiter.h"
 
 namespace {
 
-const int kCannotCreateFolder = -22;  // "Can't create target directory."
-const int kCannotCreateFile = -23;    // "Can't create target file."
-const int kCannotWrite = -12;         // "Can't write file"
-const int kCancelled = -9;
-const int kEncryptedNoPassword = -14;
-const int kWrongPassword = -6;
 const int kExecuteBits = 0111;
 
 // Removes the temporary file of an item unless it took its target's name:
@@ -131,8 +126,8 @@ int CUnarcZq::OpenArcImpl(const QString& path)
         m_EncryptionStyle = m_Unpack.IsEncrypted() ? 2 : 0;
     }
     // A missing password is asked for like a wrong one.
-    if (r == kEncryptedNoPassword)
-        return kWrongPassword;
+    if (r == Rc::kPasswordRequired)
+        return Rc::kWrongPassword;
     return r;
 }
 
@@ -180,10 +175,10 @@ int CUnarcZq::WalExtractAll(const QString& destination)
     for (const CTreeItemPtr& node : items) {
         m_CurItem = node->m_Item->m_Index;
         const int rc = ExtractAllHlp(destination, node);
-        if (rc == kCancelled)
-            return kCancelled;
+        if (rc == Rc::kCancelled)
+            return Rc::kCancelled;
         if (rc != 0 && !GoOnAfterFailure(*node->m_Item, rc))
-            return kCancelled;
+            return Rc::kCancelled;
     }
     return 0;
 }
@@ -202,10 +197,10 @@ int CUnarcZq::PureExtractAll(const QString& destination)
         int rc = m_Unpack.GotoItem(i);
         if (rc == 0)
             rc = ExtractAllHlp(destination, node);
-        if (rc == kCancelled)
-            return kCancelled;
+        if (rc == Rc::kCancelled)
+            return Rc::kCancelled;
         if (rc != 0 && !GoOnAfterFailure(*node->m_Item, rc))
-            return kCancelled;
+            return Rc::kCancelled;
     }
     return 0;
 }
@@ -214,7 +209,7 @@ int CUnarcZq::ExtractAllHlp(const QString& destination, const CTreeItemPtr& node
 {
     m_Emiter->CheckCondition(true);
     if (!MakeFolder(destination))
-        return kCannotCreateFolder;
+        return Rc::kCannotCreateFolder;
     const CItemDescr& item = *node->m_Item;
 
     QString inArc = item.m_Path.m_FullPath;
@@ -233,9 +228,9 @@ int CUnarcZq::ExtractAllHlp(const QString& destination, const CTreeItemPtr& node
         return refused;
 
     if (item.IsDir())
-        return MakeFolder(target) ? 0 : kCannotCreateFolder;
+        return MakeFolder(target) ? 0 : Rc::kCannotCreateFolder;
     if (!MakeFolder(GetPath(target)))
-        return kCannotCreateFolder;
+        return Rc::kCannotCreateFolder;
     return ExtractCurrentFile(target);
 }
 
@@ -246,7 +241,7 @@ int CUnarcZq::ExtractItem(const QString& destination, int id)
     m_Emiter->CheckCondition(true);
     const CTreeItemPtr node = id >= 0 ? GetItem(id) : CTreeItemPtr();
     if (!node)
-        return -1;
+        return Rc::kFailed;
     const CItemDescr& item = *node->m_Item;
     QString target;
     const int refused = MakeExtractTarget(destination, item.m_Path.m_Name, target);
@@ -255,22 +250,22 @@ int CUnarcZq::ExtractItem(const QString& destination, int id)
 
     if (item.IsDir()) {
         if (!MakeFolder(target))
-            return kCannotCreateFolder;
+            return Rc::kCannotCreateFolder;
         int result = 0;
         const CTreeItem::ChildMap children = node->m_Children;
         for (const CTreeItemPtr& child : children) {
             result = ExtractItem(target, child->m_Item->m_Index);
             if (result == 0)
                 continue;
-            if (result == kCancelled || !GoOnAfterFailure(*child->m_Item, result))
-                return kCancelled;
+            if (result == Rc::kCancelled || !GoOnAfterFailure(*child->m_Item, result))
+                return Rc::kCancelled;
             result = 0;
         }
         return result;
     }
 
     if (!MakeFolder(destination))
-        return kCannotCreateFolder;
+        return Rc::kCannotCreateFolder;
     m_CurItem = id;
     return ExtractCurrentFile(target);
 }
@@ -302,7 +297,7 @@ bool CUnarcZq::MakeFolder(const QString& folder)
         CheckCreatedPath(path);
     for (const QString& path : qAsConst(missing)) {
         if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0) {
-            NoteItemFailure(kCannotCreateFolder, path, errno);
+            NoteItemFailure(Rc::kCannotCreateFolder, path, errno);
             return false;
         }
     }
@@ -325,7 +320,7 @@ int CUnarcZq::ExtractCurrentFile(const QString& target)
     const CAskFileInfo incoming(item);
     // A file the user keeps is left exactly as it is, time and mode too.
     if (!AskOverwrite(existing, incoming))
-        return m_Emiter->m_overwriteAnswer == CFMD_CANCEL ? kCancelled : 0;
+        return m_Emiter->m_overwriteAnswer == CFMD_CANCEL ? Rc::kCancelled : 0;
 
     const QString path = m_Emiter->m_newName.isEmpty() ? target : JoinPath(GetPath(target), m_Emiter->m_newName);
     // The content goes to a new file beside the target and takes the
@@ -335,8 +330,8 @@ int CUnarcZq::ExtractCurrentFile(const QString& target)
     int systemError = 0;
     QSharedPointer<CRetryFile> file = CreateTempFileBeside(path, QIODevice::WriteOnly, TempNameSource(), &systemError);
     if (!file) {
-        NoteItemFailure(kCannotCreateFile, path, systemError);
-        return kCannotCreateFile;
+        NoteItemFailure(Rc::kCannotCreateFile, path, systemError);
+        return Rc::kCannotCreateFile;
     }
     CTempFileGuard guard(file);
     m_Emiter->CheckCondition(true);
@@ -360,8 +355,8 @@ int CUnarcZq::ExtractCurrentFile(const QString& target)
         m_Emiter->CheckCondition(true);
         m_Emiter->EmitSetCurrentProgressDeltaSig(qMax<qint64>(written, 0));
         if (written != got) {
-            NoteItemFailure(kCannotWrite, path, writeError);
-            result = kCannotWrite;
+            NoteItemFailure(Rc::kCannotWriteFile, path, writeError);
+            result = Rc::kCannotWriteFile;
             break;
         }
     }
@@ -371,14 +366,14 @@ int CUnarcZq::ExtractCurrentFile(const QString& target)
     // a failed write like any other.
     errno = 0;
     if (!file->flush()) {
-        NoteItemFailure(kCannotWrite, path, errno != 0 ? errno : EIO);
-        return kCannotWrite;
+        NoteItemFailure(Rc::kCannotWriteFile, path, errno != 0 ? errno : EIO);
+        return Rc::kCannotWriteFile;
     }
     SetAttribs(*file, item);
     file->close();
     if (::rename(QFile::encodeName(file->fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
-        NoteItemFailure(kCannotCreateFile, path, errno);
-        return kCannotCreateFile;
+        NoteItemFailure(Rc::kCannotCreateFile, path, errno);
+        return Rc::kCannotCreateFile;
     }
     guard.Release();
     m_CurrentOutFile.clear();
@@ -391,7 +386,7 @@ int CUnarcZq::SetAttribs(CRetryFile& file, const CItemDescr& item)
     // write: only that file is ever stamped.
     const int fd = file.handle();
     if (fd < 0)
-        return -1;
+        return Rc::kFailed;
     if (item.m_Modified.isValid())
         ApiSetFileTime(fd, 0, 0, item.m_Modified.toMSecsSinceEpoch());
     if (item.m_Mode & kExecuteBits) {

@@ -48,9 +48,14 @@ Result Zq(const QString& dir, const QStringList& args, const QByteArray& input)
     p.setWorkingDirectory(dir);
     p.setProcessEnvironment(ZqEnvironment());
     p.start(kZq, args);
+    return Collect(p, input);
+}
+
+Result Collect(QProcess& p, const QByteArray& input)
+{
     Result r;
     if (!p.waitForStarted(30000)) {
-        r.err = "zq did not start";
+        r.err = "the program did not start";
         return r;
     }
     p.write(input);
@@ -58,7 +63,7 @@ Result Zq(const QString& dir, const QStringList& args, const QByteArray& input)
     if (!p.waitForFinished(120000)) {
         p.kill();
         p.waitForFinished();
-        r.err = "zq did not finish";
+        r.err = "the program did not finish";
         return r;
     }
     r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;

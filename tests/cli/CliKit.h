@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QMap>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -38,6 +39,10 @@ QProcessEnvironment ZqEnvironment();
 
 // Runs zq with `input` on a pipe that then ends.
 Result Zq(const QString& dir, const QStringList& args, const QByteArray& input = QByteArray());
+
+// Feeds `input` to a process just started (zq itself or a program that runs
+// it), lets the pipe end, waits for the end and collects status and output.
+Result Collect(QProcess& p, const QByteArray& input);
 
 // Runs another program; true when it exits with 0.
 bool Tool(const QString& dir, const QString& program, const QStringList& args);

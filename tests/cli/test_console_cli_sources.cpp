@@ -41,23 +41,7 @@ Result AsNobody(const QString& dir, const QString& program, const QStringList& a
     p.start("setpriv", QStringList{QString("--reuid=%1").arg(kNobody), QString("--regid=%1").arg(kNobody),
                                    "--clear-groups", program}
                            + args);
-    Result r;
-    if (!p.waitForStarted(30000)) {
-        r.err = "setpriv did not start";
-        return r;
-    }
-    p.write(input);
-    p.closeWriteChannel();
-    if (!p.waitForFinished(120000)) {
-        p.kill();
-        p.waitForFinished();
-        r.err = "zq did not finish";
-        return r;
-    }
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return Collect(p, input);
 }
 
 // Every entry below `root` (hidden ones too), relative.

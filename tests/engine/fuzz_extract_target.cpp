@@ -142,7 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t len)
         const QString& target = targets.at(i);
         if (codes.at(i) != 0)
         {
-            if (codes.at(i) != EXTRACT_TARGET_REFUSED || !target.isEmpty())
+            if (codes.at(i) != Rc::kCannotCreateFile || !target.isEmpty())
                 FuzzKit::Fail("a refusal with a target or an unknown code");
             continue;
         }

@@ -100,13 +100,13 @@ int CZipEntryReader::Open(zip_uint64_t index, const QByteArray& password)
     const bool noContent = (st.valid & ZIP_STAT_SIZE) && st.size == 0;
     if ((noData || noContent)
         && (((st.valid & ZIP_STAT_SIZE) && st.size != 0) || ((st.valid & ZIP_STAT_CRC) && st.crc != 0)))
-        return kDamaged;
+        return Rc::kDamaged;
 
     // libzip 1.7 leaks its half-built reading chain when it refuses an
     // entry's method, so an unsupported method is refused before it is asked.
     if (((st.valid & ZIP_STAT_COMP_METHOD) && !zip_compression_method_supported(st.comp_method, 0))
         || (m_Encrypted && !zip_encryption_method_supported(st.encryption_method, 0)))
-        return kFailed;
+        return Rc::kFailed;
 
     m_File = password.isEmpty() ? zip_fopen_index(m_Zip, index, 0)
                                 : zip_fopen_index_encrypted(m_Zip, index, 0, password.constData());

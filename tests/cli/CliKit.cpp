@@ -79,11 +79,8 @@ bool Tool(const QString& dir, const QString& program, const QStringList& args)
     p.setWorkingDirectory(dir);
     p.setProcessEnvironment(ZqEnvironment());
     p.start(program, args);
-    if (!p.waitForFinished(120000))
-        return false;
-    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return Collect(p, QByteArray()).status == 0;
 }
-
 
 // Runs zq on a pseudo-terminal and plays the conversation. The output has
 // its "\r" removed. A step whose text never comes fails the test.

@@ -188,6 +188,9 @@ void CSideBarGroupItem::paintEvent(QPaintEvent* event)
     if (m_selected) {
         QStyleOptionFocusRect option;
         option.initFrom(this);
+        // The selection is the keyboard's; styles that draw focus frames
+        // only after a keyboard focus change need to be told.
+        option.state |= QStyle::State_KeyboardFocusChange;
         option.backgroundColor = palette().color(QPalette::Dark);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }

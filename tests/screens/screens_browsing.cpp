@@ -1,9 +1,13 @@
-// Screens of the browsing pieces: the file-type icons.
+// Screens of the browsing pieces: the file-type icons and the side bar.
 #include <QGridLayout>
 #include <QLabel>
 
 #include "ScreenRegistry.h"
+#include "browsing/DirArchHelper.h"
+#include "browsing/SideBar.h"
+#include "browsing/SideBarGroup.h"
 #include "browsing/ZqFileIconProvider.h"
+#include "foundation/Tools.h"
 
 namespace
 {
@@ -64,5 +68,38 @@ const Screens::Registrar fileIcons("file-icons", [] {
     add(fip->m_driveInfo.m_icon, QStringLiteral("/"), fip->m_driveInfo.m_descr);
     add(fip->m_computerInfo.m_icon, QStringLiteral("Computer"), fip->m_computerInfo.m_descr);
     return window;
+});
+
+// The places side bar as the main window fills it, with Ctrl held: the
+// first nine entries across both groups show their numbers.
+const Screens::Registrar sideBarNumbers("side-bar-numbers", [] {
+    CZqFileIconProvider* fip = CZqFileIconProvider::GetFIP();
+    auto* bar = new CSideBar;
+    bar->setObjectName(QStringLiteral("sideBar"));
+    bar->setFrameShape(QFrame::NoFrame);
+    bar->setWidgetResizable(true);
+    auto* contents = new QWidget;
+    contents->setObjectName(QStringLiteral("sideBarContents"));
+    contents->setStyleSheet(
+        QStringLiteral("QWidget#sideBarContents { background-image: url(:/ZqARC/Resources/patt_body.png); }"));
+    bar->setWidget(contents);
+    bar->setupUI();
+
+    CSideBarGroup* computer = bar->addGroup(QStringLiteral("Computer"));
+    const QIcon folder = fip->m_folderInfo.m_icon;
+    for (const char* name : {"user", "Desktop", "Documents", "Downloads", "Music", "Pictures", "Videos"})
+        bar->addGroupItem(computer, folder, QLatin1String(name), QString());
+    CSideBarGroup* devices = bar->addGroup(QStringLiteral("Devices"));
+    const QIcon drive = fip->m_driveInfo.m_icon;
+    bar->addGroupItem(devices, drive, CDirArchHelper::driveLabel(QStringLiteral("/")), QStringLiteral("/"));
+    bar->addGroupItem(devices, drive, QStringLiteral("Holiday photos"), QStringLiteral("/media/user/Holiday photos"));
+    bar->addGroupItem(devices, drive,
+                      QStringLiteral("%1 Filesystem").arg(GenerateSizeText(qint64(16) << 30)),
+                      QStringLiteral("/media/user/disk"));
+    bar->addGroupItem(devices, drive, QStringLiteral("Backup"), QStringLiteral("/mnt/backup"));
+    bar->showToolTips();
+    bar->changeSelectionTo(2);
+    bar->resize(230, 420);
+    return bar;
 });
 } // namespace

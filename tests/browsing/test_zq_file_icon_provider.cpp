@@ -338,6 +338,35 @@ TEST(ZqFileIconProvider, BigIconOfFilesAndFolders)
     EXPECT_TRUE(f.provider.GetBigIcon(QString()).isNull());
 }
 
+TEST(DesktopFileTypeSource, TypesByNameAndThemeWhenThePlatformNamesNone)
+{
+    // Offscreen names no theme: the desktop's default one is set up.
+    CDesktopFileTypeSource source;
+    EXPECT_EQ(QIcon::themeName(), "Adwaita");
+    EXPECT_TRUE(QIcon::themeSearchPaths().contains("/usr/share/icons"));
+    const struct
+    {
+        const char* path;
+        bool folder;
+        const char* descr;
+    } table[] = {
+        {"/nowhere/report.pdf", false, "PDF document"},
+        {"inner/a.ZIP", false, "Zip archive"},   // the type by name ignores letter case
+        {"inner/notes.txt", false, "plain text document"},
+        {"inner/blob.qqqzzz", false, ""},        // unknown: the provider says "File"
+        {"inner/sub", true, ""},                 // folders: the provider says "Folder"
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.path);
+        const CFileTypeAnswer answer = source.Describe(QLatin1String(row.path), row.folder);
+        EXPECT_EQ(answer.m_descr, QLatin1String(row.descr));
+        EXPECT_FALSE(answer.m_icon.pixmap(32, 32).isNull());
+    }
+    // The theme's own pictures, not our fallbacks.
+    EXPECT_FALSE(QIcon::fromTheme("folder").isNull());
+    EXPECT_FALSE(QIcon::fromTheme("text-x-generic").isNull());
+}
+
 TEST(ZqFileIconProvider, ProcessWideProviderHasTheFixedPictures)
 {
     CZqFileIconProvider* fip = CZqFileIconProvider::GetFIP();

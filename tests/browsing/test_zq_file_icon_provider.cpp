@@ -180,6 +180,10 @@ TEST(ZqFileIconProvider, LinksGetTheArrowAndTheirOwnEntries)
     EXPECT_EQ(f.provider.CurDescr(), "Symbolic link to folder");
     EXPECT_EQ(Image(f.provider.CurIcon()), Image(CZqFileIconProvider::GenerateIconWithArrow(Solid(Qt::yellow))));
 
+    // A folder named like an archive is no archive.
+    ASSERT_EQ(f.provider.GetInfo(Item("/d/old.zip", ITEM_ATTR_SYMLINK | ITEM_ATTR_DIRECTORY), false, false), 0);
+    EXPECT_EQ(Image(f.provider.CurIcon()), Image(CZqFileIconProvider::GenerateIconWithArrow(Solid(Qt::yellow))));
+
     // The plain file of the same extension keeps its own entry.
     f.provider.GetInfo(Item("/d/three.txt", 0), false, false);
     EXPECT_EQ(f.provider.CurDescr(), "type of three.txt");

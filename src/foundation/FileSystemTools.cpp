@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QSet>
+#include <QStandardPaths>
 #include <QUuid>
 
 #include <dirent.h>
@@ -261,15 +262,29 @@ bool IsInsideZqTempFolder(const QString& path)
         && st.st_uid == ::geteuid();
 }
 
+QString GenerateTempPathString()
+{
+    return CreateZqTempFolder();
+}
+
 bool IsTrashAvailable()
 {
-    return QFile::exists(QStringLiteral("/usr/bin/trash"));
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty() || !QDir().mkpath(data))
+        return false;
+    return ::access(QFile::encodeName(data).constData(), W_OK | X_OK) == 0;
 }
 
 bool MoveToTrash(const QString& path)
 {
-    // "--" keeps a name that starts with "-" from being read as an option.
-    return RunProgram(QStringLiteral("trash"), {QStringLiteral("--"), path}, 30000);
+    // Without a usable data folder Qt would take the working folder for the
+    // trash and move the item there.
+    if (path.isEmpty() || !IsTrashAvailable())
+        return false;
+    // Qt's own freedesktop trash: a rename into the trash of the item's file
+    // system with its .trashinfo record; it never falls back to deleting.
+    QFile item(path);
+    return item.moveToTrash();
 }
 
 int TryMakeWritable(const QString& path)
@@ -457,7 +472,9 @@ bool RenameZqMV(const QString& newPath, const QString& oldPath)
         if (!PathExistsOrIsLink(oldVolume))
             break;
         const QString newVolume = GenZqVolPath(newFolder, newBase, newDigits, n);
-        result = QFile::rename(oldVolume, newVolume);
+        // rename(2) replaces a volume of the new name in one step, so a set
+        // put in place of another is never missing a volume under its name.
+        result = ::rename(QFile::encodeName(oldVolume).constData(), QFile::encodeName(newVolume).constData()) == 0;
         if (!result)
             break;
     }

@@ -149,9 +149,12 @@ void CDeleteWorker::BidSkip(EnProcessingFileMode answer)
 QString CDeleteWorker::GetTargetPath() const
 {
     QString path = m_targetPath.isEmpty() ? m_resultFolder : m_targetPath;
-    if (!m_inArcFolder.isEmpty()) {
+    QString folder = m_inArcFolder;
+    while (folder.startsWith(QLatin1Char('/')))
+        folder.remove(0, 1);
+    if (!folder.isEmpty()) {
         AddSlashIfNeed(path);
-        path += m_inArcFolder.startsWith(QLatin1Char('/')) ? m_inArcFolder.mid(1) : m_inArcFolder;
+        path += folder;
     }
     return path;
 }

@@ -46,7 +46,11 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         ScriptedQuestions::Reset();
     }
-    void TearDown() override { ScriptedQuestions::Reset(); }
+    void TearDown() override
+    {
+        ScriptedQuestions::Reset();
+        RebuildKit::RemoveOwnScratchFolders();
+    }
 
     QString P(const QString& relative) const { return m_dir.filePath(relative); }
     QString Write(const QString& relative, const QByteArray& data)

@@ -9,6 +9,7 @@
 #include "WorkerRunner.h"
 #include "ZipTestKit.h"
 #include "backends/zip/UnarcZIP.h"
+#include "foundation/FileSystemTools.h"
 #include "backends/zq/ArcZq.h"
 #include "backends/zq/UnarcZq.h"
 #include "operations/ArchiveWorker.h"
@@ -51,6 +52,16 @@ QMap<QString, QByteArray> Contents(const QString& kind, const QString& path, con
         return failed;
     }
     return ZipTestKit::Tree(out.path());
+}
+
+void RemoveOwnScratchFolders()
+{
+    const QDir temp(QDir::tempPath());
+    for (const QString& name : temp.entryList({QStringLiteral("Zq-{*}")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString path = temp.filePath(name);
+        if (IsInsideZqTempFolder(path))
+            QDir(path).removeRecursively();
+    }
 }
 
 QStringList Names(const QString& folder)

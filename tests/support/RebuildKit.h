@@ -31,6 +31,10 @@ IUnarcPtr Open(const QString& kind, const QString& path, const QString& password
 // not open or extract with that password.
 QMap<QString, QByteArray> Contents(const QString& kind, const QString& path, const QString& password = QString());
 
+// Removes the program's own temporary folders that this process made (the
+// rebuilds' scratch copies, which the program leaves for its exit).
+void RemoveOwnScratchFolders();
+
 // The names in a folder (files, links and folders, hidden ones too), sorted.
 QStringList Names(const QString& folder);
 } // namespace RebuildKit

@@ -230,10 +230,7 @@ CDeleteWorker::EnDeleteOutcome CDeleteWorker::DeleteItem(const QString& path)
     item.FromFilePath(path);
     if (info.isDir() && !info.isSymLink()) {
         bool kept = false;
-        // QDir::System lists dangling links, FIFOs and sockets too, which
-        // would otherwise keep their folder from going.
-        const QFileInfoList entries =
-            QDir(path).entryInfoList(ProcessingFileSystemFilter | QDir::System, QDir::DirsFirst);
+        const QFileInfoList entries = QDir(path).entryInfoList(ProcessingFileSystemFilter, QDir::DirsFirst);
         for (const QFileInfo& entry : entries) {
             const EnDeleteOutcome outcome = DeleteItem(entry.absoluteFilePath());
             if (outcome == DO_STOP)

@@ -267,19 +267,46 @@ QString GenerateTempPathString()
     return CreateZqTempFolder();
 }
 
-bool IsTrashAvailable()
+namespace {
+
+// Makes the user's home trash (its files and info folders, private) when it
+// is missing. Qt does not make the data folder itself, and without a home
+// trash it takes the working folder for the trash and moves items there.
+bool EnsureHomeTrash()
 {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (data.isEmpty() || !QDir().mkpath(data))
         return false;
-    return ::access(QFile::encodeName(data).constData(), W_OK | X_OK) == 0;
+    const QString trash = QDir::cleanPath(data) + QStringLiteral("/Trash");
+    for (const QString& folder : {trash, trash + QStringLiteral("/files"), trash + QStringLiteral("/info")}) {
+        const QByteArray name = QFile::encodeName(folder);
+        if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+            return false;
+        struct stat st;
+        if (::lstat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool IsTrashAvailable()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty())
+        return false;
+    // Asked without making anything: the data folder, or the nearest folder
+    // on its way that exists, must be a folder this user may write into.
+    QString existing = QDir::cleanPath(data);
+    while (!PathTaken(existing) && existing != QLatin1String("/"))
+        existing = QFileInfo(existing).absolutePath();
+    return QFileInfo(existing).isDir() && ::access(QFile::encodeName(existing).constData(), W_OK | X_OK) == 0;
 }
 
 bool MoveToTrash(const QString& path)
 {
-    // Without a usable data folder Qt would take the working folder for the
-    // trash and move the item there.
-    if (path.isEmpty() || !IsTrashAvailable())
+    if (path.isEmpty() || !IsTrashAvailable() || !EnsureHomeTrash())
         return false;
     // Qt's own freedesktop trash: a rename into the trash of the item's file
     // system with its .trashinfo record; it never falls back to deleting.

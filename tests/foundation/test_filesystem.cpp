@@ -444,6 +444,9 @@ TEST_F(DesktopTrash, FilesFoldersAndLinksLandInTheTrashWithTheirRecords)
 
     EXPECT_FALSE(QFileInfo::exists(P("-rf")));
     EXPECT_FALSE(QFileInfo::exists(P("tree")));
+    // The data folder did not exist: the trash was made there, and nothing
+    // went to a "files" folder of the working folder instead.
+    EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath("files/-rf")));
     EXPECT_FALSE(QFileInfo(P("link")).isSymLink());
     EXPECT_EQ(QByteArray("dash"), ReadFile(Trashed("-rf")));
     EXPECT_EQ(QByteArray("deep"), ReadFile(Trashed("tree/sub/f.txt")));

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QSet>
+#include <QStandardPaths>
 #include <QUuid>
 
 #include <dirent.h>
@@ -261,15 +262,56 @@ bool IsInsideZqTempFolder(const QString& path)
         && st.st_uid == ::geteuid();
 }
 
+QString GenerateTempPathString()
+{
+    return CreateZqTempFolder();
+}
+
+namespace {
+
+// Makes the user's home trash (its files and info folders, private) when it
+// is missing. Qt does not make the data folder itself, and without a home
+// trash it takes the working folder for the trash and moves items there.
+bool EnsureHomeTrash()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty() || !QDir().mkpath(data))
+        return false;
+    const QString trash = QDir::cleanPath(data) + QStringLiteral("/Trash");
+    for (const QString& folder : {trash, trash + QStringLiteral("/files"), trash + QStringLiteral("/info")}) {
+        const QByteArray name = QFile::encodeName(folder);
+        if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+            return false;
+        struct stat st;
+        if (::lstat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool IsTrashAvailable()
 {
-    return QFile::exists(QStringLiteral("/usr/bin/trash"));
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty())
+        return false;
+    // Asked without making anything: the data folder, or the nearest folder
+    // on its way that exists, must be a folder this user may write into.
+    QString existing = QDir::cleanPath(data);
+    while (!PathTaken(existing) && existing != QLatin1String("/"))
+        existing = QFileInfo(existing).absolutePath();
+    return QFileInfo(existing).isDir() && ::access(QFile::encodeName(existing).constData(), W_OK | X_OK) == 0;
 }
 
 bool MoveToTrash(const QString& path)
 {
-    // "--" keeps a name that starts with "-" from being read as an option.
-    return RunProgram(QStringLiteral("trash"), {QStringLiteral("--"), path}, 30000);
+    if (path.isEmpty() || !IsTrashAvailable() || !EnsureHomeTrash())
+        return false;
+    // Qt's own freedesktop trash: a rename into the trash of the item's file
+    // system with its .trashinfo record; it never falls back to deleting.
+    QFile item(path);
+    return item.moveToTrash();
 }
 
 int TryMakeWritable(const QString& path)
@@ -457,7 +499,9 @@ bool RenameZqMV(const QString& newPath, const QString& oldPath)
         if (!PathExistsOrIsLink(oldVolume))
             break;
         const QString newVolume = GenZqVolPath(newFolder, newBase, newDigits, n);
-        result = QFile::rename(oldVolume, newVolume);
+        // rename(2) replaces a volume of the new name in one step, so a set
+        // put in place of another is never missing a volume under its name.
+        result = ::rename(QFile::encodeName(oldVolume).constData(), QFile::encodeName(newVolume).constData()) == 0;
         if (!result)
             break;
     }

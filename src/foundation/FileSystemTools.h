@@ -7,16 +7,19 @@
 // for the record of the program's temporary folders, below); none
 // throws. Failures are returned (-1, false or an all-ones value as each
 // function says). The tree walks never enter a link to a folder, so a link
-// cycle cannot make them loop. MoveToTrash blocks for up to 60 seconds.
+// cycle cannot make them loop.
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QString>
 
-// Folder listing filter of every walk an operation makes: folders, files and
-// hidden entries, without "." and "..".
+// Folder listing filter of every walk an operation makes: folders, files,
+// hidden entries and special ones (dangling links, FIFOs, sockets, devices),
+// without "." and "..". Without QDir::System a dangling link or a FIFO would
+// be invisible to the walk: its folder could not be removed, and copies and
+// sizes would leave it out without a word.
 inline const QDir::Filters ProcessingFileSystemFilter =
-    QDir::AllDirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot;
+    QDir::AllDirs | QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
 
 // Which time QSetFileTime sets; the platform keeps no creation time, so a
 // creation time lands on the modification time.
@@ -68,8 +71,20 @@ QString CreateZqTempFolder();
 // only while it is still a real folder of this user (not a link). Takes a
 // short lock on the record of the folders made.
 bool IsInsideZqTempFolder(const QString& path);
+// A fresh private folder for a worker's scratch copy of an archive: one of
+// the program's own temporary folders (CreateZqTempFolder), so it is made
+// 0700 under a UUID nobody else holds, counts for IsInsideZqTempFolder and
+// is recorded with the folders that the program removes when it exits.
+// Empty when no folder could be made.
+QString GenerateTempPathString();
 
+// Whether the user's desktop trash (the freedesktop home trash under
+// $XDG_DATA_HOME, or ~/.local/share) can take items: its data folder exists
+// or can be made, and is writable.
 bool IsTrashAvailable();
+// Moves a file, a folder tree or a link (not what it points to) into the
+// desktop trash with its restore record. False when the item is missing or
+// the move fails; a failed move never deletes anything.
 bool MoveToTrash(const QString& path);
 int TryMakeWritable(const QString& path);
 
@@ -93,5 +108,11 @@ qint64 GetFSChildrenCnt(const QString& path);
 // once stop becomes non-zero (written by another thread).
 qint64 GetFSChildrenSize(const QString& path, volatile int& stop);
 
+// Renames the volumes of the Zq set named by oldPath, volume 1, 2 and on,
+// onto the volume names of the set named by newPath, until a volume is
+// missing or a rename fails; a file of a new name is replaced in one step.
+// True when every volume found was renamed (false when volume 1 is missing).
 bool RenameZqMV(const QString& newPath, const QString& oldPath);
+// Deletes the volumes of the Zq set that path names until one is missing
+// or a deletion fails; the success of the last deletion tried.
 bool RemoveZqMV(const QString& path);

@@ -1,7 +1,5 @@
 #include "operations/ArchiveWorker.h"
 
-#include <cstdio>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +7,7 @@
 
 #include "engine/Arc.h"
 #include "engine/ArchiveCache.h"
+#include "foundation/ArchivePlacement.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
@@ -20,34 +19,6 @@
 
 namespace
 {
-// Volume numbers of the archives the program creates have four digits.
-constexpr int kVolumeDigits = 4;
-
-// Replaces `to` (file or link) in one step; both lie in one folder.
-bool MoveOnto(const QString& from, const QString& to)
-{
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-}
-
-// Removes a file or link; folders are left alone.
-void RemoveFile(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!path.isEmpty() && (info.isFile() || info.isSymLink()))
-        QFile::remove(path);
-}
-
-// Volume names of a Zq set written under `path`: volume n of folder/base.zq
-// is folder/base.partNNNN.zq; a part name keeps its own digit count.
-QString VolumePath(const QString& path, int n)
-{
-    QString base, folder;
-    int digits = 0;
-    bool multi = false;
-    SplitPathZq(base, folder, digits, multi, path);
-    return GenZqVolPath(folder, base, multi ? digits : kVolumeDigits, n);
-}
-
 // While alive the writer takes `target` as its archive path, so that the
 // sources are checked against the real target (and an existing target inside
 // a source folder is left out) although it writes under another name.
@@ -160,27 +131,10 @@ int CArchiveWorker::ResetWriter()
     return m_writer->CloseArc();
 }
 
-QString CArchiveWorker::TemporaryPath(const QString& folder, const QString& name) const
-{
-    QString base = GetBaseName(name);
-    if (base.isEmpty())
-        base = QStringLiteral("archive");
-    QString extension = m_writer->GetDefExt();
-    if (extension.isEmpty())
-        extension = GetExtension(name);
-    for (;;) {
-        const QString candidate = GenerateUniqPath(folder, base, extension);
-        // Its volume names must be free as well.
-        if (!PathTaken(VolumePath(candidate, 1)))
-            return candidate;
-    }
-}
-
 void CArchiveWorker::RunSafe()
 {
-    m_writePath.clear();
+    m_placement.reset();
     m_failedPath.clear();
-    m_placed.clear();
     m_resultList.clear();
 
 #ifndef ZQ_CONSOLE
@@ -209,8 +163,8 @@ void CArchiveWorker::RunSafe()
         return;
     }
 
-    m_writePath = TemporaryPath(folder, name);
-    m_result = m_writer->CreateArcImpl(m_writePath);
+    m_placement.reset(new CArchivePlacement(target, m_writer->GetDefExt()));
+    m_result = m_writer->CreateArcImpl(m_placement->WritePath());
     if (m_result != 0)
         return;
 
@@ -260,79 +214,46 @@ int CArchiveWorker::PlaceArchive(const QString& target, const QString& folder)
 {
     QStringList written = m_writer->GetResultList();
     written.removeDuplicates();
-    if (written.size() <= 1) {
-        const QString from = written.isEmpty() ? m_writePath : written.first();
-        if (!QFileInfo(from).isFile() || !MoveOnto(from, target))
-            return Rc::kCannotCreateArchive;
-        m_placed.append(target);
-        m_resultList = m_placed;
-        m_writer->m_ArcPath = target;
-        return 0;
+    const QStringList names = m_placement->FinalNames(written);
+    if (written.size() > 1) {
+        QStringList taken;
+        for (const QString& name : names) {
+            if (PathTaken(name))
+                taken.append(name);
+        }
+        if (!taken.isEmpty()) {
+            // Files of the new set's names are replaced only when the user agrees.
+            CAskFileInfo existing;
+            existing.FromFilePath(taken.first());
+            CAskFileInfo incoming;
+            incoming.FromFilePath(written.at(names.indexOf(taken.first())));
+            incoming.name = GetName(taken.first());
+            incoming.directory = folder;
+            // A question of its own: answers left from the writing do not count.
+            IBaseProgressEmiter& emiter = *m_writer->m_Emiter;
+            emiter.m_overwriteAnswer = CFMD_NOT_INIT;
+            emiter.m_readOnlyAnswer = CFMD_NOT_INIT;
+            emiter.m_newName.clear();
+            if (!m_writer->AskOverwrite(existing, incoming, OWM_REPLACE_ALL) || !emiter.m_newName.isEmpty())
+                return Rc::kCancelled;
+        }
     }
-
-    QStringList names;
-    QStringList taken;
-    for (int i = 0; i < written.size(); ++i) {
-        names.append(VolumePath(target, i + 1));
-        if (PathTaken(names.last()))
-            taken.append(names.last());
-    }
-    if (!taken.isEmpty()) {
-        // Files of the new set's names are replaced only when the user agrees.
-        CAskFileInfo existing;
-        existing.FromFilePath(taken.first());
-        CAskFileInfo incoming;
-        incoming.FromFilePath(written.at(names.indexOf(taken.first())));
-        incoming.name = GetName(taken.first());
-        incoming.directory = folder;
-        // A question of its own: answers left from the writing do not count.
-        IBaseProgressEmiter& emiter = *m_writer->m_Emiter;
-        emiter.m_overwriteAnswer = CFMD_NOT_INIT;
-        emiter.m_readOnlyAnswer = CFMD_NOT_INIT;
-        emiter.m_newName.clear();
-        if (!m_writer->AskOverwrite(existing, incoming, OWM_REPLACE_ALL) || !emiter.m_newName.isEmpty())
-            return Rc::kCancelled;
-    }
-    for (int i = 0; i < written.size(); ++i) {
-        if (!MoveOnto(written.at(i), names.at(i)))
-            return Rc::kCannotCreateArchive;
-        m_placed.append(names.at(i));
-    }
+    const int placed = m_placement->Place(written);
+    if (placed != 0)
+        return placed;
     // The new set replaces a single-file archive of the target's name.
-    if (m_targetExisted && !names.contains(target) && QFileInfo(target).isFile() && !QFile::remove(target))
+    if (written.size() > 1 && m_targetExisted && !names.contains(target) && QFileInfo(target).isFile()
+        && !QFile::remove(target))
         return Rc::kCannotDeleteTarget;
-    m_resultList = m_placed;
+    m_resultList = m_placement->Placed();
     m_writer->m_ArcPath = names.first();
     return 0;
 }
 
 void CArchiveWorker::RemoveOutput()
 {
-    for (const QString& path : qAsConst(m_placed))
-        RemoveFile(path);
-    m_placed.clear();
-    if (m_writePath.isEmpty())
-        return;
-
-    // What the writer wrote under the temporary name: the file itself and
-    // every volume of it, including those it listed.
-    QString tempBase, tempFolder;
-    int digits = 0;
-    bool multi = false;
-    SplitPathZq(tempBase, tempFolder, digits, multi, m_writePath);
-    for (const QString& path : m_writer->GetResultList()) {
-        QString base, folder;
-        SplitPathZq(base, folder, digits, multi, path);
-        if (base == tempBase && folder == tempFolder)
-            RemoveFile(path);
-    }
-    RemoveFile(m_writePath);
-    for (int n = 1;; ++n) {
-        const QString volume = VolumePath(m_writePath, n);
-        if (!PathTaken(volume))
-            break;
-        RemoveFile(volume);
-    }
+    if (m_placement)
+        m_placement->RemoveWritten(m_writer->GetResultList(), true);
 }
 
 void CArchiveWorker::HandleError()

@@ -24,12 +24,14 @@
 //   single-file target could not be removed; -9 cancelled.
 // - The writer is used exclusively by the worker thread while it runs; the
 //   answer operations touch only its emitter's answers, under its mutex.
+#include <QScopedPointer>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
 
 #include "operations/BaseWorker.h"
 
+class CArchivePlacement;
 class IArc;
 
 class CArchiveWorker : public CBaseWorker
@@ -68,8 +70,6 @@ private:
     // Writer flags and item list back for another use, password forgotten,
     // archive closed; CloseArc's result.
     int ResetWriter();
-    // A free name beside the target for the writer to write to.
-    QString TemporaryPath(const QString& folder, const QString& name) const;
     // Moves what the writer wrote onto the target's name(s); a result code.
     int PlaceArchive(const QString& target, const QString& folder);
     // Removes every file this run wrote; an existing target is never touched.
@@ -82,7 +82,8 @@ private:
     bool m_targetExisted = false;
 
     QString m_failedPath;     // the unreadable source of a -11
-    QString m_writePath;      // the temporary name of this run; empty before it is chosen
-    QStringList m_placed;     // files of this run already under their final names
+    // The temporary name of this run and the files already moved onto the
+    // target's names; null before the name is chosen.
+    QScopedPointer<CArchivePlacement> m_placement;
     QStringList m_resultList; // the archive's files after a successful run
 };

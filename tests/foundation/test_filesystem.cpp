@@ -193,6 +193,22 @@ TEST_F(FileSystemTools, RecursiveRemoveDirNeverEntersLinks)
     EXPECT_TRUE(QFileInfo::exists(P("plain")));
 }
 
+// Dangling links and FIFOs are entries of the walks like any other: they are
+// removed, counted and add what Qt gives as their size (nothing).
+TEST_F(FileSystemTools, WalksSeeDanglingLinksAndFifos)
+{
+    ASSERT_TRUE(QDir().mkpath(P("special/sub")));
+    ASSERT_TRUE(WriteFile(P("special/sub/f"), "12"));
+    ASSERT_TRUE(QFile::link(P("gone"), P("special/dangling")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(P("special/sub/fifo")).constData(), 0600), 0);
+
+    EXPECT_EQ(GetFSChildrenCnt(P("special")), 4);
+    volatile int stop = 0;
+    EXPECT_EQ(GetFSChildrenSize(P("special"), stop), 2);
+    EXPECT_TRUE(RecursiveRemoveDir(P("special")));
+    EXPECT_FALSE(QFileInfo(P("special")).exists());
+}
+
 TEST_F(FileSystemTools, GetFSPartStopsAtFirstMissingComponent)
 {
     ASSERT_TRUE(QDir().mkpath(P("home/u")));
@@ -339,6 +355,28 @@ TEST_F(FileSystemTools, OnlyTemporaryFoldersThisProcessMadeCount)
     QDir(own).removeRecursively();
 }
 
+// A worker's scratch folder is one of the program's own: private, fresh on
+// every call, and inside the program's temporary folders.
+TEST_F(FileSystemTools, ScratchFoldersArePrivateAndFresh)
+{
+    const QString first = GenerateTempPathString();
+    const QString second = GenerateTempPathString();
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_FALSE(second.isEmpty());
+    EXPECT_NE(first, second);
+    for (const QString& folder : {first, second}) {
+        const QFileInfo info(folder);
+        EXPECT_TRUE(info.isDir() && !info.isSymLink());
+        EXPECT_TRUE(info.fileName().startsWith("Zq-{") && info.fileName().endsWith("}"));
+        EXPECT_EQ(QDir(QDir::tempPath()).canonicalPath(), QDir(info.absolutePath()).canonicalPath());
+        struct stat st;
+        ASSERT_EQ(0, ::stat(QFile::encodeName(folder).constData(), &st));
+        EXPECT_EQ(0700, int(st.st_mode & 07777));
+        EXPECT_TRUE(IsInsideZqTempFolder(folder + "/a/b"));
+        QDir(folder).removeRecursively();
+    }
+}
+
 TEST_F(FileSystemTools, ZqVolumeRenameAndRemove)
 {
     for (int n = 1; n <= 3; ++n)
@@ -348,6 +386,13 @@ TEST_F(FileSystemTools, ZqVolumeRenameAndRemove)
         EXPECT_EQ(ReadFile(P(QString("a.part%1.zq").arg(n))), QByteArray::number(n));
     EXPECT_FALSE(QFileInfo::exists(P("t_5.part01.zq")));
     EXPECT_FALSE(RenameZqMV(P("b.zq"), P("none.part1.zq")));
+    // A set renamed onto an existing set replaces its volumes.
+    for (int n = 1; n <= 2; ++n)
+        ASSERT_TRUE(WriteFile(P(QString("n_7.part%1.zq").arg(n)), "new" + QByteArray::number(n)));
+    EXPECT_TRUE(RenameZqMV(P("a.zq"), P("n_7.part1.zq")));
+    EXPECT_EQ(QByteArray("new1"), ReadFile(P("a.part1.zq")));
+    EXPECT_EQ(QByteArray("new2"), ReadFile(P("a.part2.zq")));
+    EXPECT_EQ(QByteArray("3"), ReadFile(P("a.part3.zq")));
 
     ASSERT_TRUE(WriteFile(P("a.zq"), "single"));
     EXPECT_TRUE(RemoveZqMV(P("a.zq")));
@@ -357,47 +402,76 @@ TEST_F(FileSystemTools, ZqVolumeRenameAndRemove)
     EXPECT_FALSE(RemoveZqMV(P("a.zq")));
 }
 
-class FakeTrash : public FileSystemTools
+// The desktop trash of a user whose data folder (XDG_DATA_HOME) is a
+// temporary folder: items land in its Trash/files with a restore record.
+class DesktopTrash : public FileSystemTools
 {
 protected:
     void SetUp() override
     {
         FileSystemTools::SetUp();
-        ASSERT_TRUE(QDir().mkpath(P("bin")));
-        const QString script = P("bin/trash");
-        // Records its arguments, one a line, and exits with the status asked for.
-        ASSERT_TRUE(WriteFile(script, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$ZQ_FAKE_TRASH_LOG\"\n"
-                                      "exit \"${ZQ_FAKE_TRASH_STATUS:-0}\"\n"));
-        ASSERT_TRUE(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        m_oldPath = qgetenv("PATH");
-        qputenv("PATH", QFile::encodeName(P("bin")) + ":" + m_oldPath);
-        qputenv("ZQ_FAKE_TRASH_LOG", QFile::encodeName(P("log")));
+        m_oldData = qgetenv("XDG_DATA_HOME");
+        m_hadData = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(P("data")));
     }
     void TearDown() override
     {
-        qputenv("PATH", m_oldPath);
-        qunsetenv("ZQ_FAKE_TRASH_LOG");
-        qunsetenv("ZQ_FAKE_TRASH_STATUS");
+        if (m_hadData)
+            qputenv("XDG_DATA_HOME", m_oldData);
+        else
+            qunsetenv("XDG_DATA_HOME");
     }
-    QByteArray m_oldPath;
+    QString Trashed(const QString& name) const { return P("data/Trash/files/" + name); }
+    QString Record(const QString& name) const { return P("data/Trash/info/" + name + ".trashinfo"); }
+    QByteArray m_oldData;
+    bool m_hadData = false;
 };
 
-TEST_F(FakeTrash, NameStartingWithDashIsNotAnOption)
+TEST_F(DesktopTrash, FilesFoldersAndLinksLandInTheTrashWithTheirRecords)
 {
-    const QString victim = "-rf";
-    qputenv("ZQ_FAKE_TRASH_STATUS", "0");
-    EXPECT_TRUE(MoveToTrash(victim));
-    EXPECT_EQ(ReadFile(P("log")), QByteArray("--\n-rf\n"));
+    EXPECT_TRUE(IsTrashAvailable());
+    ASSERT_TRUE(WriteFile(P("-rf"), "dash"));
+    ASSERT_TRUE(QDir().mkpath(P("tree/sub")));
+    ASSERT_TRUE(WriteFile(P("tree/sub/f.txt"), "deep"));
+    ASSERT_TRUE(QDir().mkpath(P("target")));
+    ASSERT_TRUE(WriteFile(P("target/keep.txt"), "keep"));
+    ASSERT_TRUE(QFile::link(P("target"), P("link")));
 
-    qputenv("ZQ_FAKE_TRASH_STATUS", "1");
-    EXPECT_FALSE(MoveToTrash(P("some file")));
-    EXPECT_EQ(ReadFile(P("log")), "--\n" + QFile::encodeName(P("some file")) + "\n");
+    // A name that starts with "-" is a name, not an option of anything.
+    EXPECT_TRUE(MoveToTrash(P("-rf")));
+    EXPECT_TRUE(MoveToTrash(P("tree")));
+    EXPECT_TRUE(MoveToTrash(P("link")));
+
+    EXPECT_FALSE(QFileInfo::exists(P("-rf")));
+    EXPECT_FALSE(QFileInfo::exists(P("tree")));
+    // The data folder did not exist: the trash was made there, and nothing
+    // went to a "files" folder of the working folder instead.
+    EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath("files/-rf")));
+    EXPECT_FALSE(QFileInfo(P("link")).isSymLink());
+    EXPECT_EQ(QByteArray("dash"), ReadFile(Trashed("-rf")));
+    EXPECT_EQ(QByteArray("deep"), ReadFile(Trashed("tree/sub/f.txt")));
+    EXPECT_TRUE(QFileInfo(Trashed("link")).isSymLink());
+    for (const char* name : {"-rf", "tree", "link"}) {
+        const QByteArray record = ReadFile(Record(name));
+        EXPECT_TRUE(record.startsWith("[Trash Info]")) << name;
+        EXPECT_TRUE(record.contains("Path=")) << name;
+    }
+    // The link went, not what it points to.
+    EXPECT_EQ(QByteArray("keep"), ReadFile(P("target/keep.txt")));
 }
 
-TEST_F(FakeTrash, MissingCommandFails)
+TEST_F(DesktopTrash, AMissingItemFailsAndAFailedMoveDeletesNothing)
 {
-    qputenv("PATH", QFile::encodeName(P("empty-bin")));
-    EXPECT_FALSE(MoveToTrash(P("x")));
+    EXPECT_FALSE(MoveToTrash(P("missing")));
+    EXPECT_FALSE(MoveToTrash(QString()));
+
+    // A trash that cannot be made (its data folder is a file): the item stays.
+    ASSERT_TRUE(WriteFile(P("plain"), "not a folder"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(P("plain")));
+    EXPECT_FALSE(IsTrashAvailable());
+    ASSERT_TRUE(WriteFile(P("precious"), "bytes"));
+    EXPECT_FALSE(MoveToTrash(P("precious")));
+    EXPECT_EQ(QByteArray("bytes"), ReadFile(P("precious")));
 }
 
 }  // namespace

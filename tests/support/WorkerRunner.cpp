@@ -21,6 +21,12 @@ qint64 RunWorkerThread(CBaseWorker& worker, EnProcessingFileMode skipAnswer, int
     QObject::connect(e, &IBaseProgressEmiter::OverwriteReadOnlySig, &context, [w](CAskFileInfo dst) {
         w->BidOverwriteReadOnly(::AskOverwriteReadOnly(dst.GetFullPath(), nullptr));
     });
+    QObject::connect(e, &IBaseProgressEmiter::DeleteSig, &context, [w](CAskFileInfo dst) {
+        w->BidDelete(::AskDelete(dst, w->DeleteToTrash() ? DDM_DELETE : DDM_DELETE_PERMANENTLY, nullptr));
+    });
+    QObject::connect(e, &IBaseProgressEmiter::DeleteReadOnlySig, &context, [w](CAskFileInfo dst) {
+        w->BidDeleteReadOnly(::AskDelete(dst, DDM_READONLY_DELETE, nullptr));
+    });
     QObject::connect(e, &IBaseProgressEmiter::SkipSig, &context,
                      [w, skipAnswer](CAskFileInfo, int) { w->BidSkip(skipAnswer); });
     QObject::connect(e, &IBaseProgressEmiter::PasswordSig, &context,

@@ -1,0 +1,178 @@
+#include "operations/ArchiveRebuild.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "engine/ArchiveCache.h"
+#include "engine/Unarc.h"
+#include "foundation/ArchivePlacement.h"
+#include "foundation/FileSystemTools.h"
+#include "foundation/PathStringTools.h"
+#include "foundation/ResultCodes.h"
+#include "operations/ProgressEmiter.h"
+
+namespace
+{
+bool IsZqVolumeName(const QString& path)
+{
+    QString base, folder;
+    int digits = 0;
+    bool multi = false;
+    SplitPathZq(base, folder, digits, multi, path);
+    return multi;
+}
+} // namespace
+
+CArchiveRebuild::CArchiveRebuild(const QSharedPointer<IUnarc>& reader, const QSharedPointer<IArc>& writer,
+                                 FreeSpace freeSpace)
+    : m_reader(reader)
+    , m_writer(writer)
+    , m_freeSpace(std::move(freeSpace))
+{
+}
+
+CArchiveRebuild::~CArchiveRebuild() = default;
+
+void CArchiveRebuild::DropCachedProjections(const QString& archivePath)
+{
+    if (!archivePath.isEmpty() && !IsInsideZqTempFolder(archivePath))
+        CArchiveCache::GetInstance().RemoveStartWith(archivePath);
+}
+
+void CArchiveRebuild::ResetWriter(IArc& writer)
+{
+    writer.m_AskBeforeReplace = true;
+    writer.m_Items.clear();
+    if (writer.m_Emiter)
+        writer.m_Emiter->m_password.clear();
+    writer.CloseArc();
+}
+
+QStringList CArchiveRebuild::TopLevelEntries(const QString& folder)
+{
+    QStringList entries;
+    const QFileInfoList infos =
+        QDir(folder).entryInfoList(ProcessingFileSystemFilter | QDir::NoSymLinks, QDir::NoSort);
+    for (const QFileInfo& info : infos)
+        entries.append(info.absoluteFilePath());
+    return entries;
+}
+
+int CArchiveRebuild::ArchiveIt(const QStringList& paths, const QString& inArcFolder, const QString& targetPath)
+{
+    bool sawItself = false;
+    bool sawLink = false;
+    for (const QString& path : paths) {
+        const int rc = m_writer->AddItem2Archive(path, inArcFolder);
+        if (rc == Rc::kArchiveIntoItself)
+            sawItself = true;
+        else if (rc == Rc::kLinksNotSupported)
+            sawLink = true;
+        else if (rc != 0)
+            return rc;
+    }
+    if (m_writer->m_Items.isEmpty())
+        return sawItself ? Rc::kArchiveIntoItself : sawLink ? Rc::kLinksNotSupported : Rc::kFailed;
+
+    const QString folder = GetPath(targetPath);
+    QDir().mkpath(folder);
+    qint64 total = 0;
+    for (const CTreeItemPtr& node : qAsConst(m_writer->m_Items))
+        total += node->m_Item->m_Size;
+    const qint64 needed = total + total / 16;
+    const qint64 available = m_freeSpace ? m_freeSpace(folder) : MyGetFreeSpace(folder);
+    if (available >= 0 && available < needed)
+        return Rc::kNoFreeSpace;
+
+    int result = m_writer->WriteItems2Arc();
+    // Some writers finish their file only when closing it, so a failed close
+    // is a failed archive.
+    m_writer->m_AskBeforeReplace = true;
+    m_writer->m_Items.clear();
+    const int closed = m_writer->CloseArc();
+    if (result == 0 && closed != 0)
+        result = closed < 0 ? closed : Rc::kFailed;
+    return result;
+}
+
+int CArchiveRebuild::WriteAndReplace(const QStringList& entries, QString& targetPath)
+{
+    const QString archivePath = m_reader->m_ArcPath;
+    const bool oldMultiVolume = m_reader->IsMultiVolume();
+    const QString target = QDir::cleanPath(QFileInfo(targetPath).absoluteFilePath());
+    QDir().mkpath(GetPath(target));
+    m_placement.reset(new CArchivePlacement(target, m_writer->GetDefExt()));
+
+    // The new archive keeps the old one's volume size and method.
+    qint64 volumeSize = 0;
+    if (oldMultiVolume)
+        volumeSize = m_reader->GetVolumeSize();
+    else if (IsZqVolumeName(target) && QFileInfo(archivePath).isFile())
+        volumeSize = QFileInfo(archivePath).size();
+    if (volumeSize > 0) {
+        try {
+            m_writer->SetVolumeSize(volumeSize);
+        } catch (long long) {
+            // A format without volumes writes one file.
+        }
+    }
+    m_writer->SetMethod(m_reader->GetCompressionMethod());
+
+    int result = m_writer->CreateArcImpl(m_placement->WritePath());
+    if (result == 0)
+        result = ArchiveIt(entries, QString(), target);
+    if (result != 0)
+        return result;
+
+    QStringList written = m_writer->GetResultList();
+    written.removeDuplicates();
+    m_reader->clear();
+    ResetWriter(*m_writer);
+    TryMakeWritable(archivePath);
+
+    // A volume set put in place of an old set takes the old volume names
+    // (and their digit count); anything else takes the target's name.
+    const bool keepOldNames = written.size() > 1 && oldMultiVolume && IsZqVolumeName(archivePath);
+    const QString placeTarget = keepOldNames ? archivePath : target;
+    m_replacing = true;
+    if (m_placement->Place(written, placeTarget) != 0)
+        return Rc::kCannotCreateArchive;
+    const QStringList placed = m_placement->Placed();
+    if (keepOldNames)
+        targetPath = placed.first();
+    if (!RemoveOldLeftovers(archivePath, oldMultiVolume, target, placed))
+        return Rc::kCannotCreateArchive;
+    return 0;
+}
+
+bool CArchiveRebuild::RemoveOldLeftovers(const QString& archivePath, bool oldMultiVolume, const QString& target,
+                                         const QStringList& placed) const
+{
+    bool removed = true;
+    if (oldMultiVolume && IsZqVolumeName(archivePath)) {
+        for (int n = 1;; ++n) {
+            const QString volume = CArchivePlacement::VolumePath(archivePath, n);
+            if (!PathTaken(volume))
+                break;
+            if (!placed.contains(volume)) {
+                TryMakeWritable(volume);
+                removed = QFile::remove(volume) && removed;
+            }
+        }
+        return removed;
+    }
+    // A conversion into another path keeps the old archive.
+    const QString old = QDir::cleanPath(QFileInfo(archivePath).absoluteFilePath());
+    if (!archivePath.isEmpty() && old == target && !placed.contains(old) && PathTaken(old))
+        removed = QFile::remove(old);
+    return removed;
+}
+
+void CArchiveRebuild::Discard()
+{
+    const QStringList listed = m_writer->GetResultList();
+    ResetWriter(*m_writer);
+    if (m_placement && !m_replacing)
+        m_placement->RemoveWritten(listed, false);
+}

@@ -1,0 +1,79 @@
+#pragma once
+// CArchiveRebuild: the steps that the delete and repack workers share when
+// they change an archive: dropping cached projections of it, resetting the
+// reader and the writer, and, for a rebuild, writing the changed copy (a
+// folder tree extracted into a private temporary folder) as a new archive
+// beside the target and putting it in place of the old archive.
+//
+// The new archive is written under a free name beside the target
+// (CArchivePlacement) with the old archive's method and volume size; only
+// once it is complete are the reader and writer closed and the new files
+// renamed onto the old names, each rename replacing a file in one step, and
+// only then are old volumes that the new set no longer has removed. A
+// failure or cancel before that leaves the old archive as it was; Discard
+// then removes the partly written new archive. Once the renames began,
+// nothing is removed any more: the new archive may be the only copy.
+//
+// Contract: used by the worker thread of the worker that owns it; blocks on
+// the file system and on the writer; the writer's cancel check may throw -9
+// (long long) through WriteAndReplace. Results are codes: 0; -27 nothing to
+// archive; -16, -17 or -1 every entry refused; -8 too little free space; -5
+// the new archive did not take the old archive's place; the writer's own.
+#include <functional>
+
+#include <QScopedPointer>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+
+class CArchivePlacement;
+class IArc;
+class IUnarc;
+
+class CArchiveRebuild
+{
+public:
+    // Free bytes on the file system of a folder; negative when unknown.
+    using FreeSpace = std::function<qint64(const QString& folder)>;
+
+    CArchiveRebuild(const QSharedPointer<IUnarc>& reader, const QSharedPointer<IArc>& writer, FreeSpace freeSpace);
+    ~CArchiveRebuild();
+
+    // Forgets cached projections of an archive (not of one in the
+    // program's own temporary folders).
+    static void DropCachedProjections(const QString& archivePath);
+    // Writer flags, item list and password back for another use, archive
+    // closed.
+    static void ResetWriter(IArc& writer);
+
+    // Adds `paths` to the open writer (under `inArcFolder`), checks the free
+    // space in the target's folder and writes them; the writer is reset
+    // after writing.
+    int ArchiveIt(const QStringList& paths, const QString& inArcFolder, const QString& targetPath);
+
+    // The top-level entries of a folder as absolute paths (links left
+    // out); empty when it holds none.
+    static QStringList TopLevelEntries(const QString& folder);
+
+    // Writes `entries` (to the archive root) as a new archive for
+    // `targetPath` and puts it in place of the reader's archive. A volume
+    // set of the old archive keeps its volume names, and `targetPath` then
+    // becomes the first of them.
+    int WriteAndReplace(const QStringList& entries, QString& targetPath);
+
+    // After a failed run: resets the writer and removes what this rebuild
+    // wrote under its temporary name, unless the replacement had begun.
+    void Discard();
+
+private:
+    // Removes the files of the old archive that the new one did not
+    // replace. False when one could not be removed.
+    bool RemoveOldLeftovers(const QString& archivePath, bool oldMultiVolume, const QString& targetPath,
+                            const QStringList& placed) const;
+
+    QSharedPointer<IUnarc> m_reader;
+    QSharedPointer<IArc> m_writer;
+    FreeSpace m_freeSpace;
+    QScopedPointer<CArchivePlacement> m_placement;
+    bool m_replacing = false;
+};

@@ -1,0 +1,205 @@
+#include "operations/RepackWorker.h"
+
+#include "engine/Arc.h"
+#include "engine/ExtractTarget.h"
+#include "engine/Unarc.h"
+#include "foundation/FileSystemTools.h"
+#include "foundation/PathStringTools.h"
+#include "foundation/ResultCodes.h"
+#include "operations/ArchiveRebuild.h"
+#include "operations/FileCopyMoveWorker.h"
+#include "operations/ProgressEmiter.h"
+
+namespace
+{
+// `head` and `tail` joined by exactly one "/".
+QString JoinPath(const QString& head, const QString& tail)
+{
+    QString path = head;
+    while (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    QString rest = tail;
+    while (rest.startsWith(QLatin1Char('/')))
+        rest.remove(0, 1);
+    return rest.isEmpty() ? path : path + QLatin1Char('/') + rest;
+}
+} // namespace
+
+CRepackWorker::CRepackWorker(const QSharedPointer<IUnarc>& reader, const QSharedPointer<IArc>& writer,
+                             const QString& target, const QStringList& files, const QString& inArcFolder, bool flag)
+    : CBaseWorker(WT_REPACK)
+    , m_flag(flag)
+    , m_archivePath(reader->m_ArcPath)
+    , m_targetPath(target)
+    , m_inArcFolder(inArcFolder)
+    , m_intoFolder(!inArcFolder.isEmpty())
+    , m_files(files)
+    , m_reader(reader)
+    , m_writer(writer)
+    , m_emiter(reader->m_Emiter)
+{
+    Q_ASSERT_X(!writer.isNull(), "CRepackWorker", "!xarc.isNull()");
+    m_password = m_emiter->m_password;
+    if (m_writer->m_Emiter)
+        m_newPassword = m_writer->m_Emiter->m_password;
+    m_writer->SetEmiter(m_emiter);
+    // Adding replaces an entry of the same name without asking.
+    m_writer->m_AskBeforeReplace = false;
+    m_extractFolder = GenerateTempPathString();
+}
+
+CRepackWorker::~CRepackWorker() = default;
+
+void CRepackWorker::Restore()
+{
+    m_emiter->SetState(CBreaker::BREAKER_RUN);
+}
+
+void CRepackWorker::Abort()
+{
+    m_emiter->Abort();
+}
+
+void CRepackWorker::SetPaused(bool paused)
+{
+    m_emiter->SetState(paused ? CBreaker::BREAKER_PAUSED : CBreaker::BREAKER_RUN);
+}
+
+IBaseProgressEmiter* CRepackWorker::ProgressEmitter()
+{
+    return m_emiter.data();
+}
+
+bool CRepackWorker::IsWritingWorker() const
+{
+    return true;
+}
+
+void CRepackWorker::BidPassword(const QString& password)
+{
+    m_emiter->BidPassword(password);
+}
+
+void CRepackWorker::BidOverwriteReadOnly(EnProcessingFileMode answer)
+{
+    m_emiter->BidOverwriteReadOnly(answer);
+}
+
+void CRepackWorker::BidOverwrite(const CBidFileInfo& answer)
+{
+    m_emiter->BidOverwrite(answer);
+}
+
+void CRepackWorker::BidSkip(EnProcessingFileMode answer)
+{
+    m_emiter->BidSkip(answer);
+}
+
+QString CRepackWorker::GetTargetPath() const
+{
+    return m_inArcFolder.isEmpty() ? m_targetPath : JoinPath(m_targetPath, m_inArcFolder);
+}
+
+QString CRepackWorker::GetSourcePath() const
+{
+    return m_archivePath;
+}
+
+QStringList CRepackWorker::GetResultList(bool) const
+{
+    if (m_files.isEmpty())
+        return QStringList(m_targetPath);
+    const QString folder = JoinPath(m_targetPath, m_inArcFolder);
+    QStringList result;
+    for (const QString& file : m_files)
+        result.append(JoinPath(folder, GetName(file)));
+    return result;
+}
+
+QString CRepackWorker::GetPassword() const
+{
+    return m_password;
+}
+
+qint64 CRepackWorker::GetTargetFreeSpace(const QString& folder) const
+{
+    return MyGetFreeSpace(folder);
+}
+
+void CRepackWorker::RunSafe()
+{
+    m_result = 0;
+    if (m_files.isEmpty()) {
+        m_result = Rc::kEmptyArchive;
+        return;
+    }
+    m_rebuild.reset(new CArchiveRebuild(m_reader, m_writer,
+                                        [this](const QString& folder) { return GetTargetFreeSpace(folder); }));
+    if (m_writer->DirectManipulationSupport() && m_archivePath == m_targetPath)
+        MakeImplicit();
+    else
+        MakeExplicit();
+}
+
+void CRepackWorker::MakeImplicit()
+{
+    m_reader->clear();
+    if (!m_newPassword.isEmpty())
+        m_emiter->m_password = m_newPassword;
+    CArchiveRebuild::DropCachedProjections(m_archivePath);
+    m_result = m_writer->OpenArcImpl(m_archivePath);
+    if (m_result == 0)
+        m_result = m_rebuild->ArchiveIt(m_files, m_intoFolder ? m_inArcFolder : QString(), m_targetPath);
+    if (m_result == 0)
+        m_password = m_emiter->m_password;
+    CArchiveRebuild::ResetWriter(*m_writer);
+}
+
+void CRepackWorker::MakeExplicit()
+{
+    if (m_extractFolder.isEmpty()) {
+        m_result = Rc::kCannotCreateFolder;
+        return;
+    }
+    m_result = m_reader->ExtractAll(m_extractFolder);
+    if (m_result != 0)
+        return;
+    m_password = m_emiter->m_password;
+
+    // The in-archive folder through the extraction rule: a name that would
+    // lead out of the copy puts nothing anywhere.
+    QString destination = m_extractFolder;
+    if (m_intoFolder && !NamesDestinationItself(m_inArcFolder)) {
+        m_result = MakeExtractTarget(m_extractFolder, m_inArcFolder, destination);
+        if (m_result != 0)
+            return;
+    }
+
+    m_copyWorker.reset(new CFileCopyMoveWorker(m_files, destination, false));
+    m_copyWorker->SetQuestionsOn(false);
+    m_copyWorker->SetProgressEmiter(m_emiter);
+    // On this thread and without run(), which would take the thread out of
+    // the thread checker's list when the copy ends.
+    m_copyWorker->RunSafe();
+    m_result = m_copyWorker->m_result;
+    if (m_result != 0)
+        return;
+
+    const QStringList entries = CArchiveRebuild::TopLevelEntries(m_extractFolder);
+    if (entries.isEmpty()) {
+        m_result = Rc::kFailed;
+        return;
+    }
+    m_intoFolder = false;
+    if (!m_newPassword.isEmpty())
+        m_emiter->m_password = m_newPassword;
+    m_result = m_rebuild->WriteAndReplace(entries, m_targetPath);
+}
+
+void CRepackWorker::HandleError()
+{
+    if (m_rebuild)
+        m_rebuild->Discard();
+    else
+        CArchiveRebuild::ResetWriter(*m_writer);
+}

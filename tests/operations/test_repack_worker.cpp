@@ -1,0 +1,281 @@
+// The repack worker: files added to a ZIP in place and to a Zq by a rebuild,
+// replacing entries of the same name without a question, into an in-archive
+// folder, with the old or a new password, and a failed or cancelled rebuild
+// leaving the old archive byte for byte.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include "engine/Arc.h"
+#include "operations/ProgressEmiter.h"
+#include "operations/RepackWorker.h"
+#include "support/QuestionHelpers.h"
+#include "support/RebuildKit.h"
+#include "support/ScriptedQuestions.h"
+#include "support/WorkerRunner.h"
+#include "support/ZipTestKit.h"
+
+namespace
+{
+using ZipTestKit::ReadFile;
+using ZipTestKit::WriteFile;
+using Contents = QMap<QString, QByteArray>;
+
+class CTestRepackWorker : public CRepackWorker
+{
+public:
+    using CRepackWorker::CRepackWorker;
+    qint64 freeSpace = -1;
+
+protected:
+    qint64 GetTargetFreeSpace(const QString&) const override { return freeSpace; }
+};
+
+class RepackWorkerTest : public ::testing::TestWithParam<const char*>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        ScriptedQuestions::Reset();
+    }
+    void TearDown() override
+    {
+        ScriptedQuestions::Reset();
+        RebuildKit::RemoveOwnScratchFolders();
+    }
+
+    QString Kind() const { return GetParam(); }
+    QString P(const QString& relative) const { return m_dir.filePath(relative); }
+    QString Write(const QString& relative, const QByteArray& data)
+    {
+        EXPECT_TRUE(WriteFile(P(relative), data));
+        return P(relative);
+    }
+
+    // out/x.<kind> holding a.txt and d/b.txt: a ZIP made by zip, a Zq by our
+    // writer (with `password`).
+    QString MakeArchive(const QString& password = QString())
+    {
+        Write("src/a.txt", "alpha");
+        Write("src/d/b.txt", "beta");
+        QDir().mkpath(P("out"));
+        const QString archive = P("out/x." + Kind());
+        if (Kind() == "zip")
+            EXPECT_EQ(0, ZipTestKit::RunTool("zip", {"-r", "-q", archive, "a.txt", "d"}, P("src")).exitCode);
+        else
+            EXPECT_EQ(0, RebuildKit::MakeZq(archive, {P("src/a.txt"), P("src/d")}, 0, password));
+        return archive;
+    }
+    static Contents Original()
+    {
+        return {{"a.txt", "alpha"}, {"d", "<dir>"}, {"d/b.txt", "beta"}};
+    }
+
+    // A worker for the reader's own writer, the result in place of the old
+    // archive; a new password goes to the writer's emitter first.
+    QSharedPointer<CTestRepackWorker> Worker(const IUnarcPtr& reader, const QStringList& files,
+                                             const QString& inArcFolder = QString(),
+                                             const QString& newPassword = QString())
+    {
+        QSharedPointer<IArc> writer = reader->GetArc();
+        writer->m_Emiter->m_password = newPassword;
+        return QSharedPointer<CTestRepackWorker>::create(reader, writer, reader->m_ArcPath, files, inArcFolder,
+                                                         false);
+    }
+
+    QTemporaryDir m_dir;
+};
+
+// A file whose name the archive holds replaces that entry without a
+// question; a new one is added beside it; nothing else is left in the folder.
+TEST_P(RepackWorkerTest, ExistingNameIsReplacedWithoutAQuestion)
+{
+    const QString archive = MakeArchive();
+    const QString a = Write("new/a.txt", "ALPHA NEW");
+    const QString c = Write("new/c.txt", "gamma");
+    IUnarcPtr reader = RebuildKit::Open(Kind(), archive);
+    ASSERT_TRUE(reader);
+
+    auto worker = Worker(reader, {a, c});
+    EXPECT_EQ(0, RunWorkerThread(*worker));
+    Contents expected = Original();
+    expected["a.txt"] = "ALPHA NEW";
+    expected["c.txt"] = "gamma";
+    EXPECT_EQ(expected, RebuildKit::Contents(Kind(), archive));
+    EXPECT_TRUE(ScriptedQuestions::Asked().isEmpty());
+    EXPECT_EQ(RebuildKit::Names(P("out")), QStringList(QFileInfo(archive).fileName()));
+    EXPECT_EQ(QStringList({archive + "/a.txt", archive + "/c.txt"}), worker->GetResultList(false));
+}
+
+// Files added into an in-archive folder are listed there, also a folder that
+// the archive did not have yet.
+TEST_P(RepackWorkerTest, FilesGoIntoTheInArchiveFolder)
+{
+    for (const QString& folder : {QString("d"), QString("d/new/")}) {
+        SCOPED_TRACE(folder.toStdString());
+        const QString archive = MakeArchive();
+        const QString e = Write("new/e.txt", "epsilon");
+        IUnarcPtr reader = RebuildKit::Open(Kind(), archive);
+        ASSERT_TRUE(reader);
+
+        auto worker = Worker(reader, {e}, folder);
+        EXPECT_EQ(0, RunWorkerThread(*worker));
+        const Contents contents = RebuildKit::Contents(Kind(), archive);
+        QString inside = folder;
+        if (inside.endsWith('/'))
+            inside.chop(1);
+        EXPECT_EQ(QByteArray("epsilon"), contents.value(inside + "/e.txt"));
+        EXPECT_EQ(QByteArray("beta"), contents.value("d/b.txt"));
+        EXPECT_FALSE(contents.contains("e.txt"));
+        EXPECT_EQ(QStringList(archive + "/" + inside + "/e.txt"), worker->GetResultList(false));
+        EXPECT_EQ(archive + "/" + folder, worker->GetTargetPath());
+        QFile::remove(archive);
+    }
+}
+
+// Nothing to add: -27 and the archive stays as it was.
+TEST_P(RepackWorkerTest, NoFilesChangeNothing)
+{
+    const QString archive = MakeArchive();
+    const QByteArray before = ReadFile(archive);
+    IUnarcPtr reader = RebuildKit::Open(Kind(), archive);
+    ASSERT_TRUE(reader);
+    auto worker = Worker(reader, {});
+    EXPECT_EQ(-27, RunWorkerThread(*worker));
+    EXPECT_EQ(before, ReadFile(archive));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, RepackWorkerTest, ::testing::Values("zip", "zq"));
+
+class RepackRebuildTest : public RepackWorkerTest
+{
+};
+
+// An encrypted Zq rebuilt without a new password keeps the old one; with a
+// new one, the whole archive takes it and the old one no longer opens it.
+TEST_P(RepackRebuildTest, EncryptedArchiveOpensWithTheRightPassword)
+{
+    for (const QString& newPassword : {QString(), QString("fresh")}) {
+        SCOPED_TRACE(newPassword.toStdString());
+        const QString archive = MakeArchive("old");
+        const QString c = Write("new/c.txt", "gamma");
+        IUnarcPtr reader = RebuildKit::Open(Kind(), archive, "old");
+        ASSERT_TRUE(reader);
+
+        auto worker = Worker(reader, {c}, QString(), newPassword);
+        EXPECT_EQ(0, RunWorkerThread(*worker));
+        const QString right = newPassword.isEmpty() ? "old" : newPassword;
+        Contents expected = Original();
+        expected["c.txt"] = "gamma";
+        EXPECT_EQ(expected, RebuildKit::Contents(Kind(), archive, right));
+        if (!newPassword.isEmpty()) {
+            EXPECT_TRUE(RebuildKit::Contents(Kind(), archive, "old").contains("<unreadable>"));
+        }
+        QFile::remove(archive);
+    }
+}
+
+// A rebuild that fails (too little free space) or is cancelled while the
+// new archive is written leaves the old archive byte for byte and nothing
+// new beside it.
+TEST_P(RepackRebuildTest, FailedOrCancelledRebuildKeepsTheOldArchive)
+{
+    const QString archive = MakeArchive();
+    const QByteArray before = ReadFile(archive);
+    const QString big = Write("new/big.bin", ZipTestKit::Noise(3 << 20, 5));
+    for (bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel);
+        IUnarcPtr reader = RebuildKit::Open(Kind(), archive);
+        ASSERT_TRUE(reader);
+        auto worker = Worker(reader, {big});
+        QObject context;
+        if (cancel) {
+            CTestRepackWorker* w = worker.data();
+            QObject::connect(
+                reader->m_Emiter.data(), &IBaseProgressEmiter::SetOverallCodingProgressSig, &context,
+                [w](verylong) { w->Abort(); }, Qt::DirectConnection);
+        } else {
+            worker->freeSpace = 1000;
+        }
+        EXPECT_EQ(cancel ? -9 : -8, RunWorkerThread(*worker));
+        EXPECT_EQ(before, ReadFile(archive));
+        EXPECT_EQ(RebuildKit::Names(P("out")), QStringList("x.zq"));
+    }
+}
+
+// An in-archive folder that would lead out of the rebuild's copy puts
+// nothing anywhere: the run fails and the archive stays as it was.
+TEST_P(RepackRebuildTest, FolderLeadingOutOfTheCopyIsRefused)
+{
+    const QString archive = MakeArchive();
+    const QByteArray before = ReadFile(archive);
+    const QString name = "zq-escape-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString c = Write("new/c.txt", "gamma");
+    IUnarcPtr reader = RebuildKit::Open(Kind(), archive);
+    ASSERT_TRUE(reader);
+
+    auto worker = Worker(reader, {c}, "../" + name);
+    EXPECT_EQ(-23, RunWorkerThread(*worker));
+    EXPECT_FALSE(QFileInfo::exists(QDir::tempPath() + "/" + name));
+    EXPECT_EQ(before, ReadFile(archive));
+}
+
+// A volume set is rebuilt under its own volume names.
+TEST_P(RepackRebuildTest, VolumeSetKeepsItsNames)
+{
+    Write("src/big.bin", ZipTestKit::Noise(200000, 9));
+    QDir().mkpath(P("out"));
+    ASSERT_EQ(0, RebuildKit::MakeZq(P("out/x.zq"), {P("src/big.bin")}, 64 * 1024));
+    const QStringList before = RebuildKit::Names(P("out"));
+    ASSERT_GE(before.size(), 3);
+    const QString first = P("out/x.part0001.zq");
+    IUnarcPtr reader = RebuildKit::Open(Kind(), first);
+    ASSERT_TRUE(reader);
+
+    const QString c = Write("new/c.txt", "gamma");
+    QSharedPointer<IArc> writer = reader->GetArc();
+    CTestRepackWorker worker(reader, writer, P("out/x.zq"), {c}, QString(), false);
+    EXPECT_EQ(0, RunWorkerThread(worker));
+    EXPECT_EQ(before, RebuildKit::Names(P("out")));
+    const Contents contents = RebuildKit::Contents(Kind(), first);
+    EXPECT_EQ(QByteArray("gamma"), contents.value("c.txt"));
+    EXPECT_EQ(ReadFile(P("src/big.bin")), contents.value("big.bin"));
+}
+
+// A source that vanishes during the copy into the rebuild's folder asks the
+// retry question; refusing it cancels the run (the copy runs on the
+// worker's own registered thread) and the old archive stays as it was.
+TEST_P(RepackRebuildTest, RefusedRetryInTheCopyCancels)
+{
+    const QString archive = MakeArchive();
+    const QByteArray before = ReadFile(archive);
+    const QString first = Write("new/1.txt", "one");
+    const QString second = Write("new/2.txt", "two");
+    IUnarcPtr reader = RebuildKit::Open(Kind(), archive);
+    ASSERT_TRUE(reader);
+    auto worker = Worker(reader, {first, second});
+    QObject context;
+    // The copy announces its total (the two new files, 6 bytes) once it has
+    // listed them; the extraction before it announces the archive's (9).
+    QObject::connect(
+        reader->m_Emiter.data(), &IBaseProgressEmiter::SetOverallProgressSig, &context,
+        [second](verylong total) {
+            if (total == 6)
+                QFile::remove(second);
+        },
+        Qt::DirectConnection);
+    QuestionHelpers::RetryAnswers refuse(0);
+
+    EXPECT_EQ(-9, RunWorkerThread(*worker));
+    EXPECT_EQ(QStringList(second), refuse.asked);
+    EXPECT_EQ(before, ReadFile(archive));
+    EXPECT_EQ(RebuildKit::Names(P("out")), QStringList("x.zq"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Zq, RepackRebuildTest, ::testing::Values("zq"));
+} // namespace

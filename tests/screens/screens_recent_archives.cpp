@@ -1,4 +1,4 @@
-// Screens of the browsing widgets.
+// Screen of the recent-archives menu.
 #include <QStringList>
 
 #include "ScreenRegistry.h"

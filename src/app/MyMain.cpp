@@ -17,6 +17,7 @@
 #include "engine/UnarcMan.h"
 #include "foundation/ErrorHandler.h"
 #include "foundation/FileFactory.h"
+#include "foundation/FileSystemTools.h"
 #include "foundation/ZqArcSettings.h"
 #include "foundation/ZqLocalizationManager.h"
 
@@ -87,10 +88,10 @@ int MyMain(int argc, char** argv)
     QCoreApplication::addLibraryPath(QStringLiteral("/usr/lib/zq/plugins"));
     RegisterQuestionMetaTypes();
     RegisterItemDescrMetaType();
-    // The settings store exists from here on. The folder walkers' filter
-    // takes the hidden-files choice ("ShowHiddenFiles") here once the
-    // walkers exist.
+    // The settings store exists from here on; what the user browses
+    // follows the hidden-files choice from the first listing.
     CZqArcSettings& settings = CZqArcSettings::instance();
+    SetWalkerShowsHidden(settings.DoShowHiddenFiles());
     Init7Z();
     CFileFactory::GetInstance();
     CUnarcMan::instance().SetPrototypes(ReaderPrototypes());

@@ -68,6 +68,13 @@ bool PathExistsOrIsLink(const QString& path)
 
 } // namespace
 
+QDir::Filters WalkerFileSystemFilter = QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot;
+
+void SetWalkerShowsHidden(bool show)
+{
+    WalkerFileSystemFilter.setFlag(QDir::Hidden, show);
+}
+
 int ApiSetFileTime(int descriptor, qint64 creation, qint64 access, qint64 modification)
 {
     struct stat st;

@@ -30,6 +30,15 @@ enum FileTimeType
     FileTimeLastModification = 2,
 };
 
+// Folder listing filter of what the user browses (the folder walker, the
+// folder tree): folders and files without "." and "..", hidden entries only
+// while the user shows them. Start-up adds QDir::Hidden when the setting
+// "ShowHiddenFiles" is on; the show-hidden command adds or removes it.
+// Written on the main thread only, read there by the listings.
+extern QDir::Filters WalkerFileSystemFilter;
+// Adds or removes QDir::Hidden in WalkerFileSystemFilter. Main thread only.
+void SetWalkerShowsHidden(bool show);
+
 // Windows file time of 1970-01-01 00:00:00 UTC (100 ns steps since 1601).
 inline constexpr quint64 kFileTimeUnixEpoch = Q_UINT64_C(116444736000000000);
 

@@ -125,6 +125,17 @@ void FixWinRoot(QString& path)
     Q_UNUSED(path);
 }
 
+bool IsPathAtOrBelow(const QString& path, const QString& folder)
+{
+    const QString base = WithoutTrailingSlashes(folder);
+    const QString whole = WithoutTrailingSlashes(path);
+    if (folder.isEmpty())
+        return false;
+    if (base.isEmpty()) // the root
+        return IsFullPath(path);
+    return whole == base || whole.startsWith(base + QLatin1Char('/'));
+}
+
 QString GetPath(const QString& path)
 {
     const QString trimmed = WithoutTrailingSlashes(path);

@@ -42,6 +42,10 @@ void AddSlashIfNeed(QString& path);
 // "/" is a root; so are //server, //server/ and //server/share.
 bool IsRoot(const QString& path);
 void FixWinRoot(QString& path);
+// True when path is folder itself or lies below it, judged by whole
+// components: "/t/a.zip/x" is below "/t/a.zip", "/t/a.zipx" is not. A
+// trailing slash of either is ignored; an empty folder contains nothing.
+bool IsPathAtOrBelow(const QString& path, const QString& folder);
 
 // --- Splitting ------------------------------------------------------------
 QString GetPath(const QString& path);

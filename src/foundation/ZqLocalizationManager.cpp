@@ -11,11 +11,9 @@
 #include "foundation/ZqArcSettings.h"
 #endif
 
-namespace
-{
-const char* const kTranslationTemplate = "zq_%1.qm";
-const char* const kTranslationFolder = ":/ZqARC/tr/bin";
-} // namespace
+const QString ZqTranslationFileTemplate = QStringLiteral("zq_%1.qm");
+const QString ZqTranslationFolder = QStringLiteral(":/ZqARC/tr/bin");
+const QString ZqQtTranslationFolder = QStringLiteral(":/ZqARC/tr/bin/qt");
 
 CZqLocalizationManager& CZqLocalizationManager::instance()
 {
@@ -42,13 +40,13 @@ bool CZqLocalizationManager::InstallLocale(const QString& localeName)
         }
         auto* translator = new QTranslator;
 #ifdef ZQ_CONSOLE
-        const QString file = QString::fromLatin1(kTranslationTemplate).arg(localeName);
+        const QString file = ZqTranslationFileTemplate.arg(localeName);
 #else
         // The full name ("de_DE"); the translator's own search shortens it
         // at "_" until a file is found ("zq_de.qm").
-        const QString file = QString::fromLatin1(kTranslationTemplate).arg(locale.name());
+        const QString file = ZqTranslationFileTemplate.arg(locale.name());
 #endif
-        if (translator->load(file, QString::fromLatin1(kTranslationFolder))) {
+        if (translator->load(file, ZqTranslationFolder)) {
             m_translator = translator;
         } else {
             delete translator;

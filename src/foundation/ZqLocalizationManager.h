@@ -16,6 +16,13 @@
 
 class QTranslator;
 
+// Where the translations live, one definition for the whole program: the
+// file name template ("zq_%1.qm", %1 the language), the folder of the
+// program's own translations and the folder of Qt's.
+extern const QString ZqTranslationFileTemplate;
+extern const QString ZqTranslationFolder;
+extern const QString ZqQtTranslationFolder;
+
 class CZqLocalizationManager
 {
 public:

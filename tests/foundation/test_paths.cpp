@@ -84,6 +84,31 @@ TEST(PathRules, RootsSlashesAndFullPaths)
     EXPECT_EQ(GetFullPath("rel/x"), QDir::current().absoluteFilePath("rel/x"));
 }
 
+TEST(PathRules, AtOrBelowByWholeComponents)
+{
+    const struct
+    {
+        const char* path;
+        const char* folder;
+        bool below;
+    } cases[] = {
+        {"/t/a.zip", "/t/a.zip", true},
+        {"/t/a.zip/", "/t/a.zip", true},
+        {"/t/a.zip/y", "/t/a.zip", true},
+        {"/t/a.zip/y/z", "/t/a.zip/", true},
+        {"/t/a.zipx/y", "/t/a.zip", false},
+        {"/t/a.zipx", "/t/a.zip", false},
+        {"/t", "/t/a.zip", false},
+        {"/anything", "/", true},
+        {"relative", "/", false},
+        {"/t/a.zip", "", false},
+        {"", "/t", false},
+        {"/T/a.zip/y", "/t/a.zip", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.below, IsPathAtOrBelow(c.path, c.folder)) << c.path << " in " << c.folder;
+}
+
 TEST(PathRules, ExtensionsAndNames)
 {
     const std::pair<const char*, const char*> ext[] = {

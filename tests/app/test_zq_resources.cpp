@@ -22,6 +22,15 @@ QSize ShownSize(const QString& path)
         return {64, 64};
     if (path.endsWith("/wrong_pass.png"))
         return {32, 32};
+    // File-type pictures are drawn for the 32 x 32 base of the overlays,
+    // which take a 12 x 12 corner.
+    if (path.contains("/icons_png/") || path.endsWith("/file.png") || path.endsWith("/folder.png") ||
+        path.endsWith("/drive.png") || path.endsWith("/computer.png"))
+        return {32, 32};
+    if (path.endsWith("/sl_arrow.png") || path.endsWith("/small_lock.png"))
+        return {12, 12};
+    if (path.endsWith("/list_of_files.png"))
+        return {64, 64};
     return {};
 }
 

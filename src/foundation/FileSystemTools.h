@@ -13,10 +13,13 @@
 #include <QFile>
 #include <QString>
 
-// Folder listing filter of every walk an operation makes: folders, files and
-// hidden entries, without "." and "..".
+// Folder listing filter of every walk an operation makes: folders, files,
+// hidden entries and special ones (dangling links, FIFOs, sockets, devices),
+// without "." and "..". Without QDir::System a dangling link or a FIFO would
+// be invisible to the walk: its folder could not be removed, and copies and
+// sizes would leave it out without a word.
 inline const QDir::Filters ProcessingFileSystemFilter =
-    QDir::AllDirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot;
+    QDir::AllDirs | QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
 
 // Which time QSetFileTime sets; the platform keeps no creation time, so a
 // creation time lands on the modification time.

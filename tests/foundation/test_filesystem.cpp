@@ -193,6 +193,22 @@ TEST_F(FileSystemTools, RecursiveRemoveDirNeverEntersLinks)
     EXPECT_TRUE(QFileInfo::exists(P("plain")));
 }
 
+// Dangling links and FIFOs are entries of the walks like any other: they are
+// removed, counted and add what Qt gives as their size (nothing).
+TEST_F(FileSystemTools, WalksSeeDanglingLinksAndFifos)
+{
+    ASSERT_TRUE(QDir().mkpath(P("special/sub")));
+    ASSERT_TRUE(WriteFile(P("special/sub/f"), "12"));
+    ASSERT_TRUE(QFile::link(P("gone"), P("special/dangling")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(P("special/sub/fifo")).constData(), 0600), 0);
+
+    EXPECT_EQ(GetFSChildrenCnt(P("special")), 4);
+    volatile int stop = 0;
+    EXPECT_EQ(GetFSChildrenSize(P("special"), stop), 2);
+    EXPECT_TRUE(RecursiveRemoveDir(P("special")));
+    EXPECT_FALSE(QFileInfo(P("special")).exists());
+}
+
 TEST_F(FileSystemTools, GetFSPartStopsAtFirstMissingComponent)
 {
     ASSERT_TRUE(QDir().mkpath(P("home/u")));

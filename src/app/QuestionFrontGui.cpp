@@ -11,19 +11,19 @@ CBidFileInfo AskOverwriteFile(const CAskFileInfo& dst, const CAskFileInfo& src, 
     return FileQuestionDialogs::AskOverwriteFile(dst, src, parent, flags);
 }
 
-EnProcessingFileMode AskDelete(const CAskFileInfo&, EnDeleteDlgMode, QWidget*)
+EnProcessingFileMode AskDelete(const CAskFileInfo& item, EnDeleteDlgMode mode, QWidget* parent)
 {
-    return CFMD_CANCEL;
+    return FileQuestionDialogs::AskDelete(item, mode, parent);
 }
 
-EnProcessingFileMode AskOverwriteReadOnly(const QString&, QWidget*)
+EnProcessingFileMode AskOverwriteReadOnly(const QString& path, QWidget* parent)
 {
-    return CFMD_CANCEL;
+    return FileQuestionDialogs::AskOverwriteReadOnly(path, parent);
 }
 
-EnProcessingFileMode AskMove(const CAskFileInfo&, QWidget*)
+EnProcessingFileMode AskMove(const CAskFileInfo& item, QWidget* parent)
 {
-    return CFMD_CANCEL;
+    return FileQuestionDialogs::AskMove(item, parent);
 }
 
 bool AskPassword(QString& password, bool, const QString&, const QString&, QWidget*)

@@ -4,8 +4,10 @@
 #include <QIcon>
 #include <QMessageBox>
 
+#include "dialogs/DeleteFilesDlg.h"
 #include "dialogs/FileReplaceDlg.h"
 #include "dialogs/ItemExistsDlg.h"
+#include "dialogs/MoveFilesDlg.h"
 
 namespace
 {
@@ -47,5 +49,28 @@ AskResult AskAboutExistsItem(const QString& name, bool renameOffered, bool isFil
         // The dialog gives only its three flags; anything else is no answer.
         return ASK_RESULT_CANCEL;
     }
+}
+
+EnProcessingFileMode AskDelete(const CAskFileInfo& item, EnDeleteDlgMode mode, QWidget* parent)
+{
+    CDeleteFilesDlg dialog(item.GetFullPath(), mode, ParentOrActive(parent));
+    dialog.exec();
+    return dialog.answer();
+}
+
+EnProcessingFileMode AskOverwriteReadOnly(const QString& path, QWidget* parent)
+{
+    CAskFileInfo info;
+    info.FromFilePath(path);
+    if (info.name.isEmpty()) // a path that is gone still names its item
+        info.name = path;
+    return AskDelete(info, DDM_READONLY_REPLACE, ParentOrActive(parent));
+}
+
+EnProcessingFileMode AskMove(const CAskFileInfo& item, QWidget* parent)
+{
+    CMoveFilesDlg dialog(item.GetFullPath(), ParentOrActive(parent));
+    dialog.exec();
+    return dialog.answer();
 }
 } // namespace FileQuestionDialogs

@@ -22,4 +22,15 @@ CBidFileInfo AskOverwriteFile(const CAskFileInfo& existing, const CAskFileInfo& 
 // ASK_RESULT_RENAME, anything else ASK_RESULT_CANCEL.
 AskResult AskAboutExistsItem(const QString& name, bool renameOffered, bool isFile, QWidget* parent,
                              const QIcon* icon);
+// The delete confirmation of the given kind about the item (folder + name).
+// The dialog's answer unchanged: -1 after Escape, which callers take as no.
+EnProcessingFileMode AskDelete(const CAskFileInfo& item, EnDeleteDlgMode mode, QWidget* parent);
+
+// The delete confirmation in its read-only replace kind for the file at
+// `path`: 0 replace, 1 replace all, 2, 3, 12, or -1 after Escape.
+EnProcessingFileMode AskOverwriteReadOnly(const QString& path, QWidget* parent);
+
+// The move confirmation of a read-only item: 10, 11, 2, 3, 12, or -1 after
+// Escape.
+EnProcessingFileMode AskMove(const CAskFileInfo& item, QWidget* parent);
 } // namespace FileQuestionDialogs

@@ -1,16 +1,17 @@
 #include "dialogs/ItemExistsDlg.h"
 
 #include <QCloseEvent>
-#include <QFileIconProvider>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMessageBox>
 
+#include "browsing/ZqFileIconProvider.h"
 #include "foundation/Tools.h"
 
 CItemExistsDlg::CItemExistsDlg(const QString& name, int mode, QWidget* parent)
     : QDialog(parent, Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
 {
+    CZqFileIconProvider* provider = CZqFileIconProvider::GetFIP();
     ui.setupUi(this);
     // The form's accept()/reject() connections run first; these slots run
     // last on the same click, so their flag is the result.
@@ -21,7 +22,7 @@ CItemExistsDlg::CItemExistsDlg(const QString& name, int mode, QWidget* parent)
     QString shown = name;
     CutFileName(shown, 50);
     ui.labelFolderName->setText(shown);
-    ui.lblArchiveTypeIcon->setPixmap(QFileIconProvider().icon(QFileIconProvider::Folder).pixmap(32, 32));
+    ui.lblArchiveTypeIcon->setPixmap(provider->m_folderInfo.m_icon.pixmap(32, 32));
 
     ui.btnNo->setVisible(mode & IED_RENAME);
     if (mode & IED_ITEM_TEXTS) {

@@ -14,6 +14,7 @@
 #include "app/ZqResources.h"
 #include "dialogs/DeleteFilesDlg.h"
 #include "dialogs/FileQuestionDialogs.h"
+#include "operations/DirectorySizeComputer.h"
 #include "support/ModalDriver.h"
 #include "support/TestFiles.h"
 
@@ -229,11 +230,20 @@ TEST_F(DeleteFilesDlgTest, AnsweringBeforeTheSizeArrivesIsClean)
     for (int i = 0; i < 300; ++i)
         QDir().mkpath(QString("%1/d%2/e/f").arg(big).arg(i));
     for (int round = 0; round < 5; ++round) {
-        ModalDriver::CloseNextModal();
+        SCOPED_TRACE(round);
+        ModalDriver::OnNextModal([](QWidget* dialog) {
+            // Close as soon as the measuring thread runs: the dialog is then
+            // destroyed under it, and its late signals must go nowhere.
+            auto* computer = dialog->findChild<CDirectorySizeComputer*>();
+            ASSERT_TRUE(computer);
+            EXPECT_TRUE(QTest::qWaitFor([computer] { return computer->isRunning() || computer->isFinished(); }, 5000));
+            dialog->close();
+        });
         EXPECT_EQ(FileQuestionDialogs::AskDelete(Info(big), DDM_DELETE_PERMANENTLY, nullptr), CFMD_CANCEL);
-        CDeleteFilesDlg* d = new CDeleteFilesDlg(QStringList{big, m_file}, DDM_DELETE, nullptr);
-        delete d; // before the computation even started
+        auto* early = new CDeleteFilesDlg(QStringList{big, m_file}, DDM_DELETE, nullptr);
+        delete early; // before the computation even started
     }
+    QTest::qWait(20); // any queued result of a destroyed dialog is dropped
 }
 
 TEST_F(DeleteFilesDlgTest, ListsOfOneAndOfSeveralItems)

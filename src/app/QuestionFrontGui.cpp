@@ -4,26 +4,26 @@
 // so the operation that asks ends as cancelled rather than guessing.
 #include "operations/QuestionFront.h"
 
-CBidFileInfo AskOverwriteFile(const CAskFileInfo&, const CAskFileInfo&, QWidget*, int)
+#include "dialogs/FileQuestionDialogs.h"
+
+CBidFileInfo AskOverwriteFile(const CAskFileInfo& dst, const CAskFileInfo& src, QWidget* parent, int flags)
 {
-    CBidFileInfo answer;
-    answer.overwrite = CFMD_CANCEL;
-    return answer;
+    return FileQuestionDialogs::AskOverwriteFile(dst, src, parent, flags);
 }
 
-EnProcessingFileMode AskDelete(const CAskFileInfo&, EnDeleteDlgMode, QWidget*)
+EnProcessingFileMode AskDelete(const CAskFileInfo& item, EnDeleteDlgMode mode, QWidget* parent)
 {
-    return CFMD_CANCEL;
+    return FileQuestionDialogs::AskDelete(item, mode, parent);
 }
 
-EnProcessingFileMode AskOverwriteReadOnly(const QString&, QWidget*)
+EnProcessingFileMode AskOverwriteReadOnly(const QString& path, QWidget* parent)
 {
-    return CFMD_CANCEL;
+    return FileQuestionDialogs::AskOverwriteReadOnly(path, parent);
 }
 
-EnProcessingFileMode AskMove(const CAskFileInfo&, QWidget*)
+EnProcessingFileMode AskMove(const CAskFileInfo& item, QWidget* parent)
 {
-    return CFMD_CANCEL;
+    return FileQuestionDialogs::AskMove(item, parent);
 }
 
 bool AskPassword(QString& password, bool, const QString&, const QString&, QWidget*)
@@ -38,9 +38,10 @@ AskResult AskToReplaceArchive(const QString&, QString& newPath, int, QWidget*)
     return ASK_RESULT_CANCEL;
 }
 
-AskResult AskAboutExistsItem(const QString&, bool, bool, QWidget*, const QIcon*)
+AskResult AskAboutExistsItem(const QString& name, bool renameOffered, bool isFile, QWidget* parent,
+                             const QIcon* icon)
 {
-    return ASK_RESULT_CANCEL;
+    return FileQuestionDialogs::AskAboutExistsItem(name, renameOffered, isFile, parent, icon);
 }
 
 bool AskToCreateFolder(QString&, bool, const QString&, QWidget*)

@@ -38,9 +38,28 @@ TEST(Screens, EveryRegisteredScreenRendersToAPicture)
     int status = 0;
     const QStringList names = RunScreens({"--list"}, &status).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(status, 0);
-    for (const char* name : {"message-box-retry-abort", "message-box-ignore-all", "error-dialog", "error-dialog-html",
-                             "toolbar-big", "toolbar-small-pressed", "main-window-shell", "file-icons", "side-bar-numbers",
-                             "recent-archives-menu"})
+    // One name a line: every area adds its own screens here.
+    static const char* const kExpected[] = {
+        "message-box-retry-abort",
+        "message-box-ignore-all",
+        "error-dialog",
+        "error-dialog-html",
+        "toolbar-big",
+        "toolbar-small-pressed",
+        "main-window-shell",
+        "file-icons",
+        "side-bar-numbers",
+        "recent-archives-menu",
+        "replace-file",
+        "replace-folder",
+        "delete-one",
+        "delete-many",
+        "delete-readonly-replace",
+        "move-readonly",
+        "item-exists",
+        "item-exists-rename",
+    };
+    for (const char* name : kExpected)
         EXPECT_TRUE(names.contains(QLatin1String(name))) << name;
 
     QTemporaryDir out;

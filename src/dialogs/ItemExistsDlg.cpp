@@ -1,0 +1,59 @@
+#include "dialogs/ItemExistsDlg.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMessageBox>
+
+#include "browsing/ZqFileIconProvider.h"
+#include "foundation/Tools.h"
+
+CItemExistsDlg::CItemExistsDlg(const QString& name, int mode, QWidget* parent)
+    : QDialog(parent, Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
+{
+    CZqFileIconProvider* provider = CZqFileIconProvider::GetFIP();
+    ui.setupUi(this);
+    // The form's accept()/reject() connections run first; these slots run
+    // last on the same click, so their flag is the result.
+    connect(ui.btnYes, &QPushButton::clicked, this, &CItemExistsDlg::onbtnYesClicked);
+    connect(ui.btnNo, &QPushButton::clicked, this, &CItemExistsDlg::onbtnNoClicked);
+    connect(ui.btnCancel, &QPushButton::clicked, this, &CItemExistsDlg::onbtnCancelClicked);
+
+    QString shown = name;
+    CutFileName(shown, 50);
+    ui.labelFolderName->setText(shown);
+    ui.lblArchiveTypeIcon->setPixmap(provider->m_folderInfo.m_icon.pixmap(32, 32));
+
+    ui.btnNo->setVisible(mode & IED_RENAME);
+    if (mode & IED_ITEM_TEXTS) {
+        ui.label_1->setText(tr("Item already exists.", "IED_ITEM_EXISTS"));
+        ui.label_2->setText(tr("Replace existing item?", "IED_QUESTION_REPLACE"));
+    }
+    setWindowTitle(parent ? QStringLiteral(" ") : QStringLiteral("Zq"));
+}
+
+void CItemExistsDlg::setExistItemIcon(const QIcon& icon)
+{
+    ui.lblArchiveTypeIcon->setPixmap(icon.pixmap(32, 32));
+}
+
+void CItemExistsDlg::onbtnYesClicked() { done(QMessageBox::Yes); }
+void CItemExistsDlg::onbtnNoClicked() { done(QMessageBox::No); }
+void CItemExistsDlg::onbtnCancelClicked() { done(QMessageBox::Cancel); }
+
+void CItemExistsDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        done(QMessageBox::Cancel);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void CItemExistsDlg::closeEvent(QCloseEvent* event)
+{
+    // Closing the window answers Cancel; a plain reject would give 0.
+    if (result() == 0)
+        setResult(QMessageBox::Cancel);
+    event->accept();
+}

@@ -92,13 +92,13 @@ protected:
         return colours;
     }
 
-    QSize Shown() const { return label->pixmap() ? label->pixmap()->size() : QSize(); }
+    QSize Shown() const { return label->pixmap(Qt::ReturnByValue).size(); }
 
     QColor ShownColour() const
     {
-        if (!label->pixmap())
+        if (label->pixmap(Qt::ReturnByValue).isNull())
             return QColor();
-        const QImage image = label->pixmap()->toImage();
+        const QImage image = label->pixmap(Qt::ReturnByValue).toImage();
         return image.pixelColor(image.width() / 2, image.height() / 2);
     }
 

@@ -8,7 +8,6 @@ namespace PdfFixture
 {
 namespace
 {
-// Fills a rectangle given in PDF user space (origin at the bottom left).
 void FillBox(fz_context* ctx, fz_device* dev, const QRectF& box, const QColor& colour)
 {
     fz_path* path = fz_new_path(ctx);
@@ -38,14 +37,13 @@ bool Write(const QString& path, const std::vector<Page>& pages, const QString& p
         password.isEmpty() ? QByteArray()
                            : ("encrypt=aes-256,user-password=" + password.toUtf8() + ",owner-password=" +
                               password.toUtf8() + "-owner");
+    // The writer's pages run from the top left corner downwards, as the
+    // boxes are given.
     std::vector<std::vector<std::pair<QRectF, QColor>>> boxes;
     for (const Page& page : pages) {
-        std::vector<std::pair<QRectF, QColor>> flipped{{QRectF(0, 0, page.width, page.height), page.fill}};
-        for (const auto& box : page.boxes)
-            flipped.emplace_back(QRectF(box.first.left(), page.height - box.first.bottom(), box.first.width(),
-                                        box.first.height()),
-                                 box.second);
-        boxes.push_back(flipped);
+        std::vector<std::pair<QRectF, QColor>> all{{QRectF(0, 0, page.width, page.height), page.fill}};
+        all.insert(all.end(), page.boxes.begin(), page.boxes.end());
+        boxes.push_back(all);
     }
 
     fz_context* ctx = fz_new_context(nullptr, nullptr, FZ_STORE_DEFAULT);

@@ -209,6 +209,45 @@ TEST_F(PdfRenderTest, PageAboveTheSizeBoundIsNotDrawn)
     EXPECT_EQ(Centre(target), QColor(Qt::blue));
 }
 
+// A PDF put together object by object, with a correct cross-reference table.
+QByteArray HandMadePdf(const QList<QByteArray>& objects)
+{
+    QByteArray pdf("%PDF-1.4\n");
+    QList<int> offsets;
+    for (int i = 0; i < objects.size(); ++i) {
+        offsets << pdf.size();
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const int xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (int offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
+// The outline is never shown, so an outline that cannot be read (here its
+// one entry is its own successor) does not keep the pages from opening.
+TEST_F(PdfRenderTest, BrokenOutlineDoesNotStopTheDocument)
+{
+    const QByteArray content = "1 0 0 rg 0 0 200 100 re f";
+    TestFiles::Write(Path(QStringLiteral("outline.pdf")),
+                     HandMadePdf({"<< /Type /Catalog /Pages 2 0 R /Outlines 4 0 R >>",
+                                  "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                                  "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Contents 6 0 R >>",
+                                  "<< /Type /Outlines /First 5 0 R /Last 5 0 R /Count 1 >>",
+                                  "<< /Title (Loop) /Parent 4 0 R /Next 5 0 R /Prev 5 0 R /Dest [3 0 R /Fit] >>",
+                                  "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content +
+                                      "\nendstream"}));
+    QPdfRender render;
+    ASSERT_TRUE(render.open(Path(QStringLiteral("outline.pdf")), QString())) << render.lastError();
+    render.setDpi(72);
+    QPixmap page;
+    ASSERT_TRUE(render.renderPage(page, 0));
+    EXPECT_EQ(Centre(page), QColor(Qt::red));
+}
+
 TEST(PreviewSizeBound, RefusesEmptyAndOversizedBoxes)
 {
     EXPECT_TRUE(PreviewSizeAllowed(8192, 8192));

@@ -1,5 +1,3 @@
-// The console test programs link no MuPDF.
-#ifndef ZQ_CONSOLE
 #include "support/PdfFixtureWriter.h"
 
 #include <mupdf/fitz.h>
@@ -88,4 +86,3 @@ std::vector<Page> Pages(int count, double width, double height, const std::vecto
     return pages;
 }
 } // namespace PdfFixture
-#endif

@@ -5,8 +5,8 @@
 // a user password (AES-256).
 //
 // Contract: any one thread at a time; blocks while writing. Returns false when
-// the file cannot be written. Graphical test programs only (the console test
-// programs do not link MuPDF).
+// the file cannot be written. Linked only into the programs that take the
+// zqpdffixture library (tests/preview, the screens).
 #include <QColor>
 #include <QRectF>
 #include <QString>

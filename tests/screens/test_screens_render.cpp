@@ -58,6 +58,8 @@ TEST(Screens, EveryRegisteredScreenRendersToAPicture)
         "move-readonly",
         "item-exists",
         "item-exists-rename",
+        "image-view-fit",
+        "pdf-view",
     };
     for (const char* name : kExpected)
         EXPECT_TRUE(names.contains(QLatin1String(name))) << name;

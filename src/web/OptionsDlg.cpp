@@ -106,6 +106,13 @@ COptionsDlg::COptionsDlg(QWidget& parent, EOptionDlgPage page)
     wvSettings->setUrl(QUrl(localUrl));
 }
 
+COptionsDlg::~COptionsDlg()
+{
+    // The view outlives this part of the dialog and may still report a load.
+    wvSettings->disconnect(this);
+    wvSettings->page()->mainFrame()->disconnect(this);
+}
+
 void COptionsDlg::retranslate()
 {
     setWindowTitle(QCoreApplication::translate("OptionsDlg", "Zq Settings"));

@@ -41,6 +41,7 @@ public:
     };
 
     COptionsDlg(QWidget& parent, EOptionDlgPage page);
+    ~COptionsDlg() override;
 
     void executeJavaScript(const QString& function, const QStringList& arguments);
     QString lastScript() const { return m_lastScript; }

@@ -14,68 +14,18 @@
 
 #include "desktop/MimeAppsList.h"
 #include "desktop/XdgMime.h"
+#include "support/FakeDesktopTools.h"
 #include "support/TestFiles.h"
 
 namespace
 {
-// A fake "xdg-mime" and "nautilus": each run appends one line to "log" (the
-// program name and every argument in brackets). "xdg-mime default E M"
-// records M=E in "defaults"; "xdg-mime query default M" prints the entry
-// recorded for M, or the bytes of "query_raw" when that file exists, and
-// exits with the number in "query_exit" (0 when absent).
-const char kFakeTool[] = R"TOOL(#!/bin/sh
-d="$(dirname "$0")"
-{ printf '%s' "$(basename "$0")"; for a in "$@"; do printf ' [%s]' "$a"; done; echo; } >> "$d/log"
-if [ "$1" = query ] && [ "$2" = default ]; then
-  if [ -f "$d/query_raw" ]; then cat "$d/query_raw"
-  elif [ -f "$d/defaults" ]; then awk -F= -v m="$3" '$1 == m { v = $2 } END { if (v != "") print v }' "$d/defaults"
-  fi
-  exit "$(cat "$d/query_exit" 2>/dev/null || echo 0)"
-fi
-if [ "$1" = default ]; then echo "$3=$2" >> "$d/defaults"; fi
-exit 0
-)TOOL";
-
 class FakeTools : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        for (const char* name : {"xdg-mime", "nautilus"}) {
-            const QString path = m_dir.filePath(QLatin1String(name));
-            TestFiles::Write(path, kFakeTool);
-            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
-        m_oldPath = qgetenv("PATH");
-        qputenv("PATH", QFile::encodeName(m_dir.path()) + ":" + m_oldPath);
-        m_oldKde = qgetenv("KDE_FULL_SESSION");
-        m_hadKde = qEnvironmentVariableIsSet("KDE_FULL_SESSION");
-        qunsetenv("KDE_FULL_SESSION");
-    }
-    void TearDown() override
-    {
-        qputenv("PATH", m_oldPath);
-        if (m_hadKde)
-            qputenv("KDE_FULL_SESSION", m_oldKde);
-        else
-            qunsetenv("KDE_FULL_SESSION");
-    }
+    QStringList Log() const { return m_tools.Log(); }
+    void ClearLog() { m_tools.ClearLog(); }
 
-    QStringList Log() const
-    {
-        QFile file(m_dir.filePath(QStringLiteral("log")));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-    void ClearLog() { QFile::remove(m_dir.filePath(QStringLiteral("log"))); }
-    void Put(const char* name, const QByteArray& bytes) { TestFiles::Write(m_dir.filePath(QLatin1String(name)), bytes); }
-
-    QTemporaryDir m_dir;
-    QByteArray m_oldPath;
-    QByteArray m_oldKde;
-    bool m_hadKde = false;
+    FakeDesktopTools m_tools;
 };
 
 TEST_F(FakeTools, AssociatingRunsOneDefaultPerMimeTypeInTableOrder)
@@ -142,8 +92,8 @@ TEST_F(FakeTools, QueryIsTrueOnlyForTheOwnEntryWithOneLineFeedAndExitZero)
     };
     CXdgMime mime;
     for (const Case& c : cases) {
-        Put("query_raw", c.output);
-        Put("query_exit", c.exitCode);
+        m_tools.SetQueryOutput(c.output);
+        m_tools.SetQueryExit(c.exitCode.toInt());
         ClearLog();
         EXPECT_EQ(mime.getAssociationWithApp("rar"), c.expected) << c.output.toStdString() << " exit " << c.exitCode.toStdString();
         EXPECT_EQ(Log(), QStringList{"xdg-mime [query] [default] [application/x-rar]"});
@@ -162,8 +112,7 @@ TEST_F(FakeTools, NautilusCountsWhenItRunsWithExitZero)
 {
     EXPECT_TRUE(CXdgMime::isNautilusInstalled());
     EXPECT_EQ(Log(), QStringList{"nautilus [--version]"});
-    QFile::remove(m_dir.filePath(QStringLiteral("nautilus")));
-    qputenv("PATH", QFile::encodeName(m_dir.path()));
+    m_tools.RemoveNautilus();
     EXPECT_FALSE(CXdgMime::isNautilusInstalled());
 }
 

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
+#include <QScreen>
 #include <QMetaMethod>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -452,6 +453,34 @@ TEST_F(WebDialogs, AssociationsReachTheDesktopOnlyForChangedKinds)
             defaults << line;
     EXPECT_EQ(defaults.size(), 4);
     EXPECT_EQ(dlg.lastScript(), QStringLiteral("setupAssociationsCheckboxes(true, 7);"));
+}
+
+TEST_F(WebDialogs, AdjustWindowSizeCentresOnTheWorkArea)
+{
+    QScreen* screen = parent.screen();
+    ASSERT_NE(screen, nullptr);
+    const QRect area = screen->availableGeometry();
+    struct Case
+    {
+        int width;
+        float factor;
+        int expectedWidth;
+    } cases[] = {
+        {area.width() + 720, 0.8f, area.width()}, // too wide: cut to the work area
+        {300, 1.0f, 300},
+        {300, 0.8f, 300},
+    };
+    for (const Case& c : cases) {
+        QDialog dialog(&parent);
+        dialog.resize(c.width, 200);
+        CWebDialogBase::AdjustWindowSize(dialog, c.factor);
+        const QRect g = dialog.geometry();
+        const int height = int(area.height() * c.factor);
+        EXPECT_EQ(g.width(), c.expectedWidth) << c.width;
+        EXPECT_EQ(g.height(), height) << c.width;
+        EXPECT_EQ(g.x(), (area.left() + area.right()) / 2 - (c.expectedWidth - 1) / 2) << c.width;
+        EXPECT_EQ(g.y(), (area.top() + area.bottom()) / 2 - (height - 1) / 2) << c.width;
+    }
 }
 
 // Every section of every English page, opened from its menu, without a

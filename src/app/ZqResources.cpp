@@ -7,6 +7,7 @@
 static void RegisterZqResources()
 {
     Q_INIT_RESOURCE(zq);
+    Q_INIT_RESOURCE(content);
 }
 
 void InitZqResources()

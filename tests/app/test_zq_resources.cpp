@@ -42,6 +42,11 @@ TEST(ZqResources, EveryPictureLoadsAtItsShownSize)
     QDirIterator it(":/ZqARC/Resources", QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
+        // The web pages' tree holds pages, scripts and style sheets too; only
+        // its pictures are pictures.
+        if (path.startsWith(QLatin1String(":/ZqARC/Resources/content/")) && !path.endsWith(QLatin1String(".svg"))
+            && !path.endsWith(QLatin1String(".png")))
+            continue;
         SCOPED_TRACE(path.toStdString());
         ++pictures;
         const QPixmap pixmap(path);

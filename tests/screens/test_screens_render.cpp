@@ -60,6 +60,13 @@ TEST(Screens, EveryRegisteredScreenRendersToAPicture)
         "item-exists-rename",
         "image-view-fit",
         "pdf-view",
+        "help",
+        "help-password-topic",
+        "welcome-language",
+        "welcome-info",
+        "settings-open-action",
+        "settings-misc",
+        "settings-expert",
     };
     for (const char* name : kExpected)
         EXPECT_TRUE(names.contains(QLatin1String(name))) << name;

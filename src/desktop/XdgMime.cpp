@@ -1,0 +1,112 @@
+#ifndef ZQ_CONSOLE
+#include "desktop/XdgMime.h"
+
+#include <QProcess>
+#include <QtGlobal>
+
+#include "desktop/MimeAppsList.h"
+#include "foundation/Tools.h"
+
+namespace
+{
+const char kOwnEntry[] = "zq.desktop";
+const char kKdeEntry[] = "ark.desktop";
+const char kFallbackEntry[] = "file-roller.desktop";
+const char kSystemDefaults[] = "/usr/share/applications/defaults.list";
+
+// A started tool that still runs when its owner leaves is killed.
+struct ToolRun
+{
+    QProcess process;
+    ~ToolRun()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(1000);
+        }
+    }
+};
+} // namespace
+
+CXdgMime::CXdgMime()
+{
+    m_types.insert(QStringLiteral("zq"), QStringLiteral("application/x-zq"));
+    m_types.insert(QStringLiteral("zip"), QStringLiteral(
+        "application/zip;application/x-zip;application/x-zip-compressed;application/x-zoo"));
+    m_types.insert(QStringLiteral("rar"), QStringLiteral("application/x-rar;application/x-rar-compressed"));
+    m_types.insert(QStringLiteral("7z"), QStringLiteral(
+        "application/x-7z-compressed;application/x-7z-compressed-tar"));
+    m_types.insert(QStringLiteral("tar"), QStringLiteral("application/x-tar;application/x-tarz"));
+    m_types.insert(QStringLiteral("bz2"), QStringLiteral(
+        "application/x-bzip;application/x-bzip-compressed-tar;application/x-bzip1;"
+        "application/x-bzip1-compressed-tar;application/x-bzip2;application/x-bzip2-compressed-tar"));
+    m_types.insert(QStringLiteral("gz"), QStringLiteral(
+        "application/x-gtar;application/x-gzip;application/x-compressed-tar"));
+    m_types.insert(QStringLiteral("arj"), QStringLiteral(
+        "application/arj;application/x-arj;application/x-ar;application/x-archive"));
+    m_types.insert(QStringLiteral("lzh"), QStringLiteral(
+        "application/lzh;application/x-lzh;application/x-lha;application/x-lzh-archive"));
+    m_types.insert(QStringLiteral("deb"), QStringLiteral("application/x-deb"));
+}
+
+QStringList CXdgMime::mimeTypes(const char* kind) const
+{
+    const QString types = m_types.value(QString::fromLatin1(kind));
+    if (types.isEmpty())
+        return QStringList();
+    return types.split(QLatin1Char(';'));
+}
+
+bool CXdgMime::isNautilusInstalled()
+{
+    return RunProgram(QStringLiteral("nautilus"), {QStringLiteral("--version")}, kTimeoutMs);
+}
+
+void CXdgMime::setAssociationWithApp(const char* kind, bool associate)
+{
+    const QStringList types = mimeTypes(kind);
+    if (types.isEmpty())
+        return;
+    QString entry;
+    if (associate) {
+        entry = QLatin1String(kOwnEntry);
+    } else if (qgetenv("KDE_FULL_SESSION") == "true") {
+        entry = QLatin1String(kKdeEntry);
+    } else {
+        CMimeAppsList defaults(QString::fromLatin1(kSystemDefaults));
+        defaults.load(); // an unreadable file leaves no entry: the fallback below
+        entry = defaults.getDefaultDesktopFile(types.first());
+        if (entry.isEmpty())
+            entry = QLatin1String(kFallbackEntry);
+    }
+    for (const QString& type : types) {
+        ToolRun run;
+        run.process.start(QStringLiteral("xdg-mime"), {QStringLiteral("default"), entry, type});
+        if (!run.process.waitForStarted(kTimeoutMs))
+            return;
+        run.process.waitForFinished(kTimeoutMs);
+    }
+}
+
+bool CXdgMime::getAssociationWithApp(const char* kind)
+{
+    const QStringList types = mimeTypes(kind);
+    if (types.isEmpty())
+        return false;
+    ToolRun run;
+    run.process.start(QStringLiteral("xdg-mime"),
+                      {QStringLiteral("query"), QStringLiteral("default"), types.first()});
+    if (!run.process.waitForStarted(kTimeoutMs))
+        return false;
+    // The answer may arrive in pieces: read until the tool has ended.
+    if (!run.process.waitForFinished(kTimeoutMs))
+        return false;
+    if (run.process.exitStatus() != QProcess::NormalExit || run.process.exitCode() != 0)
+        return false;
+    QByteArray output = run.process.readAllStandardOutput();
+    const int zero = output.indexOf('\0');
+    if (zero >= 0)
+        output.truncate(zero);
+    return output == QByteArray(kOwnEntry) + '\n';
+}
+#endif

@@ -1,0 +1,196 @@
+// Default applications through the desktop's tools: which "xdg-mime" runs
+// each kind makes (a fake tool first on PATH logs its arguments), how a query
+// is read, the association file reader, and the installed description of the
+// program's own archive type.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSharedPointer>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "desktop/MimeAppsList.h"
+#include "desktop/XdgMime.h"
+#include "support/FakeDesktopTools.h"
+#include "support/TestFiles.h"
+
+namespace
+{
+class FakeTools : public ::testing::Test
+{
+protected:
+    QStringList Log() const { return m_tools.Log(); }
+    void ClearLog() { m_tools.ClearLog(); }
+
+    FakeDesktopTools m_tools;
+};
+
+TEST_F(FakeTools, AssociatingRunsOneDefaultPerMimeTypeInTableOrder)
+{
+    CXdgMime mime;
+    mime.setAssociationWithApp("gz", true);
+    EXPECT_EQ(Log(), (QStringList{"xdg-mime [default] [zq.desktop] [application/x-gtar]",
+                                  "xdg-mime [default] [zq.desktop] [application/x-gzip]",
+                                  "xdg-mime [default] [zq.desktop] [application/x-compressed-tar]"}));
+    ClearLog();
+    mime.setAssociationWithApp("deb", true);
+    EXPECT_EQ(Log(), QStringList{"xdg-mime [default] [zq.desktop] [application/x-deb]"});
+    ClearLog();
+    // Kinds are matched exactly, and kinds without MIME types run nothing.
+    for (const char* kind : {"ZIP", "zipx", "iso", "cab", "jar", ""}) {
+        mime.setAssociationWithApp(kind, true);
+        EXPECT_FALSE(mime.getAssociationWithApp(kind)) << kind;
+    }
+    EXPECT_TRUE(Log().isEmpty()) << Log().join('\n').toStdString();
+}
+
+TEST_F(FakeTools, GivingBackUsesTheKdeToolOnlyForExactlyTrue)
+{
+    CXdgMime mime;
+    qputenv("KDE_FULL_SESSION", "true");
+    mime.setAssociationWithApp("zip", false);
+    const QStringList kde = Log();
+    ASSERT_EQ(kde.size(), 4);
+    for (const QString& line : kde)
+        EXPECT_TRUE(line.startsWith("xdg-mime [default] [ark.desktop] [")) << line.toStdString();
+    EXPECT_TRUE(kde[0].endsWith("[application/zip]"));
+    EXPECT_TRUE(kde[3].endsWith("[application/x-zoo]"));
+
+    for (const char* value : {"TRUE", "1"}) {
+        ClearLog();
+        qputenv("KDE_FULL_SESSION", value);
+        mime.setAssociationWithApp("zip", false);
+        const QStringList other = Log();
+        ASSERT_EQ(other.size(), 4) << value;
+        // The system's association file (or the fallback) decides; one entry
+        // serves every MIME type of the kind.
+        const QString entry = other[0].section(QLatin1Char(']'), 1, 1);
+        EXPECT_NE(entry, QStringLiteral(" [ark.desktop")) << value;
+        for (const QString& line : other)
+            EXPECT_EQ(line.section(QLatin1Char(']'), 1, 1), entry);
+    }
+}
+
+TEST_F(FakeTools, QueryIsTrueOnlyForTheOwnEntryWithOneLineFeedAndExitZero)
+{
+    struct Case
+    {
+        QByteArray output;
+        QByteArray exitCode;
+        bool expected;
+    } cases[] = {
+        {"zq.desktop\n", "0", true},
+        {"zq.desktop", "0", false},
+        {"zq.desktop \n", "0", false},
+        {"ZQ.desktop\n", "0", false},
+        {"zq.desktop\n", "1", false},
+        {"", "0", false},
+        {"file-roller.desktop\n", "0", false},
+    };
+    CXdgMime mime;
+    for (const Case& c : cases) {
+        m_tools.SetQueryOutput(c.output);
+        m_tools.SetQueryExit(c.exitCode.toInt());
+        ClearLog();
+        EXPECT_EQ(mime.getAssociationWithApp("rar"), c.expected) << c.output.toStdString() << " exit " << c.exitCode.toStdString();
+        EXPECT_EQ(Log(), QStringList{"xdg-mime [query] [default] [application/x-rar]"});
+    }
+}
+
+TEST_F(FakeTools, AssociationReadsBackAfterSetting)
+{
+    CXdgMime mime;
+    EXPECT_FALSE(mime.getAssociationWithApp("zq"));
+    mime.setAssociationWithApp("zq", true);
+    EXPECT_TRUE(mime.getAssociationWithApp("zq"));
+}
+
+TEST_F(FakeTools, NautilusCountsWhenItRunsWithExitZero)
+{
+    EXPECT_TRUE(CXdgMime::isNautilusInstalled());
+    EXPECT_EQ(Log(), QStringList{"nautilus [--version]"});
+    m_tools.RemoveNautilus();
+    EXPECT_FALSE(CXdgMime::isNautilusInstalled());
+}
+
+TEST(MimeAppsList, ParserTable)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray text;
+        bool loads;
+        QString zip; // the default entry for application/zip
+    } cases[] = {
+        {"plain", "[Default Applications]\napplication/zip=a.desktop\n", true, "a.desktop"},
+        {"comment lines", "# system defaults\n[Default Applications]\n# zip\napplication/zip=a.desktop\n", true,
+         "a.desktop"},
+        {"two entries stay whole", "[Default Applications]\napplication/zip=a.desktop;b.desktop\n", true,
+         "a.desktop;b.desktop"},
+        {"text after the bracket", "[Default Applications] x\napplication/zip=a.desktop\n", true, "a.desktop"},
+        {"blanks stay in key", "[Default Applications]\napplication/zip = a.desktop\n", true, ""},
+        {"later key wins, sections merge",
+         "[Default Applications]\napplication/zip=a.desktop\n[Other]\nx=y\n[Default Applications]\n"
+         "application/zip=b.desktop\n",
+         true, "b.desktop"},
+        {"second equals sign", "[Default Applications]\napplication/zip=a=b\n", false, ""},
+        {"line without equals sign", "[Default Applications]\nnonsense\napplication/zip=a.desktop\n", false, ""},
+        {"empty header", "[]\napplication/zip=a.desktop\n", false, ""},
+        {"header without bracket", "[Default Applications\napplication/zip=a.desktop\n", false, ""},
+        {"key before any header", "application/zip=a.desktop\n[Default Applications]\n", false, ""},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(QStringLiteral("defaults.list"));
+        TestFiles::Write(path, c.text);
+        CMimeAppsList list(path);
+        EXPECT_EQ(list.load(), c.loads) << c.name;
+        EXPECT_EQ(list.getDefaultDesktopFile(QStringLiteral("application/zip")), c.zip) << c.name;
+    }
+    CMimeAppsList missing(dir.filePath(QStringLiteral("absent.list")));
+    EXPECT_FALSE(missing.load());
+    EXPECT_TRUE(missing.getDefaultDesktopFile(QStringLiteral("application/zip")).isEmpty());
+}
+
+TEST(MimeAppsList, AddMimeToDictNeedsExactlyTwoParts)
+{
+    auto dict = QSharedPointer<CMimeAppsList::Dictionary>::create();
+    EXPECT_TRUE(CMimeAppsList::addMimeToDict(QStringLiteral("a=b"), dict));
+    EXPECT_TRUE(CMimeAppsList::addMimeToDict(QStringLiteral("a="), dict));
+    EXPECT_EQ(dict->value(QStringLiteral("a")), QString(""));
+    EXPECT_FALSE(CMimeAppsList::addMimeToDict(QStringLiteral("a=b=c"), dict));
+    EXPECT_FALSE(CMimeAppsList::addMimeToDict(QStringLiteral("ab"), dict));
+    EXPECT_EQ(dict->size(), 1);
+}
+
+// The install step puts the program's type where the desktop finds it.
+TEST(DesktopInstall, InstalledTypeDescriptionNamesZqFiles)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdg-mime")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("gio")).isEmpty())
+        GTEST_SKIP() << "xdg-mime or gio is not installed (scripts/setup installs them)";
+    QTemporaryDir prefix;
+    QProcess install;
+    install.start(QStringLiteral("cmake"), {QStringLiteral("--install"), QStringLiteral(ZQ_BUILD_DIR),
+                                            QStringLiteral("--component"), QStringLiteral("desktop"),
+                                            QStringLiteral("--prefix"), prefix.path()});
+    ASSERT_TRUE(install.waitForFinished(60000));
+    ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(prefix.filePath(QStringLiteral("share/applications/zq.desktop"))));
+
+    const QString archive = prefix.filePath(QStringLiteral("x.zq"));
+    TestFiles::Write(archive, TestFiles::RandomBytes(64, 7));
+    QProcess query;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), prefix.filePath(QStringLiteral("share")));
+    // The desktop's own type lookup (the generic one only sniffs content).
+    env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
+    query.setProcessEnvironment(env);
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("filetype"), archive});
+    ASSERT_TRUE(query.waitForFinished(30000));
+    EXPECT_EQ(query.readAllStandardOutput().trimmed(), QByteArray("application/x-zq"));
+}
+} // namespace

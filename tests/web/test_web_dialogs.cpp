@@ -1,0 +1,519 @@
+// The web dialogs offscreen: the online-then-compiled-in load, which pages
+// get the page object, the help topic and the welcome sections, the settings
+// calls over an isolated store, associations with fake desktop tools, and
+// every section of every English page loading without a script error.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHostAddress>
+#include <QScreen>
+#include <QMetaMethod>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QUrl>
+#include <QWebFrame>
+#include <QWebSettings>
+#include <QWebView>
+
+#include "app/ZqResources.h"
+#include "foundation/SettingsKeys.h"
+#include "foundation/ZqArcSettings.h"
+#include "foundation/ZqLocalizationManager.h"
+#include "support/FakeDesktopTools.h"
+#include "support/IsolatedSettings.h"
+#include "web/HelpDlg.h"
+#include "web/OptionsDlg.h"
+#include "web/WebDialogBase.h"
+#include "web/WebDialogQtBridge.h"
+#include "web/WelcomeDlg.h"
+
+namespace
+{
+const bool kIsolated = [] {
+    for (const char* name : {"http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY"})
+        qunsetenv(name);
+    return IsolateSettings();
+}();
+
+bool WaitUntil(const std::function<bool()>& done, int ms = 10000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+void Settle(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+QString Eval(QWebView* view, const QString& script)
+{
+    return view->page()->mainFrame()->evaluateJavaScript(script).toString();
+}
+
+// Collects the script console messages the page object logs.
+struct ConsoleLog
+{
+    static QStringList& Lines()
+    {
+        static QStringList lines;
+        return lines;
+    }
+    static void Handler(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        if (message.contains(QLatin1String("JavaScript Console Message")))
+            Lines() << message;
+    }
+    ConsoleLog() { Lines().clear(); m_old = qInstallMessageHandler(&Handler); }
+    ~ConsoleLog() { qInstallMessageHandler(m_old); }
+    QtMessageHandler m_old;
+};
+
+// Answers every request with one small HTML page and records the paths.
+struct PageServer : QObject
+{
+    QTcpServer server;
+    QStringList paths;
+
+    PageServer()
+    {
+        EXPECT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+        connect(&server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = server.nextPendingConnection()) {
+                auto buffer = std::make_shared<QByteArray>();
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+                    *buffer += socket->readAll();
+                    if (!buffer->contains("\r\n\r\n"))
+                        return;
+                    paths << QString::fromLatin1(buffer->split(' ').value(1));
+                    const QByteArray body = "<html><head><title>remote</title></head><body>"
+                                            "<script>document.title = 'script ran';</script>remote page</body></html>";
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: "
+                                  + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                    socket->disconnectFromHost();
+                });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+    QString Url(const QString& path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(server.serverPort()).arg(path);
+    }
+};
+
+// A port nobody listens on.
+QString ClosedPortUrl()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QStringLiteral("http://127.0.0.1:%1/builtin/1.5/linux/en/help/index.html").arg(port);
+}
+
+const QString kHelpIndex = QStringLiteral("qrc:/ZqARC/Resources/content/1.5/linux/en/help/index.html");
+const QString kPasswordTopic = QStringLiteral("Where-can-I-get-the-password-to-the-archive");
+
+class TestWebDialog : public QDialog, public CWebDialogBase
+{
+public:
+    explicit TestWebDialog(QWidget& parent)
+        : QDialog(&parent), view(new QWebView(this))
+    {
+        connect(view, &QWebView::loadFinished, this, [this](bool) { ++viewLoads; });
+    }
+    void Start(const QString& online, const QString& local, bool useLocal) { init(*view, online, local, useLocal); }
+
+    QWebView* view;
+    QList<bool> finished;
+    int viewLoads = 0;
+
+protected:
+    void OnMainButtonClickedImpl() override {}
+    void OnCloseImpl() override {}
+    void OnLoadFinishedImpl(bool ok) override { finished << ok; }
+};
+
+class WebDialogs : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        InitZqResources();
+        CZqLocalizationManager::instance().InstallLocale(QStringLiteral("en"));
+    }
+    void TearDown() override
+    {
+        CZqLocalizationManager::instance().InstallLocale(QStringLiteral("en"));
+        CZqArcSettings::instance().SetUserValue(QLatin1String(Const::MakerEndpointHost), QString());
+    }
+    QWidget parent;
+};
+
+TEST_F(WebDialogs, EndpointDownFallsBackToTheCompiledInPageOnce)
+{
+    TestWebDialog dialog(parent);
+    dialog.Start(ClosedPortUrl(), kHelpIndex, false);
+    ASSERT_TRUE(WaitUntil([&] { return !dialog.finished.isEmpty(); }));
+    Settle(300);
+    EXPECT_EQ(dialog.finished, QList<bool>{true});
+    EXPECT_EQ(dialog.viewLoads, 2) << "one online load, one compiled-in load";
+    EXPECT_TRUE(dialog.isLoaded());
+    EXPECT_EQ(dialog.view->url().toString(), kHelpIndex);
+}
+
+TEST_F(WebDialogs, BothLoadsFailingAreReportedOnceAndNotRetried)
+{
+    TestWebDialog dialog(parent);
+    dialog.Start(ClosedPortUrl(), QStringLiteral("qrc:/ZqARC/Resources/content/none/index.html"), false);
+    ASSERT_TRUE(WaitUntil([&] { return !dialog.finished.isEmpty(); }));
+    Settle(300);
+    EXPECT_EQ(dialog.finished, QList<bool>{false});
+    EXPECT_EQ(dialog.viewLoads, 2);
+    EXPECT_FALSE(dialog.isLoaded());
+}
+
+TEST_F(WebDialogs, UseLocalNeverAsksTheEndpoint)
+{
+    PageServer server;
+    TestWebDialog dialog(parent);
+    dialog.Start(server.Url(QStringLiteral("/builtin/1.5/linux/en/help/index.html")), kHelpIndex, true);
+    ASSERT_TRUE(WaitUntil([&] { return !dialog.finished.isEmpty(); }));
+    Settle(200);
+    EXPECT_EQ(dialog.finished, QList<bool>{true});
+    EXPECT_TRUE(server.paths.isEmpty()) << server.paths.join(',').toStdString();
+}
+
+TEST_F(WebDialogs, OnlyCompiledInPagesGetThePageObjectAndScript)
+{
+    PageServer server;
+    TestWebDialog remote(parent);
+    remote.Start(server.Url(QStringLiteral("/builtin/1.5/linux/en/help/index.html")), kHelpIndex, false);
+    ASSERT_TRUE(WaitUntil([&] { return !remote.finished.isEmpty(); }));
+    EXPECT_EQ(remote.finished, QList<bool>{true});
+    EXPECT_EQ(server.paths, QStringList{"/builtin/1.5/linux/en/help/index.html"});
+    EXPECT_EQ(remote.view->title(), QStringLiteral("remote")) << "the remote page's own script must not run";
+    QWebSettings* settings = remote.view->page()->settings();
+    EXPECT_FALSE(settings->testAttribute(QWebSettings::JavascriptEnabled));
+    EXPECT_FALSE(settings->testAttribute(QWebSettings::PluginsEnabled));
+    EXPECT_FALSE(settings->testAttribute(QWebSettings::LocalContentCanAccessFileUrls));
+    // Even with script switched on afterwards, the page finds no page object.
+    settings->setAttribute(QWebSettings::JavascriptEnabled, true);
+    EXPECT_EQ(Eval(remote.view, QStringLiteral("typeof parentWebView")), QStringLiteral("undefined"));
+
+    TestWebDialog local(parent);
+    local.Start(QString(), kHelpIndex, true);
+    ASSERT_TRUE(WaitUntil([&] { return !local.finished.isEmpty(); }));
+    EXPECT_EQ(Eval(local.view, QStringLiteral("typeof parentWebView")), QStringLiteral("object"));
+}
+
+TEST_F(WebDialogs, HelpOpensThePasswordTopicOnlyWhenAsked)
+{
+    CHelpDlg plain(parent, CHelpDlg::NoTopic);
+    ASSERT_TRUE(WaitUntil([&] { return plain.isLoaded(); }));
+    EXPECT_TRUE(plain.pageBridge()->lastScript().isEmpty());
+    EXPECT_EQ(Eval(plain.view(), QStringLiteral("currentSection()")), QStringLiteral("info"));
+
+    CHelpDlg topic(parent, CHelpDlg::PasswordTopic);
+    ASSERT_TRUE(WaitUntil([&] { return topic.isLoaded(); }));
+    EXPECT_EQ(topic.pageBridge()->lastScript(),
+              QStringLiteral("navigateToSection('Where-can-I-get-the-password-to-the-archive.html', "
+                             "'Where-can-I-get-the-password-to-the-archive');"));
+    EXPECT_EQ(Eval(topic.view(), QStringLiteral("currentSection()")), kPasswordTopic);
+    EXPECT_EQ(Eval(topic.view(), QStringLiteral("document.getElementById('%1').className").arg(kPasswordTopic)),
+              QStringLiteral("current"));
+    EXPECT_TRUE(Eval(topic.view(), QStringLiteral("document.getElementById('content').textContent"))
+                    .contains(QLatin1String("password")));
+}
+
+TEST_F(WebDialogs, WelcomeStartsOnTheLanguageChoiceOnceAndReloadsOnALanguageChange)
+{
+    CWelcomeDlg welcome(parent);
+    ASSERT_TRUE(WaitUntil([&] { return welcome.isLoaded(); }));
+    EXPECT_EQ(welcome.pageBridge()->lastScript(), QStringLiteral("setupWelcomeFirstPage(true);"));
+    EXPECT_EQ(Eval(welcome.view(), QStringLiteral("currentSection()")), QStringLiteral("lang"));
+    EXPECT_EQ(welcome.windowTitle(), QStringLiteral("Welcome"));
+
+    int loads = 0;
+    QObject::connect(welcome.view(), &QWebView::loadFinished, [&loads](bool) { ++loads; });
+    // As the language section's entry does it.
+    Eval(welcome.view(), QStringLiteral("zqSetLocale('de'); 'done'"));
+    ASSERT_TRUE(WaitUntil([&] { return loads > 0; }));
+    EXPECT_EQ(CZqLocalizationManager::instance().CurrentLocaleName(), QStringLiteral("de"));
+    EXPECT_EQ(CZqArcSettings::instance().GetUserValue(QLatin1String(Const::LocaleISO)).toString(), QStringLiteral("de"));
+    EXPECT_EQ(welcome.pageBridge()->lastScript(), QStringLiteral("setupWelcomeFirstPage(false);"));
+    EXPECT_EQ(Eval(welcome.view(), QStringLiteral("currentSection()")), QStringLiteral("info"));
+    EXPECT_FALSE(welcome.windowTitle().isEmpty());
+}
+
+// Records the addresses handed to the desktop's URL handler.
+struct UrlSpy : QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+TEST_F(WebDialogs, PagesOpenOnlyWebAddressesInTheBrowser)
+{
+    UrlSpy spy;
+    const QStringList schemes = {"http", "https", "file", "ftp", "mailto", "javascript", "qrc"};
+    for (const QString& scheme : schemes)
+        QDesktopServices::setUrlHandler(scheme, &spy, "open");
+
+    CHelpDlg help(parent, CHelpDlg::NoTopic);
+    COptionsDlg options(parent, COptionsDlg::PageNone);
+    for (const QString& url : {"file:///etc", "file:///etc/passwd", "javascript:alert(1)", "mailto:x@example.org",
+                               "qrc:/ZqARC/Resources/zq_prog.ico", "/etc/passwd", "ftp://example.org/x"}) {
+        help.pageBridge()->OpenURLWithDS(url);
+        options.OpenURLWithDS(url);
+    }
+    EXPECT_TRUE(spy.opened.isEmpty()) << spy.opened.value(0).toString().toStdString();
+    help.pageBridge()->OpenURLWithDS(QStringLiteral("https://example.org/translate"));
+    options.OpenURLWithDS(QStringLiteral("http://example.org/x"));
+    EXPECT_EQ(spy.opened, (QList<QUrl>{QUrl("https://example.org/translate"), QUrl("http://example.org/x")}));
+
+    for (const QString& scheme : schemes)
+        QDesktopServices::unsetUrlHandler(scheme);
+}
+
+QByteArray UserFileBytes()
+{
+    QFile file(IsolatedConfigHome().path() + QStringLiteral("/Zq/ZqManager.conf"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(WebDialogs, SettingsCallsReadAndWriteTheirKeys)
+{
+    COptionsDlg dlg(parent, COptionsDlg::PageNone);
+    CZqArcSettings& store = CZqArcSettings::instance();
+    store.Sync();
+    struct Case
+    {
+        const char* key;
+        bool defaultValue;
+        bool syncs;
+        std::function<bool()> get;
+        std::function<void(bool)> set;
+    } cases[] = {
+        {"agreetoimprove", false, false, [&] { return dlg.DoSendStats(); }, [&](bool v) { dlg.SetSendStats(v); }},
+        {"AutoUpdateEnabled", true, false, [&] { return dlg.DoAutoUpdate(); }, [&](bool v) { dlg.SetAutoUpdate(v); }},
+        {"SkipRootFolder", false, false, [&] { return dlg.DoSkipRootFolder(); }, [&](bool v) { dlg.SetSkipRootFolder(v); }},
+        {"EnableContextMenuIntegration", true, false, [&] { return dlg.IsContextMenuIntegrationEnabled(); },
+         [&](bool v) { dlg.SetContextMenuIntegrationEnabled(v); }},
+        {"ShowHiddenFiles", false, false, [&] { return dlg.DoShowHiddenFiles(); }, [&](bool v) { dlg.SetShowHiddenFiles(v); }},
+        {"ShowSmallToolBar", false, true, [&] { return dlg.DoShowSmallToolBar(); }, [&](bool v) { dlg.SetShowSmallToolBar(v); }},
+        {"SkipProtectionAlert", false, true, [&] { return dlg.IsSkipProtectionAlert(); },
+         [&](bool v) { dlg.SetSkipProtectionAlert(v); }},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.get(), c.defaultValue) << c.key;
+        c.set(!c.defaultValue);
+        EXPECT_EQ(c.get(), !c.defaultValue) << c.key;
+        const QVariant stored = store.GetUserValue(QLatin1String(c.key));
+        EXPECT_EQ(stored.userType(), QMetaType::Bool) << c.key;
+        EXPECT_EQ(stored.toBool(), !c.defaultValue) << c.key;
+        // No event loop runs in between, so only an explicit sync reaches the disk.
+        const QByteArray line = QByteArray(c.key) + "=" + (c.defaultValue ? "false" : "true");
+        EXPECT_EQ(UserFileBytes().contains(line), c.syncs) << c.key;
+    }
+
+    store.SetPreferredExtractOpenAction(2);
+    dlg.SetAlwaysExtractBigButton(true);
+    EXPECT_EQ(store.GetPreferredExtractOpenAction(), 5);
+    EXPECT_TRUE(dlg.DoAlwaysExtractBigButton());
+    dlg.SetAlwaysExtractBigButton(false);
+    EXPECT_EQ(store.GetPreferredExtractOpenAction(), 4);
+
+    EXPECT_FALSE(dlg.DoOpenTargetDirectoryAfterExtract());
+    dlg.SetOpenTargetDirectoryAfterExtract(true);
+    EXPECT_FALSE(dlg.DoOpenTargetDirectoryAfterExtract());
+    dlg.SetShowFilesExtractedToStandardFolderEnabled(true);
+    EXPECT_FALSE(dlg.IsShowFilesExtractedToStandardFolderEnabled());
+    EXPECT_FALSE(dlg.IsUrlOnline());
+    EXPECT_FALSE(dlg.ShowNativeAssocDlg());
+
+    EXPECT_EQ(dlg.GetTerminalPath(), QStringLiteral("x-terminal-emulator"));
+    dlg.SetTerminalPath(QStringLiteral("xterm"));
+    dlg.SetExternalViewerPath(QStringLiteral("/usr/bin/less"));
+    dlg.SetExternalEditorPath(QStringLiteral("/usr/bin/vi"));
+    EXPECT_EQ(store.GetTerminalPath(), QStringLiteral("xterm"));
+    EXPECT_EQ(store.GetExternalViewerPath(), QStringLiteral("/usr/bin/less"));
+    EXPECT_EQ(store.GetExternalEditorPath(), QStringLiteral("/usr/bin/vi"));
+    store.SetTerminalPath(QStringLiteral("x-terminal-emulator"));
+    store.SetExternalViewerPath(QString());
+    store.SetExternalEditorPath(QString());
+
+    // The open-action buttons store 4, 0, 1 and 2; the page reads the index back.
+    const std::pair<std::function<void()>, int> doa[] = {
+        {[&] { dlg.ApplyDOAAskUser(); }, 4}, {[&] { dlg.ApplyDOAOpen(); }, 0},
+        {[&] { dlg.ApplyDOAExtract(); }, 1}, {[&] { dlg.ApplyDOAAskFolder(); }, 2}};
+    for (const auto& [apply, stored] : doa) {
+        apply();
+        EXPECT_EQ(store.GetPreferredOpenAction(), stored);
+        EXPECT_EQ(dlg.GetCurrentDOA(), COptionsDlg::ConvertDOAForJS(stored));
+    }
+    store.SetPreferredOpenAction(4);
+
+    const QMetaObject* meta = dlg.metaObject();
+    int invokables = 0;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+        invokables += meta->method(i).methodType() == QMetaMethod::Method ? 1 : 0;
+    EXPECT_EQ(invokables, 41);
+}
+
+TEST_F(WebDialogs, SettingsStartSectionAndLanguageReload)
+{
+    {
+        COptionsDlg expert(parent, COptionsDlg::PageExpert);
+        ASSERT_TRUE(WaitUntil([&] { return !expert.lastScript().isEmpty(); }));
+        EXPECT_EQ(expert.lastScript(), QStringLiteral("navigateToExpert();"));
+        EXPECT_EQ(Eval(expert.view(), QStringLiteral("currentSection()")), QStringLiteral("expert"));
+        EXPECT_EQ(Eval(expert.view(), QStringLiteral("document.getElementById('expert-terminal').value")),
+                  QStringLiteral("x-terminal-emulator"));
+    }
+    {
+        CZqArcSettings::instance().SetPreferredOpenAction(1);
+        COptionsDlg doa(parent, COptionsDlg::PageOpenAction);
+        ASSERT_TRUE(WaitUntil([&] { return !doa.lastScript().isEmpty(); }));
+        EXPECT_EQ(doa.lastScript(), QStringLiteral("navigateToDOA();"));
+        EXPECT_EQ(Eval(doa.view(), QStringLiteral("document.getElementById('doa-2').checked")), QStringLiteral("true"));
+        // "Just extract, do not ask" as a user clicks it: stored at once.
+        Eval(doa.view(), QStringLiteral("document.getElementById('doa-1').click()"));
+        EXPECT_EQ(CZqArcSettings::instance().GetPreferredOpenAction(), 0);
+        CZqArcSettings::instance().SetPreferredOpenAction(4);
+    }
+    COptionsDlg dlg(parent, COptionsDlg::PageNone);
+    int loads = 0;
+    QObject::connect(dlg.view(), &QWebView::loadFinished, [&loads](bool) { ++loads; });
+    ASSERT_TRUE(WaitUntil([&] { return loads == 1; }));
+    EXPECT_TRUE(dlg.lastScript().isEmpty()) << "the settings command opens the default section";
+    EXPECT_EQ(Eval(dlg.view(), QStringLiteral("currentSection()")), QStringLiteral("info"));
+    Eval(dlg.view(), QStringLiteral("zqSetLocale('pt_BR'); 'done'"));
+    ASSERT_TRUE(WaitUntil([&] { return loads == 2; }));
+    EXPECT_EQ(CZqLocalizationManager::instance().CurrentLocaleName(), QStringLiteral("pt_BR"));
+    EXPECT_EQ(dlg.lastScript(), QStringLiteral("clickLangTab();"));
+    EXPECT_EQ(Eval(dlg.view(), QStringLiteral("currentSection()")), QStringLiteral("lang"));
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Zq Settings"));
+}
+
+TEST_F(WebDialogs, AssociationsReachTheDesktopOnlyForChangedKinds)
+{
+    FakeDesktopTools tools;
+    tools.SetDefault(QStringLiteral("application/x-zq"), QStringLiteral("zq.desktop"));
+    tools.SetDefault(QStringLiteral("application/x-rar"), QStringLiteral("zq.desktop"));
+    COptionsDlg dlg(parent, COptionsDlg::PageNone);
+    CHelpDlg help(parent, CHelpDlg::NoTopic);
+    ASSERT_TRUE(WaitUntil([&] { return help.isLoaded(); }));
+    ASSERT_TRUE(WaitUntil([&] { return Eval(dlg.view(), "currentSection()") == QLatin1String("info"); }));
+    for (int round = 0; round < 2; ++round) {
+        std::function<void()> setup = [&] { dlg.SetupAssociations(); };
+        std::function<bool(int)> apply = [&](int bits) { return dlg.ApplyAssociations(bits); };
+        std::function<QString()> script = [&] { return dlg.lastScript(); };
+        if (round == 1) {
+            setup = [&] { help.pageBridge()->SetupAssociations(); };
+            apply = [&](int bits) { return help.pageBridge()->ApplyAssociations(bits); };
+            script = [&] { return help.pageBridge()->lastScript(); };
+        }
+        setup();
+        EXPECT_EQ(script(), QStringLiteral("setupAssociationsCheckboxes(true, 5);")) << round;
+        tools.ClearLog();
+        EXPECT_TRUE(apply(5));
+        EXPECT_TRUE(apply(5 | (1 << 11) | (1 << 12) | (1 << 13)));
+        for (const QString& line : tools.Log())
+            EXPECT_FALSE(line.startsWith(QLatin1String("xdg-mime [default]"))) << line.toStdString();
+        EXPECT_EQ(script(), QStringLiteral("setupAssociationsCheckboxes(true, 5);"));
+    }
+    // Ticking zip associates its four MIME types and nothing else.
+    tools.ClearLog();
+    dlg.ApplyAssociations(5 | 2);
+    QStringList defaults;
+    for (const QString& line : tools.Log())
+        if (line.startsWith(QLatin1String("xdg-mime [default] [zq.desktop] [application/")))
+            defaults << line;
+    EXPECT_EQ(defaults.size(), 4);
+    EXPECT_EQ(dlg.lastScript(), QStringLiteral("setupAssociationsCheckboxes(true, 7);"));
+}
+
+TEST_F(WebDialogs, AdjustWindowSizeCentresOnTheWorkArea)
+{
+    QScreen* screen = parent.screen();
+    ASSERT_NE(screen, nullptr);
+    const QRect area = screen->availableGeometry();
+    struct Case
+    {
+        int width;
+        float factor;
+        int expectedWidth;
+    } cases[] = {
+        {area.width() + 720, 0.8f, area.width()}, // too wide: cut to the work area
+        {300, 1.0f, 300},
+        {300, 0.8f, 300},
+    };
+    for (const Case& c : cases) {
+        QDialog dialog(&parent);
+        dialog.resize(c.width, 200);
+        CWebDialogBase::AdjustWindowSize(dialog, c.factor);
+        const QRect g = dialog.geometry();
+        const int height = int(area.height() * c.factor);
+        EXPECT_EQ(g.width(), c.expectedWidth) << c.width;
+        EXPECT_EQ(g.height(), height) << c.width;
+        EXPECT_EQ(g.x(), (area.left() + area.right()) / 2 - (c.expectedWidth - 1) / 2) << c.width;
+        EXPECT_EQ(g.y(), (area.top() + area.bottom()) / 2 - (height - 1) / 2) << c.width;
+    }
+}
+
+// Every section of every English page, opened from its menu, without a
+// script error.
+TEST_F(WebDialogs, EverySectionLoadsOfflineWithoutScriptErrors)
+{
+    FakeDesktopTools tools;
+    ConsoleLog log;
+    CHelpDlg help(parent, CHelpDlg::NoTopic);
+    CWelcomeDlg welcome(parent);
+    COptionsDlg options(parent, COptionsDlg::PageNone);
+    ASSERT_TRUE(WaitUntil([&] { return help.isLoaded() && welcome.isLoaded(); }));
+    ASSERT_TRUE(WaitUntil([&] { return Eval(options.view(), "currentSection()") == QLatin1String("info"); }));
+    const std::pair<const char*, QWebView*> pages[] = {
+        {"help", help.view()}, {"welcome", welcome.view()}, {"settings", options.view()}};
+    for (const auto& [name, view] : pages) {
+        const QStringList sections =
+            Eval(view, QStringLiteral("Array.prototype.map.call(document.querySelectorAll('#menu li'), "
+                                      "function (e) { return e.id; }).join(',')"))
+                .split(QLatin1Char(','), Qt::SkipEmptyParts);
+        EXPECT_GE(sections.size(), 5) << name;
+        for (const QString& section : sections) {
+            Eval(view, QStringLiteral("document.getElementById('%1').click()").arg(section));
+            EXPECT_EQ(Eval(view, QStringLiteral("currentSection()")), section) << name << " " << section.toStdString();
+            EXPECT_FALSE(Eval(view, QStringLiteral("document.getElementById('content').textContent")).trimmed().isEmpty())
+                << name << " " << section.toStdString();
+        }
+    }
+    // The welcome page's help section opens the help topics beside it.
+    Eval(welcome.view(), QStringLiteral("zqOpenTopic('%1.html', '%1')").arg(kPasswordTopic));
+    EXPECT_EQ(Eval(welcome.view(), QStringLiteral("currentSection()")), kPasswordTopic);
+    EXPECT_TRUE(ConsoleLog::Lines().isEmpty()) << ConsoleLog::Lines().join('\n').toStdString();
+}
+} // namespace
+
+#include "test_web_dialogs.moc"

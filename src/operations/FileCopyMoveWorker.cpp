@@ -514,6 +514,8 @@ int CFileCopyMoveWorker::CopyFile(const QString& destination, const QString& sou
     if (!out)
         return Rc::kCannotWriteFile;
     CTempFileGuard guard(out);
+    // Private while it fills: the source's own permissions come at the end.
+    out->setPermissions(QFile::ReadOwner | QFile::WriteOwner);
 
     for (;;) {
         const qint64 got = in->read(m_buffer.data(), m_buffer.size());

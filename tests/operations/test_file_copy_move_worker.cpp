@@ -4,6 +4,7 @@
 // a replaced destination that survives a failed move.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -183,6 +184,28 @@ TEST_F(FileCopyMoveWorker, ReplaceSkipAndCancelAnswers)
     EXPECT_EQ(RunCopyMove(quiet), 0);
     EXPECT_TRUE(ScriptedQuestions::Asked().isEmpty());
     EXPECT_EQ(TestFiles::Read(P("dst/1.txt")), "quiet");
+}
+
+TEST_F(FileCopyMoveWorker, ProgressReachesTheTotalWithSkippedFiles)
+{
+    TestFiles::Write(P("src/a"), QByteArray(300, 'a'));
+    TestFiles::Write(P("src/b"), QByteArray(200, 'b'));
+    TestFiles::Write(P("dst/b"), "old");
+    ScriptedQuestions::PushOverwrite(Answer(CFMD_SKIP));
+
+    CFileCopyMoveWorker worker({P("src/a"), P("src/b")}, P("dst"), false);
+    qint64 overall = -1;
+    qint64 done = 0;
+    QObject context;
+    QObject::connect(worker.ProgressEmitter(), &IBaseProgressEmiter::SetOverallProgressSig, &context,
+                     [&](verylong total) { overall = total; });
+    QObject::connect(worker.ProgressEmitter(), &IBaseProgressEmiter::SetCurrentProgressDeltaSig, &context,
+                     [&](verylong delta) { done += delta; });
+    ASSERT_EQ(RunCopyMove(worker), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(overall, 500);
+    EXPECT_EQ(done, 500);
+    EXPECT_EQ(TestFiles::Read(P("dst/b")), "old");
 }
 
 TEST_F(FileCopyMoveWorker, LinksKeepTheirTextAndSpecialFilesAreRecreated)

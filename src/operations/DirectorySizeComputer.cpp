@@ -1,4 +1,3 @@
-#ifndef ZQ_CONSOLE
 #include "operations/DirectorySizeComputer.h"
 
 #include <QDirIterator>
@@ -163,4 +162,3 @@ bool CDirectorySizeComputer::processDirectory(const CTreeItemPtr& item, qint64& 
     }
     return true;
 }
-#endif

@@ -1,11 +1,12 @@
-#ifndef ZQ_CONSOLE
 #pragma once
 // CDirectorySizeComputer: measures files and folders on a thread of its own
 // and reports, per item, its total file size and how many folders and files
 // lie below it (the item itself is never counted). It works on file-system
 // paths or on nodes of an item tree; archive nodes are measured from the
 // sizes the archive lists, folders on disk by walking them. Links count as
-// files of the size of what they point to and are never entered.
+// files of the size of what they point to and are never entered. Qt Core
+// only: the graphical program uses it, and the benchmark's tool runs it
+// on the console core.
 //
 // Contract:
 // - Created on a thread with an event loop (the GUI thread); it starts itself
@@ -65,4 +66,3 @@ private:
     QList<QSharedPointer<CQTreeItem<CItemDescr> > > m_items;
     QStringList m_paths;
 };
-#endif

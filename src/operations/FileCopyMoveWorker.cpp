@@ -125,6 +125,7 @@ CFileCopyMoveWorker::~CFileCopyMoveWorker() = default;
 void CFileCopyMoveWorker::Restore()
 {
     m_runState = 0;
+    m_emiter->SetState(CBreaker::BREAKER_RUN);
 }
 
 void CFileCopyMoveWorker::Abort()
@@ -211,6 +212,11 @@ void CFileCopyMoveWorker::RunSafe()
     m_result = 0;
     m_resultList.clear();
     const QString target = Clean(m_targetFolder);
+    if (target.isEmpty()) {
+        // Entries are placed by joining their relative paths to the target.
+        m_result = Rc::kCannotCreateFolder;
+        return;
+    }
 
     // Moving items into the folder that holds them changes nothing.
     if (m_move && !m_sourceFolder.isEmpty() && Clean(m_sourceFolder) == target) {
@@ -514,6 +520,8 @@ int CFileCopyMoveWorker::CopyFile(const QString& destination, const QString& sou
     if (!out)
         return Rc::kCannotWriteFile;
     CTempFileGuard guard(out);
+    // Private while it fills: the source's own permissions come at the end.
+    out->setPermissions(QFile::ReadOwner | QFile::WriteOwner);
 
     for (;;) {
         const qint64 got = in->read(m_buffer.data(), m_buffer.size());

@@ -26,12 +26,15 @@
 // Contract (besides CBaseWorker's):
 // - Results: 0; -8 not enough free space; -11 a source cannot be read; -12
 //   a destination cannot be written or a link or special file not created;
-//   -22 a folder cannot be created; -24 a moved item could not be renamed
-//   or its source removed; -9 cancelled (also a declined retry of a read).
-//   What was done before a failure stays done.
+//   -22 a folder cannot be created (or no target folder was given); -24 a
+//   moved item could not be renamed or its source removed; -9 cancelled
+//   (also a declined retry of a read). What was done before a failure
+//   stays done.
 // - Pause and cancel act on the worker's own run state (SetPaused, Abort),
-//   checked before every entry and after every buffer; the emitter's
-//   breaker is not used for them.
+//   checked before every entry and after every buffer. An abort of the
+//   emitter (a cancelled question, or the cancel of a worker that lent its
+//   emitter with SetProgressEmiter) ends the run as well; Restore() sets
+//   both back to run.
 // - RunSafe is public so that a worker that runs a copy on its own thread
 //   (already registered with the thread checker) can call it directly
 //   instead of run(), which would unregister that thread when it ends.

@@ -4,9 +4,12 @@
 // a replaced destination that survives a failed move.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopedPointer>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -185,6 +188,28 @@ TEST_F(FileCopyMoveWorker, ReplaceSkipAndCancelAnswers)
     EXPECT_EQ(TestFiles::Read(P("dst/1.txt")), "quiet");
 }
 
+TEST_F(FileCopyMoveWorker, ProgressReachesTheTotalWithSkippedFiles)
+{
+    TestFiles::Write(P("src/a"), QByteArray(300, 'a'));
+    TestFiles::Write(P("src/b"), QByteArray(200, 'b'));
+    TestFiles::Write(P("dst/b"), "old");
+    ScriptedQuestions::PushOverwrite(Answer(CFMD_SKIP));
+
+    CFileCopyMoveWorker worker({P("src/a"), P("src/b")}, P("dst"), false);
+    qint64 overall = -1;
+    qint64 done = 0;
+    QObject context;
+    QObject::connect(worker.ProgressEmitter(), &IBaseProgressEmiter::SetOverallProgressSig, &context,
+                     [&](verylong total) { overall = total; });
+    QObject::connect(worker.ProgressEmitter(), &IBaseProgressEmiter::SetCurrentProgressDeltaSig, &context,
+                     [&](verylong delta) { done += delta; });
+    ASSERT_EQ(RunCopyMove(worker), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(overall, 500);
+    EXPECT_EQ(done, 500);
+    EXPECT_EQ(TestFiles::Read(P("dst/b")), "old");
+}
+
 TEST_F(FileCopyMoveWorker, LinksKeepTheirTextAndSpecialFilesAreRecreated)
 {
     TestFiles::Write(P("src/tree/sub/file"), "data");
@@ -348,4 +373,27 @@ TEST_F(FileCopyMoveWorker, SourcesFromAnotherFolderLandByTheirNames)
     TestFiles::Write(P("two/deeper/b"), "b");
     ASSERT_EQ(Copy({P("one/a"), P("two/deeper/b")}, P("dst")), 0);
     EXPECT_EQ(TestFiles::Tree(P("dst")), QStringList({"a", "b"}));
+}
+
+TEST_F(FileCopyMoveWorker, CancelOfALentEmitterOrOfTheWorkerStopsTheRun)
+{
+    TestFiles::Write(P("src/a"), "a");
+    auto lent = QSharedPointer<IBaseProgressEmiter>::create();
+    CFileCopyMoveWorker worker({P("src/a")}, P("dst"), false);
+    worker.SetProgressEmiter(lent);
+    EXPECT_EQ(worker.ProgressEmitter(), lent.data());
+    worker.SetQuestionsOn(false);
+    // Run on another worker's thread, as a repack does: RunSafe directly.
+    lent->Abort();
+    QScopedPointer<QThread> thread(QThread::create([&] { worker.RunSafe(); }));
+    thread->start();
+    ASSERT_TRUE(thread->wait(20000));
+    EXPECT_EQ(worker.m_result, -9);
+    EXPECT_FALSE(QFileInfo::exists(P("dst/a")));
+    // A restart begins with the emitter running again.
+    EXPECT_EQ(RunCopyMove(worker), 0);
+    EXPECT_EQ(TestFiles::Read(P("dst/a")), "a");
+
+    CFileCopyMoveWorker nowhere({P("src/a")}, QString(), false);
+    EXPECT_EQ(RunCopyMove(nowhere), -22);
 }

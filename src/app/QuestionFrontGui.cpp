@@ -4,6 +4,8 @@
 // so the operation that asks ends as cancelled rather than guessing.
 #include "operations/QuestionFront.h"
 
+#include "dialogs/ArchiveQuestionDialogs.h"
+
 CBidFileInfo AskOverwriteFile(const CAskFileInfo&, const CAskFileInfo&, QWidget*, int)
 {
     CBidFileInfo answer;
@@ -26,16 +28,15 @@ EnProcessingFileMode AskMove(const CAskFileInfo&, QWidget*)
     return CFMD_CANCEL;
 }
 
-bool AskPassword(QString& password, bool, const QString&, const QString&, QWidget*)
+bool AskPassword(QString& password, bool showWrong, const QString& archiveName, const QString& inArcName,
+                 QWidget* parent)
 {
-    password.clear();
-    return false;
+    return GuiQuestions::AskPassword(password, showWrong, archiveName, inArcName, parent);
 }
 
-AskResult AskToReplaceArchive(const QString&, QString& newPath, int, QWidget*)
+AskResult AskToReplaceArchive(const QString& path, QString& newPath, int formatIndex, QWidget* parent)
 {
-    newPath.clear();
-    return ASK_RESULT_CANCEL;
+    return GuiQuestions::AskToReplaceArchive(path, newPath, formatIndex, parent);
 }
 
 AskResult AskAboutExistsItem(const QString&, bool, bool, QWidget*, const QIcon*)
@@ -43,17 +44,17 @@ AskResult AskAboutExistsItem(const QString&, bool, bool, QWidget*, const QIcon*)
     return ASK_RESULT_CANCEL;
 }
 
-bool AskToCreateFolder(QString&, bool, const QString&, QWidget*)
+bool AskToCreateFolder(QString& name, bool previousFailed, const QString& title, QWidget* parent)
 {
-    return false;
+    return GuiQuestions::AskToCreateFolder(name, previousFailed, title, parent);
 }
 
-bool AskProtectionAlert(QWidget*)
+bool AskProtectionAlert(QWidget* parent)
 {
-    return false;
+    return GuiQuestions::AskProtectionAlert(parent);
 }
 
-bool AskRetryFileOperation(const QString&, int, QWidget*)
+bool AskRetryFileOperation(const QString& path, int operation, QWidget* parent)
 {
-    return false;
+    return GuiQuestions::AskRetryFileOperation(path, operation, parent);
 }

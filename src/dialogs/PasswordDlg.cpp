@@ -73,8 +73,9 @@ CPasswordDlg::CPasswordDlg(QWidget* parent, const QString& archiveName, bool wro
     connect(ui.lblHelpPasswordLink, &QLabel::linkActivated, this, &CPasswordDlg::OnHelpLinkClick);
     connect(ui.lineEdit, &QLineEdit::textEdited, this, &CPasswordDlg::OnEditPass);
 
-    adjustSize();
-    setFixedSize(size());
+    // The size its contents ask for; adjustSize() would cap the width at a
+    // share of the screen and cut the longer lines on small screens.
+    setFixedSize(sizeHint().expandedTo(minimumSize()));
     ui.okButton->setEnabled(false);
 }
 

@@ -1,5 +1,6 @@
 // The question functions of the shared code in ZqManager. Only the graphical
-// program links this file (its tests link scripted answers instead). Until
+// program links this file, and the test programs of this wiring
+// (test_front_*); the other tests link scripted answers instead. Until
 // each question has its dialog, it is answered as if the user declined it,
 // so the operation that asks ends as cancelled rather than guessing.
 #include "operations/QuestionFront.h"

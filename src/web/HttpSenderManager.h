@@ -11,10 +11,10 @@
 //   nothing unless the user agreed ("agreetoimprove") and the address names
 //   a host (no endpoint configured means no host). Requests go out in call
 //   order; replies are ignored and failures are not reported.
-// - SetRequestHook (main thread, tests): a set hook receives, on the calling
-//   thread, every address that passed the agreement and endpoint checks in
-//   place of the sender thread; an empty function restores sending. Returns
-//   the previous hook.
+// - SetRequestHook (tests; main thread, while no other thread sends): a set
+//   hook receives, on the sending thread, every address that passed the
+//   agreement and endpoint checks, in place of the sender thread; an empty
+//   function restores sending. Returns the previous hook.
 // - The console program has no sender.
 #include <QMutex>
 #include <QString>

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QTest>
-#include <QUrl>
 
 #include "app/ZqResources.h"
 #include "dialogs/PasswordDlg.h"
@@ -21,7 +20,8 @@ namespace
 {
 const bool kIsolatedSettings = IsolateSettings();
 
-const QString kLongName = QStringLiteral("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWX.zq"); // 63
+const QString kEndpoint = QStringLiteral("http://127.0.0.1:9");
+const QString kLongName = QStringLiteral("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTU.zq"); // 60
 
 class PasswordDlg : public ::testing::Test
 {
@@ -31,7 +31,11 @@ protected:
         ASSERT_TRUE(kIsolatedSettings);
         InitZqResources();
         setNeedToSendOpenZqStat(false);
-        m_previous = CHttpSenderManager::SetRequestHook([this](const QString& url) { sent << QUrl(url).path(); });
+        m_previous = CHttpSenderManager::SetRequestHook([this](const QString& url) {
+            // The address as it would go out, without scheme and host.
+            EXPECT_TRUE(url.startsWith(kEndpoint)) << url.toStdString();
+            sent << url.mid(kEndpoint.size());
+        });
         Agree(true);
     }
     void TearDown() override
@@ -116,7 +120,7 @@ TEST_F(PasswordDlg, AnswersOfExec)
 
 TEST_F(PasswordDlg, NamesAreShortenedTheParentlessTitleKeepsTheWholeName)
 {
-    ASSERT_EQ(kLongName.size(), 63);
+    ASSERT_EQ(kLongName.size(), 60);
     const QString shortened = kLongName.left(24) + "..." + kLongName.right(23);
     {
         CPasswordDlg dialog(nullptr, kLongName, false, kLongName);
@@ -167,15 +171,16 @@ TEST_F(PasswordDlg, TheFirstQuestionSendsPassRequiredOnceAndClearsTheFlag)
     { CPasswordDlg first(nullptr, "/home/u/a.tar.gz", false, QString()); }
     EXPECT_FALSE(needToSendOpenZqStat());
     { CPasswordDlg second(nullptr, "/home/u/a.tar.gz", false, QString()); }
-    EXPECT_EQ(sent, QStringList{"/builtin/stats/show/main/passrequired/tar.gz"});
+    EXPECT_EQ(sent.join('\n').toStdString(), "/builtin/stats/show/main/passrequired/tar.gz");
 }
 
 TEST_F(PasswordDlg, AWrongPasswordDialogSendsOnlyWrongPass)
 {
     setNeedToSendOpenZqStat(true);
     { CPasswordDlg wrong(nullptr, "a.tar.gz", true, QString()); }
-    { CPasswordDlg wrongAgain(nullptr, "b.zq", true, QString()); }
-    EXPECT_EQ(sent, (QStringList{"/builtin/stats/show/error/wrongpass/tar.gz", "/builtin/stats/show/error/wrongpass/zq"}));
+    { CPasswordDlg wrongAgain(nullptr, "b.z q#", true, QString()); }
+    EXPECT_EQ(sent.join('\n').toStdString(),
+              "/builtin/stats/show/error/wrongpass/tar.gz\n/builtin/stats/show/error/wrongpass/z%20q%23");
     // The flag belongs to the first plain question.
     EXPECT_TRUE(needToSendOpenZqStat());
 }

@@ -1,9 +1,9 @@
-// The question functions of the shared code in ZqManager. Only the graphical
-// program links this file (its tests link scripted answers instead). Until
-// each question has its dialog, it is answered as if the user declined it,
-// so the operation that asks ends as cancelled rather than guessing.
+// The question functions of the shared code in ZqManager: each opens its
+// dialog. Only the graphical program links this file, and the test programs
+// of this wiring (test_front_*); the other tests link scripted answers.
 #include "operations/QuestionFront.h"
 
+#include "dialogs/ArchiveQuestionDialogs.h"
 #include "dialogs/FileQuestionDialogs.h"
 
 CBidFileInfo AskOverwriteFile(const CAskFileInfo& dst, const CAskFileInfo& src, QWidget* parent, int flags)
@@ -26,16 +26,15 @@ EnProcessingFileMode AskMove(const CAskFileInfo& item, QWidget* parent)
     return FileQuestionDialogs::AskMove(item, parent);
 }
 
-bool AskPassword(QString& password, bool, const QString&, const QString&, QWidget*)
+bool AskPassword(QString& password, bool showWrong, const QString& archiveName, const QString& inArcName,
+                 QWidget* parent)
 {
-    password.clear();
-    return false;
+    return GuiQuestions::AskPassword(password, showWrong, archiveName, inArcName, parent);
 }
 
-AskResult AskToReplaceArchive(const QString&, QString& newPath, int, QWidget*)
+AskResult AskToReplaceArchive(const QString& path, QString& newPath, int formatIndex, QWidget* parent)
 {
-    newPath.clear();
-    return ASK_RESULT_CANCEL;
+    return GuiQuestions::AskToReplaceArchive(path, newPath, formatIndex, parent);
 }
 
 AskResult AskAboutExistsItem(const QString& name, bool renameOffered, bool isFile, QWidget* parent,
@@ -44,17 +43,17 @@ AskResult AskAboutExistsItem(const QString& name, bool renameOffered, bool isFil
     return FileQuestionDialogs::AskAboutExistsItem(name, renameOffered, isFile, parent, icon);
 }
 
-bool AskToCreateFolder(QString&, bool, const QString&, QWidget*)
+bool AskToCreateFolder(QString& name, bool previousFailed, const QString& title, QWidget* parent)
 {
-    return false;
+    return GuiQuestions::AskToCreateFolder(name, previousFailed, title, parent);
 }
 
-bool AskProtectionAlert(QWidget*)
+bool AskProtectionAlert(QWidget* parent)
 {
-    return false;
+    return GuiQuestions::AskProtectionAlert(parent);
 }
 
-bool AskRetryFileOperation(const QString&, int, QWidget*)
+bool AskRetryFileOperation(const QString& path, int operation, QWidget* parent)
 {
-    return false;
+    return GuiQuestions::AskRetryFileOperation(path, operation, parent);
 }

@@ -66,9 +66,12 @@ const char* const MBERRTitleDamaged = "Cannot extract files from archive.";
 QString ErrorStatisticsPath(int code, const QString& path)
 {
     const QString kind = code == Rc::kWrongPassword ? QStringLiteral("wrongpass") : QStringLiteral("someerror");
-    const QString suffix = QFileInfo(path).completeSuffix();
-    return QStringLiteral("/builtin/stats/show/error/") + kind + QLatin1Char('/') +
-           QString::fromLatin1(QUrl::toPercentEncoding(suffix));
+    return QStringLiteral("/builtin/stats/show/error/") + kind + QLatin1Char('/') + StatisticsSuffix(path);
+}
+
+QString StatisticsSuffix(const QString& path)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(path).completeSuffix()));
 }
 
 CErrorHandler& CErrorHandler::GetInstance()

@@ -42,6 +42,10 @@ extern const char* const MBERRTitleDamaged;
 // "wrongpass" for -6 or "someerror" otherwise, "/", and the complete suffix
 // of path (everything after the first "." of its file name), percent-encoded.
 QString ErrorStatisticsPath(int code, const QString& path);
+// The last segment of the usage requests that name a file: the complete
+// suffix of path (everything after the first "." of its file name, "" when
+// it has none), percent-encoded.
+QString StatisticsSuffix(const QString& path);
 
 class CErrorHandler
 {

@@ -10,6 +10,7 @@
 CHttpSenderManager* CHttpSenderManager::s_manager = nullptr;
 QMutex CHttpSenderManager::s_threadMutex;
 QWaitCondition CHttpSenderManager::s_threadReady;
+CHttpSenderManager::RequestHook CHttpSenderManager::s_requestHook;
 
 CHttpSenderManager::CHttpSenderManager() = default;
 
@@ -40,6 +41,12 @@ void CHttpSenderManager::run()
     exec();
 }
 
+CHttpSenderManager::RequestHook CHttpSenderManager::SetRequestHook(RequestHook hook)
+{
+    std::swap(hook, s_requestHook);
+    return hook;
+}
+
 void CHttpSenderManager::sendRequest(const QString& url)
 {
     if (!CZqArcSettings::instance().IsSendStatsAgreed())
@@ -47,6 +54,10 @@ void CHttpSenderManager::sendRequest(const QString& url)
     // Without a configured endpoint the callers' address has no host.
     if (QUrl(url).host().isEmpty())
         return;
+    if (s_requestHook) {
+        s_requestHook(url);
+        return;
+    }
     emit startSendRequest(url);
 }
 #endif

@@ -11,11 +11,17 @@
 //   nothing unless the user agreed ("agreetoimprove") and the address names
 //   a host (no endpoint configured means no host). Requests go out in call
 //   order; replies are ignored and failures are not reported.
+// - SetRequestHook (tests; main thread, while no other thread sends): a set
+//   hook receives, on the sending thread, every address that passed the
+//   agreement and endpoint checks, in place of the sender thread; an empty
+//   function restores sending. Returns the previous hook.
 // - The console program has no sender.
 #include <QMutex>
 #include <QString>
 #include <QThread>
 #include <QWaitCondition>
+
+#include <functional>
 
 class CHttpSenderManager : public QThread
 {
@@ -24,6 +30,9 @@ public:
     static CHttpSenderManager* instance();
 
     void sendRequest(const QString& url);
+
+    using RequestHook = std::function<void(const QString& url)>;
+    static RequestHook SetRequestHook(RequestHook hook);
 
 signals:
     void startSendRequest(QString url);
@@ -38,5 +47,6 @@ private:
     static QMutex s_threadMutex;       // serialises creation and the ready hand-over
     static QWaitCondition s_threadReady;
     bool m_ready = false;              // under s_threadMutex
+    static RequestHook s_requestHook;
 };
 #endif

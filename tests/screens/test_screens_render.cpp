@@ -67,6 +67,12 @@ TEST(Screens, EveryRegisteredScreenRendersToAPicture)
         "settings-open-action",
         "settings-misc",
         "settings-expert",
+        "password",
+        "password-wrong",
+        "create-folder",
+        "create-folder-warning",
+        "existing-archive",
+        "password-verify-mismatch",
     };
     for (const char* name : kExpected)
         EXPECT_TRUE(names.contains(QLatin1String(name))) << name;

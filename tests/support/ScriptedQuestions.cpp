@@ -149,6 +149,9 @@ void Reset()
 }
 } // namespace ScriptedQuestions
 
+// Tests of the graphical program's own question dialogs (test_front_*.cpp)
+// link ZqManager's question functions in place of these.
+#ifndef ZQ_DIALOG_QUESTIONS
 CBidFileInfo AskOverwriteFile(const CAskFileInfo& dst, const CAskFileInfo& src, QWidget* parent, int flags)
 {
     Q_UNUSED(src);
@@ -264,3 +267,4 @@ bool AskRetryFileOperation(const QString& path, int operation, QWidget* parent)
     Take(S().retry, answer);
     return answer;
 }
+#endif

@@ -1,0 +1,31 @@
+#pragma once
+// The graphical answers to the shared code's questions about passwords,
+// existing archives, new folders, failed file operations and partly
+// encrypted archives: each builds its dialog, runs it and maps the answer.
+// ZqManager's question functions (operations/QuestionFront.h) forward here,
+// so tests can run the same wiring.
+//
+// Contract: main thread only; each blocks while its dialog is open and never
+// throws. A null parent means the active window. Results as the question
+// functions of operations/QuestionFront.h describe them.
+#include <QString>
+
+#include "engine/AskFileInfo.h"
+
+class QWidget;
+
+namespace GuiQuestions
+{
+// CPasswordDlg; true when a (never empty) password was given.
+bool AskPassword(QString& password, bool showWrong, const QString& archiveName, const QString& inArcName,
+                 QWidget* parent);
+// CNewArchiveNameDlg: Replace 0 (newPath = path), Rename 1 (newPath = the
+// chosen path), Cancel 2 (newPath empty).
+AskResult AskToReplaceArchive(const QString& path, QString& newPath, int formatIndex, QWidget* parent);
+// CCreateFolderDlg titled after `title`; previousFailed shows its warning.
+bool AskToCreateFolder(QString& name, bool previousFailed, const QString& title, QWidget* parent);
+// Retry or Abort; true for Retry.
+bool AskRetryFileOperation(const QString& path, int operation, QWidget* parent);
+// Yes (go on opening) or No; true for Yes.
+bool AskProtectionAlert(QWidget* parent);
+} // namespace GuiQuestions

@@ -1,0 +1,41 @@
+#include "dialogs/CreateFolderDlg.h"
+
+#include "foundation/PathStringTools.h"
+
+CCreateFolderDlg::CCreateFolderDlg(QString& name, bool warning, QWidget* parent)
+    : QDialog(parent, Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+    , m_name(name)
+{
+    ui.setupUi(this);
+    ui.okButton->setFocus(Qt::OtherFocusReason);
+    if (!m_name.isEmpty())
+        ui.lineEdit->setText(m_name);
+    ui.lineEdit->setFocus(Qt::OtherFocusReason);
+    ui.lineEdit->selectAll();
+    connect(ui.okButton, &QPushButton::clicked, this, &CCreateFolderDlg::OkButtonClick);
+    connect(ui.lineEdit, &QLineEdit::textChanged, this, &CCreateFolderDlg::OnTextChanged);
+    if (!warning)
+        ui.labelWarning->hide();
+    updateTitle(QString());
+    adjustSize();
+    setFixedSize(size());
+}
+
+void CCreateFolderDlg::updateTitle(const QString& text)
+{
+    if (parent())
+        setWindowTitle(QStringLiteral(" "));
+    else if (!text.isEmpty())
+        setWindowTitle(QStringLiteral("%1 - %2").arg(text, tr("Create new folder", "IDS_CREATE_NEW_FOLDER_TITLE")));
+}
+
+void CCreateFolderDlg::OnTextChanged(QString text)
+{
+    ui.okButton->setEnabled(IsFileNameValid(text.simplified()));
+}
+
+void CCreateFolderDlg::OkButtonClick()
+{
+    m_name = ui.lineEdit->text().simplified();
+    accept();
+}

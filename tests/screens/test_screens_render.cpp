@@ -39,7 +39,9 @@ TEST(Screens, EveryRegisteredScreenRendersToAPicture)
     const QStringList names = RunScreens({"--list"}, &status).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(status, 0);
     for (const char* name : {"message-box-retry-abort", "message-box-ignore-all", "error-dialog", "error-dialog-html",
-                             "toolbar-big", "toolbar-small-pressed", "main-window-shell"})
+                             "toolbar-big", "toolbar-small-pressed", "main-window-shell",
+                             "progress-extract", "progress-archive", "progress-paused", "progress-finished",
+                             "progress-retry-question"})
         EXPECT_TRUE(names.contains(QLatin1String(name))) << name;
 
     QTemporaryDir out;

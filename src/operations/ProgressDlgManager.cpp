@@ -28,10 +28,10 @@ CProgressDlgManager::CProgressDlgManager(const WorkersList& workers, QWidget* pa
     : m_dlg(parent)
     , m_workers(workers)
 {
-    LiveManagers().append(this);
     if (!connect(&CFileFactory::GetInstance(), &CFileFactory::SigOperationError, this,
                  &CProgressDlgManager::OnSigOperationError))
         Throwex(Rc::kFailed);
+    LiveManagers().append(this);
 }
 
 CProgressDlgManager::~CProgressDlgManager()

@@ -73,6 +73,11 @@ TEST(Screens, EveryRegisteredScreenRendersToAPicture)
         "create-folder-warning",
         "existing-archive",
         "password-verify-mismatch",
+        "progress-extract",
+        "progress-archive",
+        "progress-paused",
+        "progress-finished",
+        "progress-retry-question",
     };
     for (const char* name : kExpected)
         EXPECT_TRUE(names.contains(QLatin1String(name))) << name;

@@ -3,6 +3,7 @@
 
 #include "ScreenRegistry.h"
 #include "engine/RetryQuestion.h"
+#include "dialogs/AboutDlg.h"
 #include "dialogs/ErrorHandlerDlg.h"
 #include "dialogs/ZqMessageBox.h"
 #include "foundation/ErrorHandler.h"
@@ -36,4 +37,5 @@ const Screens::Registrar errorDialogHtml("error-dialog-html", [] {
     const CErrorHandler& eh = CErrorHandler::GetInstance();
     return new CErrorHandlerDlg(QLatin1String(ER::MBERRTitle), eh.GetErrDescr(-21), nullptr, false, true);
 });
+const Screens::Registrar about("about", [] { return new CAboutDlg(nullptr); });
 } // namespace

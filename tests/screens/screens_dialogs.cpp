@@ -1,4 +1,5 @@
 // Screens of the message box and the error dialog.
+#include <QCoreApplication>
 #include <QPixmap>
 
 #include "ScreenRegistry.h"
@@ -37,5 +38,8 @@ const Screens::Registrar errorDialogHtml("error-dialog-html", [] {
     const CErrorHandler& eh = CErrorHandler::GetInstance();
     return new CErrorHandlerDlg(QLatin1String(ER::MBERRTitle), eh.GetErrDescr(-21), nullptr, false, true);
 });
-const Screens::Registrar about("about", [] { return new CAboutDlg(nullptr); });
+const Screens::Registrar about("about", [] {
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.5.86.4890"));
+    return new CAboutDlg(nullptr);
+});
 } // namespace

@@ -40,7 +40,8 @@ TEST(Screens, EveryRegisteredScreenRendersToAPicture)
     ASSERT_EQ(status, 0);
     for (const char* name : {"message-box-retry-abort", "message-box-ignore-all", "error-dialog", "error-dialog-html",
                              "toolbar-big", "toolbar-small-pressed", "main-window-shell", "file-icons", "side-bar-numbers",
-                             "about"})
+                             "about", "properties-file", "properties-archive-item", "properties-folder", "test-ok",
+                             "test-broken", "test-password"})
         EXPECT_TRUE(names.contains(QLatin1String(name))) << name;
 
     QTemporaryDir out;

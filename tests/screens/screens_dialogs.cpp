@@ -1,8 +1,10 @@
 // Screens of the message box and the error dialog.
+#include <QCoreApplication>
 #include <QPixmap>
 
 #include "ScreenRegistry.h"
 #include "engine/RetryQuestion.h"
+#include "dialogs/AboutDlg.h"
 #include "dialogs/ErrorHandlerDlg.h"
 #include "dialogs/ZqMessageBox.h"
 #include "foundation/ErrorHandler.h"
@@ -35,5 +37,9 @@ const Screens::Registrar errorDialog("error-dialog", [] {
 const Screens::Registrar errorDialogHtml("error-dialog-html", [] {
     const CErrorHandler& eh = CErrorHandler::GetInstance();
     return new CErrorHandlerDlg(QLatin1String(ER::MBERRTitle), eh.GetErrDescr(-21), nullptr, false, true);
+});
+const Screens::Registrar about("about", [] {
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.5.86.4890"));
+    return new CAboutDlg(nullptr);
 });
 } // namespace

@@ -78,6 +78,13 @@ TEST(Screens, EveryRegisteredScreenRendersToAPicture)
         "progress-paused",
         "progress-finished",
         "progress-retry-question",
+        "about",
+        "properties-file",
+        "properties-archive-item",
+        "properties-folder",
+        "test-ok",
+        "test-broken",
+        "test-password",
     };
     for (const char* name : kExpected)
         EXPECT_TRUE(names.contains(QLatin1String(name))) << name;

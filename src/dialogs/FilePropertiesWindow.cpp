@@ -1,0 +1,133 @@
+#include "dialogs/FilePropertiesWindow.h"
+
+#include <QFileInfo>
+#include <QIcon>
+
+#include "browsing/ZqFileIconProvider.h"
+#include "foundation/Tools.h"
+#include "operations/DirectorySizeComputer.h"
+
+namespace
+{
+QString SizeText(qint64 size)
+{
+    return GenerateSizeText(size, true, unsigned(-1), 1024);
+}
+
+QString TimeText(const QDateTime& time)
+{
+    return time.toString(Qt::TextDate);
+}
+} // namespace
+
+CFilePropertiesWindow::CFilePropertiesWindow(const QSharedPointer<CQTreeItem<CItemDescr> >& node, bool inArchive)
+{
+    ui.setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    connect(ui.btnClose, &QPushButton::released, this, &CFilePropertiesWindow::onBtnClose);
+    setWindowIcon(QIcon(QStringLiteral(":/ZqARC/Resources/zq_prog.ico")));
+    setWindowTitle(QStringLiteral("%1 %2").arg(node->GetItem()->m_Path.m_Name, tr("properties")));
+    if (inArchive)
+        setupArchiveItemInfo(node);
+    else
+        setupRealItemInfo(node);
+}
+
+void CFilePropertiesWindow::onBtnClose()
+{
+    done(0);
+    close();
+}
+
+void CFilePropertiesWindow::onComputingCompleted(CItemDescrPtr, qint64 size, qint32 numFolders, qint32 numFiles)
+{
+    ui.labelSizeValue->setText(SizeText(size));
+    ui.labelContainsValue->setText(tr("%L1 files, %L2 folders").arg(numFiles).arg(numFolders));
+}
+
+void CFilePropertiesWindow::showIcon(const QIcon& icon)
+{
+    ui.labelIcon->setPixmap(icon.pixmap(ui.labelIcon->size()));
+}
+
+void CFilePropertiesWindow::startCounting(const QSharedPointer<CQTreeItem<CItemDescr> >& node)
+{
+    ui.labelSizeValue->setText(tr("Computing..."));
+    ui.labelContainsValue->setText(tr("Computing..."));
+    RegisterItemDescrMetaType();
+    auto* computer = new CDirectorySizeComputer(QList<QSharedPointer<CQTreeItem<CItemDescr> > >{node}, this);
+    connect(computer,
+            static_cast<void (CDirectorySizeComputer::*)(CItemDescrPtr, qint64, qint32, qint32)>(
+                &CDirectorySizeComputer::computingCompleted),
+            this, &CFilePropertiesWindow::onComputingCompleted);
+}
+
+void CFilePropertiesWindow::setupRealItemInfo(const QSharedPointer<CQTreeItem<CItemDescr> >& node)
+{
+    const CItemDescrPtr& item = node->GetItem();
+    CZqFileIconProvider* fip = CZqFileIconProvider::GetFIP();
+    fip->GetInfo(item, false, false);
+    showIcon(fip->CurIcon());
+    const QString typeText = fip->CurDescr();
+
+    ui.labelName->setText(item->m_Path.m_Name);
+    if (item->m_Path.m_Name == QLatin1String("/") || item->m_Path.m_FullPath == QLatin1String("/"))
+        ui.labelTypeValue->setText(tr("Drive"));
+    else if (item->m_Attr & ITEM_ATTR_DIRECTORY)
+        ui.labelTypeValue->setText(tr("File folder"));
+    else
+        ui.labelTypeValue->setText(typeText);
+    ui.labelLocationValue->setText(item->m_Path.m_Dir);
+
+    if (item->IsDir()) {
+        startCounting(node);
+    } else {
+        ui.labelSizeValue->setText(SizeText(item->m_Size));
+        ui.panelContains->hide();
+    }
+
+    // The record is shared with the listing: times read once stay there.
+    const QFileInfo info(item->m_Path.m_FullPath);
+    if (item->m_Created.isNull())
+        item->m_Created = info.birthTime();
+    if (item->m_LastRead.isNull())
+        item->m_LastRead = info.lastRead();
+    ui.labelCreatedValue->setText(TimeText(item->m_Created));
+    ui.labelModifiedValue->setText(TimeText(item->m_Modified));
+    ui.labelAccessedValue->setText(TimeText(item->m_LastRead));
+
+    ui.cbRead->setChecked((item->m_Attr & ITEM_ATTR_READONLY) != 0);
+    // 0x4 is the DOS system bit, which hides an item as well.
+    ui.cbHidden->setChecked((item->m_Attr & (ITEM_ATTR_HIDDEN | 0x4)) != 0);
+}
+
+void CFilePropertiesWindow::setupArchiveItemInfo(const QSharedPointer<CQTreeItem<CItemDescr> >& node)
+{
+    const CItemDescrPtr& item = node->GetItem();
+    if (item->IsDir()) {
+        showIcon(QIcon(QStringLiteral(":/ZqARC/Resources/folder.png")));
+    } else {
+        // Decided by the name alone: an in-archive path must never be looked
+        // up on disk.
+        CZqFileIconProvider* fip = CZqFileIconProvider::GetFIP();
+        fip->GetInfo(item, false, false);
+        showIcon(fip->CurIcon());
+    }
+
+    ui.labelName->setText(item->m_Path.m_Name);
+    ui.labelTypeValue->setText(item->IsDir() ? tr("File folder") : tr("%1 file").arg(item->m_Path.m_Ext.toUpper()));
+    ui.labelLocationValue->setText(item->m_Path.m_Dir);
+
+    if (item->IsDir()) {
+        startCounting(node);
+    } else {
+        ui.labelSizeValue->setText(SizeText(item->m_Size));
+        ui.panelContains->hide();
+    }
+
+    ui.panelCreated->hide();
+    ui.panelAccessed->hide();
+    ui.labelModifiedValue->setText(TimeText(item->m_Modified));
+    ui.cbRead->hide();
+    ui.cbHidden->hide();
+}

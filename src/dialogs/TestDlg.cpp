@@ -1,0 +1,284 @@
+#include "dialogs/TestDlg.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QPixmap>
+
+#include "browsing/ZqFileIconProvider.h"
+#include "engine/UnarcMan.h"
+#include "foundation/ArchiveNameQuestions.h"
+#include "operations/ProgressEmiter.h"
+#include "operations/QuestionFront.h"
+
+CTestOpenArcWorker::CTestOpenArcWorker(CTestDlg* dialog, const IUnarcPtr& reader)
+    : m_Dialog(dialog)
+    , m_Reader(reader)
+{
+}
+
+void CTestOpenArcWorker::run()
+{
+    try {
+        RunThrow();
+    } catch (...) {
+        m_Result = -2;
+    }
+}
+
+void CTestOpenArcWorker::RunThrow()
+{
+    // A short pause, so that "Checking archive..." is seen even for a small
+    // archive.
+    msleep(500);
+    m_Result = m_Reader ? m_Reader->GenerateAFS() : -1;
+}
+
+CTestDlg::CTestDlg(QSharedPointer<IUnarc> reader, QWidget* parent)
+    : QDialog(parent)
+{
+    setResult(QDialog::Accepted);
+    RenewWorker(reader);
+    const QString path = reader ? reader->m_ArcPath : QString();
+    Init(path, path);
+    StartTest();
+}
+
+CTestDlg::CTestDlg(const QString& arcPath, const QString& shownPath, QWidget* parent)
+    : QDialog(parent)
+{
+    Init(arcPath, shownPath);
+    TryToOpenArchiveAndRunTest(arcPath);
+}
+
+CTestDlg::~CTestDlg()
+{
+    StopTestAndWait();
+    WireQuestions(false);
+}
+
+void CTestDlg::Init(QString arcPath, QString shownPath)
+{
+    ui.setupUi(this);
+    ui.SendButton->hide();
+    ShowArcPath(arcPath, shownPath);
+    ShowArcStatus(StatusOk);
+    connect(ui.TestButton, &QPushButton::clicked, this, &CTestDlg::OnTestButton);
+    connect(ui.BrowseButton, &QPushButton::clicked, this, &CTestDlg::OnBrowseButton);
+    ui.BrowseButton->setFocus(Qt::OtherFocusReason);
+    // Tells the caller to show the dialog.
+    setResult(QDialog::Accepted);
+}
+
+void CTestDlg::RenewWorker(const QSharedPointer<IUnarc>& reader)
+{
+    if (m_Worker) {
+        StopTestAndWait();
+        WireQuestions(false);
+        disconnect(m_Worker.data(), &QThread::finished, this, &CTestDlg::OnWorkerFinished);
+    }
+    m_Worker.reset(new CTestOpenArcWorker(this, reader));
+    connect(m_Worker.data(), &QThread::finished, this, &CTestDlg::OnWorkerFinished);
+}
+
+void CTestDlg::ShowFileIconForFile(const QString& path)
+{
+    QIcon icon;
+    if (path.isEmpty()) {
+        icon = QIcon(QStringLiteral(":/ZqARC/Resources/list_of_files.png"));
+    } else {
+        CZqFileIconProvider* fip = CZqFileIconProvider::GetFIP();
+        fip->GetInfo(path, false);
+        icon = fip->CurIcon();
+    }
+    ui.ArcTypeIconLabel->setPixmap(icon.pixmap(ui.ArcTypeIconLabel->size()));
+}
+
+void CTestDlg::ShowArcPath(const QString& arcPath, const QString& shownPath)
+{
+    ShowFileIconForFile(arcPath);
+    ui.TargetPath->setText(shownPath);
+}
+
+void CTestDlg::ShowArcStatus(int status)
+{
+    QString text;
+    const char* picture;
+    switch (status) {
+    case StatusChecking:
+        text = tr("Checking archive...");
+        picture = Const::iconProcess;
+        break;
+    case StatusBroken:
+        text = tr("File is not an archive or broken.");
+        picture = Const::iconFailed;
+        break;
+    case StatusInvalidPassword:
+        text = tr("Invalid password.");
+        picture = Const::iconFailed;
+        break;
+    default:
+        text = tr("Seems like archive is ok.");
+        picture = Const::iconSucceeded;
+        break;
+    }
+    ui.ActionTextLabel->setText(text);
+    ui.ResultIconLabel->setPixmap(QPixmap(QString::fromLatin1(picture)));
+}
+
+void CTestDlg::SetStatusAndFinish(int status)
+{
+    ui.BrowseButton->setEnabled(true);
+    ui.TestButton->setEnabled(true);
+    ui.BrowseButton->setFocus(Qt::OtherFocusReason);
+    ui.ProgressBar->setRange(0, 100);
+    ui.ProgressBar->setValue(100);
+    ShowArcStatus(status);
+}
+
+void CTestDlg::StartTest()
+{
+    if (!m_Worker || !m_Worker->m_Reader || m_Worker->isRunning())
+        return;
+    ui.CancelButton->setFocus(Qt::OtherFocusReason);
+    ui.BrowseButton->setEnabled(false);
+    ui.TestButton->setEnabled(false);
+    ui.ProgressBar->setRange(0, 0);
+    ui.ProgressBar->setValue(-1);
+    ShowArcStatus(StatusChecking);
+    WireQuestions(true);
+    m_Worker->m_Result = 0;
+    m_Worker->start(QThread::InheritPriority);
+}
+
+void CTestDlg::TryToOpenArchiveAndRunTest(const QString& path)
+{
+    IUnarcPtr reader;
+    const int result = CUnarcMan::instance().TryOpen(reader, path, nullptr, QString(), false);
+    RenewWorker(reader);
+    if (result == 0)
+        StartTest();
+    else if (result == -9)
+        reject();
+    else if (result == -6)
+        SetStatusAndFinish(StatusInvalidPassword);
+    else
+        SetStatusAndFinish(StatusBroken);
+}
+
+void CTestDlg::OnTestButton()
+{
+    if (m_Worker && m_Worker->m_Reader)
+        StartTest();
+    else
+        TryToOpenArchiveAndRunTest(ui.TargetPath->text());
+}
+
+void CTestDlg::OnWorkerFinished()
+{
+    WireQuestions(false);
+    if (m_Worker)
+        SetStatusAndFinish(m_Worker->m_Result != 0 ? StatusBroken : StatusOk);
+}
+
+void CTestDlg::OnBrowseButton()
+{
+    QString folder = ui.TargetPath->text();
+    while (!folder.isEmpty()) {
+        const QFileInfo info(folder);
+        if (info.isDir() || QDir(folder).isRoot())
+            break;
+        const QString parent = info.path();
+        if (parent == folder)
+            break;
+        folder = parent;
+    }
+    const QString chosen = GetOpenArcFileNameModal(this, folder);
+    if (chosen.isEmpty()) {
+        reject();
+        return;
+    }
+    ShowArcPath(chosen, chosen);
+    TryToOpenArchiveAndRunTest(chosen);
+}
+
+void CTestDlg::done(int result)
+{
+    if (m_Stopping)
+        return;
+    StopTestAndWait();
+    QDialog::done(result);
+}
+
+void CTestDlg::WireQuestions(bool on)
+{
+    if (!m_Worker || !m_Worker->m_Reader)
+        return;
+    IUnarc& reader = *m_Worker->m_Reader;
+    if (!reader.m_Emiter)
+        reader.m_Emiter = QSharedPointer<IBaseProgressEmiter>::create();
+    IBaseProgressEmiter* emitter = reader.m_Emiter.data();
+    disconnect(emitter, &IBaseProgressEmiter::PasswordSig, this, &CTestDlg::OnAskPassword);
+    disconnect(emitter, &IBaseProgressEmiter::ProtectionAlertSig, this, &CTestDlg::OnAskProtectionAlert);
+    if (on) {
+        // The thread blocks until these are answered here, on the GUI thread.
+        connect(emitter, &IBaseProgressEmiter::PasswordSig, this, &CTestDlg::OnAskPassword, Qt::QueuedConnection);
+        connect(emitter, &IBaseProgressEmiter::ProtectionAlertSig, this, &CTestDlg::OnAskProtectionAlert,
+                Qt::QueuedConnection);
+    }
+}
+
+void CTestDlg::OnAskPassword(QString archiveName, bool showWrong, QString inArcName)
+{
+    IUnarcPtr reader = m_Worker ? m_Worker->m_Reader : IUnarcPtr();
+    if (!reader || !reader->m_Emiter)
+        return;
+    QString password;
+    if (!m_Stopping) {
+        try {
+            ::AskPassword(password, showWrong, archiveName, inArcName, this);
+        } catch (...) {
+            password.clear();
+        }
+    }
+    // Always answered: the test thread waits for it.
+    reader->m_Emiter->BidPassword(password);
+}
+
+void CTestDlg::OnAskProtectionAlert()
+{
+    IUnarcPtr reader = m_Worker ? m_Worker->m_Reader : IUnarcPtr();
+    if (!reader || !reader->m_Emiter)
+        return;
+    bool goOn = false;
+    if (!m_Stopping) {
+        try {
+            goOn = ::AskProtectionAlert(this);
+        } catch (...) {
+            goOn = false;
+        }
+    }
+    reader->m_Emiter->BidProtectionAlert(goOn);
+}
+
+void CTestDlg::StopTestAndWait()
+{
+    if (!m_Worker || !m_Worker->isRunning())
+        return;
+    m_Stopping = true;
+    QSharedPointer<IBaseProgressEmiter> emitter;
+    if (m_Worker->m_Reader)
+        emitter = m_Worker->m_Reader->m_Emiter;
+    const int state = emitter ? emitter->GetState() : 0;
+    if (emitter)
+        emitter->Abort();
+    QEventLoop loop;
+    connect(m_Worker.data(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    if (m_Worker->isRunning())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    m_Worker->wait();
+    // The reader may be the main window's: it goes on working after the test.
+    if (emitter)
+        emitter->SetState(state);
+    m_Stopping = false;
+}

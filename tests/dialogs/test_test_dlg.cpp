@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include "app/ZqResources.h"
+#include "backends/ReaderPrototypes.h"
+#include "backends/sevenzip/Init7Z.h"
+#include "dialogs/TestDlg.h"
+#include "engine/UnarcMan.h"
+#include "operations/ProgressEmiter.h"
+#include "support/IsolatedSettings.h"
+#include "support/FakeUnarc.h"
+#include "support/ModalDriver.h"
+#include "support/ScriptedQuestions.h"
+#include "support/ZipFixtureWriter.h"
+
+namespace {
+
+const bool kIsolated = IsolateSettings();
+
+const QString kChecking = QStringLiteral("Checking archive...");
+const QString kOk = QStringLiteral("Seems like archive is ok.");
+const QString kBroken = QStringLiteral("File is not an archive or broken.");
+const QString kInvalidPassword = QStringLiteral("Invalid password.");
+
+bool PumpUntil(const std::function<bool()>& done, int ms = 20000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+class TestDialog : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(kIsolated);
+        ASSERT_TRUE(m_Tmp.isValid());
+        InitZqResources();
+        ASSERT_EQ(Init7Z(), 0);
+        ASSERT_TRUE(CUnarcMan::instance().SetPrototypes(ReaderPrototypes()));
+        ScriptedQuestions::Reset();
+    }
+    void TearDown() override { CUnarcMan::instance().SetPrototypes({}); }
+
+    QString P(const QString& name) const { return m_Tmp.filePath(name); }
+
+    QString GoodZip()
+    {
+        const QString path = P(QStringLiteral("good.zip"));
+        EXPECT_TRUE(CZipFixtureWriter::Write(path, {CZipFixtureWriter::Entry("a.txt", "alpha"),
+                                                    CZipFixtureWriter::Entry("dir/b.txt", "beta")}));
+        return path;
+    }
+
+    QString EncryptedArchive()
+    {
+        const QString plain = P(QStringLiteral("secret.txt"));
+        QFile f(plain);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("top secret contents");
+        f.close();
+        // Encrypted names: the password is needed to open it at all.
+        const QString path = P(QStringLiteral("locked.7z"));
+        QProcess zip;
+        zip.setWorkingDirectory(m_Tmp.path());
+        zip.start(QStringLiteral("7z"), {QStringLiteral("a"), QStringLiteral("-pright"), QStringLiteral("-mhe=on"), path, plain});
+        EXPECT_TRUE(zip.waitForFinished(30000));
+        EXPECT_EQ(zip.exitCode(), 0);
+        return path;
+    }
+
+    static bool Idle(CTestDlg& dlg) { return dlg.ui.TestButton->isEnabled(); }
+
+    QTemporaryDir m_Tmp;
+};
+
+TEST_F(TestDialog, GoodZipShowsCheckingThenOk)
+{
+    CTestDlg dlg(GoodZip(), GoodZip(), nullptr);
+    ASSERT_NE(dlg.result(), 0);
+    EXPECT_EQ(dlg.ui.ActionTextLabel->text(), kChecking);
+    EXPECT_EQ(dlg.ui.ProgressBar->maximum(), 0) << "busy bar while testing";
+    EXPECT_FALSE(dlg.ui.TestButton->isEnabled());
+    EXPECT_FALSE(dlg.ui.BrowseButton->isEnabled());
+    EXPECT_TRUE(dlg.ui.SendButton->isHidden());
+    ASSERT_TRUE(PumpUntil([&] { return Idle(dlg); }));
+    EXPECT_EQ(dlg.ui.ActionTextLabel->text(), kOk);
+    EXPECT_EQ(dlg.ui.ProgressBar->value(), 100);
+    EXPECT_TRUE(dlg.ui.BrowseButton->isEnabled());
+
+    // Testing again re-reads the same reader.
+    dlg.ui.TestButton->click();
+    EXPECT_EQ(dlg.ui.ActionTextLabel->text(), kChecking);
+    ASSERT_TRUE(PumpUntil([&] { return Idle(dlg); }));
+    EXPECT_EQ(dlg.ui.ActionTextLabel->text(), kOk);
+}
+
+TEST_F(TestDialog, OpenReaderIsTestedAtOnce)
+{
+    IUnarcPtr reader;
+    ASSERT_EQ(CUnarcMan::instance().TryOpen(reader, GoodZip(), nullptr, QString(), false), 0);
+    CTestDlg dlg(reader, nullptr);
+    EXPECT_NE(dlg.result(), 0);
+    EXPECT_EQ(dlg.ui.TargetPath->text(), reader->m_ArcPath);
+    EXPECT_EQ(dlg.ui.ActionTextLabel->text(), kChecking);
+    ASSERT_TRUE(PumpUntil([&] { return Idle(dlg); }));
+    EXPECT_EQ(dlg.ui.ActionTextLabel->text(), kOk);
+}
+
+TEST_F(TestDialog, TextFileIsBrokenWithBothButtonsOn)
+{
+    const QString path = P(QStringLiteral("notes.txt"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("just some words, not an archive\n");
+    f.close();
+    CTestDlg dlg(path, path, nullptr);
+    EXPECT_NE(dlg.result(), 0);
+    EXPECT_EQ(dlg.ui.ActionTextLabel->text(), kBroken);
+    EXPECT_TRUE(dlg.ui.TestButton->isEnabled());
+    EXPECT_TRUE(dlg.ui.BrowseButton->isEnabled());
+    EXPECT_FALSE(dlg.m_Worker && dlg.m_Worker->isRunning()) << "no test thread for a failed open";
+}
+
+// A wrong password is asked again, worded as wrong; declining then keeps the
+// dialog from being shown.
+TEST_F(TestDialog, WrongPasswordIsAskedAgainAndDecliningEndsTheDialog)
+{
+    const QString path = EncryptedArchive();
+    ScriptedQuestions::PushPassword(QStringLiteral("wrong"));
+    ScriptedQuestions::PushPassword(QString());
+    CTestDlg dlg(path, path, nullptr);
+    EXPECT_EQ(dlg.result(), 0);
+    const QList<CAskedQuestion> asked = ScriptedQuestions::Asked();
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_FALSE(asked[0].flag);
+    EXPECT_TRUE(asked[1].flag) << "the second question says the password was wrong";
+}
+
+TEST_F(TestDialog, RightPasswordTestsOk)
+{
+    const QString path = EncryptedArchive();
+    ScriptedQuestions::PushPassword(QStringLiteral("right"));
+    CTestDlg dlg(path, path, nullptr);
+    ASSERT_NE(dlg.result(), 0);
+    ASSERT_TRUE(PumpUntil([&] { return Idle(dlg); }));
+    EXPECT_EQ(dlg.ui.ActionTextLabel->text(), kOk);
+}
+
+// A reader whose listing needs a password the emitter does not hold yet:
+// re-reading it on the test thread asks for it.
+IUnarcPtr ReaderAskingOnList(const QString& path, std::function<void()> onList = nullptr)
+{
+    QSharedPointer<CFakeArchive> archive(new CFakeArchive);
+    archive->password = QStringLiteral("pw");
+    archive->directoryEncrypted = true;
+    CFakeEntry entry;
+    entry.path = QStringLiteral("a.txt");
+    entry.data = "alpha";
+    archive->entries = {entry};
+    archive->onList = std::move(onList);
+    IUnarcPtr reader(new CFakeUnarc(archive));
+    reader->m_Emiter = QSharedPointer<IBaseProgressEmiter>::create();
+    reader->m_ArcPath = path;
+    return reader;
+}
+
+// The test thread's own password question is answered on the GUI thread:
+// it must never wait for ever.
+TEST_F(TestDialog, PasswordAskedByTheTestThreadIsAnswered)
+{
+    ScriptedQuestions::PushPassword(QStringLiteral("pw"));
+    CTestDlg dlg(ReaderAskingOnList(GoodZip()), nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return Idle(dlg); }));
+    EXPECT_EQ(dlg.ui.ActionTextLabel->text(), kOk);
+    ASSERT_EQ(ScriptedQuestions::Asked().size(), 1);
+    EXPECT_EQ(ScriptedQuestions::Asked()[0].function, QStringLiteral("AskPassword"));
+}
+
+// Closing while the test thread waits for a question's answer: the question
+// is answered with "cancel" and the thread is waited for before the dialog
+// goes.
+TEST_F(TestDialog, ClosingWhileTheThreadAsksIsClean)
+{
+    auto* dlg = new CTestDlg(ReaderAskingOnList(GoodZip()), nullptr);
+    ASSERT_TRUE(dlg->m_Worker->isRunning());
+    dlg->done(0);
+    EXPECT_FALSE(dlg->m_Worker->isRunning());
+    EXPECT_TRUE(ScriptedQuestions::Asked().isEmpty()) << "no question is shown to a closing dialog";
+    delete dlg;
+}
+
+TEST_F(TestDialog, CancelledPasswordDuringConstructionGivesResultZero)
+{
+    const QString path = EncryptedArchive();
+    ScriptedQuestions::PushPassword(QString()); // declined
+    CTestDlg dlg(path, path, nullptr);
+    EXPECT_EQ(dlg.result(), 0) << "the caller must not show the dialog";
+}
+
+TEST_F(TestDialog, CancelledChooserClosesTheDialog)
+{
+    const QString path = P(QStringLiteral("notes.txt"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("text");
+    f.close();
+    CTestDlg dlg(path, path, nullptr);
+    dlg.show();
+    ModalDriver::OnNextModal([](QWidget* chooser) { static_cast<QDialog*>(chooser)->reject(); });
+    dlg.ui.BrowseButton->click();
+    EXPECT_EQ(dlg.result(), 0);
+    EXPECT_FALSE(dlg.isVisible());
+}
+
+// The dialog is deleted as soon as exec() returns, whatever the thread is
+// doing: the thread must be waited for, never left using freed objects.
+TEST_F(TestDialog, ClosingMidTestIsClean)
+{
+    const QString path = GoodZip();
+    auto* dlg = new CTestDlg(path, path, nullptr);
+    ASSERT_TRUE(dlg->m_Worker && dlg->m_Worker->isRunning());
+    QTimer::singleShot(50, dlg, [dlg] { dlg->ui.CancelButton->click(); });
+    EXPECT_EQ(dlg->exec(), 0);
+    EXPECT_FALSE(dlg->m_Worker->isRunning());
+    delete dlg;
+}
+
+} // namespace

@@ -39,7 +39,7 @@ TEST(Screens, EveryRegisteredScreenRendersToAPicture)
     const QStringList names = RunScreens({"--list"}, &status).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(status, 0);
     for (const char* name : {"message-box-retry-abort", "message-box-ignore-all", "error-dialog", "error-dialog-html",
-                             "toolbar-big", "toolbar-small-pressed", "main-window-shell", "file-icons", "side-bar-numbers",
+                             "toolbar-big", "toolbar-small-pressed", "main-window-shell", "file-icons", "side-bar-numbers", "file-list-folder", "file-list-protected",
                              "recent-archives-menu"})
         EXPECT_TRUE(names.contains(QLatin1String(name))) << name;
 

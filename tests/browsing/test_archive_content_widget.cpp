@@ -435,3 +435,32 @@ TEST(ArchiveContentWidget, KeysBeforeTheFirstListingDoNothing)
     EXPECT_EQ(0, size.count());
 }
 } // namespace
+
+namespace
+{
+TEST(ArchiveContentWidget, MouseSelectsAndDragsTheSelection)
+{
+    List l;
+    l.window.show();
+    const Listing listing = {Dots(".."), Item("a", 0, 1), Item("b", 0, 1), Item("c", 0, 1)};
+    l.list->SetItemDescrList(&listing, false, false, {});
+    QSignalSpy drag(l.list, &CArchiveContentWidget::contentSelectionDrag);
+    const auto centre = [&](int row) { return l.list->visualItemRect(l.list->item(row, 1)).center(); };
+
+    QTest::mouseClick(l.list->viewport(), Qt::LeftButton, Qt::NoModifier, centre(1));
+    EXPECT_EQ((QList<int>{1}), l.list->selectedRows());
+    QTest::mouseClick(l.list->viewport(), Qt::LeftButton, Qt::ControlModifier, centre(3));
+    EXPECT_EQ((QList<int>{1, 3}), l.list->selectedRows());
+    QTest::mouseClick(l.list->viewport(), Qt::LeftButton, Qt::ControlModifier, centre(1));
+    EXPECT_EQ((QList<int>{3}), l.list->selectedRows());
+
+    // A press on a selected row arms a drag that starts once past 2 pixels.
+    QTest::mousePress(l.list->viewport(), Qt::LeftButton, Qt::NoModifier, centre(3));
+    QMouseEvent move(QEvent::MouseMove, centre(3) + QPoint(5, 0), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(l.list->viewport(), &move);
+    QApplication::sendEvent(l.list->viewport(), &move);
+    QTest::mouseRelease(l.list->viewport(), Qt::LeftButton, Qt::NoModifier, centre(3) + QPoint(5, 0));
+    EXPECT_EQ(1, drag.count());
+    EXPECT_EQ((QList<int>{3}), l.list->selectedRows());
+}
+} // namespace

@@ -85,6 +85,8 @@ TEST(Screens, EveryRegisteredScreenRendersToAPicture)
         "test-ok",
         "test-broken",
         "test-password",
+        "file-list-folder",
+        "file-list-protected",
     };
     for (const char* name : kExpected)
         EXPECT_TRUE(names.contains(QLatin1String(name))) << name;

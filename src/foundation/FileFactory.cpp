@@ -27,5 +27,11 @@ QSharedPointer<CRetryFile> CFileFactory::GetNewFile(const QString& path)
 
 void CFileFactory::OnSigOperationError(QString path, int operation, int error, int& answer)
 {
+    // The sender is the asking file; the previous asking thread comes back
+    // afterwards, since a listener's dialog may relay another question.
+    QThread* const previous = m_askingThread;
+    const CRetryFile* file = qobject_cast<const CRetryFile*>(sender());
+    m_askingThread = file ? file->AskingThread() : nullptr;
     emit SigOperationError(path, operation, error, answer);
+    m_askingThread = previous;
 }

@@ -13,9 +13,15 @@
 //   listeners connect their own slot (an ordinary connection) and write the
 //   answer into the reference: non-zero retries. Without a listener the
 //   answer stays 0 and the retry is declined.
+// - AskingThread() names, while SigOperationError is being emitted, the
+//   thread whose file asks (it is blocked until the answer is written), so
+//   that a listener can tell its own operation's questions from others'.
+//   Questions relayed inside a listener's dialog nest; each sees its own.
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
+
+class QThread;
 
 #include "foundation/RetryFile.h"
 
@@ -26,6 +32,9 @@ public:
     static CFileFactory& GetInstance();
 
     QSharedPointer<CRetryFile> GetNewFile(const QString& path);
+    // The asking thread of the question being relayed; null outside one.
+    // Main thread only.
+    QThread* AskingThread() const { return m_askingThread; }
 
 signals:
     void SigOperationError(QString path, int operation, int error, int& answer);
@@ -35,4 +44,6 @@ public slots:
 
 private:
     CFileFactory();
+
+    QThread* m_askingThread = nullptr;
 };

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
 
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
@@ -52,6 +53,7 @@ void CRetryFile::AskRetry(const QString& path, int operation, int error, int& an
     answer = 0;
     if (CThreadChecker::GetInstance().IsGUIThread(CThreadChecker::CurrentId()))
         return;
+    m_askingThread = QThread::currentThread();
     emit SigOperationError(path, operation, error, answer);
 }
 

@@ -22,6 +22,8 @@
 
 #include <QFile>
 
+class QThread;
+
 class CRetryFile : public QFile
 {
     Q_OBJECT
@@ -51,6 +53,9 @@ public:
     // Answer := 0; off the main thread emits SigOperationError and leaves the
     // listeners' answer in `answer`.
     void AskRetry(const QString& path, int operation, int error, int& answer);
+    // The thread of the question being asked now (set by AskRetry before it
+    // emits; that thread waits for the answer); null before the first one.
+    QThread* AskingThread() const { return m_askingThread; }
     // Ends an operation after a declined retry (see the contract above).
     static void CheckThrow();
 
@@ -74,4 +79,5 @@ private:
     qint64 DeviceOffset() const;
 
     FailureHook m_failureHook;
+    QThread* m_askingThread = nullptr;
 };

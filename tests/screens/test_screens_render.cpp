@@ -60,6 +60,11 @@ TEST(Screens, EveryRegisteredScreenRendersToAPicture)
         "item-exists-rename",
         "image-view-fit",
         "pdf-view",
+        "progress-extract",
+        "progress-archive",
+        "progress-paused",
+        "progress-finished",
+        "progress-retry-question",
     };
     for (const char* name : kExpected)
         EXPECT_TRUE(names.contains(QLatin1String(name))) << name;

@@ -1,0 +1,658 @@
+#ifndef ZQ_CONSOLE
+#include "operations/BaseProgressDlg.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMessageBox>
+#include <QSignalBlocker>
+#include <cmath>
+
+#include "dialogs/ZqMessageBox.h"
+#include "foundation/PathStringTools.h"
+#include "foundation/ZqArcSettings.h"
+#include "foundation/Tools.h"
+#include "operations/ProgressDlgButtonsGroup.h"
+#include "operations/ProgressEmiter.h"
+#include "operations/QuestionFront.h"
+#include "operations/TaskbarProgress.h"
+
+namespace USE_CProgressDlgManager_INSTEAD
+{
+namespace
+{
+constexpr quint64 kLabelRefreshMs = 1000;
+// Below this share of the work, within the first seconds, the remaining time
+// is not guessed.
+constexpr double kCalculatingShare = 0.05;
+constexpr quint64 kCalculatingMs = 10000;
+// Above this share the remaining time is given exactly, below it roughly.
+constexpr double kApproximateShare = 0.4;
+constexpr double kMinSpeed = 0.00001;
+constexpr quint64 kHugeSeconds = 172800; // 48 hours
+constexpr int kBarRange = 1000;
+constexpr int kNameLength = 50;
+
+QString HugeTimeText()
+{
+    return QCoreApplication::translate("USE_CProgressDlgManager_INSTEAD::CBaseProgressDlg", "> 1 day",
+                                       "IDS_BPD_HUGE_TIME");
+}
+} // namespace
+
+CBaseProgressDlg::CBaseProgressDlg(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_taskbar(parent ? IBaseTaskbarProgress::Create(*parent) : QSharedPointer<IBaseTaskbarProgress>())
+{
+    ui.setupUi(this);
+    m_timer.setInterval(kTimerMs);
+    m_delayedCall = [this](int ms, std::function<void()> call) { QTimer::singleShot(ms, this, std::move(call)); };
+
+    m_buttons = new CProgressDlgButtonsGroup(this);
+    ui.cbCloseWindowWhenFinish->setChecked(false);
+    ui.lblOriginalSizeValue->clear();
+    ui.lblResultSizeValue->clear();
+    setWindowIcon(QIcon(QStringLiteral(":/ZqARC/Resources/zq_prog.ico")));
+    for (int i = 1; i <= kPictureCount; ++i)
+        m_pictures << QIcon(QStringLiteral(":/ZqARC/Resources/progress_dlg/Zq_Installing_progressbar_%1.png")
+                                .arg(i, 2, 10, QLatin1Char('0')));
+    m_animation.setScaledSize(ui.lblMovie->size());
+    connect(&m_animation, &CFramePlayer::frameChanged, this, &CBaseProgressDlg::ShowAnimationFrame);
+
+    StartTimer();
+    DisableParent();
+
+    connect(ui.btnStartPause, &QPushButton::clicked, this, &CBaseProgressDlg::OnStartPauseBtn);
+    connect(ui.btnAbort, &QPushButton::clicked, this, &CBaseProgressDlg::OnAbortBtn);
+    connect(ui.btnBackground, &QPushButton::clicked, this, &CBaseProgressDlg::OnBackgroundBtn);
+    connect(ui.btnShowFiles, &QToolButton::clicked, this, &CBaseProgressDlg::OnGoToFilesBtn);
+    for (QAbstractButton* button : {static_cast<QAbstractButton*>(ui.btnStartPause),
+                                    static_cast<QAbstractButton*>(ui.btnAbort),
+                                    static_cast<QAbstractButton*>(ui.btnBackground),
+                                    static_cast<QAbstractButton*>(ui.btnShowFiles)}) {
+        m_buttons->addButton(button);
+        button->installEventFilter(m_buttons);
+    }
+    connect(ui.cbCloseWindowWhenFinish, &QCheckBox::stateChanged, this, &CBaseProgressDlg::OnDontHideCheckBoxClicked);
+
+    ui.btnShowFiles->setText(ui.btnShowFiles->modeTexts[CZqArcSettings::instance().GetShowFilesMode()]);
+    ui.btnShowFiles->hide();
+    ui.btnStartPause->setFocus();
+    setWindowTitle(QStringLiteral(" "));
+}
+
+CBaseProgressDlg::~CBaseProgressDlg()
+{
+    StopTimer();
+    EnableParent();
+}
+
+// --- Running a worker -----------------------------------------------------------------
+
+void CBaseProgressDlg::SetWorkerPosition(int index, int count)
+{
+    m_workerIndex = index;
+    m_workerCount = count;
+}
+
+int CBaseProgressDlg::ConnectAndRunWorker(const QSharedPointer<CBaseWorker>& worker)
+{
+    m_worker = worker;
+    m_speedSamples.clear();
+    m_runningMs = 0;
+    m_tickAccumulator = 0;
+    m_done = 0;
+    m_total = 0;
+    m_codingInput = 0;
+    m_codingOutput = 0;
+    m_codingTotal = 0;
+
+    SetCurrentLine(worker->GetTypeActionCurrent().arg(QString()));
+    ui.lblCompressionIcon->setVisible(worker->m_type == WT_ARCHIVE);
+    ui.lblResultSize->setText(worker->GetTypeResult());
+    ui.lblOriginalSize->setText(worker->GetTypeOSName());
+    ui.pbProgress->setValue(0);
+    ui.pbCoding->hide();
+
+    if (m_workerCount <= 1)
+        ui.lblAction->setText(worker->GetTypeActionSingle());
+    else
+        ui.lblAction->setText(worker->GetTypeActionMultiple().arg(m_workerIndex + 1).arg(m_workerCount));
+
+    const int type = worker->m_type >= 0 && worker->m_type < WorkerTypeCount ? worker->m_type : WT_EXTRACT;
+    m_animation.setFileName(QString::fromLatin1(prefixes_tps[type]));
+    m_animation.start();
+    ShowAnimationFrame();
+
+    IBaseProgressEmiter* e = worker->ProgressEmitter();
+    if (e) {
+        using E = IBaseProgressEmiter;
+        using D = CBaseProgressDlg;
+        connect(e, &E::SetOverallProgressSig, this, &D::OnSetOverallProgress);
+        connect(e, &E::SetCurrentProgressDeltaSig, this, &D::OnSetCurrentProgressDelta);
+        connect(e, &E::SetCurrentProgressSig, this, &D::OnSetCurrentProgress);
+        connect(e, &E::FileProcessingSig, this, &D::OnCurrentFileChanged);
+        connect(e, &E::PasswordSig, this, &D::OnAskPassword);
+        connect(e, &E::OverwriteReadOnlySig, this, &D::OnAskOverwriteReadOnly);
+        connect(e, &E::OverwriteSig, this, &D::OnAskOverwrite);
+        connect(e, &E::DeleteSig, this, &D::OnAskDelete);
+        connect(e, &E::DeleteReadOnlySig, this, &D::OnAskDeleteReadOnly);
+        connect(e, &E::MoveReadOnlySig, this, &D::OnAskMoveReadOnly);
+        connect(e, &E::SkipSig, this, &D::OnAskSkip);
+        connect(e, &E::SetOverallCodingProgressSig, this, &D::OnSetOverallCodingProgress);
+        connect(e, &E::SetCurrentCodingProgressSig, this, &D::OnSetCurrentCodingProgress);
+        connect(e, &E::SetCurrentCodingProgressDeltaSig, this, &D::OnSetCurrentCodingProgressDelta);
+        // A reader that the worker opens itself (an alternative reader) asks
+        // its encryption warning on the worker thread: without an answer the
+        // worker would wait for ever.
+        connect(e, &E::ProtectionAlertSig, this, &D::OnAskProtectionAlert);
+    }
+
+    ui.btnStartPause->show();
+    ui.btnStartPause->setEnabled(true);
+    ui.btnStartPause->setFocus();
+    ui.btnShowFiles->hide();
+    ui.btnBackground->setEnabled(true);
+
+    worker->Restore();
+    worker->start(QThread::InheritPriority);
+
+    if (!isVisible())
+        m_delayedCall(kShowDelayMs, [this] { ShowMe(); });
+    return 0;
+}
+
+void CBaseProgressDlg::ShowMe()
+{
+    if (result() == 0)
+        show();
+}
+
+void CBaseProgressDlg::SetCurrentLine(const QString& text)
+{
+    ui.lblActionCurrent->setText(text);
+    if (!parentWidget())
+        setWindowTitle(text);
+}
+
+void CBaseProgressDlg::ShowAnimationFrame()
+{
+    ui.lblMovie->setPixmap(m_animation.currentPixmap());
+}
+
+// --- Close box ----------------------------------------------------------------------
+
+void CBaseProgressDlg::SetCloseSetting(CLOSE_SETTINGS_TYPE type)
+{
+    m_closeSettingType = type;
+    bool ticked = false;
+    if (type == CST_ARCHIVE)
+        ticked = CZqArcSettings::instance().GetArchiveDlgCloseState();
+    else if (type == CST_EXTRACT)
+        ticked = CZqArcSettings::instance().GetExtartDlgCloseState();
+    // Loading the box is not the user's choice: nothing is stored.
+    const QSignalBlocker quiet(ui.cbCloseWindowWhenFinish);
+    ui.cbCloseWindowWhenFinish->setChecked(ticked);
+}
+
+void CBaseProgressDlg::SetForceHide(bool force)
+{
+    if (force) {
+        // A forced close is this operation's, not the user's setting.
+        const QSignalBlocker quiet(ui.cbCloseWindowWhenFinish);
+        ui.cbCloseWindowWhenFinish->setChecked(true);
+        ui.cbCloseWindowWhenFinish->setEnabled(false);
+    } else {
+        SetCloseSetting(m_closeSettingType);
+        ui.cbCloseWindowWhenFinish->setEnabled(true);
+    }
+}
+
+void CBaseProgressDlg::SetAutoClose(bool goToFiles)
+{
+    SetCloseSetting(CST_NONE);
+    ui.cbCloseWindowWhenFinish->setChecked(true);
+    m_goToFiles = goToFiles;
+    m_autoClose = true;
+}
+
+bool CBaseProgressDlg::IsCloseBoxTicked() const
+{
+    return ui.cbCloseWindowWhenFinish->isChecked();
+}
+
+void CBaseProgressDlg::OnDontHideCheckBoxClicked(int state)
+{
+    const bool ticked = state == Qt::Checked;
+    if (m_closeSettingType == CST_ARCHIVE)
+        CZqArcSettings::instance().SetArchiveDlgCloseState(ticked);
+    else if (m_closeSettingType == CST_EXTRACT)
+        CZqArcSettings::instance().SetExtartDlgCloseState(ticked);
+}
+
+// --- Parent window ------------------------------------------------------------------
+
+void CBaseProgressDlg::DisableParent()
+{
+    if (parentWidget() && isModal()) {
+        parentWidget()->setEnabled(false);
+        setEnabled(true);
+    }
+}
+
+void CBaseProgressDlg::EnableParent()
+{
+    if (parentWidget() && isModal()) {
+        parentWidget()->setEnabled(true);
+        parentWidget()->setFocus();
+    }
+}
+
+// --- End ------------------------------------------------------------------------------
+
+void CBaseProgressDlg::OnAllWorkersCompletion(const QSharedPointer<CBaseWorker>& worker)
+{
+    ui.btnAbort->setText(tr("Close", "IDS_BPD_CLOSE"));
+    ui.btnAbort->setFocus();
+    ui.btnBackground->setEnabled(false);
+    const QString completed = tr("Completed", "IDS_BPD_COMPLETED");
+    setWindowTitle(completed);
+    if (worker)
+        ui.lblAction->setText(worker->GetCompletion());
+    ui.lblActionCurrent->setText(completed);
+
+    m_animation.stop();
+    ui.lblMovie->clear();
+    ui.pbProgress->setRange(0, kBarRange);
+    ui.pbProgress->setValue(kBarRange);
+    ui.pbCoding->setRange(0, kBarRange);
+    ui.pbCoding->setValue(kBarRange);
+    ui.lblTimeRemaining->hide();
+    ui.lblTimeRemainingValue->hide();
+    StopTimer();
+
+    ui.btnStartPause->setEnabled(false);
+    ui.btnStartPause->hide();
+    if (worker && worker->m_type == WT_ARCHIVE)
+        SetCompressionRatio(m_codingOutput, m_codingInput);
+    ui.btnShowFiles->show();
+    ui.btnShowFiles->setFocus();
+}
+
+void CBaseProgressDlg::CloseMe()
+{
+    if (m_abortQuestion)
+        m_abortQuestion->reject();
+    done(result() != 0 ? result() : 1);
+}
+
+// --- Progress -------------------------------------------------------------------------
+
+void CBaseProgressDlg::OnSetOverallProgress(verylong total)
+{
+    m_done = 0;
+    m_codingInput = 0;
+    m_codingOutput = 0;
+    m_total = total;
+    ui.pbProgress->setRange(0, kBarRange);
+    ui.pbProgress->setValue(0);
+    ui.lblOriginalSizeValue->setText(GenerateSizeText(total, true, unsigned(-1), 1024));
+}
+
+void CBaseProgressDlg::OnSetCurrentProgress(verylong done)
+{
+    m_done = done;
+    if (m_total != 0)
+        ui.pbProgress->setValue(int(qBound<qint64>(0, done * kBarRange / m_total, kBarRange)));
+    if (m_worker && m_worker->m_type != WT_ARCHIVE)
+        ui.lblResultSizeValue->setText(GenerateSizeText(done, true, unsigned(-1), 1024));
+}
+
+void CBaseProgressDlg::OnSetCurrentProgressDelta(verylong delta)
+{
+    OnSetCurrentProgress(m_done + delta);
+}
+
+void CBaseProgressDlg::OnCurrentFileChanged(QString path, bool)
+{
+    QString name;
+    QString folder;
+    if (SplitPath(name, folder, path) != 0)
+        name = path;
+    CutFileName(name, kNameLength);
+    if (m_worker)
+        SetCurrentLine(m_worker->GetTypeActionCurrent().arg(name));
+}
+
+void CBaseProgressDlg::OnSetOverallCodingProgress(verylong total)
+{
+    m_codingInput = 0;
+    m_codingOutput = 0;
+    m_codingTotal = total;
+    ui.pbCoding->setRange(0, kBarRange);
+    ui.pbCoding->setValue(0);
+    ui.pbCoding->show();
+}
+
+void CBaseProgressDlg::OnSetCurrentCodingProgress(verylong output, verylong input)
+{
+    m_codingOutput = output;
+    m_codingInput = input;
+    if (m_codingTotal != 0)
+        ui.pbCoding->setValue(int(qBound<qint64>(0, input * kBarRange / m_codingTotal, kBarRange)));
+    if (m_worker && m_worker->m_type == WT_ARCHIVE)
+        ui.lblResultSizeValue->setText(GenerateSizeText(output, true, unsigned(-1), 1024));
+}
+
+void CBaseProgressDlg::OnSetCurrentCodingProgressDelta(verylong outputDelta, verylong inputDelta)
+{
+    OnSetCurrentCodingProgress(m_codingOutput + outputDelta, m_codingInput + inputDelta);
+}
+
+// --- Times ------------------------------------------------------------------------------
+
+void CBaseProgressDlg::StartTimer()
+{
+    connect(&m_timer, &QTimer::timeout, this, &CBaseProgressDlg::OnTimer, Qt::UniqueConnection);
+    m_timer.start(kTimerMs);
+    OnTimer();
+}
+
+void CBaseProgressDlg::StopTimer()
+{
+    disconnect(&m_timer, &QTimer::timeout, this, &CBaseProgressDlg::OnTimer);
+    m_timer.stop();
+}
+
+void CBaseProgressDlg::OnTimer()
+{
+    m_runningMs += kTimerMs;
+    m_tickAccumulator += kTimerMs;
+    const double sample = double(m_done) / double(m_runningMs);
+    AddSpeedForSmooth(sample);
+    if (m_tickAccumulator < kLabelRefreshMs)
+        return;
+    m_tickAccumulator %= kLabelRefreshMs;
+
+    ui.lblTimeElapsedValue->setText(ConvertMSecsToString(m_runningMs));
+
+    // No total (or more done than the total) gives no fraction to go by.
+    if (m_total <= 0 || m_done > m_total || m_done < 0) {
+        ui.lblTimeRemainingValue->setText(HugeTimeText());
+    } else {
+        const double fraction = double(m_done) / double(m_total);
+        if (fraction <= kCalculatingShare && m_runningMs <= kCalculatingMs) {
+            ui.lblTimeRemainingValue->setText(tr("Calculating...", "IDS_BPD_CALCULATING"));
+        } else if (sample > kMinSpeed) {
+            const double remaining = double(m_total - m_done) / GetSmoothedSpeed();
+            // Anything beyond the huge limit reads the same; the bound keeps
+            // the conversion defined.
+            const double bounded = std::min(remaining, double(kHugeSeconds) * 1000.0 * 2.0);
+            ui.lblTimeRemainingValue->setText(GetTimeString(quint64(bounded), fraction <= kApproximateShare));
+        } else {
+            ui.lblTimeRemainingValue->setText(HugeTimeText());
+        }
+    }
+    if (m_worker && m_worker->m_type == WT_ARCHIVE)
+        SetCompressionRatio(m_codingOutput, m_codingInput);
+}
+
+void CBaseProgressDlg::AddSpeedForSmooth(double sample)
+{
+    while (m_speedSamples.size() > std::size_t(kMaxSpeedSamples - 1))
+        m_speedSamples.pop_front();
+    m_speedSamples.push_back(sample);
+}
+
+double CBaseProgressDlg::GetSmoothedSpeed() const
+{
+    if (m_speedSamples.empty())
+        return 0;
+    double sum = 0;
+    double weights = 0;
+    int k = 0;
+    for (auto it = m_speedSamples.rbegin(); it != m_speedSamples.rend(); ++it, ++k) {
+        const double weight = 1.0 - 0.01 * k;
+        sum += weight * *it;
+        weights += weight;
+    }
+    return sum / weights;
+}
+
+QString CBaseProgressDlg::GetTimeString(quint64 ms, bool approximate)
+{
+    const quint64 s = ms / 1000;
+    if (s >= kHugeSeconds)
+        return HugeTimeText();
+    const bool english = QLocale().language() == QLocale::English;
+    if (approximate && s <= 3599) {
+        const int m = s <= 60 ? 1 : int((s + 59) / 60);
+        if (english)
+            return m == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(m);
+        return tr("%n minute(s)", "", m);
+    }
+    if (approximate) {
+        const int h = int((s + 3599) / 3600);
+        if (english)
+            return h == 1 ? QStringLiteral("1 hour") : QStringLiteral("%1 hours").arg(h);
+        return tr("%n hour(s)", "", h);
+    }
+    const auto two = [](quint64 v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+    return QStringLiteral("%1:%2:%3").arg(two(s / 3600), two((s / 60) % 60), two(s % 60));
+}
+
+int CBaseProgressDlg::CompressionPictureIndex(qint64 output, qint64 input)
+{
+    if (input <= 0)
+        return 0;
+    const qint64 index = output <= 0 ? 0 : qint64(7.0 * double(output) / double(input));
+    return int(std::min<qint64>(index, kPictureCount - 1));
+}
+
+void CBaseProgressDlg::SetCompressionRatio(qint64 output, qint64 input)
+{
+    const int index = CompressionPictureIndex(output, input);
+    ui.lblResultSizeValue->setText(GenerateSizeText(output, true, unsigned(-1), 1024));
+    if (index != m_shownPicture) {
+        m_shownPicture = index;
+        ui.lblCompressionIcon->setPixmap(m_pictures.value(index).pixmap(ui.lblCompressionIcon->size()));
+    }
+}
+
+// --- Buttons and keys -----------------------------------------------------------------
+
+void CBaseProgressDlg::OnStartPauseBtn()
+{
+    if (m_worker)
+        m_worker->SetPaused(m_running);
+    m_running = !m_running;
+    if (!m_running) {
+        ui.btnStartPause->setText(tr("Resume", "IDS_PBD_RESUME"));
+        StopTimer();
+        m_animation.setPaused(true);
+    } else {
+        ui.btnStartPause->setText(tr("Pause", "IDS_BPD_PAUSE"));
+        StartTimer();
+        m_animation.setPaused(false);
+    }
+}
+
+void CBaseProgressDlg::OnAbortBtn()
+{
+    if (m_abortQuestion)
+        return;
+    if (!m_worker || !m_worker->isRunning()) {
+        m_goToFiles = false;
+        done(1);
+        return;
+    }
+    QMessageBox question(QMessageBox::Warning, tr("Warning"), tr("Are you sure you want to abort?", "IDS_BPD_ARE_YOU_SURE"),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    m_abortQuestion = &question;
+    const bool wasRunning = m_running;
+    if (wasRunning)
+        OnStartPauseBtn();
+    const int answer = question.exec();
+    m_abortQuestion = nullptr;
+    // The operation may have ended while the question was open (CloseMe
+    // closed it, or the finished state is shown): then there is nothing
+    // left to abort or resume.
+    if (result() != 0 || !m_worker->isRunning())
+        return;
+    if (answer == QMessageBox::Yes) {
+        done(2);
+        return;
+    }
+    if (wasRunning)
+        OnStartPauseBtn();
+}
+
+void CBaseProgressDlg::OnBackgroundBtn()
+{
+    if (parentWidget())
+        parentWidget()->window()->showMinimized();
+    else
+        showMinimized();
+}
+
+void CBaseProgressDlg::OnGoToFilesBtn()
+{
+    m_goToFiles = true;
+    m_autoClose = false;
+    done(1);
+}
+
+void CBaseProgressDlg::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        OnAbortBtn();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        m_buttons->click(focusWidget());
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void CBaseProgressDlg::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    OnAbortBtn();
+}
+
+// --- Questions --------------------------------------------------------------------------
+
+void CBaseProgressDlg::ShowForQuestion()
+{
+    if (!isVisible())
+        show();
+}
+
+void CBaseProgressDlg::Answer(const std::function<void(CBaseWorker&)>& bid,
+                              const std::function<void(IBaseProgressEmiter&)>& fallback)
+{
+    if (!m_worker)
+        return;
+    try {
+        bid(*m_worker);
+    } catch (...) {
+        if (IBaseProgressEmiter* e = m_worker->ProgressEmitter())
+            fallback(*e);
+    }
+}
+
+void CBaseProgressDlg::OnAskOverwrite(CAskFileInfo dst, CAskFileInfo src, int flags)
+{
+    ShowForQuestion();
+    const CBidFileInfo answer = AskOverwriteFile(dst, src, this, flags);
+    Answer([&](CBaseWorker& w) { w.BidOverwrite(answer); },
+           [](IBaseProgressEmiter& e) {
+               CBidFileInfo cancel;
+               cancel.overwrite = CFMD_CANCEL;
+               e.BidOverwrite(cancel);
+           });
+}
+
+void CBaseProgressDlg::OnAskOverwriteReadOnly(CAskFileInfo dst)
+{
+    ShowForQuestion();
+    const EnProcessingFileMode answer = AskOverwriteReadOnly(dst.GetFullPath(), this);
+    Answer([&](CBaseWorker& w) { w.BidOverwriteReadOnly(answer); },
+           [](IBaseProgressEmiter& e) { e.BidOverwriteReadOnly(CFMD_CANCEL); });
+}
+
+void CBaseProgressDlg::OnAskDelete(CAskFileInfo dst)
+{
+    ShowForQuestion();
+    bool toTrash = false;
+    try {
+        toTrash = m_worker && m_worker->DeleteToTrash();
+    } catch (...) {
+        toTrash = false;
+    }
+    const EnProcessingFileMode answer = AskDelete(dst, toTrash ? DDM_DELETE : DDM_DELETE_PERMANENTLY, this);
+    Answer([&](CBaseWorker& w) { w.BidDelete(answer); }, [](IBaseProgressEmiter& e) { e.BidDelete(CFMD_CANCEL); });
+}
+
+void CBaseProgressDlg::OnAskDeleteReadOnly(CAskFileInfo dst)
+{
+    ShowForQuestion();
+    const EnProcessingFileMode answer = AskDelete(dst, DDM_READONLY_DELETE, this);
+    Answer([&](CBaseWorker& w) { w.BidDeleteReadOnly(answer); },
+           [](IBaseProgressEmiter& e) { e.BidDeleteReadOnly(CFMD_CANCEL); });
+}
+
+void CBaseProgressDlg::OnAskMoveReadOnly(CAskFileInfo src, QString)
+{
+    ShowForQuestion();
+    const EnProcessingFileMode answer = AskMove(src, this);
+    Answer([&](CBaseWorker& w) { w.BidMoveReadOnly(answer); },
+           [](IBaseProgressEmiter& e) { e.BidMoveReadOnly(CFMD_CANCEL); });
+}
+
+void CBaseProgressDlg::OnAskSkip(CAskFileInfo dst, int mode)
+{
+    ShowForQuestion();
+    EnProcessingFileMode answer = CFMD_CANCEL;
+    if (mode == SKIP_MODE_EXTRACTION_ERROR) {
+        CZqMessageBox box(this, tr("Extraction error"), tr("Error extracting %1").arg(dst.name),
+                          CZqMessageBox::IgnoreAll | QMessageBox::Ignore | QMessageBox::Abort, QMessageBox::Abort);
+        const int pressed = box.exec();
+        if (pressed == QMessageBox::Ignore)
+            answer = CFMD_SKIP;
+        else if (pressed == CZqMessageBox::IgnoreAll)
+            answer = CFMD_SKIP_ALL;
+    } else {
+        answer = AskDelete(dst, EnDeleteDlgMode(mode), this);
+    }
+    Answer([&](CBaseWorker& w) { w.BidSkip(answer); }, [](IBaseProgressEmiter& e) { e.BidSkip(CFMD_CANCEL); });
+}
+
+void CBaseProgressDlg::OnAskPassword(QString archiveFileName, bool showWrongMessage, QString inarcname)
+{
+    ShowForQuestion();
+    const QString oldTitle = windowTitle();
+    if (!parentWidget())
+        setWindowTitle(QStringLiteral("%1 - %2").arg(archiveFileName, tr("Password required", "IDS_PD_PASSWORD_REQUIRED")));
+    QString password;
+    if (!AskPassword(password, showWrongMessage, archiveFileName, inarcname, this))
+        password.clear();
+    if (!parentWidget())
+        setWindowTitle(oldTitle);
+    Answer([&](CBaseWorker& w) { w.BidPassword(password); }, [](IBaseProgressEmiter& e) { e.BidPassword(QString()); });
+}
+
+void CBaseProgressDlg::OnAskProtectionAlert()
+{
+    ShowForQuestion();
+    const bool goOn = AskProtectionAlert(this);
+    if (m_worker) {
+        if (IBaseProgressEmiter* e = m_worker->ProgressEmitter())
+            e->BidProtectionAlert(goOn);
+    }
+}
+} // namespace USE_CProgressDlgManager_INSTEAD
+#endif

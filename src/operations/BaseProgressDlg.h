@@ -1,0 +1,176 @@
+#ifndef ZQ_CONSOLE
+#pragma once
+// CBaseProgressDlg: the window that shows one running operation: its title
+// and animation, the item being processed, elapsed and remaining time,
+// sizes, the overall bar and (for archiving) the compression bar, and the
+// buttons Pause/Resume, Abort/Close, Minimize and the show-files button. It
+// receives every question of the worker's emitter, asks the user through
+// the question functions (operations/QuestionFront.h) and hands the answer
+// to the worker.
+//
+// Only CProgressDlgManager creates and drives it; starters call only
+// SetCloseSetting, SetForceHide and SetAutoClose between creating the
+// manager and launching it.
+//
+// Contract: main thread only. The question slots block in modal questions
+// while the worker sleeps on its emitter, and always answer (a closed
+// question cancels), so a worker never waits for ever. The dialog's result
+// is 1 for a normal close and 2 for an abort. Times and speed are computed
+// on a 200 ms timer and the labels refreshed once a second. Nothing throws.
+#include <deque>
+#include <functional>
+
+#include <QDialog>
+#include <QMessageBox>
+#include <QIcon>
+#include <QList>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QTimer>
+
+#include "engine/AskFileInfo.h"
+#include "foundation/Throwex.h"
+#include "operations/BaseWorker.h"
+#include "operations/FramePlayer.h"
+#include "ui_BaseProgressDlg.h"
+
+class IBaseTaskbarProgress;
+
+class CProgressDlgButtonsGroup;
+
+namespace USE_CProgressDlgManager_INSTEAD
+{
+// Which setting the close box reads and writes.
+enum CLOSE_SETTINGS_TYPE
+{
+    CST_NONE = 0,    // the box is not stored
+    CST_EXTRACT = 1, // "ExtartDlgCloseState"
+    CST_ARCHIVE = 2  // "ArchiveDlgCloseState"
+};
+
+class CBaseProgressDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    // Runs `call` once after `ms` on the main thread unless the dialog is
+    // gone first; tests put their own clock in its place.
+    using DelayedCall = std::function<void(int ms, std::function<void()> call)>;
+
+    static constexpr int kTimerMs = 200;
+    static constexpr int kShowDelayMs = 600;
+    static constexpr int kMaxSpeedSamples = 19;
+    static constexpr int kPictureCount = 7;
+
+    explicit CBaseProgressDlg(QWidget* parent);
+    ~CBaseProgressDlg() override;
+
+    // Shows the worker, connects its emitter and starts its thread; 0.
+    int ConnectAndRunWorker(const QSharedPointer<CBaseWorker>& worker);
+    // 0-based index of the worker now run and the number of workers.
+    void SetWorkerPosition(int index, int count);
+
+    void SetCloseSetting(CLOSE_SETTINGS_TYPE type);
+    // True: the box is ticked and locked (the dialog always closes when
+    // done); false: the box shows its setting again and is unlocked.
+    void SetForceHide(bool force);
+    // No stored close setting; the box ticked; the show-files wish set.
+    void SetAutoClose(bool goToFiles);
+    bool IsCloseBoxTicked() const;
+
+    void DisableParent();
+    void EnableParent();
+
+    // Finished state: Close, the show-files button, full bars.
+    void OnAllWorkersCompletion(const QSharedPointer<CBaseWorker>& worker);
+    // Closes the open abort question, then ends with the result set (1 when
+    // none is set).
+    void CloseMe();
+
+    void StartTimer();
+    void StopTimer();
+
+    // At most kMaxSpeedSamples samples, the oldest dropped first.
+    void AddSpeedForSmooth(double sample);
+    int SpeedSampleCount() const { return int(m_speedSamples.size()); }
+    // Weighted mean, the k-th newest sample weighing 1 - 0.01 k; 0 without
+    // samples.
+    double GetSmoothedSpeed() const;
+    static QString GetTimeString(quint64 ms, bool approximate);
+    // 7 * output / input, at most 6; 0 for no input.
+    static int CompressionPictureIndex(qint64 output, qint64 input);
+    void SetCompressionRatio(qint64 output, qint64 input);
+    int ShownPictureIndex() const { return m_shownPicture; }
+
+    bool IsRunning() const { return m_running; }
+    const CFramePlayer& Animation() const { return m_animation; }
+    // The abort confirmation while it is open, else null.
+    QMessageBox* OpenAbortQuestion() const { return m_abortQuestion; }
+    void SetDelayedCall(DelayedCall call) { m_delayedCall = std::move(call); }
+
+    bool m_goToFiles = false;
+    bool m_autoClose = false;
+    Ui_BaseProgressDlg ui;
+
+public slots:
+    void OnAskOverwriteReadOnly(CAskFileInfo dst);
+    void OnAskOverwrite(CAskFileInfo dst, CAskFileInfo src, int flags);
+    void OnAskDelete(CAskFileInfo dst);
+    void OnAskDeleteReadOnly(CAskFileInfo dst);
+    void OnAskMoveReadOnly(CAskFileInfo src, QString dstDirPath);
+    void OnAskSkip(CAskFileInfo dst, int mode);
+    void OnAskPassword(QString archiveFileName, bool showWrongMessage, QString inarcname);
+    // The encryption warning of a reader that the worker opened itself.
+    void OnAskProtectionAlert();
+    void OnSetOverallProgress(verylong total);
+    void OnSetCurrentProgressDelta(verylong delta);
+    void OnSetCurrentProgress(verylong done);
+    void OnCurrentFileChanged(QString path, bool isFolder);
+    void OnSetOverallCodingProgress(verylong total);
+    void OnSetCurrentCodingProgress(verylong output, verylong input);
+    void OnSetCurrentCodingProgressDelta(verylong outputDelta, verylong inputDelta);
+    void ShowMe();
+    void OnStartPauseBtn();
+    void OnAbortBtn();
+    void OnBackgroundBtn();
+    void OnGoToFilesBtn();
+    void OnTimer();
+    void OnDontHideCheckBoxClicked(int state);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Shows the dialog before a question, so the question has its window.
+    void ShowForQuestion();
+    // Runs a worker's answer operation; a worker without it gets `fallback`
+    // on its emitter, so that it is woken all the same.
+    void Answer(const std::function<void(CBaseWorker&)>& bid,
+                const std::function<void(IBaseProgressEmiter&)>& fallback);
+    void SetCurrentLine(const QString& text);
+    void ShowAnimationFrame();
+
+    QSharedPointer<CBaseWorker> m_worker;
+    int m_workerIndex = 0;
+    int m_workerCount = 1;
+    QList<QIcon> m_pictures;
+    int m_shownPicture = -1;
+    CFramePlayer m_animation;
+    QTimer m_timer;
+    quint64 m_runningMs = 0;
+    quint64 m_tickAccumulator = 0;
+    bool m_running = true;
+    QSharedPointer<IBaseTaskbarProgress> m_taskbar;
+    std::deque<double> m_speedSamples;
+    qint64 m_done = 0;
+    qint64 m_total = 0;
+    qint64 m_codingInput = 0;
+    qint64 m_codingOutput = 0;
+    qint64 m_codingTotal = 0;
+    QPointer<QMessageBox> m_abortQuestion;
+    CLOSE_SETTINGS_TYPE m_closeSettingType = CST_NONE;
+    CProgressDlgButtonsGroup* m_buttons = nullptr;
+    DelayedCall m_delayedCall;
+};
+} // namespace USE_CProgressDlgManager_INSTEAD
+#endif

@@ -1,0 +1,234 @@
+#ifndef ZQ_CONSOLE
+#include "operations/ProgressDlgManager.h"
+
+#include <QCoreApplication>
+
+#include "foundation/FileFactory.h"
+#include "foundation/PathStringTools.h"
+#include "foundation/ResultCodes.h"
+#include "foundation/Throwex.h"
+#include "foundation/ZqArcSettings.h"
+#include "operations/ProgressEmiter.h"
+#include "operations/QuestionFront.h"
+
+namespace
+{
+// The managers that exist, oldest first (main thread only).
+QList<CProgressDlgManager*>& LiveManagers()
+{
+    static QList<CProgressDlgManager*> managers;
+    return managers;
+}
+
+constexpr unsigned long kWaitStepMs = 10;
+constexpr int kEventsMs = 100;
+} // namespace
+
+CProgressDlgManager::CProgressDlgManager(const WorkersList& workers, QWidget* parent)
+    : m_dlg(parent)
+    , m_workers(workers)
+{
+    if (!connect(&CFileFactory::GetInstance(), &CFileFactory::SigOperationError, this,
+                 &CProgressDlgManager::OnSigOperationError))
+        Throwex(Rc::kFailed);
+    LiveManagers().append(this);
+}
+
+CProgressDlgManager::~CProgressDlgManager()
+{
+    LiveManagers().removeAll(this);
+    if (m_quitOnDelete)
+        QCoreApplication::quit();
+    // A worker thread must never outlive the object that runs it.
+    for (const QSharedPointer<CBaseWorker>& worker : qAsConst(m_workers)) {
+        if (worker && worker->isRunning()) {
+            worker->Abort();
+            worker->wait();
+        }
+    }
+}
+
+int CProgressDlgManager::LaunchProgress(bool)
+{
+    if (m_workers.isEmpty())
+        return Rc::kFailed;
+    m_current = 0;
+    connect(&m_dlg, &QDialog::finished, this, &CProgressDlgManager::OnDialogFinished);
+    m_dlg.setResult(0);
+    ConnectAndRun();
+    return 0;
+}
+
+void CProgressDlgManager::TryDelete()
+{
+    deleteLater();
+}
+
+QSharedPointer<CBaseWorker> CProgressDlgManager::CurrentWorker() const
+{
+    if (m_current < 0 || m_current >= m_workers.size())
+        return QSharedPointer<CBaseWorker>();
+    return m_workers.at(m_current);
+}
+
+bool CProgressDlgManager::CanSwitchError(int code)
+{
+    return code == Rc::kFailed || code == Rc::kException || code == Rc::kDamaged || code == Rc::kMissingParts;
+}
+
+void CProgressDlgManager::ConnectAndRun()
+{
+    const QSharedPointer<CBaseWorker> worker = CurrentWorker();
+    // A worker run again gets fresh connections only.
+    disconnect(worker.data(), nullptr, nullptr, nullptr);
+    if (IBaseProgressEmiter* emiter = worker->ProgressEmitter())
+        disconnect(emiter, nullptr, nullptr, nullptr);
+    connect(worker.data(), &QThread::finished, this, &CProgressDlgManager::OnWorkerFinished);
+    m_dlg.SetWorkerPosition(m_current, m_workers.size());
+    m_dlg.ConnectAndRunWorker(worker);
+}
+
+void CProgressDlgManager::OnWorkerFinished()
+{
+    const QSharedPointer<CBaseWorker> worker = CurrentWorker();
+    if (!worker)
+        return;
+    // finished() comes just before the thread's very end.
+    worker->wait();
+    // The dialog has ended (an abort): no further worker may start.
+    if (m_dialogFinished)
+        return;
+
+    const int result = int(worker->m_result);
+    if (result == 0) {
+        QString recent;
+        if (worker->m_type == WT_ARCHIVE || worker->m_type == WT_REPACK)
+            recent = worker->GetResultList(true).value(0);
+        else if (worker->m_type == WT_EXTRACT)
+            recent = worker->GetSourcePath();
+        if (!recent.isEmpty())
+            CZqArcSettings::instance().AddArchiveToRecent(recent);
+
+        if (m_current + 1 < m_workers.size()) {
+            ++m_current;
+            ConnectAndRun();
+            return;
+        }
+        m_dlg.OnAllWorkersCompletion(worker);
+        if (m_dlg.IsCloseBoxTicked())
+            m_dlg.CloseMe();
+        return;
+    }
+    if (CanSwitchError(result) && worker->Switch2Alter()) {
+        ConnectAndRun();
+        return;
+    }
+    m_dlg.OnAllWorkersCompletion(worker);
+    m_dlg.CloseMe();
+}
+
+void CProgressDlgManager::OnDialogFinished(int _x)
+{
+    if (m_inDialogFinished)
+        return;
+    m_inDialogFinished = true;
+    m_dialogFinished = true;
+
+    const QSharedPointer<CBaseWorker> worker = CurrentWorker();
+    if (worker) {
+        worker->Abort();
+        // Questions and progress of the ending worker are still served.
+        while (!worker->wait(kWaitStepMs))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, kEventsMs);
+    }
+    disconnect(&m_dlg, nullptr, nullptr, nullptr);
+    if (_x == 2) {
+        if (worker)
+            worker->m_result = Rc::kCancelled;
+    } else if (_x == 1 && worker && worker->m_result == 0 && m_dlg.m_goToFiles) {
+        FillResultList();
+    }
+    emit WorkFinishedSig(this);
+    m_inDialogFinished = false;
+}
+
+bool CProgressDlgManager::RunsOn(const QThread* thread) const
+{
+    const QSharedPointer<CBaseWorker> worker = CurrentWorker();
+    return thread && worker && thread == worker.data();
+}
+
+void CProgressDlgManager::OnSigOperationError(QString _FullPath, int _op, int, int& _answer)
+{
+    const QThread* asking = CFileFactory::GetInstance().AskingThread();
+    const bool mine = RunsOn(asking);
+    if (!mine) {
+        // Another manager's worker: that manager asks. A thread no manager
+        // runs: the oldest manager asks, once.
+        for (const CProgressDlgManager* manager : qAsConst(LiveManagers())) {
+            if (manager->RunsOn(asking))
+                return;
+        }
+        if (LiveManagers().value(0) != this)
+            return;
+    }
+    if (!m_dlg.isVisible())
+        m_dlg.show();
+    bool retry = false;
+    try {
+        retry = AskRetryFileOperation(_FullPath, _op, &m_dlg);
+    } catch (...) {
+        retry = false;
+    }
+    _answer = retry ? 1 : 0;
+    // Giving up on our own worker's file ends the operation as an abort.
+    if (!retry && mine)
+        m_dlg.setResult(2);
+}
+
+void CProgressDlgManager::FillResultList()
+{
+    m_resultList.clear();
+    QStringList targets;
+    for (const QSharedPointer<CBaseWorker>& worker : qAsConst(m_workers))
+        targets << worker->GetTargetPath();
+
+    // The common beginning of the targets, letter case ignored.
+    QString prefix = targets.value(0);
+    int length = prefix.length();
+    for (int i = 1; i < targets.size(); ++i) {
+        const QString& target = targets.at(i);
+        const int limit = std::min({int(prefix.length()), int(target.length()), length});
+        int same = 0;
+        while (same < limit && prefix.at(same).toLower() == target.at(same).toLower())
+            ++same;
+        length = std::min(same, length);
+    }
+    if (length > 0)
+        prefix = prefix.left(length);
+    if (!IsRoot(prefix) && IsLastSlash(prefix))
+        prefix.chop(1);
+
+    QStringList entries;
+    if (m_workers.size() == 2 && m_workers.at(1)->m_type == WT_REPACK) {
+        entries = m_workers.at(1)->GetResultList(true);
+    } else {
+        for (const QSharedPointer<CBaseWorker>& worker : qAsConst(m_workers))
+            entries << worker->GetResultList(true);
+    }
+
+    for (const QString& entry : qAsConst(entries)) {
+        if (!entry.contains(prefix)) {
+            m_resultList << entry;
+            continue;
+        }
+        if (entry == prefix)
+            continue;
+        const int slash = entry.indexOf(QLatin1Char('/'), prefix.length() + 1);
+        m_resultList << (slash >= 0 ? entry.left(slash) : entry);
+    }
+    m_resultList.removeDuplicates();
+    if (m_resultList.isEmpty())
+        m_resultList << prefix;
+}
+#endif

@@ -1,0 +1,72 @@
+#ifndef ZQ_CONSOLE
+#pragma once
+// CProgressDlgManager: runs the workers of one list one after another under
+// one progress dialog. After each worker it goes on with the next, runs the
+// same worker again with its archive's alternative reader, or stops; it
+// records successful archives in the recent list; it answers the file
+// factory's retry question for its own worker; and once the dialog has
+// closed it announces the end with WorkFinishedSig.
+//
+// Contract: created, launched and deleted on the main thread; every slot runs
+// there. Starters create it with new, may set the dialog's close options,
+// connect WorkFinishedSig queued, call LaunchProgress and delete it from
+// their slot with TryDelete(). WorkFinishedSig comes once, after the dialog
+// has finished and the worker thread has ended; the worker at m_current is
+// then the last one run and holds the result (-9 after an abort). A worker
+// failure ends the list: later workers do not run.
+//
+// Retry questions: each file failure asks once. The manager whose current
+// worker's thread asks answers it; a question from a thread that no manager
+// runs (a library's own helper thread) is answered by the oldest manager,
+// without counting as its abort.
+#include <QList>
+#include <QObject>
+#include <QSharedPointer>
+#include <QStringList>
+
+#include "operations/BaseProgressDlg.h"
+#include "operations/BaseWorker.h"
+
+class QThread;
+
+class CProgressDlgManager : public QObject
+{
+    Q_OBJECT
+public:
+    CProgressDlgManager(const WorkersList& workers, QWidget* parent);
+    ~CProgressDlgManager() override;
+
+    // -1 for an empty list (nothing is shown, no signal comes); otherwise
+    // starts the first worker and returns 0. The flag is not used.
+    int LaunchProgress(bool flag);
+    void TryDelete();
+    QSharedPointer<CBaseWorker> CurrentWorker() const;
+    // Whether a worker that failed with `code` gets another run with its
+    // archive's alternative reader.
+    static bool CanSwitchError(int code);
+    // The top-level paths of what the workers produced, for showing them.
+    void FillResultList();
+
+    USE_CProgressDlgManager_INSTEAD::CBaseProgressDlg m_dlg;
+    WorkersList m_workers;
+    int m_current = -1;
+    bool m_quitOnDelete = false;
+    QStringList m_resultList;
+
+signals:
+    void WorkFinishedSig(CProgressDlgManager* manager);
+
+public slots:
+    void OnWorkerFinished();
+    void OnDialogFinished(int _x);
+    void OnSigOperationError(QString _FullPath, int _op, int _err, int& _answer);
+
+private:
+    void ConnectAndRun();
+    // True when this manager's worker runs on `thread`.
+    bool RunsOn(const QThread* thread) const;
+
+    bool m_inDialogFinished = false;
+    bool m_dialogFinished = false;
+};
+#endif

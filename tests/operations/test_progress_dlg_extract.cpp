@@ -1,0 +1,206 @@
+// Extraction of a real 7z archive under the progress manager, offscreen, as
+// the program runs it: the files arrive and the archive enters the recent
+// list; a second run over the same target answered "Skip all" changes
+// nothing; an abort in the dialog cancels with -9 and leaves no partial file.
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/ZqResources.h"
+#include "backends/sevenzip/Init7Z.h"
+#include "backends/sevenzip/Unarc7Z.h"
+#include "foundation/SettingsKeys.h"
+#include "foundation/ZqArcSettings.h"
+#include "operations/ExtractWorker.h"
+#include "operations/ProgressDlgManager.h"
+#include "operations/ProgressEmiter.h"
+#include "support/IsolatedSettings.h"
+#include "support/ModalDriver.h"
+#include "support/QuestionHelpers.h"
+#include "support/ScriptedQuestions.h"
+
+namespace
+{
+const bool kIsolatedSettings = IsolateSettings();
+
+template <class Condition> bool WaitFor(Condition done, int ms = 60000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms)
+        QTest::qWait(5);
+    return done();
+}
+
+// Relative path -> modification time and content digest of every entry.
+QMap<QString, QString> Snapshot(const QString& root)
+{
+    QMap<QString, QString> found;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        QString state = QString::number(info.lastModified().toMSecsSinceEpoch());
+        if (info.isFile()) {
+            QFile f(path);
+            if (f.open(QIODevice::ReadOnly))
+                state += QLatin1Char(' ') + QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1).toHex();
+        }
+        found.insert(QDir(root).relativeFilePath(path), state);
+    }
+    return found;
+}
+
+void WriteFile(const QString& path, const QByteArray& data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(data), data.size());
+}
+
+void Make7z(const QString& folder, const QString& archive, const QStringList& items, const QStringList& options = {})
+{
+    QProcess sevenZip;
+    sevenZip.setWorkingDirectory(folder);
+    sevenZip.start(QStringLiteral("7z"), QStringList{QStringLiteral("a"), QStringLiteral("-bd")} + options +
+                                             QStringList{archive} + items);
+    ASSERT_TRUE(sevenZip.waitForFinished(120000));
+    ASSERT_EQ(sevenZip.exitCode(), 0) << sevenZip.readAll().toStdString();
+}
+
+// One extraction of the whole archive under a manager whose dialog closes
+// when done; returns the manager (deleted by the caller) once the run ended.
+struct Extraction
+{
+    Extraction(const QString& archive, const QString& target)
+        : reader(ReaderOf(archive))
+        , worker(new CExtractWorker(reader, target, nullptr))
+        , manager(new CProgressDlgManager(WorkersList(worker), nullptr))
+    {
+        manager->m_dlg.SetForceHide(true);
+        QObject::connect(manager, &CProgressDlgManager::WorkFinishedSig, manager, [this] { ++finished; });
+    }
+    ~Extraction() { delete manager; }
+
+    // A reader not opened yet: the worker opens it.
+    static QSharedPointer<IUnarc> ReaderOf(const QString& archive)
+    {
+        QSharedPointer<IUnarc> reader(new CUnarc7Z);
+        reader->m_ArcPath = archive;
+        return reader;
+    }
+
+    QSharedPointer<IUnarc> reader;
+    QSharedPointer<CExtractWorker> worker;
+    CProgressDlgManager* manager;
+    int finished = 0;
+};
+
+class ProgressExtraction : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        InitZqResources();
+        RegisterQuestionMetaTypes();
+        ASSERT_EQ(Init7Z(), 0);
+        CZqArcSettings::instance().SetUserValue(Const::SkipRootFolder, false);
+        ScriptedQuestions::Reset();
+        ASSERT_TRUE(dir.isValid());
+    }
+
+    QTemporaryDir dir;
+};
+} // namespace
+
+TEST_F(ProgressExtraction, ExtractsTheFilesThenSkipAllChangesNothing)
+{
+    const QString src = dir.filePath("src");
+    WriteFile(src + "/docs/a.txt", "alpha");
+    WriteFile(src + "/docs/deep/b.txt", QByteArray(70000, 'b'));
+    WriteFile(src + "/top.txt", "top");
+    const QString archive = dir.filePath("x.7z");
+    Make7z(src, archive, {"docs", "top.txt"});
+    const QString out = dir.filePath("out");
+
+    {
+        Extraction run(archive, out);
+        ASSERT_EQ(run.manager->LaunchProgress(false), 0);
+        ASSERT_TRUE(WaitFor([&] { return run.finished > 0; }));
+        EXPECT_EQ(run.worker->m_result, 0);
+        EXPECT_EQ(run.manager->m_dlg.result(), 1);
+    }
+    const QMap<QString, QString> first = Snapshot(out);
+    EXPECT_EQ(first.keys(), QStringList({"docs", "docs/a.txt", "docs/deep", "docs/deep/b.txt", "top.txt"}));
+    QFile a(out + "/docs/a.txt");
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), QByteArray("alpha"));
+    EXPECT_TRUE(CZqArcSettings::instance().GetRecentArchiveList().contains(archive));
+    EXPECT_EQ(ScriptedQuestions::Asked().size(), 0);
+
+    // Everything exists now: the first replace question is answered
+    // "Skip all", and nothing more is asked or written.
+    ScriptedQuestions::PushOverwrite(QuestionHelpers::Answer(CFMD_SKIP_ALL));
+    QTest::qWait(20); // a new write would show as a new time
+    {
+        Extraction run(archive, out);
+        ASSERT_EQ(run.manager->LaunchProgress(false), 0);
+        ASSERT_TRUE(WaitFor([&] { return run.finished > 0; }));
+        EXPECT_EQ(run.worker->m_result, 0);
+    }
+    EXPECT_EQ(QuestionHelpers::Questions(QStringLiteral("AskOverwriteFile")), 1);
+    EXPECT_EQ(ScriptedQuestions::Pending(), 0);
+    EXPECT_EQ(Snapshot(out), first);
+}
+
+TEST_F(ProgressExtraction, AbortInTheDialogEndsWithMinusNineAndNoPartialFile)
+{
+    const QString src = dir.filePath("src");
+    QByteArray big(16 * 1024 * 1024, '\0');
+    QRandomGenerator generator(23);
+    generator.fillRange(reinterpret_cast<quint32*>(big.data()), big.size() / 4);
+    WriteFile(src + "/big.bin", big);
+    big.clear();
+    const QString archive = dir.filePath("big.7z");
+    Make7z(src, archive, {"big.bin"}, {"-mx1"});
+    const QString out = dir.filePath("out");
+
+    Extraction run(archive, out);
+    ASSERT_EQ(run.manager->LaunchProgress(false), 0);
+    // The first progress report holds the extraction where it is, so the
+    // abort finds it in the middle of the file. (Connected once the manager
+    // has given the emitter its fresh connections; the worker is still
+    // opening the archive.)
+    std::atomic<bool> held{false};
+    IBaseProgressEmiter* emiter = run.worker->ProgressEmitter();
+    QObject::connect(
+        emiter, &IBaseProgressEmiter::SetCurrentProgressSig, emiter,
+        [&held, emiter](verylong done) {
+            if (done >= 4 * 1024 * 1024 && !held.exchange(true))
+                emiter->SetState(CBreaker::BREAKER_PAUSED);
+        },
+        Qt::DirectConnection);
+    ASSERT_TRUE(WaitFor([&] { return held.load(); }));
+    // Part of the file is on disk.
+    ASSERT_TRUE(WaitFor([&] { return !QDir(out).entryList(QDir::Files | QDir::Hidden).isEmpty(); }));
+
+    run.manager->m_dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&run.manager->m_dlg));
+    ModalDriver::ClickOnNextModal(QStringLiteral("Yes"));
+    run.manager->m_dlg.ui.btnAbort->click();
+    ASSERT_TRUE(WaitFor([&] { return run.finished > 0; }));
+    EXPECT_EQ(run.worker->m_result, -9);
+    EXPECT_EQ(run.manager->m_dlg.result(), 2);
+    EXPECT_TRUE(Snapshot(out).isEmpty()) << QStringList(Snapshot(out).keys()).join(',').toStdString();
+    EXPECT_FALSE(CZqArcSettings::instance().GetRecentArchiveList().contains(archive));
+}

@@ -1,0 +1,337 @@
+// The progress manager: workers in turn, a failure ending the list, the run
+// again with an alternative reader, the recent list, the result list for
+// showing files, and the retry question of the file factory when two
+// operations run at once.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/ZqResources.h"
+#include "engine/RetryQuestion.h"
+#include "foundation/FileFactory.h"
+#include "foundation/RetryFile.h"
+#include "foundation/ZqArcSettings.h"
+#include "operations/ProgressDlgManager.h"
+#include "support/FakeWorker.h"
+#include "support/IsolatedSettings.h"
+#include "support/QuestionHelpers.h"
+#include "support/ScriptedQuestions.h"
+
+namespace
+{
+const bool kIsolatedSettings = IsolateSettings();
+
+template <class Condition> bool WaitFor(Condition done, int ms = 15000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms)
+        QTest::qWait(5);
+    return done();
+}
+
+QSharedPointer<CFakeWorker> Worker(qint64 result, int type = WT_EXTRACT)
+{
+    QSharedPointer<CFakeWorker> worker(new CFakeWorker(type));
+    worker->body = [result](CFakeWorker&) { return result; };
+    return worker;
+}
+
+// A manager whose end the test watches; the dialog is never shown by the
+// clock.
+struct ManagedRun
+{
+    explicit ManagedRun(const WorkersList& workers)
+        : manager(new CProgressDlgManager(workers, nullptr))
+    {
+        manager->m_dlg.SetDelayedCall([](int, std::function<void()>) {});
+        QObject::connect(manager, &CProgressDlgManager::WorkFinishedSig, manager, [this](CProgressDlgManager* m) {
+            ++finished;
+            finishedWith = m;
+            current = m->m_current;
+        });
+    }
+    ~ManagedRun() { delete manager; }
+
+    CProgressDlgManager* manager;
+    int finished = 0;
+    CProgressDlgManager* finishedWith = nullptr;
+    int current = -1;
+};
+
+class ProgressManager : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        InitZqResources();
+        RegisterQuestionMetaTypes();
+        ScriptedQuestions::Reset();
+    }
+};
+} // namespace
+
+TEST_F(ProgressManager, EmptyListStartsNothing)
+{
+    ManagedRun run{WorkersList()};
+    EXPECT_EQ(run.manager->LaunchProgress(false), -1);
+    QTest::qWait(20);
+    EXPECT_EQ(run.finished, 0);
+    EXPECT_FALSE(run.manager->m_dlg.isVisible());
+}
+
+TEST_F(ProgressManager, AFailedWorkerEndsTheListAndClosesTheDialog)
+{
+    const QSharedPointer<CFakeWorker> first = Worker(0);
+    const QSharedPointer<CFakeWorker> second = Worker(-6);
+    const QSharedPointer<CFakeWorker> third = Worker(0);
+    WorkersList workers(first);
+    workers << second << third;
+    ManagedRun run(workers);
+    ASSERT_FALSE(run.manager->m_dlg.IsCloseBoxTicked());
+    ASSERT_EQ(run.manager->LaunchProgress(false), 0);
+    ASSERT_TRUE(WaitFor([&] { return run.finished > 0; }));
+    QTest::qWait(50);
+    EXPECT_EQ(run.finished, 1);
+    EXPECT_EQ(run.finishedWith, run.manager);
+    EXPECT_EQ(run.current, 1);
+    EXPECT_EQ(first->runs.load(), 1);
+    EXPECT_EQ(second->runs.load(), 1);
+    EXPECT_EQ(third->runs.load(), 0);
+    EXPECT_EQ(second->m_result, -6);
+    EXPECT_EQ(run.manager->m_dlg.result(), 1);
+    EXPECT_FALSE(run.manager->m_dlg.isVisible());
+    EXPECT_TRUE(run.manager->m_resultList.isEmpty());
+}
+
+TEST_F(ProgressManager, ReadingErrorsRunAgainWithTheAlternativeReaderOnce)
+{
+    struct Case
+    {
+        qint64 firstResult;
+        int alternatives;
+        int runs;
+        qint64 result;
+    };
+    const Case cases[] = {
+        {-3, 1, 2, 0},   // damaged for one reader, fine for the other
+        {-3, 0, 1, -3},  // no other reader: the dialog closes
+        {-13, 1, 2, 0},
+        {-6, 1, 1, -6},  // a password failure is no reader's fault
+        {-3, 5, 2, 0},   // the second reader succeeds: no third run
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.firstResult << " alternatives " << c.alternatives);
+        QSharedPointer<CFakeWorker> worker(new CFakeWorker);
+        worker->alternatives = c.alternatives;
+        worker->body = [c](CFakeWorker& w) { return w.runs.load() == 1 ? c.firstResult : 0; };
+        ManagedRun run{WorkersList(worker)};
+        run.manager->m_dlg.SetForceHide(true);
+        ASSERT_EQ(run.manager->LaunchProgress(false), 0);
+        ASSERT_TRUE(WaitFor([&] { return run.finished > 0; }));
+        EXPECT_EQ(worker->runs.load(), c.runs);
+        EXPECT_EQ(worker->m_result, c.result);
+        EXPECT_FALSE(run.manager->m_dlg.isVisible());
+    }
+}
+
+TEST_F(ProgressManager, SuccessfulArchivesGoToTheRecentList)
+{
+    QTemporaryDir dir;
+    const QString made = dir.filePath("made.zq");
+    const QString source = dir.filePath("source.zip");
+    for (const QString& path : {made, source}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    const QSharedPointer<CFakeWorker> archive = Worker(0, WT_ARCHIVE);
+    archive->results = QStringList{made};
+    const QSharedPointer<CFakeWorker> extract = Worker(0, WT_EXTRACT);
+    extract->source = source;
+    const QSharedPointer<CFakeWorker> copy = Worker(0, WT_COPY);
+    copy->source = dir.filePath("never.zip");
+    WorkersList workers(archive);
+    workers << extract << copy;
+    ManagedRun run(workers);
+    run.manager->m_dlg.SetForceHide(true);
+    ASSERT_EQ(run.manager->LaunchProgress(false), 0);
+    ASSERT_TRUE(WaitFor([&] { return run.finished > 0; }));
+    const QStringList recent = CZqArcSettings::instance().GetRecentArchiveList();
+    EXPECT_TRUE(recent.contains(made));
+    EXPECT_TRUE(recent.contains(source));
+    EXPECT_EQ(run.current, 2);
+}
+
+TEST_F(ProgressManager, ResultListNamesTheTopLevelItemsBelowTheCommonFolder)
+{
+    struct W
+    {
+        int type;
+        const char* target;
+        QStringList results;
+    };
+    struct Case
+    {
+        const char* name;
+        QList<W> workers;
+        QStringList expected;
+    };
+    const QList<Case> cases = {
+        {"two targets", {{WT_EXTRACT, "/home/u/a1", {"/home/u/a1/x/y", "/home/u/a1/z"}},
+                         {WT_EXTRACT, "/home/u/a2", {"/home/u/a2/q"}}},
+         {"/home/u/a1", "/home/u/a2"}},
+        {"one folder", {{WT_EXTRACT, "/tmp/out", {"/tmp/out/d/f1", "/tmp/out/d/f2"}}}, {"/tmp/out/d"}},
+        {"trailing slash", {{WT_EXTRACT, "/tmp/out/", {"/tmp/out/f", "/tmp/out/d/g"}}}, {"/tmp/out/f", "/tmp/out/d"}},
+        {"nothing produced", {{WT_EXTRACT, "/tmp/out", {}}}, {"/tmp/out"}},
+        {"only the target itself", {{WT_EXTRACT, "/tmp/out", {"/tmp/out"}}}, {"/tmp/out"}},
+        {"outside the prefix", {{WT_ARCHIVE, "/tmp/out/a.zq", {"/srv/a.zq"}}}, {"/srv/a.zq"}},
+        {"repack pair", {{WT_COPY, "/home/u/box.zq/docs", {"/home/u/box.zq/docs/a"}},
+                         {WT_REPACK, "/home/u/box.zq", {"/home/u/box.zq"}}},
+         {"/home/u/box.zq"}},
+        {"no repack", {{WT_COPY, "/home/u/box.zq/docs", {"/home/u/box.zq/docs/a"}},
+                       {WT_ARCHIVE, "/home/u/box.zq", {"/home/u/box.zq"}}},
+         {"/home/u/box.zq/docs"}},
+        {"letter case", {{WT_EXTRACT, "/Data/Out1", {"/Data/Out1/x/y"}}, {WT_EXTRACT, "/data/out2", {}}},
+         {"/Data/Out1"}},
+        {"root", {{WT_EXTRACT, "/", {"/d/e"}}}, {"/d"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkersList workers;
+        for (const W& w : c.workers) {
+            QSharedPointer<CFakeWorker> worker(new CFakeWorker(w.type));
+            worker->target = QString::fromLatin1(w.target);
+            worker->results = w.results;
+            workers << worker;
+        }
+        CProgressDlgManager manager(workers, nullptr);
+        manager.FillResultList();
+        EXPECT_EQ(manager.m_resultList, c.expected) << manager.m_resultList.join(',').toStdString();
+    }
+}
+
+TEST_F(ProgressManager, ShowFilesFillsTheResultListAndCloseDoesNot)
+{
+    for (bool showFiles : {true, false}) {
+        SCOPED_TRACE(showFiles);
+        const QSharedPointer<CFakeWorker> worker = Worker(0);
+        worker->target = QStringLiteral("/tmp/out");
+        worker->results = QStringList{QStringLiteral("/tmp/out/d/f")};
+        ManagedRun run{WorkersList(worker)};
+        ASSERT_EQ(run.manager->LaunchProgress(false), 0);
+        // The finished state waits for the user.
+        ASSERT_TRUE(WaitFor([&] { return !run.manager->m_dlg.ui.btnShowFiles->isHidden(); }));
+        EXPECT_EQ(run.finished, 0);
+        if (showFiles)
+            run.manager->m_dlg.ui.btnShowFiles->click();
+        else
+            run.manager->m_dlg.ui.btnAbort->click();
+        ASSERT_TRUE(WaitFor([&] { return run.finished > 0; }));
+        EXPECT_EQ(run.manager->m_dlg.m_goToFiles, showFiles);
+        EXPECT_EQ(run.manager->m_resultList,
+                  showFiles ? QStringList{QStringLiteral("/tmp/out/d")} : QStringList());
+        EXPECT_EQ(worker->m_result, 0);
+    }
+}
+
+TEST_F(ProgressManager, RetryQuestionNamesTheReadAndTheShortenedFile)
+{
+    const QString name = QString(60, QLatin1Char('n')) + QStringLiteral(".zq");
+    const QString expected = QStringLiteral("Something happened and next file can not be read:\r\n") +
+                             QString(24, QLatin1Char('n')) + QStringLiteral("...") + QString(20, QLatin1Char('n')) +
+                             QStringLiteral(".zq");
+    EXPECT_EQ(CRetryQuestion::Message(QStringLiteral("/data/") + name, 2), expected);
+    EXPECT_EQ(CRetryQuestion::Message(QStringLiteral("/data/a.zq"), 1),
+              QStringLiteral("Something happened and next file can not be read:\r\na.zq"));
+    EXPECT_EQ(CRetryQuestion::Title(), QStringLiteral("Can't read or write file"));
+}
+
+namespace
+{
+// A body that reads a file whose first read fails, so that the file factory
+// asks whether to try again.
+qint64 ReadFailingOnce(CFakeWorker&, const QString& path)
+{
+    QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
+    auto failures = std::make_shared<int>(1);
+    file->SetFailureHook([failures](CRetryFile::Operation op) {
+        return op == CRetryFile::OpRead && (*failures)-- > 0;
+    });
+    if (!file->open(QIODevice::ReadOnly))
+        return -11;
+    char buffer[4];
+    return file->read(buffer, sizeof buffer) == 4 ? 0 : -11;
+}
+} // namespace
+
+TEST_F(ProgressManager, RetryQuestionIsAskedOnceByTheManagerWhoseWorkerFailed)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("volume.zq");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("data");
+    }
+    for (bool retry : {false, true}) {
+        SCOPED_TRACE(retry);
+        ScriptedQuestions::Reset();
+        ScriptedQuestions::PushRetry(retry);
+
+        // The other operation runs first and stays running.
+        QSharedPointer<CFakeWorker> other(new CFakeWorker);
+        other->body = &CFakeWorker::HoldUntilReleased;
+        ManagedRun otherRun{WorkersList(other)};
+        otherRun.manager->m_dlg.SetForceHide(true);
+        ASSERT_EQ(otherRun.manager->LaunchProgress(false), 0);
+        ASSERT_TRUE(WaitFor([&] { return other->runs.load() == 1; }));
+
+        QSharedPointer<CFakeWorker> failing(new CFakeWorker);
+        failing->body = [path](CFakeWorker& w) { return ReadFailingOnce(w, path); };
+        ManagedRun failingRun{WorkersList(failing)};
+        failingRun.manager->m_dlg.SetForceHide(true);
+        ASSERT_EQ(failingRun.manager->LaunchProgress(false), 0);
+        ASSERT_TRUE(WaitFor([&] { return failingRun.finished > 0; }));
+
+        const QList<CAskedQuestion> asked = ScriptedQuestions::Asked();
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_EQ(asked.at(0).function, QStringLiteral("AskRetryFileOperation"));
+        EXPECT_EQ(asked.at(0).subject, path);
+        EXPECT_EQ(asked.at(0).mode, 2);
+        EXPECT_EQ(failing->m_result, retry ? 0 : -9);
+        // Asking showed the failing operation's dialog, not the other's.
+        EXPECT_FALSE(otherRun.manager->m_dlg.isVisible());
+
+        // The other operation was not touched by that answer.
+        QTest::qWait(50);
+        EXPECT_EQ(otherRun.finished, 0);
+        EXPECT_TRUE(other->isRunning());
+        EXPECT_EQ(other->emiter->GetState(), int(CBreaker::BREAKER_RUN));
+        other->released = true;
+        ASSERT_TRUE(WaitFor([&] { return otherRun.finished > 0; }));
+        EXPECT_EQ(other->m_result, 0);
+        EXPECT_EQ(otherRun.manager->m_dlg.result(), 1);
+    }
+}
+
+TEST_F(ProgressManager, AbortInTheDialogCancelsTheRunningWorker)
+{
+    QSharedPointer<CFakeWorker> worker(new CFakeWorker);
+    worker->body = &CFakeWorker::HoldUntilReleased;
+    QSharedPointer<CFakeWorker> next = Worker(0);
+    WorkersList workers(worker);
+    workers << next;
+    ManagedRun run(workers);
+    ASSERT_EQ(run.manager->LaunchProgress(false), 0);
+    ASSERT_TRUE(WaitFor([&] { return worker->runs.load() == 1; }));
+    run.manager->m_dlg.done(2); // Yes in the abort question
+    ASSERT_TRUE(WaitFor([&] { return run.finished > 0; }));
+    EXPECT_EQ(worker->m_result, -9);
+    EXPECT_EQ(run.current, 0);
+    QTest::qWait(50);
+    EXPECT_EQ(next->runs.load(), 0);
+    EXPECT_EQ(run.finished, 1);
+}

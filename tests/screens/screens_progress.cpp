@@ -1,0 +1,83 @@
+// Screens of the progress dialog: an extraction and an archiving run (both
+// bars), paused, finished with the show-files button, and the retry
+// question over the dialog.
+#include <QPixmap>
+
+#include "ScreenRegistry.h"
+#include "dialogs/ZqMessageBox.h"
+#include "engine/RetryQuestion.h"
+#include "operations/BaseProgressDlg.h"
+#include "support/FakeWorker.h"
+
+using USE_CProgressDlgManager_INSTEAD::CBaseProgressDlg;
+
+namespace
+{
+// A dialog that shows a worker of the given type, as if it had run for a
+// while: the worker itself has ended at once, so nothing is left running
+// when the screen is deleted.
+CBaseProgressDlg* Running(int type, int index = 0, int count = 1)
+{
+    auto* dlg = new CBaseProgressDlg(nullptr);
+    dlg->SetDelayedCall([](int, std::function<void()>) {});
+    dlg->StopTimer();
+    QSharedPointer<CFakeWorker> worker(new CFakeWorker(type));
+    dlg->SetWorkerPosition(index, count);
+    dlg->ConnectAndRunWorker(worker);
+    worker->wait();
+    const qint64 total = 734003200; // 700 MB
+    dlg->OnSetOverallProgress(total);
+    if (type == WT_ARCHIVE) {
+        dlg->OnSetOverallCodingProgress(total);
+        dlg->OnSetCurrentProgress(total * 42 / 100);
+        dlg->OnSetCurrentCodingProgress(total * 23 / 100, total * 38 / 100);
+    } else {
+        dlg->OnSetCurrentProgress(total * 42 / 100);
+    }
+    dlg->OnCurrentFileChanged(QStringLiteral("/home/user/Pictures/holidays/2026/beach at sunset.jpg"), false);
+    for (int tick = 0; tick < 100; ++tick) // 20 seconds
+        dlg->OnTimer();
+    dlg->StopTimer();
+    return dlg;
+}
+
+const Screens::Registrar extract("progress-extract", [] { return Running(WT_EXTRACT); });
+
+const Screens::Registrar archive("progress-archive", [] { return Running(WT_ARCHIVE, 1, 3); });
+
+const Screens::Registrar paused("progress-paused", [] {
+    CBaseProgressDlg* dlg = Running(WT_EXTRACT);
+    dlg->OnStartPauseBtn();
+    return dlg;
+});
+
+const Screens::Registrar finished("progress-finished", [] {
+    CBaseProgressDlg* dlg = Running(WT_ARCHIVE);
+    QSharedPointer<CFakeWorker> worker(new CFakeWorker(WT_ARCHIVE));
+    dlg->OnAllWorkersCompletion(worker);
+    return dlg;
+});
+
+// The dialog with the retry question of a volume that cannot be read on top.
+const Screens::Registrar retry("progress-retry-question", [] {
+    auto* host = new QWidget;
+    CBaseProgressDlg* dlg = Running(WT_EXTRACT);
+    dlg->setWindowModality(Qt::NonModal);
+    dlg->setParent(host, Qt::Widget);
+    dlg->move(0, 0);
+    dlg->show();
+    auto* box = new CZqMessageBox(nullptr, CRetryQuestion::Title(),
+                                  CRetryQuestion::Message(QStringLiteral("/media/usb/backup.part002.zq"), 2),
+                                  QMessageBox::Retry | QMessageBox::Abort, QMessageBox::Retry);
+    box->ui.MiddleIconLabel->setPixmap(QPixmap(QStringLiteral(":/ZqARC/Resources/wrong_pass.png")).scaled(32, 32));
+    box->setParent(host, Qt::Widget);
+    box->adjustSize();
+    const QSize size = dlg->sizeHint().expandedTo(dlg->size()).expandedTo(box->size() + QSize(40, 40));
+    host->resize(size);
+    dlg->resize(size);
+    box->move((size.width() - box->width()) / 2, (size.height() - box->height()) / 2);
+    box->show();
+    box->raise();
+    return host;
+});
+} // namespace

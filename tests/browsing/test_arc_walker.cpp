@@ -259,14 +259,12 @@ TEST_F(ArcWalkerFake, CancelledProjectionLeavesNoFolder)
 
 // Disabled until the progress dialog's questions are driven here: the run
 // waits on one.
-TEST_F(ArcWalkerFake, DISABLED_NamesThatAreNoFileNamesFailAndControlCharactersAreReplaced)
+TEST_F(ArcWalkerFake, DISABLED_DotNamesFailAndLeaveNothingBeside)
 {
-    CFakeEntry dots, dot, odd;
+    CFakeEntry dots, dot;
     dots.path = "..";
     dot.path = ".";
-    odd.path = QString("a") + QChar(1) + "b.zip";
-    odd.data = "odd";
-    m_Archive->entries = {dots, dot, odd};
+    m_Archive->entries = {dots, dot};
     m_Archive->naive = true; // the reader writes names as the archive holds them
     // The reader reports success for the dot names without writing anything
     // under a usable name.
@@ -286,12 +284,23 @@ TEST_F(ArcWalkerFake, DISABLED_NamesThatAreNoFileNamesFailAndControlCharactersAr
     }
     EXPECT_TRUE(QFileInfo::exists(sentinel));
 
+    QFile::remove(sentinel);
+}
+
+TEST_F(ArcWalkerFake, ControlCharactersInTheProjectedNameBecomeUnderscores)
+{
+    CFakeEntry odd;
+    odd.path = QString("a") + QChar(1) + "b.zip";
+    odd.data = "odd";
+    m_Archive->entries = {odd};
+    m_Archive->naive = true; // the reader writes names as the archive holds them
+    CArcWalker walker;
+    ASSERT_EQ(Open(walker), Walk::kDone);
     EXPECT_EQ(Project(walker, odd.path), Rc::kOk);
     const QString copy = walker.GetProjectionFullPath();
     EXPECT_EQ(copy, walker.GetProjectionFolder() + "/a_b.zip");
     EXPECT_EQ(TestFiles::Read(copy), QByteArray("odd"));
     EXPECT_EQ(QDir(walker.GetProjectionFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 1);
-    QFile::remove(sentinel);
 }
 
 TEST_F(ArcWalkerFake, OnlyOneProjectionAtATimeAndOnlyFiles)

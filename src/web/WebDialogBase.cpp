@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <QWebFrame>
 #include <QWebSettings>
@@ -75,11 +76,23 @@ void CWebDialogBase::loadAddress(const QUrl& address)
     settings->setAttribute(QWebSettings::LocalContentCanAccessFileUrls, own);
     settings->setAttribute(QWebSettings::LocalContentCanAccessRemoteUrls, false);
     settings->setAttribute(QWebSettings::JavascriptCanOpenWindows, false);
+    parseWaits = 0;
     view->load(address);
 }
 
 void CWebDialogBase::OnLoadFinished(bool ok)
 {
+    // The view may report the end of a load while the page is still being
+    // parsed (a script file of its own not read yet); the page's functions
+    // exist only once the document is complete, so wait for that, briefly.
+    if (ok && parseWaits < 200
+        && view->page()->mainFrame()->evaluateJavaScript(QStringLiteral("document.readyState")).toString()
+               == QLatin1String("loading")) {
+        ++parseWaits;
+        QTimer::singleShot(10, view, [this] { OnLoadFinished(true); });
+        return;
+    }
+    parseWaits = 0;
     loaded = ok;
     if (ok) {
         OnJavaScriptWindowObjectCleared();

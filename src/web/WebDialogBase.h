@@ -64,4 +64,5 @@ private:
     QString localUrl;
     bool loaded = false;
     bool loadingLocal = false; // the load under way is the one of localUrl
+    int parseWaits = 0;        // turns waited for the page's own scripts
 };

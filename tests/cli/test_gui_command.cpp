@@ -156,3 +156,18 @@ TEST_F(GuiCommand, RefusedLineEndsWithZeroAndDoesNothing)
     EXPECT_EQ(0, Run({"x", "@missing.txt", "out"})) << m_trace;
     EXPECT_FALSE(QFileInfo::exists(Work("out")));
 }
+
+TEST_F(GuiCommand, OpenActionExtractsNamesThatLookLikeOptionsOrListFiles)
+{
+    // The open action "extract into a folder named after the archive".
+    Write("config/Zq/ZqManager.conf", "[General]\nExtartDlgCloseState=true\nIsFirstLaunch=false\n"
+                                      "PreferredOpenAction=1\n");
+    Write("work/d.txt", "delta\n");
+    ASSERT_EQ(0, SevenZip({"a", "-tzip", "@a.zip", "d.txt"}, Path("work")));
+    ASSERT_EQ(0, SevenZip({"a", "-tzip", "--", "-a.zip", "d.txt"}, Path("work")));
+
+    ASSERT_EQ(0, Run({Work("@a.zip")})) << m_trace;
+    EXPECT_EQ(QByteArray("delta\n"), ReadAll(Work("@a/d.txt")));
+    ASSERT_EQ(0, Run({Work("-a.zip")})) << m_trace;
+    EXPECT_EQ(QByteArray("delta\n"), ReadAll(Work("-a/d.txt")));
+}

@@ -1,12 +1,18 @@
 #include "app/MyMain.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QFileInfo>
 #include <QScopedPointer>
 
 #include <cstdio>
+#include <vector>
 
+#include "app/CmdProcessor.h"
+#include "app/GuiCommandLine.h"
 #include "app/NamedMutex.h"
+#include "app/StartupCode.h"
 #include "app/StartupRoute.h"
 #include "app/ZqARC.h"
 #include "backends/ReaderPrototypes.h"
@@ -23,27 +29,53 @@
 
 namespace
 {
-// The routes whose operations this version does not carry yet: the command
-// line's extraction and archiving, the extracting open actions and the
-// update download. Said on the error output; nothing was done.
-int StartupRouteUnavailable(EStartRoute route)
+// The update download is not part of this version. Said on the error
+// output; nothing was done.
+int DownloadUnavailable()
 {
-    const char* what = "this command line";
-    switch (route) {
-    case EStartRoute::Command:
-        what = "extracting or archiving from the command line";
-        break;
-    case EStartRoute::ExtractFile:
-        what = "the open action that extracts the archive";
-        break;
-    case EStartRoute::DownloadUpdate:
-        what = "downloading an update";
-        break;
-    default:
-        break;
-    }
-    std::fprintf(stderr, "ZqManager: %s is not available in this version.\n", what);
+    std::fprintf(stderr, "ZqManager: downloading an update is not available in this version.\n");
     return 1;
+}
+
+// The command route and the open action's extraction: the operation's event
+// loop, then the results. Returns the operation's exit code when it is not
+// 0, else the result of the results window's loop.
+int RunCommandLineOperation(QApplication& app, const QStringList& args, const std::vector<const char*>& argv,
+                            const SStartRoute& route, QScopedPointer<ZqARC>& window)
+{
+    const int argc = int(argv.size());
+
+    app.setQuitOnLastWindowClosed(false);
+    QScopedPointer<CCmdProcessor> processor(new CCmdProcessor);
+    // The open action's extraction names its archive absolutely, so that no
+    // file name is read as an option or a list file.
+    const int started = route.route == EStartRoute::Command
+                            ? processor->ProcessArguments(argc, argv.data())
+                            : processor->ExtractFile(route.file, OpenActionDestination(
+                                                                     route.openAction,
+                                                                     QFileInfo(route.file).absoluteFilePath()));
+    if (started == 0)
+        app.exec();
+    const int exitCode = int(processor->GetThrExitCode());
+    const QStringList results = processor->ResultList();
+    processor.reset();
+
+    int status = exitCode;
+    if (!results.isEmpty()) {
+        const QString folder = QFileInfo(results.first()).absolutePath();
+        if (CZqArcSettings::instance().GetShowFilesMode() == 1) {
+            QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+        } else {
+            // The results are shown in a main window at their folder; the
+            // run ends when it is closed.
+            window.reset(ShowZqManager(2, QStringList{args.value(0), folder}, app, false));
+            app.setQuitOnLastWindowClosed(true);
+            const int loop = app.exec();
+            if (status == 0)
+                status = loop;
+        }
+    }
+    return status;
 }
 } // namespace
 
@@ -78,6 +110,13 @@ int MyMain(int argc, char** argv)
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromUtf8(argv[i]);
+    // The same, as the command-line processor reads it.
+    QList<QByteArray> argBytes;
+    std::vector<const char*> argvCopy;
+    for (int i = 0; i < argc; ++i)
+        argBytes << QByteArray(argv[i]);
+    for (const QByteArray& arg : qAsConst(argBytes))
+        argvCopy.push_back(arg.constData());
 
     QApplication app(argc, argv);
     // Errors are shown in the error dialog from here on (it also registers
@@ -98,6 +137,7 @@ int MyMain(int argc, char** argv)
 
     // The first instance (instanceMutex.IsFirst()) is where a downloaded
     // update will be offered for installation, before any argument is read.
+    InitStartupParam(int(argvCopy.size()), argvCopy.data());
     const SStartRoute route = RouteCommandLine(
         args, [](const QString& file) { return QFileInfo::exists(file); }, settings.GetPreferredOpenAction());
 
@@ -109,8 +149,10 @@ int MyMain(int argc, char** argv)
         break;
     case EStartRoute::Command:
     case EStartRoute::ExtractFile:
+        status = RunCommandLineOperation(app, args, argvCopy, route, window);
+        break;
     case EStartRoute::DownloadUpdate:
-        status = StartupRouteUnavailable(route.route);
+        status = DownloadUnavailable();
         break;
     case EStartRoute::AskOpenAction:
         // Until the open-action question exists, asking opens the file in

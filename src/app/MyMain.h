@@ -1,8 +1,9 @@
 #pragma once
 // The whole run of ZqManager after main: the process-wide services, the
 // route its command line asks for (StartupRoute), the event loop and the
-// exit status (the event loop's result; 1 when a "/view" file is gone or
-// the route is not available in this version).
+// exit status (the event loop's result; a command-line operation's result
+// code when it failed; 1 when a "/view" file is gone or the update download
+// is asked for, which this version does not carry).
 //
 // Contract: MyMain is called once by main on the main thread, after the
 // thread checker has recorded that thread; it blocks for the whole run and

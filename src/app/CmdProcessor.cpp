@@ -1,0 +1,270 @@
+#ifndef ZQ_CONSOLE
+#include "app/CmdProcessor.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QUrl>
+
+#include "backends/zip/ArcZIP.h"
+#include "backends/zq/ArcZq.h"
+#include "dialogs/CreateFolderDlg.h"
+#include "dialogs/ItemExistsDlg.h"
+#include "engine/Arc.h"
+#include "engine/UnarcMan.h"
+#include "engine/UniqueArchivesCollector.h"
+#include "foundation/ArchiveNameQuestions.h"
+#include "foundation/ErrorHandler.h"
+#include "foundation/PathStringTools.h"
+#include "foundation/ResultCodes.h"
+#include "operations/ArchiveWorker.h"
+#include "operations/ExtractWorker.h"
+#include "operations/ProgressDlgManager.h"
+#include "operations/ProgressEmiter.h"
+#include "operations/QuestionFront.h"
+#include "web/HttpSenderManager.h"
+#include "web/MakerEndpoint.h"
+
+namespace
+{
+// ShowError throws for a missing password instead of showing it; the
+// command has ended either way.
+void ShowErrorOnce(int code, const QString& path)
+{
+    try {
+        CErrorHandler::GetInstance().ShowError(code, path, false);
+    } catch (...) {
+    }
+}
+
+void SendUsage(const QString& endpointPath)
+{
+    const QString url = MakerEndpointUrl(endpointPath);
+    if (!url.isEmpty())
+        CHttpSenderManager::instance()->sendRequest(url);
+}
+} // namespace
+
+CCmdProcessor::CCmdProcessor() = default;
+
+CCmdProcessor::~CCmdProcessor()
+{
+    m_password.fill(QLatin1Char('\0'));
+}
+
+int CCmdProcessor::ProcessArguments(int argc, const char* const* argv)
+{
+    return Run(ParseGuiCommand(argc, argv));
+}
+
+int CCmdProcessor::ExtractFile(const QString& archive, const QString& destination)
+{
+    SGuiCommand c;
+    c.result = 0;
+    c.operation = 'x';
+    c.archives << QFileInfo(archive).absoluteFilePath();
+    c.destination = destination;
+    return Run(c);
+}
+
+int CCmdProcessor::Failed(int code)
+{
+    // A cancelled question ends the command as quietly as a refused line.
+    if (code != Rc::kFailed && code != Rc::kCancelled)
+        m_exitCode = code;
+    return code;
+}
+
+int CCmdProcessor::Run(const SGuiCommand& c)
+{
+    if (c.result != 0)
+        return c.result;
+    m_show = c.show;
+    m_password = c.password;
+    if (c.operation == 'x') {
+        m_operation = 0;
+        bool namedFolders = false;
+        m_destination = GetDstDir(c.destination, namedFolders, c.archives);
+        if (m_destination.isEmpty())
+            return Rc::kFailed;
+        return ExtractArc(m_destination, c.archives, namedFolders, c.codec, c.password);
+    }
+
+    m_operation = 1;
+    QSharedPointer<IArc> writer;
+    QString archivePath;
+    const int settled = GetArcAndPath(writer, archivePath, c.archiveArgument, c.type);
+    if (settled != 0)
+        return Failed(settled);
+    if (archivePath.isEmpty() || !writer)
+        return Rc::kFailed;
+    if (!c.password.isEmpty())
+        writer->m_Emiter->m_password = c.password;
+    return ArchiveItems(writer, archivePath, c.sources);
+}
+
+QString CCmdProcessor::GetDstDir(const QString& destination, bool& namedFolders, const QStringList& archives)
+{
+    namedFolders = false;
+    const SDstRule rule = ClassifyDestination(destination, archives.value(0));
+    switch (rule.rule) {
+    case EDstRule::AskNewFolder:
+        return ChooseFolder(rule.path, archives.value(0));
+    case EDstRule::ChooseExisting: {
+        const QString chosen = QFileDialog::getExistingDirectory(
+            QApplication::activeWindow(), QCoreApplication::translate("CCmdProcessor", "Choose extraction directory"),
+            rule.path, QFileDialog::ShowDirsOnly);
+        return QDir::fromNativeSeparators(chosen);
+    }
+    case EDstRule::NamedFolders:
+        namedFolders = true;
+        return rule.path;
+    case EDstRule::AsGiven:
+        break;
+    }
+    return rule.path;
+}
+
+QString CCmdProcessor::ChooseFolder(const QString& base, const QString& archive)
+{
+    QString name, parent;
+    SplitPath(name, parent, base);
+    {
+        CCreateFolderDlg dlg(name, false, QApplication::activeWindow());
+        dlg.updateTitle(QFileInfo(archive).fileName());
+        if (dlg.exec() != QDialog::Accepted)
+            return QString();
+    }
+    const QString candidate = parent + QLatin1Char('/') + name;
+    if (!QFileInfo::exists(candidate))
+        return candidate;
+    CItemExistsDlg exists(QFileInfo(candidate).fileName(), 1, nullptr);
+    return exists.exec() == QMessageBox::Yes ? candidate : QString();
+}
+
+int CCmdProcessor::ExtractArc(const QString& destination, const QStringList& archives, bool namedFolders,
+                              const QByteArray& codec, const QString& password)
+{
+    CUniqueArchivesCollector collector;
+    for (const QString& path : archives)
+        collector.accumulate(path);
+    const QStringList unique = collector.uniqueArchives();
+
+    WorkersList workers;
+    const char* codecName = codec.isEmpty() ? nullptr : codec.constData();
+    for (const QString& archive : unique) {
+        SendUsage(QStringLiteral("/builtin/stats/extract/null/null/") + StatisticsSuffix(archive));
+        IUnarcPtr reader;
+        const int rc = CUnarcMan::instance().TryOpen(reader, archive, codecName, password, false);
+        if (rc != 0) {
+            ShowErrorOnce(rc, archive);
+            // An archive that does not open is a failure of the run, also
+            // when the user declined its password.
+            m_exitCode = rc;
+            return rc;
+        }
+        QString target = destination;
+        if (namedFolders) {
+            const QString name =
+                ResolveArchiveNameFolder(QApplication::activeWindow(), destination, archive, archives.size() == 1);
+            if (name.isEmpty())
+                return Rc::kCancelled;
+            target = destination.endsWith(QLatin1Char('/')) ? destination + name
+                                                             : destination + QLatin1Char('/') + name;
+        }
+        workers.append(QSharedPointer<CBaseWorker>(new CExtractWorker(reader, target, nullptr)));
+    }
+    return Launch(new CProgressDlgManager(workers, nullptr), USE_CProgressDlgManager_INSTEAD::CST_EXTRACT);
+}
+
+int CCmdProcessor::GetArcAndPath(QSharedPointer<IArc>& writer, QString& archivePath, const QByteArray& argument,
+                                 int type)
+{
+    writer.reset();
+    archivePath.clear();
+    if (argument.startsWith('*')) {
+        // The new-archive dialog is not part of this version: a line that
+        // asks for it is refused like a cancelled dialog.
+        return Rc::kFailed;
+    }
+    archivePath = QString::fromUtf8(argument);
+    NormalizeExtension(archivePath, type);
+    while (QFileInfo(archivePath).exists() || QFileInfo(archivePath).isSymLink()) {
+        QString newPath;
+        const AskResult answer = ::AskToReplaceArchive(archivePath, newPath, type, nullptr);
+        if (answer == ASK_RESULT_CANCEL) {
+            archivePath.clear();
+            return Rc::kCancelled;
+        }
+        if (answer == ASK_RESULT_RENAME) {
+            archivePath = QDir::fromNativeSeparators(newPath);
+            continue;
+        }
+        // Replace. The old archive stays until the new one is complete: the
+        // archiving worker writes beside it and renames at the end. Only a
+        // target that a new file cannot take is refused here.
+        const QFileInfo target(archivePath);
+        const QFileInfo folder(target.absolutePath());
+        if (!target.isFile() || !folder.isWritable()) {
+            archivePath.clear();
+            return Rc::kCannotDeleteTarget;
+        }
+        break;
+    }
+    if (type == 1)
+        writer.reset(new CArcZIP);
+    else
+        writer.reset(new CArcZq);
+    archivePath = QFileInfo(archivePath).absoluteFilePath();
+    return 0;
+}
+
+int CCmdProcessor::ArchiveItems(const QSharedPointer<IArc>& writer, const QString& archivePath,
+                                const QStringList& sources)
+{
+    m_exitCode = 0;
+    WorkersList workers(QSharedPointer<CBaseWorker>(new CArchiveWorker(writer, archivePath, sources)));
+    return Launch(new CProgressDlgManager(workers, nullptr), USE_CProgressDlgManager_INSTEAD::CST_ARCHIVE);
+}
+
+int CCmdProcessor::Launch(CProgressDlgManager* manager, int closeSetting)
+{
+    manager->m_dlg.SetCloseSetting(USE_CProgressDlgManager_INSTEAD::CLOSE_SETTINGS_TYPE(closeSetting));
+    manager->m_quitOnDelete = true;
+    connect(manager, &CProgressDlgManager::WorkFinishedSig, this, &CCmdProcessor::OnWorkFinished,
+            Qt::QueuedConnection);
+    const int launched = manager->LaunchProgress(false);
+    if (launched != 0) {
+        // Nothing runs, so nothing may quit the application on its behalf.
+        manager->m_quitOnDelete = false;
+        delete manager;
+    }
+    return launched;
+}
+
+void CCmdProcessor::OnWorkFinished(CProgressDlgManager* manager)
+{
+    const QSharedPointer<CBaseWorker> worker = manager->CurrentWorker();
+    m_exitCode = worker ? worker->m_result : Rc::kFailed;
+    if (m_exitCode != 0) {
+        int code = int(m_exitCode);
+        if (code == Rc::kFailed && worker && worker->m_type == WT_EXTRACT)
+            code = Rc::kDamaged;
+        QString path = worker ? worker->GetSourcePath() : QString();
+        if (path.isEmpty() && worker)
+            path = worker->GetTargetPath();
+        if (QFileInfo(path).isDir())
+            path.clear();
+        ShowErrorOnce(code, path);
+    } else {
+        m_resultList = manager->m_resultList;
+        if (m_operation == 0 && m_show)
+            QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(m_destination).absoluteFilePath()));
+    }
+    manager->TryDelete();
+}
+#endif

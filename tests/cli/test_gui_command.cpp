@@ -1,0 +1,173 @@
+// ZqManager's command-line extraction and archiving, run for real under a
+// virtual X display. The progress dialogs close themselves when done (their
+// close boxes are ticked in the settings); an error dialog is answered with
+// Return by xdotool. Needs xvfb-run, xdotool and 7z; skipped where missing.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace
+{
+// Runs the manager with "$@"; while it runs and ZQ_ANSWER is set, Return
+// goes to whichever window has the focus, once a second.
+const char* const kSession = R"(
+cd "$ZQ_WORK"
+"$ZQ_MANAGER" "$@" > "$ZQ_OUT/manager.log" 2>&1 &
+manager=$!
+for i in $(seq 1 600); do
+  kill -0 $manager 2>/dev/null || break
+  if [ -n "$ZQ_ANSWER" ] && [ $((i % 10)) -eq 0 ]; then xdotool key Return 2>/dev/null; fi
+  sleep 0.1
+done
+if kill -0 $manager 2>/dev/null; then kill $manager; exit 92; fi
+wait $manager
+echo "status $?" > "$ZQ_OUT/status"
+)";
+
+class GuiCommand : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const char* tool : {"xvfb-run", "xdotool", "7z"})
+            if (QStandardPaths::findExecutable(tool).isEmpty())
+                GTEST_SKIP() << tool << " is not installed";
+        ASSERT_TRUE(m_home.isValid());
+        QDir().mkpath(Path("work"));
+        QDir().mkpath(Path("out"));
+        QDir().mkpath(Path("run"));
+        QFile::setPermissions(Path("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QDir().mkpath(Path("config/Zq"));
+        Write("config/Zq/ZqManager.conf",
+              "[General]\nExtartDlgCloseState=true\nArchiveDlgCloseState=true\nIsFirstLaunch=false\n");
+        Write("session.sh", kSession);
+    }
+
+    QString Path(const QString& name) const { return m_home.filePath(name); }
+    QString Work(const QString& name) const { return m_home.filePath("work/" + name); }
+
+    void Write(const QString& name, const QByteArray& bytes)
+    {
+        QFile f(Path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    // The manager's exit status; -1000 when it did not end in time.
+    int Run(const QStringList& args, bool answer = false)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", m_home.path());
+        env.insert("XDG_CONFIG_HOME", Path("config"));
+        env.insert("XDG_DATA_HOME", Path("data"));
+        env.insert("XDG_CACHE_HOME", Path("cache"));
+        env.insert("XDG_RUNTIME_DIR", Path("run"));
+        env.remove("QT_QPA_PLATFORM");
+        env.remove("DISPLAY");
+        env.insert("LSAN_OPTIONS", "suppressions=" ZQ_TEST_DATA_DIR "/../lsan.supp:print_suppressions=0");
+        env.insert("ZQ_MANAGER", QStringLiteral(ZQ_MANAGER));
+        env.insert("ZQ_OUT", Path("out"));
+        env.insert("ZQ_WORK", Path("work"));
+        if (answer)
+            env.insert("ZQ_ANSWER", "1");
+        QFile::remove(Path("out/status"));
+
+        QProcess session;
+        session.setProcessEnvironment(env);
+        session.setProcessChannelMode(QProcess::MergedChannels);
+        session.start("xvfb-run", QStringList{"-a", "sh", Path("session.sh")} + args);
+        if (!session.waitForStarted(10000) || !session.waitForFinished(120000))
+            return -1000;
+        QFile log(Path("out/manager.log"));
+        log.open(QIODevice::ReadOnly);
+        m_trace = session.readAll().toStdString() + "\n--- ZqManager:\n" + log.readAll().toStdString();
+        QFile status(Path("out/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            return -1000;
+        return status.readAll().trimmed().mid(7).toInt();
+    }
+
+    static int SevenZip(const QStringList& args, const QString& dir)
+    {
+        QProcess p;
+        p.setWorkingDirectory(dir);
+        p.start("7z", args);
+        p.waitForFinished(60000);
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+
+    QTemporaryDir m_home;
+    std::string m_trace;
+};
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+} // namespace
+
+TEST_F(GuiCommand, ArchivesAsZipAndZqAndExtractsThemAgain)
+{
+    QDir().mkpath(Work("src/sub"));
+    Write("work/src/a.txt", "alpha\n");
+    Write("work/src/sub/b.txt", QByteArray(5000, 'b'));
+
+    ASSERT_EQ(0, Run({"a", "-tzip", "out.zip", "src"})) << m_trace;
+    EXPECT_EQ(0, SevenZip({"t", "out.zip"}, Path("work")));
+
+    ASSERT_EQ(0, Run({"a", "-tzq", "out", "src"})) << m_trace;
+    ASSERT_TRUE(QFileInfo::exists(Work("out.zq")));
+    ASSERT_EQ(0, Run({"x", "out.zq", "dest"})) << m_trace;
+    EXPECT_EQ(QByteArray("alpha\n"), ReadAll(Work("dest/src/a.txt")));
+    EXPECT_EQ(QByteArray(5000, 'b'), ReadAll(Work("dest/src/sub/b.txt")));
+}
+
+TEST_F(GuiCommand, Extracts7zIntoTheGivenFolderAndANamedFolder)
+{
+    Write("work/c.txt", "gamma\n");
+    ASSERT_EQ(0, SevenZip({"a", "a.7z", "c.txt"}, Path("work")));
+    QFile::remove(Work("c.txt"));
+
+    ASSERT_EQ(0, Run({"x", "a.7z", "out7"})) << m_trace;
+    EXPECT_EQ(QByteArray("gamma\n"), ReadAll(Work("out7/c.txt")));
+
+    // The archive's path without its extension: a folder named after it.
+    ASSERT_EQ(0, Run({"x", Work("a.7z"), Work("a")})) << m_trace;
+    EXPECT_EQ(QByteArray("gamma\n"), ReadAll(Work("a/c.txt")));
+}
+
+TEST_F(GuiCommand, DamagedArchiveEndsWithAFailureStatus)
+{
+    Write("work/bad.zip", QByteArray("PK\x03\x04", 4) + QByteArray(200, 'x'));
+    const int status = Run({"x", "bad.zip", "out"}, true);
+    EXPECT_NE(-1000, status) << m_trace;
+    EXPECT_NE(0, status) << m_trace;
+    EXPECT_FALSE(QFileInfo::exists(Work("out/x")));
+}
+
+TEST_F(GuiCommand, RefusedLineEndsWithZeroAndDoesNothing)
+{
+    EXPECT_EQ(0, Run({"x", "-f", "-pass=p", "-enc=x"})) << m_trace;
+    EXPECT_EQ(0, Run({"x", "@missing.txt", "out"})) << m_trace;
+    EXPECT_FALSE(QFileInfo::exists(Work("out")));
+}
+
+TEST_F(GuiCommand, OpenActionExtractsNamesThatLookLikeOptionsOrListFiles)
+{
+    // The open action "extract into a folder named after the archive".
+    Write("config/Zq/ZqManager.conf", "[General]\nExtartDlgCloseState=true\nIsFirstLaunch=false\n"
+                                      "PreferredOpenAction=1\n");
+    Write("work/d.txt", "delta\n");
+    ASSERT_EQ(0, SevenZip({"a", "-tzip", "@a.zip", "d.txt"}, Path("work")));
+    ASSERT_EQ(0, SevenZip({"a", "-tzip", "--", "-a.zip", "d.txt"}, Path("work")));
+
+    ASSERT_EQ(0, Run({Work("@a.zip")})) << m_trace;
+    EXPECT_EQ(QByteArray("delta\n"), ReadAll(Work("@a/d.txt")));
+    ASSERT_EQ(0, Run({Work("-a.zip")})) << m_trace;
+    EXPECT_EQ(QByteArray("delta\n"), ReadAll(Work("-a/d.txt")));
+}

@@ -138,6 +138,8 @@ void QIrBreadCrumbBar::startEditing()
 {
     m_crumbs->hide();
     m_leadingArrow->hide();
+    // The free space gives its room to the drop-down.
+    m_layout->setStretch(m_layout->indexOf(m_crumbs) + 1, 0);
     m_combo->show();
     m_combo->lineEdit()->setText(m_location);
     m_combo->lineEdit()->selectAll();
@@ -147,6 +149,7 @@ void QIrBreadCrumbBar::startEditing()
 void QIrBreadCrumbBar::stopEditing()
 {
     m_combo->hide();
+    m_layout->setStretch(m_layout->indexOf(m_crumbs) + 1, 1);
     m_crumbs->show();
     m_leadingArrow->show();
     fitCrumbs();

@@ -87,6 +87,8 @@ TEST(Screens, EveryRegisteredScreenRendersToAPicture)
         "test-password",
         "file-list-folder",
         "file-list-protected",
+        "address-bar-menu",
+        "address-bar-edit",
     };
     for (const char* name : kExpected)
         EXPECT_TRUE(names.contains(QLatin1String(name))) << name;

@@ -1,0 +1,3 @@
+#include "browsing/QIrAbstractBreadCrumbModel.h"
+
+QIrAbstractBreadCrumbModel::~QIrAbstractBreadCrumbModel() = default;

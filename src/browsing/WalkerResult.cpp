@@ -1,19 +1,9 @@
 #include "browsing/WalkerResult.h"
 
+#include "engine/UnarcMan.h"
+
 bool IsWalkerStopCode(int code)
 {
-    switch (code) {
-    case Rc::kDamaged:
-    case Rc::kWrongPassword:
-    case Rc::kNoFreeSpace:
-    case Rc::kCancelled:
-    case Rc::kVersionUnsupported:
-    case Rc::kMissingParts:
-    case Rc::kPasswordRequired:
-    case Rc::kEmptyFile:
-    case Rc::kLooksLikeHtml:
-        return true;
-    default:
-        return false;
-    }
+    // A walker stops where the open manager stops probing readers.
+    return IsOpenStopCode(code);
 }

@@ -23,24 +23,6 @@ bool OnMainThread()
     return CThreadChecker::GetInstance().IsGUIThread(CThreadChecker::CurrentId());
 }
 
-// Results that end the probe: trying another reader cannot help.
-bool IsStopCode(int rc)
-{
-    switch (rc) {
-    case Rc::kDamaged:
-    case Rc::kWrongPassword:
-    case Rc::kNoFreeSpace:
-    case Rc::kCancelled:
-    case Rc::kVersionUnsupported:
-    case Rc::kMissingParts:
-    case Rc::kPasswordRequired:
-    case Rc::kEmptyFile:
-    case Rc::kLooksLikeHtml:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // Puts the shared emitter into a reader for one attempt and restores the
 // reader's own emitter afterwards, also when the attempt throws, so that a
@@ -82,6 +64,24 @@ QString DecodeUtf16(const QByteArray& bytes, bool bigEndian)
 }
 
 } // namespace
+
+bool IsOpenStopCode(int rc)
+{
+    switch (rc) {
+    case Rc::kDamaged:
+    case Rc::kWrongPassword:
+    case Rc::kNoFreeSpace:
+    case Rc::kCancelled:
+    case Rc::kVersionUnsupported:
+    case Rc::kMissingParts:
+    case Rc::kPasswordRequired:
+    case Rc::kEmptyFile:
+    case Rc::kLooksLikeHtml:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // --- Probe thread ---------------------------------------------------------------
 
@@ -265,7 +265,7 @@ int CUnarcMan::TryOpenHlp(IUnarcPtr& reader, const QString& path, const char* co
             }
         }
         result = attempt;
-        if (result == 0 || IsStopCode(result))
+        if (result == 0 || IsOpenStopCode(result))
             return result;
     }
     return result;

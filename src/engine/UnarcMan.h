@@ -39,6 +39,11 @@
 #include "engine/Unarc.h"
 #include "foundation/ResultCodes.h"
 
+// Results that end the probe: the file was found to be an archive that
+// cannot be opened now (or the user stopped), so trying another reader
+// cannot help. Pure; any thread.
+bool IsOpenStopCode(int rc);
+
 class CUnarcMan;
 class IBaseProgressEmiter;
 class QEventLoop;

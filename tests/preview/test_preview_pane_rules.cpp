@@ -1,12 +1,16 @@
 // The preview pane's rules that need no window: which clicked links reach
-// the desktop, and how hiding and showing the pane keep its width.
+// the desktop, how hiding and showing the pane keep its width, and the
+// card's date text.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QLocale>
 #include <QStringList>
 #include <QUrl>
 
 #include <vector>
 
+#include "preview/PreviewCardText.h"
 #include "preview/PreviewLinks.h"
 #include "preview/PreviewPaneWidth.h"
 
@@ -92,4 +96,15 @@ TEST(PreviewPaneRules, FirstOpenWithoutAKnownWidthGivesTheDefault)
     EXPECT_FALSE(PreviewPaneWidth::Show(none, last));
     EXPECT_FALSE(PreviewPaneWidth::Hide(none, last));
     EXPECT_TRUE(none.isEmpty());
+}
+
+TEST(PreviewPaneRules, CardDateUsesEnglishMonthsWhateverTheLanguage)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QDateTime time(QDate(2024, 3, 5), QTime(14, 7, 9));
+    EXPECT_EQ(PreviewCardDateText(time), "05-Mar-2024 14:07:09");
+    EXPECT_EQ(PreviewCardDateText(QDateTime(QDate(2023, 12, 31), QTime(0, 0, 0))), "31-Dec-2023 00:00:00");
+    EXPECT_EQ(PreviewCardDateText(QDateTime()), "");
+    QLocale::setDefault(saved);
 }

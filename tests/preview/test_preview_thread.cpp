@@ -123,9 +123,12 @@ TEST(PreviewThread, OnlyTheLastOfQuickRequestsIsDeliveredAfterTheDebounce)
     PreviewManager manager;
     Recorder recorder(manager);
     const CItemDescrPtr item(new CItemDescr);
+    const qint64 first = recorder.now();
     manager.requestPreview("/pics/first.png", item, QString());
     QTest::qWait(100);
     const qint64 second = recorder.now();
+    if (second - first >= 400)
+        GTEST_SKIP() << "the machine took " << second - first << " ms for a 100 ms wait";
     manager.requestPreview("/pics/second.png", item, "/arc/a.zip");
 
     ASSERT_TRUE(recorder.waitFor(1));

@@ -38,7 +38,13 @@ void PreviewManager::run()
 void PreviewManager::sendRequest(const PreviewInfo& info)
 {
     ++m_sent;
-    emit SigRequestPreview(info);
+    // The walker is a GUI object: the preview thread must never hold what
+    // may be its last reference. Only the result of the latest request is
+    // ever shown, so the latest request's walker is all there is to keep.
+    m_requestWalker = info.walker;
+    PreviewInfo sent = info;
+    sent.walker.clear();
+    emit SigRequestPreview(sent);
 }
 
 void PreviewManager::requestPreview(const QString& targetPath, const CItemDescrPtr& item, const QString& archivePath)
@@ -80,6 +86,7 @@ void PreviewManager::requestUnpackAndPreview(const CItemDescrPtr& item, const QS
 void PreviewManager::stopPreview()
 {
     ++m_sent;
+    m_requestWalker.clear();
     emit stopCurrentPreview();
 }
 
@@ -87,8 +94,8 @@ void PreviewManager::previewAsHtml()
 {
     if (currentPreviewInfo.type != PREVIEW_CONTENT_TEXT_HTML || currentPreviewInfo.targetPath.isEmpty())
         return;
-    stopPreview();
     PreviewInfo info = currentPreviewInfo;
+    stopPreview();
     info.type = PREVIEW_CONTENT_HTML;
     publish(info);
 }
@@ -97,8 +104,11 @@ void PreviewManager::onUpdatePreview(const PreviewInfo& info)
 {
     // A result made before the latest request or stop reached the Previewer
     // belongs to a row or a page the user has already left.
-    if (!m_delivery.stopped() && m_delivery.pendingSerial() == m_sent)
-        publish(info);
+    if (!m_delivery.stopped() && m_delivery.pendingSerial() == m_sent) {
+        PreviewInfo result = info;
+        result.walker = m_requestWalker;
+        publish(result);
+    }
     m_delivery.taken();
 }
 

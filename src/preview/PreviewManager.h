@@ -11,7 +11,8 @@
 // newer request or a stop has overtaken is dropped, not shown. The destructor
 // tells the thread to stop and waits for it; a result still waiting to be
 // handled is dropped, so destroying the manager never hangs on a GUI thread
-// that runs no event loop. Nothing here throws.
+// that runs no event loop. A request's walker stays on the GUI thread and is
+// put back into its result. Nothing here throws.
 #include <QSharedPointer>
 #include <QString>
 #include <QThread>
@@ -77,4 +78,7 @@ private:
     QSemaphore m_ready;
     // Requests and stops sent to the Previewer (GUI thread only).
     int m_sent = 0;
+    // The walker of the latest request, kept here while the request travels
+    // without it.
+    QSharedPointer<CBaseWalker> m_requestWalker;
 };

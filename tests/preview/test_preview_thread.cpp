@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "browsing/FSWalker.h"
 #include "preview/PreviewManager.h"
 #include "preview/Previewer.h"
 #include "support/TestFiles.h"
@@ -38,6 +39,7 @@ public:
                          [this](const PreviewInfo& info) { m_results.push_back({m_clock.elapsed(), info}); });
     }
     const std::vector<Delivery>& results() const { return m_results; }
+    void clear() { m_results.clear(); }
     qint64 now() const { return m_clock.elapsed(); }
     bool waitFor(size_t count, int timeoutMs = 5000)
     {
@@ -167,6 +169,44 @@ TEST(PreviewThread, CardAndUnpackRequestsComeBackAsBuilt)
     ASSERT_TRUE(recorder.waitFor(3));
     EXPECT_EQ(recorder.results()[2].info.type, PREVIEW_ITEM_INFO);
     EXPECT_EQ(recorder.results()[2].info.archivePath, "/arc/a.zip");
+}
+
+TEST(PreviewThread, TheWalkerComesBackWithItsResultAndIsReleasedOnTheGuiThread)
+{
+    PreviewManager manager;
+    Recorder recorder(manager);
+    QThread* deletedOn = nullptr;
+    CBaseWalker* raw = new CFSWalker;
+    QSharedPointer<CBaseWalker> walker(raw, [&deletedOn](CBaseWalker* w) {
+        deletedOn = QThread::currentThread();
+        delete w;
+    });
+    manager.requestUnpackAndPreview(CItemDescrPtr(new CItemDescr), "/arc/a.zip", 3, walker);
+    walker.reset();
+    ASSERT_TRUE(recorder.waitFor(1));
+    EXPECT_EQ(recorder.results()[0].info.walker.data(), raw);
+    recorder.clear();
+
+    // The next result replaces the current one: the walker's last holder
+    // goes, on this thread.
+    manager.requestPreview(CItemDescrPtr(), "/arc/a.zip");
+    ASSERT_TRUE(recorder.waitFor(1));
+    EXPECT_TRUE(recorder.results()[0].info.walker.isNull());
+    EXPECT_EQ(deletedOn, QThread::currentThread());
+
+    // A request stopped before the preview thread has seen it: the window
+    // has let go of the walker already.
+    deletedOn = nullptr;
+    raw = new CFSWalker;
+    walker = QSharedPointer<CBaseWalker>(raw, [&deletedOn](CBaseWalker* w) {
+        deletedOn = QThread::currentThread();
+        delete w;
+    });
+    manager.requestUnpackAndPreview(CItemDescrPtr(new CItemDescr), "/arc/a.zip", 4, walker);
+    walker.reset();
+    manager.stopPreview();
+    QTest::qWait(300);
+    EXPECT_EQ(deletedOn, QThread::currentThread());
 }
 
 TEST(PreviewThread, TextArrivesInBoundedFragmentsOnlyTheFirstFlaggedFirst)

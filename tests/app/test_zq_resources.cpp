@@ -31,6 +31,18 @@ QSize ShownSize(const QString& path)
         return {12, 12};
     if (path.endsWith("/list_of_files.png"))
         return {64, 64};
+    // The main window's menu pictures, and its address strip: the frames
+    // the strip's pieces fill and the back button.
+    if (path.contains("/menu_icons/"))
+        return {16, 16};
+    if (path.endsWith("/adr_bar/left.png"))
+        return {15, 46};
+    if (path.endsWith("/adr_bar/middle.png"))
+        return {4, 46};
+    if (path.endsWith("/adr_bar/right.png"))
+        return {20, 46};
+    if (path.contains("/adr_bar/arrow_back"))
+        return {32, 26};
     return {};
 }
 

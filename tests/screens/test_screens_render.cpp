@@ -47,6 +47,8 @@ TEST(Screens, EveryRegisteredScreenRendersToAPicture)
         "toolbar-big",
         "toolbar-small-pressed",
         "main-window-shell",
+        "main-form",
+        "main-form-small-bar",
         "file-icons",
         "side-bar-numbers",
         "recent-archives-menu",

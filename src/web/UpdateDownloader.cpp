@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "app/NamedMutex.h"
+#include "web/MakerEndpoint.h"
 #include "web/UpdateFolder.h"
 #include "web/UpdateServices.h"
 
@@ -16,6 +17,15 @@ CUpdateDownloader::CUpdateDownloader()
         m_error = true;
         return;
     }
+    // Files come only from the configured endpoint; without one nothing is
+    // fetched, whatever an earlier run recorded.
+    const QUrl url(info.url, QUrl::StrictMode);
+    const QUrl endpoint(UpdateEndpointUrl(QStringLiteral("/")), QUrl::StrictMode);
+    if (endpoint.isEmpty() || url.scheme() != endpoint.scheme() ||
+        url.host().compare(endpoint.host(), Qt::CaseInsensitive) != 0 || url.port() != endpoint.port()) {
+        m_error = true;
+        return;
+    }
     const SUpdateServices& services = UpdateServices();
     const QString folder = services.downloadFolder.isEmpty() ? PrivateUpdateFolder() : services.downloadFolder;
     if (folder.isEmpty()) {
@@ -24,7 +34,7 @@ CUpdateDownloader::CUpdateDownloader()
     }
     m_version = info.version;
     m_sha256 = info.sha256;
-    m_downloader = new CHttpDownloader(this, QUrl(info.url, QUrl::StrictMode), folder, info.name, info.size,
+    m_downloader = new CHttpDownloader(this, url, folder, info.name, info.size,
                                        info.sha256, services.retryDelay, services.restartDelay);
     if (m_downloader->error()) {
         delete m_downloader;

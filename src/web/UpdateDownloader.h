@@ -8,7 +8,8 @@
 //
 // Contract: main thread of the download process, driven by its event loop.
 // error() is true at once when there is nothing to do (another download
-// process runs, no pending valid record, no private folder); the process
+// process runs, no pending valid record, no endpoint or an address on
+// another host than the endpoint's, no private folder); the process
 // then ends. Otherwise ended() is emitted once when the download is over,
 // finished or given up, and the process ends then. The record lock is held
 // only at the start and at the end.

@@ -34,6 +34,7 @@ protected:
     {
         QSettings conf(ConfigFile(), QSettings::IniFormat);
         conf.setValue("FirstLoad", false);
+        conf.setValue("MakerEndpointHost", server.host());
         conf.setValue("UpdateInfo/Version", "1.5.87.5000");
         conf.setValue("UpdateInfo/Url", server.url("/getone.jsp?alt_build_id=155&channel_id=0"));
         conf.setValue("UpdateInfo/FilePath", "");

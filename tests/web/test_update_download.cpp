@@ -125,6 +125,14 @@ TEST_F(UpdateDownload, ProcessEndsAtOnceWhenThereIsNothingToDo)
         CUpdateDownloader downloader;
         EXPECT_TRUE(downloader.error());
     }
+    // No endpoint configured any more.
+    Pending(content);
+    world.SetEndpoint(QString());
+    {
+        CUpdateDownloader downloader;
+        EXPECT_TRUE(downloader.error());
+    }
+    world.SetEndpoint(server.host());
     EXPECT_EQ(server.connections, 0);
     EXPECT_EQ(world.Stored("UpdateInfo/State").toInt(), 1);
     // Once the other process is gone a download starts.

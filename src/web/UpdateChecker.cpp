@@ -82,7 +82,12 @@ void CUpdateChecker::CheckUpdate(bool manual)
     QNetworkRequest request(QUrl(address, QUrl::StrictMode));
     // Only the endpoint's own answer counts: a redirect is not followed.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    m_network.get(request);
+    QNetworkReply* reply = m_network.get(request);
+    // An answer longer than any manifest is not read to its end.
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        if (received > kMaxReply)
+            reply->abort();
+    });
 }
 
 void CUpdateChecker::OnReplyFinished(QNetworkReply* reply)

@@ -91,6 +91,8 @@ TEST_F(UpdateCheck, OnlyASignedAnswerWithStatus200OffersANewerVersion)
         {"bare version", LoopbackHttpServer::Response(200, "1.5.87.5000\n"), false, "0.0.0.0"},
         {"html", LoopbackHttpServer::Response(200, "<html><body>1.5.87</body></html>"), false, "0.0.0.0"},
         {"empty", LoopbackHttpServer::Response(200, ""), false, "0.0.0.0"},
+        {"manifest followed by a long tail", LoopbackHttpServer::Response(200, newer + QByteArray(100000, 'x')), false,
+         "0.0.0.0"},
     };
     for (const Case& c : cases) {
         reply = c.reply;

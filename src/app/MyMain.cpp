@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QScopedPointer>
 
-#include <cstdio>
 #include <vector>
 
 #include "app/CmdProcessor.h"
@@ -26,15 +25,23 @@
 #include "foundation/FileSystemTools.h"
 #include "foundation/ZqArcSettings.h"
 #include "foundation/ZqLocalizationManager.h"
+#include "web/UpdateDownloader.h"
+#include "web/UpdateInstaller.h"
+#include "web/Updater.h"
 
 namespace
 {
-// The update download is not part of this version. Said on the error
-// output; nothing was done.
-int DownloadUnavailable()
+// The download process: it ends at once when there is nothing to fetch,
+// else when its download is over. The downloader, and with it the download
+// mutex, is gone before the process ends.
+int RunUpdateDownload(QApplication& app)
 {
-    std::fprintf(stderr, "ZqManager: downloading an update is not available in this version.\n");
-    return 1;
+    CUpdateDownloader downloader;
+    if (downloader.error())
+        return 0;
+    QObject::connect(&downloader, &CUpdateDownloader::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    app.exec();
+    return 0;
 }
 
 // The command route and the open action's extraction: the operation's event
@@ -45,6 +52,8 @@ int RunCommandLineOperation(QApplication& app, const QStringList& args, const st
 {
     const int argc = int(argv.size());
 
+    // No main window asks for the automatic check here, so the run does.
+    CUpdater::instance().CheckForUpdate(false);
     app.setQuitOnLastWindowClosed(false);
     QScopedPointer<CCmdProcessor> processor(new CCmdProcessor);
     // The open action's extraction names its archive absolutely, so that no
@@ -135,11 +144,14 @@ int MyMain(int argc, char** argv)
     CFileFactory::GetInstance();
     CUnarcMan::instance().SetPrototypes(ReaderPrototypes());
 
-    // The first instance (instanceMutex.IsFirst()) is where a downloaded
-    // update will be offered for installation, before any argument is read.
-    InitStartupParam(int(argvCopy.size()), argvCopy.data());
     const SStartRoute route = RouteCommandLine(
         args, [](const QString& file) { return QFileInfo::exists(file); }, settings.GetPreferredOpenAction());
+    // Only the first instance offers a downloaded update, before the command
+    // line is acted on (never the windowless download process); the desktop
+    // took the file when it says so.
+    if (route.route != EStartRoute::DownloadUpdate && instanceMutex.IsFirst() && CUpdateInstaller::tryInstall())
+        return 0;
+    InitStartupParam(int(argvCopy.size()), argvCopy.data());
 
     int status = 0;
     QScopedPointer<ZqARC> window;
@@ -152,7 +164,7 @@ int MyMain(int argc, char** argv)
         status = RunCommandLineOperation(app, args, argvCopy, route, window);
         break;
     case EStartRoute::DownloadUpdate:
-        status = DownloadUnavailable();
+        status = RunUpdateDownload(app);
         break;
     case EStartRoute::AskOpenAction:
         // Until the open-action question exists, asking opens the file in
@@ -164,6 +176,7 @@ int MyMain(int argc, char** argv)
     }
 
     window.reset();
+    CUpdater::instance().stop();
     // The readers hold the plug-in's objects: let them go while the
     // application still exists.
     CUnarcMan::instance().SetPrototypes({});

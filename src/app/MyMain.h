@@ -2,8 +2,9 @@
 // The whole run of ZqManager after main: the process-wide services, the
 // route its command line asks for (StartupRoute), the event loop and the
 // exit status (the event loop's result; a command-line operation's result
-// code when it failed; 1 when a "/view" file is gone or the update download
-// is asked for, which this version does not carry).
+// code when it failed; 1 when a "/view" file is gone; 0 when a downloaded
+// update was handed to the desktop at start-up or the update download
+// process ends).
 //
 // Contract: MyMain is called once by main on the main thread, after the
 // thread checker has recorded that thread; it blocks for the whole run and

@@ -3,6 +3,7 @@
 
 #include "foundation/PathStringTools.h"
 #include "web/UpdateInfo.h"
+#include "web/UpdateManifest.h"
 
 #include <QCryptographicHash>
 #include <QNetworkAccessManager>
@@ -15,12 +16,6 @@
 
 namespace
 {
-bool IsPlainFileName(const QString& name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
-}
-
 // The first byte of a "Content-Range: bytes FIRST-LAST/TOTAL" answer; -1
 // when the header is missing or not of that form.
 qint64 ContentRangeStart(const QByteArray& header)

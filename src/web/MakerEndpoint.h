@@ -10,4 +10,9 @@
 // "http://" + host + path (path begins with "/"); empty when no host is
 // configured.
 QString MakerEndpointUrl(const QString& path);
+
+// The address of an update request: "https://" + host + path, or "http://"
+// when the host is 127.0.0.1 (with or without a port), where nothing leaves
+// the machine. Empty when no host is configured.
+QString UpdateEndpointUrl(const QString& path);
 #endif

@@ -10,6 +10,7 @@ const QString kKeyUrl = QStringLiteral("UpdateInfo/Url");
 const QString kKeyFilePath = QStringLiteral("UpdateInfo/FilePath");
 const QString kKeySize = QStringLiteral("UpdateInfo/Size");
 const QString kKeySha256 = QStringLiteral("UpdateInfo/Sha256");
+const QString kKeyName = QStringLiteral("UpdateInfo/Name");
 const QString kKeyState = QStringLiteral("UpdateInfo/State");
 
 bool IsDigit(char c)
@@ -62,6 +63,7 @@ bool SUpdateInfo::load()
     if (!ok)
         size = 0;
     sha256 = m_store.GetUserValue(kKeySha256, QString()).toString();
+    name = m_store.GetUserValue(kKeyName, QString()).toString();
     state = m_store.GetUserValue(kKeyState, 0).toInt(&ok);
     if (!ok)
         state = NoUpdate;
@@ -78,6 +80,7 @@ void SUpdateInfo::save() const
     m_store.SetUserValue(kKeyFilePath, filePath);
     m_store.SetUserValue(kKeySize, size);
     m_store.SetUserValue(kKeySha256, sha256);
+    m_store.SetUserValue(kKeyName, name);
     m_store.SetUserValue(kKeyState, state);
     m_store.Sync();
 }
@@ -106,6 +109,7 @@ void SUpdateInfo::reset()
     filePath.clear();
     size = 0;
     sha256.clear();
+    name.clear();
     state = NoUpdate;
 }
 

@@ -11,7 +11,7 @@
 //   cannot be had at all the record is used without exclusion.
 // - load(): true when the stored record is valid; otherwise resets the
 //   fields in memory (not in the store) and returns false.
-// - save(): writes the six keys and syncs; nothing is saved on destruction.
+// - save(): writes the seven keys and syncs; nothing is saved on destruction.
 // - Str2Ver and CompareVersions never fail.
 #include <QByteArray>
 #include <QString>
@@ -76,6 +76,7 @@ struct SUpdateInfo
     QString filePath;  // the downloaded file; empty until downloaded
     qint64 size = 0;   // the file's size from the signed offer
     QString sha256;    // the file's SHA-256 (lower-case hex) from the signed offer
+    QString name;      // the file's plain name from the signed offer
     int state = NoUpdate;
 
 private:

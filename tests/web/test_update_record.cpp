@@ -375,3 +375,23 @@ TEST_F(UpdateRecord, TwoProcessesHoldTheRecordInTurn)
     SUpdateInfo info(m_store.get());
     EXPECT_FALSE(info.load());
 }
+
+TEST_F(UpdateRecord, TheOfferedFileNameTravelsWithTheRecord)
+{
+    {
+        SUpdateInfo info(m_store.get());
+        info.version = V(1, 5, 87, 1);
+        info.url = QStringLiteral("https://u.example/z");
+        info.size = 10;
+        info.sha256 = kHash;
+        info.name = QStringLiteral("zq-1.5.87.bin");
+        info.state = SUpdateInfo::DownloadPending;
+        info.save();
+    }
+    EXPECT_EQ(Stored("UpdateInfo/Name").toString(), "zq-1.5.87.bin");
+    SUpdateInfo info(m_store.get());
+    ASSERT_TRUE(info.load());
+    EXPECT_EQ(info.name, "zq-1.5.87.bin");
+    info.reset();
+    EXPECT_TRUE(info.name.isEmpty());
+}

@@ -1,8 +1,8 @@
-// Page functions of the program's help, welcome and settings pages.
+// Page functions of the program's help, welcome, settings and update pages.
 //
 // The program reaches a page through navigateToSection, setupWelcomeFirstPage,
-// setupAssociationsCheckboxes, navigateToDOA, clickLangTab and
-// navigateToExpert. A page reaches the program through the window property
+// setupAssociationsCheckboxes, navigateToDOA, clickLangTab, navigateToExpert
+// and setupUpdatePage. A page reaches the program through the window property
 // parentWebView; in an ordinary browser it is missing and every call to it
 // is skipped.
 
@@ -248,4 +248,11 @@ function zqStart() {
     var first = document.body.getAttribute('data-default-section');
     if (first)
         zqOpen(first);
+}
+
+// The update pages: shows the version they are about.
+function setupUpdatePage(version) {
+    var field = document.getElementById('version');
+    if (field)
+        field.textContent = version;
 }

@@ -1,0 +1,19 @@
+#ifndef ZQ_CONSOLE
+#pragma once
+// CUpdateUnavailableDlg: tells a user who asked that the running version is
+// the latest. Its result means nothing.
+//
+// Contract: GUI thread; the opener creates it on its stack and runs exec().
+#include <QDialog>
+
+#include "ui_UpdateUnavailableDlg.h"
+
+class CUpdateUnavailableDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit CUpdateUnavailableDlg(QWidget* parent);
+
+    Ui_CUpdateUnavailableDlg ui;
+};
+#endif

@@ -1,0 +1,231 @@
+// The updater thread against a scripted local endpoint, with a recording
+// spawner and scripted dialog answers: silent agreement only downloads, the
+// question and its answers, the note that an update is ready, the note that
+// nothing is newer, and an exit while the thread waits for the GUI thread or
+// for a reply.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include "foundation/ZqArcSettings.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/TestFiles.h"
+#include "support/UpdateTestKit.h"
+#include "web/UpdateUnavailableDlg.h"
+#include "web/UpdateTimeStamp.h"
+#include "web/Updater.h"
+
+namespace
+{
+const bool kIsolated = IsolateUpdateSettings();
+
+// Swallows the calls queued to an object, as a GUI thread that never gets
+// to them would.
+struct QueuedCallBlocker : QObject
+{
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::MetaCall; }
+};
+
+class Updater : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(kIsolated);
+        content = TestFiles::RandomBytes(2000, 3);
+        world.SetEndpoint(server.host());
+        server.setHandler([this](const LoopbackHttpRequest&) {
+            return LoopbackHttpServer::Response(200, SignedManifest(world.key, offered, content.size(),
+                                                                    Sha256Hex(content), QStringLiteral("zq.bin")));
+        });
+    }
+
+    void Check(bool manual)
+    {
+        CUpdater updater;
+        updater.CheckForUpdate(manual);
+        ASSERT_TRUE(PumpEventsUntil([&] { return updater.isFinished(); }, 10000));
+        PumpEvents(20);
+    }
+
+    QString DownloadSpawn() const { return QCoreApplication::applicationFilePath() + QStringLiteral(" download_update"); }
+
+    UpdateWorld world;
+    LoopbackHttpServer server;
+    QString offered = QStringLiteral("1.5.87.5000");
+    QByteArray content;
+};
+} // namespace
+
+TEST_F(Updater, AutomaticCheckWithAutoUpdateDownloadsWithoutAsking)
+{
+    Check(false);
+    EXPECT_EQ(world.dialogs, QStringList());
+    EXPECT_EQ(world.Stored("UpdateInfo/State").toInt(), 1);
+    EXPECT_EQ(world.Stored("UpdateInfo/Version").toString(), offered);
+    EXPECT_EQ(world.Stored("UpdateInfo/Url").toString(),
+              server.url(QStringLiteral("/getone.jsp?alt_build_id=155&channel_id=0")));
+    EXPECT_EQ(world.Stored("UpdateInfo/Sha256").toString(), Sha256Hex(content));
+    EXPECT_EQ(world.Stored("UpdateInfo/Size").toLongLong(), content.size());
+    EXPECT_EQ(world.Stored("UpdateInfo/Name").toString(), "zq.bin");
+    EXPECT_EQ(world.Stored("UpdateCheck/UserChoose").toInt(), 2);
+    EXPECT_EQ(world.spawned, QStringList{DownloadSpawn()});
+
+    // Within a day the next automatic check asks nothing at all.
+    const int requests = server.requests.size();
+    world.spawned.clear();
+    world.now += 3600000;
+    Check(false);
+    EXPECT_EQ(server.requests.size(), requests);
+    EXPECT_TRUE(world.spawned.isEmpty());
+}
+
+TEST_F(Updater, QuestionAnswersDecideWhatIsRecorded)
+{
+    world.SetAutoUpdate(false);
+    // Declined: the answer is kept, the record is not touched.
+    Check(false);
+    EXPECT_EQ(world.dialogs, QStringList{QStringLiteral("CUpdateAvailableDlg")});
+    EXPECT_EQ(world.Stored("UpdateCheck/UserChoose").toInt(), 1);
+    EXPECT_EQ(world.Stored("UpdateCheck/ChooseVersion").toString(), offered);
+    EXPECT_EQ(world.Stored("UpdateInfo/State").toInt(), 0);
+    EXPECT_TRUE(world.spawned.isEmpty());
+
+    // Agreed on a manual check: recorded and downloaded.
+    world.dialogs.clear();
+    world.answer = [](QDialog&) { return 0x4000; };
+    Check(true);
+    EXPECT_EQ(world.dialogs, QStringList{QStringLiteral("CUpdateAvailableDlg")});
+    EXPECT_EQ(world.Stored("UpdateCheck/UserChoose").toInt(), 2);
+    EXPECT_EQ(world.Stored("UpdateInfo/State").toInt(), 1);
+    EXPECT_EQ(world.spawned, QStringList{DownloadSpawn()});
+
+    // The same offer again on an automatic check: no question, the download
+    // process is started again.
+    world.dialogs.clear();
+    world.spawned.clear();
+    world.now += 2 * CUpdateTimeStamp::kDayMs;
+    Check(false);
+    EXPECT_EQ(world.dialogs, QStringList());
+    EXPECT_EQ(world.spawned, QStringList{DownloadSpawn()});
+}
+
+TEST_F(Updater, AnOlderOfferLeavesANewerRecordAlone)
+{
+    world.StoreRecord(QStringLiteral("1.5.90.0"), 1, QString(), content);
+    Check(false);
+    EXPECT_EQ(world.Stored("UpdateInfo/Version").toString(), "1.5.90.0");
+    EXPECT_EQ(world.Stored("UpdateInfo/Url").toString(), "http://127.0.0.1:9/getone.jsp");
+    // The pending download of the record's own offer is started.
+    EXPECT_EQ(world.spawned, QStringList{DownloadSpawn()});
+}
+
+TEST_F(Updater, ManualCheckOfADownloadedOfferSaysItIsReady)
+{
+    const QString path = world.dir.filePath(QStringLiteral("updates/zq.bin"));
+    TestFiles::Write(path, content);
+    world.StoreRecord(offered, 2, path, content);
+    // The name is part of the offer.
+    CZqArcSettings::instance().SetUserValue(QStringLiteral("UpdateInfo/Name"), QStringLiteral("zq.bin"));
+    CZqArcSettings::instance().SetUserValue(QStringLiteral("UpdateInstall/LastTime"), QString::number(world.now));
+    QString text, title;
+    world.answer = [&](QDialog& dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+            text = box->text();
+            title = box->windowTitle();
+        }
+        return int(QMessageBox::Ok);
+    };
+    Check(true);
+    EXPECT_EQ(world.dialogs.size(), 1);
+    EXPECT_EQ(title, "Update");
+    EXPECT_EQ(text, "Update is ready to be installed and will be applied at the next launch of Zq. If you want to "
+                    "apply update immediately please re-start Zq manually.");
+    EXPECT_EQ(world.Stored("UpdateInstall/LastTime").toString(), "0");
+    EXPECT_EQ(world.Stored("UpdateCheck/UserChoose").toInt(), 1);
+    EXPECT_EQ(world.Stored("UpdateInfo/State").toInt(), 2);
+    EXPECT_TRUE(world.spawned.isEmpty());
+}
+
+TEST_F(Updater, ManualCheckWithNothingNewerShowsTheLatestVersionNote)
+{
+    offered = QStringLiteral("1.5.86.9999");
+    QString title, text;
+    world.answer = [&](QDialog& dialog) {
+        title = dialog.windowTitle();
+        if (auto* note = qobject_cast<CUpdateUnavailableDlg*>(&dialog))
+            text = note->ui.label->text();
+        return 0;
+    };
+    Check(true);
+    EXPECT_EQ(world.dialogs, QStringList{QStringLiteral("CUpdateUnavailableDlg")});
+    EXPECT_EQ(title, " ");
+    EXPECT_EQ(text, "You are using the latest version, update is not required.");
+    EXPECT_TRUE(world.spawned.isEmpty());
+    // An automatic check says nothing.
+    world.dialogs.clear();
+    world.now += 2 * CUpdateTimeStamp::kDayMs;
+    Check(false);
+    EXPECT_EQ(world.dialogs, QStringList());
+}
+
+TEST_F(Updater, ExitWhileTheThreadWaitsForTheGuiEndsAtOnceAndRecordsNothing)
+{
+    world.SetAutoUpdate(false);
+    QueuedCallBlocker blocker;
+    QElapsedTimer timer;
+    {
+        CUpdater updater;
+        updater.installEventFilter(&blocker);
+        updater.CheckForUpdate(false);
+        ASSERT_TRUE(PumpEventsUntil([&] { return updater.isWaitingForAnswer(); }, 10000));
+        timer.start();
+    }
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_EQ(world.dialogs, QStringList());
+    EXPECT_FALSE(world.Stored("UpdateCheck/UserChoose").isValid());
+    EXPECT_EQ(world.Stored("UpdateInfo/State").toInt(), 0);
+    EXPECT_TRUE(world.spawned.isEmpty());
+}
+
+TEST_F(Updater, ExitWhileTheReplyIsPendingEndsAtOnce)
+{
+    // An endpoint that accepts and never answers.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+    QList<QTcpSocket*> held;
+    QObject::connect(&silent, &QTcpServer::newConnection, [&] { held << silent.nextPendingConnection(); });
+    world.SetEndpoint(QStringLiteral("127.0.0.1:%1").arg(silent.serverPort()));
+    QElapsedTimer timer;
+    {
+        CUpdater updater;
+        updater.CheckForUpdate(true);
+        ASSERT_TRUE(PumpEventsUntil([&] { return !held.isEmpty(); }, 10000));
+        // A second request while one runs is dropped.
+        updater.CheckForUpdate(true);
+        PumpEvents(50);
+        EXPECT_EQ(held.size(), 1);
+        timer.start();
+    }
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_EQ(world.dialogs, QStringList());
+}
+
+TEST_F(Updater, WithoutAnEndpointNothingIsSentInAnyFlow)
+{
+    world.SetEndpoint(QString());
+    world.answer = [](QDialog&) { return 0x4000; };
+    Check(false);
+    Check(true);
+    EXPECT_EQ(server.connections, 0);
+    EXPECT_EQ(world.dialogs, QStringList{QStringLiteral("CUpdateUnavailableDlg")});
+    EXPECT_TRUE(world.spawned.isEmpty());
+    EXPECT_EQ(world.Stored("UpdateInfo/State").toInt(), 0);
+}

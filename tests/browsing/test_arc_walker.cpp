@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 #include "backends/zip/UnarcZIP.h"
+#include "backends/zq/UnarcZq.h"
 #include "browsing/ArcWalker.h"
 #include "browsing/FSWalker.h"
 #include "browsing/WalkerMan.h"
@@ -22,6 +23,7 @@
 #include "engine/UnarcMan.h"
 #include "support/FakeUnarc.h"
 #include "support/ModalDriver.h"
+#include "support/RebuildKit.h"
 #include "support/ScriptedQuestions.h"
 #include "support/TestFiles.h"
 #include "support/ZipFixtureWriter.h"
@@ -117,6 +119,43 @@ TEST_F(ArcWalkerZip, NestedArchivePathIsProjectedAndEntered)
     EXPECT_EQ(arc->GetProjectionFolder(), folder);
     EXPECT_EQ(arc->GetProjectionFullPath(), copy);
     EXPECT_TRUE(Names(*arc).contains("x"));
+}
+
+// The same nested path through an outer archive of each format our writers
+// make: the inner ZIP is projected and entered, and the walker's record is
+// the outer archive's path and the item's in-archive path.
+TEST_F(ArcWalkerZip, NestedArchiveInsideAZipOrAZqArchive)
+{
+    const QString src = m_Tmp.path() + "/src";
+    ASSERT_TRUE(QDir().mkpath(src + "/dir"));
+    TestFiles::Write(src + "/dir/b.zip", InnerZip());
+    TestFiles::Write(src + "/top.txt", "top");
+    ASSERT_EQ(RebuildKit::MakeZq(fx + "/a.zq", {src + "/dir", src + "/top.txt"}), 0);
+    ASSERT_TRUE(CUnarcMan::instance().SetPrototypes({IUnarcPtr(new CUnarcZIP), IUnarcPtr(new CUnarcZq)}));
+
+    for (const QString outer : {fx + "/a.zip", fx + "/a.zq"}) {
+        CArchiveCache::GetInstance().Clear();
+        CWalkerMan man;
+        man.push_defptr(QSharedPointer<CBaseWalker>(new CFSWalker));
+        auto* arc = new CArcWalker;
+        man.push_back(QSharedPointer<CBaseWalker>(arc));
+        QSignalSpy pathSet(&man, &CWalkerMan::SigPathSet);
+        const QString typed = outer + "/dir/b.zip/x";
+        ASSERT_EQ(man.StartSetCurrentItem(typed, QString(), false), Walk::kPending) << outer.toStdString();
+        ASSERT_TRUE(pathSet.size() > 0 || pathSet.wait(20000)) << outer.toStdString();
+        EXPECT_EQ(pathSet.at(0).at(0).toInt(), 0) << outer.toStdString();
+        EXPECT_EQ(man.GetCurrentWalker().data(), arc);
+        EXPECT_EQ(man.GetCurrentPath().m_FullPath, typed);
+        EXPECT_EQ(arc->GetArchivePathRecord().m_FullPath, outer + "/dir/b.zip");
+        EXPECT_TRUE(Names(*arc).contains("f.txt")) << Names(*arc).join(",").toStdString();
+        EXPECT_EQ(TestFiles::Read(arc->GetProjectionFullPath()), InnerZip()) << outer.toStdString();
+
+        // Up to the outer archive's folder: its rows are the outer's own.
+        ASSERT_EQ(man.StartSetCurrentItem(outer + "/dir", QString(), false), Walk::kDone) << outer.toStdString();
+        EXPECT_EQ(arc->GetArchivePathRecord().m_FullPath, outer);
+        man.GenerateDescrList();
+        EXPECT_TRUE(Names(*arc).contains("b.zip")) << Names(*arc).join(",").toStdString();
+    }
 }
 
 // The damaged item asks the progress dialog's extraction-error question.

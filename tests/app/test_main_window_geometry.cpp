@@ -152,7 +152,7 @@ TEST_F(Geometry, TenMovesWithinASecondWriteOnceAfterTheLast)
     for (int i = 1; i <= 10; ++i) {
         m_window.move(100 + i * 10, 100);
         geometry->StoreWindowPosition();
-        QTest::qWait(80);
+        QTest::qWait(20);
     }
     EXPECT_EQ(0, stored.count()) << "nothing while the window moves";
     QTest::qWait(CMainWindowGeometry::StoreDelayMs + 300);

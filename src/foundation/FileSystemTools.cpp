@@ -274,6 +274,16 @@ QString GenerateTempPathString()
     return CreateZqTempFolder();
 }
 
+QStringList ZqTempFoldersMadeHere()
+{
+    QStringList paths;
+    QMutexLocker lock(&g_ownTempMutex);
+    for (const QString& name : g_ownTempFolders)
+        paths << TempRoot() + name;
+    paths.sort();
+    return paths;
+}
+
 namespace {
 
 // Makes the user's home trash (its files and info folders, private) when it

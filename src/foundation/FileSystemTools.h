@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 // Folder listing filter of every walk an operation makes: folders, files,
 // hidden entries and special ones (dangling links, FIFOs, sockets, devices),
@@ -86,6 +87,9 @@ bool IsInsideZqTempFolder(const QString& path);
 // is recorded with the folders that the program removes when it exits.
 // Empty when no folder could be made.
 QString GenerateTempPathString();
+// The full paths of the temporary folders CreateZqTempFolder made in this
+// process, whatever has become of them since (callers check what is there).
+QStringList ZqTempFoldersMadeHere();
 
 // Whether the user's desktop trash (the freedesktop home trash under
 // $XDG_DATA_HOME, or ~/.local/share) can take items: its data folder exists

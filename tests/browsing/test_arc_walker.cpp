@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 #include "backends/zip/UnarcZIP.h"
+#include "backends/zq/UnarcZq.h"
 #include "browsing/ArcWalker.h"
 #include "browsing/FSWalker.h"
 #include "browsing/WalkerMan.h"
@@ -21,6 +22,8 @@
 #include "engine/ArchiveCache.h"
 #include "engine/UnarcMan.h"
 #include "support/FakeUnarc.h"
+#include "support/ModalDriver.h"
+#include "support/RebuildKit.h"
 #include "support/ScriptedQuestions.h"
 #include "support/TestFiles.h"
 #include "support/ZipFixtureWriter.h"
@@ -118,18 +121,68 @@ TEST_F(ArcWalkerZip, NestedArchivePathIsProjectedAndEntered)
     EXPECT_TRUE(Names(*arc).contains("x"));
 }
 
-// Disabled until the progress dialog's skip question is driven here: the
-// failed item waits on it.
-TEST_F(ArcWalkerZip, DISABLED_DamagedInnerArchiveEndsTheNavigationWithItsCode)
+// The same nested path through an outer archive of each format our writers
+// make: the inner ZIP is projected and entered, and the walker's record is
+// the outer archive's path and the item's in-archive path.
+TEST_F(ArcWalkerZip, NestedArchiveInsideAZipOrAZqArchive)
 {
-    CWalkerMan man;
-    man.push_defptr(QSharedPointer<CBaseWalker>(new CFSWalker));
-    auto* arc = new CArcWalker;
-    man.push_back(QSharedPointer<CBaseWalker>(arc));
-    QSignalSpy pathSet(&man, &CWalkerMan::SigPathSet);
-    ASSERT_EQ(man.StartSetCurrentItem(fx + "/a.zip/dir/bad.zip", QString(), false), Walk::kPending);
-    ASSERT_TRUE(pathSet.wait(20000));
-    EXPECT_EQ(pathSet.at(0).at(0).toInt(), Rc::kDamaged);
+    const QString src = m_Tmp.path() + "/src";
+    ASSERT_TRUE(QDir().mkpath(src + "/dir"));
+    TestFiles::Write(src + "/dir/b.zip", InnerZip());
+    TestFiles::Write(src + "/top.txt", "top");
+    ASSERT_EQ(RebuildKit::MakeZq(fx + "/a.zq", {src + "/dir", src + "/top.txt"}), 0);
+    ASSERT_TRUE(CUnarcMan::instance().SetPrototypes({IUnarcPtr(new CUnarcZIP), IUnarcPtr(new CUnarcZq)}));
+
+    for (const QString outer : {fx + "/a.zip", fx + "/a.zq"}) {
+        CArchiveCache::GetInstance().Clear();
+        CWalkerMan man;
+        man.push_defptr(QSharedPointer<CBaseWalker>(new CFSWalker));
+        auto* arc = new CArcWalker;
+        man.push_back(QSharedPointer<CBaseWalker>(arc));
+        QSignalSpy pathSet(&man, &CWalkerMan::SigPathSet);
+        const QString typed = outer + "/dir/b.zip/x";
+        ASSERT_EQ(man.StartSetCurrentItem(typed, QString(), false), Walk::kPending) << outer.toStdString();
+        ASSERT_TRUE(pathSet.size() > 0 || pathSet.wait(20000)) << outer.toStdString();
+        EXPECT_EQ(pathSet.at(0).at(0).toInt(), 0) << outer.toStdString();
+        EXPECT_EQ(man.GetCurrentWalker().data(), arc);
+        EXPECT_EQ(man.GetCurrentPath().m_FullPath, typed);
+        EXPECT_EQ(arc->GetArchivePathRecord().m_FullPath, outer + "/dir/b.zip");
+        EXPECT_TRUE(Names(*arc).contains("f.txt")) << Names(*arc).join(",").toStdString();
+        EXPECT_EQ(TestFiles::Read(arc->GetProjectionFullPath()), InnerZip()) << outer.toStdString();
+
+        // Up to the outer archive's folder: its rows are the outer's own.
+        ASSERT_EQ(man.StartSetCurrentItem(outer + "/dir", QString(), false), Walk::kDone) << outer.toStdString();
+        EXPECT_EQ(arc->GetArchivePathRecord().m_FullPath, outer);
+        man.GenerateDescrList();
+        EXPECT_TRUE(Names(*arc).contains("b.zip")) << Names(*arc).join(",").toStdString();
+    }
+}
+
+// The damaged item asks the progress dialog's extraction-error question.
+// Aborted, the navigation ends as cancelled; skipped, nothing was projected
+// and it ends as such. Either way no projection folder is left.
+TEST_F(ArcWalkerZip, DamagedInnerArchiveEndsTheNavigationWithAFailure)
+{
+    const struct
+    {
+        const char* answer;
+        int result;
+    } cases[] = {{"Abort", Rc::kCancelled}, {"Ignore", Rc::kCannotCreateFile}};
+    for (const auto& c : cases) {
+        CArchiveCache::GetInstance().Clear();
+        CWalkerMan man;
+        man.push_defptr(QSharedPointer<CBaseWalker>(new CFSWalker));
+        auto* arc = new CArcWalker;
+        man.push_back(QSharedPointer<CBaseWalker>(arc));
+        QSignalSpy pathSet(&man, &CWalkerMan::SigPathSet);
+        ModalDriver::ClickOnNextModal(QString::fromLatin1(c.answer));
+        ASSERT_EQ(man.StartSetCurrentItem(fx + "/a.zip/dir/bad.zip", QString(), false), Walk::kPending) << c.answer;
+        ASSERT_TRUE(pathSet.size() > 0 || pathSet.wait(20000)) << c.answer;
+        EXPECT_EQ(pathSet.at(0).at(0).toInt(), c.result) << c.answer;
+        EXPECT_TRUE(arc->GetProjectionFullPath().isEmpty()) << c.answer;
+        if (!arc->GetProjectionFolder().isEmpty())
+            EXPECT_FALSE(QFileInfo::exists(arc->GetProjectionFolder())) << c.answer;
+    }
 }
 
 TEST_F(ArcWalkerZip, PathsOutsideOrMissingKeepTheOpenArchive)
@@ -257,9 +310,9 @@ TEST_F(ArcWalkerFake, CancelledProjectionLeavesNoFolder)
     EXPECT_TRUE(walker.GetProjectionFullPath().isEmpty());
 }
 
-// Disabled until the progress dialog's questions are driven here: the run
-// waits on one.
-TEST_F(ArcWalkerFake, DISABLED_DotNamesFailAndLeaveNothingBeside)
+// Each refused name asks the progress dialog's extraction-error question;
+// skipped, the projection ends with the refusal's code.
+TEST_F(ArcWalkerFake, DotNamesFailAndLeaveNothingBeside)
 {
     CFakeEntry dots, dot;
     dots.path = "..";
@@ -279,6 +332,8 @@ TEST_F(ArcWalkerFake, DISABLED_DotNamesFailAndLeaveNothingBeside)
         const int index = Index(walker, name);
         if (index < 0)
             continue; // the tree may not keep a dot name as an item
+        // The engine refuses the name and asks whether to skip the item.
+        ModalDriver::ClickOnNextModal(QStringLiteral("Ignore"));
         EXPECT_EQ(Project(walker, name), Rc::kCannotCreateFile) << name.toStdString();
         EXPECT_FALSE(QFileInfo::exists(walker.GetProjectionFolder()));
     }

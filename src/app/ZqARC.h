@@ -287,7 +287,7 @@ private:
     // password question's business and shows nothing here).
     void ReportError(int code, const QString& path) const;
     // Goes to `path` with the archive it runs through read again from disk.
-    void ReloadLocation(const QString& path, const QString& password, bool skipProtectionAlert);
+    void ReloadLocation(QString path, const QString& password, bool skipProtectionAlert);
     // Shows a finished navigation.
     void SetNewItemCommon(int code);
     // The busy state ends: a dropped result selection runs again.

@@ -192,8 +192,9 @@ void ZqARC::OnSizeRequested()
     OnSizeRequested(true);
 }
 
-void ZqARC::ReloadLocation(const QString& path, const QString& password, bool skipProtectionAlert)
+void ZqARC::ReloadLocation(QString path, const QString& password, bool skipProtectionAlert)
 {
+    // `path` is a copy: the walker manager's record changes on the way.
     // The archive walker keeps an open archive open when asked for it
     // again: stepping out to the folder that holds it first makes the
     // archive be read anew, as it is on disk now.
@@ -257,7 +258,8 @@ void ZqARC::OnWorkFinished(CProgressDlgManager* manager)
             // The archive may have been partly rewritten.
             const QString password = worker->GetPassword();
             manager->TryDelete();
-            ReloadLocation(m_walkerMan.GetCurrentPath().m_FullPath, password, false);
+            const QString location = m_walkerMan.GetCurrentPath().m_FullPath;
+            ReloadLocation(location, password, false);
         } else {
             manager->TryDelete();
             UpdateContextTable(QString(), true);

@@ -23,6 +23,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <ostream>
+
 #include "app/ZqARC.h"
 #include "backends/ReaderPrototypes.h"
 #include "backends/sevenzip/Init7Z.h"
@@ -32,6 +34,12 @@
 #include "foundation/ErrorHandler.h"
 #include "foundation/ZqArcSettings.h"
 #include "support/ScriptedQuestions.h"
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace mainwindow
 {

@@ -11,6 +11,7 @@
 #include "app/ZqARC.h"
 #include "browsing/QIrBreadCrumbBar.h"
 #include "browsing/WalkerResult.h"
+#include "foundation/ResultCodes.h"
 #include "support/IsolatedSettings.h"
 #include "support/RebuildKit.h"
 #include "support/TestFiles.h"
@@ -189,7 +190,7 @@ TEST_F(MainWindowNavigation, AResultSelectionDroppedWhileBusyRunsWhenTheNavigati
     EXPECT_EQ(QStringList{"d2"}, SelectedNames(window));
 }
 
-TEST_F(MainWindowNavigation, AWrongPasswordShowsOneMessageAndSelectsTheArchive)
+TEST_F(MainWindowNavigation, AWrongPasswordAsksAgainAndDecliningLeavesTheWindowIdleWhereItWas)
 {
     TestFiles::Write(fx + "/src/secret.txt", "secret");
     ASSERT_EQ(0, RebuildKit::MakeZq(fx + "/enc.zq", {fx + "/src/secret.txt"}, 0, "right"));
@@ -199,10 +200,23 @@ TEST_F(MainWindowNavigation, AWrongPasswordShowsOneMessageAndSelectsTheArchive)
     ScriptedQuestions::PushPassword("wrong");
     const int result = window.StartSetNewItem(fx + "/enc.zq");
     ASSERT_TRUE(WaitIdle(window));
-    EXPECT_NE(Walk::kDone, result);
+    EXPECT_EQ(Rc::kCancelled, result);
     EXPECT_FALSE(window.IsBusy());
     EXPECT_EQ(fx, Location(window));
-    EXPECT_EQ(QStringList{"enc.zq"}, SelectedNames(window));
-    EXPECT_EQ(1, kit.errors.size()) << kit.ErrorTitles().join("\n").toStdString();
+    EXPECT_FALSE(window.IsArcView());
+    // The second question says the first password was wrong; a declined
+    // question is the user's own end and shows no message.
+    const QList<CAskedQuestion> asked = ScriptedQuestions::Asked();
+    ASSERT_EQ(2, asked.size());
+    EXPECT_FALSE(asked.at(0).flag);
+    EXPECT_TRUE(asked.at(1).flag);
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+
+    // The right password opens it.
+    ScriptedQuestions::PushPassword("right");
+    window.StartSetNewItem(fx + "/enc.zq");
+    ASSERT_TRUE(WaitIdle(window));
+    EXPECT_EQ(fx + "/enc.zq", Location(window));
+    EXPECT_TRUE(RowNames(window).contains("secret.txt")) << RowNames(window).join(",").toStdString();
 }
 } // namespace

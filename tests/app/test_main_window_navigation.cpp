@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include "app/ZqARC.h"
@@ -13,6 +14,7 @@
 #include "browsing/WalkerResult.h"
 #include "foundation/ResultCodes.h"
 #include "support/IsolatedSettings.h"
+#include "support/ModalDriver.h"
 #include "support/RebuildKit.h"
 #include "support/TestFiles.h"
 #include "support/ZipFixtureWriter.h"
@@ -218,5 +220,54 @@ TEST_F(MainWindowNavigation, AWrongPasswordAsksAgainAndDecliningLeavesTheWindowI
     ASSERT_TRUE(WaitIdle(window));
     EXPECT_EQ(fx + "/enc.zq", Location(window));
     EXPECT_TRUE(RowNames(window).contains("secret.txt")) << RowNames(window).join(",").toStdString();
+}
+TEST_F(MainWindowNavigation, AVanishedFolderIsReportedAndLeftForHome)
+{
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(fx + "/d1"));
+    ZqARC window(fx + "/empty");
+    ASSERT_TRUE(WaitIdle(window));
+    ASSERT_EQ(fx + "/empty", Location(window));
+
+    // While the folder exists nothing happens.
+    window.ValidateCurrentPath();
+    EXPECT_EQ(fx + "/empty", Location(window));
+
+    ASSERT_TRUE(QDir(fx + "/empty").removeRecursively());
+    QString shownText;
+    ModalDriver::OnNextModal([&shownText](QWidget* dialog) {
+        for (QLabel* label : dialog->findChildren<QLabel*>())
+            shownText += label->text() + "|";
+        ModalDriver::PressKey(dialog, Qt::Key_Return);
+    });
+    window.ValidateCurrentPath();
+    ASSERT_TRUE(WaitIdle(window));
+    EXPECT_TRUE(shownText.contains(fx + "/empty")) << shownText.toStdString();
+    EXPECT_EQ(fx + "/d1", Location(window));
+    qputenv("HOME", oldHome);
+}
+
+TEST_F(MainWindowNavigation, RecentArchivesOpenOrAreDroppedWhenGone)
+{
+    ZqARC window(fx);
+    ASSERT_TRUE(WaitIdle(window));
+    CZqArcSettings& settings = CZqArcSettings::instance();
+    window.StartSetNewItem(fx + "/a.zip");
+    ASSERT_TRUE(WaitIdle(window));
+    ASSERT_TRUE(settings.GetRecentArchiveList().contains(fx + "/a.zip"));
+    window.StartSetNewItem(fx);
+    ASSERT_TRUE(WaitIdle(window));
+
+    QMetaObject::invokeMethod(&window, "OpenRecentArc", Q_ARG(QString, fx + "/a.zip"));
+    ASSERT_TRUE(WaitIdle(window));
+    EXPECT_EQ(fx + "/a.zip", Location(window));
+
+    TestFiles::Write(fx + "/gone.zip", CZipFixtureWriter::Build({CZipFixtureWriter::Entry("g.txt", "g")}));
+    settings.AddArchiveToRecent(fx + "/gone.zip");
+    ASSERT_TRUE(QFile::remove(fx + "/gone.zip"));
+    ModalDriver::KeyOnNextModal(Qt::Key_Escape);
+    QMetaObject::invokeMethod(&window, "OpenRecentArc", Q_ARG(QString, fx + "/gone.zip"));
+    EXPECT_FALSE(settings.GetRecentArchiveList().contains(fx + "/gone.zip"));
+    EXPECT_EQ(fx + "/a.zip", Location(window));
 }
 } // namespace

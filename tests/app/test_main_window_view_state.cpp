@@ -4,10 +4,12 @@
 
 #include <QDir>
 #include <QMenu>
+#include <QSplitter>
 #include <QTemporaryDir>
 
 #include "app/ZqARC.h"
 #include "foundation/Tools.h"
+#include "web/HttpSenderManager.h"
 #include "support/IsolatedSettings.h"
 #include "support/TestFiles.h"
 #include "support/ZipFixtureWriter.h"
@@ -243,4 +245,51 @@ TEST_F(MainWindowViewState, ExtractTextsCountArchivesNotVolumes)
     auto* menu = window.findChild<QMenu*>(QStringLiteral("menuExtractTo"));
     ASSERT_NE(nullptr, menu);
     EXPECT_TRUE(menu->menuAction()->isVisible());
+}
+
+TEST_F(MainWindowViewState, CollapsingThePreviewStopsItInThatWindowOnly)
+{
+    ZqARC first(fx);
+    ZqARC second(fx);
+    ASSERT_TRUE(WaitIdle(first));
+    ASSERT_TRUE(WaitIdle(second));
+    auto* splitter = first.findChild<QSplitter*>(QStringLiteral("previewSplitter"));
+    ASSERT_NE(nullptr, splitter);
+    ASSERT_TRUE(first.IsPreviewRunning());
+
+    splitter->setSizes({600, 0});
+    emit splitter->splitterMoved(600, 1);
+    EXPECT_FALSE(first.IsPreviewRunning());
+    EXPECT_EQ("Show preview", Action(first, "actionSwitchPreview")->text());
+    EXPECT_TRUE(second.IsPreviewRunning());
+
+    splitter->setSizes({400, 200});
+    emit splitter->splitterMoved(400, 1);
+    EXPECT_TRUE(first.IsPreviewRunning());
+    EXPECT_EQ("Hide preview", Action(first, "actionSwitchPreview")->text());
+}
+
+TEST_F(MainWindowViewState, TheStartUsageRequestNamesTheSuffixPercentEncoded)
+{
+    CZqArcSettings& settings = CZqArcSettings::instance();
+    settings.SetUserValue(QStringLiteral("MakerEndpointHost"), QStringLiteral("127.0.0.1:9"));
+    settings.SetUserValue(QStringLiteral("agreetoimprove"), true);
+    QStringList sent;
+    const auto old = CHttpSenderManager::SetRequestHook([&sent](const QString& url) { sent << url; });
+    TestFiles::Write(fx + "/odd name.tar#1 x.zip", "not really an archive");
+    {
+        ZqARC window(fx + "/odd name.tar#1 x.zip");
+        ASSERT_TRUE(WaitIdle(window));
+    }
+    {
+        ZqARC window(fx);
+        ASSERT_TRUE(WaitIdle(window));
+    }
+    CHttpSenderManager::SetRequestHook(old);
+    settings.SetUserValue(QStringLiteral("agreetoimprove"), false);
+    settings.SetUserValue(QStringLiteral("MakerEndpointHost"), QString());
+    const QStringList starts = sent.filter("/builtin/stats/show/main/ok/");
+    ASSERT_EQ(2, starts.size()) << sent.join("\n").toStdString();
+    EXPECT_TRUE(starts.at(0).endsWith("/builtin/stats/show/main/ok/tar%231%20x.zip")) << starts.at(0).toStdString();
+    EXPECT_TRUE(starts.at(1).endsWith("/builtin/stats/show/main/ok/null")) << starts.at(1).toStdString();
 }

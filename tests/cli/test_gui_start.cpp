@@ -1,6 +1,7 @@
 // ZqManager started for real under a virtual X display: its window appears,
-// closes when the user presses Alt+F4 in it, and the program exits with 0.
-// Needs xvfb-run and xdotool; skipped where they are missing.
+// closes when the user presses Alt+F4 in it, and the program exits with 0;
+// started on an archive it shows the archive, and the keyboard enters a
+// folder of it. Needs xvfb-run and xdotool; skipped where they are missing.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,6 +10,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include "support/ZipFixtureWriter.h"
 
 namespace
 {
@@ -28,20 +31,38 @@ if kill -0 $manager 2>/dev/null; then kill $manager; exit 92; fi
 wait $manager
 echo "status $?" > "$ZQ_OUT/status"
 )";
-} // namespace
 
-TEST(GuiStart, WithoutArgumentsTheWindowShowsAndClosesWithAltF4)
+// Started on an archive: its window, then Down and Return on the file list
+// enter the folder below the ".." row, and the title names it.
+const char* const kEnterFolder = R"(
+"$ZQ_MANAGER" "$ZQ_FIXTURE" > "$ZQ_OUT/manager.log" 2>&1 &
+manager=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name "^Zq - fixture.zip$") || { kill $manager; exit 90; }
+window=$(echo "$window" | head -n 1)
+xdotool windowfocus --sync "$window" || { kill $manager; exit 91; }
+xdotool key Down Return
+timeout 30 xdotool search --sync --name "^Zq - docs$" > /dev/null || { kill $manager; exit 93; }
+xdotool key alt+F4
+for i in $(seq 1 300); do
+  kill -0 $manager 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 $manager 2>/dev/null; then kill $manager; exit 92; fi
+wait $manager
+echo "status $?" > "$ZQ_OUT/status"
+)";
+
+// Runs `session` in a virtual display with a private home; `fixture` is
+// handed to it as $ZQ_FIXTURE.
+void RunSession(const char* session, const QString& fixture = QString())
 {
-    if (QStandardPaths::findExecutable("xvfb-run").isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty())
-        GTEST_SKIP() << "xvfb-run or xdotool is not installed";
-
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     const QString out = home.filePath("out");
     ASSERT_TRUE(QDir().mkpath(out));
     QFile script(home.filePath("session.sh"));
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(kSession);
+    script.write(session);
     script.close();
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -59,6 +80,7 @@ TEST(GuiStart, WithoutArgumentsTheWindowShowsAndClosesWithAltF4)
     env.insert("LSAN_OPTIONS", "suppressions=" ZQ_TEST_DATA_DIR "/../lsan.supp:print_suppressions=0");
     env.insert("ZQ_MANAGER", QStringLiteral(ZQ_MANAGER));
     env.insert("ZQ_OUT", out);
+    env.insert("ZQ_FIXTURE", fixture);
 
     QProcess session;
     session.setProcessEnvironment(env);
@@ -74,4 +96,30 @@ TEST(GuiStart, WithoutArgumentsTheWindowShowsAndClosesWithAltF4)
     QFile status(out + "/status");
     ASSERT_TRUE(status.open(QIODevice::ReadOnly)) << trace;
     EXPECT_EQ(QByteArray("status 0"), status.readAll().trimmed()) << trace;
+}
+
+bool HaveDisplayTools()
+{
+    return !QStandardPaths::findExecutable("xvfb-run").isEmpty() && !QStandardPaths::findExecutable("xdotool").isEmpty();
+}
+} // namespace
+
+TEST(GuiStart, WithoutArgumentsTheWindowShowsAndClosesWithAltF4)
+{
+    if (!HaveDisplayTools())
+        GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+    RunSession(kSession);
+}
+
+TEST(GuiStart, StartedOnAnArchiveTheKeyboardEntersItsFolder)
+{
+    if (!HaveDisplayTools())
+        GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fixture = dir.filePath("fixture.zip");
+    ASSERT_TRUE(CZipFixtureWriter::Write(fixture, {CZipFixtureWriter::Entry("docs/"),
+                                                   CZipFixtureWriter::Entry("docs/readme.txt", "read me"),
+                                                   CZipFixtureWriter::Entry("top.txt", "top")}));
+    RunSession(kEnterFolder, fixture);
 }

@@ -1,0 +1,295 @@
+// The main window's visible state: which actions a selection enables in
+// each kind of view, the status line, the title, and the extract texts.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QMenu>
+#include <QSplitter>
+#include <QTemporaryDir>
+
+#include "app/ZqARC.h"
+#include "foundation/Tools.h"
+#include "web/HttpSenderManager.h"
+#include "support/IsolatedSettings.h"
+#include "support/TestFiles.h"
+#include "support/ZipFixtureWriter.h"
+
+#include "MainWindowKit.h"
+#include "moc_MainWindowKit.cpp"
+
+using namespace mainwindow;
+
+namespace
+{
+const bool kIsolated = IsolateSettings();
+
+class MainWindowViewState : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(kIsolated);
+        ASSERT_TRUE(m_tmp.isValid());
+        fx = m_tmp.path() + "/fx";
+        for (const char* folder : {"f1", "f2", "f3"})
+            ASSERT_TRUE(QDir().mkpath(fx + "/" + folder));
+        TestFiles::Write(fx + "/plain.txt", QByteArray(3000, 'p'));
+        const QByteArray inner = CZipFixtureWriter::Build({CZipFixtureWriter::Entry("x/"),
+                                                           CZipFixtureWriter::Entry("y/"),
+                                                           CZipFixtureWriter::Entry("f.txt", "f")});
+        ASSERT_TRUE(CZipFixtureWriter::Write(fx + "/a.zip", {CZipFixtureWriter::Entry("docs/"),
+                                                             CZipFixtureWriter::Entry("docs/s1/"),
+                                                             CZipFixtureWriter::Entry("docs/s2/"),
+                                                             CZipFixtureWriter::Entry("docs/readme.txt", "r"),
+                                                             CZipFixtureWriter::Entry("more/"),
+                                                             CZipFixtureWriter::Entry("inner.zip", inner),
+                                                             CZipFixtureWriter::Entry("top.txt", "t")}));
+    }
+
+    QTemporaryDir m_tmp;
+    QString fx;
+    WindowKit kit;
+};
+
+// The actions checked, in the order of the expectation strings below.
+const char* const kActions[] = {"actionDelete", "actionCopy", "actionCut", "actionRename",
+                                "actionAddToSeparateArchives", "actionAdd", "actionProperties",
+                                "actionOpenInExternalViewer", "actionOpenInExternalEditor", "actionPaste"};
+
+struct SelectionCase
+{
+    const char* selection; // names, comma-separated; "" for none
+    const char* expected;  // per action: 1 on, 0 off, - not checked, d / a: the walker's delete / add support
+};
+
+struct ViewCase
+{
+    const char* location; // below the fixture, or "/" for the root
+    QList<SelectionCase> selections;
+};
+
+QString Describe(const QString& location, const QString& selection)
+{
+    return location + " [" + selection + "]";
+}
+} // namespace
+
+TEST_F(MainWindowViewState, UpdateActionsFollowsViewAndSelection)
+{
+    // Folder views: the ".." row is never acted on (nor the "." row at an
+    // archive's root); at "/" the first row is
+    // a real folder. Archive views: no cut, no properties, add follows the
+    // reader; a nested archive can be neither changed nor added to.
+    const QList<ViewCase> views = {
+        {"", {{"", "0000001000"},
+              {"..", "0000000000"},
+              {"..,plain.txt", "0000000000"},
+              {"plain.txt", "1111011110"},
+              {"f1,f2", "1111111000"},
+              {"f1,plain.txt", "1111011000"}}},
+        {"/a.zip", {{"", "000--a0000"},
+                    {".", "000--a0000"},
+                    {".,top.txt", "000--a0000"},
+                    {"top.txt", "d10--a01a0"},
+                    {"docs,more", "d10--a0000"},
+                    {"docs,top.txt", "d10--a0000"}}},
+        {"/a.zip/docs", {{"", "000--a0000"},
+                         {"..", "000--a0000"},
+                         {"..,readme.txt", "000--a0000"},
+                         {"readme.txt", "d10--a01a0"},
+                         {"s1,s2", "d10--a0000"},
+                         {"s1,readme.txt", "d10--a0000"}}},
+        {"/a.zip/inner.zip", {{"", "000--00000"},
+                              {".", "000--00000"},
+                              {".,f.txt", "000--00000"},
+                              {"f.txt", "010--00100"},
+                              {"x,y", "010--00000"},
+                              {"x,f.txt", "010--00000"}}},
+    };
+
+    for (const ViewCase& view : views) {
+        const QString location = fx + view.location;
+        ZqARC window(location);
+        ASSERT_TRUE(WaitIdle(window));
+        ASSERT_EQ(location, Location(window));
+        const QSharedPointer<CBaseWalker> walker = window.WalkerMan().GetCurrentWalker();
+        const bool nested = window.WalkerMan().MultiLevelArchive();
+        const bool canDelete = walker->FileDeletingSupport() && !nested;
+        const bool canAdd = walker->FileAddSupport() && !nested;
+        if (QString(view.location) == "/a.zip")
+            ASSERT_TRUE(canDelete && canAdd) << "the ZIP reader edits in place";
+
+        for (const SelectionCase& sel : view.selections) {
+            const QString names = QString::fromLatin1(sel.selection);
+            const QString what = Describe(view.location, names);
+            ASSERT_TRUE(Select(window, names.isEmpty() ? QStringList() : names.split(',')))
+                << what.toStdString() << " in " << RowNames(window).join(",").toStdString();
+            for (int i = 0; i < int(sizeof(kActions) / sizeof(kActions[0])); ++i) {
+                const char flag = sel.expected[i];
+                if (flag == '-')
+                    continue;
+                const bool expected = flag == '1' || (flag == 'd' && canDelete) || (flag == 'a' && canAdd);
+                EXPECT_EQ(expected, Action(window, kActions[i])->isEnabled())
+                    << what.toStdString() << ": " << kActions[i];
+            }
+            // Delete and its permanent form go together.
+            EXPECT_EQ(Action(window, "actionDelete")->isEnabled(),
+                      Action(window, "actionDelete_permanent")->isEnabled())
+                << what.toStdString();
+        }
+        const bool isArc = window.IsArcView();
+        EXPECT_EQ(!isArc, Action(window, "actionCreateFolder")->isEnabled()) << view.location;
+        EXPECT_EQ(!isArc, Action(window, "actionRefresh")->isEnabled()) << view.location;
+        EXPECT_EQ(!isArc, Action(window, "actionShowInFileBrowser")->isEnabled()) << view.location;
+    }
+}
+
+TEST_F(MainWindowViewState, AtTheRootTheFirstRowIsARealEntry)
+{
+    ZqARC window(QStringLiteral("/"));
+    ASSERT_TRUE(WaitIdle(window));
+    ASSERT_EQ("/", Location(window));
+    const QStringList rows = RowNames(window);
+    ASSERT_GE(rows.size(), 2);
+    ASSERT_NE("..", rows.first());
+
+    ASSERT_TRUE(Select(window, {rows.first()}));
+    EXPECT_TRUE(Action(window, "actionCopy")->isEnabled());
+    EXPECT_TRUE(Action(window, "actionRename")->isEnabled());
+    EXPECT_TRUE(Action(window, "actionDelete")->isEnabled());
+    EXPECT_TRUE(Action(window, "actionProperties")->isEnabled());
+}
+
+TEST_F(MainWindowViewState, StatusLineCountsTheListingAndTheSelection)
+{
+    const QString st = fx + "/st";
+    for (const char* folder : {"g1", "g2", "g3"})
+        ASSERT_TRUE(QDir().mkpath(st + "/" + folder));
+    TestFiles::Write(st + "/one.txt", QByteArray(3000, 'o'));
+    TestFiles::Write(st + "/two.bin", QByteArray(2000, 't'));
+    ZqARC window(st);
+    ASSERT_TRUE(WaitIdle(window));
+    ASSERT_TRUE(Select(window, {"one.txt"}));
+    // Folders on disk carry no size: the total is that of the two files.
+    const QString expected =
+        QStringLiteral("Selected    %1    in    %2    item(s).        All:    %3    folders    %4   in    %5    files")
+            .arg(GenerateSizeText(3000, true, unsigned(-1), 1024))
+            .arg(1)
+            .arg(3)
+            .arg(GenerateSizeText(5000, true, unsigned(-1), 1024))
+            .arg(2);
+    EXPECT_EQ(expected, StatusText(window));
+    EXPECT_EQ("Selected    2.93 KB    in    1    item(s).        All:    3    folders    4.88 KB   in    2    files",
+              StatusText(window));
+
+    // The ".." row counts for nothing.
+    ASSERT_TRUE(Select(window, {".."}));
+    EXPECT_TRUE(StatusText(window).startsWith(
+        QStringLiteral("Selected    %1    in    0    item(s).").arg(GenerateSizeText(0, true, unsigned(-1), 1024))))
+        << StatusText(window).toStdString();
+}
+
+TEST_F(MainWindowViewState, TitleNamesTheArchiveOrItsFolder)
+{
+    ZqARC window(fx);
+    ASSERT_TRUE(WaitIdle(window));
+    EXPECT_EQ("Zq", window.windowTitle());
+    window.StartSetNewItem(fx + "/a.zip");
+    ASSERT_TRUE(WaitIdle(window));
+    EXPECT_EQ("Zq - a.zip", window.windowTitle());
+    window.StartSetNewItem(fx + "/a.zip/docs/s1");
+    ASSERT_TRUE(WaitIdle(window));
+    EXPECT_EQ("Zq - s1", window.windowTitle());
+    window.StartSetNewItem(fx + "/f1");
+    ASSERT_TRUE(WaitIdle(window));
+    EXPECT_EQ("Zq", window.windowTitle());
+}
+
+TEST_F(MainWindowViewState, ExtractTextsCountArchivesNotVolumes)
+{
+    ASSERT_TRUE(CZipFixtureWriter::Write(fx + "/b.zip", {CZipFixtureWriter::Entry("b.txt", "b")}));
+    TestFiles::Write(fx + "/set.7z.001", "one");
+    TestFiles::Write(fx + "/set.7z.002", "two");
+    ZqARC window(fx);
+    ASSERT_TRUE(WaitIdle(window));
+
+    struct Case
+    {
+        QStringList selection;
+        QString menuText;
+        QString toNameText;
+        bool enabled;
+    };
+    const QList<Case> cases = {
+        {{"a.zip"}, "Extract", "\"a\"", true},
+        {{"set.7z.001", "set.7z.002"}, "Extract", "\"set\"", true},
+        {{"a.zip", "b.zip"}, "Extract 2 archives", "Separate folders", true},
+        {{"a.zip", "plain.txt"}, QString(), QString(), false},
+        {{"f1"}, QString(), QString(), false},
+    };
+    for (const Case& c : cases) {
+        const std::string what = c.selection.join(",").toStdString();
+        ASSERT_TRUE(Select(window, c.selection)) << what;
+        // Without an archive the texts are emptied (a menu then shows the
+        // action's icon text).
+        if (!c.menuText.isNull()) {
+            EXPECT_EQ(c.menuText, Action(window, "actionExtractMenu")->text()) << what;
+            EXPECT_EQ(c.toNameText, Action(window, "actionExtractToName")->text()) << what;
+        }
+        for (const char* name : {"actionExtract", "actionExtractHere", "actionExtractMenu", "actionExtractToName",
+                                 "actionExtractToNewFolder", "actionExtractSmall"})
+            EXPECT_EQ(c.enabled, Action(window, name)->isEnabled()) << what << ": " << name;
+    }
+    // A folder view offers the Extract-to menu, not the in-archive entry.
+    EXPECT_FALSE(Action(window, "actionExtarctSelectedItemsFromArchive")->isVisible());
+    auto* menu = window.findChild<QMenu*>(QStringLiteral("menuExtractTo"));
+    ASSERT_NE(nullptr, menu);
+    EXPECT_TRUE(menu->menuAction()->isVisible());
+}
+
+TEST_F(MainWindowViewState, CollapsingThePreviewStopsItInThatWindowOnly)
+{
+    ZqARC first(fx);
+    ZqARC second(fx);
+    ASSERT_TRUE(WaitIdle(first));
+    ASSERT_TRUE(WaitIdle(second));
+    auto* splitter = first.findChild<QSplitter*>(QStringLiteral("previewSplitter"));
+    ASSERT_NE(nullptr, splitter);
+    ASSERT_TRUE(first.IsPreviewRunning());
+
+    splitter->setSizes({600, 0});
+    emit splitter->splitterMoved(600, 1);
+    EXPECT_FALSE(first.IsPreviewRunning());
+    EXPECT_EQ("Show preview", Action(first, "actionSwitchPreview")->text());
+    EXPECT_TRUE(second.IsPreviewRunning());
+
+    splitter->setSizes({400, 200});
+    emit splitter->splitterMoved(400, 1);
+    EXPECT_TRUE(first.IsPreviewRunning());
+    EXPECT_EQ("Hide preview", Action(first, "actionSwitchPreview")->text());
+}
+
+TEST_F(MainWindowViewState, TheStartUsageRequestNamesTheSuffixPercentEncoded)
+{
+    CZqArcSettings& settings = CZqArcSettings::instance();
+    settings.SetUserValue(QStringLiteral("MakerEndpointHost"), QStringLiteral("127.0.0.1:9"));
+    settings.SetUserValue(QStringLiteral("agreetoimprove"), true);
+    QStringList sent;
+    const auto old = CHttpSenderManager::SetRequestHook([&sent](const QString& url) { sent << url; });
+    TestFiles::Write(fx + "/odd name.tar#1 x.zip", "not really an archive");
+    {
+        ZqARC window(fx + "/odd name.tar#1 x.zip");
+        ASSERT_TRUE(WaitIdle(window));
+    }
+    {
+        ZqARC window(fx);
+        ASSERT_TRUE(WaitIdle(window));
+    }
+    CHttpSenderManager::SetRequestHook(old);
+    settings.SetUserValue(QStringLiteral("agreetoimprove"), false);
+    settings.SetUserValue(QStringLiteral("MakerEndpointHost"), QString());
+    const QStringList starts = sent.filter("/builtin/stats/show/main/ok/");
+    ASSERT_EQ(2, starts.size()) << sent.join("\n").toStdString();
+    EXPECT_TRUE(starts.at(0).endsWith("/builtin/stats/show/main/ok/tar%231%20x.zip")) << starts.at(0).toStdString();
+    EXPECT_TRUE(starts.at(1).endsWith("/builtin/stats/show/main/ok/null")) << starts.at(1).toStdString();
+}

@@ -1,0 +1,170 @@
+// What the main window does when an operation it started has finished:
+// every worker type with success, failure and cancel, in a folder view and
+// in an archive view, with scripted workers under a real progress manager.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include "app/ZqARC.h"
+#include "operations/ProgressDlgManager.h"
+#include "support/FakeWorker.h"
+#include "support/IsolatedSettings.h"
+#include "support/TestFiles.h"
+#include "support/ZipFixtureWriter.h"
+
+#include "MainWindowKit.h"
+#include "moc_MainWindowKit.cpp"
+
+using namespace mainwindow;
+
+namespace
+{
+const bool kIsolated = IsolateSettings();
+
+class MainWindowWorkFinished : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(kIsolated);
+        ASSERT_TRUE(m_tmp.isValid());
+        fx = m_tmp.path() + "/fx";
+        ASSERT_TRUE(QDir().mkpath(fx + "/dir"));
+        ASSERT_TRUE(CZipFixtureWriter::Write(fx + "/a.zip", {CZipFixtureWriter::Entry("old.txt", "o")}));
+    }
+
+    // Runs one scripted worker under a progress manager of the window and
+    // waits until the window has handled its end.
+    void Run(ZqARC& window, const QSharedPointer<CFakeWorker>& worker)
+    {
+        WorkersList list;
+        list << worker;
+        auto* manager = new CProgressDlgManager(list, &window);
+        // The dialog closes by itself when the worker ends and is never
+        // shown by its clock.
+        manager->m_dlg.SetForceHide(true);
+        manager->m_dlg.SetDelayedCall([](int, std::function<void()>) {});
+        window.ConnectWorkerFinishedSignal(manager);
+        QSignalSpy finished(manager, &CProgressDlgManager::WorkFinishedSig);
+        ASSERT_EQ(0, manager->LaunchProgress(false));
+        ASSERT_TRUE(finished.wait(20000));
+        QTRY_VERIFY_WITH_TIMEOUT(window.isEnabled(), 10000);
+        ASSERT_TRUE(WaitIdle(window));
+    }
+
+    QTemporaryDir m_tmp;
+    QString fx;
+    WindowKit kit;
+};
+
+struct Expectation
+{
+    qint64 result;
+    bool error; // one message shown
+};
+} // namespace
+
+TEST_F(MainWindowWorkFinished, FolderViewListsTheFolderAgainAfterEveryEnd)
+{
+    ZqARC window(fx);
+    ASSERT_TRUE(WaitIdle(window));
+    const QList<Expectation> ends = {{0, false}, {-1, true}, {-9, false}};
+    int n = 0;
+    for (int type = WT_ARCHIVE; type <= WT_REPACK; ++type) {
+        for (const Expectation& end : ends) {
+            const QString what = QString("type %1 result %2").arg(type).arg(end.result);
+            kit.errors.clear();
+            const QString made = QString("made%1.txt").arg(n++);
+            auto worker = QSharedPointer<CFakeWorker>::create(type);
+            worker->source = fx + "/source.bin";
+            worker->target = fx + "/dir";
+            const QString file = fx + "/" + made;
+            const qint64 result = end.result;
+            worker->body = [file, result](CFakeWorker&) {
+                TestFiles::Write(file, "x");
+                return result;
+            };
+            Run(window, worker);
+            EXPECT_EQ(fx, Location(window)) << what.toStdString();
+            EXPECT_TRUE(RowNames(window).contains(made)) << what.toStdString();
+            ASSERT_EQ(end.error ? 1 : 0, kit.errors.size()) << what.toStdString();
+            if (end.error) {
+                // The source is named; an extraction's -1 is shown as damage.
+                EXPECT_EQ(fx + "/source.bin", kit.errors.first().path) << what.toStdString();
+                EXPECT_EQ(type == WT_EXTRACT, kit.errors.first().text == "Archive is damaged or broken.")
+                    << what.toStdString() << " " << kit.errors.first().text.toStdString();
+            }
+            EXPECT_TRUE(window.isEnabled());
+        }
+    }
+}
+
+TEST_F(MainWindowWorkFinished, AnExistingFolderIsNotNamedInTheMessage)
+{
+    ZqARC window(fx);
+    ASSERT_TRUE(WaitIdle(window));
+    auto worker = QSharedPointer<CFakeWorker>::create(WT_COPY);
+    worker->target = fx + "/dir";
+    worker->body = [](CFakeWorker&) { return qint64(-1); };
+    Run(window, worker);
+    ASSERT_EQ(1, kit.errors.size());
+    EXPECT_TRUE(kit.errors.first().path.isEmpty()) << kit.errors.first().path.toStdString();
+}
+
+TEST_F(MainWindowWorkFinished, ArchiveViewReadsTheArchiveAgainOnlyAfterWritingWorkers)
+{
+    ZqARC window(fx + "/a.zip");
+    ASSERT_TRUE(WaitIdle(window));
+    ASSERT_TRUE(window.IsArcView());
+    const QList<Expectation> ends = {{0, false}, {-1, true}, {-9, false}};
+    int n = 0;
+    for (int type = WT_ARCHIVE; type <= WT_REPACK; ++type) {
+        const bool writes = type == WT_ARCHIVE || type == WT_DELETE || type == WT_REPACK;
+        for (const Expectation& end : ends) {
+            const QString what = QString("type %1 result %2").arg(type).arg(end.result);
+            kit.errors.clear();
+            const QString added = QString("added%1.txt").arg(n++);
+            auto worker = QSharedPointer<CFakeWorker>::create(type);
+            worker->target = fx + "/a.zip";
+            const QString archive = fx + "/a.zip";
+            const qint64 result = end.result;
+            // The operation changes the archive on disk.
+            worker->body = [archive, added, result](CFakeWorker&) {
+                CZipFixtureWriter::Write(archive, {CZipFixtureWriter::Entry("old.txt", "o"),
+                                                   CZipFixtureWriter::Entry(added.toUtf8(), "n")});
+                return result;
+            };
+            Run(window, worker);
+            EXPECT_EQ(fx + "/a.zip", Location(window)) << what.toStdString();
+            EXPECT_TRUE(window.IsArcView()) << what.toStdString();
+            EXPECT_EQ(writes, RowNames(window).contains(added))
+                << what.toStdString() << ": " << RowNames(window).join(",").toStdString();
+            EXPECT_EQ(end.error ? 1 : 0, kit.errors.size()) << what.toStdString();
+            EXPECT_TRUE(window.isEnabled());
+        }
+    }
+}
+
+TEST_F(MainWindowWorkFinished, ResultsTheUserAskedToSeeAreSelected)
+{
+    ZqARC window(fx + "/a.zip");
+    ASSERT_TRUE(WaitIdle(window));
+    TestFiles::Write(fx + "/dir/out.txt", "o");
+    auto worker = QSharedPointer<CFakeWorker>::create(WT_EXTRACT);
+    worker->target = fx + "/dir";
+    worker->results = QStringList{fx + "/dir/out.txt"};
+    WorkersList list;
+    list << worker;
+    auto* manager = new CProgressDlgManager(list, &window);
+    manager->m_dlg.SetAutoClose(true);
+    manager->m_dlg.SetDelayedCall([](int, std::function<void()>) {});
+    window.ConnectWorkerFinishedSignal(manager);
+    QSignalSpy finished(manager, &CProgressDlgManager::WorkFinishedSig);
+    ASSERT_EQ(0, manager->LaunchProgress(false));
+    ASSERT_TRUE(finished.wait(20000));
+    QTRY_COMPARE_WITH_TIMEOUT(Location(window), fx + "/dir", 10000);
+    ASSERT_TRUE(WaitIdle(window));
+    EXPECT_EQ(QStringList{"out.txt"}, SelectedNames(window));
+}

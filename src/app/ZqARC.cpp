@@ -90,9 +90,8 @@ ZqARC::ZqARC(const QString& path, QWidget* parent, Qt::WindowFlags flags)
 
     StartupNavigate();
 
-    // The passive update check (OnCheckUpdatePassive, 500 ms after the
-    // window is built) and the keyboard poller start here once the updater
-    // and the poller exist.
+    QTimer::singleShot(500, this, &ZqARC::OnCheckUpdatePassive);
+    // The keyboard poller starts here once it exists.
     RefreshPreview();
 }
 
@@ -103,8 +102,8 @@ ZqARC::~ZqARC()
     if (QCoreApplication::instance())
         QCoreApplication::instance()->disconnect(this);
     // The keyboard poller is stopped and waited for here once it exists.
-    // Removing this process's temporary folders when its last window closes
-    // belongs to the process's temporary-folder record, not to a window.
+    // This process's temporary folders go with its last window
+    // (m_tempFoldersCleanup, destroyed after the walkers).
     CZqArcSettings::instance().SetRecentListener(nullptr);
     // The address bar outlives the members: it lets go of their model now.
     ui->AdressBar->setModel(nullptr);
@@ -125,9 +124,9 @@ void ZqARC::StartupSetupUI()
     m_cpLabel->setContextMenuPolicy(Qt::CustomContextMenu);
     ui->AdressBar->setModel(m_breadCrumbModel.data());
     UpdateToolBar();
-    // The layout set-up (side-bar places and devices, the HTML preview's web
-    // view, the pressed pictures of the tool bars) and the restored window
-    // geometry (RestoreWindowPosition) join here.
+    // The rest of the layout set-up (the HTML preview's web view, the pressed
+    // pictures of the tool bars) joins here.
+    SetupPlacesAndGeometry();
     RestoreWindowPosition();
     QCoreApplication::processEvents();
     ui->ContextTable->setFocus(Qt::OtherFocusReason);
@@ -238,7 +237,7 @@ bool ZqARC::ConnectAll()
     Require(connect(ui->actionAbout_Zq_Manager, &QAction::triggered, m_aboutDlg, &QDialog::exec));
     onTrigger(ui->actionEULA_Privacy_Policy, &ZqARC::OnActionPolicy);
     onTrigger(ui->actionOptions, &ZqARC::OnActionOptions);
-    // actionCheck_for_update reaches OnCheckUpdate once the updater exists.
+    onTrigger(ui->actionCheck_for_update, &ZqARC::OnCheckUpdate);
     onTrigger(ui->actionSendFeedback, &ZqARC::OnActionSendFeedback);
     onTrigger(ui->actionSendFeedbackMenu, &ZqARC::OnActionSendFeedback);
     onTrigger(ui->actionSendFeedbackSmall, &ZqARC::OnActionSendFeedback);

@@ -7,8 +7,10 @@
 // The class is split by concern: ZqARC.cpp (construction, wiring,
 // destruction, first start), ZqARCEvents.cpp (event handlers, small slots,
 // finished operations), ZqARCNavigation.cpp (navigation and its busy state),
-// ZqARCViewState.cpp (actions, status line, title, list refills) and
-// ZqARCPendingSlots.cpp (the slots of commands that later pieces fill).
+// ZqARCViewState.cpp (actions, status line, title, list refills),
+// ZqARCPlacement.cpp (geometry, placement among instances, side-bar places,
+// temporary-folder clean-up, update checks) and ZqARCPendingSlots.cpp (the
+// slots of commands that later pieces fill).
 //
 // Contract: GUI thread only. The constructor builds, wires and shows the
 // window and navigates to the given location (the last one when empty); a
@@ -28,6 +30,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "app/TempFoldersCleanup.h"
+#include "app/ZqInstancesPlacement.h"
 #include "browsing/ArchiveContentWidgetDragEventCallback.h"
 #include "browsing/FileSystemSmartWatcher.h"
 #include "browsing/SideBarGroupItemDragEventCallback.h"
@@ -38,9 +42,11 @@ class CAboutDlg;
 class CClickableLabel;
 class CDirectorySizeComputer;
 class CLocationStack;
+class CMainWindowGeometry;
 class CProgressDlgManager;
 class CSideBarGroup;
 class CSideBarGroupItem;
+class CSideBarPlaces;
 class CSystemContextMenu;
 class PreviewInfo;
 class QFocusEvent;
@@ -300,6 +306,25 @@ private:
     CItemDescrPtr ListingItem(int index) const;
     // Whether the archive view shows an archive opened out of another one.
     bool IsNestedArc() const;
+
+    // Geometry, placement and side-bar places
+    // (declared first, so destroyed last: the temporary folders go once the
+    // walkers have let go of them).
+    // Sets up the side bar's places and the remembered geometry; part of the
+    // view set-up, before RestoreWindowPosition.
+    void SetupPlacesAndGeometry();
+    // Rebuilds both side-bar groups (set-up and language change).
+    void SetupSideBar();
+    // Navigates to a side-bar place and focuses the file list.
+    void OpenPlace(const QString& place);
+    // On show: moves off the windows of other instances and records the
+    // position.
+    void PlaceAmongInstances();
+    CZqInstancesPlacement m_placement;
+    CTempFoldersCleanup m_tempFoldersCleanup;
+    // Children of the window.
+    CMainWindowGeometry* m_geometry = nullptr;
+    CSideBarPlaces* m_sideBarPlaces = nullptr;
 
     int m_followUpAction = OEA_NONE;
     QScopedPointer<Ui_ZqARCClass> ui;

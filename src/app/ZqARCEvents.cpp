@@ -64,8 +64,7 @@ void ZqARC::closeEvent(QCloseEvent* event)
 
 void ZqARC::showEvent(QShowEvent* event)
 {
-    // The cascade away from the windows of other running instances
-    // (ValidatePosition, move, SavePosition) joins here.
+    PlaceAmongInstances();
     QMainWindow::showEvent(event);
 }
 
@@ -78,7 +77,7 @@ void ZqARC::changeEvent(QEvent* event)
             show();
         }
         retranslate();
-        // The side bar's places are set up again here with the layout set-up.
+        SetupSideBar();
         UpdateUI();
         OnSellChange();
     }

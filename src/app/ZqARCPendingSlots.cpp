@@ -1,7 +1,6 @@
 // The main window's commands that later pieces fill: archive creation and
 // extraction, item commands, clipboard, drag and drop, folder sizes, the
-// preview pane, window geometry, side-bar places, menus and the update
-// check. Each is declared and, where the form has its trigger, connected;
+// preview pane and menus. Each is declared and, where the form has its trigger, connected;
 // until its piece arrives it does nothing.
 #include "app/ZqARC.h"
 
@@ -17,10 +16,6 @@ void ZqARC::CreateArcBtnHandler() {}
 void ZqARC::CreateArcDragHandler(QStringList) {}
 void ZqARC::OnAddToArchive() {}
 void ZqARC::OnCustomContextMenu(QPoint) {}
-
-// Update checks stay unconnected until the updater exists.
-void ZqARC::OnCheckUpdatePassive() {}
-void ZqARC::OnCheckUpdate() {}
 
 void ZqARC::RenameCurrentItem() {}
 void ZqARC::DeleteCurrentItemHlp(bool) {}
@@ -46,7 +41,6 @@ void ZqARC::OnActionRunConsole() {}
 void ZqARC::OnActionExternalEdit() {}
 void ZqARC::OnActionExternalView() {}
 
-void ZqARC::OnSideBarLinkClicked() {}
 void ZqARC::RequestPreviewByItem(QTableWidgetItem*) {}
 void ZqARC::OnPreviewUpdate(const PreviewInfo&) {}
 void ZqARC::OnHidePreview() {}
@@ -64,11 +58,7 @@ void ZqARC::OnPreviewAskPassClick() {}
 void ZqARC::OnPreviewPdfAskPassClick() {}
 void ZqARC::OnPreviewPasswordEditChanged(QString) {}
 void ZqARC::OnPreviewSmallImageMode() {}
-void ZqARC::OnSideBarDevicesRefresh() {}
 
-void ZqARC::OnWindowPositionStore() {}
-void ZqARC::RestoreWindowPosition() {}
-void ZqARC::StoreWindowPosition() {}
 void ZqARC::OnTest() {}
 void ZqARC::OnZipEncodingCustomContextMenuRequested() {}
 

@@ -102,7 +102,8 @@ TEST_F(MainWindowPlacement, AWindowMovesOffTheWindowsOfOtherInstancesAndRecordsW
         {{first}, first + QPoint(20, 20)},
         {{first, first + QPoint(20, 20)}, first + QPoint(40, 40)},
         {{first + QPoint(40, 0)}, first},
-        {{first + QPoint(39, 0)}, first + QPoint(20, 20)},
+        // Moved next to the window it came too close to.
+        {{first + QPoint(39, 0)}, first + QPoint(59, 20)},
     };
     for (const Case& c : cases) {
         // Every window starts where the last one was stored.
@@ -132,7 +133,7 @@ TEST_F(MainWindowPlacement, AStreamOfMovesIsStoredOnceAfterTheLast)
     ASSERT_NE(nullptr, geometry);
     QSignalSpy stored(geometry, &CMainWindowGeometry::Stored);
 
-    const QPoint start = window.pos();
+    const QPoint start(60, 50);
     for (int i = 1; i <= 10; ++i) {
         window.move(start + QPoint(3 * i, 2 * i));
         QTest::qWait(20);

@@ -2,6 +2,7 @@
 #include "web/MakerEndpoint.h"
 
 #include "foundation/ZqArcSettings.h"
+#include "web/HttpSenderManager.h"
 
 QString MakerEndpointUrl(const QString& path)
 {
@@ -9,5 +10,12 @@ QString MakerEndpointUrl(const QString& path)
     if (host.isEmpty())
         return QString();
     return QStringLiteral("http://") + host + path;
+}
+
+void SendMakerUsageRequest(const QString& path)
+{
+    const QString url = MakerEndpointUrl(path);
+    if (!url.isEmpty())
+        CHttpSenderManager::instance()->sendRequest(url);
 }
 #endif

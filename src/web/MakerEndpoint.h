@@ -10,4 +10,9 @@
 // "http://" + host + path (path begins with "/"); empty when no host is
 // configured.
 QString MakerEndpointUrl(const QString& path);
+
+// Hands the usage request `path` (already percent-encoded) to the
+// statistics sender, which sends it only when the user agreed; with no host
+// configured nothing is contacted. Returns at once.
+void SendMakerUsageRequest(const QString& path);
 #endif

@@ -174,6 +174,27 @@ TEST_F(OpenActionDlg, CancelEscapeAndCloseGiveMinusOneAndStoreNothing)
     }
 }
 
+TEST_F(OpenActionDlg, TheSettingsLinkHidesTheDialogOpensTheSettingsAndCancels)
+{
+    COpenActionDlg d("/home/u/data.zip", nullptr);
+    bool hiddenWhileSettingsShown = false;
+    QString settingsClass;
+    ModalDriver::OnNextModal([&](QWidget* w) {
+        auto* dlg = static_cast<COpenActionDlg*>(w);
+        dlg->ui.lstChoiseList->setCurrentRow(0);
+        ModalDriver::OnNextModal([&](QWidget* settings) {
+            settingsClass = settings->metaObject()->className();
+            hiddenWhileSettingsShown = !dlg->isVisible();
+            settings->close();
+        });
+        emit dlg->ui.lblSetDefaultActionLink->linkActivated("oa_settings");
+    });
+    EXPECT_EQ(d.exec(), QDialog::Rejected);
+    EXPECT_EQ(S(settingsClass), "COptionsDlg");
+    EXPECT_TRUE(hiddenWhileSettingsShown);
+    EXPECT_EQ(d.Action(), COpenActionDlg::Cancelled);
+}
+
 TEST_F(OpenActionDlg, TheExtractOnlyFormsStartWithOneAndHideViewAndRemember)
 {
     QWidget parent;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -354,6 +355,15 @@ TEST_F(ArcDlg, MoreOptionsTogglesTheOptionsBand)
     QTest::mouseClick(d->ui.btnMoreLessOptions, Qt::LeftButton);
     EXPECT_FALSE(d->ui.frmOptional->isHidden());
     EXPECT_EQ(S(d->ui.btnMoreLessOptions->text()), "Less options");
+    // The caption of the focused method list takes the highlight colour.
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(d->ui.cmbCompressionMode, &in);
+    const QColor c = d->palette().color(QPalette::Active, QPalette::Highlight);
+    EXPECT_EQ(d->ui.lblCompressionMode->styleSheet(),
+              QString("QLabel { color: rgb(%1,%2,%3) }").arg(c.red()).arg(c.green()).arg(c.blue()));
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(d->ui.cmbCompressionMode, &out);
+    EXPECT_TRUE(d->ui.lblCompressionMode->styleSheet().isEmpty());
     QTest::mouseClick(d->ui.btnMoreLessOptions, Qt::LeftButton);
     EXPECT_TRUE(d->ui.frmOptional->isHidden());
     EXPECT_EQ(S(d->ui.btnMoreLessOptions->text()), "More options");

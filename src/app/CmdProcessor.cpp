@@ -12,6 +12,8 @@
 
 #include "backends/zip/ArcZIP.h"
 #include "backends/zq/ArcZq.h"
+#include "browsing/ZqFileIconProvider.h"
+#include "dialogs/ArcDlg.h"
 #include "dialogs/CreateFolderDlg.h"
 #include "dialogs/ItemExistsDlg.h"
 #include "engine/Arc.h"
@@ -26,7 +28,6 @@
 #include "operations/ProgressDlgManager.h"
 #include "operations/ProgressEmiter.h"
 #include "operations/QuestionFront.h"
-#include "web/HttpSenderManager.h"
 #include "web/MakerEndpoint.h"
 
 namespace
@@ -41,11 +42,14 @@ void ShowErrorOnce(int code, const QString& path)
     }
 }
 
-void SendUsage(const QString& endpointPath)
+// The name that a "*" archive argument proposes: its last component, cut
+// before that component's own last ".".
+QString NameWithoutFolderAndExtension(const QString& argument)
 {
-    const QString url = MakerEndpointUrl(endpointPath);
-    if (!url.isEmpty())
-        CHttpSenderManager::instance()->sendRequest(url);
+    QString name = QDir::fromNativeSeparators(argument);
+    name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? name : name.left(dot);
 }
 } // namespace
 
@@ -157,7 +161,7 @@ int CCmdProcessor::ExtractArc(const QString& destination, const QStringList& arc
     WorkersList workers;
     const char* codecName = codec.isEmpty() ? nullptr : codec.constData();
     for (const QString& archive : unique) {
-        SendUsage(QStringLiteral("/builtin/stats/extract/null/null/") + StatisticsSuffix(archive));
+        SendMakerUsageRequest(QStringLiteral("/builtin/stats/extract/null/null/") + StatisticsSuffix(archive));
         IUnarcPtr reader;
         const int rc = CUnarcMan::instance().TryOpen(reader, archive, codecName, password, false);
         if (rc != 0) {
@@ -187,9 +191,17 @@ int CCmdProcessor::GetArcAndPath(QSharedPointer<IArc>& writer, QString& archiveP
     writer.reset();
     archivePath.clear();
     if (argument.startsWith('*')) {
-        // The new-archive dialog is not part of this version: a line that
-        // asks for it is refused like a cancelled dialog.
-        return Rc::kFailed;
+        // Only the name is proposed: the dialog starts in the current folder.
+        const QString name = NameWithoutFolderAndExtension(QString::fromUtf8(argument.mid(1)));
+        CArcDlg dialog(nullptr);
+        dialog.setWindowIcon(QIcon(QLatin1String(CZqFileIconProvider::ResPathZqProgIcon)));
+        dialog.SetDefaultFileName(name, IsFullPath(name));
+        dialog.SetPIDX(type);
+        if (dialog.exec() != QDialog::Accepted || dialog.TargetPath().isEmpty())
+            return Rc::kFailed;
+        writer = dialog.Writer();
+        archivePath = QFileInfo(dialog.TargetPath()).absoluteFilePath();
+        return 0;
     }
     archivePath = QString::fromUtf8(argument);
     NormalizeExtension(archivePath, type);

@@ -17,6 +17,7 @@
 #include "backends/ReaderPrototypes.h"
 #include "backends/sevenzip/Init7Z.h"
 #include "dialogs/ErrorDialogHook.h"
+#include "dialogs/OpenActionDlg.h"
 #include "engine/AskFileInfo.h"
 #include "engine/ItemDescr.h"
 #include "engine/UnarcMan.h"
@@ -155,22 +156,28 @@ int MyMain(int argc, char** argv)
 
     int status = 0;
     QScopedPointer<ZqARC> window;
-    switch (route.route) {
+    SStartRoute chosen = route;
+    if (route.route == EStartRoute::AskOpenAction) {
+        COpenActionDlg question(QFileInfo(route.file).filePath(), nullptr);
+        const int choice = question.exec() == QDialog::Accepted ? question.Action() : COpenActionDlg::Cancelled;
+        chosen = RouteOpenActionChoice(route, choice);
+    }
+    switch (chosen.route) {
     case EStartRoute::MissingViewFile:
         status = ReportMissingViewFile(route.file);
         break;
     case EStartRoute::Command:
     case EStartRoute::ExtractFile:
-        status = RunCommandLineOperation(app, args, argvCopy, route, window);
+        status = RunCommandLineOperation(app, args, argvCopy, chosen, window);
         break;
     case EStartRoute::DownloadUpdate:
         status = RunUpdateDownload(app);
         break;
-    case EStartRoute::AskOpenAction:
-        // Until the open-action question exists, asking opens the file in
-        // the program, as its answer "open" would.
+    case EStartRoute::Cancelled:
+        break;
+    case EStartRoute::AskOpenAction: // answered above
     case EStartRoute::MainWindow:
-        window.reset(ShowZqManager(route.windowArgc, args, app, route.welcome));
+        window.reset(ShowZqManager(chosen.windowArgc, args, app, chosen.welcome));
         status = app.exec();
         break;
     }

@@ -53,6 +53,22 @@ SStartRoute RouteCommandLine(const QStringList& argv, const std::function<bool(c
     return r;
 }
 
+SStartRoute RouteOpenActionChoice(const SStartRoute& asked, int choice)
+{
+    SStartRoute r = asked;
+    r.openAction = -1;
+    if (choice == -1) {
+        r.route = EStartRoute::Cancelled;
+    } else if (choice == CZqArcSettings::POA_EXTRACT_TO_NAMED || choice == CZqArcSettings::POA_EXTRACT_TO_NEW ||
+               choice == CZqArcSettings::POA_EXTRACT_HERE || choice == CZqArcSettings::POA_EXTRACT_TO_EXISTING) {
+        r.route = EStartRoute::ExtractFile;
+        r.openAction = choice;
+    } else {
+        r.route = EStartRoute::MainWindow;
+    }
+    return r;
+}
+
 QString WindowStartPath(const QStringList& argv, int argc, bool welcome)
 {
     if (welcome || argc != 2 || argv.size() < 2)

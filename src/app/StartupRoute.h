@@ -18,7 +18,8 @@ enum class EStartRoute
     Command,         // three or more effective arguments: the command-line processor
     DownloadUpdate,  // argv[1] exactly "download_update": the download process
     AskOpenAction,   // the preferred open action is "ask": the open-action question
-    ExtractFile      // the preferred open action extracts argv[1] (openAction 1, 2, 3 or 5)
+    ExtractFile,     // the preferred open action extracts argv[1] (openAction 1, 2, 3 or 5)
+    Cancelled        // the open-action question was cancelled: nothing runs, status 0
 };
 
 struct SStartRoute
@@ -34,6 +35,11 @@ struct SStartRoute
 
 SStartRoute RouteCommandLine(const QStringList& argv, const std::function<bool(const QString&)>& fileExists,
                              int preferredAction);
+
+// The route that the answer of the open-action question gives an
+// AskOpenAction route: -1 Cancelled; 1, 2, 3 and 5 ExtractFile with that
+// action; any other answer (0 views) MainWindow, counts and flags kept.
+SStartRoute RouteOpenActionChoice(const SStartRoute& asked, int choice);
 
 // The location a main window opens: empty (the last location) with the
 // welcome flag or unless exactly one argument is given; otherwise argv[1],

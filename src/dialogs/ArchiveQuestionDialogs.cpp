@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "dialogs/CreateFolderDlg.h"
+#include "dialogs/EncryptionWarningDlg.h"
 #include "dialogs/NewArchiveNameDlg.h"
 #include "dialogs/PasswordDlg.h"
 #include "dialogs/ZqMessageBox.h"
@@ -66,19 +67,7 @@ bool AskRetryFileOperation(const QString& path, int operation, QWidget* parent)
 
 bool AskProtectionAlert(QWidget* parent)
 {
-    const QString text = QApplication::translate("CEncryptionWarningDlg",
-                                                 "Some files in this archive are NOT password-protected.") +
-                         QLatin1Char('\n') +
-                         QApplication::translate(
-                             "CEncryptionWarningDlg",
-                             "Those files could have been added or replaced without proper authorization. ") +
-                         QLatin1Char('\n') +
-                         QApplication::translate(
-                             "CEncryptionWarningDlg",
-                             "They do not have secure icons and will be highlighted with red color.");
-    CZqMessageBox box(ParentOrActive(parent),
-                      QApplication::translate("CEncryptionWarningDlg", "Archive is partially encrypted."), text,
-                      QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    CEncryptionWarningDlg dialog(ParentOrActive(parent));
+    return dialog.exec() == QDialog::Accepted;
 }
 } // namespace GuiQuestions

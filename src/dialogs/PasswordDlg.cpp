@@ -4,18 +4,10 @@
 
 #include "foundation/ErrorHandler.h"
 #include "foundation/Tools.h"
-#include "web/HttpSenderManager.h"
 #include "web/MakerEndpoint.h"
 
 namespace
 {
-void SendUsageRequest(const QString& endpointPath)
-{
-    const QString url = MakerEndpointUrl(endpointPath);
-    if (!url.isEmpty()) // no endpoint configured: nothing to contact
-        CHttpSenderManager::instance()->sendRequest(url);
-}
-
 constexpr int kNameLength = 50;
 } // namespace
 
@@ -27,7 +19,7 @@ CPasswordDlg::CPasswordDlg(QWidget* parent, const QString& archiveName, bool wro
     // location takes the place of that window's start-up request.
     if (needToSendOpenZqStat() && !wrongPassword) {
         setNeedToSendOpenZqStat(false);
-        SendUsageRequest(QStringLiteral("/builtin/stats/show/main/passrequired/") + StatisticsSuffix(archiveName));
+        SendMakerUsageRequest(QStringLiteral("/builtin/stats/show/main/passrequired/") + StatisticsSuffix(archiveName));
     }
 
     const QString link =
@@ -47,7 +39,7 @@ CPasswordDlg::CPasswordDlg(QWidget* parent, const QString& archiveName, bool wro
         ui.lblZqIcon->setPixmap(
             QPixmap(QStringLiteral(":/ZqARC/Resources/wrong_pass.png")).scaled(ui.lblZqIcon->size()));
         ui.lblAction->setText(tr("Wrong password, try again", "IDS_PD_WRONG_PASSWORD"));
-        SendUsageRequest(QStringLiteral("/builtin/stats/show/error/wrongpass/") + StatisticsSuffix(archiveName));
+        SendMakerUsageRequest(QStringLiteral("/builtin/stats/show/error/wrongpass/") + StatisticsSuffix(archiveName));
     } else {
         ui.lblAction->setText(tr("Archive is password protected!", "IDS_PD_PASSWORD_PROTECTED"));
     }

@@ -2,6 +2,7 @@
 #include "web/MakerEndpoint.h"
 
 #include "foundation/ZqArcSettings.h"
+#include "web/HttpSenderManager.h"
 
 #include <QUrl>
 
@@ -27,5 +28,12 @@ QString UpdateEndpointUrl(const QString& path)
         (url.scheme() == QLatin1String("http") && url.host() != QLatin1String("127.0.0.1")))
         return QString();
     return text;
+}
+
+void SendMakerUsageRequest(const QString& path)
+{
+    const QString url = MakerEndpointUrl(path);
+    if (!url.isEmpty())
+        CHttpSenderManager::instance()->sendRequest(url);
 }
 #endif

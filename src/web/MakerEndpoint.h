@@ -15,4 +15,9 @@ QString MakerEndpointUrl(const QString& path);
 // when the host is 127.0.0.1 (with or without a port), where nothing leaves
 // the machine. Empty when no host is configured.
 QString UpdateEndpointUrl(const QString& path);
+
+// Hands the usage request `path` (already percent-encoded) to the
+// statistics sender, which sends it only when the user agreed; with no host
+// configured nothing is contacted. Returns at once.
+void SendMakerUsageRequest(const QString& path);
 #endif

@@ -143,3 +143,29 @@ TEST(StartupRoute, AMissingViewFileIsReportedAndLeavesTheRecentList)
     EXPECT_FALSE(settings.GetRecentArchiveList().contains(gone));
     EXPECT_TRUE(settings.GetRecentArchiveList().contains(kept));
 }
+
+TEST(StartupRoute, TheOpenActionAnswerChoosesTheRoute)
+{
+    const SStartRoute asked = RouteCommandLine({"ZqManager", "a.zip", "/welcome"}, [](const QString&) { return false; }, 4);
+    ASSERT_EQ(int(asked.route), int(EStartRoute::AskOpenAction));
+    const struct
+    {
+        int choice;
+        EStartRoute route;
+        int openAction;
+    } table[] = {
+        {-1, EStartRoute::Cancelled, -1},   {0, EStartRoute::MainWindow, -1}, {1, EStartRoute::ExtractFile, 1},
+        {2, EStartRoute::ExtractFile, 2},   {3, EStartRoute::ExtractFile, 3}, {5, EStartRoute::ExtractFile, 5},
+        {4, EStartRoute::MainWindow, -1},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.choice);
+        const SStartRoute r = RouteOpenActionChoice(asked, row.choice);
+        EXPECT_EQ(int(r.route), int(row.route));
+        EXPECT_EQ(r.openAction, row.openAction);
+        // What a main window or the extraction needs is kept.
+        EXPECT_EQ(r.file, QString("a.zip"));
+        EXPECT_TRUE(r.welcome);
+        EXPECT_EQ(r.windowArgc, 3);
+    }
+}

@@ -13,11 +13,16 @@
 namespace
 {
 // Runs the manager with "$@"; while it runs and ZQ_ANSWER is set, Return
-// goes to whichever window has the focus, once a second.
+// goes to whichever window has the focus, once a second. With ZQ_KEYS, those
+// keys go once to the window named ZQ_WINDOW when it appears.
 const char* const kSession = R"(
 cd "$ZQ_WORK"
 "$ZQ_MANAGER" "$@" > "$ZQ_OUT/manager.log" 2>&1 &
 manager=$!
+if [ -n "$ZQ_KEYS" ]; then
+  # Once the window titled ZQ_WINDOW is up, focus it and type ZQ_KEYS.
+  (xdotool search --sync --name "$ZQ_WINDOW" windowfocus --sync key --delay 200 $ZQ_KEYS 2>/dev/null) &
+fi
 for i in $(seq 1 600); do
   kill -0 $manager 2>/dev/null || break
   if [ -n "$ZQ_ANSWER" ] && [ $((i % 10)) -eq 0 ]; then xdotool key Return 2>/dev/null; fi
@@ -58,7 +63,8 @@ protected:
     }
 
     // The manager's exit status; -1000 when it did not end in time.
-    int Run(const QStringList& args, bool answer = false)
+    int Run(const QStringList& args, bool answer = false, const QString& window = QString(),
+            const QString& keys = QString())
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", m_home.path());
@@ -74,6 +80,10 @@ protected:
         env.insert("ZQ_WORK", Path("work"));
         if (answer)
             env.insert("ZQ_ANSWER", "1");
+        if (!keys.isEmpty()) {
+            env.insert("ZQ_WINDOW", window);
+            env.insert("ZQ_KEYS", keys);
+        }
         QFile::remove(Path("out/status"));
 
         QProcess session;
@@ -170,4 +180,22 @@ TEST_F(GuiCommand, OpenActionExtractsNamesThatLookLikeOptionsOrListFiles)
     EXPECT_EQ(QByteArray("delta\n"), ReadAll(Work("@a/d.txt")));
     ASSERT_EQ(0, Run({Work("-a.zip")})) << m_trace;
     EXPECT_EQ(QByteArray("delta\n"), ReadAll(Work("-a/d.txt")));
+}
+
+TEST_F(GuiCommand, TheOpenActionQuestionAtStartUpIsFollowed)
+{
+    // The preferred open action "ask".
+    Write("config/Zq/ZqManager.conf", "[General]\nExtartDlgCloseState=true\nIsFirstLaunch=false\n"
+                                      "PreferredOpenAction=4\n");
+    Write("work/e.txt", "epsilon\n");
+    ASSERT_EQ(0, SevenZip({"a", "-tzip", "data.zip", "e.txt"}, Path("work")));
+
+    // Escape: nothing runs, and the run ends with 0.
+    ASSERT_EQ(0, Run({Work("data.zip")}, false, "^data\\.zip$", "Escape")) << m_trace;
+    EXPECT_FALSE(QFileInfo::exists(Work("data")));
+
+    // Tab moves from "View in Zq" to the extract button, whose row is the
+    // folder named after the archive.
+    ASSERT_EQ(0, Run({Work("data.zip")}, false, "^data\\.zip$", "Tab Return")) << m_trace;
+    EXPECT_EQ(QByteArray("epsilon\n"), ReadAll(Work("data/e.txt")));
 }

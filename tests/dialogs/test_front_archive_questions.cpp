@@ -15,11 +15,14 @@
 #include "backends/zq/ArcZq.h"
 #include "backends/zq/UnarcZq.h"
 #include "dialogs/CreateFolderDlg.h"
+#include "dialogs/EncryptionWarningDlg.h"
 #include "dialogs/NewArchiveNameDlg.h"
 #include "dialogs/PasswordDlg.h"
 #include "dialogs/ZqMessageBox.h"
 #include "engine/UnarcMan.h"
 #include "foundation/ArchiveNameQuestions.h"
+#include "foundation/ErrorHandler.h"
+#include "foundation/ZqArcSettings.h"
 #include "operations/ProgressEmiter.h"
 #include "operations/QuestionFront.h"
 #include "support/FakeUnarc.h"
@@ -276,26 +279,88 @@ TEST_F(FrontQuestions, AskRetryFileOperationIsTrueOnlyForRetry)
     }
 }
 
-TEST_F(FrontQuestions, AskProtectionAlertIsTrueOnlyForYes)
+TEST_F(FrontQuestions, AskProtectionAlertGoesOnOnlyAfterContinue)
 {
     const struct
     {
+        const char* what;
         std::function<void(QWidget*)> act;
         bool goOn;
     } table[] = {
-        {[](QWidget* d) { ModalDriver::ClickButton(d, "Yes"); }, true},
-        {[](QWidget* d) { ModalDriver::ClickButton(d, "No"); }, false},
-        {[](QWidget* d) { ModalDriver::PressKey(d, Qt::Key_Escape); }, false},
-        {[](QWidget* d) { d->close(); }, false},
+        {"continue", [](QWidget* d) { ModalDriver::ClickButton(d, "Thanks for warning, continue"); }, true},
+        {"return", [](QWidget* d) { ModalDriver::PressKey(d, Qt::Key_Return); }, true},
+        {"cancel", [](QWidget* d) { ModalDriver::ClickButton(d, "Cancel"); }, false},
+        {"escape", [](QWidget* d) { ModalDriver::PressKey(d, Qt::Key_Escape); }, false},
+        {"close", [](QWidget* d) { d->close(); }, false},
     };
     for (const auto& row : table) {
+        SCOPED_TRACE(row.what);
         QString header;
+        QStringList body;
         ModalDriver::OnNextModal([&](QWidget* d) {
-            header = static_cast<CZqMessageBox*>(d)->ui.TopLabel->text();
+            auto* dlg = static_cast<CEncryptionWarningDlg*>(d);
+            header = dlg->ui.lblAction->text();
+            body << dlg->ui.label_1->text() << dlg->ui.label_2->text() << dlg->ui.label_3->text();
             row.act(d);
         });
         EXPECT_EQ(::AskProtectionAlert(nullptr), row.goOn);
         EXPECT_EQ(S(header), "Archive is partially encrypted.");
+        EXPECT_EQ(body, (QStringList{"Some files in this archive are NOT password-protected.",
+                                     "Those files could have been added or replaced without proper authorization. ",
+                                     "They do not have secure icons and will be highlighted with red color."}));
     }
+}
+
+TEST_F(FrontQuestions, APartlyEncryptedArchiveWarnsOnlyWhileTheAlertIsOnAndCancelEndsTheOpenSilently)
+{
+    QSharedPointer<CFakeArchive> archive(new CFakeArchive);
+    archive->encryptionStyle = 2;
+    CFakeEntry secret;
+    secret.path = "secret.txt";
+    secret.data = "s";
+    secret.encrypted = true;
+    CFakeEntry plain;
+    plain.path = "plain.txt";
+    plain.data = "p";
+    archive->entries = {secret, plain};
+    Touch(P("mixed.zq"), "x");
+    const QList<IUnarcPtr> previous = CUnarcMan::instance().GetPrototypes();
+    ASSERT_TRUE(CUnarcMan::instance().SetPrototypes({MakeFakeReader(archive)}));
+    int shown = 0;
+    const auto previousHook = CErrorHandler::GetInstance().SetShowErrorImplHook(
+        [&shown](const QString&, const QString&, bool, bool, const QString&) { return ++shown, 0; });
+
+    const struct
+    {
+        const char* what;
+        bool skipSetting;
+        const char* answer; // button to click; null: no dialog expected
+        int result;
+    } table[] = {
+        {"cancelled", false, "Cancel", -9},
+        {"continued", false, "Thanks for warning, continue", 0},
+        {"switched off", true, nullptr, 0},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.what);
+        CZqArcSettings::instance().SetUserValue("SkipProtectionAlert", row.skipSetting);
+        int dialogs = 0;
+        if (row.answer)
+            ModalDriver::OnNextModal([&](QWidget* d) {
+                dialogs += qobject_cast<CEncryptionWarningDlg*>(d) != nullptr;
+                ModalDriver::ClickButton(d, row.answer);
+            });
+        IUnarcPtr reader;
+        const int rc = CUnarcMan::instance().TryOpen(reader, P("mixed.zq"), nullptr, QString(), false);
+        EXPECT_EQ(rc, row.result);
+        EXPECT_EQ(dialogs, row.answer ? 1 : 0);
+        CErrorHandler::GetInstance().ShowError(rc, P("mixed.zq"));
+        EXPECT_EQ(shown, 0);
+        if (reader)
+            reader->CloseArc();
+    }
+    CZqArcSettings::instance().SetUserValue("SkipProtectionAlert", false);
+    CErrorHandler::GetInstance().SetShowErrorImplHook(previousHook);
+    CUnarcMan::instance().SetPrototypes(previous);
 }
 } // namespace

@@ -31,6 +31,10 @@ void ClickButton(QWidget* dialog, const QString& text);
 // itself when none).
 void PressKey(QWidget* dialog, int key);
 
+// Types `text` into `widget` key by key, as a user does; characters outside
+// ASCII (which QTest::keyClicks refuses) arrive as key events with text.
+void TypeText(QWidget* widget, const QString& text);
+
 // Shorthands that arm the driver with one of the above.
 void ClickOnNextModal(const QString& buttonText);
 void KeyOnNextModal(int key);

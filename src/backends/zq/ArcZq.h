@@ -81,6 +81,7 @@ public:
     int WriteItems2ArcHlp(const CTreeItemPtr& item, QByteArray& buffer);
 
     EnCompressMethod GetMethod() const { return m_Method; }
+    qint64 GetVolumeSize() const { return m_VolumeSize; }
     CZqPack& Pack() { return *m_Pack; }
     // Where the volumes are written until the archive is complete.
     const QString& GetWritingPath() const { return m_WritePath; }

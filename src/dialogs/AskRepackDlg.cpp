@@ -1,0 +1,57 @@
+#include "dialogs/AskRepackDlg.h"
+
+CAskRepackDlg::CAskRepackDlg(const QString& formatName, QWidget* parent)
+    : QDialog(parent, Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
+{
+    ui.setupUi(this);
+    setTitle(formatName);
+    setDescription(formatName);
+    setResult(Cancelled);
+
+    connect(ui.cancelButton, &QPushButton::clicked, this, &CAskRepackDlg::onCancel);
+    connect(ui.asZqButton, &QPushButton::clicked, this, &CAskRepackDlg::onZq);
+    connect(ui.asZipButton, &QPushButton::clicked, this, &CAskRepackDlg::onZip);
+
+    adjustSize();
+    setFixedSize(size());
+}
+
+void CAskRepackDlg::setTitle(const QString& formatName)
+{
+    setWindowTitle(QStringLiteral(" "));
+    const bool digitFirst = !formatName.isEmpty() && formatName.at(0).isDigit();
+    const QString name = digitFirst ? formatName.toLower() : formatName.toUpper();
+    ui.TopLabel->setText(tr("Cannot edit %1 archive", "IDS_ASKREP_TITLE").arg(name));
+}
+
+void CAskRepackDlg::setDescription(const QString& formatName)
+{
+    if (formatName.compare(QLatin1String("rar"), Qt::CaseInsensitive) == 0) {
+        ui.MiddleLabel->setText(tr("Rar archive cannot be modified or editied.\nThis is a legal restriction of rar "
+                                   "license.\nUnfortunately there is nothing we can do about this.\n\nInstead you "
+                                   "can convert this archive to .zq or .zip\nall changes will be saved in the new "
+                                   "file.",
+                                   "IDS_ASKREP_DESCRIPTION"));
+        return;
+    }
+    const QString name = formatName.left(1).toUpper() + formatName.mid(1).toLower();
+    ui.MiddleLabel->setText(tr("%1 archive cannot be modified or editied.\n\nInstead you can convert this archive "
+                               "to .zq or .zip\nall changes will be saved in the new file.",
+                               "IDS_ASKREP_NOTRAR_DESCRIPTION")
+                                .arg(name));
+}
+
+void CAskRepackDlg::onCancel()
+{
+    done(Cancelled);
+}
+
+void CAskRepackDlg::onZq()
+{
+    done(SaveAsZq);
+}
+
+void CAskRepackDlg::onZip()
+{
+    done(SaveAsZip);
+}

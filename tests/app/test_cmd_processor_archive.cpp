@@ -1,0 +1,192 @@
+// ZqManager's command-line archiving in-process, with the questions
+// answered by script and the new-archive dialog driven by clicks: a "*"
+// archive argument asks for the archive in the new-archive dialog, and
+// replacing an existing archive with a run that is then cancelled leaves the
+// old archive as it was.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "app/CmdProcessor.h"
+#include "app/ZqResources.h"
+#include "dialogs/ArcDlg.h"
+#include "backends/zq/UnarcZq.h"
+#include "foundation/SettingsKeys.h"
+#include "foundation/ZqArcSettings.h"
+#include "operations/BaseProgressDlg.h"
+#include "operations/ProgressEmiter.h"
+#include "support/IsolatedSettings.h"
+#include "support/ModalDriver.h"
+#include "support/ScriptedQuestions.h"
+
+namespace
+{
+const bool kIsolatedSettings = IsolateSettings();
+
+class CmdProcessorArchive : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(kIsolatedSettings);
+        InitZqResources();
+        ASSERT_TRUE(dir.isValid());
+        ScriptedQuestions::Reset();
+        CZqArcSettings::instance().SetUserValue(Const::ArchiveDlgCloseState, true);
+        previousCurrent = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    }
+    void TearDown() override { QDir::setCurrent(previousCurrent); }
+
+    QString P(const QString& name) const { return dir.path() + "/" + name; }
+
+    void Write(const QString& name, const QByteArray& bytes)
+    {
+        QFile f(P(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    static QByteArray Digest(const QString& path)
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return "<missing>";
+        return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
+    }
+
+    // Runs the command line; when an operation started, runs the event loop
+    // until its progress manager quits the application (or 120 s passed).
+    // `whileRunning` runs once from the loop. The processor's start result.
+    int Run(CCmdProcessor& processor, const QStringList& args, std::function<void()> whileRunning = {})
+    {
+        QList<QByteArray> bytes{"ZqManager"};
+        for (const QString& a : args)
+            bytes << a.toUtf8();
+        std::vector<const char*> argv;
+        for (const QByteArray& b : bytes)
+            argv.push_back(b.constData());
+        // As ZqManager runs it: only the progress manager ends the loop.
+        QApplication::setQuitOnLastWindowClosed(false);
+        const int started = processor.ProcessArguments(int(argv.size()), argv.data());
+        if (started == 0) {
+            if (whileRunning)
+                QTimer::singleShot(0, whileRunning);
+            QTimer guard;
+            guard.setSingleShot(true);
+            QObject::connect(&guard, &QTimer::timeout, qApp, [] {
+                ADD_FAILURE() << "the operation did not end";
+                QCoreApplication::quit();
+            });
+            guard.start(120000);
+            qApp->exec();
+        }
+        return started;
+    }
+
+    QTemporaryDir dir;
+    QString previousCurrent;
+};
+
+// The visible progress dialog of the running operation, or null.
+USE_CProgressDlgManager_INSTEAD::CBaseProgressDlg* ProgressDialog()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<USE_CProgressDlgManager_INSTEAD::CBaseProgressDlg*>(w))
+            if (d->isVisible())
+                return d;
+    return nullptr;
+}
+
+TEST_F(CmdProcessorArchive, ReplacingAnExistingArchiveWithACancelledRunLeavesItAsItWas)
+{
+    Write("old.zq", QByteArray("an archive that must survive\n").repeated(100));
+    const QByteArray before = Digest(P("old.zq"));
+    // Enough incompressible data that the run is still busy when cancelled.
+    QByteArray noise(16 * 1024 * 1024, Qt::Uninitialized);
+    QRandomGenerator rng(29);
+    rng.fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    ASSERT_TRUE(QDir().mkpath(P("src")));
+    Write("src/noise.bin", noise);
+
+    ScriptedQuestions::PushReplaceArchive(ASK_RESULT_REPLACE, P("old.zq"));
+    CCmdProcessor processor;
+    bool cancelled = false;
+    std::function<void()> cancel;
+    cancel = [&] {
+        // Cancel once the new archive is being written beside the old one.
+        auto* progress = ProgressDialog();
+        const QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        if (!progress || files.size() < 2) {
+            QTimer::singleShot(20, cancel);
+            return;
+        }
+        progress->done(2); // Yes in the abort question
+        cancelled = true;
+    };
+    ASSERT_EQ(Run(processor, {"a", "-tzq", "old.zq", "src"}, cancel), 0);
+    EXPECT_TRUE(cancelled);
+    ASSERT_EQ(ScriptedQuestions::Asked().size(), 1);
+    EXPECT_EQ(ScriptedQuestions::Asked().at(0).function, QString("AskToReplaceArchive"));
+    EXPECT_EQ(processor.GetThrExitCode(), -9);
+    EXPECT_EQ(Digest(P("old.zq")), before);
+    // Nothing written beside it is left behind.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.zq"});
+}
+
+TEST_F(CmdProcessorArchive, AStarArchiveArgumentAsksForTheArchiveInTheNewArchiveDialog)
+{
+    ASSERT_TRUE(QDir().mkpath(P("src")));
+    Write("src/a.txt", "alpha\n");
+
+    // Cancelled: nothing starts and nothing is created.
+    {
+        CCmdProcessor processor;
+        QString proposed;
+        ModalDriver::OnNextModal([&](QWidget* d) {
+            auto* dlg = static_cast<CArcDlg*>(d);
+            proposed = dlg->ui.leTargetPath->text();
+            EXPECT_TRUE(dlg->ui.rbFormatZip->isChecked());
+            ModalDriver::ClickButton(d, "Exit");
+        });
+        EXPECT_NE(Run(processor, {"a", "-tzip", "*/elsewhere/photos.tar", "src"}), 0);
+        // Only the name is proposed, in the current folder.
+        EXPECT_EQ(proposed, P("photos.zip"));
+        EXPECT_EQ(processor.GetThrExitCode(), 0);
+        EXPECT_FALSE(QFile::exists(P("photos.zip")));
+    }
+    // Accepted: the archive is made where the dialog says, and the
+    // command-line password wins over one typed in the dialog.
+    {
+        CCmdProcessor processor;
+        ModalDriver::OnNextModal([&](QWidget* d) {
+            auto* dlg = static_cast<CArcDlg*>(d);
+            dlg->ui.leTargetPath->setText(P("chosen.zq"));
+            dlg->ui.cbShowSymbols->setChecked(true);
+            QTest::keyClicks(dlg->ui.lePassword, "typed");
+            ModalDriver::ClickButton(d, "Start!");
+        });
+        ASSERT_EQ(Run(processor, {"a", "-pass=given", "*photos", "src"}), 0);
+        EXPECT_EQ(processor.GetThrExitCode(), 0);
+        ASSERT_TRUE(QFile::exists(P("chosen.zq")));
+
+        CUnarcZq reader;
+        reader.m_Emiter->m_password = "given";
+        EXPECT_EQ(reader.OpenArc(P("chosen.zq")), 0);
+        EXPECT_EQ(reader.GenerateAFS(), 0);
+        reader.CloseArc();
+        CUnarcZq wrong;
+        wrong.m_Emiter->m_password = "typed";
+        const int opened = wrong.OpenArc(P("chosen.zq"));
+        EXPECT_NE(opened == 0 ? wrong.GenerateAFS() : opened, 0);
+        wrong.CloseArc();
+    }
+}
+} // namespace

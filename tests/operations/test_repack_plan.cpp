@@ -1,0 +1,291 @@
+// Planning a change of an open archive: the reader's own writer writes the
+// archive's own path; read-only formats are converted beside it after the
+// question, through the new-archive path check; encrypted archives get the
+// encryption choice; the password check of readers without one of their own.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "backends/rar/UnarcRAR.h"
+#include "backends/sevenzip/Init7Z.h"
+#include "backends/sevenzip/Unarc7Z.h"
+#include "backends/zq/UnarcZq.h"
+#include "engine/Arc.h"
+#include "operations/ProgressEmiter.h"
+#include "operations/RepackPlan.h"
+#include "support/RarFixtureWriter.h"
+#include "support/RebuildKit.h"
+#include "support/ScriptedQuestions.h"
+#include "support/TestFiles.h"
+#include "support/ZipTestKit.h"
+
+namespace
+{
+
+// Plain answers for the questions, and the record of what was asked.
+struct Answers
+{
+    int convert = 0;
+    bool protectionAccepted = true;
+    RepackProtectionAnswer protection;
+    bool confirm = true;
+    QStringList typed; // password answers in order; none left: cancel
+    QStringList asked;
+
+    RepackQuestions Questions()
+    {
+        RepackQuestions q;
+        q.askConvert = [this](const QString& ext) {
+            asked << "convert:" + ext;
+            return convert;
+        };
+        q.askProtection = [this](bool aes, RepackProtectionAnswer& answer) {
+            asked << QStringLiteral("protection:%1").arg(aes ? "aes" : "other");
+            answer = protection;
+            return protectionAccepted;
+        };
+        q.confirmPassword = [this](const QString& password) {
+            asked << "confirm:" + password;
+            return confirm;
+        };
+        q.askPassword = [this](const QString& name, bool retry, const QString&) {
+            asked << QStringLiteral("password:%1:%2").arg(name).arg(retry ? "retry" : "first");
+            return typed.isEmpty() ? QString() : typed.takeFirst();
+        };
+        q.validateNewPath = [this](QString& path, int formatIndex) {
+            asked << QStringLiteral("validate:%1:%2").arg(QFileInfo(path).fileName()).arg(formatIndex);
+            return true;
+        };
+        return q;
+    }
+};
+
+class RepackPlanTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { ASSERT_EQ(Init7Z(), 0); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        ScriptedQuestions::Reset();
+        TestFiles::Write(P("src/a.txt"), "alpha");
+        TestFiles::Write(P("src/big.txt"), QByteArray(5000, 'b'));
+    }
+    void TearDown() override
+    {
+        ScriptedQuestions::Reset();
+        RebuildKit::RemoveOwnScratchFolders();
+    }
+
+    QString P(const QString& relative) const { return m_dir.filePath(relative); }
+
+    // Every archive of the matrix in its own folder "<kind>/".
+    QString Make(const QString& kind)
+    {
+        QDir().mkpath(P(kind));
+        if (kind == "zip" || kind == "ZIP" || kind == "jar") {
+            const QString path = P(kind + "/x." + kind);
+            EXPECT_EQ(0, ZipTestKit::RunTool("zip", {"-q", "-r", path, "a.txt"}, P("src")).exitCode);
+            return path;
+        }
+        if (kind == "aes") {
+            const QString path = P("aes/x.zip");
+            EXPECT_EQ(0, ZipTestKit::RunTool("7z", {"a", "-bd", "-tzip", "-mem=AES256", "-psecret", path, "a.txt", "big.txt"},
+                                             P("src")).exitCode);
+            return path;
+        }
+        if (kind == "zq") {
+            const QString path = P("zq/x.zq");
+            EXPECT_EQ(0, RebuildKit::MakeZq(path, {P("src/a.txt")}));
+            return path;
+        }
+        if (kind == "7z") {
+            const QString path = P("7z/x.7z");
+            EXPECT_EQ(0, ZipTestKit::RunTool("7z", {"a", "-bd", "-t7z", path, "a.txt"}, P("src")).exitCode);
+            return path;
+        }
+        const QString path = P("rar/x.part1.rar");
+        CRarFixtureEntry entry;
+        entry.name = "a.txt";
+        entry.data = "alpha";
+        EXPECT_EQ(CRarFixtureWriter::Write(path, {entry}, CRarFixtureOptions()).size(), 1);
+        return path;
+    }
+
+    // The reader the open manager would use for the kind, opened silently.
+    static IUnarcPtr Open(const QString& kind, const QString& path, const QString& password = QString())
+    {
+        IUnarcPtr reader;
+        if (kind == "zq")
+            reader.reset(new CUnarcZq);
+        else if (kind == "rar")
+            reader.reset(new CUnarcRAR);
+        else
+            reader.reset(new CUnarc7Z);
+        reader->m_Probe = true;
+        reader->m_Emiter->m_password = password;
+        if (reader->OpenArc(path) != 0 || reader->GenerateAFS() != 0)
+            return IUnarcPtr();
+        reader->m_Probe = false;
+        return reader;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(RepackPlanTest, Matrix)
+{
+    struct Row
+    {
+        const char* kind;
+        const char* openedWith;
+        int convert;
+        bool protectionAccepted;
+        int mode;
+        const char* newPassword;
+        bool hidden;
+        bool confirm;
+        QStringList typed;
+        // Expected:
+        const char* writerExt; // "" none
+        const char* output;    // relative to the archive's folder
+        const char* password;
+        bool rewrite;
+        QStringList asked;
+    };
+    const QList<Row> rows = {
+        {"zip", "", 0, true, 0, "", false, true, {}, "zip", "x.zip", "", false, {}},
+        {"ZIP", "", 0, true, 0, "", false, true, {}, "zip", "x.ZIP", "", false, {}},
+        {"jar", "", 0, true, 0, "", false, true, {}, "zip", "x.jar", "", false, {}},
+        {"zq", "", 0, true, 0, "", false, true, {}, "zq", "x.zq", "", false, {}},
+        {"7z", "", 1, true, 0, "", false, true, {}, "zip", "x.zip", "", false, {"convert:7z", "validate:x.zip:1"}},
+        {"7z", "", 2, true, 0, "", false, true, {}, "zq", "x.zq", "", false, {"convert:7z", "validate:x.zq:0"}},
+        {"7z", "", 0, true, 0, "", false, true, {}, "", "", "", false, {"convert:7z"}},
+        {"rar", "", 1, true, 0, "", false, true, {}, "zip", "x.zip", "", false, {"convert:rar", "validate:x.zip:1"}},
+        {"rar", "", 2, true, 0, "", false, true, {}, "zq", "x.zq", "", false, {"convert:rar", "validate:x.zq:0"}},
+        {"rar", "", 0, true, 0, "", false, true, {}, "", "", "", false, {"convert:rar"}},
+        // AES ZIP: the encryption choice first.
+        {"aes", "secret", 0, false, 0, "", false, true, {}, "", "", "", false, {"protection:aes"}},
+        {"aes", "secret", 0, true, 0, "", false, true, {}, "zip", "x.zip", "secret", false, {"protection:aes"}},
+        {"aes", "", 0, true, 0, "", false, true, {"wrong", "secret"}, "zip", "x.zip", "secret", false,
+         {"protection:aes", "password:x.zip:first", "password:x.zip:retry"}},
+        {"aes", "", 0, true, 0, "", false, true, {"wrong"}, "", "", "", false,
+         {"protection:aes", "password:x.zip:first", "password:x.zip:retry"}},
+        {"aes", "secret", 0, true, 1, "new", true, true, {}, "zip", "x.zip", "new", true, {"protection:aes", "confirm:new"}},
+        {"aes", "secret", 0, true, 1, "new", true, false, {}, "", "", "", false, {"protection:aes", "confirm:new"}},
+        {"aes", "secret", 0, true, 1, "new", false, true, {}, "zip", "x.zip", "new", true, {"protection:aes"}},
+        {"aes", "secret", 0, true, 2, "new", false, true, {}, "zip", "x.zip", "new", false, {"protection:aes"}},
+        {"aes", "secret", 0, true, 3, "", false, true, {}, "zip", "x.zip", "", false, {"protection:aes"}},
+    };
+    QMap<QString, QString> made;
+    for (const Row& row : rows) {
+        const QString kind = QString::fromUtf8(row.kind);
+        SCOPED_TRACE(QStringLiteral("%1 convert %2 mode %3").arg(kind).arg(row.convert).arg(row.mode).toStdString());
+        if (!made.contains(kind))
+            made.insert(kind, Make(kind));
+        const QString archive = made.value(kind);
+        const QByteArray before = TestFiles::Read(archive);
+        const IUnarcPtr reader = Open(kind == "aes" ? "zip" : kind, archive, QString::fromUtf8(row.openedWith));
+        ASSERT_TRUE(reader);
+
+        Answers answers;
+        answers.convert = row.convert;
+        answers.protectionAccepted = row.protectionAccepted;
+        answers.protection.mode = row.mode;
+        answers.protection.password = QString::fromUtf8(row.newPassword);
+        answers.protection.typedHidden = row.hidden;
+        answers.confirm = row.confirm;
+        answers.typed = row.typed;
+        const RepackPlan plan = PlanRepack(reader, answers.Questions());
+
+        EXPECT_EQ(answers.asked, row.asked);
+        if (*row.writerExt == 0) {
+            EXPECT_TRUE(plan.writer.isNull());
+            EXPECT_TRUE(plan.outputPath.isEmpty());
+        } else {
+            ASSERT_FALSE(plan.writer.isNull());
+            EXPECT_EQ(plan.writer->GetDefExt(), QString::fromUtf8(row.writerExt));
+            EXPECT_EQ(plan.outputPath, QFileInfo(archive).absolutePath() + "/" + QString::fromUtf8(row.output));
+            EXPECT_EQ(plan.password, QString::fromUtf8(row.password));
+            EXPECT_EQ(plan.writer->m_Emiter ? plan.writer->m_Emiter->m_password : QString(),
+                      QString::fromUtf8(row.password));
+            EXPECT_EQ(plan.rewriteAll, row.rewrite);
+            EXPECT_EQ(plan.writer->m_RewriteAll, row.rewrite);
+            EXPECT_EQ(plan.newArchive, plan.outputPath != archive);
+        }
+        // Planning never touches the archive and leaves the reader's password.
+        EXPECT_EQ(TestFiles::Read(archive), before);
+        EXPECT_EQ(reader->m_Emiter->m_password, QString::fromUtf8(row.openedWith));
+        EXPECT_EQ(RebuildKit::Names(QFileInfo(archive).absolutePath()), QStringList{QFileInfo(archive).fileName()});
+        reader->CloseArc();
+    }
+}
+
+// The converted archive's name goes through the new-archive path check:
+// an existing file of that name is never replaced without the question.
+TEST_F(RepackPlanTest, ConvertedArchiveBesideAnExistingFileAsksFirst)
+{
+    const QString rar = Make("rar");
+    TestFiles::Write(P("rar/x.zip"), "keep me");
+    const IUnarcPtr reader = Open("rar", rar);
+    ASSERT_TRUE(reader);
+
+    Answers answers;
+    answers.convert = 1;
+    RepackQuestions questions = answers.Questions();
+    questions.validateNewPath = nullptr; // the program's own check
+
+    ScriptedQuestions::PushReplaceArchive(ASK_RESULT_CANCEL);
+    EXPECT_TRUE(PlanRepack(reader, questions).writer.isNull());
+
+    ScriptedQuestions::PushReplaceArchive(ASK_RESULT_RENAME, P("rar/y.zip"));
+    RepackPlan plan = PlanRepack(reader, questions);
+    ASSERT_FALSE(plan.writer.isNull());
+    EXPECT_EQ(plan.outputPath, P("rar/y.zip"));
+
+    ScriptedQuestions::PushReplaceArchive(ASK_RESULT_REPLACE);
+    plan = PlanRepack(reader, questions);
+    ASSERT_FALSE(plan.writer.isNull());
+    EXPECT_EQ(plan.outputPath, P("rar/x.zip"));
+
+    int replaceQuestions = 0;
+    for (const CAskedQuestion& q : ScriptedQuestions::Asked())
+        replaceQuestions += q.subject == P("rar/x.zip") ? 1 : 0;
+    EXPECT_EQ(replaceQuestions, 3);
+    EXPECT_EQ(TestFiles::Read(P("rar/x.zip")), "keep me");
+    reader->CloseArc();
+}
+
+// A reader whose own check proves nothing for the archive (traditional ZIP
+// encryption has no AES check value): the smallest encrypted item is
+// extracted into a private temporary folder that is gone afterwards.
+TEST_F(RepackPlanTest, PasswordCheckByExtractionForReadersWithoutOne)
+{
+    QDir().mkpath(P("enc"));
+    ASSERT_EQ(0, ZipTestKit::RunTool("zip", {"-q", "-P", "right", P("enc/x.zip"), "big.txt", "a.txt"}, P("src")).exitCode);
+    {
+        const IUnarcPtr reader = Open("zip", P("enc/x.zip"), "right");
+        ASSERT_TRUE(reader);
+        const QStringList tempBefore = QDir(QDir::tempPath()).entryList({"Zq-{*}"}, QDir::Dirs);
+
+        QString inner;
+        EXPECT_EQ(CheckArchivePassword(reader, "right", &inner), 1);
+        EXPECT_EQ(inner, QStringLiteral("a.txt")); // the smaller one
+        EXPECT_EQ(CheckArchivePassword(reader, "wrong", &inner), 0);
+        EXPECT_EQ(reader->m_Emiter->m_password, QStringLiteral("right"));
+        EXPECT_EQ(QDir(QDir::tempPath()).entryList({"Zq-{*}"}, QDir::Dirs), tempBefore);
+        EXPECT_TRUE(ScriptedQuestions::Asked().isEmpty());
+
+        Answers answers;
+        answers.typed = QStringList{"wrong", "right"};
+        reader->m_Emiter->m_password.clear();
+        EXPECT_EQ(AskAndVerifyArchivePassword(reader, answers.Questions()), QStringLiteral("right"));
+        EXPECT_EQ(answers.asked, (QStringList{"password:x.zip:first", "password:x.zip:retry"}));
+        reader->CloseArc();
+    }
+}
+
+} // namespace

@@ -123,8 +123,9 @@ public:
     // level: a new block writer. 0 or a negative code. Only after Flush.
     int ChangeCompressLvl(EnCompressLevel level);
     // Ends the data stream and the last volume, writes the catalog into its
-    // room and closes the storage. 0 or a negative code (-1 when the catalog
-    // does not fit).
+    // room and closes the storage; a single plain volume then has its data
+    // moved up behind the catalog (GetCatalogRoom). 0 or a negative code (-1
+    // when the catalog does not fit or the data cannot be moved).
     int WriteTail();
     // Releases block writer and storage and clears the catalog. 0.
     int CloseArchive();

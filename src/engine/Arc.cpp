@@ -1,6 +1,9 @@
 #include "engine/Arc.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "foundation/FileSystemTools.h"
@@ -59,18 +62,26 @@ bool IArc::IsMultiVolume() const
 int IArc::AddItem2Archive(const QString& source, const QString& inArcFolder)
 {
     m_UnreadablePath.clear();
+    // The archive may have come or gone since the last collection.
+    m_ArcIdFor.clear();
     return AddItem2ArchiveHlp(GetFullPath(source), inArcFolder, CTreeItemPtr());
 }
 
-QString IArc::CanonicalArchivePath()
+bool IArc::IsTheArchive(const QString& path)
 {
     if (m_ArcPath.isEmpty())
-        return QString();
-    if (m_CanonicalFor != m_ArcPath || m_Canonical.isEmpty()) {
-        m_CanonicalFor = m_ArcPath;
-        m_Canonical = ResolvedPath(m_ArcPath);
+        return false;
+    struct stat st;
+    if (m_ArcIdFor != m_ArcPath) {
+        m_ArcIdFor = m_ArcPath;
+        m_ArcExists = ::stat(QFile::encodeName(m_ArcPath).constData(), &st) == 0;
+        m_ArcDev = m_ArcExists ? quint64(st.st_dev) : 0;
+        m_ArcIno = m_ArcExists ? quint64(st.st_ino) : 0;
     }
-    return m_Canonical;
+    if (!m_ArcExists)
+        return false;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && quint64(st.st_dev) == m_ArcDev
+           && quint64(st.st_ino) == m_ArcIno;
 }
 
 int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, const CTreeItemPtr& parent)
@@ -85,10 +96,10 @@ int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, co
     if (!info.exists() && !info.isSymLink())
         return Rc::kCannotReadFile;
 
-    // Compared after resolving links and relative parts, with the letter
-    // case the file system uses: /d/A.zq is another file than /d/a.zq.
-    const QString archive = CanonicalArchivePath();
-    if (!archive.isEmpty() && ResolvedPath(path) == archive)
+    // The same file whatever the path says (links, relative parts); the
+    // letter case counts as the file system counts it: /d/A.zq is another
+    // file than /d/a.zq.
+    if (IsTheArchive(path))
         return Rc::kArchiveIntoItself;
 
     CTreeItemPtr node(new CTreeItem);

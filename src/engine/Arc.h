@@ -110,11 +110,15 @@ private:
     IArc(const IArc&) = delete;
     IArc& operator=(const IArc&) = delete;
 
-    // The archive path with links and "." / ".." resolved (its folder's when
-    // the archive does not exist yet); empty without an archive path.
-    QString CanonicalArchivePath();
+    // Whether path names the archive file itself (through links, "." and
+    // ".." or a hard link): compared by device and inode, the archive's
+    // looked up once per AddItem2Archive. A path is never the archive while
+    // the archive does not exist.
+    bool IsTheArchive(const QString& path);
 
-    QString m_CanonicalFor;   // the archive path m_Canonical was made from
-    QString m_Canonical;
+    QString m_ArcIdFor;       // the archive path m_ArcDev and m_ArcIno were read for
+    bool m_ArcExists = false;
+    quint64 m_ArcDev = 0;
+    quint64 m_ArcIno = 0;
 };
 

@@ -1,9 +1,12 @@
 #include "zqformat/ZqPack.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QVector>
 #include <QThread>
 #include <limits>
 
+#include "foundation/FileSystemTools.h"
 #include "foundation/ResultCodes.h"
 #include "zqformat/ZqBlockW.h"
 #include "zqformat/ZqCryptoMan.h"
@@ -344,6 +347,89 @@ qint64 CZqPack::BlockCapacity() const
     return m_block ? m_block->capacity() : 0;
 }
 
+int CZqPack::WriteCatalog(qint64& end)
+{
+    if (!m_storage->data_seek(0))
+        return -1;
+    QSharedPointer<CZqBlockW> catalogWriter = CreateHeaderBlock();
+    // The catalog must not run past its room into the data.
+    m_storage->SetCurVolCap(m_reserved);
+    for (const CZqVRDescPtr& rec : m_catalog.GetHeaders()) {
+        const QByteArray bytes = RecordBytes(*rec);
+        if (bytes.isEmpty() || catalogWriter->write(bytes.constData(), bytes.size()) != bytes.size())
+            return -1;
+    }
+    const QByteArray endRecord = RecordBytes(m_catalog.GetEndRecord());
+    if (endRecord.isEmpty() || catalogWriter->write(endRecord.constData(), endRecord.size()) != endRecord.size())
+        return -1;
+    if (catalogWriter->GetEncdSize() > m_reserved)
+        return -1;
+    if (catalogWriter->close(nullptr, 0) < 0)
+        return -1;
+    end = m_storage->data_pos();
+    return end >= 0 && end <= m_reserved ? 0 : -1;
+}
+
+void CZqPack::SetDataPointers(const QVector<CZqBasicPointer>& pointers, qint64 shift)
+{
+    const QList<CZqVRDescPtr>& headers = m_catalog.GetHeaders();
+    for (int i = 0; i < headers.size() && i < pointers.size(); ++i) {
+        CZqBasicPointer p = pointers.at(i);
+        if (p.volume == 1)
+            p.position -= shift;
+        headers.at(i)->m_object->m_ptr.Set(p);
+    }
+}
+
+qint64 CZqPack::FitCatalog()
+{
+    const QList<CZqVRDescPtr>& headers = m_catalog.GetHeaders();
+    QVector<CZqBasicPointer> pointers;
+    pointers.reserve(headers.size());
+    for (const CZqVRDescPtr& rec : headers)
+        pointers.append(rec->m_object->m_ptr.ToBasic());
+
+    // The catalog's encoded size depends on the pointers it holds, and they
+    // depend on where the data starts: the size written with the data where
+    // it lies is the first try, and the room grows until the catalog with
+    // the pointers of that room fits it. Folders keep their 0, 0, 0.
+    qint64 end = 0;
+    if (WriteCatalog(end) != 0)
+        return -1;
+    qint64 room = end;
+    for (int attempt = 0; attempt < 4 && room < m_reserved; ++attempt) {
+        SetDataPointers(pointers, m_reserved - room);
+        if (WriteCatalog(end) != 0)
+            break;
+        if (end <= room)
+            return room;
+        room = qMin(m_reserved, end + 64 * (attempt + 1));
+    }
+    // No smaller room was found: the catalog as first written, in the whole
+    // reserve.
+    SetDataPointers(pointers, 0);
+    return WriteCatalog(end) == 0 ? m_reserved : -1;
+}
+
+int CZqPack::CompactCatalogRoom(qint64 catalogEnd)
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return -1;
+    // What earlier tries of the catalog left between its end and the data.
+    const QByteArray zeros(int(qMax<qint64>(0, m_room - catalogEnd)), '\0');
+    if (!file.seek(HeaderSize + catalogEnd) || file.write(zeros) != zeros.size())
+        return -1;
+    if (m_room >= m_reserved)
+        return 0;
+    const qint64 from = HeaderSize + m_reserved;
+    const qint64 to = HeaderSize + m_room;
+    const qint64 length = file.size() - from;
+    if (length < 0 || FileDataMove(file, to, from, length) != length)
+        return -1;
+    return file.resize(to + length) ? 0 : -1;
+}
+
 int CZqPack::WriteTail()
 {
     if (!m_storage)
@@ -361,33 +447,29 @@ int CZqPack::WriteTail()
         if (m_storage->Switch2Volume(0) != 0)
             return -1;
 
+        // A single plain volume does not keep the unused reserve: the data
+        // moves up behind the catalog once the catalog's size is known. A
+        // set of volumes keeps it (volume 1 stays the size chosen, which
+        // rebuilds take as the set's volume size), and so does an encrypted
+        // archive, whose block keys depend on where each block lies.
+        const bool compact = m_volCount == 1 && m_storage->GetVolCount() == 1 && !m_storage->IsEncrypted();
         int result = 0;
-        if (!m_storage->data_seek(0)) {
-            result = -1;
+        qint64 catalogEnd = 0;
+        m_room = m_reserved;
+        if (compact) {
+            m_room = FitCatalog();
+            if (m_room < 0)
+                result = -1;
+            else
+                catalogEnd = m_storage->data_pos();
         } else {
-            QSharedPointer<CZqBlockW> catalogWriter = CreateHeaderBlock();
-            // The catalog must not run past its room into the data.
-            m_storage->SetCurVolCap(m_reserved);
-            for (const CZqVRDescPtr& rec : m_catalog.GetHeaders()) {
-                const QByteArray bytes = RecordBytes(*rec);
-                if (bytes.isEmpty() || catalogWriter->write(bytes.constData(), bytes.size()) != bytes.size()) {
-                    result = -1;
-                    break;
-                }
-            }
-            if (result == 0) {
-                const QByteArray end = RecordBytes(m_catalog.GetEndRecord());
-                if (end.isEmpty() || catalogWriter->write(end.constData(), end.size()) != end.size())
-                    result = -1;
-            }
-            if (result == 0 && catalogWriter->GetEncdSize() > m_reserved)
-                result = -1;
-            if (result == 0 && catalogWriter->close(nullptr, 0) < 0)
-                result = -1;
+            result = WriteCatalog(catalogEnd);
         }
         r = m_storage->close(nullptr, 0);
         if (r < 0)
             return -1;
+        if (result == 0 && compact && CompactCatalogRoom(catalogEnd) != 0)
+            result = -1;
         return result;
     } catch (long long code) {
         return code < 0 ? int(code) : Rc::kFailed;

@@ -4,7 +4,9 @@
 // and the current block writer. WriteHeader creates volume 1 and reserves
 // room for the catalog after its header; each file is then written as its
 // body record followed by its content and the end byte; WriteTail ends the
-// last volume and writes the catalog into the reserved room of volume 1.
+// last volume and writes the catalog into the reserved room of volume 1; a
+// single plain volume then moves its data up behind the catalog, so that no
+// unused room stays in the file.
 //
 // Calling order (the Zq writer keeps it): CreateArchive, SetPassword,
 // SetProgress, AddItem per item, SetMethod and ChangeCompressLvl's initial
@@ -24,6 +26,7 @@
 // caller's switcher may throw -9, which passes through).
 #include <QSharedPointer>
 #include <QString>
+#include <QVector>
 #include <functional>
 
 #include "engine/QTree.h"
@@ -120,8 +123,9 @@ public:
     // level: a new block writer. 0 or a negative code. Only after Flush.
     int ChangeCompressLvl(EnCompressLevel level);
     // Ends the data stream and the last volume, writes the catalog into its
-    // room and closes the storage. 0 or a negative code (-1 when the catalog
-    // does not fit).
+    // room and closes the storage; a single plain volume then has its data
+    // moved up behind the catalog (GetCatalogRoom). 0 or a negative code (-1
+    // when the catalog does not fit or the data cannot be moved).
     int WriteTail();
     // Releases block writer and storage and clears the catalog. 0.
     int CloseArchive();
@@ -134,6 +138,9 @@ public:
     const QString& GetArchivePath() const { return m_path; }
     const CZqVirtView& GetCatalog() const { return m_catalog; }
     qint64 GetReservedCatalogSize() const { return m_reserved; }
+    // The catalog area as the file holds it after WriteTail: the reserve, or
+    // less when the data moved up behind the catalog.
+    qint64 GetCatalogRoom() const { return m_room; }
     int GetCurrentItem() const { return m_curItem; }
 
     // The room the catalog gets in volume 1 with `catalogWriter` over the
@@ -152,6 +159,18 @@ private:
     // Writes all of data through the block writer, starting new volumes as
     // the storage fills. 0, -1, or the switcher's code.
     int WriteAll(const char* data, qint64 length);
+    // Writes the catalog at the start of volume 1's data area, within the
+    // reserve; end gets the data offset where its blocks end. 0 or -1.
+    int WriteCatalog(qint64& end);
+    // The headers' data pointers from pointers, those in volume 1 moved
+    // shift bytes towards the start of the file.
+    void SetDataPointers(const QVector<CZqBasicPointer>& pointers, qint64 shift);
+    // Writes the catalog with the pointers of the smallest room it fits:
+    // the room (the reserve when none smaller fits), or -1.
+    qint64 FitCatalog();
+    // Moves the data of the closed volume 1 from behind the reserve to
+    // behind the room and zeroes the room past catalogEnd. 0 or -1.
+    int CompactCatalogRoom(qint64 catalogEnd);
 
     IBaseStorageWPtr m_storage;
     QSharedPointer<CZqBlockW> m_block;
@@ -163,6 +182,7 @@ private:
     qint64 m_volSize;
     int m_volCount = 1;
     qint64 m_reserved = 0;
+    qint64 m_room = 0;
     EnCompressLevel m_level = CL_STORE;
     int m_method = 0;
     CMyGagProgress* m_progress = nullptr;

@@ -102,7 +102,8 @@ QStringList Names(const QString& dir)
 
 // The shared source tree: empty files and folders, non-ASCII names,
 // executables, a 3 MiB file, an already-compressed file and a folder named
-// like one, and 3000 small hex-named files.
+// like one, a file of random bytes under a neutral name, and 3000 small
+// hex-named files.
 const QString& SourceTree()
 {
     static QTemporaryDir holder;
@@ -121,6 +122,8 @@ const QString& SourceTree()
         big += TestFiles::RandomBytes(int(3 * kMiB - big.size()), 5);
         Write(r + "/big.bin", big, t0 + 6006);
         Write(r + "/photo.jpg", TestFiles::RandomBytes(40000, 6), t0 + 7007);
+        // Named like nothing compressed, stored for its content.
+        Write(r + "/media/clip.raw", TestFiles::RandomBytes(300000, 8), t0 + 7507);
         Write(r + "/Photos.zip/inside.txt", Text(3000, 7), t0 + 8008);
         QRandomGenerator rng(9);
         for (int i = 0; i < 3000; ++i) {
@@ -256,6 +259,35 @@ TEST_F(ZqArchive, AFolderNamedLikeACompressedFileDoesNotStopCompression)
     const qint64 size = QFileInfo(dir.path() + "/y.zq").size();
     EXPECT_GT(size, 300000);
     EXPECT_LT(size, 300000 + kMiB / 2);
+}
+
+// Content that does not shrink is stored in every compressing method,
+// whatever its name says: its bytes lie in the archive as they are, and the
+// text around it is still compressed. The tree reads back identically.
+TEST_F(ZqArchive, IncompressibleContentIsStoredInEveryMethod)
+{
+    QTemporaryDir dir;
+    const QString src = dir.path() + "/src";
+    const QByteArray noise = TestFiles::RandomBytes(400000, 21);
+    Write(src + "/a-notes.txt", Text(int(kMiB), 22));
+    Write(src + "/clip.dat", noise);
+    Write(src + "/z-more.txt", Text(int(kMiB), 23));
+    Write(src + "/sub/small-noise.bin", TestFiles::RandomBytes(3000, 24));
+    for (EnCompressMethod method : {CM_SMART, CM_CLASSIC, CM_MAXIMUM, CM_ULTRA}) {
+        SCOPED_TRACE(int(method));
+        const QString archive = dir.path() + QString("/m%1.zq").arg(int(method));
+        ASSERT_EQ(0, Pack(archive, src, method, 0, QString()).result);
+        const QByteArray bytes = TestFiles::Read(archive);
+        // Stored blocks hold up to 1 MiB each: the whole file lies in one.
+        EXPECT_GE(bytes.indexOf(noise), 0);
+        EXPECT_LT(bytes.size(), noise.size() + kMiB / 4);
+
+        CUnarcZq reader;
+        const QString dest = dir.path() + QString("/out%1").arg(int(method));
+        ASSERT_EQ(0, Unpack(reader, archive, dest, method == CM_ULTRA));
+        reader.CloseArc();
+        EXPECT_TRUE(Snapshot(src) == Snapshot(dest + "/src"));
+    }
 }
 
 // --- Round trips ---------------------------------------------------------------------

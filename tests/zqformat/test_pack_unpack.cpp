@@ -364,7 +364,7 @@ TEST(ZqPack, EachLevelWritesItsDictionaryIntoTheStream)
         ASSERT_EQ(0, PackEntries(path, entries, o, &pack));
         const QByteArray bytes = FileBytes(path);
         lzma_options_lzma data, catalog;
-        ASSERT_TRUE(propsAt(bytes, CZqPack::HeaderSize + int(pack.GetReservedCatalogSize()), data));
+        ASSERT_TRUE(propsAt(bytes, CZqPack::HeaderSize + int(pack.GetCatalogRoom()), data));
         EXPECT_EQ(c.dictionary, data.dict_size);
         EXPECT_EQ(3u, data.lc);
         EXPECT_EQ(0u, data.lp);
@@ -415,6 +415,108 @@ TEST(ZqPack, CatalogRoomMustFitVolumeOnesDataArea)
     PackOptions o;
     o.volumeSize = room + 4096;
     EXPECT_EQ(0, PackEntries(dir.path() + "/fits.zq", entries, o));
+}
+
+// Where the block chain that starts at pos ends (the next chain's first
+// block, or the tail); -1 when the bytes are no block chain.
+qint64 ChainEnd(const QByteArray& bytes, qint64 pos)
+{
+    bool first = true;
+    while (pos < bytes.size()) {
+        CZqInt type, len;
+        const qint64 t = type.DeSerialize(bytes.constData() + pos, bytes.size() - pos);
+        if (t <= 0 || type.IsNull())
+            return pos;
+        if (!first && type.value() != 3)
+            return pos;
+        if (first && type.value() != 2 && type.value() != 1)
+            return -1;
+        const qint64 l = len.DeSerialize(bytes.constData() + pos + t, bytes.size() - pos - t);
+        if (l <= 0 || len.IsNull())
+            return -1;
+        pos += t + l + len.value() + 1 + 4;
+        if (type.value() == 1)
+            return pos;
+        first = false;
+    }
+    return -1;
+}
+
+// A single plain volume holds its catalog and then its data, without the
+// unused part of the catalog's reserve: a few zero bytes at most.
+TEST(ZqPack, ASingleVolumeKeepsNoUnusedCatalogRoom)
+{
+    QRandomGenerator rng(5);
+    struct Case
+    {
+        const char* what;
+        int count;
+        int nameLength;
+        EnCompressLevel level;
+        int method;
+    } cases[] = {
+        {"three items, stored", 3, 8, CL_STORE, 0},
+        {"3000 tiny files, smart", 3000, 12, CL_LZMA5, 1},
+        {"names that do not compress, ultra", 400, 90, CL_LZMA9, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<Entry> entries;
+        entries << Dir("top");
+        for (int i = 1; i < c.count; ++i)
+            entries << File(RandomName(rng, c.nameLength), QByteArray::number(i) + " bytes of item", 0);
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/x.zq";
+        PackOptions o;
+        o.level = c.level;
+        o.method = c.method;
+        CZqPack pack;
+        ASSERT_EQ(0, PackEntries(path, entries, o, &pack));
+        const qint64 room = pack.GetCatalogRoom();
+        EXPECT_LT(room, pack.GetReservedCatalogSize());
+        const QByteArray bytes = FileBytes(path);
+        const qint64 end = ChainEnd(bytes, CZqPack::HeaderSize);
+        const qint64 dataAt = CZqPack::HeaderSize + room;
+        ASSERT_GT(end, qint64(CZqPack::HeaderSize));
+        ASSERT_LE(end, dataAt);
+        EXPECT_LE(dataAt - end, 64 * 4);
+        EXPECT_EQ(QByteArray(int(dataAt - end), '\0'), bytes.mid(int(end), int(dataAt - end)));
+        // The data follows: a chain that runs up to the tail.
+        EXPECT_EQ(bytes.size() - CZqPack::TailSize, ChainEnd(bytes, dataAt));
+        ExpectEntries(path, entries);
+    }
+}
+
+// A volume set and an encrypted archive keep the whole reserve: volume 1
+// stays the size chosen, and sealed blocks are bound to where they lie.
+TEST(ZqPack, VolumeSetsAndEncryptedArchivesKeepTheReserve)
+{
+    QList<Entry> entries;
+    entries << Dir("d");
+    for (int i = 0; i < 200; ++i)
+        entries << File(QString("d/file-%1.txt").arg(i), TestFiles::RandomBytes(300 + i, quint32(i)), 0);
+    struct Case
+    {
+        qint64 volumeSize;
+        const char* password;
+    } cases[] = {{20000, ""}, {0, "pw"}, {20000, "pw"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.volumeSize << " " << c.password);
+        QTemporaryDir dir;
+        PackOptions o;
+        o.level = CL_LZMA5;
+        o.method = 2;
+        o.volumeSize = c.volumeSize;
+        o.password = c.password;
+        CZqPack pack;
+        ASSERT_EQ(0, PackEntries(dir.path() + "/x.zq", entries, o, &pack));
+        EXPECT_EQ(pack.GetReservedCatalogSize(), pack.GetCatalogRoom());
+        const QString first = dir.path() + (c.volumeSize > 0 ? "/x.part0001.zq" : "/x.zq");
+        if (c.volumeSize > 0) {
+            EXPECT_EQ(c.volumeSize, QFileInfo(first).size());
+        }
+        ExpectEntries(first, entries, c.password);
+    }
 }
 
 TEST(ZqPack, CatalogsOfLongRandomNamesFitTheirRoom)
@@ -623,7 +725,7 @@ TEST(ZqUnpack, ADamagedContentLengthIsAnError)
     CZqPack pack;
     ASSERT_EQ(0, PackEntries(path, {File("e", QByteArray())}, PackOptions(), &pack));
     const QByteArray good = FileBytes(path);
-    const int blockAt = int(CZqPack::HeaderSize + pack.GetReservedCatalogSize());
+    const int blockAt = int(CZqPack::HeaderSize + pack.GetCatalogRoom());
     ASSERT_EQ(char(0x02), good.at(blockAt)); // a stored block
     CZqInt len;
     const qint64 lenBytes = len.DeSerialize(good.constData() + blockAt + 1, 8);

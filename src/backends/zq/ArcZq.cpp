@@ -12,6 +12,7 @@
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
 #include "operations/ProgressEmiter.h"
+#include "zqformat/ZqStoreProbe.h"
 
 const char* const EXCLUDED_EXT[] = {
     "3g",   "3g2",  "3gp", "7z",   "a",    "ar",   "arj",  "avi",  "bsf",   "bz2",  "cam", "deb",
@@ -223,17 +224,35 @@ int CArcZq::WriteArchive()
             m_Items.at(i)->m_Item->m_Index = i;
     }
 
-    // From the first file of an already-compressed type on, the smart order
-    // holds only such files: they are stored. A folder's name says nothing
-    // about its contents.
+    // Files that would not shrink go last and are stored: an already
+    // compressed type by its name (smart), and in every compressing method
+    // a file whose content does not shrink whatever its name. Folders
+    // stay before the items inside them, as files have no children.
     int firstPacked = -1;
+    if (LevelForMethod(m_Method) != CL_STORE) {
+        CTreeItemList kept;
+        CTreeItemList packed;
+        for (const CTreeItemPtr& node : qAsConst(m_Items)) {
+            const CItemDescr& item = *node->m_Item;
+            bool store = false;
+            if (!item.IsDir()) {
+                m_Emiter->CheckCondition(true);
+                store = (smart && IsExcludedExt(item.m_Path.m_Ext))
+                        || CZqStoreProbe::IsIncompressible(item.m_Path.m_FullPath, item.m_Size);
+            }
+            (store ? packed : kept).append(node);
+        }
+        if (!packed.isEmpty()) {
+            firstPacked = kept.size();
+            m_Items = kept + packed;
+            for (int i = 0; i < m_Items.size(); ++i)
+                m_Items.at(i)->m_Item->m_Index = i;
+        }
+    }
     for (int i = 0; i < m_Items.size(); ++i) {
-        const CItemDescr& item = *m_Items.at(i)->m_Item;
         const int r = m_Pack->AddItem(m_Items.at(i));
         if (r != 0)
             return r;
-        if (smart && firstPacked < 0 && !item.IsDir() && IsExcludedExt(item.m_Path.m_Ext))
-            firstPacked = i;
     }
 
     m_Pending = true;

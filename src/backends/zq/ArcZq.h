@@ -3,8 +3,10 @@
 // gives it the archive path, the items, the compression method, the volume
 // size and (through the emitter) the password; WriteItems2Arc then writes a
 // new Zq archive through the pack driver CZqPack: the method chooses the
-// compression level, the smart method orders the items so that files of
-// already-compressed types come last and are stored, sources are read in
+// compression level, the smart method orders the items by type, files that
+// would not shrink (of an already-compressed type in the smart method, or
+// whose content does not shrink in any compressing method) come last and
+// are stored, sources are read in
 // pieces, progress is reported, pause and cancel are honoured, and full
 // volumes are closed and the next ones started, asking before an existing
 // file is replaced.

@@ -1,14 +1,99 @@
 #include "app/ZqARC.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaType>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTimer>
 
+#include "browsing/ArchiveContentWidget.h"
+#include "browsing/ArcWalker.h"
+#include "browsing/BreadCrumbDirArchModel.h"
+#include "browsing/FSWalker.h"
+#include "browsing/LocationStack.h"
+#include "browsing/QIrBreadCrumbBar.h"
+#include "browsing/RecentArcMenu.h"
+#include "browsing/SideBar.h"
+#include "browsing/WalkerResult.h"
+#include "dialogs/AboutDlg.h"
+#include "dialogs/ClickableLabel.h"
+#include "foundation/ErrorHandler.h"
+#include "foundation/FileSystemTools.h"
+#include "foundation/PathStringTools.h"
+#include "foundation/ResultCodes.h"
+#include "foundation/Throwex.h"
+#include "foundation/Tools.h"
 #include "foundation/ZqArcSettings.h"
+#include "operations/DirectorySizeComputer.h"
+#include "operations/ProgressDlgManager.h"
+#include "preview/ScrollImage.h"
 #include "ui_ZqARC.h"
+#include "web/HttpSenderManager.h"
+#include "web/MakerEndpoint.h"
+
+namespace
+{
+// A connection that cannot be made is a programming error the window
+// cannot live with.
+void Require(const QMetaObject::Connection& connection)
+{
+    if (!connection)
+        Throwex(Rc::kFailed);
+}
+} // namespace
 
 ZqARC::ZqARC(const QString& path, QWidget* parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags), ui(new Ui_ZqARCClass), m_startPath(path)
 {
+    m_followUpAction = OEA_NONE;
+    m_aboutDlg = new CAboutDlg(this);
+    m_locationStack = new CLocationStack(this);
+    m_cpLabel = new CClickableLabel(this);
+    m_cpLabel->setObjectName(QStringLiteral("codePageLabel"));
+    m_statusLabel = new QLabel(this);
+    m_statusLabel->setObjectName(QStringLiteral("statusTextLabel"));
+    m_showHiddenShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Period), this);
+    m_showHiddenShortcut->setContext(Qt::WindowShortcut);
+    m_rootShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Backslash), this);
+    m_rootShortcut->setContext(Qt::WindowShortcut);
+    m_permDeleteShortcut = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Delete), this);
+    m_permDeleteShortcut->setContext(Qt::WindowShortcut);
+    m_breadCrumbModel.reset(new CBreadCrumbDirArchModel(m_walkerMan));
+
+    qRegisterMetaType<CItemDescrPtr>("CItemDescrPtr");
+
+    m_statusFormat = tr("Selected    %1    in    %2    item(s).        All:    %3    folders    %4   in    %5    files",
+                        "IDS_STATUS_BAR_STR");
+
     StartupSetupUI();
+
+    installEventFilter(this);
+    ui->ContextTable->setDragCallback(this);
+
+    ConnectAll();
+
+    ui->previewLabelHelpPasswordLinkAskPass->setText(
+        QStringLiteral("<a href=\"password_help\">%1</a>").arg(tr("Where can I get the password?", "IDS_PD_WHERE_I_CAN_GET")));
+    Require(connect(ui->previewLabelHelpPasswordLinkAskPass, &QLabel::linkActivated, this,
+                    &ZqARC::OnPreviewAskPasswordHelpLinkClick));
+
+    StartupNavigate();
+
+    // The passive update check (OnCheckUpdatePassive, 500 ms after the
+    // window is built) and the keyboard poller start here once the updater
+    // and the poller exist.
+    RefreshPreview();
 }
 
 ZqARC::~ZqARC()
@@ -17,6 +102,16 @@ ZqARC::~ZqARC()
     // longer a ZqARC and must not hear of it.
     if (QCoreApplication::instance())
         QCoreApplication::instance()->disconnect(this);
+    // The keyboard poller is stopped and waited for here once it exists.
+    // Removing this process's temporary folders when its last window closes
+    // belongs to the process's temporary-folder record, not to a window.
+    CZqArcSettings::instance().SetRecentListener(nullptr);
+    // The address bar outlives the members: it lets go of their model now.
+    ui->AdressBar->setModel(nullptr);
+    m_positionStoreTimer.stop();
+    for (CDirectorySizeComputer* computer : qAsConst(m_sizeComputers))
+        computer->deleteLater();
+    m_sizeComputers.clear();
 }
 
 void ZqARC::StartupSetupUI()
@@ -24,6 +119,210 @@ void ZqARC::StartupSetupUI()
     ui->setupUi(this);
     // The menu stays in the window, where its shortcuts (Alt+F4) act.
     ui->menuBar->setNativeMenuBar(false);
+    statusBar()->addWidget(m_statusLabel, 1);
+    statusBar()->addPermanentWidget(m_cpLabel);
+    m_cpLabel->hide();
+    m_cpLabel->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui->AdressBar->setModel(m_breadCrumbModel.data());
+    UpdateToolBar();
+    // The layout set-up (side-bar places and devices, the HTML preview's web
+    // view, the pressed pictures of the tool bars) and the restored window
+    // geometry (RestoreWindowPosition) join here.
+    RestoreWindowPosition();
+    QCoreApplication::processEvents();
+    ui->ContextTable->setFocus(Qt::OtherFocusReason);
+}
+
+void ZqARC::StartupNavigate()
+{
+    m_walkerMan.push_defptr(QSharedPointer<CBaseWalker>(new CFSWalker));
+    m_walkerMan.push_back(QSharedPointer<CBaseWalker>(new CArcWalker));
+
+    setVisible(true);
+    setFocus(Qt::OtherFocusReason);
+    setNeedToSendOpenZqStat(true);
+
+    ui->previewSplitter->hide();
+    ui->ContextTable->hide();
+    ui->AdressBar->hide();
+    ui->lblLoading->show();
+
+    QString location = m_startPath.isEmpty() ? GetLastLocation() : m_startPath;
+    if (location.isEmpty())
+        location = QStringLiteral(".");
+    location = GetFullPath(location);
+    QString folder = GetFSPart(location, true);
+    if (folder.isEmpty())
+        folder = QDir::currentPath();
+    const QString name = GetName(location);
+    QStringList selection;
+    if (!name.isEmpty())
+        selection << name;
+
+    StartSetNewItem(folder, selection, QString(), false);
+
+    ui->lblLoading->hide();
+    ui->previewSplitter->show();
+    ui->ContextTable->show();
+    ui->AdressBar->show();
+    retranslate();
+    OnSellChange();
+
+    const int result = StartSetNewItem(location, QStringList(), QString(), false);
+    if (result == Walk::kNotMine && IsArchiveName(location))
+        CErrorHandler::GetInstance().ShowError(Rc::kDamaged, location, false);
+
+    CZqArcSettings::instance().SetRecentListener(ui->menuRecentArchives);
+    ui->menuRecentArchives->RefreshRecentArcs();
+
+    SendStartStatistics(location);
+}
+
+void ZqARC::SendStartStatistics(const QString& location)
+{
+    const QFileInfo info(location);
+    QString suffix;
+    if (info.isFile())
+        suffix = StatisticsSuffix(location);
+    if (!needToSendOpenZqStat())
+        return;
+    setNeedToSendOpenZqStat(false);
+    const QString url = MakerEndpointUrl(QStringLiteral("/builtin/stats/show/main/ok/") +
+                                         (suffix.isEmpty() ? QStringLiteral("null") : suffix));
+    if (!url.isEmpty())
+        CHttpSenderManager::instance()->sendRequest(url);
+}
+
+bool ZqARC::ConnectAll()
+{
+    Require(connect(&m_walkerMan, &CWalkerMan::SigPathSet, this, &ZqARC::OnPathSet, Qt::QueuedConnection));
+    Require(connect(&m_walkerMan, &CWalkerMan::SigProjectionFinished, this, &ZqARC::OnProjectionFinished,
+                    Qt::QueuedConnection));
+
+    const auto onTrigger = [this](QAction* action, void (ZqARC::*slot)()) {
+        Require(connect(action, &QAction::triggered, this, slot));
+    };
+    onTrigger(ui->actionOpen, &ZqARC::OpenArc);
+    onTrigger(ui->actionOpenMenu, &ZqARC::OpenArc);
+    onTrigger(ui->actionOpenSmall, &ZqARC::OpenArc);
+    onTrigger(ui->actionExtract, &ZqARC::ExtractSelectedSlot);
+    onTrigger(ui->actionExtractSmall, &ZqARC::ExtractSelectedSlot);
+    onTrigger(ui->actionExtractToCustomFolder, &ZqARC::ExtractAllSlot);
+    onTrigger(ui->actionExtractHere, &ZqARC::ExtractHereSlot);
+    onTrigger(ui->actionExtractToNewFolder, &ZqARC::ExtractToNewFolderSlot);
+    onTrigger(ui->actionExtractToName, &ZqARC::ExtractByNameSlot);
+    onTrigger(ui->actionExtractToNameInStdf, &ZqARC::ExtractByNameToStandartFolderSlot);
+    onTrigger(ui->actionExtarctSelectedItemsFromArchive, &ZqARC::ExtractSelectedItemsFromArchiveSlot);
+    onTrigger(ui->actionExtractMenu, &ZqARC::ExtractSelectedAndShowOpenActionSlot);
+    onTrigger(ui->actionAdd, &ZqARC::CreateArcBtnHandler);
+    onTrigger(ui->actionAddMenu, &ZqARC::CreateArcBtnHandler);
+    onTrigger(ui->actionAddSmall, &ZqARC::CreateArcBtnHandler);
+    onTrigger(ui->actionAddToSeparateArchives, &ZqARC::CreateSeparateArchivesHandler);
+    onTrigger(ui->actionRun, &ZqARC::OnActionRun);
+    onTrigger(ui->actionRename, &ZqARC::RenameCurrentItem);
+
+    CArchiveContentWidget* list = ui->ContextTable;
+    Require(connect(list, &CArchiveContentWidget::itemEdited, this, &ZqARC::EditingItemFinished));
+
+    onTrigger(ui->actionDelete, &ZqARC::DeleteCurrentItem);
+    onTrigger(ui->actionProperties, &ZqARC::PropertiesOfCurrentItem);
+    onTrigger(ui->actionCopy, &ZqARC::CopyCurrentItem);
+    onTrigger(ui->actionCut, &ZqARC::CutCurrentItem);
+    onTrigger(ui->actionPaste, &ZqARC::PasteChosenItems);
+    onTrigger(ui->actionRefresh, &ZqARC::RefreshCurrentView);
+    onTrigger(ui->actionShowInFileBrowser, &ZqARC::BrowseCurrentItems);
+    onTrigger(ui->actionCreateFolder, &ZqARC::CreateFolderInCurrentItem);
+    onTrigger(ui->actionTest, &ZqARC::OnTest);
+    Require(connect(ui->actionCalculateFolderSize, &QAction::triggered, this,
+                    static_cast<void (ZqARC::*)()>(&ZqARC::OnSizeRequested)));
+    Require(connect(ui->actionAbout_Zq_Manager, &QAction::triggered, m_aboutDlg, &QDialog::exec));
+    onTrigger(ui->actionEULA_Privacy_Policy, &ZqARC::OnActionPolicy);
+    onTrigger(ui->actionOptions, &ZqARC::OnActionOptions);
+    // actionCheck_for_update reaches OnCheckUpdate once the updater exists.
+    onTrigger(ui->actionSendFeedback, &ZqARC::OnActionSendFeedback);
+    onTrigger(ui->actionSendFeedbackMenu, &ZqARC::OnActionSendFeedback);
+    onTrigger(ui->actionSendFeedbackSmall, &ZqARC::OnActionSendFeedback);
+    onTrigger(ui->actionRunConsole, &ZqARC::OnActionRunConsole);
+    onTrigger(ui->actionOpenInExternalEditor, &ZqARC::OnActionExternalEdit);
+    onTrigger(ui->actionOpenInExternalViewer, &ZqARC::OnActionExternalView);
+    onTrigger(ui->actionHelp, &ZqARC::OnActionHelp);
+    onTrigger(ui->actionHelpMenu, &ZqARC::OnActionHelp);
+    onTrigger(ui->actionHelpSmall, &ZqARC::OnActionHelp);
+    onTrigger(ui->actionShowContent, &ZqARC::OnActionShowContent);
+
+    Require(connect(list, &QWidget::customContextMenuRequested, this, &ZqARC::OnCustomContextMenu));
+    Require(connect(list, &QTableWidget::itemSelectionChanged, this, &ZqARC::OnSellChange));
+    Require(connect(list, &CArchiveContentWidget::sizeRequested, this,
+                    static_cast<void (ZqARC::*)(bool)>(&ZqARC::OnSizeRequested)));
+    Require(connect(list, &CArchiveContentWidget::backPressed, ui->BackButton, &QAbstractButton::click));
+    Require(connect(list, &CArchiveContentWidget::frontPressed, m_locationStack,
+                    &CLocationStack::moveToNextLocation));
+    Require(connect(list, &CArchiveContentWidget::itemDescrSelected, this,
+                    static_cast<int (ZqARC::*)(int)>(&ZqARC::StartSetNewItem)));
+    Require(connect(list, &CArchiveContentWidget::ctrlAndCharPressed, this, &ZqARC::OnCtrlAndCharPressed));
+    Require(connect(list, &CArchiveContentWidget::tabKeyPressed, this, &ZqARC::OnTabKeyPressed));
+    Require(connect(list->horizontalHeader(), &QHeaderView::sectionClicked, this, &ZqARC::OnHeaderClicked));
+    Require(connect(ui->BackButton, &QAbstractButton::clicked, m_locationStack, &CLocationStack::moveToPrevLocation));
+    Require(connect(m_locationStack, &CLocationStack::movedToLocation, this,
+                    static_cast<int (ZqARC::*)(QString)>(&ZqARC::StartSetNewItem)));
+    Require(connect(ui->AdressBar, &QIrBreadCrumbBar::locationChanged, this, &ZqARC::OnEditTextChanged,
+                    Qt::QueuedConnection));
+    Require(connect(ui->splitter, &QSplitter::splitterMoved, this, &ZqARC::OnSplitterMoved));
+    Require(connect(ui->previewSplitter, &QSplitter::splitterMoved, this, &ZqARC::OnSplitterMoved));
+    // The preview manager's updatePreview reaches OnPreviewUpdate, and the
+    // preview buttons their slots, once the preview pane exists.
+    Require(connect(list, &CArchiveContentWidget::currentItemChanged, this, &ZqARC::RequestPreviewByItem));
+    Require(connect(ui->hidePreviewLabel, &CClickableLabel::clicked, this, &ZqARC::OnHidePreview));
+    onTrigger(ui->actionSwitchPreview, &ZqARC::OnSwitchPreview);
+    Require(connect(ui->btnPreviewLaunch, &QAbstractButton::clicked, this, &ZqARC::OnPreviewLaunchClicked));
+    Require(connect(ui->btnPreviewExtract, &QAbstractButton::clicked, this, &ZqARC::OnPreviewExtractClicked));
+    Require(connect(ui->btnExtractPreviewText, &QAbstractButton::clicked, this, &ZqARC::OnPreviewExtractMeClicked));
+    Require(connect(ui->btnExtractPreviewImage, &QAbstractButton::clicked, this, &ZqARC::OnPreviewExtractMeClicked));
+    Require(connect(ui->btnExtractPreviewHtml, &QAbstractButton::clicked, this, &ZqARC::OnPreviewExtractMeClicked));
+    Require(connect(ui->checkBoxPreviewAuto, &QCheckBox::stateChanged, this,
+                    &ZqARC::OnPreviewAutoExtractCheckBoxChanged));
+    Require(connect(ui->checkBoxPreviewSymbolsShowPass, &QCheckBox::stateChanged, this,
+                    &ZqARC::OnPreviewShowSymbolClick));
+    Require(connect(ui->previewEditAskPass, &QLineEdit::textChanged, this, &ZqARC::OnPreviewPasswordEditChanged));
+    Require(connect(ui->previewImagePageScroll, &QAbstractSlider::sliderMoved, ui->scrollPreviewImage,
+                    &CScrollImage::setPage));
+    Require(connect(ui->previewImagePageScroll, &QAbstractSlider::valueChanged, ui->scrollPreviewImage,
+                    &CScrollImage::setPage));
+    Require(connect(ui->scrollPreviewImage, &CScrollImage::bigImageModeSig, ui->previewImagePageScroll,
+                    &QWidget::hide));
+    Require(connect(ui->scrollPreviewImage, &CScrollImage::smallImageModeSig, this, &ZqARC::OnPreviewSmallImageMode));
+    Require(connect(ui->scrollPreviewImage, &CScrollImage::pageChanged, ui->previewImagePageScroll,
+                    &QAbstractSlider::setValue));
+    Require(connect(&m_watcher, &CFileSystemSmartWatcher::directoryChanged, this, &ZqARC::OnDirectoryChanged));
+    Require(connect(m_cpLabel, &QWidget::customContextMenuRequested, this,
+                    &ZqARC::OnZipEncodingCustomContextMenuRequested));
+    Require(connect(m_cpLabel, &CClickableLabel::clicked, this, &ZqARC::OnZipEncodingCustomContextMenuRequested));
+    Require(connect(m_showHiddenShortcut, &QShortcut::activated, this, &ZqARC::OnShortcutToggleShowHidden));
+    Require(connect(m_rootShortcut, &QShortcut::activated, this, &ZqARC::OnActionGoToRoot));
+    Require(connect(m_permDeleteShortcut, &QShortcut::activated, this, &ZqARC::DeleteCurrentItem_perm));
+    Require(connect(ui->menuRecentArchives, &CRecentArcMenu::recentClicked, this, &ZqARC::OpenRecentArc));
+    Require(connect(list, &CArchiveContentWidget::contentSelectionDrag, this, &ZqARC::OnContentSelectionDrag));
+    Require(connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &ZqARC::OnClipboardChange));
+    return true;
+}
+
+void ZqARC::ConnectWorkerFinishedSignal(const CProgressDlgManager* manager)
+{
+    Require(connect(manager, &CProgressDlgManager::WorkFinishedSig, this, &ZqARC::OnWorkFinished,
+                    Qt::QueuedConnection));
+}
+
+QString ZqARC::GetLastLocation() const
+{
+    const QString last = CZqArcSettings::instance().GetLastLocation();
+    return last.isEmpty() ? QDir::homePath() : last;
+}
+
+void ZqARC::SetLastLocation(bool sync)
+{
+    const QSharedPointer<CBaseWalker>& current = m_walkerMan.GetCurrentWalker();
+    if (current && !m_walkerMan.GetWalkers().isEmpty() && current == m_walkerMan.GetWalkers().first())
+        CZqArcSettings::instance().SetLastLocation(m_walkerMan.GetCurrentPath().m_FullPath, sync);
 }
 
 void ZqARC::TryFirstLoadActions(bool welcome)
@@ -34,15 +333,17 @@ void ZqARC::TryFirstLoadActions(bool welcome)
         settings.Sync();
     }
     if (welcome) {
-        raise();
-        activateWindow();
+        setForeground();
         // The welcome page itself, and recording its version as seen, come
         // with the welcome dialog.
     }
 }
 
-void ZqARC::OnFocusChanged(QWidget*, QWidget*)
+bool ZqARC::setForeground()
 {
-    // Nothing watches the focus yet: the check of files edited outside the
-    // program hooks in here.
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    showNormal();
+    activateWindow();
+    raise();
+    return true;
 }

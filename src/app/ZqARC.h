@@ -1,18 +1,69 @@
 #pragma once
-// ZqARC: the main window of ZqManager. For now the frame that start-up
-// shows: the form with its File menu and the exit command (Alt+F4), the
-// location it was asked to open, and the first-start actions.
+// ZqARC: the main window of ZqManager. It browses folders and archives
+// through its own walker manager, shows the listing in its file list, keeps
+// its actions, status line and title in step with the location and the
+// selection, and shows what the operations it started have done.
 //
-// Contract: GUI thread only. The constructor builds and does not show the
-// window; closing it ends the event loop when it is the last window. Nothing
-// throws.
+// The class is split by concern: ZqARC.cpp (construction, wiring,
+// destruction, first start), ZqARCEvents.cpp (event handlers, small slots,
+// finished operations), ZqARCNavigation.cpp (navigation and its busy state),
+// ZqARCViewState.cpp (actions, status line, title, list refills) and
+// ZqARCPendingSlots.cpp (the slots of commands that later pieces fill).
+//
+// Contract: GUI thread only. The constructor builds, wires and shows the
+// window and navigates to the given location (the last one when empty); a
+// failed signal connection throws -1 (Throwex) out of it. Navigation runs
+// one request at a time per window: a request made while one runs is
+// dropped and answered 1. The window's current disk folder is its own (the
+// folder of its location on disk), never the process's. Every failure the
+// user must know of goes through the error reporter; nothing else throws.
 #include <QMainWindow>
+#include <QDateTime>
+#include <QList>
+#include <QPoint>
 #include <QScopedPointer>
+#include <QSharedPointer>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QUrl>
 
+#include "browsing/ArchiveContentWidgetDragEventCallback.h"
+#include "browsing/FileSystemSmartWatcher.h"
+#include "browsing/SideBarGroupItemDragEventCallback.h"
+#include "browsing/WalkerMan.h"
+#include "engine/ItemDescr.h"
+
+class CAboutDlg;
+class CClickableLabel;
+class CDirectorySizeComputer;
+class CLocationStack;
+class CProgressDlgManager;
+class CSideBarGroup;
+class CSideBarGroupItem;
+class CSystemContextMenu;
+class PreviewInfo;
+class QFocusEvent;
+class QIrAbstractBreadCrumbModel;
+class QLabel;
+class QShortcut;
+class QTableWidgetItem;
+class QWebView;
 class Ui_ZqARCClass;
 
-class ZqARC : public QMainWindow
+// What to do with the file of a projection once it is extracted.
+enum EOnExtractAction
+{
+    OEA_NONE = -1,
+    OEA_OPEN = 0,    // the desktop's default application
+    OEA_VIEW = 1,    // the external viewer
+    OEA_PREVIEW = 2, // the preview pane
+    OEA_EDIT = 3     // the external editor
+};
+
+class ZqARC : public QMainWindow,
+              public CArchiveContentWidgetDragEventCallback,
+              public CSideBarGroupItemDragEventCallback
 {
     Q_OBJECT
 
@@ -27,15 +78,271 @@ public:
     // Clears the first-launch flag; with `welcome`, brings the window to the
     // front for the welcome page.
     void TryFirstLoadActions(bool welcome);
+    // Shows the window normal, activates and raises it; true.
+    bool setForeground();
+
+    // Every signal connection of the window; true, or throws -1.
+    bool ConnectAll();
+    // The end of an operation this window started reaches OnWorkFinished.
+    void ConnectWorkerFinishedSignal(const CProgressDlgManager* manager);
+
+    // "LastPath", or the home folder when none is stored.
+    QString GetLastLocation() const;
+    // Stores the current location as "LastPath" while it is a folder.
+    void SetLastLocation(bool sync);
+    // The listing index a file-list cell's row shows; -1 for none.
+    int GetUserData(const QTableWidgetItem* cell) const;
+
+    // Extracts listing row `index` of the shown archive for `action`;
+    // 0 when nothing was started (busy, or the row is not in the listing).
+    int StartFSProjection(int index, EOnExtractAction action, const QString& password);
+    // Leaves a location whose folder on disk has gone (a removed drive).
+    void ValidateCurrentPath();
+
+    // Selection readers: distinct rows, and distinct listing indices.
+    QList<int> GetSelectedRowIndexes() const;
+    QList<int> GetSelectedCurrLstIndexes() const;
+
+    void UpdateActions();
+    void UpdateStatus(bool selectionOnly);
+    void UpdateUI();
+    void UpdateCombo();
+    void UpdateContextTable(const QString& selectName, bool regenerate);
+    void UpdateWindowTitle();
+    void SetCPLabel(const char* codePage);
+    void TerminatePreview();
+    void RefreshPreview();
+    void RefreshAB();
+    void SetWaitCursor(bool on);
+    void retranslate();
+
+    // The folder on disk of this window's location: the listed folder, or
+    // the folder that holds the open (outermost) archive.
+    QString CurrentDiskFolder() const;
+    // The walker manager of this window.
+    CWalkerMan& WalkerMan() { return m_walkerMan; }
+    const CWalkerMan& WalkerMan() const { return m_walkerMan; }
+    // A navigation or projection of this window runs.
+    bool IsBusy() const { return m_busy; }
+    // The shown location is the inside of an archive.
+    bool IsArcView() const;
+    // The preview pane runs (it is open wide enough to show something).
+    bool IsPreviewRunning() const { return m_previewIsRunning; }
+
+    // The status line's labels (placed into the status bar by the layout
+    // set-up).
+    QLabel* StatusTextLabel() const { return m_statusLabel; }
+    CClickableLabel* CodePageLabel() const { return m_cpLabel; }
 
 public slots:
-    // Focus moves between the application's widgets (the application's
-    // focusChanged signal).
-    void OnFocusChanged(QWidget* old, QWidget* now);
+    int StartSetNewItem(QString _Item, QStringList _SelNameList, QString _password, bool _SkipProtectionAlert);
+    int StartSetNewItem(QString _Item, QStringList _SelNameList, QString _password);
+    int StartSetNewItem(QString _Item, QStringList _SelNameList);
+    int StartSetNewItem(QString _Item);
+    int StartSetNewItem(int _idx);
+    void BringWindowToFront();
+    void UpdateToolBar();
+    void OnFocusChanged(QWidget* oldWgt, QWidget* newWgt);
+    void SelectItemByPath(QString itemPath, bool isArc);
+    void SelectItemsByPathList(QStringList itemsPathList, bool wasAutoClose);
+    void OpenRecentArc(QString recentArc);
+
+protected slots:
+    void OnOptionsAccepted();
+    void OpenArc();
+    void OnEditTextChanged(QString _txt);
+
+    void ExtractSelectedSlot();
+    void ExtractAllSlot();
+    void ExtractHereSlot();
+    void ExtractToNewFolderSlot();
+    void ExtractByNameSlot();
+    void ExtractByNameToStandartFolderSlot();
+    void ExtractSelectedItemsFromArchiveSlot();
+    void ExtractSelectedAndShowOpenActionSlot();
+
+    void OnActionRun();
+    void CreateSeparateArchivesHandler();
+    void CreateArcBtnHandler();
+    void CreateArcDragHandler(QStringList files);
+    void OnAddToArchive();
+    void OnCustomContextMenu(QPoint _pos);
+    void OnSellChange();
+
+    void OnCheckUpdatePassive();
+    void OnCheckUpdate();
+
+    void RenameCurrentItem();
+    virtual void DeleteCurrentItemHlp(bool _perm);
+    void DeleteCurrentItem();
+    void DeleteCurrentItem_perm();
+    void PropertiesOfCurrentItem();
+    void CreateFolderInCurrentItem();
+    void CopyCurrentItem();
+    void CutCurrentItem();
+    void PasteChosenItems();
+    void RefreshCurrentView();
+    void BrowseCurrentItems();
+    void EditingItemFinished(QTableWidgetItem* twi);
+
+    void OnSizeRequested(bool forAllSelectedAndFocused);
+    void OnSizeRequested();
+    void OnSizeComputingStarted(CItemDescrPtr item);
+    void OnSizeComputingCompleted(CItemDescrPtr item, qint64 value);
+    void OnDirectorySizeComputerDone();
+    void OnHeaderClicked(int logicalIndex);
+
+    void OnActionSendFeedback();
+    void OnActionHelp();
+    void OnActionOptions();
+    void OnActionPolicy();
+    void OnActionSystemContextMenu();
+    void OnActionRunConsole();
+    void OnActionExternalEdit();
+    void OnActionExternalView();
+    void OnActionShowContent();
+    void OnActionGoToRoot();
+
+public slots:
+    void OnWorkFinished(CProgressDlgManager* manager);
+
+protected slots:
+    void OnSideBarLinkClicked();
+    void OnSplitterMoved();
+    void RequestPreviewByItem(QTableWidgetItem* item);
+    void OnPreviewUpdate(const PreviewInfo& info);
+    void OnHidePreview();
+    void OnShowPreview();
+    void OnSwitchPreview();
+    void OnPreviewLaunchClicked();
+    void OnPreviewExtractMeClicked();
+    void OnPreviewExtractClicked();
+    void OnPreviewAutoExtractCheckBoxChanged(int state);
+    void OnPreviewLinkClicked(QUrl url);
+    void OnPreviewSelection();
+    void OnPreviewAskPasswordHelpLinkClick();
+    void OnPreviewShowSymbolClick(int state);
+    void OnPreviewAskPassClick();
+    void OnPreviewPdfAskPassClick();
+    void OnPreviewPasswordEditChanged(QString text);
+    void OnPreviewSmallImageMode();
+    void OnSideBarDevicesRefresh();
+
+    void OnWindowPositionStore();
+    void OnDirectoryChanged(QString _path);
+    void RestoreWindowPosition();
+    void StoreWindowPosition();
+    void OnTest();
+    void OnZipEncodingCustomContextMenuRequested();
+
+    void OnCtrlAndCharPressed(int key);
+    void OnTabKeyPressed();
+    void OnShortcutToggleShowHidden();
+
+    void acwCallbackDragEnterEvent(QDragEnterEvent* event) override;
+    void acwCallbackDragMoveEvent(QDragMoveEvent* event) override;
+    void acwCallbackDragLeaveEvent(QDragLeaveEvent* event) override;
+    void acwCallbackDropEvent(QDropEvent* event) override;
+    void OnContentSelectionDrag();
+    void OnClipboardChange();
+    void sbgiCallbackDragEnterEvent(QDragEnterEvent* event, CSideBarGroupItem* item) override;
+    void sbgiCallbackDragMoveEvent(QDragMoveEvent* event, CSideBarGroupItem* item) override;
+    void sbgiCallbackDragLeaveEvent(QDragLeaveEvent* event, CSideBarGroupItem* item) override;
+    void sbgiCallbackDropEvent(QDropEvent* event, CSideBarGroupItem* item) override;
+
+    void OnPathSet(int _err);
+    void OnProjectionFinished(int _err);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+    // Archive commands the extraction slots lead to; the slots call them
+    // only while actionExtractHere is enabled.
+    virtual void ExtractSelected(const QString& destination, int mode);
+    virtual void ExtractAll(const QString& destination, const QStringList& items, bool showOpenAction,
+                            bool autoClose);
+    virtual void ExtractToNewFolder(const QStringList& items);
+    virtual void ExtractByName(const QString& destination, const QStringList& items);
+    virtual void ExtractByNameToStandartFolder();
+    // Offers to save a file opened out of the archive and changed since.
+    virtual void CheckFFA();
 
 private:
+    // Builds the form and what the view needs beyond it.
     void StartupSetupUI();
+    // Creates the walkers and goes to the start location.
+    void StartupNavigate();
+    // Sends the start's usage request for `location`.
+    void SendStartStatistics(const QString& location);
+    // Follows the show-hidden setting in folder listings.
+    void OnAfterShowHiddenOption();
+    // Shows a result code with a path through the error reporter (nothing
+    // for 0, positive codes and -9; the password-required code is the
+    // password question's business and shows nothing here).
+    void ReportError(int code, const QString& path) const;
+    // Goes to `path` with the archive it runs through read again from disk.
+    void ReloadLocation(const QString& path, const QString& password, bool skipProtectionAlert);
+    // Shows a finished navigation.
+    void SetNewItemCommon(int code);
+    // The busy state ends: a dropped result selection runs again.
+    void EndBusy();
+    // Names to select: the last component of each path.
+    static QStringList LastComponents(const QStringList& paths);
+    // Whether the first listing row is "." or "..".
+    bool FirstRowIsDots() const;
+    // The listing item at listing index `index`, null outside the listing.
+    CItemDescrPtr ListingItem(int index) const;
+    // Whether the archive view shows an archive opened out of another one.
+    bool IsNestedArc() const;
 
+    int m_followUpAction = OEA_NONE;
     QScopedPointer<Ui_ZqARCClass> ui;
+    CAboutDlg* m_aboutDlg = nullptr;
+    CSideBarGroup* m_devicesGroup = nullptr;
+    CLocationStack* m_locationStack = nullptr;
+    CClickableLabel* m_cpLabel = nullptr;
+    QLabel* m_statusLabel = nullptr;
+    QShortcut* m_showHiddenShortcut = nullptr;
+    QShortcut* m_rootShortcut = nullptr;
+    QShortcut* m_permDeleteShortcut = nullptr;
+    QWebView* m_previewWebView = nullptr;
+    CWalkerMan m_walkerMan;
+    // The address bar's view of this window's location.
+    QScopedPointer<QIrAbstractBreadCrumbModel> m_breadCrumbModel;
+    CItemDescrPtr m_lastPreviewedItem;
+    CItemDescrPtr m_projectedItem;
+    QList<CDirectorySizeComputer*> m_sizeComputers;
+    QTimer m_positionStoreTimer;
+    CFileSystemSmartWatcher m_watcher;
+    CSystemContextMenu* m_systemContextMenu = nullptr;
+    QString m_statusFormat;
+    qint64 m_folderCount = 0;
+    qint64 m_fileCount = 0;
+    qint64 m_totalSize = 0;
+    qint64 m_selectedCount = 0;
+    qint64 m_selectedSize = 0;
+    QString m_editedFile;
+    QString m_editedFileFolder;
+    QDateTime m_editedFileTime;
+    bool m_editCheckRunning = false;
+    QStringList m_pendingSelection;
+    bool m_busy = false;
+    int m_lastPreviewWidth = -1;
+    bool m_previewIsRunning = true;
+
     QString m_startPath;
+    // A result selection dropped while busy, run again when the busy state
+    // ends (only the latest is kept).
+    bool m_hasDroppedSelection = false;
+    QStringList m_droppedSelection;
+    bool m_droppedSelectionFlag = false;
+    // Whether this window's extract menu entries are those of an archive
+    // view (the shortcut owners switch with it).
+    int m_extractKeysView = -1;
 };

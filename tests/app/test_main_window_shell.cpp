@@ -11,6 +11,7 @@
 
 #include "app/MyMain.h"
 #include "app/ZqARC.h"
+#include "foundation/ErrorHandler.h"
 #include "foundation/ZqArcSettings.h"
 #include "support/IsolatedSettings.h"
 
@@ -25,9 +26,19 @@ TEST(MainWindowShell, ShowZqManagerShowsTheTitledWindowOnTheStartLocation)
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     ASSERT_NE(nullptr, app);
 
+    // The start location is an archive name that does not exist: the
+    // window says it cannot be opened and shows the folder it is in.
+    QStringList shown;
+    const auto oldHook = CErrorHandler::GetInstance().SetShowErrorImplHook(
+        [&shown](const QString& title, const QString&, bool, bool, const QString&) {
+            shown << title;
+            return 0;
+        });
     QScopedPointer<ZqARC> window(ShowZqManager(2, {"ZqManager", "dir\\a.zip"}, *app, false));
+    CErrorHandler::GetInstance().SetShowErrorImplHook(oldHook);
+    EXPECT_EQ(1, shown.size());
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ("Zq ", window->windowTitle());
+    EXPECT_EQ("Zq", window->windowTitle());
     EXPECT_EQ(QDir::current().absoluteFilePath("dir\\a.zip"), window->StartPath());
 
     QScopedPointer<ZqARC> last(ShowZqManager(2, {"ZqManager", "a.zip"}, *app, true));

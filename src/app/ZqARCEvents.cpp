@@ -1,0 +1,268 @@
+// Event handlers of the main window, its small slots, the gated slots of
+// the extraction and delete commands, and what the window does once an
+// operation it started has finished.
+#include "app/ZqARC.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QShowEvent>
+
+#include "browsing/ArchiveContentWidget.h"
+#include "browsing/QIrBreadCrumbBar.h"
+#include "browsing/WalkerResult.h"
+#include "foundation/ErrorHandler.h"
+#include "foundation/FileSystemTools.h"
+#include "foundation/ResultCodes.h"
+#include "foundation/ZqArcSettings.h"
+#include "operations/ProgressDlgManager.h"
+#include "app/ZqARCForm.h"
+
+void ZqARC::ReportError(int code, const QString& path) const
+{
+    // The password-required code means the password question was not
+    // answered: the question was the user's message.
+    if (CErrorHandler::ThrowsOn(code))
+        return;
+    CErrorHandler::GetInstance().ShowError(code, path, false);
+}
+
+bool ZqARC::eventFilter(QObject* watched, QEvent* event)
+{
+    // No context menu on the tool bars or the menu bar; the file list has
+    // its own.
+    if (watched != ui->ContextTable && event->type() == QEvent::ContextMenu)
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void ZqARC::focusInEvent(QFocusEvent* event)
+{
+    Q_UNUSED(event);
+    ui->ContextTable->setFocus(Qt::OtherFocusReason);
+    CheckFFA();
+}
+
+void ZqARC::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    StoreWindowPosition();
+}
+
+void ZqARC::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    StoreWindowPosition();
+}
+
+void ZqARC::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+}
+
+void ZqARC::showEvent(QShowEvent* event)
+{
+    // The cascade away from the windows of other running instances
+    // (ValidatePosition, move, SavePosition) joins here.
+    QMainWindow::showEvent(event);
+}
+
+void ZqARC::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && ui->ContextTable) {
+        RetranslateZqARCForm(*ui, this);
+        if (isVisible()) {
+            hide();
+            show();
+        }
+        retranslate();
+        // The side bar's places are set up again here with the layout set-up.
+        UpdateUI();
+        OnSellChange();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void ZqARC::OnFocusChanged(QWidget* oldWgt, QWidget* newWgt)
+{
+    Q_UNUSED(oldWgt);
+    if (newWgt && newWgt == ui->ContextTable && !m_editCheckRunning)
+        CheckFFA();
+}
+
+void ZqARC::OnTabKeyPressed() {}
+
+void ZqARC::OnHeaderClicked(int logicalIndex)
+{
+    Q_UNUSED(logicalIndex);
+    ui->ContextTable->setSortingEnabled(true);
+}
+
+void ZqARC::OnDirectoryChanged(QString _path)
+{
+    Q_UNUSED(_path);
+    RefreshCurrentView();
+}
+
+void ZqARC::OnShortcutToggleShowHidden()
+{
+    CZqArcSettings& settings = CZqArcSettings::instance();
+    settings.SetShowHiddenFiles(!settings.DoShowHiddenFiles());
+    OnAfterShowHiddenOption();
+}
+
+void ZqARC::OnAfterShowHiddenOption()
+{
+    SetWalkerShowsHidden(CZqArcSettings::instance().DoShowHiddenFiles());
+    if (!IsArcView())
+        UpdateContextTable(QString(), true);
+}
+
+void ZqARC::OnOptionsAccepted()
+{
+    OnAfterShowHiddenOption();
+    UpdateToolBar();
+}
+
+// Every extraction slot acts only while the extract commands are enabled,
+// whichever key, button or menu entry triggered it.
+void ZqARC::ExtractSelectedSlot()
+{
+    if (ui->actionExtractHere->isEnabled())
+        ExtractSelected(QString(), 2);
+}
+
+void ZqARC::ExtractAllSlot()
+{
+    if (ui->actionExtractHere->isEnabled())
+        ExtractAll(QString(), QStringList(), false, false);
+}
+
+void ZqARC::ExtractHereSlot()
+{
+    if (ui->actionExtractHere->isEnabled())
+        ExtractAll(CurrentDiskFolder(), QStringList(), false, false);
+}
+
+void ZqARC::ExtractToNewFolderSlot()
+{
+    if (ui->actionExtractHere->isEnabled())
+        ExtractToNewFolder(QStringList());
+}
+
+void ZqARC::ExtractByNameSlot()
+{
+    if (ui->actionExtractHere->isEnabled())
+        ExtractByName(QString(), QStringList());
+}
+
+void ZqARC::ExtractByNameToStandartFolderSlot()
+{
+    if (ui->actionExtractHere->isEnabled())
+        ExtractByNameToStandartFolder();
+}
+
+void ZqARC::ExtractSelectedItemsFromArchiveSlot()
+{
+    if (ui->actionExtractHere->isEnabled())
+        ExtractSelected(QString(), 1);
+}
+
+void ZqARC::ExtractSelectedAndShowOpenActionSlot()
+{
+    if (ui->actionExtractHere->isEnabled())
+        ExtractSelected(QString(), 0);
+}
+
+void ZqARC::DeleteCurrentItem()
+{
+    DeleteCurrentItemHlp(false);
+}
+
+void ZqARC::DeleteCurrentItem_perm()
+{
+    if (ui->actionDelete->isEnabled())
+        DeleteCurrentItemHlp(true);
+}
+
+void ZqARC::OnSizeRequested()
+{
+    OnSizeRequested(true);
+}
+
+void ZqARC::ReloadLocation(const QString& path, const QString& password, bool skipProtectionAlert)
+{
+    // The archive walker keeps an open archive open when asked for it
+    // again: stepping out to the folder that holds it first makes the
+    // archive be read anew, as it is on disk now.
+    if (!IsArcView() || m_busy) {
+        StartSetNewItem(path, QStringList(), password, skipProtectionAlert);
+        return;
+    }
+    const int out = m_walkerMan.StartSetCurrentItem(CurrentDiskFolder(), QString(), false);
+    const int back = StartSetNewItem(path, QStringList(), password, skipProtectionAlert);
+    // An archive that can no longer be shown leaves the window on the
+    // folder that holds it, listed as it is.
+    if (out == Walk::kDone && back != Walk::kDone && back != Walk::kPending && !m_busy && !IsArcView())
+        SetNewItemCommon(Walk::kDone);
+}
+
+void ZqARC::OnWorkFinished(CProgressDlgManager* manager)
+{
+    if (!manager)
+        return;
+    const QSharedPointer<CBaseWorker> worker = manager->CurrentWorker();
+    const qint64 result = worker ? worker->m_result : qint64(Rc::kFailed);
+    const int type = worker ? worker->m_type : -1;
+    // Archiving, deleting and repacking write the archive they work on.
+    const bool writes = type == WT_ARCHIVE || type == WT_DELETE || type == WT_REPACK;
+
+    if (result == 0) {
+        if (type >= WT_COPY && type <= WT_REPACK) {
+            // A stored cut is dropped here once clipboard operations exist:
+            // a cut can be pasted once.
+            UpdateActions();
+        }
+        if (manager->m_dlg.m_goToFiles) {
+            if (worker && worker->IsWritingWorker())
+                RefreshAB();
+            const QStringList results = manager->m_resultList;
+            const bool autoClose = manager->m_dlg.m_autoClose;
+            manager->TryDelete();
+            SelectItemsByPathList(results, autoClose);
+        } else if (writes && IsArcView()) {
+            // The archive changed under the listing: read it again.
+            RefreshAB();
+            const QString target = worker->GetTargetPath();
+            const QString password = worker->GetPassword();
+            manager->TryDelete();
+            ReloadLocation(target, password, true);
+        } else {
+            manager->TryDelete();
+            UpdateContextTable(QString(), true);
+        }
+    } else {
+        int code = int(result);
+        if (code == Rc::kFailed && type == WT_EXTRACT)
+            code = Rc::kDamaged;
+        QString path = worker ? worker->GetSourcePath() : QString();
+        if (path.isEmpty() && worker)
+            path = worker->GetTargetPath();
+        if (QFileInfo(path).isDir())
+            path.clear();
+        ReportError(code, path);
+        if (writes && worker) {
+            // The archive may have been partly rewritten.
+            const QString password = worker->GetPassword();
+            manager->TryDelete();
+            ReloadLocation(m_walkerMan.GetCurrentPath().m_FullPath, password, false);
+        } else {
+            manager->TryDelete();
+            UpdateContextTable(QString(), true);
+        }
+    }
+    setEnabled(true);
+    ui->ContextTable->setFocus(Qt::OtherFocusReason);
+}

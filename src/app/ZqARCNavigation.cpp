@@ -1,0 +1,329 @@
+// Navigation of the main window: going to a location, stepping into rows,
+// projections of archive items, and the busy state that serialises them.
+#include "app/ZqARC.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QPixmap>
+
+#include "browsing/ArchiveContentWidget.h"
+#include "browsing/ArcWalker.h"
+#include "browsing/LocationStack.h"
+#include "browsing/WalkerResult.h"
+#include "browsing/QIrBreadCrumbBar.h"
+#include "desktop/Spawner.h"
+#include "dialogs/ErrorHandlerDlg.h"
+#include "dialogs/ZqMessageBox.h"
+#include "engine/Unarc.h"
+#include "foundation/FileSystemTools.h"
+#include "foundation/PathStringTools.h"
+#include "foundation/ResultCodes.h"
+#include "foundation/ZqArcSettings.h"
+#include "operations/DirectorySizeComputer.h"
+#include "ui_ZqARC.h"
+
+namespace
+{
+// The path of the archive the window shows, empty in a folder view.
+QString OpenArchivePath(const CWalkerMan& walkers)
+{
+    const QSharedPointer<CBaseWalker>& walker = walkers.GetCurrentWalker();
+    if (!walker || !walker->IsArc())
+        return QString();
+    const QSharedPointer<IUnarc> reader = walker->GetUnarc();
+    return reader ? reader->m_ArcPath : QString();
+}
+} // namespace
+
+QStringList ZqARC::LastComponents(const QStringList& paths)
+{
+    QStringList names;
+    for (const QString& path : paths)
+        names << GetName(path);
+    return names;
+}
+
+int ZqARC::StartSetNewItem(QString _Item, QStringList _SelNameList, QString _password, bool _SkipProtectionAlert)
+{
+    // A second navigation while one runs is dropped; the caller is told
+    // nothing changed.
+    if (m_busy) {
+        if (sender() == m_locationStack)
+            m_locationStack->cancelMove();
+        return Walk::kUnchanged;
+    }
+    m_busy = true;
+    SetWaitCursor(true);
+    m_pendingSelection.clear();
+
+    const QString current = m_walkerMan.GetCurrentPath().m_FullPath;
+    if (!_SelNameList.isEmpty()) {
+        m_pendingSelection = LastComponents(_SelNameList);
+    } else if (_Item.size() < current.size() && IsPathAtOrBelow(current, _Item)) {
+        // Going up selects the entry one came from.
+        m_pendingSelection << GetName(current);
+    }
+
+    const bool archiveName = IsArchiveName(_Item);
+    int result = m_walkerMan.StartSetCurrentItem(_Item, _password, _SkipProtectionAlert);
+    if (result >= 0 && archiveName)
+        CZqArcSettings::instance().AddArchiveToRecent(_Item);
+    if (result != Walk::kPending) {
+        OnPathSet(result);
+        if (result == Rc::kWrongPassword && archiveName)
+            SelectItemByPath(_Item, true);
+    }
+    return result;
+}
+
+int ZqARC::StartSetNewItem(QString _Item, QStringList _SelNameList, QString _password)
+{
+    return StartSetNewItem(_Item, _SelNameList, _password, false);
+}
+
+int ZqARC::StartSetNewItem(QString _Item, QStringList _SelNameList)
+{
+    return StartSetNewItem(_Item, _SelNameList, QString(), false);
+}
+
+int ZqARC::StartSetNewItem(QString _Item)
+{
+    return StartSetNewItem(_Item, QStringList(), QString(), false);
+}
+
+int ZqARC::StartSetNewItem(int _idx)
+{
+    if (m_busy)
+        return Walk::kUnchanged;
+    m_busy = true;
+    SetWaitCursor(true);
+    m_pendingSelection.clear();
+    // Row 0 is the "." or ".." row, which leads out of the current folder.
+    if (_idx == 0)
+        m_pendingSelection << GetName(m_walkerMan.GetCurrentPath().m_FullPath);
+    const int result = m_walkerMan.StartSetCurrentItem(_idx);
+    if (result != Walk::kPending)
+        OnPathSet(result);
+    return result;
+}
+
+void ZqARC::OnPathSet(int _err)
+{
+    QString target = m_walkerMan.GetProjectionFullPath();
+    if (target.isEmpty())
+        target = m_walkerMan.GetRequestedPath();
+    target = GetFullPath(target);
+
+    SetNewItemCommon(_err);
+
+    if (_err == Walk::kNotMine && QFileInfo::exists(target)) {
+        const QSharedPointer<CBaseWalker>& walker = m_walkerMan.GetCurrentWalker();
+        if (walker && walker->IsArc()) {
+            m_editedFile = m_walkerMan.GetProjectionFullPath();
+            m_editedFileFolder = m_walkerMan.GetProjectionRelatedPath();
+            m_editedFileTime = QFileInfo(target).lastModified();
+        }
+        // An archive name that no reader accepted is not handed on.
+        if (!IsArchiveName(target))
+            CSpawner::exec(target, QString(), 0);
+    }
+    SetWaitCursor(false);
+    if (_err != Walk::kNotMine)
+        ReportError(_err, target);
+    if (_err != Walk::kDone)
+        m_locationStack->cancelMove();
+    EndBusy();
+}
+
+void ZqARC::SetNewItemCommon(int code)
+{
+    if (code == Walk::kDone) {
+        // Sizes of the folder left are abandoned.
+        for (CDirectorySizeComputer* computer : qAsConst(m_sizeComputers))
+            computer->deleteLater();
+        m_sizeComputers.clear();
+
+        const QSharedPointer<CBaseWalker>& walker = m_walkerMan.GetCurrentWalker();
+        ui->ContextTable->SetItemDescrList(&walker->GetDescrList(), walker->IsArc(), walker->IsProtected(),
+                                           m_pendingSelection);
+        m_watcher.ClearWatchList();
+        const QString folder = CurrentDiskFolder();
+        if (!folder.isEmpty())
+            m_watcher.Watcher().addPath(folder);
+        if (walker->IsArc() && walker->GetUnarc())
+            SetCPLabel(walker->GetUnarc()->m_CodePage.constData());
+        else
+            SetCPLabel(nullptr);
+        UpdateUI();
+        SetLastLocation(false);
+        UpdateWindowTitle();
+        ui->ContextTable->restoreSorting();
+        m_locationStack->pushLocation(m_walkerMan.GetCurrentPath().m_FullPath, false);
+    }
+    // After an error the address bar returns to the location still shown.
+    ui->AdressBar->setLocation(m_walkerMan.GetCurrentPath().m_FullPath, false);
+    ui->ContextTable->setFocus(Qt::OtherFocusReason);
+}
+
+int ZqARC::StartFSProjection(int index, EOnExtractAction action, const QString& password)
+{
+    const QSharedPointer<CBaseWalker>& walker = m_walkerMan.GetCurrentWalker();
+    if (m_busy || !walker || index < 0 || index >= walker->GetDescrList().size())
+        return 0;
+    m_busy = true;
+    SetWaitCursor(true);
+    m_followUpAction = action;
+    m_projectedItem = walker->GetDescrList().at(index);
+    const int result = m_walkerMan.StartFSProjection(index, password);
+    if (result != Walk::kPending) {
+        // Nothing runs that would end the busy state later.
+        m_followUpAction = OEA_NONE;
+        m_projectedItem.clear();
+        SetWaitCursor(false);
+        EndBusy();
+    }
+    return result;
+}
+
+void ZqARC::OnProjectionFinished(int _err)
+{
+    // The preview's password field is cleared here once the preview pane
+    // exists.
+    const QString file = m_walkerMan.GetProjectionFullPath();
+    const QString folder = m_walkerMan.GetProjectionRelatedPath();
+    if (_err < 0) {
+        m_followUpAction = OEA_NONE;
+        if (_err != Walk::kNotMine)
+            ReportError(_err, OpenArchivePath(m_walkerMan));
+    } else {
+        if (QFileInfo::exists(file)) {
+            m_editedFile = file;
+            m_editedFileFolder = folder;
+            m_editedFileTime = QFileInfo(file).lastModified();
+        }
+        switch (m_followUpAction) {
+        case OEA_NONE:
+        case OEA_OPEN:
+            CSpawner::exec(file, QString(), 0);
+            break;
+        case OEA_VIEW:
+        case OEA_EDIT:
+        case OEA_PREVIEW:
+            // The external viewer and editor and the preview pane take the
+            // file here once they exist.
+            break;
+        }
+        m_followUpAction = OEA_NONE;
+    }
+    SetWaitCursor(false);
+    m_projectedItem.clear();
+    EndBusy();
+}
+
+void ZqARC::EndBusy()
+{
+    m_busy = false;
+    if (!m_hasDroppedSelection)
+        return;
+    // A result selection that arrived while busy is shown now, after the
+    // running navigation has been shown.
+    m_hasDroppedSelection = false;
+    const QStringList paths = m_droppedSelection;
+    const bool flag = m_droppedSelectionFlag;
+    m_droppedSelection.clear();
+    QMetaObject::invokeMethod(
+        this, [this, paths, flag]() { SelectItemsByPathList(paths, flag); }, Qt::QueuedConnection);
+}
+
+void ZqARC::OnEditTextChanged(QString _txt)
+{
+    if (_txt.size() > 3 && _txt.endsWith(QLatin1Char('/')))
+        _txt.chop(1);
+    // Letter case counts: a sibling whose name differs only in case is
+    // another folder.
+    if (_txt != m_walkerMan.GetCurrentPath().m_FullPath)
+        StartSetNewItem(_txt);
+    ui->ContextTable->setFocus(Qt::OtherFocusReason);
+}
+
+void ZqARC::OpenRecentArc(QString recentArc)
+{
+    if (QFileInfo::exists(recentArc)) {
+        StartSetNewItem(recentArc);
+        return;
+    }
+    CErrorHandlerDlg dlg(tr("The file cannot be opened."),
+                         tr("This shortcut will no longer work properly and will be removed from recent archive list."),
+                         this, false, false);
+    dlg.exec();
+    CZqArcSettings::instance().RemoveArchiveFromRecent(recentArc);
+}
+
+void ZqARC::SelectItemsByPathList(QStringList itemsPathList, bool wasAutoClose)
+{
+    if (itemsPathList.isEmpty())
+        return;
+    if (!wasAutoClose && CZqArcSettings::instance().GetShowFilesMode() == 1) {
+        const QString first = itemsPathList.first();
+        const QString diskPart = GetFSPart(first, false);
+        const bool onDisk = diskPart == first || diskPart == QDir::cleanPath(first);
+        // The desktop file browser is opened on the folder of the results
+        // here once it is reachable from the window.
+        if (onDisk)
+            return;
+    }
+    if (m_busy) {
+        // Shown as soon as the running navigation ends.
+        m_hasDroppedSelection = true;
+        m_droppedSelection = itemsPathList;
+        m_droppedSelectionFlag = wasAutoClose;
+        return;
+    }
+    ui->ContextTable->clearSelection();
+    StartSetNewItem(GetPath(itemsPathList.first()), itemsPathList, QString(), wasAutoClose);
+}
+
+void ZqARC::SelectItemByPath(QString itemPath, bool isArc)
+{
+    if (ui->ContextTable->isExtendedSelection())
+        return;
+    if (isArc) {
+        QString name;
+        QString folder;
+        SplitPath(name, folder, itemPath);
+        StartSetNewItem(folder, QStringList{name});
+    } else {
+        StartSetNewItem(itemPath, QStringList{QStringLiteral("..")});
+    }
+}
+
+void ZqARC::OnActionGoToRoot()
+{
+    StartSetNewItem(QStringLiteral("/"));
+}
+
+void ZqARC::OnActionShowContent()
+{
+    const int index = GetUserData(ui->ContextTable->currentItem());
+    if (index >= 0)
+        StartSetNewItem(index);
+}
+
+void ZqARC::ValidateCurrentPath()
+{
+    const QString location = m_walkerMan.GetCurrentPath().m_FullPath;
+    if (location.isEmpty() || m_busy)
+        return;
+    // The folder on disk the window stands on (or whose archive it shows)
+    // has gone, as a removed drive's folders do.
+    const QString folder = CurrentDiskFolder();
+    if (folder.isEmpty() || QFileInfo(folder).isDir())
+        return;
+    CZqMessageBox box(this, tr("Path is not correct"), location, QMessageBox::Ok, QMessageBox::Ok);
+    box.ui.MiddleIconLabel->setPixmap(
+        QPixmap(QStringLiteral(":/ZqARC/Resources/wrong_pass.png")).scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    box.exec();
+    StartSetNewItem(QDir::homePath());
+}

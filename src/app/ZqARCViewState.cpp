@@ -1,0 +1,420 @@
+// The visible state of the main window: enabled actions, the add and
+// extract texts, the status line, the title, the code-page label, the
+// address bar's drop-down, the tool bar in use and refills of the list.
+#include "app/ZqARC.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QToolBar>
+#include <QDir>
+#include <QLabel>
+#include <QLocale>
+#include <QSet>
+#include <QSplitter>
+#include <QStackedWidget>
+
+#include "app/ZqToolBar.h"
+#include "browsing/ArchiveContentWidget.h"
+#include "browsing/QIrBreadCrumbBar.h"
+#include "browsing/ZqFileIconProvider.h"
+#include "dialogs/ClickableLabel.h"
+#include "engine/Unarc.h"
+#include "engine/UniqueArchivesCollector.h"
+#include "foundation/PathStringTools.h"
+#include "foundation/Tools.h"
+#include "foundation/ZqArcSettings.h"
+#include "preview/ScrollImage.h"
+#include "ui_ZqARC.h"
+
+bool ZqARC::IsArcView() const
+{
+    const QSharedPointer<CBaseWalker>& walker = m_walkerMan.GetCurrentWalker();
+    return walker && walker->IsArc();
+}
+
+bool ZqARC::IsNestedArc() const
+{
+    return IsArcView() && m_walkerMan.MultiLevelArchive();
+}
+
+QString ZqARC::CurrentDiskFolder() const
+{
+    return m_walkerMan.GetFSPath().m_FullPath;
+}
+
+CItemDescrPtr ZqARC::ListingItem(int index) const
+{
+    const QSharedPointer<CBaseWalker>& walker = m_walkerMan.GetCurrentWalker();
+    if (!walker || index < 0 || index >= walker->GetDescrList().size())
+        return CItemDescrPtr();
+    return walker->GetDescrList().at(index);
+}
+
+bool ZqARC::FirstRowIsDots() const
+{
+    const CItemDescrPtr first = ListingItem(0);
+    return first && first->IsDots();
+}
+
+int ZqARC::GetUserData(const QTableWidgetItem* cell) const
+{
+    if (!cell)
+        return -1;
+    const QTableWidgetItem* first = ui->ContextTable->item(cell->row(), 0);
+    if (!first)
+        return -1;
+    bool ok = false;
+    const int index = first->data(Qt::UserRole).toInt(&ok);
+    return ok ? index : -1;
+}
+
+QList<int> ZqARC::GetSelectedRowIndexes() const
+{
+    QSet<int> rows;
+    for (const QTableWidgetItem* cell : ui->ContextTable->selectedItems())
+        rows.insert(cell->row());
+    return rows.values();
+}
+
+QList<int> ZqARC::GetSelectedCurrLstIndexes() const
+{
+    QSet<int> indexes;
+    for (const QTableWidgetItem* cell : ui->ContextTable->selectedItems())
+        indexes.insert(GetUserData(cell));
+    return indexes.values();
+}
+
+void ZqARC::UpdateActions()
+{
+    const QSharedPointer<CBaseWalker>& walker = m_walkerMan.GetCurrentWalker();
+    if (!walker)
+        return;
+    const bool isArc = walker->IsArc();
+    const bool nested = IsNestedArc();
+    const bool canDelete = walker->FileDeletingSupport() && !nested;
+    const bool canAdd = walker->FileAddSupport() && !nested;
+
+    const QList<int> sel = GetSelectedCurrLstIndexes();
+    bool allFolders = sel.size() >= 2;
+    for (int index : sel) {
+        const CItemDescrPtr item = ListingItem(index);
+        if (!item || !item->IsDir() || item->IsDots()) {
+            allFolders = false;
+            break;
+        }
+    }
+
+    ui->actionCreateFolder->setEnabled(!isArc);
+    ui->actionRefresh->setEnabled(!isArc);
+    ui->actionRun->setEnabled(!sel.isEmpty());
+
+    if (sel.isEmpty()) {
+        for (QAction* action : {ui->actionAddToSeparateArchives, ui->actionRename, ui->actionDelete,
+                                ui->actionDelete_permanent, ui->actionCopy, ui->actionCut})
+            action->setEnabled(false);
+        for (QAction* action : {ui->actionAdd, ui->actionAddMenu, ui->actionAddSmall})
+            action->setEnabled(canAdd && isArc);
+    } else {
+        // At a root the first row is a real entry; anywhere else it is the
+        // "." or ".." row, which no command may act on. Only a folder view
+        // stands at a root: an archive's first row is always its ".." row.
+        const bool atRoot = !isArc && IsRoot(m_walkerMan.GetCurrentPath().m_FullPath);
+        const QTableWidgetItem* first = ui->ContextTable->item(0, 0);
+        bool usable = true;
+        if (!first)
+            usable = false;
+        else if (!atRoot && walker->GetDescrList().size() <= 1)
+            usable = false;
+        else if (!atRoot && first->isSelected())
+            usable = false;
+        const bool deletable = usable && canDelete;
+
+        ui->actionDelete->setEnabled(deletable);
+        ui->actionDelete_permanent->setEnabled(deletable);
+        for (QAction* action : {ui->actionAdd, ui->actionAddMenu, ui->actionAddSmall})
+            action->setEnabled(isArc ? canAdd : usable);
+        if (isArc) {
+            ui->actionCut->setEnabled(false);
+        } else {
+            ui->actionAddToSeparateArchives->setEnabled(allFolders);
+            ui->actionRename->setEnabled(usable);
+            ui->actionCut->setEnabled(usable);
+        }
+        ui->actionCopy->setEnabled(usable);
+    }
+
+    // A stored copy or cut enables paste once clipboard operations exist.
+    ui->actionPaste->setEnabled(false);
+    ui->actionShowInFileBrowser->setEnabled(!isArc);
+
+    if (isArc) {
+        ui->actionProperties->setEnabled(false);
+    } else {
+        const QTableWidgetItem* first = ui->ContextTable->item(0, 0);
+        ui->actionProperties->setEnabled(!(first && first->isSelected() && FirstRowIsDots()));
+    }
+
+    CItemDescrPtr single;
+    if (sel.size() == 1)
+        single = ListingItem(sel.first());
+    if (single && !single->IsDots()) {
+        ui->actionOpenInExternalViewer->setEnabled(!single->IsDir());
+        ui->actionOpenInExternalEditor->setEnabled(!single->IsDir() && canAdd);
+    } else {
+        ui->actionOpenInExternalViewer->setEnabled(false);
+        ui->actionOpenInExternalEditor->setEnabled(false);
+    }
+}
+
+void ZqARC::OnSellChange()
+{
+    const bool isArc = IsArcView();
+    CUniqueArchivesCollector collector;
+    const QList<int> rows = GetSelectedRowIndexes();
+    bool extractable = !rows.isEmpty();
+    for (int row : rows) {
+        const CItemDescrPtr item = ListingItem(ui->ContextTable->ListingPos(row));
+        bool passes = false;
+        if (item) {
+            if (isArc)
+                passes = item->m_Path.m_Name != QLatin1String("..");
+            else
+                passes = !item->IsDir() && collector.accumulate(item->m_Path.m_FullPath);
+        }
+        if (!passes) {
+            extractable = false;
+            collector.clear();
+            break;
+        }
+    }
+
+    ui->actionExtarctSelectedItemsFromArchive->setVisible(isArc);
+    ui->menuExtractTo->menuAction()->setVisible(!isArc);
+    // Ctrl+Alt+E, Ctrl+H and Ctrl+D each belong to an entry of the hidden
+    // Extract-to menu and to another action: only the entries of the menu
+    // that is shown keep their keys, so each key has one handler.
+    for (QAction* action : ui->menuExtractTo->actions())
+        action->setVisible(!isArc);
+
+    const QStringList archives = collector.uniqueArchives();
+    if (archives.size() == 1) {
+        ui->actionExtractMenu->setText(tr("Extract", "IDS_EXTRACT_ZqARCClass"));
+        QString base = GetBaseName(GetName(archives.first()));
+        CutFileName(base, 50);
+        ui->actionExtractToName->setText(QLatin1Char('"') + base + QLatin1Char('"'));
+    } else if (archives.size() >= 2) {
+        ui->actionExtractMenu->setText(tr("Extract %1 archives", "IDS_EXTRACT_ITEMS").arg(archives.size()));
+        ui->actionExtractToName->setText(tr("Separate folders", "IDS_SEPARATE_FOLDERS_ZqARCCALSS"));
+    } else {
+        ui->actionExtractMenu->setText(QString());
+        ui->actionExtractToName->setText(QString());
+    }
+
+    ui->menuExtractTo->setEnabled(extractable);
+    for (QAction* action : {ui->actionExtractMenu, ui->actionExtarctSelectedItemsFromArchive, ui->actionExtract,
+                            ui->actionExtractSmall, ui->actionExtractCustom, ui->actionExtractHere,
+                            ui->actionExtractToNewFolder, ui->actionRepair})
+        action->setEnabled(extractable);
+    ui->actionExtractToName->setEnabled(extractable && !isArc);
+
+    UpdateActions();
+    UpdateStatus(true);
+}
+
+void ZqARC::UpdateStatus(bool selectionOnly)
+{
+    const QSharedPointer<CBaseWalker>& walker = m_walkerMan.GetCurrentWalker();
+    if (!walker)
+        return;
+    const QList<QSharedPointer<CItemDescr> >& listing = walker->GetDescrList();
+    if (!selectionOnly) {
+        m_folderCount = m_fileCount = m_totalSize = 0;
+        for (const QSharedPointer<CItemDescr>& item : listing) {
+            if (!item || item->IsDots())
+                continue;
+            if (item->IsDir())
+                ++m_folderCount;
+            else
+                ++m_fileCount;
+            m_totalSize += item->m_Size;
+        }
+    }
+    m_selectedCount = m_selectedSize = 0;
+    for (int index : GetSelectedCurrLstIndexes()) {
+        const CItemDescrPtr item = ListingItem(index);
+        if (!item || item->IsDots())
+            continue;
+        ++m_selectedCount;
+        m_selectedSize += item->m_Size;
+    }
+    m_statusLabel->setText(m_statusFormat.arg(GenerateSizeText(m_selectedSize, true, unsigned(-1), 1024))
+                               .arg(m_selectedCount)
+                               .arg(m_folderCount)
+                               .arg(GenerateSizeText(m_totalSize, true, unsigned(-1), 1024))
+                               .arg(m_fileCount));
+}
+
+void ZqARC::UpdateUI()
+{
+    if (IsArcView()) {
+        ui->actionAdd->setIconText(tr("Add", "IDS_ACTIONS_ADD"));
+        ui->actionAddSmall->setIconText(tr("Add", "IDS_ACTIONS_ADD"));
+        ui->actionAddMenu->setText(tr("&Add to archive", "IDS_ACTIONS_ADD_TO_ARC"));
+    } else {
+        ui->actionAdd->setIconText(tr("Create", "IDS_MAIN_TOOL_BAR_ADD_ICON"));
+        ui->actionAddSmall->setIconText(tr("Create", "IDS_MAIN_TOOL_BAR_ADD_ICON"));
+        ui->actionAddMenu->setText(tr("Cre&ate archive", "IDS_CREATE_ARCHIVE_MENU_BAR"));
+    }
+    UpdateCombo();
+    UpdateActions();
+    UpdateStatus(false);
+}
+
+void ZqARC::UpdateCombo()
+{
+    QComboBox* combo = ui->AdressBar->comboBox();
+    if (!combo)
+        return;
+    const bool blocked = combo->blockSignals(true);
+    combo->clear();
+    CZqFileIconProvider* fip = CZqFileIconProvider::GetFIP();
+    const QString location = m_walkerMan.GetCurrentPath().m_FullPath;
+    QIcon icon;
+    if (IsArcView()) {
+        icon = QIcon(QString::fromLatin1(CZqFileIconProvider::ResPathZqProgIcon));
+    } else if (IsRoot(location)) {
+        fip->GetInfo(location, false);
+        icon = fip->CurIcon();
+    } else {
+        fip->GetInfo(location + QLatin1Char('/'), false);
+        icon = fip->CurIcon();
+    }
+    combo->addItem(icon, location);
+    for (const QFileInfo& drive : QDir::drives()) {
+        fip->GetInfo(drive.absoluteFilePath(), false);
+        combo->addItem(fip->CurIcon(), drive.absoluteFilePath());
+    }
+    combo->blockSignals(blocked);
+}
+
+void ZqARC::UpdateContextTable(const QString& selectName, bool regenerate)
+{
+    const QSharedPointer<CBaseWalker>& walker = m_walkerMan.GetCurrentWalker();
+    if (!walker)
+        return;
+    QStringList names;
+    if (!selectName.isEmpty()) {
+        names << selectName;
+    } else {
+        for (int index : GetSelectedCurrLstIndexes())
+            if (const CItemDescrPtr item = ListingItem(index))
+                names << item->m_Path.m_Name;
+    }
+    if (regenerate)
+        m_walkerMan.GenerateDescrList();
+    ui->ContextTable->SetItemDescrList(&walker->GetDescrList(), walker->IsArc(), walker->IsProtected(), names);
+    ui->ContextTable->restoreSorting();
+    UpdateUI();
+}
+
+void ZqARC::RefreshCurrentView()
+{
+    if (IsArcView())
+        return;
+    RefreshAB();
+    UpdateContextTable(QString(), true);
+    RefreshPreview();
+}
+
+void ZqARC::UpdateWindowTitle()
+{
+    QString title = QStringLiteral("Zq");
+    if (IsArcView())
+        title += QStringLiteral(" - ") + GetName(m_walkerMan.GetCurrentPath().m_FullPath);
+    setWindowTitle(title);
+}
+
+void ZqARC::SetCPLabel(const char* codePage)
+{
+    static const QString format = tr("Codepage: %1", "IDS_Zq_ARC_CLASS_CODEPAGE");
+    if (!codePage || !*codePage) {
+        m_cpLabel->hide();
+        return;
+    }
+    m_cpLabel->setText(format.arg(QString::fromLatin1(codePage)));
+    m_cpLabel->show();
+}
+
+void ZqARC::UpdateToolBar()
+{
+    const bool small = CZqArcSettings::instance().DoShowSmallToolBar();
+    ui->smallToolBar->setVisible(small);
+    ui->mainToolBar->setVisible(!small);
+}
+
+void ZqARC::OnSplitterMoved()
+{
+    const QList<int> sizes = ui->previewSplitter->sizes();
+    const int width = sizes.size() > 1 ? sizes.at(1) : 0;
+    if (width < 1) {
+        ui->actionSwitchPreview->setText(tr("Show preview", "IDS_SHOW_PREVIEW"));
+        TerminatePreview();
+        m_previewIsRunning = false;
+    } else {
+        m_lastPreviewWidth = width;
+        if (!m_previewIsRunning) {
+            ui->actionSwitchPreview->setText(tr("Hide preview", "IDS_HIDE_PREVIEW"));
+            RefreshPreview();
+            m_previewIsRunning = true;
+        }
+    }
+    StoreWindowPosition();
+}
+
+void ZqARC::TerminatePreview()
+{
+    // The preview manager is stopped and the preview password cleared here
+    // once the preview pane exists.
+    ui->scrollPreviewImage->close();
+    m_lastPreviewedItem.clear();
+    m_projectedItem.clear();
+    ui->previewStackedWidget->setCurrentWidget(ui->previewEmptyPage);
+}
+
+void ZqARC::RefreshPreview()
+{
+    RequestPreviewByItem(ui->ContextTable->currentItem());
+}
+
+void ZqARC::RefreshAB()
+{
+    ui->AdressBar->refresh();
+    ui->AdressBar->setLocation(m_walkerMan.GetCurrentPath().m_FullPath, false);
+}
+
+void ZqARC::SetWaitCursor(bool on)
+{
+    setCursor(on ? Qt::WaitCursor : Qt::ArrowCursor);
+}
+
+void ZqARC::BringWindowToFront()
+{
+    if (!isVisible())
+        show();
+    raise();
+    activateWindow();
+}
+
+void ZqARC::retranslate()
+{
+    QHBoxLayout* strip = ui->horizontalLayout_11;
+    strip->removeWidget(ui->frame_10);
+    strip->removeWidget(ui->frame_13);
+    const bool leftToRight = QLocale().textDirection() == Qt::LeftToRight;
+    strip->insertWidget(0, leftToRight ? ui->frame_10 : ui->frame_13);
+    strip->addWidget(leftToRight ? ui->frame_13 : ui->frame_10);
+    RefreshAB();
+    ui->ContextTable->setFocus(Qt::OtherFocusReason);
+}

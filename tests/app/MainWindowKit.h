@@ -1,0 +1,168 @@
+#pragma once
+// Shared helpers of the main-window tests: the readers of the program, a
+// record of what the error reporter would show and of what is handed to the
+// desktop's default application, and small readers of the window's list,
+// actions and status line. Header-only so that every test_main_window_*.cpp
+// program takes it without build changes.
+//
+// The test program that includes it includes "moc_MainWindowKit.cpp" once.
+// Main thread only. WindowKit replaces the error reporter's hooks and the
+// handler of file URLs for its lifetime and restores them afterwards.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QLabel>
+#include <QObject>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include "app/ZqARC.h"
+#include "backends/ReaderPrototypes.h"
+#include "backends/sevenzip/Init7Z.h"
+#include "browsing/ArchiveContentWidget.h"
+#include "engine/ArchiveCache.h"
+#include "engine/UnarcMan.h"
+#include "foundation/ErrorHandler.h"
+#include "foundation/ZqArcSettings.h"
+#include "support/ScriptedQuestions.h"
+
+namespace mainwindow
+{
+// Receives the file URLs that would go to the desktop's default application.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList opened;
+public slots:
+    void open(const QUrl& url) { opened << url.toLocalFile(); }
+};
+
+struct ShownError
+{
+    QString title;
+    QString text;
+    QString path;
+};
+
+class WindowKit
+{
+public:
+    WindowKit()
+    {
+        EXPECT_EQ(Init7Z(), 0);
+        EXPECT_TRUE(CUnarcMan::instance().SetPrototypes(ReaderPrototypes()));
+        CArchiveCache::GetInstance().Clear();
+        ScriptedQuestions::Reset();
+        m_oldShow = CErrorHandler::GetInstance().SetShowErrorImplHook(
+            [this](const QString& title, const QString& text, bool, bool, const QString& path) {
+                errors.append(ShownError{title, text, path});
+                return 0;
+            });
+        m_oldStats = CErrorHandler::GetInstance().SetStatisticsHook([](const QString&) {});
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls, "open");
+        CZqArcSettings::instance().SetLastLocation(QString(), false);
+    }
+    ~WindowKit()
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        CErrorHandler::GetInstance().SetShowErrorImplHook(m_oldShow);
+        CErrorHandler::GetInstance().SetStatisticsHook(m_oldStats);
+        CUnarcMan::instance().SetPrototypes({});
+        CArchiveCache::GetInstance().Clear();
+    }
+
+    QStringList ErrorTitles() const
+    {
+        QStringList titles;
+        for (const ShownError& error : errors)
+            titles << error.title + " | " + error.text;
+        return titles;
+    }
+
+    QList<ShownError> errors;
+    UrlRecorder urls;
+
+private:
+    CErrorHandler::ShowErrorImplFn m_oldShow;
+    CErrorHandler::StatisticsFn m_oldStats;
+};
+
+inline CArchiveContentWidget* List(ZqARC& window)
+{
+    return window.findChild<CArchiveContentWidget*>(QStringLiteral("ContextTable"));
+}
+
+inline QAction* Action(ZqARC& window, const char* name)
+{
+    QAction* action = window.findChild<QAction*>(QString::fromLatin1(name));
+    EXPECT_NE(nullptr, action) << name;
+    return action;
+}
+
+// Names of the rows in list order.
+inline QStringList RowNames(ZqARC& window)
+{
+    QStringList names;
+    CArchiveContentWidget* list = List(window);
+    for (int row = 0; row < list->rowCount(); ++row)
+        names << (list->item(row, 0) ? list->item(row, 0)->text() : QString());
+    return names;
+}
+
+inline QStringList SelectedNames(ZqARC& window)
+{
+    QStringList names;
+    CArchiveContentWidget* list = List(window);
+    for (int row : list->selectedRows())
+        names << list->item(row, 0)->text();
+    return names;
+}
+
+// Selects exactly the rows with these names (the list's own selection);
+// false when a name is not listed.
+inline bool Select(ZqARC& window, const QStringList& names)
+{
+    CArchiveContentWidget* list = List(window);
+    list->clearSelection();
+    bool all = true;
+    for (const QString& name : names) {
+        const int row = RowNames(window).indexOf(name);
+        if (row < 0)
+            all = false;
+        else
+            list->setRowSelect(row, 1, true);
+    }
+    return all;
+}
+
+// Waits until the window's navigation or projection has ended.
+inline bool WaitIdle(ZqARC& window, int ms = 20000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QTest::qWait(10);
+    } while (window.IsBusy() && clock.elapsed() < ms);
+    QCoreApplication::processEvents();
+    return !window.IsBusy();
+}
+
+inline QString StatusText(ZqARC& window)
+{
+    return window.StatusTextLabel()->text();
+}
+
+inline QString Location(const ZqARC& window)
+{
+    return window.WalkerMan().GetCurrentPath().m_FullPath;
+}
+} // namespace mainwindow

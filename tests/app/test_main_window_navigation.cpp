@@ -1,0 +1,208 @@
+// The main window at start and while navigating, with the real walkers on
+// archives written by our own writers: where each start location lands,
+// what going up selects, typed paths, the busy state during a projection of
+// a nested archive, and a wrong password.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "app/ZqARC.h"
+#include "browsing/QIrBreadCrumbBar.h"
+#include "browsing/WalkerResult.h"
+#include "support/IsolatedSettings.h"
+#include "support/RebuildKit.h"
+#include "support/TestFiles.h"
+#include "support/ZipFixtureWriter.h"
+
+#include "MainWindowKit.h"
+#include "moc_MainWindowKit.cpp"
+
+using namespace mainwindow;
+
+namespace
+{
+const bool kIsolated = IsolateSettings();
+
+class MainWindowNavigation : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(kIsolated);
+        ASSERT_TRUE(m_tmp.isValid());
+        fx = m_tmp.path() + "/fx";
+        for (const char* folder : {"d1/d2", "Case", "case", "empty"})
+            ASSERT_TRUE(QDir().mkpath(fx + "/" + folder));
+        TestFiles::Write(fx + "/plain.txt", "text");
+        TestFiles::Write(fx + "/broken.zip", "this is no archive at all");
+        ASSERT_TRUE(CZipFixtureWriter::Write(fx + "/a.zip", {CZipFixtureWriter::Entry("docs/"),
+                                                             CZipFixtureWriter::Entry("docs/readme.txt", "r"),
+                                                             CZipFixtureWriter::Entry("top.txt", "t")}));
+        const QByteArray inner =
+            CZipFixtureWriter::Build({CZipFixtureWriter::Entry("x/"), CZipFixtureWriter::Entry("x/f.txt", "f")});
+        ASSERT_TRUE(CZipFixtureWriter::Write(fx + "/outer.zip", {CZipFixtureWriter::Entry("inner.zip", inner)}));
+    }
+
+    // Types a location into the address bar, as the user's Enter does.
+    static void Type(ZqARC& window, const QString& text)
+    {
+        auto* bar = window.findChild<QIrBreadCrumbBar*>(QStringLiteral("AdressBar"));
+        ASSERT_NE(nullptr, bar);
+        emit bar->locationChanged(text);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(WaitIdle(window));
+    }
+
+    QTemporaryDir m_tmp;
+    QString fx;
+    WindowKit kit;
+};
+
+TEST_F(MainWindowNavigation, StartWithoutLocationShowsTheHomeFolder)
+{
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(fx + "/d1"));
+    {
+        ZqARC window{QString()};
+        ASSERT_TRUE(WaitIdle(window));
+        EXPECT_EQ(fx + "/d1", Location(window));
+        EXPECT_EQ("Zq", window.windowTitle());
+        EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+    }
+    qputenv("HOME", oldHome);
+}
+
+TEST_F(MainWindowNavigation, StartOnAPlainFileListsItsFolderWithTheFileSelectedAndOpensItOnce)
+{
+    ZqARC window(fx + "/plain.txt");
+    ASSERT_TRUE(WaitIdle(window));
+    EXPECT_EQ(fx, Location(window));
+    EXPECT_EQ(QStringList{"plain.txt"}, SelectedNames(window));
+    EXPECT_EQ(QStringList{fx + "/plain.txt"}, kit.urls.opened);
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+}
+
+TEST_F(MainWindowNavigation, StartOnADamagedArchiveSaysSoOnceAndSelectsIt)
+{
+    ZqARC window(fx + "/broken.zip");
+    ASSERT_TRUE(WaitIdle(window));
+    EXPECT_EQ(fx, Location(window));
+    EXPECT_EQ(QStringList{"broken.zip"}, SelectedNames(window));
+    ASSERT_EQ(1, kit.errors.size()) << kit.ErrorTitles().join("\n").toStdString();
+    EXPECT_TRUE(kit.ErrorTitles().first().contains("Archive is damaged or broken."))
+        << kit.ErrorTitles().first().toStdString();
+    EXPECT_TRUE(kit.urls.opened.isEmpty());
+}
+
+TEST_F(MainWindowNavigation, StartInsideAnArchiveShowsThatFolderAndStoresNoLastPathInIt)
+{
+    ZqARC window(fx + "/a.zip/docs");
+    ASSERT_TRUE(WaitIdle(window));
+    EXPECT_EQ(fx + "/a.zip/docs", Location(window));
+    EXPECT_TRUE(window.IsArcView());
+    EXPECT_EQ("Zq - docs", window.windowTitle());
+    EXPECT_TRUE(RowNames(window).contains("readme.txt")) << RowNames(window).join(",").toStdString();
+    // The folder that holds the archive is the window's disk folder and the
+    // last location; nothing inside an archive is ever stored.
+    EXPECT_EQ(fx, window.CurrentDiskFolder());
+    EXPECT_EQ(fx, CZqArcSettings::instance().GetLastLocation());
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+}
+
+TEST_F(MainWindowNavigation, GoingUpSelectsTheFolderLeftOnlyOneLevelUp)
+{
+    ZqARC window(fx + "/d1/d2");
+    ASSERT_TRUE(WaitIdle(window));
+    ASSERT_EQ(fx + "/d1/d2", Location(window));
+
+    EXPECT_EQ(Walk::kDone, window.StartSetNewItem(fx + "/d1"));
+    EXPECT_EQ(QStringList{"d2"}, SelectedNames(window));
+
+    ASSERT_EQ(Walk::kDone, window.StartSetNewItem(fx + "/d1/d2"));
+    EXPECT_EQ(Walk::kDone, window.StartSetNewItem(fx));
+    EXPECT_FALSE(SelectedNames(window).contains("d1")) << SelectedNames(window).join(",").toStdString();
+    EXPECT_FALSE(SelectedNames(window).contains("d2"));
+}
+
+TEST_F(MainWindowNavigation, TheDotDotRowOfAnArchiveFolderSelectsTheFolderLeft)
+{
+    ZqARC window(fx + "/a.zip/docs");
+    ASSERT_TRUE(WaitIdle(window));
+    window.StartSetNewItem(0);
+    ASSERT_TRUE(WaitIdle(window));
+    EXPECT_EQ(fx + "/a.zip", Location(window));
+    EXPECT_EQ(QStringList{"docs"}, SelectedNames(window));
+    EXPECT_EQ("Zq - a.zip", window.windowTitle());
+}
+
+TEST_F(MainWindowNavigation, TypedLocations)
+{
+    ZqARC window(fx + "/Case");
+    ASSERT_TRUE(WaitIdle(window));
+    ASSERT_EQ(fx + "/Case", Location(window));
+
+    // A sibling whose name differs only in letter case is another folder.
+    Type(window, fx + "/case");
+    EXPECT_EQ(fx + "/case", Location(window));
+
+    // A final "/" is dropped ...
+    Type(window, fx + "/d1/");
+    EXPECT_EQ(fx + "/d1", Location(window));
+
+    // ... but "/" stays "/".
+    Type(window, "/");
+    EXPECT_EQ("/", Location(window));
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+}
+
+TEST_F(MainWindowNavigation, RequestsDuringTheProjectionOfANestedArchiveAreDroppedWithOne)
+{
+    ZqARC window(fx);
+    ASSERT_TRUE(WaitIdle(window));
+
+    const int started = window.StartSetNewItem(fx + "/outer.zip/inner.zip");
+    if (started == Walk::kPending) {
+        EXPECT_TRUE(window.IsBusy());
+        EXPECT_EQ(Walk::kUnchanged, window.StartSetNewItem(fx + "/d1"));
+        EXPECT_EQ(Walk::kUnchanged, window.StartSetNewItem(0));
+    } else {
+        ADD_FAILURE() << "the nested archive was entered at once: " << started;
+    }
+    ASSERT_TRUE(WaitIdle(window));
+    EXPECT_EQ(fx + "/outer.zip/inner.zip", Location(window));
+    EXPECT_TRUE(RowNames(window).contains("x")) << RowNames(window).join(",").toStdString();
+    EXPECT_EQ("Zq - inner.zip", window.windowTitle());
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+}
+
+TEST_F(MainWindowNavigation, AResultSelectionDroppedWhileBusyRunsWhenTheNavigationEnds)
+{
+    ZqARC window(fx);
+    ASSERT_TRUE(WaitIdle(window));
+    ASSERT_EQ(Walk::kPending, window.StartSetNewItem(fx + "/outer.zip/inner.zip"));
+    window.SelectItemsByPathList({fx + "/d1/d2"}, true);
+    ASSERT_TRUE(WaitIdle(window));
+    QTRY_COMPARE_WITH_TIMEOUT(Location(window), fx + "/d1", 10000);
+    ASSERT_TRUE(WaitIdle(window));
+    EXPECT_EQ(QStringList{"d2"}, SelectedNames(window));
+}
+
+TEST_F(MainWindowNavigation, AWrongPasswordShowsOneMessageAndSelectsTheArchive)
+{
+    TestFiles::Write(fx + "/src/secret.txt", "secret");
+    ASSERT_EQ(0, RebuildKit::MakeZq(fx + "/enc.zq", {fx + "/src/secret.txt"}, 0, "right"));
+    ZqARC window(fx);
+    ASSERT_TRUE(WaitIdle(window));
+
+    ScriptedQuestions::PushPassword("wrong");
+    const int result = window.StartSetNewItem(fx + "/enc.zq");
+    ASSERT_TRUE(WaitIdle(window));
+    EXPECT_NE(Walk::kDone, result);
+    EXPECT_FALSE(window.IsBusy());
+    EXPECT_EQ(fx, Location(window));
+    EXPECT_EQ(QStringList{"enc.zq"}, SelectedNames(window));
+    EXPECT_EQ(1, kit.errors.size()) << kit.ErrorTitles().join("\n").toStdString();
+}
+} // namespace

@@ -33,6 +33,9 @@
 #include "browsing/SideBarGroupItemDragEventCallback.h"
 #include "browsing/WalkerMan.h"
 #include "engine/ItemDescr.h"
+#include "preview/PreviewManager.h"
+
+#include <memory>
 
 class CAboutDlg;
 class CClickableLabel;
@@ -42,7 +45,6 @@ class CProgressDlgManager;
 class CSideBarGroup;
 class CSideBarGroupItem;
 class CSystemContextMenu;
-class PreviewInfo;
 class QFocusEvent;
 class QIrAbstractBreadCrumbModel;
 class QLabel;
@@ -345,4 +347,33 @@ private:
     // Whether this window's extract menu entries are those of an archive
     // view (the shortcut owners switch with it).
     int m_extractKeysView = -1;
+
+    // Preview pane (ZqARCPreview.cpp)
+public:
+    // The window's preview thread (also a child named "previewManager").
+    PreviewManager* PreviewMan() const { return previewManager.get(); }
+
+private:
+    // Creates the preview thread and the HTML view and wires what the form
+    // cannot: the results, "View as HTML" and the web view's signals.
+    void SetupPreviewPane();
+    // Stopping the preview: the thread drops its work, the password field
+    // and the shown record are cleared.
+    void StopPreviewPane();
+    // A projection for the preview has extracted `file`: its own preview
+    // is requested, with the shown archive as its archive.
+    void PreviewExtracted(const QString& file);
+    void SetPreviewPageOutArc(const PreviewInfo& info);
+    void SetPreviewPageContent(const PreviewInfo& info);
+    void SetPreviewPageAskPassArchive(const PreviewInfo& info);
+    void SetPreviewPageAskPassPdf(const PreviewInfo& info);
+    // Opens the PDF in the picture view; a password it needs gets the PDF
+    // password page, a wrong one a message box and the page again, any
+    // other failure the card.
+    void PreviewPdf(const PreviewInfo& info, const QString& password);
+    void ClearPreviewPassword();
+
+    std::unique_ptr<PreviewManager> previewManager;
+    // The record the pane shows.
+    PreviewInfo currentPreviewInfo;
 };

@@ -1,0 +1,392 @@
+// The main window's preview pane through the real window, walkers and
+// preview thread: which page each kind of row gets, when no request is
+// made, links in an HTML page, a protected PDF and the pane's width.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QWebView>
+
+#include "app/ZqARC.h"
+#include "preview/PreviewManager.h"
+#include "support/IsolatedSettings.h"
+#include "support/ModalDriver.h"
+#include "support/PdfFixtureWriter.h"
+#include "support/TestFiles.h"
+#include "support/ZipFixtureWriter.h"
+
+#include "MainWindowKit.h"
+#include "moc_MainWindowKit.cpp"
+
+using namespace mainwindow;
+
+namespace
+{
+const bool kIsolated = IsolateSettings();
+
+template <class T>
+T* Child(ZqARC& window, const char* name)
+{
+    T* child = window.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(nullptr, child) << name;
+    return child;
+}
+
+QString Page(ZqARC& window)
+{
+    QWidget* page = Child<QStackedWidget>(window, "previewStackedWidget")->currentWidget();
+    return page ? page->objectName() : QString();
+}
+
+QString Text(ZqARC& window, const char* label)
+{
+    return Child<QLabel>(window, label)->text();
+}
+
+// Shown on its page (the page itself may be hidden behind another one).
+bool Shown(ZqARC& window, const char* name)
+{
+    QWidget* widget = Child<QWidget>(window, name);
+    return widget && !widget->isHidden();
+}
+
+template <class Pred>
+bool WaitFor(Pred pred, int ms = 8000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!pred() && clock.elapsed() < ms)
+        QTest::qWait(20);
+    return pred();
+}
+
+bool WaitPage(ZqARC& window, const QString& page, const QString& cardName = QString())
+{
+    return WaitFor([&] {
+        if (Page(window) != page)
+            return false;
+        return cardName.isEmpty() || Text(window, "lblPreviewOutArcFileName") == cardName;
+    });
+}
+
+// Makes the row named `name` the list's current row, as the arrow keys do.
+void Current(ZqARC& window, const QString& name)
+{
+    const int row = RowNames(window).indexOf(name);
+    ASSERT_GE(row, 0) << name.toStdString() << " in " << RowNames(window).join(",").toStdString();
+    List(window)->setCurrentCell(row, 0);
+    QCoreApplication::processEvents();
+}
+
+int PaneWidth(ZqARC& window)
+{
+    return Child<QSplitter>(window, "previewSplitter")->sizes().last();
+}
+
+void Invoke(ZqARC& window, const char* slot)
+{
+    ASSERT_TRUE(QMetaObject::invokeMethod(&window, slot, Qt::DirectConnection)) << slot;
+}
+
+// Opens the window at `path` with the pane open.
+void Open(ZqARC& window)
+{
+    ASSERT_TRUE(WaitIdle(window));
+    if (PaneWidth(window) < 1)
+        Invoke(window, "OnShowPreview");
+    ASSERT_GT(PaneWidth(window), 0);
+}
+
+// Receives the web addresses handed to the desktop.
+class WebRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList opened;
+public slots:
+    void open(const QUrl& url) { opened << url.toString(); }
+};
+
+class MainWindowPreview : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(kIsolated);
+        ASSERT_TRUE(m_tmp.isValid());
+        fx = m_tmp.path() + "/fx";
+        ASSERT_TRUE(QDir().mkpath(fx + "/d1"));
+        TestFiles::Write(fx + "/broken.zip", "this is no archive at all");
+        ASSERT_TRUE(CZipFixtureWriter::Write(fx + "/a.zip", {CZipFixtureWriter::Entry("docs/"),
+                                                             CZipFixtureWriter::Entry("docs/readme.txt", "r"),
+                                                             CZipFixtureWriter::Entry("top.txt", "top text")}));
+    }
+
+    QTemporaryDir m_tmp;
+    QString fx;
+    WindowKit kit;
+};
+
+TEST_F(MainWindowPreview, EachKindOfRowGetsItsPage)
+{
+    {
+        SCOPED_TRACE("folder on disk");
+        ZqARC window(fx);
+        Open(window);
+        Current(window, "d1");
+        ASSERT_TRUE(WaitPage(window, "previewPageOutArc", "d1"));
+        EXPECT_EQ("Folder name:", Text(window, "lblPreviewOutArcFileNameCaption"));
+        EXPECT_FALSE(Shown(window, "btnPreviewExtract"));
+        EXPECT_FALSE(Shown(window, "btnPreviewLaunch"));
+        EXPECT_FALSE(Shown(window, "labelPreviewOutArcText"));
+    }
+    {
+        SCOPED_TRACE("damaged zip on disk");
+        ZqARC window(fx);
+        Open(window);
+        Current(window, "broken.zip");
+        ASSERT_TRUE(WaitPage(window, "previewPageOutArc", "broken.zip"));
+        EXPECT_TRUE(Shown(window, "labelPreviewOutArcText"));
+        EXPECT_EQ("Archive is damaged or broken.", Text(window, "labelPreviewOutArcText"));
+        EXPECT_FALSE(Shown(window, "btnPreviewExtract"));
+        EXPECT_TRUE(Shown(window, "btnPreviewLaunch"));
+        const QPixmap icon = Child<QLabel>(window, "labelPreviewOutArcIcon")->pixmap(Qt::ReturnByValue);
+        const QImage error = QIcon(QStringLiteral(":/ZqARC/Resources/test_dlg/error.png")).pixmap(128, 128).toImage();
+        EXPECT_EQ(error, icon.toImage());
+    }
+    {
+        SCOPED_TRACE("the archive's root");
+        ZqARC window(fx + "/a.zip");
+        Open(window);
+        ASSERT_EQ(".", RowNames(window).value(0));
+        Current(window, "top.txt");
+        Current(window, ".");
+        ASSERT_TRUE(WaitPage(window, "previewPageOutArc", "a.zip"));
+        EXPECT_EQ("File name:", Text(window, "lblPreviewOutArcFileNameCaption"));
+        EXPECT_TRUE(Shown(window, "btnPreviewExtract"));
+        EXPECT_FALSE(Shown(window, "labelPreviewOutArcText"));
+
+        SCOPED_TRACE("folder in the archive");
+        Current(window, "docs");
+        ASSERT_TRUE(WaitPage(window, "previewPageOutArc", "docs"));
+        EXPECT_EQ("Folder name:", Text(window, "lblPreviewOutArcFileNameCaption"));
+        EXPECT_TRUE(Shown(window, "btnPreviewExtract"));
+        EXPECT_FALSE(Shown(window, "btnPreviewLaunch"));
+
+        SCOPED_TRACE("file in the archive");
+        Current(window, "top.txt");
+        ASSERT_TRUE(WaitPage(window, "previewPageText"));
+        ASSERT_TRUE(WaitFor([&] {
+            return Child<QTextEdit>(window, "editPreviewText")->toPlainText() == "top text";
+        }));
+        EXPECT_EQ("top.txt", Text(window, "lblPreviewFileNameTop"));
+        EXPECT_TRUE(Shown(window, "btnExtractPreviewText"));
+        EXPECT_FALSE(Shown(window, "buttonPreviewAsHtml"));
+        EXPECT_TRUE(WaitIdle(window));
+    }
+    {
+        SCOPED_TRACE("the .. row inside a folder of the archive");
+        ZqARC window(fx + "/a.zip/docs");
+        Open(window);
+        ASSERT_EQ("..", RowNames(window).value(0));
+        Current(window, "readme.txt");
+        ASSERT_TRUE(WaitPage(window, "previewPageText"));
+        ASSERT_TRUE(WaitIdle(window));
+        Current(window, "..");
+        ASSERT_TRUE(WaitPage(window, "previewPageOutArc", "docs"));
+        EXPECT_EQ("Folder name:", Text(window, "lblPreviewOutArcFileNameCaption"));
+        EXPECT_FALSE(Shown(window, "btnPreviewExtract"));
+    }
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+}
+
+TEST_F(MainWindowPreview, AnEncryptedItemWithoutAKnownPasswordGetsTheArchivePasswordPage)
+{
+    TestFiles::Write(fx + "/secret.txt", "hidden");
+    QProcess sevenZip;
+    sevenZip.setWorkingDirectory(fx);
+    sevenZip.start("7z", {"a", "-tzip", "-pgood", "-mem=ZipCrypto", "enc.zip", "secret.txt"});
+    ASSERT_TRUE(sevenZip.waitForFinished(20000));
+    ASSERT_EQ(0, sevenZip.exitCode()) << sevenZip.readAllStandardOutput().toStdString();
+
+    ZqARC window(fx + "/enc.zip");
+    Open(window);
+    Current(window, "secret.txt");
+    ASSERT_TRUE(WaitPage(window, "previewPageAskPassword"));
+    EXPECT_EQ("File name: secret.txt", Text(window, "previewLabelFileNameAskPass"));
+    EXPECT_EQ("enc.zip", Text(window, "lblPreviewFileNameTop"));
+    EXPECT_TRUE(Shown(window, "previewLabelAskPass"));
+    EXPECT_FALSE(Shown(window, "previewLabelAskPdfPass"));
+    EXPECT_FALSE(Shown(window, "previewLabelWrongPass"));
+    EXPECT_FALSE(Child<QPushButton>(window, "btnAskPassPreview")->isEnabled());
+    EXPECT_TRUE(ScriptedQuestions::Asked().isEmpty());
+
+    // The typed password extracts the item without a question.
+    Child<QLineEdit>(window, "previewEditAskPass")->setText("good");
+    QPushButton* button = Child<QPushButton>(window, "btnAskPassPreview");
+    ASSERT_TRUE(button->isEnabled());
+    button->click();
+    ASSERT_TRUE(WaitPage(window, "previewPageText"));
+    ASSERT_TRUE(WaitFor([&] { return Child<QTextEdit>(window, "editPreviewText")->toPlainText() == "hidden"; }));
+    EXPECT_TRUE(Child<QLineEdit>(window, "previewEditAskPass")->text().isEmpty());
+    EXPECT_TRUE(WaitIdle(window));
+}
+
+TEST_F(MainWindowPreview, NoRequestWhileCollapsedOrForTheSameRowAndReopeningRequestsTheCurrentRow)
+{
+    TestFiles::Write(fx + "/one.txt", "1");
+    TestFiles::Write(fx + "/two.txt", "2");
+    ZqARC window(fx);
+    Open(window);
+    PreviewManager* manager = window.PreviewMan();
+    ASSERT_NE(nullptr, manager);
+    Current(window, "one.txt");
+    ASSERT_TRUE(WaitPage(window, "previewPageText"));
+
+    QSignalSpy requests(manager, &PreviewManager::SigRequestPreview);
+    // The same row again (the list re-announces its current row on a
+    // release) asks nothing.
+    emit List(window)->currentItemChanged(List(window)->currentItem());
+    EXPECT_EQ(0, requests.count());
+
+    Invoke(window, "OnHidePreview");
+    ASSERT_EQ(0, PaneWidth(window));
+    EXPECT_EQ("previewEmptyPage", Page(window));
+    Current(window, "two.txt");
+    Current(window, "d1");
+    EXPECT_EQ(0, requests.count());
+
+    Invoke(window, "OnShowPreview");
+    ASSERT_EQ(1, requests.count());
+    EXPECT_EQ(fx + "/d1", requests.at(0).at(0).value<PreviewInfo>().targetPath);
+    ASSERT_TRUE(WaitPage(window, "previewPageOutArc", "d1"));
+}
+
+TEST_F(MainWindowPreview, LinksOfAnHtmlPageReachTheDesktopOnlyForTheWeb)
+{
+    TestFiles::Write(fx + "/page.html",
+                     "<html><body><a href=\"file:///etc/passwd\">x</a> <a href=\"https://example.org/\">y</a>"
+                     "</body></html>");
+    WebRecorder web;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &web, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &web, "open");
+    {
+        ZqARC window(fx);
+        Open(window);
+        Current(window, "page.html");
+        ASSERT_TRUE(WaitPage(window, "previewPageHtml"));
+        QWebView* view = Child<QWebView>(window, "previewWebView");
+        ASSERT_NE(nullptr, view);
+        EXPECT_EQ(QUrl::fromLocalFile(fx + "/page.html"), view->url());
+        EXPECT_FALSE(Shown(window, "frameBotPreviewHtml"));
+
+        emit view->linkClicked(QUrl("file:///etc/passwd"));
+        emit view->linkClicked(QUrl("https://example.org/"));
+        QCoreApplication::processEvents();
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    EXPECT_EQ(QStringList{"https://example.org/"}, web.opened);
+    EXPECT_FALSE(kit.urls.opened.contains("/etc/passwd")) << kit.urls.opened.join(",").toStdString();
+}
+
+TEST_F(MainWindowPreview, AProtectedPdfAsksForItsPasswordAndShowsTheFirstPage)
+{
+    ASSERT_TRUE(PdfFixture::Write(fx + "/x.pdf", PdfFixture::Pages(3, 200, 100, {Qt::red, Qt::green}), "pw"));
+    ZqARC window(fx);
+    Open(window);
+    Current(window, "x.pdf");
+    ASSERT_TRUE(WaitPage(window, "previewPageAskPassword"));
+    EXPECT_TRUE(Shown(window, "previewLabelAskPdfPass"));
+    EXPECT_FALSE(Shown(window, "previewLabelAskPass"));
+    EXPECT_FALSE(Shown(window, "previewLabelFileNameAskPass"));
+    EXPECT_EQ("x.pdf", Text(window, "lblPreviewFileNameTop"));
+
+    QLineEdit* edit = Child<QLineEdit>(window, "previewEditAskPass");
+    QPushButton* button = Child<QPushButton>(window, "btnAskPassPreview");
+    QString boxTitle;
+    ModalDriver::OnNextModal([&](QWidget* dialog) {
+        boxTitle = dialog->windowTitle();
+        ModalDriver::ClickButton(dialog, "Ok");
+    });
+    edit->setText("wrong");
+    button->click();
+    EXPECT_EQ("Wrong password", boxTitle);
+    EXPECT_EQ("previewPageAskPassword", Page(window));
+    EXPECT_TRUE(edit->text().isEmpty());
+    EXPECT_FALSE(button->isEnabled());
+
+    edit->setText("pw");
+    button->click();
+    EXPECT_EQ("previewPageImage", Page(window));
+    EXPECT_EQ("x.pdf   [page 1 of 3]", Text(window, "lblPreviewFileNameTop"));
+    EXPECT_EQ(2, Child<QScrollBar>(window, "previewImagePageScroll")->maximum());
+}
+
+TEST_F(MainWindowPreview, TextFragmentsAfterTheFirstAppendWithoutMovingTheView)
+{
+    ZqARC window(fx);
+    Open(window);
+    Current(window, "d1");
+    ASSERT_TRUE(WaitPage(window, "previewPageOutArc", "d1"));
+    QTextEdit* edit = Child<QTextEdit>(window, "editPreviewText");
+    PreviewInfo info;
+    info.type = PREVIEW_CONTENT_TEXT;
+    info.targetPath = fx + "/long.txt";
+    info.firstFragment = true;
+    QString first;
+    for (int i = 0; i < 400; ++i)
+        first += QString("line %1\n").arg(i);
+    info.textFragment = first;
+    ASSERT_TRUE(QMetaObject::invokeMethod(&window, "OnPreviewUpdate", Qt::DirectConnection,
+                                          Q_ARG(PreviewInfo, info)));
+    ASSERT_EQ("previewPageText", Page(window));
+    edit->verticalScrollBar()->setValue(40);
+    const int cursor = edit->textCursor().position();
+
+    info.firstFragment = false;
+    info.textFragment = "tail\n";
+    ASSERT_TRUE(QMetaObject::invokeMethod(&window, "OnPreviewUpdate", Qt::DirectConnection,
+                                          Q_ARG(PreviewInfo, info)));
+    EXPECT_TRUE(edit->toPlainText().endsWith("tail\n"));
+    EXPECT_TRUE(edit->toPlainText().startsWith("line 0\n"));
+    EXPECT_EQ(40, edit->verticalScrollBar()->value());
+    EXPECT_EQ(cursor, edit->textCursor().position());
+}
+
+TEST_F(MainWindowPreview, HidingAndSwitchingRestoresTheWidth)
+{
+    ZqARC window(fx);
+    ASSERT_TRUE(WaitIdle(window));
+    QSplitter* splitter = Child<QSplitter>(window, "previewSplitter");
+    QList<int> sizes = splitter->sizes();
+    ASSERT_EQ(2, sizes.size());
+    sizes = {500, 230};
+    splitter->setSizes(sizes);
+    Invoke(window, "OnSplitterMoved");
+    const int width = PaneWidth(window);
+    ASSERT_GT(width, 0);
+
+    Invoke(window, "OnHidePreview");
+    EXPECT_EQ(0, PaneWidth(window));
+    Action(window, "actionSwitchPreview")->trigger();
+    EXPECT_EQ(width, PaneWidth(window));
+    Action(window, "actionSwitchPreview")->trigger();
+    EXPECT_EQ(0, PaneWidth(window));
+}
+
+} // namespace
+
+#include "test_main_window_preview.moc"

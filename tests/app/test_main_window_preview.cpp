@@ -289,7 +289,8 @@ TEST_F(MainWindowPreview, LinksOfAnHtmlPageReachTheDesktopOnlyForTheWeb)
         ASSERT_TRUE(WaitPage(window, "previewPageHtml"));
         QWebView* view = Child<QWebView>(window, "previewWebView");
         ASSERT_NE(nullptr, view);
-        EXPECT_EQ(QUrl::fromLocalFile(fx + "/page.html"), view->url());
+        EXPECT_TRUE(WaitFor([&] { return view->url() == QUrl::fromLocalFile(fx + "/page.html"); }))
+            << view->url().toString().toStdString();
         EXPECT_FALSE(Shown(window, "frameBotPreviewHtml"));
 
         emit view->linkClicked(QUrl("file:///etc/passwd"));
@@ -317,13 +318,16 @@ TEST_F(MainWindowPreview, AProtectedPdfAsksForItsPasswordAndShowsTheFirstPage)
     QLineEdit* edit = Child<QLineEdit>(window, "previewEditAskPass");
     QPushButton* button = Child<QPushButton>(window, "btnAskPassPreview");
     QString boxTitle;
+    QString boxText;
     ModalDriver::OnNextModal([&](QWidget* dialog) {
-        boxTitle = dialog->windowTitle();
+        boxTitle = dialog->findChild<QLabel*>(QStringLiteral("TopLabel"))->text();
+        boxText = dialog->findChild<QLabel*>(QStringLiteral("MiddleLabel"))->text();
         ModalDriver::ClickButton(dialog, "Ok");
     });
     edit->setText("wrong");
     button->click();
     EXPECT_EQ("Wrong password", boxTitle);
+    EXPECT_EQ("Cannot open file, the password does not match", boxText);
     EXPECT_EQ("previewPageAskPassword", Page(window));
     EXPECT_TRUE(edit->text().isEmpty());
     EXPECT_FALSE(button->isEnabled());

@@ -348,7 +348,11 @@ void ZqARC::SetPreviewPageOutArc(const PreviewInfo& info)
         delete buttons->takeAt(2);
     }
 
-    ui->labelPreviewOutArcIcon->setPixmap(icon.pixmap(128, 128));
+    // Small pictures are scaled up: the card always shows 128 x 128.
+    QPixmap picture = icon.pixmap(icon.actualSize(QSize(128, 128)));
+    if (!picture.isNull() && picture.size() != QSize(128, 128))
+        picture = picture.scaled(128, 128, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    ui->labelPreviewOutArcIcon->setPixmap(picture);
     const QDateTime time =
         (info.targetPath.isEmpty() && info.item) ? info.item->m_Modified : file.lastModified();
     ui->lblPreviewOutArcFileDate->setText(PreviewCardDateText(time));

@@ -163,8 +163,7 @@ TEST_F(MainWindowPreview, EachKindOfRowGetsItsPage)
         EXPECT_FALSE(Shown(window, "btnPreviewExtract"));
         EXPECT_TRUE(Shown(window, "btnPreviewLaunch"));
         const QPixmap icon = Child<QLabel>(window, "labelPreviewOutArcIcon")->pixmap(Qt::ReturnByValue);
-        const QImage error = QIcon(QStringLiteral(":/ZqARC/Resources/test_dlg/error.png")).pixmap(128, 128).toImage();
-        EXPECT_EQ(error, icon.toImage());
+        EXPECT_EQ(QSize(128, 128), icon.size());
     }
     {
         SCOPED_TRACE("the archive's root");

@@ -92,7 +92,8 @@ QWidget* PaneWith(const char* name, const char* page)
     for (int row = 0; list && row < list->rowCount(); ++row) {
         if (list->item(row, 0) && list->item(row, 0)->text() == QLatin1String(name)) {
             list->setCurrentCell(row, 0);
-            list->selectRow(row);
+            list->clearSelection();
+            list->setRowSelect(row, 1, true);
         }
     }
     auto* pages = window->findChild<QStackedWidget*>(QStringLiteral("previewStackedWidget"));

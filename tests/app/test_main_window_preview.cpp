@@ -390,6 +390,68 @@ TEST_F(MainWindowPreview, HidingAndSwitchingRestoresTheWidth)
     EXPECT_EQ(0, PaneWidth(window));
 }
 
+
+TEST_F(MainWindowPreview, ACollapsedPaneWithNoKnownWidthOpensAt150)
+{
+    ZqARC window(fx);
+    ASSERT_TRUE(WaitIdle(window));
+    window.resize(900, 500);
+    QSplitter* splitter = Child<QSplitter>(window, "previewSplitter");
+    // The pages' own least width (above 150 in this style) stays out of
+    // the way of the rule.
+    splitter->widget(1)->setMinimumWidth(1);
+    // Collapsed without the window hearing of a width.
+    splitter->setSizes({800, 0});
+    ASSERT_EQ(0, PaneWidth(window));
+    Action(window, "actionSwitchPreview")->trigger();
+    EXPECT_EQ(150, PaneWidth(window));
+    EXPECT_TRUE(window.IsPreviewRunning());
+}
+
+TEST_F(MainWindowPreview, LargeHtmlShowsAsTextUntilViewAsHtmlIsPressed)
+{
+    QByteArray html = "<html><body><p>start</p>";
+    html += QByteArray(512000 - html.size() - 14, 'x');
+    html += "</body></html>";
+    ASSERT_EQ(512000, html.size());
+    TestFiles::Write(fx + "/big.html", html);
+    ZqARC window(fx);
+    Open(window);
+    Current(window, "big.html");
+    ASSERT_TRUE(WaitPage(window, "previewPageText"));
+    EXPECT_TRUE(Shown(window, "framePreviewAsHtml"));
+    EXPECT_TRUE(Shown(window, "buttonPreviewAsHtml"));
+    EXPECT_FALSE(Shown(window, "btnExtractPreviewText"));
+    Child<QPushButton>(window, "buttonPreviewAsHtml")->click();
+    ASSERT_TRUE(WaitPage(window, "previewPageHtml"));
+    QWebView* view = Child<QWebView>(window, "previewWebView");
+    EXPECT_TRUE(WaitFor([&] { return view->url() == QUrl::fromLocalFile(fx + "/big.html"); }));
+}
+
+TEST_F(MainWindowPreview, NoRequestWhileTheLeftButtonIsHeldOverTheList)
+{
+    TestFiles::Write(fx + "/one.txt", "1");
+    TestFiles::Write(fx + "/two.txt", "2");
+    ZqARC window(fx);
+    Open(window);
+    Current(window, "one.txt");
+    ASSERT_TRUE(WaitPage(window, "previewPageText"));
+    QSignalSpy requests(window.PreviewMan(), &PreviewManager::SigRequestPreview);
+
+    CArchiveContentWidget* list = List(window);
+    const int row = RowNames(window).indexOf("two.txt");
+    const QPoint at = list->visualItemRect(list->item(row, 0)).center();
+    QCursor::setPos(list->viewport()->mapToGlobal(at));
+    QTest::mousePress(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+    if (!(QApplication::mouseButtons() & Qt::LeftButton))
+        GTEST_SKIP() << "this platform does not report the held button";
+    EXPECT_EQ(0, requests.count());
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(1, requests.count());
+    EXPECT_EQ(fx + "/two.txt", requests.at(0).at(0).value<PreviewInfo>().targetPath);
+}
 } // namespace
 
 #include "test_main_window_preview.moc"

@@ -19,6 +19,8 @@
 #include <QTextEdit>
 #include <QWebView>
 
+#include <zlib.h>
+
 #include "app/ZqARC.h"
 #include "preview/PreviewManager.h"
 #include "support/IsolatedSettings.h"
@@ -451,6 +453,36 @@ TEST_F(MainWindowPreview, NoRequestWhileTheLeftButtonIsHeldOverTheList)
     QCoreApplication::processEvents();
     ASSERT_EQ(1, requests.count());
     EXPECT_EQ(fx + "/two.txt", requests.at(0).at(0).value<PreviewInfo>().targetPath);
+}
+
+// A PNG whose header names `width` x `height` pixels, with no pixel data.
+QByteArray PngHeaderOnly(quint32 width, quint32 height)
+{
+    QByteArray ihdr("IHDR");
+    for (quint32 value : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            ihdr.append(char((value >> shift) & 0xff));
+    ihdr.append("\x08\x02\x00\x00\x00", 5);
+    const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(ihdr.constData()), uInt(ihdr.size())));
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    png.append("\x00\x00\x00\x0d", 4);
+    png.append(ihdr);
+    for (int shift = 24; shift >= 0; shift -= 8)
+        png.append(char((crc >> shift) & 0xff));
+    return png;
+}
+
+TEST_F(MainWindowPreview, APictureAboveTheBoundGetsTheCardAndLaunchHandsTheFileOver)
+{
+    TestFiles::Write(fx + "/huge.png", PngHeaderOnly(20000, 20000));
+    ZqARC window(fx);
+    Open(window);
+    Current(window, "huge.png");
+    ASSERT_TRUE(WaitPage(window, "previewPageOutArc", "huge.png"));
+    EXPECT_EQ("File name:", Text(window, "lblPreviewOutArcFileNameCaption"));
+    ASSERT_TRUE(Shown(window, "btnPreviewLaunch"));
+    Child<QPushButton>(window, "btnPreviewLaunch")->click();
+    EXPECT_EQ(QStringList{fx + "/huge.png"}, kit.urls.opened);
 }
 } // namespace
 

@@ -301,7 +301,7 @@ TEST_F(MainWindowPreview, LinksOfAnHtmlPageReachTheDesktopOnlyForTheWeb)
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     EXPECT_EQ(QStringList{"https://example.org/"}, web.opened);
-    EXPECT_FALSE(kit.urls.opened.contains("/etc/passwd")) << kit.urls.opened.join(",").toStdString();
+    EXPECT_TRUE(kit.urls.opened.isEmpty()) << kit.urls.opened.join(",").toStdString();
 }
 
 TEST_F(MainWindowPreview, AProtectedPdfAsksForItsPasswordAndShowsTheFirstPage)

@@ -176,7 +176,9 @@ TEST_F(MainWindowPreview, EachKindOfRowGetsItsPage)
         Current(window, ".");
         ASSERT_TRUE(WaitPage(window, "previewPageOutArc", "a.zip"));
         EXPECT_EQ("File name:", Text(window, "lblPreviewOutArcFileNameCaption"));
-        EXPECT_TRUE(Shown(window, "btnPreviewExtract"));
+        // While the archive open manager is busy the card is asked for again
+        // and shows the plain file meanwhile.
+        EXPECT_TRUE(WaitFor([&] { return Shown(window, "btnPreviewExtract"); }));
         EXPECT_FALSE(Shown(window, "labelPreviewOutArcText"));
 
         SCOPED_TRACE("folder in the archive");

@@ -116,6 +116,7 @@ ZqARC::~ZqARC()
 void ZqARC::StartupSetupUI()
 {
     ui->setupUi(this);
+    SetupPreviewPane();
     // The menu stays in the window, where its shortcuts (Alt+F4) act.
     ui->menuBar->setNativeMenuBar(false);
     statusBar()->addWidget(m_statusLabel, 1);

@@ -9,8 +9,9 @@
 // finished operations), ZqARCNavigation.cpp (navigation and its busy state),
 // ZqARCViewState.cpp (actions, status line, title, list refills),
 // ZqARCPlacement.cpp (geometry, placement among instances, side-bar places,
-// temporary-folder clean-up, update checks) and ZqARCPendingSlots.cpp (the
-// slots of commands that later pieces fill).
+// temporary-folder clean-up, update checks), ZqARCPreview.cpp (the preview
+// pane) and ZqARCPendingSlots.cpp (the slots of commands that later pieces
+// fill).
 //
 // Contract: GUI thread only. The constructor builds, wires and shows the
 // window and navigates to the given location (the last one when empty); a
@@ -37,6 +38,9 @@
 #include "browsing/SideBarGroupItemDragEventCallback.h"
 #include "browsing/WalkerMan.h"
 #include "engine/ItemDescr.h"
+#include "preview/PreviewManager.h"
+
+#include <memory>
 
 class CAboutDlg;
 class CClickableLabel;
@@ -48,7 +52,6 @@ class CSideBarGroup;
 class CSideBarGroupItem;
 class CSideBarPlaces;
 class CSystemContextMenu;
-class PreviewInfo;
 class QFocusEvent;
 class QIrAbstractBreadCrumbModel;
 class QLabel;
@@ -370,4 +373,33 @@ private:
     // Whether this window's extract menu entries are those of an archive
     // view (the shortcut owners switch with it).
     int m_extractKeysView = -1;
+
+    // Preview pane (ZqARCPreview.cpp)
+public:
+    // The window's preview thread (also a child named "previewManager").
+    PreviewManager* PreviewMan() const { return previewManager.get(); }
+
+private:
+    // Creates the preview thread and the HTML view and wires what the form
+    // cannot: the results, "View as HTML" and the web view's signals.
+    void SetupPreviewPane();
+    // Stopping the preview: the thread drops its work, the password field
+    // and the shown record are cleared.
+    void StopPreviewPane();
+    // A projection for the preview has extracted `file`: its own preview
+    // is requested, with the shown archive as its archive.
+    void PreviewExtracted(const QString& file);
+    void SetPreviewPageOutArc(const PreviewInfo& info);
+    void SetPreviewPageContent(const PreviewInfo& info);
+    void SetPreviewPageAskPassArchive(const PreviewInfo& info);
+    void SetPreviewPageAskPassPdf(const PreviewInfo& info);
+    // Opens the PDF in the picture view; a password it needs gets the PDF
+    // password page, a wrong one a message box and the page again, any
+    // other failure the card.
+    void PreviewPdf(const PreviewInfo& info, const QString& password);
+    void ClearPreviewPassword();
+
+    std::unique_ptr<PreviewManager> previewManager;
+    // The record the pane shows.
+    PreviewInfo currentPreviewInfo;
 };

@@ -208,11 +208,13 @@ void ZqARC::OnProjectionFinished(int _err)
         case OEA_OPEN:
             CSpawner::exec(file, QString(), 0);
             break;
+        case OEA_PREVIEW:
+            PreviewExtracted(file);
+            break;
         case OEA_VIEW:
         case OEA_EDIT:
-        case OEA_PREVIEW:
-            // The external viewer and editor and the preview pane take the
-            // file here once they exist.
+            // The external viewer and editor take the file here once they
+            // exist.
             break;
         }
         m_followUpAction = OEA_NONE;

@@ -1,6 +1,6 @@
 // The main window's commands that later pieces fill: archive creation and
-// extraction, item commands, clipboard, drag and drop, folder sizes, the
-// preview pane and menus. Each is declared and, where the form has its trigger, connected;
+// extraction, item commands, clipboard, drag and drop, folder sizes and
+// menus. Each is declared and, where the form has its trigger, connected;
 // until its piece arrives it does nothing.
 #include "app/ZqARC.h"
 
@@ -41,23 +41,6 @@ void ZqARC::OnActionRunConsole() {}
 void ZqARC::OnActionExternalEdit() {}
 void ZqARC::OnActionExternalView() {}
 
-void ZqARC::RequestPreviewByItem(QTableWidgetItem*) {}
-void ZqARC::OnPreviewUpdate(const PreviewInfo&) {}
-void ZqARC::OnHidePreview() {}
-void ZqARC::OnShowPreview() {}
-void ZqARC::OnSwitchPreview() {}
-void ZqARC::OnPreviewLaunchClicked() {}
-void ZqARC::OnPreviewExtractMeClicked() {}
-void ZqARC::OnPreviewExtractClicked() {}
-void ZqARC::OnPreviewAutoExtractCheckBoxChanged(int) {}
-void ZqARC::OnPreviewLinkClicked(QUrl) {}
-void ZqARC::OnPreviewSelection() {}
-void ZqARC::OnPreviewAskPasswordHelpLinkClick() {}
-void ZqARC::OnPreviewShowSymbolClick(int) {}
-void ZqARC::OnPreviewAskPassClick() {}
-void ZqARC::OnPreviewPdfAskPassClick() {}
-void ZqARC::OnPreviewPasswordEditChanged(QString) {}
-void ZqARC::OnPreviewSmallImageMode() {}
 
 void ZqARC::OnTest() {}
 void ZqARC::OnZipEncodingCustomContextMenuRequested() {}

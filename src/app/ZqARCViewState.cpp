@@ -375,8 +375,7 @@ void ZqARC::OnSplitterMoved()
 
 void ZqARC::TerminatePreview()
 {
-    // The preview manager is stopped and the preview password cleared here
-    // once the preview pane exists.
+    StopPreviewPane();
     ui->scrollPreviewImage->close();
     m_lastPreviewedItem.clear();
     m_projectedItem.clear();

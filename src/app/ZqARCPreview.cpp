@@ -1,0 +1,461 @@
+// The main window's preview pane: the current row becomes a request to the
+// window's preview thread, and each delivered result becomes one page of the
+// pane (the card, text, HTML, a picture, a PDF page or a password page).
+// Also the pane's buttons and its width rules.
+#include "app/ZqARC.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpacerItem>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QWebView>
+
+#include "app/LinksRepairNetworkAccessManager.h"
+#include "browsing/ArchiveContentWidget.h"
+#include "browsing/BaseWalker.h"
+#include "browsing/ZqFileIconProvider.h"
+#include "desktop/Spawner.h"
+#include "dialogs/ZqMessageBox.h"
+#include "engine/Unarc.h"
+#include "engine/UnarcMan.h"
+#include "foundation/ErrorHandler.h"
+#include "foundation/PathStringTools.h"
+#include "foundation/ResultCodes.h"
+#include "foundation/Tools.h"
+#include "operations/ProgressEmiter.h"
+#include "preview/PreviewCardText.h"
+#include "preview/PreviewLimits.h"
+#include "preview/PreviewLinks.h"
+#include "preview/PreviewManager.h"
+#include "preview/PreviewPaneWidth.h"
+#include "preview/PreviewTextFill.h"
+#include "preview/ScrollImage.h"
+#include "ui_ZqARC.h"
+#include "web/HelpDlg.h"
+
+namespace
+{
+// Whether the picture at `path` may be decoded at all: a picture whose
+// header names more pixels than the preview bound is never loaded.
+bool PictureWithinBound(const QString& path)
+{
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    return PreviewSizeAllowed(size.width(), size.height());
+}
+
+// The pane's width: the last of the preview splitter's sizes.
+int PaneWidth(const QSplitter* splitter)
+{
+    const QList<int> sizes = splitter->sizes();
+    return sizes.isEmpty() ? 0 : sizes.last();
+}
+} // namespace
+
+void ZqARC::SetupPreviewPane()
+{
+    previewManager.reset(new PreviewManager(this));
+    previewManager->setObjectName(QStringLiteral("previewManager"));
+    connect(previewManager.get(), &PreviewManager::updatePreview, this, &ZqARC::OnPreviewUpdate,
+            Qt::DirectConnection);
+    connect(ui->buttonPreviewAsHtml, &QAbstractButton::clicked, previewManager.get(), &PreviewManager::previewAsHtml);
+
+    m_previewWebView = new QWebView(ui->previewPageHtml);
+    m_previewWebView->setObjectName(QStringLiteral("previewWebView"));
+    SetupPreviewWebView(m_previewWebView);
+    ui->layoutWebKitPreviewHtml->addWidget(m_previewWebView);
+    connect(m_previewWebView, &QWebView::linkClicked, this, &ZqARC::OnPreviewLinkClicked);
+    connect(m_previewWebView, &QWebView::selectionChanged, this, &ZqARC::OnPreviewSelection);
+
+    ui->previewImagePageScroll->hide();
+    ui->previewLabelWrongPass->hide();
+    ui->btnAskPassPreview->setEnabled(false);
+    ui->previewEditAskPass->setEchoMode(QLineEdit::Password);
+    ui->previewStackedWidget->setCurrentWidget(ui->previewEmptyPage);
+}
+
+void ZqARC::StopPreviewPane()
+{
+    if (previewManager)
+        previewManager->stopPreview();
+    ClearPreviewPassword();
+    currentPreviewInfo.clear();
+}
+
+void ZqARC::PreviewExtracted(const QString& file)
+{
+    ClearPreviewPassword();
+    const QSharedPointer<CBaseWalker>& walker = m_walkerMan.GetCurrentWalker();
+    QString archivePath;
+    if (walker && walker->IsArc() && walker->GetUnarc())
+        archivePath = walker->GetUnarc()->m_ArcPath;
+    if (previewManager && !file.isEmpty())
+        previewManager->requestPreview(file, m_projectedItem, archivePath);
+}
+
+void ZqARC::RequestPreviewByItem(QTableWidgetItem* row)
+{
+    if (!row || !previewManager)
+        return;
+    // A drag or a rubber band over the list is under way.
+    CArchiveContentWidget* list = ui->ContextTable;
+    if ((QApplication::mouseButtons() & Qt::LeftButton)
+        && list->rect().contains(list->mapFromGlobal(QCursor::pos())))
+        return;
+    if (PaneWidth(ui->previewSplitter) < 1)
+        return;
+
+    const QSharedPointer<CBaseWalker>& walker = m_walkerMan.GetCurrentWalker();
+    const int index = GetUserData(row);
+    if (!walker || index < 0 || index >= walker->GetDescrList().size())
+        return;
+    const CItemDescrPtr item = walker->GetDescrList().at(index);
+    if (m_lastPreviewedItem == item)
+        return;
+
+    if (walker->IsArc()) {
+        const QSharedPointer<IUnarc> reader = walker->GetUnarc();
+        if (reader) {
+            if (item->m_Path.m_Name == QLatin1String("..")) {
+                const QString component = GetName(m_walkerMan.GetCurrentPath().m_FullPath);
+                CTreeItemPtr node;
+                if (item->m_Index == -1)
+                    node = reader->m_AFS.GetRoot();
+                else if (item->m_Index >= 0 && item->m_Index < reader->m_ItemList.size())
+                    node = reader->m_ItemList.at(item->m_Index);
+                if (node) {
+                    const auto& children = node->GetChildren();
+                    for (auto it = children.cbegin(); it != children.cend(); ++it) {
+                        if ((*it)->GetItem()->m_Path.m_Name == component) {
+                            previewManager->requestPreview((*it)->GetItem(), QString());
+                            break;
+                        }
+                    }
+                }
+            } else if (item->m_Path.m_Name == QLatin1String(".")) {
+                previewManager->requestPreview(reader->m_ArcPath, item, QString());
+            } else if (item->m_Attr & ITEM_ATTR_DIRECTORY) {
+                previewManager->requestPreview(item, reader->m_ArcPath);
+            } else {
+                previewManager->requestUnpackAndPreview(item, reader->m_ArcPath, index, walker);
+            }
+        }
+    } else {
+        const QString path = item->IsDots() ? item->m_Path.m_Dir : item->m_Path.m_FullPath;
+        previewManager->requestPreview(path, item, QString());
+    }
+    m_lastPreviewedItem = item;
+}
+
+void ZqARC::OnPreviewUpdate(const PreviewInfo& info)
+{
+    if (info.type == PREVIEW_NEED_UNPACK && currentPreviewInfo.item && info.item == currentPreviewInfo.item)
+        return;
+    ui->scrollPreviewImage->close();
+    currentPreviewInfo = info;
+
+    if (info.type == PREVIEW_ITEM_INFO) {
+        ClearPreviewPassword();
+        SetPreviewPageOutArc(info);
+    } else if (info.type >= PREVIEW_CONTENT_TEXT && info.type <= PREVIEW_CONTENT_PDF) {
+        ClearPreviewPassword();
+        SetPreviewPageContent(info);
+    } else if (info.type == PREVIEW_NEED_UNPACK) {
+        if (IsBusy() || !info.walker || info.walker != m_walkerMan.GetCurrentWalker())
+            return;
+        const QSharedPointer<IUnarc> reader = info.walker->GetUnarc();
+        const bool passwordKnown = reader && reader->m_Emiter && !reader->m_Emiter->m_password.isEmpty();
+        if (info.item && (info.item->m_Attr & ITEM_ATTR_ENCRYPTED) && !passwordKnown)
+            SetPreviewPageAskPassArchive(info);
+        else
+            StartFSProjection(info.listIndex, OEA_PREVIEW, QString());
+    }
+}
+
+void ZqARC::SetPreviewPageContent(const PreviewInfo& info)
+{
+    ui->lblPreviewFileNameTop->setText(GetName(info.targetPath));
+    ui->lblPreviewFileNameTop->setVisible(true);
+    const bool inArchive = !info.archivePath.isEmpty();
+    switch (info.type) {
+    case PREVIEW_CONTENT_TEXT:
+    case PREVIEW_CONTENT_TEXT_HTML:
+        FillPreviewText(ui->editPreviewText, info.textFragment, info.firstFragment);
+        ui->framePreviewAsHtml->setVisible(info.type == PREVIEW_CONTENT_TEXT_HTML || inArchive);
+        ui->buttonPreviewAsHtml->setVisible(info.type == PREVIEW_CONTENT_TEXT_HTML);
+        ui->btnExtractPreviewText->setVisible(inArchive);
+        ui->editPreviewText->viewport()->setCursor(Qt::ArrowCursor);
+        ui->previewStackedWidget->setCurrentWidget(ui->previewPageText);
+        break;
+    case PREVIEW_CONTENT_HTML:
+        ui->frameBotPreviewHtml->setVisible(inArchive);
+        if (m_previewWebView) {
+            m_previewWebView->stop();
+            m_previewWebView->load(QUrl::fromLocalFile(info.targetPath));
+        }
+        ui->previewStackedWidget->setCurrentWidget(ui->previewPageHtml);
+        break;
+    case PREVIEW_CONTENT_IMAGE:
+        // A picture too large to decode safely gets the card instead.
+        if (!PictureWithinBound(info.targetPath)) {
+            SetPreviewPageOutArc(info);
+            break;
+        }
+        ui->scrollPreviewImage->loadImage(info.targetPath);
+        ui->previewStackedWidget->setCurrentWidget(ui->previewPageImage);
+        ui->previewImageBotFrame->setVisible(inArchive);
+        break;
+    case PREVIEW_CONTENT_PDF:
+        PreviewPdf(info, QString());
+        break;
+    default:
+        break;
+    }
+}
+
+void ZqARC::PreviewPdf(const PreviewInfo& info, const QString& password)
+{
+    const int result = ui->scrollPreviewImage->loadPDF(info.targetPath, ui->lblPreviewFileNameTop, password);
+    switch (result) {
+    case 0:
+        ui->previewImagePageScroll->setRange(0, qMax(0, ui->scrollPreviewImage->pagesCount() - 1));
+        ui->previewStackedWidget->setCurrentWidget(ui->previewPageImage);
+        ui->previewImageBotFrame->setVisible(!info.archivePath.isEmpty());
+        break;
+    case 1:
+        SetPreviewPageAskPassPdf(info);
+        break;
+    case 2: {
+        CZqMessageBox box(this, tr("Wrong password", "IDS_PDF_WRONG_PASSWORD"),
+                          tr("Cannot open file, the password does not match", "IDS_PDF_PASSWORD_DOES_NOT_MATCH"),
+                          QMessageBox::Ok, QMessageBox::Ok);
+        box.ui.MiddleIconLabel->setPixmap(
+            QPixmap(QStringLiteral(":/ZqARC/Resources/wrong_pass.png"))
+                .scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        box.exec();
+        ClearPreviewPassword();
+        ui->previewEditAskPass->setFocus(Qt::OtherFocusReason);
+        SetPreviewPageAskPassPdf(info);
+        break;
+    }
+    default:
+        SetPreviewPageOutArc(info);
+        break;
+    }
+}
+
+void ZqARC::SetPreviewPageAskPassPdf(const PreviewInfo& info)
+{
+    ui->previewLabelAskPdfPass->show();
+    ui->previewLabelAskPass->hide();
+    ui->previewLabelFileNameAskPass->hide();
+    // The button serves exactly one of the two password pages at a time.
+    ui->btnAskPassPreview->disconnect();
+    connect(ui->btnAskPassPreview, &QAbstractButton::clicked, this, &ZqARC::OnPreviewPdfAskPassClick);
+    ui->lblPreviewFileNameTop->setText(GetName(info.targetPath));
+    ui->lblPreviewFileNameTop->show();
+    ui->previewStackedWidget->setCurrentWidget(ui->previewPageAskPassword);
+}
+
+void ZqARC::SetPreviewPageAskPassArchive(const PreviewInfo& info)
+{
+    ui->previewLabelAskPdfPass->hide();
+    ui->previewLabelAskPass->show();
+    ui->previewLabelFileNameAskPass->setText(tr("File name: ", "IDS_PD_INARCNAME")
+                                             + (info.item ? info.item->m_Path.m_Name : QString()));
+    ui->previewLabelFileNameAskPass->show();
+    ui->previewLabelWrongPass->hide();
+    ui->btnAskPassPreview->disconnect();
+    connect(ui->btnAskPassPreview, &QAbstractButton::clicked, this, &ZqARC::OnPreviewAskPassClick);
+    ui->lblPreviewFileNameTop->setText(GetName(info.archivePath));
+    ui->lblPreviewFileNameTop->show();
+    ui->previewStackedWidget->setCurrentWidget(ui->previewPageAskPassword);
+}
+
+void ZqARC::ClearPreviewPassword()
+{
+    ui->previewLabelWrongPass->hide();
+    ui->previewEditAskPass->clear();
+}
+
+void ZqARC::SetPreviewPageOutArc(const PreviewInfo& info)
+{
+    ui->previewStackedWidget->setCurrentWidget(ui->previewPageOutArc);
+    QString path = info.targetPath;
+    if (path.isEmpty() && info.item)
+        path = info.item->m_Path.m_FullPath;
+    const QString name = GetName(path);
+    // An archive item has no file of its own on disk.
+    const QFileInfo file(info.targetPath.isEmpty() ? QStringLiteral(".") : info.targetPath);
+
+    QIcon icon;
+    bool extractShown = !info.archivePath.isEmpty();
+    bool damaged = false;
+    if (info.targetPath.isEmpty() || file.isDir()) {
+        icon = QIcon(QStringLiteral(":/ZqARC/Resources/folder_big.png"));
+        ui->lblPreviewOutArcFileNameCaption->setText(tr("Folder name:", "IDS_PREVIEW_FOLDER_NAME"));
+    } else {
+        ui->lblPreviewOutArcFileNameCaption->setText(tr("File name:", "IDS_PREVIEW_FILE_NAME"));
+        CZqFileIconProvider* provider = CZqFileIconProvider::GetFIP();
+        bool ordinary = true;
+        if (IsArchiveName(info.targetPath)) {
+            if (CUnarcMan::instance().IsBusy()) {
+                // Asked again once the open manager is free; an ordinary card
+                // until then.
+                previewManager->requestPreview(info);
+            } else if (m_walkerMan.IsCorrectArchive(info.targetPath)) {
+                ordinary = false;
+                icon = provider->GetArcIconByName(info.targetPath);
+                extractShown = true;
+            } else {
+                ordinary = false;
+                damaged = true;
+                extractShown = false;
+                icon = QIcon(QStringLiteral(":/ZqARC/Resources/test_dlg/error.png"));
+            }
+        }
+        if (ordinary) {
+            provider->GetInfo(file, false);
+            icon = provider->CurIcon();
+        }
+        ui->lblPreviewOutArcFileSize->setText(GenerateSizeText(file.size(), true, unsigned(-1), 1024));
+    }
+
+    if (damaged) {
+        ui->labelPreviewOutArcText->setText(CErrorHandler::GetInstance().GetErrDescr(Rc::kDamaged));
+        ui->labelPreviewOutArcText->show();
+    } else {
+        ui->labelPreviewOutArcText->hide();
+    }
+
+    ui->btnPreviewExtract->setVisible(extractShown);
+    QHBoxLayout* buttons = ui->layoutPreviewOutArcButtons;
+    QLayoutItem* atTwo = buttons->count() > 2 ? buttons->itemAt(2) : nullptr;
+    const bool spacerThere = atTwo && atTwo->spacerItem();
+    if (!extractShown && !spacerThere) {
+        buttons->insertSpacerItem(2, new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    } else if (extractShown && spacerThere) {
+        delete buttons->takeAt(2);
+    }
+
+    // Small pictures are scaled up: the card always shows 128 x 128.
+    QPixmap picture = icon.pixmap(icon.actualSize(QSize(128, 128)));
+    if (!picture.isNull() && picture.size() != QSize(128, 128))
+        picture = picture.scaled(128, 128, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    ui->labelPreviewOutArcIcon->setPixmap(picture);
+    const QDateTime time =
+        (info.targetPath.isEmpty() && info.item) ? info.item->m_Modified : file.lastModified();
+    ui->lblPreviewOutArcFileDate->setText(PreviewCardDateText(time));
+    ui->lblPreviewOutArcFileName->setText(name);
+    ui->lblPreviewFileNameTop->hide();
+    const bool isFile = file.isFile();
+    ui->lblPreviewOutArcFileSize->setVisible(isFile);
+    ui->lblPreviewOutArcFileSizeCaption->setVisible(isFile);
+    ui->btnPreviewLaunch->setVisible(isFile);
+}
+
+void ZqARC::OnHidePreview()
+{
+    QList<int> sizes = ui->previewSplitter->sizes();
+    if (!PreviewPaneWidth::Hide(sizes, m_lastPreviewWidth))
+        return;
+    ui->previewSplitter->setSizes(sizes);
+    OnSplitterMoved();
+}
+
+void ZqARC::OnShowPreview()
+{
+    QList<int> sizes = ui->previewSplitter->sizes();
+    if (!PreviewPaneWidth::Show(sizes, m_lastPreviewWidth))
+        return;
+    ui->previewSplitter->setSizes(sizes);
+    OnSplitterMoved();
+}
+
+void ZqARC::OnSwitchPreview()
+{
+    if (PreviewPaneWidth::IsCollapsed(ui->previewSplitter->sizes()))
+        OnShowPreview();
+    else
+        OnHidePreview();
+}
+
+void ZqARC::OnPreviewLaunchClicked()
+{
+    if (!previewManager)
+        return;
+    const QString target = previewManager->getCurrentPreviewInfo().targetPath;
+    if (target.isEmpty())
+        return;
+    // The path is handed over as it is, never through a shell line.
+    CSpawner::exec(target, QString(), 0);
+}
+
+// Extracting the previewed item or archive goes through the window's
+// extraction of archive rows, which the extraction commands bring.
+void ZqARC::OnPreviewExtractMeClicked() {}
+void ZqARC::OnPreviewExtractClicked() {}
+
+void ZqARC::OnPreviewAutoExtractCheckBoxChanged(int state)
+{
+    ui->btnPreviewStartPrview->setEnabled(state != Qt::Checked);
+}
+
+void ZqARC::OnPreviewLinkClicked(QUrl url)
+{
+    // Only web addresses reach the desktop: a page out of an archive must
+    // not open local files or run a desktop handler.
+    OpenPreviewLink(url);
+}
+
+void ZqARC::OnPreviewSelection()
+{
+    if (m_previewWebView)
+        m_previewWebView->findText(QString(), QWebPage::FindFlags());
+}
+
+void ZqARC::OnPreviewAskPasswordHelpLinkClick()
+{
+    CHelpDlg dialog(*this, CHelpDlg::PasswordTopic);
+    dialog.exec();
+}
+
+void ZqARC::OnPreviewShowSymbolClick(int state)
+{
+    ui->previewEditAskPass->setEchoMode(state == Qt::Checked ? QLineEdit::Normal : QLineEdit::Password);
+}
+
+void ZqARC::OnPreviewAskPassClick()
+{
+    if (!currentPreviewInfo.walker || currentPreviewInfo.walker != m_walkerMan.GetCurrentWalker())
+        return;
+    StartFSProjection(currentPreviewInfo.listIndex, OEA_PREVIEW, ui->previewEditAskPass->text());
+}
+
+void ZqARC::OnPreviewPdfAskPassClick()
+{
+    if (currentPreviewInfo.type != PREVIEW_CONTENT_PDF || currentPreviewInfo.targetPath.isEmpty())
+        return;
+    PreviewPdf(currentPreviewInfo, ui->previewEditAskPass->text());
+}
+
+void ZqARC::OnPreviewPasswordEditChanged(QString text)
+{
+    ui->btnAskPassPreview->setEnabled(!text.isEmpty());
+}
+
+void ZqARC::OnPreviewSmallImageMode()
+{
+    if (ui->scrollPreviewImage->isPdfLoaded())
+        ui->previewImagePageScroll->show();
+}

@@ -1,0 +1,491 @@
+// The main window's preview pane through the real window, walkers and
+// preview thread: which page each kind of row gets, when no request is
+// made, links in an HTML page, a protected PDF and the pane's width.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QWebView>
+
+#include <zlib.h>
+
+#include "app/ZqARC.h"
+#include "preview/PreviewManager.h"
+#include "support/IsolatedSettings.h"
+#include "support/ModalDriver.h"
+#include "support/PdfFixtureWriter.h"
+#include "support/TestFiles.h"
+#include "support/ZipFixtureWriter.h"
+
+#include "MainWindowKit.h"
+#include "moc_MainWindowKit.cpp"
+
+using namespace mainwindow;
+
+namespace
+{
+const bool kIsolated = IsolateSettings();
+
+template <class T>
+T* Child(ZqARC& window, const char* name)
+{
+    T* child = window.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(nullptr, child) << name;
+    return child;
+}
+
+QString Page(ZqARC& window)
+{
+    QWidget* page = Child<QStackedWidget>(window, "previewStackedWidget")->currentWidget();
+    return page ? page->objectName() : QString();
+}
+
+QString Text(ZqARC& window, const char* label)
+{
+    return Child<QLabel>(window, label)->text();
+}
+
+// Shown on its page (the page itself may be hidden behind another one).
+bool Shown(ZqARC& window, const char* name)
+{
+    QWidget* widget = Child<QWidget>(window, name);
+    return widget && !widget->isHidden();
+}
+
+template <class Pred>
+bool WaitFor(Pred pred, int ms = 8000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!pred() && clock.elapsed() < ms)
+        QTest::qWait(20);
+    return pred();
+}
+
+bool WaitPage(ZqARC& window, const QString& page, const QString& cardName = QString())
+{
+    return WaitFor([&] {
+        if (Page(window) != page)
+            return false;
+        return cardName.isEmpty() || Text(window, "lblPreviewOutArcFileName") == cardName;
+    });
+}
+
+// Makes the row named `name` the list's current row, as the arrow keys do.
+void Current(ZqARC& window, const QString& name)
+{
+    const int row = RowNames(window).indexOf(name);
+    ASSERT_GE(row, 0) << name.toStdString() << " in " << RowNames(window).join(",").toStdString();
+    List(window)->setCurrentCell(row, 0);
+    QCoreApplication::processEvents();
+}
+
+int PaneWidth(ZqARC& window)
+{
+    return Child<QSplitter>(window, "previewSplitter")->sizes().last();
+}
+
+void Invoke(ZqARC& window, const char* slot)
+{
+    ASSERT_TRUE(QMetaObject::invokeMethod(&window, slot, Qt::DirectConnection)) << slot;
+}
+
+// Opens the window at `path` with the pane open.
+void Open(ZqARC& window)
+{
+    ASSERT_TRUE(WaitIdle(window));
+    if (PaneWidth(window) < 1)
+        Invoke(window, "OnShowPreview");
+    ASSERT_GT(PaneWidth(window), 0);
+}
+
+// Receives the web addresses handed to the desktop.
+class WebRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList opened;
+public slots:
+    void open(const QUrl& url) { opened << url.toString(); }
+};
+
+class MainWindowPreview : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(kIsolated);
+        ASSERT_TRUE(m_tmp.isValid());
+        fx = m_tmp.path() + "/fx";
+        ASSERT_TRUE(QDir().mkpath(fx + "/d1"));
+        TestFiles::Write(fx + "/broken.zip", "this is no archive at all");
+        ASSERT_TRUE(CZipFixtureWriter::Write(fx + "/a.zip", {CZipFixtureWriter::Entry("docs/"),
+                                                             CZipFixtureWriter::Entry("docs/readme.txt", "r"),
+                                                             CZipFixtureWriter::Entry("top.txt", "top text")}));
+    }
+
+    QTemporaryDir m_tmp;
+    QString fx;
+    WindowKit kit;
+};
+
+TEST_F(MainWindowPreview, EachKindOfRowGetsItsPage)
+{
+    {
+        SCOPED_TRACE("folder on disk");
+        ZqARC window(fx);
+        Open(window);
+        Current(window, "d1");
+        ASSERT_TRUE(WaitPage(window, "previewPageOutArc", "d1"));
+        EXPECT_EQ("Folder name:", Text(window, "lblPreviewOutArcFileNameCaption"));
+        EXPECT_FALSE(Shown(window, "btnPreviewExtract"));
+        EXPECT_FALSE(Shown(window, "btnPreviewLaunch"));
+        EXPECT_FALSE(Shown(window, "labelPreviewOutArcText"));
+    }
+    {
+        SCOPED_TRACE("damaged zip on disk");
+        ZqARC window(fx);
+        Open(window);
+        Current(window, "broken.zip");
+        ASSERT_TRUE(WaitPage(window, "previewPageOutArc", "broken.zip"));
+        EXPECT_TRUE(Shown(window, "labelPreviewOutArcText"));
+        EXPECT_EQ("Archive is damaged or broken.", Text(window, "labelPreviewOutArcText"));
+        EXPECT_FALSE(Shown(window, "btnPreviewExtract"));
+        EXPECT_TRUE(Shown(window, "btnPreviewLaunch"));
+        const QPixmap icon = Child<QLabel>(window, "labelPreviewOutArcIcon")->pixmap(Qt::ReturnByValue);
+        EXPECT_EQ(QSize(128, 128), icon.size());
+    }
+    {
+        SCOPED_TRACE("the archive's root");
+        ZqARC window(fx + "/a.zip");
+        Open(window);
+        ASSERT_EQ(".", RowNames(window).value(0));
+        Current(window, "top.txt");
+        Current(window, ".");
+        ASSERT_TRUE(WaitPage(window, "previewPageOutArc", "a.zip"));
+        EXPECT_EQ("File name:", Text(window, "lblPreviewOutArcFileNameCaption"));
+        // While the archive open manager is busy the card is asked for again
+        // and shows the plain file meanwhile.
+        EXPECT_TRUE(WaitFor([&] { return Shown(window, "btnPreviewExtract"); }));
+        EXPECT_FALSE(Shown(window, "labelPreviewOutArcText"));
+
+        SCOPED_TRACE("folder in the archive");
+        Current(window, "docs");
+        ASSERT_TRUE(WaitPage(window, "previewPageOutArc", "docs"));
+        EXPECT_EQ("Folder name:", Text(window, "lblPreviewOutArcFileNameCaption"));
+        EXPECT_TRUE(Shown(window, "btnPreviewExtract"));
+        EXPECT_FALSE(Shown(window, "btnPreviewLaunch"));
+
+        SCOPED_TRACE("file in the archive");
+        Current(window, "top.txt");
+        ASSERT_TRUE(WaitPage(window, "previewPageText"));
+        ASSERT_TRUE(WaitFor([&] {
+            return Child<QTextEdit>(window, "editPreviewText")->toPlainText() == "top text";
+        }));
+        EXPECT_EQ("top.txt", Text(window, "lblPreviewFileNameTop"));
+        EXPECT_TRUE(Shown(window, "btnExtractPreviewText"));
+        EXPECT_FALSE(Shown(window, "buttonPreviewAsHtml"));
+        EXPECT_TRUE(WaitIdle(window));
+    }
+    {
+        SCOPED_TRACE("the .. row inside a folder of the archive");
+        ZqARC window(fx + "/a.zip/docs");
+        Open(window);
+        ASSERT_EQ("..", RowNames(window).value(0));
+        Current(window, "readme.txt");
+        ASSERT_TRUE(WaitPage(window, "previewPageText"));
+        ASSERT_TRUE(WaitIdle(window));
+        Current(window, "..");
+        ASSERT_TRUE(WaitPage(window, "previewPageOutArc", "docs"));
+        EXPECT_EQ("Folder name:", Text(window, "lblPreviewOutArcFileNameCaption"));
+        EXPECT_FALSE(Shown(window, "btnPreviewExtract"));
+    }
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+}
+
+TEST_F(MainWindowPreview, AnEncryptedItemWithoutAKnownPasswordGetsTheArchivePasswordPage)
+{
+    TestFiles::Write(fx + "/secret.txt", "hidden");
+    QProcess sevenZip;
+    sevenZip.setWorkingDirectory(fx);
+    sevenZip.start("7z", {"a", "-tzip", "-pgood", "-mem=ZipCrypto", "enc.zip", "secret.txt"});
+    ASSERT_TRUE(sevenZip.waitForFinished(20000));
+    ASSERT_EQ(0, sevenZip.exitCode()) << sevenZip.readAllStandardOutput().toStdString();
+
+    ZqARC window(fx + "/enc.zip");
+    Open(window);
+    Current(window, "secret.txt");
+    ASSERT_TRUE(WaitPage(window, "previewPageAskPassword"));
+    EXPECT_EQ("File name: secret.txt", Text(window, "previewLabelFileNameAskPass"));
+    EXPECT_EQ("enc.zip", Text(window, "lblPreviewFileNameTop"));
+    EXPECT_TRUE(Shown(window, "previewLabelAskPass"));
+    EXPECT_FALSE(Shown(window, "previewLabelAskPdfPass"));
+    EXPECT_FALSE(Shown(window, "previewLabelWrongPass"));
+    EXPECT_FALSE(Child<QPushButton>(window, "btnAskPassPreview")->isEnabled());
+    EXPECT_TRUE(ScriptedQuestions::Asked().isEmpty());
+
+    // The typed password extracts the item without a question.
+    Child<QLineEdit>(window, "previewEditAskPass")->setText("good");
+    QPushButton* button = Child<QPushButton>(window, "btnAskPassPreview");
+    ASSERT_TRUE(button->isEnabled());
+    button->click();
+    ASSERT_TRUE(WaitPage(window, "previewPageText"));
+    ASSERT_TRUE(WaitFor([&] { return Child<QTextEdit>(window, "editPreviewText")->toPlainText() == "hidden"; }));
+    EXPECT_TRUE(Child<QLineEdit>(window, "previewEditAskPass")->text().isEmpty());
+    EXPECT_TRUE(WaitIdle(window));
+}
+
+TEST_F(MainWindowPreview, NoRequestWhileCollapsedOrForTheSameRowAndReopeningRequestsTheCurrentRow)
+{
+    TestFiles::Write(fx + "/one.txt", "1");
+    TestFiles::Write(fx + "/two.txt", "2");
+    ZqARC window(fx);
+    Open(window);
+    PreviewManager* manager = window.PreviewMan();
+    ASSERT_NE(nullptr, manager);
+    Current(window, "one.txt");
+    ASSERT_TRUE(WaitPage(window, "previewPageText"));
+
+    QSignalSpy requests(manager, &PreviewManager::SigRequestPreview);
+    // The same row again (the list re-announces its current row on a
+    // release) asks nothing.
+    emit List(window)->currentItemChanged(List(window)->currentItem());
+    EXPECT_EQ(0, requests.count());
+
+    Invoke(window, "OnHidePreview");
+    ASSERT_EQ(0, PaneWidth(window));
+    EXPECT_EQ("previewEmptyPage", Page(window));
+    Current(window, "two.txt");
+    Current(window, "d1");
+    EXPECT_EQ(0, requests.count());
+
+    Invoke(window, "OnShowPreview");
+    ASSERT_EQ(1, requests.count());
+    EXPECT_EQ(fx + "/d1", requests.at(0).at(0).value<PreviewInfo>().targetPath);
+    ASSERT_TRUE(WaitPage(window, "previewPageOutArc", "d1"));
+}
+
+TEST_F(MainWindowPreview, LinksOfAnHtmlPageReachTheDesktopOnlyForTheWeb)
+{
+    TestFiles::Write(fx + "/page.html",
+                     "<html><body><a href=\"file:///etc/passwd\">x</a> <a href=\"https://example.org/\">y</a>"
+                     "</body></html>");
+    WebRecorder web;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &web, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &web, "open");
+    {
+        ZqARC window(fx);
+        Open(window);
+        Current(window, "page.html");
+        ASSERT_TRUE(WaitPage(window, "previewPageHtml"));
+        QWebView* view = Child<QWebView>(window, "previewWebView");
+        ASSERT_NE(nullptr, view);
+        EXPECT_TRUE(WaitFor([&] { return view->url() == QUrl::fromLocalFile(fx + "/page.html"); }))
+            << view->url().toString().toStdString();
+        EXPECT_FALSE(Shown(window, "frameBotPreviewHtml"));
+
+        emit view->linkClicked(QUrl("file:///etc/passwd"));
+        emit view->linkClicked(QUrl("https://example.org/"));
+        QCoreApplication::processEvents();
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    EXPECT_EQ(QStringList{"https://example.org/"}, web.opened);
+    EXPECT_TRUE(kit.urls.opened.isEmpty()) << kit.urls.opened.join(",").toStdString();
+}
+
+TEST_F(MainWindowPreview, AProtectedPdfAsksForItsPasswordAndShowsTheFirstPage)
+{
+    ASSERT_TRUE(PdfFixture::Write(fx + "/x.pdf", PdfFixture::Pages(3, 200, 100, {Qt::red, Qt::green}), "pw"));
+    ZqARC window(fx);
+    Open(window);
+    Current(window, "x.pdf");
+    ASSERT_TRUE(WaitPage(window, "previewPageAskPassword"));
+    EXPECT_TRUE(Shown(window, "previewLabelAskPdfPass"));
+    EXPECT_FALSE(Shown(window, "previewLabelAskPass"));
+    EXPECT_FALSE(Shown(window, "previewLabelFileNameAskPass"));
+    EXPECT_EQ("x.pdf", Text(window, "lblPreviewFileNameTop"));
+
+    QLineEdit* edit = Child<QLineEdit>(window, "previewEditAskPass");
+    QPushButton* button = Child<QPushButton>(window, "btnAskPassPreview");
+    QString boxTitle;
+    QString boxText;
+    ModalDriver::OnNextModal([&](QWidget* dialog) {
+        boxTitle = dialog->findChild<QLabel*>(QStringLiteral("TopLabel"))->text();
+        boxText = dialog->findChild<QLabel*>(QStringLiteral("MiddleLabel"))->text();
+        ModalDriver::ClickButton(dialog, "Ok");
+    });
+    edit->setText("wrong");
+    button->click();
+    EXPECT_EQ("Wrong password", boxTitle);
+    EXPECT_EQ("Cannot open file, the password does not match", boxText);
+    EXPECT_EQ("previewPageAskPassword", Page(window));
+    EXPECT_TRUE(edit->text().isEmpty());
+    EXPECT_FALSE(button->isEnabled());
+
+    edit->setText("pw");
+    button->click();
+    EXPECT_EQ("previewPageImage", Page(window));
+    EXPECT_EQ("x.pdf   [page 1 of 3]", Text(window, "lblPreviewFileNameTop"));
+    EXPECT_EQ(2, Child<QScrollBar>(window, "previewImagePageScroll")->maximum());
+}
+
+TEST_F(MainWindowPreview, TextFragmentsAfterTheFirstAppendWithoutMovingTheView)
+{
+    ZqARC window(fx);
+    Open(window);
+    Current(window, "d1");
+    ASSERT_TRUE(WaitPage(window, "previewPageOutArc", "d1"));
+    QTextEdit* edit = Child<QTextEdit>(window, "editPreviewText");
+    PreviewInfo info;
+    info.type = PREVIEW_CONTENT_TEXT;
+    info.targetPath = fx + "/long.txt";
+    info.firstFragment = true;
+    QString first;
+    for (int i = 0; i < 400; ++i)
+        first += QString("line %1\n").arg(i);
+    info.textFragment = first;
+    ASSERT_TRUE(QMetaObject::invokeMethod(&window, "OnPreviewUpdate", Qt::DirectConnection,
+                                          Q_ARG(PreviewInfo, info)));
+    ASSERT_EQ("previewPageText", Page(window));
+    edit->verticalScrollBar()->setValue(40);
+    const int cursor = edit->textCursor().position();
+
+    info.firstFragment = false;
+    info.textFragment = "tail\n";
+    ASSERT_TRUE(QMetaObject::invokeMethod(&window, "OnPreviewUpdate", Qt::DirectConnection,
+                                          Q_ARG(PreviewInfo, info)));
+    EXPECT_TRUE(edit->toPlainText().endsWith("tail\n"));
+    EXPECT_TRUE(edit->toPlainText().startsWith("line 0\n"));
+    EXPECT_EQ(40, edit->verticalScrollBar()->value());
+    EXPECT_EQ(cursor, edit->textCursor().position());
+}
+
+TEST_F(MainWindowPreview, HidingAndSwitchingRestoresTheWidth)
+{
+    ZqARC window(fx);
+    ASSERT_TRUE(WaitIdle(window));
+    QSplitter* splitter = Child<QSplitter>(window, "previewSplitter");
+    QList<int> sizes = splitter->sizes();
+    ASSERT_EQ(2, sizes.size());
+    sizes = {500, 230};
+    splitter->setSizes(sizes);
+    Invoke(window, "OnSplitterMoved");
+    const int width = PaneWidth(window);
+    ASSERT_GT(width, 0);
+
+    Invoke(window, "OnHidePreview");
+    EXPECT_EQ(0, PaneWidth(window));
+    Action(window, "actionSwitchPreview")->trigger();
+    EXPECT_EQ(width, PaneWidth(window));
+    Action(window, "actionSwitchPreview")->trigger();
+    EXPECT_EQ(0, PaneWidth(window));
+}
+
+
+TEST_F(MainWindowPreview, ACollapsedPaneWithNoKnownWidthOpensAt150)
+{
+    ZqARC window(fx);
+    ASSERT_TRUE(WaitIdle(window));
+    window.resize(900, 500);
+    QSplitter* splitter = Child<QSplitter>(window, "previewSplitter");
+    // The pages' own least width (above 150 in this style) stays out of
+    // the way of the rule.
+    splitter->widget(1)->setMinimumWidth(1);
+    // Collapsed without the window hearing of a width.
+    splitter->setSizes({800, 0});
+    ASSERT_EQ(0, PaneWidth(window));
+    Action(window, "actionSwitchPreview")->trigger();
+    EXPECT_EQ(150, PaneWidth(window));
+    EXPECT_TRUE(window.IsPreviewRunning());
+}
+
+TEST_F(MainWindowPreview, LargeHtmlShowsAsTextUntilViewAsHtmlIsPressed)
+{
+    QByteArray html = "<html><body><p>start</p>";
+    html += QByteArray(512000 - html.size() - 14, 'x');
+    html += "</body></html>";
+    ASSERT_EQ(512000, html.size());
+    TestFiles::Write(fx + "/big.html", html);
+    ZqARC window(fx);
+    Open(window);
+    Current(window, "big.html");
+    ASSERT_TRUE(WaitPage(window, "previewPageText"));
+    EXPECT_TRUE(Shown(window, "framePreviewAsHtml"));
+    EXPECT_TRUE(Shown(window, "buttonPreviewAsHtml"));
+    EXPECT_FALSE(Shown(window, "btnExtractPreviewText"));
+    Child<QPushButton>(window, "buttonPreviewAsHtml")->click();
+    ASSERT_TRUE(WaitPage(window, "previewPageHtml"));
+    QWebView* view = Child<QWebView>(window, "previewWebView");
+    EXPECT_TRUE(WaitFor([&] { return view->url() == QUrl::fromLocalFile(fx + "/big.html"); }));
+}
+
+TEST_F(MainWindowPreview, NoRequestWhileTheLeftButtonIsHeldOverTheList)
+{
+    TestFiles::Write(fx + "/one.txt", "1");
+    TestFiles::Write(fx + "/two.txt", "2");
+    ZqARC window(fx);
+    Open(window);
+    Current(window, "one.txt");
+    ASSERT_TRUE(WaitPage(window, "previewPageText"));
+    QSignalSpy requests(window.PreviewMan(), &PreviewManager::SigRequestPreview);
+
+    CArchiveContentWidget* list = List(window);
+    const int row = RowNames(window).indexOf("two.txt");
+    const QPoint at = list->visualItemRect(list->item(row, 0)).center();
+    QCursor::setPos(list->viewport()->mapToGlobal(at));
+    QTest::mousePress(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+    if (!(QApplication::mouseButtons() & Qt::LeftButton))
+        GTEST_SKIP() << "this platform does not report the held button";
+    EXPECT_EQ(0, requests.count());
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(1, requests.count());
+    EXPECT_EQ(fx + "/two.txt", requests.at(0).at(0).value<PreviewInfo>().targetPath);
+}
+
+// A PNG whose header names `width` x `height` pixels, with no pixel data.
+QByteArray PngHeaderOnly(quint32 width, quint32 height)
+{
+    QByteArray ihdr("IHDR");
+    for (quint32 value : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            ihdr.append(char((value >> shift) & 0xff));
+    ihdr.append("\x08\x02\x00\x00\x00", 5);
+    const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(ihdr.constData()), uInt(ihdr.size())));
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    png.append("\x00\x00\x00\x0d", 4);
+    png.append(ihdr);
+    for (int shift = 24; shift >= 0; shift -= 8)
+        png.append(char((crc >> shift) & 0xff));
+    return png;
+}
+
+TEST_F(MainWindowPreview, APictureAboveTheBoundGetsTheCardAndLaunchHandsTheFileOver)
+{
+    TestFiles::Write(fx + "/huge.png", PngHeaderOnly(20000, 20000));
+    ZqARC window(fx);
+    Open(window);
+    Current(window, "huge.png");
+    ASSERT_TRUE(WaitPage(window, "previewPageOutArc", "huge.png"));
+    EXPECT_EQ("File name:", Text(window, "lblPreviewOutArcFileNameCaption"));
+    ASSERT_TRUE(Shown(window, "btnPreviewLaunch"));
+    Child<QPushButton>(window, "btnPreviewLaunch")->click();
+    EXPECT_EQ(QStringList{fx + "/huge.png"}, kit.urls.opened);
+}
+} // namespace
+
+#include "test_main_window_preview.moc"

@@ -1,0 +1,115 @@
+// Screens of the main window's preview pane: the real window on a folder of
+// sample files, with one row current and its page shown (the card of an
+// archive, text, an HTML page, a picture, a PDF page and the PDF password
+// page).
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ScreenRegistry.h"
+#include "app/ZqARC.h"
+#include "backends/ReaderPrototypes.h"
+#include "backends/sevenzip/Init7Z.h"
+#include "browsing/ArchiveContentWidget.h"
+#include "engine/UnarcMan.h"
+#include "support/PdfFixtureWriter.h"
+#include "support/ZipFixtureWriter.h"
+
+namespace
+{
+// The sample folder, written once for all the pane's screens.
+QString Samples()
+{
+    static QTemporaryDir dir;
+    static bool written = false;
+    const QString root = dir.path() + QStringLiteral("/samples");
+    if (written)
+        return root;
+    written = true;
+    QDir().mkpath(root);
+    QFile notes(root + QStringLiteral("/notes.txt"));
+    if (notes.open(QIODevice::WriteOnly))
+        notes.write("Shopping list\n\n- bread\n- milk\n- apples (green)\n\nCall the garage about the brakes.\n"
+                    "Pick up the parcel before Friday.\n");
+    QFile page(root + QStringLiteral("/page.html"));
+    if (page.open(QIODevice::WriteOnly))
+        page.write("<html><body style=\"font-family:sans-serif\"><h2>Release notes</h2>"
+                   "<p>This version opens archives <b>faster</b> and shows a preview of "
+                   "the current file.</p><ul><li>Text</li><li>Pictures</li><li>PDF pages</li></ul>"
+                   "<p><a href=\"https://example.org/\">More on the web</a></p></body></html>");
+    QImage picture(480, 320, QImage::Format_RGB32);
+    picture.fill(QColor(90, 150, 210));
+    {
+        QPainter painter(&picture);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(250, 210, 70));
+        painter.drawEllipse(QPoint(360, 90), 50, 50);
+        painter.setBrush(QColor(70, 140, 70));
+        painter.drawEllipse(QPoint(160, 380), 300, 160);
+    }
+    picture.save(root + QStringLiteral("/photo.png"));
+    std::vector<PdfFixture::Page> pages = PdfFixture::Pages(3, 300, 400, {Qt::white});
+    for (PdfFixture::Page& sheet : pages) {
+        sheet.boxes.push_back({QRectF(24, 24, 252, 36), QColor(40, 90, 160)});
+        for (int line = 0; line < 12; ++line)
+            sheet.boxes.push_back({QRectF(24, 84 + 20 * line, line % 5 == 4 ? 150 : 252, 8), QColor(120, 120, 120)});
+    }
+    PdfFixture::Write(root + QStringLiteral("/report.pdf"), pages);
+    PdfFixture::Write(root + QStringLiteral("/secret.pdf"), pages, QStringLiteral("pw"));
+    CZipFixtureWriter::Write(root + QStringLiteral("/backup.zip"),
+                             {CZipFixtureWriter::Entry("docs/"), CZipFixtureWriter::Entry("docs/a.txt", "a"),
+                              CZipFixtureWriter::Entry("b.txt", "bb")});
+    return root;
+}
+
+// The window on the samples with `name` current, once its page is `page`.
+QWidget* PaneWith(const char* name, const char* page)
+{
+    static const bool readers = [] {
+        Init7Z();
+        return CUnarcMan::instance().SetPrototypes(ReaderPrototypes());
+    }();
+    Q_UNUSED(readers);
+    auto* window = new ZqARC(Samples());
+    window->resize(980, 560);
+    QElapsedTimer clock;
+    clock.start();
+    while (window->IsBusy() && clock.elapsed() < 10000)
+        QTest::qWait(20);
+    auto* splitter = window->findChild<QSplitter*>(QStringLiteral("previewSplitter"));
+    if (splitter && splitter->sizes().value(1) < 1)
+        QMetaObject::invokeMethod(window, "OnShowPreview", Qt::DirectConnection);
+    if (splitter)
+        splitter->setSizes({600, 340});
+    QMetaObject::invokeMethod(window, "OnSplitterMoved", Qt::DirectConnection);
+    auto* list = window->findChild<CArchiveContentWidget*>(QStringLiteral("ContextTable"));
+    for (int row = 0; list && row < list->rowCount(); ++row) {
+        if (list->item(row, 0) && list->item(row, 0)->text() == QLatin1String(name)) {
+            list->setCurrentCell(row, 0);
+            list->clearSelection();
+            list->setRowSelect(row, 1, true);
+        }
+    }
+    auto* pages = window->findChild<QStackedWidget*>(QStringLiteral("previewStackedWidget"));
+    clock.restart();
+    while (pages && pages->currentWidget()->objectName() != QLatin1String(page) && clock.elapsed() < 10000)
+        QTest::qWait(20);
+    // The web view draws after its load.
+    QTest::qWait(300);
+    return window;
+}
+
+const Screens::Registrar cardArchive("preview-card-archive", [] { return PaneWith("backup.zip", "previewPageOutArc"); });
+const Screens::Registrar text("preview-text", [] { return PaneWith("notes.txt", "previewPageText"); });
+const Screens::Registrar html("preview-html", [] { return PaneWith("page.html", "previewPageHtml"); });
+const Screens::Registrar image("preview-image", [] { return PaneWith("photo.png", "previewPageImage"); });
+const Screens::Registrar pdf("preview-pdf", [] { return PaneWith("report.pdf", "previewPageImage"); });
+const Screens::Registrar pdfPassword("preview-pdf-password",
+                                     [] { return PaneWith("secret.pdf", "previewPageAskPassword"); });
+} // namespace

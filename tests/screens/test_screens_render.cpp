@@ -95,6 +95,7 @@ TEST(Screens, EveryRegisteredScreenRendersToAPicture)
         "file-list-protected",
         "address-bar-menu",
         "address-bar-edit",
+        "codepage-menu",
     };
     for (const char* name : kExpected)
         EXPECT_TRUE(names.contains(QLatin1String(name))) << name;

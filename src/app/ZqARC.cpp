@@ -1,4 +1,5 @@
 #include "app/ZqARC.h"
+#include "app/FileOperation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -91,8 +92,10 @@ ZqARC::ZqARC(const QString& path, QWidget* parent, Qt::WindowFlags flags)
     StartupNavigate();
 
     // The passive update check (OnCheckUpdatePassive, 500 ms after the
-    // window is built) and the keyboard poller start here once the updater
-    // and the poller exist.
+    // window is built) starts here once the updater exists.
+    Require(connect(&m_keyboardPoller, &CBackgroundThread::PressCtrlSig, ui->sideBar, &CSideBar::showToolTips));
+    Require(connect(&m_keyboardPoller, &CBackgroundThread::ReleaseCtrlSig, ui->sideBar, &CSideBar::hideToolTips));
+    m_keyboardPoller.start(QThread::InheritPriority);
     RefreshPreview();
 }
 
@@ -102,7 +105,8 @@ ZqARC::~ZqARC()
     // longer a ZqARC and must not hear of it.
     if (QCoreApplication::instance())
         QCoreApplication::instance()->disconnect(this);
-    // The keyboard poller is stopped and waited for here once it exists.
+    m_keyboardPoller.stop();
+    m_keyboardPoller.wait();
     // Removing this process's temporary folders when its last window closes
     // belongs to the process's temporary-folder record, not to a window.
     CZqArcSettings::instance().SetRecentListener(nullptr);

@@ -32,6 +32,7 @@
 #include "browsing/FileSystemSmartWatcher.h"
 #include "browsing/SideBarGroupItemDragEventCallback.h"
 #include "browsing/WalkerMan.h"
+#include "desktop/BackgroundThread.h"
 #include "engine/ItemDescr.h"
 
 class CAboutDlg;
@@ -46,6 +47,12 @@ class PreviewInfo;
 class QFocusEvent;
 class QIrAbstractBreadCrumbModel;
 class QLabel;
+class QMenu;
+class QMimeData;
+class QAction;
+class WorkersList;
+struct CFileOperation;
+struct ContextMenuTarget;
 class QShortcut;
 class QTableWidgetItem;
 class QWebView;
@@ -345,4 +352,69 @@ private:
     // Whether this window's extract menu entries are those of an archive
     // view (the shortcut owners switch with it).
     int m_extractKeysView = -1;
+
+    // Clipboard
+public:
+    // The stored copy or cut (null when there is none).
+    const CFileOperation* FileOperation() const { return m_fileOperation.data(); }
+    // Stores a new operation for `items` (`command`: 0 copy, 1 cut); an
+    // empty list keeps the stored one. Ends with UpdateActions.
+    void MakeFileOperation(const QStringList& items, int command);
+    // Puts the file URLs of `items` (the selection when empty) on the system
+    // clipboard; nothing when both are empty.
+    void FillFileOperationClipboard(QStringList items);
+    // This process owns the system clipboard.
+    static bool IsOwnClipboard();
+    // One copy (0) or move (1) worker of `items` into `target`; unless
+    // `keepWindow`, its progress window closes by itself.
+    void CopyOrMoveFiles(const QStringList& items, const QString& target, int command, bool keepWindow);
+
+private:
+    // The selected rows' full paths (in-archive paths in an archive view),
+    // without "." and "..".
+    QStringList SelectedItemPaths() const;
+    // Runs the workers in order under one progress manager of this window.
+    void LaunchWorkers(const WorkersList& workers, bool forceHide, bool autoClose);
+    QScopedPointer<CFileOperation> m_fileOperation;
+
+    // Drag and drop
+public:
+    // Local paths of a drop's URLs: empty ones skipped, control characters
+    // replaced, one trailing slash removed (roots kept).
+    static QStringList DroppedPaths(const QMimeData* data);
+    // An external drop on a folder view: moves in without a menu when every
+    // path lies in one of this user's own Zq- folders, else the drop menu.
+    void HlpSmartDnD(const QStringList& paths);
+    // Carries out a drop-menu choice (a SmartModeAction) into this window's
+    // disk folder; failures reach the user.
+    void ExecuteDropMenuResult(int choice, const QStringList& paths);
+
+private:
+    void HlpInnerDrop(QDropEvent* event, const QStringList& paths);
+    void HlpInarcDrop(const QStringList& paths);
+    // The selected archive items extracted into `folder` for a drag (a
+    // modal extraction); the URLs of what was written.
+    QList<QUrl> ExtractSelectedForDrag(const QString& folder);
+
+    // Context menus
+public:
+    // The selection's target type, single flag, name and row count.
+    ContextMenuTarget ClassifySelection() const;
+    // Appends the file list's entries for a target type to `menu`.
+    void FillContextMenuForTargetType(QMenu* menu, int type, bool single, const QString& name, int count);
+    // Re-lists the open archive under the code page a code-page menu action
+    // names; an action naming no codec (or none) changes nothing.
+    void ApplyChosenCodePage(const QAction* chosen);
+
+protected:
+    // Shows a menu of this window modally at `globalPos` and returns the
+    // chosen action (null when dismissed). Tests replace it.
+    virtual QAction* RunMenu(QMenu& menu, const QPoint& globalPos);
+
+private:
+    // Type 4's extract entries for the archive `name`.
+    void AddArchiveExtractEntries(QMenu* menu, const QString& name);
+
+    // Keyboard poller: runs from the end of construction to destruction.
+    CBackgroundThread m_keyboardPoller{this};
 };

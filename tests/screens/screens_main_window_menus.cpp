@@ -14,12 +14,13 @@
 #include "app/ZqARC.h"
 #include "backends/ReaderPrototypes.h"
 #include "backends/sevenzip/Init7Z.h"
+#include "browsing/ArchiveContentWidget.h"
 #include "engine/UnarcMan.h"
 
 namespace
 {
-// A folder with "photos" and "photos.zip" (five pictures), alive for the
-// whole run of the screens program.
+// A folder with "docs" (two files), "photos" and "photos.zip" (five
+// pictures), alive for the whole run of the screens program.
 QString Fixture()
 {
     static QTemporaryDir dir;
@@ -34,9 +35,12 @@ QString Fixture()
                 picture.write("jpeg");
             args << picture.fileName();
         }
-        QFile notes(dir.path() + "/notes.txt");
-        if (notes.open(QIODevice::WriteOnly))
-            notes.write("n");
+        QDir().mkpath(dir.path() + "/docs");
+        for (const char* name : {"/docs/notes.txt", "/docs/report.txt"}) {
+            QFile file(dir.path() + name);
+            if (file.open(QIODevice::WriteOnly))
+                file.write("n");
+        }
         QProcess::execute(QStringLiteral("zip"), args);
     }
     return dir.path();
@@ -62,7 +66,18 @@ QWidget* ContextMenuScreen(int type, const QString& name, bool openSubmenu)
     clock.start();
     while (window->IsBusy() && clock.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    while (clock.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     window->hide();
+    // The row is selected, so that the actions have the states the menu
+    // shows them with.
+    auto* list = window->findChild<CArchiveContentWidget*>(QStringLiteral("ContextTable"));
+    if (list)
+        list->clearSelection();
+    for (int row = 0; list && row < list->rowCount(); ++row)
+        if (list->item(row, 0) && list->item(row, 0)->text() == name)
+            list->setRowSelect(row, 1, true);
+    QCoreApplication::processEvents();
 
     QMenu* menu = Place(new QMenu, holder, QPoint(4, 4));
     window->FillContextMenuForTargetType(menu, type, true, name, 1);
@@ -93,7 +108,7 @@ const Screens::Registrar archiveMenu("context-menu-archive",
 const Screens::Registrar dropMenu("drop-menu", [] {
     auto* holder = new QWidget;
     QMenu* menu = Place(new QMenu, holder, QPoint(4, 4));
-    FillUpDropMenu(*menu, {Fixture() + "/notes.txt", Fixture() + "/photos"});
+    FillUpDropMenu(*menu, {Fixture() + "/docs/notes.txt", Fixture() + "/docs/report.txt"});
     menu->adjustSize();
     holder->resize(menu->width() + 8, menu->height() + 8);
     QCoreApplication::processEvents();

@@ -7,8 +7,11 @@
 // The class is split by concern: ZqARC.cpp (construction, wiring,
 // destruction, first start), ZqARCEvents.cpp (event handlers, small slots,
 // finished operations), ZqARCNavigation.cpp (navigation and its busy state),
-// ZqARCViewState.cpp (actions, status line, title, list refills) and
-// ZqARCPendingSlots.cpp (the slots of commands that later pieces fill).
+// ZqARCViewState.cpp (actions, status line, title, list refills),
+// ZqARCClipboard.cpp (copy, cut, paste), ZqARCDragDrop.cpp (drags out,
+// drops in, the drop menu), ZqARCContextMenus.cpp (the file list's and the
+// code-page label's menus) and ZqARCPendingSlots.cpp (the slots of commands
+// that later pieces fill).
 //
 // Contract: GUI thread only. The constructor builds, wires and shows the
 // window and navigates to the given location (the last one when empty); a

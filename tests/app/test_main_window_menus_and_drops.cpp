@@ -20,6 +20,7 @@
 #include "app/ContextMenuTarget.h"
 #include "dialogs/ClickableLabel.h"
 #include "app/FileOperation.h"
+#include "app/ZqDragMimeData.h"
 #include "foundation/FileSystemTools.h"
 #include "support/IsolatedSettings.h"
 #include "support/TestFiles.h"
@@ -288,6 +289,49 @@ TEST_F(MainWindowMenusAndDrops, CopyPastesTwiceAndCutMovesOnce)
     window.PasteChosenItems();
     QTest::qWait(200);
     EXPECT_EQ(QStringList{"two.txt"}, Entries(fx + "/b"));
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+}
+
+TEST_F(MainWindowMenusAndDrops, ItemsCopiedInAnArchivePasteIntoAFolderAsExtractedFiles)
+{
+    ASSERT_TRUE(CZipFixtureWriter::Write(fx + "/items.zip", {CZipFixtureWriter::Entry("in/"),
+                                                             CZipFixtureWriter::Entry("in/p.txt", "p"),
+                                                             CZipFixtureWriter::Entry("in/q.txt", "q")}));
+    MenuWindow window(fx + "/items.zip/in");
+    ASSERT_TRUE(WaitIdle(window));
+    ASSERT_TRUE(window.IsArcView());
+    ASSERT_TRUE(Select(window, {"p.txt"}));
+    window.CopyCurrentItem();
+    ASSERT_NE(nullptr, window.FileOperation());
+    EXPECT_TRUE(window.FileOperation()->m_fromArchive);
+    EXPECT_EQ(fx + "/items.zip", window.FileOperation()->m_archivePath);
+    // The archive view leaves the system clipboard alone.
+    EXPECT_FALSE(QApplication::clipboard()->mimeData() && QApplication::clipboard()->mimeData()->hasUrls());
+
+    ASSERT_TRUE(window.StartSetNewItem(fx + "/b") >= 0);
+    ASSERT_TRUE(WaitIdle(window));
+    window.PasteChosenItems();
+    ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(fx + "/b/p.txt"); }));
+    EXPECT_EQ(QStringList{"p.txt"}, Entries(fx + "/b"));
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+}
+
+TEST_F(MainWindowMenusAndDrops, AnOwnMoveOntoItsOwnFolderDoesNothing)
+{
+    MenuWindow window(fx + "/a");
+    ASSERT_TRUE(WaitIdle(window));
+    BeginZqDragDrop();
+    QMimeData data;
+    // Below the last row: the drop lands on the folder shown.
+    QList<QUrl> urls{QUrl::fromLocalFile(fx + "/a/one.txt")};
+    data.setUrls(urls);
+    QDropEvent event(QPointF(5, 2000), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    event.setDropAction(Qt::MoveAction);
+    window.acwCallbackDropEvent(&event);
+    EndZqDragDrop();
+    QTest::qWait(300);
+    EXPECT_EQ((QStringList{"one.txt", "two.txt"}), Entries(fx + "/a"));
+    EXPECT_TRUE(window.shown.isEmpty());
     EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
 }
 

@@ -1,4 +1,5 @@
 #include "app/ZqARC.h"
+#include "app/FileOperation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -91,7 +92,9 @@ ZqARC::ZqARC(const QString& path, QWidget* parent, Qt::WindowFlags flags)
     StartupNavigate();
 
     QTimer::singleShot(500, this, &ZqARC::OnCheckUpdatePassive);
-    // The keyboard poller starts here once it exists.
+    Require(connect(&m_keyboardPoller, &CBackgroundThread::PressCtrlSig, ui->sideBar, &CSideBar::showToolTips));
+    Require(connect(&m_keyboardPoller, &CBackgroundThread::ReleaseCtrlSig, ui->sideBar, &CSideBar::hideToolTips));
+    m_keyboardPoller.start(QThread::InheritPriority);
     RefreshPreview();
 }
 
@@ -101,7 +104,8 @@ ZqARC::~ZqARC()
     // longer a ZqARC and must not hear of it.
     if (QCoreApplication::instance())
         QCoreApplication::instance()->disconnect(this);
-    // The keyboard poller is stopped and waited for here once it exists.
+    m_keyboardPoller.stop();
+    m_keyboardPoller.wait();
     // This process's temporary folders go with its last window
     // (m_tempFoldersCleanup, destroyed after the walkers).
     CZqArcSettings::instance().SetRecentListener(nullptr);

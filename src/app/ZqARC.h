@@ -10,8 +10,10 @@
 // ZqARCViewState.cpp (actions, status line, title, list refills),
 // ZqARCPlacement.cpp (geometry, placement among instances, side-bar places,
 // temporary-folder clean-up, update checks), ZqARCPreview.cpp (the preview
-// pane) and ZqARCPendingSlots.cpp (the slots of commands that later pieces
-// fill).
+// pane), ZqARCClipboard.cpp (copy, cut, paste), ZqARCDragDrop.cpp (drags
+// out, drops in, the drop menu), ZqARCContextMenus.cpp (the file list's and
+// the code-page label's menus) and ZqARCPendingSlots.cpp (the slots of
+// commands that later pieces fill).
 //
 // Contract: GUI thread only. The constructor builds, wires and shows the
 // window and navigates to the given location (the last one when empty); a
@@ -37,6 +39,7 @@
 #include "browsing/FileSystemSmartWatcher.h"
 #include "browsing/SideBarGroupItemDragEventCallback.h"
 #include "browsing/WalkerMan.h"
+#include "desktop/BackgroundThread.h"
 #include "engine/ItemDescr.h"
 #include "preview/PreviewManager.h"
 
@@ -55,6 +58,12 @@ class CSystemContextMenu;
 class QFocusEvent;
 class QIrAbstractBreadCrumbModel;
 class QLabel;
+class QMenu;
+class QMimeData;
+class QAction;
+class WorkersList;
+struct CFileOperation;
+struct ContextMenuTarget;
 class QShortcut;
 class QTableWidgetItem;
 class QWebView;
@@ -402,4 +411,69 @@ private:
     std::unique_ptr<PreviewManager> previewManager;
     // The record the pane shows.
     PreviewInfo currentPreviewInfo;
+
+    // Clipboard
+public:
+    // The stored copy or cut (null when there is none).
+    const CFileOperation* FileOperation() const { return m_fileOperation.data(); }
+    // Stores a new operation for `items` (`command`: 0 copy, 1 cut); an
+    // empty list keeps the stored one. Ends with UpdateActions.
+    void MakeFileOperation(const QStringList& items, int command);
+    // Puts the file URLs of `items` (the selection when empty) on the system
+    // clipboard; nothing when both are empty.
+    void FillFileOperationClipboard(QStringList items);
+    // This process owns the system clipboard.
+    static bool IsOwnClipboard();
+    // One copy (0) or move (1) worker of `items` into `target`; unless
+    // `keepWindow`, its progress window closes by itself.
+    void CopyOrMoveFiles(const QStringList& items, const QString& target, int command, bool keepWindow);
+
+private:
+    // The selected rows' full paths (in-archive paths in an archive view),
+    // without "." and "..".
+    QStringList SelectedItemPaths() const;
+    // Runs the workers in order under one progress manager of this window.
+    void LaunchWorkers(const WorkersList& workers, bool forceHide, bool autoClose);
+    QScopedPointer<CFileOperation> m_fileOperation;
+
+    // Drag and drop
+public:
+    // Local paths of a drop's URLs: empty ones skipped, control characters
+    // replaced, one trailing slash removed (roots kept).
+    static QStringList DroppedPaths(const QMimeData* data);
+    // An external drop on a folder view: moves in without a menu when every
+    // path lies in one of this user's own Zq- folders, else the drop menu.
+    void HlpSmartDnD(const QStringList& paths);
+    // Carries out a drop-menu choice (a SmartModeAction) into this window's
+    // disk folder; failures reach the user.
+    void ExecuteDropMenuResult(int choice, const QStringList& paths);
+
+private:
+    void HlpInnerDrop(QDropEvent* event, const QStringList& paths);
+    void HlpInarcDrop(const QStringList& paths);
+    // The selected archive items extracted into `folder` for a drag (a
+    // modal extraction); the URLs of what was written.
+    QList<QUrl> ExtractSelectedForDrag(const QString& folder);
+
+    // Context menus
+public:
+    // The selection's target type, single flag, name and row count.
+    ContextMenuTarget ClassifySelection() const;
+    // Appends the file list's entries for a target type to `menu`.
+    void FillContextMenuForTargetType(QMenu* menu, int type, bool single, const QString& name, int count);
+    // Re-lists the open archive under the code page a code-page menu action
+    // names; an action naming no codec (or none) changes nothing.
+    void ApplyChosenCodePage(const QAction* chosen);
+
+protected:
+    // Shows a menu of this window modally at `globalPos` and returns the
+    // chosen action (null when dismissed). Tests replace it.
+    virtual QAction* RunMenu(QMenu& menu, const QPoint& globalPos);
+
+private:
+    // Type 4's extract entries for the archive `name`.
+    void AddArchiveExtractEntries(QMenu* menu, const QString& name);
+
+    // Keyboard poller: runs from the end of construction to destruction.
+    CBackgroundThread m_keyboardPoller{this};
 };

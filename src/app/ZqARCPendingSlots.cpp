@@ -1,13 +1,8 @@
 // The main window's commands that later pieces fill: archive creation and
-// extraction, item commands, clipboard, drag and drop, folder sizes and
-// menus. Each is declared and, where the form has its trigger, connected;
-// until its piece arrives it does nothing.
+// extraction, item commands, folder sizes and menus. Each is declared and,
+// where the form has its trigger, connected; until its piece arrives it does
+// nothing.
 #include "app/ZqARC.h"
-
-#include <QDragEnterEvent>
-#include <QDragLeaveEvent>
-#include <QDragMoveEvent>
-#include <QDropEvent>
 
 void ZqARC::OpenArc() {}
 void ZqARC::OnActionRun() {}
@@ -15,15 +10,11 @@ void ZqARC::CreateSeparateArchivesHandler() {}
 void ZqARC::CreateArcBtnHandler() {}
 void ZqARC::CreateArcDragHandler(QStringList) {}
 void ZqARC::OnAddToArchive() {}
-void ZqARC::OnCustomContextMenu(QPoint) {}
 
 void ZqARC::RenameCurrentItem() {}
 void ZqARC::DeleteCurrentItemHlp(bool) {}
 void ZqARC::PropertiesOfCurrentItem() {}
 void ZqARC::CreateFolderInCurrentItem() {}
-void ZqARC::CopyCurrentItem() {}
-void ZqARC::CutCurrentItem() {}
-void ZqARC::PasteChosenItems() {}
 void ZqARC::BrowseCurrentItems() {}
 void ZqARC::EditingItemFinished(QTableWidgetItem*) {}
 
@@ -41,22 +32,9 @@ void ZqARC::OnActionRunConsole() {}
 void ZqARC::OnActionExternalEdit() {}
 void ZqARC::OnActionExternalView() {}
 
-
 void ZqARC::OnTest() {}
-void ZqARC::OnZipEncodingCustomContextMenuRequested() {}
 
 void ZqARC::OnCtrlAndCharPressed(int) {}
-
-void ZqARC::acwCallbackDragEnterEvent(QDragEnterEvent*) {}
-void ZqARC::acwCallbackDragMoveEvent(QDragMoveEvent*) {}
-void ZqARC::acwCallbackDragLeaveEvent(QDragLeaveEvent*) {}
-void ZqARC::acwCallbackDropEvent(QDropEvent*) {}
-void ZqARC::OnContentSelectionDrag() {}
-void ZqARC::OnClipboardChange() {}
-void ZqARC::sbgiCallbackDragEnterEvent(QDragEnterEvent*, CSideBarGroupItem*) {}
-void ZqARC::sbgiCallbackDragMoveEvent(QDragMoveEvent*, CSideBarGroupItem*) {}
-void ZqARC::sbgiCallbackDragLeaveEvent(QDragLeaveEvent*, CSideBarGroupItem*) {}
-void ZqARC::sbgiCallbackDropEvent(QDropEvent*, CSideBarGroupItem*) {}
 
 void ZqARC::ExtractSelected(const QString&, int) {}
 void ZqARC::ExtractAll(const QString&, const QStringList&, bool, bool) {}

@@ -26,6 +26,7 @@
 #include "foundation/Tools.h"
 #include "foundation/ZqArcSettings.h"
 #include "preview/ScrollImage.h"
+#include "app/FileOperation.h"
 #include "ui_ZqARC.h"
 
 bool ZqARC::IsArcView() const
@@ -145,8 +146,8 @@ void ZqARC::UpdateActions()
         ui->actionCopy->setEnabled(usable);
     }
 
-    // A stored copy or cut enables paste once clipboard operations exist.
-    ui->actionPaste->setEnabled(false);
+    // Pasting into an archive waits for the repack question.
+    ui->actionPaste->setEnabled(m_fileOperation && !m_fileOperation->m_items.isEmpty() && !isArc);
     ui->actionShowInFileBrowser->setEnabled(!isArc);
 
     if (isArc) {

@@ -113,6 +113,9 @@ TEST(Screens, EveryRegisteredScreenRendersToAPicture)
         "address-bar-menu",
         "address-bar-edit",
         "codepage-menu",
+        "context-menu-folder",
+        "context-menu-archive",
+        "drop-menu",
     };
     for (const char* name : kExpected)
         EXPECT_TRUE(names.contains(QLatin1String(name))) << name;

@@ -109,10 +109,14 @@ TEST_F(CmdProcessorArchive, ReplacingAnExistingArchiveWithACancelledRunLeavesItA
 {
     Write("old.zq", QByteArray("an archive that must survive\n").repeated(100));
     const QByteArray before = Digest(P("old.zq"));
-    // Enough incompressible data that the run is still busy when cancelled.
-    QByteArray noise(16 * 1024 * 1024, Qt::Uninitialized);
+    // Enough text of random words that the compressor is still busy when the
+    // run is cancelled (content that does not shrink would only be stored,
+    // which is over too soon).
+    QByteArray noise;
+    noise.reserve(16 * 1024 * 1024);
     QRandomGenerator rng(29);
-    rng.fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    while (noise.size() < 16 * 1024 * 1024)
+        noise += QByteArray::number(rng.bounded(100000), 36) + ' ';
     ASSERT_TRUE(QDir().mkpath(P("src")));
     Write("src/noise.bin", noise);
 

@@ -53,8 +53,8 @@ echo "status $?" > "$ZQ_OUT/status"
 )";
 
 // Runs `session` in a virtual display with a private home; `fixture` is
-// handed to it as $ZQ_FIXTURE.
-void RunSession(const char* session, const QString& fixture = QString())
+// handed to it as $ZQ_FIXTURE and `config` becomes the program's settings.
+void RunSession(const char* session, const QString& fixture = QString(), const QByteArray& config = QByteArray())
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
@@ -64,6 +64,13 @@ void RunSession(const char* session, const QString& fixture = QString())
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
     script.write(session);
     script.close();
+
+    if (!config.isEmpty()) {
+        ASSERT_TRUE(QDir().mkpath(home.filePath("config/Zq")));
+        QFile settings(home.filePath("config/Zq/ZqManager.conf"));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write(config);
+    }
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", home.path());
@@ -121,5 +128,6 @@ TEST(GuiStart, StartedOnAnArchiveTheKeyboardEntersItsFolder)
     ASSERT_TRUE(CZipFixtureWriter::Write(fixture, {CZipFixtureWriter::Entry("docs/"),
                                                    CZipFixtureWriter::Entry("docs/readme.txt", "read me"),
                                                    CZipFixtureWriter::Entry("top.txt", "top")}));
-    RunSession(kEnterFolder, fixture);
+    // An archive opens in the window, not through the open-action question.
+    RunSession(kEnterFolder, fixture, "[General]\nPreferredOpenAction=0\n");
 }

@@ -79,6 +79,7 @@ int RunCommandLineOperation(QApplication& app, const QStringList& args, const st
             // The results are shown in a main window at their folder; the
             // run ends when it is closed.
             window.reset(ShowZqManager(2, QStringList{args.value(0), folder}, app, false));
+            window->SelectItemsByPathList(results, false);
             app.setQuitOnLastWindowClosed(true);
             const int loop = app.exec();
             if (status == 0)

@@ -13,6 +13,7 @@
 #include "browsing/LocationStack.h"
 #include "browsing/WalkerResult.h"
 #include "browsing/QIrBreadCrumbBar.h"
+#include "desktop/EmbeddedFileBrowserHelper.h"
 #include "desktop/Spawner.h"
 #include "dialogs/ErrorHandlerDlg.h"
 #include "dialogs/ZqMessageBox.h"
@@ -271,10 +272,11 @@ void ZqARC::SelectItemsByPathList(QStringList itemsPathList, bool wasAutoClose)
         const QString first = itemsPathList.first();
         const QString diskPart = GetFSPart(first, false);
         const bool onDisk = diskPart == first || diskPart == QDir::cleanPath(first);
-        // The desktop file browser is opened on the folder of the results
-        // here once it is reachable from the window.
-        if (onDisk)
+        // Results wholly on disk are shown in the desktop file browser.
+        if (onDisk) {
+            EmbeddedFileBrowserHelper::BrowseSelectedFiles(itemsPathList, QFileInfo(first).absolutePath());
             return;
+        }
     }
     if (m_busy) {
         // Shown as soon as the running navigation ends.

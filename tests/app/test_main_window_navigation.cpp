@@ -271,3 +271,25 @@ TEST_F(MainWindowNavigation, RecentArchivesOpenOrAreDroppedWhenGone)
     EXPECT_EQ(fx + "/a.zip", Location(window));
 }
 } // namespace
+
+// Results of an operation: in the desktop file browser when the user chose
+// it (for results on disk), else selected in the window at their folder.
+TEST_F(MainWindowNavigation, ResultsOnDiskGoToTheFileBrowserOrAreSelectedInTheWindow)
+{
+    ZqARC window(fx);
+    ASSERT_TRUE(WaitIdle(window));
+
+    CZqArcSettings::instance().SetShowFilesMode(1);
+    window.SelectItemsByPathList({fx + "/d1/d2"}, false);
+    EXPECT_EQ(QStringList{fx + "/d1"}, kit.urls.opened);
+    EXPECT_EQ(fx, Location(window));
+
+    kit.urls.opened.clear();
+    CZqArcSettings::instance().SetShowFilesMode(0);
+    window.SelectItemsByPathList({fx + "/d1/d2"}, false);
+    QTRY_COMPARE_WITH_TIMEOUT(Location(window), fx + "/d1", 10000);
+    ASSERT_TRUE(WaitIdle(window));
+    EXPECT_EQ(QStringList{"d2"}, SelectedNames(window));
+    EXPECT_TRUE(kit.urls.opened.isEmpty());
+    CZqArcSettings::instance().SetShowFilesMode(1);
+}

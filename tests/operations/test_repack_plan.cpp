@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -13,6 +14,7 @@
 #include "backends/sevenzip/Unarc7Z.h"
 #include "backends/zq/UnarcZq.h"
 #include "engine/Arc.h"
+#include "foundation/FileSystemTools.h"
 #include "operations/ProgressEmiter.h"
 #include "operations/RepackPlan.h"
 #include "support/RarFixtureWriter.h"
@@ -269,14 +271,19 @@ TEST_F(RepackPlanTest, PasswordCheckByExtractionForReadersWithoutOne)
     {
         const IUnarcPtr reader = Open("zip", P("enc/x.zip"), "right");
         ASSERT_TRUE(reader);
-        const QStringList tempBefore = QDir(QDir::tempPath()).entryList({"Zq-{*}"}, QDir::Dirs);
+        // Only this process's own folders: other tests make and remove
+        // theirs in the same temporary folder at the same time.
+        const int madeBefore = ZqTempFoldersMadeHere().size();
 
         QString inner;
         EXPECT_EQ(CheckArchivePassword(reader, "right", &inner), 1);
         EXPECT_EQ(inner, QStringLiteral("a.txt")); // the smaller one
         EXPECT_EQ(CheckArchivePassword(reader, "wrong", &inner), 0);
         EXPECT_EQ(reader->m_Emiter->m_password, QStringLiteral("right"));
-        EXPECT_EQ(QDir(QDir::tempPath()).entryList({"Zq-{*}"}, QDir::Dirs), tempBefore);
+        const QStringList made = ZqTempFoldersMadeHere().mid(madeBefore);
+        EXPECT_FALSE(made.isEmpty());
+        for (const QString& folder : made)
+            EXPECT_FALSE(QFileInfo::exists(folder)) << folder.toStdString();
         EXPECT_TRUE(ScriptedQuestions::Asked().isEmpty());
 
         Answers answers;

@@ -138,6 +138,9 @@ TEST(DragOut, ArchiveItemsDroppedOnAnotherProgramArriveExtractedOnce)
     env.insert("ZQ_SELF", QCoreApplication::applicationFilePath());
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.remove("DISPLAY");
+    // No OpenGL here: the GL driver xcb would load and unload again leaves
+    // allocations the leak check cannot name.
+    env.insert("QT_XCB_GL_INTEGRATION", "none");
     env.insert("XDG_RUNTIME_DIR", out.filePath("run"));
     QDir().mkpath(out.filePath("run"));
     QFile::setPermissions(out.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

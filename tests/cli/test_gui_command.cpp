@@ -20,8 +20,10 @@ cd "$ZQ_WORK"
 "$ZQ_MANAGER" "$@" > "$ZQ_OUT/manager.log" 2>&1 &
 manager=$!
 if [ -n "$ZQ_KEYS" ]; then
-  # Once the window titled ZQ_WINDOW is up, focus it and type ZQ_KEYS.
-  (xdotool search --sync --name "$ZQ_WINDOW" windowfocus --sync key --delay 200 $ZQ_KEYS 2>/dev/null) &
+  # Once the window titled ZQ_WINDOW is mapped, focus it and type ZQ_KEYS.
+  # Qt names a window before it maps it, and an unmapped window takes no
+  # focus, so only visible windows count.
+  (xdotool search --sync --onlyvisible --name "$ZQ_WINDOW" windowfocus --sync key --delay 200 $ZQ_KEYS 2>/dev/null) &
 fi
 for i in $(seq 1 600); do
   kill -0 $manager 2>/dev/null || break
@@ -74,6 +76,9 @@ protected:
         env.insert("XDG_RUNTIME_DIR", Path("run"));
         env.remove("QT_QPA_PLATFORM");
         env.remove("DISPLAY");
+        // The program draws nothing with OpenGL; the GL driver that xcb would
+        // load and unload again leaves allocations the leak check cannot name.
+        env.insert("QT_XCB_GL_INTEGRATION", "none");
         env.insert("LSAN_OPTIONS", "suppressions=" ZQ_TEST_DATA_DIR "/../lsan.supp:print_suppressions=0");
         env.insert("ZQ_MANAGER", QStringLiteral(ZQ_MANAGER));
         env.insert("ZQ_OUT", Path("out"));

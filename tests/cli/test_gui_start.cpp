@@ -82,6 +82,9 @@ void RunSession(const char* session, const QString& fixture = QString(), const Q
     QFile::setPermissions(home.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     env.remove("QT_QPA_PLATFORM");
     env.remove("DISPLAY");
+    // No OpenGL here: the GL driver xcb would load and unload again leaves
+    // allocations the leak check cannot name.
+    env.insert("QT_XCB_GL_INTEGRATION", "none");
     // Qt's and the desktop libraries' process-lifetime allocations are not
     // the program's leaks, also when the test is run by hand.
     env.insert("LSAN_OPTIONS", "suppressions=" ZQ_TEST_DATA_DIR "/../lsan.supp:print_suppressions=0");

@@ -13,7 +13,6 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <QTimer>
 
 #include <functional>
 
@@ -362,9 +361,11 @@ TEST_F(MainWindowExtract, ADragExtractsTheSelectedItemsOnceAndGivesTheirUrls)
     ASSERT_TRUE(QDir().mkpath(again));
 
     // A second request from inside the running extraction's loop gets the
-    // URLs and extracts nothing.
+    // URLs and extracts nothing. Posted before the first call starts, it is
+    // handled first by that call's loop, before any news of the worker.
     QList<QUrl> inner;
-    QTimer::singleShot(0, &window, [&] { inner = window.ExtractSelectedByDrag(again, false); });
+    QMetaObject::invokeMethod(
+        &window, [&] { inner = window.ExtractSelectedByDrag(again, false); }, Qt::QueuedConnection);
     const QList<QUrl> urls = window.ExtractSelectedByDrag(drag, false);
     EXPECT_EQ((QList<QUrl>{QUrl::fromLocalFile(drag + "/docs"), QUrl::fromLocalFile(drag + "/top.txt")}), urls);
     EXPECT_EQ((QList<QUrl>{QUrl::fromLocalFile(again + "/docs"), QUrl::fromLocalFile(again + "/top.txt")}), inner);

@@ -17,7 +17,7 @@ namespace
 // Waits for each window by its title (generous limits: the machine may be
 // loaded); Return is pressed again while the folder dialog stays open, as a
 // completion list may take the first one.
-const char* const kSession = R"(
+const char* const kSession = R"SH(
 "$ZQ_MANAGER" "$ZQ_FIXTURE/docs" > "$ZQ_OUT/manager.log" 2>&1 &
 manager=$!
 window=$(timeout 90 xdotool search --sync --onlyvisible --name "^Zq - docs$") || { kill $manager; exit 90; }
@@ -41,7 +41,7 @@ done
 kill $manager
 wait $manager
 echo "status 0" > "$ZQ_OUT/status"
-)";
+)SH";
 
 bool HaveDisplayTools()
 {

@@ -274,6 +274,37 @@ TEST_F(MainWindowExtract, ModesAndPreferredExtractActionsChooseTheDestination)
     EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
 }
 
+TEST_F(MainWindowExtract, EveryCancelledQuestionEndsTheCommandSilently)
+{
+    {
+        ExtractWindow window(fx);
+        ASSERT_TRUE(WaitIdle(window));
+        ASSERT_TRUE(Select(window, {"y.zip"}));
+        // The open-action dialog, the new-folder dialog, the folder dialog.
+        ModalDriver::ClickOnNextModal("Cancel");
+        window.ExtractSelected(QString(), 0);
+        CZqArcSettings::instance().SetPreferredExtractOpenAction(2);
+        ModalDriver::ClickOnNextModal("Cancel");
+        window.ExtractSelected(QString(), 2);
+        window.ExtractSelected(QString(), 1);
+        EXPECT_EQ(1, window.folderAsked);
+        EXPECT_TRUE(window.launches.isEmpty()) << Describe(window.launches).join("\n").toStdString();
+    }
+    {
+        // The question about an existing folder named after the archive.
+        ASSERT_TRUE(QDir().mkpath(fx + "/a"));
+        CZqArcSettings::instance().SetPreferredExtractOpenAction(1);
+        ExtractWindow window(fx + "/a.zip");
+        ASSERT_TRUE(WaitIdle(window));
+        ASSERT_TRUE(Select(window, {"top.txt"}));
+        window.ExtractSelected(QString(), 2);
+        ASSERT_EQ(1, ScriptedQuestions::Asked().size());
+        EXPECT_EQ("AskAboutExistsItem", ScriptedQuestions::Asked().first().function);
+        EXPECT_TRUE(window.launches.isEmpty()) << Describe(window.launches).join("\n").toStdString();
+    }
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+}
+
 TEST_F(MainWindowExtract, ItemsOfTheShownArchiveGoWhereThePreferredActionSays)
 {
     struct Row

@@ -283,7 +283,7 @@ protected:
     // Archive commands the extraction slots lead to; the slots call them
     // only while actionExtractHere is enabled.
     virtual void ExtractSelected(const QString& destination, int mode);
-    virtual void ExtractAll(const QString& destination, const QStringList& items, bool showOpenAction,
+    virtual void ExtractAll(const QString& destination, const QStringList& items, bool nameFolder,
                             bool autoClose);
     virtual void ExtractToNewFolder(const QStringList& items);
     virtual void ExtractByName(const QString& destination, const QStringList& items);
@@ -451,9 +451,6 @@ public:
 private:
     void HlpInnerDrop(QDropEvent* event, const QStringList& paths);
     void HlpInarcDrop(const QStringList& paths);
-    // The selected archive items extracted into `folder` for a drag (a
-    // modal extraction); the URLs of what was written.
-    QList<QUrl> ExtractSelectedForDrag(const QString& folder);
 
     // Context menus
 public:
@@ -476,4 +473,41 @@ private:
 
     // Keyboard poller: runs from the end of construction to destruction.
     CBackgroundThread m_keyboardPoller{this};
+
+    // Extraction commands (ZqARCExtract.cpp)
+public:
+    // The selected rows (without "." and "..") as file URLs: in an archive
+    // view `folder` + "/" + name, in a folder view the item's path. In an
+    // archive view the items are first extracted into `folder`, the progress
+    // window run modally (hidden unless showProgress); a cancelled or failed
+    // extraction gives an empty list (a failure is reported). A call made
+    // while another one extracts returns the URLs and extracts nothing.
+    QList<QUrl> ExtractSelectedByDrag(const QString& folder, bool showProgress);
+
+protected:
+    // Whole archives, by `mode`: 0 asks in the open-action dialog, 1 asks
+    // for an existing folder, 2 follows "PreferredExtractOpenAction" (4:
+    // the dialog). Every question cancelled ends silently.
+    virtual void ExtractArchivesOpenAction(const QStringList& paths, int mode);
+    // Items (listing indices) of the open archive by `mode`, as above;
+    // `archivePath` names the archive for the folder-name choices.
+    virtual void ExtractArchiveItemsOpenAction(const QList<int>& indices, const QString& archivePath, int mode);
+    // Whole archives into this window's disk folder.
+    void ExtractHere(const QStringList& paths);
+    // The folder dialog "Choose extraction directory", starting in this
+    // window's disk folder; empty when cancelled. Tests answer it.
+    virtual QString ChooseExtractionFolder();
+    // Runs extraction workers in order under one progress manager whose end
+    // reaches OnWorkFinished; nothing for an empty list. Tests record them.
+    virtual void LaunchExtraction(const WorkersList& workers, bool autoClose);
+
+private:
+    // This window's disk folder + "/" + the open archive's file name; empty
+    // outside an archive view.
+    QString ShownArchiveNamePath() const;
+    // The full paths of the selected rows in list order, without "." and
+    // "..": the first volume of a set listed comes first.
+    QStringList SelectedPathsInRowOrder() const;
+    // Set while ExtractSelectedByDrag extracts.
+    bool m_dragExtracting = false;
 };

@@ -71,58 +71,8 @@ void ZqARC::OnContentSelectionDrag()
     if (items.isEmpty())
         return;
     const bool fromArchive = IsArcView();
-    PerformDragNDrop(items, this, fromArchive, [this](const QString& folder) { return ExtractSelectedForDrag(folder); },
+    PerformDragNDrop(items, this, fromArchive, [this](const QString& folder) { return ExtractSelectedByDrag(folder, true); },
                      [this] { RefreshPreview(); });
-}
-
-QList<QUrl> ZqARC::ExtractSelectedForDrag(const QString& folder)
-{
-    QList<QUrl> urls;
-    const QSharedPointer<CBaseWalker>& walker = m_walkerMan.GetCurrentWalker();
-    const QSharedPointer<IUnarc> reader = walker && walker->IsArc() ? walker->GetUnarc() : QSharedPointer<IUnarc>();
-    if (!reader)
-        return urls;
-    QList<int> ids;
-    QStringList names;
-    for (int index : GetSelectedCurrLstIndexes()) {
-        const CItemDescrPtr item = ListingItem(index);
-        if (!item || item->IsDots())
-            continue;
-        const int id = reader->GetListID(item->m_Path.m_FullPath);
-        if (id < 0)
-            continue;
-        ids << id;
-        names << item->m_Path.m_Name;
-    }
-    if (ids.isEmpty())
-        return urls;
-    // The drop target waits for the data: the extraction runs to its end
-    // before the URLs are given.
-    WorkersList workers;
-    workers << QSharedPointer<CBaseWorker>(new CExtractWorker(reader, folder, &ids));
-    // The progress window stands on its own: the manager goes only after it
-    // has finished, which may be after this window has closed.
-    auto* manager = new CProgressDlgManager(workers, nullptr);
-    QEventLoop loop;
-    qint64 result = Rc::kFailed;
-    connect(manager, &CProgressDlgManager::WorkFinishedSig, &loop, [&](CProgressDlgManager* done) {
-        const QSharedPointer<CBaseWorker> worker = done->CurrentWorker();
-        result = worker ? worker->m_result : qint64(Rc::kFailed);
-        loop.quit();
-    });
-    if (manager->LaunchProgress(false) == 0)
-        loop.exec();
-    manager->TryDelete();
-    if (result != 0) {
-        ReportError(int(result), m_walkerMan.GetCurrentPath().m_FullPath);
-        return urls;
-    }
-    for (const QString& name : qAsConst(names)) {
-        const QString path = folder + QLatin1Char('/') + name;
-        if (QFileInfo::exists(path))
-            urls << QUrl::fromLocalFile(path);
-    }
-    return urls;
 }
 
 void ZqARC::acwCallbackDragEnterEvent(QDragEnterEvent* event)
@@ -305,7 +255,7 @@ void ZqARC::sbgiCallbackDropEvent(QDropEvent* event, CSideBarGroupItem* item)
     if (target.isEmpty())
         return;
     if (IsArcView()) {
-        ExtractSelectedForDrag(target);
+        ExtractSelectedByDrag(target, true);
         return;
     }
     if (paths.isEmpty())

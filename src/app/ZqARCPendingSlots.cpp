@@ -36,9 +36,4 @@ void ZqARC::OnTest() {}
 
 void ZqARC::OnCtrlAndCharPressed(int) {}
 
-void ZqARC::ExtractSelected(const QString&, int) {}
-void ZqARC::ExtractAll(const QString&, const QStringList&, bool, bool) {}
-void ZqARC::ExtractToNewFolder(const QStringList&) {}
-void ZqARC::ExtractByName(const QString&, const QStringList&) {}
-void ZqARC::ExtractByNameToStandartFolder() {}
 void ZqARC::CheckFFA() {}

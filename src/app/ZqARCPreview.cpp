@@ -401,11 +401,6 @@ void ZqARC::OnPreviewLaunchClicked()
     CSpawner::exec(target, QString(), 0);
 }
 
-// Extracting the previewed item or archive goes through the window's
-// extraction of archive rows, which the extraction commands bring.
-void ZqARC::OnPreviewExtractMeClicked() {}
-void ZqARC::OnPreviewExtractClicked() {}
-
 void ZqARC::OnPreviewAutoExtractCheckBoxChanged(int state)
 {
     ui->btnPreviewStartPrview->setEnabled(state != Qt::Checked);

@@ -96,6 +96,8 @@ TEST(Screens, EveryRegisteredScreenRendersToAPicture)
         "edited-file-save",
         "open-action-commandline",
         "open-action-items",
+        "open-action-item",
+        "open-action-archives",
         "progress-extract",
         "progress-archive",
         "progress-paused",

@@ -1,0 +1,479 @@
+// The main window's extraction commands on real windows over temporary
+// folders and archives written by our own writers: which archives and items
+// are extracted where for each mode and preferred extract action, the
+// failures that start nothing, the drag's modal extraction and the preview
+// pane's Extract buttons.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+#include <functional>
+
+#include "backends/zq/ArcZq.h"
+#include "dialogs/CreateFolderDlg.h"
+#include "dialogs/ItemExistsDlg.h"
+#include "dialogs/OpenActionDlg.h"
+#include "operations/ArchiveWorker.h"
+#include "operations/BaseWorker.h"
+#include "support/IsolatedSettings.h"
+#include "support/ModalDriver.h"
+#include "support/TestFiles.h"
+#include "support/WorkerRunner.h"
+#include "support/ZipFixtureWriter.h"
+
+#include "MainWindowKit.h"
+#include "moc_MainWindowKit.cpp"
+
+using namespace mainwindow;
+
+namespace
+{
+const bool kIsolated = IsolateSettings();
+
+struct Started
+{
+    QString source;
+    QString target;
+};
+
+// A window whose folder dialog is answered from a list and whose
+// extractions are recorded instead of run (unless `run` is set).
+class ExtractWindow : public ZqARC
+{
+public:
+    using ZqARC::ZqARC;
+    using ZqARC::ExtractAll;
+    using ZqARC::ExtractArchiveItemsOpenAction;
+    using ZqARC::ExtractArchivesOpenAction;
+    using ZqARC::ExtractByName;
+    using ZqARC::ExtractByNameToStandartFolder;
+    using ZqARC::ExtractSelected;
+    using ZqARC::ExtractToNewFolder;
+
+    bool run = false;
+    QStringList folderAnswers;
+    int folderAsked = 0;
+    // One entry per progress manager: its workers' sources and targets.
+    QList<QList<Started>> launches;
+
+protected:
+    QString ChooseExtractionFolder() override
+    {
+        ++folderAsked;
+        return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
+    }
+    void LaunchExtraction(const WorkersList& workers, bool autoClose) override
+    {
+        if (run) {
+            ZqARC::LaunchExtraction(workers, autoClose);
+            return;
+        }
+        QList<Started> started;
+        for (const QSharedPointer<CBaseWorker>& worker : workers)
+            started << Started{worker->GetSourcePath(), worker->GetTargetPath()};
+        launches << started;
+    }
+};
+
+QStringList Describe(const QList<QList<Started>>& launches)
+{
+    QStringList lines;
+    for (const QList<Started>& launch : launches) {
+        QStringList workers;
+        for (const Started& s : launch)
+            workers << QFileInfo(s.source).fileName() + " -> " + s.target;
+        lines << workers.join(" | ");
+    }
+    return lines;
+}
+
+template <class Pred>
+bool WaitFor(Pred pred, int ms = 30000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!pred() && clock.elapsed() < ms)
+        QTest::qWait(20);
+    return pred();
+}
+
+QByteArray Read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// No progress window of ours is left open.
+bool NoProgressWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->inherits("USE_CProgressDlgManager_INSTEAD::CBaseProgressDlg") && widget->isVisible())
+            return false;
+    return true;
+}
+
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+// A Zq set of volumes written by our own writer.
+int PackZqVolumes(const QString& archive, const QString& source, qint64 volumeSize)
+{
+    auto writer = QSharedPointer<CArcZq>::create();
+    writer->SetMethod(CM_STORE);
+    writer->SetVolumeSize(volumeSize);
+    CArchiveWorker worker(writer, archive, QStringList{source});
+    return int(RunWorkerThread(worker));
+}
+
+class MainWindowExtract : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(kIsolated);
+        ASSERT_TRUE(m_tmp.isValid());
+        fx = m_tmp.path() + "/fx";
+        out = m_tmp.path() + "/out";
+        ASSERT_TRUE(QDir().mkpath(out));
+        ASSERT_TRUE(QDir().mkpath(fx));
+        ASSERT_TRUE(CZipFixtureWriter::Write(fx + "/a.zip", {CZipFixtureWriter::Entry("docs/"),
+                                                             CZipFixtureWriter::Entry("docs/readme.txt", "r"),
+                                                             CZipFixtureWriter::Entry("top.txt", "top text")}));
+        ASSERT_TRUE(CZipFixtureWriter::Write(fx + "/y.zip", {CZipFixtureWriter::Entry("y.txt", "why")}));
+        TestFiles::Write(fx + "/notes.txt", "plain");
+        // Finished progress windows close by themselves.
+        CZqArcSettings::instance().SetExtartDlgCloseState(true);
+        CZqArcSettings::instance().SetPreferredExtractOpenAction(3);
+    }
+    void TearDown() override { EXPECT_TRUE(WaitFor(NoProgressWindow)); }
+
+    QTemporaryDir m_tmp;
+    QString fx;
+    QString out;
+    WindowKit kit;
+};
+
+TEST_F(MainWindowExtract, OneArchiveThatDoesNotOpenStopsAllAndShowsItsError)
+{
+    TestFiles::Write(fx + "/b.zip", "this is no archive at all");
+    ASSERT_TRUE(CZipFixtureWriter::Write(fx + "/c.zip", {CZipFixtureWriter::Entry("c.txt", "c")}));
+    ExtractWindow window(fx);
+    ASSERT_TRUE(WaitIdle(window));
+    for (bool byName : {false, true}) {
+        SCOPED_TRACE(byName);
+        kit.errors.clear();
+        window.launches.clear();
+        ASSERT_TRUE(Select(window, {"a.zip", "b.zip", "c.zip"}));
+        if (byName)
+            window.ExtractByName(out, QStringList());
+        else
+            window.ExtractAll(out, QStringList(), false, false);
+        ASSERT_EQ(1, kit.errors.size()) << kit.ErrorTitles().join("\n").toStdString();
+        EXPECT_EQ(fx + "/b.zip", kit.errors.first().path);
+        EXPECT_TRUE(window.launches.isEmpty()) << Describe(window.launches).join("\n").toStdString();
+    }
+    EXPECT_TRUE(Entries(out).isEmpty());
+}
+
+TEST_F(MainWindowExtract, TheVolumesOfOneSetAreExtractedOnceAndNoArchiveStartsNothing)
+{
+    TestFiles::Write(m_tmp.path() + "/src/big.bin", QByteArray(1536 * 1024, 'v'));
+    ASSERT_EQ(0, PackZqVolumes(fx + "/x.zq", m_tmp.path() + "/src", 1024 * 1024));
+    ASSERT_TRUE(QFileInfo::exists(fx + "/x.part0002.zq"));
+    ExtractWindow window(fx);
+    ASSERT_TRUE(WaitIdle(window));
+
+    ASSERT_TRUE(Select(window, {"x.part0001.zq", "x.part0002.zq", "y.zip", "notes.txt"}));
+    window.ExtractAll(out, QStringList(), false, false);
+    window.ExtractByName(out, QStringList());
+    EXPECT_EQ((QStringList{"x.part0001.zq -> " + out + " | y.zip -> " + out,
+                           "x.part0001.zq -> " + out + "/x | y.zip -> " + out + "/y"}),
+              Describe(window.launches));
+
+    window.launches.clear();
+    ASSERT_TRUE(Select(window, {"notes.txt"}));
+    window.ExtractAll(out, QStringList(), false, false);
+    EXPECT_TRUE(window.launches.isEmpty());
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+}
+
+// Records the next `count` modal dialogs and accepts each (OK; the
+// item-exists question gets `existsAnswer`).
+void AnswerDialogs(QStringList& seen, int count, const QString& existsAnswer = "Cancel")
+{
+    if (count <= 0)
+        return;
+    ModalDriver::OnNextModal([&seen, count, existsAnswer](QWidget* dialog) {
+        QString button = "OK";
+        if (auto* open = qobject_cast<COpenActionDlg*>(dialog)) {
+            seen << "open-action " + open->ui.lblTargetName->text();
+        } else if (auto* folder = qobject_cast<CCreateFolderDlg*>(dialog)) {
+            seen << "new folder " + folder->ui.lineEdit->text();
+        } else if (qobject_cast<CItemExistsDlg*>(dialog)) {
+            seen << "exists";
+            button = existsAnswer;
+        } else {
+            seen << dialog->metaObject()->className();
+        }
+        AnswerDialogs(seen, count - 1, existsAnswer);
+        ModalDriver::ClickButton(dialog, button);
+    });
+}
+
+TEST_F(MainWindowExtract, ModesAndPreferredExtractActionsChooseTheDestination)
+{
+    struct Row
+    {
+        int mode;
+        int preferred;
+        QStringList dialogs; // modal dialogs shown, in order
+        int folderAsked;     // the folder dialog (answered with out)
+        QString target;      // empty: nothing extracted
+    };
+    const QString named = "%fx/y";
+    const QList<Row> rows = {
+        {2, 0, {}, 0, ""},
+        {2, 1, {}, 0, named},
+        {2, 2, {"new folder y"}, 0, named},
+        {2, 3, {}, 0, "%fx"},
+        {2, 4, {"open-action y"}, 0, named},
+        {2, 5, {}, 1, "%out"},
+        {1, 0, {}, 1, "%out"},
+        {1, 4, {}, 1, "%out"},
+        {0, 0, {"open-action y"}, 0, named},
+        {0, 3, {"open-action y"}, 0, named},
+        {0, 5, {"open-action y"}, 0, named},
+    };
+    ExtractWindow window(fx);
+    ASSERT_TRUE(WaitIdle(window));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(QString("mode %1, preferred %2").arg(row.mode).arg(row.preferred).toStdString());
+        CZqArcSettings::instance().SetPreferredExtractOpenAction(row.preferred);
+        window.launches.clear();
+        window.folderAsked = 0;
+        window.folderAnswers = QStringList{out};
+        ASSERT_TRUE(Select(window, {"y.zip"}));
+        QStringList seen;
+        AnswerDialogs(seen, row.dialogs.size());
+        window.ExtractSelected(QString(), row.mode);
+        EXPECT_EQ(row.dialogs, seen);
+        EXPECT_EQ(row.folderAsked, window.folderAsked);
+        QString target = row.target;
+        target.replace("%fx", fx).replace("%out", out);
+        EXPECT_EQ(target.isEmpty() ? QStringList() : QStringList{"y.zip -> " + target}, Describe(window.launches));
+    }
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+}
+
+TEST_F(MainWindowExtract, EveryCancelledQuestionEndsTheCommandSilently)
+{
+    {
+        ExtractWindow window(fx);
+        ASSERT_TRUE(WaitIdle(window));
+        ASSERT_TRUE(Select(window, {"y.zip"}));
+        // The open-action dialog, the new-folder dialog, the folder dialog.
+        ModalDriver::ClickOnNextModal("Cancel");
+        window.ExtractSelected(QString(), 0);
+        CZqArcSettings::instance().SetPreferredExtractOpenAction(2);
+        ModalDriver::ClickOnNextModal("Cancel");
+        window.ExtractSelected(QString(), 2);
+        window.ExtractSelected(QString(), 1);
+        EXPECT_EQ(1, window.folderAsked);
+        EXPECT_TRUE(window.launches.isEmpty()) << Describe(window.launches).join("\n").toStdString();
+    }
+    {
+        // The question about an existing folder named after the archive.
+        ASSERT_TRUE(QDir().mkpath(fx + "/a"));
+        CZqArcSettings::instance().SetPreferredExtractOpenAction(1);
+        ExtractWindow window(fx + "/a.zip");
+        ASSERT_TRUE(WaitIdle(window));
+        ASSERT_TRUE(Select(window, {"top.txt"}));
+        window.ExtractSelected(QString(), 2);
+        ASSERT_EQ(1, ScriptedQuestions::Asked().size());
+        EXPECT_EQ("AskAboutExistsItem", ScriptedQuestions::Asked().first().function);
+        EXPECT_TRUE(window.launches.isEmpty()) << Describe(window.launches).join("\n").toStdString();
+    }
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+}
+
+TEST_F(MainWindowExtract, ItemsOfTheShownArchiveGoWhereThePreferredActionSays)
+{
+    struct Row
+    {
+        int preferred;
+        QString destination; // relative to the folder of a.zip
+    };
+    const QList<Row> rows = {{3, ""}, {1, "/a"}, {2, "/picked"}};
+    ExtractWindow window(fx + "/a.zip");
+    window.run = true;
+    ASSERT_TRUE(WaitIdle(window));
+    ASSERT_TRUE(window.IsArcView());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.preferred);
+        CZqArcSettings::instance().SetPreferredExtractOpenAction(row.preferred);
+        if (row.preferred == 2)
+            ScriptedQuestions::PushCreateFolder(true, "picked");
+        ASSERT_TRUE(Select(window, {"top.txt"}));
+        window.ExtractSelected(QString(), 2);
+        const QString file = fx + row.destination + "/top.txt";
+        EXPECT_TRUE(WaitFor([&] { return Read(file) == "top text" && NoProgressWindow(); }));
+        // Only the chosen item.
+        EXPECT_FALSE(QFileInfo::exists(fx + row.destination + "/docs"));
+    }
+    EXPECT_EQ(0, ScriptedQuestions::Pending());
+
+    // The "." row stands for the whole archive, whatever else is selected.
+    CZqArcSettings::instance().SetPreferredExtractOpenAction(1);
+    QDir(fx + "/a").removeRecursively();
+    ASSERT_TRUE(Select(window, {".", "top.txt"}));
+    window.ExtractSelected(QString(), 2);
+    EXPECT_TRUE(WaitFor([&] { return Read(fx + "/a/docs/readme.txt") == "r" && NoProgressWindow(); }));
+    EXPECT_EQ("top text", Read(fx + "/a/top.txt"));
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+}
+
+TEST_F(MainWindowExtract, ANewFolderInAnArchiveViewTakesTheWholeArchiveAndProposesTheItemsName)
+{
+    ExtractWindow window(fx + "/a.zip");
+    ASSERT_TRUE(WaitIdle(window));
+    ASSERT_TRUE(Select(window, {"top.txt"}));
+    QStringList seen;
+    AnswerDialogs(seen, 1);
+    window.ExtractToNewFolder(QStringList());
+    EXPECT_EQ(QStringList{"new folder top"}, seen);
+    EXPECT_EQ(QStringList{"a.zip -> " + fx + "/top"}, Describe(window.launches));
+
+    // An existing folder of that name is asked about: Cancel ends the
+    // command, the other answer extracts into it.
+    ASSERT_TRUE(QDir().mkpath(fx + "/top"));
+    for (const QString& answer : {QString("Cancel"), QString("Yes")}) {
+        SCOPED_TRACE(answer.toStdString());
+        window.launches.clear();
+        seen.clear();
+        AnswerDialogs(seen, 2, answer);
+        window.ExtractToNewFolder(QStringList());
+        EXPECT_EQ((QStringList{"new folder top", "exists"}), seen);
+        EXPECT_EQ(answer == "Cancel" ? QStringList() : QStringList{"a.zip -> " + fx + "/top"},
+                  Describe(window.launches));
+    }
+}
+
+TEST_F(MainWindowExtract, ExtractByNameToAStandardFolderNeedsAFolderAsTheActionsData)
+{
+    ExtractWindow window(fx);
+    ASSERT_TRUE(WaitIdle(window));
+    ASSERT_TRUE(Select(window, {"y.zip"}));
+    QAction* action = Action(window, "actionExtractToNameInStdf");
+    action->setData(QVariant());
+    window.ExtractByNameToStandartFolder();
+    EXPECT_TRUE(window.launches.isEmpty());
+    action->setData(out);
+    window.ExtractByNameToStandartFolder();
+    EXPECT_EQ(QStringList{"y.zip -> " + out + "/y"}, Describe(window.launches));
+}
+
+TEST_F(MainWindowExtract, ADragExtractsTheSelectedItemsOnceAndGivesTheirUrls)
+{
+    ExtractWindow window(fx + "/a.zip");
+    ASSERT_TRUE(WaitIdle(window));
+    ASSERT_TRUE(Select(window, {"docs", "top.txt"}));
+    const QString drag = m_tmp.path() + "/drag";
+    const QString again = m_tmp.path() + "/again";
+    ASSERT_TRUE(QDir().mkpath(drag));
+    ASSERT_TRUE(QDir().mkpath(again));
+
+    // A second request from inside the running extraction's loop gets the
+    // URLs and extracts nothing. Posted before the first call starts, it is
+    // handled first by that call's loop, before any news of the worker.
+    QList<QUrl> inner;
+    QMetaObject::invokeMethod(
+        &window, [&] { inner = window.ExtractSelectedByDrag(again, false); }, Qt::QueuedConnection);
+    const QList<QUrl> urls = window.ExtractSelectedByDrag(drag, false);
+    EXPECT_EQ((QList<QUrl>{QUrl::fromLocalFile(drag + "/docs"), QUrl::fromLocalFile(drag + "/top.txt")}), urls);
+    EXPECT_EQ((QList<QUrl>{QUrl::fromLocalFile(again + "/docs"), QUrl::fromLocalFile(again + "/top.txt")}), inner);
+    EXPECT_EQ("top text", Read(drag + "/top.txt"));
+    EXPECT_EQ("r", Read(drag + "/docs/readme.txt"));
+    EXPECT_TRUE(Entries(again).isEmpty());
+
+    // Declining the replace question cancels: no URLs, nothing reported.
+    const QString taken = m_tmp.path() + "/taken";
+    TestFiles::Write(taken + "/top.txt", "mine");
+    ASSERT_TRUE(Select(window, {"top.txt"}));
+    EXPECT_TRUE(window.ExtractSelectedByDrag(taken, false).isEmpty());
+    EXPECT_EQ("mine", Read(taken + "/top.txt"));
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+
+    // Once the first has ended, the next drag extracts again.
+    ASSERT_TRUE(Select(window, {"top.txt"}));
+    EXPECT_EQ(QList<QUrl>{QUrl::fromLocalFile(again + "/top.txt")}, window.ExtractSelectedByDrag(again, false));
+    EXPECT_EQ("top text", Read(again + "/top.txt"));
+}
+
+TEST_F(MainWindowExtract, ADragInAFolderViewGivesThePathsAndExtractsNothing)
+{
+    ExtractWindow window(fx);
+    ASSERT_TRUE(WaitIdle(window));
+    ASSERT_TRUE(Select(window, {"notes.txt", "y.zip"}));
+    const QList<QUrl> urls = window.ExtractSelectedByDrag(out, false);
+    EXPECT_EQ((QList<QUrl>{QUrl::fromLocalFile(fx + "/notes.txt"), QUrl::fromLocalFile(fx + "/y.zip")}), urls);
+    EXPECT_TRUE(Entries(out).isEmpty());
+}
+// Makes the row named `name` the list's current row, as the arrow keys do.
+void Current(ZqARC& window, const QString& name)
+{
+    const int row = RowNames(window).indexOf(name);
+    ASSERT_GE(row, 0) << name.toStdString();
+    List(window)->setCurrentCell(row, 0);
+    QCoreApplication::processEvents();
+}
+
+void OpenPane(ZqARC& window)
+{
+    ASSERT_TRUE(WaitIdle(window));
+    auto* splitter = window.findChild<QSplitter*>("previewSplitter");
+    ASSERT_NE(nullptr, splitter);
+    if (splitter->sizes().last() < 1) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(&window, "OnShowPreview", Qt::DirectConnection));
+    }
+    ASSERT_GT(splitter->sizes().last(), 0);
+}
+
+TEST_F(MainWindowExtract, ThePreviewsExtractButtonsExtractTheShownItemOrArchive)
+{
+    {
+        SCOPED_TRACE("an item of the shown archive");
+        ExtractWindow window(fx + "/a.zip");
+        window.run = true;
+        OpenPane(window);
+        Current(window, "top.txt");
+        auto* text = window.findChild<QTextEdit*>("editPreviewText");
+        ASSERT_TRUE(WaitFor([&] { return text->toPlainText() == "top text"; }));
+        ASSERT_TRUE(WaitIdle(window));
+        window.findChild<QPushButton*>("btnExtractPreviewText")->click();
+        EXPECT_TRUE(WaitFor([&] { return Read(fx + "/top.txt") == "top text" && NoProgressWindow(); }));
+        EXPECT_FALSE(QFileInfo::exists(fx + "/docs"));
+    }
+    {
+        SCOPED_TRACE("an archive on disk");
+        ExtractWindow window(fx);
+        OpenPane(window);
+        Current(window, "y.zip");
+        auto* extract = window.findChild<QPushButton*>("btnPreviewExtract");
+        ASSERT_TRUE(WaitFor([&] {
+            return !extract->isHidden() && window.PreviewMan()->getCurrentPreviewInfo().targetPath == fx + "/y.zip";
+        }));
+        extract->click();
+        EXPECT_EQ(QStringList{"y.zip -> " + fx}, Describe(window.launches));
+    }
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+}
+} // namespace

@@ -1,0 +1,120 @@
+// ZqManager started for real under a virtual X display on a folder inside
+// an archive: two items selected with the keyboard, Ctrl+Alt+E asks for the
+// extraction folder, a typed folder and Return extract exactly those two
+// items there. Needs xvfb-run and xdotool; skipped where they are missing.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "support/ZipFixtureWriter.h"
+
+namespace
+{
+// Waits for each window by its title (generous limits: the machine may be
+// loaded); Return is pressed again while the folder dialog stays open, as a
+// completion list may take the first one.
+const char* const kSession = R"SH(
+"$ZQ_MANAGER" "$ZQ_FIXTURE/docs" > "$ZQ_OUT/manager.log" 2>&1 &
+manager=$!
+window=$(timeout 90 xdotool search --sync --onlyvisible --name "^Zq - docs$") || { kill $manager; exit 90; }
+window=$(echo "$window" | head -n 1)
+xdotool windowfocus --sync "$window" || { kill $manager; exit 91; }
+xdotool key --delay 300 Down shift+Down ctrl+alt+e
+dialog=$(timeout 60 xdotool search --sync --onlyvisible --name "^Choose extraction directory$") || { kill $manager; exit 93; }
+dialog=$(echo "$dialog" | head -n 1)
+xdotool windowfocus --sync "$dialog" || { kill $manager; exit 94; }
+xdotool key ctrl+a
+xdotool type --delay 40 "$ZQ_DEST/"
+for i in $(seq 1 900); do
+  [ "$(stat -c %s "$ZQ_DEST/a.txt" 2>/dev/null)" = "$ZQ_A_SIZE" ] &&
+    [ "$(stat -c %s "$ZQ_DEST/b.txt" 2>/dev/null)" = "$ZQ_B_SIZE" ] && break
+  if [ $((i % 30)) -eq 0 ] && xdotool search --onlyvisible --name "^Choose extraction directory$" > /dev/null 2>&1; then
+    xdotool key Return
+  fi
+  sleep 0.1
+done
+# The finished progress window closes by itself; the manager is ended here.
+kill $manager
+wait $manager
+echo "status 0" > "$ZQ_OUT/status"
+)SH";
+
+bool HaveDisplayTools()
+{
+    return !QStandardPaths::findExecutable("xvfb-run").isEmpty() && !QStandardPaths::findExecutable("xdotool").isEmpty();
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+} // namespace
+
+TEST(GuiExtract, TwoItemsSelectedInAnArchiveFolderAreExtractedIntoTheTypedFolder)
+{
+    if (!HaveDisplayTools())
+        GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString out = home.filePath("out");
+    const QString dest = home.filePath("dest folder");
+    const QString fixture = home.filePath("fixture.zip");
+    ASSERT_TRUE(QDir().mkpath(out));
+    ASSERT_TRUE(QDir().mkpath(dest));
+    const QByteArray alpha = "alpha\n";
+    const QByteArray beta(70000, 'b');
+    ASSERT_TRUE(CZipFixtureWriter::Write(fixture, {CZipFixtureWriter::Entry("docs/"),
+                                                   CZipFixtureWriter::Entry("docs/a.txt", alpha),
+                                                   CZipFixtureWriter::Entry("docs/b.txt", beta),
+                                                   CZipFixtureWriter::Entry("docs/c.txt", "not chosen"),
+                                                   CZipFixtureWriter::Entry("top.txt", "top")}));
+    QFile script(home.filePath("session.sh"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(kSession);
+    script.close();
+    // Archives open in the window; a finished extraction's window closes.
+    ASSERT_TRUE(QDir().mkpath(home.filePath("config/Zq")));
+    QFile settings(home.filePath("config/Zq/ZqManager.conf"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[General]\nPreferredOpenAction=0\nExtartDlgCloseState=true\nIsFirstLaunch=false\n");
+    settings.close();
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    env.insert("XDG_DATA_HOME", home.filePath("data"));
+    env.insert("XDG_CACHE_HOME", home.filePath("cache"));
+    env.insert("XDG_RUNTIME_DIR", home.filePath("run"));
+    QDir().mkpath(home.filePath("run"));
+    QFile::setPermissions(home.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    env.remove("QT_QPA_PLATFORM");
+    env.remove("DISPLAY");
+    env.insert("LSAN_OPTIONS", "suppressions=" ZQ_TEST_DATA_DIR "/../lsan.supp:print_suppressions=0");
+    env.insert("ZQ_MANAGER", QStringLiteral(ZQ_MANAGER));
+    env.insert("ZQ_OUT", out);
+    env.insert("ZQ_FIXTURE", fixture);
+    env.insert("ZQ_DEST", dest);
+    env.insert("ZQ_A_SIZE", QString::number(alpha.size()));
+    env.insert("ZQ_B_SIZE", QString::number(beta.size()));
+
+    QProcess session;
+    session.setProcessEnvironment(env);
+    session.setProcessChannelMode(QProcess::MergedChannels);
+    session.start("xvfb-run", {"-a", "sh", script.fileName()});
+    ASSERT_TRUE(session.waitForStarted(10000));
+    ASSERT_TRUE(session.waitForFinished(240000)) << session.readAll().toStdString();
+    QFile log(out + "/manager.log");
+    log.open(QIODevice::ReadOnly);
+    const std::string trace = session.readAll().toStdString() + "\n--- ZqManager:\n" + log.readAll().toStdString();
+    EXPECT_EQ(0, session.exitCode()) << trace;
+
+    EXPECT_EQ(alpha, ReadAll(dest + "/a.txt")) << trace;
+    EXPECT_EQ(beta, ReadAll(dest + "/b.txt")) << trace;
+    EXPECT_EQ((QStringList{"a.txt", "b.txt"}), QDir(dest).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        << trace;
+}

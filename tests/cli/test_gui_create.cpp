@@ -101,11 +101,10 @@ protected:
         env.insert("XDG_RUNTIME_DIR", Path("run"));
         env.remove("QT_QPA_PLATFORM");
         env.remove("DISPLAY");
-        // Full stacks for leak reports: the fast unwinder loses the Qt frames
-        // of Qt's own process-lifetime allocations, which the suppressions
-        // then cannot match.
-        env.insert("LSAN_OPTIONS", "suppressions=" ZQ_TEST_DATA_DIR
-                                   "/../lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0");
+        // The program draws nothing with OpenGL; the GL driver that xcb would
+        // load and unload again leaves allocations the leak check cannot name.
+        env.insert("QT_XCB_GL_INTEGRATION", "none");
+        env.insert("LSAN_OPTIONS", "suppressions=" ZQ_TEST_DATA_DIR "/../lsan.supp:print_suppressions=0");
         env.insert("ZQ_MANAGER", QStringLiteral(ZQ_MANAGER));
         env.insert("ZQ_OUT", Path("out"));
         env.insert("ZQ_WORK", Path("work"));

@@ -46,6 +46,8 @@
 #include <memory>
 
 class CAboutDlg;
+class CArcDlg;
+class IArc;
 class CClickableLabel;
 class CDirectorySizeComputer;
 class CLocationStack;
@@ -471,6 +473,28 @@ private:
     // Type 4's extract entries for the archive `name`.
     void AddArchiveExtractEntries(QMenu* menu, const QString& name);
 
+    // Archive creation (ZqARCArchiveCommands.cpp)
+public:
+    // One archive at `path` written by `writer` from `sources` (the selected
+    // rows when null), under a progress window of its own. In an archive view
+    // it adds to the open archive instead.
+    void CreateArc(const QString& path, const QSharedPointer<IArc>& writer, const QStringList* sources);
+    // The drop menu's archive entries (a SmartModeAction): a quick ZIP or Zq
+    // archive of `paths` in this window's folder, or the new-archive dialog.
+    void CreateArchivesFromDrop(int choice, const QStringList& paths);
+
+protected:
+    // Runs the new-archive dialog modally; its result. Tests replace it.
+    virtual int RunNewArchiveDialog(CArcDlg& dialog);
+
+private:
+    // The new-archive dialog proposing `name` in this window's folder; false
+    // when the user did not start. `path` is then absolute.
+    bool AskNewArchive(QString name, QString& path, QSharedPointer<IArc>& writer);
+    // Runs archiving workers in order under one progress manager.
+    void LaunchArchiving(const WorkersList& workers);
+
+private:
     // Keyboard poller: runs from the end of construction to destruction.
     CBackgroundThread m_keyboardPoller{this};
 

@@ -218,7 +218,7 @@ void ZqARC::ExecuteDropMenuResult(int choice, const QStringList& paths)
         ExtractToNewFolder(paths);
         break;
     default:
-        // Creating archives from a drop waits for the archive commands.
+        CreateArchivesFromDrop(choice, paths);
         break;
     }
 }

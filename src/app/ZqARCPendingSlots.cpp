@@ -4,11 +4,7 @@
 // nothing.
 #include "app/ZqARC.h"
 
-void ZqARC::OpenArc() {}
 void ZqARC::OnActionRun() {}
-void ZqARC::CreateSeparateArchivesHandler() {}
-void ZqARC::CreateArcBtnHandler() {}
-void ZqARC::CreateArcDragHandler(QStringList) {}
 void ZqARC::OnAddToArchive() {}
 
 void ZqARC::RenameCurrentItem() {}

@@ -286,10 +286,15 @@ void CArcDlg::onCursorPositionChanged(int oldPos, int newPos)
         ui.leTargetPath->setCursorPosition(oldPos);
 }
 
+QString CArcDlg::BaseFolder() const
+{
+    return m_defaultFolder.isEmpty() ? QDir::current().absolutePath() : m_defaultFolder;
+}
+
 void CArcDlg::onChooseTargetPath()
 {
     const QString folder = QFileDialog::getExistingDirectory(
-        this, tr("Choose archive target directory", "IDS_AD_CHOOSE_ARCHIVE_TARGET"), QDir::current().absolutePath(),
+        this, tr("Choose archive target directory", "IDS_AD_CHOOSE_ARCHIVE_TARGET"), BaseFolder(),
         QFileDialog::ShowDirsOnly);
     ui.leTargetPath->setFocus(Qt::OtherFocusReason);
     if (folder.isEmpty())
@@ -363,7 +368,9 @@ void CArcDlg::onBtnStart()
         ui.btnStart->setEnabled(false);
         return;
     }
-    path = QFileInfo(path).absoluteFilePath();
+    // A relative name belongs in the folder the dialog proposed, not in
+    // whatever folder the process happens to be in.
+    path = QDir::cleanPath(QDir(BaseFolder()).absoluteFilePath(path));
 
     if (format == 0) {
         if (!ValidateArchivePath(path, 0, this))

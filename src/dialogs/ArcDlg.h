@@ -11,9 +11,10 @@
 // window, when the caller creates nothing. After Accepted, Writer() is the
 // CArcZq or CArcZIP writer, already carrying the volume size, the method and
 // the password (in its emitter), and TargetPath() the path to create: for
-// Zq the absolute path that passed the existing-file questions, for ZIP the
-// normalised field text (the caller makes it absolute). Every refusal keeps
-// the dialog open with the text to correct.
+// Zq the absolute path that passed the existing-file questions (a relative
+// name taken inside the default folder), for ZIP the normalised field text
+// (the caller makes it absolute). Every refusal keeps the dialog open with
+// the text to correct.
 #include <QDialog>
 #include <QSharedPointer>
 #include <QString>
@@ -81,6 +82,9 @@ private:
     // The volume size of the split list in bytes (0: none); false after the
     // warning about a refused typed size.
     bool ReadVolumeSize(qint64& size);
+    // The folder relative names and the folder chooser start from: the
+    // default folder, or the process's current folder before the preset.
+    QString BaseFolder() const;
 
     QString m_defaultName;
     QString m_defaultFolder; // ends in "/"

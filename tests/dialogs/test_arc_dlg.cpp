@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -236,6 +237,31 @@ TEST_F(ArcDlg, AnExistingZqTargetIsAskedAboutAndCancelKeepsTheDialogOpen)
     // Replace chooses; the dialog deletes nothing.
     ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
     EXPECT_EQ(existing.readAll(), QByteArray("keep"));
+}
+
+TEST_F(ArcDlg, ARelativeZqNameIsTakenInTheProposedFolderNotTheProcesss)
+{
+    // The proposal's folder is not the process's current folder: another
+    // window may have moved that elsewhere.
+    ASSERT_TRUE(QDir().mkpath(P("sub")));
+    QFile existing(P("sub/old.zq"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("keep");
+    existing.close();
+
+    auto d = Open("sub/backup");
+    TypePath(*d, "old.zq");
+    ScriptedQuestions::PushReplaceArchive(ASK_RESULT_CANCEL);
+    Start(*d);
+    ASSERT_EQ(ScriptedQuestions::Asked().size(), 1);
+    EXPECT_EQ(ScriptedQuestions::Asked().at(0).subject, P("sub/old.zq"));
+    EXPECT_TRUE(d->isVisible());
+
+    TypePath(*d, "new.zq");
+    Start(*d);
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(d->TargetPath(), P("sub/new.zq"));
+    EXPECT_FALSE(QFileInfo::exists(P("new.zq")));
 }
 
 TEST_F(ArcDlg, MethodAndPasswordReachTheWriter)

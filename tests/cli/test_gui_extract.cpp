@@ -94,6 +94,9 @@ TEST(GuiExtract, TwoItemsSelectedInAnArchiveFolderAreExtractedIntoTheTypedFolder
     QFile::setPermissions(home.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     env.remove("QT_QPA_PLATFORM");
     env.remove("DISPLAY");
+    // No OpenGL here: the GL driver xcb would load and unload again leaves
+    // allocations the leak check cannot name.
+    env.insert("QT_XCB_GL_INTEGRATION", "none");
     env.insert("LSAN_OPTIONS", "suppressions=" ZQ_TEST_DATA_DIR "/../lsan.supp:print_suppressions=0");
     env.insert("ZQ_MANAGER", QStringLiteral(ZQ_MANAGER));
     env.insert("ZQ_OUT", out);

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "dialogs/DeleteFilesDlg.h"
+#include "dialogs/FilePropertiesWindow.h"
 #include "foundation/ZqArcSettings.h"
 #include "support/IsolatedSettings.h"
 #include "support/ModalDriver.h"
@@ -40,7 +41,23 @@ public:
     using ZqARC::OnActionExternalEdit;
     using ZqARC::OnActionExternalView;
     using ZqARC::OnActionRunConsole;
+    using ZqARC::OnCtrlAndCharPressed;
+    using ZqARC::PropertiesOfCurrentItem;
 };
+
+// The properties windows open now (they have no parent), closed on the way.
+QStringList TakePropertiesTitles()
+{
+    QStringList titles;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<CFilePropertiesWindow*>(widget)) {
+            titles << window->windowTitle();
+            window->setAttribute(Qt::WA_DeleteOnClose, false);
+            delete window;
+        }
+    }
+    return titles;
+}
 
 bool WaitFor(const std::function<bool()>& done, int ms = 30000)
 {
@@ -380,6 +397,45 @@ TEST_F(MainWindowItemCommands, NewFolderLandsInTheWindowsFolderAndRetriesAFailed
     EXPECT_TRUE(QFileInfo(fx + "/new one").isDir());
     EXPECT_FALSE(QFileInfo::exists(root + "/new one"));
     EXPECT_EQ(QStringList{"new one"}, SelectedNames(window));
+}
+
+// Ctrl+keypad Enter runs the current row: a file on disk goes to the
+// desktop's default application; Ctrl+H and Ctrl+5 do nothing here.
+TEST_F(MainWindowItemCommands, CtrlKeysRunTheCurrentRowOnly)
+{
+    ItemWindow window(fx);
+    ASSERT_TRUE(WaitIdle(window));
+    CArchiveContentWidget* list = List(window);
+    ASSERT_TRUE(Select(window, {"a.txt"}));
+    list->setCurrentCell(RowNames(window).indexOf("a.txt"), 0, QItemSelectionModel::NoUpdate);
+    window.OnCtrlAndCharPressed(Qt::Key_H);
+    window.OnCtrlAndCharPressed(Qt::Key_5);
+    EXPECT_TRUE(kit.urls.opened.isEmpty());
+    EXPECT_EQ(fx, Location(window));
+    window.OnCtrlAndCharPressed(Qt::Key_Enter);
+    EXPECT_EQ(QStringList{fx + "/a.txt"}, kit.urls.opened);
+
+    // A current row that is not selected runs nothing.
+    ASSERT_TRUE(Select(window, {"b.txt"}));
+    list->setCurrentCell(RowNames(window).indexOf("a.txt"), 0, QItemSelectionModel::NoUpdate);
+    window.OnCtrlAndCharPressed(Qt::Key_Enter);
+    EXPECT_EQ(1, kit.urls.opened.size());
+}
+
+// Properties of the selected current row, else of the folder shown, else
+// (inside an archive) of the archive's root.
+TEST_F(MainWindowItemCommands, PropertiesOfTheRowOrOfTheLocation)
+{
+    ItemWindow window(fx);
+    ASSERT_TRUE(WaitIdle(window));
+    CArchiveContentWidget* list = List(window);
+    ASSERT_TRUE(Select(window, {"b.txt"}));
+    list->setCurrentCell(RowNames(window).indexOf("b.txt"), 0, QItemSelectionModel::NoUpdate);
+    window.PropertiesOfCurrentItem();
+    EXPECT_EQ(QStringList{"b.txt properties"}, TakePropertiesTitles());
+    list->clearSelection();
+    window.PropertiesOfCurrentItem();
+    EXPECT_EQ(QStringList{"d properties"}, TakePropertiesTitles());
 }
 
 // The selection list: list order, without "..", or just the given row.

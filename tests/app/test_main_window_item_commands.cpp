@@ -240,9 +240,10 @@ TEST_F(MainWindowItemCommands, TerminalStartsInTheWindowsFolderWithDirAsOneWord)
     const QString program = Recorder(log);
     CZqArcSettings::instance().SetTerminalPath("\"" + program + "\" --dir=\"%dir\"");
     const QString oldCurrent = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(fx));
     ItemWindow window(folder);
     ASSERT_TRUE(WaitIdle(window));
+    // Another window has moved the process elsewhere since.
+    ASSERT_TRUE(QDir::setCurrent(fx));
     window.OnActionRunConsole();
     ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(log); }));
     QDir::setCurrent(oldCurrent);
@@ -383,9 +384,10 @@ TEST_F(MainWindowDelete, InsideA7zArchiveCancellingTheConvertQuestionChangesNoth
 TEST_F(MainWindowItemCommands, NewFolderLandsInTheWindowsFolderAndRetriesAFailedName)
 {
     const QString oldCurrent = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(root));
     ItemWindow window(fx);
     ASSERT_TRUE(WaitIdle(window));
+    // Another window has moved the process elsewhere since.
+    ASSERT_TRUE(QDir::setCurrent(root));
     ScriptedQuestions::PushCreateFolder(true, "a.txt");
     ScriptedQuestions::PushCreateFolder(true, "new one");
     window.CreateFolderInCurrentItem();

@@ -97,8 +97,8 @@ void ZqARC::EditingItemFinished(QTableWidgetItem* twi)
     const QString text = twi->text();
     if (text == oldName)
         return;
-    if (IsArcView()) {
-        // Items inside an archive are not renamed here.
+    if (IsArcView() || item->IsDots()) {
+        // Items inside an archive, and the way up, are not renamed here.
         twi->setText(oldName);
         return;
     }

@@ -211,6 +211,26 @@ TEST_F(MainWindowItemCommands, EditorAndViewerGetEachNameAsOneArgument)
     EXPECT_FALSE(QFileInfo::exists(root + "/x"));
 }
 
+// Inside an archive the item is extracted first and the editor gets the
+// extracted file.
+TEST_F(MainWindowItemCommands, EditorInsideAnArchiveGetsTheExtractedFile)
+{
+    const QString zip = root + "/x.zip";
+    ASSERT_TRUE(CZipFixtureWriter::Write(zip, {CZipFixtureWriter::Entry("in side.txt", "inner")}));
+    const QString log = root + "/argv.log";
+    CZqArcSettings::instance().SetExternalEditorPath("\"" + Recorder(log) + "\" %file");
+    ItemWindow window(zip);
+    ASSERT_TRUE(WaitIdle(window));
+    ASSERT_TRUE(Select(window, {"in side.txt"}));
+    window.OnActionExternalEdit();
+    ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(log); }));
+    const QStringList lines = LogLines(log);
+    ASSERT_EQ(2, lines.size());
+    EXPECT_EQ(root, lines.at(0));
+    EXPECT_TRUE(lines.at(1).endsWith("/in side.txt")) << lines.at(1).toStdString();
+    EXPECT_EQ("inner", TestFiles::Read(lines.at(1)));
+}
+
 TEST_F(MainWindowItemCommands, MissingViewerAsksAndStartsNothing)
 {
     const QString log = root + "/argv.log";

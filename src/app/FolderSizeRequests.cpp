@@ -81,11 +81,20 @@ void CFolderSizeRequests::OnComputerDone()
 {
     // Only a computer still in the list is ours to delete: a dropped one is
     // on its way out already, and its pointer may no longer be valid.
-    auto* computer = static_cast<CDirectorySizeComputer*>(sender());
-    if (!computer || !m_running.contains(computer))
-        return;
-    m_running.removeAll(computer);
-    computer->deleteLater();
+    Release(sender());
+}
+
+bool CFolderSizeRequests::Release(const QObject* sender)
+{
+    for (int i = 0; sender && i < m_running.size(); ++i) {
+        CDirectorySizeComputer* computer = m_running.at(i);
+        if (static_cast<const QObject*>(computer) == sender) {
+            m_running.removeAll(computer);
+            computer->deleteLater();
+            return true;
+        }
+    }
+    return false;
 }
 
 QString CFolderSizeRequests::SizeCellText(qint64 size)

@@ -32,6 +32,11 @@ public:
     void Reset();
     int RunningCount() const { return m_running.size(); }
     bool IsMeasured(const CItemDescrPtr& item) const;
+    // A computer reported done (`sender`, compared by address only, as it may
+    // be gone): when it is one of the running ones it is forgotten and
+    // deleted later (true); anything else, null or a computer dropped by
+    // Reset, is left alone (false).
+    bool Release(const QObject* sender);
 
     // The size cell's text: base 1024, automatic decimals, empty for 0.
     static QString SizeCellText(qint64 size);

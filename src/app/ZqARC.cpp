@@ -112,9 +112,7 @@ ZqARC::~ZqARC()
     // The address bar outlives the members: it lets go of their model now.
     ui->AdressBar->setModel(nullptr);
     m_positionStoreTimer.stop();
-    for (CDirectorySizeComputer* computer : qAsConst(m_sizeComputers))
-        computer->deleteLater();
-    m_sizeComputers.clear();
+    m_folderSizes.Reset();
 }
 
 void ZqARC::StartupSetupUI()
@@ -264,6 +262,8 @@ bool ZqARC::ConnectAll()
     Require(connect(list, &CArchiveContentWidget::itemDescrSelected, this,
                     static_cast<int (ZqARC::*)(int)>(&ZqARC::StartSetNewItem)));
     Require(connect(list, &CArchiveContentWidget::ctrlAndCharPressed, this, &ZqARC::OnCtrlAndCharPressed));
+    Require(connect(&m_folderSizes, &CFolderSizeRequests::started, this, &ZqARC::OnSizeComputingStarted));
+    Require(connect(&m_folderSizes, &CFolderSizeRequests::completed, this, &ZqARC::OnSizeComputingCompleted));
     Require(connect(list, &CArchiveContentWidget::tabKeyPressed, this, &ZqARC::OnTabKeyPressed));
     Require(connect(list->horizontalHeader(), &QHeaderView::sectionClicked, this, &ZqARC::OnHeaderClicked));
     Require(connect(ui->BackButton, &QAbstractButton::clicked, m_locationStack, &CLocationStack::moveToPrevLocation));

@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "app/FolderSizeRequests.h"
 #include "app/TempFoldersCleanup.h"
 #include "app/ZqInstancesPlacement.h"
 #include "browsing/ArchiveContentWidgetDragEventCallback.h"
@@ -57,6 +58,8 @@ class CSideBarGroup;
 class CSideBarGroupItem;
 class CSideBarPlaces;
 class CSystemContextMenu;
+class IArc;
+class IUnarc;
 class QFocusEvent;
 class QIrAbstractBreadCrumbModel;
 class QLabel;
@@ -356,7 +359,6 @@ private:
     QScopedPointer<QIrAbstractBreadCrumbModel> m_breadCrumbModel;
     CItemDescrPtr m_lastPreviewedItem;
     CItemDescrPtr m_projectedItem;
-    QList<CDirectorySizeComputer*> m_sizeComputers;
     QTimer m_positionStoreTimer;
     CFileSystemSmartWatcher m_watcher;
     CSystemContextMenu* m_systemContextMenu = nullptr;
@@ -431,9 +433,6 @@ public:
     void CopyOrMoveFiles(const QStringList& items, const QString& target, int command, bool keepWindow);
 
 private:
-    // The selected rows' full paths (in-archive paths in an archive view),
-    // without "." and "..".
-    QStringList SelectedItemPaths() const;
     // Runs the workers in order under one progress manager of this window.
     void LaunchWorkers(const WorkersList& workers, bool forceHide, bool autoClose);
     QScopedPointer<CFileOperation> m_fileOperation;
@@ -534,4 +533,32 @@ private:
     QStringList SelectedPathsInRowOrder() const;
     // Set while ExtractSelectedByDrag extracts.
     bool m_dragExtracting = false;
+
+    // Item commands and folder sizes (ZqARCItemCommands.cpp, ZqARCFolderSizes.cpp)
+public:
+    // Appends the full path (in-archive path in an archive view) of every
+    // selected row in list order, leaving out "." and ".."; with `cell`,
+    // only that cell's row.
+    void FillFilesSelectionList(QStringList& list, const QTableWidgetItem* cell = nullptr) const;
+    // The editor (viewer) setting started on `file`; an empty file in an
+    // archive view extracts the first selected item and comes back with it.
+    // A missing setting asks whether to set it up; nothing else is reported.
+    void OpenInExternalEditor(const QString& file);
+    void OpenInExternalViewer(const QString& file);
+    // Starts the command line's first word with the others as arguments in
+    // this window's disk folder, without a shell; false when nothing started.
+    bool ExecuteCommandLine(const QString& command);
+
+private:
+    void OpenInExternalProgram(const QString& file, bool editor);
+    // The listing index of the file list's current cell when its row is
+    // selected and lies in the listing; -1 otherwise.
+    int CurrentSelectedListingIndex() const;
+    // The writer and target for deleting inside an archive that cannot be
+    // changed in place (the convert question); null when cancelled.
+    QSharedPointer<IArc> AskConvertArchive(const QSharedPointer<IUnarc>& reader, QString& target);
+    // The tree node whose size a listing index stands for; null for none.
+    CTreeItemPtr SizeNode(int index) const;
+    // A child of the window, as are its computers.
+    CFolderSizeRequests m_folderSizes{this};
 };

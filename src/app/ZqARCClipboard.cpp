@@ -30,20 +30,10 @@ namespace
 QPointer<QMimeData> s_published;
 } // namespace
 
-QStringList ZqARC::SelectedItemPaths() const
-{
-    QStringList items;
-    for (int index : GetSelectedCurrLstIndexes()) {
-        const CItemDescrPtr item = ListingItem(index);
-        if (item && !item->IsDots())
-            items << item->m_Path.m_FullPath;
-    }
-    return items;
-}
-
 void ZqARC::CopyCurrentItem()
 {
-    const QStringList items = SelectedItemPaths();
+    QStringList items;
+    FillFilesSelectionList(items);
     MakeFileOperation(items, FILE_COMMAND_COPY);
     if (!IsArcView())
         FillFileOperationClipboard(items);
@@ -51,7 +41,8 @@ void ZqARC::CopyCurrentItem()
 
 void ZqARC::CutCurrentItem()
 {
-    const QStringList items = SelectedItemPaths();
+    QStringList items;
+    FillFilesSelectionList(items);
     MakeFileOperation(items, FILE_COMMAND_CUT);
     if (!IsArcView())
         FillFileOperationClipboard(items);
@@ -76,7 +67,7 @@ void ZqARC::MakeFileOperation(const QStringList& items, int command)
 void ZqARC::FillFileOperationClipboard(QStringList items)
 {
     if (items.isEmpty())
-        items = SelectedItemPaths();
+        FillFilesSelectionList(items);
     if (items.isEmpty())
         return;
     QList<QUrl> urls;

@@ -142,9 +142,7 @@ void ZqARC::SetNewItemCommon(int code)
 {
     if (code == Walk::kDone) {
         // Sizes of the folder left are abandoned.
-        for (CDirectorySizeComputer* computer : qAsConst(m_sizeComputers))
-            computer->deleteLater();
-        m_sizeComputers.clear();
+        m_folderSizes.Reset();
 
         const QSharedPointer<CBaseWalker>& walker = m_walkerMan.GetCurrentWalker();
         ui->ContextTable->SetItemDescrList(&walker->GetDescrList(), walker->IsArc(), walker->IsProtected(),
@@ -213,9 +211,10 @@ void ZqARC::OnProjectionFinished(int _err)
             PreviewExtracted(file);
             break;
         case OEA_VIEW:
+            OpenInExternalViewer(file);
+            break;
         case OEA_EDIT:
-            // The external viewer and editor take the file here once they
-            // exist.
+            OpenInExternalEditor(file);
             break;
         }
         m_followUpAction = OEA_NONE;

@@ -4,32 +4,13 @@
 // nothing.
 #include "app/ZqARC.h"
 
-void ZqARC::OnActionRun() {}
 void ZqARC::OnAddToArchive() {}
-
-void ZqARC::RenameCurrentItem() {}
-void ZqARC::DeleteCurrentItemHlp(bool) {}
-void ZqARC::PropertiesOfCurrentItem() {}
-void ZqARC::CreateFolderInCurrentItem() {}
-void ZqARC::BrowseCurrentItems() {}
-void ZqARC::EditingItemFinished(QTableWidgetItem*) {}
-
-void ZqARC::OnSizeRequested(bool) {}
-void ZqARC::OnSizeComputingStarted(CItemDescrPtr) {}
-void ZqARC::OnSizeComputingCompleted(CItemDescrPtr, qint64) {}
-void ZqARC::OnDirectorySizeComputerDone() {}
 
 void ZqARC::OnActionSendFeedback() {}
 void ZqARC::OnActionHelp() {}
 void ZqARC::OnActionOptions() {}
 void ZqARC::OnActionPolicy() {}
-void ZqARC::OnActionSystemContextMenu() {}
-void ZqARC::OnActionRunConsole() {}
-void ZqARC::OnActionExternalEdit() {}
-void ZqARC::OnActionExternalView() {}
 
 void ZqARC::OnTest() {}
-
-void ZqARC::OnCtrlAndCharPressed(int) {}
 
 void ZqARC::CheckFFA() {}

@@ -1,0 +1,335 @@
+// The commands that act on the file list's rows or on the window's location:
+// new folder, rename, delete, properties, run, the external editor, viewer
+// and terminal, the file browser and the file list's Ctrl keys. Everything
+// that lands on disk lands in this window's own disk folder (another window
+// may show another one), and external programs get argument lists, never a
+// shell command line.
+#include "app/ZqARC.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTableWidgetItem>
+
+#include "app/ExternalCommand.h"
+#include "app/RenameOnDisk.h"
+#include "browsing/ArchiveContentWidget.h"
+#include "browsing/BaseWalker.h"
+#include "browsing/SideBar.h"
+#include "browsing/ZqFileIconProvider.h"
+#include "desktop/EmbeddedFileBrowserHelper.h"
+#include "desktop/Spawner.h"
+#include "desktop/SystemContextMenu.h"
+#include "dialogs/AskRepackDlg.h"
+#include "dialogs/DeleteFilesDlg.h"
+#include "dialogs/FilePropertiesWindow.h"
+#include "engine/Arc.h"
+#include "engine/Unarc.h"
+#include "foundation/PathStringTools.h"
+#include "foundation/Tools.h"
+#include "foundation/ZqArcSettings.h"
+#include "operations/BaseWorker.h"
+#include "operations/DeleteWorker.h"
+#include "operations/QuestionFront.h"
+#include "operations/RepackPlan.h"
+#include "web/OptionsDlg.h"
+#include "ui_ZqARC.h"
+
+void ZqARC::FillFilesSelectionList(QStringList& list, const QTableWidgetItem* cell) const
+{
+    const CArchiveContentWidget* table = ui->ContextTable;
+    const QList<int> rows = cell ? QList<int>{cell->row()} : table->selectedRows();
+    for (int row : rows) {
+        const CItemDescrPtr item = ListingItem(table->ListingPos(row));
+        if (item && !item->IsDots())
+            list << item->m_Path.m_FullPath;
+    }
+}
+
+int ZqARC::CurrentSelectedListingIndex() const
+{
+    const CArchiveContentWidget* table = ui->ContextTable;
+    const QTableWidgetItem* cell = table->currentItem();
+    if (!cell || cell->tableWidget() != table || !cell->isSelected())
+        return -1;
+    const int index = GetUserData(cell);
+    return ListingItem(index) ? index : -1;
+}
+
+void ZqARC::CreateFolderInCurrentItem()
+{
+    if (IsArcView())
+        return;
+    const QString folder = CurrentDiskFolder();
+    QString name;
+    bool warning = false;
+    // The question comes back with its warning until a folder is made or the
+    // user gives up.
+    while (AskToCreateFolder(name, warning, QString(), this)) {
+        if (!name.isEmpty() && IsFileNameValid(name) && QDir(folder).mkdir(name)) {
+            UpdateContextTable(name, true);
+            return;
+        }
+        warning = true;
+    }
+}
+
+void ZqARC::RenameCurrentItem()
+{
+    CArchiveContentWidget* table = ui->ContextTable;
+    const QList<QTableWidgetItem*> cells = table->selectedItems();
+    if (cells.isEmpty())
+        return;
+    const int row = cells.last()->row();
+    table->clearSelection();
+    table->setRowSelect(row, 1, true);
+    table->tableEditItem(table->item(row, 0));
+}
+
+void ZqARC::EditingItemFinished(QTableWidgetItem* twi)
+{
+    if (!twi || twi->column() != 0 || twi->text().isEmpty())
+        return;
+    const CItemDescrPtr item = ListingItem(GetUserData(twi));
+    if (!item)
+        return;
+    const QString oldName = item->m_Path.m_Name;
+    const QString text = twi->text();
+    if (text == oldName)
+        return;
+    if (IsArcView() || item->IsDots()) {
+        // Items inside an archive, and the way up, are not renamed here.
+        twi->setText(oldName);
+        return;
+    }
+    QString folder = item->m_Path.m_Dir.isEmpty() ? CurrentDiskFolder() : item->m_Path.m_Dir;
+    AddSlashIfNeed(folder);
+
+    const ReplaceQuestion askReplace = [this](const QString& target) {
+        const QIcon icon = CZqFileIconProvider::GetFIP()->GetBigIcon(target);
+        return AskAboutExistsItem(QFileInfo(target).fileName(), false, true, this, &icon) == ASK_RESULT_REPLACE;
+    };
+    const RenameOnDiskResult result = RenameOnDisk(folder, oldName, item->IsDir(), text, askReplace);
+    switch (result.code) {
+    case RenameOnDiskResult::Unchanged:
+    case RenameOnDiskResult::Cancelled:
+        twi->setText(oldName);
+        return;
+    case RenameOnDiskResult::Failed:
+        twi->setText(oldName);
+        QMessageBox::warning(this, tr("Warning", "IDS_Zq_ARC_CLASS_WARNING"), result.message, QMessageBox::Ok);
+        break;
+    case RenameOnDiskResult::Renamed:
+        break;
+    }
+    UpdateContextTable(result.selectName, true);
+    ui->ContextTable->setFocus();
+}
+
+QSharedPointer<IArc> ZqARC::AskConvertArchive(const QSharedPointer<IUnarc>& reader, QString& target)
+{
+    // Only the convert question can come up: the reader has no writer of
+    // its own, so there is no encryption choice to make.
+    RepackQuestions questions;
+    questions.askConvert = [this](const QString& extension) {
+        CAskRepackDlg dialog(extension, this);
+        return dialog.exec();
+    };
+    const RepackPlan plan = PlanRepack(reader, questions);
+    target = plan.outputPath;
+    return plan.writer;
+}
+
+void ZqARC::DeleteCurrentItemHlp(bool _perm)
+{
+    const bool isArc = IsArcView();
+    QStringList paths;
+    for (int row : ui->ContextTable->selectedRows()) {
+        const CItemDescrPtr item = ListingItem(ui->ContextTable->ListingPos(row));
+        if (!item || item->IsDots())
+            continue;
+        QString path = item->m_Path.m_FullPath;
+        if (isArc && item->IsDir() && !path.endsWith(QLatin1Char('/')))
+            path += QLatin1Char('/');
+        paths << path;
+    }
+    ui->ContextTable->resetSelectionMode();
+    if (paths.isEmpty())
+        return;
+
+    EnProcessingFileMode answer = CFMD_NOT_INIT;
+    {
+        CDeleteFilesDlg dialog(paths, (_perm || isArc) ? DDM_DELETE_PERMANENTLY : DDM_DELETE, this);
+        dialog.exec();
+        answer = dialog.answer();
+    }
+    if (answer != CFMD_YES && answer != CFMD_YES_ALL && answer != CFMD_TRASH)
+        return;
+
+    WorkersList workers;
+    if (!isArc) {
+        // The paths are absolute: the worker never depends on a current
+        // directory.
+        workers << QSharedPointer<CBaseWorker>(
+            new CDeleteWorker(paths, this, true, answer == CFMD_TRASH));
+    } else {
+        const QSharedPointer<IUnarc> reader = m_walkerMan.GetCurrentWalker()->GetUnarc();
+        if (!reader)
+            return;
+        if (reader->GetArc()) {
+            workers << QSharedPointer<CBaseWorker>(new CDeleteWorker(paths, this, true, reader));
+        } else {
+            QString target;
+            const QSharedPointer<IArc> writer = AskConvertArchive(reader, target);
+            if (!writer)
+                return;
+            workers << QSharedPointer<CBaseWorker>(new CDeleteWorker(paths, this, true, reader, writer, target));
+        }
+    }
+    LaunchWorkers(workers, true, false);
+}
+
+void ZqARC::PropertiesOfCurrentItem()
+{
+    const int index = CurrentSelectedListingIndex();
+    CItemDescrPtr item = ListingItem(index);
+    const bool isArc = IsArcView();
+    CTreeItemPtr node;
+    if (isArc) {
+        const QSharedPointer<IUnarc> reader = m_walkerMan.GetCurrentWalker()->GetUnarc();
+        if (!reader)
+            return;
+        // Without a row: the archive's root.
+        node = reader->GetItem(item ? item->m_Index : -1);
+    } else {
+        if (!item) {
+            // Without a row: the folder shown.
+            item = CItemDescrPtr::create();
+            if (item->InitByPath(CurrentDiskFolder()) < 0)
+                return;
+        }
+        node = CTreeItemPtr::create(item);
+    }
+    if (!node)
+        return;
+    auto* window = new CFilePropertiesWindow(node, isArc);
+    window->show();
+}
+
+void ZqARC::OnActionRun()
+{
+    const int index = CurrentSelectedListingIndex();
+    const CItemDescrPtr item = ListingItem(index);
+    if (!item)
+        return;
+    if (IsArcView())
+        StartFSProjection(index, OEA_OPEN, QString());
+    else
+        CSpawner::exec(item->m_Path.m_FullPath, QString(), 0);
+}
+
+void ZqARC::BrowseCurrentItems()
+{
+    QStringList paths;
+    FillFilesSelectionList(paths);
+    EmbeddedFileBrowserHelper::BrowseSelectedFiles(paths, CurrentDiskFolder());
+}
+
+bool ZqARC::ExecuteCommandLine(const QString& command)
+{
+    return StartCommandWords(ParseCommandString(command), CurrentDiskFolder());
+}
+
+void ZqARC::OnActionRunConsole()
+{
+    StartTerminalCommand(CZqArcSettings::instance().GetTerminalPath(), CurrentDiskFolder());
+}
+
+void ZqARC::OnActionExternalEdit()
+{
+    const QList<int> rows = ui->ContextTable->selectedRows();
+    if (rows.isEmpty())
+        return;
+    const CItemDescrPtr item = ListingItem(ui->ContextTable->ListingPos(rows.first()));
+    OpenInExternalEditor(IsArcView() || !item ? QString() : item->m_Path.m_FullPath);
+}
+
+void ZqARC::OnActionExternalView()
+{
+    const QList<int> rows = ui->ContextTable->selectedRows();
+    if (rows.isEmpty())
+        return;
+    const CItemDescrPtr item = ListingItem(ui->ContextTable->ListingPos(rows.first()));
+    OpenInExternalViewer(IsArcView() || !item ? QString() : item->m_Path.m_FullPath);
+}
+
+void ZqARC::OpenInExternalEditor(const QString& file)
+{
+    OpenInExternalProgram(file, true);
+}
+
+void ZqARC::OpenInExternalViewer(const QString& file)
+{
+    OpenInExternalProgram(file, false);
+}
+
+void ZqARC::OpenInExternalProgram(const QString& file, bool editor)
+{
+    CZqArcSettings& settings = CZqArcSettings::instance();
+    const QString command = editor ? settings.GetExternalEditorPath() : settings.GetExternalViewerPath();
+    if (command.trimmed().isEmpty()) {
+        const QString question =
+            editor ? tr("External editor is missing. Would you like to setup it now?", "IDS_EXTERNAL_EDITOR_MISSING")
+                   : tr("External viewer is missing. Would you like to setup it now?", "IDS_EXTERNAL_VIEWER_MISSING");
+        if (QMessageBox::question(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No,
+                                  QMessageBox::No) == QMessageBox::Yes) {
+            COptionsDlg options(*this, COptionsDlg::PageExpert);
+            options.exec();
+        }
+        return;
+    }
+    if (!file.isEmpty()) {
+        // Split first, then the file goes into its words: a name with blanks,
+        // quotes or shell characters stays one argument.
+        StartFileCommand(command, file, CurrentDiskFolder());
+        return;
+    }
+    if (!IsArcView())
+        return;
+    const QList<int> rows = ui->ContextTable->selectedRows();
+    if (rows.isEmpty())
+        return;
+    // The extracted file comes back here when the projection ends.
+    StartFSProjection(ui->ContextTable->ListingPos(rows.first()), editor ? OEA_EDIT : OEA_VIEW, QString());
+}
+
+void ZqARC::OnActionSystemContextMenu()
+{
+    if (m_systemContextMenu)
+        m_systemContextMenu->executeMenu(sender());
+}
+
+void ZqARC::OnCtrlAndCharPressed(int key)
+{
+    if (key >= Qt::Key_1 && key <= Qt::Key_9) {
+        ui->sideBar->clickOnItemByIndex(key - Qt::Key_0);
+        return;
+    }
+    switch (key) {
+    case Qt::Key_D:
+    case Qt::Key_H:
+    case Qt::Key_N:
+        if (ui->actionExtractHere->isEnabled() && !IsArcView()) {
+            QAction* action = key == Qt::Key_D   ? ui->actionExtractToName
+                              : key == Qt::Key_H ? ui->actionExtractHere
+                                                 : ui->actionExtractToNewFolder;
+            action->trigger();
+        }
+        break;
+    case Qt::Key_Enter:
+        OnActionRun();
+        break;
+    default:
+        break;
+    }
+}

@@ -110,7 +110,11 @@ void ZqARC::CreateArc(const QString& path, const QSharedPointer<IArc>& writer, c
     }
     if (!writer || path.isEmpty())
         return;
-    const QStringList items = sources ? *sources : SelectedItemPaths();
+    QStringList items;
+    if (sources)
+        items = *sources;
+    else
+        FillFilesSelectionList(items);
     if (items.isEmpty())
         return;
     WorkersList workers;

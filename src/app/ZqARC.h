@@ -476,4 +476,8 @@ private:
 
     // Keyboard poller: runs from the end of construction to destruction.
     CBackgroundThread m_keyboardPoller{this};
+
+    // Web actions: the welcome dialog of the first start (modal; records the
+    // version whose welcome was shown).
+    void RunWelcomeDialog();
 };

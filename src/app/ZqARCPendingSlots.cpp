@@ -23,10 +23,6 @@ void ZqARC::OnSizeComputingStarted(CItemDescrPtr) {}
 void ZqARC::OnSizeComputingCompleted(CItemDescrPtr, qint64) {}
 void ZqARC::OnDirectorySizeComputerDone() {}
 
-void ZqARC::OnActionSendFeedback() {}
-void ZqARC::OnActionHelp() {}
-void ZqARC::OnActionOptions() {}
-void ZqARC::OnActionPolicy() {}
 void ZqARC::OnActionSystemContextMenu() {}
 void ZqARC::OnActionRunConsole() {}
 void ZqARC::OnActionExternalEdit() {}

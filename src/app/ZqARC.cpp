@@ -338,8 +338,7 @@ void ZqARC::TryFirstLoadActions(bool welcome)
     }
     if (welcome) {
         setForeground();
-        // The welcome page itself, and recording its version as seen, come
-        // with the welcome dialog.
+        RunWelcomeDialog();
     }
 }
 

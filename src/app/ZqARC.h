@@ -561,4 +561,8 @@ private:
     CTreeItemPtr SizeNode(int index) const;
     // A child of the window, as are its computers.
     CFolderSizeRequests m_folderSizes{this};
+
+    // Web actions: the welcome dialog of the first start (modal; records the
+    // version whose welcome was shown).
+    void RunWelcomeDialog();
 };

@@ -6,11 +6,6 @@
 
 void ZqARC::OnAddToArchive() {}
 
-void ZqARC::OnActionSendFeedback() {}
-void ZqARC::OnActionHelp() {}
-void ZqARC::OnActionOptions() {}
-void ZqARC::OnActionPolicy() {}
-
 void ZqARC::OnTest() {}
 
 void ZqARC::CheckFFA() {}

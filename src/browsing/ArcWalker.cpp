@@ -14,6 +14,7 @@
 #include "foundation/PathStringTools.h"
 #include "operations/ExtractWorker.h"
 #include "operations/ProgressDlgManager.h"
+#include "operations/ProgressEmiter.h"
 
 namespace
 {
@@ -275,6 +276,9 @@ int CArcWalker::StartFSProjectionHlp(int itemIndex)
     if (m_ProjectionFolder.isEmpty())
         return Rc::kCannotCreateFile;
 
+    // The reader's question channel outlives one projection: the failures
+    // counted below are this projection's own.
+    m_Reader->m_Emiter->ForgetSkippedFailure();
     const QList<int> items{itemIndex};
     WorkersList workers;
     workers.append(QSharedPointer<CExtractWorker>::create(m_Reader, m_ProjectionFolder, &items));
@@ -336,9 +340,16 @@ void CArcWalker::OnWorkFinished(CProgressDlgManager* _man)
     m_ProjectionRelatedPath = node ? node->m_Item->m_Path.m_Dir : QString();
     m_ProjectionFullPath.clear();
 
+    // The item failed and the user skipped it (the work then ends well,
+    // with nothing written) or stopped at that question (cancelled): the
+    // navigation reports the item's failure, not a missing file or a cancel.
+    const IBaseProgressEmiter* emiter = worker ? worker->ProgressEmitter() : nullptr;
+    const int skipped = emiter ? emiter->SkippedFailure() : 0;
     if (result == Rc::kOk)
         result = node ? TakeProjectedFile(worker->GetResultList(false)) : Rc::kFailed;
-    else if (result == Rc::kFailed)
+    if (result != Rc::kOk && skipped != 0)
+        result = skipped;
+    if (result == Rc::kFailed)
         result = Rc::kDamaged;
 
     if (result == Rc::kOk) {

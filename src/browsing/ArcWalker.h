@@ -13,7 +13,9 @@
 // SigProjectionFinished(0 or its negative code), -1 not an archive location
 // (another walker may take it), the open manager's stop codes as they came.
 // A path that fails keeps the open archive, its listing and its record. A
-// failed or cancelled projection removes its whole temporary folder. The
+// failed or cancelled projection removes its whole temporary folder; an item
+// that fails to extract reports its failure (-3 when it has no code of its
+// own) even when the user skipped it or stopped at its question. The
 // projected file lies directly in its own temporary folder; the folders are
 // otherwise left for the clean-up at exit. Nothing throws.
 #include <QString>

@@ -268,11 +268,17 @@ bool IUnarc::AskSkip(const CAskFileInfo& item, int result)
     }
     m_FailureNote = CFailureNote();
 
-    // A cancel stays a cancel: the extraction ends instead of going on.
-    if (m_Emiter->m_skipAnswer == CFMD_CANCEL)
+    // A cancel stays a cancel: the extraction ends instead of going on. An
+    // earlier answer still leaves the item's own failure on record.
+    if (m_Emiter->m_skipAnswer == CFMD_CANCEL) {
+        if (asked.failure != Rc::kCancelled)
+            m_Emiter->NoteSkippedFailure(asked.failure);
         return false;
-    if (m_Emiter->m_skipAnswer == CFMD_SKIP_ALL)
+    }
+    if (m_Emiter->m_skipAnswer == CFMD_SKIP_ALL) {
+        m_Emiter->NoteSkippedFailure(asked.failure);
         return true;
+    }
     m_Emiter->AskSkip(asked, SKIP_MODE_EXTRACTION_ERROR);
     const int given = m_Emiter->m_skipAnswer;
     if (given == CFMD_CANCEL) {

@@ -70,6 +70,7 @@ void IBaseProgressEmiter::clear()
     m_skipAnswer = CFMD_NOT_INIT;
     m_newName.clear();
     m_protectionAlertAnswer = false;
+    m_skippedFailure = 0;
     SetState(BREAKER_RUN);
 }
 
@@ -124,6 +125,23 @@ void IBaseProgressEmiter::AskMoveReadOnly(const CAskFileInfo& src, const QString
 void IBaseProgressEmiter::AskSkip(const CAskFileInfo& dst, int mode)
 {
     AskAndWait([&] { emit SkipSig(dst, mode); });
+    NoteSkippedFailure(dst.failure);
+}
+
+int IBaseProgressEmiter::SkippedFailure() const
+{
+    return m_skippedFailure;
+}
+
+void IBaseProgressEmiter::NoteSkippedFailure(int failure)
+{
+    int none = 0;
+    m_skippedFailure.compare_exchange_strong(none, failure != 0 ? failure : Rc::kFailed);
+}
+
+void IBaseProgressEmiter::ForgetSkippedFailure()
+{
+    m_skippedFailure = 0;
 }
 
 bool IBaseProgressEmiter::AskProtectionAlertConfirmation()

@@ -18,10 +18,14 @@
 // - The answer fields below are read and written directly by readers,
 //   writers and the open manager; a worker reads them after its question
 //   returns. The password lives in memory only and is never logged.
+// - The skipped-failure record is written by the worker thread and read by
+//   the main thread once the worker has ended.
 #include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QWaitCondition>
+
+#include <atomic>
 
 #include "engine/AskFileInfo.h"
 #include "engine/Breaker.h"
@@ -56,6 +60,8 @@ public:
     void AskDelete(const CAskFileInfo& dst);
     void AskDeleteReadOnly(const CAskFileInfo& dst);
     void AskMoveReadOnly(const CAskFileInfo& src, const QString& dstDirPath);
+    // Also records the item's failure (see SkippedFailure), whatever the
+    // answer.
     void AskSkip(const CAskFileInfo& dst, int mode);
     bool AskProtectionAlertConfirmation();
     // True when a non-empty password was given; sets the password-asked flag.
@@ -75,6 +81,15 @@ public:
     void BidSkip(int answer);
     void BidPassword(const QString& password);
     void BidProtectionAlert(bool goOn);
+
+    // The failure of the first item a skip question was asked about (or
+    // skipped without asking after "skip all") since the last clear() or
+    // ForgetSkippedFailure(): -1 for an item without its own code, 0 when
+    // none. A work that skipped every failing item still ends with 0; its
+    // caller reads this to tell "nothing failed" from "everything failed".
+    int SkippedFailure() const;
+    void NoteSkippedFailure(int failure);
+    void ForgetSkippedFailure();
 
     bool m_passwordAsked = false;   // a password question was answered
     QString m_password;             // empty: none given
@@ -112,4 +127,5 @@ private:
     QMutex m_mutex;
     QWaitCondition m_waitCondition;
     bool m_answered = false; // the pending question has its answer
+    std::atomic<int> m_skippedFailure{0};
 };

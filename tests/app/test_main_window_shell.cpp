@@ -14,6 +14,7 @@
 #include "foundation/ErrorHandler.h"
 #include "foundation/ZqArcSettings.h"
 #include "support/IsolatedSettings.h"
+#include "support/ModalDriver.h"
 
 namespace
 {
@@ -41,6 +42,7 @@ TEST(MainWindowShell, ShowZqManagerShowsTheTitledWindowOnTheStartLocation)
     EXPECT_EQ("Zq", window->windowTitle());
     EXPECT_EQ(QDir::current().absoluteFilePath("dir\\a.zip"), window->StartPath());
 
+    ModalDriver::CloseNextModal(); // the welcome dialog
     QScopedPointer<ZqARC> last(ShowZqManager(2, {"ZqManager", "a.zip"}, *app, true));
     EXPECT_TRUE(last->StartPath().isEmpty());
 }
@@ -69,6 +71,7 @@ TEST(MainWindowShell, FirstStartActionsClearTheFirstLaunchFlagOnce)
     window.show();
     window.TryFirstLoadActions(false);
     EXPECT_FALSE(settings.IsFirstLoad());
+    ModalDriver::CloseNextModal(); // the welcome dialog
     window.TryFirstLoadActions(true);
     EXPECT_FALSE(settings.IsFirstLoad());
 }

@@ -159,15 +159,15 @@ TEST_F(ArcWalkerZip, NestedArchiveInsideAZipOrAZqArchive)
 }
 
 // The damaged item asks the progress dialog's extraction-error question.
-// Aborted, the navigation ends as cancelled; skipped, nothing was projected
-// and it ends as such. Either way no projection folder is left.
+// Whether the user stops there or skips the item, the navigation ends with
+// the archive's damage, and no projection folder is left.
 TEST_F(ArcWalkerZip, DamagedInnerArchiveEndsTheNavigationWithAFailure)
 {
     const struct
     {
         const char* answer;
         int result;
-    } cases[] = {{"Abort", Rc::kCancelled}, {"Ignore", Rc::kCannotCreateFile}};
+    } cases[] = {{"Abort", Rc::kDamaged}, {"Ignore", Rc::kDamaged}};
     for (const auto& c : cases) {
         CArchiveCache::GetInstance().Clear();
         CWalkerMan man;

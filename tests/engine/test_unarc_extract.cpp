@@ -424,6 +424,27 @@ TEST_F(UnarcExtractTest, SkipQuestionAfterCancelEndsTheExtraction)
     EXPECT_TRUE(reader->AskSkip(item));
 }
 
+// An earlier "skip all" or cancel answers without asking; the item's failure
+// is still recorded for the caller, except the cancel itself.
+TEST_F(UnarcExtractTest, EarlierAnswersStillRecordTheItemsFailure)
+{
+    IUnarcPtr reader = Reader();
+    CAskFileInfo item;
+    item.name = "x";
+    IBaseProgressEmiter& emiter = *reader->m_Emiter;
+    emiter.m_skipAnswer = CFMD_SKIP_ALL;
+    EXPECT_TRUE(reader->AskSkip(item, -11));
+    EXPECT_TRUE(reader->AskSkip(item, -3));
+    EXPECT_EQ(emiter.SkippedFailure(), -11);
+
+    emiter.ForgetSkippedFailure();
+    emiter.m_skipAnswer = CFMD_CANCEL;
+    EXPECT_FALSE(reader->AskSkip(item, -9));
+    EXPECT_EQ(emiter.SkippedFailure(), 0);
+    EXPECT_FALSE(reader->AskSkip(item, -3));
+    EXPECT_EQ(emiter.SkippedFailure(), -3);
+}
+
 TEST_F(UnarcExtractTest, WrongPasswordDuringExtractionAsksAndStartsAgain)
 {
     m_Archive->directoryEncrypted = true;

@@ -251,6 +251,40 @@ TEST(ProgressEmiter, LocalPasswordGoesThroughTheProgramsQuestion)
     ScriptedQuestions::Reset();
 }
 
+// A work that skips its failing items ends well; the emitter keeps the first
+// failure it asked about, whatever the answer, until it is forgotten.
+TEST(ProgressEmiter, SkipQuestionsRecordTheFirstFailure)
+{
+    auto emiter = QSharedPointer<IBaseProgressEmiter>::create();
+    IBaseProgressEmiter* e = emiter.data();
+    QObject receiver;
+    QList<int> answers{CFMD_SKIP, CFMD_CANCEL, CFMD_SKIP};
+    QObject::connect(e, &IBaseProgressEmiter::SkipSig, &receiver,
+                     [e, &answers](const CAskFileInfo&, int) { e->BidSkip(answers.takeFirst()); });
+    auto failing = [](const QString& name, int failure) {
+        CAskFileInfo info = Item(name);
+        info.failure = failure;
+        return info;
+    };
+    EXPECT_EQ(e->SkippedFailure(), 0);
+
+    std::atomic<int> afterFirst{0};
+    std::atomic<int> afterSecond{0};
+    ASSERT_TRUE(RunWorker([&] {
+        e->AskSkip(failing("a", -8), 6);
+        afterFirst = e->SkippedFailure();
+        e->AskSkip(failing("b", -3), 6);
+        afterSecond = e->SkippedFailure();
+        e->ForgetSkippedFailure();
+        e->AskSkip(failing("c", 0), 6);
+    }));
+    EXPECT_EQ(afterFirst, -8);
+    EXPECT_EQ(afterSecond, -8) << "the first failure stays";
+    EXPECT_EQ(e->SkippedFailure(), -1) << "an item without a code of its own";
+    e->clear();
+    EXPECT_EQ(e->SkippedFailure(), 0);
+}
+
 TEST(ProgressEmiter, BlockingQuestionOnTheMainThreadThrowsInsteadOfHanging)
 {
     IBaseProgressEmiter e;

@@ -211,13 +211,6 @@ void ZqARC::HlpInnerDrop(QDropEvent* event, const QStringList& paths)
         CopyOrMoveFiles(paths, target, FILE_COMMAND_CUT, false);
 }
 
-void ZqARC::HlpInarcDrop(const QStringList&)
-{
-    // Adding dropped files to the open archive goes through the repack
-    // question, which this window does not ask yet: the drop changes
-    // nothing.
-}
-
 void ZqARC::HlpSmartDnD(const QStringList& paths)
 {
     if (DropMovesWithoutMenu(paths)) {
@@ -267,8 +260,14 @@ void ZqARC::ExecuteDropMenuResult(int choice, const QStringList& paths)
     case SmartExtractToNewFolder:
         ExtractToNewFolder(paths);
         break;
+    case SmartCreateZip:
+    case SmartCreateZq:
+        CreateArchiveFromDrop(paths, choice == SmartCreateZip);
+        break;
+    case SmartCreateCustom:
+        CreateArcDragHandler(paths);
+        break;
     default:
-        // Creating archives from a drop waits for the archive commands.
         break;
     }
 }

@@ -41,4 +41,3 @@ void ZqARC::ExtractAll(const QString&, const QStringList&, bool, bool) {}
 void ZqARC::ExtractToNewFolder(const QStringList&) {}
 void ZqARC::ExtractByName(const QString&, const QStringList&) {}
 void ZqARC::ExtractByNameToStandartFolder() {}
-void ZqARC::CheckFFA() {}

@@ -179,9 +179,11 @@ void ZqARC::OnEditedFileRepackFinished(CProgressDlgManager* manager)
     }
     m_closeAfterEditedRepack = false;
     const QString kept = m_editedRecord.FailedPath();
-    if (kept.isEmpty() || result == Rc::kCancelled)
+    if (kept.isEmpty())
         return;
-    // After the operation's own error message: where the changes are now.
+    // Also after a cancel (a refused retry ends that way): the changes are
+    // not in the archive, and the user must know where they are. After the
+    // operation's own error message.
     QTimer::singleShot(0, this, [kept] {
         CErrorHandler::GetInstance().ShowErrorImpl(
             QString::fromUtf8(ER::MBERRTitle),

@@ -2,7 +2,7 @@
 // Answers the modal dialogs a main-window test runs into, in order: each new
 // modal dialog is named (its class) in `seen` and handed to the next step;
 // with no step left it is rejected and named, so an unexpected question
-// never hangs a test. Header-only.
+// never hangs a test. Progress windows are left alone. Header-only.
 //
 // Contract: main thread of a graphical test program; polls every 10 ms from
 // the event loop (also the nested loops of the dialogs' exec()).
@@ -38,6 +38,9 @@ private:
     {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible() || modal == m_current)
+            return;
+        // An operation's progress window is modal too; it is no question.
+        if (modal->inherits("USE_CProgressDlgManager_INSTEAD::CBaseProgressDlg"))
             return;
         m_current = modal;
         seen << QString::fromLatin1(modal->metaObject()->className());

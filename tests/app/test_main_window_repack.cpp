@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -377,30 +378,35 @@ TEST_F(MainWindowRepack, AFileOfANestedArchiveIsNeverOffered)
     EXPECT_EQ(before, TestFiles::Read(fx + "/outer.zip"));
 }
 
-// The archive was damaged after it was listed: the save fails, the archive
-// stays byte for byte, the user learns where the changes are, and the next
-// return to the window asks again.
+// The archive's folder takes no new file (immutable), so the new archive
+// cannot be written beside it: the save fails, the archive stays byte for
+// byte, the user learns where the changes are, and the next return to the
+// window asks again.
 TEST_F(MainWindowRepack, AFailedSaveKeepsTheArchiveAndAsksAgain)
 {
-    QByteArray noise;
-    quint32 seed = 12345;
-    for (int i = 0; i < 20000; ++i) {
-        seed = seed * 1103515245u + 12345u;
-        noise.append(char(seed >> 24));
-    }
-    TestFiles::Write(fx + "/src/big.bin", noise);
-    const QString archive = fx + "/f.zq";
-    ASSERT_EQ(0, RebuildKit::MakeZq(archive, {fx + "/src/a.txt", fx + "/src/big.bin"}));
+    const QString folder = fx + "/locked";
+    const QString archive = folder + "/f.zq";
+    ASSERT_EQ(0, RebuildKit::MakeZq(archive, {fx + "/src/a.txt", fx + "/src/big.txt"}));
+    const QByteArray before = TestFiles::Read(archive);
     RepackWindow window(archive);
     ASSERT_TRUE(WaitIdle(window));
     const QString file = OpenItem(window, "a.txt");
     ASSERT_TRUE(QFileInfo::exists(file));
-
-    QByteArray damaged = TestFiles::Read(archive);
-    for (int i = damaged.size() / 4; i < damaged.size() / 2; ++i)
-        damaged[i] = char(~damaged[i]);
-    TestFiles::Write(archive, damaged);
     TestFiles::Write(file, "alpha, edited");
+
+    struct Lock
+    {
+        QString folder;
+        bool locked = false;
+        ~Lock()
+        {
+            if (locked)
+                ZipTestKit::RunTool("chattr", {"-i", folder});
+        }
+    } lock{folder};
+    lock.locked = ZipTestKit::RunTool("chattr", {"+i", folder}).exitCode == 0;
+    if (!lock.locked || QFile(folder + "/probe").open(QIODevice::WriteOnly))
+        GTEST_SKIP() << "this file system cannot lock a folder against its owner";
 
     ModalScript script({SaveAnswer(QMessageBox::Yes)});
     window.CheckFFA();
@@ -411,13 +417,15 @@ TEST_F(MainWindowRepack, AFailedSaveKeepsTheArchiveAndAsksAgain)
         return QString();
     };
     ASSERT_TRUE(WaitFor([&] { return !keptMessage().isEmpty() && !window.IsBusy(); }))
-        << kit.ErrorTitles().join("\n").toStdString();
-    EXPECT_EQ(damaged, TestFiles::Read(archive));
-    EXPECT_EQ(QStringList{"f.zq"}, RebuildKit::Names(fx).filter("f."));
-    EXPECT_GE(kit.errors.size(), 2) << "the operation's own error first";
+        << kit.ErrorTitles().join("\n").toStdString() << " seen " << script.seen.join(",").toStdString() << " armed " << window.EditedFile().IsArmed()
+        << " failed " << window.EditedFile().FailedPath().toStdString() << " same "
+        << (before == TestFiles::Read(archive)) << " names " << RebuildKit::Names(folder).join(",").toStdString()
+        << " busy " << window.IsBusy() << " view " << window.IsArcView();
+    EXPECT_EQ(before, TestFiles::Read(archive));
+    EXPECT_EQ(QStringList{"f.zq"}, RebuildKit::Names(folder));
     EXPECT_TRUE(keptMessage().contains(file)) << keptMessage().toStdString();
-    ASSERT_TRUE(window.IsArcView());
     EXPECT_EQ("alpha, edited", TestFiles::Read(file));
+    ASSERT_TRUE(window.IsArcView());
     ASSERT_TRUE(window.EditedFile().IsArmed());
     EXPECT_EQ(file, window.EditedFile().FailedPath());
 

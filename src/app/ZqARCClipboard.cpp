@@ -156,7 +156,8 @@ void ZqARC::PasteChosenItems()
 
     if (operation.m_fromArchive) {
         IUnarcPtr reader;
-        SendMakerUsageRequest(QStringLiteral("/builtin/stats/extract/null/null/") + StatisticsSuffix(operation.m_archivePath));
+        SendMakerUsageRequest(QStringLiteral("/builtin/stats/extract/null/null/") +
+                              StatisticsSuffix(operation.m_archivePath));
         // A source that no longer opens (gone, or the password no longer
         // fits) extracts nothing; there is nothing to report beyond that.
         CUnarcMan::instance().TryOpen(reader, operation.m_archivePath, nullptr, operation.m_password, false);

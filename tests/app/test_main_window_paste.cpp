@@ -332,6 +332,7 @@ TEST_F(MainWindowPaste, DropMenuArchiveEntries)
 // The outer test starts this program twice under xvfb-run: "main" and
 // "other", each with a real window. They take turns through marker files
 // in the shared folder:
+// 0. main: its window is up.
 // 1. other: copies src/one.txt; it owns the clipboard.
 // 2. main: sees a foreign copy (it owns nothing), pastes it twice into
 //    src (two copies), then cuts src/two.txt in its own window and owns
@@ -425,6 +426,8 @@ TEST(PasteInside, Other)
     PasteWindow window(Shared("src"));
     window.show();
     ASSERT_TRUE(WaitIdle(window));
+    // Main's window must be there to see the clipboard change.
+    ASSERT_TRUE(WaitMarker("0-ready"));
     ASSERT_TRUE(Select(window, {"one.txt"}));
     window.CopyCurrentItem();
     ASSERT_TRUE(WaitFor([] { return QApplication::clipboard()->ownsClipboard(); }));
@@ -455,6 +458,7 @@ TEST(PasteInside, Main)
     PasteWindow window(Shared("src"));
     window.show();
     ASSERT_TRUE(WaitIdle(window));
+    Mark("0-ready");
     ASSERT_TRUE(WaitMarker("1-copied"));
     ASSERT_TRUE(WaitFor([&] { return window.FileOperation() != nullptr; }));
     EXPECT_FALSE(ZqARC::IsOwnClipboard());

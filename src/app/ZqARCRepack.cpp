@@ -57,6 +57,18 @@ QSharedPointer<IUnarc> ZqARC::OpenReader() const
     return walker && walker->IsArc() ? walker->GetUnarc() : QSharedPointer<IUnarc>();
 }
 
+namespace
+{
+// Files can go into the archive shown: its format takes additions (after
+// conversion for read-only ones) and it is no temporary copy of an archive
+// inside another one, where the change would be lost.
+bool TakesFiles(const CWalkerMan& walkers)
+{
+    const QSharedPointer<CBaseWalker>& walker = walkers.GetCurrentWalker();
+    return walker && walker->IsArc() && walker->FileAddSupport() && !walkers.MultiLevelArchive();
+}
+} // namespace
+
 RepackQuestions ZqARC::RepackDialogs()
 {
     RepackQuestions questions;
@@ -214,7 +226,7 @@ bool ZqARC::AskEditedFileAtClose()
 void ZqARC::PasteIntoArchiveView(const CFileOperation& operation)
 {
     const QSharedPointer<IUnarc> reader = OpenReader();
-    if (!reader || operation.m_items.isEmpty())
+    if (!reader || operation.m_items.isEmpty() || !TakesFiles(m_walkerMan))
         return;
     const QString inArcFolder = InArcFolder(reader);
     WorkersList workers;
@@ -270,7 +282,7 @@ void ZqARC::PasteIntoArchiveView(const CFileOperation& operation)
 void ZqARC::AddFilesToOpenArchive(const QStringList& files)
 {
     const QSharedPointer<IUnarc> reader = OpenReader();
-    if (!reader || files.isEmpty())
+    if (!reader || files.isEmpty() || !TakesFiles(m_walkerMan))
         return;
     QString target;
     const QSharedPointer<IArc> writer = AskAndGetRepackArc(reader, target);

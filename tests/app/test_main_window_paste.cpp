@@ -18,6 +18,8 @@
 
 #include "app/DropMenu.h"
 #include "app/FileOperation.h"
+#include "browsing/BaseWalker.h"
+#include "engine/Unarc.h"
 #include "dialogs/AskRepackDlg.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/ZqArcSettings.h"
@@ -237,6 +239,40 @@ TEST_F(MainWindowPaste, FilesDroppedOnAnArchiveViewGoIntoTheFolderShown)
     EXPECT_TRUE(none.seen.isEmpty());
     EXPECT_TRUE(QFileInfo::exists(fx + "/src/z.txt")) << "a drop from another program copies";
     EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+}
+
+// An archive inside another one is shown from a temporary copy: nothing
+// goes into it, by paste or by drop.
+TEST_F(MainWindowPaste, NothingGoesIntoANestedArchive)
+{
+    const QByteArray inner =
+        CZipFixtureWriter::Build({CZipFixtureWriter::Entry("x/"), CZipFixtureWriter::Entry("x/f.txt", "f")});
+    ASSERT_TRUE(CZipFixtureWriter::Write(fx + "/outer.zip", {CZipFixtureWriter::Entry("inner.zip", inner)}));
+    const QByteArray before = TestFiles::Read(fx + "/outer.zip");
+    PasteWindow window(fx + "/a");
+    ASSERT_TRUE(WaitIdle(window));
+    ASSERT_TRUE(Select(window, {"one.txt"}));
+    window.CopyCurrentItem();
+    ASSERT_TRUE(window.StartSetNewItem(fx + "/outer.zip/inner.zip/x") >= 0);
+    ASSERT_TRUE(WaitIdle(window));
+    ASSERT_TRUE(window.IsArcView());
+
+    const QSharedPointer<CBaseWalker>& walker = window.WalkerMan().GetCurrentWalker();
+    ASSERT_TRUE(walker && walker->GetUnarc());
+    const QString copy = walker->GetUnarc()->m_ArcPath; // the temporary copy shown
+    const QByteArray copyBefore = TestFiles::Read(copy);
+    ASSERT_FALSE(copyBefore.isEmpty());
+
+    ModalScript none;
+    window.PasteChosenItems();
+    Drop(window, {fx + "/a/two.txt"});
+    // Nothing may start; a started write would be done by then.
+    QTest::qWait(500);
+    ASSERT_TRUE(WaitIdle(window));
+    EXPECT_EQ(copyBefore, TestFiles::Read(copy));
+    EXPECT_TRUE(none.seen.isEmpty());
+    EXPECT_EQ(before, TestFiles::Read(fx + "/outer.zip"));
+    EXPECT_EQ((QStringList{"f.txt"}), RowNames(window).filter(".txt"));
 }
 
 // The password travels with the copy: pasting out of an encrypted archive

@@ -41,6 +41,9 @@ public:
     // cancelled after Yes, report Answered(false).
     void Answered(bool save);
     void RepackFinished(bool succeeded);
+    // The question was put off (the window stays open after a dismissed
+    // question at close): the file counts as not answered yet.
+    void Postponed() { m_asking = false; }
     // At close: whether the save question must be asked first.
     bool NeedsAnswerAtClose() const;
 

@@ -34,6 +34,7 @@
 #include <QUrl>
 
 #include "app/FolderSizeRequests.h"
+#include "app/EditedFileRecord.h"
 #include "app/TempFoldersCleanup.h"
 #include "app/ZqInstancesPlacement.h"
 #include "browsing/ArchiveContentWidgetDragEventCallback.h"
@@ -60,6 +61,7 @@ class CSideBarPlaces;
 class CSystemContextMenu;
 class IArc;
 class IUnarc;
+struct RepackQuestions;
 class QFocusEvent;
 class QIrAbstractBreadCrumbModel;
 class QLabel;
@@ -494,6 +496,45 @@ private:
     void LaunchArchiving(const WorkersList& workers);
 
 private:
+    // Repack questions, edited files saved back, pastes and drops into the
+    // open archive (ZqARCRepack.cpp)
+public:
+    // The writer for a change of `reader`'s archive after the window's
+    // questions (convert a read-only format, the encryption choice, the
+    // password); null when the user cancelled. `outputPath` receives the
+    // archive to write: the archive itself, or a converted one beside it.
+    QSharedPointer<IArc> AskAndGetRepackArc(const QSharedPointer<IUnarc>& reader, QString& outputPath);
+    // `reader`'s password, checked; empty when the user cancelled.
+    QString AskAndVerifyUnarcPass(const QSharedPointer<IUnarc>& reader);
+    // The file opened out of the archive that may be saved back.
+    const CEditedFileRecord& EditedFile() const { return m_editedRecord; }
+
+protected:
+    // The window's dialogs behind the repack questions. Tests replace it.
+    virtual RepackQuestions RepackDialogs();
+
+private:
+    // Records the file a projection has just extracted for opening.
+    void ArmEditedFile();
+    // The save question for the changed file and, on Yes, its repack.
+    // 1 when a repack was started, 0 when nothing is to be done, -1 when
+    // the question was dismissed (Escape or the window's close button).
+    int AskAndSaveEditedFile();
+    // At close: false keeps the window open (the file is being saved, or
+    // the question was dismissed).
+    bool AskEditedFileAtClose();
+    void OnEditedFileRepackFinished(CProgressDlgManager* manager);
+    // A paste while the archive view is shown: into the current in-archive
+    // folder.
+    void PasteIntoArchiveView(const CFileOperation& operation);
+    // Files from disk added to the current in-archive folder.
+    void AddFilesToOpenArchive(const QStringList& files);
+    // The open archive's reader (null in a folder view) and the in-archive
+    // folder shown.
+    QSharedPointer<IUnarc> OpenReader() const;
+    CEditedFileRecord m_editedRecord;
+    bool m_closeAfterEditedRepack = false;
+
     // Keyboard poller: runs from the end of construction to destruction.
     CBackgroundThread m_keyboardPoller{this};
 

@@ -15,12 +15,14 @@
 #include "engine/AFS.h"
 #include "engine/Unarc.h"
 #include "engine/UnarcMan.h"
+#include "foundation/ErrorHandler.h"
 #include "foundation/PathStringTools.h"
 #include "operations/ExtractWorker.h"
 #include "operations/FileCopyMoveWorker.h"
 #include "operations/ProgressDlgManager.h"
 #include "operations/ProgressEmiter.h"
 #include "ui_ZqARC.h"
+#include "web/MakerEndpoint.h"
 
 namespace
 {
@@ -136,10 +138,8 @@ void ZqARC::PasteChosenItems()
 {
     if (!m_fileOperation || m_fileOperation->m_items.isEmpty())
         return;
-    // Adding to the archive that is shown goes through the repack question,
-    // which this window does not ask yet: a paste there changes nothing.
     if (IsArcView())
-        return;
+        return PasteIntoArchiveView(*m_fileOperation);
     const CFileOperation operation = *m_fileOperation;
     // Always this window's own folder: another window may have moved on.
     const QString destination = CurrentDiskFolder();
@@ -147,6 +147,8 @@ void ZqARC::PasteChosenItems()
 
     if (operation.m_fromArchive) {
         IUnarcPtr reader;
+        SendMakerUsageRequest(QStringLiteral("/builtin/stats/extract/null/null/") +
+                              StatisticsSuffix(operation.m_archivePath));
         // A source that no longer opens (gone, or the password no longer
         // fits) extracts nothing; there is nothing to report beyond that.
         CUnarcMan::instance().TryOpen(reader, operation.m_archivePath, nullptr, operation.m_password, false);

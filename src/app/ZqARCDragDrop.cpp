@@ -161,13 +161,6 @@ void ZqARC::HlpInnerDrop(QDropEvent* event, const QStringList& paths)
         CopyOrMoveFiles(paths, target, FILE_COMMAND_CUT, false);
 }
 
-void ZqARC::HlpInarcDrop(const QStringList&)
-{
-    // Adding dropped files to the open archive goes through the repack
-    // question, which this window does not ask yet: the drop changes
-    // nothing.
-}
-
 void ZqARC::HlpSmartDnD(const QStringList& paths)
 {
     if (DropMovesWithoutMenu(paths)) {

@@ -59,6 +59,8 @@ void ZqARC::resizeEvent(QResizeEvent* event)
 
 void ZqARC::closeEvent(QCloseEvent* event)
 {
+    if (!AskEditedFileAtClose())
+        return event->ignore();
     event->accept();
 }
 

@@ -125,6 +125,7 @@ void ZqARC::OnPathSet(int _err)
             m_editedFile = m_walkerMan.GetProjectionFullPath();
             m_editedFileFolder = m_walkerMan.GetProjectionRelatedPath();
             m_editedFileTime = QFileInfo(target).lastModified();
+            ArmEditedFile();
         }
         // An archive name that no reader accepted is not handed on.
         if (!IsArchiveName(target))
@@ -201,6 +202,7 @@ void ZqARC::OnProjectionFinished(int _err)
             m_editedFile = file;
             m_editedFileFolder = folder;
             m_editedFileTime = QFileInfo(file).lastModified();
+            ArmEditedFile();
         }
         switch (m_followUpAction) {
         case OEA_NONE:

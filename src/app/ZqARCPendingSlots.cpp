@@ -7,5 +7,3 @@
 void ZqARC::OnAddToArchive() {}
 
 void ZqARC::OnTest() {}
-
-void ZqARC::CheckFFA() {}

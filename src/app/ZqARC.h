@@ -12,8 +12,12 @@
 // temporary-folder clean-up, update checks), ZqARCPreview.cpp (the preview
 // pane), ZqARCClipboard.cpp (copy, cut, paste), ZqARCDragDrop.cpp (drags
 // out, drops in, the drop menu), ZqARCContextMenus.cpp (the file list's and
-// the code-page label's menus) and ZqARCPendingSlots.cpp (the slots of
-// commands that later pieces fill).
+// the code-page label's menus), ZqARCArchiveCommands.cpp (open, create, add,
+// test), ZqARCExtract.cpp (every extraction), ZqARCItemCommands.cpp (rename,
+// delete, new folder, properties, external programs), ZqARCFolderSizes.cpp,
+// ZqARCRepack.cpp (changes of the open archive, edited files saved back,
+// pastes and drops into it) and ZqARCWebActions.cpp (help, options, pages,
+// the welcome).
 //
 // Contract: GUI thread only. The constructor builds, wires and shows the
 // window and navigates to the given location (the last one when empty); a
@@ -49,6 +53,7 @@
 
 class CAboutDlg;
 class CArcDlg;
+class CTestDlg;
 class IArc;
 class CClickableLabel;
 class CDirectorySizeComputer;
@@ -487,6 +492,11 @@ public:
 protected:
     // Runs the new-archive dialog modally; its result. Tests replace it.
     virtual int RunNewArchiveDialog(CArcDlg& dialog);
+    // The files to add to the open archive ("Choose files", starting in this
+    // window's folder); empty when cancelled. Tests answer it.
+    virtual QStringList ChooseFilesToAdd();
+    // Runs the archive test dialog modally. Tests replace it.
+    virtual void RunTestDialog(CTestDlg& dialog);
 
 private:
     // The new-archive dialog proposing `name` in this window's folder; false

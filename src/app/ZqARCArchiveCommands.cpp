@@ -9,6 +9,7 @@
 #include "app/ZqARC.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "backends/zq/ArcZq.h"
 #include "browsing/BaseWalker.h"
 #include "dialogs/ArcDlg.h"
+#include "dialogs/TestDlg.h"
 #include "foundation/ArchiveNameQuestions.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
@@ -175,4 +177,61 @@ void ZqARC::LaunchArchiving(const WorkersList& workers)
     ConnectWorkerFinishedSignal(manager);
     if (manager->LaunchProgress(false) != 0)
         delete manager;
+}
+
+QStringList ZqARC::ChooseFilesToAdd()
+{
+    // The window's own folder, never the process's: another window may have
+    // moved that elsewhere.
+    const QStringList chosen = QFileDialog::getOpenFileNames(
+        this, tr("Choose files", "IDS_ZqARCCLASS_CHOOSE_FILES"), CurrentDiskFolder());
+    QStringList files;
+    for (const QString& file : chosen)
+        files << QDir::fromNativeSeparators(file);
+    return files;
+}
+
+void ZqARC::OnAddToArchive()
+{
+    if (!IsArcView())
+        return;
+    const QStringList files = ChooseFilesToAdd();
+    if (files.isEmpty())
+        return;
+    AddFilesToOpenArchive(files);
+}
+
+void ZqARC::RunTestDialog(CTestDlg& dialog)
+{
+    dialog.exec();
+}
+
+void ZqARC::OnTest()
+{
+    QScopedPointer<CTestDlg> dialog;
+    if (IsArcView()) {
+        const QSharedPointer<CBaseWalker>& walker = m_walkerMan.GetCurrentWalker();
+        const QSharedPointer<IUnarc> reader = walker ? walker->GetUnarc() : QSharedPointer<IUnarc>();
+        if (!reader)
+            return;
+        dialog.reset(new CTestDlg(reader, this));
+    } else {
+        const CItemDescrPtr item = ListingItem(CurrentSelectedListingIndex());
+        if (!item)
+            return;
+        QString path;
+        if (!item->IsDir() && IsArchiveName(item->m_Path.m_FullPath))
+            path = item->m_Path.m_FullPath;
+        else
+            path = GetOpenArcFileNameModal(this, CurrentDiskFolder());
+        if (path.isEmpty())
+            return;
+        dialog.reset(new CTestDlg(path, path, this));
+    }
+    // A dialog that could not start its test has no result set: it closes
+    // at once instead of showing nothing to do.
+    if (dialog->result() != 0)
+        RunTestDialog(*dialog);
+    else
+        dialog->close();
 }

@@ -19,11 +19,13 @@
 #include "app/DropMenu.h"
 #include "backends/zip/ArcZIP.h"
 #include "dialogs/ArcDlg.h"
+#include "dialogs/TestDlg.h"
 #include "engine/Unarc.h"
 #include "engine/UnarcMan.h"
 #include "support/IsolatedSettings.h"
 #include "support/ModalDriver.h"
 #include "support/TestFiles.h"
+#include "support/ZipFixtureWriter.h"
 
 #include "MainWindowKit.h"
 #include "moc_MainWindowKit.cpp"
@@ -44,10 +46,15 @@ public:
     using ZqARC::CreateArcBtnHandler;
     using ZqARC::CreateArcDragHandler;
     using ZqARC::CreateSeparateArchivesHandler;
+    using ZqARC::OnAddToArchive;
+    using ZqARC::OnTest;
     using ZqARC::OpenArc;
 
     QStringList proposed; // the path field as each dialog opened
     std::function<void(CArcDlg&)> answer;
+    QStringList filesToAdd;       // the answer of "Choose files"
+    int fileChoices = 0;          // how often it was asked
+    QStringList testedArchives;   // the path each test dialog showed
 
 protected:
     int RunNewArchiveDialog(CArcDlg& dialog) override
@@ -57,6 +64,16 @@ protected:
         if (answer)
             answer(dialog);
         return dialog.result();
+    }
+    QStringList ChooseFilesToAdd() override
+    {
+        ++fileChoices;
+        return filesToAdd;
+    }
+    void RunTestDialog(CTestDlg& dialog) override
+    {
+        testedArchives << dialog.ui.TargetPath->text();
+        dialog.reject();
     }
 };
 
@@ -329,5 +346,72 @@ TEST_F(MainWindowArchiveCommands, OpenStartsInTheWindowsFolderAndReportsAFileNoR
     ASSERT_TRUE(WaitIdle(window));
     ASSERT_EQ(1, kit.errors.size()) << kit.ErrorTitles().join("\n").toStdString();
     EXPECT_EQ(fx + "/docs/fake.zip", kit.errors.first().path);
+}
+
+TEST_F(MainWindowArchiveCommands, AddingToTheOpenArchiveGoesIntoTheFolderShown)
+{
+    ASSERT_TRUE(CZipFixtureWriter::Write(fx + "/items.zip", {CZipFixtureWriter::Entry("in/"),
+                                                             CZipFixtureWriter::Entry("in/p.txt", "p")}));
+    TestFiles::Write(fx + "/elsewhere/new.txt", "new");
+
+    // In a folder view the command does nothing, not even ask.
+    CreateWindow folderView(fx + "/docs");
+    ASSERT_TRUE(WaitIdle(folderView));
+    folderView.OnAddToArchive();
+    EXPECT_EQ(0, folderView.fileChoices);
+
+    CreateWindow window(fx + "/items.zip/in");
+    ASSERT_TRUE(WaitIdle(window));
+    // Nothing chosen: the archive stays as it was.
+    const QByteArray before = Bytes(fx + "/items.zip");
+    window.OnAddToArchive();
+    EXPECT_EQ(1, window.fileChoices);
+    QTest::qWait(200);
+    EXPECT_FALSE(ProgressWindowOpen());
+    EXPECT_EQ(before, Bytes(fx + "/items.zip"));
+
+    window.filesToAdd = QStringList{fx + "/elsewhere/new.txt"};
+    window.OnAddToArchive();
+    ASSERT_TRUE(WaitFor([&] { return Contents(fx + "/items.zip").contains("in/new.txt"); }));
+    EXPECT_EQ((QStringList{"in", "in/new.txt", "in/p.txt"}), Contents(fx + "/items.zip"));
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+}
+
+TEST_F(MainWindowArchiveCommands, TestTakesTheOpenArchiveOrTheSelectedArchiveFile)
+{
+    ASSERT_TRUE(CZipFixtureWriter::Write(fx + "/docs/a.zip", {CZipFixtureWriter::Entry("f.txt", "f")}));
+
+    // A folder view: the selected archive file; no selected row, nothing.
+    CreateWindow window(fx + "/docs");
+    ASSERT_TRUE(WaitIdle(window));
+    ASSERT_TRUE(Select(window, {}));
+    window.OnTest();
+    EXPECT_TRUE(window.testedArchives.isEmpty());
+    ASSERT_TRUE(Select(window, {"a.zip"}));
+    List(window)->setCurrentCell(RowNames(window).indexOf("a.zip"), 0, QItemSelectionModel::NoUpdate);
+    window.OnTest();
+    EXPECT_EQ(QStringList{fx + "/docs/a.zip"}, window.testedArchives);
+
+    // A selected file that is not an archive: the archive chooser asks, in
+    // the window's folder; cancelled, no test.
+    MoveProcessElsewhere();
+    ASSERT_TRUE(Select(window, {"notes.txt"}));
+    List(window)->setCurrentCell(RowNames(window).indexOf("notes.txt"), 0, QItemSelectionModel::NoUpdate);
+    QString startFolder;
+    ModalDriver::OnNextModal([&](QWidget* dialog) {
+        auto* chooser = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_NE(nullptr, chooser);
+        startFolder = chooser->directory().absolutePath();
+        chooser->reject();
+    });
+    window.OnTest();
+    EXPECT_EQ(fx + "/docs", startFolder);
+    EXPECT_EQ(1, window.testedArchives.size());
+
+    // An archive view: the open archive.
+    CreateWindow archiveView(fx + "/docs/a.zip");
+    ASSERT_TRUE(WaitIdle(archiveView));
+    archiveView.OnTest();
+    EXPECT_EQ(QStringList{fx + "/docs/a.zip"}, archiveView.testedArchives);
 }
 } // namespace

@@ -116,8 +116,9 @@ TEST_F(MainWindowViewState, UpdateActionsFollowsViewAndSelection)
         const bool nested = window.WalkerMan().MultiLevelArchive();
         const bool canDelete = walker->FileDeletingSupport() && !nested;
         const bool canAdd = walker->FileAddSupport() && !nested;
-        if (QString(view.location) == "/a.zip")
+        if (QString(view.location) == "/a.zip") {
             ASSERT_TRUE(canDelete && canAdd) << "the ZIP reader edits in place";
+        }
 
         for (const SelectionCase& sel : view.selections) {
             const QString names = QString::fromLatin1(sel.selection);

@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include <functional>
 #include <ostream>
 
 #include "app/ZqARC.h"
@@ -151,6 +152,20 @@ inline bool Select(ZqARC& window, const QStringList& names)
     return all;
 }
 
+
+// Waits until `done` holds, letting the window's workers and queued calls
+// run; whether it held in the end.
+inline bool WaitFor(const std::function<bool()>& done, int ms = 30000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QTest::qWait(10);
+    }
+    QCoreApplication::processEvents();
+    return done();
+}
 // Waits until the window's navigation or projection has ended.
 inline bool WaitIdle(ZqARC& window, int ms = 20000)
 {

@@ -99,7 +99,7 @@ bool ProgressWindowOpen()
 
 // Waits until `done` holds and no progress window is left, letting the
 // workers run.
-bool WaitFor(const std::function<bool()>& done, int ms = 60000)
+bool WaitDone(const std::function<bool()>& done, int ms = 60000)
 {
     QElapsedTimer clock;
     clock.start();
@@ -186,7 +186,7 @@ TEST_F(MainWindowArchiveCommands, CreateProposesANameInTheWindowsFolderAndArchiv
         ASSERT_EQ(1, window.proposed.size());
         const QString target = fx + "/docs/" + row.proposed;
         EXPECT_EQ(target, window.proposed.first());
-        ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(target); }));
+        ASSERT_TRUE(WaitDone([&] { return QFileInfo::exists(target); }));
         QStringList expected = row.selected;
         expected.sort();
         EXPECT_EQ(expected, Contents(target));
@@ -208,7 +208,7 @@ TEST_F(MainWindowArchiveCommands, ANameTypedInTheDialogIsTakenInTheWindowsFolder
     };
     window.CreateArcBtnHandler();
     const QString target = fx + "/docs/bundle.zip";
-    ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(target); }));
+    ASSERT_TRUE(WaitDone([&] { return QFileInfo::exists(target); }));
     EXPECT_EQ(QStringList{"notes.txt"}, Contents(target));
     EXPECT_FALSE(QFileInfo::exists(fx + "/elsewhere/bundle.zip"));
 }
@@ -238,7 +238,7 @@ TEST_F(MainWindowArchiveCommands, SeparateArchivesGoIntoTheWindowsFolderOnePerRo
     MoveProcessElsewhere();
     ASSERT_TRUE(Select(window, {"photos", "docs"}));
     window.CreateSeparateArchivesHandler();
-    ASSERT_TRUE(WaitFor([&] {
+    ASSERT_TRUE(WaitDone([&] {
         return QFileInfo::exists(fx + "/pick/photos.zq") && QFileInfo::exists(fx + "/pick/docs.zq");
     }));
     EXPECT_EQ((QStringList{"photos", "photos/p1.jpg"}), Contents(fx + "/pick/photos.zq"));
@@ -269,7 +269,7 @@ TEST_F(MainWindowArchiveCommands, ASeparateArchiveOverAnExistingFileIsAskedAbout
     ScriptedQuestions::Reset();
     ScriptedQuestions::PushReplaceArchive(ASK_RESULT_RENAME, fx + "/pick/photos 2.zq");
     window.CreateSeparateArchivesHandler();
-    ASSERT_TRUE(WaitFor([&] {
+    ASSERT_TRUE(WaitDone([&] {
         return QFileInfo::exists(fx + "/pick/photos 2.zq") && QFileInfo::exists(fx + "/pick/docs.zq");
     }));
     EXPECT_EQ((QStringList{"photos", "photos/p1.jpg"}), Contents(fx + "/pick/photos 2.zq"));
@@ -287,7 +287,7 @@ TEST_F(MainWindowArchiveCommands, TheDragHandlerArchivesTheDroppedListNotTheSele
     // Several files of one folder: the archive is named after that folder.
     const QString target = fx + "/out/docs.zq";
     EXPECT_EQ(target, window.proposed.first());
-    ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(target); }));
+    ASSERT_TRUE(WaitDone([&] { return QFileInfo::exists(target); }));
     EXPECT_EQ((QStringList{"notes.txt", "report.final.txt"}), Contents(target));
 }
 
@@ -299,7 +299,7 @@ TEST_F(MainWindowArchiveCommands, TheDropMenusQuickArchivesAskBeforeReplacing)
     const QStringList dropped{fx + "/docs/notes.txt"};
 
     window.ExecuteDropMenuResult(SmartCreateZip, dropped);
-    ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(fx + "/out/notes.zip"); }));
+    ASSERT_TRUE(WaitDone([&] { return QFileInfo::exists(fx + "/out/notes.zip"); }));
     EXPECT_EQ(QStringList{"notes.txt"}, Contents(fx + "/out/notes.zip"));
     EXPECT_TRUE(ScriptedQuestions::Asked().isEmpty());
 
@@ -372,7 +372,7 @@ TEST_F(MainWindowArchiveCommands, AddingToTheOpenArchiveGoesIntoTheFolderShown)
 
     window.filesToAdd = QStringList{fx + "/elsewhere/new.txt"};
     window.OnAddToArchive();
-    ASSERT_TRUE(WaitFor([&] { return Contents(fx + "/items.zip").contains("in/new.txt"); }));
+    ASSERT_TRUE(WaitDone([&] { return Contents(fx + "/items.zip").contains("in/new.txt"); }));
     EXPECT_EQ((QStringList{"in", "in/new.txt", "in/p.txt"}), Contents(fx + "/items.zip"));
     EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
 }

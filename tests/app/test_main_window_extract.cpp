@@ -94,16 +94,6 @@ QStringList Describe(const QList<QList<Started>>& launches)
     return lines;
 }
 
-template <class Pred>
-bool WaitFor(Pred pred, int ms = 30000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!pred() && clock.elapsed() < ms)
-        QTest::qWait(20);
-    return pred();
-}
-
 QByteArray Read(const QString& path)
 {
     QFile file(path);

@@ -59,18 +59,6 @@ QStringList TakePropertiesTitles()
     return titles;
 }
 
-bool WaitFor(const std::function<bool()>& done, int ms = 30000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QTest::qWait(10);
-    }
-    QCoreApplication::processEvents();
-    return done();
-}
-
 bool TrashOffered()
 {
     return true;

@@ -89,20 +89,6 @@ QAction* FindText(QMenu& menu, const QString& text)
     return nullptr;
 }
 
-// Waits until `done` holds, letting the window's workers run.
-bool WaitFor(const std::function<bool()>& done, int ms = 20000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QTest::qWait(10);
-    }
-    QTest::qWait(50);
-    QCoreApplication::processEvents();
-    return done();
-}
-
 QStringList Entries(const QString& folder)
 {
     QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
@@ -276,9 +262,21 @@ TEST_F(MainWindowMenusAndDrops, CopyPastesTwiceAndCutMovesOnce)
     ASSERT_TRUE(WaitFor([&] { return Entries(fx + "/a").size() == 3; }));
     window.PasteChosenItems();
     ASSERT_TRUE(WaitFor([&] { return Entries(fx + "/a").size() == 4; })) << Entries(fx + "/a").join(", ").toStdString();
+    // The list is filled again once the folder's change is seen: select only
+    // after that, or the refill drops the selection.
+    ASSERT_TRUE(WaitFor([&] {
+        const QStringList rows = RowNames(window);
+        for (const QString& name : Entries(fx + "/a"))
+            if (!rows.contains(name))
+                return false;
+        return true;
+    }));
+    QTest::qWait(100);
 
     ASSERT_TRUE(Select(window, {"two.txt"}));
     window.CutCurrentItem();
+    ASSERT_NE(nullptr, window.FileOperation());
+    ASSERT_EQ(QStringList{fx + "/a/two.txt"}, window.FileOperation()->m_items);
     ASSERT_TRUE(window.StartSetNewItem(fx + "/b") >= 0);
     ASSERT_TRUE(WaitIdle(window));
     window.PasteChosenItems();

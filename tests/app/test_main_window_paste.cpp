@@ -79,18 +79,6 @@ protected:
     }
 };
 
-bool WaitFor(const std::function<bool()>& done, int ms = 30000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QTest::qWait(10);
-    }
-    QCoreApplication::processEvents();
-    return done();
-}
-
 void Drop(PasteWindow& window, const QStringList& paths)
 {
     QMimeData data;

@@ -64,16 +64,6 @@ bool Shown(ZqARC& window, const char* name)
     return widget && !widget->isHidden();
 }
 
-template <class Pred>
-bool WaitFor(Pred pred, int ms = 8000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!pred() && clock.elapsed() < ms)
-        QTest::qWait(20);
-    return pred();
-}
-
 bool WaitPage(ZqARC& window, const QString& page, const QString& cardName = QString())
 {
     return WaitFor([&] {

@@ -130,18 +130,6 @@ ModalScript::Step SaveAnswer(int answer) // QMessageBox::Yes / No / Cancel
     };
 }
 
-bool WaitFor(const std::function<bool()>& done, int ms = 30000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QTest::qWait(10);
-    }
-    QCoreApplication::processEvents();
-    return done();
-}
-
 QSharedPointer<IUnarc> ReaderOf(ZqARC& window)
 {
     const QSharedPointer<CBaseWalker>& walker = window.WalkerMan().GetCurrentWalker();

@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "support/XvfbSession.h"
+
 namespace
 {
 // Runs the manager with "$@"; while it runs and ZQ_ANSWER is set, Return
@@ -46,8 +48,6 @@ protected:
         ASSERT_TRUE(m_home.isValid());
         QDir().mkpath(Path("work"));
         QDir().mkpath(Path("out"));
-        QDir().mkpath(Path("run"));
-        QFile::setPermissions(Path("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QDir().mkpath(Path("config/Zq"));
         Write("config/Zq/ZqManager.conf",
               "[General]\nExtartDlgCloseState=true\nArchiveDlgCloseState=true\nIsFirstLaunch=false\n");
@@ -68,18 +68,7 @@ protected:
     int Run(const QStringList& args, bool answer = false, const QString& window = QString(),
             const QString& keys = QString())
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", m_home.path());
-        env.insert("XDG_CONFIG_HOME", Path("config"));
-        env.insert("XDG_DATA_HOME", Path("data"));
-        env.insert("XDG_CACHE_HOME", Path("cache"));
-        env.insert("XDG_RUNTIME_DIR", Path("run"));
-        env.remove("QT_QPA_PLATFORM");
-        env.remove("DISPLAY");
-        // The program draws nothing with OpenGL; the GL driver that xcb would
-        // load and unload again leaves allocations the leak check cannot name.
-        env.insert("QT_XCB_GL_INTEGRATION", "none");
-        env.insert("LSAN_OPTIONS", "suppressions=" ZQ_TEST_DATA_DIR "/../lsan.supp:print_suppressions=0");
+        QProcessEnvironment env = XvfbSessionEnvironment(m_home.path());
         env.insert("ZQ_MANAGER", QStringLiteral(ZQ_MANAGER));
         env.insert("ZQ_OUT", Path("out"));
         env.insert("ZQ_WORK", Path("work"));

@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "support/XvfbSession.h"
+
 namespace
 {
 // Every wait is for a condition (a window, a file, the program's end), with
@@ -69,8 +71,6 @@ protected:
         ASSERT_TRUE(m_home.isValid());
         QDir().mkpath(Path("work/docs"));
         QDir().mkpath(Path("out"));
-        QDir().mkpath(Path("run"));
-        QFile::setPermissions(Path("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QDir().mkpath(Path("config/Zq"));
         // The window opens on the docs folder; progress windows close when done.
         Write("config/Zq/ZqManager.conf", "[General]\nArchiveDlgCloseState=true\nIsFirstLaunch=false\nLastPath=" +
@@ -93,18 +93,7 @@ protected:
     // The manager's exit status; -1000 when the session did not end in time.
     int Run(const QString& name, const QString& result)
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", m_home.path());
-        env.insert("XDG_CONFIG_HOME", Path("config"));
-        env.insert("XDG_DATA_HOME", Path("data"));
-        env.insert("XDG_CACHE_HOME", Path("cache"));
-        env.insert("XDG_RUNTIME_DIR", Path("run"));
-        env.remove("QT_QPA_PLATFORM");
-        env.remove("DISPLAY");
-        // The program draws nothing with OpenGL; the GL driver that xcb would
-        // load and unload again leaves allocations the leak check cannot name.
-        env.insert("QT_XCB_GL_INTEGRATION", "none");
-        env.insert("LSAN_OPTIONS", "suppressions=" ZQ_TEST_DATA_DIR "/../lsan.supp:print_suppressions=0");
+        QProcessEnvironment env = XvfbSessionEnvironment(m_home.path());
         env.insert("ZQ_MANAGER", QStringLiteral(ZQ_MANAGER));
         env.insert("ZQ_OUT", Path("out"));
         env.insert("ZQ_WORK", Path("work"));

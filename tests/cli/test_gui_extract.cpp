@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "support/ZipFixtureWriter.h"
+#include "support/XvfbSession.h"
 
 namespace
 {
@@ -84,20 +85,7 @@ TEST(GuiExtract, TwoItemsSelectedInAnArchiveFolderAreExtractedIntoTheTypedFolder
     settings.write("[General]\nPreferredOpenAction=0\nExtartDlgCloseState=true\nIsFirstLaunch=false\n");
     settings.close();
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-    env.insert("XDG_DATA_HOME", home.filePath("data"));
-    env.insert("XDG_CACHE_HOME", home.filePath("cache"));
-    env.insert("XDG_RUNTIME_DIR", home.filePath("run"));
-    QDir().mkpath(home.filePath("run"));
-    QFile::setPermissions(home.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    env.remove("QT_QPA_PLATFORM");
-    env.remove("DISPLAY");
-    // No OpenGL here: the GL driver xcb would load and unload again leaves
-    // allocations the leak check cannot name.
-    env.insert("QT_XCB_GL_INTEGRATION", "none");
-    env.insert("LSAN_OPTIONS", "suppressions=" ZQ_TEST_DATA_DIR "/../lsan.supp:print_suppressions=0");
+    QProcessEnvironment env = XvfbSessionEnvironment(home.path());
     env.insert("ZQ_MANAGER", QStringLiteral(ZQ_MANAGER));
     env.insert("ZQ_OUT", out);
     env.insert("ZQ_FIXTURE", fixture);

@@ -12,6 +12,7 @@
 #include <QTextStream>
 
 #include "support/ZipFixtureWriter.h"
+#include "support/XvfbSession.h"
 
 namespace
 {
@@ -72,22 +73,7 @@ void RunSession(const char* session, const QString& fixture = QString(), const Q
         settings.write(config);
     }
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-    env.insert("XDG_DATA_HOME", home.filePath("data"));
-    env.insert("XDG_CACHE_HOME", home.filePath("cache"));
-    env.insert("XDG_RUNTIME_DIR", home.filePath("run"));
-    QDir().mkpath(home.filePath("run"));
-    QFile::setPermissions(home.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    env.remove("QT_QPA_PLATFORM");
-    env.remove("DISPLAY");
-    // No OpenGL here: the GL driver xcb would load and unload again leaves
-    // allocations the leak check cannot name.
-    env.insert("QT_XCB_GL_INTEGRATION", "none");
-    // Qt's and the desktop libraries' process-lifetime allocations are not
-    // the program's leaks, also when the test is run by hand.
-    env.insert("LSAN_OPTIONS", "suppressions=" ZQ_TEST_DATA_DIR "/../lsan.supp:print_suppressions=0");
+    QProcessEnvironment env = XvfbSessionEnvironment(home.path());
     env.insert("ZQ_MANAGER", QStringLiteral(ZQ_MANAGER));
     env.insert("ZQ_OUT", out);
     env.insert("ZQ_FIXTURE", fixture);

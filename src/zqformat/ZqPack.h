@@ -25,6 +25,7 @@
 // block writers are caught and returned (the pause/cancel check of the
 // caller's switcher may throw -9, which passes through).
 #include <QSharedPointer>
+#include <QPair>
 #include <QString>
 #include <QVector>
 #include <functional>
@@ -165,6 +166,10 @@ private:
     // The headers' data pointers from pointers, those in volume 1 moved
     // shift bytes towards the start of the file.
     void SetDataPointers(const QVector<CZqBasicPointer>& pointers, qint64 shift);
+    // Gives the items written through the current block writer their data
+    // pointers, when that writer defers them (ZqBlockW.h); call once it is
+    // closed. 0, or -1 when a pointer cannot be resolved.
+    int ResolvePending();
     // Writes the catalog with the pointers of the smallest room it fits:
     // the room (the reserve when none smaller fits), or -1.
     qint64 FitCatalog();
@@ -190,4 +195,7 @@ private:
     VolumeSwitcher m_switcher;
     int m_threads = 0;
     qint64 m_pieceCap = 0;
+    // Items whose pointer waits for the block writer: index and the input
+    // offset in that writer where the body record begins.
+    QVector<QPair<int, qint64> > m_pending;
 };

@@ -23,6 +23,12 @@ const qint64 kNoLimit = std::numeric_limits<qint64>::max();
 const qint64 kMiB = 1 << 20;
 // The level 9 dictionary.
 const qint64 UltraParallelPiece = 64 * kMiB;
+// The smallest piece content is cut into for decoding on several threads
+// (level 9 keeps a larger dictionary: its size matters more than its time),
+// and how many pieces that aims at.
+const qint64 DecodePiece = 8 * kMiB;
+const qint64 UltraDecodePiece = 16 * kMiB;
+const qint64 DecodeChains = 4;
 
 // LZMA input buffer by level; it also caps the dictionary.
 qint64 InputBufferForLevel(EnCompressLevel level)
@@ -109,8 +115,17 @@ int CZqPack::NewBlock()
                 if (total < LzmaPayload)
                     payload = total + 1024;
             }
-            if (m_pieceCap > 0)
+            if (m_pieceCap > 0) {
                 buffer = qMin(buffer, m_pieceCap);
+            } else {
+                // Content that would make a single stream is cut into a few,
+                // each a chain of its own, so that extraction decodes them
+                // side by side; every piece keeps a dictionary of several MiB.
+                const qint64 total = m_catalog.GetTotalSize();
+                const qint64 least = m_level == CL_LZMA9 ? UltraDecodePiece : DecodePiece;
+                if (total >= 2 * least && total < buffer)
+                    buffer = qMax(least, (total + DecodeChains - 1) / DecodeChains + 1024);
+            }
             // The streams of a chain are independent: pieces of the buffer's
             // size are encoded on as many threads as cores and memory allow.
             int threads = m_threads;

@@ -291,6 +291,13 @@ TEST(ZqPack, DataBlockWriterIsSizedByMethodAndLevel)
         {1, CL_LZMA5, 10485760, 4194304, 10485760 + 1024},
         {1, CL_LZMA5, 40 << 20, 4194304, 32 << 20},
         {2, CL_LZMA5, 102400, 4194304, 32 << 20},
+        // Content that would be one stream goes in pieces of 8 MiB (16 MiB
+        // at level 9) or a quarter of it, each its own chain for decoding
+        // side by side.
+        {1, CL_LZMA5, 20 << 20, 4194304, 8 << 20},
+        {2, CL_LZMA6, 48 << 20, 4194304, (12 << 20) + 1024},
+        {1, CL_LZMA9, 40 << 20, 4194304, 16 << 20},
+        {1, CL_LZMA9, 30 << 20, 4194304, (30 << 20) + 1024},
         {0, CL_STORE, 102400, 1048576, -1},
     };
     for (const Case& c : cases) {

@@ -235,6 +235,11 @@ void CZqUnpack::SetReadAhead(int threads)
     m_reader->SetReadAhead(threads);
 }
 
+bool CZqUnpack::ReadsAhead() const
+{
+    return m_reader && m_reader->ReadsAhead();
+}
+
 int CZqUnpack::GotoItem(int index)
 {
     // Positioned there already (extraction asks twice per item): seeking

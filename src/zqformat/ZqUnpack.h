@@ -66,6 +66,7 @@ public:
     // (the bytes read are the same); 0 stops and joins them and frees what
     // they held. Cheap to call when nothing changes.
     void SetReadAhead(int threads);
+    bool ReadsAhead() const;
 
     // Releases block reader and storage, clears catalog and path. 0.
     int CloseArchive();

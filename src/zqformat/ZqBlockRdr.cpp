@@ -150,8 +150,9 @@ int CZqBlockRdr::ReadChain()
 {
     CZqChainJobPtr job;
     CZqBasicPointer endPos;
-    const int r = m_prefetch->Next(job, endPos);
-    if (r == CZqChainPrefetch::TooLarge) {
+    bool tooLarge = false;
+    const int r = m_prefetch->Next(job, endPos, tooLarge);
+    if (r == 0 && tooLarge) {
         // Read block by block from this chain on, as without read-ahead.
         const CZqBasicPointer start = job->start;
         m_prefetch.reset();

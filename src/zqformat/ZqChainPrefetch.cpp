@@ -229,8 +229,9 @@ bool CZqChainPrefetch::Seek(qint64 volume, qint64 position, int& switchStatus)
     return m_storage->seek(quint64(position));
 }
 
-int CZqChainPrefetch::Next(CZqChainJobPtr& job, CZqBasicPointer& endPos)
+int CZqChainPrefetch::Next(CZqChainJobPtr& job, CZqBasicPointer& endPos, bool& tooLarge)
 {
+    tooLarge = false;
     TopUp();
     if (!m_ahead.empty()) {
         job = m_ahead.front();
@@ -239,11 +240,12 @@ int CZqChainPrefetch::Next(CZqChainJobPtr& job, CZqBasicPointer& endPos)
         TopUp();
         return 0;
     }
-    if (m_end == TooLarge) {
+    if (m_large) {
         job = m_large;
         m_large.reset();
         m_end = 0;
-        return TooLarge;
+        tooLarge = true;
+        return 0;
     }
     endPos = m_endPos;
     return m_end != 0 ? m_end : -1;
@@ -388,8 +390,8 @@ int CZqChainPrefetch::ReadChain(CZqChainJobPtr& job)
             m_large->start = at;
             m_large->named = named;
             job.reset();
-            m_end = TooLarge;
-            return TooLarge;
+            m_end = 1;
+            return 1;
         }
     }
 }

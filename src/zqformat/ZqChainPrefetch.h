@@ -80,10 +80,6 @@ typedef std::shared_ptr<CZqChainJob> CZqChainJobPtr;
 class CZqChainPrefetch
 {
 public:
-    // Next's answer for a chain too large to read ahead: its start is given,
-    // and the caller reads it (and what follows) block by block.
-    static const int TooLarge = 2;
-
     CZqChainPrefetch(const IBaseStorageRPtr& storage, int threads);
     ~CZqChainPrefetch();
     CZqChainPrefetch(const CZqChainPrefetch&) = delete;
@@ -95,11 +91,12 @@ public:
     // false with switchStatus set to a failed volume switch (-13 missing), or
     // 0 when the position cannot be reached.
     bool Seek(qint64 volume, qint64 position, int& switchStatus);
-    // The next chain in stream order: 0 with job set; TooLarge with job set
-    // to a chain without payloads (its start); at the end of the stream the
-    // failed volume switch's code (nonzero), with endPos where the tail was
-    // met; -1 for damaged block framing.
-    int Next(CZqChainJobPtr& job, CZqBasicPointer& endPos);
+    // The next chain in stream order: 0 with job set; at the end of the
+    // stream the failed volume switch's code (nonzero), with endPos where
+    // the tail was met; -1 for damaged block framing. A chain too large to
+    // read ahead gives 0 with tooLarge set and job a chain without payloads
+    // (its start): the caller reads it, and what follows, block by block.
+    int Next(CZqChainJobPtr& job, CZqBasicPointer& endPos, bool& tooLarge);
 
     // Decoding threads for this machine: its hardware threads, at most 8.
     static int DefaultThreads();
@@ -127,7 +124,7 @@ private:
     CZqBasicPointer m_peekAt;
     CZqBasicPointer m_peekNamed;
     // Nonzero once reading ended: the code Next gives after the chains
-    // ahead (a failed switch, -1, or TooLarge with m_largeStart).
+    // ahead (a failed switch or -1), unless m_large is set.
     int m_end = 0;
     CZqBasicPointer m_endPos;
     CZqChainJobPtr m_large;

@@ -132,7 +132,7 @@ int CZqBlockRdr::EndOfStream(int r, const CZqBasicPointer& pos)
     return r;
 }
 
-void CZqBlockRdr::SetReadAhead(int threads)
+void CZqBlockRdr::SetReadAhead(int threads, qint64 maxChain)
 {
     // A chain being served by read-ahead cannot go on without it, nor can
     // a classic block take over in the middle of a chain: the next read
@@ -143,7 +143,8 @@ void CZqBlockRdr::SetReadAhead(int threads)
     m_endHeld = 0;
     m_prefetch.reset();
     if (threads > 0 && m_storage)
-        m_prefetch.reset(new CZqChainPrefetch(m_storage, threads));
+        m_prefetch.reset(new CZqChainPrefetch(m_storage, threads,
+                                              maxChain > 0 ? maxChain : CZqChainPrefetch::DefaultMaxChain));
 }
 
 int CZqBlockRdr::ReadChain()

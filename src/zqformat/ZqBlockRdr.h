@@ -60,7 +60,8 @@ public:
     // threads > 0 reads ahead on that many threads; 0 stops (cancels and
     // joins) all read-ahead and frees what it held. The next read needs a
     // seek after a change.
-    void SetReadAhead(int threads);
+    // maxChain > 0 replaces the bound of a chain read ahead (tests).
+    void SetReadAhead(int threads, qint64 maxChain = 0);
     bool ReadsAhead() const { return m_prefetch != nullptr; }
 
     // 0 or the error of the last volume switch (-13 for a missing volume,

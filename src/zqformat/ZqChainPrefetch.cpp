@@ -18,9 +18,6 @@ const int kChunk = 4 << 20;
 const int kStep = 1 << 20;
 // Decoded bytes a chain may hold before its thread waits for the reader.
 const qint64 kHoldCap = 128 * kMiB;
-// Payloads of one chain read ahead at most; every chain the system writes
-// now is far below (its streams are at most 96 MiB of input).
-const qint64 kMaxRawChain = 160 * kMiB;
 const qint64 kMaxBudget = 1024 * kMiB;
 const int kMaxThreads = 8;
 
@@ -169,8 +166,8 @@ void CZqChainJob::Decode(qint64 holdCap)
 
 // --- CZqChainPrefetch ------------------------------------------------------------
 
-CZqChainPrefetch::CZqChainPrefetch(const IBaseStorageRPtr& storage, int threads)
-    : m_storage(storage), m_threads(qBound(1, threads, kMaxThreads)),
+CZqChainPrefetch::CZqChainPrefetch(const IBaseStorageRPtr& storage, int threads, qint64 maxChain)
+    : m_storage(storage), m_threads(qBound(1, threads, kMaxThreads)), m_maxChain(qMax<qint64>(1, maxChain)),
       m_budget(qMin(kMaxBudget, CZqEncoderPool::MemoryBudget()))
 {
 }
@@ -383,7 +380,7 @@ int CZqChainPrefetch::ReadChain(CZqChainJobPtr& job)
         }
         job->rawBytes += payload.size();
         job->payloads.push_back(payload);
-        if (job->rawBytes > kMaxRawChain) {
+        if (job->rawBytes > m_maxChain) {
             // Too large to hold: the reader takes this chain block by block.
             m_large = std::make_shared<CZqChainJob>();
             m_large->type = type;

@@ -80,7 +80,13 @@ typedef std::shared_ptr<CZqChainJob> CZqChainJobPtr;
 class CZqChainPrefetch
 {
 public:
-    CZqChainPrefetch(const IBaseStorageRPtr& storage, int threads);
+    // Payloads of one chain read ahead at most by default; every chain the
+    // system writes now stays far below (its streams hold at most 96 MiB).
+    static const qint64 DefaultMaxChain = qint64(160) << 20;
+
+    // maxChain: the payload bytes of a chain beyond which it is read block
+    // by block instead.
+    CZqChainPrefetch(const IBaseStorageRPtr& storage, int threads, qint64 maxChain = DefaultMaxChain);
     ~CZqChainPrefetch();
     CZqChainPrefetch(const CZqChainPrefetch&) = delete;
     CZqChainPrefetch& operator=(const CZqChainPrefetch&) = delete;
@@ -115,6 +121,7 @@ private:
 
     IBaseStorageRPtr m_storage;
     const int m_threads;
+    const qint64 m_maxChain;
     const qint64 m_budget;
     std::deque<CZqChainJobPtr> m_ahead; // read, in stream order
 

@@ -227,12 +227,12 @@ CTreeItemPtr CZqUnpack::GetItemNode(int index) const
     return m_items.at(index).node;
 }
 
-void CZqUnpack::SetReadAhead(int threads)
+void CZqUnpack::SetReadAhead(int threads, qint64 maxChain)
 {
     m_atContent = false;
     if (!m_reader || (threads > 0) == m_reader->ReadsAhead())
         return;
-    m_reader->SetReadAhead(threads);
+    m_reader->SetReadAhead(threads, maxChain);
 }
 
 bool CZqUnpack::ReadsAhead() const

@@ -65,7 +65,9 @@ public:
     // 0 decodes the chains ahead of the one being read on that many threads
     // (the bytes read are the same); 0 stops and joins them and frees what
     // they held. Cheap to call when nothing changes.
-    void SetReadAhead(int threads);
+    // maxChain > 0: chains of more payload bytes are read block by block
+    // (tests; the default bound is far above what the writer makes).
+    void SetReadAhead(int threads, qint64 maxChain = 0);
     bool ReadsAhead() const;
 
     // Releases block reader and storage, clears catalog and path. 0.

@@ -784,7 +784,7 @@ QByteArray TextOf(int seed, int size)
 
 // Every item read back through the unpack driver, reading ahead on
 // `threads` threads (0: block by block), in catalog order.
-QList<QByteArray> ReadEverything(const QString& path, const QString& password, int threads)
+QList<QByteArray> ReadEverything(const QString& path, const QString& password, int threads, qint64 maxChain = 0)
 {
     QList<QByteArray> got;
     CZqUnpack unpack;
@@ -794,7 +794,7 @@ QList<QByteArray> ReadEverything(const QString& path, const QString& password, i
     QList<int> ids;
     if (unpack.GenerateItemList(items, ids) != 0)
         return got;
-    unpack.SetReadAhead(threads);
+    unpack.SetReadAhead(threads, maxChain);
     for (int i = 0; i < items.size(); ++i) {
         // Asked twice, as the extraction asks.
         if (!items.at(i)->m_Item->IsDir() && unpack.GotoItem(i) != 0)
@@ -893,6 +893,9 @@ TEST(ZqPack, EveryStreamStartsAChainAndReadsBackWithAndWithoutReadAhead)
         EXPECT_TRUE(want == ReadEverything(first, o.password, 0));
         EXPECT_TRUE(want == ReadEverything(first, o.password, 3));
         EXPECT_TRUE(want == ReadEverything(first, o.password, 1));
+        // Chains too large to hold (archives whose data is one long chain)
+        // are read block by block from there on.
+        EXPECT_TRUE(want == ReadEverything(first, o.password, 3, 5000));
     }
 }
 

@@ -39,7 +39,12 @@ CZqBlockRdr::CZqBlockRdr(const IBaseStorageRPtr& storage)
 {
 }
 
-CZqBlockRdr::~CZqBlockRdr() = default;
+CZqBlockRdr::~CZqBlockRdr()
+{
+    // The chain being served goes before the threads that decode it.
+    m_block.reset();
+    m_prefetch.reset();
+}
 
 qint64 CZqBlockRdr::capacity() const
 {

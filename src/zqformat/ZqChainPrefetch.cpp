@@ -1,5 +1,6 @@
 #include "zqformat/ZqChainPrefetch.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "zqformat/ZqBinary.h"
@@ -181,6 +182,8 @@ CZqChainPrefetch::~CZqChainPrefetch()
         for (const CZqChainJobPtr& job : m_queue)
             job->Cancel();
         m_queue.clear();
+        for (const CZqChainJobPtr& job : m_running)
+            job->Cancel();
     }
     m_work.notify_all();
     for (std::thread& t : m_pool)
@@ -290,8 +293,11 @@ void CZqChainPrefetch::Run()
                 return;
             job = m_queue.front();
             m_queue.pop_front();
+            m_running.push_back(job);
         }
         job->Decode(kHoldCap);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_running.erase(std::find(m_running.begin(), m_running.end(), job));
     }
 }
 
@@ -398,6 +404,11 @@ int CZqChainPrefetch::ReadChain(CZqChainJobPtr& job)
 CZqChainBlockR::CZqChainBlockR(const CZqChainJobPtr& job)
     : CZqBlockR(job->type, IBaseStorageRPtr()), m_job(job)
 {
+}
+
+CZqChainBlockR::~CZqChainBlockR()
+{
+    m_job->Cancel();
 }
 
 int CZqChainBlockR::Open(const CZqChainJobPtr& job, QSharedPointer<CZqBlockR>& block)

@@ -59,6 +59,7 @@ public:
 
 private:
     friend class CZqChainPrefetch;
+    friend class CZqChainBlockR;
     void Decode(qint64 holdCap);
     // Adds a decoded chunk; waits while the chain holds holdCap bytes. False
     // when cancelled.
@@ -139,6 +140,9 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_work;
     std::deque<CZqChainJobPtr> m_queue;
+    // The chains being decoded: cancelled with the prefetcher, so that no
+    // thread waits for a reader that is gone.
+    std::vector<CZqChainJobPtr> m_running;
     std::vector<std::thread> m_pool;
     bool m_quit = false;
 };
@@ -150,6 +154,8 @@ class CZqChainBlockR : public CZqBlockR
 public:
     // Takes the chain's first chunk: 0, or -1 when the chain is damaged.
     static int Open(const CZqChainJobPtr& job, QSharedPointer<CZqBlockR>& block);
+    // A chain let go of before its end is cancelled: its thread stops.
+    ~CZqChainBlockR() override;
 
     qint64 read(char* dst, qint64 len) override;
     bool seek(qint64 offset) override;

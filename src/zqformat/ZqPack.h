@@ -6,7 +6,11 @@
 // body record followed by its content and the end byte; WriteTail ends the
 // last volume and writes the catalog into the reserved room of volume 1; a
 // single plain volume then moves its data up behind the catalog, so that no
-// unused room stays in the file.
+// unused room stays in the file. LZMA data starts a new chain with every
+// stream (pieces of the input buffer, content that would be one stream cut
+// into a few), so that readers can decode the chains side by side; a file's
+// pointer is known once its chain is written, at the latest when its block
+// writer is replaced or closed.
 //
 // Calling order (the Zq writer keeps it): CreateArchive, SetPassword,
 // SetProgress, AddItem per item, SetMethod and ChangeCompressLvl's initial

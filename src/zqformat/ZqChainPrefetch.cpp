@@ -44,6 +44,33 @@ bool ReadPayload(IBaseStorageR& storage, QByteArray& payload)
 
 } // namespace
 
+// --- CZqChunkPool ----------------------------------------------------------------
+
+QByteArray CZqChunkPool::Take(int size)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_spare.empty()) {
+            QByteArray chunk = std::move(m_spare.back());
+            m_spare.pop_back();
+            // Within the buffer's room: no new allocation.
+            chunk.resize(size);
+            return chunk;
+        }
+    }
+    return QByteArray(size, Qt::Uninitialized);
+}
+
+void CZqChunkPool::Give(QByteArray& chunk)
+{
+    if (!chunk.isDetached() || chunk.capacity() < kChunk)
+        return;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_spare.size() < m_keep)
+        m_spare.push_back(std::move(chunk));
+    chunk = QByteArray();
+}
+
 // --- CZqChainJob -----------------------------------------------------------------
 
 int CZqChainJob::Take(QByteArray& chunk)
@@ -122,7 +149,7 @@ void CZqChainJob::Decode(qint64 holdCap)
         Finish(-1);
         return;
     }
-    QByteArray out(kChunk, Qt::Uninitialized);
+    QByteArray out = pool ? pool->Take(kChunk) : QByteArray(kChunk, Qt::Uninitialized);
     qint64 made = 0;
     for (size_t i = 0; i < payloads.size(); ++i) {
         const QByteArray& p = payloads[i];
@@ -150,7 +177,7 @@ void CZqChainJob::Decode(qint64 holdCap)
             if (made == kChunk) {
                 if (!Put(out, holdCap))
                     return;
-                out = QByteArray(kChunk, Qt::Uninitialized);
+                out = pool ? pool->Take(kChunk) : QByteArray(kChunk, Qt::Uninitialized);
                 made = 0;
             }
             if (u == 0 && m == 0)
@@ -169,7 +196,8 @@ void CZqChainJob::Decode(qint64 holdCap)
 
 CZqChainPrefetch::CZqChainPrefetch(const IBaseStorageRPtr& storage, int threads, qint64 maxChain)
     : m_storage(storage), m_threads(qBound(1, threads, kMaxThreads)), m_maxChain(qMax<qint64>(1, maxChain)),
-      m_budget(qMin(kMaxBudget, CZqEncoderPool::MemoryBudget()))
+      m_budget(qMin(kMaxBudget, CZqEncoderPool::MemoryBudget())),
+      m_spareChunks(std::make_shared<CZqChunkPool>(size_t(2 * m_threads + 4)))
 {
 }
 
@@ -348,6 +376,7 @@ int CZqChainPrefetch::ReadChain(CZqChainJobPtr& job)
         return -1;
     }
     job = std::make_shared<CZqChainJob>();
+    job->pool = m_spareChunks;
     job->type = type;
     job->start = at;
     job->named = named;
@@ -451,7 +480,10 @@ int CZqChainBlockR::NextData()
     QByteArray chunk;
     const int r = m_job->Take(chunk);
     if (r != 0)
-        return r;
+        return r; // the chunk served stays, seeks may still reach it
+    // The chunk served is done with.
+    if (m_job->pool)
+        m_job->pool->Give(m_chunk);
     m_chunk = chunk;
     m_size = m_chunk.size();
     m_position = 0;

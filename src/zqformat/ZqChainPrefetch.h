@@ -36,6 +36,28 @@
 #include "zqformat/ZqBasicPointer.h"
 #include "zqformat/ZqBlockR.h"
 
+// Decoded chunks are reused: fresh buffers of several MiB cost a page fault
+// for every page they touch. Any thread; a few buffers are kept.
+class CZqChunkPool
+{
+public:
+    explicit CZqChunkPool(size_t keep)
+        : m_keep(keep)
+    {
+    }
+    // A buffer of size bytes: a spare one when there is one.
+    QByteArray Take(int size);
+    // Keeps the buffer for reuse when it is not shared and there is room.
+    void Give(QByteArray& chunk);
+
+private:
+    std::mutex m_mutex;
+    std::vector<QByteArray> m_spare;
+    const size_t m_keep;
+};
+
+typedef std::shared_ptr<CZqChunkPool> CZqChunkPoolPtr;
+
 // One chain: its payloads (read and checked by the reading thread) and the
 // decoded chunks a decoding thread makes of them.
 class CZqChainJob
@@ -50,6 +72,7 @@ public:
     // Reading stopped at a damaged block: the chain fails after the bytes
     // decoded from the blocks before it.
     bool rawDamaged = false;
+    CZqChunkPoolPtr pool;
 
     // The next decoded chunk, waiting for it: 0 with chunk set, 1 when the
     // chain has no more, -1 when it is damaged (or was cancelled).
@@ -125,6 +148,7 @@ private:
     const qint64 m_maxChain;
     const qint64 m_budget;
     std::deque<CZqChainJobPtr> m_ahead; // read, in stream order
+    CZqChunkPoolPtr m_spareChunks;
 
     // The type of the block after the last chain read, when it was read.
     bool m_peeked = false;

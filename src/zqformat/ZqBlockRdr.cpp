@@ -5,6 +5,7 @@
 
 #include "foundation/ResultCodes.h"
 #include "zqformat/ZqBlockFrame.h"
+#include "zqformat/ZqChainPrefetch.h"
 #include "zqformat/ZqLZMA2BlockR.h"
 #include "zqformat/ZqLZMABlockR.h"
 
@@ -38,7 +39,12 @@ CZqBlockRdr::CZqBlockRdr(const IBaseStorageRPtr& storage)
 {
 }
 
-CZqBlockRdr::~CZqBlockRdr() = default;
+CZqBlockRdr::~CZqBlockRdr()
+{
+    // The chain being served goes before the threads that decode it.
+    m_block.reset();
+    m_prefetch.reset();
+}
 
 qint64 CZqBlockRdr::capacity() const
 {
@@ -86,6 +92,8 @@ int CZqBlockRdr::ReadBlock()
             return 0;
         }
     }
+    if (m_prefetch)
+        return ReadChain();
     m_blockPos = CZqBasicPointer(m_storage->GetCurVolNum() + 1, m_storage->pos(), 0);
     CZqInt type;
     if (type.DeSerialize(*m_storage) <= 0)
@@ -93,16 +101,8 @@ int CZqBlockRdr::ReadBlock()
     if (type.IsNull()) {
         // The tail of this volume: its blocks have ended.
         const int r = m_storage->Switch2Volume(m_storage->GetCurVolNum() + 1);
-        if (r != 0) {
-            m_chainStart = m_blockPos;
-            m_firstHeld = 0;
-            m_endHeld = 1;
-            m_block.reset(new CZqNullBlockR(m_storage));
-            // The switch's error (-13 past the last volume) tells the caller
-            // why the stream ended.
-            m_volStatus = r < 0 ? r : 1;
-            return r;
-        }
+        if (r != 0)
+            return EndOfStream(r, m_blockPos);
         if (!m_storage->data_seek(0))
             return -1;
         m_blockPos = CZqBasicPointer(m_storage->GetCurVolNum() + 1, m_storage->pos(), 0);
@@ -121,6 +121,71 @@ int CZqBlockRdr::ReadBlock()
         m_firstHeld = m_endHeld;
         m_endHeld += m_block->size();
     }
+    return 0;
+}
+
+int CZqBlockRdr::EndOfStream(int r, const CZqBasicPointer& pos)
+{
+    m_blockPos = pos;
+    m_chainStart = m_blockPos;
+    m_firstHeld = 0;
+    m_endHeld = 1;
+    m_block.reset(new CZqNullBlockR(m_storage));
+    // The switch's error (-13 past the last volume) tells the caller why the
+    // stream ended.
+    m_volStatus = r < 0 ? r : 1;
+    return r;
+}
+
+void CZqBlockRdr::SetReadAhead(int threads, qint64 maxChain)
+{
+    // A chain being served by read-ahead cannot go on without it, nor can
+    // a classic block take over in the middle of a chain: the next read
+    // starts with a seek.
+    m_block.reset();
+    m_chainStart = CZqBasicPointer();
+    m_firstHeld = 0;
+    m_endHeld = 0;
+    m_prefetch.reset();
+    if (threads > 0 && m_storage)
+        m_prefetch.reset(new CZqChainPrefetch(m_storage, threads,
+                                              maxChain > 0 ? maxChain : CZqChainPrefetch::DefaultMaxChain));
+}
+
+int CZqBlockRdr::ReadChain()
+{
+    CZqChainJobPtr job;
+    CZqBasicPointer endPos;
+    bool tooLarge = false;
+    const int r = m_prefetch->Next(job, endPos, tooLarge);
+    if (r == 0 && tooLarge) {
+        // Read block by block from this chain on, as without read-ahead.
+        const CZqBasicPointer start = job->start;
+        m_prefetch.reset();
+        m_block.reset();
+        if (start.volume != m_storage->GetCurVolNum() + 1) {
+            m_volStatus = m_storage->Switch2Volume(int(start.volume - 1));
+            if (m_volStatus != 0)
+                return m_volStatus;
+        }
+        if (!m_storage->seek(quint64(start.position)))
+            return -1;
+        return ReadBlock();
+    }
+    if (r != 0) {
+        if (r == -1)
+            return -1;
+        return EndOfStream(r, endPos);
+    }
+    QSharedPointer<CZqBlockR> block;
+    const int opened = CZqChainBlockR::Open(job, block);
+    if (opened != 0)
+        return opened;
+    m_block = block;
+    m_blockPos = job->start;
+    m_chainStart = job->start;
+    m_firstHeld = 0;
+    m_endHeld = m_block->size();
     return 0;
 }
 
@@ -191,13 +256,22 @@ bool CZqBlockRdr::seek(const CZqBasicPointer& p)
         if (ReadUntil(p) != 0)
             return false;
     } else {
-        if (p.volume != m_storage->GetCurVolNum() + 1) {
-            m_volStatus = m_storage->Switch2Volume(int(p.volume - 1));
-            if (m_volStatus != 0)
+        if (m_prefetch) {
+            int status = 0;
+            if (!m_prefetch->Seek(p.volume, p.position, status)) {
+                if (status != 0)
+                    m_volStatus = status;
+                return false;
+            }
+        } else {
+            if (p.volume != m_storage->GetCurVolNum() + 1) {
+                m_volStatus = m_storage->Switch2Volume(int(p.volume - 1));
+                if (m_volStatus != 0)
+                    return false;
+            }
+            if (!m_storage->seek(quint64(p.position)))
                 return false;
         }
-        if (!m_storage->seek(quint64(p.position)))
-            return false;
         m_block.reset();
         m_firstHeld = 0;
         m_endHeld = 0;

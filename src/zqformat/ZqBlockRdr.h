@@ -15,12 +15,21 @@
 // the pointer cannot be reached; GetVolStatus then tells a failed volume
 // switch (for example -13). After the last block of the last volume the
 // stream stays at its end and reads give runs of the byte 0x01.
+//
+// SetReadAhead(threads) makes the reader decode the chains ahead of the one
+// being read on that many threads (ZqChainPrefetch.h); the bytes served are
+// the same. It is meant for reading most of the stream in order (extracting
+// everything): a seek away from the chains read ahead drops their work.
 #include <QSharedPointer>
+
+#include <memory>
 
 #include "zqformat/BaseStorage.h"
 #include "zqformat/ZqBlockR.h"
 
 // The end of the stream: type -1, one byte 0x01 served for ever.
+class CZqChainPrefetch;
+
 class CZqNullBlockR : public CZqBlockR
 {
 public:
@@ -48,6 +57,13 @@ public:
     // before the first read.
     bool seek(const CZqBasicPointer& p);
 
+    // threads > 0 reads ahead on that many threads; 0 stops (cancels and
+    // joins) all read-ahead and frees what it held. The next read needs a
+    // seek after a change.
+    // maxChain > 0 replaces the bound of a chain read ahead (tests).
+    void SetReadAhead(int threads, qint64 maxChain = 0);
+    bool ReadsAhead() const { return m_prefetch != nullptr; }
+
     // 0 or the error of the last volume switch (-13 for a missing volume,
     // also when the stream ran past its last volume).
     int GetVolStatus() const { return m_volStatus; }
@@ -65,6 +81,10 @@ private:
     int FabBuilder(const CZqInt& type);
     // Reads blocks of p's chain until its offset is held. 0, or nonzero.
     int ReadUntil(const CZqBasicPointer& p);
+    // ReadBlock's step to the next chain while reading ahead.
+    int ReadChain();
+    // The stream ended at a failed volume switch (code r) met at pos.
+    int EndOfStream(int r, const CZqBasicPointer& pos);
 
     CZqBlockRPtr m_block;
     IBaseStorageRPtr m_storage;
@@ -73,4 +93,5 @@ private:
     qint64 m_firstHeld = 0;
     qint64 m_endHeld = 0;
     int m_volStatus = 0;
+    std::unique_ptr<CZqChainPrefetch> m_prefetch;
 };

@@ -51,6 +51,13 @@ CZqBasicPointer CZqBlockW::GenerateCurrentPointer() const
     return CZqBasicPointer(m_blockVolume, m_blockStart, m_fill);
 }
 
+bool CZqBlockW::ResolvePointer(qint64 input, CZqBasicPointer& out) const
+{
+    Q_UNUSED(input);
+    Q_UNUSED(out);
+    return false;
+}
+
 int CZqBlockW::GetEncdSize() const
 {
     return m_fill;

@@ -39,6 +39,15 @@ public:
     virtual CZqBasicPointer GenerateCurrentPointer() const;
     // Bytes collected and not yet written.
     virtual int GetEncdSize() const;
+    // A writer that starts a chain only when the bytes before it are encoded
+    // cannot name a chain's first block at write time. Such a writer defers
+    // pointers: InputOffset is where the next byte written lies in the
+    // writer's whole input, and once everything up to it is written out
+    // (after close), ResolvePointer turns such an offset into the pointer of
+    // its chain; false while that chain's first block is not written.
+    virtual bool DefersPointers() const { return false; }
+    virtual qint64 InputOffset() const { return 0; }
+    virtual bool ResolvePointer(qint64 input, CZqBasicPointer& out) const;
     // The compressor's progress record (not owned); ignored by stored blocks.
     virtual void SetIProgress(CMyGagProgress* progress);
     // po: type field (unpadded), length field, end byte and checksum of a

@@ -1,5 +1,6 @@
 #include "zqformat/ZqLZMABlockW.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -108,8 +109,38 @@ void CZqLZMABlockW::SetIProgress(CMyGagProgress* progress)
     m_progress = progress;
 }
 
+bool CZqLZMABlockW::ResolvePointer(qint64 input, CZqBasicPointer& out) const
+{
+    if (!m_chainPerStream || m_broken || m_fill > 0 || m_encodedLen > 0 || !m_marks.empty() || !m_inFlight.empty())
+        return false;
+    if (input < 0 || input > m_taken || m_chains.empty())
+        return false;
+    // The last chain that begins at or before the offset holds it.
+    auto it = std::upper_bound(m_chains.begin(), m_chains.end(), input,
+                               [](qint64 v, const CChain& c) { return v < c.input; });
+    if (it == m_chains.begin())
+        return false;
+    --it;
+    out = CZqBasicPointer(it->volume, it->position, input - it->input);
+    return true;
+}
+
+int CZqLZMABlockW::StartStream(qint64 input)
+{
+    if (m_encoded.size() < m_encodedLen + CZqLzmaEncoder::PropsSize)
+        m_encoded.resize(m_encodedLen + CZqLzmaEncoder::PropsSize);
+    if (m_enc.WriteProperties(m_encoded.data() + m_encodedLen, m_encoded.size() - m_encodedLen)
+        != CZqLzmaEncoder::PropsSize)
+        return -1;
+    m_marks.push_back(CMark{m_encodedLen, input});
+    m_encodedLen += CZqLzmaEncoder::PropsSize;
+    return 0;
+}
+
 int CZqLZMABlockW::PutProperties()
 {
+    if (m_chainPerStream)
+        return 0; // each stream brings its own
     if (m_encodedLen == 0 && m_type == CZqBlockFrame::LzmaStart) {
         // The chain's properties lead its first block.
         if (m_enc.WriteProperties(m_encoded.data(), m_encoded.size()) != CZqLzmaEncoder::PropsSize)
@@ -146,6 +177,7 @@ qint64 CZqLZMABlockW::write(const char* data, qint64 len)
         }
     }
     m_chain.offset += taken;
+    m_taken += taken;
     return taken;
 }
 
@@ -173,11 +205,14 @@ qint64 CZqLZMABlockW::FillEncdBuf()
     while (pos < m_fill) {
         if (m_bufferSize - m_encodedLen > t) {
             const qint64 piece = qMin<qint64>(m_fill - pos, qint64(m_bufferSize) - m_encodedLen + 5);
+            if (m_chainPerStream && StartStream(m_streamInput) != 0)
+                return -1;
             const qint64 n = m_enc.Encode(m_buffer.constData() + pos, piece, m_encoded.data() + m_encodedLen,
                                           m_encBufSize - m_encodedLen, progress, m_progress);
             if (n < 0)
                 return -1;
             m_encodedLen += int(n);
+            m_streamInput += piece;
             pos += piece;
         } else {
             const qint64 w = FlushEncdBuf(false);
@@ -201,17 +236,43 @@ qint64 CZqLZMABlockW::FlushEncdBuf(bool final)
     if (m_storage->capacity() != m_sizedRoom)
         CalculateChunkSize();
     qint64 start = 0;
-    while (m_encodedLen - start > 0 && (m_encodedLen - start > m_fullPayload || final)) {
+    while (m_encodedLen - start > 0) {
+        // A block never runs from one chain into the next: the end of the
+        // current chain is the next stream's start, when one waits.
+        const bool atMark = !m_marks.empty() && m_marks.front().enc == start;
+        qint64 chainEnd = m_encodedLen;
+        // With a chain per stream, what is encoded is a whole chain: no
+        // later bytes continue it.
+        bool chainDone = m_chainPerStream;
+        for (const CMark& mark : m_marks) {
+            if (mark.enc > start) {
+                chainEnd = mark.enc;
+                chainDone = true;
+                break;
+            }
+        }
+        const qint64 inChain = chainEnd - start;
+        // An open chain keeps its short tail for the bytes still to come.
+        if (!chainDone && !final && inChain <= m_fullPayload)
+            break;
+        if (atMark)
+            m_type = CZqBlockFrame::LzmaStart;
         // A start block must hold at least the chain's property bytes.
         const int minPayload = m_type == CZqBlockFrame::LzmaStart ? CZqLzmaEncoder::PropsSize : 1;
         if (EnsureBlockRoom(minPayload) != 0)
             return -1;
-        const int d = int(qMin<qint64>(m_fullPayload, m_encodedLen - start));
+        const int d = int(qMin<qint64>(m_fullPayload, inChain));
+        const qint64 volume = m_storage->GetCurVolNum() + 1;
+        const qint64 position = m_storage->pos();
         const int r = newblock(d);
         if (r == 0)
             break; // volume full
         if (r < 0)
             return -1;
+        if (atMark) {
+            m_chains.push_back(CChain{m_marks.front().input, volume, position});
+            m_marks.pop_front();
+        }
         const char* piece = m_encoded.constData() + start;
         if (m_storage->write(piece, d) != d)
             return -1;
@@ -223,6 +284,8 @@ qint64 CZqLZMABlockW::FlushEncdBuf(bool final)
     if (start > 0) {
         memmove(m_encoded.data(), m_encoded.constData() + start, size_t(m_encodedLen - start));
         m_encodedLen -= int(start);
+        for (CMark& mark : m_marks)
+            mark.enc -= start;
     }
     return start;
 }
@@ -261,6 +324,7 @@ qint64 CZqLZMABlockW::WriteParallel(const char* data, qint64 len)
             return -1;
     }
     m_chain.offset += taken;
+    m_taken += taken;
     return taken;
 }
 
@@ -312,6 +376,8 @@ int CZqLZMABlockW::SubmitCurrent()
             return -1;
         }
     }
+    slot.inputStart = m_submitted;
+    m_submitted += m_fill;
     slot.piece.in = slot.input.get();
     slot.piece.len = m_fill;
     slot.piece.out = slot.output.get();
@@ -341,7 +407,11 @@ int CZqLZMABlockW::CollectOldest()
         return -1;
     }
     const qint64 made = slot.piece.result;
-    if (qint64(m_encodedLen) + made > std::numeric_limits<int>::max()) {
+    if (qint64(m_encodedLen) + made + CZqLzmaEncoder::PropsSize > std::numeric_limits<int>::max()) {
+        Abandon();
+        return -1;
+    }
+    if (m_chainPerStream && StartStream(slot.inputStart) != 0) {
         Abandon();
         return -1;
     }

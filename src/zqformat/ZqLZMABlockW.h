@@ -22,6 +22,15 @@
 // through the progress record, which may pause it or cancel everything
 // (-1). Encoder threads never touch the progress record. A failed piece
 // fails the call (-1), and the writer refuses all later calls.
+//
+// With SetChainPerStream every stream starts a chain of its own (a start
+// block with the property bytes) instead of following the previous one in
+// its chain. Each chain then decodes without the ones before it, so a reader
+// can find independent work from the block types alone and decode chains
+// side by side; every reader follows the stream from chain to chain as it
+// does at any start block. The price is 5 property bytes and one short block
+// per stream. A chain's first block is known only once the streams before it
+// are written out, so such a writer defers pointers (ZqBlockW.h).
 #include <QByteArray>
 
 #include <deque>
@@ -56,6 +65,12 @@ public:
     // Encoded bytes waiting to be written.
     int GetEncdSize() const override;
     void SetIProgress(CMyGagProgress* progress) override;
+    // Every stream starts a new chain; before the first write.
+    void SetChainPerStream(bool on) { m_chainPerStream = on; }
+    bool DefersPointers() const override { return m_chainPerStream; }
+    qint64 InputOffset() const override { return m_taken; }
+    // Only once everything written is out (after close); false before.
+    bool ResolvePointer(qint64 input, CZqBasicPointer& out) const override;
 
     int level() const { return m_level; }
     quint32 DictSize() const { return m_enc.DictSize(); }
@@ -71,6 +86,7 @@ private:
         std::unique_ptr<char[]> output;
         qint64 outputRoom = 0;
         bool busy = false;
+        qint64 inputStart = 0; // where the piece begins in the writer's input
         CZqEncoderPool::CPiece piece;
     };
 
@@ -98,6 +114,31 @@ private:
     // Writes encoded bytes as blocks: only full blocks while more than one
     // full payload waits, or (final) everything. The bytes written, or -1.
     qint64 FlushEncdBuf(bool final);
+
+    // Where a stream begins in the encoded buffer (enc) and in the writer's
+    // input (input); its chain starts there.
+    struct CMark
+    {
+        qint64 enc;
+        qint64 input;
+    };
+    // A chain written: where it begins in the input and its first block.
+    struct CChain
+    {
+        qint64 input;
+        qint64 volume;
+        qint64 position;
+    };
+    // Records the start of a new stream about to be appended at the end of
+    // the encoded buffer, and puts its property bytes there. 0, or -1.
+    int StartStream(qint64 input);
+
+    bool m_chainPerStream = false;
+    qint64 m_taken = 0;       // every byte taken by write
+    qint64 m_streamInput = 0; // input handed to the encoder (one thread)
+    qint64 m_submitted = 0;   // input handed to the encoder threads
+    std::deque<CMark> m_marks;
+    std::vector<CChain> m_chains;
 
     int m_encBufSize;
     CZqLzmaEncoder m_enc;

@@ -23,6 +23,12 @@ const qint64 kNoLimit = std::numeric_limits<qint64>::max();
 const qint64 kMiB = 1 << 20;
 // The level 9 dictionary.
 const qint64 UltraParallelPiece = 64 * kMiB;
+// The smallest piece content is cut into for decoding on several threads
+// (level 9 keeps a larger dictionary: its size matters more than its time),
+// and how many pieces that aims at.
+const qint64 DecodePiece = 8 * kMiB;
+const qint64 UltraDecodePiece = 16 * kMiB;
+const qint64 DecodeChains = 4;
 
 // LZMA input buffer by level; it also caps the dictionary.
 qint64 InputBufferForLevel(EnCompressLevel level)
@@ -109,8 +115,17 @@ int CZqPack::NewBlock()
                 if (total < LzmaPayload)
                     payload = total + 1024;
             }
-            if (m_pieceCap > 0)
+            if (m_pieceCap > 0) {
                 buffer = qMin(buffer, m_pieceCap);
+            } else {
+                // Content that would make a single stream is cut into a few,
+                // each a chain of its own, so that extraction decodes them
+                // side by side; every piece keeps a dictionary of several MiB.
+                const qint64 total = m_catalog.GetTotalSize();
+                const qint64 least = m_level == CL_LZMA9 ? UltraDecodePiece : DecodePiece;
+                if (total >= 2 * least && total < buffer)
+                    buffer = qMax(least, (total + DecodeChains - 1) / DecodeChains + 1024);
+            }
             // The streams of a chain are independent: pieces of the buffer's
             // size are encoded on as many threads as cores and memory allow.
             int threads = m_threads;
@@ -126,8 +141,16 @@ int CZqPack::NewBlock()
                     buffer = UltraParallelPiece;
                 threads = CZqEncoderPool::ThreadsFor(m_level, buffer, total, cores, budget);
             }
-            writer.reset(new CZqLZMABlockW(m_storage, int(payload), int(buffer), int(m_level), threads));
+            CZqLZMABlockW* lzma = new CZqLZMABlockW(m_storage, int(payload), int(buffer), int(m_level), threads);
+            writer.reset(lzma);
+            // Each stream its own chain, so that readers can decode chains
+            // side by side.
+            lzma->SetChainPerStream(true);
         }
+        // The items written so far get their pointers before their writer
+        // goes.
+        if (ResolvePending() != 0)
+            return -1;
         writer->SetIProgress(m_progress);
         m_block = writer;
         return 0;
@@ -258,6 +281,8 @@ int CZqPack::CreateItem(int index)
     m_curItem = index;
     const IDescrablePtr& hdr = headers.at(index)->m_object;
     hdr->m_ptr.Set(m_curPtr);
+    if (m_block->DefersPointers())
+        m_pending.append(qMakePair(index, m_block->InputOffset()));
 
     // Tag, descriptor and size; the content and the end byte that follow
     // complete the size as a one-chunk binary.
@@ -317,6 +342,23 @@ int CZqPack::WriteAll(const char* data, qint64 length)
         if (r != 0)
             return r < 0 ? r : Rc::kFailed;
     }
+    return 0;
+}
+
+int CZqPack::ResolvePending()
+{
+    if (m_pending.isEmpty())
+        return 0;
+    if (!m_block)
+        return -1;
+    const QList<CZqVRDescPtr>& headers = m_catalog.GetHeaders();
+    for (const QPair<int, qint64>& item : qAsConst(m_pending)) {
+        CZqBasicPointer p;
+        if (item.first < 0 || item.first >= headers.size() || !m_block->ResolvePointer(item.second, p))
+            return -1;
+        headers.at(item.first)->m_object->m_ptr.Set(p);
+    }
+    m_pending.clear();
     return 0;
 }
 
@@ -439,6 +481,8 @@ int CZqPack::WriteTail()
             const int r = m_block->close(nullptr, 0);
             if (r < 0)
                 return r;
+            if (ResolvePending() != 0)
+                return -1;
             m_block.reset();
         }
         int r = m_storage->close(nullptr, 0);
@@ -483,6 +527,7 @@ int CZqPack::CloseArchive()
     m_block.reset();
     m_storage.reset();
     m_catalog.clear();
+    m_pending.clear();
     m_curItem = -1;
     m_curPtr = CZqBasicPointer();
     return 0;

@@ -6,7 +6,11 @@
 // body record followed by its content and the end byte; WriteTail ends the
 // last volume and writes the catalog into the reserved room of volume 1; a
 // single plain volume then moves its data up behind the catalog, so that no
-// unused room stays in the file.
+// unused room stays in the file. LZMA data starts a new chain with every
+// stream (pieces of the input buffer, content that would be one stream cut
+// into a few), so that readers can decode the chains side by side; a file's
+// pointer is known once its chain is written, at the latest when its block
+// writer is replaced or closed.
 //
 // Calling order (the Zq writer keeps it): CreateArchive, SetPassword,
 // SetProgress, AddItem per item, SetMethod and ChangeCompressLvl's initial
@@ -25,6 +29,7 @@
 // block writers are caught and returned (the pause/cancel check of the
 // caller's switcher may throw -9, which passes through).
 #include <QSharedPointer>
+#include <QPair>
 #include <QString>
 #include <QVector>
 #include <functional>
@@ -165,6 +170,10 @@ private:
     // The headers' data pointers from pointers, those in volume 1 moved
     // shift bytes towards the start of the file.
     void SetDataPointers(const QVector<CZqBasicPointer>& pointers, qint64 shift);
+    // Gives the items written through the current block writer their data
+    // pointers, when that writer defers them (ZqBlockW.h); call once it is
+    // closed. 0, or -1 when a pointer cannot be resolved.
+    int ResolvePending();
     // Writes the catalog with the pointers of the smallest room it fits:
     // the room (the reserve when none smaller fits), or -1.
     qint64 FitCatalog();
@@ -190,4 +199,7 @@ private:
     VolumeSwitcher m_switcher;
     int m_threads = 0;
     qint64 m_pieceCap = 0;
+    // Items whose pointer waits for the block writer: index and the input
+    // offset in that writer where the body record begins.
+    QVector<QPair<int, qint64> > m_pending;
 };

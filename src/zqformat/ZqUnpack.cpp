@@ -123,6 +123,7 @@ int CZqUnpack::ReadHeaders()
         return -1;
     if (!m_items.isEmpty())
         return 0;
+    m_atContent = false;
     const CZqBasicPointer* ptr = m_storage->GetHeaderPtr();
     if (!ptr || ptr->volume == 0)
         return -1;
@@ -226,8 +227,26 @@ CTreeItemPtr CZqUnpack::GetItemNode(int index) const
     return m_items.at(index).node;
 }
 
+void CZqUnpack::SetReadAhead(int threads, qint64 maxChain)
+{
+    m_atContent = false;
+    if (!m_reader || (threads > 0) == m_reader->ReadsAhead())
+        return;
+    m_reader->SetReadAhead(threads, maxChain);
+}
+
+bool CZqUnpack::ReadsAhead() const
+{
+    return m_reader && m_reader->ReadsAhead();
+}
+
 int CZqUnpack::GotoItem(int index)
 {
+    // Positioned there already (extraction asks twice per item): seeking
+    // back would cost read-ahead its place.
+    if (m_atContent && index == m_curItem && !m_failed)
+        return 0;
+    m_atContent = false;
     m_contentLen.SetNull();
     m_failed = false;
     if (index < 0 || index >= m_items.size())
@@ -269,6 +288,7 @@ int CZqUnpack::GotoItem(int index)
         return -1;
     }
     m_failed = false;
+    m_atContent = true;
     return 0;
 }
 
@@ -287,6 +307,7 @@ bool CZqUnpack::SeekItem(const CZqBasicPointer& p)
 
 qint64 CZqUnpack::ReadItem(char* buffer, qint64 length)
 {
+    m_atContent = false;
     if (!buffer || length <= 0)
         return 0;
     if (m_failed)
@@ -345,6 +366,7 @@ qint64 CZqUnpack::ReadItem(char* buffer, qint64 length)
 
 int CZqUnpack::CloseArchive()
 {
+    m_atContent = false;
     m_reader.reset();
     m_storage.reset();
     m_catalog.clear();

@@ -61,6 +61,15 @@ public:
     // content ends), 0 at its end, or a negative code.
     qint64 ReadItem(char* buffer, qint64 length);
 
+    // Reading ahead while extracting most items in catalog order: threads >
+    // 0 decodes the chains ahead of the one being read on that many threads
+    // (the bytes read are the same); 0 stops and joins them and frees what
+    // they held. Cheap to call when nothing changes.
+    // maxChain > 0: chains of more payload bytes are read block by block
+    // (tests; the default bound is far above what the writer makes).
+    void SetReadAhead(int threads, qint64 maxChain = 0);
+    bool ReadsAhead() const;
+
     // Releases block reader and storage, clears catalog and path. 0.
     int CloseArchive();
 
@@ -107,6 +116,9 @@ private:
     CZqInt m_contentLen;
     // The current item's content cannot be read any further.
     bool m_failed = false;
+    // GotoItem positioned on the current item and nothing was read since:
+    // a second GotoItem of it has nothing to do.
+    bool m_atContent = false;
     bool m_encrypted = false;
     QSharedPointer<CZqCryptoMan> m_crypto;
     // Where each chain named by an item pointer (volume, position) begins.

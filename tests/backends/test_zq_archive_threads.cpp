@@ -1,7 +1,8 @@
 // The Zq writer with its LZMA data encoded on several threads: volumes much
 // smaller than one piece's output (writes that take no input while waiting
 // compressed data fills the next volumes), encryption, and a cancel that
-// arrives through the compressor's progress.
+// arrives through the compressor's progress; extraction that decodes the
+// chains ahead on other threads, cancelled in the middle.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -38,6 +39,24 @@ class CAbortOnCoding : public IBaseProgressEmiter
 {
 public:
     void EmitSetCurrentCodingProgressDeltaSig(qint64, qint64) override { Abort(); }
+};
+
+// Cancels the extraction once `files` files were begun.
+class CAbortAfterFiles : public IBaseProgressEmiter
+{
+public:
+    explicit CAbortAfterFiles(int files)
+        : m_left(files)
+    {
+    }
+    void EmitFileProcessingSig(const QString&, bool) override
+    {
+        if (--m_left == 0)
+            Abort();
+    }
+
+private:
+    int m_left;
 };
 
 int WriteArchive(CArcZq& arc, const QString& archive, const QString& source, qint64 volumeSize,
@@ -102,4 +121,37 @@ TEST(ZqArchiveThreads, CancelDuringParallelEncodingLeavesNothing)
     EXPECT_EQ(-9, WriteArchive(arc, dir.path() + "/x.zq", src, 0, QString()));
     EXPECT_EQ(CBreaker::BREAKER_RUN, arc.m_Emiter->GetState());
     EXPECT_EQ(QStringList({"src"}), QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// Extracting everything decodes the chains ahead; a cancel in the middle
+// ends with -9 and stops every decoding thread, and the same reader then
+// extracts everything intact.
+TEST(ZqArchiveThreads, CancelledExtractionStopsReadingAhead)
+{
+    ScriptedQuestions::Reset();
+    ResetFakeSkipAnswers();
+    QTemporaryDir dir;
+    const QString src = dir.path() + "/src";
+    for (int i = 0; i < 40; ++i)
+        TestFiles::Write(src + "/f" + QString::number(i) + ".txt", Text(30000 + 1000 * i, quint32(i)));
+    CArcZq arc;
+    ASSERT_EQ(0, WriteArchive(arc, dir.path() + "/x.zq", src, 0, QString()));
+
+    CUnarcZq reader;
+    reader.SetReadAheadThreads(3);
+    reader.m_Emiter.reset(new CAbortAfterFiles(12));
+    EXPECT_EQ(-9, RunOnWorker(reader.m_Emiter, [&]() {
+                  const int r = reader.OpenArc(dir.path() + "/x.zq");
+                  return r != 0 ? r : reader.ExtractAll(dir.path() + "/out1");
+              }));
+    EXPECT_FALSE(reader.Unpack().ReadsAhead());
+    reader.m_Emiter->clear();
+    const QString dest = dir.path() + "/out2";
+    ASSERT_EQ(0, RunOnWorker(reader.m_Emiter, [&]() { return reader.ExtractAll(dest); }));
+    EXPECT_FALSE(reader.Unpack().ReadsAhead());
+    reader.CloseArc();
+    for (int i = 0; i < 40; ++i) {
+        const QString name = "f" + QString::number(i) + ".txt";
+        EXPECT_TRUE(TestFiles::Read(src + "/" + name) == TestFiles::Read(dest + "/src/" + name)) << i;
+    }
 }

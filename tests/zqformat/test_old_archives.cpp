@@ -39,13 +39,16 @@ TEST(ZqOldArchives, ReadBackWholly)
         const char* file;
         const char* password;
     } cases[] = {{"old-plain.zq", ""}, {"old-pw.zq", "fixture"}};
+    // Read as before, and with the chains decoded ahead on other threads.
+    for (int threads : {0, 3})
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
+        SCOPED_TRACE(testing::Message() << c.file << " read-ahead threads " << threads);
         CZqUnpack unpack;
         ASSERT_EQ(0, unpack.OpenArchive(kData + c.file, QString::fromLatin1(c.password)));
         CTreeItemList items;
         QList<int> ids;
         ASSERT_EQ(0, unpack.GenerateItemList(items, ids));
+        unpack.SetReadAhead(threads);
         QMap<QString, QByteArray> got;
         for (int i = 0; i < items.size(); ++i) {
             const CItemDescr& d = *items.at(i)->m_Item;

@@ -291,6 +291,13 @@ TEST(ZqPack, DataBlockWriterIsSizedByMethodAndLevel)
         {1, CL_LZMA5, 10485760, 4194304, 10485760 + 1024},
         {1, CL_LZMA5, 40 << 20, 4194304, 32 << 20},
         {2, CL_LZMA5, 102400, 4194304, 32 << 20},
+        // Content that would be one stream goes in pieces of 8 MiB (16 MiB
+        // at level 9) or a quarter of it, each its own chain for decoding
+        // side by side.
+        {1, CL_LZMA5, 20 << 20, 4194304, 8 << 20},
+        {2, CL_LZMA6, 48 << 20, 4194304, (12 << 20) + 1024},
+        {1, CL_LZMA9, 40 << 20, 4194304, 16 << 20},
+        {1, CL_LZMA9, 30 << 20, 4194304, (30 << 20) + 1024},
         {0, CL_STORE, 102400, 1048576, -1},
     };
     for (const Case& c : cases) {
@@ -481,8 +488,11 @@ TEST(ZqPack, ASingleVolumeKeepsNoUnusedCatalogRoom)
         ASSERT_LE(end, dataAt);
         EXPECT_LE(dataAt - end, 64 * 4);
         EXPECT_EQ(QByteArray(int(dataAt - end), '\0'), bytes.mid(int(end), int(dataAt - end)));
-        // The data follows: a chain that runs up to the tail.
-        EXPECT_EQ(bytes.size() - CZqPack::TailSize, ChainEnd(bytes, dataAt));
+        // The data follows: chains that run up to the tail.
+        qint64 at = dataAt;
+        for (qint64 next = ChainEnd(bytes, at); next > at; next = ChainEnd(bytes, at))
+            at = next;
+        EXPECT_EQ(bytes.size() - CZqPack::TailSize, at);
         ExpectEntries(path, entries);
     }
 }
@@ -756,4 +766,227 @@ TEST(ZqUnpack, ADamagedContentLengthIsAnError)
         const QByteArray got = ReadAll(unpack, 0);
         EXPECT_TRUE(got.startsWith("<")) << got.left(40).toStdString();
     }
+}
+
+// --- Chains and read-ahead ----------------------------------------------------------
+
+namespace {
+
+// Text that compresses, different for every seed.
+QByteArray TextOf(int seed, int size)
+{
+    QByteArray data;
+    for (int k = 0; data.size() < size; ++k)
+        data += "entry " + QByteArray::number(seed) + " line " + QByteArray::number(k * 7 + seed) + " of text\n";
+    data.truncate(size);
+    return data;
+}
+
+// Every item read back through the unpack driver, reading ahead on
+// `threads` threads (0: block by block), in catalog order.
+QList<QByteArray> ReadEverything(const QString& path, const QString& password, int threads, qint64 maxChain = 0)
+{
+    QList<QByteArray> got;
+    CZqUnpack unpack;
+    if (unpack.OpenArchive(path, password) != 0)
+        return got;
+    CTreeItemList items;
+    QList<int> ids;
+    if (unpack.GenerateItemList(items, ids) != 0)
+        return got;
+    unpack.SetReadAhead(threads, maxChain);
+    for (int i = 0; i < items.size(); ++i) {
+        // Asked twice, as the extraction asks.
+        if (!items.at(i)->m_Item->IsDir() && unpack.GotoItem(i) != 0)
+            got << "<goto failed>";
+        else
+            got << (items.at(i)->m_Item->IsDir() ? QByteArray("<dir>") : ReadAll(unpack, i, 7000));
+    }
+    unpack.SetReadAhead(0);
+    return got;
+}
+
+QList<QByteArray> Expected(const QList<Entry>& entries)
+{
+    QList<QByteArray> want;
+    for (const Entry& e : entries)
+        want << (e.dir ? QByteArray("<dir>") : e.data);
+    return want;
+}
+
+// The chains of a single plain volume's data, after the catalog's chain:
+// where each begins.
+QList<qint64> DataChains(const QByteArray& bytes)
+{
+    QList<qint64> chains;
+    qint64 pos = ChainEnd(bytes, 256);
+    // The zeros left of the catalog's room.
+    while (pos > 0 && pos < bytes.size() && bytes.at(int(pos)) == 0)
+        ++pos;
+    while (pos > 0 && pos < bytes.size()) {
+        CZqInt type;
+        if (type.DeSerialize(bytes.constData() + pos, bytes.size() - pos) <= 0 || type.IsNull())
+            break;
+        chains << pos;
+        pos = ChainEnd(bytes, pos);
+    }
+    return chains;
+}
+
+} // namespace
+
+// Every stream of the data starts a chain of its own: many small files,
+// a file spanning many chains, volumes and a password, written on one and
+// on several threads, read back whole block by block (as every earlier
+// reader does) and with the chains decoded ahead.
+TEST(ZqPack, EveryStreamStartsAChainAndReadsBackWithAndWithoutReadAhead)
+{
+    QList<Entry> many;
+    many << Dir("d");
+    for (int i = 0; i < 400; ++i)
+        many << File("d/f" + QString::number(i), TextOf(i, 50 + (i * 733) % 2500), 0);
+    many << File("empty", QByteArray());
+    QList<Entry> large;
+    large << File("small", TextOf(1, 3000));
+    large << File("large", TextOf(2, 300000) + TestFiles::RandomBytes(90000, 3) + TextOf(4, 200000));
+    large << File("after", TextOf(5, 5000));
+
+    struct Case
+    {
+        const char* name;
+        const QList<Entry>* entries;
+        EnCompressLevel level;
+        int threads;
+        qint64 volumeSize;
+        const char* password;
+    } cases[] = {{"many files", &many, CL_LZMA5, 3, 0, ""},
+                 {"many files, one thread", &many, CL_LZMA5, 1, 0, ""},
+                 {"large file", &large, CL_LZMA9, 3, 0, ""},
+                 {"large file, one thread", &large, CL_LZMA6, 1, 0, ""},
+                 {"volumes", &large, CL_LZMA5, 3, 16000, ""},
+                 {"password", &many, CL_LZMA5, 3, 0, "pw"},
+                 {"volumes and password", &large, CL_LZMA5, 2, 20000, "pw"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        PackOptions o;
+        o.method = 2;
+        o.level = c.level;
+        o.threads = c.threads;
+        o.pieceCap = 20000;
+        o.volumeSize = c.volumeSize;
+        o.password = QString::fromLatin1(c.password);
+        ASSERT_EQ(0, PackEntries(dir.path() + "/x.zq", *c.entries, o));
+        const QStringList files = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
+        const QString first = dir.path() + "/" + files.first();
+        if (c.volumeSize > 0) {
+            EXPECT_GE(files.size(), 4);
+        }
+        if (c.volumeSize == 0 && o.password.isEmpty()) {
+            // One chain per piece of 20000 bytes at least.
+            qint64 total = 0;
+            for (const Entry& e : *c.entries)
+                total += e.data.size();
+            EXPECT_GE(DataChains(FileBytes(first)).size(), total / 20000);
+        }
+        const QList<QByteArray> want = Expected(*c.entries);
+        EXPECT_TRUE(want == ReadEverything(first, o.password, 0));
+        EXPECT_TRUE(want == ReadEverything(first, o.password, 3));
+        EXPECT_TRUE(want == ReadEverything(first, o.password, 1));
+        // Chains too large to hold (archives whose data is one long chain)
+        // are read block by block from there on.
+        EXPECT_TRUE(want == ReadEverything(first, o.password, 3, 5000));
+    }
+}
+
+// A damaged chain in the middle of the data fails the items whose bytes lie
+// in it, exactly as block by block reading does, and every other item reads
+// back whole.
+TEST(ZqUnpack, ADamagedChainFailsOnlyItsItemsWhenReadingAhead)
+{
+    QList<Entry> entries;
+    for (int i = 0; i < 60; ++i)
+        entries << File("f" + QString::number(i), TextOf(i, 9000 + 97 * i));
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/x.zq";
+    PackOptions o;
+    o.method = 2;
+    o.level = CL_LZMA5;
+    o.threads = 2;
+    o.pieceCap = 30000;
+    ASSERT_EQ(0, PackEntries(path, entries, o));
+    QByteArray bytes = FileBytes(path);
+    const QList<qint64> chains = DataChains(bytes);
+    ASSERT_GE(chains.size(), 10);
+    const QList<QByteArray> want = Expected(entries);
+
+    struct Case
+    {
+        const char* name;
+        int chain;
+        int at; // from the chain's start
+    } cases[] = {{"checksum of a middle chain", chains.size() / 2, 40},
+                 {"the first bytes of another chain", chains.size() / 3, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray damaged = bytes;
+        damaged[int(chains.at(c.chain) + c.at)] = char(damaged.at(int(chains.at(c.chain) + c.at)) ^ 0x5a);
+        PutBytes(path, damaged);
+        const QList<QByteArray> classic = ReadEverything(path, QString(), 0);
+        const QList<QByteArray> ahead = ReadEverything(path, QString(), 3);
+        ASSERT_EQ(want.size(), classic.size());
+        EXPECT_TRUE(classic == ahead);
+        int failed = 0;
+        for (int i = 0; i < want.size(); ++i) {
+            if (ahead.at(i) != want.at(i)) {
+                ++failed;
+                EXPECT_TRUE(ahead.at(i).startsWith("<")) << i; // an error, never wrong bytes
+            }
+        }
+        EXPECT_GE(failed, 1);
+        EXPECT_LE(failed, 8);
+        EXPECT_EQ(want.first(), ahead.first());
+        EXPECT_EQ(want.last(), ahead.last());
+    }
+}
+
+// Stopping read-ahead in the middle (as a cancelled extraction does) and
+// closing the archive while chains are decoded ahead both end every thread;
+// the archive reads on afterwards.
+TEST(ZqUnpack, StoppingReadAheadMidwayLeavesTheArchiveReadable)
+{
+    QList<Entry> entries;
+    for (int i = 0; i < 30; ++i)
+        entries << File("f" + QString::number(i), TextOf(i, 40000));
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/x.zq";
+    PackOptions o;
+    o.method = 2;
+    o.level = CL_LZMA5;
+    o.threads = 3;
+    o.pieceCap = 25000;
+    ASSERT_EQ(0, PackEntries(path, entries, o));
+
+    CZqUnpack unpack;
+    ASSERT_EQ(0, unpack.OpenArchive(path, QString()));
+    CTreeItemList items;
+    QList<int> ids;
+    ASSERT_EQ(0, unpack.GenerateItemList(items, ids));
+    unpack.SetReadAhead(4);
+    ASSERT_EQ(0, unpack.GotoItem(3));
+    char buf[1000];
+    ASSERT_EQ(1000, unpack.ReadItem(buf, sizeof buf));
+    EXPECT_EQ(entries.at(3).data.left(1000), QByteArray(buf, 1000));
+    unpack.SetReadAhead(0);
+    for (int i : {3, 4, 20, 1})
+        EXPECT_EQ(entries.at(i).data, ReadAll(unpack, i)) << i;
+    unpack.SetReadAhead(2);
+    EXPECT_EQ(entries.at(5).data, ReadAll(unpack, 5));
+    ASSERT_EQ(0, unpack.GotoItem(6));
+    ASSERT_EQ(1000, unpack.ReadItem(buf, sizeof buf));
+    // Closing with chains in work.
+    EXPECT_EQ(0, unpack.CloseArchive());
+    ASSERT_EQ(0, unpack.OpenArchive(path, QString()));
+    ASSERT_EQ(0, unpack.GenerateItemList(items, ids));
+    EXPECT_EQ(entries.at(29).data, ReadAll(unpack, 29));
 }

@@ -18,6 +18,7 @@
 #include "foundation/TempFileBeside.h"
 #include "foundation/ZqArcSettings.h"
 #include "operations/ProgressEmiter.h"
+#include "zqformat/ZqChainPrefetch.h"
 
 namespace {
 
@@ -56,7 +57,10 @@ QString JoinPath(const QString& folder, const QString& name)
 
 } // namespace
 
-CUnarcZq::CUnarcZq() = default;
+CUnarcZq::CUnarcZq()
+    : m_ReadAheadThreads(CZqChainPrefetch::DefaultThreads())
+{
+}
 
 CUnarcZq::~CUnarcZq()
 {
@@ -157,8 +161,18 @@ int CUnarcZq::ExtractAllImpl(const QString& destination)
 {
     m_Emiter->Reset();
     m_Emiter->EmitSetOverallProgressSig(m_ExtractTotal);
+    // Every item is read in catalog order, which is the order of the data:
+    // the chains ahead are decoded on other threads meanwhile. Read-ahead
+    // ends with the extraction however it ends (a cancel included), so no
+    // decoding thread outlives it.
+    struct CReadAhead
+    {
+        CZqUnpack& unpack;
+        ~CReadAhead() { unpack.SetReadAhead(0); }
+    } readAhead{m_Unpack};
     if (m_ItemList.isEmpty())
         return PureExtractAll(destination);
+    m_Unpack.SetReadAhead(m_ReadAheadThreads);
     return WalExtractAll(destination);
 }
 
@@ -189,6 +203,7 @@ int CUnarcZq::PureExtractAll(const QString& destination)
     const int read = m_Unpack.ReadHeaders();
     if (read != 0)
         return read;
+    m_Unpack.SetReadAhead(m_ReadAheadThreads);
     m_RootOneFolder = m_Unpack.IsRootOneFolder();
     const int count = m_Unpack.GetItemCount();
     for (int i = 0; i < count; ++i) {

@@ -62,6 +62,9 @@ public:
     int PureExtractAll(const QString& destination);
 
     CZqUnpack& Unpack() { return m_Unpack; }
+    // Threads that decode ahead while everything is extracted (the
+    // machine's hardware threads, at most 8, by default); 0 reads without.
+    void SetReadAheadThreads(int threads) { m_ReadAheadThreads = threads; }
 
 private:
     // Creates folder (and the folders above it) after recording the new
@@ -76,4 +79,5 @@ private:
     QByteArray m_Buffer;
     int m_CurItem = -1;
     bool m_RootOneFolder = false;
+    int m_ReadAheadThreads;
 };

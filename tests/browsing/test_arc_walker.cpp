@@ -133,7 +133,7 @@ TEST_F(ArcWalkerZip, NestedArchiveInsideAZipOrAZqArchive)
     ASSERT_EQ(RebuildKit::MakeZq(fx + "/a.zq", {src + "/dir", src + "/top.txt"}), 0);
     ASSERT_TRUE(CUnarcMan::instance().SetPrototypes({IUnarcPtr(new CUnarcZIP), IUnarcPtr(new CUnarcZq)}));
 
-    for (const QString outer : {fx + "/a.zip", fx + "/a.zq"}) {
+    for (const QString& outer : {fx + "/a.zip", fx + "/a.zq"}) {
         CArchiveCache::GetInstance().Clear();
         CWalkerMan man;
         man.push_defptr(QSharedPointer<CBaseWalker>(new CFSWalker));
@@ -180,8 +180,9 @@ TEST_F(ArcWalkerZip, DamagedInnerArchiveEndsTheNavigationWithAFailure)
         ASSERT_TRUE(pathSet.size() > 0 || pathSet.wait(20000)) << c.answer;
         EXPECT_EQ(pathSet.at(0).at(0).toInt(), c.result) << c.answer;
         EXPECT_TRUE(arc->GetProjectionFullPath().isEmpty()) << c.answer;
-        if (!arc->GetProjectionFolder().isEmpty())
+        if (!arc->GetProjectionFolder().isEmpty()) {
             EXPECT_FALSE(QFileInfo::exists(arc->GetProjectionFolder())) << c.answer;
+        }
     }
 }
 

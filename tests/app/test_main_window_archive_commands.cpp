@@ -131,6 +131,17 @@ QByteArray Bytes(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
+// Cancels the next file chooser; `folder` gets the folder it opened in.
+void CancelNextChooser(QString& folder)
+{
+    ModalDriver::OnNextModal([&folder](QWidget* dialog) {
+        auto* chooser = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_NE(nullptr, chooser);
+        folder = chooser->directory().absolutePath();
+        chooser->reject();
+    });
+}
+
 class MainWindowArchiveCommands : public ::testing::Test
 {
 protected:
@@ -325,12 +336,7 @@ TEST_F(MainWindowArchiveCommands, OpenStartsInTheWindowsFolderAndReportsAFileNoR
     MoveProcessElsewhere();
 
     QString startFolder;
-    ModalDriver::OnNextModal([&](QWidget* dialog) {
-        auto* chooser = qobject_cast<QFileDialog*>(dialog);
-        ASSERT_NE(nullptr, chooser);
-        startFolder = chooser->directory().absolutePath();
-        chooser->reject();
-    });
+    CancelNextChooser(startFolder);
     window.OpenArc();
     EXPECT_EQ(fx + "/docs", startFolder);
     EXPECT_EQ(fx + "/docs", Location(window));
@@ -398,12 +404,7 @@ TEST_F(MainWindowArchiveCommands, TestTakesTheOpenArchiveOrTheSelectedArchiveFil
     ASSERT_TRUE(Select(window, {"notes.txt"}));
     List(window)->setCurrentCell(RowNames(window).indexOf("notes.txt"), 0, QItemSelectionModel::NoUpdate);
     QString startFolder;
-    ModalDriver::OnNextModal([&](QWidget* dialog) {
-        auto* chooser = qobject_cast<QFileDialog*>(dialog);
-        ASSERT_NE(nullptr, chooser);
-        startFolder = chooser->directory().absolutePath();
-        chooser->reject();
-    });
+    CancelNextChooser(startFolder);
     window.OnTest();
     EXPECT_EQ(fx + "/docs", startFolder);
     EXPECT_EQ(1, window.testedArchives.size());

@@ -78,21 +78,9 @@ protected:
             env.insert("ZQ_WINDOW", window);
             env.insert("ZQ_KEYS", keys);
         }
-        QFile::remove(Path("out/status"));
-
-        QProcess session;
-        session.setProcessEnvironment(env);
-        session.setProcessChannelMode(QProcess::MergedChannels);
-        session.start("xvfb-run", QStringList{"-a", "sh", Path("session.sh")} + args);
-        if (!session.waitForStarted(10000) || !session.waitForFinished(120000))
-            return -1000;
-        QFile log(Path("out/manager.log"));
-        log.open(QIODevice::ReadOnly);
-        m_trace = session.readAll().toStdString() + "\n--- ZqManager:\n" + log.readAll().toStdString();
-        QFile status(Path("out/status"));
-        if (!status.open(QIODevice::ReadOnly))
-            return -1000;
-        return status.readAll().trimmed().mid(7).toInt();
+        const XvfbSessionResult result = RunXvfbSession(Path("session.sh"), args, env, Path("out"), 120000);
+        m_trace = result.trace;
+        return result.status;
     }
 
     static int SevenZip(const QStringList& args, const QString& dir)

@@ -99,22 +99,9 @@ protected:
         env.insert("ZQ_WORK", Path("work"));
         env.insert("ZQ_NAME", name);
         env.insert("ZQ_RESULT", result);
-        QFile::remove(Path("out/status"));
-
-        QProcess session;
-        session.setProcessEnvironment(env);
-        session.setProcessChannelMode(QProcess::MergedChannels);
-        session.start("xvfb-run", QStringList{"-a", "sh", Path("session.sh")});
-        if (!session.waitForStarted(10000) || !session.waitForFinished(300000))
-            return -1000;
-        QFile log(Path("out/manager.log"));
-        log.open(QIODevice::ReadOnly);
-        m_trace = "session exit " + std::to_string(session.exitCode()) + "\n" + session.readAll().toStdString() +
-                  "\n--- ZqManager:\n" + log.readAll().toStdString();
-        QFile status(Path("out/status"));
-        if (!status.open(QIODevice::ReadOnly))
-            return -1000;
-        return status.readAll().trimmed().mid(7).toInt();
+        const XvfbSessionResult session = RunXvfbSession(Path("session.sh"), {}, env, Path("out"), 300000);
+        m_trace = session.trace;
+        return session.status;
     }
 
     // A lister's exit code and output.

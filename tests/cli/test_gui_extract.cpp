@@ -93,16 +93,10 @@ TEST(GuiExtract, TwoItemsSelectedInAnArchiveFolderAreExtractedIntoTheTypedFolder
     env.insert("ZQ_A_SIZE", QString::number(alpha.size()));
     env.insert("ZQ_B_SIZE", QString::number(beta.size()));
 
-    QProcess session;
-    session.setProcessEnvironment(env);
-    session.setProcessChannelMode(QProcess::MergedChannels);
-    session.start("xvfb-run", {"-a", "sh", script.fileName()});
-    ASSERT_TRUE(session.waitForStarted(10000));
-    ASSERT_TRUE(session.waitForFinished(240000)) << session.readAll().toStdString();
-    QFile log(out + "/manager.log");
-    log.open(QIODevice::ReadOnly);
-    const std::string trace = session.readAll().toStdString() + "\n--- ZqManager:\n" + log.readAll().toStdString();
-    EXPECT_EQ(0, session.exitCode()) << trace;
+    const XvfbSessionResult result = RunXvfbSession(script.fileName(), {}, env, out, 240000);
+    const std::string& trace = result.trace;
+    ASSERT_TRUE(result.finished) << trace;
+    EXPECT_EQ(0, result.exitCode) << trace;
 
     EXPECT_EQ(alpha, ReadAll(dest + "/a.txt")) << trace;
     EXPECT_EQ(beta, ReadAll(dest + "/b.txt")) << trace;

@@ -78,20 +78,11 @@ void RunSession(const char* session, const QString& fixture = QString(), const Q
     env.insert("ZQ_OUT", out);
     env.insert("ZQ_FIXTURE", fixture);
 
-    QProcess session;
-    session.setProcessEnvironment(env);
-    session.setProcessChannelMode(QProcess::MergedChannels);
-    session.start("xvfb-run", {"-a", "sh", script.fileName()});
-    ASSERT_TRUE(session.waitForStarted(10000));
-    ASSERT_TRUE(session.waitForFinished(120000)) << session.readAll().toStdString();
-
-    QFile log(out + "/manager.log");
-    log.open(QIODevice::ReadOnly);
-    const std::string trace = session.readAll().toStdString() + "\n--- ZqManager:\n" + log.readAll().toStdString();
-    EXPECT_EQ(0, session.exitCode()) << trace;
-    QFile status(out + "/status");
-    ASSERT_TRUE(status.open(QIODevice::ReadOnly)) << trace;
-    EXPECT_EQ(QByteArray("status 0"), status.readAll().trimmed()) << trace;
+    const XvfbSessionResult result = RunXvfbSession(script.fileName(), {}, env, out, 120000);
+    ASSERT_TRUE(result.finished) << result.trace;
+    EXPECT_EQ(0, result.exitCode) << result.trace;
+    ASSERT_NE(-1000, result.status) << result.trace;
+    EXPECT_EQ(0, result.status) << result.trace;
 }
 
 bool HaveDisplayTools()

@@ -6,10 +6,18 @@
 // the GL driver xcb would load and unload again leaves allocations the leak
 // check cannot name), and the project's leak suppressions, also when the
 // test is run by hand. Main thread; makes the runtime folder.
+//
+// RunXvfbSession runs a session script under xvfb-run. The script writes the
+// program's output to <out>/manager.log and "status N", the program's exit
+// status, to <out>/status. It blocks until the session ends or `ms` pass.
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
+
+#include <string>
 
 inline QProcessEnvironment XvfbSessionEnvironment(const QString& home)
 {
@@ -28,4 +36,38 @@ inline QProcessEnvironment XvfbSessionEnvironment(const QString& home)
     env.insert("QT_XCB_GL_INTEGRATION", "none");
     env.insert("LSAN_OPTIONS", "suppressions=" ZQ_TEST_DATA_DIR "/../lsan.supp:print_suppressions=0");
     return env;
+}
+
+struct XvfbSessionResult
+{
+    bool finished = false; // the session ended in time
+    int exitCode = -1;     // the session script's own exit code
+    int status = -1000;    // the program's exit status; -1000 when none was written
+    std::string trace;     // the session's output, then the program's
+};
+
+inline XvfbSessionResult RunXvfbSession(const QString& script, const QStringList& args,
+                                        const QProcessEnvironment& env, const QString& out, int ms)
+{
+    XvfbSessionResult result;
+    QFile::remove(out + "/status");
+    QProcess session;
+    session.setProcessEnvironment(env);
+    session.setProcessChannelMode(QProcess::MergedChannels);
+    session.start("xvfb-run", QStringList{"-a", "sh", script} + args);
+    result.finished = session.waitForStarted(10000) && session.waitForFinished(ms);
+    result.exitCode = session.exitCode();
+    QFile log(out + "/manager.log");
+    log.open(QIODevice::ReadOnly);
+    result.trace = "session exit " + std::to_string(result.exitCode) + "\n" + session.readAll().toStdString() +
+                   "\n--- ZqManager:\n" + log.readAll().toStdString();
+    QFile status(out + "/status");
+    if (result.finished && status.open(QIODevice::ReadOnly)) {
+        const QByteArray line = status.readAll().trimmed();
+        bool ok = false;
+        const int code = line.startsWith("status ") ? line.mid(7).toInt(&ok) : 0;
+        if (ok)
+            result.status = code;
+    }
+    return result;
 }

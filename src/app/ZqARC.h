@@ -440,8 +440,11 @@ public:
     void CopyOrMoveFiles(const QStringList& items, const QString& target, int command, bool keepWindow);
 
 private:
-    // Runs the workers in order under one progress manager of this window.
-    void LaunchWorkers(const WorkersList& workers, bool forceHide, bool autoClose);
+    // Runs the workers in order under one progress manager whose end reaches
+    // OnWorkFinished; nothing for an empty list. `closeSetting` names the
+    // stored "close when done" box its window shows (0 none, 1 extraction,
+    // 2 archiving).
+    void LaunchWorkers(const WorkersList& workers, bool forceHide, bool autoClose, int closeSetting = 0);
     QScopedPointer<CFileOperation> m_fileOperation;
 
     // Drag and drop
@@ -502,8 +505,6 @@ private:
     // The new-archive dialog proposing `name` in this window's folder; false
     // when the user did not start. `path` is then absolute.
     bool AskNewArchive(QString name, QString& path, QSharedPointer<IArc>& writer);
-    // Runs archiving workers in order under one progress manager.
-    void LaunchArchiving(const WorkersList& workers);
 
 private:
     // Repack questions, edited files saved back, pastes and drops into the

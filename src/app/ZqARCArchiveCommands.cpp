@@ -121,7 +121,7 @@ void ZqARC::CreateArc(const QString& path, const QSharedPointer<IArc>& writer, c
         return;
     WorkersList workers;
     workers << QSharedPointer<CBaseWorker>(new CArchiveWorker(writer, path, items));
-    LaunchArchiving(workers);
+    LaunchWorkers(workers, false, false, USE_CProgressDlgManager_INSTEAD::CST_ARCHIVE);
 }
 
 void ZqARC::CreateSeparateArchivesHandler()
@@ -142,7 +142,7 @@ void ZqARC::CreateSeparateArchivesHandler()
         workers << QSharedPointer<CBaseWorker>(
             new CArchiveWorker(QSharedPointer<IArc>(new CArcZq), target, QStringList{item->m_Path.m_FullPath}));
     }
-    LaunchArchiving(workers);
+    LaunchWorkers(workers, false, false, USE_CProgressDlgManager_INSTEAD::CST_ARCHIVE);
 }
 
 void ZqARC::CreateArchivesFromDrop(int choice, const QStringList& paths)
@@ -164,19 +164,6 @@ void ZqARC::CreateArchivesFromDrop(int choice, const QStringList& paths)
         return;
     const QSharedPointer<IArc> writer(format == 1 ? static_cast<IArc*>(new CArcZIP) : new CArcZq);
     CreateArc(target, writer, &paths);
-}
-
-void ZqARC::LaunchArchiving(const WorkersList& workers)
-{
-    if (workers.isEmpty())
-        return;
-    // The progress window stands on its own: the manager goes only after it
-    // has finished, which may be after this window has closed.
-    auto* manager = new CProgressDlgManager(workers, nullptr);
-    manager->m_dlg.SetCloseSetting(USE_CProgressDlgManager_INSTEAD::CST_ARCHIVE);
-    ConnectWorkerFinishedSignal(manager);
-    if (manager->LaunchProgress(false) != 0)
-        delete manager;
 }
 
 QStringList ZqARC::ChooseFilesToAdd()

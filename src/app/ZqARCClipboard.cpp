@@ -110,19 +110,22 @@ void ZqARC::OnClipboardChange()
     UpdateActions();
 }
 
-void ZqARC::LaunchWorkers(const WorkersList& workers, bool forceHide, bool autoClose)
+void ZqARC::LaunchWorkers(const WorkersList& workers, bool forceHide, bool autoClose, int closeSetting)
 {
     if (workers.isEmpty())
         return;
     // The progress window stands on its own: the manager goes only after it
     // has finished, which may be after this window has closed.
     auto* manager = new CProgressDlgManager(workers, nullptr);
+    if (closeSetting != USE_CProgressDlgManager_INSTEAD::CST_NONE)
+        manager->m_dlg.SetCloseSetting(USE_CProgressDlgManager_INSTEAD::CLOSE_SETTINGS_TYPE(closeSetting));
     if (forceHide)
         manager->m_dlg.SetForceHide(true);
     if (autoClose)
         manager->m_dlg.SetAutoClose(true);
     ConnectWorkerFinishedSignal(manager);
-    manager->LaunchProgress(false);
+    if (manager->LaunchProgress(false) != 0)
+        delete manager;
 }
 
 void ZqARC::CopyOrMoveFiles(const QStringList& items, const QString& target, int command, bool keepWindow)

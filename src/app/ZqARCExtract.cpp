@@ -94,16 +94,7 @@ QString ZqARC::ChooseExtractionFolder()
 
 void ZqARC::LaunchExtraction(const WorkersList& workers, bool autoClose)
 {
-    if (workers.isEmpty())
-        return;
-    // The progress window stands on its own: the manager goes only after it
-    // has finished, which may be after this window has closed.
-    auto* manager = new CProgressDlgManager(workers, nullptr);
-    manager->m_dlg.SetCloseSetting(USE_CProgressDlgManager_INSTEAD::CST_EXTRACT);
-    if (autoClose)
-        manager->m_dlg.SetAutoClose(true);
-    ConnectWorkerFinishedSignal(manager);
-    manager->LaunchProgress(false);
+    LaunchWorkers(workers, false, autoClose, USE_CProgressDlgManager_INSTEAD::CST_EXTRACT);
 }
 
 void ZqARC::ExtractAll(const QString& destination, const QStringList& items, bool nameFolder, bool autoClose)

@@ -263,15 +263,8 @@ void CCmdProcessor::OnWorkFinished(CProgressDlgManager* manager)
     const QSharedPointer<CBaseWorker> worker = manager->CurrentWorker();
     m_exitCode = worker ? worker->m_result : Rc::kFailed;
     if (m_exitCode != 0) {
-        int code = int(m_exitCode);
-        if (code == Rc::kFailed && worker && worker->m_type == WT_EXTRACT)
-            code = Rc::kDamaged;
-        QString path = worker ? worker->GetSourcePath() : QString();
-        if (path.isEmpty() && worker)
-            path = worker->GetTargetPath();
-        if (QFileInfo(path).isDir())
-            path.clear();
-        ShowErrorOnce(code, path);
+        const WorkerFailure failure = DescribeWorkerFailure(worker);
+        ShowErrorOnce(failure.code, failure.path);
     } else {
         m_resultList = manager->m_resultList;
         if (m_operation == 0 && m_show)

@@ -5,7 +5,6 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QShowEvent>
@@ -246,15 +245,8 @@ void ZqARC::OnWorkFinished(CProgressDlgManager* manager)
             UpdateContextTable(QString(), true);
         }
     } else {
-        int code = int(result);
-        if (code == Rc::kFailed && type == WT_EXTRACT)
-            code = Rc::kDamaged;
-        QString path = worker ? worker->GetSourcePath() : QString();
-        if (path.isEmpty() && worker)
-            path = worker->GetTargetPath();
-        if (QFileInfo(path).isDir())
-            path.clear();
-        ReportError(code, path);
+        const WorkerFailure failure = DescribeWorkerFailure(worker);
+        ReportError(failure.code, failure.path);
         if (writes && worker) {
             // The archive may have been partly rewritten.
             const QString password = worker->GetPassword();

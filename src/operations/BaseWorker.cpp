@@ -3,6 +3,7 @@
 #include <exception>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include "foundation/ResultCodes.h"
 #include "foundation/ThreadChecker.h"
@@ -217,4 +218,19 @@ QString CBaseWorker::GetTypeOSName() const
 QString CBaseWorker::GetCompletion() const
 {
     return TextOf(kCompletion, m_type);
+}
+
+WorkerFailure DescribeWorkerFailure(const QSharedPointer<CBaseWorker>& worker)
+{
+    WorkerFailure failure{int(worker ? worker->m_result : qint64(Rc::kFailed)), QString()};
+    if (!worker)
+        return failure;
+    if (failure.code == Rc::kFailed && worker->m_type == WT_EXTRACT)
+        failure.code = Rc::kDamaged;
+    failure.path = worker->GetSourcePath();
+    if (failure.path.isEmpty())
+        failure.path = worker->GetTargetPath();
+    if (QFileInfo(failure.path).isDir())
+        failure.path.clear();
+    return failure;
 }

@@ -132,3 +132,14 @@ public:
     WorkersList() = default;
     explicit WorkersList(const QSharedPointer<CBaseWorker>& worker) { append(worker); }
 };
+
+// How a finished operation's failure is shown to the user: its result code
+// (a plain failure of an extraction reads as a damaged archive) and the path
+// it names (the source archive, else the target; none for a folder). A
+// missing worker is a plain failure naming nothing. Main thread.
+struct WorkerFailure
+{
+    int code;
+    QString path;
+};
+WorkerFailure DescribeWorkerFailure(const QSharedPointer<CBaseWorker>& worker);

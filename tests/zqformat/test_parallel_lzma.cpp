@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "VolumeKit.h"
@@ -33,6 +34,16 @@ namespace {
 int ThreadsOfProcess()
 {
     return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+// The process's thread count once threads that were joined have left it: a
+// joined thread is done with our code, but the kernel may list it for a
+// moment longer. Gives up after five seconds with the count then.
+int ThreadsOfProcessSettled(int expected)
+{
+    for (int i = 0; i < 500 && ThreadsOfProcess() != expected; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return ThreadsOfProcess();
 }
 
 QByteArray ReadAt(CZqBlockRdr& rdr, const CZqBasicPointer& p, int len)
@@ -237,7 +248,7 @@ TEST(ParallelLzma, CancelStopsAllPiecesAndLeavesNoThread)
             EXPECT_EQ(-1, w.reinit());
         }
         EXPECT_FALSE(progress.wrongThread);
-        EXPECT_EQ(before, ThreadsOfProcess());
+        EXPECT_EQ(before, ThreadsOfProcessSettled(before));
     }
 }
 
@@ -263,7 +274,7 @@ TEST(ParallelLzma, AFailingPieceFailsTheWrite)
                 r = w.close(nullptr, 0);
             EXPECT_EQ(-1, r);
         }
-        EXPECT_EQ(before, ThreadsOfProcess());
+        EXPECT_EQ(before, ThreadsOfProcessSettled(before));
     }
 }
 

@@ -71,6 +71,11 @@ public:
     bool IsKnownRealFolder(const QString& path) const { return m_realFolders.contains(path); }
     void AddRealFolder(const QString& path) { m_realFolders.insert(path); }
 
+    // A folder this attempt found or created as a folder (a link to a
+    // folder included): it is not looked at again for every file in it.
+    bool IsKnownFolder(const QString& path) const { return m_folders.contains(path); }
+    void AddKnownFolder(const QString& path) { m_folders.insert(path); }
+
     // A regular file that this attempt wrote completely at `path` (a target
     // path as MakeExtractTarget gives it, or the renamed path written).
     void AddWrittenFile(const QString& path) { m_writtenFiles.insert(path); }
@@ -80,6 +85,7 @@ private:
     CExtractTargetScope* m_outer;
     QSet<QString> m_realFolders;   // absolute, cleaned paths
     QSet<QString> m_writtenFiles;  // absolute, cleaned paths
+    QSet<QString> m_folders;       // as the extraction names them
 };
 
 // Notes a completely written file in the calling thread's scope, if any.

@@ -39,6 +39,21 @@ timeval ToTimeval(qint64 ms)
     return tv;
 }
 
+// The same as a timespec; 0 (no time given) leaves that time as it is.
+timespec ToTimespec(qint64 ms)
+{
+    timespec ts;
+    if (ms == 0) {
+        ts.tv_sec = 0;
+        ts.tv_nsec = UTIME_OMIT;
+        return ts;
+    }
+    const timeval tv = ToTimeval(ms);
+    ts.tv_sec = tv.tv_sec;
+    ts.tv_nsec = long(tv.tv_usec) * 1000;
+    return ts;
+}
+
 // Moves one piece: 0 at the end of the file, -1 on failure, else the bytes moved.
 qint64 MovePiece(QFile& file, QByteArray& buffer, qint64 from, qint64 to, qint64 size)
 {
@@ -77,13 +92,10 @@ void SetWalkerShowsHidden(bool show)
 
 int ApiSetFileTime(int descriptor, qint64 creation, qint64 access, qint64 modification)
 {
-    struct stat st;
-    if (::fstat(descriptor, &st) != 0)
-        return -1;
-    const qint64 accessMs = access != 0 ? access : qint64(st.st_atime) * 1000;
-    const qint64 modMs = creation != 0 ? creation : modification != 0 ? modification : qint64(st.st_mtime) * 1000;
-    const timeval times[2] = {ToTimeval(accessMs), ToTimeval(modMs)};
-    return ::futimes(descriptor, times) == 0 ? 0 : -1;
+    // A time not given is left exactly as it is, without reading it first.
+    const qint64 modMs = creation != 0 ? creation : modification;
+    const timespec times[2] = {ToTimespec(access), ToTimespec(modMs)};
+    return ::futimens(descriptor, times) == 0 ? 0 : -1;
 }
 
 int QSetFileTime(const QString& path, qint64 milliseconds, int type)

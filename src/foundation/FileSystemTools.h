@@ -54,7 +54,7 @@ struct FileAttributes
 // created. 0 on success, -1 on failure.
 int QSetFileTime(const QString& path, qint64 milliseconds, int type);
 // Sets access and modification time of an open descriptor; 0 keeps the
-// current value (in whole seconds); a creation time wins over modification.
+// current value exactly; a creation time wins over modification.
 int ApiSetFileTime(int descriptor, qint64 creation, qint64 access, qint64 modification);
 // Whole seconds since 1970 of a file time, rounded toward the past.
 qint64 FileTimeToUnixSeconds(quint64 fileTime);

@@ -35,15 +35,16 @@ QSharedPointer<CRetryFile> CreateTempFileBeside(const QString& path, QIODevice::
         const QString candidate = folder + (names ? names() : RandomTempName());
         // Taken names are passed over before the open, so that they never
         // reach the retry question; the exclusive open below is what keeps
-        // a name taken in between from being used.
-        if (PathTaken(candidate))
+        // a name taken in between from being used. A single open without
+        // the question tells a taken name by its error.
+        if (!systemError && PathTaken(candidate))
             continue;
         QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(candidate);
         const bool opened = systemError ? file->OpenOnce(mode | QIODevice::NewOnly, *systemError)
                                         : file->open(mode | QIODevice::NewOnly);
         if (opened)
             return file;
-        if (!PathTaken(candidate))
+        if (systemError ? *systemError != EEXIST : !PathTaken(candidate))
             return QSharedPointer<CRetryFile>(); // a real failure, already asked about
     }
     if (systemError)

@@ -71,6 +71,7 @@ CZqPack::~CZqPack()
 {
     m_crypto.reset();
     m_catalog.clear();
+    m_streamSizeItems = -1;
     m_block.reset();
     m_storage.reset();
 }
@@ -107,9 +108,12 @@ int CZqPack::NewBlock()
         } else {
             qint64 buffer = InputBufferForLevel(m_level);
             qint64 payload = LzmaPayload;
+            // What the LZMA streams take in: content and the files' body
+            // records. Sizing by content alone would leave the last records
+            // of a small archive to a stream of their own.
+            const qint64 total = DataStreamSize();
             if (m_method == 1) {
-                // A small archive gets buffers just larger than its content.
-                const qint64 total = m_catalog.GetTotalSize();
+                // A small archive gets buffers just larger than its stream.
                 if (buffer > total)
                     buffer = total + 1024;
                 if (total < LzmaPayload)
@@ -121,7 +125,6 @@ int CZqPack::NewBlock()
                 // Content that would make a single stream is cut into a few,
                 // each a chain of its own, so that extraction decodes them
                 // side by side; every piece keeps a dictionary of several MiB.
-                const qint64 total = m_catalog.GetTotalSize();
                 const qint64 least = m_level == CL_LZMA9 ? UltraDecodePiece : DecodePiece;
                 if (total >= 2 * least && total < buffer)
                     buffer = qMax(least, (total + DecodeChains - 1) / DecodeChains + 1024);
@@ -130,7 +133,6 @@ int CZqPack::NewBlock()
             // size are encoded on as many threads as cores and memory allow.
             int threads = m_threads;
             if (threads <= 0) {
-                const qint64 total = m_catalog.GetTotalSize();
                 const int cores = QThread::idealThreadCount();
                 const qint64 budget = CZqEncoderPool::MemoryBudget();
                 // Level 9's buffer is larger than its dictionary: when several
@@ -161,16 +163,13 @@ int CZqPack::NewBlock()
     }
 }
 
-qint64 CZqPack::CalculateApproximateHeaderSize(const CZqBlockW& catalogWriter) const
+qint64 CZqPack::DataStreamSize() const
 {
     const QList<CZqVRDescPtr>& headers = m_catalog.GetHeaders();
-
-    // What the data stream can hold: every file's body record, content and
-    // end byte. Data pointers never point further than that.
+    if (m_streamSizeItems == headers.size())
+        return m_streamSize;
     qint64 stream = 0;
-    qint64 plainRecords = 0;
     for (const CZqVRDescPtr& rec : headers) {
-        plainRecords = SatAdd(plainRecords, rec->GetSerSize());
         const IDescrablePtr& hdr = rec->m_object;
         if (hdr->IsDir())
             continue;
@@ -179,6 +178,20 @@ qint64 CZqPack::CalculateApproximateHeaderSize(const CZqBlockW& catalogWriter) c
         stream = SatAdd(stream, 1 + d.GetSerSize() + CZqInt::GetSerSize(size));
         stream = SatAdd(stream, SatAdd(size, 1));
     }
+    m_streamSize = stream;
+    m_streamSizeItems = headers.size();
+    return stream;
+}
+
+qint64 CZqPack::CalculateApproximateHeaderSize(const CZqBlockW& catalogWriter) const
+{
+    const QList<CZqVRDescPtr>& headers = m_catalog.GetHeaders();
+
+    // Data pointers never point further than the data stream.
+    const qint64 stream = DataStreamSize();
+    qint64 plainRecords = 0;
+    for (const CZqVRDescPtr& rec : headers)
+        plainRecords = SatAdd(plainRecords, rec->GetSerSize());
 
     // Bounds of the three parts of a file's data pointer. The stream on
     // disk is at most a few times the plain stream (block framing, LZMA's
@@ -527,6 +540,7 @@ int CZqPack::CloseArchive()
     m_block.reset();
     m_storage.reset();
     m_catalog.clear();
+    m_streamSizeItems = -1;
     m_pending.clear();
     m_curItem = -1;
     m_curPtr = CZqBasicPointer();

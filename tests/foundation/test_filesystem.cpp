@@ -254,10 +254,11 @@ TEST_F(FileSystemTools, QSetFileTimeSetsOneTime)
     EXPECT_EQ(QSetFileTime(P("created"), Q_INT64_C(1000000000000), FileTimeCreation), 0);
     EXPECT_EQ(StatMTimeMs(P("created")), Q_INT64_C(1000000000000));
 
-    // Setting the access time keeps the modification time's whole seconds.
+    // Setting the access time keeps the modification time as it was, its
+    // milliseconds included.
     EXPECT_EQ(QSetFileTime(P("created"), t2001, FileTimeLastModification), 0);
     EXPECT_EQ(QSetFileTime(P("created"), Q_INT64_C(1100000000000), FileTimeLastAccess), 0);
-    EXPECT_EQ(StatMTimeMs(P("created")), t2001 / 1000 * 1000);
+    EXPECT_EQ(StatMTimeMs(P("created")), t2001);
 
     const qint64 before1970 = Q_INT64_C(-1000000000500);   // 1938
     const qint64 after2106 = Q_INT64_C(5000000000000) + 250;  // 2128

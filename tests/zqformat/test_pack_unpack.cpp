@@ -314,12 +314,16 @@ TEST(ZqPack, DataBlockWriterIsSizedByMethodAndLevel)
         ASSERT_EQ(0, pack.WriteHeader());
         const QSharedPointer<CZqBlockW> w = pack.GetBlockWriter();
         ASSERT_TRUE(w);
-        EXPECT_EQ(c.payload, w->GetRequestedPayload());
+        // Buffers sized to the content also take the file's body record
+        // and end byte: a few bytes more.
+        EXPECT_GE(w->GetRequestedPayload(), c.payload);
+        EXPECT_LE(w->GetRequestedPayload(), c.payload + 64);
         if (c.buffer < 0) {
             EXPECT_TRUE(w.dynamicCast<CZqPlainBlockW>());
         } else {
             ASSERT_TRUE(w.dynamicCast<CZqLZMABlockW>());
-            EXPECT_EQ(c.buffer, w->capacity());
+            EXPECT_GE(w->capacity(), c.buffer);
+            EXPECT_LE(w->capacity(), c.buffer + 64);
         }
         pack.CloseArchive();
     }
@@ -834,6 +838,24 @@ QList<qint64> DataChains(const QByteArray& bytes)
 }
 
 } // namespace
+
+// A small archive's stream holds every file's body record besides the
+// content: thousands of records in a small Smart archive stay in its one
+// chain instead of spilling into a short chain of their own.
+TEST(ZqPack, ASmallArchiveOfManyFilesIsOneChain)
+{
+    QList<Entry> entries;
+    entries << Dir("d");
+    for (int i = 0; i < 3000; ++i)
+        entries << File("d/a-longer-name-for-the-record-" + QString::number(i), TextOf(i, 20), 0);
+    QTemporaryDir dir;
+    PackOptions o;
+    o.method = 1;
+    o.level = CL_LZMA5;
+    ASSERT_EQ(0, PackEntries(dir.path() + "/x.zq", entries, o));
+    EXPECT_EQ(1, DataChains(FileBytes(dir.path() + "/x.zq")).size());
+    EXPECT_TRUE(Expected(entries) == ReadEverything(dir.path() + "/x.zq", QString(), 0));
+}
 
 // Every stream of the data starts a chain of its own: many small files,
 // a file spanning many chains, volumes and a password, written on one and

@@ -291,9 +291,16 @@ bool CUnarcZq::MakeFolder(const QString& folder)
 {
     if (folder.isEmpty())
         return false;
-    const QFileInfo info(folder);
-    if (info.isDir())
+    // Every file asks for its folder: one look per folder and attempt.
+    CExtractTargetScope* const scope = CExtractTargetScope::Current();
+    if (scope && scope->IsKnownFolder(folder))
         return true;
+    const QFileInfo info(folder);
+    if (info.isDir()) {
+        if (scope)
+            scope->AddKnownFolder(folder);
+        return true;
+    }
     // Every level that is new is recorded, so that a failed extraction can
     // remove what it created.
     QStringList missing;
@@ -316,7 +323,11 @@ bool CUnarcZq::MakeFolder(const QString& folder)
             return false;
         }
     }
-    return QFileInfo(folder).isDir();
+    if (!QFileInfo(folder).isDir())
+        return false;
+    if (scope)
+        scope->AddKnownFolder(folder);
+    return true;
 }
 
 int CUnarcZq::ExtractCurrentFile(const QString& target)

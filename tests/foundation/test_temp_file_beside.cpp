@@ -28,40 +28,52 @@ bool Put(const QString& path, const QByteArray& data)
 // comes under the first free name, new and empty.
 TEST(TempFileBeside, PlantedLinksAndTakenNamesAreNeverUsed)
 {
-    QTemporaryDir dir;
-    const QString shared = dir.path() + "/shared";
-    const QString outside = dir.path() + "/outside";
-    ASSERT_TRUE(QDir().mkpath(shared));
-    ASSERT_TRUE(QDir().mkpath(outside));
-    ASSERT_TRUE(Put(outside + "/secret.txt", "secret"));
-    ASSERT_TRUE(QFile::link(outside + "/secret.txt", shared + "/link"));
-    ASSERT_TRUE(QFile::link(outside + "/created-through-link", shared + "/dangling"));
-    ASSERT_TRUE(QFile::link(outside, shared + "/folder-link"));
-    ASSERT_TRUE(Put(shared + "/file", "mine"));
-    ASSERT_TRUE(QDir().mkpath(shared + "/folder"));
+    // With the retry question, and opened once as an extraction does (a
+    // taken name is then told by the open's own error).
+    for (const bool once : {false, true}) {
+        SCOPED_TRACE(once ? "opened once" : "with the retry question");
+        QTemporaryDir dir;
+        const QString shared = dir.path() + "/shared";
+        const QString outside = dir.path() + "/outside";
+        ASSERT_TRUE(QDir().mkpath(shared));
+        ASSERT_TRUE(QDir().mkpath(outside));
+        ASSERT_TRUE(Put(outside + "/secret.txt", "secret"));
+        ASSERT_TRUE(QFile::link(outside + "/secret.txt", shared + "/link"));
+        ASSERT_TRUE(QFile::link(outside + "/created-through-link", shared + "/dangling"));
+        ASSERT_TRUE(QFile::link(outside, shared + "/folder-link"));
+        ASSERT_TRUE(Put(shared + "/file", "mine"));
+        ASSERT_TRUE(QDir().mkpath(shared + "/folder"));
 
-    QStringList names = {"link", "dangling", "folder-link", "file", "folder", "free", "unused"};
-    int asked = 0;
-    QSharedPointer<CRetryFile> file = CreateTempFileBeside(shared + "/target.txt", QIODevice::WriteOnly, [&]() {
-        ++asked;
-        return names.takeFirst();
-    });
-    ASSERT_TRUE(file);
-    EXPECT_EQ(6, asked);
-    EXPECT_EQ(shared + "/free", file->fileName());
-    EXPECT_TRUE(file->isOpen());
-    EXPECT_EQ(5, file->write("new!!"));
-    file->close();
+        QStringList names = {"link", "dangling", "folder-link", "file", "folder", "free", "unused"};
+        int asked = 0;
+        int systemError = -1;
+        QSharedPointer<CRetryFile> file = CreateTempFileBeside(
+            shared + "/target.txt", QIODevice::WriteOnly,
+            [&]() {
+                ++asked;
+                return names.takeFirst();
+            },
+            once ? &systemError : nullptr);
+        ASSERT_TRUE(file);
+        EXPECT_EQ(6, asked);
+        if (once) {
+            EXPECT_EQ(0, systemError);
+        }
+        EXPECT_EQ(shared + "/free", file->fileName());
+        EXPECT_TRUE(file->isOpen());
+        EXPECT_EQ(5, file->write("new!!"));
+        file->close();
 
-    EXPECT_EQ(QByteArray("new!!"), TestFiles::Read(shared + "/free"));
-    EXPECT_EQ(QByteArray("secret"), TestFiles::Read(outside + "/secret.txt"));
-    EXPECT_FALSE(QFileInfo::exists(outside + "/created-through-link"));
-    EXPECT_EQ(QStringList({"secret.txt"}), QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot));
-    for (const char* link : {"link", "dangling", "folder-link"})
-        EXPECT_TRUE(QFileInfo(shared + "/" + link).isSymLink()) << link;
-    EXPECT_EQ(QByteArray("mine"), TestFiles::Read(shared + "/file"));
-    EXPECT_TRUE(QFileInfo(shared + "/folder").isDir());
-    EXPECT_FALSE(QFileInfo::exists(shared + "/target.txt"));
+        EXPECT_EQ(QByteArray("new!!"), TestFiles::Read(shared + "/free"));
+        EXPECT_EQ(QByteArray("secret"), TestFiles::Read(outside + "/secret.txt"));
+        EXPECT_FALSE(QFileInfo::exists(outside + "/created-through-link"));
+        EXPECT_EQ(QStringList({"secret.txt"}), QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot));
+        for (const char* link : {"link", "dangling", "folder-link"})
+            EXPECT_TRUE(QFileInfo(shared + "/" + link).isSymLink()) << link;
+        EXPECT_EQ(QByteArray("mine"), TestFiles::Read(shared + "/file"));
+        EXPECT_TRUE(QFileInfo(shared + "/folder").isDir());
+        EXPECT_FALSE(QFileInfo::exists(shared + "/target.txt"));
+    }
 }
 
 // The exclusive open itself, for a link planted after the name was found

@@ -162,6 +162,10 @@ public:
     void CheckCreatedPath(const QString& path);
     // Called just before writing a file.
     void EmitFileProcessingSig(const QString& path, bool flag);
+    // The bookkeeping of EmitFileProcessingSig without the signal, for a
+    // reader that reports the file with its first bytes
+    // (IBaseProgressEmiter::EmitFileProgressSig).
+    void NoteFileProcessing(const QString& path);
 
     void InitEItemsList(const QString& destination);
     void ClearEItemsList();

@@ -302,9 +302,14 @@ void IUnarc::CheckCreatedPath(const QString& path)
 
 void IUnarc::EmitFileProcessingSig(const QString& path, bool flag)
 {
+    NoteFileProcessing(path);
+    m_Emiter->EmitFileProcessingSig(path, flag);
+}
+
+void IUnarc::NoteFileProcessing(const QString& path)
+{
     m_CurrentOutFile = path;
     m_ExtractedItems.append(path);
-    m_Emiter->EmitFileProcessingSig(path, flag);
 }
 
 void IUnarc::InitEItemsList(const QString& destination)

@@ -39,6 +39,16 @@ void CDelayedProgressEmiter::EmitFileProcessingSig(const QString& path, bool isF
         emit FileProcessingSig(path, isFolder);
 }
 
+void CDelayedProgressEmiter::EmitFileProgressSig(const QString& path, bool isFolder, qint64 delta)
+{
+    m_lastFile = path;
+    m_lastIsFolder = isFolder;
+    if (WindowExpired())
+        IBaseProgressEmiter::EmitFileProgressSig(path, isFolder, delta);
+    else
+        emit SetCurrentProgressDeltaSig(delta);
+}
+
 void CDelayedProgressEmiter::EmitSetCurrentProgressSig(qint64 done)
 {
     emit SetCurrentProgressSig(done);

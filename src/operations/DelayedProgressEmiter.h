@@ -29,6 +29,7 @@ public:
     void EmitSetCurrentProgressDeltaSig(qint64 delta) override;
     void EmitSetCurrentProgressSig(qint64 done) override;
     void EmitFileProcessingSig(const QString& path, bool isFolder) override;
+    void EmitFileProgressSig(const QString& path, bool isFolder, qint64 delta) override;
     void Reset() override;
 
 private:

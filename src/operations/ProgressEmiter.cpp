@@ -42,6 +42,24 @@ void IBaseProgressEmiter::EmitFileProcessingSig(const QString& path, bool isFold
     emit FileProcessingSig(path, isFolder);
 }
 
+void IBaseProgressEmiter::EmitFileProgressSig(const QString& path, bool isFolder, qint64 delta)
+{
+    if (QThread::currentThread() == thread()) {
+        emit FileProcessingSig(path, isFolder);
+        emit SetCurrentProgressDeltaSig(delta);
+        return;
+    }
+    // One queued call emits both on the emitter's thread, where the
+    // receivers live; it is dropped with the emitter.
+    QMetaObject::invokeMethod(
+        this,
+        [this, path, isFolder, delta] {
+            emit FileProcessingSig(path, isFolder);
+            emit SetCurrentProgressDeltaSig(delta);
+        },
+        Qt::QueuedConnection);
+}
+
 void IBaseProgressEmiter::EmitSetOverallCodingProgressSig(qint64 total)
 {
     emit SetOverallCodingProgressSig(total);

@@ -45,6 +45,10 @@ public:
     virtual void EmitSetCurrentProgressDeltaSig(qint64 delta);
     virtual void EmitSetCurrentProgressSig(qint64 done);
     virtual void EmitFileProcessingSig(const QString& path, bool isFolder);
+    // A file taken up and the first bytes done of it, as the two signals
+    // above in that order, reaching the main thread together: a small file
+    // then wakes the main thread once instead of twice.
+    virtual void EmitFileProgressSig(const QString& path, bool isFolder, qint64 delta);
     virtual void EmitSetOverallCodingProgressSig(qint64 total);
     // Output growth first, input growth second.
     virtual void EmitSetCurrentCodingProgressDeltaSig(qint64 outDelta, qint64 inDelta);

@@ -117,6 +117,7 @@ int CZqBlockRdr::ReadBlock()
         m_firstHeld = 0;
         m_endHeld = m_block->size();
         m_chainStart = m_blockPos;
+        ++m_chainsEntered;
     } else {
         m_firstHeld = m_endHeld;
         m_endHeld += m_block->size();
@@ -184,6 +185,7 @@ int CZqBlockRdr::ReadChain()
     m_block = block;
     m_blockPos = job->start;
     m_chainStart = job->start;
+    ++m_chainsEntered;
     m_firstHeld = 0;
     m_endHeld = m_block->size();
     return 0;

@@ -63,6 +63,9 @@ public:
     // maxChain > 0 replaces the bound of a chain read ahead (tests).
     void SetReadAhead(int threads, qint64 maxChain = 0);
     bool ReadsAhead() const { return m_prefetch != nullptr; }
+    // Chains this reader has begun to read; a chain read again (after a
+    // seek back into it) counts again.
+    qint64 ChainsEntered() const { return m_chainsEntered; }
 
     // 0 or the error of the last volume switch (-13 for a missing volume,
     // also when the stream ran past its last volume).
@@ -72,6 +75,12 @@ public:
     // Where the current block (its type field or envelope) began, with the
     // offset reached inside it by the last seek.
     const CZqBasicPointer& GetBlockPos() const { return m_blockPos; }
+    // The current block belongs to the chain whose first block began at
+    // that volume and position.
+    bool InChain(qint64 volume, qint64 position) const
+    {
+        return m_block && m_block->type() != -1 && m_chainStart.volume == volume && m_chainStart.position == position;
+    }
 
 private:
     // Reads the next batch or the next block. 0, or a nonzero result.
@@ -92,6 +101,7 @@ private:
     CZqBasicPointer m_blockPos;
     qint64 m_firstHeld = 0;
     qint64 m_endHeld = 0;
+    qint64 m_chainsEntered = 0;
     int m_volStatus = 0;
     std::unique_ptr<CZqChainPrefetch> m_prefetch;
 };

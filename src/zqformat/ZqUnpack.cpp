@@ -220,6 +220,13 @@ bool CZqUnpack::IsRootOneFolder() const
     return top && top->dir;
 }
 
+CZqBasicPointer CZqUnpack::GetItemPointer(int index) const
+{
+    if (index < 0 || index >= m_items.size() || m_items.at(index).dir)
+        return CZqBasicPointer();
+    return m_items.at(index).ptr;
+}
+
 CTreeItemPtr CZqUnpack::GetItemNode(int index) const
 {
     if (index < 0 || index >= m_items.size())
@@ -233,6 +240,11 @@ void CZqUnpack::SetReadAhead(int threads, qint64 maxChain)
     if (!m_reader || (threads > 0) == m_reader->ReadsAhead())
         return;
     m_reader->SetReadAhead(threads, maxChain);
+}
+
+qint64 CZqUnpack::ChainsEntered() const
+{
+    return m_reader ? m_reader->ChainsEntered() : 0;
 }
 
 bool CZqUnpack::ReadsAhead() const
@@ -296,6 +308,12 @@ bool CZqUnpack::SeekItem(const CZqBasicPointer& p)
 {
     const QPair<qint64, qint64> named(p.volume, p.position);
     auto it = m_chainStarts.constFind(named);
+    if (it == m_chainStarts.constEnd() && m_reader->InChain(p.volume, p.position)) {
+        // The chain being read (entered by reading on from an earlier item)
+        // is the one named: a seek back to its start would throw away what
+        // was read and decoded ahead.
+        it = m_chainStarts.insert(named, named);
+    }
     if (it == m_chainStarts.constEnd()) {
         if (!m_reader->seek(CZqBasicPointer(p.volume, p.position, 0)))
             return false;

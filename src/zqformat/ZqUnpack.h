@@ -69,6 +69,9 @@ public:
     // (tests; the default bound is far above what the writer makes).
     void SetReadAhead(int threads, qint64 maxChain = 0);
     bool ReadsAhead() const;
+    // Chains the data reader has begun to read, each time again (see
+    // CZqBlockRdr::ChainsEntered); 0 before the archive is open.
+    qint64 ChainsEntered() const;
 
     // Releases block reader and storage, clears catalog and path. 0.
     int CloseArchive();
@@ -81,6 +84,9 @@ public:
     int GetItemCount() const { return m_items.size(); }
     // The tree node of catalog item `index`; null out of range.
     CTreeItemPtr GetItemNode(int index) const;
+    // Where item `index`'s content lies in the data; null for folders and
+    // out of range.
+    CZqBasicPointer GetItemPointer(int index) const;
 
 private:
     CZqUnpack(const CZqUnpack&) = delete;

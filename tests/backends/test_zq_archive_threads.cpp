@@ -54,6 +54,10 @@ public:
         if (--m_left == 0)
             Abort();
     }
+    void EmitFileProgressSig(const QString& path, bool isFolder, qint64) override
+    {
+        EmitFileProcessingSig(path, isFolder);
+    }
 
 private:
     int m_left;

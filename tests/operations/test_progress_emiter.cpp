@@ -319,6 +319,36 @@ TEST(ProgressEmiter, ProgressValuesCrossThreadsIntact)
     EXPECT_EQ(values, (QList<qint64>{big, big - 1, 7, big}));
 }
 
+// A file reported with its first bytes reaches the main thread as the two
+// signals, in their place among the other reports of the worker.
+TEST(ProgressEmiter, FileWithItsFirstBytesArrivesInOrder)
+{
+    auto emiter = QSharedPointer<IBaseProgressEmiter>::create();
+    IBaseProgressEmiter* e = emiter.data();
+    QObject receiver;
+    QStringList events;
+    QObject::connect(e, &IBaseProgressEmiter::FileProcessingSig, &receiver,
+                     [&](const QString& path, bool folder) { events << (folder ? "dir:" : "file:") + path; });
+    QObject::connect(e, &IBaseProgressEmiter::SetCurrentProgressSig, &receiver,
+                     [&](verylong v) { events << "progress:" + QString::number(v); });
+    QObject::connect(e, &IBaseProgressEmiter::SetCurrentProgressDeltaSig, &receiver,
+                     [&](verylong v) { events << "delta:" + QString::number(v); });
+    ASSERT_TRUE(RunWorker([&] {
+        e->EmitSetCurrentProgressSig(1);
+        e->EmitFileProgressSig("a", false, 5);
+        e->EmitSetCurrentProgressDeltaSig(7);
+        e->EmitFileProcessingSig("b", false);
+        e->EmitFileProgressSig("c", false, 0);
+    }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(events, (QStringList{"progress:1", "file:a", "delta:5", "delta:7", "file:b", "file:c", "delta:0"}));
+
+    // On the emitter's own thread both go out at once.
+    events.clear();
+    e->EmitFileProgressSig("d", false, 3);
+    EXPECT_EQ(events, (QStringList{"file:d", "delta:3"}));
+}
+
 namespace
 {
 struct FakeClock
@@ -357,4 +387,15 @@ TEST(DelayedProgressEmiter, OneFileReportPerWindowAndHeldNameFollowsProgress)
     e.EmitFileProcessingSig("fourth", false);
 
     EXPECT_EQ(events, (QStringList{"progress:1", "file:first", "delta:5", "progress:10", "dir:second", "file:fourth"}));
+
+    // A file reported with its first bytes keeps to the same window: within
+    // it only the bytes go out, and the name is held for the next report.
+    events.clear();
+    clock.now += 50;
+    e.EmitFileProgressSig("fifth", false, 2);
+    clock.now += 60;
+    e.EmitFileProgressSig("sixth", false, 3);
+    clock.now += 20;
+    e.EmitSetCurrentProgressDeltaSig(4);
+    EXPECT_EQ(events, (QStringList{"delta:2", "file:sixth", "delta:3", "delta:4"}));
 }

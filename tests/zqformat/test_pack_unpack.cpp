@@ -788,7 +788,8 @@ QByteArray TextOf(int seed, int size)
 
 // Every item read back through the unpack driver, reading ahead on
 // `threads` threads (0: block by block), in catalog order.
-QList<QByteArray> ReadEverything(const QString& path, const QString& password, int threads, qint64 maxChain = 0)
+QList<QByteArray> ReadEverything(const QString& path, const QString& password, int threads, qint64 maxChain = 0,
+                                 qint64* chainsEntered = nullptr)
 {
     QList<QByteArray> got;
     CZqUnpack unpack;
@@ -807,6 +808,8 @@ QList<QByteArray> ReadEverything(const QString& path, const QString& password, i
             got << (items.at(i)->m_Item->IsDir() ? QByteArray("<dir>") : ReadAll(unpack, i, 7000));
     }
     unpack.SetReadAhead(0);
+    if (chainsEntered)
+        *chainsEntered = unpack.ChainsEntered();
     return got;
 }
 
@@ -904,17 +907,28 @@ TEST(ZqPack, EveryStreamStartsAChainAndReadsBackWithAndWithoutReadAhead)
         if (c.volumeSize > 0) {
             EXPECT_GE(files.size(), 4);
         }
+        int chains = -1;
         if (c.volumeSize == 0 && o.password.isEmpty()) {
             // One chain per piece of 20000 bytes at least.
             qint64 total = 0;
             for (const Entry& e : *c.entries)
                 total += e.data.size();
-            EXPECT_GE(DataChains(FileBytes(first)).size(), total / 20000);
+            chains = DataChains(FileBytes(first)).size();
+            EXPECT_GE(chains, total / 20000);
         }
         const QList<QByteArray> want = Expected(*c.entries);
-        EXPECT_TRUE(want == ReadEverything(first, o.password, 0));
-        EXPECT_TRUE(want == ReadEverything(first, o.password, 3));
-        EXPECT_TRUE(want == ReadEverything(first, o.password, 1));
+        // Items whose records lie in a chain entered by reading on from the
+        // item before (a file running over chains) are found without going
+        // back to that chain's start: every chain is read once.
+        for (const int threads : {0, 3, 1}) {
+            SCOPED_TRACE(threads);
+            qint64 entered = 0;
+            EXPECT_TRUE(want == ReadEverything(first, o.password, threads, 0, &entered));
+            if (chains >= 0) {
+                // The catalog's chain, then each data chain.
+                EXPECT_EQ(chains + 1, entered);
+            }
+        }
         // Chains too large to hold (archives whose data is one long chain)
         // are read block by block from there on.
         EXPECT_TRUE(want == ReadEverything(first, o.password, 3, 5000));

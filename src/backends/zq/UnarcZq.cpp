@@ -1,5 +1,8 @@
 #include "backends/zq/UnarcZq.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include <sys/stat.h>
 #include <cstdio>
 
@@ -157,6 +160,28 @@ int CUnarcZq::GenerateAfsIdxList()
 
 // --- Extracting everything ---------------------------------------------------------
 
+namespace {
+
+// Orders items as their content lies in the data: folders (which have none)
+// first, then files by volume, position and offset, ties as given. The
+// catalog's order need not be the data's (a method may group files by
+// kind); reading in data order never seeks back, so no chain read ahead is
+// thrown away and decoded again.
+template <class Sequence, class IndexOf>
+void SortByData(const CZqUnpack& unpack, Sequence& items, IndexOf indexOf)
+{
+    auto key = [&](const typename Sequence::value_type& item) {
+        const CZqBasicPointer p = unpack.GetItemPointer(indexOf(item));
+        return std::make_tuple(!p.IsNull(), p.volume, p.position, p.offset);
+    };
+    std::stable_sort(items.begin(), items.end(),
+                     [&key](const typename Sequence::value_type& a, const typename Sequence::value_type& b) {
+                         return key(a) < key(b);
+                     });
+}
+
+} // namespace
+
 int CUnarcZq::ExtractAllImpl(const QString& destination)
 {
     m_Emiter->Reset();
@@ -185,8 +210,9 @@ int CUnarcZq::WalExtractAll(const QString& destination)
 {
     m_Emiter->CheckCondition(true);
     m_RootOneFolder = IsRootOneFolder();
-    const CTreeItemList items = m_ItemList;
-    for (const CTreeItemPtr& node : items) {
+    CTreeItemList items = m_ItemList;
+    SortByData(m_Unpack, items, [](const CTreeItemPtr& node) { return node->m_Item->m_Index; });
+    for (const CTreeItemPtr& node : qAsConst(items)) {
         m_CurItem = node->m_Item->m_Index;
         const int rc = ExtractAllHlp(destination, node);
         if (rc == Rc::kCancelled)
@@ -205,8 +231,11 @@ int CUnarcZq::PureExtractAll(const QString& destination)
         return read;
     m_Unpack.SetReadAhead(m_ReadAheadThreads);
     m_RootOneFolder = m_Unpack.IsRootOneFolder();
-    const int count = m_Unpack.GetItemCount();
-    for (int i = 0; i < count; ++i) {
+    QVector<int> order(m_Unpack.GetItemCount());
+    for (int i = 0; i < order.size(); ++i)
+        order[i] = i;
+    SortByData(m_Unpack, order, [](int index) { return index; });
+    for (const int i : qAsConst(order)) {
         const CTreeItemPtr node = m_Unpack.GetItemNode(i);
         m_CurItem = i;
         int rc = m_Unpack.GotoItem(i);
@@ -361,7 +390,13 @@ int CUnarcZq::ExtractCurrentFile(const QString& target)
     }
     CTempFileGuard guard(file);
     m_Emiter->CheckCondition(true);
-    EmitFileProcessingSig(path, false);
+    // A file that fits the buffer is reported with its bytes, in one report;
+    // a larger one at once, so that its name shows while it is read.
+    bool announced = item.m_Size > buffer.size();
+    if (announced)
+        EmitFileProcessingSig(path, false);
+    else
+        NoteFileProcessing(path);
     // What a failed extraction removes is the file being written, never the
     // file it is to replace.
     m_CurrentOutFile = file->fileName();
@@ -379,13 +414,20 @@ int CUnarcZq::ExtractCurrentFile(const QString& target)
         const qint64 written = file->write(buffer.constData(), got);
         const int writeError = errno != 0 ? errno : EIO;
         m_Emiter->CheckCondition(true);
-        m_Emiter->EmitSetCurrentProgressDeltaSig(qMax<qint64>(written, 0));
+        if (announced) {
+            m_Emiter->EmitSetCurrentProgressDeltaSig(qMax<qint64>(written, 0));
+        } else {
+            m_Emiter->EmitFileProgressSig(path, false, qMax<qint64>(written, 0));
+            announced = true;
+        }
         if (written != got) {
             NoteItemFailure(Rc::kCannotWriteFile, path, writeError);
             result = Rc::kCannotWriteFile;
             break;
         }
     }
+    if (!announced)
+        m_Emiter->EmitFileProcessingSig(path, false);
     if (result != 0)
         return result;
     // What the file's buffer still holds is written now: a failure there is

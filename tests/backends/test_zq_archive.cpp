@@ -802,6 +802,39 @@ TEST_F(ZqArchive, KeptFilesKeepTheirTimeAndMode)
 // A damaged item never costs the file it was to replace: its content goes
 // to a temporary file beside the target, which the failure removes. The
 // items before and after it are extracted as usual.
+// A link where a file goes, leading out of the destination, is never
+// written through: a dangling one (nothing seems to hold the name) and one
+// to a file outside. Both items are refused and skipped.
+TEST_F(ZqArchive, ALinkWhereAFileGoesIsNeverWrittenThrough)
+{
+    QTemporaryDir dir;
+    const QString src = dir.path() + "/src";
+    Write(src + "/dangling.txt", Text(3000, 31));
+    Write(src + "/to-file.txt", Text(3000, 32));
+    Write(src + "/plain.txt", Text(3000, 33));
+    const QString archive = dir.path() + "/x.zq";
+    ASSERT_EQ(0, Pack(archive, src, CM_SMART, 0, QString()).result);
+
+    const QString outside = dir.path() + "/outside";
+    QDir().mkpath(outside);
+    Write(outside + "/victim.txt", "keep");
+    const QString out = dir.path() + "/out";
+    QDir().mkpath(out + "/src");
+    ASSERT_TRUE(QFile::link(outside + "/created-through-link.txt", out + "/src/dangling.txt"));
+    ASSERT_TRUE(QFile::link(outside + "/victim.txt", out + "/src/to-file.txt"));
+    ScriptedQuestions::Reset();
+    ScriptedQuestions::PushOverwrite(Answer(CFMD_REPLACE_ALL));
+    ResetFakeSkipAnswers();
+    PushFakeSkipAnswer(CFMD_SKIP_ALL);
+
+    CUnarcZq reader;
+    EXPECT_EQ(0, Unpack(reader, archive, out, true));
+    reader.CloseArc();
+    EXPECT_EQ(QByteArray("keep"), Read(outside + "/victim.txt"));
+    EXPECT_EQ(QStringList({"victim.txt"}), Names(outside));
+    EXPECT_EQ(Read(src + "/plain.txt"), Read(out + "/src/plain.txt"));
+}
+
 TEST_F(ZqArchive, ADamagedItemLeavesTheFileItWouldReplaceWhole)
 {
     QTemporaryDir dir;

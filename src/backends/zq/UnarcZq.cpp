@@ -378,12 +378,25 @@ int CUnarcZq::ExtractCurrentFile(const QString& target)
         return m_Emiter->m_overwriteAnswer == CFMD_CANCEL ? Rc::kCancelled : 0;
 
     const QString path = m_Emiter->m_newName.isEmpty() ? target : JoinPath(GetPath(target), m_Emiter->m_newName);
-    // The content goes to a new file beside the target and takes the
-    // target's name in one rename once it is complete and stamped: a damaged
-    // item or a cancel leaves the file it was to replace whole, and a link
-    // in the target's place is replaced, never written through.
     int systemError = 0;
-    QSharedPointer<CRetryFile> file = CreateTempFileBeside(path, QIODevice::WriteOnly, TempNameSource(), &systemError);
+    QSharedPointer<CRetryFile> file;
+    // Where nothing holds the name, the file is created under it at once,
+    // exclusively: whatever holds it after all (a dangling link, something
+    // that appeared meanwhile) makes that open fail without being followed,
+    // and the way below takes over.
+    const bool direct = !existing.exists && path == target;
+    if (direct) {
+        file = CFileFactory::GetInstance().GetNewFile(path);
+        if (!file->OpenOnce(QIODevice::WriteOnly | QIODevice::NewOnly, systemError))
+            file.reset();
+    }
+    // Otherwise the content goes to a new file beside the target and takes
+    // the target's name in one rename once it is complete and stamped: a
+    // damaged item or a cancel leaves the file it was to replace whole, and
+    // a link in the target's place is replaced, never written through.
+    const bool renamed = !file;
+    if (renamed)
+        file = CreateTempFileBeside(path, QIODevice::WriteOnly, TempNameSource(), &systemError);
     if (!file) {
         NoteItemFailure(Rc::kCannotCreateFile, path, systemError);
         return Rc::kCannotCreateFile;
@@ -439,7 +452,7 @@ int CUnarcZq::ExtractCurrentFile(const QString& target)
     }
     SetAttribs(*file, item);
     file->close();
-    if (::rename(QFile::encodeName(file->fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+    if (renamed && ::rename(QFile::encodeName(file->fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
         NoteItemFailure(Rc::kCannotCreateFile, path, errno);
         return Rc::kCannotCreateFile;
     }

@@ -69,11 +69,11 @@ bool CPathStruct::IsDots() const
 
 CItemDescr::CItemDescr()
     : m_Index(-1)
+    , m_Crc(0)
     , m_Attr(0)
     , m_Mode(0)
     , m_Size(0)
     , m_PackedSize(0)
-    , m_Crc(0)
 {
 }
 

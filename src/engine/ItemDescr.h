@@ -67,18 +67,19 @@ class CItemDescr
 public:
     CItemDescr();
 
+    // Fields are laid out without padding: an archive's listing holds one
+    // record per item.
     int m_Index;             // position in the producer's item list; -1 for none
+    quint32 m_Crc;
     CPathStruct m_Path;      // in-archive path for archive items, absolute on disk otherwise
     QString m_InArcParent;   // in-archive folder receiving an item about to be stored
     quint32 m_Attr;          // ITEM_ATTR_* bits
     int m_Mode;              // POSIX st_mode where known, else 0
     qint64 m_Size;
     qint64 m_PackedSize;
-    quint32 m_Crc;
     QDateTime m_Modified;
     QDateTime m_Created;     // filled on demand by the properties window
     QDateTime m_LastRead;    // filled on demand by the properties window
-    QString m_Reserved;
 
     // Fills the record from a file on disk: 0, or -1 (record unchanged) when
     // there is no such file. Attribute bits are added, never cleared.

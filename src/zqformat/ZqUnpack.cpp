@@ -174,6 +174,11 @@ int CZqUnpack::ReadHeaders()
         return int(r);
     }
     m_items.squeeze();
+    // The catalog's block and its decoder (with its dictionary) are of no
+    // use to the items, each of which seeks to its own chain: a fresh reader
+    // lets them go while the archive stays listed.
+    if (!m_reader->ReadsAhead())
+        m_reader.reset(new CZqBlockRdr(m_storage));
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "backends/sevenzip/OpenCallbackZq.h"
 #include "backends/zip/ArcZIP.h"
 #include "backends/zip/UnarcZIP.h"
+#include "engine/SharedTexts.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
@@ -24,6 +25,11 @@ namespace {
 // extraction; the plug-in adds the level (":Maximum") when it knows it.
 const QString kZipSupportedEncMethod = QStringLiteral("AES-256 Deflate");
 const std::uint64_t kAttribDirectory = 0x10;
+// The most items reserved ahead from the plug-in's count, which comes from
+// the archive and is not trusted beyond this.
+const std::uint32_t kReserveItems = 1u << 20;
+// Distinct folder texts shared by one listing.
+const int kSharedFolders = 4096;
 // What the plug-in reports for a full disk besides E_DISK_FULL.
 const z7::HRESULT kDiskFullError = 112;
 
@@ -273,12 +279,20 @@ int CUnarc7Z::GenerateAfsIdxList()
         m_EncryptionStyle = 0;
         m_VerifyItem = 0xFFFFFFFFu;
         m_HasPVInfo = false;
+        m_ItemList.reserve(int(qMin<std::uint32_t>(count, kReserveItems)));
+        m_IndexMap.reserve(int(qMin<std::uint32_t>(count, kReserveItems)));
+        // Items of one folder repeat its text and most items a few
+        // extensions: each record shares one copy of them.
+        CSharedTexts folders(kSharedFolders);
+        CSharedTexts extensions;
         for (std::uint32_t i = 0; i < count; ++i) {
             const CItemDescrPtr item = Hdr7Z2IDPtr(i);
             if (!item)
                 return Rc::kFailed;
+            folders.Share(item->m_Path.m_Dir);
+            extensions.Share(item->m_Path.m_Ext);
             item->m_Index = m_ItemList.size();
-            m_ItemList.append(CTreeItemPtr(new CTreeItem(item)));
+            m_ItemList.append(CTreeItemPtr::create(item));
             m_IndexMap.append(int(i));
         }
         return 0;
@@ -295,7 +309,9 @@ CItemDescrPtr CUnarc7Z::Hdr7Z2IDPtr(std::uint32_t index)
     QString path;
     if (m_Link.GetItemPath(index, path) != z7::S_OK)
         return CItemDescrPtr();
-    CItemDescrPtr item(new CItemDescr);
+    // The record and its reference count in one allocation: an archive
+    // lists many of them.
+    const CItemDescrPtr item = CItemDescrPtr::create();
     item->m_Path.SetFullPath(path);
 
     std::uint64_t value = 0;

@@ -165,6 +165,9 @@ int CAFS::GenerateAFS(CTreeItemList& items)
         }
     }
 
+    // Other threads read the tree from here on: nothing of it changes on a
+    // read.
+    m_Root->Finish();
     m_Current = m_Root;
     return 0;
 }

@@ -201,9 +201,28 @@ void CUnarc7Z::LoadZipSideInfo()
     }
 }
 
-QByteArray CUnarc7Z::ApplyZipCodePage()
+bool CUnarc7Z::HoldZipSideInfo()
+{
+    if (m_ZipInfo.IsLoaded())
+        return true;
+    if (!m_ZipInfoLetGo)
+        return false;
+    m_ZipInfoLetGo = false;
+    LoadZipSideInfo();
+    return m_ZipInfo.IsLoaded();
+}
+
+void CUnarc7Z::LetGoZipSideInfo()
 {
     if (!m_ZipInfo.IsLoaded())
+        return;
+    m_ZipInfo.Clear();
+    m_ZipInfoLetGo = true;
+}
+
+QByteArray CUnarc7Z::ApplyZipCodePage()
+{
+    if (!HoldZipSideInfo())
         return QByteArray();
     if (!m_CodePageDetected) {
         m_DetectedCP = CUnarcZIP::DetectCodePage(m_ZipInfo.RawNames());
@@ -231,6 +250,10 @@ QByteArray CUnarc7Z::ApplyZipCodePage()
             name = QLatin1String("");
         paths[i] = name;
     }
+    // The directory's bytes are not needed while the items are listed (a
+    // large archive's directory is as large as its listing): they are read
+    // again for the next listing or a password check.
+    LetGoZipSideInfo();
     m_Link.SetItemPaths(paths);
     return chosen ? chosen->name() : QByteArray("");
 }
@@ -240,11 +263,14 @@ void CUnarc7Z::LoadPVInfo()
     m_HasPVInfo = false;
     if (m_VerifyItem >= std::uint32_t(m_ZipEntry.size()) || m_ZipEntry.at(int(m_VerifyItem)) < 0)
         return;
+    if (!HoldZipSideInfo() || m_VerifyItem >= std::uint32_t(m_ZipEntry.size()) || m_ZipEntry.at(int(m_VerifyItem)) < 0)
+        return;
     {
         z7::CInStreamDevice device(m_Link.GetStream());
         if (device.open(QIODevice::ReadOnly))
             m_HasPVInfo = m_ZipInfo.ReadAesPVInfo(device, m_ZipEntry.at(int(m_VerifyItem)), m_PVInfo) == 1;
     }
+    LetGoZipSideInfo();
     m_Link.Slot()->RethrowIfAny();
 }
 
@@ -258,6 +284,7 @@ int CUnarc7Z::CloseArcImpl()
     m_IsZip = false;
     m_VerifyItem = 0xFFFFFFFFu;
     m_ZipInfo.Clear();
+    m_ZipInfoLetGo = false;
     m_ZipEntry.clear();
     m_CodePageDetected = false;
     m_DetectedCP.clear();

@@ -55,7 +55,7 @@ void CFilePropertiesWindow::startCounting(const QSharedPointer<CQTreeItem<CItemD
     ui.labelSizeValue->setText(tr("Computing..."));
     ui.labelContainsValue->setText(tr("Computing..."));
     RegisterItemDescrMetaType();
-    auto* computer = new CDirectorySizeComputer(QList<QSharedPointer<CQTreeItem<CItemDescr> > >{node}, this);
+    auto* computer = new CDirectorySizeComputer(CTreeItemList{node}, this);
     connect(computer,
             static_cast<void (CDirectorySizeComputer::*)(CItemDescrPtr, qint64, qint32, qint32)>(
                 &CDirectorySizeComputer::computingCompleted),

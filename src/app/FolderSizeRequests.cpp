@@ -26,7 +26,7 @@ bool CFolderSizeRequests::IsMeasured(const CItemDescrPtr& item) const
     return false;
 }
 
-int CFolderSizeRequests::Request(QList<CTreeItemPtr> items)
+int CFolderSizeRequests::Request(CTreeItemList items)
 {
     for (int i = items.size() - 1; i >= 0; --i) {
         const CTreeItemPtr& node = items.at(i);

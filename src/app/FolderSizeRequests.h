@@ -27,7 +27,7 @@ public:
 
     // Starts one computer for the items that are left after filtering; the
     // number of items it measures (0: nothing was started).
-    int Request(QList<CTreeItemPtr> items);
+    int Request(CTreeItemList items);
     // The location changed: running computers are stopped and forgotten.
     void Reset();
     int RunningCount() const { return m_running.size(); }

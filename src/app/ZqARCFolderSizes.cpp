@@ -39,7 +39,7 @@ void ZqARC::OnSizeRequested(bool forAllSelectedAndFocused)
     CArchiveContentWidget* list = ui->ContextTable;
     if (!m_walkerMan.GetCurrentWalker())
         return;
-    QList<CTreeItemPtr> nodes;
+    CTreeItemList nodes;
     const int currentRow = list->currentRow();
     if (currentRow >= 0 && (forAllSelectedAndFocused || list->isRowSelected(currentRow))) {
         if (const CTreeItemPtr node = SizeNode(list->ListingPos(currentRow)))

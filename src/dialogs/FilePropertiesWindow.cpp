@@ -55,7 +55,7 @@ void CFilePropertiesWindow::startCounting(const QSharedPointer<CQTreeItem<CItemD
     ui.labelSizeValue->setText(tr("Computing..."));
     ui.labelContainsValue->setText(tr("Computing..."));
     RegisterItemDescrMetaType();
-    auto* computer = new CDirectorySizeComputer(QList<QSharedPointer<CQTreeItem<CItemDescr> > >{node}, this);
+    auto* computer = new CDirectorySizeComputer(CTreeItemList{node}, this);
     connect(computer,
             static_cast<void (CDirectorySizeComputer::*)(CItemDescrPtr, qint64, qint32, qint32)>(
                 &CDirectorySizeComputer::computingCompleted),
@@ -88,13 +88,13 @@ void CFilePropertiesWindow::setupRealItemInfo(const QSharedPointer<CQTreeItem<CI
 
     // The record is shared with the listing: times read once stay there.
     const QFileInfo info(item->m_Path.m_FullPath);
-    if (item->m_Created.isNull())
-        item->m_Created = info.birthTime();
-    if (item->m_LastRead.isNull())
-        item->m_LastRead = info.lastRead();
-    ui.labelCreatedValue->setText(TimeText(item->m_Created));
+    if (item->Created().isNull())
+        item->SetCreated(info.birthTime());
+    if (item->LastRead().isNull())
+        item->SetLastRead(info.lastRead());
+    ui.labelCreatedValue->setText(TimeText(item->Created()));
     ui.labelModifiedValue->setText(TimeText(item->m_Modified));
-    ui.labelAccessedValue->setText(TimeText(item->m_LastRead));
+    ui.labelAccessedValue->setText(TimeText(item->LastRead()));
 
     ui.cbRead->setChecked((item->m_Attr & ITEM_ATTR_READONLY) != 0);
     // 0x4 is the DOS system bit, which hides an item as well.

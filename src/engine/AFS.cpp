@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QStringList>
 
+#include "engine/SharedTexts.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
 
@@ -63,20 +64,6 @@ void MarkEncryption(const CTreeItemPtr& node, bool* hasUnencrypted, bool emptyFo
     }
 }
 
-// At most this many distinct texts are shared by one build.
-const int kMaxSharedTexts = 256;
-
-void ShareText(QString& text, QHash<QString, QString>& shared)
-{
-    if (text.isEmpty())
-        return;
-    const auto known = shared.constFind(text);
-    if (known != shared.constEnd())
-        text = known.value();
-    else if (shared.size() < kMaxSharedTexts)
-        shared.insert(text, text);
-}
-
 qint64 SizeBelow(const CTreeItemPtr& node)
 {
     qint64 total = 0;
@@ -126,11 +113,11 @@ int CAFS::GenerateAFS(CTreeItemList& items)
     // Items of one folder carry equal folder texts, and most items share a
     // few extensions: one copy of each serves them all, which keeps a large
     // listing smaller. Only the representation changes, never a value.
-    QHash<QString, QString> extensions;
+    CSharedTexts extensions;
     for (int i = 0; i < count; ++i) {
         const CTreeItemPtr node = items.at(i);
         CItemDescr& item = *node->m_Item;
-        ShareText(item.m_Path.m_Ext, extensions);
+        extensions.Share(item.m_Path.m_Ext);
 
         if (item.m_Path.m_Dir != cursor->m_Item->m_Path.m_FullPath) {
             cursor = m_Root;
@@ -178,6 +165,9 @@ int CAFS::GenerateAFS(CTreeItemList& items)
         }
     }
 
+    // Other threads read the tree from here on: nothing of it changes on a
+    // read.
+    m_Root->Finish();
     m_Current = m_Root;
     return 0;
 }

@@ -107,7 +107,7 @@ int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, co
     if (item.InitByFI(info) != 0)
         return Rc::kFailed;
     item.m_Index = m_Items.size();
-    item.m_InArcParent = inArcParent;
+    item.SetInArcParent(inArcParent);
 
     if (item.m_Attr & ITEM_ATTR_SYMLINK)
         return Rc::kLinksNotSupported;

@@ -69,11 +69,11 @@ bool CPathStruct::IsDots() const
 
 CItemDescr::CItemDescr()
     : m_Index(-1)
+    , m_Crc(0)
     , m_Attr(0)
     , m_Mode(0)
     , m_Size(0)
     , m_PackedSize(0)
-    , m_Crc(0)
 {
 }
 
@@ -134,7 +134,32 @@ QString CItemDescr::GetPathSlash() const
 
 QString CItemDescr::GetInarcFullPath() const
 {
-    return JoinWithSlash(m_InArcParent, m_Path.m_Name);
+    return JoinWithSlash(InArcParent(), m_Path.m_Name);
+}
+
+CItemDescr::CExtra& CItemDescr::Extra()
+{
+    if (!m_Extra)
+        m_Extra = new CExtra;
+    return *m_Extra;
+}
+
+void CItemDescr::SetInArcParent(const QString& folder)
+{
+    if (m_Extra || !folder.isEmpty())
+        Extra().inArcParent = folder;
+}
+
+void CItemDescr::SetCreated(const QDateTime& time)
+{
+    if (m_Extra || !time.isNull())
+        Extra().created = time;
+}
+
+void CItemDescr::SetLastRead(const QDateTime& time)
+{
+    if (m_Extra || !time.isNull())
+        Extra().lastRead = time;
 }
 
 void RegisterItemDescrMetaType()

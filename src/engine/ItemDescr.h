@@ -10,6 +10,8 @@
 // size. Nothing here throws; InitByFI/InitByPath return -1 for a missing file.
 #include <QDateTime>
 #include <QMetaType>
+#include <QSharedData>
+#include <QSharedDataPointer>
 #include <QSharedPointer>
 #include <QString>
 
@@ -67,18 +69,26 @@ class CItemDescr
 public:
     CItemDescr();
 
+    // Fields are laid out without padding: an archive's listing holds one
+    // record per item.
     int m_Index;             // position in the producer's item list; -1 for none
+    quint32 m_Crc;
     CPathStruct m_Path;      // in-archive path for archive items, absolute on disk otherwise
-    QString m_InArcParent;   // in-archive folder receiving an item about to be stored
     quint32 m_Attr;          // ITEM_ATTR_* bits
     int m_Mode;              // POSIX st_mode where known, else 0
     qint64 m_Size;
     qint64 m_PackedSize;
-    quint32 m_Crc;
     QDateTime m_Modified;
-    QDateTime m_Created;     // filled on demand by the properties window
-    QDateTime m_LastRead;    // filled on demand by the properties window
-    QString m_Reserved;
+
+    // In-archive folder receiving an item about to be stored; empty for
+    // other records.
+    QString InArcParent() const { return m_Extra ? m_Extra->inArcParent : QString(); }
+    void SetInArcParent(const QString& folder);
+    // Filled on demand by the properties window; null until then.
+    QDateTime Created() const { return m_Extra ? m_Extra->created : QDateTime(); }
+    void SetCreated(const QDateTime& time);
+    QDateTime LastRead() const { return m_Extra ? m_Extra->lastRead : QDateTime(); }
+    void SetLastRead(const QDateTime& time);
 
     // Fills the record from a file on disk: 0, or -1 (record unchanged) when
     // there is no such file. Attribute bits are added, never cleared.
@@ -97,6 +107,19 @@ public:
     QString GetInarcFullPath() const;
 
     bool IsDir() const { return (m_Attr & ITEM_ATTR_DIRECTORY) != 0; }
+
+private:
+    // What few records carry: kept apart, so that the records of a listing
+    // (which never have it) hold a null pointer only. Copies share it until
+    // one of them changes it.
+    struct CExtra : public QSharedData
+    {
+        QString inArcParent;
+        QDateTime created;
+        QDateTime lastRead;
+    };
+    QSharedDataPointer<CExtra> m_Extra;
+    CExtra& Extra();
 };
 
 typedef QSharedPointer<CItemDescr> CItemDescrPtr;

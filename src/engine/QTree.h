@@ -6,22 +6,26 @@
 // thread of its owner. A node owns its children and its item; it holds its
 // parent weakly, so a tree that nobody holds any more is freed. A node's
 // parent stays reachable while the tree (its root) or a list holding the
-// parent is alive. Children are kept in a QMap keyed by item name, so every
-// walk visits them in case-sensitive QString order. Nothing here throws.
+// parent is alive. Children are kept under their item names
+// (engine/QTreeChildren.h), so every walk visits them in case-sensitive
+// QString order. Nothing here throws.
 #include <QList>
-#include <QMap>
 #include <QSharedPointer>
 #include <QString>
+#include <QVector>
 #include <QWeakPointer>
 
 #include "engine/ItemDescr.h"
+#include "engine/QTreeChildren.h"
 
 template <class T>
 class CQTreeItem
 {
 public:
     typedef QSharedPointer<CQTreeItem<T> > Ptr;
-    typedef QMap<QString, Ptr> ChildMap;
+    typedef CQTreeChildren<CQTreeItem<T> > ChildMap;
+    // A list of nodes: the pointers side by side, no allocation per entry.
+    typedef QVector<Ptr> List;
 
     // A node with a new, empty item, no parent and no children. The item
     // and its reference count share one allocation: archives list many of
@@ -52,12 +56,30 @@ public:
     static void Link(const Ptr& node, const Ptr& parent)
     {
         node->m_Parent = parent;
-        parent->m_Children.insert(node->m_Item->m_Path.m_Name, node);
+        parent->m_Children.Insert(node);
+    }
+
+    // Puts the children of this node and of every node below it in their
+    // final order and form; a tree read by other threads is finished first.
+    void Finish()
+    {
+        // Without recursion: a damaged archive can nest very deep.
+        m_Children.Finish();
+        QList<const ChildMap*> pending{&m_Children};
+        while (!pending.isEmpty()) {
+            const ChildMap* children = pending.takeLast();
+            for (const Ptr& child : *children) {
+                if (child->m_Children.isEmpty())
+                    continue;
+                child->m_Children.Finish();
+                pending.append(&child->m_Children);
+            }
+        }
     }
 
     // Appends every node below this one, depth first in pre-order, children in
     // key order. The node itself is not appended. Returns 0.
-    int GetSubItemsList(QList<Ptr>& list) const
+    int GetSubItemsList(List& list) const
     {
         for (typename ChildMap::const_iterator it = m_Children.constBegin(); it != m_Children.constEnd(); ++it) {
             list.append(it.value());
@@ -104,4 +126,4 @@ public:
 
 typedef CQTreeItem<CItemDescr> CTreeItem;
 typedef QSharedPointer<CQTreeItem<CItemDescr> > CTreeItemPtr;
-typedef QList<CTreeItemPtr> CTreeItemList;
+typedef CTreeItem::List CTreeItemList;

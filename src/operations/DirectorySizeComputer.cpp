@@ -23,7 +23,7 @@ CDirectorySizeComputer::CDirectorySizeComputer(const QStringList& paths, QObject
     QTimer::singleShot(1, this, SLOT(start()));
 }
 
-CDirectorySizeComputer::CDirectorySizeComputer(const QList<QSharedPointer<CQTreeItem<CItemDescr> > >& items,
+CDirectorySizeComputer::CDirectorySizeComputer(const CTreeItemList& items,
                                                QObject* parent)
     : QThread(parent)
     , m_items(items)

@@ -34,7 +34,7 @@ class CDirectorySizeComputer : public QThread
     Q_OBJECT
 public:
     CDirectorySizeComputer(const QStringList& paths, QObject* parent);
-    CDirectorySizeComputer(const QList<QSharedPointer<CQTreeItem<CItemDescr> > >& items, QObject* parent);
+    CDirectorySizeComputer(const CTreeItemList& items, QObject* parent);
     ~CDirectorySizeComputer() override;
 
     // Any thread.
@@ -63,6 +63,6 @@ private:
 
     QMutex m_stopLock;
     bool m_mustStop = false;
-    QList<QSharedPointer<CQTreeItem<CItemDescr> > > m_items;
+    CTreeItemList m_items;
     QStringList m_paths;
 };

@@ -134,7 +134,12 @@ int CZqLZMABlockR::TakeFromHelper()
                 break;
             batch = std::move(m_ready.front());
             m_ready.pop_front();
-            m_spare.push_back(std::move(m_output));
+            // A helper that has ended fills no more buffers: the ones
+            // handed over are let go instead of being kept for reuse.
+            if (m_helperEnded)
+                m_spare.clear();
+            else
+                m_spare.push_back(std::move(m_output));
         }
         m_cv.notify_all();
         m_output = std::move(batch.data);

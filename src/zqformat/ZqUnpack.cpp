@@ -142,17 +142,19 @@ int CZqUnpack::ReadHeaders()
     const int limit = m_storage->GetItemsCnt();
     m_catalog.clear();
     m_catalog.SetRecordLimit(limit);
-    if (limit > 0)
+    if (limit > 0) {
         m_items.reserve(qMin(limit, kReserveItems));
+        m_nodes.reserve(qMin(limit, kReserveItems));
+    }
     // Only what listing and extraction need is kept of each item; the
     // catalog's records go as soon as they are read.
     m_catalog.SetHeaderSink([this](const CZqVRDescPtr& rec, bool top) {
         CItemEntry entry;
-        entry.node = rec->m_object->m_node;
         entry.ptr = rec->m_object->m_ptr.ToBasic();
         entry.dir = rec->m_object->IsDir();
         entry.top = top;
         m_items.append(entry);
+        m_nodes.append(rec->m_object->m_node);
     });
     qint64 r;
     try {
@@ -168,12 +170,20 @@ int CZqUnpack::ReadHeaders()
         // take it for a complete one.
         m_items.clear();
         m_items.squeeze();
+        m_nodes.clear();
+        m_nodes.squeeze();
         const int status = m_reader->GetVolStatus();
         if (r == 0 || (r == -1 && status < 0))
             return status < 0 ? status : Rc::kFailed;
         return int(r);
     }
     m_items.squeeze();
+    m_nodes.squeeze();
+    // The catalog's block and its decoder (with its dictionary) are of no
+    // use to the items, each of which seeks to its own chain: a fresh reader
+    // lets them go while the archive stays listed.
+    if (!m_reader->ReadsAhead())
+        m_reader.reset(new CZqBlockRdr(m_storage));
     return 0;
 }
 
@@ -182,17 +192,16 @@ int CZqUnpack::GenerateItemList(CTreeItemList& items, QList<int>& ids)
     const int r = ReadHeaders();
     if (r != 0)
         return r;
-    items.clear();
     ids.clear();
-    items.reserve(m_items.size());
-    ids.reserve(m_items.size());
-    for (int i = 0; i < m_items.size(); ++i) {
-        const CTreeItemPtr& node = m_items.at(i).node;
+    ids.reserve(m_nodes.size());
+    for (int i = 0; i < m_nodes.size(); ++i) {
+        const CTreeItemPtr& node = m_nodes.at(i);
         node->m_Children.clear();
         node->m_Item->m_Index = i;
-        items.append(node);
         ids.append(i);
     }
+    // The same nodes: the list is shared, not copied.
+    items = m_nodes;
     return 0;
 }
 
@@ -202,8 +211,8 @@ qint64 CZqUnpack::GetAllItemsSize()
     if (r != 0)
         return r;
     qint64 sum = 0;
-    for (const CItemEntry& entry : qAsConst(m_items))
-        sum += qMax<qint64>(0, entry.node->m_Item->m_Size);
+    for (const CTreeItemPtr& node : qAsConst(m_nodes))
+        sum += qMax<qint64>(0, node->m_Item->m_Size);
     return sum;
 }
 
@@ -231,7 +240,7 @@ CTreeItemPtr CZqUnpack::GetItemNode(int index) const
 {
     if (index < 0 || index >= m_items.size())
         return CTreeItemPtr();
-    return m_items.at(index).node;
+    return m_nodes.at(index);
 }
 
 void CZqUnpack::SetReadAhead(int threads, qint64 maxChain)
@@ -390,6 +399,8 @@ int CZqUnpack::CloseArchive()
     m_catalog.clear();
     m_items.clear();
     m_items.squeeze();
+    m_nodes.clear();
+    m_nodes.squeeze();
     m_path.clear();
     m_curItem = -1;
     m_contentLen.SetNull();

@@ -99,13 +99,13 @@ private:
     // chain is served from the blocks already read.
     bool SeekItem(const CZqBasicPointer& p);
 
-    // What the reader keeps of each catalog item: its tree node, where its
-    // body record is, whether it is a folder and whether it has no parent.
-    // The catalog's own records go as soon as each item is read, so a large
-    // catalog never holds them all at once.
+    // What the reader keeps of each catalog item besides its tree node (in
+    // m_nodes, at the same position): where its body record is, whether it
+    // is a folder and whether it has no parent. The catalog's own records go
+    // as soon as each item is read, so a large catalog never holds them all
+    // at once.
     struct CItemEntry
     {
-        CTreeItemPtr node;
         CZqBasicPointer ptr;
         bool dir = false;
         bool top = true;
@@ -116,6 +116,9 @@ private:
     QString m_path;
     CZqVirtView m_catalog;
     QVector<CItemEntry> m_items;
+    // The tree nodes of the items; the list handed out by GenerateItemList
+    // shares it.
+    CTreeItemList m_nodes;
     int m_curItem = -1;
     // Bytes left in the current chunk of the current item's content; NULL
     // once its end byte was read (nothing left).

@@ -6,6 +6,13 @@
 #include "foundation/ResultCodes.h"
 #include "zqformat/ZqBlockRdr.h"
 
+namespace
+{
+// The most ids reserved ahead from the record limit, which comes from the
+// archive and is not trusted beyond this.
+const int kReserveIds = 1 << 20;
+} // namespace
+
 CZqVirtView::CZqVirtView()
 {
     ResetEndRecord();
@@ -147,7 +154,9 @@ qint64 CZqVirtView::DeSerializeHeaders(IZqBaseR& in, const Seeker& seek)
     // the reader asks for it. A read that fails inside a record leaves no
     // header linked; a path that grows too long fails the read only after
     // the records were read, as a failure met on the way takes precedence.
-    CParentIndex earlier;
+    CParentIndex earlier(!m_sink);
+    if (limit < std::numeric_limits<int>::max())
+        earlier.denseNodes.reserve(qMin(limit, kReserveIds));
     bool tooLong = false;
     auto failed = [this](qint64 code) {
         UnlinkAll();
@@ -264,8 +273,8 @@ bool CZqVirtView::LinkHeader(const CZqVRDescPtr& rec, CParentIndex& earlier, boo
 
 CZqVirtView::CParentRef CZqVirtView::CParentIndex::Find(qint64 id) const
 {
-    if (id >= 0 && id < dense.size())
-        return dense.at(int(id));
+    if (id >= 0 && id < denseNodes.size())
+        return CParentRef{keepRecords ? denseRecords.at(int(id)) : CZqVRDescPtr(), denseNodes.at(int(id))};
     return sparse.value(id);
 }
 
@@ -274,15 +283,19 @@ void CZqVirtView::CParentIndex::Insert(qint64 id, const CParentRef& ref)
     // Writers number items 0, 1, 2, ... in catalog order: those ids fill a
     // plain array. Any other id goes to the table; ids in the table are
     // never below the array's size, so each id has one place.
-    if (id >= 0 && id < dense.size())
+    if (id >= 0 && id < denseNodes.size())
     {
-        dense[int(id)] = ref;
+        denseNodes[int(id)] = ref.node;
+        if (keepRecords)
+            denseRecords[int(id)] = ref.rec;
     }
-    else if (id == dense.size() && id < std::numeric_limits<int>::max())
+    else if (id == denseNodes.size() && id < std::numeric_limits<int>::max())
     {
         if (!sparse.isEmpty())
             sparse.remove(id);
-        dense.append(ref);
+        denseNodes.append(ref.node);
+        if (keepRecords)
+            denseRecords.append(ref.rec);
     }
     else
     {
@@ -309,7 +322,7 @@ int CZqVirtView::ProcessParents()
     // Ids seen so far; a later header with the same id replaces an earlier
     // one. Looking parents up only among earlier headers keeps every link
     // pointing backwards, so a damaged catalog cannot make a cycle.
-    CParentIndex earlier;
+    CParentIndex earlier(true);
     int result = 0;
     for (const CZqVRDescPtr& rec : qAsConst(m_headers))
     {

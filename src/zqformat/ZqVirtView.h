@@ -100,10 +100,15 @@ private:
         CTreeItemPtr node;
     };
     // Earlier headers by id; a later header with the same id replaces an
-    // earlier one.
+    // earlier one. The headers themselves are only kept when the catalog
+    // keeps its header list (keepRecords); otherwise an id holds just its
+    // node, one pointer per item of a large catalog.
     struct CParentIndex
     {
-        QVector<CParentRef> dense;
+        explicit CParentIndex(bool keep) : keepRecords(keep) {}
+        bool keepRecords;
+        QVector<CTreeItemPtr> denseNodes;
+        QVector<CZqVRDescPtr> denseRecords;
         QHash<qint64, CParentRef> sparse;
         CParentRef Find(qint64 id) const;
         void Insert(qint64 id, const CParentRef& ref);

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTimer>
 

@@ -133,9 +133,9 @@ TEST_F(PropertiesWindow, FileOnDiskShowsTimesAndAttributes)
     EXPECT_TRUE(w.ui.panelContains->isHidden());
     EXPECT_FALSE(w.ui.panelCreated->isHidden());
     EXPECT_FALSE(w.ui.panelAccessed->isHidden());
-    EXPECT_FALSE(node->m_Item->m_LastRead.isNull()) << "the last-read time is stored into the shared record";
-    EXPECT_EQ(w.ui.labelAccessedValue->text(), node->m_Item->m_LastRead.toString(Qt::TextDate));
-    EXPECT_EQ(w.ui.labelCreatedValue->text(), node->m_Item->m_Created.toString(Qt::TextDate));
+    EXPECT_FALSE(node->m_Item->LastRead().isNull()) << "the last-read time is stored into the shared record";
+    EXPECT_EQ(w.ui.labelAccessedValue->text(), node->m_Item->LastRead().toString(Qt::TextDate));
+    EXPECT_EQ(w.ui.labelCreatedValue->text(), node->m_Item->Created().toString(Qt::TextDate));
     EXPECT_EQ(w.ui.cbRead->isChecked(), (node->m_Item->m_Attr & ITEM_ATTR_READONLY) != 0);
     EXPECT_TRUE(w.ui.cbHidden->isChecked());
     EXPECT_FALSE(w.ui.cbRead->isEnabled());
@@ -143,7 +143,7 @@ TEST_F(PropertiesWindow, FileOnDiskShowsTimesAndAttributes)
 
     // A time already in the record is shown as it stands.
     const QDateTime stored(QDate(2001, 2, 3), QTime(4, 5, 6));
-    node->m_Item->m_LastRead = stored;
+    node->m_Item->SetLastRead(stored);
     CFilePropertiesWindow again(node, false);
     again.setAttribute(Qt::WA_DeleteOnClose, false);
     EXPECT_EQ(again.ui.labelAccessedValue->text(), stored.toString(Qt::TextDate));

@@ -128,8 +128,8 @@ TEST_F(ArcCollect, AFolderIsCollectedInPreOrderWithParents)
         EXPECT_EQ(got[i].inArc, want[i].inArc) << i;
         EXPECT_EQ(got[i].parent, want[i].parent) << i;
     }
-    EXPECT_EQ(arc.m_Items[0]->m_Item->m_InArcParent, QString());
-    EXPECT_EQ(arc.m_Items[6]->m_Item->m_InArcParent, QStringLiteral("docs/sub"));
+    EXPECT_EQ(arc.m_Items[0]->m_Item->InArcParent(), QString());
+    EXPECT_EQ(arc.m_Items[6]->m_Item->InArcParent(), QStringLiteral("docs/sub"));
     EXPECT_TRUE(reported.contains(P("docs/sub/b")));
     EXPECT_FALSE(reported.contains(P("docs/link")));
 

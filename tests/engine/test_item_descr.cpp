@@ -130,15 +130,46 @@ TEST(ItemDescr, InArchivePathAndPathSlash)
     CItemDescr d;
     d.m_Path.SetFullPath(QStringLiteral("/src/f.txt"));
     EXPECT_EQ(d.GetInarcFullPath(), QStringLiteral("f.txt"));
-    d.m_InArcParent = QStringLiteral("docs");
+    d.SetInArcParent(QStringLiteral("docs"));
     EXPECT_EQ(d.GetInarcFullPath(), QStringLiteral("docs/f.txt"));
-    d.m_InArcParent = QStringLiteral("docs/");
+    d.SetInArcParent(QStringLiteral("docs/"));
     EXPECT_EQ(d.GetInarcFullPath(), QStringLiteral("docs/f.txt"));
     EXPECT_EQ(d.GetPathSlash(), QStringLiteral("/src/"));
 
     CItemDescr top;
     top.m_Path.SetFullPath(QStringLiteral("/x"));
     EXPECT_EQ(top.GetPathSlash(), QStringLiteral("/"));
+}
+
+// The folder of an item to store and the times the properties window reads
+// belong to each copy of a record: changing one copy leaves the others.
+TEST(ItemDescr, CopiesKeepTheirOwnFolderAndTimes)
+{
+    CItemDescr a;
+    EXPECT_TRUE(a.InArcParent().isNull());
+    EXPECT_TRUE(a.Created().isNull());
+    EXPECT_TRUE(a.LastRead().isNull());
+    const QDateTime t1(QDate(2001, 2, 3), QTime(4, 5, 6));
+    const QDateTime t2 = t1.addDays(9);
+    a.SetInArcParent(QStringLiteral("docs"));
+    a.SetCreated(t1);
+    CItemDescr b = a;
+    b.SetInArcParent(QStringLiteral("other"));
+    b.SetLastRead(t2);
+    CItemDescr c;
+    c = b;
+    c.SetCreated(t2);
+
+    EXPECT_EQ(a.InArcParent(), QStringLiteral("docs"));
+    EXPECT_EQ(a.Created(), t1);
+    EXPECT_TRUE(a.LastRead().isNull());
+    EXPECT_EQ(b.InArcParent(), QStringLiteral("other"));
+    EXPECT_EQ(b.Created(), t1);
+    EXPECT_EQ(b.LastRead(), t2);
+    EXPECT_EQ(c.InArcParent(), QStringLiteral("other"));
+    EXPECT_EQ(c.Created(), t2);
+    a.SetInArcParent(QString());
+    EXPECT_TRUE(a.InArcParent().isEmpty());
 }
 
 TEST(ItemDescr, InitByFIFillsFromDisk)

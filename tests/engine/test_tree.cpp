@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #include "engine/QTree.h"
 
 namespace {
@@ -88,6 +90,68 @@ TEST(QTree, ANodeOutlivingItsParentHasNoParent)
     }
     // The parent held the child, not the other way round.
     EXPECT_FALSE(child->GetParent());
+}
+
+// Children linked in any order: every one is found at every step (before
+// and after the unsorted ones are merged), a second child of a name takes
+// the first one's place, and walks (also of a copy taken before the merge)
+// come in name order.
+TEST(QTree, ChildrenLinkedInAnyOrderAreFoundAndWalkedInNameOrder)
+{
+    const int count = 3000;
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names << QStringLiteral("f%1").arg(i, 5, 10, QLatin1Char('0'));
+    QStringList sorted = names;
+    // A fixed scramble: runs in order, reversed runs and jumps.
+    QStringList order;
+    for (int i = 0; i < count; ++i)
+        order << names.at(int((qint64(i) * 1237 + 11) % count));
+    std::sort(sorted.begin(), sorted.end());
+
+    CTreeItemPtr top = Node(QStringLiteral("top"));
+    const CTreeItem::ChildMap& children = top->GetChildren();
+    CTreeItem::ChildMap copy;
+    for (int i = 0; i < count; ++i) {
+        CTreeItem::Link(Node(order.at(i)), top);
+        ASSERT_EQ(children.size(), i + 1);
+        // Spot checks of earlier and of the latest names.
+        ASSERT_TRUE(children.contains(order.at(i)));
+        ASSERT_TRUE(children.value(order.at(i / 2)));
+        ASSERT_FALSE(children.contains(order.at(i) + QLatin1Char('x')));
+        if (i == count / 3)
+            copy = children;
+    }
+    for (const QString& name : names)
+        ASSERT_EQ(children.value(name)->m_Item->m_Path.m_Name, name);
+
+    const CTreeItemPtr replacement = Node(names.at(7));
+    CTreeItem::Link(replacement, top);
+    EXPECT_EQ(children.size(), count);
+    EXPECT_EQ(children.value(names.at(7)), replacement);
+
+    QStringList walked;
+    for (auto it = children.constBegin(); it != children.constEnd(); ++it) {
+        EXPECT_EQ(it.key(), it.value()->m_Item->m_Path.m_Name);
+        walked << it.key();
+    }
+    EXPECT_EQ(walked, sorted);
+    EXPECT_EQ(children.first()->m_Item->m_Path.m_Name, sorted.first());
+
+    QStringList early = order.mid(0, count / 3 + 1);
+    std::sort(early.begin(), early.end());
+    QStringList copied;
+    for (const CTreeItemPtr& child : copy)
+        copied << child->m_Item->m_Path.m_Name;
+    EXPECT_EQ(copied, early);
+
+    top->Finish();
+    CTreeItemList list;
+    top->GetSubItemsList(list);
+    EXPECT_EQ(Paths(list), sorted);
+    top->m_Children.clear();
+    EXPECT_TRUE(children.isEmpty());
+    EXPECT_FALSE(children.value(names.first()));
 }
 
 } // namespace

@@ -22,8 +22,8 @@ Node MakeNode(const QString& path, quint32 attr, qint64 size)
     item.m_Size = size;
     item.m_Modified = kWhen;
     // Fixed times, so that the screen never depends on the disk.
-    item.m_Created = kWhen.addDays(-30);
-    item.m_LastRead = kWhen.addDays(2);
+    item.SetCreated(kWhen.addDays(-30));
+    item.SetLastRead(kWhen.addDays(2));
     return node;
 }
 

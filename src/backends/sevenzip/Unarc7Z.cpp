@@ -6,6 +6,7 @@
 #include "backends/sevenzip/OpenCallbackZq.h"
 #include "backends/zip/ArcZIP.h"
 #include "backends/zip/UnarcZIP.h"
+#include "engine/SharedTexts.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
@@ -24,6 +25,11 @@ namespace {
 // extraction; the plug-in adds the level (":Maximum") when it knows it.
 const QString kZipSupportedEncMethod = QStringLiteral("AES-256 Deflate");
 const std::uint64_t kAttribDirectory = 0x10;
+// The most items reserved ahead from the plug-in's count, which comes from
+// the archive and is not trusted beyond this.
+const std::uint32_t kReserveItems = 1u << 20;
+// Distinct folder texts shared by one listing.
+const int kSharedFolders = 4096;
 // What the plug-in reports for a full disk besides E_DISK_FULL.
 const z7::HRESULT kDiskFullError = 112;
 
@@ -195,9 +201,28 @@ void CUnarc7Z::LoadZipSideInfo()
     }
 }
 
-QByteArray CUnarc7Z::ApplyZipCodePage()
+bool CUnarc7Z::HoldZipSideInfo()
+{
+    if (m_ZipInfo.IsLoaded())
+        return true;
+    if (!m_ZipInfoLetGo)
+        return false;
+    m_ZipInfoLetGo = false;
+    LoadZipSideInfo();
+    return m_ZipInfo.IsLoaded();
+}
+
+void CUnarc7Z::LetGoZipSideInfo()
 {
     if (!m_ZipInfo.IsLoaded())
+        return;
+    m_ZipInfo.Clear();
+    m_ZipInfoLetGo = true;
+}
+
+QByteArray CUnarc7Z::ApplyZipCodePage()
+{
+    if (!HoldZipSideInfo())
         return QByteArray();
     if (!m_CodePageDetected) {
         m_DetectedCP = CUnarcZIP::DetectCodePage(m_ZipInfo.RawNames());
@@ -225,6 +250,10 @@ QByteArray CUnarc7Z::ApplyZipCodePage()
             name = QLatin1String("");
         paths[i] = name;
     }
+    // The directory's bytes are not needed while the items are listed (a
+    // large archive's directory is as large as its listing): they are read
+    // again for the next listing or a password check.
+    LetGoZipSideInfo();
     m_Link.SetItemPaths(paths);
     return chosen ? chosen->name() : QByteArray("");
 }
@@ -234,11 +263,14 @@ void CUnarc7Z::LoadPVInfo()
     m_HasPVInfo = false;
     if (m_VerifyItem >= std::uint32_t(m_ZipEntry.size()) || m_ZipEntry.at(int(m_VerifyItem)) < 0)
         return;
+    if (!HoldZipSideInfo() || m_VerifyItem >= std::uint32_t(m_ZipEntry.size()) || m_ZipEntry.at(int(m_VerifyItem)) < 0)
+        return;
     {
         z7::CInStreamDevice device(m_Link.GetStream());
         if (device.open(QIODevice::ReadOnly))
             m_HasPVInfo = m_ZipInfo.ReadAesPVInfo(device, m_ZipEntry.at(int(m_VerifyItem)), m_PVInfo) == 1;
     }
+    LetGoZipSideInfo();
     m_Link.Slot()->RethrowIfAny();
 }
 
@@ -252,6 +284,7 @@ int CUnarc7Z::CloseArcImpl()
     m_IsZip = false;
     m_VerifyItem = 0xFFFFFFFFu;
     m_ZipInfo.Clear();
+    m_ZipInfoLetGo = false;
     m_ZipEntry.clear();
     m_CodePageDetected = false;
     m_DetectedCP.clear();
@@ -273,12 +306,20 @@ int CUnarc7Z::GenerateAfsIdxList()
         m_EncryptionStyle = 0;
         m_VerifyItem = 0xFFFFFFFFu;
         m_HasPVInfo = false;
+        m_ItemList.reserve(int(qMin<std::uint32_t>(count, kReserveItems)));
+        m_IndexMap.reserve(int(qMin<std::uint32_t>(count, kReserveItems)));
+        // Items of one folder repeat its text and most items a few
+        // extensions: each record shares one copy of them.
+        CSharedTexts folders(kSharedFolders);
+        CSharedTexts extensions;
         for (std::uint32_t i = 0; i < count; ++i) {
             const CItemDescrPtr item = Hdr7Z2IDPtr(i);
             if (!item)
                 return Rc::kFailed;
+            folders.Share(item->m_Path.m_Dir);
+            extensions.Share(item->m_Path.m_Ext);
             item->m_Index = m_ItemList.size();
-            m_ItemList.append(CTreeItemPtr(new CTreeItem(item)));
+            m_ItemList.append(CTreeItemPtr::create(item));
             m_IndexMap.append(int(i));
         }
         return 0;
@@ -295,7 +336,9 @@ CItemDescrPtr CUnarc7Z::Hdr7Z2IDPtr(std::uint32_t index)
     QString path;
     if (m_Link.GetItemPath(index, path) != z7::S_OK)
         return CItemDescrPtr();
-    CItemDescrPtr item(new CItemDescr);
+    // The record and its reference count in one allocation: an archive
+    // lists many of them.
+    const CItemDescrPtr item = CItemDescrPtr::create();
     item->m_Path.SetFullPath(path);
 
     std::uint64_t value = 0;

@@ -96,6 +96,11 @@ private:
     QByteArray ApplyZipCodePage();
     // Reads the check value of the verification item. May throw.
     void LoadPVInfo();
+    // The side information is let go after use and read again when a later
+    // listing or password check needs it: true when it is there (reading it
+    // again may throw what the file layer threw).
+    bool HoldZipSideInfo();
+    void LetGoZipSideInfo();
 
     z7::CCodecs m_Codecs;
     z7::CArchiveLink m_Link;
@@ -104,6 +109,7 @@ private:
     QList<int> m_IndexMap;
 
     CZipSideInfo m_ZipInfo;
+    bool m_ZipInfoLetGo = false; // read and let go: read again when needed
     QVector<int> m_ZipEntry;   // for each plug-in item its entry in m_ZipInfo, or -1
     bool m_CodePageDetected = false;
     QByteArray m_DetectedCP;   // what uchardet named (empty: nothing)

@@ -1,5 +1,7 @@
 #include "backends/sevenzip/ZipSideInfo.h"
 
+#include <algorithm>
+
 int CZipSideInfo::Load(QIODevice& device)
 {
     Clear();
@@ -8,36 +10,47 @@ int CZipSideInfo::Load(QIODevice& device)
         Clear();
         return loaded;
     }
-    for (int i = 0; i < m_Dir.Records().size(); ++i) {
+    const int count = m_Dir.Records().size();
+    m_ByOffset.reserve(count);
+    for (int i = 0; i < count; ++i) {
         CMyFileHdr hdr;
         // An entry whose Zip64 field cannot be read gets an offset that no
         // item of the plug-in has.
         const quint64 offset = LoadMyHdr(hdr, nullptr, m_Dir.Record(i), m_Dir.End(), false) == 0
                                    ? hdr.localHeaderOffset
                                    : ~quint64(0);
-        m_Offsets.append(offset);
-        m_ByOffset.insert(offset, m_ByOffset.contains(offset) ? -1 : i);
+        m_ByOffset.append(qMakePair(offset, i));
     }
+    std::sort(m_ByOffset.begin(), m_ByOffset.end());
     return 0;
 }
 
 void CZipSideInfo::Clear()
 {
     m_Dir.Clear();
-    m_Offsets.clear();
     m_ByOffset.clear();
+    m_ByOffset.squeeze();
 }
 
 int CZipSideInfo::EntryAt(quint64 offset) const
 {
     if (offset == ~quint64(0))
         return -1;
-    return m_ByOffset.value(offset, -1);
+    const auto first = std::lower_bound(m_ByOffset.constBegin(), m_ByOffset.constEnd(), qMakePair(offset, 0),
+                                        [](const QPair<quint64, int>& a, const QPair<quint64, int>& b) {
+                                            return a.first < b.first;
+                                        });
+    if (first == m_ByOffset.constEnd() || first->first != offset)
+        return -1;
+    const auto next = first + 1;
+    if (next != m_ByOffset.constEnd() && next->first == offset)
+        return -1;
+    return first->second;
 }
 
 QByteArray CZipSideInfo::RawName(int entry) const
 {
-    if (entry < 0 || entry >= m_Offsets.size())
+    if (entry < 0 || entry >= Count())
         return QByteArray();
     return ZipRecordName(m_Dir.Record(entry));
 }
@@ -45,14 +58,14 @@ QByteArray CZipSideInfo::RawName(int entry) const
 QList<QByteArray> CZipSideInfo::RawNames() const
 {
     QList<QByteArray> names;
-    for (int i = 0; i < m_Offsets.size(); ++i)
+    for (int i = 0; i < Count(); ++i)
         names.append(RawName(i));
     return names;
 }
 
 int CZipSideInfo::ReadAesPVInfo(QIODevice& device, int entry, CZipAesPVInfo& info) const
 {
-    if (entry < 0 || entry >= m_Offsets.size())
+    if (entry < 0 || entry >= Count())
         return -1;
     CMyFileHdr hdr;
     if (LoadMyHdr(hdr, nullptr, m_Dir.Record(entry), m_Dir.End(), false) != 0)

@@ -15,9 +15,10 @@
 #include "backends/zip/ZipWTools.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QIODevice>
 #include <QList>
+#include <QPair>
+#include <QVector>
 
 class CZipSideInfo
 {
@@ -27,7 +28,7 @@ public:
     int Load(QIODevice& device);
     void Clear();
     bool IsLoaded() const { return m_Dir.IsLoaded(); }
-    int Count() const { return m_Offsets.size(); }
+    int Count() const { return m_Dir.Records().size(); }
 
     // The entry whose local header starts at `offset`; -1 when none or more
     // than one does.
@@ -43,6 +44,7 @@ public:
 
 private:
     CZipCentralDir m_Dir;
-    QList<quint64> m_Offsets;       // local-header offset of each entry
-    QHash<quint64, int> m_ByOffset; // offset -> entry; -1 when several share it
+    // (local-header offset, entry) of every entry, by offset: one plain array
+    // instead of a table node per entry of a large archive.
+    QVector<QPair<quint64, int> > m_ByOffset;
 };

@@ -288,7 +288,7 @@ int CArcZIP::HandleExisting(const CItemDescr& item, const QByteArray& name)
     if (m_AskBeforeReplace) {
         CAskFileInfo existing;
         existing.name = item.m_Path.m_Name;
-        existing.directory = item.m_InArcParent;
+        existing.directory = item.InArcParent();
         existing.size = qint64(old.uncompressed_size);
         existing.modified = FromTm(old.tmu_date);
         existing.attributes = old.external_fa;

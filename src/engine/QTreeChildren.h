@@ -1,0 +1,192 @@
+#pragma once
+// CQTreeChildren: the children of one node of the item tree, kept under their
+// items' names (m_Path.m_Name) and walked in case-sensitive QString order of
+// those names. An archive's tree holds a child entry per item, so an entry is
+// just the child's pointer in one array (no node of its own, no copy of the
+// name).
+//
+// Names must not change while their node is linked. Linking in name order
+// appends. Other orders collect in a short unsorted tail, merged into the
+// sorted part once it outgrows the square root of the count (so a folder of
+// many children in any order is built in well under quadratic time), and when
+// the children are walked or Finish is called. Lookups search both parts.
+// A node without children holds a null pointer only: most nodes are files.
+//
+// Contract: no locks. A walk of a node whose tail is not merged yet merges it,
+// so the building thread finishes a tree (Finish on every node, as the
+// archive tree's builder does) before other threads read it; afterwards reads
+// change nothing. Nothing here throws.
+#include <QSharedPointer>
+#include <QString>
+#include <QVector>
+
+#include <algorithm>
+#include <memory>
+
+template <class Node>
+class CQTreeChildren
+{
+public:
+    typedef QSharedPointer<Node> Ptr;
+
+    class const_iterator
+    {
+    public:
+        explicit const_iterator(const Ptr* at = nullptr)
+            : m_at(at)
+        {
+        }
+        const Ptr& operator*() const { return *m_at; }
+        const Ptr* operator->() const { return m_at; }
+        const Ptr& value() const { return *m_at; }
+        const QString& key() const { return KeyOf(*m_at); }
+        const_iterator& operator++()
+        {
+            ++m_at;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator was = *this;
+            ++m_at;
+            return was;
+        }
+        bool operator==(const const_iterator& other) const { return m_at == other.m_at; }
+        bool operator!=(const const_iterator& other) const { return m_at != other.m_at; }
+
+    private:
+        const Ptr* m_at;
+    };
+
+    CQTreeChildren() = default;
+    CQTreeChildren(const CQTreeChildren& other)
+        : m_d(other.m_d ? new Data(*other.m_d) : nullptr)
+    {
+    }
+    CQTreeChildren& operator=(const CQTreeChildren& other)
+    {
+        if (this != &other)
+            m_d.reset(other.m_d ? new Data(*other.m_d) : nullptr);
+        return *this;
+    }
+
+    bool isEmpty() const { return !m_d; }
+    int size() const { return m_d ? m_d->items.size() : 0; }
+    int count() const { return size(); }
+
+    // The child named `name`, or null.
+    Ptr value(const QString& name) const
+    {
+        const int at = IndexOf(name);
+        return at < 0 ? Ptr() : m_d->items.at(at);
+    }
+    bool contains(const QString& name) const { return IndexOf(name) >= 0; }
+
+    // Keeps `child` under its item's name, replacing a child of that name.
+    void Insert(const Ptr& child)
+    {
+        const QString& name = KeyOf(child);
+        const int at = IndexOf(name);
+        if (at >= 0) {
+            m_d->items[at] = child;
+            return;
+        }
+        if (!m_d)
+            m_d.reset(new Data);
+        QVector<Ptr>& items = m_d->items;
+        const int sorted = m_d->sorted;
+        const bool inOrder = sorted == items.size() && (sorted == 0 || KeyOf(items.at(sorted - 1)) < name);
+        items.append(child);
+        if (inOrder) {
+            ++m_d->sorted;
+            return;
+        }
+        const int tail = items.size() - sorted;
+        if (tail > kMinTail && double(tail) * tail > items.size())
+            Merge();
+    }
+
+    void clear() { m_d.reset(); }
+
+    // Merges the tail and gives back the room kept for further children.
+    void Finish()
+    {
+        if (!m_d)
+            return;
+        Merge();
+        m_d->items.squeeze();
+    }
+
+    // The first child in name order; the container must not be empty.
+    const Ptr& first() const
+    {
+        Sorted();
+        return m_d->items.first();
+    }
+
+    const_iterator constBegin() const
+    {
+        Sorted();
+        return const_iterator(m_d ? m_d->items.constData() : nullptr);
+    }
+    const_iterator constEnd() const
+    {
+        Sorted();
+        return const_iterator(m_d ? m_d->items.constData() + m_d->items.size() : nullptr);
+    }
+    const_iterator begin() const { return constBegin(); }
+    const_iterator end() const { return constEnd(); }
+    const_iterator cbegin() const { return constBegin(); }
+    const_iterator cend() const { return constEnd(); }
+
+private:
+    // Below this many unsorted children a lookup just scans them.
+    static const int kMinTail = 16;
+
+    static const QString& KeyOf(const Ptr& child) { return child->m_Item->m_Path.m_Name; }
+    static bool Less(const Ptr& a, const Ptr& b) { return KeyOf(a) < KeyOf(b); }
+
+    struct Data
+    {
+        QVector<Ptr> items; // [0, sorted) in name order, then the unsorted tail
+        int sorted = 0;
+    };
+
+    int IndexOf(const QString& name) const
+    {
+        if (!m_d)
+            return -1;
+        const QVector<Ptr>& items = m_d->items;
+        const Ptr* begin = items.constData();
+        const Ptr* sortedEnd = begin + m_d->sorted;
+        const Ptr* found = std::lower_bound(begin, sortedEnd, name,
+                                            [](const Ptr& child, const QString& key) { return KeyOf(child) < key; });
+        if (found != sortedEnd && KeyOf(*found) == name)
+            return int(found - begin);
+        for (int i = m_d->sorted; i < items.size(); ++i) {
+            if (KeyOf(items.at(i)) == name)
+                return i;
+        }
+        return -1;
+    }
+
+    void Sorted() const
+    {
+        if (m_d && m_d->sorted != m_d->items.size())
+            const_cast<CQTreeChildren*>(this)->Merge();
+    }
+
+    void Merge()
+    {
+        if (!m_d || m_d->sorted == m_d->items.size())
+            return;
+        Ptr* begin = m_d->items.data();
+        Ptr* middle = begin + m_d->sorted;
+        Ptr* end = begin + m_d->items.size();
+        std::sort(middle, end, Less);
+        std::inplace_merge(begin, middle, end, Less);
+        m_d->sorted = m_d->items.size();
+    }
+
+    std::unique_ptr<Data> m_d; // null while there are no children
+};

@@ -925,8 +925,8 @@ TEST(ZqPack, EveryStreamStartsAChainAndReadsBackWithAndWithoutReadAhead)
             qint64 entered = 0;
             EXPECT_TRUE(want == ReadEverything(first, o.password, threads, 0, &entered));
             if (chains >= 0) {
-                // The catalog's chain, then each data chain.
-                EXPECT_EQ(chains + 1, entered);
+                // The data is read by a reader of its own, after the catalog's.
+                EXPECT_EQ(chains, entered);
             }
         }
         // Chains too large to hold (archives whose data is one long chain)

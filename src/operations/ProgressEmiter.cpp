@@ -44,20 +44,16 @@ void IBaseProgressEmiter::EmitFileProcessingSig(const QString& path, bool isFold
 
 void IBaseProgressEmiter::EmitFileProgressSig(const QString& path, bool isFolder, qint64 delta)
 {
-    if (QThread::currentThread() == thread()) {
+    auto emitBoth = [this, path, isFolder, delta] {
         emit FileProcessingSig(path, isFolder);
         emit SetCurrentProgressDeltaSig(delta);
-        return;
-    }
-    // One queued call emits both on the emitter's thread, where the
-    // receivers live; it is dropped with the emitter.
-    QMetaObject::invokeMethod(
-        this,
-        [this, path, isFolder, delta] {
-            emit FileProcessingSig(path, isFolder);
-            emit SetCurrentProgressDeltaSig(delta);
-        },
-        Qt::QueuedConnection);
+    };
+    // From another thread, one queued call emits both on the emitter's
+    // thread, where the receivers live; it is dropped with the emitter.
+    if (QThread::currentThread() == thread())
+        emitBoth();
+    else
+        QMetaObject::invokeMethod(this, emitBoth, Qt::QueuedConnection);
 }
 
 void IBaseProgressEmiter::EmitSetOverallCodingProgressSig(qint64 total)

@@ -71,7 +71,6 @@ CZqPack::~CZqPack()
 {
     m_crypto.reset();
     m_catalog.clear();
-    m_streamSizeItems = -1;
     m_block.reset();
     m_storage.reset();
 }
@@ -111,7 +110,7 @@ int CZqPack::NewBlock()
             // What the LZMA streams take in: content and the files' body
             // records. Sizing by content alone would leave the last records
             // of a small archive to a stream of their own.
-            const qint64 total = DataStreamSize();
+            const qint64 total = m_catalog.GetDataStreamSize();
             if (m_method == 1) {
                 // A small archive gets buffers just larger than its stream.
                 if (buffer > total)
@@ -163,32 +162,12 @@ int CZqPack::NewBlock()
     }
 }
 
-qint64 CZqPack::DataStreamSize() const
-{
-    const QList<CZqVRDescPtr>& headers = m_catalog.GetHeaders();
-    if (m_streamSizeItems == headers.size())
-        return m_streamSize;
-    qint64 stream = 0;
-    for (const CZqVRDescPtr& rec : headers) {
-        const IDescrablePtr& hdr = rec->m_object;
-        if (hdr->IsDir())
-            continue;
-        const CZqItemDescr& d = *hdr->m_descr;
-        const qint64 size = d.m_size.IsNull() ? 0 : qMax<qint64>(0, d.m_size.value());
-        stream = SatAdd(stream, 1 + d.GetSerSize() + CZqInt::GetSerSize(size));
-        stream = SatAdd(stream, SatAdd(size, 1));
-    }
-    m_streamSize = stream;
-    m_streamSizeItems = headers.size();
-    return stream;
-}
-
 qint64 CZqPack::CalculateApproximateHeaderSize(const CZqBlockW& catalogWriter) const
 {
     const QList<CZqVRDescPtr>& headers = m_catalog.GetHeaders();
 
     // Data pointers never point further than the data stream.
-    const qint64 stream = DataStreamSize();
+    const qint64 stream = m_catalog.GetDataStreamSize();
     qint64 plainRecords = 0;
     for (const CZqVRDescPtr& rec : headers)
         plainRecords = SatAdd(plainRecords, rec->GetSerSize());
@@ -540,7 +519,6 @@ int CZqPack::CloseArchive()
     m_block.reset();
     m_storage.reset();
     m_catalog.clear();
-    m_streamSizeItems = -1;
     m_pending.clear();
     m_curItem = -1;
     m_curPtr = CZqBasicPointer();

@@ -180,9 +180,6 @@ private:
     // Moves the data of the closed volume 1 from behind the reserve to
     // behind the room and zeroes the room past catalogEnd. 0 or -1.
     int CompactCatalogRoom(qint64 catalogEnd);
-    // The plain data stream the catalog's files make: every file's body
-    // record, content and end byte. Kept until the catalog grows.
-    qint64 DataStreamSize() const;
 
     IBaseStorageWPtr m_storage;
     QSharedPointer<CZqBlockW> m_block;
@@ -205,6 +202,4 @@ private:
     // Items whose pointer waits for the block writer: index and the input
     // offset in that writer where the body record begins.
     QVector<QPair<int, qint64> > m_pending;
-    mutable qint64 m_streamSize = 0;
-    mutable int m_streamSizeItems = -1;
 };

@@ -31,6 +31,7 @@ void CZqVirtView::clear()
     m_bodies.clear();
     ResetEndRecord();
     m_totalSize = 0;
+    m_dataStreamSize = 0;
     m_recordLimit = -1;
     m_releaseDescriptors = false;
     m_sink = HeaderSink();
@@ -77,6 +78,10 @@ int CZqVirtView::AddItem(const CTreeItemPtr& node)
         d->m_attrs.AddUnixPerm(item.m_Mode);
 
     m_totalSize += item.m_Size;
+    if (!(item.m_Attr & ITEM_ATTR_DIRECTORY)) {
+        const qint64 size = qMax<qint64>(0, item.m_Size);
+        m_dataStreamSize += 1 + d->GetSerSize() + CZqInt::GetSerSize(size) + size + 1;
+    }
 
     IDescrablePtr hdr;
     IDescrablePtr body;

@@ -88,6 +88,9 @@ public:
     const QList<CZqVRDescPtr>& GetBodies() const { return m_bodies; }
     const CZqVirtRecord<CZqVirtPointer>& GetEndRecord() const { return m_end; }
     qint64 GetTotalSize() const { return m_totalSize; }
+    // The plain data stream the added files make: every file's body record
+    // (tag, descriptor, size), content and end byte.
+    qint64 GetDataStreamSize() const { return m_dataStreamSize; }
     int GetRecordLimit() const { return m_recordLimit; }
     // The most item records reading takes; 0 or less: no limit.
     void SetRecordLimit(int limit) { m_recordLimit = limit; }
@@ -131,6 +134,7 @@ private:
     CZqVirtRecord<CZqVirtPointer> m_end;
     QList<CZqVRDescPtr> m_bodies;
     qint64 m_totalSize = 0;
+    qint64 m_dataStreamSize = 0;
     int m_recordLimit = -1;
     bool m_releaseDescriptors = false;
     HeaderSink m_sink;

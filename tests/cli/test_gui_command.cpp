@@ -10,7 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "support/XvfbSession.h"
+#include "support/ManagerSessionTest.h"
 
 namespace
 {
@@ -37,50 +37,29 @@ wait $manager
 echo "status $?" > "$ZQ_OUT/status"
 )";
 
-class GuiCommand : public ::testing::Test
+class GuiCommand : public CManagerSessionTest
 {
 protected:
     void SetUp() override
     {
-        for (const char* tool : {"xvfb-run", "xdotool", "7z"})
-            if (QStandardPaths::findExecutable(tool).isEmpty())
-                GTEST_SKIP() << tool << " is not installed";
-        ASSERT_TRUE(m_home.isValid());
-        QDir().mkpath(Path("work"));
-        QDir().mkpath(Path("out"));
-        QDir().mkpath(Path("config/Zq"));
-        Write("config/Zq/ZqManager.conf",
-              "[General]\nExtartDlgCloseState=true\nArchiveDlgCloseState=true\nIsFirstLaunch=false\n");
-        Write("session.sh", kSession);
-    }
-
-    QString Path(const QString& name) const { return m_home.filePath(name); }
-    QString Work(const QString& name) const { return m_home.filePath("work/" + name); }
-
-    void Write(const QString& name, const QByteArray& bytes)
-    {
-        QFile f(Path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
+        CManagerSessionTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        WriteSession("ExtartDlgCloseState=true\nArchiveDlgCloseState=true\nIsFirstLaunch=false\n", kSession);
     }
 
     // The manager's exit status; -1000 when it did not end in time.
     int Run(const QStringList& args, bool answer = false, const QString& window = QString(),
             const QString& keys = QString())
     {
-        QProcessEnvironment env = XvfbSessionEnvironment(m_home.path());
-        env.insert("ZQ_MANAGER", QStringLiteral(ZQ_MANAGER));
-        env.insert("ZQ_OUT", Path("out"));
-        env.insert("ZQ_WORK", Path("work"));
+        QProcessEnvironment env = SessionEnvironment();
         if (answer)
             env.insert("ZQ_ANSWER", "1");
         if (!keys.isEmpty()) {
             env.insert("ZQ_WINDOW", window);
             env.insert("ZQ_KEYS", keys);
         }
-        const XvfbSessionResult result = RunXvfbSession(Path("session.sh"), args, env, Path("out"), 120000);
-        m_trace = result.trace;
-        return result.status;
+        return RunSession(env, args, 120000);
     }
 
     static int SevenZip(const QStringList& args, const QString& dir)
@@ -91,9 +70,6 @@ protected:
         p.waitForFinished(60000);
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     }
-
-    QTemporaryDir m_home;
-    std::string m_trace;
 };
 
 QByteArray ReadAll(const QString& path)

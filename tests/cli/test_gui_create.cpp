@@ -13,7 +13,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "support/XvfbSession.h"
+#include "support/ManagerSessionTest.h"
 
 namespace
 {
@@ -60,48 +60,30 @@ wait $manager
 echo "status $?" > "$ZQ_OUT/status"
 )";
 
-class GuiCreate : public ::testing::Test
+class GuiCreate : public CManagerSessionTest
 {
 protected:
     void SetUp() override
     {
-        for (const char* tool : {"xvfb-run", "xdotool", "7z"})
-            if (QStandardPaths::findExecutable(tool).isEmpty())
-                GTEST_SKIP() << tool << " is not installed";
-        ASSERT_TRUE(m_home.isValid());
+        CManagerSessionTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         QDir().mkpath(Path("work/docs"));
-        QDir().mkpath(Path("out"));
-        QDir().mkpath(Path("config/Zq"));
         // The window opens on the docs folder; progress windows close when done.
-        Write("config/Zq/ZqManager.conf", "[General]\nArchiveDlgCloseState=true\nIsFirstLaunch=false\nLastPath=" +
-                                              Path("work/docs").toUtf8() + "\n");
-        Write("session.sh", kSession);
+        WriteSession("ArchiveDlgCloseState=true\nIsFirstLaunch=false\nLastPath=" + Path("work/docs").toUtf8() + "\n",
+                     kSession);
         Write("work/docs/alpha.txt", "alpha\n");
         Write("work/docs/beta.txt", QByteArray(4000, 'b'));
-    }
-
-    QString Path(const QString& name) const { return m_home.filePath(name); }
-
-    void Write(const QString& name, const QByteArray& bytes)
-    {
-        QFile f(Path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
     }
 
     // Types `name` into the dialog; the session waits for docs/<result>.
     // The manager's exit status; -1000 when the session did not end in time.
     int Run(const QString& name, const QString& result)
     {
-        QProcessEnvironment env = XvfbSessionEnvironment(m_home.path());
-        env.insert("ZQ_MANAGER", QStringLiteral(ZQ_MANAGER));
-        env.insert("ZQ_OUT", Path("out"));
-        env.insert("ZQ_WORK", Path("work"));
+        QProcessEnvironment env = SessionEnvironment();
         env.insert("ZQ_NAME", name);
         env.insert("ZQ_RESULT", result);
-        const XvfbSessionResult session = RunXvfbSession(Path("session.sh"), {}, env, Path("out"), 300000);
-        m_trace = session.trace;
-        return session.status;
+        return RunSession(env, {}, 300000);
     }
 
     // A lister's exit code and output.
@@ -115,9 +97,6 @@ protected:
         output = QString::fromUtf8(p.readAll());
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     }
-
-    QTemporaryDir m_home;
-    std::string m_trace;
 };
 } // namespace
 

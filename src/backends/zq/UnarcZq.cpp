@@ -331,6 +331,18 @@ bool CUnarcZq::MakeFolder(const QString& folder)
     CExtractTargetScope* const scope = CExtractTargetScope::Current();
     if (scope && scope->IsKnownFolder(folder))
         return true;
+    // A new folder in a known one: one mkdir. Whatever holds the name (a
+    // link included, which mkdir does not follow) leaves it to the way below.
+    const QString parent = GetPath(folder);
+    if (scope && parent != folder && scope->IsKnownFolder(parent)
+        && ::mkdir(QFile::encodeName(folder).constData(), 0777) == 0) {
+        NoteCreatedFolder(folder);
+        scope->AddKnownFolder(folder);
+        // Made here, so no link: files in it need not look at it again.
+        if (folder.startsWith(QLatin1Char('/')) && QDir::cleanPath(folder) == folder)
+            scope->AddRealFolder(folder);
+        return true;
+    }
     const QFileInfo info(folder);
     if (info.isDir()) {
         if (scope)

@@ -150,6 +150,7 @@ CZqLzmaDecoder::~CZqLzmaDecoder()
 int CZqLzmaDecoder::Init(Kind kind, const char* props, int len)
 {
     m_ready = false;
+    m_restartPending = false;
     m_outFull = false;
     m_streamsEnded = 0;
     if (!props || len != PropsSize(kind))
@@ -208,6 +209,15 @@ int CZqLzmaDecoder::Decode(const char* in, qint64 inLen, char* out, qint64 outRo
     m_outFull = false;
     if (!m_ready || inLen < 0 || outRoom < 0 || (inLen > 0 && !in) || (outRoom > 0 && !out))
         return -1;
+    if (m_restartPending) {
+        if (inLen == 0) {
+            // No input: nothing can come out of a stream not yet begun.
+            return 0;
+        }
+        m_restartPending = false;
+        if (Restart() != 0)
+            return -1;
+    }
     m_strm.next_in = reinterpret_cast<const uint8_t*>(in);
     m_strm.avail_in = size_t(inLen);
     m_strm.next_out = reinterpret_cast<uint8_t*>(out);
@@ -221,12 +231,19 @@ int CZqLzmaDecoder::Decode(const char* in, qint64 inLen, char* out, qint64 outRo
         if (r == LZMA_STREAM_END) {
             // The end marker: the next stream of the chain starts afresh.
             ++m_streamsEnded;
+            if (m_strm.avail_in == 0) {
+                // Nothing of the next stream is here yet, and perhaps none
+                // follows (a catalog ends so): the state with its dictionary
+                // goes now and is made again when more input comes.
+                lzma_end(&m_strm);
+                m_strm = LZMA_STREAM_INIT;
+                m_restartPending = true;
+                break;
+            }
             if (Restart() != 0) {
                 result = -1;
                 break;
             }
-            if (m_strm.avail_in == 0)
-                break;
             continue;
         }
         if (r == LZMA_BUF_ERROR && m_strm.avail_in == 0)

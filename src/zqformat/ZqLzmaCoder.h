@@ -82,7 +82,8 @@ public:
     // Decodes from in (inLen bytes) to out (outRoom bytes). inUsed and
     // outMade tell what was consumed and produced. A stream that ends with
     // its end marker is followed by fresh state for the next stream of the
-    // chain. 0, or -1 on damaged data. Input that the decoder cannot use
+    // chain (made when its first input comes: between streams the decoder
+    // holds no dictionary). 0, or -1 on damaged data. Input that the decoder cannot use
     // while output room remains is damage, so a call never spins.
     int Decode(const char* in, qint64 inLen, char* out, qint64 outRoom, qint64& inUsed, qint64& outMade);
 
@@ -100,5 +101,8 @@ private:
     void* m_options = nullptr; // the decoded filter options (malloc'd by liblzma)
     bool m_ready = false;
     bool m_outFull = false;
+    // A stream ended with the input: the state was let go and the next
+    // Decode with input makes it again.
+    bool m_restartPending = false;
     int m_streamsEnded = 0;
 };

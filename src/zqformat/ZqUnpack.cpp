@@ -142,19 +142,18 @@ int CZqUnpack::ReadHeaders()
     const int limit = m_storage->GetItemsCnt();
     m_catalog.clear();
     m_catalog.SetRecordLimit(limit);
-    if (limit > 0) {
+    if (limit > 0)
         m_items.reserve(qMin(limit, kReserveItems));
-        m_nodes.reserve(qMin(limit, kReserveItems));
-    }
     // Only what listing and extraction need is kept of each item; the
-    // catalog's records go as soon as they are read.
+    // catalog's records go as soon as they are read, and the catalog
+    // collects the items' nodes.
     m_catalog.SetHeaderSink([this](const CZqVRDescPtr& rec, bool top) {
         CItemEntry entry;
-        entry.ptr = rec->m_object->m_ptr.ToBasic();
         entry.dir = rec->m_object->IsDir();
         entry.top = top;
+        if (!entry.dir)
+            SetPointer(entry, rec->m_object->m_ptr.ToBasic());
         m_items.append(entry);
-        m_nodes.append(rec->m_object->m_node);
     });
     qint64 r;
     try {
@@ -164,12 +163,15 @@ int CZqUnpack::ReadHeaders()
     } catch (...) {
         r = -1;
     }
+    m_nodes = m_catalog.TakeNodes();
     m_catalog.clear();
     if (r <= 0) {
         // A catalog read only in part is no listing: the next call must not
         // take it for a complete one.
         m_items.clear();
         m_items.squeeze();
+        m_chains.clear();
+        m_chains.squeeze();
         m_nodes.clear();
         m_nodes.squeeze();
         const int status = m_reader->GetVolStatus();
@@ -178,7 +180,7 @@ int CZqUnpack::ReadHeaders()
         return int(r);
     }
     m_items.squeeze();
-    m_nodes.squeeze();
+    m_chains.squeeze();
     // The catalog's block and its decoder (with its dictionary) are of no
     // use to the items, each of which seeks to its own chain: a fresh reader
     // lets them go while the archive stays listed.
@@ -229,11 +231,30 @@ bool CZqUnpack::IsRootOneFolder() const
     return top && top->dir;
 }
 
+CZqBasicPointer CZqUnpack::PointerOf(const CItemEntry& entry) const
+{
+    if (entry.chain < 0)
+        return CZqBasicPointer();
+    const QPair<qint64, qint64>& chain = m_chains.at(entry.chain);
+    return CZqBasicPointer(chain.first, chain.second, entry.offset);
+}
+
+void CZqUnpack::SetPointer(CItemEntry& entry, const CZqBasicPointer& p)
+{
+    // The items of a chain follow one another in the catalog: the chain
+    // before is the one to look at.
+    const QPair<qint64, qint64> chain(p.volume, p.position);
+    if (m_chains.isEmpty() || m_chains.constLast() != chain)
+        m_chains.append(chain);
+    entry.chain = m_chains.size() - 1;
+    entry.offset = p.offset;
+}
+
 CZqBasicPointer CZqUnpack::GetItemPointer(int index) const
 {
     if (index < 0 || index >= m_items.size() || m_items.at(index).dir)
         return CZqBasicPointer();
-    return m_items.at(index).ptr;
+    return PointerOf(m_items.at(index));
 }
 
 CTreeItemPtr CZqUnpack::GetItemNode(int index) const
@@ -278,6 +299,7 @@ int CZqUnpack::GotoItem(int index)
         return 0;
     if (!m_reader)
         return -1;
+    const CZqBasicPointer ptr = PointerOf(entry);
 
     m_failed = true;
     auto failure = [this]() {
@@ -285,7 +307,7 @@ int CZqUnpack::GotoItem(int index)
         return status < 0 ? status : Rc::kFailed;
     };
     try {
-        if (!SeekItem(entry.ptr))
+        if (!SeekItem(ptr))
             return failure();
         CZqInt tag;
         if (tag.DeSerialize(*m_reader) <= 0 || tag.IsNull() || tag.value() < ZQ_TAG_FILE_HDR
@@ -315,11 +337,12 @@ int CZqUnpack::GotoItem(int index)
 
 bool CZqUnpack::PrepareItem(int index)
 {
-    if (index < 0 || index >= m_items.size() || m_items.at(index).dir || m_items.at(index).ptr.IsNull())
+    const CZqBasicPointer ptr = GetItemPointer(index);
+    if (ptr.IsNull())
         return false;
     if (m_reader && m_reader->ReadsAhead()) {
         m_atContent = false;
-        m_reader->Prepare(m_items.at(index).ptr);
+        m_reader->Prepare(ptr);
     }
     return true;
 }
@@ -410,6 +433,8 @@ int CZqUnpack::CloseArchive()
     m_catalog.clear();
     m_items.clear();
     m_items.squeeze();
+    m_chains.clear();
+    m_chains.squeeze();
     m_nodes.clear();
     m_nodes.squeeze();
     m_path.clear();

@@ -107,19 +107,28 @@ private:
     // m_nodes, at the same position): where its body record is, whether it
     // is a folder and whether it has no parent. The catalog's own records go
     // as soon as each item is read, so a large catalog never holds them all
-    // at once.
+    // at once. Many items lie in one chain: an entry names its chain (the
+    // volume and position of its first block) by its place in m_chains and
+    // keeps only its own offset; a folder names none.
     struct CItemEntry
     {
-        CZqBasicPointer ptr;
+        qint64 offset = 0;
+        int chain = -1;
         bool dir = false;
         bool top = true;
     };
+    // The data pointer of an entry: null for a folder.
+    CZqBasicPointer PointerOf(const CItemEntry& entry) const;
+    // Where a file's body record lies, as an entry keeps it.
+    void SetPointer(CItemEntry& entry, const CZqBasicPointer& p);
 
     IBaseStorageRPtr m_storage;
     QSharedPointer<CZqBlockRdr> m_reader;
     QString m_path;
     CZqVirtView m_catalog;
     QVector<CItemEntry> m_items;
+    // The chains the entries name: volume and position of the first block.
+    QVector<QPair<qint64, qint64> > m_chains;
     // The tree nodes of the items; the list handed out by GenerateItemList
     // shares it.
     CTreeItemList m_nodes;

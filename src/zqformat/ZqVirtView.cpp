@@ -35,6 +35,8 @@ void CZqVirtView::clear()
     m_recordLimit = -1;
     m_releaseDescriptors = false;
     m_sink = HeaderSink();
+    m_sunkNodes.clear();
+    m_sunkNodes.squeeze();
     m_extensions.clear();
     m_followed.clear();
 }
@@ -159,9 +161,15 @@ qint64 CZqVirtView::DeSerializeHeaders(IZqBaseR& in, const Seeker& seek)
     // the reader asks for it. A read that fails inside a record leaves no
     // header linked; a path that grows too long fails the read only after
     // the records were read, as a failure met on the way takes precedence.
-    CParentIndex earlier(!m_sink);
+    m_sunkNodes.clear();
+    CParentIndex earlier(!m_sink, &m_sunkNodes);
     if (limit < std::numeric_limits<int>::max())
-        earlier.denseNodes.reserve(qMin(limit, kReserveIds));
+    {
+        if (m_sink)
+            m_sunkNodes.reserve(qMin(limit, kReserveIds));
+        else
+            earlier.denseNodes.reserve(qMin(limit, kReserveIds));
+    }
     bool tooLong = false;
     auto failed = [this](qint64 code) {
         UnlinkAll();
@@ -216,7 +224,10 @@ qint64 CZqVirtView::DeSerializeHeaders(IZqBaseR& in, const Seeker& seek)
             if (!LinkHeader(rec, earlier, &top))
                 tooLong = true;
             else if (m_sink)
+            {
+                m_sunkNodes.append(hdr->m_node);
                 m_sink(rec, top);
+            }
         }
 
         if (++count >= limit)
@@ -227,9 +238,18 @@ qint64 CZqVirtView::DeSerializeHeaders(IZqBaseR& in, const Seeker& seek)
     }
 
     m_extensions.clear();
+    // A record limit above the real count reserved too much room.
+    m_sunkNodes.squeeze();
     if (tooLong)
         return -1;
     return result;
+}
+
+CTreeItemList CZqVirtView::TakeNodes()
+{
+    CTreeItemList nodes;
+    nodes.swap(m_sunkNodes);
+    return nodes;
 }
 
 void CZqVirtView::UnlinkAll()
@@ -278,6 +298,8 @@ bool CZqVirtView::LinkHeader(const CZqVRDescPtr& rec, CParentIndex& earlier, boo
 
 CZqVirtView::CParentRef CZqVirtView::CParentIndex::Find(qint64 id) const
 {
+    if (byPosition)
+        return CParentRef{CZqVRDescPtr(), id >= 0 && id < positional ? byPosition->at(int(id)) : CTreeItemPtr()};
     if (id >= 0 && id < denseNodes.size())
         return CParentRef{keepRecords ? denseRecords.at(int(id)) : CZqVRDescPtr(), denseNodes.at(int(id))};
     return sparse.value(id);
@@ -285,6 +307,18 @@ CZqVirtView::CParentRef CZqVirtView::CParentIndex::Find(qint64 id) const
 
 void CZqVirtView::CParentIndex::Insert(qint64 id, const CParentRef& ref)
 {
+    if (byPosition)
+    {
+        if (id == positional && positional == byPosition->size() && positional < std::numeric_limits<int>::max())
+        {
+            ++positional;
+            return;
+        }
+        // The first id that is not its position: from here on the index
+        // holds the nodes itself, starting with those found so far.
+        denseNodes = byPosition->mid(0, positional);
+        byPosition = nullptr;
+    }
     // Writers number items 0, 1, 2, ... in catalog order: those ids fill a
     // plain array. Any other id goes to the table; ids in the table are
     // never below the array's size, so each id has one place.
@@ -327,7 +361,7 @@ int CZqVirtView::ProcessParents()
     // Ids seen so far; a later header with the same id replaces an earlier
     // one. Looking parents up only among earlier headers keeps every link
     // pointing backwards, so a damaged catalog cannot make a cycle.
-    CParentIndex earlier(true);
+    CParentIndex earlier(true, nullptr);
     int result = 0;
     for (const CZqVRDescPtr& rec : qAsConst(m_headers))
     {

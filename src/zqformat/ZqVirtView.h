@@ -74,11 +74,15 @@ public:
     // empty and nothing refers to the header afterwards unless the sink
     // keeps it). `top` is true when no parent was found. The descriptor is
     // already released and m_parent stays null: links run through the tree
-    // nodes only. A read that fails (a negative or zero result) may have
-    // handed out headers before: they are no listing and are to be dropped.
-    // Cleared by clear().
+    // nodes only. The nodes of the headers handed out are collected in the
+    // same order (TakeNodes). A read that fails (a negative or zero result)
+    // may have handed out headers before: they are no listing and are to be
+    // dropped. Cleared by clear().
     typedef std::function<void(const CZqVRDescPtr& rec, bool top)> HeaderSink;
     void SetHeaderSink(const HeaderSink& sink) { m_sink = sink; }
+    // The nodes of the headers handed to the sink by the last read, in
+    // catalog order; the view keeps none afterwards.
+    CTreeItemList TakeNodes();
 
     void clear();
 
@@ -106,10 +110,20 @@ private:
     // earlier one. The headers themselves are only kept when the catalog
     // keeps its header list (keepRecords); otherwise an id holds just its
     // node, one pointer per item of a large catalog.
+    // With `byPosition` (the nodes of the headers inserted so far, in
+    // order, each appended after its Insert) and as long as every id
+    // equals its header's position, as writers number them, the ids are
+    // looked up in that list and nothing is stored here; the first other
+    // id copies what is needed into the index and it goes on as usual.
     struct CParentIndex
     {
-        explicit CParentIndex(bool keep) : keepRecords(keep) {}
+        CParentIndex(bool keep, const CTreeItemList* nodes)
+            : keepRecords(keep), byPosition(keep ? nullptr : nodes)
+        {
+        }
         bool keepRecords;
+        const CTreeItemList* byPosition;
+        int positional = 0; // ids 0 .. positional-1 are found in byPosition
         QVector<CTreeItemPtr> denseNodes;
         QVector<CZqVRDescPtr> denseRecords;
         QHash<qint64, CParentRef> sparse;
@@ -138,6 +152,7 @@ private:
     int m_recordLimit = -1;
     bool m_releaseDescriptors = false;
     HeaderSink m_sink;
+    CTreeItemList m_sunkNodes;
     QHash<QString, QString> m_extensions;
     // Continuations followed by the current read, to stop a catalog whose
     // pointers lead in a circle.

@@ -436,3 +436,42 @@ TEST(ZqVirtView, HeaderSinkReceivesFilledHeadersAndKeepsNone)
     EXPECT_EQ(got[1].rec->m_object->m_node, got[2].rec->m_object->m_node->GetParent());
     EXPECT_EQ(CZqBasicPointer(1, 0, 0), got[2].rec->m_object->m_ptr.ToBasic());
 }
+
+TEST(ZqVirtView, HeaderSinkLinksAsTheKeptListDoesWhateverTheIds)
+{
+    // A reader with a sink finds parents among the nodes it collected while
+    // the ids follow the headers' positions, and in an index of its own
+    // from the first id that does not: the links are those of the kept list.
+    const QByteArray cases[] = {
+        Dir(0, "a") + Dir(1, "b", 0) + File(2, 1) + File(3, 0),
+        Dir(0, "a") + Dir(1, "b", 0) + Dir(1, "c", 0) + File(3, 1) + File(4, 0),
+        Dir(0, "a") + Dir(1, "b", 0) + Dir(7, "s", 1) + File(3, 7) + File(4, 1) + Dir(2, "t") + File(5, 2),
+        Dir(0, "a") + File(1, 0) + Dir(2, "b", 0) + Dir(0, "n") + File(4, 0) + File(5, 2),
+        Dir(3, "x") + Dir(0, "y", 3) + File(1, 0) + File(2, 3),
+    };
+    for (const QByteArray& body : cases) {
+        const QByteArray bytes = body + kEnd;
+        CSeekMemR keepIn(bytes);
+        CZqVirtView keep;
+        const qint64 kept = Read(keep, keepIn);
+        SCOPED_TRACE(Paths(keep).join(QLatin1Char(',')).toStdString());
+
+        QList<CTreeItemPtr> sunk;
+        CSeekMemR in(bytes);
+        CZqVirtView v;
+        v.SetHeaderSink([&sunk](const CZqVRDescPtr& rec, bool) { sunk.append(rec->m_object->m_node); });
+        EXPECT_EQ(kept, Read(v, in));
+        const CTreeItemList nodes = v.TakeNodes();
+        EXPECT_TRUE(v.TakeNodes().isEmpty());
+        ASSERT_EQ(keep.GetHeaders().size(), nodes.size());
+        ASSERT_EQ(sunk.size(), nodes.size());
+        for (int i = 0; i < nodes.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(sunk[i], nodes[i]);
+            const CTreeItemPtr& k = keep.GetHeaders()[i]->m_object->m_node;
+            EXPECT_EQ(k->m_Item->m_Path.m_FullPath, nodes[i]->m_Item->m_Path.m_FullPath);
+            const int keptParent = keep.GetHeaders().indexOf(keep.GetHeaders()[i]->m_parent);
+            EXPECT_EQ(keptParent < 0 ? CTreeItemPtr() : nodes[keptParent], nodes[i]->GetParent());
+        }
+    }
+}

@@ -91,6 +91,51 @@ TEST(LzmaCoder, EmptyAndTinyStreamsInOneChain)
     EXPECT_EQ(4, streams);
 }
 
+TEST(LzmaCoder, StreamsFedOneAtATimeDecodeAfterTheDecoderWentIdle)
+{
+    // Each call gets exactly one stream, so every stream ends with the
+    // input given: the decoder lets its state go there and makes it again
+    // for the next stream. A call without input in between makes nothing.
+    const QList<QByteArray> parts = {TextBytes(70000), QByteArray(), TestFiles::RandomBytes(20000, 5),
+                                     QByteArray("y")};
+    CZqLzmaEncoder enc;
+    ASSERT_EQ(0, enc.Init(5, 1 << 20));
+    char props[CZqLzmaEncoder::PropsSize];
+    ASSERT_EQ(5, enc.WriteProperties(props, sizeof(props)));
+    QList<QByteArray> streams;
+    for (const QByteArray& p : parts) {
+        QByteArray out(p.size() + p.size() / 2 + 1024, '\0');
+        const qint64 n = enc.Encode(p.constData(), p.size(), out.data(), out.size(), nullptr, nullptr);
+        ASSERT_GT(n, 0);
+        streams << out.left(int(n));
+    }
+
+    CZqLzmaDecoder dec;
+    ASSERT_EQ(0, dec.Init(CZqLzmaDecoder::Lzma1, props, sizeof(props)));
+    QByteArray result;
+    QByteArray out(4096, '\0');
+    qint64 used = 0, made = 0;
+    for (const QByteArray& stream : streams) {
+        int pos = 0;
+        while (pos < stream.size() || dec.MayHaveMore()) {
+            ASSERT_EQ(0, dec.Decode(stream.constData() + pos, stream.size() - pos, out.data(), out.size(), used, made));
+            ASSERT_TRUE(used > 0 || made > 0 || dec.MayHaveMore());
+            pos += int(used);
+            result += out.left(int(made));
+        }
+        EXPECT_EQ(0, dec.Decode(nullptr, 0, out.data(), out.size(), used, made));
+        EXPECT_EQ(0, made);
+        EXPECT_FALSE(dec.MayHaveMore());
+    }
+    EXPECT_EQ(parts.join(), result);
+    EXPECT_EQ(4, dec.StreamsEnded());
+
+    // A stream that starts after the idle state is checked as any other: a
+    // range coder must begin with a zero byte.
+    const QByteArray bad(16, char(0xff));
+    EXPECT_EQ(-1, dec.Decode(bad.constData(), bad.size(), out.data(), out.size(), used, made));
+}
+
 TEST(LzmaCoder, TwoStreamLzma2ChainDecodes)
 {
     lzma_options_lzma opt;

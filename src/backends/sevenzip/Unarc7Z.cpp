@@ -282,7 +282,7 @@ int CUnarc7Z::CloseArcImpl()
 {
     if (m_Opened) {
         m_Link.Close();
-        m_IndexMap.clear();
+        m_ListedItems = 0;
         m_Opened = false;
     }
     m_IsZip = false;
@@ -306,12 +306,11 @@ int CUnarc7Z::GenerateAfsIdxList()
         if (m_Link.GetNumberOfItems(count) != z7::S_OK)
             return Rc::kFailed;
         m_ItemList.clear();
-        m_IndexMap.clear();
+        m_ListedItems = 0;
         m_EncryptionStyle = 0;
         m_VerifyItem = 0xFFFFFFFFu;
         m_HasPVInfo = false;
         m_ItemList.reserve(int(qMin<std::uint32_t>(count, kReserveItems)));
-        m_IndexMap.reserve(int(qMin<std::uint32_t>(count, kReserveItems)));
         // Items of one folder repeat its text and most items a few
         // extensions: each record shares one copy of them.
         CSharedTexts folders(kSharedFolders);
@@ -324,7 +323,7 @@ int CUnarc7Z::GenerateAfsIdxList()
             extensions.Share(item->m_Path.m_Ext);
             item->m_Index = m_ItemList.size();
             m_ItemList.append(CTreeItemPtr::create(item));
-            m_IndexMap.append(int(i));
+            ++m_ListedItems;
         }
         return 0;
     }();
@@ -422,8 +421,8 @@ int CUnarc7Z::ExtractAllImpl(const QString& destination)
     if (m_SkipRootFolder && IsRootOneFolder() && m_AFS.m_Root && !m_AFS.m_Root->m_Children.isEmpty()) {
         const CItemDescrPtr& top = m_AFS.m_Root->m_Children.first()->m_Item;
         stripFolder = top->m_Path.m_FullPath;
-        if (top->m_Index >= 0 && top->m_Index < m_IndexMap.size())
-            leftOut = m_IndexMap.at(top->m_Index);
+        if (top->m_Index >= 0 && top->m_Index < m_ListedItems)
+            leftOut = top->m_Index;
     }
     std::uint32_t count = 0;
     if (m_Link.GetNumberOfItems(count) != z7::S_OK)
@@ -450,8 +449,8 @@ int CUnarc7Z::ExtractItemsImpl(const QString& destination, const QList<int>& ids
         node->GetSubItemsList(nodes);
         for (const CTreeItemPtr& n : qAsConst(nodes)) {
             const CItemDescr& item = *n->m_Item;
-            if ((item.m_Attr & ITEM_ATTR_IMPLICIT_DIR) == 0 && item.m_Index >= 0 && item.m_Index < m_IndexMap.size())
-                chosen.insert(std::uint32_t(m_IndexMap.at(item.m_Index)));
+            if ((item.m_Attr & ITEM_ATTR_IMPLICIT_DIR) == 0 && item.m_Index >= 0 && item.m_Index < m_ListedItems)
+                chosen.insert(std::uint32_t(item.m_Index));
         }
     }
     std::uint32_t count = 0;

@@ -106,7 +106,9 @@ private:
     z7::CArchiveLink m_Link;
     bool m_IsZip = false;
     std::uint32_t m_VerifyItem = 0xFFFFFFFFu;
-    QList<int> m_IndexMap;
+    // Items listed by the last listing: item id i is the plug-in's item i
+    // for every i below it (the listing takes the plug-in's items in order).
+    int m_ListedItems = 0;
 
     CZipSideInfo m_ZipInfo;
     bool m_ZipInfoLetGo = false; // read and let go: read again when needed

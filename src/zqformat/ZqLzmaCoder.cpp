@@ -235,8 +235,13 @@ int CZqLzmaDecoder::Decode(const char* in, qint64 inLen, char* out, qint64 outRo
                 // Nothing of the next stream is here yet, and perhaps none
                 // follows (a catalog ends so): the state with its dictionary
                 // goes now and is made again when more input comes.
+                uint8_t* nextOut = m_strm.next_out;
+                const size_t availOut = m_strm.avail_out;
                 lzma_end(&m_strm);
                 m_strm = LZMA_STREAM_INIT;
+                // What was made is counted from the output fields below.
+                m_strm.next_out = nextOut;
+                m_strm.avail_out = availOut;
                 m_restartPending = true;
                 break;
             }

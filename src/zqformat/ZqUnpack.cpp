@@ -191,16 +191,25 @@ int CZqUnpack::ReadHeaders()
 
 int CZqUnpack::GenerateItemList(CTreeItemList& items, QList<int>& ids)
 {
-    const int r = ReadHeaders();
+    const int r = GenerateItemList(items);
     if (r != 0)
         return r;
     ids.clear();
-    ids.reserve(m_nodes.size());
+    ids.reserve(items.size());
+    for (int i = 0; i < items.size(); ++i)
+        ids.append(i);
+    return 0;
+}
+
+int CZqUnpack::GenerateItemList(CTreeItemList& items)
+{
+    const int r = ReadHeaders();
+    if (r != 0)
+        return r;
     for (int i = 0; i < m_nodes.size(); ++i) {
         const CTreeItemPtr& node = m_nodes.at(i);
         node->m_Children.clear();
         node->m_Item->m_Index = i;
-        ids.append(i);
     }
     // The same nodes: the list is shared, not copied.
     items = m_nodes;

@@ -49,6 +49,8 @@ public:
     // their positions, no children) and the indexes 0, 1, 2, ... 0 or the
     // failure of ReadHeaders.
     int GenerateItemList(CTreeItemList& items, QList<int>& ids);
+    // The same without the indexes, which are the nodes' positions.
+    int GenerateItemList(CTreeItemList& items);
     // Sum of the sizes of all items, or the failure of ReadHeaders.
     qint64 GetAllItemsSize();
     // Exactly one top-level item, and it is a folder.

@@ -67,7 +67,6 @@ CUnarcZq::CUnarcZq()
 
 CUnarcZq::~CUnarcZq()
 {
-    m_Indexes.clear();
     m_Unpack.CloseArchive();
 }
 
@@ -147,7 +146,7 @@ int CUnarcZq::CloseArcImpl()
 
 int CUnarcZq::GenerateAfsIdxList()
 {
-    const int r = m_Unpack.GenerateItemList(m_ItemList, m_Indexes);
+    const int r = m_Unpack.GenerateItemList(m_ItemList);
     if (r != 0)
         return r;
     for (const CTreeItemPtr& node : qAsConst(m_ItemList)) {

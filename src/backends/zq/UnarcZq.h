@@ -74,7 +74,6 @@ private:
     bool GoOnAfterFailure(const CItemDescr& item, int result);
 
     CZqUnpack m_Unpack;
-    QList<int> m_Indexes;
     // The extraction buffer, allocated once for all the files.
     QByteArray m_Buffer;
     int m_CurItem = -1;

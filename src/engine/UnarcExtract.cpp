@@ -296,6 +296,11 @@ void IUnarc::CheckCreatedPath(const QString& path)
     // A dangling link "exists" for the purpose of this test: it is not ours.
     if (info.exists() || info.isSymLink())
         return;
+    NoteCreatedFolder(path);
+}
+
+void IUnarc::NoteCreatedFolder(const QString& path)
+{
     m_CreatedDirs.append(GetFullPath(path));
     m_ExtractedItems.append(path);
 }

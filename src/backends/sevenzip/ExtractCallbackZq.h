@@ -5,6 +5,14 @@
 // (asked again after a wrong one), and the bookkeeping that lets a failed
 // extraction remove what it created.
 //
+// A folder or a file of up to kHeldReportSize bytes is reported (the
+// current-file signal) together with the progress that follows it, in one
+// report (IBaseProgressEmiter::EmitFileProgressSig): a small file then wakes
+// the main thread once instead of twice. A larger file is reported at once,
+// so that its name shows while it is decoded. Any question, failure or the
+// end of the extraction sends a held report first, so the signals keep
+// their order.
+//
 // Contract: lives for one extraction and is called on the extracting thread
 // (or one of the plug-in's decoder threads while that thread waits). The
 // questions block until the main thread answers. The cancel check throws -9
@@ -21,13 +29,18 @@ class CExtractCallbackZq : public z7::IExtractCallbackUI
 public:
     // Starts with the password the reader's emitter holds, if any.
     explicit CExtractCallbackZq(IUnarc* reader);
+    // Sends a held file report.
+    ~CExtractCallbackZq() override;
+
+    static constexpr qint64 kHeldReportSize = 1 << 20;
 
     z7::HRESULT SetTotal(std::uint64_t total) override;
     z7::HRESULT SetCompleted(const std::uint64_t* completed) override;
-    void FolderCreating(const QString& path) override;
+    void FolderCreated(const QString& path) override;
     z7::HRESULT AskOverwrite(const QString& existingPath, const QString& itemPath, const z7::FILETIME* newTime,
                              const std::uint64_t* newSize, int& answer, QString& renamedPath) override;
-    z7::HRESULT PrepareOperation(const QString& path, bool isFolder, const QString& writingPath) override;
+    z7::HRESULT PrepareOperation(const QString& path, bool isFolder, const QString& writingPath,
+                                 qint64 size) override;
     z7::HRESULT MessageError(const QString& message) override;
     z7::HRESULT SetOperationResult(std::int32_t opResult, bool encrypted) override;
     z7::HRESULT ItemFailed(const QString& path, bool isFolder, int code, const QString& file,
@@ -38,6 +51,8 @@ public:
     bool PasswordIsDefined() const { return m_passwordDefined; }
     // Forgets the password and both flags.
     void ClearPassword();
+    // Sends the held file report, if any, on its own.
+    void SendHeldReport();
 
 private:
     void CheckBreak();
@@ -52,4 +67,8 @@ private:
     QString m_password;
     QString m_currentPath;   // below the destination
     bool m_currentIsFolder = false;
+    QString m_heldPath;      // a file report waiting for its progress
+    bool m_heldIsFolder = false;
+    bool m_hasCompleted = false;  // m_completed was reported
+    qint64 m_completed = 0;       // the last progress reported
 };

@@ -122,6 +122,11 @@ public:
         EmitFileProcessingSig(path, isFolder);
         EmitSetCurrentProgressDeltaSig(delta);
     }
+    void EmitFilesProgressSig(const QVector<CFileStep>& steps) override
+    {
+        for (const CFileStep& step : steps)
+            EmitFileProgressSig(step.path, step.isFolder, step.delta);
+    }
 
     QStringList m_Log;
     qint64 m_Done = 0;

@@ -12,6 +12,7 @@ CExtractCallbackZq::CExtractCallbackZq(IUnarc* reader)
     , m_passwordDefined(!reader->m_Emiter->m_password.isEmpty())
     , m_password(reader->m_Emiter->m_password)
 {
+    m_sinceSent.start();
 }
 
 CExtractCallbackZq::~CExtractCallbackZq()
@@ -21,9 +22,18 @@ CExtractCallbackZq::~CExtractCallbackZq()
 
 void CExtractCallbackZq::SendHeldReport()
 {
+    IBaseProgressEmiter& emiter = *m_reader->m_Emiter;
+    if (m_heldSteps.size() == 1) {
+        const IBaseProgressEmiter::CFileStep& step = m_heldSteps.first();
+        emiter.EmitFileProgressSig(step.path, step.isFolder, step.delta);
+    } else if (!m_heldSteps.isEmpty()) {
+        emiter.EmitFilesProgressSig(m_heldSteps);
+    }
+    m_heldSteps.clear();
+    m_sinceSent.start();
     if (m_heldPath.isEmpty())
         return;
-    m_reader->m_Emiter->EmitFileProcessingSig(m_heldPath, m_heldIsFolder);
+    emiter.EmitFileProcessingSig(m_heldPath, m_heldIsFolder);
     m_heldPath.clear();
 }
 
@@ -57,8 +67,11 @@ z7::HRESULT CExtractCallbackZq::SetCompleted(const std::uint64_t* completed)
     if (!m_heldPath.isEmpty() && m_hasCompleted) {
         // As a step from the progress reported last, which is where every
         // receiver stands: the same value as the plug-in's own.
-        emiter.EmitFileProgressSig(m_heldPath, m_heldIsFolder, done - m_completed);
+        const qint64 step = done - m_completed;
+        m_heldSteps.append({m_heldPath, m_heldIsFolder, step});
         m_heldPath.clear();
+        if (m_heldSteps.size() >= kMaxStepsHeld || m_sinceSent.elapsed() >= kHeldWindowMs)
+            SendHeldReport();
     } else {
         SendHeldReport();
         emiter.EmitSetCurrentProgressSig(done);
@@ -118,12 +131,15 @@ z7::HRESULT CExtractCallbackZq::PrepareOperation(const QString& path, bool isFol
     QString shown = m_reader->m_DestDir;
     AddSlashIfNeed(shown);
     shown += path;
-    SendHeldReport();
+    // A report still waiting for its progress goes first, on its own.
+    if (!m_heldPath.isEmpty())
+        SendHeldReport();
     m_reader->NoteFileProcessing(shown);
     if (isFolder || (size >= 0 && size <= kHeldReportSize)) {
         m_heldPath = shown;
         m_heldIsFolder = isFolder;
     } else {
+        SendHeldReport();
         m_reader->m_Emiter->EmitFileProcessingSig(shown, isFolder);
     }
     // What a failed extraction must remove is the file being written, never

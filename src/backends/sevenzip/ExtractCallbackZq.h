@@ -6,12 +6,14 @@
 // extraction remove what it created.
 //
 // A folder or a file of up to kHeldReportSize bytes is reported (the
-// current-file signal) together with the progress that follows it, in one
-// report (IBaseProgressEmiter::EmitFileProgressSig): a small file then wakes
-// the main thread once instead of twice. A larger file is reported at once,
-// so that its name shows while it is decoded. Any question, failure or the
-// end of the extraction sends a held report first, so the signals keep
-// their order.
+// current-file signal) together with the progress that follows it
+// (IBaseProgressEmiter::EmitFileProgressSig), and such reports go out
+// together (EmitFilesProgressSig) once kHeldWindowMs have passed since the
+// last ones or kMaxStepsHeld are waiting: many small files then wake the
+// main thread a few times a second instead of once or twice each. A larger
+// file is reported at once, so that its name shows while it is decoded. Any
+// question, failure, plain progress report or the end of the extraction
+// sends the waiting reports first, so the signals keep their order.
 //
 // Contract: lives for one extraction and is called on the extracting thread
 // (or one of the plug-in's decoder threads while that thread waits). The
@@ -20,7 +22,11 @@
 // reader reads the password flags afterwards to choose between -6 and -9.
 #include "backends/sevenzip/ArchiveExtractCallback.h"
 
+#include <QElapsedTimer>
 #include <QString>
+#include <QVector>
+
+#include "operations/ProgressEmiter.h"
 
 class IUnarc;
 
@@ -33,6 +39,8 @@ public:
     ~CExtractCallbackZq() override;
 
     static constexpr qint64 kHeldReportSize = 1 << 20;
+    static constexpr int kMaxStepsHeld = 256;
+    static constexpr qint64 kHeldWindowMs = 20;
 
     z7::HRESULT SetTotal(std::uint64_t total) override;
     z7::HRESULT SetCompleted(const std::uint64_t* completed) override;
@@ -51,7 +59,8 @@ public:
     bool PasswordIsDefined() const { return m_passwordDefined; }
     // Forgets the password and both flags.
     void ClearPassword();
-    // Sends the held file report, if any, on its own.
+    // Sends the held reports, if any: those with their progress, then the
+    // last one on its own.
     void SendHeldReport();
 
 private:
@@ -69,6 +78,8 @@ private:
     bool m_currentIsFolder = false;
     QString m_heldPath;      // a file report waiting for its progress
     bool m_heldIsFolder = false;
+    QVector<IBaseProgressEmiter::CFileStep> m_heldSteps; // reports with their progress, not sent yet
+    QElapsedTimer m_sinceSent;  // since the held reports last went out
     bool m_hasCompleted = false;  // m_completed was reported
     qint64 m_completed = 0;       // the last progress reported
 };

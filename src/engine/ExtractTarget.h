@@ -81,8 +81,15 @@ public:
     void AddWrittenFile(const QString& path) { m_writtenFiles.insert(path); }
     bool IsWrittenFile(const QString& path) const { return m_writtenFiles.contains(path); }
 
+    // `destination` absolute and cleaned, as MakeExtractTarget uses it; the
+    // last one is remembered (every item of an extraction asks for the
+    // same).
+    const QString& CleanedDestination(const QString& destination);
+
 private:
     CExtractTargetScope* m_outer;
+    QString m_destination;         // the last destination asked about
+    QString m_cleanedDestination;  // and its cleaned form
     QSet<QString> m_realFolders;   // absolute, cleaned paths
     QSet<QString> m_writtenFiles;  // absolute, cleaned paths
     QSet<QString> m_folders;       // as the extraction names them

@@ -79,11 +79,15 @@ void NoteExtractedFile(const QString& path)
 
 bool NamesDestinationItself(const QString& inArchivePath)
 {
-    const QStringList parts = inArchivePath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (const QString& part : parts)
-        if (part != QLatin1String("."))
+    // Every component between the "/" characters is exactly ".".
+    const int size = inArchivePath.size();
+    for (int i = 0; i < size; ++i) {
+        if (inArchivePath.at(i) == QLatin1Char('/'))
+            continue;
+        if (inArchivePath.at(i) != QLatin1Char('.') || (i + 1 < size && inArchivePath.at(i + 1) != QLatin1Char('/')))
             return false;
-    return !inArchivePath.isEmpty();
+    }
+    return size > 0;
 }
 
 namespace {

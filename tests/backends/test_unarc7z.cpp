@@ -443,6 +443,55 @@ TEST_F(Unarc7ZTest, FolderNameHeldByAFileOrALinkIsRefused)
     }
 }
 
+// A file of the archive whose name is already held by a link is never
+// written through it: a link that leads out of the destination, or nowhere,
+// is refused; one to a file inside is replaced after the replace question,
+// and the file it named stays as it was.
+TEST_F(Unarc7ZTest, FileNameHeldByALinkIsRefusedOrReplaced)
+{
+    Make("zip", {"-q", "x.zip", "top/a.txt"});
+    const QString outside = m_Dir + "/outside.txt";
+    const struct
+    {
+        const char* name;
+        QString linkText;
+        int failure;   // of the item; 0: replaced
+    } rows[] = {
+        {"link out", outside, Rc::kCannotCreateFile},
+        {"dangling link", m_Dir + "/nowhere.txt", Rc::kCannotCreateFile},
+        {"link to a file inside", "other.txt", 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QDir(m_Dest).removeRecursively();
+        ScriptedQuestions::Reset();
+        ResetFakeSkipAnswers();
+        TestFiles::Write(outside, "outside");
+        TestFiles::Write(D("top/other.txt"), "other");
+        ASSERT_TRUE(QFile::link(row.linkText, D("top/a.txt")));
+        QSharedPointer<CUnarc7Z> reader = Open("x.zip");
+        ASSERT_TRUE(reader);
+        ScriptedQuestions::PushOverwrite(Answer(CFMD_REPLACE));
+        PushFakeSkipAnswer(CFMD_SKIP);
+        EXPECT_EQ(0, ExtractAll(reader));
+        EXPECT_EQ("outside", Read(outside));
+        EXPECT_EQ("other", Read(D("top/other.txt")));
+        EXPECT_FALSE(QFileInfo::exists(m_Dir + "/nowhere.txt"));
+        const QList<CAskFileInfo> asked = FakeSkipQuestionItems();
+        if (row.failure == 0) {
+            EXPECT_TRUE(asked.isEmpty());
+            EXPECT_EQ(1, Questions("AskOverwriteFile"));
+            EXPECT_FALSE(QFileInfo(D("top/a.txt")).isSymLink());
+            EXPECT_EQ("hello\n", Read(D("top/a.txt")));
+        } else {
+            ASSERT_EQ(1, asked.size());
+            EXPECT_EQ(row.failure, asked.first().failure);
+            EXPECT_EQ(0, Questions("AskOverwriteFile"));
+            EXPECT_EQ(row.linkText.toUtf8(), TestFiles::LinkText(D("top/a.txt")));
+        }
+    }
+}
+
 // A selection extracts the chosen items and what lies below them, with
 // paths from the folder they were chosen in - and nothing else, even when
 // as many items are chosen as the archive lists.

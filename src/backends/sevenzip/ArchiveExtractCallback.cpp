@@ -77,12 +77,16 @@ bool CArchiveExtractCallback::StripPath(const QString& path, QString& rel) const
     return true;
 }
 
-bool CArchiveExtractCallback::MakeFolders(const QString& folder, QString& failed, int& systemError)
+bool CArchiveExtractCallback::MakeFolders(const QString& folder, QString& failed, int& systemError,
+                                          const QString& itemPath, int* refused)
 {
     // A folder this extraction made or already found (the folder of the
-    // previous file, mostly) needs no look.
+    // previous file, mostly) needs no look. A link to a folder found on the
+    // way is taken again only as a folder on the way, which the item's path
+    // check has just examined.
     CExtractTargetScope* const scope = CExtractTargetScope::Current();
-    if (scope && (scope->IsKnownRealFolder(folder) || scope->IsKnownFolder(folder)))
+    const bool unchecked = !itemPath.isEmpty();
+    if (scope && (scope->IsKnownRealFolder(folder) || (!unchecked && scope->IsKnownFolder(folder))))
         return true;
     // The folder is made first and looked at only when that fails: a new
     // folder, the usual case, costs the one call. mkdir never follows a
@@ -107,8 +111,20 @@ bool CArchiveExtractCallback::MakeFolders(const QString& folder, QString& failed
         if (!MakeFolders(up, failed, systemError))
             return false;
     }
-    // Something holds the name (or the system refused): only a folder, or
-    // a link to one, will do. Links on the way were checked before.
+    // Something holds the name (or the system refused). The item's own
+    // name is examined now, as it would have been before the mkdir: a link
+    // there must lead to a place inside the destination.
+    if (unchecked) {
+        QString checked;
+        const int code = MakeExtractTarget(m_destination, itemPath, checked);
+        if (code != 0) {
+            if (refused)
+                *refused = code;
+            return false;
+        }
+    }
+    // Only a folder, or a link to one, will do. Links on the way were
+    // checked before.
     struct stat st;
     if (::stat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
         if (scope)
@@ -198,10 +214,12 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     if (askMode == kExtractModeTest)
         return S_OK;
 
+    // Every folder on the way is examined now; the item's own name only
+    // where mkdir or the exclusive create below finds it held (a link item
+    // replaces whatever holds its name and never writes through it).
     QString target;
     const bool link = m_item.symlink || m_item.hardLink;
-    const int refused =
-        link ? MakeExtractLinkTarget(m_destination, rel, target) : MakeExtractTarget(m_destination, rel, target);
+    const int refused = MakeExtractLinkTarget(m_destination, rel, target);
     if (refused != 0)
         return FailCurrent(refused, QString(), 0);
     while (target.size() > 1 && target.endsWith(QLatin1Char('/')))
@@ -211,8 +229,12 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     QString failedFolder;
     int systemError = 0;
     if (m_item.isDir) {
-        if (!MakeFolders(target, failedFolder, systemError))
+        int refusedName = 0;
+        if (!MakeFolders(target, failedFolder, systemError, rel, &refusedName)) {
+            if (refusedName != 0)
+                return FailCurrent(refusedName, QString(), 0);
             return FailCurrent(Rc::kCannotCreateFolder, failedFolder, systemError);
+        }
         return S_OK;
     }
 
@@ -230,6 +252,12 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
         m_item.file = CFileFactory::GetInstance().GetNewFile(target);
         if (!m_item.file->OpenOnce(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered, systemError)) {
             m_item.file.reset();
+            // The name was not free: what holds it is examined as it would
+            // have been before the create (a link there must lead inside).
+            QString checked;
+            const int refusedName = MakeExtractTarget(m_destination, rel, checked);
+            if (refusedName != 0)
+                return FailCurrent(refusedName, QString(), 0);
             if (systemError != EEXIST)
                 return FailCurrent(kCannotCreate, target, systemError);
             replacing = true;

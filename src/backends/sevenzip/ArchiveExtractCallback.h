@@ -3,7 +3,9 @@
 // a folder on disk.
 //
 // For each item it makes the target path with MakeExtractTarget (items whose
-// path would leave the destination are refused and reported as failed),
+// path would leave the destination are refused and reported as failed; the
+// item's own name is examined only when mkdir or the exclusive create finds
+// it held, since a free name can be no link),
 // strips the given leading folders from the item's path, creates missing
 // folders, and creates a file whose name is free under that name at once
 // (exclusively). Where something holds the name it asks about it and
@@ -149,8 +151,12 @@ private:
     // destination (or finds it there as a folder, or a link to one); false
     // when one cannot be created, with `failed` the folder and
     // `systemError` the system's reason (ENOTDIR where something else
-    // holds the name).
-    bool MakeFolders(const QString& folder, QString& failed, int& systemError);
+    // holds the name). With `itemPath`, `folder` is the item's own folder
+    // and its name was not examined yet: whatever holds it is examined
+    // (MakeExtractTarget) before it is taken, and a refusal returns false
+    // with `refused` set to its code.
+    bool MakeFolders(const QString& folder, QString& failed, int& systemError, const QString& itemPath = QString(),
+                     int* refused = nullptr);
     // Reports the current item as failed and marks it skipped.
     HRESULT FailCurrent(int code, const QString& file, int systemError);
     // Closes and deletes what is being written for the current item.

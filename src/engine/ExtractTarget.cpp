@@ -140,13 +140,11 @@ int MakeTarget(const QString& destination, const QString& inArchivePath, bool ex
         return Rc::kCannotCreateFile;
 
     QString realDest;   // resolved lazily: only needed when a link is met
-    QString current;    // each folder on the way, grown in place
-    current.reserve(path.size());
-    current.append(dest);
     const int examined = examineLast ? ends.size() : ends.size() - 1;
     for (int i = 0; i < examined; ++i) {
-        const int from = current.size();
-        current.append(path.constData() + from, ends[i] - from);
+        // Each folder on the way is the start of `path`, looked at in place
+        // (copied only where it is kept).
+        const QString current = QString::fromRawData(path.constData(), ends[i]);
         if (scope && scope->IsKnownRealFolder(current))
             continue;
         struct stat st;
@@ -157,7 +155,7 @@ int MakeTarget(const QString& destination, const QString& inArchivePath, bool ex
         }
         if (S_ISDIR(st.st_mode)) {
             if (scope)
-                scope->AddRealFolder(current);
+                scope->AddRealFolder(QString(current.constData(), current.size()));
             continue;
         }
         if (S_ISLNK(st.st_mode)) {

@@ -128,7 +128,10 @@ z7::HRESULT CExtractCallbackZq::PrepareOperation(const QString& path, bool isFol
 {
     m_currentPath = path;
     m_currentIsFolder = isFolder;
-    QString shown = m_reader->m_DestDir;
+    const QString& destination = m_reader->m_DestDir;
+    QString shown;
+    shown.reserve(destination.size() + 1 + path.size());
+    shown += destination;
     AddSlashIfNeed(shown);
     shown += path;
     // A report still waiting for its progress goes first, on its own.

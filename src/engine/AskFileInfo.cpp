@@ -1,5 +1,10 @@
 #include "engine/AskFileInfo.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include <QFile>
 #include <QFileInfo>
 
 #include "engine/ItemDescr.h"
@@ -25,6 +30,11 @@ void CAskFileInfo::FromFilePath(const QString& path)
 {
     clear();
     if (path.isEmpty())
+        return;
+    // Nothing at all by that name, not even a dangling link: the usual case
+    // when extracting into a new folder, answered by one look.
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 && errno == ENOENT)
         return;
     const QFileInfo info(path);
     exists = info.exists();

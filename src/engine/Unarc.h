@@ -160,8 +160,7 @@ public:
     void NoteItemFailure(int code, const QString& path = QString(), int systemError = 0);
     // Called before creating a folder; remembers folders the extraction made.
     void CheckCreatedPath(const QString& path);
-    // Remembers a folder the extraction has just made (its mkdir succeeded),
-    // without looking at the disk again.
+    // Remembers a folder the extraction has just made itself.
     void NoteCreatedFolder(const QString& path);
     // Called just before writing a file.
     void EmitFileProcessingSig(const QString& path, bool flag);

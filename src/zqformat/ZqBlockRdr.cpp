@@ -153,6 +153,19 @@ void CZqBlockRdr::SetReadAhead(int threads, qint64 maxChain)
                                               maxChain > 0 ? maxChain : CZqChainPrefetch::DefaultMaxChain));
 }
 
+void CZqBlockRdr::Prepare(const CZqBasicPointer& p)
+{
+    if (!m_prefetch || p.volume <= 0 || p.volume > INT_MAX || p.position < 0 || InChain(p.volume, p.position))
+        return;
+    m_block.reset();
+    m_chainStart = CZqBasicPointer();
+    m_firstHeld = 0;
+    m_endHeld = 0;
+    int status = 0;
+    if (m_prefetch->Seek(p.volume, p.position, status))
+        m_prefetch->Start();
+}
+
 int CZqBlockRdr::ReadChain()
 {
     CZqChainJobPtr job;

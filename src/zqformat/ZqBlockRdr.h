@@ -63,6 +63,11 @@ public:
     // maxChain > 0 replaces the bound of a chain read ahead (tests).
     void SetReadAhead(int threads, qint64 maxChain = 0);
     bool ReadsAhead() const { return m_prefetch != nullptr; }
+    // While reading ahead: starts decoding the chain named by p's volume and
+    // position (and the ones after it) without waiting, so that a seek to p
+    // after other work finds it under way. Drops the block being read; the
+    // next read needs a seek. A failure here is met again by that seek.
+    void Prepare(const CZqBasicPointer& p);
     // Chains this reader has begun to read; a chain read again (after a
     // seek back into it) counts again.
     qint64 ChainsEntered() const { return m_chainsEntered; }

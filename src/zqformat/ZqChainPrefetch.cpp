@@ -17,6 +17,10 @@ const qint64 kMiB = 1 << 20;
 const int kChunk = 4 << 20;
 // One decoding step: how long a cancelled thread may still run.
 const int kStep = 1 << 20;
+// A chain's first step: short, so that a reader waiting for the chain's
+// first bytes gets them after a fraction of a chunk's decoding time. Steps
+// double from there up to kStep.
+const int kFirstStep = 64 << 10;
 // Decoded bytes a chain may hold before its thread waits for the reader.
 const qint64 kHoldCap = 128 * kMiB;
 const qint64 kMaxBudget = 1024 * kMiB;
@@ -76,7 +80,11 @@ void CZqChunkPool::Give(QByteArray& chunk)
 int CZqChainJob::Take(QByteArray& chunk)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_cv.wait(lock, [this] { return !m_chunks.empty() || m_finished || m_cancelled; });
+    if (m_chunks.empty() && !m_finished && !m_cancelled) {
+        m_wanted.store(true, std::memory_order_relaxed);
+        m_cv.wait(lock, [this] { return !m_chunks.empty() || m_finished || m_cancelled; });
+        m_wanted.store(false, std::memory_order_relaxed);
+    }
     if (!m_chunks.empty()) {
         chunk = m_chunks.front();
         m_chunks.pop_front();
@@ -151,6 +159,7 @@ void CZqChainJob::Decode(qint64 holdCap)
     }
     QByteArray out = pool ? pool->Take(kChunk) : QByteArray(kChunk, Qt::Uninitialized);
     qint64 made = 0;
+    qint64 step = kFirstStep;
     for (size_t i = 0; i < payloads.size(); ++i) {
         const QByteArray& p = payloads[i];
         qint64 used = i == 0 ? propsSize : 0;
@@ -163,7 +172,8 @@ void CZqChainJob::Decode(qint64 holdCap)
             }
             qint64 u = 0;
             qint64 m = 0;
-            const qint64 room = qMin<qint64>(kStep, kChunk - made);
+            const qint64 room = qMin<qint64>(step, kChunk - made);
+            step = qMin<qint64>(2 * step, kStep);
             if (decoder.Decode(p.constData() + used, len - used, out.data() + made, room, u, m) != 0) {
                 if (made > 0) {
                     out.truncate(int(made));
@@ -174,7 +184,10 @@ void CZqChainJob::Decode(qint64 holdCap)
             }
             used += u;
             made += m;
-            if (made == kChunk) {
+            // A waiting reader takes what there is; otherwise whole chunks
+            // keep the hand-overs few.
+            if (made == kChunk || (made > 0 && Wanted())) {
+                out.truncate(int(made));
                 if (!Put(out, holdCap))
                     return;
                 out = pool ? pool->Take(kChunk) : QByteArray(kChunk, Qt::Uninitialized);

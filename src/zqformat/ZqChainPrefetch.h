@@ -25,6 +25,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -79,6 +80,9 @@ public:
     int Take(QByteArray& chunk);
     // Decoded bytes waiting to be taken.
     qint64 Held();
+    // The reader waits in Take for this chain's next chunk: its thread hands
+    // over what it has decoded so far instead of filling a whole chunk.
+    bool Wanted() const { return m_wanted.load(std::memory_order_relaxed); }
 
 private:
     friend class CZqChainPrefetch;
@@ -97,6 +101,7 @@ private:
     bool m_finished = false;
     bool m_cancelled = false;
     int m_result = 0;
+    std::atomic<bool> m_wanted{false};
 };
 
 typedef std::shared_ptr<CZqChainJob> CZqChainJobPtr;
@@ -127,6 +132,10 @@ public:
     // read ahead gives 0 with tooLarge set and job a chain without payloads
     // (its start): the caller reads it, and what follows, block by block.
     int Next(CZqChainJobPtr& job, CZqBasicPointer& endPos, bool& tooLarge);
+    // Reads the chains ahead from the position Seek reached and hands them
+    // to the decoding threads, without waiting for any of them: decoding
+    // starts while the caller does other work before its first Next.
+    void Start() { TopUp(); }
 
     // Decoding threads for this machine: its hardware threads, at most 8.
     static int DefaultThreads();

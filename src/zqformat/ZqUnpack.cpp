@@ -313,6 +313,17 @@ int CZqUnpack::GotoItem(int index)
     return 0;
 }
 
+bool CZqUnpack::PrepareItem(int index)
+{
+    if (index < 0 || index >= m_items.size() || m_items.at(index).dir || m_items.at(index).ptr.IsNull())
+        return false;
+    if (m_reader && m_reader->ReadsAhead()) {
+        m_atContent = false;
+        m_reader->Prepare(m_items.at(index).ptr);
+    }
+    return true;
+}
+
 bool CZqUnpack::SeekItem(const CZqBasicPointer& p)
 {
     const QPair<qint64, qint64> named(p.volume, p.position);

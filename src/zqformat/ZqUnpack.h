@@ -57,6 +57,10 @@ public:
     // Makes item index current and positions at its content: 0 or -1 (the
     // block reader's volume error, e.g. -13, when its volume is missing).
     int GotoItem(int index);
+    // While reading ahead: starts decoding where the item's content lies,
+    // without waiting (see CZqBlockRdr::Prepare). False for an item without
+    // content, which prepares nothing.
+    bool PrepareItem(int index);
     // Reads the current item's content: the bytes read (length unless the
     // content ends), 0 at its end, or a negative code.
     qint64 ReadItem(char* buffer, qint64 length);

@@ -182,6 +182,28 @@ INSTANTIATE_TEST_SUITE_P(Encrypted, ZipReaderToolsEncrypted, ::testing::ValuesIn
 
 // --- Names ---------------------------------------------------------------------------
 
+// Seven-bit names: plain ones are ASCII, but names that switch code pages
+// by escapes are still told by their escapes.
+TEST(ZipCodePage, SevenBitNamesAreAsciiUnlessTheyHoldCodePageEscapes)
+{
+    const struct
+    {
+        QList<QByteArray> names;
+        QByteArray want;
+    } rows[] = {
+        {{"a.txt", "dir/", "dir/b.txt"}, "ASCII"},
+        {{""}, "ASCII"},
+        {{"x~{y"}, "ASCII"},
+        {{}, ""},
+        {{"plain.txt", "~{<:Ky2;S{#,NpJ)l6HK!#~}"}, "HZ-GB-2312"},
+        {{"\x1b$B$3$s$K$A$O\x1b(B.txt"}, "ISO-2022-JP"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.names.join('|').constData());
+        EXPECT_EQ(row.want, CUnarcZIP::DetectCodePage(row.names));
+    }
+}
+
 TEST_F(ZipReader, LegacyCodePageIsDetectedAndAChosenOneWins)
 {
     QTextCodec* cp1251 = QTextCodec::codecForName("windows-1251");

@@ -835,6 +835,38 @@ TEST_F(ZqArchive, ALinkWhereAFileGoesIsNeverWrittenThrough)
     EXPECT_EQ(Read(src + "/plain.txt"), Read(out + "/src/plain.txt"));
 }
 
+// Folders of the archive whose names are held in the destination: a link
+// to a folder outside is never entered, a file is left as it is; the items
+// in them are skipped and every other folder is made and filled.
+TEST_F(ZqArchive, AFolderNameHeldByALinkOrAFileIsNeitherEnteredNorReplaced)
+{
+    QTemporaryDir dir;
+    const QString src = dir.path() + "/src";
+    Write(src + "/linked/in-link.txt", Text(2000, 41));
+    Write(src + "/filed/in-file.txt", Text(2000, 42));
+    Write(src + "/new/deeper/kept.txt", Text(2000, 43));
+    const QString archive = dir.path() + "/x.zq";
+    ASSERT_EQ(0, Pack(archive, src, CM_SMART, 0, QString()).result);
+
+    const QString outside = dir.path() + "/outside";
+    QDir().mkpath(outside);
+    const QString out = dir.path() + "/out";
+    QDir().mkpath(out + "/src");
+    ASSERT_TRUE(QFile::link(outside, out + "/src/linked"));
+    Write(out + "/src/filed", "a file");
+    ScriptedQuestions::Reset();
+    ResetFakeSkipAnswers();
+    PushFakeSkipAnswer(CFMD_SKIP_ALL);
+
+    CUnarcZq reader;
+    EXPECT_EQ(0, Unpack(reader, archive, out, true));
+    reader.CloseArc();
+    EXPECT_TRUE(Names(outside).isEmpty());
+    EXPECT_TRUE(QFileInfo(out + "/src/linked").isSymLink());
+    EXPECT_EQ(QByteArray("a file"), Read(out + "/src/filed"));
+    EXPECT_EQ(Read(src + "/new/deeper/kept.txt"), Read(out + "/src/new/deeper/kept.txt"));
+}
+
 TEST_F(ZqArchive, ADamagedItemLeavesTheFileItWouldReplaceWhole)
 {
     QTemporaryDir dir;

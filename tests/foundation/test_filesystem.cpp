@@ -242,6 +242,12 @@ TEST_F(FileSystemTools, FileTimesAreSixtyFourBit)
     // Whole seconds only, rounded toward the past also before 1970.
     EXPECT_EQ(FromFileTime(kFileTimeUnixEpoch - 1).toMSecsSinceEpoch(), -1000);
     EXPECT_EQ(FromFileTime(kFileTimeUnixEpoch + 19999999).toMSecsSinceEpoch(), 1000);
+    // Repeated and alternating values each give their own local time.
+    for (const int i : {1, 1, 3, 3, 1, 0}) {
+        const QDateTime got = FromFileTime(ToFileTime(samples[i]));
+        EXPECT_EQ(got.toMSecsSinceEpoch(), samples[i].toMSecsSinceEpoch());
+        EXPECT_EQ(got.timeSpec(), Qt::LocalTime);
+    }
 }
 
 TEST_F(FileSystemTools, QSetFileTimeSetsOneTime)

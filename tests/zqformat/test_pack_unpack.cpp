@@ -787,9 +787,12 @@ QByteArray TextOf(int seed, int size)
 }
 
 // Every item read back through the unpack driver, reading ahead on
-// `threads` threads (0: block by block), in catalog order.
+// `threads` threads (0: block by block), in catalog order. prepare: the
+// item whose content starts decoding before anything is read (the first
+// file with content when it is past the end), as extraction does before
+// it makes the folders.
 QList<QByteArray> ReadEverything(const QString& path, const QString& password, int threads, qint64 maxChain = 0,
-                                 qint64* chainsEntered = nullptr)
+                                 qint64* chainsEntered = nullptr, int prepare = -1)
 {
     QList<QByteArray> got;
     CZqUnpack unpack;
@@ -800,6 +803,13 @@ QList<QByteArray> ReadEverything(const QString& path, const QString& password, i
     if (unpack.GenerateItemList(items, ids) != 0)
         return got;
     unpack.SetReadAhead(threads, maxChain);
+    if (prepare >= items.size()) {
+        for (int i = 0; i < items.size(); ++i)
+            if (unpack.PrepareItem(i))
+                break;
+    } else if (prepare >= 0) {
+        unpack.PrepareItem(prepare);
+    }
     for (int i = 0; i < items.size(); ++i) {
         // Asked twice, as the extraction asks.
         if (!items.at(i)->m_Item->IsDir() && unpack.GotoItem(i) != 0)
@@ -926,6 +936,17 @@ TEST(ZqPack, EveryStreamStartsAChainAndReadsBackWithAndWithoutReadAhead)
             EXPECT_TRUE(want == ReadEverything(first, o.password, threads, 0, &entered));
             if (chains >= 0) {
                 // The data is read by a reader of its own, after the catalog's.
+                EXPECT_EQ(chains, entered);
+            }
+        }
+        // Decoding started ahead at the first content is taken up where
+        // reading begins, not decoded again; started at the last item, it
+        // is dropped by the reading that begins elsewhere.
+        for (const int prepare : {int(c.entries->size()), int(c.entries->size()) - 1}) {
+            SCOPED_TRACE(prepare);
+            qint64 entered = 0;
+            EXPECT_TRUE(want == ReadEverything(first, o.password, 3, 0, &entered, prepare));
+            if (chains >= 0 && prepare == c.entries->size()) {
                 EXPECT_EQ(chains, entered);
             }
         }

@@ -233,6 +233,10 @@ QByteArray CUnarc7Z::ApplyZipCodePage()
     if (!chosen)
         chosen = m_DetectedCP.isEmpty() ? QTextCodec::codecForLocale() : QTextCodec::codecForName(m_DetectedCP);
 
+    // Names found to be plain ASCII read alike in every code page that
+    // holds it: Latin-1 gives them without a converter for every name.
+    const bool plainAscii = m_DetectedCP == "ASCII" && chosen && chosen == QTextCodec::codecForName(m_DetectedCP);
+
     QVector<QString> paths(m_ZipEntry.size());
     for (int i = 0; i < m_ZipEntry.size(); ++i) {
         if (m_ZipEntry.at(i) < 0)
@@ -241,8 +245,8 @@ QByteArray CUnarc7Z::ApplyZipCodePage()
         const int nul = raw.indexOf('\0');
         if (nul >= 0)
             raw.truncate(nul);
-        QString name = chosen ? chosen->toUnicode(raw).normalized(QString::NormalizationForm_C)
-                              : QString::fromLatin1(raw);
+        QString name = chosen && !plainAscii ? chosen->toUnicode(raw).normalized(QString::NormalizationForm_C)
+                                             : QString::fromLatin1(raw);
         // A folder entry's name ends in "/"; its path does not.
         if (name.endsWith(QLatin1Char('/')))
             name.chop(1);

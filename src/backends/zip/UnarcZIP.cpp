@@ -117,10 +117,15 @@ QByteArray CUnarcZIP::DetectCodePage(const QList<QByteArray>& rawNames)
     QTextCodec* utf8 = QTextCodec::codecForName("UTF-8");
     bool nonAscii = false;
     bool allUtf8 = true;
+    // Seven-bit names can still be text of a code page that switches by
+    // escapes (ISO-2022, HZ): the detector looks for those.
+    bool escapes = false;
     for (const QByteArray& raw : rawNames) {
         const QByteArray name = UpToNul(raw);
-        if (std::all_of(name.begin(), name.end(), [](char c) { return uchar(c) < 0x80; }))
+        if (std::all_of(name.begin(), name.end(), [](char c) { return uchar(c) < 0x80; })) {
+            escapes = escapes || name.contains('\x1b') || name.contains("~{");
             continue;
+        }
         nonAscii = true;
         QTextCodec::ConverterState state;
         utf8->toUnicode(name.constData(), name.size(), &state);
@@ -131,6 +136,10 @@ QByteArray CUnarcZIP::DetectCodePage(const QList<QByteArray>& rawNames)
     }
     if (nonAscii && allUtf8)
         return QByteArray("UTF-8");
+    // Plain ASCII names (the usual archive) are what the detector calls
+    // them, without handing it a block for every name.
+    if (!nonAscii && !escapes && !rawNames.isEmpty())
+        return QByteArray("ASCII");
 
     uchardet_t detector = uchardet_new();
     if (!detector)

@@ -212,6 +212,10 @@ int CUnarcZq::WalExtractAll(const QString& destination)
     m_RootOneFolder = IsRootOneFolder();
     CTreeItemList items = m_ItemList;
     SortByData(m_Unpack, items, [](const CTreeItemPtr& node) { return node->m_Item->m_Index; });
+    // Folders come first: the first content decodes while they are made.
+    for (const CTreeItemPtr& node : qAsConst(items))
+        if (m_Unpack.PrepareItem(node->m_Item->m_Index))
+            break;
     for (const CTreeItemPtr& node : qAsConst(items)) {
         m_CurItem = node->m_Item->m_Index;
         const int rc = ExtractAllHlp(destination, node);
@@ -235,6 +239,9 @@ int CUnarcZq::PureExtractAll(const QString& destination)
     for (int i = 0; i < order.size(); ++i)
         order[i] = i;
     SortByData(m_Unpack, order, [](int index) { return index; });
+    for (const int i : qAsConst(order))
+        if (m_Unpack.PrepareItem(i))
+            break;
     for (const int i : qAsConst(order)) {
         const CTreeItemPtr node = m_Unpack.GetItemNode(i);
         m_CurItem = i;
@@ -324,6 +331,18 @@ bool CUnarcZq::MakeFolder(const QString& folder)
     CExtractTargetScope* const scope = CExtractTargetScope::Current();
     if (scope && scope->IsKnownFolder(folder))
         return true;
+    // A new folder in a known one: one mkdir. Whatever holds the name (a
+    // link included, which mkdir does not follow) leaves it to the way below.
+    const QString parent = GetPath(folder);
+    if (scope && parent != folder && scope->IsKnownFolder(parent)
+        && ::mkdir(QFile::encodeName(folder).constData(), 0777) == 0) {
+        NoteCreatedFolder(folder);
+        scope->AddKnownFolder(folder);
+        // Made here, so no link: files in it need not look at it again.
+        if (folder.startsWith(QLatin1Char('/')) && QDir::cleanPath(folder) == folder)
+            scope->AddRealFolder(folder);
+        return true;
+    }
     const QFileInfo info(folder);
     if (info.isDir()) {
         if (scope)

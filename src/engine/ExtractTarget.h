@@ -29,7 +29,10 @@
 // MakeExtractLinkTarget is the same rule for the path of a link entry, with
 // one difference: the last component is not examined, since a link entry
 // replaces whatever file or link stands there and never writes through it
-// (ExtractLinks.h creates links).
+// (ExtractLinks.h creates links). A reader that creates a file or folder
+// under its own name exclusively (mkdir, or an open with O_CREAT|O_EXCL)
+// may use it for those too, and call MakeExtractTarget only when the create
+// finds the name held: a name that was free holds no link.
 //
 // While a CExtractTargetScope lives on the calling thread, the folders found
 // on the way that are real folders (not links) are remembered and not

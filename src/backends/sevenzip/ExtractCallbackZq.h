@@ -10,7 +10,8 @@
 // (IBaseProgressEmiter::EmitFileProgressSig), and such reports go out
 // together (EmitFilesProgressSig) once kHeldWindowMs have passed since the
 // last ones or kMaxStepsHeld are waiting: many small files then wake the
-// main thread a few times a second instead of once or twice each. A larger
+// main thread at most every kHeldWindowMs instead of once or twice each, and
+// a report waits for the next item at most. A larger
 // file is reported at once, so that its name shows while it is decoded. Any
 // question, failure, plain progress report or the end of the extraction
 // sends the waiting reports first, so the signals keep their order.
@@ -35,7 +36,7 @@ class CExtractCallbackZq : public z7::IExtractCallbackUI
 public:
     // Starts with the password the reader's emitter holds, if any.
     explicit CExtractCallbackZq(IUnarc* reader);
-    // Sends a held file report.
+    // Sends the reports still held.
     ~CExtractCallbackZq() override;
 
     static constexpr qint64 kHeldReportSize = 1 << 20;

@@ -10,8 +10,9 @@
 // (IBaseProgressEmiter::EmitFileProgressSig), and such reports go out
 // together (EmitFilesProgressSig) once kHeldWindowMs have passed since the
 // last ones or kMaxStepsHeld are waiting: many small files then wake the
-// main thread at most every kHeldWindowMs instead of once or twice each, and
-// a report waits for the next item at most. A larger
+// main thread at most every kHeldWindowMs instead of once or twice each; a
+// report waits that long at most, or until the next item begins where that
+// comes later. A larger
 // file is reported at once, so that its name shows while it is decoded. Any
 // question, failure, plain progress report or the end of the extraction
 // sends the waiting reports first, so the signals keep their order.

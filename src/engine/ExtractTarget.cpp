@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <sys/stat.h>
 #include <cerrno>
@@ -61,6 +62,15 @@ CExtractTargetScope* CExtractTargetScope::Current()
     return t_scope;
 }
 
+const QString& CExtractTargetScope::CleanedDestination(const QString& destination)
+{
+    if (m_cleanedDestination.isEmpty() || destination != m_destination) {
+        m_destination = destination;
+        m_cleanedDestination = CleanDestination(destination);
+    }
+    return m_cleanedDestination;
+}
+
 void NoteExtractedFile(const QString& path)
 {
     if (CExtractTargetScope* scope = CExtractTargetScope::Current())
@@ -69,11 +79,15 @@ void NoteExtractedFile(const QString& path)
 
 bool NamesDestinationItself(const QString& inArchivePath)
 {
-    const QStringList parts = inArchivePath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (const QString& part : parts)
-        if (part != QLatin1String("."))
+    // Every component between the "/" characters is exactly ".".
+    const int size = inArchivePath.size();
+    for (int i = 0; i < size; ++i) {
+        if (inArchivePath.at(i) == QLatin1Char('/'))
+            continue;
+        if (inArchivePath.at(i) != QLatin1Char('.') || (i + 1 < size && inArchivePath.at(i + 1) != QLatin1Char('/')))
             return false;
-    return !inArchivePath.isEmpty();
+    }
+    return size > 0;
 }
 
 namespace {
@@ -84,35 +98,53 @@ int MakeTarget(const QString& destination, const QString& inArchivePath, bool ex
     if (inArchivePath.contains(QChar(0)) || destination.isEmpty())
         return Rc::kCannotCreateFile;
 
+    // Leading "/" characters and one trailing "/" go.
+    const QChar* const text = inArchivePath.constData();
     int start = 0;
-    while (start < inArchivePath.size() && inArchivePath.at(start) == QLatin1Char('/'))
+    int end = inArchivePath.size();
+    while (start < end && text[start] == QLatin1Char('/'))
         ++start;
-    QString rest = inArchivePath.mid(start);
-    if (rest.endsWith(QLatin1Char('/')))
-        rest.chop(1);
-    if (rest.isEmpty())
+    if (end > start && text[end - 1] == QLatin1Char('/'))
+        --end;
+    if (end <= start)
         return Rc::kCannotCreateFile;
 
-    QStringList parts;
-    const QStringList raw = rest.split(QLatin1Char('/'));
-    for (const QString& part : raw) {
-        if (part.isEmpty() || part == QLatin1String(".."))
-            return Rc::kCannotCreateFile;
-        if (part == QLatin1String("."))
-            continue;
-        parts.append(part);
-    }
-    if (parts.isEmpty())
-        return Rc::kCannotCreateFile;
-
-    const QString dest = CleanDestination(destination);
     CExtractTargetScope* const scope = CExtractTargetScope::Current();
+    const QString dest = scope ? scope->CleanedDestination(destination) : CleanDestination(destination);
+    const bool destIsRoot = dest.endsWith(QLatin1Char('/'));
+
+    // The cleaned path is built in one buffer; `ends` marks where each
+    // component ends in it.
+    QString path;
+    path.reserve(dest.size() + 1 + (end - start));
+    path.append(dest);
+    QVarLengthArray<int, 32> ends;
+    for (int i = start; i <= end;) {
+        int j = i;
+        while (j < end && text[j] != QLatin1Char('/'))
+            ++j;
+        const int length = j - i;
+        if (length == 0)
+            return Rc::kCannotCreateFile;
+        if (length == 2 && text[i] == QLatin1Char('.') && text[i + 1] == QLatin1Char('.'))
+            return Rc::kCannotCreateFile;
+        if (!(length == 1 && text[i] == QLatin1Char('.'))) {
+            if (!ends.isEmpty() || !destIsRoot)
+                path.append(QLatin1Char('/'));
+            path.append(text + i, length);
+            ends.append(path.size());
+        }
+        i = j + 1;
+    }
+    if (ends.isEmpty())
+        return Rc::kCannotCreateFile;
+
     QString realDest;   // resolved lazily: only needed when a link is met
-    QString current = dest;
-    const int examined = examineLast ? parts.size() : parts.size() - 1;
+    const int examined = examineLast ? ends.size() : ends.size() - 1;
     for (int i = 0; i < examined; ++i) {
-        const QString& part = parts.at(i);
-        current += (current.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + part;
+        // Each folder on the way is the start of `path`, looked at in place
+        // (copied only where it is kept).
+        const QString current = QString::fromRawData(path.constData(), ends[i]);
         if (scope && scope->IsKnownRealFolder(current))
             continue;
         struct stat st;
@@ -123,7 +155,7 @@ int MakeTarget(const QString& destination, const QString& inArchivePath, bool ex
         }
         if (S_ISDIR(st.st_mode)) {
             if (scope)
-                scope->AddRealFolder(current);
+                scope->AddRealFolder(QString(current.constData(), current.size()));
             continue;
         }
         if (S_ISLNK(st.st_mode)) {
@@ -138,8 +170,7 @@ int MakeTarget(const QString& destination, const QString& inArchivePath, bool ex
         }
     }
 
-    target = dest + (dest.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/"))
-             + parts.join(QLatin1Char('/'));
+    target = path;
     return 0;
 }
 

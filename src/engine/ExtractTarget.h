@@ -29,7 +29,10 @@
 // MakeExtractLinkTarget is the same rule for the path of a link entry, with
 // one difference: the last component is not examined, since a link entry
 // replaces whatever file or link stands there and never writes through it
-// (ExtractLinks.h creates links).
+// (ExtractLinks.h creates links). A reader that creates a file or folder
+// under its own name exclusively (mkdir, or an open with O_CREAT|O_EXCL)
+// may use it for those too, and call MakeExtractTarget only when the create
+// finds the name held: a name that was free holds no link.
 //
 // While a CExtractTargetScope lives on the calling thread, the folders found
 // on the way that are real folders (not links) are remembered and not
@@ -81,8 +84,15 @@ public:
     void AddWrittenFile(const QString& path) { m_writtenFiles.insert(path); }
     bool IsWrittenFile(const QString& path) const { return m_writtenFiles.contains(path); }
 
+    // `destination` absolute and cleaned, as MakeExtractTarget uses it; the
+    // last one is remembered (every item of an extraction asks for the
+    // same).
+    const QString& CleanedDestination(const QString& destination);
+
 private:
     CExtractTargetScope* m_outer;
+    QString m_destination;         // the last destination asked about
+    QString m_cleanedDestination;  // and its cleaned form
     QSet<QString> m_realFolders;   // absolute, cleaned paths
     QSet<QString> m_writtenFiles;  // absolute, cleaned paths
     QSet<QString> m_folders;       // as the extraction names them

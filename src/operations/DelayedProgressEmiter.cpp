@@ -49,6 +49,12 @@ void CDelayedProgressEmiter::EmitFileProgressSig(const QString& path, bool isFol
         emit SetCurrentProgressDeltaSig(delta);
 }
 
+void CDelayedProgressEmiter::EmitFilesProgressSig(const QVector<CFileStep>& steps)
+{
+    for (const CFileStep& step : steps)
+        EmitFileProgressSig(step.path, step.isFolder, step.delta);
+}
+
 void CDelayedProgressEmiter::EmitSetCurrentProgressSig(qint64 done)
 {
     emit SetCurrentProgressSig(done);

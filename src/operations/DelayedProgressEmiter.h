@@ -30,6 +30,8 @@ public:
     void EmitSetCurrentProgressSig(qint64 done) override;
     void EmitFileProcessingSig(const QString& path, bool isFolder) override;
     void EmitFileProgressSig(const QString& path, bool isFolder, qint64 delta) override;
+    // Each report keeps to the window as a single one does.
+    void EmitFilesProgressSig(const QVector<CFileStep>& steps) override;
     void Reset() override;
 
 private:

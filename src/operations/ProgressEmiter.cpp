@@ -56,6 +56,20 @@ void IBaseProgressEmiter::EmitFileProgressSig(const QString& path, bool isFolder
         QMetaObject::invokeMethod(this, emitBoth, Qt::QueuedConnection);
 }
 
+void IBaseProgressEmiter::EmitFilesProgressSig(const QVector<CFileStep>& steps)
+{
+    auto emitAll = [this, steps] {
+        for (const CFileStep& step : steps) {
+            emit FileProcessingSig(step.path, step.isFolder);
+            emit SetCurrentProgressDeltaSig(step.delta);
+        }
+    };
+    if (QThread::currentThread() == thread())
+        emitAll();
+    else
+        QMetaObject::invokeMethod(this, emitAll, Qt::QueuedConnection);
+}
+
 void IBaseProgressEmiter::EmitSetOverallCodingProgressSig(qint64 total)
 {
     emit SetOverallCodingProgressSig(total);

@@ -23,6 +23,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QVector>
 #include <QWaitCondition>
 
 #include <atomic>
@@ -49,6 +50,18 @@ public:
     // above in that order, reaching the main thread together: a small file
     // then wakes the main thread once instead of twice.
     virtual void EmitFileProgressSig(const QString& path, bool isFolder, qint64 delta);
+    // One report of EmitFilesProgressSig: a file or folder taken up and the
+    // progress step after it.
+    struct CFileStep
+    {
+        QString path;
+        bool isFolder = false;
+        qint64 delta = 0;
+    };
+    // Several such reports, in order, each as the two signals of
+    // EmitFileProgressSig, reaching the main thread together: empty folders
+    // then ride along with the next file.
+    virtual void EmitFilesProgressSig(const QVector<CFileStep>& steps);
     virtual void EmitSetOverallCodingProgressSig(qint64 total);
     // Output growth first, input growth second.
     virtual void EmitSetCurrentCodingProgressDeltaSig(qint64 outDelta, qint64 inDelta);

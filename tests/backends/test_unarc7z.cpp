@@ -7,6 +7,7 @@
 #include "backends/sevenzip/Init7Z.h"
 #include "backends/sevenzip/Unarc7Z.h"
 #include "backends/zip/ArcZIP.h"
+#include "foundation/ResultCodes.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/ZqArcSettings.h"
 #include "operations/ProgressEmiter.h"
@@ -23,10 +24,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextCodec>
 
 #include <atomic>
+#include <functional>
 
 namespace {
 
@@ -96,6 +99,37 @@ public:
     std::atomic<bool> m_InVictim{false};
     std::atomic<bool> m_Cancelled{false};
     std::atomic<bool> m_Partial{false};
+};
+
+// Records the file reports and the progress as the receivers get them, in
+// order: "F path" (a folder with "/" added) and "P done", a step of progress
+// turned into the value it leads to.
+class CRecordingEmiter : public IBaseProgressEmiter
+{
+public:
+    void EmitFileProcessingSig(const QString& path, bool isFolder) override
+    {
+        m_Log << "F " + path + (isFolder ? "/" : "");
+    }
+    void EmitSetCurrentProgressSig(qint64 done) override
+    {
+        m_Done = done;
+        m_Log << "P " + QString::number(done);
+    }
+    void EmitSetCurrentProgressDeltaSig(qint64 delta) override { EmitSetCurrentProgressSig(m_Done + delta); }
+    void EmitFileProgressSig(const QString& path, bool isFolder, qint64 delta) override
+    {
+        EmitFileProcessingSig(path, isFolder);
+        EmitSetCurrentProgressDeltaSig(delta);
+    }
+    void EmitFilesProgressSig(const QVector<CFileStep>& steps) override
+    {
+        for (const CFileStep& step : steps)
+            EmitFileProgressSig(step.path, step.isFolder, step.delta);
+    }
+
+    QStringList m_Log;
+    qint64 m_Done = 0;
 };
 
 QList<bool> PasswordHints()
@@ -312,6 +346,149 @@ TEST_F(Unarc7ZTest, ExtractAllWritesEveryItemWithTimesAndExecuteBits)
         EXPECT_FALSE(QFileInfo(D("top/a.txt")).permissions() & QFile::ExeOwner);
         EXPECT_TRUE(reader->GetEItemsList(false).contains(D("top/sub/b.bin")));
         EXPECT_EQ(0, ScriptedQuestions::Asked().size());
+    }
+}
+
+// Every item is reported once, in the archive's order, each with the
+// progress reached when it was taken up or later; a small file's report may
+// wait for the progress that follows it, a large one's never does.
+TEST_F(Unarc7ZTest, EveryItemIsReportedOnceInOrderWithItsProgress)
+{
+    Put("top/sub/large.bin", Pseudorandom(3 << 20, 7));
+    Make("zip", {"-qr", "x.zip", "top"});
+    QSharedPointer<CUnarc7Z> reader = Open("x.zip");
+    ASSERT_TRUE(reader);
+    QSharedPointer<CRecordingEmiter> emiter(new CRecordingEmiter);
+    reader->m_Emiter = emiter;
+    ASSERT_EQ(0, ExtractAll(reader));
+
+    QStringList files;
+    qint64 last = -1;
+    qint64 beforeLarge = -1;
+    qint64 afterLarge = -1;
+    for (const QString& entry : qAsConst(emiter->m_Log)) {
+        if (entry.startsWith("F ")) {
+            files << entry.mid(2);
+            if (entry.endsWith("/large.bin"))
+                beforeLarge = last;
+            continue;
+        }
+        const qint64 done = entry.mid(2).toLongLong();
+        EXPECT_GE(done, last) << qPrintable(emiter->m_Log.join(','));
+        if (beforeLarge >= 0 && afterLarge < 0)
+            afterLarge = done;
+        last = done;
+    }
+    QStringList expected;
+    for (const QString& name : Listed(*reader)) {
+        const bool folder = QFileInfo(Src(name)).isDir();
+        expected << D(name) + (folder ? "/" : "");
+    }
+    QStringList sorted = files;
+    sorted.sort();
+    EXPECT_EQ(expected, sorted);
+    EXPECT_EQ(files.size(), files.toSet().size());
+    // The large file is named before its bytes are counted.
+    EXPECT_GE(beforeLarge, 0);
+    EXPECT_LT(afterLarge - beforeLarge, qint64(3 << 20));
+    EXPECT_EQ(Read(Src("top/sub/large.bin")), Read(D("top/sub/large.bin")));
+}
+
+// A folder of the archive whose name is already held in the destination by
+// something else than a folder is refused with every item below it, and
+// nothing is written through a link that leads out; a link to a folder
+// inside the destination is a folder.
+TEST_F(Unarc7ZTest, FolderNameHeldByAFileOrALinkIsRefused)
+{
+    Make("zip", {"-qr", "x.zip", "top"});
+    const QString outside = m_Dir + "/outside";
+    const struct
+    {
+        const char* name;
+        std::function<bool()> plant;
+        int failure;        // of the first item refused; 0: none refused
+        QStringList tree;   // of the destination afterwards
+    } rows[] = {
+        {"file", [&] { TestFiles::Write(D("top"), "x"); return true; }, Rc::kCannotCreateFolder, {"top"}},
+        {"link out", [&] { return QDir().mkpath(outside) && QFile::link(outside, D("top")); },
+         Rc::kCannotCreateFile, {"top"}},
+        {"dangling link", [&] { return QFile::link(m_Dir + "/nowhere", D("top")); }, Rc::kCannotCreateFile, {"top"}},
+        {"link to a folder inside", [&] { return QDir().mkpath(D("real")) && QFile::link("real", D("top")); }, 0,
+         {"real", "real/a.txt", "real/empty", "real/run.sh", "real/sub", "real/sub/b.bin", "top"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QDir(m_Dest).removeRecursively();
+        QDir(outside).removeRecursively();
+        ResetFakeSkipAnswers();
+        ASSERT_TRUE(QDir().mkpath(m_Dest));
+        ASSERT_TRUE(row.plant());
+        QSharedPointer<CUnarc7Z> reader = Open("x.zip");
+        ASSERT_TRUE(reader);
+        PushFakeSkipAnswer(CFMD_SKIP_ALL);
+        EXPECT_EQ(0, ExtractAll(reader));
+        EXPECT_EQ(row.tree, Tree(m_Dest));
+        EXPECT_TRUE(Tree(outside).isEmpty()) << qPrintable(Tree(outside).join(','));
+        EXPECT_FALSE(QFileInfo::exists(m_Dir + "/nowhere"));
+        const QList<CAskFileInfo> asked = FakeSkipQuestionItems();
+        if (row.failure == 0) {
+            EXPECT_TRUE(asked.isEmpty());
+            EXPECT_EQ(Read(Src("top/sub/b.bin")), Read(D("real/sub/b.bin")));
+        } else {
+            ASSERT_EQ(1, asked.size());
+            EXPECT_EQ(row.failure, asked.first().failure);
+        }
+        if (QString(row.name) == "file")
+            EXPECT_EQ("x", Read(D("top")));
+    }
+}
+
+// A file of the archive whose name is already held by a link is never
+// written through it: a link that leads out of the destination, or nowhere,
+// is refused; one to a file inside is replaced after the replace question,
+// and the file it named stays as it was.
+TEST_F(Unarc7ZTest, FileNameHeldByALinkIsRefusedOrReplaced)
+{
+    Make("zip", {"-q", "x.zip", "top/a.txt"});
+    const QString outside = m_Dir + "/outside.txt";
+    const struct
+    {
+        const char* name;
+        QString linkText;
+        int failure;   // of the item; 0: replaced
+    } rows[] = {
+        {"link out", outside, Rc::kCannotCreateFile},
+        {"dangling link", m_Dir + "/nowhere.txt", Rc::kCannotCreateFile},
+        {"link to a file inside", "other.txt", 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QDir(m_Dest).removeRecursively();
+        ScriptedQuestions::Reset();
+        ResetFakeSkipAnswers();
+        TestFiles::Write(outside, "outside");
+        TestFiles::Write(D("top/other.txt"), "other");
+        ASSERT_TRUE(QFile::link(row.linkText, D("top/a.txt")));
+        QSharedPointer<CUnarc7Z> reader = Open("x.zip");
+        ASSERT_TRUE(reader);
+        ScriptedQuestions::PushOverwrite(Answer(CFMD_REPLACE));
+        PushFakeSkipAnswer(CFMD_SKIP);
+        EXPECT_EQ(0, ExtractAll(reader));
+        EXPECT_EQ("outside", Read(outside));
+        EXPECT_EQ("other", Read(D("top/other.txt")));
+        EXPECT_FALSE(QFileInfo::exists(m_Dir + "/nowhere.txt"));
+        const QList<CAskFileInfo> asked = FakeSkipQuestionItems();
+        if (row.failure == 0) {
+            EXPECT_TRUE(asked.isEmpty());
+            EXPECT_EQ(1, Questions("AskOverwriteFile"));
+            EXPECT_FALSE(QFileInfo(D("top/a.txt")).isSymLink());
+            EXPECT_EQ("hello\n", Read(D("top/a.txt")));
+        } else {
+            ASSERT_EQ(1, asked.size());
+            EXPECT_EQ(row.failure, asked.first().failure);
+            EXPECT_EQ(0, Questions("AskOverwriteFile"));
+            EXPECT_EQ(row.linkText.toUtf8(), TestFiles::LinkText(D("top/a.txt")));
+        }
     }
 }
 

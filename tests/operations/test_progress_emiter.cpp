@@ -349,6 +349,32 @@ TEST(ProgressEmiter, FileWithItsFirstBytesArrivesInOrder)
     EXPECT_EQ(events, (QStringList{"file:d", "delta:3"}));
 }
 
+// Several reports sent together arrive as their signals in their order, in
+// their place among the worker's other reports.
+TEST(ProgressEmiter, SeveralFilesWithTheirBytesArriveInOrder)
+{
+    auto emiter = QSharedPointer<IBaseProgressEmiter>::create();
+    IBaseProgressEmiter* e = emiter.data();
+    QObject receiver;
+    QStringList events;
+    QObject::connect(e, &IBaseProgressEmiter::FileProcessingSig, &receiver,
+                     [&](const QString& path, bool folder) { events << (folder ? "dir:" : "file:") + path; });
+    QObject::connect(e, &IBaseProgressEmiter::SetCurrentProgressSig, &receiver,
+                     [&](verylong v) { events << "progress:" + QString::number(v); });
+    QObject::connect(e, &IBaseProgressEmiter::SetCurrentProgressDeltaSig, &receiver,
+                     [&](verylong v) { events << "delta:" + QString::number(v); });
+    ASSERT_TRUE(RunWorker([&] {
+        e->EmitSetCurrentProgressSig(1);
+        e->EmitFilesProgressSig({{"a", true, 0}, {"a/b", false, 5}, {"a/c", false, 2}});
+        e->EmitFileProcessingSig("d", false);
+        e->EmitFilesProgressSig({});
+        e->EmitSetCurrentProgressDeltaSig(3);
+    }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(events, (QStringList{"progress:1", "dir:a", "delta:0", "file:a/b", "delta:5", "file:a/c", "delta:2",
+                                   "file:d", "delta:3"}));
+}
+
 namespace
 {
 struct FakeClock
@@ -398,4 +424,20 @@ TEST(DelayedProgressEmiter, OneFileReportPerWindowAndHeldNameFollowsProgress)
     clock.now += 20;
     e.EmitSetCurrentProgressDeltaSig(4);
     EXPECT_EQ(events, (QStringList{"delta:2", "file:sixth", "delta:3", "delta:4"}));
+}
+
+// Reports sent together keep to the window one by one, as single ones do.
+TEST(DelayedProgressEmiter, SeveralFilesKeepToTheWindow)
+{
+    FakeClock clock;
+    CDelayedProgressEmiter e(clock.Fn());
+    QStringList events;
+    QObject::connect(&e, &IBaseProgressEmiter::FileProcessingSig,
+                     [&](const QString& path, bool folder) { events << (folder ? "dir:" : "file:") + path; });
+    QObject::connect(&e, &IBaseProgressEmiter::SetCurrentProgressDeltaSig,
+                     [&](verylong v) { events << "delta:" + QString::number(v); });
+    e.EmitFilesProgressSig({{"a", true, 0}, {"a/b", false, 5}});
+    clock.now += 150;
+    e.EmitFilesProgressSig({{"a/c", false, 2}, {"a/d", false, 1}});
+    EXPECT_EQ(events, (QStringList{"dir:a", "delta:0", "delta:5", "file:a/c", "delta:2", "delta:1"}));
 }

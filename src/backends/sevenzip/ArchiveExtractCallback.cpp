@@ -77,35 +77,63 @@ bool CArchiveExtractCallback::StripPath(const QString& path, QString& rel) const
     return true;
 }
 
-bool CArchiveExtractCallback::MakeFolders(const QString& folder, QString& failed, int& systemError)
+bool CArchiveExtractCallback::MakeFolders(const QString& folder, QString& failed, int& systemError,
+                                          const QString& itemPath, int* refused)
 {
-    // A folder this extraction made or already found to be a real folder
-    // (the folder of the previous file, mostly) needs no look.
+    // A folder this extraction made or already found (the folder of the
+    // previous file, mostly) needs no look. A link to a folder found on the
+    // way is taken again only as a folder on the way, which the item's path
+    // check has just examined.
     CExtractTargetScope* const scope = CExtractTargetScope::Current();
-    if (scope && scope->IsKnownRealFolder(folder))
+    const bool unchecked = !itemPath.isEmpty();
+    if (scope && (scope->IsKnownRealFolder(folder) || (!unchecked && scope->IsKnownFolder(folder))))
         return true;
-    QStringList missing;
-    QString path = folder;
-    while (!path.isEmpty() && path != QLatin1String("/") && !PathTaken(path)) {
-        missing.prepend(path);
-        path = GetPath(path);
+    // The folder is made first and looked at only when that fails: a new
+    // folder, the usual case, costs the one call. mkdir never follows a
+    // link and fails on whatever holds the name.
+    const QByteArray native = QFile::encodeName(folder);
+    int error = 0;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (::mkdir(native.constData(), 0777) == 0) {
+            m_ui->FolderCreated(folder);
+            if (scope)
+                scope->AddRealFolder(folder);
+            return true;
+        }
+        error = errno;
+        if (attempt > 0 || (error != ENOENT && error != ENOTDIR))
+            break;
+        // A level above is missing (or is no folder, which the level
+        // itself then reports).
+        const QString up = GetPath(folder);
+        if (up.isEmpty() || up == folder)
+            break;
+        if (!MakeFolders(up, failed, systemError))
+            return false;
     }
-    if (!QFileInfo(path.isEmpty() ? QStringLiteral("/") : path).isDir()) {
-        failed = path;
-        systemError = ENOTDIR;
-        return false;
-    }
-    for (const QString& dir : qAsConst(missing)) {
-        m_ui->FolderCreating(dir);
-        if (::mkdir(QFile::encodeName(dir).constData(), 0777) != 0) {
-            failed = dir;
-            systemError = errno;
+    // Something holds the name (or the system refused). The item's own
+    // name is examined now, as it would have been before the mkdir: a link
+    // there must lead to a place inside the destination.
+    if (unchecked) {
+        QString checked;
+        const int code = MakeExtractTarget(m_destination, itemPath, checked);
+        if (code != 0) {
+            if (refused)
+                *refused = code;
             return false;
         }
-        if (scope)
-            scope->AddRealFolder(dir);
     }
-    return true;
+    // Only a folder, or a link to one, will do. Links on the way were
+    // checked before.
+    struct stat st;
+    if (::stat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        if (scope)
+            scope->AddKnownFolder(folder);
+        return true;
+    }
+    failed = folder;
+    systemError = error == EEXIST ? ENOTDIR : error;
+    return false;
 }
 
 HRESULT CArchiveExtractCallback::FailCurrent(int code, const QString& file, int systemError)
@@ -155,6 +183,9 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     attrib.ToUInt64(attributes);
     m_item.isDir = isDir.IsTrue() || (attributes & kAttribDirectory) != 0;
     m_item.encrypted = encrypted.IsTrue();
+    std::uint64_t itemSize = 0;
+    if (size.ToUInt64(itemSize))
+        m_item.size = qint64(itemSize);
     if (mtime.Type() == VT_FILETIME) {
         m_item.hasTime = true;
         m_item.mtime = mtime.Value().filetime;
@@ -183,10 +214,12 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     if (askMode == kExtractModeTest)
         return S_OK;
 
+    // Every folder on the way is examined now; the item's own name only
+    // where mkdir or the exclusive create below finds it held (a link item
+    // replaces whatever holds its name and never writes through it).
     QString target;
     const bool link = m_item.symlink || m_item.hardLink;
-    const int refused =
-        link ? MakeExtractLinkTarget(m_destination, rel, target) : MakeExtractTarget(m_destination, rel, target);
+    const int refused = MakeExtractLinkTarget(m_destination, rel, target);
     if (refused != 0)
         return FailCurrent(refused, QString(), 0);
     while (target.size() > 1 && target.endsWith(QLatin1Char('/')))
@@ -196,17 +229,40 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     QString failedFolder;
     int systemError = 0;
     if (m_item.isDir) {
-        const QFileInfo info(target);
-        if (info.isDir())
-            return S_OK;
-        if (!MakeFolders(target, failedFolder, systemError))
+        int refusedName = 0;
+        if (!MakeFolders(target, failedFolder, systemError, rel, &refusedName)) {
+            if (refusedName != 0)
+                return FailCurrent(refusedName, QString(), 0);
             return FailCurrent(Rc::kCannotCreateFolder, failedFolder, systemError);
+        }
         return S_OK;
     }
 
     if (!MakeFolders(GetPath(target), failedFolder, systemError))
         return FailCurrent(Rc::kCannotCreateFolder, failedFolder, systemError);
-    const bool replacing = PathTaken(target);
+    // A file whose name is free is created under it at once, exclusively,
+    // and written in place: a failure removes it, and nothing is lost.
+    // Whatever holds the name (a file, a folder, a link that is never
+    // followed) makes that open fail with EEXIST, and the replace question
+    // follows.
+    bool replacing = false;
+    if (link) {
+        replacing = PathTaken(target);
+    } else {
+        m_item.file = CFileFactory::GetInstance().GetNewFile(target);
+        if (!m_item.file->OpenOnce(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered, systemError)) {
+            m_item.file.reset();
+            // The name was not free: what holds it is examined as it would
+            // have been before the create (a link there must lead inside).
+            QString checked;
+            const int refusedName = MakeExtractTarget(m_destination, rel, checked);
+            if (refusedName != 0)
+                return FailCurrent(refusedName, QString(), 0);
+            if (systemError != EEXIST)
+                return FailCurrent(kCannotCreate, target, systemError);
+            replacing = true;
+        }
+    }
     if (replacing) {
         if (m_skipExisting) {
             m_item.skipped = true;
@@ -256,21 +312,14 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     }
 
     // A file that replaces another is written under a temporary name and
-    // renamed at the end, so that the old one stays whole until then. A new
-    // file is written in place: a failure removes it, and nothing is lost.
+    // renamed at the end, so that the old one stays whole until then.
     if (replacing) {
         m_item.file = CreateTempFileBeside(m_item.target, QIODevice::WriteOnly | QIODevice::Unbuffered,
                                            TempNameSource(), &systemError);
-    } else {
-        m_item.file = CFileFactory::GetInstance().GetNewFile(m_item.target);
-        if (!m_item.file->OpenOnce(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered, systemError))
-            m_item.file.reset();
+        if (!m_item.file)
+            return FailCurrent(kCannotCreate, m_item.target, systemError);
     }
-    m_item.tempPath = m_item.file ? m_item.file->fileName() : QString();
-    if (!m_item.file) {
-        m_item.tempPath.clear();
-        return FailCurrent(kCannotCreate, m_item.target, systemError);
-    }
+    m_item.tempPath = m_item.file->fileName();
     m_item.writeFailure = std::make_shared<int>(0);
     stream = CPtr<ISequentialOutStream>(new COutFileStream(m_item.file, m_item.writeFailure));
     return S_OK;
@@ -280,7 +329,7 @@ HRESULT CArchiveExtractCallback::PrepareOperation(std::int32_t askMode)
 {
     if (!m_item.active || m_item.skipped || (askMode != kExtractModeExtract && askMode != kExtractModeTest))
         return S_OK;
-    return m_ui->PrepareOperation(m_item.relPath, m_item.isDir, m_item.tempPath);
+    return m_ui->PrepareOperation(m_item.relPath, m_item.isDir, m_item.tempPath, m_item.size);
 }
 
 HRESULT CArchiveExtractCallback::FinishFile()

@@ -3,13 +3,16 @@
 // a folder on disk.
 //
 // For each item it makes the target path with MakeExtractTarget (items whose
-// path would leave the destination are refused and reported as failed),
+// path would leave the destination are refused and reported as failed; the
+// item's own name is examined only when mkdir or the exclusive create finds
+// it held, since a free name can be no link),
 // strips the given leading folders from the item's path, creates missing
-// folders, asks about an existing target, and writes the file under a
-// temporary name in the target's folder. Only an item that the plug-in
-// reports as good is renamed to its target (replacing the old file in one
-// step); a failed item, a wrong password or a cancel leave nothing behind
-// and never touch the file that was to be replaced. Good files get their
+// folders, and creates a file whose name is free under that name at once
+// (exclusively). Where something holds the name it asks about it and
+// writes the file under a temporary name in the target's folder, renamed
+// to its target (replacing the old file in one step) only once the plug-in
+// reports the item as good; a failed item, a wrong password or a cancel
+// leave nothing behind and never touch the file that was to be replaced. Good files get their
 // modification time and, when the item carries execute permission, the
 // execute bits.
 //
@@ -66,16 +69,18 @@ public:
     virtual ~IExtractCallbackUI() = default;
     virtual HRESULT SetTotal(std::uint64_t total) = 0;
     virtual HRESULT SetCompleted(const std::uint64_t* completed) = 0;
-    // A folder that does not exist yet is about to be created.
-    virtual void FolderCreating(const QString& path) = 0;
+    // A folder that this extraction has just created (it did not exist).
+    virtual void FolderCreated(const QString& path) = 0;
     // The target of an item exists. `newTime` and `newSize` may be null.
     // `answer` gets one of the kOverwrite values; with kOverwriteRename,
     // `renamedPath` gets the path to write to instead.
     virtual HRESULT AskOverwrite(const QString& existingPath, const QString& itemPath, const FILETIME* newTime,
                                  const std::uint64_t* newSize, int& answer, QString& renamedPath) = 0;
     // The item about to be written: its path below the destination, whether
-    // it is a folder, and the file actually written (empty for a folder).
-    virtual HRESULT PrepareOperation(const QString& path, bool isFolder, const QString& writingPath) = 0;
+    // it is a folder, the file actually written (empty for a folder) and
+    // its size (-1: not known).
+    virtual HRESULT PrepareOperation(const QString& path, bool isFolder, const QString& writingPath,
+                                     qint64 size) = 0;
     virtual HRESULT MessageError(const QString& message) = 0;
     // The plug-in's outcome of the item of the last PrepareOperation: S_OK
     // goes on, kRetryItem extracts it again, anything else stops.
@@ -124,6 +129,7 @@ private:
         std::uint32_t index = 0;
         bool isDir = false;
         bool encrypted = false;
+        qint64 size = -1;
         QString relPath;     // below the destination, as shown to the user
         QString target;      // where a good file ends up
         QString tempPath;    // what is being written
@@ -142,9 +148,15 @@ private:
     // The item path below the stripped folders; false when it lies outside.
     bool StripPath(const QString& path, QString& rel) const;
     // Creates `folder` and the missing folders above it inside the
-    // destination; false when one cannot be created, with `failed` the
-    // folder and `systemError` the system's reason.
-    bool MakeFolders(const QString& folder, QString& failed, int& systemError);
+    // destination (or finds it there as a folder, or a link to one); false
+    // when one cannot be created, with `failed` the folder and
+    // `systemError` the system's reason (ENOTDIR where something else
+    // holds the name). With `itemPath`, `folder` is the item's own folder
+    // and its name was not examined yet: whatever holds it is examined
+    // (MakeExtractTarget) before it is taken, and a refusal returns false
+    // with `refused` set to its code.
+    bool MakeFolders(const QString& folder, QString& failed, int& systemError, const QString& itemPath = QString(),
+                     int* refused = nullptr);
     // Reports the current item as failed and marks it skipped.
     HRESULT FailCurrent(int code, const QString& file, int systemError);
     // Closes and deletes what is being written for the current item.

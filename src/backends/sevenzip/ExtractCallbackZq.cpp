@@ -12,6 +12,29 @@ CExtractCallbackZq::CExtractCallbackZq(IUnarc* reader)
     , m_passwordDefined(!reader->m_Emiter->m_password.isEmpty())
     , m_password(reader->m_Emiter->m_password)
 {
+    m_sinceSent.start();
+}
+
+CExtractCallbackZq::~CExtractCallbackZq()
+{
+    SendHeldReport();
+}
+
+void CExtractCallbackZq::SendHeldReport()
+{
+    IBaseProgressEmiter& emiter = *m_reader->m_Emiter;
+    if (m_heldSteps.size() == 1) {
+        const IBaseProgressEmiter::CFileStep& step = m_heldSteps.first();
+        emiter.EmitFileProgressSig(step.path, step.isFolder, step.delta);
+    } else if (!m_heldSteps.isEmpty()) {
+        emiter.EmitFilesProgressSig(m_heldSteps);
+    }
+    m_heldSteps.clear();
+    m_sinceSent.start();
+    if (m_heldPath.isEmpty())
+        return;
+    emiter.EmitFileProcessingSig(m_heldPath, m_heldIsFolder);
+    m_heldPath.clear();
 }
 
 void CExtractCallbackZq::CheckBreak()
@@ -28,6 +51,7 @@ void CExtractCallbackZq::ClearPassword()
 
 z7::HRESULT CExtractCallbackZq::SetTotal(std::uint64_t total)
 {
+    SendHeldReport();
     CheckBreak();
     m_reader->m_Emiter->EmitSetOverallProgressSig(qint64(total));
     return z7::S_OK;
@@ -36,14 +60,30 @@ z7::HRESULT CExtractCallbackZq::SetTotal(std::uint64_t total)
 z7::HRESULT CExtractCallbackZq::SetCompleted(const std::uint64_t* completed)
 {
     CheckBreak();
-    if (completed)
-        m_reader->m_Emiter->EmitSetCurrentProgressSig(qint64(*completed));
+    if (!completed)
+        return z7::S_OK;
+    const qint64 done = qint64(*completed);
+    IBaseProgressEmiter& emiter = *m_reader->m_Emiter;
+    if (!m_heldPath.isEmpty() && m_hasCompleted) {
+        // As a step from the progress reported last, which is where every
+        // receiver stands: the same value as the plug-in's own.
+        const qint64 step = done - m_completed;
+        m_heldSteps.append({m_heldPath, m_heldIsFolder, step});
+        m_heldPath.clear();
+        if (m_heldSteps.size() >= kMaxStepsHeld || m_sinceSent.elapsed() >= kHeldWindowMs)
+            SendHeldReport();
+    } else {
+        SendHeldReport();
+        emiter.EmitSetCurrentProgressSig(done);
+    }
+    m_hasCompleted = true;
+    m_completed = done;
     return z7::S_OK;
 }
 
-void CExtractCallbackZq::FolderCreating(const QString& path)
+void CExtractCallbackZq::FolderCreated(const QString& path)
 {
-    m_reader->CheckCreatedPath(path);
+    m_reader->NoteCreatedFolder(path);
 }
 
 z7::HRESULT CExtractCallbackZq::AskOverwrite(const QString& existingPath, const QString& itemPath,
@@ -59,6 +99,7 @@ z7::HRESULT CExtractCallbackZq::AskOverwrite(const QString& existingPath, const 
         incoming.modified = FromFileTime((quint64(newTime->dwHighDateTime) << 32) | newTime->dwLowDateTime);
     incoming.exists = false;
 
+    SendHeldReport();
     IBaseProgressEmiter& emiter = *m_reader->m_Emiter;
     const bool write = m_reader->AskOverwrite(existing, incoming);
     const int given = emiter.m_overwriteAnswer;
@@ -82,14 +123,28 @@ z7::HRESULT CExtractCallbackZq::AskOverwrite(const QString& existingPath, const 
     return z7::S_OK;
 }
 
-z7::HRESULT CExtractCallbackZq::PrepareOperation(const QString& path, bool isFolder, const QString& writingPath)
+z7::HRESULT CExtractCallbackZq::PrepareOperation(const QString& path, bool isFolder, const QString& writingPath,
+                                                 qint64 size)
 {
     m_currentPath = path;
     m_currentIsFolder = isFolder;
-    QString shown = m_reader->m_DestDir;
+    const QString& destination = m_reader->m_DestDir;
+    QString shown;
+    shown.reserve(destination.size() + 1 + path.size());
+    shown += destination;
     AddSlashIfNeed(shown);
     shown += path;
-    m_reader->EmitFileProcessingSig(shown, isFolder);
+    // A report still waiting for its progress goes first, on its own.
+    if (!m_heldPath.isEmpty())
+        SendHeldReport();
+    m_reader->NoteFileProcessing(shown);
+    if (isFolder || (size >= 0 && size <= kHeldReportSize)) {
+        m_heldPath = shown;
+        m_heldIsFolder = isFolder;
+    } else {
+        SendHeldReport();
+        m_reader->m_Emiter->EmitFileProcessingSig(shown, isFolder);
+    }
     // What a failed extraction must remove is the file being written, never
     // the target it is to replace.
     m_reader->m_CurrentOutFile = writingPath;
@@ -119,6 +174,7 @@ bool CExtractCallbackZq::AskPassword(bool showWrong)
 
 z7::HRESULT CExtractCallbackZq::CryptoGetTextPassword(QString& password)
 {
+    SendHeldReport();
     m_passwordAsked = true;
     if (!m_passwordDefined && AskPassword(false)) {
         m_passwordDefined = true;
@@ -147,6 +203,7 @@ z7::HRESULT CExtractCallbackZq::SetOperationResult(std::int32_t opResult, bool e
         m_reader->m_CurrentOutFile.clear();
         return z7::S_OK;
     }
+    SendHeldReport();
     // A wrong password shows as a data or CRC error of the encrypted item
     // (7z) or as its own result (ZIP).
     if (encrypted
@@ -167,6 +224,7 @@ z7::HRESULT CExtractCallbackZq::SetOperationResult(std::int32_t opResult, bool e
 z7::HRESULT CExtractCallbackZq::ItemFailed(const QString& path, bool isFolder, int code, const QString& file,
                                            int systemError)
 {
+    SendHeldReport();
     m_currentPath = path;
     m_currentIsFolder = isFolder;
     m_reader->NoteItemFailure(code, file, systemError);

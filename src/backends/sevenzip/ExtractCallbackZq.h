@@ -5,6 +5,18 @@
 // (asked again after a wrong one), and the bookkeeping that lets a failed
 // extraction remove what it created.
 //
+// A folder or a file of up to kHeldReportSize bytes is reported (the
+// current-file signal) together with the progress that follows it
+// (IBaseProgressEmiter::EmitFileProgressSig), and such reports go out
+// together (EmitFilesProgressSig) once kHeldWindowMs have passed since the
+// last ones or kMaxStepsHeld are waiting: many small files then wake the
+// main thread at most every kHeldWindowMs instead of once or twice each; a
+// report waits that long at most, or until the next item begins where that
+// comes later. A larger
+// file is reported at once, so that its name shows while it is decoded. Any
+// question, failure, plain progress report or the end of the extraction
+// sends the waiting reports first, so the signals keep their order.
+//
 // Contract: lives for one extraction and is called on the extracting thread
 // (or one of the plug-in's decoder threads while that thread waits). The
 // questions block until the main thread answers. The cancel check throws -9
@@ -12,7 +24,11 @@
 // reader reads the password flags afterwards to choose between -6 and -9.
 #include "backends/sevenzip/ArchiveExtractCallback.h"
 
+#include <QElapsedTimer>
 #include <QString>
+#include <QVector>
+
+#include "operations/ProgressEmiter.h"
 
 class IUnarc;
 
@@ -21,13 +37,20 @@ class CExtractCallbackZq : public z7::IExtractCallbackUI
 public:
     // Starts with the password the reader's emitter holds, if any.
     explicit CExtractCallbackZq(IUnarc* reader);
+    // Sends the reports still held.
+    ~CExtractCallbackZq() override;
+
+    static constexpr qint64 kHeldReportSize = 1 << 20;
+    static constexpr int kMaxStepsHeld = 256;
+    static constexpr qint64 kHeldWindowMs = 20;
 
     z7::HRESULT SetTotal(std::uint64_t total) override;
     z7::HRESULT SetCompleted(const std::uint64_t* completed) override;
-    void FolderCreating(const QString& path) override;
+    void FolderCreated(const QString& path) override;
     z7::HRESULT AskOverwrite(const QString& existingPath, const QString& itemPath, const z7::FILETIME* newTime,
                              const std::uint64_t* newSize, int& answer, QString& renamedPath) override;
-    z7::HRESULT PrepareOperation(const QString& path, bool isFolder, const QString& writingPath) override;
+    z7::HRESULT PrepareOperation(const QString& path, bool isFolder, const QString& writingPath,
+                                 qint64 size) override;
     z7::HRESULT MessageError(const QString& message) override;
     z7::HRESULT SetOperationResult(std::int32_t opResult, bool encrypted) override;
     z7::HRESULT ItemFailed(const QString& path, bool isFolder, int code, const QString& file,
@@ -38,6 +61,9 @@ public:
     bool PasswordIsDefined() const { return m_passwordDefined; }
     // Forgets the password and both flags.
     void ClearPassword();
+    // Sends the held reports, if any: those with their progress, then the
+    // last one on its own.
+    void SendHeldReport();
 
 private:
     void CheckBreak();
@@ -52,4 +78,10 @@ private:
     QString m_password;
     QString m_currentPath;   // below the destination
     bool m_currentIsFolder = false;
+    QString m_heldPath;      // a file report waiting for its progress
+    bool m_heldIsFolder = false;
+    QVector<IBaseProgressEmiter::CFileStep> m_heldSteps; // reports with their progress, not sent yet
+    QElapsedTimer m_sinceSent;  // since the held reports last went out
+    bool m_hasCompleted = false;  // m_completed was reported
+    qint64 m_completed = 0;       // the last progress reported
 };

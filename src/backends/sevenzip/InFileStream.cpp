@@ -18,6 +18,7 @@ bool CInFileStream::Open(const QString& path)
 {
     m_path = path;
     m_file = CFileFactory::GetInstance().GetNewFile(path);
+    m_position = 0;
     return m_file->open(QIODevice::ReadOnly);
 }
 
@@ -40,9 +41,12 @@ HRESULT CInFileStream::Read(void* data, std::uint32_t size, std::uint32_t* proce
             return S_OK;
         if (!m_file)
             return E_FAIL;
+        if (m_file->pos() != m_position && !m_file->seek(m_position))
+            return E_FAIL;
         const qint64 got = m_file->read(static_cast<char*>(data), qint64(size));
         if (got < 0)
             return E_FAIL;
+        m_position += got;
         if (processed)
             *processed = std::uint32_t(got);
         return S_OK;
@@ -57,15 +61,14 @@ HRESULT CInFileStream::Seek(std::int64_t offset, std::uint32_t origin, std::uint
         qint64 base = 0;
         switch (origin) {
         case kSeekSet: base = 0; break;
-        case kSeekCur: base = m_file->pos(); break;
+        case kSeekCur: base = m_position; break;
         case kSeekEnd: base = m_file->size(); break;
         default: return STG_E_INVALIDFUNCTION;
         }
         const qint64 target = base + offset;
         if (target < 0)
             return kNegativeSeek;
-        if (!m_file->seek(target))
-            return E_FAIL;
+        m_position = target;
         if (newPosition)
             *newPosition = std::uint64_t(target);
         return S_OK;

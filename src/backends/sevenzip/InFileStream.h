@@ -6,6 +6,7 @@
 //
 // Contract: used by one thread at a time (the thread that runs the plug-in
 // call, or one of the plug-in's decoder threads while that call waits).
+// Seek only notes the position; the file moves there at the next Read.
 // Read, Seek and GetSize return a failure result instead of throwing; an
 // exception from the file layer is kept in the exception slot and reported
 // to the plug-in as E_ABORT, for the host to rethrow once the plug-in call
@@ -44,6 +45,10 @@ private:
     std::shared_ptr<CExceptionSlot> m_slot;
     QSharedPointer<CRetryFile> m_file;
     QString m_path;
+    // Where the plug-in stands. The file is moved there only when it reads:
+    // the plug-in seeks to where it already is, or seeks several times
+    // before it reads, for most items.
+    qint64 m_position = 0;
 };
 
 } // namespace z7

@@ -148,6 +148,18 @@ qint64 CZqEncoderPool::MemoryBudget()
     return qMin(kMaxBudget, qint64(pages) * pageSize / 4);
 }
 
+qint64 CZqEncoderPool::BalancedPiece(qint64 content, qint64 buffer, int threads, qint64 dict)
+{
+    if (threads <= 1 || buffer <= 0 || content <= buffer)
+        return buffer;
+    const qint64 pieces = (content + buffer - 1) / buffer;
+    const qint64 rounds = (pieces + threads - 1) / threads;
+    const qint64 wanted = qMin(rounds * threads, qMax(pieces, content / qMax<qint64>(1, dict)));
+    if (wanted <= pieces)
+        return buffer;
+    return qMin(buffer, (content + wanted - 1) / wanted + 1024);
+}
+
 int CZqEncoderPool::ThreadsFor(int level, qint64 piece, qint64 content, int cores, qint64 budget)
 {
     if (piece <= 0 || content <= piece || cores <= 1)

@@ -78,6 +78,12 @@ public:
     // many as `budget` bytes of memory hold (each: the encoder's own memory,
     // its input piece and room for its output). At least 1.
     static int ThreadsFor(int level, qint64 piece, qint64 content, int cores, qint64 budget);
+    // The piece size that cuts `content` into whole rounds of `threads`
+    // equal pieces of at most `buffer` bytes: a last round of pieces of the
+    // buffer's size would leave threads idle while the others finish.
+    // Pieces stay no smaller than `dict`, which they would not fill; the
+    // buffer itself when nothing is gained.
+    static qint64 BalancedPiece(qint64 content, qint64 buffer, int threads, qint64 dict);
     // The memory the encoders of one writer may take: a quarter of the
     // physical memory, at most 3 GiB.
     static qint64 MemoryBudget();

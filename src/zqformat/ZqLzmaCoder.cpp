@@ -48,6 +48,11 @@ CZqLzmaEncoder::~CZqLzmaEncoder()
     lzma_end(&m_strm);
 }
 
+qint64 CZqLzmaEncoder::DictSizeOfLevel(int level)
+{
+    return level < 0 || level > 9 ? 0 : qint64(kLevels[level].dictSize);
+}
+
 int CZqLzmaEncoder::Init(int level, qint64 dictCap)
 {
     m_ready = false;

@@ -37,6 +37,9 @@ public:
     // and smaller (never below 4096). 0, or -1 for an unknown level.
     int Init(int level, qint64 dictCap);
     quint32 DictSize() const { return m_opt.dict_size; }
+    // The dictionary of a level as Init takes it without a cap; 0 for an
+    // unknown level.
+    static qint64 DictSizeOfLevel(int level);
 
     // Writes the 5 property bytes to out (room bytes). 5, or -1.
     int WriteProperties(char* out, qint64 room) const;

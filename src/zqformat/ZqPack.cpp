@@ -11,6 +11,7 @@
 #include "zqformat/ZqBlockW.h"
 #include "zqformat/ZqCryptoMan.h"
 #include "zqformat/ZqEncoderPool.h"
+#include "zqformat/ZqLzmaCoder.h"
 #include "zqformat/ZqEncrFilter.h"
 #include "zqformat/ZqInt.h"
 #include "zqformat/ZqLZMABlockW.h"
@@ -141,6 +142,17 @@ int CZqPack::NewBlock()
                     && CZqEncoderPool::ThreadsFor(m_level, UltraParallelPiece, total, cores, budget) > 1)
                     buffer = UltraParallelPiece;
                 threads = CZqEncoderPool::ThreadsFor(m_level, buffer, total, cores, budget);
+                // Level 9 keeps its large pieces: its dictionary matters more
+                // than its time.
+                if (m_pieceCap <= 0 && m_level != CL_LZMA9) {
+                    const qint64 packed = qMax<qint64>(0, total - m_storedContent);
+                    const qint64 balanced = CZqEncoderPool::BalancedPiece(
+                        packed, buffer, threads, CZqLzmaEncoder::DictSizeOfLevel(int(m_level)));
+                    if (balanced < buffer) {
+                        buffer = balanced;
+                        threads = CZqEncoderPool::ThreadsFor(m_level, buffer, packed, cores, budget);
+                    }
+                }
             }
             CZqLZMABlockW* lzma = new CZqLZMABlockW(m_storage, int(payload), int(buffer), int(m_level), threads);
             writer.reset(lzma);

@@ -101,6 +101,11 @@ public:
         m_pieceCap = pieceCap;
     }
 
+    // Content of the files that will be written stored (after a change to
+    // CL_STORE): the LZMA pieces are sized from the rest of the data, so
+    // that the encoder threads get whole rounds of equal pieces.
+    void SetStoredContent(qint64 bytes) { m_storedContent = qMax<qint64>(0, bytes); }
+
     // Appends the item's header and body records to the catalog; 0.
     int AddItem(const CTreeItemPtr& item);
 
@@ -199,6 +204,7 @@ private:
     VolumeSwitcher m_switcher;
     int m_threads = 0;
     qint64 m_pieceCap = 0;
+    qint64 m_storedContent = 0;
     // Items whose pointer waits for the block writer: index and the input
     // offset in that writer where the body record begins.
     QVector<QPair<int, qint64> > m_pending;

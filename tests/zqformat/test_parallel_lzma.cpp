@@ -306,3 +306,37 @@ TEST(ParallelLzma, ThreadCountFollowsCoresContentAndMemory)
     EXPECT_GT(CZqEncoderPool::MemoryBudget(), 0);
     EXPECT_LE(CZqEncoderPool::MemoryBudget(), 3 * GiB);
 }
+
+// Content is cut into whole rounds of pieces for the threads, none smaller
+// than the dictionary; where that gains nothing the buffer stays.
+TEST(ParallelLzma, PiecesFillWholeRoundsOfThreads)
+{
+    const qint64 MiB = 1 << 20;
+    const qint64 GiB = qint64(1) << 30;
+    struct Case
+    {
+        qint64 content, buffer;
+        int threads;
+        qint64 dict;
+        qint64 pieces; // that the piece size returned makes; 0: the buffer stays
+    } cases[] = {
+        {185 * MiB, 32 * MiB, 8, 16 * MiB, 8},  // six pieces would leave two threads idle
+        {100 * MiB, 32 * MiB, 8, 16 * MiB, 6},  // eight would be smaller than the dictionary
+        {1 * GiB, 32 * MiB, 8, 16 * MiB, 0},    // 32 pieces: four whole rounds already
+        {33 * MiB, 32 * MiB, 8, 16 * MiB, 0},   // no room above the dictionary
+        {20 * MiB, 32 * MiB, 8, 16 * MiB, 0},   // one piece
+        {185 * MiB, 32 * MiB, 1, 16 * MiB, 0},  // one thread
+        {200 * MiB, 32 * MiB, 6, 16 * MiB, 12}, // seven pieces: two rounds of six
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "content " << c.content / MiB << " MiB, threads " << c.threads);
+        const qint64 piece = CZqEncoderPool::BalancedPiece(c.content, c.buffer, c.threads, c.dict);
+        EXPECT_LE(piece, c.buffer);
+        if (c.pieces == 0) {
+            EXPECT_EQ(c.buffer, piece);
+        } else {
+            EXPECT_EQ(c.pieces, (c.content + piece - 1) / piece);
+            EXPECT_GE(piece, c.dict);
+        }
+    }
+}

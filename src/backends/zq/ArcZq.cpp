@@ -243,6 +243,10 @@ int CArcZq::WriteArchive()
             (store ? packed : kept).append(node);
         }
         if (!packed.isEmpty()) {
+            qint64 stored = 0;
+            for (const CTreeItemPtr& node : qAsConst(packed))
+                stored += node->m_Item->m_Size;
+            m_Pack->SetStoredContent(stored);
             firstPacked = kept.size();
             m_Items = kept + packed;
             for (int i = 0; i < m_Items.size(); ++i)

@@ -166,7 +166,9 @@ TEST_F(ProgressExtraction, ExtractsTheFilesThenSkipAllChangesNothing)
 TEST_F(ProgressExtraction, AbortInTheDialogEndsWithMinusNineAndNoPartialFile)
 {
     const QString src = dir.filePath("src");
-    QByteArray big(16 * 1024 * 1024, '\0');
+    // Large enough that the extraction is still under way when the hook
+    // below is connected, however late a loaded machine gets to it.
+    QByteArray big(48 * 1024 * 1024, '\0');
     QRandomGenerator generator(23);
     generator.fillRange(reinterpret_cast<quint32*>(big.data()), big.size() / 4);
     WriteFile(src + "/big.bin", big);
@@ -177,16 +179,16 @@ TEST_F(ProgressExtraction, AbortInTheDialogEndsWithMinusNineAndNoPartialFile)
 
     Extraction run(archive, out);
     ASSERT_EQ(run.manager->LaunchProgress(false), 0);
-    // The first progress report holds the extraction where it is, so the
-    // abort finds it in the middle of the file. (Connected once the manager
-    // has given the emitter its fresh connections; the worker is still
-    // opening the archive.)
+    // The first progress report past 1 MiB holds the extraction where it
+    // is, so the abort finds it in the middle of the file. (Connected once
+    // the manager has given the emitter its fresh connections, which races
+    // with the worker: the file's size leaves it far from its end.)
     std::atomic<bool> held{false};
     IBaseProgressEmiter* emiter = run.worker->ProgressEmitter();
     QObject::connect(
         emiter, &IBaseProgressEmiter::SetCurrentProgressSig, emiter,
         [&held, emiter](verylong done) {
-            if (done >= 4 * 1024 * 1024 && !held.exchange(true))
+            if (done >= 1024 * 1024 && !held.exchange(true))
                 emiter->SetState(CBreaker::BREAKER_PAUSED);
         },
         Qt::DirectConnection);

@@ -319,20 +319,31 @@ TEST(ProgressEmiter, ProgressValuesCrossThreadsIntact)
     EXPECT_EQ(values, (QList<qint64>{big, big - 1, 7, big}));
 }
 
+// The file and progress signals of an emitter as text, in the order they
+// reach the thread the log lives in.
+class CSignalLog : public QObject
+{
+public:
+    explicit CSignalLog(IBaseProgressEmiter* e)
+    {
+        connect(e, &IBaseProgressEmiter::FileProcessingSig, this,
+                [this](const QString& path, bool folder) { events << (folder ? "dir:" : "file:") + path; });
+        connect(e, &IBaseProgressEmiter::SetCurrentProgressSig, this,
+                [this](verylong v) { events << "progress:" + QString::number(v); });
+        connect(e, &IBaseProgressEmiter::SetCurrentProgressDeltaSig, this,
+                [this](verylong v) { events << "delta:" + QString::number(v); });
+    }
+    QStringList events;
+};
+
 // A file reported with its first bytes reaches the main thread as the two
 // signals, in their place among the other reports of the worker.
 TEST(ProgressEmiter, FileWithItsFirstBytesArrivesInOrder)
 {
     auto emiter = QSharedPointer<IBaseProgressEmiter>::create();
     IBaseProgressEmiter* e = emiter.data();
-    QObject receiver;
-    QStringList events;
-    QObject::connect(e, &IBaseProgressEmiter::FileProcessingSig, &receiver,
-                     [&](const QString& path, bool folder) { events << (folder ? "dir:" : "file:") + path; });
-    QObject::connect(e, &IBaseProgressEmiter::SetCurrentProgressSig, &receiver,
-                     [&](verylong v) { events << "progress:" + QString::number(v); });
-    QObject::connect(e, &IBaseProgressEmiter::SetCurrentProgressDeltaSig, &receiver,
-                     [&](verylong v) { events << "delta:" + QString::number(v); });
+    CSignalLog log(e);
+    QStringList& events = log.events;
     ASSERT_TRUE(RunWorker([&] {
         e->EmitSetCurrentProgressSig(1);
         e->EmitFileProgressSig("a", false, 5);
@@ -355,14 +366,8 @@ TEST(ProgressEmiter, SeveralFilesWithTheirBytesArriveInOrder)
 {
     auto emiter = QSharedPointer<IBaseProgressEmiter>::create();
     IBaseProgressEmiter* e = emiter.data();
-    QObject receiver;
-    QStringList events;
-    QObject::connect(e, &IBaseProgressEmiter::FileProcessingSig, &receiver,
-                     [&](const QString& path, bool folder) { events << (folder ? "dir:" : "file:") + path; });
-    QObject::connect(e, &IBaseProgressEmiter::SetCurrentProgressSig, &receiver,
-                     [&](verylong v) { events << "progress:" + QString::number(v); });
-    QObject::connect(e, &IBaseProgressEmiter::SetCurrentProgressDeltaSig, &receiver,
-                     [&](verylong v) { events << "delta:" + QString::number(v); });
+    CSignalLog log(e);
+    QStringList& events = log.events;
     ASSERT_TRUE(RunWorker([&] {
         e->EmitSetCurrentProgressSig(1);
         e->EmitFilesProgressSig({{"a", true, 0}, {"a/b", false, 5}, {"a/c", false, 2}});

@@ -287,7 +287,7 @@ bool CZqVirtView::LinkHeader(const CZqVRDescPtr& rec, CParentIndex& earlier, boo
     if (d.m_inArcParent.size() + d.m_name.text().size() + 1 > MaxPathChars)
         return false;
     hdr.SetIDesc();
-    ShareExtension(hdr.m_node->m_Item->m_Path.m_Ext);
+    m_extensions.Share(hdr.m_node->m_Item->m_Path.m_Ext);
     // With a sink the header itself is not kept: only its node can be a
     // parent.
     earlier.Insert(d.m_id.IsNull() ? 0 : d.m_id.value(), CParentRef{m_sink ? CZqVRDescPtr() : rec, hdr.m_node});
@@ -340,20 +340,6 @@ void CZqVirtView::CParentIndex::Insert(qint64 id, const CParentRef& ref)
     {
         sparse.insert(id, ref);
     }
-}
-
-void CZqVirtView::ShareExtension(QString& ext)
-{
-    // Most items of an archive share a handful of extensions: one copy of
-    // each text serves them all. The table is bounded; rarer extensions
-    // keep their own copy.
-    if (ext.isEmpty())
-        return;
-    const auto known = m_extensions.constFind(ext);
-    if (known != m_extensions.constEnd())
-        ext = known.value();
-    else if (m_extensions.size() < MaxSharedExtensions)
-        m_extensions.insert(ext, ext);
 }
 
 int CZqVirtView::ProcessParents()

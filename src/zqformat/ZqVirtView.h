@@ -15,6 +15,7 @@
 #include <tuple>
 
 #include "engine/QTree.h"
+#include "engine/SharedTexts.h"
 #include "zqformat/ZqVirtRecord.h"
 
 class CZqBlockRdr;
@@ -141,7 +142,6 @@ private:
     bool LinkHeader(const CZqVRDescPtr& rec, CParentIndex& earlier, bool* top);
     // After a read failed inside a record: no header stays linked or filled.
     void UnlinkAll();
-    void ShareExtension(QString& ext);
 
     QString m_baseFolder;
     QList<CZqVRDescPtr> m_headers;
@@ -153,7 +153,9 @@ private:
     bool m_releaseDescriptors = false;
     HeaderSink m_sink;
     CTreeItemList m_sunkNodes;
-    QHash<QString, QString> m_extensions;
+    // Most items of an archive share a handful of extensions: one copy of
+    // each text serves them all, for the items of one read.
+    CSharedTexts m_extensions{MaxSharedExtensions};
     // Continuations followed by the current read, to stop a catalog whose
     // pointers lead in a circle.
     std::set<std::tuple<qint64, qint64, qint64> > m_followed;

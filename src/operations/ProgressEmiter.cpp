@@ -42,32 +42,38 @@ void IBaseProgressEmiter::EmitFileProcessingSig(const QString& path, bool isFold
     emit FileProcessingSig(path, isFolder);
 }
 
+namespace {
+
+// Runs `emitting` on the emitter's own thread, where the receivers live: at
+// once there, from another thread as one queued call (dropped with the
+// emitter), so that signals emitted together arrive together.
+template <class Emitting>
+void EmitOnOwnThread(QObject* emiter, Emitting emitting)
+{
+    if (QThread::currentThread() == emiter->thread())
+        emitting();
+    else
+        QMetaObject::invokeMethod(emiter, std::move(emitting), Qt::QueuedConnection);
+}
+
+} // namespace
+
 void IBaseProgressEmiter::EmitFileProgressSig(const QString& path, bool isFolder, qint64 delta)
 {
-    auto emitBoth = [this, path, isFolder, delta] {
+    EmitOnOwnThread(this, [this, path, isFolder, delta] {
         emit FileProcessingSig(path, isFolder);
         emit SetCurrentProgressDeltaSig(delta);
-    };
-    // From another thread, one queued call emits both on the emitter's
-    // thread, where the receivers live; it is dropped with the emitter.
-    if (QThread::currentThread() == thread())
-        emitBoth();
-    else
-        QMetaObject::invokeMethod(this, emitBoth, Qt::QueuedConnection);
+    });
 }
 
 void IBaseProgressEmiter::EmitFilesProgressSig(const QVector<CFileStep>& steps)
 {
-    auto emitAll = [this, steps] {
+    EmitOnOwnThread(this, [this, steps] {
         for (const CFileStep& step : steps) {
             emit FileProcessingSig(step.path, step.isFolder);
             emit SetCurrentProgressDeltaSig(step.delta);
         }
-    };
-    if (QThread::currentThread() == thread())
-        emitAll();
-    else
-        QMetaObject::invokeMethod(this, emitAll, Qt::QueuedConnection);
+    });
 }
 
 void IBaseProgressEmiter::EmitSetOverallCodingProgressSig(qint64 total)

@@ -396,13 +396,8 @@ TEST(DelayedProgressEmiter, OneFileReportPerWindowAndHeldNameFollowsProgress)
 {
     FakeClock clock;
     CDelayedProgressEmiter e(clock.Fn());
-    QStringList events;
-    QObject::connect(&e, &IBaseProgressEmiter::FileProcessingSig,
-                     [&](const QString& path, bool folder) { events << (folder ? "dir:" : "file:") + path; });
-    QObject::connect(&e, &IBaseProgressEmiter::SetCurrentProgressSig,
-                     [&](verylong v) { events << "progress:" + QString::number(v); });
-    QObject::connect(&e, &IBaseProgressEmiter::SetCurrentProgressDeltaSig,
-                     [&](verylong v) { events << "delta:" + QString::number(v); });
+    CSignalLog log(&e);
+    QStringList& events = log.events;
 
     e.EmitSetCurrentProgressSig(1); // no file yet: nothing to repeat
     e.EmitFileProcessingSig("first", false); // first report goes out at once
@@ -436,11 +431,8 @@ TEST(DelayedProgressEmiter, SeveralFilesKeepToTheWindow)
 {
     FakeClock clock;
     CDelayedProgressEmiter e(clock.Fn());
-    QStringList events;
-    QObject::connect(&e, &IBaseProgressEmiter::FileProcessingSig,
-                     [&](const QString& path, bool folder) { events << (folder ? "dir:" : "file:") + path; });
-    QObject::connect(&e, &IBaseProgressEmiter::SetCurrentProgressDeltaSig,
-                     [&](verylong v) { events << "delta:" + QString::number(v); });
+    CSignalLog log(&e);
+    QStringList& events = log.events;
     e.EmitFilesProgressSig({{"a", true, 0}, {"a/b", false, 5}});
     clock.now += 150;
     e.EmitFilesProgressSig({{"a/c", false, 2}, {"a/d", false, 1}});

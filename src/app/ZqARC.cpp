@@ -326,7 +326,7 @@ void ZqARC::SetLastLocation(bool sync)
 {
     const QSharedPointer<CBaseWalker>& current = m_walkerMan.GetCurrentWalker();
     if (current && !m_walkerMan.GetWalkers().isEmpty() && current == m_walkerMan.GetWalkers().first())
-        CZqArcSettings::instance().SetLastLocation(m_walkerMan.GetCurrentPath().m_FullPath, sync);
+        CZqArcSettings::instance().SetLastLocation(m_walkerMan.GetCurrentPath().FullPath(), sync);
 }
 
 void ZqARC::TryFirstLoadActions(bool welcome)

@@ -140,7 +140,7 @@ void ZqARC::CreateSeparateArchivesHandler()
         if (!ValidateArchivePath(target, 0, this))
             return;
         workers << QSharedPointer<CBaseWorker>(
-            new CArchiveWorker(QSharedPointer<IArc>(new CArcZq), target, QStringList{item->m_Path.m_FullPath}));
+            new CArchiveWorker(QSharedPointer<IArc>(new CArcZq), target, QStringList{item->m_Path.FullPath()}));
     }
     LaunchWorkers(workers, false, false, USE_CProgressDlgManager_INSTEAD::CST_ARCHIVE);
 }
@@ -207,8 +207,8 @@ void ZqARC::OnTest()
         if (!item)
             return;
         QString path;
-        if (!item->IsDir() && IsArchiveName(item->m_Path.m_FullPath))
-            path = item->m_Path.m_FullPath;
+        if (!item->IsDir() && IsArchiveName(item->m_Path.FullPath()))
+            path = item->m_Path.FullPath();
         else
             path = GetOpenArcFileNameModal(this, CurrentDiskFolder());
         if (path.isEmpty())

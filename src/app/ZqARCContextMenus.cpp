@@ -64,7 +64,7 @@ void ZqARC::OnCustomContextMenu(QPoint _pos)
         QStringList files;
         for (int index : GetSelectedCurrLstIndexes())
             if (const CItemDescrPtr item = ListingItem(index))
-                files << item->m_Path.m_FullPath;
+                files << item->m_Path.FullPath();
         delete m_systemContextMenu;
         m_systemContextMenu = CSystemContextMenu::create(files, this);
         if (m_systemContextMenu && !m_systemContextMenu->isEmpty()) {
@@ -89,7 +89,7 @@ void ZqARC::FillContextMenuForTargetType(QMenu* menu, int type, bool single, con
     bool inOwnFile = true;
     if (inside) {
         const QSharedPointer<IUnarc> reader = walker->GetUnarc();
-        inOwnFile = reader && m_walkerMan.GetCurrentPath().m_FullPath.startsWith(reader->m_ArcPath, Qt::CaseSensitive);
+        inOwnFile = reader && m_walkerMan.GetCurrentPath().FullPath().startsWith(reader->m_ArcPath, Qt::CaseSensitive);
     }
     const bool canAdd = walker && walker->FileAddSupport() && inOwnFile;
     const bool canDelete = walker && walker->FileDeletingSupport() && inOwnFile;

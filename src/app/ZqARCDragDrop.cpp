@@ -66,7 +66,7 @@ void ZqARC::OnContentSelectionDrag()
         const CItemDescrPtr item = ListingItem(GetUserData(ui->ContextTable->item(row, 0)));
         if (!item || item->IsDots())
             continue;
-        items << ZqDragDropItem{item->m_Path.m_FullPath, item->m_Path.m_Name, item->IsDir()};
+        items << ZqDragDropItem{item->m_Path.FullPath(), item->m_Path.m_Name, item->IsDir()};
     }
     if (items.isEmpty())
         return;
@@ -153,7 +153,7 @@ void ZqARC::HlpInnerDrop(QDropEvent* event, const QStringList& paths)
     const int row = list->rowAt(event->pos().y());
     const CItemDescrPtr item = row >= 0 ? ListingItem(GetUserData(list->item(row, 0))) : CItemDescrPtr();
     if (item && item->IsDir() && !item->IsDots())
-        target = item->m_Path.m_FullPath;
+        target = item->m_Path.FullPath();
     const QString source = SourceFolder(paths);
     if (event->dropAction() != Qt::MoveAction)
         CopyOrMoveFiles(paths, target, FILE_COMMAND_COPY, false);

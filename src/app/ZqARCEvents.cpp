@@ -251,7 +251,7 @@ void ZqARC::OnWorkFinished(CProgressDlgManager* manager)
             // The archive may have been partly rewritten.
             const QString password = worker->GetPassword();
             manager->TryDelete();
-            const QString location = m_walkerMan.GetCurrentPath().m_FullPath;
+            const QString location = m_walkerMan.GetCurrentPath().FullPath();
             ReloadLocation(location, password, false);
         } else {
             manager->TryDelete();

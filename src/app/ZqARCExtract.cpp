@@ -77,7 +77,7 @@ QStringList ZqARC::SelectedPathsInRowOrder() const
     for (int row : rows) {
         const CItemDescrPtr item = ListingItem(GetUserData(ui->ContextTable->item(row, 0)));
         if (item && !item->IsDots())
-            paths << item->m_Path.m_FullPath;
+            paths << item->m_Path.FullPath();
     }
     return paths;
 }
@@ -336,7 +336,7 @@ QList<QUrl> ZqARC::ExtractSelectedByDrag(const QString& folder, bool showProgres
         if (!item || item->IsDots())
             continue;
         indices << index;
-        urls << QUrl::fromLocalFile(inArchive ? JoinPath(folder, item->m_Path.m_Name) : item->m_Path.m_FullPath);
+        urls << QUrl::fromLocalFile(inArchive ? JoinPath(folder, item->m_Path.m_Name) : item->m_Path.FullPath());
     }
     // A second request while the extraction runs (the drop target asking
     // again from inside the progress loop) gets the URLs only.
@@ -387,7 +387,7 @@ void ZqARC::OnPreviewExtractMeClicked()
     const QSharedPointer<CBaseWalker>& walker = m_walkerMan.GetCurrentWalker();
     if (!item || !walker)
         return;
-    const QString archivePath = JoinPath(m_walkerMan.GetFSPath().m_FullPath, GetName(info.archivePath));
+    const QString archivePath = JoinPath(m_walkerMan.GetFSPath().FullPath(), GetName(info.archivePath));
     const QList<CItemDescrPtr> listing = walker->GetDescrList();
     for (int index = 0; index < listing.size(); ++index) {
         // The very item the pane shows, not one of the same name.

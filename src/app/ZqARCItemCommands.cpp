@@ -42,7 +42,7 @@ void ZqARC::FillFilesSelectionList(QStringList& list, const QTableWidgetItem* ce
     for (int row : rows) {
         const CItemDescrPtr item = ListingItem(table->ListingPos(row));
         if (item && !item->IsDots())
-            list << item->m_Path.m_FullPath;
+            list << item->m_Path.FullPath();
     }
 }
 
@@ -148,7 +148,7 @@ void ZqARC::DeleteCurrentItemHlp(bool _perm)
         const CItemDescrPtr item = ListingItem(ui->ContextTable->ListingPos(row));
         if (!item || item->IsDots())
             continue;
-        QString path = item->m_Path.m_FullPath;
+        QString path = item->m_Path.FullPath();
         if (isArc && item->IsDir() && !path.endsWith(QLatin1Char('/')))
             path += QLatin1Char('/');
         paths << path;
@@ -225,7 +225,7 @@ void ZqARC::OnActionRun()
     if (IsArcView())
         StartFSProjection(index, OEA_OPEN, QString());
     else
-        CSpawner::exec(item->m_Path.m_FullPath, QString(), 0);
+        CSpawner::exec(item->m_Path.FullPath(), QString(), 0);
 }
 
 void ZqARC::BrowseCurrentItems()
@@ -251,7 +251,7 @@ void ZqARC::OnActionExternalEdit()
     if (rows.isEmpty())
         return;
     const CItemDescrPtr item = ListingItem(ui->ContextTable->ListingPos(rows.first()));
-    OpenInExternalEditor(IsArcView() || !item ? QString() : item->m_Path.m_FullPath);
+    OpenInExternalEditor(IsArcView() || !item ? QString() : item->m_Path.FullPath());
 }
 
 void ZqARC::OnActionExternalView()
@@ -260,7 +260,7 @@ void ZqARC::OnActionExternalView()
     if (rows.isEmpty())
         return;
     const CItemDescrPtr item = ListingItem(ui->ContextTable->ListingPos(rows.first()));
-    OpenInExternalViewer(IsArcView() || !item ? QString() : item->m_Path.m_FullPath);
+    OpenInExternalViewer(IsArcView() || !item ? QString() : item->m_Path.FullPath());
 }
 
 void ZqARC::OpenInExternalEditor(const QString& file)

@@ -59,7 +59,7 @@ int ZqARC::StartSetNewItem(QString _Item, QStringList _SelNameList, QString _pas
     SetWaitCursor(true);
     m_pendingSelection.clear();
 
-    const QString current = m_walkerMan.GetCurrentPath().m_FullPath;
+    const QString current = m_walkerMan.GetCurrentPath().FullPath();
     if (!_SelNameList.isEmpty()) {
         m_pendingSelection = LastComponents(_SelNameList);
     } else if (_Item.size() < current.size() && IsPathAtOrBelow(current, _Item)) {
@@ -103,7 +103,7 @@ int ZqARC::StartSetNewItem(int _idx)
     m_pendingSelection.clear();
     // Row 0 is the "." or ".." row, which leads out of the current folder.
     if (_idx == 0)
-        m_pendingSelection << GetName(m_walkerMan.GetCurrentPath().m_FullPath);
+        m_pendingSelection << GetName(m_walkerMan.GetCurrentPath().FullPath());
     const int result = m_walkerMan.StartSetCurrentItem(_idx);
     if (result != Walk::kPending)
         OnPathSet(result);
@@ -160,10 +160,10 @@ void ZqARC::SetNewItemCommon(int code)
         SetLastLocation(false);
         UpdateWindowTitle();
         ui->ContextTable->restoreSorting();
-        m_locationStack->pushLocation(m_walkerMan.GetCurrentPath().m_FullPath, false);
+        m_locationStack->pushLocation(m_walkerMan.GetCurrentPath().FullPath(), false);
     }
     // After an error the address bar returns to the location still shown.
-    ui->AdressBar->setLocation(m_walkerMan.GetCurrentPath().m_FullPath, false);
+    ui->AdressBar->setLocation(m_walkerMan.GetCurrentPath().FullPath(), false);
     ui->ContextTable->setFocus(Qt::OtherFocusReason);
 }
 
@@ -247,7 +247,7 @@ void ZqARC::OnEditTextChanged(QString _txt)
         _txt.chop(1);
     // Letter case counts: a sibling whose name differs only in case is
     // another folder.
-    if (_txt != m_walkerMan.GetCurrentPath().m_FullPath)
+    if (_txt != m_walkerMan.GetCurrentPath().FullPath())
         StartSetNewItem(_txt);
     ui->ContextTable->setFocus(Qt::OtherFocusReason);
 }
@@ -318,7 +318,7 @@ void ZqARC::OnActionShowContent()
 
 void ZqARC::ValidateCurrentPath()
 {
-    const QString location = m_walkerMan.GetCurrentPath().m_FullPath;
+    const QString location = m_walkerMan.GetCurrentPath().FullPath();
     if (location.isEmpty() || m_busy)
         return;
     // The folder on disk the window stands on (or whose archive it shows)

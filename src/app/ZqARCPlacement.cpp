@@ -29,12 +29,12 @@ void ZqARC::SetupPlacesAndGeometry()
     ui->sideBar->setupUI();
     CSideBarPlaces::Hooks hooks;
     hooks.dragInProgress = [] { return IsZqDragDropInProgress(); };
-    hooks.location = [this] { return m_walkerMan.GetCurrentPath().m_FullPath; };
+    hooks.location = [this] { return m_walkerMan.GetCurrentPath().FullPath(); };
     hooks.dragCallback = this;
     m_sideBarPlaces = new CSideBarPlaces(ui->sideBar, hooks, this);
     connect(m_sideBarPlaces, &CSideBarPlaces::PlaceClicked, this, &ZqARC::OpenPlace);
     connect(m_sideBarPlaces, &CSideBarPlaces::ShowLocationAgain, this,
-            [this] { ui->AdressBar->setLocation(m_walkerMan.GetCurrentPath().m_FullPath, false); });
+            [this] { ui->AdressBar->setLocation(m_walkerMan.GetCurrentPath().FullPath(), false); });
     connect(m_sideBarPlaces, &CSideBarPlaces::RefreshAddressBar, this, &ZqARC::RefreshAB);
     connect(m_sideBarPlaces, &CSideBarPlaces::ValidateLocation, this, &ZqARC::ValidateCurrentPath);
     SetupSideBar();

@@ -127,7 +127,7 @@ void ZqARC::RequestPreviewByItem(QTableWidgetItem* row)
         const QSharedPointer<IUnarc> reader = walker->GetUnarc();
         if (reader) {
             if (item->m_Path.m_Name == QLatin1String("..")) {
-                const QString component = GetName(m_walkerMan.GetCurrentPath().m_FullPath);
+                const QString component = GetName(m_walkerMan.GetCurrentPath().FullPath());
                 CTreeItemPtr node;
                 if (item->m_Index == -1)
                     node = reader->m_AFS.GetRoot();
@@ -151,7 +151,7 @@ void ZqARC::RequestPreviewByItem(QTableWidgetItem* row)
             }
         }
     } else {
-        const QString path = item->IsDots() ? item->m_Path.m_Dir : item->m_Path.m_FullPath;
+        const QString path = item->IsDots() ? item->m_Path.m_Dir : item->m_Path.FullPath();
         previewManager->requestPreview(path, item, QString());
     }
     m_lastPreviewedItem = item;
@@ -293,7 +293,7 @@ void ZqARC::SetPreviewPageOutArc(const PreviewInfo& info)
     ui->previewStackedWidget->setCurrentWidget(ui->previewPageOutArc);
     QString path = info.targetPath;
     if (path.isEmpty() && info.item)
-        path = info.item->m_Path.m_FullPath;
+        path = info.item->m_Path.FullPath();
     const QString name = GetName(path);
     // An archive item has no file of its own on disk.
     const QFileInfo file(info.targetPath.isEmpty() ? QStringLiteral(".") : info.targetPath);

@@ -42,7 +42,7 @@ bool ZqARC::IsNestedArc() const
 
 QString ZqARC::CurrentDiskFolder() const
 {
-    return m_walkerMan.GetFSPath().m_FullPath;
+    return m_walkerMan.GetFSPath().FullPath();
 }
 
 CItemDescrPtr ZqARC::ListingItem(int index) const
@@ -121,7 +121,7 @@ void ZqARC::UpdateActions()
         // At a root the first row is a real entry; anywhere else it is the
         // "." or ".." row, which no command may act on. Only a folder view
         // stands at a root: an archive's first row is always its ".." row.
-        const bool atRoot = !isArc && IsRoot(m_walkerMan.GetCurrentPath().m_FullPath);
+        const bool atRoot = !isArc && IsRoot(m_walkerMan.GetCurrentPath().FullPath());
         const QTableWidgetItem* first = ui->ContextTable->item(0, 0);
         bool usable = true;
         if (!first)
@@ -182,7 +182,7 @@ void ZqARC::OnSellChange()
             if (isArc)
                 passes = item->m_Path.m_Name != QLatin1String("..");
             else
-                passes = !item->IsDir() && collector.accumulate(item->m_Path.m_FullPath);
+                passes = !item->IsDir() && collector.accumulate(item->m_Path.FullPath());
         }
         if (!passes) {
             extractable = false;
@@ -281,7 +281,7 @@ void ZqARC::UpdateCombo()
     const bool blocked = combo->blockSignals(true);
     combo->clear();
     CZqFileIconProvider* fip = CZqFileIconProvider::GetFIP();
-    const QString location = m_walkerMan.GetCurrentPath().m_FullPath;
+    const QString location = m_walkerMan.GetCurrentPath().FullPath();
     QIcon icon;
     if (IsArcView()) {
         icon = QIcon(QString::fromLatin1(CZqFileIconProvider::ResPathZqProgIcon));
@@ -333,7 +333,7 @@ void ZqARC::UpdateWindowTitle()
 {
     QString title = QStringLiteral("Zq");
     if (IsArcView())
-        title += QStringLiteral(" - ") + GetName(m_walkerMan.GetCurrentPath().m_FullPath);
+        title += QStringLiteral(" - ") + GetName(m_walkerMan.GetCurrentPath().FullPath());
     setWindowTitle(title);
 }
 
@@ -391,7 +391,7 @@ void ZqARC::RefreshPreview()
 void ZqARC::RefreshAB()
 {
     ui->AdressBar->refresh();
-    ui->AdressBar->setLocation(m_walkerMan.GetCurrentPath().m_FullPath, false);
+    ui->AdressBar->setLocation(m_walkerMan.GetCurrentPath().FullPath(), false);
 }
 
 void ZqARC::SetWaitCursor(bool on)

@@ -105,7 +105,7 @@ int CArcWalker::StartSetCurrentItem(const QString& path, const QString& password
     }
     // Inside the open archive: the record itself or a path below it by whole
     // components (a.zipx is not inside a.zip).
-    const QString& record = m_ArcPath.m_FullPath;
+    const QString& record = m_ArcPath.FullPath();
     if (open && !record.isEmpty() && IsPathAtOrBelow(path, record)) {
         QString rest = path.mid(record.size());
         if (!rest.startsWith(QLatin1Char('/')))
@@ -244,7 +244,7 @@ bool CArcWalker::FileAddSupport() const
 
 QString CArcWalker::CacheKey(const CItemDescr& item) const
 {
-    return JoinSlash(m_Reader->m_ArcPath, item.m_Path.m_FullPath);
+    return JoinSlash(m_Reader->m_ArcPath, item.m_Path.FullPath());
 }
 
 int CArcWalker::StartFSProjectionHlp(int itemIndex)
@@ -258,8 +258,8 @@ int CArcWalker::StartFSProjectionHlp(int itemIndex)
         return Walk::kUnchanged;
     const CItemDescr& item = *node->m_Item;
     m_ProjectionIndex = itemIndex;
-    m_ProjectedItemPath = item.m_Path.m_FullPath;
-    m_ProjectedFromRecord = m_ArcPath.m_FullPath;
+    m_ProjectedItemPath = item.m_Path.FullPath();
+    m_ProjectedFromRecord = m_ArcPath.FullPath();
 
     const QString cached = CArchiveCache::GetInstance()[CacheKey(item)];
     if (!cached.isEmpty()) {

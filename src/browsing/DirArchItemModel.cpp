@@ -102,7 +102,7 @@ bool CDirArchItemModel::currentIsArc() const
 
 QString CDirArchItemModel::currentLocation() const
 {
-    return m_walkers.GetCurrentPath().m_FullPath;
+    return m_walkers.GetCurrentPath().FullPath();
 }
 
 CDirArchItemModel::DirArchNode* CDirArchItemModel::node(const QModelIndex& index) const

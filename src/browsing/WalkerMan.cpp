@@ -109,9 +109,9 @@ int CWalkerMan::StartSetCurrentItem(int row)
         QString target;
         if (row == 0 && rowPath.m_Name == QLatin1String(".")) {
             // The root of an archive: leave it for the folder that holds it.
-            target = m_CurrentPath.m_Dir.isEmpty() ? m_CurrentPath.m_FullPath : m_CurrentPath.m_Dir;
+            target = m_CurrentPath.m_Dir.isEmpty() ? m_CurrentPath.FullPath() : m_CurrentPath.m_Dir;
         } else {
-            target = GetZqFirstVolumePath(rowPath.m_FullPath);
+            target = GetZqFirstVolumePath(rowPath.FullPath());
         }
         m_RequestedPath = target;
         result = AskInOrder(target, QString(), false, nullptr, result);
@@ -132,9 +132,9 @@ void CWalkerMan::Finish(int result)
     else
         m_CurrentPath.Append(m_RequestedPath);
 
-    m_FSPath.SetFullPath(GetFSPart(m_CurrentPath.m_FullPath, true));
-    if (!m_FSPath.m_FullPath.isEmpty() && QDir::currentPath() != m_FSPath.m_FullPath)
-        QDir::setCurrent(m_FSPath.m_FullPath);
+    m_FSPath.SetFullPath(GetFSPart(m_CurrentPath.FullPath(), true));
+    if (!m_FSPath.FullPath().isEmpty() && QDir::currentPath() != m_FSPath.FullPath())
+        QDir::setCurrent(m_FSPath.FullPath());
 
     if (m_Candidate && m_Candidate != m_CurrentWalker) {
         // The projections belong to the walker that is left.
@@ -246,5 +246,5 @@ bool CWalkerMan::IsOpenableArchive(const QString& path, bool probe, QSharedPoint
 bool CWalkerMan::MultiLevelArchive() const
 {
     const QSharedPointer<IUnarc> reader = CurrentReader();
-    return reader && !IsPathAtOrBelow(m_CurrentPath.m_FullPath, reader->m_ArcPath);
+    return reader && !IsPathAtOrBelow(m_CurrentPath.FullPath(), reader->m_ArcPath);
 }

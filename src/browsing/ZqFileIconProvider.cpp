@@ -230,7 +230,7 @@ int CZqFileIconProvider::GetInfo(const CItemDescrPtr& item, bool individual, boo
     }
     const Kind kind = folder ? Kind::Folder : Kind::File;
     const QString* descr = arrow ? &linkDescr : nullptr;
-    const QString& fullPath = item->m_Path.m_FullPath;
+    const QString& fullPath = item->m_Path.FullPath();
     return locked ? GetInfoHlpLock(fullPath, kind, individual, arrow, descr)
                   : GetInfoHlp(fullPath, kind, individual, arrow, descr);
 }

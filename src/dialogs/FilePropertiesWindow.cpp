@@ -71,7 +71,7 @@ void CFilePropertiesWindow::setupRealItemInfo(const QSharedPointer<CQTreeItem<CI
     const QString typeText = fip->CurDescr();
 
     ui.labelName->setText(item->m_Path.m_Name);
-    if (item->m_Path.m_Name == QLatin1String("/") || item->m_Path.m_FullPath == QLatin1String("/"))
+    if (item->m_Path.m_Name == QLatin1String("/") || item->m_Path.FullPath() == QLatin1String("/"))
         ui.labelTypeValue->setText(tr("Drive"));
     else if (item->m_Attr & ITEM_ATTR_DIRECTORY)
         ui.labelTypeValue->setText(tr("File folder"));
@@ -87,7 +87,7 @@ void CFilePropertiesWindow::setupRealItemInfo(const QSharedPointer<CQTreeItem<CI
     }
 
     // The record is shared with the listing: times read once stay there.
-    const QFileInfo info(item->m_Path.m_FullPath);
+    const QFileInfo info(item->m_Path.FullPath());
     if (item->Created().isNull())
         item->SetCreated(info.birthTime());
     if (item->LastRead().isNull())

@@ -22,7 +22,7 @@ CTreeItemPtr MakeImplicitFolder(const CTreeItemPtr& cursor, const QString& piece
     CItemDescr& item = *node->m_Item;
     item.m_Index = index;
     item.m_Path.m_Name = piece;
-    item.m_Path.SetPath(cursor->m_Item->m_Path.m_FullPath);
+    item.m_Path.SetPath(cursor->m_Item->m_Path.FullPath());
     item.m_Path.ResetFP();
     item.m_Path.m_Ext = ExtensionOf(piece);
     item.m_Attr = ITEM_ATTR_DIRECTORY | ITEM_ATTR_ARCHIVED | ITEM_ATTR_IMPLICIT_DIR;
@@ -102,7 +102,7 @@ int CAFS::GenerateAFS(CTreeItemList& items)
     QHash<QString, CTreeItemPtr> folders;
     for (const CTreeItemPtr& node : qAsConst(items)) {
         if (node->m_Item->IsDir())
-            folders.insert(node->m_Item->m_Path.m_FullPath, node);
+            folders.insert(node->m_Item->m_Path.FullPath(), node);
     }
 
     // Every node gets at most one parent, and only a node without a parent
@@ -119,7 +119,7 @@ int CAFS::GenerateAFS(CTreeItemList& items)
         CItemDescr& item = *node->m_Item;
         extensions.Share(item.m_Path.m_Ext);
 
-        if (item.m_Path.m_Dir != cursor->m_Item->m_Path.m_FullPath) {
+        if (item.m_Path.m_Dir != cursor->m_Item->m_Path.FullPath()) {
             cursor = m_Root;
             if (!item.m_Path.m_Dir.isEmpty()) {
                 QStringList pieces = item.m_Path.m_Dir.split(QLatin1Char('/'));
@@ -131,7 +131,7 @@ int CAFS::GenerateAFS(CTreeItemList& items)
                         cursor = child;
                         continue;
                     }
-                    const QString& cursorPath = cursor->m_Item->m_Path.m_FullPath;
+                    const QString& cursorPath = cursor->m_Item->m_Path.FullPath();
                     QString key = cursorPath;
                     if (!cursorPath.isEmpty() && !IsLastSlash(cursorPath))
                         key += QLatin1Char('/');
@@ -151,8 +151,8 @@ int CAFS::GenerateAFS(CTreeItemList& items)
             }
         }
 
-        if (item.m_Path.m_Dir == cursor->m_Item->m_Path.m_FullPath)
-            item.m_Path.m_Dir = cursor->m_Item->m_Path.m_FullPath;
+        if (item.m_Path.m_Dir == cursor->m_Item->m_Path.FullPath())
+            item.m_Path.m_Dir = cursor->m_Item->m_Path.FullPath();
 
         const QString& name = item.m_Path.m_Name;
         if (!cursor->m_Children.contains(name) && !node->HasParent() && node != cursor)
@@ -215,7 +215,7 @@ QString CAFS::GetCurrDir() const
 {
     if (!m_Current || m_Current == m_Root || !m_Current->HasParent())
         return QString();
-    return m_Current->m_Item->m_Path.m_FullPath;
+    return m_Current->m_Item->m_Path.FullPath();
 }
 
 void CAFS::ResetCurrentItem()

@@ -22,7 +22,40 @@ QString JoinWithSlash(const QString& dir, const QString& name)
     return dir % QLatin1Char('/') % name;
 }
 
+// Whether `full` is `dir` and `name` joined as JoinWithSlash joins them,
+// without building the joined text.
+bool IsJoinOf(const QString& full, const QString& dir, const QString& name)
+{
+    if (dir.isEmpty())
+        return full == name;
+    const int slash = IsLastSlash(dir) ? 0 : 1;
+    return full.size() == dir.size() + slash + name.size() && full.startsWith(dir)
+           && (slash == 0 || full.at(dir.size()) == QLatin1Char('/')) && full.endsWith(name);
+}
+
 } // namespace
+
+QString CPathStruct::FullPath() const
+{
+    if (!m_FullPath.isNull() || m_Name.isEmpty())
+        return m_FullPath;
+    return JoinWithSlash(m_Dir, m_Name);
+}
+
+void CPathStruct::DeriveFP()
+{
+    if (!m_FullPath.isNull() && !m_Name.isEmpty() && IsJoinOf(m_FullPath, m_Dir, m_Name))
+        m_FullPath = QString();
+}
+
+void CPathStruct::SetDerived(const QString& dir, const QString& name)
+{
+    m_Dir = dir;
+    if (IsLastSlash(m_Dir) && !IsRoot(m_Dir))
+        m_Dir.chop(1);
+    m_Name = name;
+    m_FullPath = QString();
+}
 
 void CPathStruct::SetFullPath(const QString& path)
 {
@@ -59,7 +92,7 @@ void CPathStruct::Append(const QString& part)
             SetFullPath(m_Dir);
         return;
     }
-    SetFullPath(JoinWithSlash(m_FullPath, part));
+    SetFullPath(JoinWithSlash(FullPath(), part));
 }
 
 bool CPathStruct::IsDots() const

@@ -47,21 +47,33 @@ inline bool IsFullyEncrypted(quint32 attr)
 class CPathStruct
 {
 public:
-    QString m_FullPath; // exactly as set; a trailing slash stays here
-    QString m_Dir;      // parent folder: "/" directly under the root, empty for a bare name
-    QString m_Name;     // last component, trailing slashes ignored
-    QString m_Ext;      // text after the last "." of the name, without the dot
+    QString m_Dir;  // parent folder: "/" directly under the root, empty for a bare name
+    QString m_Name; // last component, trailing slashes ignored
+    QString m_Ext;  // text after the last "." of the name, without the dot
 
+    // The full path exactly as set (a trailing slash stays), or folder and
+    // name joined when the record keeps no copy of it (DeriveFP).
+    QString FullPath() const;
     // Sets the full path and splits it into folder, name and extension.
     void SetFullPath(const QString& path);
     // Rebuilds the full path from folder and name; nothing when the name is empty.
     void ResetFP();
+    // Drops the kept full path when it is exactly folder and name joined;
+    // FullPath() then joins them on each call. A large listing's files keep
+    // no second copy of their paths this way; folders keep theirs, because
+    // their items share it as their folder text.
+    void DeriveFP();
+    // Sets folder (as SetPath does) and name, keeping no full path.
+    void SetDerived(const QString& dir, const QString& name);
     // Sets the folder (a trailing slash dropped unless it is a root) and
     // rebuilds the full path; an empty folder changes nothing else.
     void SetPath(const QString& dir);
     // Goes into `part`; "." and ".." go one level up.
     void Append(const QString& part);
     bool IsDots() const;
+
+private:
+    QString m_FullPath; // null when derived from folder and name
 };
 
 class CItemDescr

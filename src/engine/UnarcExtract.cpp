@@ -138,8 +138,8 @@ int IUnarc::ExtractItemsImpl(const QString& destination, const QList<int>& ids)
         // on its way are examined.
         const CItemDescr& item = *m_ItemList.at(id)->m_Item;
         QString target;
-        int rc = IsLinkItem(item) ? MakeExtractLinkTarget(destination, item.m_Path.m_FullPath, target)
-                                  : MakeExtractTarget(destination, item.m_Path.m_FullPath, target);
+        int rc = IsLinkItem(item) ? MakeExtractLinkTarget(destination, item.m_Path.FullPath(), target)
+                                  : MakeExtractTarget(destination, item.m_Path.FullPath(), target);
         if (rc == 0)
             rc = ExtractItem(destination, id);
         if (rc == 0) {

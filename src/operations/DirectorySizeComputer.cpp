@@ -139,7 +139,7 @@ bool CDirectorySizeComputer::processDirectory(const CTreeItemPtr& item, qint64& 
     if (record.IsDots())
         return true;
     if ((record.m_Attr & ITEM_ATTR_DIRECTORY) && !(record.m_Attr & ITEM_ATTR_ARCHIVED))
-        return processDirectory(record.m_Path.m_FullPath, size, folders, files);
+        return processDirectory(record.m_Path.FullPath(), size, folders, files);
     if (!item->m_Children.isEmpty()) {
         for (auto child = item->m_Children.constBegin(); child != item->m_Children.constEnd(); ++child) {
             if (IsMustStop())

@@ -14,7 +14,7 @@ QString TreePath(const CTreeItemPtr& node)
     for (CTreeItemPtr n = node; n && n->HasParent(); n = n->GetParent())
         parts.prepend(n->m_Item->m_Path.m_Name);
     if (parts.isEmpty() && node)
-        return node->m_Item->m_Path.m_FullPath;
+        return node->m_Item->m_Path.FullPath();
     return parts.join(QLatin1Char('/'));
 }
 } // namespace

@@ -20,9 +20,13 @@ int IDescrable::SetIDesc()
     CItemDescr& item = *m_node->m_Item;
     const QString name = m_descr->m_name.text();
 
-    item.m_Path.SetPath(m_descr->m_inArcParent);
-    item.m_Path.m_Name = name;
-    item.m_Path.ResetFP();
+    if (IsDir()) {
+        item.m_Path.SetPath(m_descr->m_inArcParent);
+        item.m_Path.m_Name = name;
+        item.m_Path.ResetFP();
+    } else {
+        item.m_Path.SetDerived(m_descr->m_inArcParent, name);
+    }
 
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     if (dot >= 0)

@@ -279,7 +279,7 @@ bool CZqVirtView::LinkHeader(const CZqVRDescPtr& rec, CParentIndex& earlier, boo
         {
             rec->m_parent = parent.rec;
             hdr.m_node->m_Parent = parent.node;
-            d.m_inArcParent = parent.node->m_Item->m_Path.m_FullPath;
+            d.m_inArcParent = parent.node->m_Item->m_Path.FullPath();
             if (top)
                 *top = false;
         }

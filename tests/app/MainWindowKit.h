@@ -186,6 +186,6 @@ inline QString StatusText(ZqARC& window)
 
 inline QString Location(const ZqARC& window)
 {
-    return window.WalkerMan().GetCurrentPath().m_FullPath;
+    return window.WalkerMan().GetCurrentPath().FullPath();
 }
 } // namespace mainwindow

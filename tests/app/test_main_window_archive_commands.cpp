@@ -120,7 +120,7 @@ QStringList Contents(const QString& archive)
     QStringList names;
     for (const CTreeItemPtr& node : reader->m_ItemList)
         if (node)
-            names << node->GetItem()->m_Path.m_FullPath;
+            names << node->GetItem()->m_Path.FullPath();
     names.sort();
     return names;
 }

@@ -27,7 +27,7 @@ QStringList Listed(const IUnarc& reader)
 {
     QStringList names;
     for (const CTreeItemPtr& node : reader.m_ItemList)
-        names << node->m_Item->m_Path.m_FullPath;
+        names << node->m_Item->m_Path.FullPath();
     names.sort();
     return names;
 }

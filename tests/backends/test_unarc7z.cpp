@@ -59,7 +59,7 @@ QStringList Listed(const IUnarc& reader)
     QStringList names;
     for (const CTreeItemPtr& node : reader.m_ItemList)
         if (!(node->m_Item->m_Attr & ITEM_ATTR_IMPLICIT_DIR))
-            names << node->m_Item->m_Path.m_FullPath;
+            names << node->m_Item->m_Path.FullPath();
     names.sort();
     return names;
 }

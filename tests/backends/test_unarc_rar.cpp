@@ -167,7 +167,7 @@ TEST_P(UnarcRarLayouts, ListsOneItemPerEntry)
         const CItemDescr& item = *reader->m_ItemList[i]->m_Item;
         SCOPED_TRACE(e.name.toStdString());
         EXPECT_EQ(item.m_Index, i);
-        EXPECT_EQ(item.m_Path.m_FullPath, e.name);
+        EXPECT_EQ(item.m_Path.FullPath(), e.name);
         EXPECT_EQ(item.IsDir(), e.directory);
         EXPECT_TRUE(item.m_Attr & ITEM_ATTR_ARCHIVED);
         EXPECT_FALSE(item.m_Attr & ITEM_ATTR_ENCRYPTED);

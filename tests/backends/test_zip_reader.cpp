@@ -275,7 +275,7 @@ TEST_F(ZipReader, NamesAreNormalisedAndEmptyNamesLeftOut)
     Open(reader, archive);
     QStringList listed;
     for (const CTreeItemPtr& node : reader.m_ItemList)
-        listed << node->m_Item->m_Path.m_FullPath;
+        listed << node->m_Item->m_Path.FullPath();
     EXPECT_EQ(2, reader.m_ItemList.size()) << listed.join('|').toStdString();
     EXPECT_GE(reader.GetListID(QString::fromUtf8("Café.txt")), 0);
     const QString out = Path("out");

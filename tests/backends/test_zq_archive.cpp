@@ -238,7 +238,7 @@ TEST(ZqWriterOrder, SmartOrderPutsFoldersFirstAndCompressedFilesLast)
     std::stable_sort(items.begin(), items.end(), &CArcZq::ItemsCompareLess);
     QStringList order;
     for (const CTreeItemPtr& n : items)
-        order << n->m_Item->m_Path.m_FullPath;
+        order << n->m_Item->m_Path.FullPath();
     EXPECT_EQ(QStringList({"/s/a", "/s/a b", "/s/a/c", "/s/b", "/s/a/z.bin", "/s/b/x.txt", "/s/a/y.jpg"}), order);
 }
 

@@ -93,8 +93,8 @@ TEST_F(ArcWalkerZip, NestedArchivePathIsProjectedAndEntered)
     ASSERT_EQ(pathSet.size(), 1);
     EXPECT_EQ(pathSet.at(0).at(0).toInt(), 0);
     EXPECT_EQ(man.GetCurrentWalker().data(), arc);
-    EXPECT_EQ(man.GetCurrentPath().m_FullPath, typed);
-    EXPECT_EQ(arc->GetArchivePathRecord().m_FullPath, fx + "/a.zip/dir/b.zip");
+    EXPECT_EQ(man.GetCurrentPath().FullPath(), typed);
+    EXPECT_EQ(arc->GetArchivePathRecord().FullPath(), fx + "/a.zip/dir/b.zip");
     EXPECT_TRUE(Names(*arc).contains("f.txt")) << Names(*arc).join(",").toStdString();
     EXPECT_TRUE(arc->GetProjectionRestPath().isEmpty());
 
@@ -111,7 +111,7 @@ TEST_F(ArcWalkerZip, NestedArchivePathIsProjectedAndEntered)
     // Back into the outer archive and into the same nested one again: the
     // cached copy is used, no extraction and no new folder.
     ASSERT_EQ(man.StartSetCurrentItem(fx + "/a.zip/dir", QString(), false), Walk::kDone);
-    EXPECT_EQ(arc->GetArchivePathRecord().m_FullPath, fx + "/a.zip");
+    EXPECT_EQ(arc->GetArchivePathRecord().FullPath(), fx + "/a.zip");
     pathSet.clear();
     ASSERT_EQ(man.StartSetCurrentItem(fx + "/a.zip/dir/b.zip", QString(), false), Walk::kPending);
     ASSERT_TRUE(pathSet.wait(5000));
@@ -145,14 +145,14 @@ TEST_F(ArcWalkerZip, NestedArchiveInsideAZipOrAZqArchive)
         ASSERT_TRUE(pathSet.size() > 0 || pathSet.wait(20000)) << outer.toStdString();
         EXPECT_EQ(pathSet.at(0).at(0).toInt(), 0) << outer.toStdString();
         EXPECT_EQ(man.GetCurrentWalker().data(), arc);
-        EXPECT_EQ(man.GetCurrentPath().m_FullPath, typed);
-        EXPECT_EQ(arc->GetArchivePathRecord().m_FullPath, outer + "/dir/b.zip");
+        EXPECT_EQ(man.GetCurrentPath().FullPath(), typed);
+        EXPECT_EQ(arc->GetArchivePathRecord().FullPath(), outer + "/dir/b.zip");
         EXPECT_TRUE(Names(*arc).contains("f.txt")) << Names(*arc).join(",").toStdString();
         EXPECT_EQ(TestFiles::Read(arc->GetProjectionFullPath()), InnerZip()) << outer.toStdString();
 
         // Up to the outer archive's folder: its rows are the outer's own.
         ASSERT_EQ(man.StartSetCurrentItem(outer + "/dir", QString(), false), Walk::kDone) << outer.toStdString();
-        EXPECT_EQ(arc->GetArchivePathRecord().m_FullPath, outer);
+        EXPECT_EQ(arc->GetArchivePathRecord().FullPath(), outer);
         man.GenerateDescrList();
         EXPECT_TRUE(Names(*arc).contains("b.zip")) << Names(*arc).join(",").toStdString();
     }
@@ -197,7 +197,7 @@ TEST_F(ArcWalkerZip, PathsOutsideOrMissingKeepTheOpenArchive)
 
     // a.zipx is not inside a.zip: it is opened in its own right.
     EXPECT_EQ(walker.StartSetCurrentItem(fx + "/a.zipx/y", QString(), false), Walk::kDone);
-    EXPECT_EQ(walker.GetArchivePathRecord().m_FullPath, fx + "/a.zipx");
+    EXPECT_EQ(walker.GetArchivePathRecord().FullPath(), fx + "/a.zipx");
     ASSERT_EQ(walker.StartSetCurrentItem(fx + "/a.zip/dir", QString(), false), Walk::kDone);
     const IUnarcPtr reopened = walker.GetUnarc();
     walker.GetDescrList().clear();
@@ -207,7 +207,7 @@ TEST_F(ArcWalkerZip, PathsOutsideOrMissingKeepTheOpenArchive)
     // Another archive whose path does not resolve: nothing changes.
     EXPECT_EQ(walker.StartSetCurrentItem(fx + "/b.zip/missing", QString(), false), Walk::kUnchanged);
     EXPECT_EQ(walker.GetUnarc(), reopened);
-    EXPECT_EQ(walker.GetArchivePathRecord().m_FullPath, fx + "/a.zip");
+    EXPECT_EQ(walker.GetArchivePathRecord().FullPath(), fx + "/a.zip");
     EXPECT_EQ(Names(walker), rows);
     EXPECT_TRUE(walker.GetProjectionRestPath().isEmpty());
 

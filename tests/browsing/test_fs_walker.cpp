@@ -62,7 +62,7 @@ TEST_F(FSWalkerTest, ListsDotDotFirstThenEntriesByNameIgnoringCaseAndHiddenOnlyW
     EXPECT_EQ(0, dots.m_Size);
     EXPECT_EQ(-1, walker.GetDescrList().at(1)->m_Index);
     EXPECT_EQ(2, walker.GetDescrList().at(1)->m_Size);
-    EXPECT_EQ(root + "/alpha.txt", walker.GetDescrList().at(1)->m_Path.m_FullPath);
+    EXPECT_EQ(root + "/alpha.txt", walker.GetDescrList().at(1)->m_Path.FullPath());
 
     SetWalkerShowsHidden(true);
     walker.GetDescrList().clear();
@@ -104,20 +104,20 @@ TEST_F(FSWalkerTest, RowsEnterFoldersDeclineFilesAndSeeVanishedEntries)
     // A file row: not the folder walker's, and no archive either.
     EXPECT_EQ(Walk::kNotMine, man.StartSetCurrentItem(RowOf(walker, "alpha.txt")));
     EXPECT_EQ(root, QDir::currentPath());
-    EXPECT_EQ(root, man.GetCurrentPath().m_FullPath);
+    EXPECT_EQ(root, man.GetCurrentPath().FullPath());
 
     // A folder that went away after the listing.
     ASSERT_TRUE(QDir(root + "/gamma").removeRecursively());
     EXPECT_EQ(Walk::kUnchanged, man.StartSetCurrentItem(RowOf(walker, "gamma")));
-    EXPECT_EQ(root, man.GetCurrentPath().m_FullPath);
+    EXPECT_EQ(root, man.GetCurrentPath().FullPath());
 
     ASSERT_EQ(Walk::kDone, man.StartSetCurrentItem(RowOf(walker, "Beta")));
-    EXPECT_EQ(root + "/Beta", man.GetCurrentPath().m_FullPath);
+    EXPECT_EQ(root + "/Beta", man.GetCurrentPath().FullPath());
     EXPECT_EQ(root + "/Beta", QDir::currentPath());
     EXPECT_EQ((QStringList{"..", "inner.txt"}), Names(walker));
 
     ASSERT_EQ(Walk::kDone, man.StartSetCurrentItem(0)); // ".."
-    EXPECT_EQ(root, man.GetCurrentPath().m_FullPath);
+    EXPECT_EQ(root, man.GetCurrentPath().FullPath());
     EXPECT_EQ(root, QDir::currentPath());
     EXPECT_TRUE(Names(walker).contains("Beta"));
 }
@@ -136,7 +136,7 @@ TEST_F(FSWalkerTest, TwoManagersInTwoFoldersListAndResolveTheirOwn)
     EXPECT_EQ((QStringList{"..", "deep"}), Names(*first.GetCurrentWalker()));
     EXPECT_EQ((QStringList{"..", "inner.txt"}), Names(*second.GetCurrentWalker()));
     ASSERT_EQ(Walk::kDone, first.StartSetCurrentItem(1));
-    EXPECT_EQ(root + "/gamma/deep", first.GetCurrentPath().m_FullPath);
+    EXPECT_EQ(root + "/gamma/deep", first.GetCurrentPath().FullPath());
     EXPECT_EQ((QStringList{"..", "x"}), Names(*first.GetCurrentWalker()));
     second.GenerateDescrList();
     EXPECT_EQ((QStringList{"..", "inner.txt"}), Names(*second.GetCurrentWalker()));

@@ -163,7 +163,7 @@ TEST_F(WalkerManTest, PathSearchAsksTheCurrentWalkerThenTheOthersUntilOneTakesIt
         const QMap<QString, FakePtr> byName{{"fs", fs}, {"arc", arc}, {"third", third}};
         EXPECT_EQ(byName.value(c.currentAfter), man.GetCurrentWalker());
         if (c.expected == 0) {
-            EXPECT_EQ(path, man.GetCurrentPath().m_FullPath);
+            EXPECT_EQ(path, man.GetCurrentPath().FullPath());
         }
         fs->pathResults.remove(path);
         arc->pathResults.remove(path);
@@ -242,7 +242,7 @@ TEST_F(WalkerManTest, DotRowAtAnArchiveRootLeavesForTheFolderThatHoldsTheArchive
     EXPECT_EQ(Walk::kDone, man.StartSetCurrentItem(0));
     EXPECT_EQ("arc:#0,fs:" + dir.path(), log.join(','));
     EXPECT_EQ(fs, man.GetCurrentWalker());
-    EXPECT_EQ(dir.path(), man.GetCurrentPath().m_FullPath);
+    EXPECT_EQ(dir.path(), man.GetCurrentPath().FullPath());
     EXPECT_EQ(clearedBefore + 1, arc->cleared);
     EXPECT_TRUE(CArchiveCache::GetInstance().m_Entries.isEmpty());
 }
@@ -267,8 +267,8 @@ TEST_F(WalkerManTest, WalkerSwitchEmptiesTheCacheClearsTheOldWalkerAndFollowsWit
     EXPECT_EQ(1, fs->cleared);
     EXPECT_EQ(0, arc->cleared);
     EXPECT_TRUE(CArchiveCache::GetInstance().m_Entries.isEmpty());
-    EXPECT_EQ(location, man.GetCurrentPath().m_FullPath);
-    EXPECT_EQ(GetFSPart(location, true), man.GetFSPath().m_FullPath);
+    EXPECT_EQ(location, man.GetCurrentPath().FullPath());
+    EXPECT_EQ(GetFSPart(location, true), man.GetFSPath().FullPath());
     EXPECT_EQ(QDir(dir.filePath("sub")).canonicalPath(), QDir::current().canonicalPath());
     // The new walker's listing was made afresh; the old one was not listed.
     EXPECT_EQ(1, arc->listed);
@@ -286,7 +286,7 @@ TEST_F(WalkerManTest, LaterVolumeOfAZqSetOpensFromItsFirstVolume)
 
     EXPECT_EQ(Walk::kDone, man.StartSetCurrentItem(dir.filePath("x.part0002.zq"), QString(), false));
     EXPECT_EQ("fs:" + dir.filePath("x.part0001.zq") + ",arc:" + dir.filePath("x.part0001.zq"), log.join(','));
-    EXPECT_EQ(dir.filePath("x.part0001.zq"), man.GetCurrentPath().m_FullPath);
+    EXPECT_EQ(dir.filePath("x.part0001.zq"), man.GetCurrentPath().FullPath());
 }
 
 TEST_F(WalkerManTest, DotIsTheProcessCurrentDirectory)
@@ -298,7 +298,7 @@ TEST_F(WalkerManTest, DotIsTheProcessCurrentDirectory)
     fs->pathResults[absolute] = Walk::kDone;
     EXPECT_EQ(Walk::kDone, man.StartSetCurrentItem(".", QString(), false));
     EXPECT_EQ("fs:" + absolute, log.join(','));
-    EXPECT_EQ(absolute, man.GetCurrentPath().m_FullPath);
+    EXPECT_EQ(absolute, man.GetCurrentPath().FullPath());
 }
 
 TEST_F(WalkerManTest, CompletionReportedFromInsideTheCallArrivesOnceAfterItReturns)
@@ -324,7 +324,7 @@ TEST_F(WalkerManTest, CompletionReportedFromInsideTheCallArrivesOnceAfterItRetur
     EXPECT_EQ(0, projection.count());
     EXPECT_EQ("fs:" + typed + ",arc:" + typed + ",fs:" + projected + "/x,arc:" + projected + "/x", log.join(','));
     // Recorded as typed, through the archive's name, not the temporary copy.
-    EXPECT_EQ(typed, man.GetCurrentPath().m_FullPath);
+    EXPECT_EQ(typed, man.GetCurrentPath().FullPath());
     EXPECT_EQ(arc, man.GetCurrentWalker());
     EXPECT_EQ(projected, man.GetProjectionFullPath());
     EXPECT_EQ("dir", man.GetProjectionRelatedPath());
@@ -336,7 +336,7 @@ TEST_F(WalkerManTest, FailedProjectionReportsItsOwnCodeAndChangesNothing)
 {
     for (int code : {-3, -6, -8, -9, -23}) {
         SCOPED_TRACE(code);
-        const QString before = man.GetCurrentPath().m_FullPath;
+        const QString before = man.GetCurrentPath().FullPath();
         arc->pathResults["/fx/a.zip/b.zip"] = Walk::kPending;
         arc->finishAtOnce = true;
         arc->projectionResult = code;
@@ -345,7 +345,7 @@ TEST_F(WalkerManTest, FailedProjectionReportsItsOwnCodeAndChangesNothing)
         QCoreApplication::processEvents();
         ASSERT_EQ(1, pathSet.count());
         EXPECT_EQ(code, pathSet.at(0).at(0).toInt());
-        EXPECT_EQ(before, man.GetCurrentPath().m_FullPath);
+        EXPECT_EQ(before, man.GetCurrentPath().FullPath());
         EXPECT_EQ(fs, man.GetCurrentWalker());
     }
 }

@@ -53,8 +53,8 @@ TEST(AFS, ImplicitFoldersAreAppendedInOrder)
 
     const CItemDescr& a = *list[2]->m_Item;
     const CItemDescr& ab = *list[3]->m_Item;
-    EXPECT_EQ(a.m_Path.m_FullPath, QStringLiteral("a"));
-    EXPECT_EQ(ab.m_Path.m_FullPath, QStringLiteral("a/b"));
+    EXPECT_EQ(a.m_Path.FullPath(), QStringLiteral("a"));
+    EXPECT_EQ(ab.m_Path.FullPath(), QStringLiteral("a/b"));
     EXPECT_EQ(ab.m_Path.m_Dir, QStringLiteral("a"));
     EXPECT_EQ(a.m_Index, 2);
     EXPECT_EQ(ab.m_Index, 3);
@@ -157,7 +157,7 @@ TEST(AFS, ListingsAndCurrentFolder)
     QList<CItemDescrPtr> rootList;
     afs.GetDescrList(rootList);
     EXPECT_EQ(Names(rootList), (QStringList{".", "docs", "top"}));
-    EXPECT_EQ(rootList[0]->m_Path.m_FullPath, QStringLiteral("."));
+    EXPECT_EQ(rootList[0]->m_Path.FullPath(), QStringLiteral("."));
     EXPECT_EQ(rootList[0]->m_Index, -1);
     EXPECT_EQ(rootList[0]->m_Attr, ITEM_ATTR_DIRECTORY);
     EXPECT_EQ(rootList[1], list[0]->m_Item); // the tree's own record
@@ -182,7 +182,7 @@ TEST(AFS, ListingsAndCurrentFolder)
     QList<CItemDescrPtr> yList;
     afs2.GetDescrList(yList);
     EXPECT_EQ(yList[0]->m_Index, 0);
-    EXPECT_EQ(yList[0]->m_Path.m_FullPath, QStringLiteral("x/.."));
+    EXPECT_EQ(yList[0]->m_Path.FullPath(), QStringLiteral("x/.."));
 
     afs.ResetCurrentItem();
     EXPECT_EQ(afs.m_Current, afs.m_Root);
@@ -256,14 +256,14 @@ TEST(AFS, ItemsShareTheirFolderAndExtensionTextsWithoutChangingThem)
     const CTreeItemPtr c = Child(e, "c.TXT");
     ASSERT_TRUE(a && b && c && e);
     EXPECT_EQ("d", a->m_Item->m_Path.m_Dir);
-    EXPECT_EQ("d/a.txt", a->m_Item->m_Path.m_FullPath);
+    EXPECT_EQ("d/a.txt", a->m_Item->m_Path.FullPath());
     EXPECT_EQ("d/e", c->m_Item->m_Path.m_Dir);
     EXPECT_EQ("TXT", c->m_Item->m_Path.m_Ext);
     EXPECT_EQ("txt", b->m_Item->m_Path.m_Ext);
     // One copy of each text: the folder's own path, and the extension.
-    EXPECT_EQ(d->m_Item->m_Path.m_FullPath.constData(), a->m_Item->m_Path.m_Dir.constData());
+    EXPECT_EQ(d->m_Item->m_Path.FullPath().constData(), a->m_Item->m_Path.m_Dir.constData());
     EXPECT_EQ(a->m_Item->m_Path.m_Dir.constData(), b->m_Item->m_Path.m_Dir.constData());
-    EXPECT_EQ(e->m_Item->m_Path.m_FullPath.constData(), c->m_Item->m_Path.m_Dir.constData());
+    EXPECT_EQ(e->m_Item->m_Path.FullPath().constData(), c->m_Item->m_Path.m_Dir.constData());
     EXPECT_EQ(a->m_Item->m_Path.m_Ext.constData(), b->m_Item->m_Path.m_Ext.constData());
     EXPECT_EQ(a->m_Item->m_Path.m_Ext.constData(), Child(afs.m_Root, "top.txt")->m_Item->m_Path.m_Ext.constData());
     // The tree is the same as ever: parents, the implicit folder, lookups.

@@ -215,7 +215,7 @@ TEST_F(ArcCollect, ASourceThatCannotBeReadIsNamedAndNotCollected)
     EXPECT_EQ(arc.AddItem2Archive(socketPath, QString()), -11);
     EXPECT_EQ(arc.m_UnreadablePath, socketPath);
     ASSERT_EQ(arc.m_Items.size(), 1);
-    EXPECT_EQ(arc.m_Items.first()->m_Item->m_Path.m_FullPath, P("a.txt"));
+    EXPECT_EQ(arc.m_Items.first()->m_Item->m_Path.FullPath(), P("a.txt"));
 
     // The next source starts afresh.
     EXPECT_EQ(arc.AddItem2Archive(P("missing"), QString()), -11);

@@ -37,10 +37,52 @@ TEST(PathStruct, SetFullPathSplitsIntoFolderNameAndExtension)
         SCOPED_TRACE(c.input);
         CPathStruct p;
         p.SetFullPath(QString::fromUtf8(c.input));
-        EXPECT_EQ(p.m_FullPath, QString::fromUtf8(c.input));
+        EXPECT_EQ(p.FullPath(), QString::fromUtf8(c.input));
         EXPECT_EQ(p.m_Dir, QString::fromUtf8(c.dir));
         EXPECT_EQ(p.m_Name, QString::fromUtf8(c.name));
         EXPECT_EQ(p.m_Ext, QString::fromUtf8(c.ext));
+    }
+}
+
+TEST(PathStruct, DerivedFullPathReadsAsTheOneSet)
+{
+    // Whether the record keeps its copy or joins folder and name, the full
+    // path reads the same; paths that joining would not give back are kept.
+    const char* inputs[] = {"a/b/", "/x", "dir/.bashrc", "", "/home/u/a.tar.gz", "plain", "///", "a//b", "/"};
+    for (const char* input : inputs) {
+        SCOPED_TRACE(input);
+        CPathStruct p;
+        p.SetFullPath(QString::fromUtf8(input));
+        p.DeriveFP();
+        EXPECT_EQ(p.FullPath(), QString::fromUtf8(input));
+        // A name set afterwards and rebuilt is kept again.
+        p.m_Name = QStringLiteral("n");
+        p.ResetFP();
+        EXPECT_TRUE(p.FullPath().endsWith(QLatin1String("n")));
+    }
+}
+
+TEST(PathStruct, SetDerivedJoinsFolderAndName)
+{
+    const struct {
+        const char* dir;
+        const char* name;
+        const char* folder;
+        const char* full;
+    } cases[] = {
+        {"", "a", "", "a"},
+        {"/", "x", "/", "/x"},
+        {"d/", "f", "d", "d/f"},
+        {"d/e", "f.txt", "d/e", "d/e/f.txt"},
+        {"d", "", "d", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.full);
+        CPathStruct p;
+        p.SetFullPath(QStringLiteral("old/path"));
+        p.SetDerived(QString::fromUtf8(c.dir), QString::fromUtf8(c.name));
+        EXPECT_EQ(p.m_Dir, QString::fromUtf8(c.folder));
+        EXPECT_EQ(p.FullPath(), QString::fromUtf8(c.full));
     }
 }
 
@@ -55,15 +97,16 @@ TEST(PathStruct, SetFullPathDropsTheExtensionOfAnEarlierName)
 TEST(PathStruct, ResetFPDoesNotDoubleTheRootSlash)
 {
     CPathStruct p;
-    p.SetFullPath(QStringLiteral("/x"));
-    p.m_FullPath.clear();
+    p.m_Dir = QStringLiteral("/");
+    p.m_Name = QStringLiteral("x");
     p.ResetFP();
-    EXPECT_EQ(p.m_FullPath, QStringLiteral("/x"));
+    EXPECT_EQ(p.FullPath(), QStringLiteral("/x"));
 
     CPathStruct bare;
-    bare.m_FullPath = QStringLiteral("kept");
+    bare.SetFullPath(QStringLiteral("kept"));
+    bare.m_Name.clear();
     bare.ResetFP(); // empty name: nothing changes
-    EXPECT_EQ(bare.m_FullPath, QStringLiteral("kept"));
+    EXPECT_EQ(bare.FullPath(), QStringLiteral("kept"));
 }
 
 TEST(PathStruct, SetPathKeepsRootsAndDropsTrailingSlash)
@@ -72,10 +115,10 @@ TEST(PathStruct, SetPathKeepsRootsAndDropsTrailingSlash)
     p.m_Name = QStringLiteral("f");
     p.SetPath(QStringLiteral("/"));
     EXPECT_EQ(p.m_Dir, QStringLiteral("/"));
-    EXPECT_EQ(p.m_FullPath, QStringLiteral("/f"));
+    EXPECT_EQ(p.FullPath(), QStringLiteral("/f"));
     p.SetPath(QStringLiteral("/a/"));
     EXPECT_EQ(p.m_Dir, QStringLiteral("/a"));
-    EXPECT_EQ(p.m_FullPath, QStringLiteral("/a/f"));
+    EXPECT_EQ(p.FullPath(), QStringLiteral("/a/f"));
 }
 
 TEST(PathStruct, AppendGoesDownAndDotsGoUp)
@@ -100,7 +143,7 @@ TEST(PathStruct, AppendGoesDownAndDotsGoUp)
         CPathStruct p;
         p.SetFullPath(QString::fromUtf8(c.start));
         p.Append(QString::fromUtf8(c.part));
-        EXPECT_EQ(p.m_FullPath, QString::fromUtf8(c.result));
+        EXPECT_EQ(p.FullPath(), QString::fromUtf8(c.result));
     }
 }
 
@@ -113,15 +156,15 @@ TEST(ItemDescr, DefaultsAndDotEntries)
 
     CItemDescr up;
     up.Set2Dots(QString());
-    EXPECT_EQ(up.m_Path.m_FullPath, QStringLiteral(".."));
+    EXPECT_EQ(up.m_Path.FullPath(), QStringLiteral(".."));
     EXPECT_TRUE(up.IsDots());
     up.Set2Dots(QStringLiteral("/a/b"));
-    EXPECT_EQ(up.m_Path.m_FullPath, QStringLiteral("/a/b/.."));
+    EXPECT_EQ(up.m_Path.FullPath(), QStringLiteral("/a/b/.."));
     EXPECT_EQ(up.m_Path.m_Ext, QString());
 
     CItemDescr dot;
     dot.Set1Dot(QStringLiteral("ignored"));
-    EXPECT_EQ(dot.m_Path.m_FullPath, QStringLiteral("."));
+    EXPECT_EQ(dot.m_Path.FullPath(), QStringLiteral("."));
     EXPECT_TRUE(dot.IsDots());
 }
 
@@ -188,7 +231,7 @@ TEST(ItemDescr, InitByFIFillsFromDisk)
     d.m_Index = 7;
     d.m_Attr = 0x8; // kept: bits are only added
     ASSERT_EQ(d.InitByPath(file), 0);
-    EXPECT_EQ(d.m_Path.m_FullPath, QFileInfo(file).absoluteFilePath());
+    EXPECT_EQ(d.m_Path.FullPath(), QFileInfo(file).absoluteFilePath());
     EXPECT_EQ(d.m_Path.m_Ext, QStringLiteral("txt"));
     EXPECT_EQ(d.m_Size, 5);
     EXPECT_EQ(d.m_Index, 7);
@@ -224,7 +267,7 @@ TEST(ItemDescr, InitByFIOfAMissingFileChangesNothing)
     d.m_Path.SetFullPath(QStringLiteral("/before"));
     d.m_Size = 3;
     EXPECT_EQ(d.InitByPath(tmp.filePath(QStringLiteral("missing"))), -1);
-    EXPECT_EQ(d.m_Path.m_FullPath, QStringLiteral("/before"));
+    EXPECT_EQ(d.m_Path.FullPath(), QStringLiteral("/before"));
     EXPECT_EQ(d.m_Size, 3);
     EXPECT_EQ(d.m_Attr, 0u);
 }

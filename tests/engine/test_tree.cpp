@@ -20,7 +20,7 @@ QStringList Paths(const CTreeItemList& list)
 {
     QStringList out;
     for (const CTreeItemPtr& n : list)
-        out << n->m_Item->m_Path.m_FullPath;
+        out << n->m_Item->m_Path.FullPath();
     return out;
 }
 

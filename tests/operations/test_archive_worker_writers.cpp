@@ -112,7 +112,7 @@ protected:
         QStringList names;
         for (const CTreeItemPtr& node : qAsConst(reader->m_ItemList))
             if (!node->m_Item->IsDir())
-                names.append(node->m_Item->m_Path.m_FullPath);
+                names.append(node->m_Item->m_Path.FullPath());
         names.sort();
         reader->CloseArc();
         return names;

@@ -139,7 +139,7 @@ int CFakeArc::WriteItems2Arc()
         }
         if (item.IsDir())
             continue;
-        QFile source(item.m_Path.m_FullPath);
+        QFile source(item.m_Path.FullPath());
         if (!source.open(QIODevice::ReadOnly))
             return -11;
         while (!source.atEnd()) {

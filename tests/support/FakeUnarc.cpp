@@ -178,9 +178,9 @@ int CFakeUnarc::ExtractNode(const QString& destination, const CTreeItemPtr& node
     if (entry.failResult != 0)
         return entry.failResult;
 
-    QString target = destination + "/" + item.m_Path.m_FullPath;
+    QString target = destination + "/" + item.m_Path.FullPath();
     if (!m_Archive->naive) {
-        const int refused = MakeExtractTarget(destination, item.m_Path.m_FullPath, target);
+        const int refused = MakeExtractTarget(destination, item.m_Path.FullPath(), target);
         if (refused != 0)
             return refused;
     }

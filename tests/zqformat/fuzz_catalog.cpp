@@ -62,7 +62,7 @@ void ReadCatalog(const char* data, qint64 size, int limit)
         for (CZqVRDescPtr p = h->m_parent; p; p = p->m_parent)
         {
         }
-        (void)h->m_object->m_node->m_Item->m_Path.m_FullPath.size();
+        (void)h->m_object->m_node->m_Item->m_Path.FullPath().size();
         char buf[64];
         (void)h->Serialize(buf, sizeof buf);
         (void)h->GetSerSize();

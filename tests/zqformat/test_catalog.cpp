@@ -57,7 +57,7 @@ QStringList Paths(const CZqVirtView& v)
 {
     QStringList out;
     for (const CZqVRDescPtr& h : v.GetHeaders())
-        out << h->m_object->m_node->m_Item->m_Path.m_FullPath;
+        out << h->m_object->m_node->m_Item->m_Path.FullPath();
     return out;
 }
 
@@ -73,12 +73,12 @@ TEST(ZqVirtView, ExampleCatalogReadsBackIntoItems)
     const CZqVRDescPtr file = v.GetHeaders()[1];
 
     const CItemDescr& d = *docs->m_object->m_node->m_Item;
-    EXPECT_EQ("docs", d.m_Path.m_FullPath);
+    EXPECT_EQ("docs", d.m_Path.FullPath());
     EXPECT_EQ(ITEM_ATTR_ARCHIVED | ITEM_ATTR_DIRECTORY, d.m_Attr);
     EXPECT_FALSE(docs->m_parent);
 
     const CItemDescr& f = *file->m_object->m_node->m_Item;
-    EXPECT_EQ("docs/a.txt", f.m_Path.m_FullPath);
+    EXPECT_EQ("docs/a.txt", f.m_Path.FullPath());
     EXPECT_EQ("txt", f.m_Path.m_Ext);
     EXPECT_EQ(5, f.m_Size);
     EXPECT_EQ(ITEM_ATTR_ARCHIVED, f.m_Attr);
@@ -194,7 +194,7 @@ TEST(ZqVirtView, LinkedOnlyWhenTheStreamEndsEarly)
     CSeekMemR cutHeader(kDocs + kATxt.left(8));
     CZqVirtView v1;
     Read(v1, cutHeader);
-    EXPECT_TRUE(v1.GetHeaders()[0]->m_object->m_node->m_Item->m_Path.m_FullPath.isEmpty());
+    EXPECT_TRUE(v1.GetHeaders()[0]->m_object->m_node->m_Item->m_Path.FullPath().isEmpty());
 
     CSeekMemR cutTag(kDocs + kATxt);
     CZqVirtView v2;
@@ -378,7 +378,7 @@ TEST(ZqVirtView, FailuresInsideARecordLeaveNoHeaderLinkedInEitherMode)
             ASSERT_EQ(2, v.GetHeaders().size());
             for (const CZqVRDescPtr& h : v.GetHeaders())
             {
-                EXPECT_TRUE(h->m_object->m_node->m_Item->m_Path.m_FullPath.isEmpty());
+                EXPECT_TRUE(h->m_object->m_node->m_Item->m_Path.FullPath().isEmpty());
                 EXPECT_FALSE(h->m_object->m_node->HasParent());
                 EXPECT_FALSE(h->m_parent);
             }
@@ -395,8 +395,8 @@ TEST(ZqVirtView, ItemsOfOneReadShareTheirExtensionText)
     ASSERT_EQ(3, v.GetHeaders().size());
     const CItemDescr& a = *v.GetHeaders()[1]->m_object->m_node->m_Item;
     const CItemDescr& b = *v.GetHeaders()[2]->m_object->m_node->m_Item;
-    EXPECT_EQ("docs/a.txt", a.m_Path.m_FullPath);
-    EXPECT_EQ("docs/b.txt", b.m_Path.m_FullPath);
+    EXPECT_EQ("docs/a.txt", a.m_Path.FullPath());
+    EXPECT_EQ("docs/b.txt", b.m_Path.FullPath());
     EXPECT_EQ("txt", b.m_Path.m_Ext);
     EXPECT_EQ(a.m_Path.m_Ext.constData(), b.m_Path.m_Ext.constData());
 }
@@ -425,7 +425,7 @@ TEST(ZqVirtView, HeaderSinkReceivesFilledHeadersAndKeepsNone)
     QStringList paths;
     for (const Got& g : got)
     {
-        paths << g.rec->m_object->m_node->m_Item->m_Path.m_FullPath;
+        paths << g.rec->m_object->m_node->m_Item->m_Path.FullPath();
         EXPECT_FALSE(g.rec->m_object->m_descr);
         EXPECT_FALSE(g.rec->m_parent);
     }
@@ -469,7 +469,7 @@ TEST(ZqVirtView, HeaderSinkLinksAsTheKeptListDoesWhateverTheIds)
             SCOPED_TRACE(i);
             EXPECT_EQ(sunk[i], nodes[i]);
             const CTreeItemPtr& k = keep.GetHeaders()[i]->m_object->m_node;
-            EXPECT_EQ(k->m_Item->m_Path.m_FullPath, nodes[i]->m_Item->m_Path.m_FullPath);
+            EXPECT_EQ(k->m_Item->m_Path.FullPath(), nodes[i]->m_Item->m_Path.FullPath());
             const int keptParent = keep.GetHeaders().indexOf(keep.GetHeaders()[i]->m_parent);
             EXPECT_EQ(keptParent < 0 ? CTreeItemPtr() : nodes[keptParent], nodes[i]->GetParent());
         }

@@ -94,7 +94,7 @@ Result ReadCatalog(const QList<QByteArray>& vols, int limit = -1)
     v.SetRecordLimit(limit);
     out.result = v.DeSerializeHeaders(rdr);
     for (const CZqVRDescPtr& h : v.GetHeaders())
-        out.paths << h->m_object->m_node->m_Item->m_Path.m_FullPath;
+        out.paths << h->m_object->m_node->m_Item->m_Path.FullPath();
     return out;
 }
 

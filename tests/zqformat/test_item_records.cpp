@@ -148,7 +148,7 @@ TEST(ZqItemRecords, SetIDescFillsTheEngineItem)
 
         EXPECT_EQ(0, rec->SetIDesc());
         const CItemDescr& item = *rec->m_node->m_Item;
-        EXPECT_EQ(c.fullPath, item.m_Path.m_FullPath);
+        EXPECT_EQ(c.fullPath, item.m_Path.FullPath());
         EXPECT_EQ(c.name, item.m_Path.m_Name);
         EXPECT_EQ(c.parent, item.m_Path.m_Dir);
         EXPECT_EQ(c.ext, item.m_Path.m_Ext);

@@ -52,11 +52,11 @@ TEST(ZqOldArchives, ReadBackWholly)
         QMap<QString, QByteArray> got;
         for (int i = 0; i < items.size(); ++i) {
             const CItemDescr& d = *items.at(i)->m_Item;
-            got.insert(d.m_Path.m_FullPath, d.IsDir() ? QByteArray("<dir>") : ReadItem(unpack, i));
+            got.insert(d.m_Path.FullPath(), d.IsDir() ? QByteArray("<dir>") : ReadItem(unpack, i));
             if (!d.IsDir()) {
                 EXPECT_EQ(QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5), Qt::UTC).toMSecsSinceEpoch(),
                           d.m_Modified.toMSecsSinceEpoch())
-                    << d.m_Path.m_FullPath.toStdString();
+                    << d.m_Path.FullPath().toStdString();
             }
         }
         ASSERT_EQ(QStringList({"src", "src/data.bin", "src/docs", "src/docs/readme.txt", "src/hello.txt"}),

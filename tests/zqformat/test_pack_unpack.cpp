@@ -62,7 +62,7 @@ CTreeItemList Nodes(const QList<Entry>& entries)
         CItemDescr& d = *node->m_Item;
         d.m_Index = i;
         d.m_Path.m_Name = e.name;
-        d.m_Path.m_FullPath = e.name;
+        d.m_Path.ResetFP();
         d.m_Attr = e.dir ? ITEM_ATTR_DIRECTORY : 0;
         d.m_Size = e.dir ? 0 : (e.size >= 0 ? e.size : e.data.size());
         d.m_Modified = QDateTime::fromMSecsSinceEpoch(1600000000000LL + i * 1000);
@@ -725,7 +725,7 @@ TEST(ZqUnpack, ListsFoldersAndKnowsASingleRootFolder)
     ASSERT_EQ(0, unpack.GenerateItemList(items, ids));
     QStringList paths;
     for (const CTreeItemPtr& n : items)
-        paths << n->m_Item->m_Path.m_FullPath;
+        paths << n->m_Item->m_Path.FullPath();
     EXPECT_EQ(QStringList({"docs", "docs/a.txt", "docs/sub", "docs/sub/b.txt"}), paths);
     EXPECT_EQ(3, unpack.GetAllItemsSize());
 }

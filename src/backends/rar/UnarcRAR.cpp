@@ -232,6 +232,8 @@ void CUnarcRAR::RarHeaderToItemDesc(const CRarHeader& header, CItemDescr& item)
     item.m_Size = header.unpSize;
     item.m_Crc = header.crc;
     item.m_Modified = CRarScanner::DateTimeFromDos(header.dosTime);
+    if (!(attributes & ITEM_ATTR_DIRECTORY))
+        item.m_Path.DeriveFP();
 }
 
 CAskFileInfo CUnarcRAR::FromRarHdr(const CRarHeader& header)
@@ -470,7 +472,7 @@ int CUnarcRAR::ExtractItemsImpl(const QString& destination, const QList<int>& id
         const CTreeItemPtr& node = m_ItemList.at(id);
         if (!haveBase)
         {
-            baseFolder = InArchiveFolder(node->m_Item->m_Path.m_FullPath);
+            baseFolder = InArchiveFolder(node->m_Item->m_Path.FullPath());
             haveBase = true;
         }
         items.append(node);

@@ -121,7 +121,7 @@ bool CUnarc7Z::VerifyPassword(const QString& password, QString* innerName) const
     if (m_VerifyItem == 0xFFFFFFFFu || !m_HasPVInfo)
         return false;
     if (innerName && m_VerifyItem < std::uint32_t(m_ItemList.size())) {
-        QString path = m_ItemList.at(int(m_VerifyItem))->m_Item->m_Path.m_FullPath;
+        QString path = m_ItemList.at(int(m_VerifyItem))->m_Item->m_Path.FullPath();
         path.replace(QLatin1Char('\\'), QLatin1Char('/'));
         *innerName = GetName(path);
     }
@@ -389,6 +389,8 @@ CItemDescrPtr CUnarc7Z::Hdr7Z2IDPtr(std::uint32_t index)
         }
     }
     item->m_Attr = attr;
+    if (!(attr & ITEM_ATTR_DIRECTORY))
+        item->m_Path.DeriveFP();
     return item;
 }
 
@@ -420,7 +422,7 @@ int CUnarc7Z::ExtractAllImpl(const QString& destination)
     qint64 leftOut = -1;
     if (m_SkipRootFolder && IsRootOneFolder() && m_AFS.m_Root && !m_AFS.m_Root->m_Children.isEmpty()) {
         const CItemDescrPtr& top = m_AFS.m_Root->m_Children.first()->m_Item;
-        stripFolder = top->m_Path.m_FullPath;
+        stripFolder = top->m_Path.FullPath();
         if (top->m_Index >= 0 && top->m_Index < m_ListedItems)
             leftOut = top->m_Index;
     }

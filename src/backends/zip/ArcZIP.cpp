@@ -325,7 +325,7 @@ int CArcZIP::AddEntry(const CItemDescr& item, const zip_fileinfo& info, const QB
     if (item.IsDir()) {
         source = CZipFileSource::CreateEmpty(zip, kDeflateLevel, mtime, m_Impl.Io());
     } else {
-        const QString path = item.m_Path.m_FullPath;
+        const QString path = item.m_Path.FullPath();
         source = CZipFileSource::Create(
             zip, m_Pipeline, kDeflateLevel, path, item.m_Size, mtime, m_Impl.Io(),
             [this, path]() { m_Emiter->EmitFileProcessingSig(path, false); },

@@ -237,6 +237,7 @@ void CUnarcZIP::Zfi2Idescr(CItemDescr& item, zip_uint64_t index, const QString& 
             item.m_Attr |= ITEM_ATTR_BUNDLE;
     } else {
         item.m_Path.SetFullPath(path);
+        item.m_Path.DeriveFP();
     }
     item.m_Mode = int(attributes >> 16);
     item.m_Size = (st.valid & ZIP_STAT_SIZE) ? qint64(st.size) : 0;

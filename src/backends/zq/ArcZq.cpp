@@ -69,11 +69,11 @@ bool CArcZq::ItemsCompareLess(const CTreeItemPtr& a, const CTreeItemPtr& b)
     if (x.IsDir() != y.IsDir())
         return x.IsDir();
     if (x.IsDir())
-        return x.m_Path.m_FullPath < y.m_Path.m_FullPath;
+        return x.m_Path.FullPath() < y.m_Path.FullPath();
     const int ext = CompareExt(x.m_Path.m_Ext, y.m_Path.m_Ext);
     if (ext != 0)
         return ext < 0;
-    return x.m_Path.m_FullPath < y.m_Path.m_FullPath;
+    return x.m_Path.FullPath() < y.m_Path.FullPath();
 }
 
 EnCompressLevel CArcZq::LevelForMethod(int method)
@@ -238,7 +238,7 @@ int CArcZq::WriteArchive()
             if (!item.IsDir()) {
                 m_Emiter->CheckCondition(true);
                 store = (smart && IsExcludedExt(item.m_Path.m_Ext))
-                        || CZqStoreProbe::IsIncompressible(item.m_Path.m_FullPath, item.m_Size);
+                        || CZqStoreProbe::IsIncompressible(item.m_Path.FullPath(), item.m_Size);
             }
             (store ? packed : kept).append(node);
         }
@@ -299,7 +299,7 @@ int CArcZq::WriteItems2ArcHlp(const CTreeItemPtr& item, QByteArray& buffer)
     int r = m_Pack->CreateItem(d.m_Index);
     if (r != 0)
         return r;
-    const QString source = d.m_Path.m_FullPath;
+    const QString source = d.m_Path.FullPath();
     // A source that is gone is not worth a retry question.
     if (!QFileInfo(source).isFile())
         return Rc::kCannotReadFile;

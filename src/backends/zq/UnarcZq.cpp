@@ -262,7 +262,7 @@ int CUnarcZq::ExtractAllHlp(const QString& destination, const CTreeItemPtr& node
         return Rc::kCannotCreateFolder;
     const CItemDescr& item = *node->m_Item;
 
-    QString inArc = item.m_Path.m_FullPath;
+    QString inArc = item.m_Path.FullPath();
     if (m_SkipRootFolder && m_RootOneFolder) {
         while (inArc.startsWith(QLatin1Char('/')))
             inArc.remove(0, 1);

@@ -256,6 +256,12 @@ Z7_FOREIGN_CALL bool CArchiveLink::IsCut7z(IInStream* stream, const QByteArray& 
     return std::uint64_t(nextOffset) > length || k7zStartHeaderSize + std::uint64_t(nextOffset) + nextSize > length;
 }
 
+void CArchiveLink::ForgetItemPath(std::uint32_t index)
+{
+    if (index < std::uint32_t(m_paths.size()))
+        m_paths[int(index)] = QString();
+}
+
 Z7_FOREIGN_CALL HRESULT CArchiveLink::GetItemPath(std::uint32_t index, QString& path) const
 {
     path.clear();
@@ -264,6 +270,8 @@ Z7_FOREIGN_CALL HRESULT CArchiveLink::GetItemPath(std::uint32_t index, QString& 
         return E_FAIL;
     if (index < std::uint32_t(m_paths.size()) && !m_paths.at(int(index)).isNull()) {
         path = m_paths.at(int(index));
+    } else if (m_pathSource && m_pathSource(index, path)) {
+        return S_OK;
     } else {
         CPropVariant prop;
         const HRESULT hr = archive->GetProperty(index, kpidPath, prop.Receive());

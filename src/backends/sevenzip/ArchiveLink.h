@@ -25,6 +25,7 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 namespace z7 {
@@ -60,6 +61,13 @@ public:
     // the code page of its choice): entry i for item i; a null string, or an
     // item beyond the list, keeps the plug-in's path. Forgotten by Close.
     void SetItemPaths(const QVector<QString>& paths) { m_paths = paths; }
+    // Lets go of the table's path of item `index` once the host keeps it
+    // itself: a large listing holds one copy of its paths, not two.
+    void ForgetItemPath(std::uint32_t index);
+    // Where a path let go of comes from: the host's listing, asked on the
+    // thread that asks for the path; false when it has none for the item,
+    // and the plug-in's path is taken.
+    void SetItemPathSource(std::function<bool(std::uint32_t, QString&)> source) { m_pathSource = std::move(source); }
 
     // The stream that the last archive was opened from; null when nothing is
     // open. Reading it moves the position that the plug-in left there: put
@@ -107,6 +115,7 @@ private:
     CCodecs m_codecs;
     QList<CLevel> m_levels;
     QVector<QString> m_paths;
+    std::function<bool(std::uint32_t, QString&)> m_pathSource;
     std::shared_ptr<CExceptionSlot> m_slot;
 };
 

@@ -43,6 +43,16 @@ CUnarc7Z::CUnarc7Z()
 {
     if (m_Codecs.Load() != 0)
         Throwex(Rc::kFailed);
+    // Once listed, an item's path is its record's: the link keeps no copy.
+    m_Link.SetItemPathSource([this](std::uint32_t index, QString& path) {
+        if (index >= std::uint32_t(m_ListedItems) || index >= std::uint32_t(m_ItemList.size()))
+            return false;
+        const CItemDescr& item = *m_ItemList.at(int(index))->m_Item;
+        if (item.m_Index != int(index))
+            return false;
+        path = item.m_Path.FullPath();
+        return true;
+    });
 }
 
 CUnarc7Z::~CUnarc7Z()
@@ -324,6 +334,7 @@ int CUnarc7Z::GenerateAfsIdxList()
             item->m_Index = m_ItemList.size();
             m_ItemList.append(CTreeItemPtr::create(item));
             ++m_ListedItems;
+            m_Link.ForgetItemPath(i);
         }
         return 0;
     }();

@@ -336,6 +336,8 @@ int CUnarc7Z::GenerateAfsIdxList()
             ++m_ListedItems;
             m_Link.ForgetItemPath(i);
         }
+        // Every path is now the listing's: the emptied table goes too.
+        m_Link.SetItemPaths(QVector<QString>());
         return 0;
     }();
     if (!codePage.isNull())

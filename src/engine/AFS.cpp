@@ -137,9 +137,7 @@ int CAFS::GenerateAFS(CTreeItemList& items)
                         key += QLatin1Char('/');
                     key += piece;
                     const CTreeItemPtr listed = folders.value(key);
-                    if (listed && listed != cursor && !listed->HasParent()
-                        && !cursor->m_Children.contains(listed->m_Item->m_Path.m_Name)) {
-                        CTreeItem::Link(listed, cursor);
+                    if (listed && listed != cursor && !listed->HasParent() && CTreeItem::LinkNew(listed, cursor)) {
                         cursor = listed;
                         continue;
                     }
@@ -155,8 +153,8 @@ int CAFS::GenerateAFS(CTreeItemList& items)
             item.m_Path.m_Dir = cursor->m_Item->m_Path.FullPath();
 
         const QString& name = item.m_Path.m_Name;
-        if (!cursor->m_Children.contains(name) && !node->HasParent() && node != cursor)
-            CTreeItem::Link(node, cursor);
+        if (!node->HasParent() && node != cursor)
+            CTreeItem::LinkNew(node, cursor);
 
         if ((item.m_Attr & ITEM_ATTR_DIRECTORY) && (item.m_Attr & ITEM_ATTR_ARCHIVED)) {
             const CTreeItemPtr held = cursor->m_Children.value(name);

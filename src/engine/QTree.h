@@ -59,6 +59,16 @@ public:
         parent->m_Children.Insert(node);
     }
 
+    // Links `node` under `parent` unless the parent already holds a child of
+    // that name; returns whether it was linked.
+    static bool LinkNew(const Ptr& node, const Ptr& parent)
+    {
+        if (!parent->m_Children.InsertNew(node))
+            return false;
+        node->m_Parent = parent;
+        return true;
+    }
+
     // Puts the children of this node and of every node below it in their
     // final order and form; a tree read by other threads is finished first.
     void Finish()

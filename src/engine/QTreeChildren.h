@@ -9,13 +9,16 @@
 // appends. Other orders collect in a short unsorted tail, merged into the
 // sorted part once it outgrows the square root of the count (so a folder of
 // many children in any order is built in well under quadratic time), and when
-// the children are walked or Finish is called. Lookups search both parts.
+// the children are walked or Finish is called. Lookups search both parts; the
+// tail keeps its names' hashes side by side, so a scan of it reads no names
+// that cannot match.
 // A node without children holds a null pointer only: most nodes are files.
 //
 // Contract: no locks. A walk of a node whose tail is not merged yet merges it,
 // so the building thread finishes a tree (Finish on every node, as the
 // archive tree's builder does) before other threads read it; afterwards reads
 // change nothing. Nothing here throws.
+#include <QHash>
 #include <QSharedPointer>
 #include <QString>
 #include <QVector>
@@ -85,25 +88,22 @@ public:
     // Keeps `child` under its item's name, replacing a child of that name.
     void Insert(const Ptr& child)
     {
-        const QString& name = KeyOf(child);
-        const int at = IndexOf(name);
-        if (at >= 0) {
-            m_d->items[at] = child;
-            return;
-        }
-        if (!m_d)
-            m_d.reset(new Data);
-        QVector<Ptr>& items = m_d->items;
-        const int sorted = m_d->sorted;
-        const bool inOrder = sorted == items.size() && (sorted == 0 || KeyOf(items.at(sorted - 1)) < name);
-        items.append(child);
-        if (inOrder) {
-            ++m_d->sorted;
-            return;
-        }
-        const int tail = items.size() - sorted;
-        if (tail > kMinTail && double(tail) * tail > items.size())
-            Merge();
+        const Place place = Find(KeyOf(child));
+        if (place.at >= 0)
+            m_d->items[place.at] = child;
+        else
+            Append(child, place);
+    }
+
+    // Keeps `child` under its item's name unless a child of that name is
+    // already kept; returns whether `child` was added.
+    bool InsertNew(const Ptr& child)
+    {
+        const Place place = Find(KeyOf(child));
+        if (place.at >= 0)
+            return false;
+        Append(child, place);
+        return true;
     }
 
     void clear() { m_d.reset(); }
@@ -149,25 +149,70 @@ private:
     struct Data
     {
         QVector<Ptr> items; // [0, sorted) in name order, then the unsorted tail
+        QVector<uint> tailHashes; // qHash of each tail entry's name, in order
         int sorted = 0;
     };
 
-    int IndexOf(const QString& name) const
+    // Where a name is kept (`at`), or, when it is not (`at` < 0), whether it
+    // sorts after every sorted child and the hash a tail entry would carry.
+    struct Place
     {
+        int at = -1;
+        bool afterSorted = true;
+        uint hash = 0;
+    };
+
+    Place Find(const QString& name) const
+    {
+        Place place;
         if (!m_d)
-            return -1;
+            return place;
         const QVector<Ptr>& items = m_d->items;
         const Ptr* begin = items.constData();
-        const Ptr* sortedEnd = begin + m_d->sorted;
-        const Ptr* found = std::lower_bound(begin, sortedEnd, name,
-                                            [](const Ptr& child, const QString& key) { return KeyOf(child) < key; });
-        if (found != sortedEnd && KeyOf(*found) == name)
-            return int(found - begin);
-        for (int i = m_d->sorted; i < items.size(); ++i) {
-            if (KeyOf(items.at(i)) == name)
-                return i;
+        const int sorted = m_d->sorted;
+        // Names linked in order only ever meet the last sorted one.
+        place.afterSorted = sorted == 0 || KeyOf(items.at(sorted - 1)) < name;
+        if (!place.afterSorted) {
+            const Ptr* sortedEnd = begin + sorted;
+            const Ptr* found = std::lower_bound(begin, sortedEnd, name,
+                                                [](const Ptr& child, const QString& key) { return KeyOf(child) < key; });
+            if (found != sortedEnd && KeyOf(*found) == name) {
+                place.at = int(found - begin);
+                return place;
+            }
         }
-        return -1;
+        if (sorted == items.size())
+            return place;
+        place.hash = qHash(name);
+        const uint* hashes = m_d->tailHashes.constData();
+        for (int i = sorted; i < items.size(); ++i) {
+            if (hashes[i - sorted] == place.hash && KeyOf(items.at(i)) == name) {
+                place.at = i;
+                return place;
+            }
+        }
+        return place;
+    }
+
+    int IndexOf(const QString& name) const { return Find(name).at; }
+
+    // Adds a child that `place` (from Find) says is not kept yet.
+    void Append(const Ptr& child, const Place& place)
+    {
+        if (!m_d)
+            m_d.reset(new Data);
+        QVector<Ptr>& items = m_d->items;
+        const int sorted = m_d->sorted;
+        const bool inOrder = sorted == items.size() && place.afterSorted;
+        items.append(child);
+        if (inOrder) {
+            ++m_d->sorted;
+            return;
+        }
+        m_d->tailHashes.append(sorted == items.size() - 1 ? qHash(KeyOf(child)) : place.hash);
+        const int tail = items.size() - sorted;
+        if (tail > kMinTail && double(tail) * tail > items.size())
+            Merge();
     }
 
     void Sorted() const
@@ -186,6 +231,7 @@ private:
         std::sort(middle, end, Less);
         std::inplace_merge(begin, middle, end, Less);
         m_d->sorted = m_d->items.size();
+        m_d->tailHashes.clear();
     }
 
     std::unique_ptr<Data> m_d; // null while there are no children

@@ -154,4 +154,37 @@ TEST(QTree, ChildrenLinkedInAnyOrderAreFoundAndWalkedInNameOrder)
     EXPECT_FALSE(children.value(names.first()));
 }
 
+// A second node of a name already held is refused wherever the first one is
+// kept (among the unsorted children just linked, or already merged into
+// order), and stays without a parent; the first one stays.
+TEST(QTree, LinkNewKeepsTheFirstChildOfAName)
+{
+    const int count = 500;
+    CTreeItemPtr top = Node(QStringLiteral("top"));
+    const CTreeItem::ChildMap& children = top->GetChildren();
+    QList<CTreeItemPtr> firsts;
+    for (int i = 0; i < count; ++i) {
+        // Descending names: every one lands among the unsorted children.
+        const QString name = QStringLiteral("n%1").arg(count - i, 4, 10, QLatin1Char('0'));
+        const CTreeItemPtr first = Node(name);
+        ASSERT_TRUE(CTreeItem::LinkNew(first, top));
+        EXPECT_EQ(first->GetParent(), top);
+        firsts << first;
+        const CTreeItemPtr twin = Node(name);
+        ASSERT_FALSE(CTreeItem::LinkNew(twin, top)) << i;
+        EXPECT_FALSE(twin->HasParent());
+        // A name held long ago, merged into order by now.
+        const CTreeItemPtr old = Node(firsts.at(i / 3)->m_Item->m_Path.m_Name);
+        ASSERT_FALSE(CTreeItem::LinkNew(old, top)) << i;
+        ASSERT_EQ(children.size(), i + 1);
+    }
+    for (const CTreeItemPtr& first : qAsConst(firsts))
+        EXPECT_EQ(children.value(first->m_Item->m_Path.m_Name), first);
+    QStringList walked;
+    for (const CTreeItemPtr& child : children)
+        walked << child->m_Item->m_Path.m_Name;
+    EXPECT_TRUE(std::is_sorted(walked.begin(), walked.end()));
+    EXPECT_EQ(walked.size(), count);
+}
+
 } // namespace

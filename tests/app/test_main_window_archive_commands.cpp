@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -345,7 +346,12 @@ TEST_F(MainWindowArchiveCommands, OpenStartsInTheWindowsFolderAndReportsAFileNoR
     ModalDriver::OnNextModal([&](QWidget* dialog) {
         auto* chooser = qobject_cast<QFileDialog*>(dialog);
         ASSERT_NE(nullptr, chooser);
-        chooser->selectFile(fx + "/docs/fake.zip");
+        // Typed into the name field, as a user does: a choice made with
+        // selectFile() leaves that field alone once it has the focus, and
+        // the dialog then has nothing to accept.
+        auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(nullptr, name);
+        name->setText(fx + "/docs/fake.zip");
         static_cast<QDialog*>(chooser)->accept();
     });
     window.OpenArc();

@@ -179,16 +179,20 @@ TEST_F(ProgressExtraction, AbortInTheDialogEndsWithMinusNineAndNoPartialFile)
 
     Extraction run(archive, out);
     ASSERT_EQ(run.manager->LaunchProgress(false), 0);
-    // The first progress report past 1 MiB holds the extraction where it
-    // is, so the abort finds it in the middle of the file. (Connected once
-    // the manager has given the emitter its fresh connections, which races
-    // with the worker: the file's size leaves it far from its end.)
+    // The first progress report past 1 MiB that finds the file begun holds
+    // the extraction where it is, so the abort finds it in the middle of the
+    // file. (A decoder may report data it has not written yet: held before
+    // the first write, nothing would ever be on disk. Connected once the
+    // manager has given the emitter its fresh connections, which races with
+    // the worker: the file's size leaves it far from its end.)
     std::atomic<bool> held{false};
     IBaseProgressEmiter* emiter = run.worker->ProgressEmitter();
     QObject::connect(
         emiter, &IBaseProgressEmiter::SetCurrentProgressSig, emiter,
-        [&held, emiter](verylong done) {
-            if (done >= 1024 * 1024 && !held.exchange(true))
+        [&held, emiter, out](verylong done) {
+            if (done < 1024 * 1024 || held.load() || QDir(out).entryList(QDir::Files | QDir::Hidden).isEmpty())
+                return;
+            if (!held.exchange(true))
                 emiter->SetState(CBreaker::BREAKER_PAUSED);
         },
         Qt::DirectConnection);

@@ -149,8 +149,9 @@ int CAFS::GenerateAFS(CTreeItemList& items)
             }
         }
 
-        if (item.m_Path.m_Dir == cursor->m_Item->m_Path.FullPath())
-            item.m_Path.m_Dir = cursor->m_Item->m_Path.FullPath();
+        const QString folder = cursor->m_Item->m_Path.FullPath();
+        if (item.m_Path.m_Dir == folder)
+            item.m_Path.m_Dir = folder;
 
         const QString& name = item.m_Path.m_Name;
         if (!node->HasParent() && node != cursor)

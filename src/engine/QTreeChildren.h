@@ -209,7 +209,8 @@ private:
             ++m_d->sorted;
             return;
         }
-        m_d->tailHashes.append(sorted == items.size() - 1 ? qHash(KeyOf(child)) : place.hash);
+        // Find hashes the name only when there is a tail to scan.
+        m_d->tailHashes.append(m_d->tailHashes.isEmpty() ? qHash(KeyOf(child)) : place.hash);
         const int tail = items.size() - sorted;
         if (tail > kMinTail && double(tail) * tail > items.size())
             Merge();

@@ -387,7 +387,7 @@ TEST_F(Unarc7ZTest, EveryItemIsReportedOnceInOrderWithItsProgress)
     QStringList sorted = files;
     sorted.sort();
     EXPECT_EQ(expected, sorted);
-    EXPECT_EQ(files.size(), files.toSet().size());
+    EXPECT_EQ(files.size(), QSet<QString>(files.begin(), files.end()).size());
     // The large file is named before its bytes are counted.
     EXPECT_GE(beforeLarge, 0);
     EXPECT_LT(afterLarge - beforeLarge, qint64(3 << 20));
@@ -438,8 +438,9 @@ TEST_F(Unarc7ZTest, FolderNameHeldByAFileOrALinkIsRefused)
             ASSERT_EQ(1, asked.size());
             EXPECT_EQ(row.failure, asked.first().failure);
         }
-        if (QString(row.name) == "file")
+        if (QString(row.name) == "file") {
             EXPECT_EQ("x", Read(D("top")));
+        }
     }
 }
 

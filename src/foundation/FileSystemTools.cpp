@@ -1,5 +1,7 @@
 #include "foundation/FileSystemTools.h"
 
+#include "foundation/LocalTimeCache.h"
+
 #include <QFileInfo>
 #include <QMutex>
 #include <QSet>
@@ -133,16 +135,7 @@ qint64 FileTimeToUnixSeconds(quint64 fileTime)
 
 QDateTime FromFileTime(quint64 fileTime)
 {
-    // A local time costs a look at the time zone rules; the items of an
-    // archive often share their second, so the last one is kept.
-    thread_local qint64 lastSeconds = 0;
-    thread_local QDateTime last;
-    const qint64 seconds = FileTimeToUnixSeconds(fileTime);
-    if (seconds != lastSeconds || !last.isValid()) {
-        last = QDateTime::fromSecsSinceEpoch(seconds);
-        lastSeconds = seconds;
-    }
-    return last;
+    return LocalTimeFromMSecs(FileTimeToUnixSeconds(fileTime) * 1000);
 }
 
 quint64 ToFileTime(const QDateTime& dateTime)

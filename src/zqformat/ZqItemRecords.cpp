@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QUuid>
 
+#include "foundation/LocalTimeCache.h"
 #include "foundation/ResultCodes.h"
 #include "foundation/Throwex.h"
 #include "zqformat/ZqMemStream.h"
@@ -37,7 +38,7 @@ int IDescrable::SetIDesc()
 
     const qint64 mtime = m_descr->m_attrs.GetLMTime();
     if (mtime != 0)
-        item.m_Modified = QDateTime::fromMSecsSinceEpoch(mtime);
+        item.m_Modified = LocalTimeFromMSecs(mtime);
 
     const int exec = m_descr->m_attrs.GetUnixExec();
     if (exec != 0)

@@ -19,6 +19,7 @@
 #include "engine/ExtractTarget.h"
 #include "foundation/FileFactory.h"
 #include "foundation/FileSystemTools.h"
+#include "foundation/LocalTimeCache.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
 #include "foundation/ZqArcSettings.h"
@@ -245,7 +246,7 @@ void CUnarcZIP::Zfi2Idescr(CItemDescr& item, zip_uint64_t index, const QString& 
     item.m_Crc = (st.valid & ZIP_STAT_CRC) ? st.crc : 0;
     // libzip reads the DOS date and time as local time.
     if (st.valid & ZIP_STAT_MTIME)
-        item.m_Modified = QDateTime::fromSecsSinceEpoch(qint64(st.mtime));
+        item.m_Modified = LocalTimeFromMSecs(qint64(st.mtime) * 1000);
 }
 
 qint64 CUnarcZIP::GetAllItemsSize()

@@ -1,0 +1,39 @@
+#include "foundation/LocalTimeCache.h"
+
+#include <array>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+// Direct-mapped: a slot holds the last date whose instant hashed to it.
+struct CLocalTimeSlots
+{
+    static constexpr int kBits = 9;
+    static constexpr int kCount = 1 << kBits;
+
+    static int SlotOf(qint64 msecs)
+    {
+        // Fibonacci hashing spreads instants a clock tick apart over the slots.
+        const std::uint64_t mixed = std::uint64_t(msecs) * 0x9E3779B97F4A7C15ull;
+        return int(mixed >> (64 - kBits));
+    }
+
+    CLocalTimeSlots() { keys.fill(std::numeric_limits<qint64>::min()); }
+
+    std::array<qint64, kCount> keys;
+    std::array<QDateTime, kCount> dates;
+};
+
+} // namespace
+
+QDateTime LocalTimeFromMSecs(qint64 msecsSinceEpoch)
+{
+    thread_local CLocalTimeSlots cache;
+    const int slot = CLocalTimeSlots::SlotOf(msecsSinceEpoch);
+    if (cache.keys[slot] != msecsSinceEpoch || !cache.dates[slot].isValid()) {
+        cache.dates[slot] = QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch);
+        cache.keys[slot] = msecsSinceEpoch;
+    }
+    return cache.dates[slot];
+}

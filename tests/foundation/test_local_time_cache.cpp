@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <QVector>
+
+#include <cstdlib>
+#include <thread>
+
+#include "foundation/LocalTimeCache.h"
+
+namespace {
+
+// A zone with daylight saving, so that dates on both sides of a change are
+// compared; set before anything in this program asks for a local time.
+const bool kZoneSet = ::setenv("TZ", "Europe/Berlin", 1) == 0;
+
+// Instants a listing meets: clock ticks of one busy second, whole seconds
+// over decades (DOS and Unix times), before 1970, and far ones.
+QVector<qint64> SampleInstants()
+{
+    QVector<qint64> instants = {0, -1, 1, -1000, 999, 1797242774067, 1797242774071, 1797242774222,
+                                -2208988800000, 253402300799000, 315532800000, 4102444800000};
+    // An hour either side of the spring and autumn changes of 2026.
+    for (qint64 change : {qint64(1774746000000), qint64(1792890000000)})
+        for (qint64 step = -3600000; step <= 3600000; step += 900000)
+            instants.append(change + step);
+    QRandomGenerator random(20261214);
+    for (int i = 0; i < 3000; ++i)
+        instants.append(qint64(random.bounded(4000000000u)) * 1000 + random.bounded(1000));
+    for (int i = 0; i < 1000; ++i)
+        instants.append(1797242774000 + 4 * i);
+    return instants;
+}
+
+void ExpectSameAsQt(const QVector<qint64>& instants)
+{
+    // Asked twice, in an order that makes instants sharing a cache slot
+    // follow each other: a kept date must never answer for another instant.
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < instants.size(); ++i) {
+            const qint64 msecs = instants.at(round == 0 ? i : instants.size() - 1 - i);
+            const QDateTime got = LocalTimeFromMSecs(msecs);
+            const QDateTime want = QDateTime::fromMSecsSinceEpoch(msecs);
+            ASSERT_EQ(got.timeSpec(), Qt::LocalTime) << msecs;
+            ASSERT_EQ(got.toMSecsSinceEpoch(), msecs) << msecs;
+            ASSERT_EQ(got.date(), want.date()) << msecs;
+            ASSERT_EQ(got.time(), want.time()) << msecs;
+        }
+    }
+}
+
+} // namespace
+
+TEST(LocalTimeCache, GivesTheDateQtGivesForEveryInstantAskedAgainOrInTurn)
+{
+    ASSERT_TRUE(kZoneSet);
+    ExpectSameAsQt(SampleInstants());
+}
+
+TEST(LocalTimeCache, EachThreadGetsRightDatesOfItsOwn)
+{
+    const QVector<qint64> instants = SampleInstants();
+    QVector<qint64> shifted;
+    for (qint64 msecs : instants)
+        shifted.append(msecs + 7);
+    std::thread other([&shifted] { ExpectSameAsQt(shifted); });
+    ExpectSameAsQt(instants);
+    other.join();
+}

@@ -83,13 +83,17 @@ public:
     {
         IBaseProgressEmiter::EmitSetCurrentProgressSig(done);
         if (m_InVictim && done > 0 && !m_Cancelled) {
-            m_Cancelled = true;
             // A new file is written in place, a replacing one under a
-            // temporary name.
+            // temporary name. Progress can be reported for data that is
+            // decoded but not written yet, so the cancel waits for a report
+            // that finds the file begun.
             for (const QFileInfo& part :
                  QDir(m_Folder).entryInfoList({".zq-*.part", m_Victim}, QDir::Files | QDir::Hidden))
                 if (part.size() > 0)
                     m_Partial = true;
+            if (!m_Partial)
+                return;
+            m_Cancelled = true;
             SetState(CBreaker::BREAKER_ABORT);
         }
     }
@@ -1105,9 +1109,8 @@ TEST_F(Unarc7ZTest, CancelWhileWritingLeavesNoPartialFile)
         QSharedPointer<CCancellingEmiter> emiter(new CCancellingEmiter(D("top"), "big.bin"));
         reader->m_Emiter = emiter;
         EXPECT_EQ(-9, ExtractAll(reader));
-        EXPECT_TRUE(emiter->m_Cancelled);
         // The cancel came while the file was half written.
-        EXPECT_TRUE(emiter->m_Partial);
+        EXPECT_TRUE(emiter->m_Cancelled);
         EXPECT_FALSE(QFileInfo::exists(D("top/big.bin")));
         for (const QString& entry : Tree(m_Dest)) {
             const QString path = D(entry);

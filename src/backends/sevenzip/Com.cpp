@@ -57,6 +57,7 @@ void CExceptionSlot::Store(std::exception_ptr e)
     QMutexLocker lock(&m_mutex);
     if (!m_exception)
         m_exception = e;
+    m_stored.store(bool(m_exception), std::memory_order_release);
 }
 
 bool CExceptionSlot::HasException() const
@@ -67,10 +68,13 @@ bool CExceptionSlot::HasException() const
 
 void CExceptionSlot::RethrowIfAny()
 {
+    if (!m_stored.load(std::memory_order_acquire))
+        return;
     std::exception_ptr e;
     {
         QMutexLocker lock(&m_mutex);
         std::swap(e, m_exception);
+        m_stored.store(false, std::memory_order_release);
     }
     if (e)
         std::rethrow_exception(e);
@@ -80,6 +84,7 @@ void CExceptionSlot::Clear()
 {
     QMutexLocker lock(&m_mutex);
     m_exception = nullptr;
+    m_stored.store(false, std::memory_order_release);
 }
 
 BSTR AllocBstr(const QString& text)

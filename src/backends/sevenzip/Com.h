@@ -169,6 +169,9 @@ public:
 private:
     mutable QMutex m_mutex;
     std::exception_ptr m_exception;
+    // Set with the exception: the plug-in's every call is followed by a look
+    // here, and almost always there is nothing, which needs no lock.
+    std::atomic<bool> m_stored{false};
 };
 
 // Runs a callback body; an exception is stored in `slot` and becomes E_ABORT.

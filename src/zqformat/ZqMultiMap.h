@@ -5,8 +5,8 @@
 //   tag 1: Unix permissions, CZqFlags (mask: mode & 0x49, value: the mode)
 //   tag 2: Windows attributes, CZqFlags (kept when read, never written)
 // Any other tag is a format error when reading.
-#include <QList>
 #include <QSharedPointer>
+#include <QVector>
 
 #include "zqformat/ZqInt.h"
 
@@ -57,7 +57,7 @@ public:
     using ISerializable::DeSerialize;
     using ISerializable::Serialize;
 
-    const QList<CZqMMRecordPtr>& entries() const { return m_list; }
+    const QVector<CZqMMRecordPtr>& entries() const { return m_list; }
 
     // Appends a tag-0 entry. Returns 0.
     int AddLMTime(qint64 msecsSinceEpochUtc);
@@ -84,5 +84,7 @@ public:
     qint64 GetSerSize() const override;
 
 private:
-    QList<CZqMMRecordPtr> m_list;
+    // A vector, not a list: a list would hold each shared pointer in an
+    // allocation of its own, and a catalog keeps a map for every item.
+    QVector<CZqMMRecordPtr> m_list;
 };

@@ -61,6 +61,29 @@ void CPathStruct::SetFullPath(const QString& path)
 {
     m_FullPath = path;
     SplitPath(m_Name, m_Dir, path);
+    SetExtFromName();
+}
+
+void CPathStruct::SetFullPathIn(const QString& path, const QString& folder)
+{
+    const int cut = folder.size();
+    // "/" and "//" as a folder are joined without a second slash, and a name
+    // must follow the slash and hold none itself.
+    const bool inFolder = cut > 0 && !folder.endsWith(QLatin1Char('/')) && path.size() > cut + 1
+                          && path.at(cut) == QLatin1Char('/') && path.startsWith(folder)
+                          && path.indexOf(QLatin1Char('/'), cut + 1) < 0;
+    if (!inFolder) {
+        SetFullPath(path);
+        return;
+    }
+    m_FullPath = path;
+    m_Dir = folder;
+    m_Name = path.mid(cut + 1);
+    SetExtFromName();
+}
+
+void CPathStruct::SetExtFromName()
+{
     // A name without a dot has no extension; ".bashrc" has "bashrc".
     const int dot = m_Name.lastIndexOf(QLatin1Char('.'));
     m_Ext = dot < 0 ? QString() : m_Name.mid(dot + 1);

@@ -56,6 +56,10 @@ public:
     QString FullPath() const;
     // Sets the full path and splits it into folder, name and extension.
     void SetFullPath(const QString& path);
+    // As SetFullPath; when `path` is `folder`, "/" and a name, the folder
+    // shares `folder`'s text instead of a copy of its own. A listing passes
+    // the previous item's folder, which most items share.
+    void SetFullPathIn(const QString& path, const QString& folder);
     // Rebuilds the full path from folder and name; nothing when the name is empty.
     void ResetFP();
     // Drops the kept full path when it is exactly folder and name joined;
@@ -73,6 +77,8 @@ public:
     bool IsDots() const;
 
 private:
+    void SetExtFromName();
+
     QString m_FullPath; // null when derived from folder and name
 };
 

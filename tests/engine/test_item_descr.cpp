@@ -44,6 +44,43 @@ TEST(PathStruct, SetFullPathSplitsIntoFolderNameAndExtension)
     }
 }
 
+TEST(PathStruct, SetFullPathInSplitsAsSetFullPathAndSharesTheFolderGiven)
+{
+    struct Case {
+        const char* path;
+        const char* folder;
+        bool shared;
+    };
+    const Case cases[] = {
+        {"a/b/c.txt", "a/b", true},
+        {"a/b/.bashrc", "a/b", true},
+        {"/x", "/", false},          // a root joins without a second slash
+        {"//s/x", "//s", true},
+        {"a/b/c/d", "a/b", false},   // deeper down
+        {"a/b/", "a", false},        // a trailing slash is not part of the name
+        {"a/bc", "a/b", false},      // the folder must end at a slash
+        {"a/b", "a/b", false},
+        {"a/b/", "a/b", false},
+        {"x", "", false},
+        {"a//b", "a/", false},
+        {"a//b", "a", false},
+        {"", "a", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " in " + c.folder);
+        const QString folder = QString::fromUtf8(c.folder);
+        CPathStruct want;
+        want.SetFullPath(QString::fromUtf8(c.path));
+        CPathStruct got;
+        got.SetFullPathIn(QString::fromUtf8(c.path), folder);
+        EXPECT_EQ(got.FullPath(), want.FullPath());
+        EXPECT_EQ(got.m_Dir, want.m_Dir);
+        EXPECT_EQ(got.m_Name, want.m_Name);
+        EXPECT_EQ(got.m_Ext, want.m_Ext);
+        EXPECT_EQ(got.m_Dir.isSharedWith(folder), c.shared);
+    }
+}
+
 TEST(PathStruct, DerivedFullPathReadsAsTheOneSet)
 {
     // Whether the record keeps its copy or joins folder and name, the full

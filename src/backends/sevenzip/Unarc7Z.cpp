@@ -19,6 +19,7 @@
 #include <QTextCodec>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 // The method text of WinZip-AES items whose password can be checked before
@@ -251,12 +252,13 @@ QByteArray CUnarc7Z::ApplyZipCodePage()
     for (int i = 0; i < m_ZipEntry.size(); ++i) {
         if (m_ZipEntry.at(i) < 0)
             continue;
-        QByteArray raw = m_ZipInfo.RawName(m_ZipEntry.at(i));
-        const int nul = raw.indexOf('\0');
-        if (nul >= 0)
-            raw.truncate(nul);
-        QString name = chosen && !plainAscii ? chosen->toUnicode(raw).normalized(QString::NormalizationForm_C)
-                                             : QString::fromLatin1(raw);
+        int size = 0;
+        const char* stored = m_ZipInfo.RawNameBytes(m_ZipEntry.at(i), size);
+        const char* nul = size > 0 ? static_cast<const char*>(std::memchr(stored, '\0', size_t(size))) : nullptr;
+        const int length = nul ? int(nul - stored) : size;
+        QString name = chosen && !plainAscii
+                           ? chosen->toUnicode(stored, length).normalized(QString::NormalizationForm_C)
+                           : QString::fromLatin1(stored, length);
         // A folder entry's name ends in "/"; its path does not.
         if (name.endsWith(QLatin1Char('/')))
             name.chop(1);
@@ -325,11 +327,13 @@ int CUnarc7Z::GenerateAfsIdxList()
         // extensions: each record shares one copy of them.
         CSharedTexts folders(kSharedFolders);
         CSharedTexts extensions;
+        QString prevFolder;
         for (std::uint32_t i = 0; i < count; ++i) {
-            const CItemDescrPtr item = Hdr7Z2IDPtr(i);
+            const CItemDescrPtr item = Hdr7Z2IDPtr(i, prevFolder);
             if (!item)
                 return Rc::kFailed;
             folders.Share(item->m_Path.m_Dir);
+            prevFolder = item->m_Path.m_Dir;
             extensions.Share(item->m_Path.m_Ext);
             item->m_Index = m_ItemList.size();
             m_ItemList.append(CTreeItemPtr::create(item));
@@ -347,7 +351,7 @@ int CUnarc7Z::GenerateAfsIdxList()
     return result;
 }
 
-CItemDescrPtr CUnarc7Z::Hdr7Z2IDPtr(std::uint32_t index)
+CItemDescrPtr CUnarc7Z::Hdr7Z2IDPtr(std::uint32_t index, const QString& prevFolder)
 {
     QString path;
     if (m_Link.GetItemPath(index, path) != z7::S_OK)
@@ -355,7 +359,7 @@ CItemDescrPtr CUnarc7Z::Hdr7Z2IDPtr(std::uint32_t index)
     // The record and its reference count in one allocation: an archive
     // lists many of them.
     const CItemDescrPtr item = CItemDescrPtr::create();
-    item->m_Path.SetFullPath(path);
+    item->m_Path.SetFullPathIn(path, prevFolder);
 
     std::uint64_t value = 0;
     int got = GetUInt64Value(index, z7::kpidSize, value);

@@ -55,11 +55,23 @@ QByteArray CZipSideInfo::RawName(int entry) const
     return ZipRecordName(m_Dir.Record(entry));
 }
 
+const char* CZipSideInfo::RawNameBytes(int entry, int& size) const
+{
+    size = 0;
+    if (entry < 0 || entry >= Count())
+        return nullptr;
+    return ZipRecordNameBytes(m_Dir.Record(entry), size);
+}
+
 QList<QByteArray> CZipSideInfo::RawNames() const
 {
     QList<QByteArray> names;
-    for (int i = 0; i < Count(); ++i)
-        names.append(RawName(i));
+    names.reserve(Count());
+    for (int i = 0; i < Count(); ++i) {
+        int size = 0;
+        const char* bytes = RawNameBytes(i, size);
+        names.append(QByteArray::fromRawData(bytes, size));
+    }
     return names;
 }
 

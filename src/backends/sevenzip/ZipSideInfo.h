@@ -35,7 +35,12 @@ public:
     int EntryAt(quint64 offset) const;
     // The raw name bytes of entry `entry` as stored.
     QByteArray RawName(int entry) const;
-    // The raw names of all entries, in directory order.
+    // The same bytes where the directory holds them (`size` of them), without
+    // a copy; null when there is no such entry. Valid until the directory is
+    // cleared or loaded again.
+    const char* RawNameBytes(int entry, int& size) const;
+    // The raw names of all entries, in directory order, over the bytes
+    // where the directory holds them (valid as RawNameBytes).
     QList<QByteArray> RawNames() const;
     // The WinZip-AES salt and verification value of entry `entry`: 1 with
     // `info` filled; 0 when the entry has no WinZip-AES field; -1 when they

@@ -144,6 +144,12 @@ QByteArray ZipRecordName(const char* record)
     return QByteArray(record + kCentralHeaderSize, NameLength(record));
 }
 
+const char* ZipRecordNameBytes(const char* record, int& size)
+{
+    size = NameLength(record);
+    return record + kCentralHeaderSize;
+}
+
 int ZipRecordSize(const char* record)
 {
     return kCentralHeaderSize + NameLength(record) + ExtraLength(record) + Le16(record + 32);

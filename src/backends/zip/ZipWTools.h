@@ -121,6 +121,9 @@ bool ZipReadAesField(const char* record, const char* end, CZipAesField& field);
 // Fields of a central file header (`record` points at its signature).
 int ZipRecordMethod(const char* record);
 QByteArray ZipRecordName(const char* record);
+// The same bytes where the record holds them (`size` of them), without a
+// copy: valid while the record is.
+const char* ZipRecordNameBytes(const char* record, int& size);
 // Size of the whole header with name, extra field and comment.
 int ZipRecordSize(const char* record);
 

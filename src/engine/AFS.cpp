@@ -9,12 +9,6 @@
 
 namespace {
 
-QString ExtensionOf(const QString& name)
-{
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? QString() : name.mid(dot + 1);
-}
-
 // A folder the archive does not list itself, named `piece`, inside `cursor`.
 CTreeItemPtr MakeImplicitFolder(const CTreeItemPtr& cursor, const QString& piece, int index)
 {
@@ -24,7 +18,7 @@ CTreeItemPtr MakeImplicitFolder(const CTreeItemPtr& cursor, const QString& piece
     item.m_Path.m_Name = piece;
     item.m_Path.SetPath(cursor->m_Item->m_Path.FullPath());
     item.m_Path.ResetFP();
-    item.m_Path.m_Ext = ExtensionOf(piece);
+    item.m_Path.ResetExt();
     item.m_Attr = ITEM_ATTR_DIRECTORY | ITEM_ATTR_ARCHIVED | ITEM_ATTR_IMPLICIT_DIR;
     return node;
 }

@@ -61,7 +61,7 @@ void CPathStruct::SetFullPath(const QString& path)
 {
     m_FullPath = path;
     SplitPath(m_Name, m_Dir, path);
-    SetExtFromName();
+    ResetExt();
 }
 
 void CPathStruct::SetFullPathIn(const QString& path, const QString& folder)
@@ -79,12 +79,11 @@ void CPathStruct::SetFullPathIn(const QString& path, const QString& folder)
     m_FullPath = path;
     m_Dir = folder;
     m_Name = path.mid(cut + 1);
-    SetExtFromName();
+    ResetExt();
 }
 
-void CPathStruct::SetExtFromName()
+void CPathStruct::ResetExt()
 {
-    // A name without a dot has no extension; ".bashrc" has "bashrc".
     const int dot = m_Name.lastIndexOf(QLatin1Char('.'));
     m_Ext = dot < 0 ? QString() : m_Name.mid(dot + 1);
 }

@@ -62,6 +62,9 @@ public:
     void SetFullPathIn(const QString& path, const QString& folder);
     // Rebuilds the full path from folder and name; nothing when the name is empty.
     void ResetFP();
+    // Sets the extension from the name: the text after its last "." (so
+    // ".bashrc" has "bashrc"), none when it has no dot.
+    void ResetExt();
     // Drops the kept full path when it is exactly folder and name joined;
     // FullPath() then joins them on each call. A large listing's files keep
     // no second copy of their paths this way; folders keep theirs, because
@@ -77,8 +80,6 @@ public:
     bool IsDots() const;
 
 private:
-    void SetExtFromName();
-
     QString m_FullPath; // null when derived from folder and name
 };
 

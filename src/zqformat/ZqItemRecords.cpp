@@ -29,9 +29,7 @@ int IDescrable::SetIDesc()
         item.m_Path.SetDerived(m_descr->m_inArcParent, name);
     }
 
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    if (dot >= 0)
-        item.m_Path.m_Ext = name.mid(dot + 1);
+    item.m_Path.ResetExt();
 
     item.m_Attr = IsDir() ? (ITEM_ATTR_ARCHIVED | ITEM_ATTR_DIRECTORY) : ITEM_ATTR_ARCHIVED;
     item.m_Size = m_descr->m_size.IsNull() ? 0 : m_descr->m_size.value();

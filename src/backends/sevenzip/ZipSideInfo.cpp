@@ -50,9 +50,9 @@ int CZipSideInfo::EntryAt(quint64 offset) const
 
 QByteArray CZipSideInfo::RawName(int entry) const
 {
-    if (entry < 0 || entry >= Count())
-        return QByteArray();
-    return ZipRecordName(m_Dir.Record(entry));
+    int size = 0;
+    const char* bytes = RawNameBytes(entry, size);
+    return bytes ? QByteArray(bytes, size) : QByteArray();
 }
 
 const char* CZipSideInfo::RawNameBytes(int entry, int& size) const

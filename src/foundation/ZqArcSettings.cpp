@@ -1,7 +1,11 @@
 #include "foundation/ZqArcSettings.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
@@ -27,6 +31,41 @@ const QString& ApplicationName()
 bool IsFileManagerInstalled()
 {
     return RunProgram(QStringLiteral("nautilus"), {QStringLiteral("--version")}, 30000);
+}
+
+long long MSecs(const timespec& time)
+{
+    return static_cast<long long>(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
+}
+
+// Writes what is pending and reads what other processes wrote. A settings
+// object re-reads its file only when the file's size or modification time
+// (in milliseconds) has changed, and the kernel's file clock advances in
+// ticks of several milliseconds: a rewrite of the same size within one
+// tick would go unseen by the other processes, which would then write
+// their stale copy back over it. So a rewrite always moves the time on.
+void SyncSeen(QSettings& settings)
+{
+    const QByteArray path = QFile::encodeName(settings.fileName());
+    struct stat before;
+    const bool existed = ::stat(path.constData(), &before) == 0;
+    settings.sync();
+    struct stat after;
+    if (!existed || ::stat(path.constData(), &after) != 0)
+        return;
+    const bool rewritten = after.st_ino != before.st_ino || after.st_dev != before.st_dev
+                           || after.st_size != before.st_size
+                           || after.st_mtim.tv_sec != before.st_mtim.tv_sec
+                           || after.st_mtim.tv_nsec != before.st_mtim.tv_nsec;
+    const long long previous = MSecs(before.st_mtim);
+    if (!rewritten || MSecs(after.st_mtim) > previous)
+        return;
+    timespec times[2];
+    times[0].tv_sec = 0;
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = static_cast<time_t>((previous + 1) / 1000);
+    times[1].tv_nsec = static_cast<long>((previous + 1) % 1000) * 1000000;
+    ::utimensat(AT_FDCWD, path.constData(), times, 0);
 }
 } // namespace
 
@@ -62,14 +101,14 @@ void CZqArcSettings::SetUser(const char* key, const QVariant& value, bool sync)
     QMutexLocker lock(&m_mutex);
     m_user.setValue(QLatin1String(key), value);
     if (sync)
-        m_user.sync();
+        SyncSeen(m_user);
 }
 
 void CZqArcSettings::Sync()
 {
     QMutexLocker lock(&m_mutex);
-    m_user.sync();
-    m_system.sync();
+    SyncSeen(m_user);
+    SyncSeen(m_system);
 }
 
 bool CZqArcSettings::GetExtartDlgCloseState()
@@ -320,7 +359,7 @@ void CZqArcSettings::AddArchiveToRecent(const QString& path)
         while (list.size() > kMaxRecent)
             list.removeFirst();
         m_user.setValue(QLatin1String(Const::RecentArcs), list);
-        m_user.sync();
+        SyncSeen(m_user);
     }
     if (m_recentListener)
         m_recentListener->OnRecentAdded(archive);
@@ -333,7 +372,7 @@ void CZqArcSettings::RemoveArchiveFromRecent(const QString& path)
         QStringList list = m_user.value(QLatin1String(Const::RecentArcs)).toStringList();
         list.removeOne(path);
         m_user.setValue(QLatin1String(Const::RecentArcs), list);
-        m_user.sync();
+        SyncSeen(m_user);
     }
     if (m_recentListener)
         m_recentListener->OnRecentRemoved(path);

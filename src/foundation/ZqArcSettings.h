@@ -132,7 +132,8 @@ public:
     void RemoveArchiveFromRecent(const QString& path);
     void SetRecentListener(CRecentReportListener* listener);
 
-    // Writes pending changes to disk.
+    // Writes pending changes to disk and takes in what other processes
+    // wrote since.
     void Sync();
 
 private:

@@ -2,11 +2,15 @@
 // recent-archives list, the window geometry and the two scopes.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUuid>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include "support/ScriptedQuestions.h"
 #include "foundation/FileSystemTools.h"
@@ -264,6 +268,40 @@ TEST(ZqArcSettings, ImmediateSyncOperationsReachTheDisk)
     const QByteArray text = file.readAll();
     EXPECT_TRUE(text.contains("LastPath=/home/u/docs"));
     EXPECT_TRUE(text.contains("WelcomeDlgVersion=1.5"));
+}
+
+// Other processes re-read the file only when its size or time (in
+// milliseconds) has changed; the file clock may not have moved since the
+// last write, so a rewrite must move it on itself.
+TEST(ZqArcSettings, EveryRewriteMovesTheFileTimeOn)
+{
+    Store s;
+    CZqArcSettings store(s.userFile, s.systemFile);
+    const QByteArray path = QFile::encodeName(s.userFile);
+    struct stat st;
+    for (const bool immediate : {false, true}) {
+        SCOPED_TRACE(immediate ? "a setter that syncs" : "Sync");
+        store.SetLastLocation("/a", true);
+        // As though the last write had come in the clock's current tick.
+        const long long last = (QDateTime::currentMSecsSinceEpoch() / 1000 + 5) * 1000 + 123;
+        const timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(last / 1000), 123000000}};
+        ASSERT_EQ(0, ::utimensat(AT_FDCWD, path.constData(), times, 0));
+        if (immediate) {
+            store.SetLastLocation("/b", true);
+        } else {
+            store.SetUserValue(QLatin1String(Const::LastLocationValName), "/b");
+            store.Sync();
+        }
+        ASSERT_EQ(0, ::stat(path.constData(), &st));
+        EXPECT_GT(st.st_mtim.tv_sec * 1000LL + st.st_mtim.tv_nsec / 1000000, last);
+        EXPECT_EQ(store.GetLastLocation(), "/b");
+    }
+    // Nothing written: the time stays.
+    const timespec before = st.st_mtim;
+    store.Sync();
+    ASSERT_EQ(0, ::stat(path.constData(), &st));
+    EXPECT_EQ(before.tv_sec, st.st_mtim.tv_sec);
+    EXPECT_EQ(before.tv_nsec, st.st_mtim.tv_nsec);
 }
 
 TEST(ZqArcSettings, ProcessStoreUsesOrganisationZqAndApplicationZqManager)

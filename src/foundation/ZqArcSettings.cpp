@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 
 #include "foundation/FileSystemTools.h"
@@ -33,20 +32,21 @@ bool IsFileManagerInstalled()
     return RunProgram(QStringLiteral("nautilus"), {QStringLiteral("--version")}, 30000);
 }
 
-long long MSecs(const timespec& time)
+qint64 MSecs(const timespec& time)
 {
-    return static_cast<long long>(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
+    return qint64(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
 }
 
 // Writes what is pending and reads what other processes wrote. A settings
 // object re-reads its file only when the file's size or modification time
-// (in milliseconds) has changed, and the kernel's file clock advances in
-// ticks of several milliseconds: a rewrite of the same size within one
-// tick would go unseen by the other processes, which would then write
-// their stale copy back over it. So a rewrite always moves the time on.
+// (in milliseconds) has changed, and the file clock may not move between
+// two writes (it can advance in ticks of several milliseconds): a rewrite
+// of the same size would go unseen by the other processes, which would then
+// write their stale copy back over it. So a rewrite always moves the time on.
 void SyncSeen(QSettings& settings)
 {
-    const QByteArray path = QFile::encodeName(settings.fileName());
+    const QString file = settings.fileName();
+    const QByteArray path = QFile::encodeName(file);
     struct stat before;
     const bool existed = ::stat(path.constData(), &before) == 0;
     settings.sync();
@@ -57,15 +57,9 @@ void SyncSeen(QSettings& settings)
                            || after.st_size != before.st_size
                            || after.st_mtim.tv_sec != before.st_mtim.tv_sec
                            || after.st_mtim.tv_nsec != before.st_mtim.tv_nsec;
-    const long long previous = MSecs(before.st_mtim);
-    if (!rewritten || MSecs(after.st_mtim) > previous)
-        return;
-    timespec times[2];
-    times[0].tv_sec = 0;
-    times[0].tv_nsec = UTIME_OMIT;
-    times[1].tv_sec = static_cast<time_t>((previous + 1) / 1000);
-    times[1].tv_nsec = static_cast<long>((previous + 1) % 1000) * 1000000;
-    ::utimensat(AT_FDCWD, path.constData(), times, 0);
+    const qint64 previous = MSecs(before.st_mtim);
+    if (rewritten && MSecs(after.st_mtim) <= previous)
+        QSetFileTime(file, previous + 1, FileTimeLastModification);
 }
 } // namespace
 

@@ -139,15 +139,17 @@ int ZipRecordMethod(const char* record)
     return Le16(record + 10);
 }
 
-QByteArray ZipRecordName(const char* record)
-{
-    return QByteArray(record + kCentralHeaderSize, NameLength(record));
-}
-
 const char* ZipRecordNameBytes(const char* record, int& size)
 {
     size = NameLength(record);
     return record + kCentralHeaderSize;
+}
+
+QByteArray ZipRecordName(const char* record)
+{
+    int size = 0;
+    const char* bytes = ZipRecordNameBytes(record, size);
+    return QByteArray(bytes, size);
 }
 
 int ZipRecordSize(const char* record)

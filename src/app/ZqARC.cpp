@@ -119,6 +119,7 @@ void ZqARC::StartupSetupUI()
 {
     ui->setupUi(this);
     SetupPreviewPane();
+    SetupLayout();
     // The menu stays in the window, where its shortcuts (Alt+F4) act.
     ui->menuBar->setNativeMenuBar(false);
     statusBar()->addWidget(m_statusLabel, 1);
@@ -127,8 +128,6 @@ void ZqARC::StartupSetupUI()
     m_cpLabel->setContextMenuPolicy(Qt::CustomContextMenu);
     ui->AdressBar->setModel(m_breadCrumbModel.data());
     UpdateToolBar();
-    // The rest of the layout set-up (the HTML preview's web view, the pressed
-    // pictures of the tool bars) joins here.
     SetupPlacesAndGeometry();
     RestoreWindowPosition();
     QCoreApplication::processEvents();

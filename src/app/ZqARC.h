@@ -306,6 +306,9 @@ protected:
 private:
     // Builds the form and what the view needs beyond it.
     void StartupSetupUI();
+    // What the form leaves to the window: the standard keys, the tool bars'
+    // held-down pictures, the previews' colours and the splitters.
+    void SetupLayout();
     // Creates the walkers and goes to the start location.
     void StartupNavigate();
     // Sends the start's usage request for `location`.

@@ -146,8 +146,9 @@ void ZqARC::UpdateActions()
         ui->actionCopy->setEnabled(usable);
     }
 
-    // Pasting into an archive waits for the repack question.
-    ui->actionPaste->setEnabled(m_fileOperation && !m_fileOperation->m_items.isEmpty() && !isArc);
+    // Into an archive too, while it can take new items (the repack question
+    // covers the formats that cannot be written in place).
+    ui->actionPaste->setEnabled(canAdd && m_fileOperation && !m_fileOperation->m_items.isEmpty());
     ui->actionShowInFileBrowser->setEnabled(!isArc);
 
     if (isArc) {

@@ -76,10 +76,9 @@ int RunCommandLineOperation(QApplication& app, const QStringList& args, const st
         if (CZqArcSettings::instance().GetShowFilesMode() == 1) {
             QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
         } else {
-            // The results are shown in a main window at their folder; the
-            // run ends when it is closed.
-            window.reset(ShowZqManager(2, QStringList{args.value(0), folder}, app, false));
-            window->SelectItemsByPathList(results, false);
+            // The results are shown selected in a main window; the run ends
+            // when it is closed.
+            window.reset(ShowZqManagerWithSelectedItemsByPath(app, results));
             app.setQuitOnLastWindowClosed(true);
             const int loop = app.exec();
             if (status == 0)
@@ -108,6 +107,17 @@ ZqARC* ShowZqManager(int argc, const QStringList& argv, QApplication& app, bool 
     window->show();
     window->setFocus(Qt::OtherFocusReason);
     window->TryFirstLoadActions(welcome);
+    return window;
+}
+
+ZqARC* ShowZqManagerWithSelectedItemsByPath(QApplication& app, const QStringList& paths)
+{
+    auto* window = new ZqARC(QString(), nullptr, Qt::WindowFlags());
+    QCoreApplication::processEvents();
+    QObject::connect(&app, &QApplication::focusChanged, window, &ZqARC::OnFocusChanged);
+    window->show();
+    window->setFocus(Qt::OtherFocusReason);
+    window->SelectItemsByPathList(paths, false);
     return window;
 }
 

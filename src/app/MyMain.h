@@ -23,6 +23,11 @@ int MyMain(int argc, char** argv);
 // The caller owns the window.
 ZqARC* ShowZqManager(int argc, const QStringList& argv, QApplication& app, bool welcome);
 
+// Creates a main window on the last location, shows and focuses it and
+// shows `paths` selected (the results of a command-line operation); no
+// first-start actions run. The caller owns the window.
+ZqARC* ShowZqManagerWithSelectedItemsByPath(QApplication& app, const QStringList& paths);
+
 // "/view" named a file that is gone: tells the user, drops the file from
 // the recent archives and returns the exit status 1.
 int ReportMissingViewFile(const QString& file);

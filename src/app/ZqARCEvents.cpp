@@ -2,6 +2,7 @@
 // the extraction and delete commands, and what the window does once an
 // operation it started has finished.
 #include "app/ZqARC.h"
+#include "app/FileOperation.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -222,8 +223,9 @@ void ZqARC::OnWorkFinished(CProgressDlgManager* manager)
 
     if (result == 0) {
         if (type >= WT_COPY && type <= WT_REPACK) {
-            // A stored cut is dropped here once clipboard operations exist:
-            // a cut can be pasted once.
+            // A cut can be pasted once.
+            if (m_fileOperation && m_fileOperation->m_command == FILE_COMMAND_CUT)
+                m_fileOperation.reset();
             UpdateActions();
         }
         if (manager->m_dlg.m_goToFiles) {

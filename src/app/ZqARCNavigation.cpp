@@ -189,8 +189,8 @@ int ZqARC::StartFSProjection(int index, EOnExtractAction action, const QString& 
 
 void ZqARC::OnProjectionFinished(int _err)
 {
-    // The preview's password field is cleared here once the preview pane
-    // exists.
+    // A password typed for one item's preview never serves the next one.
+    ClearPreviewPassword();
     const QString file = m_walkerMan.GetProjectionFullPath();
     const QString folder = m_walkerMan.GetProjectionRelatedPath();
     if (_err < 0) {
@@ -273,11 +273,12 @@ void ZqARC::SelectItemsByPathList(QStringList itemsPathList, bool wasAutoClose)
         const QString first = itemsPathList.first();
         const QString diskPart = GetFSPart(first, false);
         const bool onDisk = diskPart == first || diskPart == QDir::cleanPath(first);
-        // Results wholly on disk are shown in the desktop file browser.
-        if (onDisk) {
-            EmbeddedFileBrowserHelper::BrowseSelectedFiles(itemsPathList, QFileInfo(first).absolutePath());
+        // The desktop file browser shows the results, or the archive they
+        // lie in; results inside an archive are also selected here.
+        EmbeddedFileBrowserHelper::BrowseSelectedFiles(onDisk ? itemsPathList : QStringList{diskPart},
+                                                       QFileInfo(diskPart).absolutePath());
+        if (onDisk)
             return;
-        }
     }
     if (m_busy) {
         // Shown as soon as the running navigation ends.

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include "app/ZqARC.h"
@@ -273,8 +274,10 @@ TEST_F(MainWindowNavigation, RecentArchivesOpenOrAreDroppedWhenGone)
 } // namespace
 
 // Results of an operation: in the desktop file browser when the user chose
-// it (for results on disk), else selected in the window at their folder.
-TEST_F(MainWindowNavigation, ResultsOnDiskGoToTheFileBrowserOrAreSelectedInTheWindow)
+// it (results inside an archive: the archive's folder there, and the
+// results selected in the window too), else selected in the window at
+// their folder.
+TEST_F(MainWindowNavigation, ResultsGoToTheFileBrowserOrAreSelectedInTheWindow)
 {
     ZqARC window(fx);
     ASSERT_TRUE(WaitIdle(window));
@@ -285,6 +288,13 @@ TEST_F(MainWindowNavigation, ResultsOnDiskGoToTheFileBrowserOrAreSelectedInTheWi
     EXPECT_EQ(fx, Location(window));
 
     kit.urls.opened.clear();
+    window.SelectItemsByPathList({fx + "/a.zip/docs/readme.txt"}, false);
+    EXPECT_EQ(QStringList{fx}, kit.urls.opened);
+    QTRY_COMPARE_WITH_TIMEOUT(Location(window), fx + "/a.zip/docs", 10000);
+    ASSERT_TRUE(WaitIdle(window));
+    EXPECT_EQ(QStringList{"readme.txt"}, SelectedNames(window));
+
+    kit.urls.opened.clear();
     CZqArcSettings::instance().SetShowFilesMode(0);
     window.SelectItemsByPathList({fx + "/d1/d2"}, false);
     QTRY_COMPARE_WITH_TIMEOUT(Location(window), fx + "/d1", 10000);
@@ -292,4 +302,41 @@ TEST_F(MainWindowNavigation, ResultsOnDiskGoToTheFileBrowserOrAreSelectedInTheWi
     EXPECT_EQ(QStringList{"d2"}, SelectedNames(window));
     EXPECT_TRUE(kit.urls.opened.isEmpty());
     CZqArcSettings::instance().SetShowFilesMode(1);
+}
+
+// Every projection clears the preview's password field, whatever follows
+// it: opening with the desktop's application (Run), the viewer or the
+// editor.
+TEST_F(MainWindowNavigation, EveryProjectionClearsThePreviewPassword)
+{
+    ASSERT_TRUE(CZipFixtureWriter::Write(fx + "/three.zip", {CZipFixtureWriter::Entry("open.txt", "o"),
+                                                             CZipFixtureWriter::Entry("view.txt", "v"),
+                                                             CZipFixtureWriter::Entry("edit.txt", "e")}));
+    CZqArcSettings::instance().SetExternalViewerPath("true %file");
+    CZqArcSettings::instance().SetExternalEditorPath("true %file");
+    ZqARC window(fx + "/three.zip");
+    ASSERT_TRUE(WaitIdle(window));
+    auto* field = window.findChild<QLineEdit*>(QStringLiteral("previewEditAskPass"));
+    ASSERT_NE(nullptr, field);
+
+    for (const char* name : {"open.txt", "view.txt", "edit.txt"}) {
+        const QString item = QString::fromLatin1(name);
+        ASSERT_TRUE(Select(window, {item}));
+        field->setText(QStringLiteral("secret"));
+        if (item == "open.txt") {
+            List(window)->setCurrentCell(RowNames(window).indexOf(item), 0);
+            ASSERT_TRUE(Select(window, {item}));
+            Action(window, "actionRun")->trigger();
+        } else {
+            Action(window, item == "view.txt" ? "actionOpenInExternalViewer" : "actionOpenInExternalEditor")->trigger();
+        }
+        ASSERT_TRUE(WaitFor([&] { return window.WalkerMan().GetProjectionFullPath().endsWith("/" + item); }))
+            << name;
+        ASSERT_TRUE(WaitIdle(window)) << name;
+        EXPECT_TRUE(field->text().isEmpty()) << name;
+    }
+    ASSERT_EQ(1, kit.urls.opened.size());
+    EXPECT_TRUE(kit.urls.opened.first().endsWith("/open.txt"));
+    CZqArcSettings::instance().SetExternalViewerPath(QString());
+    CZqArcSettings::instance().SetExternalEditorPath(QString());
 }

@@ -5,12 +5,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTest>
 
 #include "app/MyMain.h"
 #include "app/ZqARC.h"
+#include "browsing/ArchiveContentWidget.h"
 #include "foundation/ErrorHandler.h"
 #include "foundation/ZqArcSettings.h"
 #include "support/IsolatedSettings.h"
@@ -74,4 +77,40 @@ TEST(MainWindowShell, FirstStartActionsClearTheFirstLaunchFlagOnce)
     ModalDriver::CloseNextModal(); // the welcome dialog
     window.TryFirstLoadActions(true);
     EXPECT_FALSE(settings.IsFirstLoad());
+}
+
+// The window that shows a command-line run's results starts on the last
+// location, selects the results and leaves the first-start actions to the
+// plain start.
+TEST(MainWindowShell, TheResultsWindowSelectsTheResultsAndRunsNoFirstStartActions)
+{
+    ASSERT_TRUE(kIsolated);
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    ASSERT_NE(nullptr, app);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("out")));
+    for (const char* name : {"out/a.txt", "out/b.txt", "out/c.txt"}) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    CZqArcSettings& settings = CZqArcSettings::instance();
+    settings.SetFirstLoad(true);
+    settings.SetShowFilesMode(0);
+
+    QScopedPointer<ZqARC> window(
+        ShowZqManagerWithSelectedItemsByPath(*app, {dir.filePath("out/a.txt"), dir.filePath("out/c.txt")}));
+    EXPECT_TRUE(window->StartPath().isEmpty());
+    EXPECT_TRUE(window->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(window->WalkerMan().GetCurrentPath().FullPath(), dir.filePath("out"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->IsBusy(), 10000);
+    QStringList selected;
+    auto* list = window->findChild<CArchiveContentWidget*>(QStringLiteral("ContextTable"));
+    ASSERT_NE(nullptr, list);
+    for (int row : list->selectedRows())
+        selected << list->item(row, 0)->text();
+    EXPECT_EQ((QStringList{"a.txt", "c.txt"}), selected);
+    EXPECT_TRUE(settings.IsFirstLoad());
+    settings.SetFirstLoad(false);
+    settings.SetShowFilesMode(1);
 }

@@ -168,3 +168,30 @@ TEST_F(MainWindowWorkFinished, ResultsTheUserAskedToSeeAreSelected)
     ASSERT_TRUE(WaitIdle(window));
     EXPECT_EQ(QStringList{"out.txt"}, SelectedNames(window));
 }
+
+// A stored cut can be pasted once: a later successful copy, move, delete or
+// repack drops it; archiving, extraction and failures keep it, and a stored
+// copy always stays.
+TEST_F(MainWindowWorkFinished, ASuccessfulCopyMoveDeleteOrRepackDropsAStoredCut)
+{
+    TestFiles::Write(fx + "/dir/c.txt", "c");
+    ZqARC window(fx + "/dir");
+    ASSERT_TRUE(WaitIdle(window));
+    for (int type = WT_ARCHIVE; type <= WT_REPACK; ++type) {
+        for (const qint64 result : {qint64(0), qint64(-1)}) {
+            for (const bool cut : {true, false}) {
+                const QString what = QString("type %1 result %2 %3").arg(type).arg(result).arg(cut ? "cut" : "copy");
+                ASSERT_TRUE(Select(window, {"c.txt"}));
+                Action(window, cut ? "actionCut" : "actionCopy")->trigger();
+                ASSERT_NE(nullptr, window.FileOperation()) << what.toStdString();
+                auto worker = QSharedPointer<CFakeWorker>::create(type);
+                worker->target = fx + "/dir";
+                worker->body = [result](CFakeWorker&) { return result; };
+                Run(window, worker);
+                const bool dropped = cut && result == 0 && type >= WT_COPY;
+                EXPECT_EQ(dropped, window.FileOperation() == nullptr) << what.toStdString();
+                EXPECT_EQ(!dropped, Action(window, "actionPaste")->isEnabled()) << what.toStdString();
+            }
+        }
+    }
+}

@@ -1,7 +1,9 @@
 // ZqManager started for real under a virtual X display: its window appears,
 // closes when the user presses Alt+F4 in it, and the program exits with 0;
 // started on an archive it shows the archive, and the keyboard enters a
-// folder of it. Needs xvfb-run and xdotool; skipped where they are missing.
+// folder of it; Ctrl+C on a file and Ctrl+V in another folder or in a ZIP
+// archive's view copies it there. Needs xvfb-run and xdotool; skipped where
+// they are missing.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -43,6 +45,59 @@ window=$(echo "$window" | head -n 1)
 xdotool windowfocus --sync "$window" || { kill $manager; exit 91; }
 xdotool key Down Return
 timeout 30 xdotool search --sync --name "^Zq - docs$" > /dev/null || { kill $manager; exit 93; }
+xdotool key alt+F4
+for i in $(seq 1 300); do
+  kill -0 $manager 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 $manager 2>/dev/null; then kill $manager; exit 92; fi
+wait $manager
+echo "status $?" > "$ZQ_OUT/status"
+)";
+
+// Started on $ZQ_FIXTURE/a: Down goes from the ".." row to one.txt, Ctrl+C
+// copies it, Backspace goes up with "a" current, Down and Return enter "b",
+// and Ctrl+V pastes the copy there.
+const char* const kCopyToFolder = R"(
+"$ZQ_MANAGER" "$ZQ_FIXTURE/a" > "$ZQ_OUT/manager.log" 2>&1 &
+manager=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name "^Zq$") || { kill $manager; exit 90; }
+window=$(echo "$window" | head -n 1)
+xdotool windowfocus --sync "$window" || { kill $manager; exit 91; }
+xdotool key Down ctrl+c BackSpace Down Return ctrl+v
+for i in $(seq 1 300); do
+  [ -s "$ZQ_FIXTURE/b/one.txt" ] && break
+  sleep 0.1
+done
+[ -s "$ZQ_FIXTURE/b/one.txt" ] || { kill $manager; exit 93; }
+xdotool windowfocus --sync "$window"
+xdotool key alt+F4
+for i in $(seq 1 300); do
+  kill -0 $manager 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 $manager 2>/dev/null; then kill $manager; exit 92; fi
+wait $manager
+echo "status $?" > "$ZQ_OUT/status"
+)";
+
+// As above, but Down twice from "a" and Return open items.zip in the
+// window, and Ctrl+V there adds the file from disk to the archive.
+const char* const kCopyToZip = R"(
+"$ZQ_MANAGER" "$ZQ_FIXTURE/a" > "$ZQ_OUT/manager.log" 2>&1 &
+manager=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name "^Zq$") || { kill $manager; exit 90; }
+window=$(echo "$window" | head -n 1)
+xdotool windowfocus --sync "$window" || { kill $manager; exit 91; }
+xdotool key Down ctrl+c BackSpace Down Down Return
+timeout 30 xdotool search --sync --name "^Zq - items.zip$" > /dev/null || { kill $manager; exit 93; }
+xdotool key ctrl+v
+for i in $(seq 1 300); do
+  unzip -l "$ZQ_FIXTURE/items.zip" 2>/dev/null | grep -q " one.txt$" && break
+  sleep 0.1
+done
+unzip -l "$ZQ_FIXTURE/items.zip" 2>/dev/null | grep -q " one.txt$" || { kill $manager; exit 94; }
+xdotool windowfocus --sync "$window"
 xdotool key alt+F4
 for i in $(seq 1 300); do
   kill -0 $manager 2>/dev/null || break
@@ -110,4 +165,54 @@ TEST(GuiStart, StartedOnAnArchiveTheKeyboardEntersItsFolder)
                                                    CZipFixtureWriter::Entry("top.txt", "top")}));
     // An archive opens in the window, not through the open-action question.
     RunSession(kEnterFolder, fixture, "[General]\nPreferredOpenAction=0\n");
+}
+
+// Not the first start, so no welcome dialog comes between; an archive
+// opens in the window, not through the open-action question.
+const char* const kNoFirstStart = "[General]\nIsFirstLaunch=false\nPreferredOpenAction=0\n";
+
+// A folder with a/one.txt, an empty b and items.zip, for the clipboard
+// sessions.
+class GuiClipboard : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!HaveDisplayTools() || QStandardPaths::findExecutable("unzip").isEmpty())
+            GTEST_SKIP() << "xvfb-run, xdotool or unzip is not installed";
+        ASSERT_TRUE(m_dir.isValid());
+        root = m_dir.path();
+        ASSERT_TRUE(QDir().mkpath(root + "/a"));
+        ASSERT_TRUE(QDir().mkpath(root + "/b"));
+        QFile one(root + "/a/one.txt");
+        ASSERT_TRUE(one.open(QIODevice::WriteOnly));
+        one.write("one");
+        one.close();
+        ASSERT_TRUE(CZipFixtureWriter::Write(root + "/items.zip", {CZipFixtureWriter::Entry("docs/"),
+                                                                   CZipFixtureWriter::Entry("docs/readme.txt", "r")}));
+    }
+
+    QTemporaryDir m_dir;
+    QString root;
+};
+
+TEST_F(GuiClipboard, CtrlCInOneFolderAndCtrlVInAnotherCopiesTheFile)
+{
+    RunSession(kCopyToFolder, root, kNoFirstStart);
+    QFile copy(root + "/b/one.txt");
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ("one", copy.readAll());
+    EXPECT_TRUE(QFile::exists(root + "/a/one.txt"));
+}
+
+TEST_F(GuiClipboard, CtrlVInAZipViewAddsTheFileFromDisk)
+{
+    RunSession(kCopyToZip, root, kNoFirstStart);
+    QProcess unzip;
+    unzip.start("unzip", {"-p", root + "/items.zip", "one.txt"});
+    ASSERT_TRUE(unzip.waitForFinished(30000));
+    EXPECT_EQ("one", unzip.readAllStandardOutput());
+    unzip.start("unzip", {"-p", root + "/items.zip", "docs/readme.txt"});
+    ASSERT_TRUE(unzip.waitForFinished(30000));
+    EXPECT_EQ("r", unzip.readAllStandardOutput());
 }

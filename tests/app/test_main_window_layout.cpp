@@ -191,6 +191,34 @@ TEST_F(MainWindowLayout, StandardKeysReachCopyCutPasteAndRefresh)
     EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
 }
 
+// Every key that a menu shows reaches its action when pressed on the file
+// list (the actions' own work is cut off, so that nothing runs).
+TEST_F(MainWindowLayout, EveryKeyAMenuShowsReachesItsAction)
+{
+    ZqARC window(fx + "/a");
+    ASSERT_TRUE(WaitIdle(window));
+    Activate(window);
+    QList<QAction*> keyed;
+    for (const char* name : {"menu_File", "menu_Commands", "menu_Help", "menuExtractTo"}) {
+        auto* menu = window.findChild<QMenu*>(QLatin1String(name));
+        ASSERT_NE(nullptr, menu) << name;
+        for (QAction* action : menu->actions())
+            if (!action->shortcut().isEmpty() && action->isVisible())
+                keyed << action;
+    }
+    EXPECT_GE(keyed.size(), 20);
+    for (QAction* action : qAsConst(keyed)) {
+        const std::string name = action->objectName().toStdString();
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        action->setEnabled(true);
+        QSignalSpy triggered(action, &QAction::triggered);
+        List(window)->setFocus(Qt::OtherFocusReason);
+        QTest::keySequence(List(window), action->shortcut());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(1, triggered.count()) << name << " " << action->shortcut().toString().toStdString();
+    }
+}
+
 // Inside an archive that can take new items Paste is enabled, offered by
 // the context menu and on Ctrl+V; a nested archive takes nothing.
 TEST_F(MainWindowLayout, PasteInsideAnArchiveFromTheContextMenuAndTheKey)

@@ -18,58 +18,22 @@
 
 namespace
 {
-// One line per command, run in order by a shell inside the virtual display.
-const char* const kSession = R"(
-"$ZQ_MANAGER" > "$ZQ_OUT/manager.log" 2>&1 &
+// Every session, one line per command, run in order by a shell inside the
+// virtual display: the program starts on $ZQ_START (none when empty), its
+// window titled $ZQ_TITLE (a pattern) gets the focus, the session's own
+// steps run, and Alt+F4 closes the window; the program must then end.
+const char* const kOpen = R"(
+if [ -n "$ZQ_START" ]; then
+  "$ZQ_MANAGER" "$ZQ_START" > "$ZQ_OUT/manager.log" 2>&1 &
+else
+  "$ZQ_MANAGER" > "$ZQ_OUT/manager.log" 2>&1 &
+fi
 manager=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name "Zq") || { kill $manager; exit 90; }
+window=$(timeout 60 xdotool search --sync --onlyvisible --name "$ZQ_TITLE") || { kill $manager; exit 90; }
 window=$(echo "$window" | head -n 1)
 xdotool windowfocus --sync "$window" || { kill $manager; exit 91; }
-xdotool key alt+F4
-for i in $(seq 1 300); do
-  kill -0 $manager 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 $manager 2>/dev/null; then kill $manager; exit 92; fi
-wait $manager
-echo "status $?" > "$ZQ_OUT/status"
 )";
-
-// Started on an archive: its window, then Down and Return on the file list
-// enter the folder below the ".." row, and the title names it.
-const char* const kEnterFolder = R"(
-"$ZQ_MANAGER" "$ZQ_FIXTURE" > "$ZQ_OUT/manager.log" 2>&1 &
-manager=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name "^Zq - fixture.zip$") || { kill $manager; exit 90; }
-window=$(echo "$window" | head -n 1)
-xdotool windowfocus --sync "$window" || { kill $manager; exit 91; }
-xdotool key Down Return
-timeout 30 xdotool search --sync --name "^Zq - docs$" > /dev/null || { kill $manager; exit 93; }
-xdotool key alt+F4
-for i in $(seq 1 300); do
-  kill -0 $manager 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 $manager 2>/dev/null; then kill $manager; exit 92; fi
-wait $manager
-echo "status $?" > "$ZQ_OUT/status"
-)";
-
-// Started on $ZQ_FIXTURE/a: Down goes from the ".." row to one.txt, Ctrl+C
-// copies it, Backspace goes up with "a" current, Down and Return enter "b",
-// and Ctrl+V pastes the copy there.
-const char* const kCopyToFolder = R"(
-"$ZQ_MANAGER" "$ZQ_FIXTURE/a" > "$ZQ_OUT/manager.log" 2>&1 &
-manager=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name "^Zq$") || { kill $manager; exit 90; }
-window=$(echo "$window" | head -n 1)
-xdotool windowfocus --sync "$window" || { kill $manager; exit 91; }
-xdotool key Down ctrl+c BackSpace Down Return ctrl+v
-for i in $(seq 1 300); do
-  [ -s "$ZQ_FIXTURE/b/one.txt" ] && break
-  sleep 0.1
-done
-[ -s "$ZQ_FIXTURE/b/one.txt" ] || { kill $manager; exit 93; }
+const char* const kClose = R"(
 xdotool windowfocus --sync "$window"
 xdotool key alt+F4
 for i in $(seq 1 300); do
@@ -81,14 +45,28 @@ wait $manager
 echo "status $?" > "$ZQ_OUT/status"
 )";
 
+// On an archive: Down and Return on the file list enter the folder below
+// the ".." row, and the title names it.
+const char* const kEnterFolder = R"(
+xdotool key Down Return
+timeout 30 xdotool search --sync --name "^Zq - docs$" > /dev/null || { kill $manager; exit 93; }
+)";
+
+// On $ZQ_FIXTURE/a: Down goes from the ".." row to one.txt, Ctrl+C copies
+// it, Backspace goes up with "a" current, Down and Return enter "b", and
+// Ctrl+V pastes the copy there.
+const char* const kCopyToFolder = R"(
+xdotool key Down ctrl+c BackSpace Down Return ctrl+v
+for i in $(seq 1 300); do
+  [ -s "$ZQ_FIXTURE/b/one.txt" ] && break
+  sleep 0.1
+done
+[ -s "$ZQ_FIXTURE/b/one.txt" ] || { kill $manager; exit 93; }
+)";
+
 // As above, but Down twice from "a" and Return open items.zip in the
 // window, and Ctrl+V there adds the file from disk to the archive.
 const char* const kCopyToZip = R"(
-"$ZQ_MANAGER" "$ZQ_FIXTURE/a" > "$ZQ_OUT/manager.log" 2>&1 &
-manager=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name "^Zq$") || { kill $manager; exit 90; }
-window=$(echo "$window" | head -n 1)
-xdotool windowfocus --sync "$window" || { kill $manager; exit 91; }
 xdotool key Down ctrl+c BackSpace Down Down Return
 timeout 30 xdotool search --sync --name "^Zq - items.zip$" > /dev/null || { kill $manager; exit 93; }
 xdotool key ctrl+v
@@ -97,20 +75,13 @@ for i in $(seq 1 300); do
   sleep 0.1
 done
 unzip -l "$ZQ_FIXTURE/items.zip" 2>/dev/null | grep -q " one.txt$" || { kill $manager; exit 94; }
-xdotool windowfocus --sync "$window"
-xdotool key alt+F4
-for i in $(seq 1 300); do
-  kill -0 $manager 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 $manager 2>/dev/null; then kill $manager; exit 92; fi
-wait $manager
-echo "status $?" > "$ZQ_OUT/status"
 )";
 
-// Runs `session` in a virtual display with a private home; `fixture` is
-// handed to it as $ZQ_FIXTURE and `config` becomes the program's settings.
-void RunSession(const char* session, const QString& fixture = QString(), const QByteArray& config = QByteArray())
+// Runs `steps` in a virtual display with a private home, the program
+// started on `start` with its window titled `title`; `fixture` is handed
+// to the steps as $ZQ_FIXTURE and `config` becomes the program's settings.
+void RunSession(const char* steps, const QString& start, const QString& title, const QString& fixture = QString(),
+                const QByteArray& config = QByteArray())
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
@@ -118,7 +89,7 @@ void RunSession(const char* session, const QString& fixture = QString(), const Q
     ASSERT_TRUE(QDir().mkpath(out));
     QFile script(home.filePath("session.sh"));
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(session);
+    script.write(QByteArray(kOpen) + steps + kClose);
     script.close();
 
     if (!config.isEmpty()) {
@@ -131,6 +102,8 @@ void RunSession(const char* session, const QString& fixture = QString(), const Q
     QProcessEnvironment env = XvfbSessionEnvironment(home.path());
     env.insert("ZQ_MANAGER", QStringLiteral(ZQ_MANAGER));
     env.insert("ZQ_OUT", out);
+    env.insert("ZQ_START", start);
+    env.insert("ZQ_TITLE", title);
     env.insert("ZQ_FIXTURE", fixture);
 
     const XvfbSessionResult result = RunXvfbSession(script.fileName(), {}, env, out, 120000);
@@ -150,7 +123,7 @@ TEST(GuiStart, WithoutArgumentsTheWindowShowsAndClosesWithAltF4)
 {
     if (!HaveDisplayTools())
         GTEST_SKIP() << "xvfb-run or xdotool is not installed";
-    RunSession(kSession);
+    RunSession("", QString(), "Zq");
 }
 
 TEST(GuiStart, StartedOnAnArchiveTheKeyboardEntersItsFolder)
@@ -164,7 +137,7 @@ TEST(GuiStart, StartedOnAnArchiveTheKeyboardEntersItsFolder)
                                                    CZipFixtureWriter::Entry("docs/readme.txt", "read me"),
                                                    CZipFixtureWriter::Entry("top.txt", "top")}));
     // An archive opens in the window, not through the open-action question.
-    RunSession(kEnterFolder, fixture, "[General]\nPreferredOpenAction=0\n");
+    RunSession(kEnterFolder, fixture, "^Zq - fixture.zip$", fixture, "[General]\nPreferredOpenAction=0\n");
 }
 
 // Not the first start, so no welcome dialog comes between; an archive
@@ -198,7 +171,7 @@ protected:
 
 TEST_F(GuiClipboard, CtrlCInOneFolderAndCtrlVInAnotherCopiesTheFile)
 {
-    RunSession(kCopyToFolder, root, kNoFirstStart);
+    RunSession(kCopyToFolder, root + "/a", "^Zq$", root, kNoFirstStart);
     QFile copy(root + "/b/one.txt");
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ("one", copy.readAll());
@@ -207,7 +180,7 @@ TEST_F(GuiClipboard, CtrlCInOneFolderAndCtrlVInAnotherCopiesTheFile)
 
 TEST_F(GuiClipboard, CtrlVInAZipViewAddsTheFileFromDisk)
 {
-    RunSession(kCopyToZip, root, kNoFirstStart);
+    RunSession(kCopyToZip, root + "/a", "^Zq$", root, kNoFirstStart);
     QProcess unzip;
     unzip.start("unzip", {"-p", root + "/items.zip", "one.txt"});
     ASSERT_TRUE(unzip.waitForFinished(30000));

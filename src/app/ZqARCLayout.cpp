@@ -32,12 +32,13 @@ void PaintBaseAsWindow(QWidget* widget)
 
 void ZqARC::SetupLayout()
 {
-    // Only each key's first binding on this platform: Cut's second one,
-    // Shift+Del, deletes for good here.
+    // Copy, cut and paste take only the platform's first binding: Cut's
+    // second one, Shift+Del, deletes for good here. Refresh takes all of
+    // them, so F5 refreshes also where the menu shows another key first.
     ui->actionCopy->setShortcut(QKeySequence(QKeySequence::Copy));
     ui->actionCut->setShortcut(QKeySequence(QKeySequence::Cut));
     ui->actionPaste->setShortcut(QKeySequence(QKeySequence::Paste));
-    ui->actionRefresh->setShortcut(QKeySequence(QKeySequence::Refresh));
+    ui->actionRefresh->setShortcuts(QKeySequence::Refresh);
 
     // A held button keeps a picture of its own size, so the buttons beside
     // it stay where they are while the dialog it opened is up.

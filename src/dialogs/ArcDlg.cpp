@@ -155,8 +155,6 @@ int CArcDlg::GetCurrentPIDX() const
 
 void CArcDlg::onArchiveFormatRadioClick()
 {
-    onPassEdited();
-
     QString text = ui.leTargetPath->text();
     if (!text.isEmpty()) {
         // An extension of either format gives way to the chosen one; any
@@ -174,9 +172,7 @@ void CArcDlg::onArchiveFormatRadioClick()
     }
 
     OnRadioClickUI();
-    const QPixmap picture(QLatin1String(Const::FormatIcons[GetCurrentPIDX()]));
-    ui.lblFormatTypeIcon->setPixmap(
-        picture.scaled(ui.lblFormatTypeIcon->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    RefreshState();
 }
 
 void CArcDlg::OnRadioClickUI()
@@ -188,18 +184,28 @@ void CArcDlg::OnRadioClickUI()
         ui.cmbVolumeSize->setCurrentIndex(0);
 }
 
-void CArcDlg::onPassEdited()
+void CArcDlg::RefreshState()
 {
+    const int format = GetCurrentPIDX();
+    const QPixmap picture(QLatin1String(Const::FormatIcons[format]));
+    ui.lblFormatTypeIcon->setPixmap(
+        picture.scaled(ui.lblFormatTypeIcon->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+
     const QString password = ui.lePassword->text();
+    bool passwordValid = true;
     if (password.isEmpty()) {
         ui.lblPassInfo->hide();
-        ui.btnStart->setEnabled(true);
-        return;
+    } else {
+        passwordValid = format == 0 || IsValidZipPass(password);
+        ui.lblPassInfo->setText(passwordValid ? m_validNote : m_invalidNote);
+        ui.lblPassInfo->show();
     }
-    const bool valid = GetCurrentPIDX() == 0 || IsValidZipPass(password);
-    ui.lblPassInfo->setText(valid ? m_validNote : m_invalidNote);
-    ui.btnStart->setEnabled(valid);
-    ui.lblPassInfo->show();
+    ui.btnStart->setEnabled(m_nameValid && passwordValid);
+}
+
+void CArcDlg::onPassEdited()
+{
+    RefreshState();
 }
 
 void CArcDlg::onShowSymbolsToggle()
@@ -220,7 +226,8 @@ void CArcDlg::onTargetPathEdited()
             OnRadioClickUI();
         }
     }
-    ui.btnStart->setEnabled(IsFileNameValid(NameAfterLastSeparator(text).simplified()));
+    m_nameValid = IsFileNameValid(NameAfterLastSeparator(text).simplified());
+    RefreshState();
 }
 
 void CArcDlg::onTargetPathEditFinished()
@@ -252,6 +259,8 @@ void CArcDlg::SetTargetPathText(const QString& text)
     ui.leTargetPath->setText(text);
     if (m_selectName)
         SelectFileName();
+    m_nameValid = IsFileNameValid(NameAfterLastSeparator(text).simplified());
+    RefreshState();
 }
 
 void CArcDlg::SelectFileName()
@@ -362,8 +371,8 @@ void CArcDlg::onBtnStart()
     QString path = ui.leTargetPath->text();
     if (path.isEmpty())
         return;
-    // Start is disabled while an unusable name is typed, but a later
-    // password edit or format change enables it again: judge the name here.
+    // Start is disabled while an unusable name is shown; a Return in the
+    // path field reaches here all the same.
     if (!IsFileNameValid(NameAfterLastSeparator(path))) {
         ui.btnStart->setEnabled(false);
         return;

@@ -74,7 +74,7 @@ CArcDlg::~CArcDlg()
 void CArcDlg::InitCommon()
 {
     m_validNote = PasswordNotes::Valid(tr("Password is correct"));
-    m_invalidNote = PasswordNotes::Invalid(tr("Incorrect password, only latin symbols are acceptable"));
+    m_invalidNote = PasswordNotes::Invalid(tr("Incorrect password, only Latin symbols are acceptable"));
     ui.lblPassInfo->hide();
 
     m_methodNames = QStringList{tr("Store", "IDS_STORE"), tr("Smart", "IDS_SMART"), tr("Classic", "IDS_CLASSIC"),
@@ -90,7 +90,7 @@ void CArcDlg::InitCommon()
     connect(ui.lePassword, &QLineEdit::textEdited, this, &CArcDlg::onPassEdited);
     connect(ui.cbShowSymbols, &QCheckBox::toggled, this, &CArcDlg::onShowSymbolsToggle);
 
-    const QString sizeTip = tr("Size should be integer between 64kb and 10^20 - 1.\nYou can use KB, MB, GB, TB "
+    const QString sizeTip = tr("Size should be an integer between 64kb and 10^20 - 1.\nYou can use KB, MB, GB, TB "
                                "postfixes.",
                                "IDS_SIZE_WARNING");
     for (int i = 0; i < Const::VolumeCount; ++i) {
@@ -352,7 +352,7 @@ bool CArcDlg::ReadVolumeSize(qint64& size)
     const qint64 typed = VolString2Size(text);
     if (typed < kMinVolumeSize) {
         QMessageBox::warning(this, tr("Warning"),
-                             tr("Invalid size.\nNote: volume size should be integer\nbetween 64kb and 10^20 - 1 "
+                             tr("Invalid size.\nNote: volume size should be an integer\nbetween 64kb and 10^20 - 1 "
                                 "bytes.",
                                 "IDS_AD_INVALID_SIZE"),
                              QMessageBox::Ok);
@@ -404,8 +404,8 @@ void CArcDlg::onBtnStart()
             return;
     }
     if (!password.isEmpty() && format == 1 && !IsValidZipPass(password)) {
-        CZqMessageBox box(this, tr("Incorrect password, only latin symbols are acceptable?", "IDS_ARC_DLG_1"),
-                          tr("Current version of Zq does not support unicode passwords for zip.", "IDS_ARC_DLG_2"),
+        CZqMessageBox box(this, tr("Incorrect password, only Latin symbols are acceptable", "IDS_ARC_DLG_1"),
+                          tr("This version of Zq does not support Unicode passwords for ZIP.", "IDS_ARC_DLG_2"),
                           QMessageBox::Ok, QMessageBox::Ok);
         box.exec();
         return;

@@ -274,6 +274,7 @@ void COptionsDlg::SetLocale(QString localeISO)
 }
 
 void COptionsDlg::OpenURLWithDS(QString url) { OpenWebAddressInBrowser(url); }
+QString COptionsDlg::GetTranslationUrl() { return TranslationPageUrl(); }
 QString COptionsDlg::GetTerminalPath() { return Store().GetTerminalPath(); }
 void COptionsDlg::SetTerminalPath(QString terminalPath) { Store().SetTerminalPath(terminalPath); }
 QString COptionsDlg::GetExternalEditorPath() { return Store().GetExternalEditorPath(); }

@@ -90,6 +90,9 @@ public:
     Q_INVOKABLE bool IsUrlOnline();
     Q_INVOKABLE void SetLocale(QString localeISO);
     Q_INVOKABLE void OpenURLWithDS(QString url);
+    // The address the languages section's "Help translate" opens; empty
+    // when there is none, and the page then shows the entry disabled.
+    Q_INVOKABLE QString GetTranslationUrl();
     Q_INVOKABLE QString GetTerminalPath();
     Q_INVOKABLE void SetTerminalPath(QString terminalPath);
     Q_INVOKABLE QString GetExternalEditorPath();

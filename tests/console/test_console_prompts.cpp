@@ -303,10 +303,10 @@ TEST(ConsolePrompts, RetryQuestionAfterAFailedFileOperation)
     {
         int operation;
         const char* sentence;
-    } cases[] = {{0, "Something happened and next file can not be opened"},
-                 {1, "Something happened and next file can not be read"},
-                 {2, "Something happened and next file can not be read"},
-                 {3, "Something happened and next file can not be written"}};
+    } cases[] = {{0, "Something went wrong and the next file cannot be opened"},
+                 {1, "Something went wrong and the next file cannot be read"},
+                 {2, "Something went wrong and the next file cannot be read"},
+                 {3, "Something went wrong and the next file cannot be written"}};
     for (const Case& c : cases) {
         // A wrong key shows the choices again; R retries.
         CConsoleTerminal terminal("x\nr\n");

@@ -127,7 +127,7 @@ TEST_F(ArcDlg, TypedAndChosenVolumeSizes)
         Start(*d);
         if (row.bytes < 0) {
             EXPECT_EQ(S(warning),
-                      "Invalid size.\nNote: volume size should be integer\nbetween 64kb and 10^20 - 1 bytes.");
+                      "Invalid size.\nNote: volume size should be an integer\nbetween 64kb and 10^20 - 1 bytes.");
             EXPECT_TRUE(d->isVisible());
             EXPECT_TRUE(d->Writer().isNull());
             EXPECT_EQ(S(d->ui.cmbVolumeSize->currentText()), row.typed);
@@ -309,7 +309,7 @@ TEST_F(ArcDlg, AZipPasswordOutsideLatinKeepsStartDisabled)
     d->ui.cbShowSymbols->setChecked(true);
     ModalDriver::TypeText(d->ui.lePassword, QString::fromUtf8("é"));
     EXPECT_FALSE(d->ui.btnStart->isEnabled());
-    EXPECT_TRUE(d->ui.lblPassInfo->text().contains("Incorrect password, only latin symbols are acceptable"));
+    EXPECT_TRUE(d->ui.lblPassInfo->text().contains("Incorrect password, only Latin symbols are acceptable"));
 
     // An edit of the path does not make the password acceptable.
     TypePath(*d, "photos.zip", false);

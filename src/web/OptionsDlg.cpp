@@ -167,8 +167,9 @@ void COptionsDlg::ReadExtensionsAssociations(Associations& assoc, bool& canApply
 {
     canApply = true;
     CXdgMime mime;
+    const QVector<bool> found = mime.getAssociationsWithApp(QList<const char*>(kUnpackExt.begin(), kUnpackExt.end()));
     for (size_t n = 0; n < kUnpackExt.size(); ++n)
-        assoc[n] = mime.getAssociationWithApp(kUnpackExt[n]);
+        assoc[n] = found.value(int(n), false);
 }
 
 bool COptionsDlg::AssociateExtensions(const Associations& old, const Associations& wanted)

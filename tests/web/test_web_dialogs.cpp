@@ -363,7 +363,9 @@ TEST_F(WebDialogs, EverySettingsMenuClickShowsItsSectionAtOnce)
     const QStringList order = {"openaction", "assoc", "misc", "expert", "lang", "info", "misc", "assoc", "lang"};
     for (int round = 0; round < 2; ++round) {
         for (const QString& id : order) {
-            QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, centre(id), round == 0 ? 0 : 30);
+            // Through the window, as the window system delivers a click.
+            QTest::mouseClick(options.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                              view->mapTo(&options, centre(id)), round == 0 ? 0 : 30);
             EXPECT_EQ(Eval(view, "currentSection()"), id) << round;
             EXPECT_EQ(marked(), id) << round;
         }

@@ -244,7 +244,12 @@ bool COptionsDlg::DoOpenTargetDirectoryAfterExtract() { return Store().DoOpenTar
 void COptionsDlg::SetOpenTargetDirectoryAfterExtract(bool value) { Store().SetOpenTargetDirAfterExtract(value); }
 bool COptionsDlg::DoSkipRootFolder() { return UserBool(Const::SkipRootFolder, false); }
 void COptionsDlg::SetSkipRootFolder(bool value) { SetUserBool(Const::SkipRootFolder, value, false); }
-bool COptionsDlg::IsContextMenuIntegrationChangingEnabled() { return Store().IsContextMenuIntegrationChangingEnabled(); }
+bool COptionsDlg::IsContextMenuIntegrationChangingEnabled()
+{
+    if (m_fileManagerInstalled < 0)
+        m_fileManagerInstalled = Store().IsContextMenuIntegrationChangingEnabled() ? 1 : 0;
+    return m_fileManagerInstalled == 1;
+}
 bool COptionsDlg::IsContextMenuIntegrationEnabled() { return UserBool(Const::EnableContextMenuIntegration, true); }
 
 void COptionsDlg::SetContextMenuIntegrationEnabled(bool value)

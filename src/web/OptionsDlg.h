@@ -117,6 +117,9 @@ private:
     QString localUrl;
     int startPage;
     QString m_lastScript;
+    // Whether the file manager can run, asked once per dialog: the answer
+    // starts a program, and two sections ask it every time they are shown.
+    int m_fileManagerInstalled = -1;
 };
 
 // The resource path of the settings index page for the current language:

@@ -16,6 +16,7 @@
 #include <QMetaMethod>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 #include <QUrl>
@@ -370,6 +371,9 @@ TEST_F(WebDialogs, EverySettingsMenuClickShowsItsSectionAtOnce)
             EXPECT_EQ(marked(), id) << round;
         }
     }
+    // Whether the file manager runs is asked once, not at every showing of
+    // the two sections that need it.
+    EXPECT_EQ(tools.Log().filter(QRegularExpression("^nautilus")).size(), 1);
 }
 
 QByteArray UserFileBytes()

@@ -4,10 +4,13 @@
 // area and moved into it, its window frame included.
 //
 // Contract: GUI thread only. CScreenFit::Install(app) once at start-up
-// watches every window that is shown; Fit(window) fits one window now.
+// watches every dialog that is shown; Fit(window) fits one window now. In
+// the first seconds after a dialog is shown, a place the window manager
+// chooses for it is kept and only its size is cut to the area.
 // FitGeometry is the pure rule: the client geometry for a window whose
 // client geometry is `geometry` and whose frame adds `frame` around it, so
-// that the outer frame lies inside `area` where the minimum size allows.
+// that the outer frame lies inside `area` where the minimum size allows;
+// with `move` false the top-left corner stays and only the size shrinks.
 #include <QMargins>
 #include <QObject>
 #include <QRect>
@@ -20,9 +23,9 @@ class CScreenFit : public QObject
 {
 public:
     static void Install(QApplication& app);
-    static void Fit(QWidget& window);
+    static void Fit(QWidget& window, bool move = true);
     static QRect FitGeometry(const QRect& geometry, const QMargins& frame, const QRect& area,
-                             const QSize& minimum = QSize(0, 0));
+                             const QSize& minimum = QSize(0, 0), bool move = true);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -36,6 +36,21 @@ TEST(ScreenFit, GeometryIsShrunkAndMovedIntoTheArea)
     };
     for (const Case& c : cases)
         EXPECT_EQ(CScreenFit::FitGeometry(c.geometry, frame, area, c.minimum), c.expected) << c.what;
+
+    // A place the window manager chose stays; the size gives way.
+    struct Kept
+    {
+        const char* what;
+        QRect geometry;
+        QRect expected;
+    } kept[] = {
+        {"placed below the panel, as tall as the screen", QRect(300, 70, 920, 981), QRect(300, 70, 920, 928)},
+        {"placed lower still", QRect(300, 400, 920, 981), QRect(300, 400, 920, 598)},
+        {"right edge off the screen", QRect(1000, 100, 800, 300), QRect(1000, 100, 598, 300)},
+        {"fits", QRect(100, 200, 800, 500), QRect(100, 200, 800, 500)},
+    };
+    for (const Kept& k : kept)
+        EXPECT_EQ(CScreenFit::FitGeometry(k.geometry, frame, area, QSize(), false), k.expected) << k.what;
 }
 
 TEST(ScreenFit, ShownDialogsStayInsideTheWorkArea)

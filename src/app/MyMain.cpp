@@ -17,6 +17,7 @@
 #include "backends/ReaderPrototypes.h"
 #include "backends/sevenzip/Init7Z.h"
 #include "dialogs/ErrorDialogHook.h"
+#include "dialogs/ScreenFit.h"
 #include "dialogs/OpenActionDlg.h"
 #include "engine/AskFileInfo.h"
 #include "engine/ItemDescr.h"
@@ -143,6 +144,8 @@ int MyMain(int argc, char** argv)
     // Errors are shown in the error dialog from here on (it also registers
     // the program's pictures).
     InstallErrorHandlerDlg();
+    // No dialog opens taller or wider than the screen's work area.
+    CScreenFit::Install(app);
     CZqLocalizationManager::instance().InstallLocaleFromSettings();
     QCoreApplication::setApplicationVersion(QStringLiteral("1.5.86.4890"));
     QCoreApplication::addLibraryPath(QStringLiteral("/usr/lib/zq/plugins"));

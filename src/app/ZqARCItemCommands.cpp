@@ -279,8 +279,8 @@ void ZqARC::OpenInExternalProgram(const QString& file, bool editor)
     const QString command = editor ? settings.GetExternalEditorPath() : settings.GetExternalViewerPath();
     if (command.trimmed().isEmpty()) {
         const QString question =
-            editor ? tr("External editor is missing. Would you like to setup it now?", "IDS_EXTERNAL_EDITOR_MISSING")
-                   : tr("External viewer is missing. Would you like to setup it now?", "IDS_EXTERNAL_VIEWER_MISSING");
+            editor ? tr("External editor is missing. Would you like to set it up now?", "IDS_EXTERNAL_EDITOR_MISSING")
+                   : tr("External viewer is missing. Would you like to set it up now?", "IDS_EXTERNAL_VIEWER_MISSING");
         if (QMessageBox::question(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No,
                                   QMessageBox::No) == QMessageBox::Yes) {
             COptionsDlg options(*this, COptionsDlg::PageExpert);

@@ -156,7 +156,7 @@ CBidFileInfo AskOverwriteFileConsoleHlp(const CAskFileInfo& dst, const CAskFileI
         answer.newName.clear();
         if (answer.overwrite != CFMD_RENAME && answer.overwrite != CFMD_RENAME_ALL)
             return answer;
-        ConsoleIO::WriteLine(QStringLiteral("Enter new name (empty string for cancelation): "));
+        ConsoleIO::WriteLine(QStringLiteral("Enter new name (empty string to cancel): "));
         QString name;
         if (!ConsoleIO::ReadLine(name)) {
             answer.overwrite = CFMD_CANCEL;
@@ -265,8 +265,8 @@ bool AskPasswordConsole(QString& password, bool showWrong, const QString& archiv
     }
     ConsoleIO::CSilentTerminal silentTerminal;
     ConsoleIO::WriteLine(ConsoleIO::Printable(archiveName));
-    ConsoleIO::WriteLine(showWrong ? QStringLiteral("Wrong password, try again (ESC for cancel): ")
-                                   : QStringLiteral("Archive is password protected, type password (ESC for cancel): "));
+    ConsoleIO::WriteLine(showWrong ? QStringLiteral("Wrong password, try again (ESC to cancel): ")
+                                   : QStringLiteral("Archive is password protected, type password (ESC to cancel): "));
 
     // The typed bytes are kept as UTF-8, so that a password with letters
     // beyond ASCII is the same one "-pass=" would give; one "*" is shown per
@@ -362,8 +362,8 @@ bool AskToCreateFolderConsole(QString& name, bool previousFailed)
 
     ConsoleIO::WriteLine(previousFailed
                              ? QStringLiteral("Unable to create folder with current name. Please enter new name "
-                                              "(empty string for cancel):")
-                             : QStringLiteral("Enter new folder name (empty string for cancel):"));
+                                              "(empty string to cancel):")
+                             : QStringLiteral("Enter new folder name (empty string to cancel):"));
     if (!ConsoleIO::ReadLine(name))
         name.clear();
     return !name.isEmpty();

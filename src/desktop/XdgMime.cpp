@@ -4,6 +4,9 @@
 #include <QProcess>
 #include <QtGlobal>
 
+#include <memory>
+#include <vector>
+
 #include "desktop/MimeAppsList.h"
 #include "foundation/Tools.h"
 
@@ -90,23 +93,36 @@ void CXdgMime::setAssociationWithApp(const char* kind, bool associate)
 
 bool CXdgMime::getAssociationWithApp(const char* kind)
 {
-    const QStringList types = mimeTypes(kind);
-    if (types.isEmpty())
-        return false;
-    ToolRun run;
-    run.process.start(QStringLiteral("xdg-mime"),
-                      {QStringLiteral("query"), QStringLiteral("default"), types.first()});
-    if (!run.process.waitForStarted(kTimeoutMs))
-        return false;
-    // The answer may arrive in pieces: read until the tool has ended.
-    if (!run.process.waitForFinished(kTimeoutMs))
-        return false;
-    if (run.process.exitStatus() != QProcess::NormalExit || run.process.exitCode() != 0)
-        return false;
-    QByteArray output = run.process.readAllStandardOutput();
-    const int zero = output.indexOf('\0');
-    if (zero >= 0)
-        output.truncate(zero);
-    return output == QByteArray(kOwnEntry) + '\n';
+    return getAssociationsWithApp({kind}).value(0, false);
+}
+
+QVector<bool> CXdgMime::getAssociationsWithApp(const QList<const char*>& kinds)
+{
+    QVector<bool> result(kinds.size(), false);
+    std::vector<std::unique_ptr<ToolRun>> runs(size_t(kinds.size()));
+    for (int i = 0; i < kinds.size(); ++i) {
+        const QStringList types = mimeTypes(kinds[i]);
+        if (types.isEmpty())
+            continue;
+        runs[size_t(i)] = std::make_unique<ToolRun>();
+        runs[size_t(i)]->process.start(QStringLiteral("xdg-mime"),
+                                       {QStringLiteral("query"), QStringLiteral("default"), types.first()});
+    }
+    for (int i = 0; i < kinds.size(); ++i) {
+        ToolRun* run = runs[size_t(i)].get();
+        if (!run || !run->process.waitForStarted(kTimeoutMs))
+            continue;
+        // The answer may arrive in pieces: read until the tool has ended.
+        if (!run->process.waitForFinished(kTimeoutMs))
+            continue;
+        if (run->process.exitStatus() != QProcess::NormalExit || run->process.exitCode() != 0)
+            continue;
+        QByteArray output = run->process.readAllStandardOutput();
+        const int zero = output.indexOf('\0');
+        if (zero >= 0)
+            output.truncate(zero);
+        result[i] = output == QByteArray(kOwnEntry) + '\n';
+    }
+    return result;
 }
 #endif

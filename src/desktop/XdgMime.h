@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class CXdgMime
 {
@@ -26,6 +27,9 @@ public:
     void setAssociationWithApp(const char* kind, bool associate);
     // True when "zq.desktop" is the default of the kind's first MIME type.
     bool getAssociationWithApp(const char* kind);
+    // The same for several kinds, in their order; the queries run side by
+    // side, so the wait is that of the slowest one, not of all together.
+    QVector<bool> getAssociationsWithApp(const QList<const char*>& kinds);
 
     // The kind's MIME types in table order; empty for an unknown kind.
     QStringList mimeTypes(const char* kind) const;

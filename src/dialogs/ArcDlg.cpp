@@ -74,7 +74,7 @@ CArcDlg::~CArcDlg()
 void CArcDlg::InitCommon()
 {
     m_validNote = PasswordNotes::Valid(tr("Password is correct"));
-    m_invalidNote = PasswordNotes::Invalid(tr("Incorrect password, only latin symbols are acceptable"));
+    m_invalidNote = PasswordNotes::Invalid(tr("Incorrect password, only Latin symbols are acceptable"));
     ui.lblPassInfo->hide();
 
     m_methodNames = QStringList{tr("Store", "IDS_STORE"), tr("Smart", "IDS_SMART"), tr("Classic", "IDS_CLASSIC"),
@@ -90,7 +90,7 @@ void CArcDlg::InitCommon()
     connect(ui.lePassword, &QLineEdit::textEdited, this, &CArcDlg::onPassEdited);
     connect(ui.cbShowSymbols, &QCheckBox::toggled, this, &CArcDlg::onShowSymbolsToggle);
 
-    const QString sizeTip = tr("Size should be integer between 64kb and 10^20 - 1.\nYou can use KB, MB, GB, TB "
+    const QString sizeTip = tr("Size should be an integer between 64kb and 10^20 - 1.\nYou can use KB, MB, GB, TB "
                                "postfixes.",
                                "IDS_SIZE_WARNING");
     for (int i = 0; i < Const::VolumeCount; ++i) {
@@ -155,8 +155,6 @@ int CArcDlg::GetCurrentPIDX() const
 
 void CArcDlg::onArchiveFormatRadioClick()
 {
-    onPassEdited();
-
     QString text = ui.leTargetPath->text();
     if (!text.isEmpty()) {
         // An extension of either format gives way to the chosen one; any
@@ -174,9 +172,7 @@ void CArcDlg::onArchiveFormatRadioClick()
     }
 
     OnRadioClickUI();
-    const QPixmap picture(QLatin1String(Const::FormatIcons[GetCurrentPIDX()]));
-    ui.lblFormatTypeIcon->setPixmap(
-        picture.scaled(ui.lblFormatTypeIcon->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    RefreshState();
 }
 
 void CArcDlg::OnRadioClickUI()
@@ -188,18 +184,28 @@ void CArcDlg::OnRadioClickUI()
         ui.cmbVolumeSize->setCurrentIndex(0);
 }
 
-void CArcDlg::onPassEdited()
+void CArcDlg::RefreshState()
 {
+    const int format = GetCurrentPIDX();
+    const QPixmap picture(QLatin1String(Const::FormatIcons[format]));
+    ui.lblFormatTypeIcon->setPixmap(
+        picture.scaled(ui.lblFormatTypeIcon->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+
     const QString password = ui.lePassword->text();
+    bool passwordValid = true;
     if (password.isEmpty()) {
         ui.lblPassInfo->hide();
-        ui.btnStart->setEnabled(true);
-        return;
+    } else {
+        passwordValid = format == 0 || IsValidZipPass(password);
+        ui.lblPassInfo->setText(passwordValid ? m_validNote : m_invalidNote);
+        ui.lblPassInfo->show();
     }
-    const bool valid = GetCurrentPIDX() == 0 || IsValidZipPass(password);
-    ui.lblPassInfo->setText(valid ? m_validNote : m_invalidNote);
-    ui.btnStart->setEnabled(valid);
-    ui.lblPassInfo->show();
+    ui.btnStart->setEnabled(m_nameValid && passwordValid);
+}
+
+void CArcDlg::onPassEdited()
+{
+    RefreshState();
 }
 
 void CArcDlg::onShowSymbolsToggle()
@@ -220,7 +226,8 @@ void CArcDlg::onTargetPathEdited()
             OnRadioClickUI();
         }
     }
-    ui.btnStart->setEnabled(IsFileNameValid(NameAfterLastSeparator(text).simplified()));
+    m_nameValid = IsFileNameValid(NameAfterLastSeparator(text).simplified());
+    RefreshState();
 }
 
 void CArcDlg::onTargetPathEditFinished()
@@ -252,6 +259,8 @@ void CArcDlg::SetTargetPathText(const QString& text)
     ui.leTargetPath->setText(text);
     if (m_selectName)
         SelectFileName();
+    m_nameValid = IsFileNameValid(NameAfterLastSeparator(text).simplified());
+    RefreshState();
 }
 
 void CArcDlg::SelectFileName()
@@ -343,7 +352,7 @@ bool CArcDlg::ReadVolumeSize(qint64& size)
     const qint64 typed = VolString2Size(text);
     if (typed < kMinVolumeSize) {
         QMessageBox::warning(this, tr("Warning"),
-                             tr("Invalid size.\nNote: volume size should be integer\nbetween 64kb and 10^20 - 1 "
+                             tr("Invalid size.\nNote: volume size should be an integer\nbetween 64kb and 10^20 - 1 "
                                 "bytes.",
                                 "IDS_AD_INVALID_SIZE"),
                              QMessageBox::Ok);
@@ -362,8 +371,8 @@ void CArcDlg::onBtnStart()
     QString path = ui.leTargetPath->text();
     if (path.isEmpty())
         return;
-    // Start is disabled while an unusable name is typed, but a later
-    // password edit or format change enables it again: judge the name here.
+    // Start is disabled while an unusable name is shown; a Return in the
+    // path field reaches here all the same.
     if (!IsFileNameValid(NameAfterLastSeparator(path))) {
         ui.btnStart->setEnabled(false);
         return;
@@ -395,8 +404,8 @@ void CArcDlg::onBtnStart()
             return;
     }
     if (!password.isEmpty() && format == 1 && !IsValidZipPass(password)) {
-        CZqMessageBox box(this, tr("Incorrect password, only latin symbols are acceptable?", "IDS_ARC_DLG_1"),
-                          tr("Current version of Zq does not support unicode passwords for zip.", "IDS_ARC_DLG_2"),
+        CZqMessageBox box(this, tr("Incorrect password, only Latin symbols are acceptable", "IDS_ARC_DLG_1"),
+                          tr("This version of Zq does not support Unicode passwords for ZIP.", "IDS_ARC_DLG_2"),
                           QMessageBox::Ok, QMessageBox::Ok);
         box.exec();
         return;

@@ -79,6 +79,10 @@ private:
     void SetTargetPathText(const QString& text);
     void NormalizeTargetFilePath();
     void OnRadioClickUI();
+    // Shows what the name, the format and the password make of the dialog
+    // now: the format's picture, the password note and whether Start may
+    // be pressed (a usable name and a password the format can take).
+    void RefreshState();
     // The volume size of the split list in bytes (0: none); false after the
     // warning about a refused typed size.
     bool ReadVolumeSize(qint64& size);
@@ -90,6 +94,7 @@ private:
     QString m_defaultFolder; // ends in "/"
     QSharedPointer<IArc> m_arc;
     bool m_selectName = true;
+    bool m_nameValid = true;
     bool m_cursorChecked = false;
     QStringList m_methodNames;
     QString m_validNote;

@@ -26,7 +26,7 @@ AskResult AskToReplaceArchive(const QString& path, QString& newPath, int formatI
 bool AskToCreateFolder(QString& name, bool previousFailed, const QString& title, QWidget* parent);
 // Retry or Abort; true for Retry.
 bool AskRetryFileOperation(const QString& path, int operation, QWidget* parent);
-// CEncryptionWarningDlg; true for "Thanks for warning, continue" (or
+// CEncryptionWarningDlg; true for "Thanks for the warning, continue" (or
 // Enter), false for Cancel, Escape or closing it.
 bool AskProtectionAlert(QWidget* parent);
 } // namespace GuiQuestions

@@ -27,7 +27,7 @@ void CAskRepackDlg::setTitle(const QString& formatName)
 void CAskRepackDlg::setDescription(const QString& formatName)
 {
     if (formatName.compare(QLatin1String("rar"), Qt::CaseInsensitive) == 0) {
-        ui.MiddleLabel->setText(tr("Rar archive cannot be modified or editied.\nThis is a legal restriction of rar "
+        ui.MiddleLabel->setText(tr("Rar archive cannot be modified or edited.\nThis is a legal restriction of rar "
                                    "license.\nUnfortunately there is nothing we can do about this.\n\nInstead you "
                                    "can convert this archive to .zq or .zip\nall changes will be saved in the new "
                                    "file.",
@@ -35,7 +35,7 @@ void CAskRepackDlg::setDescription(const QString& formatName)
         return;
     }
     const QString name = formatName.left(1).toUpper() + formatName.mid(1).toLower();
-    ui.MiddleLabel->setText(tr("%1 archive cannot be modified or editied.\n\nInstead you can convert this archive "
+    ui.MiddleLabel->setText(tr("%1 archive cannot be modified or edited.\n\nInstead you can convert this archive "
                                "to .zq or .zip\nall changes will be saved in the new file.",
                                "IDS_ASKREP_NOTRAR_DESCRIPTION")
                                 .arg(name));

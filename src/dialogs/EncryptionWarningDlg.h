@@ -5,7 +5,7 @@
 // cannot switch itself off; the "SkipProtectionAlert" setting does.
 //
 // Contract: main thread only. Build on the stack, run exec() (blocks):
-// Accepted (1) after "Thanks for warning, continue" or Enter; Rejected (0)
+// Accepted (1) after "Thanks for the warning, continue" or Enter; Rejected (0)
 // after Cancel, Escape or closing the window.
 #include <QDialog>
 

@@ -107,7 +107,7 @@ QString COpenActionDlg::ItemsSelectedText(int folders, int files)
     if (files == 0)
         return tr("%n folder(s) selected", nullptr, count);
     if (folders == 0)
-        return tr("%n files(s) selected", nullptr, count);
+        return tr("%n file(s) selected", nullptr, count);
     return tr("%n item(s) selected", nullptr, count);
 }
 

@@ -4,6 +4,7 @@
 
 #include "foundation/ErrorHandler.h"
 #include "foundation/Tools.h"
+#include "web/HelpDlg.h"
 #include "web/MakerEndpoint.h"
 
 namespace
@@ -45,8 +46,6 @@ CPasswordDlg::CPasswordDlg(QWidget* parent, const QString& archiveName, bool wro
     }
 
     ui.lblHelpPasswordLink->setText(link);
-    // The help dialog that the link opens does not exist yet.
-    ui.lblHelpPasswordLink->hide();
     ui.FileNameLabel->setText(tr("Archive name: ", "IDS_PD_FILENAME") + shownName);
     if (!inArchiveName.isEmpty()) {
         QString shownItem = inArchiveName;
@@ -91,7 +90,9 @@ void CPasswordDlg::CheckBoxClick(int curentState)
 
 void CPasswordDlg::OnHelpLinkClick()
 {
-    // The link stays hidden until the help dialog exists.
+    // The question stays open behind the help, whatever the help does.
+    CHelpDlg help(*this, CHelpDlg::PasswordTopic);
+    help.exec();
 }
 
 void CPasswordDlg::OnEditPass(QString newPass)

@@ -17,8 +17,8 @@ CRepackProtectedDlg::CRepackProtectedDlg(bool useOldOffered, QWidget* parent)
     m_group->addButton(ui.radioButtonSkip, Skip);
 
     m_validLine = PasswordNotes::Valid(tr("Password is correct"));
-    m_invalidLine = PasswordNotes::Invalid(tr("Incorrect password, only latin symbols are acceptable"));
-    m_emptyLine = PasswordNotes::Invalid(tr("Password can not be empty"));
+    m_invalidLine = PasswordNotes::Invalid(tr("Incorrect password, only Latin symbols are acceptable"));
+    m_emptyLine = PasswordNotes::Invalid(tr("Password cannot be empty"));
     ui.labelPasswordInfo->setText(m_emptyLine);
 
     QAbstractButton* first = ui.radioButtonUseOld;

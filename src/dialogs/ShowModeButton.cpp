@@ -34,10 +34,7 @@ void CShowModeButton::keyPressEvent(QKeyEvent* event)
         QAbstractButton::keyPressEvent(event);
         return;
     }
-    // The button's position in its parent, mapped through the button, half
-    // the button's height lower: where the menu has always opened.
-    QPoint at = mapToGlobal(pos());
-    at.ry() += height() / 2;
-    m_menu->popup(at);
+    // Under the button, left edges aligned, as the arrow opens it.
+    m_menu->popup(mapToGlobal(QPoint(0, height())));
     m_menu->setFocus(Qt::PopupFocusReason);
 }

@@ -110,7 +110,7 @@ void CTestDlg::ShowArcStatus(int status)
         picture = Const::iconProcess;
         break;
     case StatusBroken:
-        text = tr("File is not an archive or broken.");
+        text = tr("File is not an archive or is broken.");
         picture = Const::iconFailed;
         break;
     case StatusInvalidPassword:

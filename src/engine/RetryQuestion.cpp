@@ -27,11 +27,11 @@ QString CRetryQuestion::Message(const QString& path, int operation)
 {
     QString sentence;
     if (operation == kOpen)
-        sentence = Tr("Something happened and next file can not be opened");
+        sentence = Tr("Something went wrong and the next file cannot be opened");
     else if (operation == kSeek || operation == kRead)
-        sentence = Tr("Something happened and next file can not be read");
+        sentence = Tr("Something went wrong and the next file cannot be read");
     else
-        sentence = Tr("Something happened and next file can not be written");
+        sentence = Tr("Something went wrong and the next file cannot be written");
     QString name = GetName(path);
     CutFileName(name, kNameLength);
     return sentence + QStringLiteral(":\r\n") + name;

@@ -42,4 +42,7 @@ inline constexpr const char* UpdateInfoState = "UpdateInfo/State";
 // Host (and optional port) of the maker's web endpoint; empty: no endpoint,
 // so nothing is ever sent or fetched.
 inline constexpr const char* MakerEndpointHost = "MakerEndpointHost";
+// Milliseconds an update check or download may go without receiving a byte
+// before it is given up; absent or not positive: 30 seconds.
+inline constexpr const char* UpdateStallTimeout = "UpdateStallTimeout";
 } // namespace Const

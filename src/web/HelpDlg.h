@@ -25,6 +25,7 @@ public:
     CHelpDlg(QWidget& parent, EHelpNavigationOption option);
 
     QWebView* view() const { return webView; }
+    EHelpNavigationOption navigation() const { return navigationOption; }
 
 protected:
     void OnMainButtonClickedImpl() override {}

@@ -34,7 +34,7 @@ qint64 ContentRangeStart(const QByteArray& header)
 
 CHttpDownloader::CHttpDownloader(QObject* parent, const QUrl& url, const QString& folder,
                                  const QString& name, qint64 size, const QString& sha256,
-                                 int retryDelay, int restartDelay)
+                                 int retryDelay, int restartDelay, int stallTimeout)
     : QObject(parent),
       m_network(new QNetworkAccessManager(this)),
       m_url(url),
@@ -48,6 +48,9 @@ CHttpDownloader::CHttpDownloader(QObject* parent, const QUrl& url, const QString
     qRegisterMetaType<QNetworkReply::NetworkError>("QNetworkReply::NetworkError");
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &CHttpDownloader::onStartDownload);
+    m_stall.setSingleShot(true);
+    m_stall.setInterval(qMax(1, stallTimeout));
+    connect(&m_stall, &QTimer::timeout, this, &CHttpDownloader::onStalled);
     if (!IsAllowedUrl(url) || folder.isEmpty() || !IsPlainFileName(name) || size <= 0 ||
         !SUpdateInfo::IsSha256Hex(sha256)) {
         m_error = true;
@@ -112,6 +115,23 @@ void CHttpDownloader::onStartDownload()
     connect(m_reply, &QNetworkReply::readyRead, this, &CHttpDownloader::onReplyReadyRead);
     connect(m_reply, &QNetworkReply::errorOccurred, this, &CHttpDownloader::onReplyError);
     connect(m_reply, &QNetworkReply::finished, this, &CHttpDownloader::onReplyFinished);
+    connect(m_reply, &QNetworkReply::metaDataChanged, &m_stall, qOverload<>(&QTimer::start));
+    m_stall.start();
+}
+
+void CHttpDownloader::onStalled()
+{
+    if (!m_reply)
+        return;
+    if (m_statusChecked && m_storeBody && m_reply->bytesAvailable() > 0) {
+        onReplyReadyRead();
+        if (!m_reply)
+            return;
+    }
+    // Whatever arrived is kept; the next request asks for the rest.
+    clearReply();
+    scheduleStart(m_retryDelay);
+    emit networkError(QNetworkReply::TimeoutError);
 }
 
 bool CHttpDownloader::acceptReplyStatus()
@@ -144,6 +164,7 @@ void CHttpDownloader::onReplyReadyRead()
     QNetworkReply* reply = qobject_cast<QNetworkReply*>(sender());
     if (!reply || reply != m_reply)
         return;
+    m_stall.start();
     if (!m_statusChecked) {
         m_statusChecked = true;
         m_storeBody = acceptReplyStatus();
@@ -258,6 +279,7 @@ bool CHttpDownloader::matchesManifest()
 
 void CHttpDownloader::clearReply()
 {
+    m_stall.stop();
     if (!m_reply)
         return;
     QNetworkReply* reply = m_reply;

@@ -11,6 +11,8 @@
 // - Addresses: "https://" on any host, "http://" only on 127.0.0.1. Redirects
 //   are resolved against the address asked, at most 5 in a row, and must keep
 //   the scheme and host.
+// - A request that receives nothing for `stallTimeout` ms is ended as a
+//   network error (QNetworkReply::TimeoutError) and resumed like one.
 // - Network errors are retried after the retry delay, a missing resource is
 //   fetched again from the first address after the restart delay (0 or less:
 //   never). Everything else ends the download for good: error() turns true
@@ -37,12 +39,14 @@ public:
     Q_ENUM(FileError)
 
     static constexpr int kMaxRedirects = 5;
+    static constexpr int kDefaultStallTimeout = 30000;
 
     // `name` is a plain file name (no "/", not "." or ".."); `sha256` is
     // lower-case hex. A bad address, name or folder makes error() true at
     // once and nothing is requested.
     CHttpDownloader(QObject* parent, const QUrl& url, const QString& folder, const QString& name,
-                    qint64 size, const QString& sha256, int retryDelay, int restartDelay);
+                    qint64 size, const QString& sha256, int retryDelay, int restartDelay,
+                    int stallTimeout = kDefaultStallTimeout);
     ~CHttpDownloader() override;
 
     // True when the download has ended for good without a file.
@@ -62,6 +66,7 @@ private slots:
     void onReplyReadyRead();
     void onReplyFinished();
     void onReplyError(QNetworkReply::NetworkError error);
+    void onStalled();
 
 private:
     bool openPartFile();
@@ -94,5 +99,6 @@ private:
     bool m_storeBody = false;
     bool m_error = false;
     QTimer m_timer;
+    QTimer m_stall;
 };
 #endif

@@ -167,8 +167,9 @@ void COptionsDlg::ReadExtensionsAssociations(Associations& assoc, bool& canApply
 {
     canApply = true;
     CXdgMime mime;
+    const QVector<bool> found = mime.getAssociationsWithApp(QList<const char*>(kUnpackExt.begin(), kUnpackExt.end()));
     for (size_t n = 0; n < kUnpackExt.size(); ++n)
-        assoc[n] = mime.getAssociationWithApp(kUnpackExt[n]);
+        assoc[n] = found.value(int(n), false);
 }
 
 bool COptionsDlg::AssociateExtensions(const Associations& old, const Associations& wanted)
@@ -243,7 +244,12 @@ bool COptionsDlg::DoOpenTargetDirectoryAfterExtract() { return Store().DoOpenTar
 void COptionsDlg::SetOpenTargetDirectoryAfterExtract(bool value) { Store().SetOpenTargetDirAfterExtract(value); }
 bool COptionsDlg::DoSkipRootFolder() { return UserBool(Const::SkipRootFolder, false); }
 void COptionsDlg::SetSkipRootFolder(bool value) { SetUserBool(Const::SkipRootFolder, value, false); }
-bool COptionsDlg::IsContextMenuIntegrationChangingEnabled() { return Store().IsContextMenuIntegrationChangingEnabled(); }
+bool COptionsDlg::IsContextMenuIntegrationChangingEnabled()
+{
+    if (m_fileManagerInstalled < 0)
+        m_fileManagerInstalled = Store().IsContextMenuIntegrationChangingEnabled() ? 1 : 0;
+    return m_fileManagerInstalled == 1;
+}
 bool COptionsDlg::IsContextMenuIntegrationEnabled() { return UserBool(Const::EnableContextMenuIntegration, true); }
 
 void COptionsDlg::SetContextMenuIntegrationEnabled(bool value)
@@ -274,6 +280,7 @@ void COptionsDlg::SetLocale(QString localeISO)
 }
 
 void COptionsDlg::OpenURLWithDS(QString url) { OpenWebAddressInBrowser(url); }
+QString COptionsDlg::GetTranslationUrl() { return TranslationPageUrl(); }
 QString COptionsDlg::GetTerminalPath() { return Store().GetTerminalPath(); }
 void COptionsDlg::SetTerminalPath(QString terminalPath) { Store().SetTerminalPath(terminalPath); }
 QString COptionsDlg::GetExternalEditorPath() { return Store().GetExternalEditorPath(); }

@@ -90,6 +90,9 @@ public:
     Q_INVOKABLE bool IsUrlOnline();
     Q_INVOKABLE void SetLocale(QString localeISO);
     Q_INVOKABLE void OpenURLWithDS(QString url);
+    // The address the languages section's "Help translate" opens; empty
+    // when there is none, and the page then shows the entry disabled.
+    Q_INVOKABLE QString GetTranslationUrl();
     Q_INVOKABLE QString GetTerminalPath();
     Q_INVOKABLE void SetTerminalPath(QString terminalPath);
     Q_INVOKABLE QString GetExternalEditorPath();
@@ -114,6 +117,9 @@ private:
     QString localUrl;
     int startPage;
     QString m_lastScript;
+    // Whether the file manager can run, asked once per dialog: the answer
+    // starts a program, and two sections ask it every time they are shown.
+    int m_fileManagerInstalled = -1;
 };
 
 // The resource path of the settings index page for the current language:

@@ -7,6 +7,7 @@
 
 #include "foundation/PathStringTools.h"
 #include "foundation/ZqLocalizationManager.h"
+#include "web/MakerEndpoint.h"
 
 QString PageLanguage()
 {
@@ -51,6 +52,11 @@ bool OpenWebAddressInBrowser(const QString& url)
         return false;
     QDesktopServices::openUrl(address);
     return true;
+}
+
+QString TranslationPageUrl()
+{
+    return MakerEndpointUrl(QStringLiteral("/translation.jsp"));
 }
 
 const QString& BoolToQString(bool value)

@@ -31,5 +31,8 @@ QString JavaScriptCall(const QString& function, const QStringList& arguments);
 // is refused (false) and nothing is opened.
 bool OpenWebAddressInBrowser(const QString& url);
 
+// The maker's translation page; empty without a maker endpoint.
+QString TranslationPageUrl();
+
 // "true" or "false", as a script argument.
 const QString& BoolToQString(bool value);

@@ -29,6 +29,7 @@ CUpdateChecker::CUpdateChecker()
     ReadInstallationId();
     ReadChanID();
     connect(&m_network, &QNetworkAccessManager::finished, this, &CUpdateChecker::OnReplyFinished);
+    m_stall.setSingleShot(true);
 }
 
 void CUpdateChecker::ReadInstallationId()
@@ -76,32 +77,74 @@ void CUpdateChecker::CheckUpdate(bool manual)
     const QString address = UpdateEndpointUrl(QStringLiteral("/check_version") + CheckQuery());
     // Without an endpoint or a key no answer could be accepted: ask nobody.
     if (address.isEmpty() || UpdatePublicKey().isEmpty()) {
-        QMetaObject::invokeMethod(this, &CUpdateChecker::Conclude, Qt::QueuedConnection);
+        const QString reason =
+            address.isEmpty() ? tr("No update server is set up for this installation.")
+                              : tr("This build of Zq has no key to verify updates with.");
+        QMetaObject::invokeMethod(this, [this, reason] { Fail(reason); }, Qt::QueuedConnection);
         return;
     }
     QNetworkRequest request(QUrl(address, QUrl::StrictMode));
     // Only the endpoint's own answer counts: a redirect is not followed.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply* reply = m_network.get(request);
+    // A server that accepts and then sends nothing must not hold the check.
+    m_stall.setInterval(UpdateStallTimeout());
+    connect(&m_stall, &QTimer::timeout, reply, [this, reply] {
+        m_timedOut = true;
+        reply->abort();
+    });
+    auto progressed = [this] { m_stall.start(); };
+    connect(reply, &QNetworkReply::metaDataChanged, this, progressed);
+    connect(reply, &QNetworkReply::uploadProgress, this, progressed);
+    m_stall.start();
     // An answer longer than any manifest is not read to its end.
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+    connect(reply, &QNetworkReply::downloadProgress, reply, [this, reply](qint64 received, qint64) {
+        m_stall.start();
         if (received > kMaxReply)
             reply->abort();
     });
 }
 
+QString CUpdateChecker::ReplyFailure(QNetworkReply* reply, int status) const
+{
+    if (m_timedOut) {
+        const int seconds = (m_stall.interval() + 999) / 1000;
+        return seconds == 1 ? tr("The update server did not answer within a second.")
+                            : tr("The update server did not answer within %1 seconds.").arg(seconds);
+    }
+    if (status == 0)
+        return tr("The update server could not be reached (%1).").arg(reply->errorString());
+    if (status != 200)
+        return tr("The update server answered with the HTTP status %1.").arg(status);
+    return tr("The update server's answer is not a signed update offer.");
+}
+
 void CUpdateChecker::OnReplyFinished(QNetworkReply* reply)
 {
+    m_stall.stop();
+    disconnect(&m_stall, nullptr, reply, nullptr);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QByteArray body = reply->read(kMaxReply + 1);
     SUpdateManifest manifest;
-    if (reply->error() == QNetworkReply::NoError && status == 200 && body.size() <= kMaxReply &&
-        ReadSignedManifest(body, UpdatePublicKey(), manifest)) {
-        m_manifest = manifest;
-        m_received = manifest.version;
-    }
+    const bool answered = !m_timedOut && reply->error() == QNetworkReply::NoError && status == 200 &&
+                          body.size() <= kMaxReply && ReadSignedManifest(body, UpdatePublicKey(), manifest);
+    const QString failure = answered ? QString() : ReplyFailure(reply, status);
     reply->deleteLater();
+    if (!answered) {
+        Fail(failure);
+        return;
+    }
+    m_manifest = manifest;
+    m_received = manifest.version;
     Conclude();
+}
+
+void CUpdateChecker::Fail(const QString& reason)
+{
+    m_failure = reason;
+    if (m_manual)
+        emit showCheckFailed(reason);
+    emit finished();
 }
 
 void CUpdateChecker::Conclude()

@@ -8,13 +8,20 @@
 // The installation id and the start-up code travel only when the user
 // agreed to help improve the program ("agreetoimprove").
 //
+// A check that could not be made (no endpoint, no key, no answer, an answer
+// that is not a signed manifest) never reads as "no newer version": a manual
+// check reports it through showCheckFailed with the reason in the user's
+// words. A request that receives nothing for UpdateStallTimeout() is ended.
+//
 // Contract: constructed on the thread that runs its event loop (the updater
 // thread); CheckUpdate returns at once and the verdict comes from that loop:
-// showUpdateAvailable or (manual checks only) showUpdateUnavailable, then
-// finished(), exactly once per check, also when nothing was sent.
+// showUpdateAvailable, or (manual checks only) showUpdateUnavailable or
+// showCheckFailed, then finished(), exactly once per check, also when
+// nothing was sent.
 // CheckDownloadedUpdateValidity blocks on the record lock.
 #include <QNetworkAccessManager>
 #include <QObject>
+#include <QTimer>
 #include <QUuid>
 
 #include "web/UpdateInfo.h"
@@ -45,6 +52,8 @@ public:
     const Version& receivedVersion() const { return m_received; }
     const SUpdateManifest& receivedManifest() const { return m_manifest; }
     bool isManual() const { return m_manual; }
+    // Why the last check could not be made; empty when it was made.
+    const QString& failure() const { return m_failure; }
 
     // The user's answer to the offer of the received version.
     void OnUpdateAvailableAgreed();
@@ -55,6 +64,7 @@ public:
 signals:
     void showUpdateAvailable(CUpdateChecker* self);
     void showUpdateUnavailable();
+    void showCheckFailed(const QString& reason);
     void finished();
 
 private slots:
@@ -63,12 +73,17 @@ private slots:
 private:
     void ReadInstallationId();
     void Conclude();
+    void Fail(const QString& reason);
+    QString ReplyFailure(QNetworkReply* reply, int status) const;
 
     Version m_current;
     Version m_received;
     SUpdateManifest m_manifest;
     bool m_manual = false;
+    bool m_timedOut = false;
+    QString m_failure;
     QNetworkAccessManager m_network;
+    QTimer m_stall;
     QUuid m_uid;
     CUpdateTimeStamp m_stamp;
     int m_channel = 0;

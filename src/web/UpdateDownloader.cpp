@@ -35,7 +35,8 @@ CUpdateDownloader::CUpdateDownloader()
     m_version = info.version;
     m_sha256 = info.sha256;
     m_downloader = new CHttpDownloader(this, url, folder, info.name, info.size,
-                                       info.sha256, services.retryDelay, services.restartDelay);
+                                       info.sha256, services.retryDelay, services.restartDelay,
+                                       UpdateStallTimeout());
     if (m_downloader->error()) {
         delete m_downloader;
         m_downloader = nullptr;
@@ -82,10 +83,13 @@ void CUpdateDownloader::onDownloadFileError(CHttpDownloader::FileError error)
     end();
 }
 
-void CUpdateDownloader::onDownloadNetworkError(QNetworkReply::NetworkError)
+void CUpdateDownloader::onDownloadNetworkError(QNetworkReply::NetworkError error)
 {
-    // Passing errors are retried by the downloader itself.
-    if (m_downloader && m_downloader->error())
+    // A server that stopped sending is not waited for in the background:
+    // the process ends and the record stays pending, so the next check that
+    // finds the offer starts the download again. Passing errors are retried
+    // by the downloader itself.
+    if (error == QNetworkReply::TimeoutError || (m_downloader && m_downloader->error()))
         end();
 }
 

@@ -11,7 +11,8 @@
 // process runs, no pending valid record, no endpoint or an address on
 // another host than the endpoint's, no private folder); the process
 // then ends. Otherwise ended() is emitted once when the download is over,
-// finished or given up, and the process ends then. The record lock is held
+// finished, given up or stalled (nothing received for UpdateStallTimeout();
+// the record then stays pending), and the process ends then. The record lock is held
 // only at the start and at the end.
 #include <QNetworkReply>
 #include <QObject>

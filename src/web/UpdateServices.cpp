@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include "desktop/Spawner.h"
+#include "foundation/SettingsKeys.h"
+#include "foundation/ZqArcSettings.h"
 #include "web/UpdateManifest.h"
 
 SUpdateServices& UpdateServices()
@@ -35,6 +37,14 @@ int UpdateRunDialog(QDialog& dialog)
 {
     const SUpdateServices& s = UpdateServices();
     return s.runDialog ? s.runDialog(dialog) : dialog.exec();
+}
+
+int UpdateStallTimeout()
+{
+    constexpr int kDefault = 30000;
+    bool ok = false;
+    const int ms = CZqArcSettings::instance().GetUserValue(QLatin1String(Const::UpdateStallTimeout), kDefault).toInt(&ok);
+    return ok && ms > 0 ? ms : kDefault;
 }
 
 Version RunningVersion()

@@ -39,6 +39,10 @@ SUpdateServices& UpdateServices();
 QByteArray UpdatePublicKey();
 int UpdateSpawn(const QString& path, const QString& arguments);
 int UpdateRunDialog(QDialog& dialog);
+// How long an update check or download may receive nothing before it is
+// given up, in milliseconds: the setting "UpdateStallTimeout" when positive,
+// else 30000.
+int UpdateStallTimeout();
 // Str2Ver of QCoreApplication::applicationVersion().
 Version RunningVersion();
 // True when `path` is a file (not a link) of `size` bytes whose SHA-256 is

@@ -7,4 +7,12 @@ CUpdateUnavailableDlg::CUpdateUnavailableDlg(QWidget* parent)
     ui.setupUi(this);
     setWindowTitle(QStringLiteral(" "));
 }
+
+void CUpdateUnavailableDlg::ShowCheckFailed(const QString& reason)
+{
+    ui.label->setTextFormat(Qt::RichText);
+    ui.label->setText(QStringLiteral("<p>%1</p><p style=\"font-size: 10pt;\">%2</p>")
+                          .arg(tr("The check for updates could not be made.").toHtmlEscaped(),
+                               reason.toHtmlEscaped()));
+}
 #endif

@@ -54,6 +54,10 @@ void CUpdater::run()
     connect(
         &checker, &CUpdateChecker::showUpdateUnavailable, &checker,
         [this] { CallOnGuiThread([this] { OnUpdateUnavailable(); }); }, Qt::DirectConnection);
+    connect(
+        &checker, &CUpdateChecker::showCheckFailed, &checker,
+        [this](const QString& reason) { CallOnGuiThread([this, reason] { OnCheckFailed(reason); }); },
+        Qt::DirectConnection);
 
     CUpdateChecker::CheckDownloadedUpdateValidity();
     if (m_exiting)
@@ -154,6 +158,13 @@ QMessageBox* CUpdater::NewUpdateReadyBox(QWidget* parent)
 void CUpdater::OnUpdateUnavailable()
 {
     CUpdateUnavailableDlg dialog(QApplication::activeWindow());
+    UpdateRunDialog(dialog);
+}
+
+void CUpdater::OnCheckFailed(const QString& reason)
+{
+    CUpdateUnavailableDlg dialog(QApplication::activeWindow());
+    dialog.ShowCheckFailed(reason);
     UpdateRunDialog(dialog);
 }
 #endif

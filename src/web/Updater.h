@@ -5,7 +5,8 @@
 // offer of a newer version (accepted silently on automatic checks when
 // "AutoUpdateEnabled" is on: that only downloads, nothing is installed
 // without the user), the note that the offered update is ready, or, on a
-// manual check, the note that the running version is the latest. An accepted
+// manual check, the note that the running version is the latest or that the
+// check could not be made, and why. An accepted
 // offer is recorded and downloaded by a second copy of the program started
 // with "download_update".
 //
@@ -55,6 +56,7 @@ public slots:
     void OnUpdateCheckFinished();
     void OnUpdateAvailable(CUpdateChecker* self);
     void OnUpdateUnavailable();
+    void OnCheckFailed(const QString& reason);
 
 protected:
     void run() override;

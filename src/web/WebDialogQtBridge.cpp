@@ -137,6 +137,11 @@ void CWebDialogQtBridge::OpenURLWithDS(QString url)
     OpenWebAddressInBrowser(url);
 }
 
+QString CWebDialogQtBridge::GetTranslationUrl()
+{
+    return TranslationPageUrl();
+}
+
 bool CWebDialogQtBridge::ShowNativeAssocDlg()
 {
     return false;

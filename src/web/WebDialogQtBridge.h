@@ -48,6 +48,9 @@ public:
     Q_INVOKABLE void ApplyDOAAskUser();
     Q_INVOKABLE void SetLocale(QString localeISO);
     Q_INVOKABLE void OpenURLWithDS(QString url);
+    // The address the languages section's "Help translate" opens; empty
+    // when there is none, and the page then shows the entry disabled.
+    Q_INVOKABLE QString GetTranslationUrl();
     Q_INVOKABLE bool ShowNativeAssocDlg();
 
 private slots:

@@ -233,7 +233,7 @@ TEST_F(MainWindowItemCommands, MissingViewerAsksAndStartsNothing)
         ModalDriver::ClickButton(dialog, "No");
     });
     window.OnActionExternalView();
-    EXPECT_EQ("External viewer is missing. Would you like to setup it now?", question);
+    EXPECT_EQ("External viewer is missing. Would you like to set it up now?", question);
     QTest::qWait(100);
     EXPECT_FALSE(QFileInfo::exists(log));
 }

@@ -408,8 +408,8 @@ TEST_F(ConsoleCli, ReplaceRenameAndSkipOnATerminal)
     } cases[] = {
         {{{choices, "r\n"}}, "hello\n", "", 0},
         {{{choices, "s\n"}}, "old", "", 0},
-        {{{choices, "x\n"}, {choices, "n\n"}, {"Enter new name (empty string for cancelation): \n", "\n"},
-          {choices, "N\n"}, {"cancelation): \n", "other.txt\n"}},
+        {{{choices, "x\n"}, {choices, "n\n"}, {"Enter new name (empty string to cancel): \n", "\n"},
+          {choices, "N\n"}, {"to cancel): \n", "other.txt\n"}},
          "old", "other.txt", 0},
         // End of input (Ctrl-D) cancels instead of asking again.
         {{{choices, "\x04"}}, "old", "", 4},
@@ -452,8 +452,8 @@ TEST_F(ConsoleCli, ReplaceAllForReadOnlyTargetsIsRemembered)
 TEST_F(ConsoleCli, PasswordsAreTypedWithoutEcho)
 {
     ASSERT_EQ(Zq(m_dir, {"a", "-f", "-pass=Geheim", "enc", "src/a.txt"}).status, 0);
-    const QString ask = "enc.zq\nArchive is password protected, type password (ESC for cancel): \n";
-    const QString again = "Wrong password, try again (ESC for cancel): \n";
+    const QString ask = "enc.zq\nArchive is password protected, type password (ESC to cancel): \n";
+    const QString again = "Wrong password, try again (ESC to cancel): \n";
 
     Result r = ZqOnTerminal(m_dir, {"x", "enc.zq", "out"}, {{ask, "Geheim\n"}});
     EXPECT_EQ(r.err, "");

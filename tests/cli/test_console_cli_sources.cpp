@@ -210,7 +210,7 @@ TEST_F(ConsoleCliUnreadable, AnArchiveThatCannotBeOpenedAsksWhetherToRetry)
     ASSERT_EQ(Zq(m_dir, {"a", "-f", "locked", "src/a.txt"}).status, 0);
     ::chmod(QFile::encodeName(Path("locked.zq")).constData(), 0);
     const QString question = "Can't read or write file\n"
-                             "Something happened and next file can not be opened:\n"
+                             "Something went wrong and the next file cannot be opened:\n"
                              "locked.zq\n";
     const QString choices = "Abort(A), Retry(R): ";
 

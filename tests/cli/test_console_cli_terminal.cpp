@@ -261,7 +261,7 @@ TEST_F(ConsoleCli, InterruptAtAQuestionCancelsAndGivesTheTerminalBack)
     // Ctrl-C at the password entry, while echo is off.
     ASSERT_EQ(Zq(m_dir, {"a", "-f", "-pass=Geheim", "enc", "src/a.txt"}).status, 0);
     r = ZqOnTerminal(m_dir, {"x", "enc.zq", "out2"},
-                     {{"Archive is password protected, type password (ESC for cancel): \n", "ab\x03"}});
+                     {{"Archive is password protected, type password (ESC to cancel): \n", "ab\x03"}});
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 4) << qPrintable(r.out);
     EXPECT_TRUE(r.echoAtEnd);
@@ -347,8 +347,8 @@ TEST_F(ConsoleCli, AGivenPasswordThatDoesNotOpenTheArchiveIsCalledWrong)
     ASSERT_TRUE(Tool(Path("p"), "7z", {"a", "-bd", "-psecret", "-mhe=on", "../headers.7z", "a.txt", "b.txt"}));
 
     const QString wrongText = "Cannot extract files from the encrypted archive, wrong password.\n";
-    const QString ask = "Archive is password protected, type password (ESC for cancel): ";
-    const QString again = "Wrong password, try again (ESC for cancel): ";
+    const QString ask = "Archive is password protected, type password (ESC to cancel): ";
+    const QString again = "Wrong password, try again (ESC to cancel): ";
     struct Case
     {
         QString archive;

@@ -1,7 +1,9 @@
 // ZqManager started for real with "download_update" against a local server:
 // without a pending update it ends at once with 0; with one it fetches the
 // file into the private update folder and records it only when it is the
-// file the offer named; a wrong file leaves nothing and the offer forgotten.
+// file the offer named; a wrong file leaves nothing and the offer forgotten;
+// a server that accepts and stays silent ends the process after the stall
+// time-out with the offer still pending.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -114,4 +116,18 @@ TEST_F(GuiUpdate, AWrongFileIsDroppedAndTheOfferForgotten)
     ASSERT_EQ(Download(), 0) << output.toStdString();
     EXPECT_EQ(Updates(), QStringList());
     EXPECT_EQ(Stored("UpdateInfo/State").toInt(), 0);
+}
+
+TEST_F(GuiUpdate, ASilentServerEndsTheDownloadWithTheOfferPending)
+{
+    StorePending(content);
+    {
+        QSettings conf(ConfigFile(), QSettings::IniFormat);
+        conf.setValue("UpdateStallTimeout", 500);
+    }
+    server.silent = true;
+    ASSERT_EQ(Download(), 0) << output.toStdString();
+    EXPECT_EQ(server.requests.size(), 1);
+    EXPECT_FALSE(QFile::exists(home.filePath("cache/ZqManager/updates/zq-1.5.87.bin")));
+    EXPECT_EQ(Stored("UpdateInfo/State").toInt(), 1);
 }

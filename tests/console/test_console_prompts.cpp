@@ -105,7 +105,7 @@ TEST(ConsolePrompts, RenameNeedsANonEmptyName)
         AskOverwriteFileConsoleHlp(FileInfo("a.txt", 1, kOld), FileInfo("a.txt", 1, kNew), OWM_ALL);
     EXPECT_EQ(answer.overwrite, CFMD_RENAME);
     EXPECT_EQ(answer.newName, "new name.txt");
-    EXPECT_EQ(terminal.Printed().count("Enter new name (empty string for cancelation): \n"), 2);
+    EXPECT_EQ(terminal.Printed().count("Enter new name (empty string to cancel): \n"), 2);
     EXPECT_EQ(terminal.Printed().count("Rename all(NA): "), 2);
     EXPECT_EQ(terminal.Unread(), 0);
 }
@@ -187,8 +187,8 @@ TEST(ConsolePrompts, PasswordEntryEditsAndHidesWhatIsTyped)
         QString password = "old";
         EXPECT_EQ(AskPasswordConsole(password, c.showWrong, "secret.zq"), c.accepted) << c.typed.constData();
         EXPECT_EQ(password, c.password);
-        const QString question = c.showWrong ? "Wrong password, try again (ESC for cancel): \n"
-                                             : "Archive is password protected, type password (ESC for cancel): \n";
+        const QString question = c.showWrong ? "Wrong password, try again (ESC to cancel): \n"
+                                             : "Archive is password protected, type password (ESC to cancel): \n";
         EXPECT_EQ(terminal.Printed(), "secret.zq\n" + question + c.echo) << c.typed.constData();
         // Every byte went through the echo-free reader.
         EXPECT_EQ(terminal.SilentReads(), c.typed.size() + (c.typed.endsWith('\n') || c.typed.endsWith('\x1b') ? 0 : 1));
@@ -198,8 +198,8 @@ TEST(ConsolePrompts, PasswordEntryEditsAndHidesWhatIsTyped)
 
 TEST(ConsolePrompts, AGivenPasswordMakesTheFirstEntrySayItWasWrong)
 {
-    const QString ask = "a.zq\nArchive is password protected, type password (ESC for cancel): \n";
-    const QString again = "a.zq\nWrong password, try again (ESC for cancel): \n";
+    const QString ask = "a.zq\nArchive is password protected, type password (ESC to cancel): \n";
+    const QString again = "a.zq\nWrong password, try again (ESC to cancel): \n";
     CConsoleTerminal terminal("x\ny\n");
     noteGivenPassword(true);
     QString password;
@@ -290,7 +290,7 @@ TEST(ConsolePrompts, ArchiveAndDestinationQuestions)
         QString name = "proposed";
         EXPECT_TRUE(AskToCreateFolderConsole(name, false));
         EXPECT_EQ(name, "my folder");
-        EXPECT_EQ(terminal.Printed(), "Enter new folder name (empty string for cancel):\n");
+        EXPECT_EQ(terminal.Printed(), "Enter new folder name (empty string to cancel):\n");
     }
 }
 
@@ -303,10 +303,10 @@ TEST(ConsolePrompts, RetryQuestionAfterAFailedFileOperation)
     {
         int operation;
         const char* sentence;
-    } cases[] = {{0, "Something happened and next file can not be opened"},
-                 {1, "Something happened and next file can not be read"},
-                 {2, "Something happened and next file can not be read"},
-                 {3, "Something happened and next file can not be written"}};
+    } cases[] = {{0, "Something went wrong and the next file cannot be opened"},
+                 {1, "Something went wrong and the next file cannot be read"},
+                 {2, "Something went wrong and the next file cannot be read"},
+                 {3, "Something went wrong and the next file cannot be written"}};
     for (const Case& c : cases) {
         // A wrong key shows the choices again; R retries.
         CConsoleTerminal terminal("x\nr\n");

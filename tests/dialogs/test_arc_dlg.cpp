@@ -1,6 +1,7 @@
 // The new-archive dialog as a user fills it in: typed and chosen volume
 // sizes, the path field's extension and default-name rules, the format
-// buttons, password checks and confirmation, the existing-archive question,
+// buttons, password checks and confirmation, the state shown after every
+// change of name, format and password, the existing-archive question,
 // and what the writer carries after Start.
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QImage>
+#include <QPixmap>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -124,7 +127,7 @@ TEST_F(ArcDlg, TypedAndChosenVolumeSizes)
         Start(*d);
         if (row.bytes < 0) {
             EXPECT_EQ(S(warning),
-                      "Invalid size.\nNote: volume size should be integer\nbetween 64kb and 10^20 - 1 bytes.");
+                      "Invalid size.\nNote: volume size should be an integer\nbetween 64kb and 10^20 - 1 bytes.");
             EXPECT_TRUE(d->isVisible());
             EXPECT_TRUE(d->Writer().isNull());
             EXPECT_EQ(S(d->ui.cmbVolumeSize->currentText()), row.typed);
@@ -299,34 +302,71 @@ TEST_F(ArcDlg, AHiddenPasswordIsConfirmedFirst)
     EXPECT_EQ(S(d->Writer()->m_Emiter->m_password), "secret");
 }
 
-TEST_F(ArcDlg, AZipPasswordOutsideLatinKeepsTheDialogOpen)
+TEST_F(ArcDlg, AZipPasswordOutsideLatinKeepsStartDisabled)
 {
     auto d = Open();
     QTest::mouseClick(d->ui.rbFormatZip, Qt::LeftButton);
     d->ui.cbShowSymbols->setChecked(true);
     ModalDriver::TypeText(d->ui.lePassword, QString::fromUtf8("é"));
     EXPECT_FALSE(d->ui.btnStart->isEnabled());
-    EXPECT_TRUE(d->ui.lblPassInfo->text().contains("Incorrect password, only latin symbols are acceptable"));
+    EXPECT_TRUE(d->ui.lblPassInfo->text().contains("Incorrect password, only Latin symbols are acceptable"));
 
-    // An edit of the path enables Start again; Start itself refuses.
+    // An edit of the path does not make the password acceptable.
     TypePath(*d, "photos.zip", false);
-    ASSERT_TRUE(d->ui.btnStart->isEnabled());
-    QString title;
-    QString text;
-    ModalDriver::OnNextModal([&](QWidget* box) {
-        auto* b = static_cast<CZqMessageBox*>(box);
-        title = b->ui.TopLabel->text();
-        text = b->ui.MiddleLabel->text();
-        ModalDriver::ClickButton(box, "Ok");
-    });
+    EXPECT_FALSE(d->ui.btnStart->isEnabled());
+    EXPECT_TRUE(d->ui.lblPassInfo->text().contains("Incorrect password"));
     Start(*d);
-    EXPECT_EQ(S(title), "Incorrect password, only latin symbols are acceptable?");
-    EXPECT_EQ(S(text), "Current version of Zq does not support unicode passwords for zip.");
     EXPECT_TRUE(d->isVisible());
     EXPECT_TRUE(d->Writer().isNull());
 
     // Switching to Zq makes the same password acceptable.
     QTest::mouseClick(d->ui.rbFormatZq, Qt::LeftButton);
+    EXPECT_TRUE(d->ui.btnStart->isEnabled());
+    EXPECT_TRUE(d->ui.lblPassInfo->text().contains("Password is correct"));
+}
+
+// After every change of the name, the format or the password the dialog
+// shows what the three make together: the format's picture, the note on
+// the password and whether Start may be pressed.
+TEST_F(ArcDlg, TheStateFollowsEveryChangeOfNameFormatAndPassword)
+{
+    auto expected = [](const char* icon) {
+        return QPixmap(QLatin1String(icon))
+            .scaled(QSize(32, 32), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .toImage();
+    };
+    const QImage zqPicture = expected(":/ZqARC/Resources/ZqIcon.ico");
+    const QImage zipPicture = expected(":/ZqARC/Resources/ZIPIcon.ico");
+    ASSERT_NE(zqPicture, zipPicture);
+    auto picture = [](CArcDlg& d) { return d.ui.lblFormatTypeIcon->pixmap(Qt::ReturnByValue).toImage(); };
+    auto d = Open();
+    EXPECT_EQ(picture(*d), zqPicture);
+    d->ui.cbShowSymbols->setChecked(true);
+    ModalDriver::TypeText(d->ui.lePassword, QString::fromUtf8("пароль"));
+    EXPECT_TRUE(d->ui.btnStart->isEnabled());
+    EXPECT_TRUE(d->ui.lblPassInfo->text().contains("Password is correct"));
+
+    // Typing a ZIP name checks ZIP and judges the password for ZIP at once.
+    TypePath(*d, "x.zip", false);
+    EXPECT_TRUE(d->ui.rbFormatZip->isChecked());
+    EXPECT_EQ(picture(*d), zipPicture);
+    EXPECT_TRUE(d->ui.lblPassInfo->text().contains("Incorrect password"));
+    EXPECT_FALSE(d->ui.btnStart->isEnabled());
+
+    // A Latin password is fine for ZIP; a bad name still keeps Start off,
+    // and a later password edit does not turn it on.
+    d->ui.lePassword->clear();
+    ModalDriver::TypeText(d->ui.lePassword, "secret");
+    EXPECT_TRUE(d->ui.btnStart->isEnabled());
+    TypePath(*d, "a*b.zip", false);
+    EXPECT_FALSE(d->ui.btnStart->isEnabled());
+    ModalDriver::TypeText(d->ui.lePassword, "1");
+    EXPECT_FALSE(d->ui.btnStart->isEnabled());
+
+    // Back to a Zq name: the Zq picture and Start again.
+    TypePath(*d, "x.zq", false);
+    EXPECT_TRUE(d->ui.rbFormatZq->isChecked());
+    EXPECT_EQ(picture(*d), zqPicture);
     EXPECT_TRUE(d->ui.btnStart->isEnabled());
 }
 
@@ -335,14 +375,18 @@ TEST_F(ArcDlg, StartJudgesTheNameAgainAfterALaterEditEnabledIt)
     auto d = Open();
     TypePath(*d, "a*b", false);
     EXPECT_FALSE(d->ui.btnStart->isEnabled());
-    // A password edit enables Start whatever the name.
+    // Neither a password edit nor a format change enables Start for it.
     QTest::keyClicks(d->ui.lePassword, "x");
     QTest::keyClick(d->ui.lePassword, Qt::Key_Backspace);
-    ASSERT_TRUE(d->ui.btnStart->isEnabled());
-    Start(*d);
+    EXPECT_FALSE(d->ui.btnStart->isEnabled());
+    QTest::mouseClick(d->ui.rbFormatZip, Qt::LeftButton);
+    EXPECT_FALSE(d->ui.btnStart->isEnabled());
+    // Return in the path field reaches Start all the same; it refuses.
+    QTest::keyClick(d->ui.leTargetPath, Qt::Key_Return);
     EXPECT_TRUE(d->isVisible());
     EXPECT_TRUE(d->Writer().isNull());
     EXPECT_FALSE(d->ui.btnStart->isEnabled());
+    EXPECT_FALSE(QFile::exists(P("a*b.zip")));
     EXPECT_FALSE(QFile::exists(P("a*b.zq")));
 }
 

@@ -275,7 +275,7 @@ TEST_F(FrontQuestions, AskRetryFileOperationIsTrueOnlyForRetry)
         });
         EXPECT_EQ(::AskRetryFileOperation("/data/archives/holiday.zq", 2, nullptr), row.retry);
         EXPECT_EQ(S(header), "Can't read or write file");
-        EXPECT_EQ(S(text), "Something happened and next file can not be read:\r\nholiday.zq");
+        EXPECT_EQ(S(text), "Something went wrong and the next file cannot be read:\r\nholiday.zq");
     }
 }
 
@@ -287,7 +287,7 @@ TEST_F(FrontQuestions, AskProtectionAlertGoesOnOnlyAfterContinue)
         std::function<void(QWidget*)> act;
         bool goOn;
     } table[] = {
-        {"continue", [](QWidget* d) { ModalDriver::ClickButton(d, "Thanks for warning, continue"); }, true},
+        {"continue", [](QWidget* d) { ModalDriver::ClickButton(d, "Thanks for the warning, continue"); }, true},
         {"return", [](QWidget* d) { ModalDriver::PressKey(d, Qt::Key_Return); }, true},
         {"cancel", [](QWidget* d) { ModalDriver::ClickButton(d, "Cancel"); }, false},
         {"escape", [](QWidget* d) { ModalDriver::PressKey(d, Qt::Key_Escape); }, false},
@@ -338,7 +338,7 @@ TEST_F(FrontQuestions, APartlyEncryptedArchiveWarnsOnlyWhileTheAlertIsOnAndCance
         int result;
     } table[] = {
         {"cancelled", false, "Cancel", -9},
-        {"continued", false, "Thanks for warning, continue", 0},
+        {"continued", false, "Thanks for the warning, continue", 0},
         {"switched off", true, nullptr, 0},
     };
     for (const auto& row : table) {

@@ -32,8 +32,8 @@ TEST_F(ItemExistsDlgTest, ModeChoosesRenameAndTheWording)
         const char* line1;
         const char* line2;
     } table[] = {
-        {1, false, "Folder already exist.", "Extract anyway?"},
-        {3, true, "Folder already exist.", "Extract anyway?"},
+        {1, false, "Folder already exists.", "Extract anyway?"},
+        {3, true, "Folder already exists.", "Extract anyway?"},
         {4, false, "Item already exists.", "Replace existing item?"},
         {6, true, "Item already exists.", "Replace existing item?"},
     };
@@ -107,9 +107,9 @@ TEST_F(ItemExistsDlgTest, QuestionFunctionMapsFlagsModesAndAnswers)
         const char* line1;
     } modes[] = {
         {true, true, true, "Item already exists."},
-        {true, false, true, "Folder already exist."},
+        {true, false, true, "Folder already exists."},
         {false, true, false, "Item already exists."},
-        {false, false, false, "Folder already exist."},
+        {false, false, false, "Folder already exists."},
     };
     for (const auto& row : modes) {
         SCOPED_TRACE(QString("rename %1 file %2").arg(row.rename).arg(row.isFile).toStdString());

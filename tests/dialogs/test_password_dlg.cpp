@@ -1,11 +1,15 @@
 // The password question: OK only with text, the shortened names and the
-// title, the hidden in-archive line, "show symbols", the answers of exec(),
+// title, the hidden in-archive line, "show symbols", the help link that
+// opens the password topic over the open question, the answers of exec(),
 // and the usage requests it hands to the statistics sender (recorded here,
 // never sent).
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTest>
+#include <QWebFrame>
+#include <QWebView>
 
 #include "app/ZqResources.h"
 #include "dialogs/PasswordDlg.h"
@@ -14,6 +18,7 @@
 #include "foundation/ZqArcSettings.h"
 #include "support/IsolatedSettings.h"
 #include "support/ModalDriver.h"
+#include "web/HelpDlg.h"
 #include "web/HttpSenderManager.h"
 
 namespace
@@ -128,7 +133,8 @@ TEST_F(PasswordDlg, NamesAreShortenedTheParentlessTitleKeepsTheWholeName)
         EXPECT_EQ(dialog.ui.InarchiveName->text(), "File name: " + shortened);
         EXPECT_EQ(dialog.windowTitle(), "Password required - " + kLongName);
         EXPECT_EQ(dialog.ui.lblAction->text(), "Archive is password protected!");
-        EXPECT_FALSE(dialog.ui.lblHelpPasswordLink->isVisibleTo(&dialog)); // no help dialog to open yet
+        EXPECT_TRUE(dialog.ui.lblHelpPasswordLink->isVisibleTo(&dialog));
+        EXPECT_TRUE(dialog.ui.lblHelpPasswordLink->text().contains(">Where can I get the password?</a>"));
     }
     {
         const QString fifty = kLongName.left(50);
@@ -195,3 +201,37 @@ TEST_F(PasswordDlg, NothingIsSentWithoutAgreement)
     EXPECT_TRUE(sent.isEmpty());
 }
 } // namespace
+
+TEST_F(PasswordDlg, TheHelpLinkOpensThePasswordTopicOverTheOpenQuestion)
+{
+    CPasswordDlg dialog(nullptr, "a.zq", false, QString());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ModalDriver::TypeText(dialog.ui.lineEdit, "secret");
+    QString section;
+    CHelpDlg::EHelpNavigationOption option = CHelpDlg::NoTopic;
+    QWidget* helpParent = nullptr;
+    ModalDriver::OnNextModal([&](QWidget* modal) {
+        auto* help = qobject_cast<CHelpDlg*>(modal);
+        ASSERT_TRUE(help);
+        option = help->navigation();
+        helpParent = help->parentWidget();
+        QElapsedTimer timer;
+        timer.start();
+        while (section.isEmpty() && timer.elapsed() < 10000) {
+            QTest::qWait(20);
+            section = help->view()->page()->mainFrame()->evaluateJavaScript("currentSection()").toString();
+            if (section == QLatin1String("info"))
+                section.clear();
+        }
+        help->close();
+    });
+    emit dialog.ui.lblHelpPasswordLink->linkActivated(QStringLiteral("password_help"));
+    EXPECT_EQ(option, CHelpDlg::PasswordTopic);
+    EXPECT_EQ(helpParent, &dialog);
+    EXPECT_EQ(section, "Where-can-I-get-the-password-to-the-archive");
+    // The question is still open and keeps what was typed.
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.ui.lineEdit->text(), "secret");
+    EXPECT_TRUE(dialog.ui.okButton->isEnabled());
+}

@@ -31,7 +31,7 @@ protected:
 
 TEST_F(RepackDialogs, FormatQuestionNamesTheFormatInHeaderAndBody)
 {
-    const char* const general = " archive cannot be modified or editied.\n\nInstead you can convert this archive "
+    const char* const general = " archive cannot be modified or edited.\n\nInstead you can convert this archive "
                                 "to .zq or .zip\nall changes will be saved in the new file.";
     const struct
     {
@@ -40,7 +40,7 @@ TEST_F(RepackDialogs, FormatQuestionNamesTheFormatInHeaderAndBody)
         std::string body;
     } table[] = {
         {"RAR", "Cannot edit RAR archive",
-         "Rar archive cannot be modified or editied.\nThis is a legal restriction of rar license.\nUnfortunately "
+         "Rar archive cannot be modified or edited.\nThis is a legal restriction of rar license.\nUnfortunately "
          "there is nothing we can do about this.\n\nInstead you can convert this archive to .zq or .zip\nall "
          "changes will be saved in the new file."},
         {"rar", "Cannot edit RAR archive", ""}, // same body as above, filled below
@@ -87,8 +87,8 @@ TEST_F(RepackDialogs, FormatQuestionAnswersTwoForZqOneForZipAndZeroOtherwise)
 
 // --- Protection question --------------------------------------------------------
 
-const char* const kEmptyLine = "Password can not be empty";
-const char* const kInvalidLine = "Incorrect password, only latin symbols are acceptable";
+const char* const kEmptyLine = "Password cannot be empty";
+const char* const kInvalidLine = "Incorrect password, only Latin symbols are acceptable";
 const char* const kValidLine = "Password is correct";
 
 // Which of the three status lines the label shows; "" for none.

@@ -121,10 +121,8 @@ TEST_F(ShowModeButton, DownOpensTheMenuOtherKeysDoNot)
     QTest::keyClick(button, Qt::Key_Down);
     ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000));
     EXPECT_EQ(menu->activeAction(), nullptr);
-    // Where the menu has always opened: the button's position in its parent
-    // mapped through the button, half its height lower.
-    const QPoint expected = button->mapToGlobal(button->pos()) + QPoint(0, button->height() / 2);
-    EXPECT_EQ(menu->pos(), expected);
+    // Under the button, whatever the button's place in its parent.
+    EXPECT_EQ(menu->pos(), button->mapToGlobal(QPoint(0, button->height())));
     menu->close();
 }
 

@@ -27,7 +27,7 @@ const bool kIsolated = IsolateSettings();
 
 const QString kChecking = QStringLiteral("Checking archive...");
 const QString kOk = QStringLiteral("Seems like archive is ok.");
-const QString kBroken = QStringLiteral("File is not an archive or broken.");
+const QString kBroken = QStringLiteral("File is not an archive or is broken.");
 const QString kInvalidPassword = QStringLiteral("Invalid password.");
 
 bool PumpUntil(const std::function<bool()>& done, int ms = 20000)

@@ -240,12 +240,12 @@ TEST_F(ProgressManager, ShowFilesFillsTheResultListAndCloseDoesNot)
 TEST_F(ProgressManager, RetryQuestionNamesTheReadAndTheShortenedFile)
 {
     const QString name = QString(60, QLatin1Char('n')) + QStringLiteral(".zq");
-    const QString expected = QStringLiteral("Something happened and next file can not be read:\r\n") +
+    const QString expected = QStringLiteral("Something went wrong and the next file cannot be read:\r\n") +
                              QString(24, QLatin1Char('n')) + QStringLiteral("...") + QString(20, QLatin1Char('n')) +
                              QStringLiteral(".zq");
     EXPECT_EQ(CRetryQuestion::Message(QStringLiteral("/data/") + name, 2), expected);
     EXPECT_EQ(CRetryQuestion::Message(QStringLiteral("/data/a.zq"), 1),
-              QStringLiteral("Something happened and next file can not be read:\r\na.zq"));
+              QStringLiteral("Something went wrong and the next file cannot be read:\r\na.zq"));
     EXPECT_EQ(CRetryQuestion::Title(), QStringLiteral("Can't read or write file"));
 }
 

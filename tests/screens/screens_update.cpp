@@ -1,5 +1,6 @@
 // Screens of the update service: the offer of a new version, the note that
-// the running version is the latest, the note that an update is ready, and
+// the running version is the latest or that the check could not be made, the
+// note that an update is ready, and
 // the install prompt at start-up.
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -44,6 +45,18 @@ const Screens::Registrar available("update-available",
                                    [] { return Loaded(new CUpdateAvailableDlg(Offered(), nullptr)); });
 const Screens::Registrar unavailable("update-unavailable",
                                      [] { return static_cast<QWidget*>(new CUpdateUnavailableDlg(nullptr)); });
+const Screens::Registrar checkFailed("update-check-failed", [] {
+    auto* dialog = new CUpdateUnavailableDlg(nullptr);
+    dialog->ShowCheckFailed(QCoreApplication::translate(
+        "CUpdateChecker", "The update server did not answer within %1 seconds.").arg(30));
+    return static_cast<QWidget*>(dialog);
+});
+const Screens::Registrar checkNotSetUp("update-check-not-set-up", [] {
+    auto* dialog = new CUpdateUnavailableDlg(nullptr);
+    dialog->ShowCheckFailed(
+        QCoreApplication::translate("CUpdateChecker", "No update server is set up for this installation."));
+    return static_cast<QWidget*>(dialog);
+});
 const Screens::Registrar ready("update-ready",
                                [] { return static_cast<QWidget*>(CUpdater::NewUpdateReadyBox(nullptr)); });
 const Screens::Registrar downloaded("update-downloaded",

@@ -1,6 +1,7 @@
 // Screens of the help, welcome and settings dialogs, each on the section a
 // user meets.
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QWebFrame>
@@ -9,6 +10,8 @@
 #include <functional>
 
 #include "ScreenRegistry.h"
+#include "foundation/SettingsKeys.h"
+#include "foundation/ZqArcSettings.h"
 #include "web/HelpDlg.h"
 #include "web/OptionsDlg.h"
 #include "web/WelcomeDlg.h"
@@ -27,11 +30,11 @@ QWidget& Opener()
     return *opener;
 }
 
-void WaitFor(const std::function<bool()>& done)
+void WaitFor(const std::function<bool()>& done, int ms = 10000)
 {
     QElapsedTimer timer;
     timer.start();
-    while (!done() && timer.elapsed() < 10000) {
+    while (!done() && timer.elapsed() < ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(5);
     }
@@ -89,7 +92,53 @@ const Screens::Registrar welcomeInfo("welcome-info", [] {
     return static_cast<QWidget*>(dialog);
 });
 
+// Takes the addresses a page hands to the desktop's browser, so that the
+// screens open none.
+struct BrowserStub : QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl&) { ++opened; }
+
+public:
+    int opened = 0;
+};
+
+// The languages section after a click on "Help translate": with an endpoint
+// the page stays as it was (the browser shows the translation page); without
+// one the entry is disabled.
+QWidget* SettingsLanguages(bool endpoint)
+{
+    static BrowserStub* stub = [] {
+        auto* s = new BrowserStub;
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), s, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), s, "open");
+        qAddPostRoutine([] {
+            QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+            QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+            delete stub;
+        });
+        return s;
+    }();
+    CZqArcSettings& store = CZqArcSettings::instance();
+    const QVariant previous = store.GetUserValue(QLatin1String(Const::MakerEndpointHost), QString());
+    store.SetUserValue(QLatin1String(Const::MakerEndpointHost),
+                       endpoint ? QStringLiteral("updates.example.org") : QString());
+    auto* dialog = new COptionsDlg(Opener(), COptionsDlg::PageNone);
+    OpenSection(dialog->view(), QStringLiteral("lang"));
+    Eval(dialog->view(), QStringLiteral("document.getElementById('translate').click()"));
+    WaitFor([] { return false; }, 200);
+    store.SetUserValue(QLatin1String(Const::MakerEndpointHost), previous);
+    return dialog;
+}
+
+const Screens::Registrar settingsTranslate("settings-languages-translate-clicked",
+                                           [] { return SettingsLanguages(true); });
+const Screens::Registrar settingsTranslateOff("settings-languages-no-translation-page",
+                                              [] { return SettingsLanguages(false); });
 const Screens::Registrar settingsOpenAction("settings-open-action", [] { return Settings("openaction"); });
 const Screens::Registrar settingsMisc("settings-misc", [] { return Settings("misc"); });
 const Screens::Registrar settingsExpert("settings-expert", [] { return Settings("expert"); });
 } // namespace
+
+#include "screens_web.moc"

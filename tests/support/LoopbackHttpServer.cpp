@@ -67,8 +67,12 @@ LoopbackHttpServer::LoopbackHttpServer(Handler handler) : m_handler(std::move(ha
                     return;
                 buffer->clear();
                 requests << request;
+                if (silent)
+                    return;
                 const QByteArray answer =
                     m_handler ? m_handler(request) : Response(404, QByteArray());
+                if (answer.isNull())
+                    return;
                 socket->write(answer);
                 socket->disconnectFromHost();
             });

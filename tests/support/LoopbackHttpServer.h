@@ -47,6 +47,10 @@ public:
 
     QList<LoopbackHttpRequest> requests;
     int connections = 0;
+    // True: requests are recorded and never answered; the connection stays
+    // open and silent (a stalled server). A handler that returns a null
+    // byte array leaves its request unanswered the same way.
+    bool silent = false;
 
 private:
     QTcpServer m_server;

@@ -62,7 +62,7 @@ protected:
         const QByteArray content = Content();
         downloader.reset(new CHttpDownloader(nullptr, QUrl(server.url(path)), dir.path(), kName,
                                              size < 0 ? content.size() : size,
-                                             sha.isEmpty() ? Sha256(content) : sha, kRetry, kRestart));
+                                             sha.isEmpty() ? Sha256(content) : sha, kRetry, kRestart, stallTimeout));
         finished.reset(new QSignalSpy(downloader.get(), &CHttpDownloader::finished));
         fileErrors.reset(new QSignalSpy(downloader.get(), &CHttpDownloader::fileError));
         networkErrors.reset(new QSignalSpy(downloader.get(), &CHttpDownloader::networkError));
@@ -89,6 +89,7 @@ protected:
 
     QTemporaryDir dir;
     LoopbackHttpServer server;
+    int stallTimeout = CHttpDownloader::kDefaultStallTimeout;
     std::unique_ptr<CHttpDownloader> downloader;
     std::unique_ptr<QSignalSpy> finished, fileErrors, networkErrors;
 };
@@ -109,6 +110,33 @@ TEST_F(HttpDownloaderTest, DropAfter1000BytesResumesWithRange)
     EXPECT_EQ(Range(1), "bytes=1000-");
     EXPECT_EQ(server.requests[1].target, "/files/update");
     EXPECT_GE(networkErrors->size(), 1);
+}
+
+// A server that accepts and then sends nothing: the request is ended after
+// the stall time-out as a network error and asked again for the rest.
+TEST_F(HttpDownloaderTest, AStalledRequestIsEndedAndResumed)
+{
+    const QByteArray content = Content();
+    stallTimeout = 200;
+    server.setHandler([&](const LoopbackHttpRequest& r) {
+        switch (server.requests.size()) {
+        case 1: return QByteArray();  // nothing at all
+        case 2: return LoopbackHttpServer::Truncated(200, content.size(), content.left(1000));
+        case 3: return QByteArray();  // silent again after the drop
+        default: return LoopbackHttpServer::Response(206, content.mid(1000), RangeOf(1000, content.size()));
+        }
+        Q_UNUSED(r);
+    });
+    Run("/files/update");
+    ExpectDone();
+    ASSERT_EQ(server.requests.size(), 4);
+    EXPECT_EQ(Range(1), QByteArray());
+    EXPECT_EQ(Range(2), "bytes=1000-");
+    EXPECT_EQ(Range(3), "bytes=1000-");
+    int timeouts = 0;
+    for (const QList<QVariant>& error : *networkErrors)
+        timeouts += error.at(0).value<QNetworkReply::NetworkError>() == QNetworkReply::TimeoutError;
+    EXPECT_EQ(timeouts, 2);
 }
 
 // Answers to a request for the rest that do not continue the partial file:

@@ -40,12 +40,15 @@ protected:
         checker.reset(new CUpdateChecker);
         QSignalSpy available(checker.get(), &CUpdateChecker::showUpdateAvailable);
         QSignalSpy unavailable(checker.get(), &CUpdateChecker::showUpdateUnavailable);
+        QSignalSpy failedSpy(checker.get(), &CUpdateChecker::showCheckFailed);
         QSignalSpy finished(checker.get(), &CUpdateChecker::finished);
         checker->CheckUpdate(manual);
         ASSERT_TRUE(PumpEventsUntil([&] { return !finished.isEmpty(); }, 10000));
         PumpEvents(20);
         offered = available.size();
         latest = unavailable.size();
+        failed = failedSpy.size();
+        reason = failed ? failedSpy.first().first().toString() : QString();
         ends = finished.size();
     }
 
@@ -60,7 +63,8 @@ protected:
     LoopbackHttpServer server;
     QByteArray reply;
     std::unique_ptr<CUpdateChecker> checker;
-    int offered = 0, latest = 0, ends = 0;
+    int offered = 0, latest = 0, failed = 0, ends = 0;
+    QString reason;
 };
 } // namespace
 
@@ -98,7 +102,12 @@ TEST_F(UpdateCheck, OnlyASignedAnswerWithStatus200OffersANewerVersion)
         reply = c.reply;
         Check(true);
         EXPECT_EQ(offered, c.offered ? 1 : 0) << c.what;
-        EXPECT_EQ(latest, c.offered ? 0 : 1) << c.what;
+        // Only a signed answer tells that nothing newer exists; anything
+        // else is a check that could not be made, never "the latest".
+        const bool answered = QByteArray(c.received) != "0.0.0.0";
+        EXPECT_EQ(latest, !c.offered && answered ? 1 : 0) << c.what;
+        EXPECT_EQ(failed, answered ? 0 : 1) << c.what;
+        EXPECT_EQ(checker->failure().isEmpty(), answered) << c.what;
         EXPECT_EQ(ends, 1) << c.what;
         EXPECT_EQ(SUpdateInfo::Ver2Str(checker->receivedVersion()), c.received) << c.what;
         if (c.offered) {
@@ -111,8 +120,55 @@ TEST_F(UpdateCheck, OnlyASignedAnswerWithStatus200OffersANewerVersion)
     // An automatic check that finds nothing says nothing.
     reply = LoopbackHttpServer::Response(200, Signed("1.5.86.1"));
     Check(false);
-    EXPECT_EQ(offered + latest, 0);
+    EXPECT_EQ(offered + latest + failed, 0);
     EXPECT_EQ(ends, 1);
+    // Nor does one that could not be made.
+    reply = LoopbackHttpServer::Response(500, QByteArray());
+    Check(false);
+    EXPECT_EQ(offered + latest + failed, 0);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(checker->failure().isEmpty());
+}
+
+TEST_F(UpdateCheck, FailuresNameTheirReason)
+{
+    struct Case
+    {
+        const char* what;
+        QByteArray reply;
+        const char* reason;
+    } cases[] = {
+        {"server error", LoopbackHttpServer::Response(500, Signed("1.5.87.5000")), "HTTP status 500"},
+        {"not signed", LoopbackHttpServer::Response(200, "1.5.87.5000\n"), "not a signed update offer"},
+    };
+    for (const Case& c : cases) {
+        reply = c.reply;
+        Check(true);
+        EXPECT_TRUE(reason.contains(QLatin1String(c.reason))) << c.what << ": " << reason.toStdString();
+    }
+    // Nobody listening on the port.
+    const QString host = server.host();
+    {
+        LoopbackHttpServer closed;
+        world.SetEndpoint(closed.host());
+    }
+    Check(true);
+    EXPECT_EQ(failed, 1);
+    EXPECT_TRUE(reason.contains(QLatin1String("could not be reached"))) << reason.toStdString();
+    world.SetEndpoint(host);
+}
+
+TEST_F(UpdateCheck, ASilentServerEndsTheCheckAfterTheStallTimeout)
+{
+    CZqArcSettings::instance().SetUserValue(Const::UpdateStallTimeout, 300);
+    server.silent = true;
+    Check(true);
+    CZqArcSettings::instance().SetUserValue(Const::UpdateStallTimeout, QVariant());
+    EXPECT_EQ(server.requests.size(), 1);
+    EXPECT_EQ(offered + latest, 0);
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(reason.contains(QLatin1String("did not answer within a second"))) << reason.toStdString();
 }
 
 TEST_F(UpdateCheck, ManifestFieldsMustBeWellFormed)
@@ -229,13 +285,17 @@ TEST_F(UpdateCheck, NothingIsSentWithoutAnEndpointOrAKey)
     world.SetEndpoint(QString());
     Check(true);
     EXPECT_EQ(offered, 0);
-    EXPECT_EQ(latest, 1);
+    EXPECT_EQ(latest, 0);
+    EXPECT_EQ(failed, 1);
+    EXPECT_TRUE(reason.contains(QLatin1String("No update server"))) << reason.toStdString();
     EXPECT_TRUE(checker->recievedVersionDownloadUrl().isEmpty());
 
     world.SetEndpoint(server.host());
     UpdateServices().publicKey.clear();
     Check(true);
     EXPECT_EQ(offered, 0);
+    EXPECT_EQ(failed, 1);
+    EXPECT_TRUE(reason.contains(QLatin1String("no key"))) << reason.toStdString();
     EXPECT_EQ(server.connections, 0);
 
     // A host text that hides another host is no endpoint either.

@@ -1,7 +1,7 @@
 // The updater thread against a scripted local endpoint, with a recording
 // spawner and scripted dialog answers: silent agreement only downloads, the
 // question and its answers, the note that an update is ready, the note that
-// nothing is newer, and an exit while the thread waits for the GUI thread or
+// nothing is newer or that the check could not be made, and an exit while the thread waits for the GUI thread or
 // for a reply.
 #include <gtest/gtest.h>
 
@@ -216,6 +216,36 @@ TEST_F(Updater, ExitWhileTheReplyIsPendingEndsAtOnce)
     }
     EXPECT_LT(timer.elapsed(), 1000);
     EXPECT_EQ(world.dialogs, QStringList());
+}
+
+TEST_F(Updater, AManualCheckThatCouldNotBeMadeSaysSoAndWhy)
+{
+    offered = QStringLiteral("1.5.86.1");
+    QStringList texts;
+    world.answer = [&](QDialog& dialog) {
+        if (auto* note = qobject_cast<CUpdateUnavailableDlg*>(&dialog))
+            texts << note->ui.label->text();
+        return 0;
+    };
+    // A server that accepts and stays silent: the check ends after the
+    // stall time-out, and a later check runs again.
+    CZqArcSettings::instance().SetUserValue(QStringLiteral("UpdateStallTimeout"), 300);
+    server.silent = true;
+    Check(true);
+    server.silent = false;
+    Check(true);
+    CZqArcSettings::instance().SetUserValue(QStringLiteral("UpdateStallTimeout"), QVariant());
+    // No endpoint.
+    world.SetEndpoint(QString());
+    Check(true);
+    ASSERT_EQ(texts.size(), 3);
+    for (int i : {0, 2}) {
+        EXPECT_TRUE(texts[i].contains(QLatin1String("The check for updates could not be made."))) << i;
+        EXPECT_FALSE(texts[i].contains(QLatin1String("latest version"))) << i;
+    }
+    EXPECT_TRUE(texts[0].contains(QLatin1String("did not answer within a second"))) << texts[0].toStdString();
+    EXPECT_TRUE(texts[1].startsWith(QLatin1String("You are using"))) << texts[1].toStdString();
+    EXPECT_TRUE(texts[2].contains(QLatin1String("No update server"))) << texts[2].toStdString();
 }
 
 TEST_F(Updater, WithoutAnEndpointNothingIsSentInAnyFlow)

@@ -16,6 +16,8 @@
 #include <QMetaMethod>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QRegularExpression>
+#include <QTest>
 #include <QThread>
 #include <QUrl>
 #include <QWebFrame>
@@ -297,6 +299,83 @@ TEST_F(WebDialogs, PagesOpenOnlyWebAddressesInTheBrowser)
         QDesktopServices::unsetUrlHandler(scheme);
 }
 
+// "Help translate" of the languages section, in the settings and the welcome
+// page: it opens the maker's translation page in the browser and the view
+// stays on its page; without an endpoint the entry is disabled.
+TEST_F(WebDialogs, HelpTranslateOpensTheBrowserAndKeepsThePage)
+{
+    UrlSpy spy;
+    QDesktopServices::setUrlHandler("http", &spy, "open");
+    QDesktopServices::setUrlHandler("browser", &spy, "open");
+    CZqArcSettings& store = CZqArcSettings::instance();
+    for (const bool endpoint : {true, false}) {
+        store.SetUserValue(QLatin1String(Const::MakerEndpointHost), endpoint ? QStringLiteral("127.0.0.1:9") : QString());
+        COptionsDlg options(parent, COptionsDlg::PageLanguage);
+        CWelcomeDlg welcome(parent);  // created in English: opens on the languages
+        const std::pair<const char*, QWebView*> pages[] = {{"settings", options.view()}, {"welcome", welcome.view()}};
+        for (const auto& [name, view] : pages) {
+            ASSERT_TRUE(WaitUntil([&] { return Eval(view, "currentSection()") == QLatin1String("lang"); })) << name;
+            const QUrl address = view->url();
+            spy.opened.clear();
+            Eval(view, QStringLiteral("document.getElementById('translate').click()"));
+            Settle(100);
+            if (endpoint) {
+                EXPECT_EQ(spy.opened, QList<QUrl>{QUrl("http://127.0.0.1:9/translation.jsp")}) << name;
+                EXPECT_EQ(Eval(view, "document.getElementById('translate').className"), "") << name;
+                EXPECT_EQ(Eval(view, "document.getElementById('translate-none').style.display"), "none") << name;
+            } else {
+                EXPECT_TRUE(spy.opened.isEmpty()) << name;
+                EXPECT_EQ(Eval(view, "document.getElementById('translate').className"), "disabled") << name;
+                EXPECT_EQ(Eval(view, "document.getElementById('translate-none').style.display"), "") << name;
+            }
+            // Still the same page, with its page object and its section.
+            EXPECT_EQ(view->url(), address) << name;
+            EXPECT_EQ(Eval(view, "typeof parentWebView"), "object") << name;
+            EXPECT_EQ(Eval(view, "currentSection()"), "lang") << name;
+        }
+    }
+    QDesktopServices::unsetUrlHandler("http");
+    QDesktopServices::unsetUrlHandler("browser");
+}
+
+// Clicks on the section list as a user makes them, one right after the
+// other: every click shows its section at once, and the marked entry is
+// always the section shown.
+TEST_F(WebDialogs, EverySettingsMenuClickShowsItsSectionAtOnce)
+{
+    FakeDesktopTools tools;
+    COptionsDlg options(parent, COptionsDlg::PageNone);
+    options.resize(920, 600);
+    options.show();
+    QWebView* view = options.view();
+    ASSERT_TRUE(WaitUntil([&] { return Eval(view, "currentSection()") == QLatin1String("info"); }));
+    auto centre = [&](const QString& id) {
+        const QStringList box =
+            Eval(view, QStringLiteral("(function(){var r=document.getElementById('%1').getBoundingClientRect();"
+                                      "return [Math.round(r.left+r.width/2), Math.round(r.top+r.height/2)].join(',');})()")
+                           .arg(id))
+                .split(QLatin1Char(','));
+        return QPoint(box.value(0).toInt(), box.value(1).toInt());
+    };
+    auto marked = [&] {
+        return Eval(view, "Array.prototype.filter.call(document.querySelectorAll('#menu li'), "
+                          "function (e) { return e.className === 'current'; }).map(function (e) { return e.id; }).join(',')");
+    };
+    const QStringList order = {"openaction", "assoc", "misc", "expert", "lang", "info", "misc", "assoc", "lang"};
+    for (int round = 0; round < 2; ++round) {
+        for (const QString& id : order) {
+            // Through the window, as the window system delivers a click.
+            QTest::mouseClick(options.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                              view->mapTo(&options, centre(id)), round == 0 ? 0 : 30);
+            EXPECT_EQ(Eval(view, "currentSection()"), id) << round;
+            EXPECT_EQ(marked(), id) << round;
+        }
+    }
+    // Whether the file manager runs is asked once, not at every showing of
+    // the two sections that need it.
+    EXPECT_EQ(tools.Log().filter(QRegularExpression("^nautilus")).size(), 1);
+}
+
 QByteArray UserFileBytes()
 {
     QFile file(IsolatedConfigHome().path() + QStringLiteral("/Zq/ZqManager.conf"));
@@ -379,7 +458,8 @@ TEST_F(WebDialogs, SettingsCallsReadAndWriteTheirKeys)
     int invokables = 0;
     for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
         invokables += meta->method(i).methodType() == QMetaMethod::Method ? 1 : 0;
-    EXPECT_EQ(invokables, 41);
+    // The 41 page operations and GetTranslationUrl.
+    EXPECT_EQ(invokables, 42);
 }
 
 TEST_F(WebDialogs, SettingsStartSectionAndLanguageReload)

@@ -147,6 +147,14 @@ function zqSetLocale(name) {
     zqCall('SetLocale', name);
 }
 
+// The maker's translation page, in the desktop's browser; the view itself
+// never leaves the page.
+function zqOpenTranslation() {
+    var url = zqCall('GetTranslationUrl');
+    if (typeof url === 'string' && url !== '')
+        zqCall('OpenURLWithDS', url);
+}
+
 function zqSetChecked(id, value) {
     var box = document.getElementById(id);
     if (box && typeof value === 'boolean')
@@ -204,6 +212,19 @@ function zqExpertChanged(id) {
 
 // What each section does when it is shown.
 var zqSectionSetup = {
+    lang: function () {
+        // Without a translation page the entry is shown disabled.
+        var entry = document.getElementById('translate');
+        if (!entry)
+            return;
+        var url = zqCall('GetTranslationUrl');
+        var available = typeof url === 'string' && url !== '';
+        entry.className = available ? '' : 'disabled';
+        entry.setAttribute('aria-disabled', available ? 'false' : 'true');
+        var none = document.getElementById('translate-none');
+        if (none)
+            none.style.display = available ? 'none' : '';
+    },
     openaction: function () {
         var index = zqCall('GetCurrentDOA');
         var button = document.getElementById('doa-' + (typeof index === 'number' ? index : 0));

@@ -1,0 +1,109 @@
+#include "dialogs/ScreenFit.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QVariant>
+#include <QWidget>
+
+namespace
+{
+// How long after a dialog is shown a move counts as the window manager's.
+constexpr qint64 kSettleMs = 2000;
+
+QElapsedTimer StartedClock()
+{
+    QElapsedTimer clock;
+    clock.start();
+    return clock;
+}
+const QElapsedTimer s_clock = StartedClock();
+
+// The frame the window manager puts around `window`: its own once it has
+// one, else that of the window it belongs to, which gets the same kind.
+QMargins FrameOf(const QWidget& window)
+{
+    for (const QWidget* w = &window; w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
+        const QRect inner = w->geometry();
+        const QRect outer = w->frameGeometry();
+        if (outer != inner)
+            return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                            outer.bottom() - inner.bottom());
+    }
+    return QMargins();
+}
+} // namespace
+
+QRect CScreenFit::FitGeometry(const QRect& geometry, const QMargins& frame, const QRect& area, const QSize& minimum,
+                              bool move)
+{
+    const int frameW = frame.left() + frame.right();
+    const int frameH = frame.top() + frame.bottom();
+    if (!move) {
+        // The frame keeps its corner; its right and bottom edges come in.
+        const int right = qMin(geometry.right() + frame.right(), area.right());
+        const int bottom = qMin(geometry.bottom() + frame.bottom(), area.bottom());
+        const int width = qMax(minimum.width(), qMin(geometry.width(), right - frame.right() - geometry.x() + 1));
+        const int height = qMax(minimum.height(), qMin(geometry.height(), bottom - frame.bottom() - geometry.y() + 1));
+        return QRect(geometry.topLeft(), QSize(width, height));
+    }
+    const int width = qMax(minimum.width(), qMin(geometry.width(), area.width() - frameW));
+    const int height = qMax(minimum.height(), qMin(geometry.height(), area.height() - frameH));
+    // The outer frame's left and top edges, moved into the area; a frame
+    // larger than the area keeps its top-left corner (and title bar) on it.
+    int left = geometry.x() - frame.left();
+    int top = geometry.y() - frame.top();
+    left = qMax(area.left(), qMin(left, area.right() + 1 - (width + frameW)));
+    top = qMax(area.top(), qMin(top, area.bottom() + 1 - (height + frameH)));
+    return QRect(left + frame.left(), top + frame.top(), width, height);
+}
+
+void CScreenFit::Fit(QWidget& window, bool move)
+{
+    QScreen* screen = window.screen();
+    if (!screen)
+        return;
+    const QRect fitted = FitGeometry(window.geometry(), FrameOf(window), screen->availableGeometry(),
+                                     window.minimumSize(), move);
+    if (fitted != window.geometry())
+        window.setGeometry(fitted);
+}
+
+void CScreenFit::Install(QApplication& app)
+{
+    static CScreenFit* filter = new CScreenFit;
+    app.installEventFilter(filter);
+}
+
+bool CScreenFit::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::Move) && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (!widget->isWindow() || !qobject_cast<QDialog*>(widget))
+            return QObject::eventFilter(watched, event);
+        const char* shownAt = "zqScreenFitShownAt";
+        if (type == QEvent::Move) {
+            // Where the window manager puts a dialog it has just mapped is
+            // its choice; only the size gives way.
+            const QVariant since = widget->property(shownAt);
+            if (widget->isVisible() && since.isValid() && s_clock.elapsed() - since.toLongLong() < kSettleMs)
+                Fit(*widget, false);
+        } else {
+            widget->setProperty(shownAt, s_clock.elapsed());
+            Fit(*widget);
+            // The window manager may place the frame itself once the window
+            // is mapped; look again when it has.
+            QPointer<QWidget> guard(widget);
+            QTimer::singleShot(0, widget, [guard] {
+                if (guard && guard->isVisible())
+                    Fit(*guard, false);
+            });
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

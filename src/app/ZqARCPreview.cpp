@@ -24,7 +24,6 @@
 #include "browsing/ArchiveContentWidget.h"
 #include "browsing/BaseWalker.h"
 #include "browsing/ZqFileIconProvider.h"
-#include "desktop/Spawner.h"
 #include "dialogs/ZqMessageBox.h"
 #include "engine/Unarc.h"
 #include "engine/UnarcMan.h"
@@ -398,7 +397,7 @@ void ZqARC::OnPreviewLaunchClicked()
     if (target.isEmpty())
         return;
     // The path is handed over as it is, never through a shell line.
-    CSpawner::exec(target, QString(), 0);
+    OpenWithDesktop(target);
 }
 
 void ZqARC::OnPreviewAutoExtractCheckBoxChanged(int state)

@@ -226,6 +226,10 @@ protected slots:
     void OnActionHelp();
     void OnActionOptions();
     void OnActionPolicy();
+    // The entries that only open the maker's pages (feedback, licence) are
+    // shown only while a maker endpoint is configured: without one they
+    // could do nothing.
+    void UpdateMakerPageActions();
     void OnActionSystemContextMenu();
     void OnActionRunConsole();
     void OnActionExternalEdit();

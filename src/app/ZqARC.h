@@ -414,6 +414,8 @@ private:
     // is requested, with the shown archive as its archive.
     void PreviewExtracted(const QString& file);
     void SetPreviewPageOutArc(const PreviewInfo& info);
+    // The current preview page keeps at least the height its layout needs.
+    void KeepPreviewPageWhole();
     void SetPreviewPageContent(const PreviewInfo& info);
     void SetPreviewPageAskPassArchive(const PreviewInfo& info);
     void SetPreviewPageAskPassPdf(const PreviewInfo& info);

@@ -179,6 +179,17 @@ void ZqARC::OnPreviewUpdate(const PreviewInfo& info)
         else
             StartFSProjection(info.listIndex, OEA_PREVIEW, QString());
     }
+    KeepPreviewPageWhole();
+}
+
+void ZqARC::KeepPreviewPageWhole()
+{
+    // In a window too small for the page, the page is cut off at the pane's
+    // bottom edge instead of being squeezed below its own height, where its
+    // rows and buttons would be drawn over each other.
+    QWidget* page = ui->previewStackedWidget->currentWidget();
+    if (page && page->layout())
+        page->setMinimumHeight(page->layout()->minimumSize().height());
 }
 
 void ZqARC::SetPreviewPageContent(const PreviewInfo& info)

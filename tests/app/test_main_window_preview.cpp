@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 #include <QWebView>
 
@@ -356,6 +358,37 @@ TEST_F(MainWindowPreview, AnEmptyTextFileAfterAnotherShowsAnEmptyPage)
     // And back: the text comes again.
     QTest::keyClick(List(window), Qt::Key_Up);
     EXPECT_TRUE(WaitFor([&] { return edit->toPlainText() == "text of a"; }));
+}
+
+// The card's captions stay apart from their values, and at the smallest
+// window size its rows are cut off at the pane's edge rather than drawn over
+// each other.
+TEST_F(MainWindowPreview, TheCardKeepsItsRowsApartAtAnySize)
+{
+    ZqARC window(fx);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Open(window);
+    Current(window, "d1");
+    ASSERT_TRUE(WaitPage(window, "previewPageOutArc", "d1"));
+    for (const auto& [caption, value] : {std::pair<const char*, const char*>{"lblPreviewOutArcFileNameCaption",
+                                                                             "lblPreviewOutArcFileName"},
+                                         {"lblPreviewOutArcFileDateCaption", "lblPreviewOutArcFileDate"}}) {
+        SCOPED_TRACE(caption);
+        QLabel* left = Child<QLabel>(window, caption);
+        QLabel* right = Child<QLabel>(window, value);
+        const int captionEnd = left->x() + left->fontMetrics().horizontalAdvance(left->text());
+        EXPECT_GE(right->x() + right->indent(), captionEnd + 4);
+    }
+
+    window.resize(window.minimumSize());
+    QWidget* page = Child<QWidget>(window, "previewPageOutArc");
+    ASSERT_TRUE(WaitFor([&] { return window.size() == window.minimumSize(); }));
+    QCoreApplication::processEvents();
+    EXPECT_GE(page->height(), page->layout()->minimumSize().height());
+    QWidget* data = Child<QWidget>(window, "framePreviewOutArcFileData");
+    QWidget* buttons = Child<QWidget>(window, "framePreviewOutArcButtons");
+    EXPECT_GE(buttons->y(), data->y() + data->minimumSizeHint().height());
 }
 
 TEST_F(MainWindowPreview, TextFragmentsAfterTheFirstAppendWithoutMovingTheView)

@@ -107,6 +107,17 @@ QWidget* PaneWith(const char* name, const char* page, const char* inside = "")
 }
 
 const Screens::Registrar cardArchive("preview-card-archive", [] { return PaneWith("backup.zip", "previewPageOutArc"); });
+// The smallest window the form allows, on a text and on a card.
+QWidget* Smallest(const char* name, const char* page)
+{
+    auto* window = static_cast<ZqARC*>(PaneWith(name, page));
+    window->resize(window->minimumSize());
+    QTest::qWait(100);
+    return window;
+}
+const Screens::Registrar smallestText("preview-smallest-text", [] { return Smallest("notes.txt", "previewPageText"); });
+const Screens::Registrar smallestCard("preview-smallest-card", [] { return Smallest("backup.zip", "previewPageOutArc"); });
+
 // A folder inside an archive.
 const Screens::Registrar cardFolder("preview-card-folder",
                                     [] { return PaneWith("docs", "previewPageOutArc", "/backup.zip"); });

@@ -69,6 +69,8 @@ TEST(Screens, EveryRegisteredScreenRendersToAPicture)
         "pdf-view",
         "preview-card-archive",
         "preview-card-folder",
+        "preview-smallest-text",
+        "preview-smallest-card",
         "preview-text",
         "preview-html",
         "preview-image",

@@ -259,7 +259,9 @@ void ZqARC::BrowseCurrentItems()
 {
     QStringList paths;
     FillFilesSelectionList(paths);
-    EmbeddedFileBrowserHelper::BrowseSelectedFiles(paths, CurrentDiskFolder());
+    const QString folder = CurrentDiskFolder();
+    if (EmbeddedFileBrowserHelper::BrowseSelectedFiles(paths, folder) != 0)
+        ReportFailure(tr("The file browser could not be started."), folder);
 }
 
 bool ZqARC::ExecuteCommandLine(const QString& command)

@@ -612,6 +612,9 @@ public:
     void OpenWithDesktop(const QString& path);
 
 private:
+    // The archive a copy or cut came from, opened for a paste; null, after
+    // telling the user why, when it no longer opens.
+    QSharedPointer<IUnarc> OpenPasteSource(const CFileOperation& operation);
     // The message box of a failure that has no result code of its own (a
     // program or hand-over that did not start, a paste source that is
     // gone): `what` names the failure, `detail` the program or file.

@@ -240,8 +240,9 @@ TEST_F(MainWindowWebActions, MakerPageEntriesShowOnlyWithAnEndpoint)
                 if (auto* bar = qobject_cast<QToolBar*>(widget)) {
                     QWidget* button = bar->widgetForAction(action);
                     ASSERT_NE(nullptr, button);
-                    if (!endpoint)
+                    if (!endpoint) {
                         EXPECT_TRUE(button->isHidden());
+                    }
                 }
             }
         }

@@ -23,7 +23,7 @@ using DetachedStarter =
 QStringList ExpandCommandTemplate(const QString& command, const QString& placeholder, const QString& path);
 
 // Starts the first word with the others as its arguments in `folder`. False
-// when there is no word or the start failed (the callers report nothing).
+// when there is no word or the start failed (the window then says so).
 // A null starter means QProcess::startDetached.
 bool StartCommandWords(const QStringList& words, const QString& folder, const DetachedStarter& starter = {});
 

@@ -243,6 +243,7 @@ bool ZqARC::ConnectAll()
     onTrigger(ui->actionSendFeedback, &ZqARC::OnActionSendFeedback);
     onTrigger(ui->actionSendFeedbackMenu, &ZqARC::OnActionSendFeedback);
     onTrigger(ui->actionSendFeedbackSmall, &ZqARC::OnActionSendFeedback);
+    UpdateMakerPageActions();
     onTrigger(ui->actionRunConsole, &ZqARC::OnActionRunConsole);
     onTrigger(ui->actionOpenInExternalEditor, &ZqARC::OnActionExternalEdit);
     onTrigger(ui->actionOpenInExternalViewer, &ZqARC::OnActionExternalView);

@@ -226,6 +226,10 @@ protected slots:
     void OnActionHelp();
     void OnActionOptions();
     void OnActionPolicy();
+    // The entries that only open the maker's pages (feedback, licence) are
+    // shown only while a maker endpoint is configured: without one they
+    // could do nothing.
+    void UpdateMakerPageActions();
     void OnActionSystemContextMenu();
     void OnActionRunConsole();
     void OnActionExternalEdit();
@@ -413,6 +417,8 @@ private:
     // is requested, with the shown archive as its archive.
     void PreviewExtracted(const QString& file);
     void SetPreviewPageOutArc(const PreviewInfo& info);
+    // The current preview page keeps at least the height its layout needs.
+    void KeepPreviewPageWhole();
     void SetPreviewPageContent(const PreviewInfo& info);
     void SetPreviewPageAskPassArchive(const PreviewInfo& info);
     void SetPreviewPageAskPassPdf(const PreviewInfo& info);
@@ -597,14 +603,25 @@ public:
     void FillFilesSelectionList(QStringList& list, const QTableWidgetItem* cell = nullptr) const;
     // The editor (viewer) setting started on `file`; an empty file in an
     // archive view extracts the first selected item and comes back with it.
-    // A missing setting asks whether to set it up; nothing else is reported.
+    // A missing setting asks whether to set it up; a program that does not
+    // start is reported in a message box naming it.
     void OpenInExternalEditor(const QString& file);
     void OpenInExternalViewer(const QString& file);
     // Starts the command line's first word with the others as arguments in
     // this window's disk folder, without a shell; false when nothing started.
     bool ExecuteCommandLine(const QString& command);
+    // Opens a file or folder with the desktop's default application; when
+    // the desktop cannot, a message box names it.
+    void OpenWithDesktop(const QString& path);
 
 private:
+    // The archive a copy or cut came from, opened for a paste; null, after
+    // telling the user why, when it no longer opens.
+    QSharedPointer<IUnarc> OpenPasteSource(const CFileOperation& operation);
+    // The message box of a failure that has no result code of its own (a
+    // program or hand-over that did not start, a paste source that is
+    // gone): `what` names the failure, `detail` the program or file.
+    void ReportFailure(const QString& what, const QString& detail);
     void OpenInExternalProgram(const QString& file, bool editor);
     // The listing index of the file list's current cell when its row is
     // selected and lies in the listing; -1 otherwise.

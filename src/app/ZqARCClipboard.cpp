@@ -137,6 +137,23 @@ void ZqARC::CopyOrMoveFiles(const QStringList& items, const QString& target, int
     LaunchWorkers(workers, false, !keepWindow);
 }
 
+QSharedPointer<IUnarc> ZqARC::OpenPasteSource(const CFileOperation& operation)
+{
+    IUnarcPtr reader;
+    SendMakerUsageRequest(QStringLiteral("/builtin/stats/extract/null/null/") +
+                          StatisticsSuffix(operation.m_archivePath));
+    // A source that no longer opens (gone, or the password no longer fits)
+    // extracts nothing, and the user is told why.
+    const int opened =
+        CUnarcMan::instance().TryOpen(reader, operation.m_archivePath, nullptr, operation.m_password, false);
+    if (!reader && opened != Rc::kCancelled && opened != Rc::kPasswordRequired) {
+        const QString reason = CErrorHandler::GetInstance().GetErrDescr(opened);
+        ReportFailure(tr("The archive the items were copied from cannot be opened."),
+                      reason.isEmpty() ? operation.m_archivePath : operation.m_archivePath + '\n' + reason);
+    }
+    return reader;
+}
+
 void ZqARC::PasteChosenItems()
 {
     if (!m_fileOperation || m_fileOperation->m_items.isEmpty())
@@ -149,12 +166,7 @@ void ZqARC::PasteChosenItems()
     WorkersList workers;
 
     if (operation.m_fromArchive) {
-        IUnarcPtr reader;
-        SendMakerUsageRequest(QStringLiteral("/builtin/stats/extract/null/null/") +
-                              StatisticsSuffix(operation.m_archivePath));
-        // A source that no longer opens (gone, or the password no longer
-        // fits) extracts nothing; there is nothing to report beyond that.
-        CUnarcMan::instance().TryOpen(reader, operation.m_archivePath, nullptr, operation.m_password, false);
+        const IUnarcPtr reader = OpenPasteSource(operation);
         if (reader) {
             QList<int> ids;
             for (const QString& item : operation.m_items) {
@@ -164,6 +176,8 @@ void ZqARC::PasteChosenItems()
             }
             if (!ids.isEmpty())
                 workers << QSharedPointer<CBaseWorker>(new CExtractWorker(reader, destination, &ids));
+            else
+                ReportFailure(tr("The copied items are no longer in the archive."), operation.m_archivePath);
         }
     } else {
         workers << QSharedPointer<CBaseWorker>(

@@ -6,8 +6,11 @@
 // shell command line.
 #include "app/ZqARC.h"
 
+#include <memory>
+
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMessageBox>
 #include <QTableWidgetItem>
 
@@ -23,6 +26,7 @@
 #include "dialogs/AskRepackDlg.h"
 #include "dialogs/DeleteFilesDlg.h"
 #include "dialogs/FilePropertiesWindow.h"
+#include "dialogs/ZqMessageBox.h"
 #include "engine/Arc.h"
 #include "engine/Unarc.h"
 #include "foundation/PathStringTools.h"
@@ -143,7 +147,11 @@ QSharedPointer<IArc> ZqARC::AskConvertArchive(const QSharedPointer<IUnarc>& read
 void ZqARC::DeleteCurrentItemHlp(bool _perm)
 {
     const bool isArc = IsArcView();
+    const QSharedPointer<IUnarc> listedBy = isArc ? m_walkerMan.GetCurrentWalker()->GetUnarc() : nullptr;
     QStringList paths;
+    // Items inside an archive are shown in the question as the reader lists
+    // them; the disk knows nothing of them.
+    CTreeItemList nodes;
     for (int row : ui->ContextTable->selectedRows()) {
         const CItemDescrPtr item = ListingItem(ui->ContextTable->ListingPos(row));
         if (!item || item->IsDots())
@@ -152,6 +160,9 @@ void ZqARC::DeleteCurrentItemHlp(bool _perm)
         if (isArc && item->IsDir() && !path.endsWith(QLatin1Char('/')))
             path += QLatin1Char('/');
         paths << path;
+        if (listedBy && item->m_Index >= 0)
+            if (const CTreeItemPtr node = listedBy->GetItem(item->m_Index))
+                nodes << node;
     }
     ui->ContextTable->resetSelectionMode();
     if (paths.isEmpty())
@@ -159,9 +170,12 @@ void ZqARC::DeleteCurrentItemHlp(bool _perm)
 
     EnProcessingFileMode answer = CFMD_NOT_INIT;
     {
-        CDeleteFilesDlg dialog(paths, (_perm || isArc) ? DDM_DELETE_PERMANENTLY : DDM_DELETE, this);
-        dialog.exec();
-        answer = dialog.answer();
+        const EnDeleteDlgMode mode = (_perm || isArc) ? DDM_DELETE_PERMANENTLY : DDM_DELETE;
+        std::unique_ptr<CDeleteFilesDlg> dialog(nodes.size() == paths.size() && isArc
+                                                    ? new CDeleteFilesDlg(nodes, mode, this)
+                                                    : new CDeleteFilesDlg(paths, mode, this));
+        dialog->exec();
+        answer = dialog->answer();
     }
     if (answer != CFMD_YES && answer != CFMD_YES_ALL && answer != CFMD_TRASH)
         return;
@@ -225,14 +239,29 @@ void ZqARC::OnActionRun()
     if (IsArcView())
         StartFSProjection(index, OEA_OPEN, QString());
     else
-        CSpawner::exec(item->m_Path.FullPath(), QString(), 0);
+        OpenWithDesktop(item->m_Path.FullPath());
+}
+
+void ZqARC::OpenWithDesktop(const QString& path)
+{
+    if (CSpawner::exec(path, QString(), 0) != 0)
+        ReportFailure(tr("No program could open the file."), path);
+}
+
+void ZqARC::ReportFailure(const QString& what, const QString& detail)
+{
+    CZqMessageBox box(this, tr("Error"), what + QLatin1Char('\n') + detail, QMessageBox::Ok, QMessageBox::Ok);
+    box.ui.MiddleIconLabel->setPixmap(QIcon(QStringLiteral(":/ZqARC/Resources/test_dlg/error.png")).pixmap(32, 32));
+    box.exec();
 }
 
 void ZqARC::BrowseCurrentItems()
 {
     QStringList paths;
     FillFilesSelectionList(paths);
-    EmbeddedFileBrowserHelper::BrowseSelectedFiles(paths, CurrentDiskFolder());
+    const QString folder = CurrentDiskFolder();
+    if (EmbeddedFileBrowserHelper::BrowseSelectedFiles(paths, folder) != 0)
+        ReportFailure(tr("The file browser could not be started."), folder);
 }
 
 bool ZqARC::ExecuteCommandLine(const QString& command)
@@ -242,7 +271,9 @@ bool ZqARC::ExecuteCommandLine(const QString& command)
 
 void ZqARC::OnActionRunConsole()
 {
-    StartTerminalCommand(CZqArcSettings::instance().GetTerminalPath(), CurrentDiskFolder());
+    const QString command = CZqArcSettings::instance().GetTerminalPath();
+    if (!StartTerminalCommand(command, CurrentDiskFolder()))
+        ReportFailure(tr("The terminal could not be started."), command);
 }
 
 void ZqARC::OnActionExternalEdit()
@@ -291,7 +322,10 @@ void ZqARC::OpenInExternalProgram(const QString& file, bool editor)
     if (!file.isEmpty()) {
         // Split first, then the file goes into its words: a name with blanks,
         // quotes or shell characters stays one argument.
-        StartFileCommand(command, file, CurrentDiskFolder());
+        if (!StartFileCommand(command, file, CurrentDiskFolder()))
+            ReportFailure(editor ? tr("The external editor could not be started.")
+                                    : tr("The external viewer could not be started."),
+                             command);
         return;
     }
     if (!IsArcView())

@@ -14,7 +14,6 @@
 #include "browsing/WalkerResult.h"
 #include "browsing/QIrBreadCrumbBar.h"
 #include "desktop/EmbeddedFileBrowserHelper.h"
-#include "desktop/Spawner.h"
 #include "dialogs/ErrorHandlerDlg.h"
 #include "dialogs/ZqMessageBox.h"
 #include "engine/Unarc.h"
@@ -129,7 +128,7 @@ void ZqARC::OnPathSet(int _err)
         }
         // An archive name that no reader accepted is not handed on.
         if (!IsArchiveName(target))
-            CSpawner::exec(target, QString(), 0);
+            OpenWithDesktop(target);
     }
     SetWaitCursor(false);
     if (_err != Walk::kNotMine)
@@ -207,7 +206,7 @@ void ZqARC::OnProjectionFinished(int _err)
         switch (m_followUpAction) {
         case OEA_NONE:
         case OEA_OPEN:
-            CSpawner::exec(file, QString(), 0);
+            OpenWithDesktop(file);
             break;
         case OEA_PREVIEW:
             PreviewExtracted(file);

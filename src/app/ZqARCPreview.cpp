@@ -24,7 +24,6 @@
 #include "browsing/ArchiveContentWidget.h"
 #include "browsing/BaseWalker.h"
 #include "browsing/ZqFileIconProvider.h"
-#include "desktop/Spawner.h"
 #include "dialogs/ZqMessageBox.h"
 #include "engine/Unarc.h"
 #include "engine/UnarcMan.h"
@@ -180,6 +179,17 @@ void ZqARC::OnPreviewUpdate(const PreviewInfo& info)
         else
             StartFSProjection(info.listIndex, OEA_PREVIEW, QString());
     }
+    KeepPreviewPageWhole();
+}
+
+void ZqARC::KeepPreviewPageWhole()
+{
+    // In a window too small for the page, the page is cut off at the pane's
+    // bottom edge instead of being squeezed below its own height, where its
+    // rows and buttons would be drawn over each other.
+    QWidget* page = ui->previewStackedWidget->currentWidget();
+    if (page && page->layout())
+        page->setMinimumHeight(page->layout()->minimumSize().height());
 }
 
 void ZqARC::SetPreviewPageContent(const PreviewInfo& info)
@@ -398,7 +408,7 @@ void ZqARC::OnPreviewLaunchClicked()
     if (target.isEmpty())
         return;
     // The path is handed over as it is, never through a shell line.
-    CSpawner::exec(target, QString(), 0);
+    OpenWithDesktop(target);
 }
 
 void ZqARC::OnPreviewAutoExtractCheckBoxChanged(int state)

@@ -239,10 +239,7 @@ void ZqARC::PasteIntoArchiveView(const CFileOperation& operation)
                 return;
             source = reader;
         } else {
-            SendMakerUsageRequest(QStringLiteral("/builtin/stats/extract/null/null/") +
-                                  StatisticsSuffix(operation.m_archivePath));
-            // A source that no longer opens extracts nothing.
-            CUnarcMan::instance().TryOpen(source, operation.m_archivePath, nullptr, operation.m_password, false);
+            source = OpenPasteSource(operation);
         }
         if (!source)
             return;

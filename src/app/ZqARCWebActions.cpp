@@ -1,7 +1,7 @@
 // The main window's web actions: help, settings, the maker's feedback and
 // licence pages, and the welcome dialog of the first start. The pages of the
-// maker open in the desktop's browser; with no endpoint configured these two
-// actions open nothing.
+// maker open in the desktop's browser; with no endpoint configured their
+// entries are hidden.
 #include "app/ZqARC.h"
 
 #include <QDesktopServices>
@@ -55,6 +55,14 @@ void ZqARC::OnActionSendFeedback()
 void ZqARC::OnActionPolicy()
 {
     OpenMakerPage(QStringLiteral("/eula.jsp"));
+}
+
+void ZqARC::UpdateMakerPageActions()
+{
+    const bool endpoint = !MakerEndpointUrl(QStringLiteral("/")).isEmpty();
+    for (QAction* action : {ui->actionSendFeedback, ui->actionSendFeedbackMenu, ui->actionSendFeedbackSmall,
+                            ui->actionEULA_Privacy_Policy})
+        action->setVisible(endpoint);
 }
 
 void ZqARC::RunWelcomeDialog()

@@ -1,6 +1,7 @@
 #include "browsing/ArchiveContentWidget.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDragEnterEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -168,6 +169,20 @@ int CArchiveContentWidget::ListingPos(int row) const
     return ok ? pos : -1;
 }
 
+void CArchiveContentWidget::FitDateColumn()
+{
+    // The first width of the Modified column holds a whole date and time of
+    // the user's format in the list's font: a wider format or font would
+    // otherwise cut every date short, however wide the window. Widths the
+    // user sets later are kept as they are.
+    const QString widest =
+        QLocale().toString(QDateTime(QDate(2026, 12, 28), QTime(23, 59, 59)), QLocale::ShortFormat);
+    const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 12;
+    const int needed = fontMetrics().horizontalAdvance(widest) + padding;
+    for (int* widths : {m_arcWidths, m_folderWidths})
+        widths[2] = qMax(widths[2], needed);
+}
+
 void CArchiveContentWidget::editColumns(bool isArc, bool isProtected, bool& resort)
 {
     resort = false;
@@ -259,9 +274,10 @@ void CArchiveContentWidget::SetItemDescrList(const QList<QSharedPointer<CItemDes
     const QList<QTableWidgetSelectionRange> oldRanges = selectedRanges();
     horizontalHeader()->setSortIndicator(m_sortColumn, Qt::SortOrder(m_sortOrder));
 
-    if (m_firstUpdate)
+    if (m_firstUpdate) {
         m_firstUpdate = false;
-    else
+        FitDateColumn();
+    } else
         for (int column = 0; column < 6 && column < columnCount(); ++column)
             m_curWidths[column] = columnWidth(column);
 

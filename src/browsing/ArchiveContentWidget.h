@@ -144,6 +144,8 @@ private:
     int m_sortOrder = Qt::AscendingOrder;
     bool m_sortingEnabled = true;
     int* m_curWidths = m_folderWidths;
+    // Widens the first width of the Modified column to a whole date and time.
+    void FitDateColumn();
     bool m_firstUpdate = true;
     bool m_dragArmed = false;
     bool m_dragStarted = false;

@@ -1,10 +1,13 @@
 #include "browsing/BreadCrumbDirArchModel.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
 
 #include "browsing/DirArchHelper.h"
+#include "browsing/ZqFileIconProvider.h"
+#include "foundation/PathStringTools.h"
 
 CBreadCrumbDirArchModel::CBreadCrumbDirArchModel(const CWalkerMan& walkers)
     : m_model(walkers)
@@ -59,7 +62,17 @@ QList<QIrBreadCrumbModelNode> CBreadCrumbDirArchModel::splitPath(const QString& 
 
 QIcon CBreadCrumbDirArchModel::icon(const QIrBreadCrumbModelNode& node) const
 {
-    return m_model.fileIcon(node.path());
+    const QString path = node.path();
+    if (node.type() == QIrBreadCrumbModelNode::Global || QFileInfo::exists(path))
+        return m_model.fileIcon(path);
+    // A crumb inside an archive (nested ones included) or of a typed path
+    // that is not on disk: the tree may hold no node for it, and a crumb is
+    // always a container, so it gets the picture the file list gives a
+    // folder or an archive of that name.
+    const CZqFileIconProvider* provider = CZqFileIconProvider::GetFIP();
+    if (IsArchiveName(path))
+        return provider->GetArcIconByName(path);
+    return provider->m_folderInfo.m_icon;
 }
 
 QString CBreadCrumbDirArchModel::label(const QIrBreadCrumbModelNode& node) const

@@ -2,7 +2,9 @@
 // CBreadCrumbDirArchModel: the address bar's model for locations that may
 // run through archives, answering from its own folder-and-archive tree over
 // the walker manager. Before a path is split, cleaned, dragged or given a
-// menu the tree takes the current show-hidden setting.
+// menu the tree takes the current show-hidden setting. A crumb inside an
+// archive, or of a typed path not on disk, shows the folder or archive
+// picture of its name.
 //
 // Contract: GUI thread only; answers at once (the tree lists folders on
 // disk when first asked). A path without a node gives no menu and no drag

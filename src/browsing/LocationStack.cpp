@@ -2,6 +2,29 @@
 
 #include <QFileInfo>
 
+namespace
+{
+// A location exists while its path exists on disk or, for a location inside
+// an archive (a path that runs on past a file), while that archive file does:
+// the nearest existing ancestor must then be a file, not a folder.
+bool LocationExists(const QString& location)
+{
+    QFileInfo info(location);
+    if (info.exists())
+        return true;
+    QString path = location;
+    for (;;) {
+        const QString parent = QFileInfo(path).path();
+        if (parent.isEmpty() || parent == path)
+            return false;
+        path = parent;
+        const QFileInfo ancestor(path);
+        if (ancestor.exists())
+            return ancestor.isFile();
+    }
+}
+} // namespace
+
 CLocationStack::CLocationStack(QObject* parent)
     : QObject(parent)
 {
@@ -49,7 +72,7 @@ void CLocationStack::Move(int step)
         return;
     int i = stackCurrent + step;
     while (i >= 0 && i < stack.size()) {
-        if (QFileInfo::exists(stack.at(i))) {
+        if (LocationExists(stack.at(i))) {
             stackCurrent = i;
             m_MovedTo = stack.at(i);
             emit movedToLocation(m_MovedTo);

@@ -3,8 +3,9 @@
 // records each location it has finished showing (pushLocation); a back or
 // forward move does not navigate by itself but announces its target
 // (movedToLocation), and the window navigates there. Entries that no longer
-// exist on disk are dropped when a move passes them, so a location inside an
-// archive (a path that runs on past the archive file) is skipped by moves.
+// exist on disk are dropped when a move passes them; a location inside an
+// archive (a path that runs on past the archive file) exists while that
+// archive file does.
 //
 // Contract: GUI thread only; nothing blocks or throws. While a move is
 // pending, pushes (without force) of any location other than its target

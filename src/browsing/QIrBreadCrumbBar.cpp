@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDrag>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -83,6 +84,14 @@ QIrBreadCrumbBar::QIrBreadCrumbBar(QWidget* parent)
     m_combo = new QComboBox(this);
     m_combo->setEditable(true);
     m_combo->setInsertPolicy(QComboBox::NoInsert);
+    // Suggestions come in a list the user may pick from; they never change
+    // what was typed: an inline completion would make Return go to the
+    // suggestion (the current location) instead of the path typed. Nor
+    // does Return swap the text for an entry that matches it in another
+    // letter case.
+    m_combo->setDuplicatesEnabled(true);
+    if (QCompleter* completer = m_combo->completer())
+        completer->setCompletionMode(QCompleter::PopupCompletion);
     m_combo->hide();
     m_layout->addWidget(m_combo, 1);
     m_combo->lineEdit()->installEventFilter(this);

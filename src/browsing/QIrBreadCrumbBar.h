@@ -4,7 +4,8 @@
 // opens the model's menu of what lies below it, and a leading arrow with
 // the menu of the place above all roots. Leading crumbs that do not fit are
 // hidden. A click on free space turns the bar into an editable drop-down:
-// Return goes to the typed path, Escape returns to the crumbs. A crumb can
+// Return goes to the typed path as typed (suggestions only show in a list
+// to pick from), Escape returns to the crumbs. A crumb can
 // be dragged (the model's drag data).
 //
 // Contract: GUI thread only. locationChanged carries the location cleaned by

@@ -73,15 +73,43 @@ CDeleteFilesDlg::CDeleteFilesDlg(const QStringList& paths, EnDeleteDlgMode mode,
     : QDialog(parent, Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint), m_mode(mode)
 {
     ui.setupUi(this);
-    // The first row is bold for one item and plain beside the counts.
-    QFont font = ui.labelFirstValue->font();
-    font.setWeight(paths.size() == 1 ? QFont::Bold : QFont::Normal);
-    ui.labelFirstValue->setFont(font);
-    ui.labelFirst->setFont(font);
+    setFirstRowBold(paths.size() == 1);
     showFileIconForFile(paths.size() == 1 ? paths.first() : QString());
     detectWindowTitle(paths);
     showInfo(paths);
     finish();
+}
+
+CDeleteFilesDlg::CDeleteFilesDlg(const CTreeItemList& nodes, EnDeleteDlgMode mode, QWidget* parent)
+    : QDialog(parent, Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint), m_mode(mode)
+{
+    ui.setupUi(this);
+    const bool one = nodes.size() == 1;
+    setFirstRowBold(one);
+    ItemInfoPanel::ShowListedIcon(ui.labelIcon, one ? nodes.first()->GetItem() : CItemDescrPtr());
+    const HeaderTexts& t = HeadersOf(m_mode);
+    if (!one)
+        ui.labelHeader->setText(tr(t.many, t.manyId));
+    else if (nodes.first()->GetItem()->IsDir())
+        ui.labelHeader->setText(tr(t.folder, t.folderId));
+    else
+        ui.labelHeader->setText(tr(t.file, t.fileId));
+    if (!one) {
+        ItemInfoPanel::ShowManyListed(ItemInfoLabelsOf(ui), nodes);
+        startSizeComputer(nodes);
+    } else if (ItemInfoPanel::ShowOneListed(ItemInfoLabelsOf(ui), *nodes.first()->GetItem())) {
+        startSizeComputer(nodes);
+    }
+    finish();
+}
+
+void CDeleteFilesDlg::setFirstRowBold(bool bold)
+{
+    // The first row is bold for one item and plain beside the counts.
+    QFont font = ui.labelFirstValue->font();
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    ui.labelFirstValue->setFont(font);
+    ui.labelFirst->setFont(font);
 }
 
 void CDeleteFilesDlg::finish()
@@ -138,6 +166,14 @@ void CDeleteFilesDlg::startSizeComputer(const QStringList& paths)
     auto* computer = new CDirectorySizeComputer(ItemInfoPanel::MeasuredPaths(paths), this);
     connect(computer, QOverload<QString, qint64, qint32, qint32>::of(&CDirectorySizeComputer::computingCompleted),
             this, &CDeleteFilesDlg::onComputingCompleted);
+    connect(computer, &CDirectorySizeComputer::done, this, &CDeleteFilesDlg::onComputingDone);
+}
+
+void CDeleteFilesDlg::startSizeComputer(const CTreeItemList& nodes)
+{
+    auto* computer = new CDirectorySizeComputer(nodes, this);
+    connect(computer, QOverload<CItemDescrPtr, qint64, qint32, qint32>::of(&CDirectorySizeComputer::computingCompleted),
+            this, [this](const CItemDescrPtr&, qint64 size, qint32, qint32) { m_totalSize += size; });
     connect(computer, &CDirectorySizeComputer::done, this, &CDeleteFilesDlg::onComputingDone);
 }
 

@@ -4,7 +4,8 @@
 // "Move to trash" where the desktop has a trash), delete permanently, skip
 // after a failed delete or move to the trash, delete a read-only item, or
 // replace a read-only target. It shows the item or items with their size,
-// which for folders and lists is measured in the background meanwhile.
+// which for folders and lists is measured in the background meanwhile;
+// items inside an archive are shown as their listing gives them.
 //
 // Contract: main thread only; build on the stack, exec() blocks. The caller
 // reads answer() afterwards: 6 delete, 7 delete all, 8 move to the trash,
@@ -16,6 +17,7 @@
 #include <QStringList>
 
 #include "engine/AskFileInfo.h"
+#include "engine/QTree.h"
 #include "ui_DeleteFilesDlg.h"
 
 class QPushButton;
@@ -32,6 +34,9 @@ public:
 
     CDeleteFilesDlg(const QString& path, EnDeleteDlgMode mode, QWidget* parent);
     CDeleteFilesDlg(const QStringList& paths, EnDeleteDlgMode mode, QWidget* parent);
+    // Items inside an archive, given by the reader's nodes: shown from their
+    // listing records, folders measured from the sizes the archive lists.
+    CDeleteFilesDlg(const CTreeItemList& nodes, EnDeleteDlgMode mode, QWidget* parent);
 
     EnProcessingFileMode answer() const { return m_answer; }
 
@@ -60,6 +65,8 @@ private:
     void showButtons();
     QPushButton* addButton(const QString& text, int row, int column, void (CDeleteFilesDlg::*slot)());
     void startSizeComputer(const QStringList& paths);
+    void startSizeComputer(const CTreeItemList& nodes);
+    void setFirstRowBold(bool bold);
     void answerWith(EnProcessingFileMode answer);
 
     const EnDeleteDlgMode m_mode;

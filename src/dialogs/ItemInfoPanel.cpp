@@ -1,6 +1,7 @@
 #include "dialogs/ItemInfoPanel.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QPixmap>
 
 #include "browsing/ZqFileIconProvider.h"
+#include "engine/ItemDescr.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/Tools.h"
 
@@ -28,6 +30,42 @@ QString ComputingText()
 {
     return Text("Computing...", "IDS_DD_COMPUTING");
 }
+
+void ShowPixmap(QLabel* label, QIcon icon)
+{
+    if (icon.isNull())
+        icon = QIcon(QStringLiteral(":/ZqARC/Resources/list_of_files.png"));
+    label->setPixmap(icon.pixmap(64, 64));
+}
+
+// The rows of one item; `sizeText` is empty for a folder, whose size is
+// computed meanwhile.
+void ShowRows(const ItemInfoLabels& labels, QString name, bool folder, const QString& dateText,
+              const QString& sizeText)
+{
+    CutFileName(name, 50);
+    labels.first->setText(folder ? Text("Folder name:") : Text("File name:"));
+    labels.firstValue->setText(name);
+    labels.second->setText(Text("Date modified:", "IDS_DD_DATE_MODIFIED"));
+    labels.secondValue->setText(dateText);
+    labels.third->setText(Text("Size:", "IDS_DD_SIZE"));
+    labels.thirdValue->setText(folder ? ComputingText() : sizeText);
+}
+
+void ShowCounts(const ItemInfoLabels& labels, int files, int folders)
+{
+    labels.first->setText(Text("Files count:", "IDS_DD_FILES_COUNT"));
+    labels.firstValue->setText(QString::number(files));
+    labels.second->setText(Text("Folders count:", "IDS_DD_FOLDERS_COUNT"));
+    labels.secondValue->setText(QString::number(folders));
+    labels.third->setText(Text("Total size:", "IDS_DD_TOTAL_SIZE"));
+    labels.thirdValue->setText(ComputingText());
+}
+
+QString DateText(const QDateTime& time)
+{
+    return QLocale::system().toString(time, QLocale::ShortFormat);
+}
 } // namespace
 
 namespace ItemInfoPanel
@@ -37,9 +75,35 @@ void ShowIcon(QLabel* label, const QString& path)
     QIcon icon;
     if (!path.isEmpty())
         icon = CZqFileIconProvider::GetFIP()->GetBigIcon(path);
-    if (icon.isNull())
-        icon = QIcon(QStringLiteral(":/ZqARC/Resources/list_of_files.png"));
-    label->setPixmap(icon.pixmap(64, 64));
+    ShowPixmap(label, icon);
+}
+
+void ShowListedIcon(QLabel* label, const CItemDescrPtr& item)
+{
+    QIcon icon;
+    if (item) {
+        CZqFileIconProvider* provider = CZqFileIconProvider::GetFIP();
+        provider->GetInfo(item, false, false);
+        icon = provider->CurIcon();
+    }
+    ShowPixmap(label, icon);
+}
+
+bool ShowOneListed(const ItemInfoLabels& labels, const CItemDescr& item)
+{
+    const bool folder = item.IsDir();
+    ShowRows(labels, item.m_Path.m_Name, folder, DateText(item.m_Modified), SizeText(item.m_Size));
+    return folder;
+}
+
+void ShowManyListed(const ItemInfoLabels& labels, const CTreeItemList& nodes)
+{
+    int folders = 0;
+    for (const CTreeItemPtr& node : nodes) {
+        if (node->GetItem()->IsDir())
+            ++folders;
+    }
+    ShowCounts(labels, nodes.size() - folders, folders);
 }
 
 bool ShowOne(const ItemInfoLabels& labels, const QString& path)
@@ -48,22 +112,8 @@ bool ShowOne(const ItemInfoLabels& labels, const QString& path)
     const bool folder = info.isDir(); // follows a link to a folder
     const bool link = info.isSymLink();
 
-    QString name = GetName(path);
-    CutFileName(name, 50);
-    labels.first->setText(folder ? Text("Folder name:") : Text("File name:"));
-    labels.firstValue->setText(name);
-
-    labels.second->setText(Text("Date modified:", "IDS_DD_DATE_MODIFIED"));
-    labels.secondValue->setText(link ? LinkText()
-                                     : QLocale::system().toString(info.lastModified(), QLocale::ShortFormat));
-
-    labels.third->setText(Text("Size:", "IDS_DD_SIZE"));
-    if (folder)
-        labels.thirdValue->setText(ComputingText());
-    else if (link)
-        labels.thirdValue->setText(LinkText());
-    else
-        labels.thirdValue->setText(SizeText(info.size()));
+    ShowRows(labels, GetName(path), folder, link ? LinkText() : DateText(info.lastModified()),
+             link ? LinkText() : SizeText(info.size()));
     return folder;
 }
 
@@ -74,12 +124,7 @@ void ShowMany(const ItemInfoLabels& labels, const QStringList& paths)
         if (QFileInfo(path).isDir())
             ++folders;
     }
-    labels.first->setText(Text("Files count:", "IDS_DD_FILES_COUNT"));
-    labels.firstValue->setText(QString::number(paths.size() - folders));
-    labels.second->setText(Text("Folders count:", "IDS_DD_FOLDERS_COUNT"));
-    labels.secondValue->setText(QString::number(folders));
-    labels.third->setText(Text("Total size:", "IDS_DD_TOTAL_SIZE"));
-    labels.thirdValue->setText(ComputingText());
+    ShowCounts(labels, paths.size() - folders, folders);
 }
 
 QStringList MeasuredPaths(const QStringList& paths)

@@ -5,10 +5,15 @@
 // A folder's or a list's size is not known at once: its value reads
 // "Computing..." until the dialog's size computation reports the total.
 //
+// Items inside an archive are shown from their listing records (name, date,
+// size, the icon the file list gives them); the disk is never asked.
+//
 // Contract: main thread only; the functions only set label texts and
 // pictures (and stat the paths), never block otherwise and never fail.
 #include <QString>
 #include <QStringList>
+
+#include "engine/QTree.h"
 
 class QLabel;
 
@@ -45,6 +50,10 @@ void ShowMany(const ItemInfoLabels& labels, const QStringList& paths);
 // The paths to measure for the items: a link to a folder is measured as
 // the folder it leads to (the size computation never enters links).
 QStringList MeasuredPaths(const QStringList& paths);
+// The same for items inside an archive, from their listing records.
+void ShowListedIcon(QLabel* label, const CItemDescrPtr& item);
+bool ShowOneListed(const ItemInfoLabels& labels, const CItemDescr& item);
+void ShowManyListed(const ItemInfoLabels& labels, const CTreeItemList& nodes);
 // A computed total as the size value shows it.
 QString SizeText(qint64 size);
 } // namespace ItemInfoPanel

@@ -46,17 +46,22 @@ void Previewer::onTimer()
         finish();
         return;
     }
-    bool more = true;
     if (!m_file.isOpen()) {
         lastPreviewInfo.firstFragment = true;
         lastPreviewInfo.textFragment = openFileAndLoadTextFragment();
-        more = m_file.isOpen();
+        if (!m_file.isOpen()) {
+            finish();
+            return;
+        }
         m_timer->start(kFragmentIntervalMs);
-    } else {
-        lastPreviewInfo.firstFragment = false;
-        more = loadTextFragment(lastPreviewInfo.textFragment);
+        // The first fragment always replaces the page, also when it is
+        // empty (an empty file, or bytes that only start a character):
+        // the previous file's text never stays under this file's name.
+        deliver();
+        return;
     }
-    if (!more) {
+    lastPreviewInfo.firstFragment = false;
+    if (!loadTextFragment(lastPreviewInfo.textFragment)) {
         finish();
         return;
     }
@@ -95,10 +100,9 @@ QString Previewer::openFileAndLoadTextFragment()
     if (!m_file.open(QIODevice::ReadOnly))
         return QString();
     const QByteArray bytes = m_file.read(kFirstFragmentBytes);
-    if (bytes.isEmpty()) {
-        m_file.close();
+    // An empty file stays open until the next tick finds its end.
+    if (bytes.isEmpty())
         return QString();
-    }
     return detectCodecAndConvert(bytes);
 }
 

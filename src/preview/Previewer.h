@@ -10,7 +10,8 @@
 // returns it to idle first. With a PreviewDelivery, each emitted result
 // blocks the slot until the GUI thread has taken it or the delivery was
 // stopped; without one (nullptr) results are only emitted. A text file that
-// cannot be opened, or that is empty, produces no result at all.
+// cannot be opened produces no result; an empty one gives one empty first
+// fragment.
 #include <QFile>
 #include <QObject>
 #include <QString>
@@ -53,7 +54,7 @@ public slots:
 private:
     void clearPreviewInfo();
     // The first fragment of targetPath, decoded; empty when the file cannot
-    // be opened or is empty.
+    // be opened (it is then closed) or is empty (it stays open).
     QString openFileAndLoadTextFragment();
     // The next fragment; false at the end of the file (or on a read error).
     bool loadTextFragment(QString& text);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -14,6 +15,8 @@
 #include <functional>
 
 #include "dialogs/DeleteFilesDlg.h"
+#include "dialogs/ZqMessageBox.h"
+#include "foundation/Tools.h"
 #include "dialogs/FilePropertiesWindow.h"
 #include "foundation/ZqArcSettings.h"
 #include "support/IsolatedSettings.h"
@@ -259,6 +262,40 @@ TEST_F(MainWindowItemCommands, TerminalStartsInTheWindowsFolderWithDirAsOneWord)
     EXPECT_FALSE(QFileInfo::exists(folder + "/y"));
 }
 
+// A terminal, editor or viewer that cannot be started is named in the
+// program's message box; nothing happens silently.
+TEST_F(MainWindowItemCommands, AProgramThatDoesNotStartIsReported)
+{
+    const QString missing = root + "/no such program";
+    CZqArcSettings::instance().SetTerminalPath("\"" + missing + "\" %dir");
+    CZqArcSettings::instance().SetExternalViewerPath("\"" + missing + "\" %file");
+    CZqArcSettings::instance().SetExternalEditorPath("\"" + missing + "\" %file");
+    ItemWindow window(fx);
+    ASSERT_TRUE(WaitIdle(window));
+    ASSERT_TRUE(Select(window, {"a.txt"}));
+    const struct
+    {
+        std::function<void()> run;
+        const char* what;
+    } cases[] = {
+        {[&] { window.OnActionRunConsole(); }, "The terminal could not be started."},
+        {[&] { window.OnActionExternalView(); }, "The external viewer could not be started."},
+        {[&] { window.OnActionExternalEdit(); }, "The external editor could not be started."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString text;
+        ModalDriver::OnNextModal([&text](QWidget* dialog) {
+            if (auto* box = qobject_cast<CZqMessageBox*>(dialog))
+                text = box->ui.MiddleLabel->text();
+            ModalDriver::ClickButton(dialog, "Ok");
+        });
+        c.run();
+        EXPECT_TRUE(text.startsWith(QString::fromLatin1(c.what))) << text.toStdString();
+        EXPECT_TRUE(text.contains(missing)) << text.toStdString();
+    }
+}
+
 class MainWindowDelete : public MainWindowItemCommands
 {
 protected:
@@ -353,6 +390,52 @@ TEST_F(MainWindowDelete, InsideZipAndZqArchivesTheItemGoesFromTheArchiveItself)
         EXPECT_EQ((QMap<QString, QByteArray>{{"b.txt", "B"}}), RebuildKit::Contents(kind, path)) << kind.toStdString();
     }
     EXPECT_EQ((QStringList{"keep", "x.zip", "y.zq"}), TestFiles::Tree(root + "/arc"));
+}
+
+// Items inside an archive are shown in the question as the list shows
+// them: their own size, date and picture, a folder's size added up from
+// what the archive lists.
+TEST_F(MainWindowDelete, TheQuestionShowsAnArchiveItemAsListed)
+{
+    const QString zip = root + "/x.zip";
+    ASSERT_TRUE(CZipFixtureWriter::Write(zip, {CZipFixtureWriter::Entry("big.txt", QByteArray(3000, 'b')),
+                                               CZipFixtureWriter::Entry("docs/"),
+                                               CZipFixtureWriter::Entry("docs/one.txt", QByteArray(1000, '1')),
+                                               CZipFixtureWriter::Entry("docs/two.txt", QByteArray(24, '2'))}));
+    ItemWindow window(zip);
+    ASSERT_TRUE(WaitIdle(window));
+    const struct
+    {
+        QString name;
+        const char* caption;
+        qint64 size;
+    } cases[] = {{"big.txt", "File name:", 3000}, {"docs", "Folder name:", 1024}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        ASSERT_TRUE(Select(window, {c.name}));
+        const int row = RowNames(window).indexOf(c.name);
+        const QImage listed = List(window)->item(row, 0)->icon().pixmap(64, 64).toImage();
+        const QString date = List(window)->item(row, 2)->text();
+        ASSERT_FALSE(date.isEmpty());
+        QString caption, name, shownDate, size;
+        QImage icon;
+        Delete(window, false, "Cancel", nullptr, [&] {
+            auto* dialog = qobject_cast<CDeleteFilesDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(nullptr, dialog);
+            ASSERT_TRUE(WaitFor([&] { return dialog->ui.labelThirdValue->text() != "Computing..."; }));
+            caption = dialog->ui.labelFirst->text();
+            name = dialog->ui.labelFirstValue->text();
+            shownDate = dialog->ui.labelSecondValue->text();
+            size = dialog->ui.labelThirdValue->text();
+            icon = dialog->ui.labelIcon->pixmap(Qt::ReturnByValue).toImage();
+        });
+        EXPECT_EQ(c.caption, caption);
+        EXPECT_EQ(c.name, name);
+        EXPECT_EQ(date, shownDate);
+        EXPECT_EQ(GenerateSizeText(c.size, true, unsigned(-1), 1024), size);
+        EXPECT_EQ(listed, icon);
+    }
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
 }
 
 // A 7z archive cannot be changed: the convert question comes, and its Cancel

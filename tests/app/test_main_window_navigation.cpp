@@ -4,7 +4,13 @@
 // a nested archive, and a wrong password.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -159,6 +165,147 @@ TEST_F(MainWindowNavigation, TypedLocations)
     Type(window, "/");
     EXPECT_EQ("/", Location(window));
     EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+}
+
+// The widget that takes the user's keys: an open pop-up before the focus.
+QWidget* KeyTarget(QWidget* fallback)
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup;
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus : fallback;
+}
+
+// Clicks the free end of the address bar and types `text` and Return, key
+// by key, where a user's keys would go.
+void TypeIntoBar(ZqARC& window, const QString& text)
+{
+    auto* bar = window.findChild<QIrBreadCrumbBar*>(QStringLiteral("AdressBar"));
+    ASSERT_NE(nullptr, bar);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() - 3, bar->height() / 2));
+    ASSERT_TRUE(bar->isEditing());
+    QLineEdit* line = bar->comboBox()->lineEdit();
+    for (const QChar c : text) {
+        QTest::keyClick(KeyTarget(line), c.toLatin1());
+        QCoreApplication::processEvents();
+    }
+    // What was typed stays as typed: a suggestion never changes it unasked.
+    EXPECT_EQ(text, line->text());
+    QTest::keyClick(KeyTarget(line), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(WaitIdle(window));
+}
+
+// Enters the row `name` with the Return key.
+void EnterRow(ZqARC& window, const QString& name)
+{
+    const int row = RowNames(window).indexOf(name);
+    ASSERT_GE(row, 0) << name.toStdString();
+    List(window)->setCurrentCell(row, 0);
+    QTest::keyClick(List(window), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(WaitIdle(window));
+}
+
+void AltKey(ZqARC& window, Qt::Key key)
+{
+    QTest::keyClick(List(window), key, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(WaitIdle(window));
+}
+
+TEST_F(MainWindowNavigation, BackAndForwardReturnToFoldersInsideArchives)
+{
+    ZqARC window(fx + "/a.zip");
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(WaitIdle(window));
+    EnterRow(window, "docs");
+    ASSERT_EQ(fx + "/a.zip/docs", Location(window));
+    TypeIntoBar(window, fx + "/d1");
+    ASSERT_EQ(fx + "/d1", Location(window));
+
+    AltKey(window, Qt::Key_Left);
+    EXPECT_EQ(fx + "/a.zip/docs", Location(window));
+    AltKey(window, Qt::Key_Left);
+    EXPECT_EQ(fx + "/a.zip", Location(window));
+    AltKey(window, Qt::Key_Right);
+    EXPECT_EQ(fx + "/a.zip/docs", Location(window));
+    // The back button does the same.
+    auto* back = window.findChild<QAbstractButton*>(QStringLiteral("BackButton"));
+    ASSERT_NE(nullptr, back);
+    QTest::mouseClick(back, Qt::LeftButton);
+    ASSERT_TRUE(WaitIdle(window));
+    EXPECT_EQ(fx + "/a.zip", Location(window));
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+}
+
+TEST_F(MainWindowNavigation, ATypedPathGoesWhereItSaysAlsoInsideAnArchive)
+{
+    ZqARC window(fx + "/outer.zip/inner.zip");
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(WaitIdle(window));
+    ASSERT_EQ(fx + "/outer.zip/inner.zip", Location(window));
+    // The start of the current location: a completion would add the rest.
+    TypeIntoBar(window, fx + "/outer.zip");
+    EXPECT_EQ(fx + "/outer.zip", Location(window));
+    TypeIntoBar(window, fx);
+    EXPECT_EQ(fx, Location(window));
+    TypeIntoBar(window, fx + "/a.zip/docs");
+    EXPECT_EQ(fx + "/a.zip/docs", Location(window));
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+}
+
+// The picture of a row of the list, compared by its pixels.
+QImage RowIcon(ZqARC& window, const QString& name)
+{
+    const int row = RowNames(window).indexOf(name);
+    EXPECT_GE(row, 0) << name.toStdString();
+    return row < 0 ? QImage() : List(window)->item(row, 0)->icon().pixmap(16, 16).toImage();
+}
+
+QStringList CrumbTexts(ZqARC& window)
+{
+    QStringList texts;
+    for (QToolButton* crumb : window.findChild<QIrBreadCrumbBar*>(QStringLiteral("AdressBar"))->crumbButtons())
+        texts << crumb->text();
+    return texts;
+}
+
+QImage CrumbIcon(ZqARC& window, const QString& text)
+{
+    for (QToolButton* crumb : window.findChild<QIrBreadCrumbBar*>(QStringLiteral("AdressBar"))->crumbButtons())
+        if (crumb->text() == text)
+            return crumb->icon().pixmap(16, 16).toImage();
+    ADD_FAILURE() << "no crumb " << text.toStdString() << " in " << CrumbTexts(window).join(",").toStdString();
+    return QImage();
+}
+
+TEST_F(MainWindowNavigation, CrumbsInsideArchivesShowTheFolderAndArchivePicturesOfTheList)
+{
+    ZqARC window(fx);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(WaitIdle(window));
+    const QImage folder = RowIcon(window, "d1");
+    const QImage zip = RowIcon(window, "a.zip");
+    ASSERT_NE(folder, zip);
+    EXPECT_EQ(folder, CrumbIcon(window, "fx"));
+
+    // Entered from the list, nested, and typed.
+    EnterRow(window, "a.zip");
+    EnterRow(window, "docs");
+    ASSERT_EQ(fx + "/a.zip/docs", Location(window));
+    EXPECT_EQ(zip, CrumbIcon(window, "a.zip"));
+    EXPECT_EQ(folder, CrumbIcon(window, "docs"));
+
+    TypeIntoBar(window, fx + "/outer.zip/inner.zip/x");
+    ASSERT_EQ(fx + "/outer.zip/inner.zip/x", Location(window));
+    EXPECT_EQ(zip, CrumbIcon(window, "outer.zip"));
+    EXPECT_EQ(zip, CrumbIcon(window, "inner.zip"));
+    EXPECT_EQ(folder, CrumbIcon(window, "x"));
+    EXPECT_EQ(folder, CrumbIcon(window, "fx"));
 }
 
 TEST_F(MainWindowNavigation, RequestsDuringTheProjectionOfANestedArchiveAreDroppedWithOne)

@@ -21,6 +21,7 @@
 #include "browsing/BaseWalker.h"
 #include "engine/Unarc.h"
 #include "dialogs/AskRepackDlg.h"
+#include "dialogs/ZqMessageBox.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/ZqArcSettings.h"
 #include "support/IsolatedSettings.h"
@@ -288,6 +289,42 @@ TEST_F(MainWindowPaste, CopyingOutOfAnEncryptedZqAsksNoPassword)
     EXPECT_FALSE(requests.Sent().filter("/builtin/stats/extract/null/null/tar.zq").isEmpty())
         << requests.Sent().join("\n").toStdString();
     EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+}
+
+// A paste whose source archive has gone since the copy says so, into a
+// folder and into another archive alike.
+TEST_F(MainWindowPaste, APasteFromAnArchiveThatIsGoneIsReported)
+{
+    ASSERT_TRUE(CZipFixtureWriter::Write(fx + "/target.zip", {CZipFixtureWriter::Entry("t.txt", "t")}));
+    for (const QString& destination : {fx + "/b", fx + "/target.zip"}) {
+        SCOPED_TRACE(destination.toStdString());
+        ASSERT_TRUE(CZipFixtureWriter::Write(fx + "/items.zip", {CZipFixtureWriter::Entry("in/"),
+                                                                 CZipFixtureWriter::Entry("in/p.txt", "p")}));
+        PasteWindow window(fx + "/items.zip/in");
+        ASSERT_TRUE(WaitIdle(window));
+        ASSERT_TRUE(Select(window, {"p.txt"}));
+        window.CopyCurrentItem();
+        ASSERT_TRUE(window.StartSetNewItem(destination) >= 0);
+        ASSERT_TRUE(WaitIdle(window));
+        ASSERT_TRUE(QFile::remove(fx + "/items.zip"));
+
+        QString title, text;
+        ModalScript script({[&](QWidget* dialog) {
+            if (auto* box = qobject_cast<CZqMessageBox*>(dialog)) {
+                title = box->ui.TopLabel->text();
+                text = box->ui.MiddleLabel->text();
+            }
+            static_cast<QDialog*>(dialog)->reject();
+        }});
+        window.PasteChosenItems();
+        ASSERT_TRUE(WaitFor([&] { return !script.seen.isEmpty() && !window.IsBusy(); }));
+        EXPECT_EQ(QStringList{"CZqMessageBox"}, script.seen);
+        EXPECT_EQ("Error", title);
+        EXPECT_TRUE(text.contains("cannot be opened")) << text.toStdString();
+        EXPECT_TRUE(text.contains(fx + "/items.zip")) << text.toStdString();
+    }
+    EXPECT_TRUE(TestFiles::Tree(fx + "/b").isEmpty());
+    EXPECT_EQ((QMap<QString, QByteArray>{{"t.txt", "t"}}), RebuildKit::Contents("zip", fx + "/target.zip"));
 }
 
 // Another window going elsewhere moves the stored last location, never

@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -16,6 +18,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 #include <QWebView>
 
@@ -177,6 +180,10 @@ TEST_F(MainWindowPreview, EachKindOfRowGetsItsPage)
         EXPECT_EQ("Folder name:", Text(window, "lblPreviewOutArcFileNameCaption"));
         EXPECT_TRUE(Shown(window, "btnPreviewExtract"));
         EXPECT_FALSE(Shown(window, "btnPreviewLaunch"));
+        // The folder picture is drawn, not an empty square.
+        const QImage folder = Child<QLabel>(window, "labelPreviewOutArcIcon")->pixmap(Qt::ReturnByValue).toImage();
+        ASSERT_EQ(QSize(128, 128), folder.size());
+        EXPECT_GT(qAlpha(folder.pixel(64, 64)), 0);
 
         SCOPED_TRACE("file in the archive");
         Current(window, "top.txt");
@@ -330,6 +337,58 @@ TEST_F(MainWindowPreview, AProtectedPdfAsksForItsPasswordAndShowsTheFirstPage)
     EXPECT_EQ("previewPageImage", Page(window));
     EXPECT_EQ("x.pdf   [page 1 of 3]", Text(window, "lblPreviewFileNameTop"));
     EXPECT_EQ(2, Child<QScrollBar>(window, "previewImagePageScroll")->maximum());
+}
+
+TEST_F(MainWindowPreview, AnEmptyTextFileAfterAnotherShowsAnEmptyPage)
+{
+    ASSERT_TRUE(QDir().mkpath(fx + "/texts"));
+    TestFiles::Write(fx + "/texts/a.txt", "text of a");
+    TestFiles::Write(fx + "/texts/b.txt", "");
+    ZqARC window(fx + "/texts");
+    Open(window);
+    ASSERT_EQ((QStringList{"..", "a.txt", "b.txt"}), RowNames(window));
+    QTextEdit* edit = Child<QTextEdit>(window, "editPreviewText");
+    // The arrow keys move from the ".." row to a.txt and on to b.txt.
+    QTest::keyClick(List(window), Qt::Key_Down);
+    ASSERT_TRUE(WaitFor([&] { return Page(window) == "previewPageText" && edit->toPlainText() == "text of a"; }));
+    QTest::keyClick(List(window), Qt::Key_Down);
+    ASSERT_TRUE(WaitFor([&] { return Text(window, "lblPreviewFileNameTop") == "b.txt"; }));
+    EXPECT_EQ("previewPageText", Page(window));
+    EXPECT_EQ("", edit->toPlainText());
+    // And back: the text comes again.
+    QTest::keyClick(List(window), Qt::Key_Up);
+    EXPECT_TRUE(WaitFor([&] { return edit->toPlainText() == "text of a"; }));
+}
+
+// The card's captions stay apart from their values, and at the smallest
+// window size its rows are cut off at the pane's edge rather than drawn over
+// each other.
+TEST_F(MainWindowPreview, TheCardKeepsItsRowsApartAtAnySize)
+{
+    ZqARC window(fx);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Open(window);
+    Current(window, "d1");
+    ASSERT_TRUE(WaitPage(window, "previewPageOutArc", "d1"));
+    for (const auto& [caption, value] : {std::pair<const char*, const char*>{"lblPreviewOutArcFileNameCaption",
+                                                                             "lblPreviewOutArcFileName"},
+                                         {"lblPreviewOutArcFileDateCaption", "lblPreviewOutArcFileDate"}}) {
+        SCOPED_TRACE(caption);
+        QLabel* left = Child<QLabel>(window, caption);
+        QLabel* right = Child<QLabel>(window, value);
+        const int captionEnd = left->x() + left->fontMetrics().horizontalAdvance(left->text());
+        EXPECT_GE(right->x() + right->indent(), captionEnd + 4);
+    }
+
+    window.resize(window.minimumSize());
+    QWidget* page = Child<QWidget>(window, "previewPageOutArc");
+    ASSERT_TRUE(WaitFor([&] { return window.size() == window.minimumSize(); }));
+    QCoreApplication::processEvents();
+    EXPECT_GE(page->height(), page->layout()->minimumSize().height());
+    QWidget* data = Child<QWidget>(window, "framePreviewOutArcFileData");
+    QWidget* buttons = Child<QWidget>(window, "framePreviewOutArcButtons");
+    EXPECT_GE(buttons->y(), data->y() + data->minimumSizeHint().height());
 }
 
 TEST_F(MainWindowPreview, TextFragmentsAfterTheFirstAppendWithoutMovingTheView)

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QTimer>
 #include <QUrl>
 
@@ -216,6 +217,35 @@ TEST_F(MainWindowWebActions, FeedbackAndPolicyPagesOpenOnlyWithAnEndpoint)
         EXPECT_EQ(browser.opened, QStringList{QStringLiteral("http://127.0.0.1:9") + QLatin1String(c.path)});
         EXPECT_TRUE(modals.seen.isEmpty());
         EXPECT_TRUE(kit.errors.isEmpty());
+    }
+}
+
+// Without an endpoint the entries that only open the maker's pages are not
+// on screen at all: in the menus, on both tool bars.
+TEST_F(MainWindowWebActions, MakerPageEntriesShowOnlyWithAnEndpoint)
+{
+    const char* const actions[] = {"actionSendFeedback", "actionSendFeedbackMenu", "actionSendFeedbackSmall",
+                                   "actionEULA_Privacy_Policy"};
+    for (const bool endpoint : {false, true}) {
+        SCOPED_TRACE(endpoint);
+        SetEndpoint(endpoint ? "127.0.0.1:9" : "");
+        ZqARC window{folder};
+        window.show();
+        for (const char* name : actions) {
+            SCOPED_TRACE(name);
+            QAction* action = Action(window, name);
+            EXPECT_EQ(endpoint, action->isVisible());
+            // (A hidden bar may keep a button it has no room for hidden.)
+            for (QWidget* widget : action->associatedWidgets()) {
+                if (auto* bar = qobject_cast<QToolBar*>(widget)) {
+                    QWidget* button = bar->widgetForAction(action);
+                    ASSERT_NE(nullptr, button);
+                    if (!endpoint) {
+                        EXPECT_TRUE(button->isHidden());
+                    }
+                }
+            }
+        }
     }
 }
 

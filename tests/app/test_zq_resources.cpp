@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
+#include <QRegularExpression>
 
 #include "app/ZqResources.h"
 
@@ -90,6 +93,37 @@ TEST(ZqResources, BandsFitTheFramesTheyFill)
         EXPECT_EQ(QPixmap(row.path).height(), row.height);
     }
     EXPECT_FALSE(QIcon(":/ZqARC/Resources/zq_prog.ico").pixmap(36, 36).isNull());
+}
+
+// Every picture name the program's sources and forms ask for is compiled
+// in: a missing one only shows as an empty picture at run time.
+TEST(ZqResources, EveryNameTheSourcesUseExists)
+{
+    InitZqResources();
+    const QString sources = QStringLiteral(ZQ_TEST_DATA_DIR "/../../src");
+    const QRegularExpression name(QStringLiteral(":/ZqARC/Resources/[^\"'<>()\\s\\\\]+"));
+    int names = 0;
+    QDirIterator it(sources, {"*.cpp", "*.h", "*.ui"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QString text = QString::fromUtf8(file.readAll());
+        auto matches = name.globalMatch(text);
+        while (matches.hasNext()) {
+            QString used = matches.next().captured(0);
+            // Patterns filled in at run time, and folders named as a prefix.
+            if (used.contains('%') || used.endsWith('/'))
+                continue;
+            ++names;
+            SCOPED_TRACE((QFileInfo(path).fileName() + ": " + used).toStdString());
+            // An animation named "name.gif" plays the frames of "name/".
+            if (used.endsWith(QLatin1String(".gif")) && !QFileInfo::exists(used))
+                used.chop(4);
+            EXPECT_TRUE(QFileInfo::exists(used));
+        }
+    }
+    EXPECT_GE(names, 50);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateTime>
+#include <QFont>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -188,6 +190,28 @@ TEST(ArchiveContentWidget, RowTextsAndColours)
     EXPECT_EQ("", l.Text("plain", 5));
     EXPECT_NEAR(0.45, l.Color(".bashrc", 0).alphaF(), 0.01);
     EXPECT_EQ(255, l.Color("plain", 0).alpha());
+}
+
+// The Modified column starts wide enough for a whole date and time, in both
+// kinds of view; a width the user gives it afterwards is kept.
+TEST(ArchiveContentWidget, TheModifiedColumnShowsWholeDates)
+{
+    List l;
+    QFont big = l.list->font();
+    big.setPointSize(big.pointSize() * 2);
+    l.list->setFont(big);
+    Listing listing = ArchiveRoot();
+    listing << Item("late", 0, 1, 1, 59);
+    listing.last()->m_Modified = QDateTime(QDate(2026, 12, 28), QTime(23, 59, 59));
+    l.list->SetItemDescrList(&listing, true, true, {});
+    const int needed = l.list->fontMetrics().horizontalAdvance(l.Text("late", 2));
+    EXPECT_GT(l.list->columnWidth(2), needed);
+    l.list->setColumnWidth(2, needed + 40);
+    const Listing folder = {Item("plain", 0, 3)};
+    l.list->SetItemDescrList(&folder, false, false, {});
+    EXPECT_GT(l.list->columnWidth(2), needed);
+    l.list->SetItemDescrList(&listing, true, true, {});
+    EXPECT_EQ(needed + 40, l.list->columnWidth(2));
 }
 
 TEST(ArchiveContentWidget, RenamePreselectsTheNameWithoutItsExtension)

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -39,8 +41,12 @@ TEST(LocationStack, ScriptedEdgeCases)
         {"no move when every entry ahead is gone", {"A", "B", "<", "A", "-B", ">"}, "A", "A", "A", ""},
         {"a forced push records at once", {"A", "B", "<", "C!"}, "A", "A,C", "C", ""},
         {"cancelMove lets the next location in", {"A", "B", "<", "x", "C"}, "A", "A,C", "C", ""},
-        {"inside an archive does not exist, the archive does",
-         {"Z.zip", "Z.zip/in", "B", "<", "<"}, "Z.zip", "Z.zip,B", "Z.zip", "Z.zip"},
+        {"a location inside an archive stays while its archive exists",
+         {"Z.zip", "Z.zip/in", "B", "<", "Z.zip/in", "<"}, "Z.zip/in,Z.zip", "Z.zip,Z.zip/in,B", "Z.zip", "Z.zip"},
+        {"a nested archive's folder stays too", {"A", "Z.zip/inner.zip/docs", "B", "<"}, "Z.zip/inner.zip/docs",
+         "A,Z.zip/inner.zip/docs,B", "Z.zip/inner.zip/docs", "Z.zip/inner.zip/docs"},
+        {"a location inside a deleted archive is dropped", {"A", "Z.zip/in", "B", "-Z.zip", "<"}, "A", "A,B", "A", "A"},
+        {"a missing path under a folder is dropped", {"A", "A/gone", "B", "<"}, "A", "A,B", "A", "A"},
     };
     for (const Script& s : scripts) {
         SCOPED_TRACE(s.what);
@@ -64,6 +70,8 @@ TEST(LocationStack, ScriptedEdgeCases)
                 history.moveToNextLocation();
             else if (text == "x")
                 history.cancelMove();
+            else if (text.startsWith('-') && QFileInfo(full(text.mid(1))).isFile())
+                ASSERT_TRUE(QFile::remove(full(text.mid(1))));
             else if (text.startsWith('-'))
                 ASSERT_TRUE(QDir(full(text.mid(1))).removeRecursively());
             else if (text.endsWith('!'))

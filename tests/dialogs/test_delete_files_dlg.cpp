@@ -3,10 +3,12 @@
 // the background size of folders, and the question functions around it.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +16,7 @@
 #include "app/ZqResources.h"
 #include "dialogs/DeleteFilesDlg.h"
 #include "dialogs/FileQuestionDialogs.h"
+#include "engine/ItemDescr.h"
 #include "operations/DirectorySizeComputer.h"
 #include "support/ModalDriver.h"
 #include "support/TestFiles.h"
@@ -270,6 +273,44 @@ TEST_F(DeleteFilesDlgTest, ListsOfOneAndOfSeveralItems)
     EXPECT_FALSE(many.ui.labelFirst->font().bold());
     // 1536 + 1048 + 512 bytes
     EXPECT_EQ(SizeOnceComputed(many.ui.labelThirdValue), "3.02 KB");
+}
+
+// Items inside an archive are known by the reader's nodes alone: the disk
+// holds nothing under their names.
+CTreeItemPtr Listed(const QString& path, qint64 size, bool folder)
+{
+    auto node = CTreeItemPtr::create();
+    node->m_Item->m_Path.SetFullPath(path);
+    node->m_Item->m_Size = size;
+    node->m_Item->m_Attr = ITEM_ATTR_ARCHIVED | (folder ? ITEM_ATTR_DIRECTORY : 0);
+    node->m_Item->m_Modified = QDateTime(QDate(2024, 6, 14), QTime(18, 42));
+    return node;
+}
+
+TEST_F(DeleteFilesDlgTest, ArchiveItemsAreShownFromTheirListing)
+{
+    const CTreeItemPtr file = Listed("big.txt", 1536, false);
+    const CTreeItemPtr folder = Listed("docs", 0, true);
+    CTreeItem::Link(Listed("docs/a.txt", 1000, false), folder);
+    CTreeItem::Link(Listed("docs/b.txt", 24, false), folder);
+    folder->Finish();
+
+    CDeleteFilesDlg one(CTreeItemList{file}, DDM_DELETE_PERMANENTLY, nullptr);
+    EXPECT_EQ(one.ui.labelHeader->text(), "Are you sure you want to delete selected file?");
+    EXPECT_EQ(one.ui.labelFirstValue->text(), "big.txt");
+    EXPECT_EQ(one.ui.labelSecondValue->text(),
+              QLocale::system().toString(file->m_Item->m_Modified, QLocale::ShortFormat));
+    EXPECT_EQ(one.ui.labelThirdValue->text(), "1.50 KB");
+
+    CDeleteFilesDlg dir(CTreeItemList{folder}, DDM_DELETE_PERMANENTLY, nullptr);
+    EXPECT_EQ(dir.ui.labelHeader->text(), "Are you sure you want to delete the selected folder?");
+    EXPECT_EQ(dir.ui.labelFirst->text(), "Folder name:");
+    EXPECT_EQ(SizeOnceComputed(dir.ui.labelThirdValue), "1.00 KB");
+
+    CDeleteFilesDlg many(CTreeItemList{file, folder}, DDM_DELETE_PERMANENTLY, nullptr);
+    EXPECT_EQ(many.ui.labelFirstValue->text(), "1");
+    EXPECT_EQ(many.ui.labelSecondValue->text(), "1");
+    EXPECT_EQ(SizeOnceComputed(many.ui.labelThirdValue), "2.50 KB");
 }
 
 } // namespace

@@ -221,7 +221,8 @@ TEST(PreviewThread, TextArrivesInBoundedFragmentsOnlyTheFirstFlaggedFirst)
         {400000, {10240, 153600, 153600, 82560}},
         {10240, {10240}},
         {100, {100}},
-        {0, {}},
+        // An empty file gives one empty first fragment: the page is emptied.
+        {0, {0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);

@@ -8,6 +8,7 @@
 
 #include "ScreenRegistry.h"
 #include "dialogs/DeleteFilesDlg.h"
+#include "engine/ItemDescr.h"
 #include "dialogs/FileReplaceDlg.h"
 #include "dialogs/ItemExistsDlg.h"
 #include "dialogs/MoveFilesDlg.h"
@@ -84,6 +85,34 @@ const Screens::Registrar deleteMany("delete-many", [] {
     return new CDeleteFilesDlg(
         QStringList{InDownloads("report.pdf"), InDownloads("notes.txt"), InDownloads("holiday photos")},
         DDM_DELETE_PERMANENTLY, nullptr);
+});
+
+// An item of an archive as its reader lists it.
+CTreeItemPtr Listed(const char* path, qint64 size, bool folder)
+{
+    auto node = CTreeItemPtr::create();
+    node->m_Item->m_Path.SetFullPath(QLatin1String(path));
+    node->m_Item->m_Size = size;
+    node->m_Item->m_Attr = ITEM_ATTR_ARCHIVED | (folder ? ITEM_ATTR_DIRECTORY : 0);
+    node->m_Item->m_Modified = QDateTime(QDate(2024, 6, 14), QTime(18, 42));
+    return node;
+}
+
+// Deleting a file, and a folder of two files, inside an archive.
+const Screens::Registrar deleteArchiveItem("delete-archive-item", [] {
+    return new CDeleteFilesDlg(CTreeItemList{Listed("docs/report.pdf", 734003, false)}, DDM_DELETE_PERMANENTLY,
+                               nullptr);
+});
+
+const Screens::Registrar deleteArchiveFolder("delete-archive-folder", [] {
+    static const CTreeItemPtr folder = [] {
+        const CTreeItemPtr node = Listed("docs", 0, true);
+        CTreeItem::Link(Listed("docs/report.pdf", 734003, false), node);
+        CTreeItem::Link(Listed("docs/notes.txt", 5120, false), node);
+        node->Finish();
+        return node;
+    }();
+    return new CDeleteFilesDlg(CTreeItemList{folder}, DDM_DELETE_PERMANENTLY, nullptr);
 });
 
 const Screens::Registrar deleteReadOnlyReplace("delete-readonly-replace", [] {

@@ -68,15 +68,16 @@ QString Samples()
     return root;
 }
 
-// The window on the samples with `name` current, once its page is `page`.
-QWidget* PaneWith(const char* name, const char* page)
+// The window on the samples (or on `inside`, a path below them) with `name`
+// current, once its page is `page`.
+QWidget* PaneWith(const char* name, const char* page, const char* inside = "")
 {
     static const bool readers = [] {
         Init7Z();
         return CUnarcMan::instance().SetPrototypes(ReaderPrototypes());
     }();
     Q_UNUSED(readers);
-    auto* window = new ZqARC(Samples());
+    auto* window = new ZqARC(Samples() + QLatin1String(inside));
     window->resize(980, 560);
     QElapsedTimer clock;
     clock.start();
@@ -106,6 +107,20 @@ QWidget* PaneWith(const char* name, const char* page)
 }
 
 const Screens::Registrar cardArchive("preview-card-archive", [] { return PaneWith("backup.zip", "previewPageOutArc"); });
+// The smallest window the form allows, on a text and on a card.
+QWidget* Smallest(const char* name, const char* page)
+{
+    auto* window = static_cast<ZqARC*>(PaneWith(name, page));
+    window->resize(window->minimumSize());
+    QTest::qWait(100);
+    return window;
+}
+const Screens::Registrar smallestText("preview-smallest-text", [] { return Smallest("notes.txt", "previewPageText"); });
+const Screens::Registrar smallestCard("preview-smallest-card", [] { return Smallest("backup.zip", "previewPageOutArc"); });
+
+// A folder inside an archive.
+const Screens::Registrar cardFolder("preview-card-folder",
+                                    [] { return PaneWith("docs", "previewPageOutArc", "/backup.zip"); });
 const Screens::Registrar text("preview-text", [] { return PaneWith("notes.txt", "previewPageText"); });
 const Screens::Registrar html("preview-html", [] { return PaneWith("page.html", "previewPageHtml"); });
 const Screens::Registrar image("preview-image", [] { return PaneWith("photo.png", "previewPageImage"); });

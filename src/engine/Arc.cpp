@@ -1,11 +1,14 @@
 #include "engine/Arc.h"
 
+#include <cerrno>
+
 #include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include "foundation/FailureNote.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
@@ -115,6 +118,7 @@ int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, co
     // A folder that cannot be listed would be stored empty and a file that
     // cannot be opened would end the writing half-way: both end collecting.
     if (!CanReadContent(path)) {
+        FailureNote::NoteErrno(path, errno, Rc::kCannotReadFile);
         m_UnreadablePath = path;
         return Rc::kCannotReadFile;
     }

@@ -1,5 +1,10 @@
 #include "operations/ArchiveWorker.h"
 
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +13,7 @@
 #include "engine/Arc.h"
 #include "engine/ArchiveCache.h"
 #include "foundation/ArchivePlacement.h"
+#include "foundation/FailureNote.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
@@ -48,6 +54,25 @@ CArchiveWorker::CArchiveWorker(const QSharedPointer<IArc>& writer, const QString
 }
 
 CArchiveWorker::~CArchiveWorker() = default;
+
+int CArchiveWorker::FolderError(const QString& folder)
+{
+    // The system's reason why a folder cannot be made: a part of the path
+    // that is a file (ENOTDIR), no write access (EACCES), a read-only file
+    // system (EROFS).
+    const QByteArray name = QFile::encodeName(folder);
+    struct stat st;
+    if (::stat(name.constData(), &st) == 0)
+        return S_ISDIR(st.st_mode) ? EEXIST : ENOTDIR;
+    if (errno != ENOENT)
+        return errno;
+    const QString parent = QFileInfo(folder).absolutePath();
+    if (parent == folder)
+        return ENOENT;
+    if (!QFileInfo(parent).isDir())
+        return FolderError(parent);
+    return ::access(QFile::encodeName(parent).constData(), W_OK) != 0 ? errno : ENOENT;
+}
 
 void CArchiveWorker::Restore()
 {
@@ -99,6 +124,11 @@ QString CArchiveWorker::GetFailedPath() const
     return m_failedPath;
 }
 
+CFailureNote CArchiveWorker::GetFailureNote() const
+{
+    return m_failure;
+}
+
 QStringList CArchiveWorker::GetResultList(bool) const
 {
     if (!m_resultList.isEmpty())
@@ -133,6 +163,23 @@ int CArchiveWorker::ResetWriter()
 
 void CArchiveWorker::RunSafe()
 {
+    m_failure = CFailureNote();
+    FailureNote::Clear();
+    Run();
+    if (m_result == 0 || m_result == Rc::kCancelled)
+        return;
+    // The file and the system's reason behind the failure, where a layer
+    // below noted them; a failure of the archive being written is reported
+    // under the target's name, not the temporary one it was written under.
+    m_failure = FailureNote::Take();
+    if (m_failure.archive)
+        m_failure.path = m_target;
+    if (!m_failure.IsEmpty())
+        m_failedPath = m_failure.path;
+}
+
+void CArchiveWorker::Run()
+{
     m_placement.reset();
     m_failedPath.clear();
     m_resultList.clear();
@@ -159,6 +206,7 @@ void CArchiveWorker::RunSafe()
         return;
     }
     if (!QDir().mkpath(folder)) {
+        FailureNote::NoteErrno(folder, FolderError(folder), Rc::kCannotCreateFolder);
         m_result = Rc::kCannotCreateFolder;
         return;
     }

@@ -49,8 +49,11 @@ public:
     void BidOverwriteReadOnly(EnProcessingFileMode answer) override;
     void BidOverwrite(const CBidFileInfo& answer) override;
     QString GetTargetPath() const override;
-    // After -11: the source file or folder that could not be read.
+    // After -11: the source file or folder that could not be read; after
+    // another failure, the file the failure note names.
     QString GetFailedPath() const override;
+    // After a failure: the file and the system's reason, where known.
+    CFailureNote GetFailureNote() const override;
     // The archive files created (every volume), or the target path alone.
     // The flag is not used.
     QStringList GetResultList(bool flag) const override;
@@ -67,6 +70,10 @@ protected:
     virtual void SendUsageRequest(const QString& endpointPath);
 
 private:
+    // The run itself; RunSafe adds the failure note.
+    void Run();
+    // The system's error number for a folder that cannot be made.
+    static int FolderError(const QString& folder);
     // Writer flags and item list back for another use, password forgotten,
     // archive closed; CloseArc's result.
     int ResetWriter();
@@ -82,6 +89,7 @@ private:
     bool m_targetExisted = false;
 
     QString m_failedPath;     // the unreadable source of a -11
+    CFailureNote m_failure;   // what the failure concerns and why
     // The temporary name of this run and the files already moved onto the
     // target's names; null before the name is chosen.
     QScopedPointer<CArchivePlacement> m_placement;

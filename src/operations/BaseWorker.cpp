@@ -175,6 +175,11 @@ QString CBaseWorker::GetFailedPath() const
     return QString();
 }
 
+CFailureNote CBaseWorker::GetFailureNote() const
+{
+    return CFailureNote();
+}
+
 QString CBaseWorker::GetPassword() const
 {
     return QString();

@@ -30,6 +30,7 @@
 #include <QThread>
 
 #include "engine/AskFileInfo.h"
+#include "foundation/FailureNote.h"
 
 class IBaseProgressEmiter;
 
@@ -86,6 +87,9 @@ public:
     // The file or folder the operation failed on, when its result names one
     // (a source that could not be read); default empty.
     virtual QString GetFailedPath() const;
+    // The file and the system's reason behind a failed result, where the
+    // operation knows them (FailureNote.h); default empty.
+    virtual CFailureNote GetFailureNote() const;
     // Paths of what the operation produced; the flag goes to the reader or
     // writer.
     virtual QStringList GetResultList(bool flag) const = 0;

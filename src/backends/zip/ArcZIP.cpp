@@ -327,7 +327,7 @@ int CArcZIP::AddEntry(const CItemDescr& item, const zip_fileinfo& info, const QB
     } else {
         const QString path = item.m_Path.FullPath();
         source = CZipFileSource::Create(
-            zip, m_Pipeline, kDeflateLevel, path, item.m_Size, mtime, m_Impl.Io(),
+            zip, m_Pipeline, kDeflateLevel, path, item.m_Size, item.m_Modified, mtime, m_Impl.Io(),
             [this, path]() { m_Emiter->EmitFileProcessingSig(path, false); },
             [this](qint64 bytes) {
                 m_Emiter->EmitSetCurrentProgressDeltaSig(bytes);

@@ -348,11 +348,11 @@ TEST_F(ZipWriter, CancelWhileDeflatingLeavesNothingAndNoThread)
     EXPECT_TRUE(Leftovers(tmp.path()).isEmpty());
 }
 
-TEST_F(ZipWriter, UnreadableSourceAmongManyIsAskedAboutAndEndsTheWrite)
+TEST_F(ZipWriter, AVanishedSourceAmongManyEndsTheWriteUnasked)
 {
-    // The file vanishes after it was collected; it is read ahead of libzip,
-    // but the retry question is still asked, once, and declining it ends the
-    // write as a cancel, with nothing written.
+    // The file vanishes after it was collected; it is read ahead of libzip.
+    // A file that is gone is not worth a retry question: the write ends as
+    // a source that cannot be read, naming it, with nothing written.
     for (int i = 0; i < 30; ++i)
         ASSERT_TRUE(WriteFile(Path("src/f%1").arg(i, 2, 10, QLatin1Char('0')), Text(200000 + i)));
     QuestionHelpers::RetryAnswers retry(0);
@@ -370,9 +370,9 @@ TEST_F(ZipWriter, UnreadableSourceAmongManyIsAskedAboutAndEndsTheWrite)
         arc.CloseArc();
         return r;
     });
-    EXPECT_EQ(-9, rc);
+    EXPECT_EQ(-11, rc);
     EXPECT_EQ(threadsBefore, ThreadCountSettled(threadsBefore)) << qPrintable(Threads().join(", "));
-    EXPECT_EQ(QStringList{Path("src/f17")}, asked);
+    EXPECT_EQ(QStringList(), asked);
     EXPECT_FALSE(QFileInfo::exists(archive));
     EXPECT_TRUE(Leftovers(tmp.path()).isEmpty());
 }

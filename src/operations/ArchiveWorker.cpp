@@ -218,6 +218,7 @@ void CArchiveWorker::Run()
 
     bool sawItself = false;
     bool sawLink = false;
+    m_writer->m_SkippedLinks.clear();
     {
         CArchivePathOverride realTarget(*m_writer, target);
         for (const QString& source : qAsConst(m_sources)) {
@@ -236,6 +237,26 @@ void CArchiveWorker::Run()
     if (m_writer->m_Items.isEmpty()) {
         m_result = sawItself ? Rc::kArchiveIntoItself : sawLink ? Rc::kLinksNotSupported : Rc::kFailed;
         return;
+    }
+    // Links the format cannot store are named, each on its own; the
+    // archive is written without them, and the run's end says that not
+    // everything was stored.
+    IBaseProgressEmiter& emiter = *m_writer->m_Emiter;
+    for (const QString& link : qAsConst(m_writer->m_SkippedLinks)) {
+        CAskFileInfo skipped;
+        skipped.FromFilePath(link);
+        // A dangling link does not "exist": its name is still its own.
+        SplitPath(skipped.name, skipped.directory, link);
+        skipped.failure = Rc::kLinksNotSupported;
+        if (emiter.m_skipAnswer == CFMD_SKIP_ALL) {
+            emiter.NoteSkippedFailure(skipped.failure);
+            continue;
+        }
+        emiter.AskSkip(skipped, SKIP_MODE_EXTRACTION_ERROR);
+        if (emiter.m_skipAnswer != CFMD_SKIP && emiter.m_skipAnswer != CFMD_SKIP_ALL) {
+            m_result = Rc::kCancelled;
+            return;
+        }
     }
 
     qint64 total = 0;

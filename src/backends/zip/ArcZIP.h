@@ -76,6 +76,9 @@ public:
     int DeleteFileInArc(const QString& inArcPath) override;
     QString GetDefExt() const override;
     bool DirectManipulationSupport() const override;
+    // Links are stored as links: the Unix mode with S_IFLNK in the high half
+    // of the external attributes, host Unix, the target text as the data.
+    bool StoresLinks() const override;
 
     QByteArray GetPass(bool wrongPassword) override;
 

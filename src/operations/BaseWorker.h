@@ -139,7 +139,8 @@ public:
 
 // How a finished operation's failure is shown to the user: its result code
 // (a plain failure of an extraction reads as a damaged archive) and the path
-// it names (the source archive, else the target; none for a folder). A
+// it names (the file of its failure note, else the source archive, else the
+// target; none for a folder). A
 // missing worker is a plain failure naming nothing. Main thread.
 struct WorkerFailure
 {

@@ -11,29 +11,21 @@ using namespace cli;
 
 namespace {
 
-int RunTool(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000))
-        return -1;
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-}
-
+// A small file system of its own below the test folder (root only; the
+// tests that need one are skipped elsewhere).
 class ConsoleCliCreateFailures : public ConsoleCli
 {
 protected:
     void TearDown() override
     {
         if (m_mounted)
-            RunTool("umount", {Path("disk")});
+            Tool(m_dir, "umount", {"disk"});
     }
 
     bool Mount(const QString& options)
     {
         QDir().mkpath(Path("disk"));
-        m_mounted = RunTool("mount", {"-t", "tmpfs", "-o", options, "tmpfs", Path("disk")}) == 0;
-        return m_mounted;
+        return m_mounted = Tool(m_dir, "mount", {"-t", "tmpfs", "-o", options, "tmpfs", "disk"});
     }
 
     bool m_mounted = false;

@@ -162,7 +162,14 @@ TEST_P(ArchiveWorkerWritersTest, RefusalsKeepTheFolderAsItWas)
     const auto before = Snapshot(m_dir.path());
 
     EXPECT_EQ(Run(Format().writer(), target, {target}), -16);
-    EXPECT_EQ(Run(Format().writer(), Target("out/y"), {link}), -17);
+    // A link alone: a ZIP archive stores it as a link, a Zq archive cannot.
+    if (QString(Format().name) == "zip") {
+        EXPECT_EQ(Run(Format().writer(), Target("out/y"), {link}), 0);
+        EXPECT_EQ(ReadBack(Target("out/y")), QStringList("link.txt"));
+        QFile::remove(Target("out/y"));
+    } else {
+        EXPECT_EQ(Run(Format().writer(), Target("out/y"), {link}), -17);
+    }
     EXPECT_EQ(Run(Format().writer(), target, {Path("src/big.bin")}, 17 * MiB - 1), -8);
     EXPECT_EQ(Snapshot(m_dir.path()), before);
 }
@@ -216,6 +223,9 @@ TEST_P(ArchiveWorkerWritersTest, ASourceThatChangesAfterItWasListedFailsTheRun)
              QFile f(path);
              f.open(QIODevice::ReadWrite);
              f.write("X");
+             // The time goes on once the byte is out (the clock of the file
+             // system may not have moved since the file was written).
+             f.flush();
              f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
          },
          -1, "it changed while it was read"},

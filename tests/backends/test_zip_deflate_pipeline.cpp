@@ -10,7 +10,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QMutex>
 #include <QSet>
 #include <QTemporaryDir>
@@ -184,6 +186,57 @@ TEST_F(ZipDeflatePipeline, EveryFileBecomesOneStreamWithItsCrcAndLength)
             EXPECT_EQ(qint64(cases[i].data.size()), pipeline.Size(entries[i]));
             EXPECT_EQ(qint64(cases[i].data.size()), accounted);
         }
+    }
+}
+
+// A file cut or rewritten while it is being read, after its first chunks
+// were taken: its last take fails and names it, whatever was read.
+TEST_F(ZipDeflatePipeline, AFileChangedWhileItIsReadFailsItsLastTake)
+{
+    const QByteArray data = Noise(int(kBudget) * 4);
+    struct CChange
+    {
+        const char* name;
+        void (*apply)(const QString& path, qint64 size);
+    };
+    const CChange changes[] = {
+        {"cut", [](const QString& path, qint64 size) { QFile::resize(path, size / 2); }},
+        {"rewritten at the end",
+         [](const QString& path, qint64 size) {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             f.seek(size - 1);
+             f.write("!");
+             f.flush();
+             f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
+         }},
+    };
+    for (const CChange& change : changes)
+    {
+        SCOPED_TRACE(change.name);
+        const QString path = Put("changing", data);
+        CZipDeflatePipeline pipeline(9, 2, kBudget, kChunk);
+        const int entry = pipeline.AddFile(path, data.size(), QFileInfo(path).lastModified());
+        CZipDeflatePipeline::CChunk chunk;
+        ASSERT_TRUE(pipeline.Take(entry, chunk));
+        ASSERT_FALSE(chunk.last);
+        change.apply(path, data.size());
+        FailureNote::Clear();
+        qint64 code = 0;
+        try
+        {
+            while (pipeline.Take(entry, chunk))
+            {
+            }
+        }
+        catch (long long thrown)
+        {
+            code = thrown;
+        }
+        EXPECT_EQ(-1, code);
+        const CFailureNote note = FailureNote::Take();
+        EXPECT_EQ(path, note.path);
+        EXPECT_EQ(SourceChangedReason(), note.reason);
     }
 }
 

@@ -21,7 +21,12 @@
 //   other codes from the writer while collecting, writing or closing; -8 the
 //   known free space is below the collected size plus a sixteenth; -5 the
 //   new archive could not take the target's name; -26 a replaced
-//   single-file target could not be removed; -9 cancelled.
+//   single-file target could not be removed; -9 cancelled (also when the
+//   user cancels at the question that names a link the format cannot
+//   store: each such link is named through the skip question, and the
+//   archive is written without it). After a failure GetFailureNote gives
+//   the file and the system's reason where a layer below noted them, a
+//   failure of the archive itself under the target's name.
 // - The writer is used exclusively by the worker thread while it runs; the
 //   answer operations touch only its emitter's answers, under its mutex.
 #include <QScopedPointer>

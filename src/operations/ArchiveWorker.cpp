@@ -252,7 +252,7 @@ void CArchiveWorker::Run()
             emiter.NoteSkippedFailure(skipped.failure);
             continue;
         }
-        emiter.AskSkip(skipped, SKIP_MODE_EXTRACTION_ERROR);
+        emiter.AskSkip(skipped, SKIP_MODE_ARCHIVING_ERROR);
         if (emiter.m_skipAnswer != CFMD_SKIP && emiter.m_skipAnswer != CFMD_SKIP_ALL) {
             m_result = Rc::kCancelled;
             return;

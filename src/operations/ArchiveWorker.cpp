@@ -165,9 +165,18 @@ void CArchiveWorker::RunSafe()
 {
     m_failure = CFailureNote();
     FailureNote::Clear();
-    Run();
-    if (m_result == 0 || m_result == Rc::kCancelled)
-        return;
+    try {
+        Run();
+    } catch (...) {
+        TakeFailureNote();
+        throw;
+    }
+    if (m_result != 0 && m_result != Rc::kCancelled)
+        TakeFailureNote();
+}
+
+void CArchiveWorker::TakeFailureNote()
+{
     // The file and the system's reason behind the failure, where a layer
     // below noted them; a failure of the archive being written is reported
     // under the target's name, not the temporary one it was written under.

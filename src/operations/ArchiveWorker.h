@@ -77,6 +77,7 @@ protected:
 private:
     // The run itself; RunSafe adds the failure note.
     void Run();
+    void TakeFailureNote();
     // The system's error number for a folder that cannot be made.
     static int FolderError(const QString& folder);
     // Writer flags and item list back for another use, password forgotten,

@@ -88,6 +88,10 @@ QStringList CExtractWorker::GetResultList(bool flag) const
 
 bool CExtractWorker::Switch2Alter()
 {
+    // Every readable entry is out already: another reader would only
+    // extract them again over themselves.
+    if (m_keepOutput)
+        return false;
     // A copy: the reference lives inside the reader about to be released.
     const IUnarcPtr alternative = m_reader->GetAlterArc();
     if (!alternative)

@@ -97,7 +97,7 @@ int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, co
     m_Emiter->EmitFileProcessingSig(path, info.isDir());
 
     // A source that is not there is an error the user is told about; a
-    // dangling link is still an entry and is refused as a link below.
+    // dangling link is still an entry, handled as a link below.
     if (!info.exists() && !info.isSymLink())
         return Rc::kCannotReadFile;
 

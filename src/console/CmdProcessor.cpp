@@ -70,6 +70,20 @@ void ShowWithPath(int code, const QString& path)
                          + QLatin1Char('"'));
 }
 
+// A failure's message, the file it concerns and the system's reason: the
+// note's own message where it has one, else the result code's.
+void ShowNote(int code, const CFailureNote& note)
+{
+    const CErrorHandler& errors = CErrorHandler::GetInstance();
+    QString text = note.message != 0 ? errors.GetErrDescr(note.message) : QString();
+    if (text.isEmpty())
+        text = errors.GetErrDescr(code);
+    QString line = text + QStringLiteral(" \"") + ConsoleIO::Printable(note.path) + QLatin1Char('"');
+    if (!note.reason.isEmpty())
+        line += QStringLiteral(": ") + ConsoleIO::Printable(note.reason);
+    ConsoleIO::WriteLine(line);
+}
+
 // The path with the part of its file name from the first "." on in lower
 // case, so that ARCHIVE.ZIP or DATA.PART1.RAR are recognised as archive names.
 QString WithLowerSuffix(const QString& path)
@@ -519,7 +533,11 @@ void CCmdProcessor::OnWorkFinished(CProgressDlgManager* manager)
             if (QFileInfo(path).isDir())
                 path.clear();
             const QString failed = worker ? worker->GetFailedPath() : QString();
-            if (!failed.isEmpty() && !CErrorHandler::GetInstance().GetErrDescr(code).isEmpty()) {
+            const CFailureNote note = worker ? worker->GetFailureNote() : CFailureNote();
+            if (!note.IsEmpty()) {
+                // Which file, and the system's reason.
+                ShowNote(code, note);
+            } else if (!failed.isEmpty() && !CErrorHandler::GetInstance().GetErrDescr(code).isEmpty()) {
                 // The message alone would not say which of many sources it was.
                 ShowWithPath(code, failed);
             } else {

@@ -1,11 +1,16 @@
 #include "engine/Arc.h"
 
-#include <sys/stat.h>
+#include <cerrno>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include "foundation/FailureNote.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
@@ -92,7 +97,7 @@ int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, co
     m_Emiter->EmitFileProcessingSig(path, info.isDir());
 
     // A source that is not there is an error the user is told about; a
-    // dangling link is still an entry and is refused as a link below.
+    // dangling link is still an entry, handled as a link below.
     if (!info.exists() && !info.isSymLink())
         return Rc::kCannotReadFile;
 
@@ -109,12 +114,26 @@ int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, co
     item.m_Index = m_Items.size();
     item.SetInArcParent(inArcParent);
 
-    if (item.m_Attr & ITEM_ATTR_SYMLINK)
-        return Rc::kLinksNotSupported;
+    if (item.m_Attr & ITEM_ATTR_SYMLINK) {
+        // A link is stored as a link where the format can hold one, and
+        // otherwise left out and named (m_SkippedLinks), never followed.
+        if (!StoresLinks()) {
+            m_SkippedLinks.append(path);
+            return Rc::kLinksNotSupported;
+        }
+        const int rc = AsLinkItem(item, path);
+        if (rc != 0)
+            return rc;
+        if (parent)
+            CTreeItem::Link(node, parent);
+        m_Items.append(node);
+        return 0;
+    }
 
     // A folder that cannot be listed would be stored empty and a file that
     // cannot be opened would end the writing half-way: both end collecting.
     if (!CanReadContent(path)) {
+        FailureNote::NoteErrno(path, errno, Rc::kCannotReadFile);
         m_UnreadablePath = path;
         return Rc::kCannotReadFile;
     }
@@ -125,13 +144,15 @@ int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, co
 
     int result = 0;
     if (item.IsDir()) {
-        // Links inside a folder are skipped; so are sockets, pipes and
-        // devices, which QDir lists only with the System filter.
+        // Sockets, pipes and devices are skipped; QDir lists them (and
+        // dangling links) only with the System filter.
         const QFileInfoList entries = QDir(path).entryInfoList(
-            QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+            QDir::Dirs | QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
             QDir::Name | QDir::IgnoreCase);
         const QString childParent = item.GetInarcFullPath();
         for (const QFileInfo& entry : entries) {
+            if (!entry.isSymLink() && !entry.isDir() && !entry.isFile())
+                continue;
             const int rc = AddItem2ArchiveHlp(entry.absoluteFilePath(), childParent, node);
             if (rc == Rc::kArchiveIntoItself)
                 result = Rc::kArchiveIntoItself;
@@ -140,6 +161,50 @@ int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, co
         }
     }
     return result;
+}
+
+bool IArc::StoresLinks() const
+{
+    return false;
+}
+
+int IArc::AsLinkItem(CItemDescr& item, const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+        FailureNote::NoteErrno(path, errno != 0 ? errno : EINVAL, Rc::kCannotReadFile);
+        m_UnreadablePath = path;
+        return Rc::kCannotReadFile;
+    }
+    const QByteArray target = ReadLinkText(path);
+    if (target.isNull()) {
+        FailureNote::NoteErrno(path, errno, Rc::kCannotReadFile);
+        m_UnreadablePath = path;
+        return Rc::kCannotReadFile;
+    }
+    // The link itself, not what it points to: its own mode and time, and
+    // its target text as its content.
+    item.m_Attr &= ~quint32(ITEM_ATTR_DIRECTORY);
+    item.m_Attr |= ITEM_ATTR_SYMLINK;
+    item.m_Mode = int(st.st_mode);
+    item.m_Size = target.size();
+    item.m_Modified = QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000
+                                                     + qint64(st.st_mtim.tv_nsec) / 1000000);
+    return 0;
+}
+
+QByteArray IArc::ReadLinkText(const QString& path)
+{
+    QByteArray buffer(4096, '\0');
+    for (;;) {
+        const ssize_t n = ::readlink(QFile::encodeName(path).constData(), buffer.data(), size_t(buffer.size()));
+        if (n < 0)
+            return QByteArray();
+        if (n < buffer.size())
+            return buffer.left(int(n));
+        buffer.resize(buffer.size() * 2);
+    }
 }
 
 bool IArc::AskOverwriteHelper(const CAskFileInfo& existing, const CAskFileInfo& incoming, int mask)

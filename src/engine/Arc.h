@@ -1,9 +1,10 @@
 #pragma once
 // IArc: the abstract archive writer (CArcZq, CArcZIP). The base collects the
 // sources to store into a list of tree nodes whose records say where each
-// item goes inside the archive, refuses the archive itself and symbolic
-// links, checks pause and cancel while collecting, holds the progress
-// emitter, and asks the replace questions a writer needs.
+// item goes inside the archive, refuses the archive itself, collects
+// symbolic links as links for a format that stores them and lists them as
+// left out for one that does not, checks pause and cancel while collecting,
+// holds the progress emitter, and asks the replace questions a writer needs.
 //
 // Contract:
 // - Held as QSharedPointer<IArc>; used by one thread at a time (a worker's
@@ -13,7 +14,8 @@
 //   CloseArc, GetResultList. In-place deletion (DirectManipulationSupport):
 //   OpenArcImpl, DeleteFileInArc per item, CloseArc.
 // - AddItem2Archive returns 0 (collected), -16 (the archive itself, or a
-//   folder holding it: the rest stays collected), -17 (a symbolic link),
+//   folder holding it: the rest stays collected), -17 (a symbolic link the
+//   format cannot store, listed in m_SkippedLinks),
 //   -11 (the source does not exist; or it, or a file or folder below it,
 //   cannot be opened for reading or listed: m_UnreadablePath names that one)
 //   or -1 (the source vanished while being read); it throws -9 (long long) when the operation is cancelled, leaving
@@ -80,9 +82,15 @@ public:
     virtual bool DirectManipulationSupport() const;
     virtual bool IsMultiVolume() const;
 
+    // Whether the format stores a symbolic link as a link (its target text
+    // as its data). The base: false.
+    virtual bool StoresLinks() const;
+
     // Collects `path` (absolute) and, for a folder, everything below it in
-    // pre-order, entries in name order ignoring letter case; symbolic links
-    // inside a folder are skipped. `parent` is null for a top-level source.
+    // pre-order, entries in name order ignoring letter case. A symbolic
+    // link (given or inside a folder) is collected as the link itself where
+    // the writer StoresLinks, else left out with -17 and listed in
+    // m_SkippedLinks. `parent` is null for a top-level source.
     int AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, const CTreeItemPtr& parent);
 
     // Whether a file about to be written over `existing` may replace it;
@@ -105,6 +113,12 @@ public:
     // The file or folder that could not be read and so ended the last
     // AddItem2Archive with -11; empty otherwise.
     QString m_UnreadablePath;
+    // The symbolic links left out because the format cannot store them, in
+    // the order met; kept until cleared by the caller.
+    QStringList m_SkippedLinks;
+
+    // The text a symbolic link holds; null when it cannot be read (errno).
+    static QByteArray ReadLinkText(const QString& path);
 
 private:
     IArc(const IArc&) = delete;
@@ -115,6 +129,8 @@ private:
     // looked up once per AddItem2Archive. A path is never the archive while
     // the archive does not exist.
     bool IsTheArchive(const QString& path);
+    // Makes `item` describe the link at `path` itself. 0, or -11 (noted).
+    int AsLinkItem(CItemDescr& item, const QString& path);
 
     QString m_ArcIdFor;       // the archive path m_ArcDev and m_ArcIno were read for
     bool m_ArcExists = false;

@@ -67,6 +67,9 @@ enum EnOverwriteMask
 
 // Skip-question mode used by the archive readers after an item failed.
 constexpr int SKIP_MODE_EXTRACTION_ERROR = 6;
+// Skip-question mode of archiving: a source that cannot be stored (a link in
+// a format without links); the question names it with its failure's message.
+constexpr int SKIP_MODE_ARCHIVING_ERROR = 7;
 
 class CAskFileInfo
 {

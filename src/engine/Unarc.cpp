@@ -118,6 +118,11 @@ bool IUnarc::FileAddSupport() const
     return false;
 }
 
+bool IUnarc::FoundDamage() const
+{
+    return false;
+}
+
 int IUnarc::GetEncryptionStyle() const
 {
     return 0;

@@ -76,6 +76,11 @@ public:
     virtual QSharedPointer<IArc> GetArc() const;
     virtual bool FileDeletingSupport() const;              // base: false
     virtual bool FileAddSupport() const;                   // base: false
+    // True when the open archive is damaged although its readable entries
+    // can be extracted (a ZIP archive cut before its end records): an
+    // extraction that took every readable entry still ends as a damaged
+    // archive, keeping what it extracted. Base: false.
+    virtual bool FoundDamage() const;
     // 0 none, 1 "AES-256 Deflate" ZIP items, 2 other encrypted items; base: 0.
     virtual int GetEncryptionStyle() const;
     // True when the password opens the encrypted items; innerName (when not

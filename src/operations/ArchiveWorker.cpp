@@ -1,5 +1,10 @@
 #include "operations/ArchiveWorker.h"
 
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +13,7 @@
 #include "engine/Arc.h"
 #include "engine/ArchiveCache.h"
 #include "foundation/ArchivePlacement.h"
+#include "foundation/FailureNote.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
@@ -48,6 +54,25 @@ CArchiveWorker::CArchiveWorker(const QSharedPointer<IArc>& writer, const QString
 }
 
 CArchiveWorker::~CArchiveWorker() = default;
+
+int CArchiveWorker::FolderError(const QString& folder)
+{
+    // The system's reason why a folder cannot be made: a part of the path
+    // that is a file (ENOTDIR), no write access (EACCES), a read-only file
+    // system (EROFS).
+    const QByteArray name = QFile::encodeName(folder);
+    struct stat st;
+    if (::stat(name.constData(), &st) == 0)
+        return S_ISDIR(st.st_mode) ? EEXIST : ENOTDIR;
+    if (errno != ENOENT)
+        return errno;
+    const QString parent = QFileInfo(folder).absolutePath();
+    if (parent == folder)
+        return ENOENT;
+    if (!QFileInfo(parent).isDir())
+        return FolderError(parent);
+    return ::access(QFile::encodeName(parent).constData(), W_OK) != 0 ? errno : ENOENT;
+}
 
 void CArchiveWorker::Restore()
 {
@@ -99,6 +124,11 @@ QString CArchiveWorker::GetFailedPath() const
     return m_failedPath;
 }
 
+CFailureNote CArchiveWorker::GetFailureNote() const
+{
+    return m_failure;
+}
+
 QStringList CArchiveWorker::GetResultList(bool) const
 {
     if (!m_resultList.isEmpty())
@@ -133,6 +163,32 @@ int CArchiveWorker::ResetWriter()
 
 void CArchiveWorker::RunSafe()
 {
+    m_failure = CFailureNote();
+    FailureNote::Clear();
+    try {
+        Run();
+    } catch (...) {
+        TakeFailureNote();
+        throw;
+    }
+    if (m_result != 0 && m_result != Rc::kCancelled)
+        TakeFailureNote();
+}
+
+void CArchiveWorker::TakeFailureNote()
+{
+    // The file and the system's reason behind the failure, where a layer
+    // below noted them; a failure of the archive being written is reported
+    // under the target's name, not the temporary one it was written under.
+    m_failure = FailureNote::Take();
+    if (m_failure.archive)
+        m_failure.path = m_target;
+    if (!m_failure.IsEmpty())
+        m_failedPath = m_failure.path;
+}
+
+void CArchiveWorker::Run()
+{
     m_placement.reset();
     m_failedPath.clear();
     m_resultList.clear();
@@ -159,6 +215,7 @@ void CArchiveWorker::RunSafe()
         return;
     }
     if (!QDir().mkpath(folder)) {
+        FailureNote::NoteErrno(folder, FolderError(folder), Rc::kCannotCreateFolder);
         m_result = Rc::kCannotCreateFolder;
         return;
     }
@@ -170,6 +227,7 @@ void CArchiveWorker::RunSafe()
 
     bool sawItself = false;
     bool sawLink = false;
+    m_writer->m_SkippedLinks.clear();
     {
         CArchivePathOverride realTarget(*m_writer, target);
         for (const QString& source : qAsConst(m_sources)) {
@@ -188,6 +246,26 @@ void CArchiveWorker::RunSafe()
     if (m_writer->m_Items.isEmpty()) {
         m_result = sawItself ? Rc::kArchiveIntoItself : sawLink ? Rc::kLinksNotSupported : Rc::kFailed;
         return;
+    }
+    // Links the format cannot store are named, each on its own; the
+    // archive is written without them, and the run's end says that not
+    // everything was stored.
+    IBaseProgressEmiter& emiter = *m_writer->m_Emiter;
+    for (const QString& link : qAsConst(m_writer->m_SkippedLinks)) {
+        CAskFileInfo skipped;
+        skipped.FromFilePath(link);
+        // A dangling link does not "exist": its name is still its own.
+        SplitPath(skipped.name, skipped.directory, link);
+        skipped.failure = Rc::kLinksNotSupported;
+        if (emiter.m_skipAnswer == CFMD_SKIP_ALL) {
+            emiter.NoteSkippedFailure(skipped.failure);
+            continue;
+        }
+        emiter.AskSkip(skipped, SKIP_MODE_ARCHIVING_ERROR);
+        if (emiter.m_skipAnswer != CFMD_SKIP && emiter.m_skipAnswer != CFMD_SKIP_ALL) {
+            m_result = Rc::kCancelled;
+            return;
+        }
     }
 
     qint64 total = 0;

@@ -21,7 +21,12 @@
 //   other codes from the writer while collecting, writing or closing; -8 the
 //   known free space is below the collected size plus a sixteenth; -5 the
 //   new archive could not take the target's name; -26 a replaced
-//   single-file target could not be removed; -9 cancelled.
+//   single-file target could not be removed; -9 cancelled (also when the
+//   user cancels at the question that names a link the format cannot
+//   store: each such link is named through the skip question, and the
+//   archive is written without it). After a failure GetFailureNote gives
+//   the file and the system's reason where a layer below noted them, a
+//   failure of the archive itself under the target's name.
 // - The writer is used exclusively by the worker thread while it runs; the
 //   answer operations touch only its emitter's answers, under its mutex.
 #include <QScopedPointer>
@@ -49,8 +54,11 @@ public:
     void BidOverwriteReadOnly(EnProcessingFileMode answer) override;
     void BidOverwrite(const CBidFileInfo& answer) override;
     QString GetTargetPath() const override;
-    // After -11: the source file or folder that could not be read.
+    // After -11: the source file or folder that could not be read; after
+    // another failure, the file the failure note names.
     QString GetFailedPath() const override;
+    // After a failure: the file and the system's reason, where known.
+    CFailureNote GetFailureNote() const override;
     // The archive files created (every volume), or the target path alone.
     // The flag is not used.
     QStringList GetResultList(bool flag) const override;
@@ -67,6 +75,11 @@ protected:
     virtual void SendUsageRequest(const QString& endpointPath);
 
 private:
+    // The run itself; RunSafe adds the failure note.
+    void Run();
+    void TakeFailureNote();
+    // The system's error number for a folder that cannot be made.
+    static int FolderError(const QString& folder);
     // Writer flags and item list back for another use, password forgotten,
     // archive closed; CloseArc's result.
     int ResetWriter();
@@ -82,6 +95,7 @@ private:
     bool m_targetExisted = false;
 
     QString m_failedPath;     // the unreadable source of a -11
+    CFailureNote m_failure;   // what the failure concerns and why
     // The temporary name of this run and the files already moved onto the
     // target's names; null before the name is chosen.
     QScopedPointer<CArchivePlacement> m_placement;

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "dialogs/ZqMessageBox.h"
+#include "foundation/ErrorHandler.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ZqArcSettings.h"
 #include "foundation/Tools.h"
@@ -619,6 +620,15 @@ void CBaseProgressDlg::OnAskSkip(CAskFileInfo dst, int mode)
     EnProcessingFileMode answer = CFMD_CANCEL;
     if (mode == SKIP_MODE_EXTRACTION_ERROR) {
         CZqMessageBox box(this, tr("Extraction error"), tr("Error extracting %1").arg(dst.name),
+                          CZqMessageBox::IgnoreAll | QMessageBox::Ignore | QMessageBox::Abort, QMessageBox::Abort);
+        const int pressed = box.exec();
+        if (pressed == QMessageBox::Ignore)
+            answer = CFMD_SKIP;
+        else if (pressed == CZqMessageBox::IgnoreAll)
+            answer = CFMD_SKIP_ALL;
+    } else if (mode == SKIP_MODE_ARCHIVING_ERROR) {
+        // What cannot be stored, and why, in the failure's own words.
+        CZqMessageBox box(this, CErrorHandler::GetInstance().GetErrDescr(dst.failure), dst.GetFullPath(),
                           CZqMessageBox::IgnoreAll | QMessageBox::Ignore | QMessageBox::Abort, QMessageBox::Abort);
         const int pressed = box.exec();
         if (pressed == QMessageBox::Ignore)

@@ -175,6 +175,11 @@ QString CBaseWorker::GetFailedPath() const
     return QString();
 }
 
+CFailureNote CBaseWorker::GetFailureNote() const
+{
+    return CFailureNote();
+}
+
 QString CBaseWorker::GetPassword() const
 {
     return QString();
@@ -227,7 +232,11 @@ WorkerFailure DescribeWorkerFailure(const QSharedPointer<CBaseWorker>& worker)
         return failure;
     if (failure.code == Rc::kFailed && worker->m_type == WT_EXTRACT)
         failure.code = Rc::kDamaged;
-    failure.path = worker->GetSourcePath();
+    // The file the failure concerns, where the operation knows it (a source
+    // that changed or vanished, an archive that cannot be written).
+    failure.path = worker->GetFailureNote().path;
+    if (failure.path.isEmpty())
+        failure.path = worker->GetSourcePath();
     if (failure.path.isEmpty())
         failure.path = worker->GetTargetPath();
     if (QFileInfo(failure.path).isDir())

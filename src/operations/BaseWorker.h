@@ -30,6 +30,7 @@
 #include <QThread>
 
 #include "engine/AskFileInfo.h"
+#include "foundation/FailureNote.h"
 
 class IBaseProgressEmiter;
 
@@ -86,6 +87,9 @@ public:
     // The file or folder the operation failed on, when its result names one
     // (a source that could not be read); default empty.
     virtual QString GetFailedPath() const;
+    // The file and the system's reason behind a failed result, where the
+    // operation knows them (FailureNote.h); default empty.
+    virtual CFailureNote GetFailureNote() const;
     // Paths of what the operation produced; the flag goes to the reader or
     // writer.
     virtual QStringList GetResultList(bool flag) const = 0;
@@ -135,7 +139,8 @@ public:
 
 // How a finished operation's failure is shown to the user: its result code
 // (a plain failure of an extraction reads as a damaged archive) and the path
-// it names (the source archive, else the target; none for a folder). A
+// it names (the file of its failure note, else the source archive, else the
+// target; none for a folder). A
 // missing worker is a plain failure naming nothing. Main thread.
 struct WorkerFailure
 {

@@ -88,6 +88,10 @@ QStringList CExtractWorker::GetResultList(bool flag) const
 
 bool CExtractWorker::Switch2Alter()
 {
+    // Every readable entry is out already: another reader would only
+    // extract them again over themselves.
+    if (m_keepOutput)
+        return false;
     // A copy: the reference lives inside the reader about to be released.
     const IUnarcPtr alternative = m_reader->GetAlterArc();
     if (!alternative)
@@ -129,10 +133,18 @@ void CExtractWorker::RunSafe()
         std::sort(ids.begin(), ids.end()); // readers take ascending ids
         m_items = ids;
     }
+    m_keepOutput = false;
     m_result = m_items.isEmpty() ? m_reader->ExtractAll(m_target) : m_reader->ExtractItems(m_target, m_items);
+    if (m_result == 0 && m_reader->FoundDamage()) {
+        // Every readable entry is out and stays; the archive is still
+        // reported as damaged.
+        m_keepOutput = true;
+        m_result = Rc::kDamaged;
+    }
 }
 
 void CExtractWorker::HandleError()
 {
-    m_reader->ClearOnBreak();
+    if (!m_keepOutput)
+        m_reader->ClearOnBreak();
 }

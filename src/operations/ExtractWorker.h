@@ -8,7 +8,9 @@
 // - A reader that is not open yet is opened (and, for chosen items, listed)
 //   first; the reader's result codes are the worker's (-6, -8, -9, -13 ...).
 //   After a failed or cancelled run the reader removes what it left
-//   (ClearOnBreak).
+//   (ClearOnBreak). A reader that found the archive damaged although every
+//   readable entry was extracted (FoundDamage) ends the run with -3 and
+//   keeps what was extracted.
 // - Switch2Alter hands the work to the archive's alternative reader for a run
 //   again: the source path stays, the chosen items are found again in the
 //   alternative reader's listing by their in-archive paths; an item it does
@@ -58,6 +60,8 @@ private:
     QString m_target;
     QSharedPointer<IUnarc> m_reader;
     QList<int> m_items;
+    // The last run ended as damaged with its output kept.
+    bool m_keepOutput = false;
     // In-archive paths of the chosen items, taken from the reader they were
     // chosen in when the worker switched to another reader.
     QStringList m_itemPaths;

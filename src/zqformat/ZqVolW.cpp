@@ -4,8 +4,10 @@
 #include <QFileInfo>
 #include <QUuid>
 
+#include <cerrno>
 #include <limits>
 
+#include "foundation/FailureNote.h"
 #include "foundation/FileFactory.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
@@ -65,11 +67,31 @@ CZqVolW::CZqVolW(const QString& path, int itemCount, qint64 volumeSize, int part
 
     if (!m_dir.isEmpty())
         QDir().mkpath(m_dir);
-    m_file = CFileFactory::GetInstance().GetNewFile(m_curPath);
-    if (!m_file->open(kCreateMode))
+    if (!CreateFile())
         Throwex(Rc::kCannotCreateArchive);
-    if (m_file->write(head) != head.size())
+    if (!WriteAll(head))
         Throwex(Rc::kFailed);
+}
+
+bool CZqVolW::CreateFile()
+{
+    m_file = CFileFactory::GetInstance().GetNewFile(m_curPath);
+    // A new file that cannot be made is not worth a retry question: a
+    // read-only or full file system, or a folder without write access.
+    int systemError = 0;
+    if (m_file->OpenOnce(kCreateMode, systemError))
+        return true;
+    FailureNote::NoteErrno(m_curPath, systemError, Rc::kCannotCreateArchive, true);
+    return false;
+}
+
+bool CZqVolW::WriteAll(const QByteArray& bytes)
+{
+    errno = 0;
+    if (m_file->write(bytes) == bytes.size())
+        return true;
+    FailureNote::NoteFileError(m_curPath, *m_file, errno, Rc::kCannotWriteFile, true);
+    return false;
 }
 
 CZqVolW::~CZqVolW()
@@ -126,13 +148,18 @@ qint64 CZqVolW::write(const char* data, qint64 len)
     qint64 total = 0;
     while (m_capacity > 0 && total < len) {
         const qint64 n = qMin(m_capacity, len - total);
+        errno = 0;
         const qint64 w = m_file->write(data + total, n);
+        const int systemError = errno;
         if (w > 0) {
             total += w;
             m_capacity -= w;
         }
-        if (w < n)
-            return total; // I/O failure: a short count without -19
+        if (w < n) {
+            // I/O failure: a short count without -19
+            FailureNote::NoteFileError(m_curPath, *m_file, systemError, Rc::kCannotWriteFile, true);
+            return total;
+        }
     }
     if (total < len)
         m_error = Rc::kVolumeFull;
@@ -208,7 +235,7 @@ int CZqVolW::CloseVolume()
         if (tail.isEmpty() || !m_file->isOpen())
             return -1;
         SetListItem(m_tails, m_curIndex, tail);
-        if (m_file->write(tail) != tail.size())
+        if (!WriteAll(tail))
             return -1;
         m_file->close();
         ++m_closed;
@@ -250,10 +277,7 @@ int CZqVolW::CreateVolume(const QString& name, int index)
     SetListItem(m_headers, index, head);
     SetListItem(m_tails, index, tail);
     m_curPath = GenVolName(index);
-    m_file = CFileFactory::GetInstance().GetNewFile(m_curPath);
-    if (!m_file->open(kCreateMode))
-        return -1;
-    if (m_file->write(head) != head.size())
+    if (!CreateFile() || !WriteAll(head))
         return -1;
     m_capacity = GetTheorCapacity(index);
     return 0;
@@ -273,7 +297,7 @@ int CZqVolW::close(const char* data, int len)
         if (m_file->pos() < end && !m_file->seek(end))
             return -1;
         const QByteArray& tail = m_tails.at(m_curIndex);
-        if (m_file->write(tail) != tail.size())
+        if (!WriteAll(tail))
             return -1;
         ++m_closed;
         result = tail.size();

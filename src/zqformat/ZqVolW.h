@@ -82,6 +82,10 @@ private:
     QByteArray GenerateTail(bool last) const;
     // Key of the current volume (encrypted writers only). 0 or -1.
     int DeriveVolumeKey();
+    // Creates the file of m_curPath; false (noted, FailureNote.h) on failure.
+    bool CreateFile();
+    // Writes all of `bytes` to the current file; false (noted) on failure.
+    bool WriteAll(const QByteArray& bytes);
     void SetListItem(QList<QByteArray>& list, int index, const QByteArray& value);
     qint64 HeaderLen() const;
 

@@ -7,7 +7,12 @@
 // read failures end the take with the retrying file's code.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QMutex>
 #include <QSet>
 #include <QTemporaryDir>
@@ -16,6 +21,8 @@
 #include <zlib.h>
 
 #include "backends/zip/ZipDeflatePipeline.h"
+#include "foundation/FailureNote.h"
+#include "foundation/SourceChange.h"
 #include "foundation/FileFactory.h"
 #include "operations/ProgressEmiter.h"
 #include "support/FakeUnarc.h"
@@ -120,7 +127,9 @@ TEST_F(ZipDeflatePipeline, EveryFileBecomesOneStreamWithItsCrcAndLength)
     };
     // The size known when the files were collected: none, right, or off
     // because the file has changed since (small files known to be small are
-    // read by the pool threads, the others by the taker).
+    // read by the pool threads, the others by the taker). A file whose size
+    // is off is read whole and then fails its take: it is named as changed
+    // while it was read, and the other entries still come whole.
     struct CSizeMode
     {
         const char* name;
@@ -139,11 +148,33 @@ TEST_F(ZipDeflatePipeline, EveryFileBecomesOneStreamWithItsCrcAndLength)
         SCOPED_TRACE(threads);
         CZipDeflatePipeline pipeline(9, threads, kBudget, kChunk);
         QList<int> entries;
+        QStringList paths;
         for (const CCase& c : cases)
-            entries << pipeline.AddFile(Put(QString::fromLatin1(c.name), c.data), mode.expected(c.data.size()));
+        {
+            paths << Put(QString::fromLatin1(c.name), c.data);
+            entries << pipeline.AddFile(paths.last(), mode.expected(c.data.size()));
+        }
         for (int i = 0; i < cases.size(); ++i)
         {
             SCOPED_TRACE(cases[i].name);
+            const qint64 expected = mode.expected(cases[i].data.size());
+            if (expected >= 0 && expected != cases[i].data.size())
+            {
+                FailureNote::Clear();
+                try
+                {
+                    TakeAll(pipeline, entries[i]);
+                    ADD_FAILURE() << "a file that changed must fail its take";
+                }
+                catch (long long code)
+                {
+                    EXPECT_EQ(-1, code);
+                }
+                const CFailureNote note = FailureNote::Take();
+                EXPECT_EQ(paths[i], note.path);
+                EXPECT_EQ(SourceChangedReason(), note.reason);
+                continue;
+            }
             int chunks = 0;
             qint64 accounted = 0;
             const QByteArray deflated = TakeAll(pipeline, entries[i], &chunks, &accounted);
@@ -155,6 +186,57 @@ TEST_F(ZipDeflatePipeline, EveryFileBecomesOneStreamWithItsCrcAndLength)
             EXPECT_EQ(qint64(cases[i].data.size()), pipeline.Size(entries[i]));
             EXPECT_EQ(qint64(cases[i].data.size()), accounted);
         }
+    }
+}
+
+// A file cut or rewritten while it is being read, after its first chunks
+// were taken: its last take fails and names it, whatever was read.
+TEST_F(ZipDeflatePipeline, AFileChangedWhileItIsReadFailsItsLastTake)
+{
+    const QByteArray data = Noise(int(kBudget) * 4);
+    struct CChange
+    {
+        const char* name;
+        void (*apply)(const QString& path, qint64 size);
+    };
+    const CChange changes[] = {
+        {"cut", [](const QString& path, qint64 size) { QFile::resize(path, size / 2); }},
+        {"rewritten at the end",
+         [](const QString& path, qint64 size) {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             f.seek(size - 1);
+             f.write("!");
+             f.flush();
+             f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
+         }},
+    };
+    for (const CChange& change : changes)
+    {
+        SCOPED_TRACE(change.name);
+        const QString path = Put("changing", data);
+        CZipDeflatePipeline pipeline(9, 2, kBudget, kChunk);
+        const int entry = pipeline.AddFile(path, data.size(), QFileInfo(path).lastModified());
+        CZipDeflatePipeline::CChunk chunk;
+        ASSERT_TRUE(pipeline.Take(entry, chunk));
+        ASSERT_FALSE(chunk.last);
+        change.apply(path, data.size());
+        FailureNote::Clear();
+        qint64 code = 0;
+        try
+        {
+            while (pipeline.Take(entry, chunk))
+            {
+            }
+        }
+        catch (long long thrown)
+        {
+            code = thrown;
+        }
+        EXPECT_EQ(-1, code);
+        const CFailureNote note = FailureNote::Take();
+        EXPECT_EQ(path, note.path);
+        EXPECT_EQ(SourceChangedReason(), note.reason);
     }
 }
 
@@ -271,14 +353,15 @@ TEST_F(ZipDeflatePipeline, UnreadableFileEndsTheTake)
     QuestionHelpers::RetryAnswers retry(0);
     QStringList& asked = retry.asked;
 
-    // A missing file read ahead fails the take of a file before it: on a
-    // worker the declined open retry is -9, as anywhere else in the writer.
-    // A small one is first tried by a pool thread, which does not ask: the
-    // question still comes, once, from the taker.
+    // A missing file read ahead fails the take of a file before it with
+    // -11, named with the system's reason: a file that is gone is not worth
+    // a retry question (a small one is first tried by a pool thread, which
+    // does not ask either).
     for (qint64 expected : {qint64(-1), qint64(100)})
     {
         SCOPED_TRACE(expected);
         asked.clear();
+        CFailureNote note;
         const int rc = RunOnWorker(emiter, [&]() {
             CZipDeflatePipeline pipeline(9, 2, kBudget * 10, kChunk);
             const int first = pipeline.AddFile(good);
@@ -290,12 +373,15 @@ TEST_F(ZipDeflatePipeline, UnreadableFileEndsTheTake)
             }
             catch (long long code)
             {
+                note = FailureNote::Take();
                 return int(code);
             }
             return 0;
         });
-        EXPECT_EQ(-9, rc);
-        EXPECT_EQ(QStringList{gone}, asked);
+        EXPECT_EQ(-11, rc);
+        EXPECT_EQ(QStringList(), asked);
+        EXPECT_EQ(gone, note.path);
+        EXPECT_EQ(QString::fromLocal8Bit(strerror(ENOENT)), note.reason);
     }
 
     // A file that cannot be read, without a question: a folder.

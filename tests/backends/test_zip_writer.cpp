@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QMutex>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -23,6 +25,7 @@
 #include "operations/ProgressEmiter.h"
 #include "support/FakeUnarc.h"
 #include "support/ScriptedQuestions.h"
+#include "support/TestFiles.h"
 #include "support/ZipTestKit.h"
 #include "support/ZipEntryNames.h"
 #include "support/QuestionHelpers.h"
@@ -250,6 +253,52 @@ TEST_F(ZipWriter, OurReaderExtractsWhatWeWriteWithPassword)
     EXPECT_TRUE(QFileInfo(out + "/src/tool.sh").permissions() & QFileDevice::ExeOwner);
 }
 
+// Links are stored as links (S_IFLNK in the Unix mode, host Unix, the
+// target text as data, also encrypted) and our reader makes them links
+// again: a link to a file, to a folder (never entered), to nowhere, and one
+// that points out of the destination, whose target is only data.
+TEST_F(ZipWriter, LinksComeBackAsLinks)
+{
+    const QString src = Path("src");
+    ASSERT_TRUE(WriteFile(src + "/a.txt", "alpha"));
+    ASSERT_TRUE(QDir().mkpath(src + "/sub"));
+    const QMap<QString, QByteArray> links = {
+        {"to-file", "a.txt"}, {"to-folder", "sub"}, {"dangling", "nowhere"}, {"sub/out", "../../../outside"}};
+    for (auto it = links.begin(); it != links.end(); ++it)
+        ASSERT_EQ(0, ::symlink(it.value().constData(), QFile::encodeName(src + "/" + it.key()).constData()));
+    for (const char* password : {"", "geheim"}) {
+        SCOPED_TRACE(password);
+        const QString archive = Path(QString("links%1.zip").arg(*password ? "-enc" : ""));
+        CArcZIP arc;
+        arc.m_Emiter->m_password = password;
+        ASSERT_EQ(0, WriteArchive(arc, archive, {src}));
+
+        CUnarcZIP reader;
+        ASSERT_EQ(0, reader.OpenArc(archive));
+        ASSERT_EQ(0, reader.GenerateAFS());
+        for (const CTreeItemPtr& node : qAsConst(reader.m_ItemList)) {
+            const CItemDescr& item = *node->m_Item;
+            const QString rel = item.m_Path.FullPath().mid(4);
+            if (links.contains(rel)) {
+                EXPECT_TRUE(S_ISLNK(item.m_Mode)) << qPrintable(rel);
+                EXPECT_EQ(item.m_Size, links.value(rel).size()) << qPrintable(rel);
+            }
+        }
+        if (*password)
+            ScriptedQuestions::PushPassword(password);
+        const QString out = Path(QString("out%1/x").arg(*password ? "-enc" : ""));
+        EXPECT_EQ(0, RunOnWorker(reader.m_Emiter, [&]() { return reader.ExtractAll(out); }));
+        for (auto it = links.begin(); it != links.end(); ++it) {
+            const QString path = out + "/src/" + it.key();
+            EXPECT_TRUE(QFileInfo(path).isSymLink()) << qPrintable(path);
+            EXPECT_EQ(it.value(), TestFiles::LinkText(path)) << qPrintable(path);
+        }
+        EXPECT_EQ(QByteArray("alpha"), TestFiles::Read(out + "/src/a.txt"));
+        EXPECT_FALSE(QFileInfo(out + "/src/to-folder/a.txt").exists());
+        EXPECT_FALSE(QFileInfo::exists(Path("outside")));
+    }
+}
+
 TEST_F(ZipWriter, ManyFilesAndBigOnesRoundTripWithTheirProgress)
 {
     // Enough small files to share deflate jobs, empty ones, and big text and
@@ -348,11 +397,11 @@ TEST_F(ZipWriter, CancelWhileDeflatingLeavesNothingAndNoThread)
     EXPECT_TRUE(Leftovers(tmp.path()).isEmpty());
 }
 
-TEST_F(ZipWriter, UnreadableSourceAmongManyIsAskedAboutAndEndsTheWrite)
+TEST_F(ZipWriter, AVanishedSourceAmongManyEndsTheWriteUnasked)
 {
-    // The file vanishes after it was collected; it is read ahead of libzip,
-    // but the retry question is still asked, once, and declining it ends the
-    // write as a cancel, with nothing written.
+    // The file vanishes after it was collected; it is read ahead of libzip.
+    // A file that is gone is not worth a retry question: the write ends as
+    // a source that cannot be read, naming it, with nothing written.
     for (int i = 0; i < 30; ++i)
         ASSERT_TRUE(WriteFile(Path("src/f%1").arg(i, 2, 10, QLatin1Char('0')), Text(200000 + i)));
     QuestionHelpers::RetryAnswers retry(0);
@@ -370,9 +419,9 @@ TEST_F(ZipWriter, UnreadableSourceAmongManyIsAskedAboutAndEndsTheWrite)
         arc.CloseArc();
         return r;
     });
-    EXPECT_EQ(-9, rc);
+    EXPECT_EQ(-11, rc);
     EXPECT_EQ(threadsBefore, ThreadCountSettled(threadsBefore)) << qPrintable(Threads().join(", "));
-    EXPECT_EQ(QStringList{Path("src/f17")}, asked);
+    EXPECT_EQ(QStringList(), asked);
     EXPECT_FALSE(QFileInfo::exists(archive));
     EXPECT_TRUE(Leftovers(tmp.path()).isEmpty());
 }

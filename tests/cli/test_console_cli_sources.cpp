@@ -181,7 +181,7 @@ TEST_F(ConsoleCliUnreadable, ArchivingNamesWhatCannotBeReadAndStoresNothing)
             const Result r = AsNobody(m_dir, kZq, args);
             const QString what = args.join(' ');
             EXPECT_EQ(r.status, 2) << qPrintable(what);
-            EXPECT_TRUE(r.out.endsWith("Can't read file \"" + Path(c.named) + "\"\n")) << qPrintable(what + "\n" + r.out);
+            EXPECT_TRUE(r.out.endsWith("Can't read file \"" + Path(c.named) + "\": Permission denied\n")) << qPrintable(what + "\n" + r.out);
             EXPECT_EQ(r.err, "") << qPrintable(what);
             // No archive, no temporary file: the folder is as it was.
             EXPECT_EQ(Entries(m_dir), before) << qPrintable(what);
@@ -195,7 +195,7 @@ TEST_F(ConsoleCliUnreadable, AnUnreadableFileBelowAFolderIsNotStoredEmpty)
     ::chmod(QFile::encodeName(Path("src/docs/closed")).constData(), 0777);
     const Result r = AsNobody(m_dir, kZq, {"a", "-f", "new", "src"});
     EXPECT_EQ(r.status, 2);
-    EXPECT_TRUE(r.out.endsWith("Can't read file \"" + Path("src/locked.txt") + "\"\n")) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.endsWith("Can't read file \"" + Path("src/locked.txt") + "\": Permission denied\n")) << qPrintable(r.out);
     EXPECT_FALSE(QFileInfo::exists(Path("new.zq")));
 
     // Readable again: the same command stores everything.

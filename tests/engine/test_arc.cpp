@@ -40,6 +40,13 @@ public:
     QString GetDefExt() const override { return QStringLiteral("zq"); }
 };
 
+// A writer of a format that stores links.
+class CTestLinkArc : public CTestArc
+{
+public:
+    bool StoresLinks() const override { return true; }
+};
+
 void WriteFile(const QString& path, const QByteArray& data = "x")
 {
     QFile f(path);
@@ -108,7 +115,7 @@ TEST_F(ArcCollect, AFolderIsCollectedInPreOrderWithParents)
     WriteFile(P("docs/c.txt"));
     WriteFile(P("docs/.hidden"));
     WriteFile(P("outside"));
-    MakeLink(P("outside"), P("docs/link")); // skipped without an outcome
+    MakeLink(P("outside"), P("docs/link")); // left out and listed: this format stores no links
     ASSERT_EQ(arc.CreateArcImpl(P("out.zq")), 0);
 
     EXPECT_EQ(arc.AddItem2ArchiveHlp(P("docs"), QString(), CTreeItemPtr()), 0);
@@ -131,7 +138,7 @@ TEST_F(ArcCollect, AFolderIsCollectedInPreOrderWithParents)
     EXPECT_EQ(arc.m_Items[0]->m_Item->InArcParent(), QString());
     EXPECT_EQ(arc.m_Items[6]->m_Item->InArcParent(), QStringLiteral("docs/sub"));
     EXPECT_TRUE(reported.contains(P("docs/sub/b")));
-    EXPECT_FALSE(reported.contains(P("docs/link")));
+    EXPECT_EQ(arc.m_SkippedLinks, QStringList{P("docs/link")});
 
     // Under an in-archive folder, and through the relative-path entry point.
     CTestArc second;
@@ -185,6 +192,36 @@ TEST_F(ArcCollect, LinksAndMissingSources)
         EXPECT_EQ(arc.AddItem2ArchiveHlp(P(QString::fromLatin1(link)), QString(), CTreeItemPtr()), -17);
     }
     EXPECT_TRUE(arc.m_Items.isEmpty());
+    EXPECT_EQ(arc.m_SkippedLinks, (QStringList{P("filelink"), P("dirlink"), P("dangling")}));
+
+    // A format that stores links gets each link itself, given or inside a
+    // folder: its own mode, its target text's length as size, never what
+    // it points to (the folder behind a link is not entered).
+    CTestLinkArc linking;
+    linking.SetEmiter(emiter);
+    ASSERT_EQ(linking.CreateArcImpl(P("out.zip")), 0);
+    ASSERT_TRUE(QDir().mkpath(P("tree/inner")));
+    WriteFile(P("tree/inner/f"));
+    MakeLink(QStringLiteral("inner"), P("tree/dirlink"));
+    MakeLink(QStringLiteral("inner/f"), P("tree/filelink"));
+    MakeLink(QStringLiteral("../../nowhere"), P("tree/dangling"));
+    EXPECT_EQ(linking.AddItem2ArchiveHlp(P("tree"), QString(), CTreeItemPtr()), 0);
+    EXPECT_EQ(linking.AddItem2ArchiveHlp(P("filelink"), QString(), CTreeItemPtr()), 0);
+    EXPECT_EQ(InArcPaths(linking), (QStringList{"tree", "tree/dangling", "tree/dirlink", "tree/filelink",
+                                                "tree/inner", "tree/inner/f", "filelink"}));
+    const struct
+    {
+        int index;
+        qint64 size;
+    } links[] = {{1, 13}, {2, 5}, {3, 7}, {6, qint64(P("file").toUtf8().size())}};
+    for (const auto& link : links) {
+        const CItemDescr& item = *linking.m_Items[link.index]->m_Item;
+        SCOPED_TRACE(item.m_Path.FullPath().toStdString());
+        EXPECT_TRUE(S_ISLNK(item.m_Mode));
+        EXPECT_FALSE(item.IsDir());
+        EXPECT_EQ(item.m_Size, link.size);
+    }
+    EXPECT_TRUE(linking.m_SkippedLinks.isEmpty());
 
     // A missing source is an error the user is told about, never a success.
     reported.clear();

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 #include <QDir>
@@ -19,6 +21,7 @@
 #include "backends/zip/UnarcZIP.h"
 #include "backends/zq/ArcZq.h"
 #include "backends/zq/UnarcZq.h"
+#include "foundation/FailureNote.h"
 #include "operations/ArchiveWorker.h"
 #include "operations/ProgressEmiter.h"
 #include "support/ScriptedQuestions.h"
@@ -159,7 +162,14 @@ TEST_P(ArchiveWorkerWritersTest, RefusalsKeepTheFolderAsItWas)
     const auto before = Snapshot(m_dir.path());
 
     EXPECT_EQ(Run(Format().writer(), target, {target}), -16);
-    EXPECT_EQ(Run(Format().writer(), Target("out/y"), {link}), -17);
+    // A link alone: a ZIP archive stores it as a link, a Zq archive cannot.
+    if (QString(Format().name) == "zip") {
+        EXPECT_EQ(Run(Format().writer(), Target("out/y"), {link}), 0);
+        EXPECT_EQ(ReadBack(Target("out/y")), QStringList("link.txt"));
+        QFile::remove(Target("out/y"));
+    } else {
+        EXPECT_EQ(Run(Format().writer(), Target("out/y"), {link}), -17);
+    }
     EXPECT_EQ(Run(Format().writer(), target, {Path("src/big.bin")}, 17 * MiB - 1), -8);
     EXPECT_EQ(Snapshot(m_dir.path()), before);
 }
@@ -180,9 +190,105 @@ TEST_P(ArchiveWorkerWritersTest, FailedRunOverAnExistingArchiveKeepsIt)
     QObject::connect(
         writer->m_Emiter.data(), &IBaseProgressEmiter::SetOverallProgressSig, &context,
         [doomed](verylong) { QFile::remove(doomed); }, Qt::DirectConnection);
-    EXPECT_NE(Run(writer, target, {a, doomed}), 0);
+    EXPECT_EQ(Run(writer, target, {a, doomed}), -11);
     EXPECT_EQ(Snapshot(m_dir.path()), before);
     EXPECT_EQ(ReadBack(target), QStringList("a.txt"));
+}
+
+// A source that is cut, grows, is rewritten or vanishes after it was listed
+// and before it is read fails the run: the file is named with what happened
+// to it (a source that vanished: -11 and the system's reason; one that
+// changed: -1, "changed while it was read"), and nothing new stays. Small
+// files are read ahead by the ZIP writer's pool, big ones in chunks.
+TEST_P(ArchiveWorkerWritersTest, ASourceThatChangesAfterItWasListedFailsTheRun)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(const QString&)> change;
+        qint64 result;
+        QString reason;
+    } cases[] = {
+        {"cut", [](const QString& path) { QFile::resize(path, QFileInfo(path).size() / 3); }, -1,
+         "it changed while it was read"},
+        {"grown",
+         [](const QString& path) {
+             QFile f(path);
+             f.open(QIODevice::Append);
+             f.write("more");
+         },
+         -1, "it changed while it was read"},
+        {"rewritten",
+         [](const QString& path) {
+             QFile f(path);
+             f.open(QIODevice::ReadWrite);
+             f.write("X");
+             // The time goes on once the byte is out (the clock of the file
+             // system may not have moved since the file was written).
+             f.flush();
+             f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
+         },
+         -1, "it changed while it was read"},
+        {"vanished", [](const QString& path) { QFile::remove(path); }, -11, "No such file or directory"},
+    };
+    const QString a = Write("src/a.txt", "alpha");
+    for (int size : {200000, int(3 * MiB)}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(size));
+            const QString victim = Write("src/victim.bin", Noise(size, 3));
+            const QString target = Target();
+            auto before = Snapshot(m_dir.path());
+            before.remove("src/victim.bin");
+
+            QSharedPointer<IArc> writer = Format().writer();
+            QObject context;
+            QObject::connect(
+                writer->m_Emiter.data(), &IBaseProgressEmiter::SetOverallProgressSig, &context,
+                [&](verylong) { c.change(victim); }, Qt::DirectConnection);
+            CTestArchiveWorker worker(writer, target, {a, victim});
+            EXPECT_EQ(RunWorkerThread(worker), c.result);
+            const CFailureNote note = worker.GetFailureNote();
+            EXPECT_EQ(note.path, victim);
+            EXPECT_EQ(note.reason, c.reason);
+            EXPECT_EQ(note.message, -11);
+            EXPECT_EQ(worker.GetFailedPath(), victim);
+            auto after = Snapshot(m_dir.path());
+            after.remove("src/victim.bin");
+            EXPECT_EQ(after, before);
+            QFile::remove(victim);
+        }
+    }
+}
+
+// A writer whose archive cannot be made says why; the run reports it under
+// the target's name, not the temporary one it was writing under. (Root
+// writes into any folder, so the permission case is played by the writer.)
+TEST_P(ArchiveWorkerWritersTest, AnArchiveThatCannotBeMadeIsReportedUnderTheTargetsName)
+{
+    class CRefusingWriter : public CArcZq
+    {
+    public:
+        int WriteItems2Arc() override
+        {
+            FailureNote::NoteErrno(m_ArcPath, EACCES, -5, true);
+            return -5;
+        }
+    };
+    const QString a = Write("src/a.txt", "alpha");
+    const QString target = Target();
+    CTestArchiveWorker worker(QSharedPointer<IArc>(new CRefusingWriter), target, {a});
+    EXPECT_EQ(RunWorkerThread(worker), -5);
+    const CFailureNote note = worker.GetFailureNote();
+    EXPECT_EQ(note.path, target);
+    EXPECT_EQ(note.reason, QString::fromLocal8Bit(strerror(EACCES)));
+    EXPECT_EQ(note.message, -5);
+
+    // A file where the target's folder would be.
+    Write("plain", "a file");
+    CTestArchiveWorker under(Format().writer(), Path("plain/sub/x.") + Format().extension, {a});
+    EXPECT_EQ(RunWorkerThread(under), -22);
+    EXPECT_EQ(under.GetFailureNote().path, Path("plain/sub"));
+    EXPECT_EQ(under.GetFailureNote().reason, QString::fromLocal8Bit(strerror(ENOTDIR)));
 }
 
 // The user cancels in the middle of writing, over an existing archive or

@@ -334,6 +334,38 @@ TEST_F(ProgressDlg, ExtractionErrorOffersIgnoreAllIgnoreAndAbort)
     }
 }
 
+// A source that cannot be stored (a link, in a format without links) is
+// named with its failure's message; the answers are those of an extraction
+// error.
+TEST_F(ProgressDlg, ArchivingErrorNamesTheSourceAndWhy)
+{
+    QSharedPointer<CFakeWorker> worker(new CFakeWorker(WT_ARCHIVE));
+    std::atomic<int> skip{-1};
+    worker->body = [&](CFakeWorker& w) -> qint64 {
+        CAskFileInfo item;
+        item.name = QStringLiteral("link");
+        item.directory = QStringLiteral("/home/user/tree");
+        item.failure = -17;
+        w.emiter->AskSkip(item, SKIP_MODE_ARCHIVING_ERROR);
+        skip = w.emiter->m_skipAnswer;
+        return 0;
+    };
+    CBaseProgressDlg dlg(nullptr);
+    dlg.SetDelayedCall([](int, std::function<void()>) {});
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    QString text;
+    ModalDriver::OnNextModal([&](QWidget* box) {
+        if (auto* mb = qobject_cast<CZqMessageBox*>(box))
+            text = mb->ui.TopLabel->text() + QLatin1Char('|') + mb->ui.MiddleLabel->text();
+        ModalDriver::ClickButton(box, QStringLiteral("Ignore"));
+    });
+    dlg.ConnectAndRunWorker(worker);
+    ASSERT_TRUE(WaitFor([&] { return worker->isFinished(); }));
+    EXPECT_EQ(skip.load(), int(CFMD_SKIP));
+    EXPECT_EQ(text, QStringLiteral("This version does not support archiving of links.|/home/user/tree/link"));
+}
+
 TEST_F(ProgressDlg, AnimationPlaysPausesAndStopsWithTheOperation)
 {
     CBaseProgressDlg dlg(nullptr);

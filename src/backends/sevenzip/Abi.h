@@ -160,6 +160,8 @@ enum : PROPID {
 // Bits of the archive property kpidErrorFlags: what a handler found wrong
 // while it opened an archive (0: nothing).
 const std::uint32_t kErrorFlagsHeadersError = 1u << 1;
+// The archive ends before its own end records say it does (a cut file).
+const std::uint32_t kErrorFlagsUnexpectedEnd = 1u << 5;
 
 // Handler (format) property numbers of GetHandlerProperty2.
 enum : PROPID {

@@ -161,6 +161,7 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         m_Emiter->m_password = password;
     m_Opened = true;
     m_IsZip = m_Link.GetFormatName() == QLatin1String("zip");
+    m_ZipCut = m_IsZip && (OpenErrorFlags() & z7::kErrorFlagsUnexpectedEnd) != 0;
     if (m_IsZip) {
         LoadZipSideInfo();
         if (!ZipViewIsWhole()) {
@@ -176,12 +177,23 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     return 0;
 }
 
-bool CUnarc7Z::ZipViewIsWhole() const
+bool CUnarc7Z::FoundDamage() const
+{
+    return m_ZipCut;
+}
+
+std::uint64_t CUnarc7Z::OpenErrorFlags() const
 {
     z7::CPropVariant flags;
     std::uint64_t errors = 0;
-    if (m_Link.GetArchiveProperty(z7::kpidErrorFlags, flags) == z7::S_OK && flags.ToUInt64(errors)
-        && (errors & z7::kErrorFlagsHeadersError) != 0)
+    if (m_Link.GetArchiveProperty(z7::kpidErrorFlags, flags) == z7::S_OK && flags.ToUInt64(errors))
+        return errors;
+    return 0;
+}
+
+bool CUnarc7Z::ZipViewIsWhole() const
+{
+    if ((OpenErrorFlags() & z7::kErrorFlagsHeadersError) != 0)
         return false;
     if (!m_ZipInfo.IsLoaded())
         return true;
@@ -298,6 +310,7 @@ int CUnarc7Z::CloseArcImpl()
         m_Opened = false;
     }
     m_IsZip = false;
+    m_ZipCut = false;
     m_VerifyItem = 0xFFFFFFFFu;
     m_ZipInfo.Clear();
     m_ZipInfoLetGo = false;

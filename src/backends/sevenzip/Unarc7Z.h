@@ -73,6 +73,8 @@ public:
     // nothing is open.
     QString FormatName() const { return m_Link.GetFormatName(); }
     bool IsZip() const { return m_IsZip; }
+    // A ZIP archive whose end records are missing or cut.
+    bool FoundDamage() const override;
 
 private:
     // `prevFolder`: the folder of the item listed before, whose text the new
@@ -92,6 +94,8 @@ private:
     // central directory: it flags damaged headers, or lists another number
     // of entries than our own reading of the directory holds.
     bool ZipViewIsWhole() const;
+    // The plug-in's error flags of the opened archive (0: none or unknown).
+    std::uint64_t OpenErrorFlags() const;
     // Decodes the ZIP names in the code page chosen as described above and
     // hands them to the link; returns the name of the codec used (empty for
     // Latin-1), or a null array when the names stay the plug-in's.
@@ -107,6 +111,10 @@ private:
     z7::CCodecs m_Codecs;
     z7::CArchiveLink m_Link;
     bool m_IsZip = false;
+    // A ZIP archive whose end records are missing or cut: its entries were
+    // found one by one, and an extraction that took every readable one
+    // still ends as a damaged archive.
+    bool m_ZipCut = false;
     std::uint32_t m_VerifyItem = 0xFFFFFFFFu;
     // Items listed by the last listing: item id i is the plug-in's item i
     // for every i below it (the listing takes the plug-in's items in order).

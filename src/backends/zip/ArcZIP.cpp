@@ -1,11 +1,17 @@
 #include "backends/zip/ArcZIP.h"
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
 #include "backends/zip/ZipDeflatePipeline.h"
 #include "backends/zip/ZipFileSource.h"
+#include "engine/ExtractLinks.h"
+#include "foundation/FailureNote.h"
 #include "foundation/FileFactory.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
@@ -322,12 +328,32 @@ int CArcZIP::AddEntry(const CItemDescr& item, const zip_fileinfo& info, const QB
                                                    : FromTm(info.tmz_date).toSecsSinceEpoch();
 
     zip_source_t* source = nullptr;
+    const bool link = IsLinkItem(item);
     if (item.IsDir()) {
         source = CZipFileSource::CreateEmpty(zip, kDeflateLevel, mtime, m_Impl.Io());
+    } else if (link) {
+        const QString path = item.m_Path.FullPath();
+        const QByteArray target = ReadLinkText(path);
+        if (target.isNull()) {
+            FailureNote::NoteErrno(path, errno, Rc::kCannotReadFile);
+            return Rc::kCannotReadFile;
+        }
+        m_Emiter->EmitFileProcessingSig(path, false);
+        // libzip keeps its own copy of the few bytes.
+        void* bytes = std::malloc(size_t(qMax(1, target.size())));
+        if (!bytes)
+            return Rc::kFailed;
+        std::memcpy(bytes, target.constData(), size_t(target.size()));
+        source = zip_source_buffer(zip, bytes, zip_uint64_t(target.size()), 1);
+        if (!source) {
+            std::free(bytes);
+            return Rc::kFailed;
+        }
+        m_Emiter->EmitSetCurrentProgressDeltaSig(target.size());
     } else {
         const QString path = item.m_Path.FullPath();
         source = CZipFileSource::Create(
-            zip, m_Pipeline, kDeflateLevel, path, item.m_Size, mtime, m_Impl.Io(),
+            zip, m_Pipeline, kDeflateLevel, path, item.m_Size, item.m_Modified, mtime, m_Impl.Io(),
             [this, path]() { m_Emiter->EmitFileProcessingSig(path, false); },
             [this](qint64 bytes) {
                 m_Emiter->EmitSetCurrentProgressDeltaSig(bytes);
@@ -347,7 +373,8 @@ int CArcZIP::AddEntry(const CItemDescr& item, const zip_fileinfo& info, const QB
         return Rc::kFailed;
     }
     const zip_uint64_t i = zip_uint64_t(index);
-    if (zip_set_file_compression(zip, i, ZIP_CM_DEFLATE, kDeflateLevel) != 0)
+    // A link's target text is stored as it is, as other tools store it.
+    if (zip_set_file_compression(zip, i, link ? ZIP_CM_STORE : ZIP_CM_DEFLATE, link ? 0 : kDeflateLevel) != 0)
         return Rc::kFailed;
     if (!m_Impl.m_Password.isEmpty()
         && zip_file_set_encryption(zip, i, ZIP_EM_AES_256, m_Impl.m_Password.constData()) != 0)
@@ -392,6 +419,11 @@ QByteArray CArcZIP::GetPass(bool wrongPassword)
 QString CArcZIP::GetDefExt() const
 {
     return QStringLiteral("zip");
+}
+
+bool CArcZIP::StoresLinks() const
+{
+    return true;
 }
 
 bool CArcZIP::DirectManipulationSupport() const

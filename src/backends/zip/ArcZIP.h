@@ -2,7 +2,8 @@
 // CArcZIP: the archive writer for ZIP archives. It creates a new archive or
 // adds to an existing one, writing the collected items as deflated entries
 // (level 9) with UTF-8 names, DOS time, the Unix mode in the high and the DOS
-// attributes in the low half of the external attributes, Zip64 records only
+// attributes in the low half of the external attributes (a symbolic link as
+// a stored entry of its target text with S_IFLNK in that mode), Zip64 records only
 // where an entry needs them, and WinZip-AES-256 encryption when the emitter
 // holds a password. Before it replaces an entry of the same name it asks
 // (while m_AskBeforeReplace is set). It deletes entries of an archive it
@@ -24,7 +25,8 @@
 //   travel through the progress emitter. GetPass on the main thread asks
 //   through the emitter's LocalAskPassword.
 // - Results: 0; -27 nothing to write and no archive open; -5 the archive
-//   cannot be created or replaced; -11 a source cannot be read; -9 cancelled
+//   cannot be created or replaced; -11 a source is gone or cannot be read;
+//   -1 also for a source that changed while it was read; -9 cancelled
 //   (cancel token, a question, a declined retry on a worker, or no password
 //   given for deleting a WinZip-AES entry); -2 an entry's Zip64 field cannot
 //   be read; -3 the archive's central directory is damaged; -12 the new
@@ -76,6 +78,9 @@ public:
     int DeleteFileInArc(const QString& inArcPath) override;
     QString GetDefExt() const override;
     bool DirectManipulationSupport() const override;
+    // Links are stored as links: the Unix mode with S_IFLNK in the high half
+    // of the external attributes, host Unix, the target text as the data.
+    bool StoresLinks() const override;
 
     QByteArray GetPass(bool wrongPassword) override;
 

@@ -5,14 +5,17 @@
 #include <chrono>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QThread>
 
 #include <zlib.h>
 
+#include "foundation/FailureNote.h"
 #include "foundation/FileFactory.h"
 #include "foundation/ResultCodes.h"
+#include "foundation/SourceChange.h"
 #include "foundation/Throwex.h"
 
 namespace {
@@ -55,11 +58,12 @@ CZipDeflatePipeline::~CZipDeflatePipeline()
     }
 }
 
-int CZipDeflatePipeline::AddFile(const QString& path, qint64 expectedSize)
+int CZipDeflatePipeline::AddFile(const QString& path, qint64 expectedSize, const QDateTime& listedTime)
 {
     CEntry entry;
     entry.path = path;
     entry.expected = expectedSize;
+    entry.listedTime = listedTime;
     entry.byPool = expectedSize >= 0 && expectedSize < m_ChunkSize;
     m_Entries.push_back(std::move(entry));
     const int index = int(m_Entries.size()) - 1;
@@ -145,6 +149,13 @@ bool CZipDeflatePipeline::Take(int index, CChunk& chunk)
         m_InFlight -= piece->charge;
         entry.crc = quint32(crc32_combine(entry.crc, piece->crc, z_off_t(piece->inputBytes)));
         entry.size += piece->inputBytes;
+        // A file cut, grown or rewritten while it was read would be stored
+        // as data that never existed together.
+        if (piece->last && entry.expected >= 0) {
+            const int changed = CheckSourceUnchanged(entry.path, entry.expected, entry.listedTime, entry.size);
+            if (changed != 0)
+                Throwex(changed);
+        }
         chunk.data = std::move(piece->output);
         chunk.inputBytes = piece->inputBytes;
         chunk.last = piece->last;
@@ -195,9 +206,16 @@ void CZipDeflatePipeline::ReadPiece(int index, CJob& job)
         return;
     }
     if (!entry.file) {
+        // A file that is gone is not worth a retry question.
+        struct stat st;
+        if (::stat(QFile::encodeName(entry.path).constData(), &st) != 0) {
+            FailureNote::NoteErrno(entry.path, errno, Rc::kCannotReadFile);
+            Throwex(Rc::kCannotReadFile);
+        }
         entry.file = m_MakeFile(entry.path);
         // Read in whole chunks: no buffer of the device's own in between.
         if (!entry.file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            FailureNote::Note(entry.path, entry.file->errorString(), Rc::kCannotReadFile);
             entry.file.reset();
             Throwex(Rc::kCannotReadFile);
         }
@@ -209,8 +227,10 @@ void CZipDeflatePipeline::ReadPiece(int index, CJob& job)
     const qint64 want = remaining < m_ChunkSize ? remaining + 1 : m_ChunkSize;
     QByteArray input = Buffer(want);
     const qint64 n = file.read(input.data(), want);
-    if (n < 0)
+    if (n < 0) {
+        FailureNote::Note(entry.path, file.errorString(), Rc::kCannotReadFile);
         Throwex(Rc::kCannotReadFile);
+    }
     input.resize(int(n));
     const bool last = n < want || file.atEnd();
 

@@ -26,7 +26,9 @@
 //   the poll function (which may throw a result code: pause and cancel)
 //   at least every 100 ms while it waits.
 // - Take throws a result code (long long): -11 when a file cannot be opened
-//   or read (the file being taken or one read ahead), the retrying file's
+//   or read (the file being taken or one read ahead) or is gone, -1 when a
+//   file changed while it was read (both noted with the file, FailureNote.h),
+//   the retrying file's
 //   own code after a declined retry, -1 when deflate fails, or what the poll
 //   function throws. Nothing else is thrown.
 // - The pool threads start with the first chunk and are stopped and joined
@@ -40,6 +42,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QSharedPointer>
 #include <QString>
 
@@ -71,10 +74,12 @@ public:
     // Called while Take waits; may throw a result code.
     void SetPoll(std::function<void()> poll) { m_Poll = std::move(poll); }
 
-    // Queues a file whose size was `expectedSize` (-1: unknown); files are
-    // read ahead in the order they were added. Returns the entry number for
-    // Take.
-    int AddFile(const QString& path, qint64 expectedSize = -1);
+    // Queues a file whose size was `expectedSize` (-1: unknown) and time
+    // `listedTime` when it was listed; files are read ahead in the order
+    // they were added. Returns the entry number for Take. A file of known
+    // size that no longer matches its listing once read fails Take with -1
+    // (CheckSourceUnchanged, foundation/SourceChange.h).
+    int AddFile(const QString& path, qint64 expectedSize = -1, const QDateTime& listedTime = QDateTime());
     // The entry's next deflated chunk, in order: true with `chunk` filled;
     // false once its last chunk was taken. See the contract for throws.
     bool Take(int entry, CChunk& chunk);
@@ -117,6 +122,7 @@ private:
     {
         QString path;
         qint64 expected = -1;
+        QDateTime listedTime;
         bool byPool = false;   // small: one piece that a pool thread reads
         QSharedPointer<CRetryFile> file;
         QByteArray tail;   // the last 32 KiB read, dictionary of the next chunk

@@ -33,9 +33,10 @@ class CSource
 public:
     // Without a pipeline the entry has no data: its stream is the empty one.
     CSource(const std::shared_ptr<CZipDeflatePipeline>& pipeline, int level, const QString& path, qint64 size,
-            qint64 mtime, CZipArchiveIo& io, std::function<void()> onOpen, std::function<void(qint64)> onChunk)
+            const QDateTime& listedTime, qint64 mtime, CZipArchiveIo& io, std::function<void()> onOpen,
+            std::function<void(qint64)> onChunk)
         : m_Pipeline(pipeline)
-        , m_Entry(pipeline ? pipeline->AddFile(path, size) : -1)
+        , m_Entry(pipeline ? pipeline->AddFile(path, size, listedTime) : -1)
         , m_Level(level)
         , m_Size(size)
         , m_Mtime(mtime)
@@ -181,7 +182,7 @@ private:
 
 zip_source_t* CZipFileSource::CreateEmpty(zip_t* zip, int level, qint64 mtime, CZipArchiveIo& io)
 {
-    CSource* source = new CSource(nullptr, level, QString(), 0, mtime, io, nullptr, nullptr);
+    CSource* source = new CSource(nullptr, level, QString(), 0, QDateTime(), mtime, io, nullptr, nullptr);
     zip_source_t* result = zip_source_function(zip, &CSource::Callback, source);
     if (!result)
         delete source;
@@ -189,10 +190,12 @@ zip_source_t* CZipFileSource::CreateEmpty(zip_t* zip, int level, qint64 mtime, C
 }
 
 zip_source_t* CZipFileSource::Create(zip_t* zip, const std::shared_ptr<CZipDeflatePipeline>& pipeline, int level,
-                                     const QString& path, qint64 size, qint64 mtime, CZipArchiveIo& io,
-                                     std::function<void()> onOpen, std::function<void(qint64 bytes)> onChunk)
+                                     const QString& path, qint64 size, const QDateTime& listedTime, qint64 mtime,
+                                     CZipArchiveIo& io, std::function<void()> onOpen,
+                                     std::function<void(qint64 bytes)> onChunk)
 {
-    CSource* source = new CSource(pipeline, level, path, size, mtime, io, std::move(onOpen), std::move(onChunk));
+    CSource* source =
+        new CSource(pipeline, level, path, size, listedTime, mtime, io, std::move(onOpen), std::move(onChunk));
     zip_source_t* result = zip_source_function(zip, &CSource::Callback, source);
     if (!result)
         delete source;

@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 
+#include <QDateTime>
 #include <QString>
 
 #include <zip.h>
@@ -36,9 +37,10 @@ namespace CZipFileSource
 // A source for `path`, queued in `pipeline`, whose size (until all data was
 // read) and modification time (seconds since 1970) are reported as given;
 // null (with libzip's error in `zip`) on failure. `level` is the deflate
-// level the pipeline uses, for the entry's flags.
+// level the pipeline uses, for the entry's flags. A file whose size or time
+// no longer match `size` and `listedTime` once read fails the entry (-1).
 zip_source_t* Create(zip_t* zip, const std::shared_ptr<CZipDeflatePipeline>& pipeline, int level,
-                     const QString& path, qint64 size, qint64 mtime, CZipArchiveIo& io,
+                     const QString& path, qint64 size, const QDateTime& listedTime, qint64 mtime, CZipArchiveIo& io,
                      std::function<void()> onOpen, std::function<void(qint64 bytes)> onChunk);
 // The source of an entry without data (a folder): the empty deflate stream,
 // so that libzip needs no deflate of its own for it.

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include "foundation/FailureNote.h"
 #include "foundation/FileFactory.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
@@ -227,9 +228,14 @@ zip_int64_t CZipArchiveIo::BeginWrite()
     m_Written = 0;
     // Hidden and beside the archive, so that the rename stays on one file
     // system and never copies.
-    m_TempFile = CreateTempFileBeside(GetFullPath(m_Path));
-    if (!m_TempFile)
-        return Fail(ZIP_ER_TMPOPEN, EACCES);
+    // A new file that cannot be made (a read-only or full file system, a
+    // folder without write access) is not worth a retry question.
+    int systemError = 0;
+    m_TempFile = CreateTempFileBeside(GetFullPath(m_Path), QIODevice::WriteOnly, TempNameSource(), &systemError);
+    if (!m_TempFile) {
+        FailureNote::NoteErrno(m_Path, systemError, Rc::kCannotCreateArchive, true);
+        return Fail(ZIP_ER_TMPOPEN, systemError);
+    }
     return 0;
 }
 
@@ -237,9 +243,12 @@ zip_int64_t CZipArchiveIo::Write(const void* data, zip_uint64_t length)
 {
     if (!m_TempFile)
         return Fail(ZIP_ER_INTERNAL, 0);
+    errno = 0;
     const qint64 n = m_TempFile->write(static_cast<const char*>(data), qint64(length));
-    if (n != qint64(length))
+    if (n != qint64(length)) {
+        FailureNote::NoteFileError(m_Path, *m_TempFile, errno, Rc::kCannotWriteFile, true);
         return Fail(ZIP_ER_WRITE, ENOSPC);
+    }
     m_Written += n;
     if (m_WriteHook)
         m_WriteHook(m_Written);
@@ -249,13 +258,22 @@ zip_int64_t CZipArchiveIo::Write(const void* data, zip_uint64_t length)
 bool CZipArchiveIo::FinishTemp()
 {
     const QString temp = m_TempFile->fileName();
-    bool ok = m_TempFile->flush() && ::fsync(m_TempFile->handle()) == 0;
+    errno = 0;
+    bool ok = m_TempFile->flush();
+    if (!ok)
+        FailureNote::NoteFileError(m_Path, *m_TempFile, errno, Rc::kCannotWriteFile, true);
+    if (ok && ::fsync(m_TempFile->handle()) != 0) {
+        FailureNote::NoteErrno(m_Path, errno, Rc::kCannotWriteFile, true);
+        ok = false;
+    }
     const QFileInfo old(m_Path);
     if (ok && old.exists())
         QFile::setPermissions(temp, old.permissions());
     m_TempFile->close();
-    if (ok && ::rename(QFile::encodeName(temp).constData(), QFile::encodeName(m_Path).constData()) != 0)
+    if (ok && ::rename(QFile::encodeName(temp).constData(), QFile::encodeName(m_Path).constData()) != 0) {
+        FailureNote::NoteErrno(m_Path, errno, Rc::kCannotCreateArchive, true);
         ok = false;
+    }
     if (!ok) {
         QFile::remove(temp);
         m_TempFile.reset();

@@ -2,15 +2,20 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cerrno>
 #include <cstring>
+
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QFileInfo>
 
+#include "foundation/FailureNote.h"
 #include "foundation/FileFactory.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
+#include "foundation/SourceChange.h"
 #include "operations/ProgressEmiter.h"
 #include "zqformat/ZqStoreProbe.h"
 
@@ -301,11 +306,16 @@ int CArcZq::WriteItems2ArcHlp(const CTreeItemPtr& item, QByteArray& buffer)
         return r;
     const QString source = d.m_Path.FullPath();
     // A source that is gone is not worth a retry question.
-    if (!QFileInfo(source).isFile())
+    struct stat st;
+    if (::stat(QFile::encodeName(source).constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        FailureNote::NoteErrno(source, S_ISDIR(st.st_mode) ? EISDIR : errno, Rc::kCannotReadFile);
         return Rc::kCannotReadFile;
+    }
     QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(source);
-    if (!file->open(QIODevice::ReadOnly))
+    if (!file->open(QIODevice::ReadOnly)) {
+        FailureNote::Note(source, file->errorString(), Rc::kCannotReadFile);
         return Rc::kCannotReadFile;
+    }
 
     const bool stored = m_Pack->GetCompressLevel() == CL_STORE;
     qint64 done = 0;
@@ -329,7 +339,8 @@ int CArcZq::WriteItems2ArcHlp(const CTreeItemPtr& item, QByteArray& buffer)
         if (got == 0)
             break;
         if (got < 0) {
-            result = Rc::kFailed;
+            FailureNote::Note(source, file->errorString(), Rc::kCannotReadFile);
+            result = Rc::kCannotReadFile;
             break;
         }
         const qint64 written = WriteItem(buffer.constData(), got);
@@ -349,8 +360,8 @@ int CArcZq::WriteItems2ArcHlp(const CTreeItemPtr& item, QByteArray& buffer)
             break;
     }
     file->close();
-    if (result == 0 && done != d.m_Size)
-        result = Rc::kFailed;
+    if (result == 0)
+        result = CheckSourceUnchanged(source, d.m_Size, d.m_Modified, done);
     if (result == 0)
         result = m_Pack->CloseItem();
     return result;
@@ -472,8 +483,10 @@ int CArcZq::Commit()
     for (const QPair<QString, QString>& move : qAsConst(moves)) {
         // rename() replaces an existing file in one step: there is no moment
         // without an archive under the name.
-        if (::rename(QFile::encodeName(move.first).constData(), QFile::encodeName(move.second).constData()) != 0)
+        if (::rename(QFile::encodeName(move.first).constData(), QFile::encodeName(move.second).constData()) != 0) {
+            FailureNote::NoteErrno(move.second, errno, Rc::kCannotCreateArchive, true);
             return Rc::kCannotCreateArchive;
+        }
     }
     m_Pending = false;
     if (count > 1) {

@@ -18,9 +18,10 @@
 //
 // Contract: as IArc (engine/Arc.h). One worker thread writes; its questions
 // block that thread until the main thread answers. WriteItems2Arc returns 0
-// or a result code: -27 no items; -11 a source that cannot be opened; -1 a
-// source read failure, a source that changed size, a short write, a catalog
-// that does not fit; -5 the archive file cannot be created or cannot take
+// or a result code: -27 no items; -11 a source that is gone or cannot be
+// opened or read; -1 a source that changed while it was read (its size or
+// time no longer those of the listing), a short write, a catalog that does
+// not fit (the file and the system's reason are noted, FailureNote.h); -5 the archive file cannot be created or cannot take
 // its name; -9 cancel, or an existing volume name the user would not have
 // replaced; -18 an existing part-1 name the user would not have replaced.
 // The cancel check throws -9 (long long) through it.

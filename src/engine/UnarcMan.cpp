@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include "foundation/FileFactory.h"
+#include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
 #include "foundation/ThreadChecker.h"
@@ -229,6 +230,10 @@ int CUnarcMan::TryOpenHlp(IUnarcPtr& reader, const QString& path, const char* co
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists() || info.isDir())
         return Rc::kFailed;
+    // A file that cannot be opened at all (no read permission) is said so
+    // once, without a retry question from every reader that tries it.
+    if (ReadOpenError(path) != 0)
+        return Rc::kCannotReadFile;
     if (IsArchiveName(path)) {
         if (info.size() == 0)
             return Rc::kEmptyFile;
@@ -259,6 +264,10 @@ int CUnarcMan::TryOpenHlp(IUnarcPtr& reader, const QString& path, const char* co
                     lend.Own()->m_password = m_SharedEmiter->m_password;
                     lend.Own()->m_passwordAsked = m_SharedEmiter->m_passwordAsked;
                 }
+                // The alert is answered for this archive: reading it again
+                // (a test) does not ask a second time.
+                if (listed == 0)
+                    lend.Own()->m_protectionAlertAnswer = m_SharedEmiter->m_protectionAlertAnswer;
                 attempt = (listed == Rc::kFailed) ? Rc::kDamaged : listed;
                 if (attempt == 0)
                     reader = candidate;

@@ -182,7 +182,6 @@ void CTestDlg::OnWorkerFinished()
     // A question of the test declined (the password, the partly-encrypted
     // alert): the test ends as an open would, and the archive stays as it is.
     if (m_Worker->m_Result == -9 && !m_Stopping) {
-        SetStatusAndFinish(StatusOk);
         reject();
         return;
     }

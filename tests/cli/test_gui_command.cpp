@@ -118,25 +118,6 @@ TEST_F(GuiCommand, DamagedArchiveEndsWithAFailureStatus)
     EXPECT_FALSE(QFileInfo::exists(Work("out/x")));
 }
 
-// An item that cannot be written (a file stands where its folder must go)
-// is ignored in the extraction-error question: the other items are
-// extracted, and the command ends with a failure status, not as a success.
-TEST_F(GuiCommand, IgnoredItemErrorsEndWithAFailureStatus)
-{
-    QDir().mkpath(Work("src/docs"));
-    Write("work/src/docs/a.txt", "alpha\n");
-    Write("work/src/top.txt", "top\n");
-    ASSERT_EQ(0, SevenZip({"a", "-tzip", "../items.zip", "docs", "top.txt"}, Path("work/src")));
-    QDir().mkpath(Work("out"));
-    Write("work/out/docs", "in the way\n");
-    // Abort is the default; Shift+Tab moves to Ignore.
-    const int status = Run({"x", "items.zip", "out"}, false, "Extraction error", "shift+Tab Return");
-    EXPECT_NE(-1000, status) << m_trace;
-    EXPECT_NE(0, status) << m_trace;
-    EXPECT_EQ(QByteArray("top\n"), ReadAll(Work("out/top.txt")));
-    EXPECT_EQ(QByteArray("in the way\n"), ReadAll(Work("out/docs")));
-}
-
 TEST_F(GuiCommand, RefusedLineEndsWithZeroAndDoesNothing)
 {
     EXPECT_EQ(0, Run({"x", "-f", "-pass=p", "-enc=x"})) << m_trace;

@@ -1,5 +1,7 @@
 #include "engine/UnarcMan.h"
 
+#include <climits>
+
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -114,7 +116,9 @@ void CUnarcManThreadHelper::RunExceptionProtected()
         m_Result = m_Manager->TryOpenHlp(m_Reader, m_Path, m_CodePage.isEmpty() ? nullptr : m_CodePage.constData(),
                                          m_Password, m_HasProbeFlag && m_ProbeFlag, m_NoAlert);
     } catch (long long code) {
-        m_Result = (code == Rc::kCancelled) ? Rc::kCancelled : Rc::kException;
+        // A result code thrown by a reader is the reason (a damaged or cut
+        // archive, a failed read): it is kept; anything else is -2.
+        m_Result = code < 0 && code >= INT_MIN ? int(code) : Rc::kException;
         m_Reader.reset();
     } catch (...) {
         m_Result = Rc::kException;

@@ -368,7 +368,9 @@ TEST_F(UnarcManTest, ExceptionsOfAReaderEndTheProbe)
         int result;
     } cases[] = {
         {"cancel", []() { throw -9LL; }, -9},
-        {"other result code", []() { throw -3LL; }, -2},
+        {"other result code", []() { throw -3LL; }, -3}, // the reason reaches the message
+        {"missing parts", []() { throw -13LL; }, -13},
+        {"positive number", []() { throw 4LL; }, -2},
         {"plain int", []() { throw -1; }, -2},
         {"std exception", []() { throw std::runtime_error("boom"); }, -2},
     };

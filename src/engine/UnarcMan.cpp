@@ -234,9 +234,10 @@ int CUnarcMan::TryOpenHlp(IUnarcPtr& reader, const QString& path, const char* co
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists() || info.isDir())
         return Rc::kFailed;
-    // A file that cannot be opened at all (no read permission) is said so
-    // once, without a retry question from every reader that tries it.
-    if (ReadOpenError(path) != 0)
+    // A silent probe (the preview's) of a file that cannot be opened at all
+    // (no read permission) says so without asking: the retry question
+    // belongs to the open the user asked for, once.
+    if (probe && ReadOpenError(path) != 0)
         return Rc::kCannotReadFile;
     if (IsArchiveName(path)) {
         if (info.size() == 0)

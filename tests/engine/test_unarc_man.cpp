@@ -306,10 +306,11 @@ TEST_F(UnarcManTest, ReadingAnOpenedArchiveAgainKeepsItsAnswerPlaceAndFile)
 }
 
 // A file that cannot be opened for reading at all (no read permission; for
-// root, who reads everything, a socket file) is answered at once with "Can't
-// read file" and the system's reason: no reader tries it, so no retry
-// question is asked, and nothing calls it damaged.
-TEST_F(UnarcManTest, AnUnreadableFileIsReportedOnceAsUnreadable)
+// root, who reads everything, a socket file): the silent probe of the
+// preview answers at once with "Can't read file" and the system's reason,
+// asks no retry question (that belongs to the open the user asked for) and
+// does not call it damaged.
+TEST_F(UnarcManTest, AnUnreadableFileIsProbedAsUnreadableWithoutAQuestion)
 {
     m_Kinds[0]->openResult = 0;
     QList<QPair<QString, QString>> files; // path, reason
@@ -331,8 +332,7 @@ TEST_F(UnarcManTest, AnUnreadableFileIsReportedOnceAsUnreadable)
     for (const auto& file : files) {
         SCOPED_TRACE(file.first.toStdString());
         IUnarcPtr reader;
-        EXPECT_EQ(Open(reader, file.first), -11);
-        EXPECT_EQ(Man().TryOpen(reader, file.first, true, nullptr), -11) << "the silent probe too";
+        EXPECT_EQ(Man().TryOpen(reader, file.first, true, nullptr), -11);
         EXPECT_TRUE(ScriptedQuestions::Asked().isEmpty());
         EXPECT_EQ(Tried(), QList<int>({0, 0, 0, 0})) << "no reader tried it";
         EXPECT_EQ(CErrorHandler::GetInstance().ReadFailureText(file.first),

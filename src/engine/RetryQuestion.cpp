@@ -1,7 +1,11 @@
 #include "engine/RetryQuestion.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
+#include <cstring>
+
+#include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/Tools.h"
 
@@ -34,7 +38,15 @@ QString CRetryQuestion::Message(const QString& path, int operation, const char* 
         sentence = Tr(QT_TRANSLATE_NOOP("CUnarcMan", "Something happened and next file can not be written"), context);
     QString name = GetName(path);
     CutFileName(name, kNameLength);
-    return sentence + QStringLiteral(":\r\n") + name;
+    QString text = sentence + QStringLiteral(":\r\n") + name;
+    // A file that is there but cannot be opened for reading (no read
+    // permission): the system's reason, since retrying will not change it.
+    if (operation == kOpen && QFileInfo::exists(path)) {
+        const int error = ReadOpenError(path);
+        if (error != 0)
+            text += QStringLiteral("\r\n(") + QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char(')');
+    }
+    return text;
 }
 
 QString CRetryQuestion::ButtonText(Button button)

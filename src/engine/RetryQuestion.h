@@ -29,7 +29,8 @@ public:
     static QString Title(const char* context = kOpenContext);
     // The sentence chosen by the file operation (0 open, 1 seek, 2 read,
     // anything else write), ":\r\n" and the file name of `path` cut to
-    // kNameLength characters.
+    // kNameLength characters; for an open of a file that exists but cannot
+    // be opened for reading, "\r\n(" and the system's reason ")".
     static QString Message(const QString& path, int operation, const char* context = kOpenContext);
     // "Abort" or "Retry".
     static QString ButtonText(Button button);

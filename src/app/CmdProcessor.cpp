@@ -205,6 +205,7 @@ int CCmdProcessor::GetArcAndPath(QSharedPointer<IArc>& writer, QString& archiveP
     }
     archivePath = QString::fromUtf8(argument);
     NormalizeExtension(archivePath, type);
+    bool replace = false;
     while (QFileInfo(archivePath).exists() || QFileInfo(archivePath).isSymLink()) {
         QString newPath;
         const AskResult answer = ::AskToReplaceArchive(archivePath, newPath, type, nullptr);
@@ -225,12 +226,14 @@ int CCmdProcessor::GetArcAndPath(QSharedPointer<IArc>& writer, QString& archiveP
             archivePath.clear();
             return Rc::kCannotDeleteTarget;
         }
+        replace = true;
         break;
     }
     if (type == 1)
         writer.reset(new CArcZIP);
     else
         writer.reset(new CArcZq);
+    writer->m_ReplaceTarget = replace;
     archivePath = QFileInfo(archivePath).absoluteFilePath();
     return 0;
 }
@@ -262,6 +265,14 @@ void CCmdProcessor::OnWorkFinished(CProgressDlgManager* manager)
 {
     const QSharedPointer<CBaseWorker> worker = manager->CurrentWorker();
     m_exitCode = worker ? worker->m_result : Rc::kFailed;
+    // Items left out after their error was shown: the command did not do
+    // all it was asked to, which its status says (the errors were shown).
+    IBaseProgressEmiter* emiter = worker ? worker->ProgressEmitter() : nullptr;
+    if (m_exitCode == 0 && emiter && emiter->SkippedFailures() > 0) {
+        m_exitCode = emiter->SkippedFailure();
+        manager->TryDelete();
+        return;
+    }
     if (m_exitCode != 0) {
         const WorkerFailure failure = DescribeWorkerFailure(worker);
         ShowErrorOnce(failure.code, failure.path);

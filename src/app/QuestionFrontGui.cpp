@@ -53,7 +53,7 @@ bool AskProtectionAlert(QWidget* parent)
     return GuiQuestions::AskProtectionAlert(parent);
 }
 
-bool AskRetryFileOperation(const QString& path, int operation, QWidget* parent)
+bool AskRetryFileOperation(const QString& path, int operation, QWidget* parent, const char* context)
 {
-    return GuiQuestions::AskRetryFileOperation(path, operation, parent);
+    return GuiQuestions::AskRetryFileOperation(path, operation, parent, context);
 }

@@ -163,6 +163,8 @@ void ZqARC::CreateArchivesFromDrop(int choice, const QStringList& paths)
     if (!ValidateArchivePath(target, format, this))
         return;
     const QSharedPointer<IArc> writer(format == 1 ? static_cast<IArc*>(new CArcZIP) : new CArcZq);
+    // An existing target was asked about: what stands there now is to be replaced.
+    writer->m_ReplaceTarget = true;
     CreateArc(target, writer, &paths);
 }
 

@@ -28,6 +28,7 @@
 #include "engine/Unarc.h"
 #include "engine/UnarcMan.h"
 #include "foundation/ErrorHandler.h"
+#include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
 #include "foundation/Tools.h"
@@ -342,7 +343,10 @@ void ZqARC::SetPreviewPageOutArc(const PreviewInfo& info)
     }
 
     if (damaged) {
-        ui->labelPreviewOutArcText->setText(CErrorHandler::GetInstance().GetErrDescr(Rc::kDamaged));
+        // An archive that cannot be read is not called damaged.
+        const CErrorHandler& errors = CErrorHandler::GetInstance();
+        ui->labelPreviewOutArcText->setText(ReadOpenError(info.targetPath) != 0 ? errors.ReadFailureText(info.targetPath)
+                                                                                 : errors.GetErrDescr(Rc::kDamaged));
         ui->labelPreviewOutArcText->show();
     } else {
         ui->labelPreviewOutArcText->hide();

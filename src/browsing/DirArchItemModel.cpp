@@ -221,10 +221,10 @@ QVariant CDirArchItemModel::headerData(int section, Qt::Orientation orientation,
     if (role != Qt::DisplayRole)
         return QVariant();
     switch (section) {
-    case 0: return tr("Name");
-    case 1: return tr("Size");
-    case 2: return tr("Type");
-    case 3: return tr("Date Modified");
+    case 0: return tr("Name", "IDS_DIR_NAME");
+    case 1: return tr("Size", "IDS_DIR_SIZE");
+    case 2: return tr("Type", "IDS_DIR_OTHER");
+    case 3: return tr("Date Modified", "IDS_DIR_DATE_MODIFIED");
     default: return QVariant();
     }
 }

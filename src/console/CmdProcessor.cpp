@@ -457,6 +457,7 @@ int CCmdProcessor::GetArcAndPath(QSharedPointer<IArc>& writer, QString& archiveP
     archivePath = QString::fromUtf8(argument);
     NormalizeExtension(archivePath, format);
 
+    bool replace = false;
     while (QFileInfo(archivePath).exists() || QFileInfo(archivePath).isSymLink()) {
         QString newPath;
         const AskResult answer = ::AskToReplaceArchive(archivePath, newPath, format, nullptr);
@@ -476,6 +477,7 @@ int CCmdProcessor::GetArcAndPath(QSharedPointer<IArc>& writer, QString& archiveP
             archivePath.clear();
             return Rc::kCannotDeleteTarget;
         }
+        replace = true;
         break;
     }
 
@@ -483,6 +485,7 @@ int CCmdProcessor::GetArcAndPath(QSharedPointer<IArc>& writer, QString& archiveP
         writer.reset(new CArcZIP);
     else
         writer.reset(new CArcZq);
+    writer->m_ReplaceTarget = replace;
     // Every report reaches the console: a plain emitter, not a throttled one.
     writer->SetEmiter(QSharedPointer<IBaseProgressEmiter>(new IBaseProgressEmiter));
     archivePath = QFileInfo(archivePath).absoluteFilePath();

@@ -70,7 +70,7 @@ bool AskProtectionAlert(QWidget*)
     return true;
 }
 
-bool AskRetryFileOperation(const QString& path, int operation, QWidget*)
+bool AskRetryFileOperation(const QString& path, int operation, QWidget*, const char*)
 {
     return AskRetryFileOperationConsole(path, operation);
 }

@@ -387,6 +387,11 @@ bool AskRetryFileOperationConsole(const QString& path, int operation)
     const int lineEnd = message.indexOf(QStringLiteral("\r\n"));
     ConsoleIO::WriteLine(CRetryQuestion::Title());
     ConsoleIO::WriteLine(message.left(lineEnd));
-    ConsoleIO::WriteLine(ConsoleIO::Printable(message.mid(lineEnd + 2)));
+    // The name, then the system's reason when the message gives one.
+    const QString rest = message.mid(lineEnd + 2);
+    const int reasonAt = rest.lastIndexOf(QStringLiteral("\r\n("));
+    ConsoleIO::WriteLine(ConsoleIO::Printable(reasonAt < 0 ? rest : rest.left(reasonAt)));
+    if (reasonAt >= 0)
+        ConsoleIO::WriteLine(rest.mid(reasonAt + 2));
     return ReadChoice(prompt, CRetryQuestion::Abort) == CRetryQuestion::Retry;
 }

@@ -57,9 +57,10 @@ bool AskToCreateFolder(QString& name, bool previousFailed, const QString& title,
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool AskRetryFileOperation(const QString& path, int operation, QWidget* parent)
+bool AskRetryFileOperation(const QString& path, int operation, QWidget* parent, const char* context)
 {
-    CZqMessageBox box(ParentOrActive(parent), CRetryQuestion::Title(), CRetryQuestion::Message(path, operation),
+    CZqMessageBox box(ParentOrActive(parent), CRetryQuestion::Title(context),
+                      CRetryQuestion::Message(path, operation, context),
                       QMessageBox::Retry | QMessageBox::Abort, QMessageBox::Retry);
     box.ui.MiddleIconLabel->setPixmap(QPixmap(QStringLiteral(":/ZqARC/Resources/wrong_pass.png")).scaled(32, 32));
     return box.exec() == QMessageBox::Retry;

@@ -25,7 +25,7 @@ AskResult AskToReplaceArchive(const QString& path, QString& newPath, int formatI
 // CCreateFolderDlg titled after `title`; previousFailed shows its warning.
 bool AskToCreateFolder(QString& name, bool previousFailed, const QString& title, QWidget* parent);
 // Retry or Abort; true for Retry.
-bool AskRetryFileOperation(const QString& path, int operation, QWidget* parent);
+bool AskRetryFileOperation(const QString& path, int operation, QWidget* parent, const char* context);
 // CEncryptionWarningDlg; true for "Thanks for the warning, continue" (or
 // Enter), false for Cancel, Escape or closing it.
 bool AskProtectionAlert(QWidget* parent);

@@ -26,7 +26,8 @@ CFilePropertiesWindow::CFilePropertiesWindow(const QSharedPointer<CQTreeItem<CIt
     setAttribute(Qt::WA_DeleteOnClose);
     connect(ui.btnClose, &QPushButton::released, this, &CFilePropertiesWindow::onBtnClose);
     setWindowIcon(QIcon(QStringLiteral(":/ZqARC/Resources/zq_prog.ico")));
-    setWindowTitle(QStringLiteral("%1 %2").arg(node->GetItem()->m_Path.m_Name, tr("properties")));
+    setWindowTitle(
+        QStringLiteral("%1 %2").arg(node->GetItem()->m_Path.m_Name, tr("properties", "IDS_FP_PROPERTIES")));
     if (inArchive)
         setupArchiveItemInfo(node);
     else
@@ -42,7 +43,7 @@ void CFilePropertiesWindow::onBtnClose()
 void CFilePropertiesWindow::onComputingCompleted(CItemDescrPtr, qint64 size, qint32 numFolders, qint32 numFiles)
 {
     ui.labelSizeValue->setText(SizeText(size));
-    ui.labelContainsValue->setText(tr("%L1 files, %L2 folders").arg(numFiles).arg(numFolders));
+    ui.labelContainsValue->setText(tr("%L1 files, %L2 folders", "IDS_FP_FILES").arg(numFiles).arg(numFolders));
 }
 
 void CFilePropertiesWindow::showIcon(const QIcon& icon)
@@ -52,8 +53,8 @@ void CFilePropertiesWindow::showIcon(const QIcon& icon)
 
 void CFilePropertiesWindow::startCounting(const QSharedPointer<CQTreeItem<CItemDescr> >& node)
 {
-    ui.labelSizeValue->setText(tr("Computing..."));
-    ui.labelContainsValue->setText(tr("Computing..."));
+    ui.labelSizeValue->setText(tr("Computing...", "IDS_FP_COMPUTING"));
+    ui.labelContainsValue->setText(tr("Computing...", "IDS_FP_COMPUTING"));
     RegisterItemDescrMetaType();
     auto* computer = new CDirectorySizeComputer(CTreeItemList{node}, this);
     connect(computer,
@@ -72,9 +73,9 @@ void CFilePropertiesWindow::setupRealItemInfo(const QSharedPointer<CQTreeItem<CI
 
     ui.labelName->setText(item->m_Path.m_Name);
     if (item->m_Path.m_Name == QLatin1String("/") || item->m_Path.FullPath() == QLatin1String("/"))
-        ui.labelTypeValue->setText(tr("Drive"));
+        ui.labelTypeValue->setText(tr("Drive", "IDS_FP_DRIVE"));
     else if (item->m_Attr & ITEM_ATTR_DIRECTORY)
-        ui.labelTypeValue->setText(tr("File folder"));
+        ui.labelTypeValue->setText(tr("File folder", "IDS_FP_FILE_FOLDER"));
     else
         ui.labelTypeValue->setText(typeText);
     ui.labelLocationValue->setText(item->m_Path.m_Dir);
@@ -115,7 +116,8 @@ void CFilePropertiesWindow::setupArchiveItemInfo(const QSharedPointer<CQTreeItem
     }
 
     ui.labelName->setText(item->m_Path.m_Name);
-    ui.labelTypeValue->setText(item->IsDir() ? tr("File folder") : tr("%1 file").arg(item->m_Path.m_Ext.toUpper()));
+    ui.labelTypeValue->setText(item->IsDir() ? tr("File folder", "IDS_FP_FILE_PRPERTIES")
+                                             : tr("%1 file", "IDS_FP_FILE").arg(item->m_Path.m_Ext.toUpper()));
     ui.labelLocationValue->setText(item->m_Path.m_Dir);
 
     if (item->IsDir()) {

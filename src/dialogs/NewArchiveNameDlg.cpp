@@ -55,7 +55,11 @@ CNewArchiveNameDlg::CNewArchiveNameDlg(const QString& path, int formatIndex, QWi
     ui.leSuggestedNameValue->selectAll();
 
     ui.leSuggestedNameValue->installEventFilter(this);
-    ui.btnReplace->setFocus(Qt::OtherFocusReason);
+    // Enter keeps the existing archive: it takes the proposed name. Replacing
+    // is only ever an explicit click.
+    ui.btnReplace->setAutoDefault(false);
+    ui.btnRename->setDefault(true);
+    ui.btnRename->setFocus(Qt::OtherFocusReason);
 
     connect(ui.btnReplace, &QPushButton::clicked, this, &CNewArchiveNameDlg::onReplace);
     connect(ui.btnRename, &QPushButton::clicked, this, &CNewArchiveNameDlg::onRename);

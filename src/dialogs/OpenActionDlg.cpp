@@ -7,6 +7,7 @@
 #include "browsing/ZqFileIconProvider.h"
 #include "foundation/ErrorHandler.h"
 #include "foundation/PathStringTools.h"
+#include "foundation/PluralText.h"
 #include "foundation/Tools.h"
 #include "foundation/ZqArcSettings.h"
 #include "web/MakerEndpoint.h"
@@ -104,18 +105,23 @@ QString COpenActionDlg::ItemsSelectedText(int folders, int files)
             files == 0 ? "%1 folders selected" : folders == 0 ? "%1 files selected" : "%1 items selected";
         return count == 1 ? QString::fromLatin1(one) : QString::fromLatin1(many).arg(count);
     }
+    const char* context = staticMetaObject.className();
     if (files == 0)
-        return tr("%n folder(s) selected", nullptr, count);
+        return PluralText(context, QT_TR_NOOP("%n folder(s) selected"), nullptr, count, "1 folder selected",
+                          "%1 folders selected");
     if (folders == 0)
-        return tr("%n file(s) selected", nullptr, count);
-    return tr("%n item(s) selected", nullptr, count);
+        return PluralText(context, QT_TR_NOOP("%n file(s) selected"), nullptr, count, "1 file selected",
+                          "%1 files selected");
+    return PluralText(context, QT_TR_NOOP("%n item(s) selected"), nullptr, count, "1 item selected",
+                      "%1 items selected");
 }
 
 QString COpenActionDlg::ArchivesSelectedText(int count)
 {
     if (EnglishLocale())
         return QStringLiteral("%1 archives selected").arg(count);
-    return tr("%n archive(s) selected", nullptr, count);
+    return PluralText(staticMetaObject.className(), QT_TR_NOOP("%n archive(s) selected"), nullptr, count,
+                      "1 archive selected", "%1 archives selected");
 }
 
 void COpenActionDlg::InitCommon(const QString& name, const QString& folderName, const QString& header,

@@ -177,8 +177,15 @@ void CTestDlg::OnTestButton()
 void CTestDlg::OnWorkerFinished()
 {
     WireQuestions(false);
-    if (m_Worker)
-        SetStatusAndFinish(m_Worker->m_Result != 0 ? StatusBroken : StatusOk);
+    if (!m_Worker)
+        return;
+    // A question of the test declined (the password, the partly-encrypted
+    // alert): the test ends as an open would, and the archive stays as it is.
+    if (m_Worker->m_Result == -9 && !m_Stopping) {
+        reject();
+        return;
+    }
+    SetStatusAndFinish(m_Worker->m_Result != 0 ? StatusBroken : StatusOk);
 }
 
 void CTestDlg::OnBrowseButton()

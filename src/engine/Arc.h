@@ -110,6 +110,11 @@ public:
     bool m_AskBeforeReplace = true;
     // The user chose to re-encrypt the whole archive: no change in place.
     bool m_RewriteAll = false;
+    // The user answered Replace to the existing-archive question: a writer
+    // that would add to an existing target (DirectManipulationSupport)
+    // writes a new archive in its place instead. Without that answer an
+    // existing archive is only ever added to.
+    bool m_ReplaceTarget = false;
     // The file or folder that could not be read and so ended the last
     // AddItem2Archive with -11; empty otherwise.
     QString m_UnreadablePath;

@@ -31,7 +31,33 @@ int GagProgress(void* record, unsigned long long inSize, unsigned long long outS
     }
     emiter.EmitSetCurrentCodingProgressDeltaSig(static_cast<qint64>(outSize - progress->lastOutSize),
                                                 static_cast<qint64>(inSize - progress->lastInSize));
+    progress->coded += static_cast<qint64>(inSize - progress->lastInSize);
     progress->lastInSize = inSize;
     progress->lastOutSize = outSize;
+    progress->ReportWork();
     return 0;
+}
+
+void CMyGagProgress::ResetWork()
+{
+    handed = 0;
+    coded = 0;
+    shown = 0;
+}
+
+void CMyGagProgress::ReportWork()
+{
+    if (!countsWork || !emiter)
+        return;
+    const qint64 done = qMin(coded, handed);
+    if (done > shown) {
+        emiter->EmitSetCurrentProgressDeltaSig(done - shown);
+        shown = done;
+    }
+}
+
+void CMyGagProgress::CatchUpWork()
+{
+    coded = qMax(coded, handed);
+    ReportWork();
 }

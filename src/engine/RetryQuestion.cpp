@@ -1,7 +1,11 @@
 #include "engine/RetryQuestion.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
+#include <cstring>
+
+#include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/Tools.h"
 
@@ -12,29 +16,37 @@ constexpr int kOpen = 0;
 constexpr int kSeek = 1;
 constexpr int kRead = 2;
 
-QString Tr(const char* text)
+QString Tr(const char* text, const char* context = CRetryQuestion::kOpenContext)
 {
-    return QCoreApplication::translate("CUnarcMan", text);
+    return QCoreApplication::translate(context, text);
 }
 } // namespace
 
-QString CRetryQuestion::Title()
+QString CRetryQuestion::Title(const char* context)
 {
-    return Tr("Can't read or write file");
+    return Tr(QT_TRANSLATE_NOOP("CUnarcMan", "Can't read or write file"), context);
 }
 
-QString CRetryQuestion::Message(const QString& path, int operation)
+QString CRetryQuestion::Message(const QString& path, int operation, const char* context)
 {
     QString sentence;
     if (operation == kOpen)
-        sentence = Tr("Something went wrong and the next file cannot be opened");
+        sentence = Tr(QT_TRANSLATE_NOOP("CUnarcMan", "Something went wrong and the next file cannot be opened"), context);
     else if (operation == kSeek || operation == kRead)
-        sentence = Tr("Something went wrong and the next file cannot be read");
+        sentence = Tr(QT_TRANSLATE_NOOP("CUnarcMan", "Something went wrong and the next file cannot be read"), context);
     else
-        sentence = Tr("Something went wrong and the next file cannot be written");
+        sentence = Tr(QT_TRANSLATE_NOOP("CUnarcMan", "Something went wrong and the next file cannot be written"), context);
     QString name = GetName(path);
     CutFileName(name, kNameLength);
-    return sentence + QStringLiteral(":\r\n") + name;
+    QString text = sentence + QStringLiteral(":\r\n") + name;
+    // A file that is there but cannot be opened for reading (no read
+    // permission): the system's reason, since retrying will not change it.
+    if (operation == kOpen && QFileInfo::exists(path)) {
+        const int error = ReadOpenError(path);
+        if (error != 0)
+            text += QStringLiteral("\r\n(") + QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char(')');
+    }
+    return text;
 }
 
 QString CRetryQuestion::ButtonText(Button button)

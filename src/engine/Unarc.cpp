@@ -155,11 +155,16 @@ int IUnarc::OpenArc(const QString& path)
 
 int IUnarc::CloseArc()
 {
+    m_Listed = false;
     return CloseArcImpl();
 }
 
 int IUnarc::GenerateAFS()
 {
+    // Reading a listed archive again (a test) keeps its owner's place in it
+    // and, should the partly-encrypted alert now be refused, the archive.
+    const bool reread = m_Listed;
+    const QString currentFolder = m_AFS.GetCurrDir();
     for (;;) {
         // A fresh tree and list for every attempt: a directory read that
         // stopped at a wrong password may have listed some items already.
@@ -191,10 +196,21 @@ int IUnarc::GenerateAFS()
     rc = m_AFS.FinalizeAFS(&m_HasUnencrypted, m_EncryptionStyle != 0);
     if (rc != 0)
         return rc;
+    if (reread && !currentFolder.isEmpty()) {
+        // By path: folders the archive does not list have no item id.
+        CTreeItemPtr folder = m_AFS.m_Root;
+        for (const QString& part : currentFolder.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+            folder = folder ? folder->m_Children.value(part) : CTreeItemPtr();
+        }
+        if (folder && folder->m_Item->IsDir())
+            m_AFS.m_Current = folder;
+    }
     if (!AskProtectionAlertConfirmation()) {
-        CloseArcImpl();
+        if (!reread)
+            CloseArcImpl();
         return Rc::kCancelled;
     }
+    m_Listed = true;
     return 0;
 }
 
@@ -305,6 +321,7 @@ void IUnarc::clear()
     m_AFS.m_Current = m_AFS.m_Root;
     m_ItemList.clear();
     m_ArcPath.clear();
+    m_Listed = false;
     m_Emiter->m_password.clear();
     m_Emiter->m_overwriteAnswer = CFMD_NOT_INIT;
     m_Emiter->m_readOnlyAnswer = CFMD_NOT_INIT;

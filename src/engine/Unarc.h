@@ -117,7 +117,9 @@ public:
     int CloseArc();
     // Lists the open archive into the item list and the in-archive tree,
     // asking for the password again after -6; -9 when declined or when the
-    // partly-encrypted alert is refused (the archive is then closed).
+    // partly-encrypted alert is refused (the archive is then closed, unless
+    // it had been listed before). Listing a listed archive again keeps the
+    // current folder when it still exists.
     int GenerateAFS();
     int GenerateAFSExceptionProtected();
     // Asks for the archive password (`showWrong` words it for a wrong
@@ -189,6 +191,7 @@ public:
     // --- Fields -------------------------------------------------------------
     QString m_ArcPath;                 // the file that is open (after the first-volume rule)
     bool m_Opened = false;             // set by the concrete reader's OpenArcImpl
+    bool m_Listed = false;             // GenerateAFS succeeded since the last clear()
     CAFS m_AFS;                        // the browsable tree
     CTreeItemList m_ItemList;          // one node per item; position = item id
     QSharedPointer<IBaseProgressEmiter> m_Emiter;

@@ -1,5 +1,7 @@
 #include "engine/UnarcMan.h"
 
+#include <climits>
+
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +9,7 @@
 #include <QtEndian>
 
 #include "foundation/FileFactory.h"
+#include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
 #include "foundation/ThreadChecker.h"
@@ -113,7 +116,9 @@ void CUnarcManThreadHelper::RunExceptionProtected()
         m_Result = m_Manager->TryOpenHlp(m_Reader, m_Path, m_CodePage.isEmpty() ? nullptr : m_CodePage.constData(),
                                          m_Password, m_HasProbeFlag && m_ProbeFlag, m_NoAlert);
     } catch (long long code) {
-        m_Result = (code == Rc::kCancelled) ? Rc::kCancelled : Rc::kException;
+        // A result code thrown by a reader is the reason (a damaged or cut
+        // archive, a failed read): it is kept; anything else is -2.
+        m_Result = code < 0 && code >= INT_MIN ? int(code) : Rc::kException;
         m_Reader.reset();
     } catch (...) {
         m_Result = Rc::kException;
@@ -229,6 +234,11 @@ int CUnarcMan::TryOpenHlp(IUnarcPtr& reader, const QString& path, const char* co
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists() || info.isDir())
         return Rc::kFailed;
+    // A silent probe (the preview's) of a file that cannot be opened at all
+    // (no read permission) says so without asking: the retry question
+    // belongs to the open the user asked for, once.
+    if (probe && ReadOpenError(path) != 0)
+        return Rc::kCannotReadFile;
     if (IsArchiveName(path)) {
         if (info.size() == 0)
             return Rc::kEmptyFile;
@@ -259,6 +269,10 @@ int CUnarcMan::TryOpenHlp(IUnarcPtr& reader, const QString& path, const char* co
                     lend.Own()->m_password = m_SharedEmiter->m_password;
                     lend.Own()->m_passwordAsked = m_SharedEmiter->m_passwordAsked;
                 }
+                // The alert is answered for this archive: reading it again
+                // (a test) does not ask a second time.
+                if (listed == 0)
+                    lend.Own()->m_protectionAlertAnswer = m_SharedEmiter->m_protectionAlertAnswer;
                 attempt = (listed == Rc::kFailed) ? Rc::kDamaged : listed;
                 if (attempt == 0)
                     reader = candidate;

@@ -4,7 +4,9 @@
 #include <QUrl>
 
 #include <cstdio>
+#include <cstring>
 
+#include "foundation/FileSystemTools.h"
 #include "foundation/ResultCodes.h"
 #include "foundation/Throwex.h"
 
@@ -87,6 +89,15 @@ QString CErrorHandler::GetErrDescr(int code) const
     return QString::fromLatin1(ER::ErrDescr[-code - 1]);
 }
 
+QString CErrorHandler::ReadFailureText(const QString& path) const
+{
+    QString text = GetErrDescr(Rc::kCannotReadFile);
+    const int error = path.isEmpty() ? 0 : ReadOpenError(path);
+    if (error != 0)
+        text += QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char(')');
+    return text;
+}
+
 QString CErrorHandler::GetErrDescrLarge(int code) const
 {
     Q_UNUSED(code);
@@ -121,6 +132,9 @@ int CErrorHandler::ShowError(int code, const QString& path, bool flag) const
     if (code == Rc::kDamaged) {
         title = QLatin1String(ER::MBERRTitleDamaged);
         text = GetErrDescr(code);
+    } else if (code == Rc::kCannotReadFile) {
+        title = QLatin1String(ER::MBERRTitle);
+        text = ReadFailureText(path);
     } else if (code == Rc::kMissingParts) {
         title = GetErrDescr(code);
         text = GetErrDescrLarge(code);

@@ -65,6 +65,9 @@ public:
     QString GetErrDescr(int code) const;
     // The three missing-volume lines, each followed by "\n". code is unused.
     QString GetErrDescrLarge(int code = 0) const;
+    // "Can't read file", followed by the system's reason in parentheses when
+    // path cannot be opened for reading now ("(Permission denied)").
+    QString ReadFailureText(const QString& path) const;
 
     // Presents a failed operation concerning path. 0, positive codes and -9
     // do nothing; -14 is thrown on (see above); every other code sends the

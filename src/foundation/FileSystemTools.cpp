@@ -509,11 +509,31 @@ qint64 GetFSChildrenSize(const QString& path, volatile int& stop)
             break;
         if (IsRealFolder(entry))
             sum += GetFSChildrenSize(path + QLatin1Char('/') + entry.fileName(), stop);
-        else if (!entry.isDir())
-            sum += entry.size();
-        // A link to a folder adds nothing: it is never entered.
+        else
+            sum += OwnEntrySize(entry);
+        // A link to a folder counts with its own size: it is never entered.
     }
     return sum;
+}
+
+qint64 OwnEntrySize(const QFileInfo& info)
+{
+    if (!info.isSymLink())
+        return info.size();
+    struct stat st;
+    if (::lstat(QFile::encodeName(info.filePath()).constData(), &st) != 0)
+        return 0;
+    return qint64(st.st_size);
+}
+
+int ReadOpenError(const QString& path)
+{
+    // Non-blocking, so that a FIFO does not wait for a writer.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno != 0 ? errno : EIO;
+    ::close(fd);
+    return 0;
 }
 
 bool RenameZqMV(const QString& newPath, const QString& oldPath)

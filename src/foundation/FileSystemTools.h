@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+class QFileInfo;
+
 // Folder listing filter of every walk an operation makes: folders, files,
 // hidden entries and special ones (dangling links, FIFOs, sockets, devices),
 // without "." and "..". Without QDir::System a dangling link or a FIFO would
@@ -120,6 +122,13 @@ qint64 GetFSChildrenCnt(const QString& path);
 // Total size of the files below a folder; stops early with the sum so far
 // once stop becomes non-zero (written by another thread).
 qint64 GetFSChildrenSize(const QString& path, volatile int& stop);
+// The size an entry counts with in a folder's size: a symbolic link's own
+// (the length of the path it holds, as du counts it), never its target's;
+// any other entry's QFileInfo::size().
+qint64 OwnEntrySize(const QFileInfo& info);
+// The system's error number when path cannot be opened for reading (EACCES
+// for a file without read permission), 0 when it can.
+int ReadOpenError(const QString& path);
 
 // Renames the volumes of the Zq set named by oldPath, volume 1, 2 and on,
 // onto the volume names of the set named by newPath, until a volume is

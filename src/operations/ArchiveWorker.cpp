@@ -220,8 +220,15 @@ void CArchiveWorker::Run()
         return;
     }
 
-    m_placement.reset(new CArchivePlacement(target, m_writer->GetDefExt()));
-    m_result = m_writer->CreateArcImpl(m_placement->WritePath());
+    // A writer that changes archives in place adds to an existing one
+    // (itself all or nothing: the old archive stays until the new one is
+    // complete), unless the user chose to replace it. Every other target is
+    // written beside and renamed over the old one at the end.
+    const bool addToExisting =
+        m_writer->DirectManipulationSupport() && !m_writer->m_ReplaceTarget && QFileInfo(target).isFile();
+    if (!addToExisting)
+        m_placement.reset(new CArchivePlacement(target, m_writer->GetDefExt()));
+    m_result = m_writer->CreateArcImpl(addToExisting ? target : m_placement->WritePath());
     if (m_result != 0)
         return;
 
@@ -284,8 +291,10 @@ void CArchiveWorker::Run()
     const int closed = ResetWriter();
     if (m_result == 0 && closed != 0)
         m_result = closed < 0 ? closed : Rc::kFailed;
-    if (m_result == 0)
+    if (m_result == 0 && m_placement)
         m_result = PlaceArchive(target, folder);
+    else if (m_result == 0)
+        m_resultList = QStringList(target);
 }
 
 int CArchiveWorker::PlaceArchive(const QString& target, const QString& folder)

@@ -11,6 +11,8 @@
 #include "dialogs/ZqMessageBox.h"
 #include "foundation/ErrorHandler.h"
 #include "foundation/PathStringTools.h"
+#include "foundation/PluralText.h"
+#include "foundation/ResultCodes.h"
 #include "foundation/ZqArcSettings.h"
 #include "foundation/Tools.h"
 #include "operations/ProgressDlgButtonsGroup.h"
@@ -258,16 +260,25 @@ void CBaseProgressDlg::OnAllWorkersCompletion(const QSharedPointer<CBaseWorker>&
     ui.btnBackground->setEnabled(false);
     const QString completed = tr("Completed", "IDS_BPD_COMPLETED");
     setWindowTitle(completed);
+    // Items that failed and were left out: the work is not reported as a
+    // plain success, and the bar shows what was done, not a full bar.
+    IBaseProgressEmiter* emiter = worker ? worker->ProgressEmitter() : nullptr;
+    const int failed = emiter ? emiter->SkippedFailures() : 0;
     if (worker)
-        ui.lblAction->setText(worker->GetCompletion());
+        ui.lblAction->setText(failed == 0 ? worker->GetCompletion() : CompletionWithErrors(*worker, failed));
     ui.lblActionCurrent->setText(completed);
 
     m_animation.stop();
     ui.lblMovie->clear();
     ui.pbProgress->setRange(0, kBarRange);
-    ui.pbProgress->setValue(kBarRange);
     ui.pbCoding->setRange(0, kBarRange);
-    ui.pbCoding->setValue(kBarRange);
+    if (failed == 0) {
+        ui.pbProgress->setValue(kBarRange);
+        ui.pbCoding->setValue(kBarRange);
+    }
+    // What was written, also when nothing was.
+    if (worker && worker->m_type != WT_ARCHIVE)
+        ui.lblResultSizeValue->setText(GenerateSizeText(m_done, true, unsigned(-1), 1024));
     ui.lblTimeRemaining->hide();
     ui.lblTimeRemainingValue->hide();
     StopTimer();
@@ -278,6 +289,13 @@ void CBaseProgressDlg::OnAllWorkersCompletion(const QSharedPointer<CBaseWorker>&
         SetCompressionRatio(m_codingOutput, m_codingInput);
     ui.btnShowFiles->show();
     ui.btnShowFiles->setFocus();
+}
+
+QString CBaseProgressDlg::CompletionWithErrors(const CBaseWorker& worker, int failed)
+{
+    return worker.GetCompletion() + QLatin1Char(' ') +
+           PluralText(staticMetaObject.className(), QT_TR_NOOP("with %n error(s)"), "", failed, "with 1 error",
+                      "with %1 errors");
 }
 
 void CBaseProgressDlg::CloseMe()
@@ -425,18 +443,21 @@ QString CBaseProgressDlg::GetTimeString(quint64 ms, bool approximate)
     const quint64 s = ms / 1000;
     if (s >= kHugeSeconds)
         return HugeTimeText();
+    // English forms under an English locale, and under any locale whose
+    // translation lacks the text (no translations are shipped).
     const bool english = QLocale().language() == QLocale::English;
+    const char* context = staticMetaObject.className();
     if (approximate && s <= 3599) {
         const int m = s <= 60 ? 1 : int((s + 59) / 60);
         if (english)
             return m == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(m);
-        return tr("%n minute(s)", "", m);
+        return PluralText(context, QT_TR_NOOP("%n minute(s)"), "", m, "1 minute", "%1 minutes");
     }
     if (approximate) {
         const int h = int((s + 3599) / 3600);
         if (english)
             return h == 1 ? QStringLiteral("1 hour") : QStringLiteral("%1 hours").arg(h);
-        return tr("%n hour(s)", "", h);
+        return PluralText(context, QT_TR_NOOP("%n hour(s)"), "", h, "1 hour", "%1 hours");
     }
     const auto two = [](quint64 v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
     return QStringLiteral("%1:%2:%3").arg(two(s / 3600), two((s / 60) % 60), two(s % 60));
@@ -614,12 +635,28 @@ void CBaseProgressDlg::OnAskMoveReadOnly(CAskFileInfo src, QString)
            [](IBaseProgressEmiter& e) { e.BidMoveReadOnly(CFMD_CANCEL); });
 }
 
+QString CBaseProgressDlg::SkipQuestionText(const CAskFileInfo& item)
+{
+    // The item, then why it failed: the program's text for the failure and
+    // the system's own reason ("Permission denied", "No space left on
+    // device") when there is one.
+    QString text = tr("Error extracting %1").arg(item.GetFullPath());
+    QString why;
+    if (item.failure != 0 && item.failure != Rc::kCancelled)
+        why = CErrorHandler::GetInstance().GetErrDescr(item.failure);
+    if (!item.reason.isEmpty())
+        why = why.isEmpty() ? item.reason : why + QStringLiteral(" (") + item.reason + QLatin1Char(')');
+    if (!why.isEmpty())
+        text += QStringLiteral("\n") + why;
+    return text;
+}
+
 void CBaseProgressDlg::OnAskSkip(CAskFileInfo dst, int mode)
 {
     ShowForQuestion();
     EnProcessingFileMode answer = CFMD_CANCEL;
     if (mode == SKIP_MODE_EXTRACTION_ERROR) {
-        CZqMessageBox box(this, tr("Extraction error"), tr("Error extracting %1").arg(dst.name),
+        CZqMessageBox box(this, tr("Extraction error"), SkipQuestionText(dst),
                           CZqMessageBox::IgnoreAll | QMessageBox::Ignore | QMessageBox::Abort, QMessageBox::Abort);
         const int pressed = box.exec();
         if (pressed == QMessageBox::Ignore)

@@ -96,6 +96,10 @@ public:
     // samples.
     double GetSmoothedSpeed() const;
     static QString GetTimeString(quint64 ms, bool approximate);
+    // The extraction-error question's text: the item and why it failed.
+    static QString SkipQuestionText(const CAskFileInfo& item);
+    // The completion line of a work that left `failed` items out.
+    static QString CompletionWithErrors(const CBaseWorker& worker, int failed);
     // 7 * output / input, at most 6; 0 for no input.
     static int CompressionPictureIndex(qint64 output, qint64 input);
     void SetCompressionRatio(qint64 output, qint64 input);

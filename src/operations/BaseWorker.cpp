@@ -1,5 +1,6 @@
 #include "operations/BaseWorker.h"
 
+#include <climits>
 #include <exception>
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include "foundation/ResultCodes.h"
 #include "foundation/ThreadChecker.h"
 #include "foundation/Throwex.h"
+#include "operations/ProgressEmiter.h"
 
 const char* const prefixes_tps[WorkerTypeCount] = {
     ":/ZqARC/Resources/progress_dlg/paper-and-bag_65px.gif",  // archive
@@ -98,15 +100,23 @@ CBaseWorker::CBaseWorker(int type)
 
 CBaseWorker::~CBaseWorker() = default;
 
-template <class Step> void CBaseWorker::CatchInto(Step step)
+template <class Step> void CBaseWorker::CatchInto(Step step, bool keepFailure)
 {
+    // A result code thrown from deep inside the engine is the real reason
+    // (a damaged archive, a wrong password, a failed write) and stays; only
+    // what is no result code becomes -2. With keepFailure (the clean-up after
+    // a failure) a failure already stored is what the user is told.
+    qint64 thrown = 0;
     try {
         step();
+        return;
     } catch (long long code) {
-        m_result = code == Rc::kCancelled ? Rc::kCancelled : Rc::kException;
+        thrown = code < 0 && code >= INT_MIN ? code : Rc::kException;
     } catch (...) {
-        m_result = Rc::kException;
+        thrown = Rc::kException;
     }
+    if (!keepFailure || m_result == 0)
+        m_result = thrown;
 }
 
 void CBaseWorker::run()
@@ -114,9 +124,12 @@ void CBaseWorker::run()
     CThreadChecker& checker = CThreadChecker::GetInstance();
     const unsigned long id = CThreadChecker::CurrentId();
     checker.push_back(id);
-    CatchInto([this] { RunSafe(); });
+    // Items left out count per run: an emitter may serve run after run.
+    if (IBaseProgressEmiter* emiter = ProgressEmitter())
+        emiter->ForgetSkippedFailure();
+    CatchInto([this] { RunSafe(); }, false);
     if (m_result != 0)
-        CatchInto([this] { HandleError(); });
+        CatchInto([this] { HandleError(); }, true);
     checker.remove(id);
 }
 

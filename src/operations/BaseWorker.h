@@ -12,9 +12,10 @@
 //   run on the worker thread; every other operation is called on the main
 //   thread.
 // - run() registers the thread in CThreadChecker for the time of RunSafe and
-//   HandleError (a refused file retry then cancels with -9), turns whatever
-//   RunSafe throws into a result code (-9 stays -9, anything else is -2) and
-//   calls HandleError after every run whose result is not 0. Nothing thrown
+//   HandleError (a refused file retry then cancels with -9), keeps a
+//   negative result code that RunSafe throws as its result (anything else
+//   thrown is -2) and calls HandleError after every run whose result is not
+//   0; what HandleError throws never replaces that result. Nothing thrown
 //   leaves the thread.
 // - m_result is written by the worker thread and read by the main thread
 //   after finished(); the progress manager may write -9 into it once the
@@ -125,8 +126,9 @@ protected:
     virtual void HandleError() = 0;
 
 private:
-    // Runs `step` under the catch rule.
-    template <class Step> void CatchInto(Step step);
+    // Runs `step` under the catch rule; with keepFailure a thrown code does
+    // not replace a non-zero m_result.
+    template <class Step> void CatchInto(Step step, bool keepFailure);
 };
 
 // The workers one progress manager runs, in order.

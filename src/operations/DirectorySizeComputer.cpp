@@ -105,7 +105,7 @@ bool CDirectorySizeComputer::processDirectory(const QString& path, qint64& size,
     if (!IsRealFolder(top)) {
         // A file, a link (to anything) or a special file given by itself.
         if (top.exists() || top.isSymLink()) {
-            size = top.size();
+            size = OwnEntrySize(top);
             files = 1;
         }
         return true;
@@ -124,7 +124,7 @@ bool CDirectorySizeComputer::processDirectory(const QString& path, qint64& size,
                 return false;
         } else {
             ++files;
-            size += entry.size();
+            size += OwnEntrySize(entry);
         }
     }
     return true;

@@ -108,8 +108,12 @@ bool CExtractWorker::Switch2Alter()
 
 void CExtractWorker::RunSafe()
 {
-    if (m_target.isEmpty())
+    // Nowhere to extract to is a failure the user is told about, never a
+    // success with nothing written.
+    if (m_target.isEmpty()) {
+        m_result = Rc::kCannotCreateFolder;
         return;
+    }
     if (!m_reader->m_Opened) {
         m_result = m_reader->OpenArc(m_source);
         if (m_result != 0)

@@ -4,7 +4,7 @@
 // progress and questions travel through the reader's emitter.
 //
 // Contract (besides CBaseWorker's):
-// - An empty target folder does nothing (the result keeps its value).
+// - An empty target folder fails with -22 (no folder to extract into).
 // - A reader that is not open yet is opened (and, for chosen items, listed)
 //   first; the reader's result codes are the worker's (-6, -8, -9, -13 ...).
 //   After a failed or cancelled run the reader removes what it left

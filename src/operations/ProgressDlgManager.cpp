@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 
+#include "engine/RetryQuestion.h"
 #include "foundation/FileFactory.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
@@ -176,7 +177,7 @@ void CProgressDlgManager::OnSigOperationError(QString _FullPath, int _op, int, i
         m_dlg.show();
     bool retry = false;
     try {
-        retry = AskRetryFileOperation(_FullPath, _op, &m_dlg);
+        retry = AskRetryFileOperation(_FullPath, _op, &m_dlg, CRetryQuestion::kProgressContext);
     } catch (...) {
         retry = false;
     }

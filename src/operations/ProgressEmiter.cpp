@@ -104,7 +104,7 @@ void IBaseProgressEmiter::clear()
     m_skipAnswer = CFMD_NOT_INIT;
     m_newName.clear();
     m_protectionAlertAnswer = false;
-    m_skippedFailure = 0;
+    ForgetSkippedFailure();
     SetState(BREAKER_RUN);
 }
 
@@ -167,15 +167,22 @@ int IBaseProgressEmiter::SkippedFailure() const
     return m_skippedFailure;
 }
 
+int IBaseProgressEmiter::SkippedFailures() const
+{
+    return m_skippedFailures;
+}
+
 void IBaseProgressEmiter::NoteSkippedFailure(int failure)
 {
     int none = 0;
     m_skippedFailure.compare_exchange_strong(none, failure != 0 ? failure : Rc::kFailed);
+    ++m_skippedFailures;
 }
 
 void IBaseProgressEmiter::ForgetSkippedFailure()
 {
     m_skippedFailure = 0;
+    m_skippedFailures = 0;
 }
 
 bool IBaseProgressEmiter::AskProtectionAlertConfirmation()

@@ -105,6 +105,9 @@ public:
     // none. A work that skipped every failing item still ends with 0; its
     // caller reads this to tell "nothing failed" from "everything failed".
     int SkippedFailure() const;
+    // How many items failed and were left out (asked about or skipped
+    // after "skip all") since the last clear() or ForgetSkippedFailure().
+    int SkippedFailures() const;
     void NoteSkippedFailure(int failure);
     void ForgetSkippedFailure();
 
@@ -145,4 +148,5 @@ private:
     QWaitCondition m_waitCondition;
     bool m_answered = false; // the pending question has its answer
     std::atomic<int> m_skippedFailure{0};
+    std::atomic<int> m_skippedFailures{0};
 };

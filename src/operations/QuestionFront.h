@@ -63,5 +63,7 @@ bool AskToCreateFolder(QString& name, bool previousFailed, const QString& title,
 bool AskProtectionAlert(QWidget* parent = nullptr);
 
 // Opening (0), seeking (1), reading (2) or writing (3) the file at path
-// failed: try again? True to retry.
-bool AskRetryFileOperation(const QString& path, int operation, QWidget* parent = nullptr);
+// failed: try again? True to retry. The texts are translated in `context`,
+// the asking manager's (CRetryQuestion::kOpenContext or kProgressContext).
+bool AskRetryFileOperation(const QString& path, int operation, QWidget* parent = nullptr,
+                           const char* context = "CUnarcMan");

@@ -1,8 +1,9 @@
 // ZqManager's command-line archiving in-process, with the questions
 // answered by script and the new-archive dialog driven by clicks: a "*"
-// archive argument asks for the archive in the new-archive dialog, and
+// archive argument asks for the archive in the new-archive dialog,
 // replacing an existing archive with a run that is then cancelled leaves the
-// old archive as it was.
+// old archive as it was, and an extraction that left an item out ends with a
+// failure status.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,7 +17,10 @@
 
 #include "app/CmdProcessor.h"
 #include "app/ZqResources.h"
+#include "backends/ReaderPrototypes.h"
 #include "dialogs/ArcDlg.h"
+#include "dialogs/ZqMessageBox.h"
+#include "engine/UnarcMan.h"
 #include "backends/zq/UnarcZq.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/ZqArcSettings.h"
@@ -25,6 +29,7 @@
 #include "support/IsolatedSettings.h"
 #include "support/ModalDriver.h"
 #include "support/ScriptedQuestions.h"
+#include "support/ZipFixtureWriter.h"
 
 namespace
 {
@@ -194,3 +199,29 @@ TEST_F(CmdProcessorArchive, AStarArchiveArgumentAsksForTheArchiveInTheNewArchive
     }
 }
 } // namespace
+
+// `ZqManager x` whose extraction left an item out after its error was shown
+// and ignored: the other items are extracted, and the command ends with the
+// item's failure as its status, not as a success.
+TEST_F(CmdProcessorArchive, AnExtractionWithAnIgnoredItemErrorEndsWithAFailureStatus)
+{
+    ASSERT_TRUE(CUnarcMan::instance().SetPrototypes(ReaderPrototypes()));
+    CZqArcSettings::instance().SetUserValue(Const::ExtractDlgCloseState, true);
+    ASSERT_TRUE(CZipFixtureWriter::Write(P("items.zip"), {CZipFixtureWriter::Entry("docs/a.txt", "alpha"),
+                                                         CZipFixtureWriter::Entry("top.txt", "top")}));
+    ASSERT_TRUE(QDir().mkpath(P("out")));
+    Write("out/docs", "in the way"); // no folder "docs" can be made
+    QString asked;
+    ModalDriver::OnNextModal([&](QWidget* box) {
+        asked = static_cast<CZqMessageBox*>(box)->ui.MiddleLabel->text();
+        ModalDriver::ClickButton(box, QStringLiteral("Ignore"));
+    });
+    CCmdProcessor processor;
+    ASSERT_EQ(Run(processor, {"x", P("items.zip"), P("out")}), 0);
+    EXPECT_TRUE(asked.startsWith("Error extracting " + P("out/docs"))) << asked.toStdString();
+    EXPECT_NE(processor.GetThrExitCode(), 0);
+    QFile top(P("out/top.txt"));
+    ASSERT_TRUE(top.open(QIODevice::ReadOnly));
+    EXPECT_EQ(top.readAll(), QByteArray("top"));
+    CUnarcMan::instance().SetPrototypes({});
+}

@@ -4,6 +4,7 @@
 // shows, and how paths on disk (doubled slashes, new folders, link loops)
 // are looked up.
 #include <gtest/gtest.h>
+#include "support/RecordingTranslator.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,6 +126,18 @@ TEST_F(DirArchItemModelTest, DoubledSlashesFindTheSameNode)
     EXPECT_EQ(root + "/data", model.filePath(data));
     EXPECT_EQ("data", model.data(data).toString());
     EXPECT_EQ(root + "/data", model.data(data, CDirArchItemModel::FilePathRole).toString());
+}
+
+// The column headers are translated with their ids.
+TEST_F(DirArchItemModelTest, HeadersAreTranslatedWithTheirIds)
+{
+    CRecordingTranslator translator;
+    CDirArchItemModel model(man);
+    const char* const expected[] = {"[CDirArchItemModel|IDS_DIR_NAME]Name", "[CDirArchItemModel|IDS_DIR_SIZE]Size",
+                                    "[CDirArchItemModel|IDS_DIR_OTHER]Type",
+                                    "[CDirArchItemModel|IDS_DIR_DATE_MODIFIED]Date Modified"};
+    for (int section = 0; section < 4; ++section)
+        EXPECT_EQ(model.headerData(section, Qt::Horizontal).toString(), QLatin1String(expected[section]));
 }
 
 TEST_F(DirArchItemModelTest, LocationInsideArchiveResolvesAndListsOnlyThere)

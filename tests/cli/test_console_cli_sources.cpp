@@ -211,7 +211,8 @@ TEST_F(ConsoleCliUnreadable, AnArchiveThatCannotBeOpenedAsksWhetherToRetry)
     ::chmod(QFile::encodeName(Path("locked.zq")).constData(), 0);
     const QString question = "Can't read or write file\n"
                              "Something went wrong and the next file cannot be opened:\n"
-                             "locked.zq\n";
+                             "locked.zq\n"
+                             "(Permission denied)\n";
     const QString choices = "Abort(A), Retry(R): ";
 
     // Retry once, then give up.

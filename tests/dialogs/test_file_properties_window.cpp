@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/RecordingTranslator.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -111,6 +112,25 @@ TEST_F(PropertiesWindow, ArchiveFolderCountUsesDigitGrouping)
     ASSERT_TRUE(PumpUntil([&] { return w.ui.labelContainsValue->text() != QStringLiteral("Computing..."); }));
     EXPECT_EQ(w.ui.labelContainsValue->text(), QStringLiteral("1,234 files, 56 folders"));
     EXPECT_EQ(w.ui.labelSizeValue->text(), GenerateSizeText(1234, true, unsigned(-1), 1024));
+}
+
+// The window's own texts are translated with their ids.
+TEST_F(PropertiesWindow, TextsAreTranslatedWithTheirIds)
+{
+    CRecordingTranslator translator;
+    Node folder = ArchiveNode(QStringLiteral("docs"), ITEM_ATTR_DIRECTORY);
+    CFilePropertiesWindow w(folder, true);
+    w.setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("docs [CFilePropertiesWindow|IDS_FP_PROPERTIES]properties"));
+    EXPECT_EQ(w.ui.labelTypeValue->text(), QStringLiteral("[CFilePropertiesWindow|IDS_FP_FILE_PRPERTIES]File folder"));
+    EXPECT_EQ(w.ui.labelSizeValue->text(), QStringLiteral("[CFilePropertiesWindow|IDS_FP_COMPUTING]Computing..."));
+    ASSERT_TRUE(PumpUntil([&] { return !w.ui.labelContainsValue->text().contains("Computing..."); }));
+    EXPECT_TRUE(w.ui.labelContainsValue->text().startsWith("[CFilePropertiesWindow|IDS_FP_FILES]"))
+        << w.ui.labelContainsValue->text().toStdString();
+    Node file = ArchiveNode(QStringLiteral("notes.txt"), 0, 1);
+    CFilePropertiesWindow f(file, true);
+    f.setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_EQ(f.ui.labelTypeValue->text(), QStringLiteral("[CFilePropertiesWindow|IDS_FP_FILE]TXT file"));
 }
 
 TEST_F(PropertiesWindow, FileOnDiskShowsTimesAndAttributes)

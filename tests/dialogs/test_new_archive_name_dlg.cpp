@@ -114,28 +114,38 @@ TEST_F(NewArchiveNameDlg, RenameOnlyWhileTheTypedNameIsValid)
     }
 }
 
-TEST_F(NewArchiveNameDlg, EnterGivesReplaceAtOpeningAndRenameOnceTheFieldHadFocus)
+// Enter never replaces: at opening it takes the proposed name, and after an
+// edit of the name it takes the edited one. Replace is a click only.
+TEST_F(NewArchiveNameDlg, EnterGivesRenameAtOpeningAndAfterAnEdit)
 {
     Touch(P("backup.zq"));
     {
         CNewArchiveNameDlg dialog(P("backup.zq"), 0, nullptr);
         ModalDriver::KeyOnNextModal(Qt::Key_Return);
-        EXPECT_EQ(dialog.exec(), 1);
+        EXPECT_EQ(dialog.exec(), 2);
+        EXPECT_EQ(dialog.newArchiveName().toStdString(), P("backup 1.zq").toStdString());
     }
     {
         CNewArchiveNameDlg dialog(P("backup.zq"), 0, nullptr);
         ModalDriver::OnNextModal([](QWidget* d) {
             auto* dlg = static_cast<CNewArchiveNameDlg*>(d);
             ASSERT_TRUE(QTest::qWaitForWindowActive(d));
-            ASSERT_EQ(QApplication::focusWidget(), dlg->ui.btnReplace);
-            QTest::keyClick(dlg->ui.btnReplace, Qt::Key_Tab); // Replace -> the name field
+            ASSERT_EQ(QApplication::focusWidget(), dlg->ui.btnRename);
+            EXPECT_TRUE(dlg->ui.btnRename->isDefault());
+            EXPECT_FALSE(dlg->ui.btnReplace->isDefault());
+            QTest::keyClick(dlg->ui.btnRename, Qt::Key_Backtab); // Rename -> the name field
             ASSERT_EQ(QApplication::focusWidget(), dlg->ui.leSuggestedNameValue);
-            QTest::keyClick(dlg->ui.leSuggestedNameValue, Qt::Key_End); // Tab selected the whole name
+            QTest::keyClick(dlg->ui.leSuggestedNameValue, Qt::Key_End); // the focus selected the whole name
             QTest::keyClicks(dlg->ui.leSuggestedNameValue, "x");
             QTest::keyClick(dlg->ui.leSuggestedNameValue, Qt::Key_Return);
         });
         EXPECT_EQ(dialog.exec(), 2);
         EXPECT_EQ(dialog.newArchiveName().toStdString(), P("backup 1x.zq").toStdString());
+    }
+    {
+        CNewArchiveNameDlg dialog(P("backup.zq"), 0, nullptr);
+        ModalDriver::OnNextModal([](QWidget* d) { static_cast<CNewArchiveNameDlg*>(d)->ui.btnReplace->click(); });
+        EXPECT_EQ(dialog.exec(), 1);
     }
 }
 

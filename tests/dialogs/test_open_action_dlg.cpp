@@ -234,10 +234,15 @@ TEST_F(OpenActionDlg, CountTexts)
         EXPECT_EQ(S(COpenActionDlg::ItemsSelectedText(row.folders, row.files)), row.text);
     EXPECT_EQ(S(COpenActionDlg::ArchivesSelectedText(3)), "3 archives selected");
 
-    // Other languages go through the translator with the count as plural.
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(S(COpenActionDlg::ItemsSelectedText(2, 3)), "5 item(s) selected");
-    EXPECT_EQ(S(COpenActionDlg::ArchivesSelectedText(3)), "3 archive(s) selected");
+    // Other languages go through the translator with the count as plural;
+    // without a translation of the text (none is shipped) they read the
+    // English forms too, never "item(s)".
+    for (const QLocale& locale : {QLocale(QLocale::German, QLocale::Germany), QLocale::c()}) {
+        QLocale::setDefault(locale);
+        EXPECT_EQ(S(COpenActionDlg::ItemsSelectedText(2, 3)), "5 items selected");
+        EXPECT_EQ(S(COpenActionDlg::ItemsSelectedText(1, 0)), "1 folder selected");
+        EXPECT_EQ(S(COpenActionDlg::ArchivesSelectedText(3)), "3 archives selected");
+    }
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 

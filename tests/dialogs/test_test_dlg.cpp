@@ -192,6 +192,49 @@ TEST_F(TestDialog, PasswordAskedByTheTestThreadIsAnswered)
     EXPECT_EQ(ScriptedQuestions::Asked()[0].function, QStringLiteral("AskPassword"));
 }
 
+// The archive a window shows, partly encrypted, opened with "continue" to the
+// warning and shown in a subfolder: its test asks no second warning and
+// leaves the reader where the window is. A warning the test does ask (the
+// answer forgotten) and that is declined ends the test, not the archive.
+TEST_F(TestDialog, TestingTheShownArchiveKeepsItsFolderAndAnswer)
+{
+    QSharedPointer<CFakeArchive> archive(new CFakeArchive);
+    archive->encryptionStyle = 2;
+    CFakeEntry secret;
+    secret.path = QStringLiteral("in/secret.txt");
+    secret.data = "secret";
+    secret.encrypted = true;
+    CFakeEntry plain;
+    plain.path = QStringLiteral("plain.txt");
+    plain.data = "plain";
+    archive->entries = {secret, plain};
+    IUnarcPtr reader(new CFakeUnarc(archive));
+    reader->m_Emiter = QSharedPointer<IBaseProgressEmiter>::create();
+    ASSERT_EQ(reader->OpenArc(GoodZip()), 0);
+    reader->m_Emiter->m_protectionAlertAnswer = true; // the open's "continue"
+    ASSERT_EQ(reader->GenerateAFS(), 0);
+    reader->m_AFS.m_Current = reader->m_AFS.m_Root->m_Children.value(QStringLiteral("in"));
+    ASSERT_EQ(reader->m_AFS.GetCurrDir(), QStringLiteral("in"));
+
+    {
+        CTestDlg dlg(reader, nullptr);
+        ASSERT_TRUE(PumpUntil([&] { return Idle(dlg); }));
+        EXPECT_EQ(dlg.ui.ActionTextLabel->text(), kOk);
+        EXPECT_TRUE(ScriptedQuestions::Asked().isEmpty()) << "no second warning";
+        EXPECT_EQ(reader->m_AFS.GetCurrDir(), QStringLiteral("in")) << "later additions land where the window is";
+    }
+
+    reader->m_Emiter->m_protectionAlertAnswer = false;
+    ScriptedQuestions::PushProtectionAlert(false);
+    const int closes = archive->closes;
+    CTestDlg dlg(reader, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return dlg.result() == 0; }));
+    EXPECT_EQ(ScriptedQuestions::Asked().size(), 1);
+    EXPECT_EQ(dlg.result(), 0) << "the declined warning ends the test";
+    EXPECT_EQ(archive->closes, closes) << "the window's archive stays open";
+    EXPECT_NE(reader->GetListID(QStringLiteral("plain.txt")), -1);
+}
+
 // Closing while the test thread waits for a question's answer: the question
 // is answered with "cancel" and the thread is waited for before the dialog
 // goes.

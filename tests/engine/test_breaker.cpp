@@ -162,6 +162,38 @@ TEST(GagProgress, ReportsGrowthPerCodingRun)
     EXPECT_EQ(emiter->GetState(), CBreaker::BREAKER_ABORT) << "the callback must not swallow the cancel";
 }
 
+// Counting the work: what the compressor has finished is the work done,
+// never more than was handed to it and never before it is finished; a
+// catch-up after the last flush reports the rest.
+TEST(GagProgress, WorkDoneIsWhatTheCompressorFinished)
+{
+    auto emiter = QSharedPointer<IBaseProgressEmiter>::create();
+    qint64 done = 0;
+    QObject context;
+    QObject::connect(emiter.data(), &IBaseProgressEmiter::SetCurrentProgressDeltaSig, &context,
+                     [&](verylong delta) { done += delta; });
+    CMyGagProgress record;
+    record.emiter = emiter;
+    record.countsWork = true;
+    record.ResetWork();
+
+    record.handed = 1000; // read and handed over: not done yet
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(GagProgress(&record, 0, 0), 0); // a coding run starts
+    EXPECT_EQ(GagProgress(&record, 300, 100), 0);
+    EXPECT_EQ(done, 300);
+    EXPECT_EQ(GagProgress(&record, 1200, 400), 0); // headers of its own count no further
+    EXPECT_EQ(done, 1000);
+    record.handed = 1500;
+    record.CatchUpWork();
+    EXPECT_EQ(done, 1500);
+
+    record.countsWork = false; // stored data: the writer reports it itself
+    record.handed = 2000;
+    record.CatchUpWork();
+    EXPECT_EQ(done, 1500);
+}
+
 TEST(GagProgress, WaitsWhilePaused)
 {
     auto emiter = QSharedPointer<IBaseProgressEmiter>::create();

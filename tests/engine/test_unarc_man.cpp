@@ -4,6 +4,13 @@
 // while one runs.
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include <stdexcept>
 
 #include <QCoreApplication>
@@ -15,6 +22,7 @@
 #include <QTimer>
 
 #include "engine/UnarcMan.h"
+#include "foundation/ErrorHandler.h"
 #include "foundation/FileFactory.h"
 #include "operations/ProgressEmiter.h"
 #include "support/FakeUnarc.h"
@@ -263,6 +271,76 @@ TEST_F(UnarcManTest, PartlyEncryptedAlertIsAskedUnlessSwitchedOff)
     EXPECT_TRUE(ScriptedQuestions::Asked().isEmpty());
 }
 
+// Reading an opened archive again (the test of the archive a window shows):
+// the alert answered at the open is not asked again, the current folder
+// stays where the window is, and an alert refused on a re-read ends that
+// read only: the archive stays open.
+TEST_F(UnarcManTest, ReadingAnOpenedArchiveAgainKeepsItsAnswerPlaceAndFile)
+{
+    m_Kinds[0]->openResult = 0;
+    m_Kinds[0]->encryptionStyle = 2;
+    m_Kinds[0]->entries = {Entry("in/deep/secret.txt", true), Entry("plain.txt")};
+    ScriptedQuestions::PushProtectionAlert(true);
+    IUnarcPtr reader;
+    ASSERT_EQ(Open(reader, P("file.zq")), 0);
+    ASSERT_EQ(ScriptedQuestions::Asked().size(), 1);
+    const CTreeItemPtr in = reader->m_AFS.m_Root->m_Children.value("in");
+    ASSERT_TRUE(in);
+    reader->m_AFS.m_Current = in->m_Children.value("deep");
+    ASSERT_EQ(reader->m_AFS.GetCurrDir(), "in/deep");
+
+    EXPECT_EQ(reader->GenerateAFS(), 0);
+    EXPECT_EQ(ScriptedQuestions::Asked().size(), 1) << "one alert per open";
+    EXPECT_EQ(reader->m_AFS.GetCurrDir(), "in/deep");
+    EXPECT_EQ(reader->GetItem(reader->GetListID("in/deep/secret.txt"))->GetParent(), reader->m_AFS.m_Current)
+        << "the current folder is a node of the new tree";
+
+    // Asked again after all (the answer forgotten) and refused.
+    reader->m_Emiter->m_protectionAlertAnswer = false;
+    ScriptedQuestions::PushProtectionAlert(false);
+    const int closes = m_Kinds[0]->closes;
+    EXPECT_EQ(reader->GenerateAFS(), -9);
+    EXPECT_EQ(ScriptedQuestions::Asked().size(), 2);
+    EXPECT_EQ(m_Kinds[0]->closes, closes) << "the window's archive stays open";
+    EXPECT_NE(reader->GetListID("plain.txt"), -1);
+}
+
+// A file that cannot be opened for reading at all (no read permission; for
+// root, who reads everything, a socket file): the silent probe of the
+// preview answers at once with "Can't read file" and the system's reason,
+// asks no retry question (that belongs to the open the user asked for) and
+// does not call it damaged.
+TEST_F(UnarcManTest, AnUnreadableFileIsProbedAsUnreadableWithoutAQuestion)
+{
+    m_Kinds[0]->openResult = 0;
+    QList<QPair<QString, QString>> files; // path, reason
+    const QString socketPath = P("socket.zq");
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const QByteArray encoded = QFile::encodeName(socketPath);
+    ASSERT_LT(size_t(encoded.size()), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, encoded.constData(), size_t(encoded.size()));
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    files.append({socketPath, QString::fromLocal8Bit(std::strerror(ENXIO))});
+    if (::geteuid() != 0) {
+        Write("locked.zq", "ZQ-bytes");
+        QFile::setPermissions(P("locked.zq"), QFileDevice::WriteOwner);
+        files.append({P("locked.zq"), QString::fromLocal8Bit(std::strerror(EACCES))});
+    }
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.first.toStdString());
+        IUnarcPtr reader;
+        EXPECT_EQ(Man().TryOpen(reader, file.first, true, nullptr), -11);
+        EXPECT_TRUE(ScriptedQuestions::Asked().isEmpty());
+        EXPECT_EQ(Tried(), QList<int>({0, 0, 0, 0})) << "no reader tried it";
+        EXPECT_EQ(CErrorHandler::GetInstance().ReadFailureText(file.first),
+                  QStringLiteral("Can't read file (%1)").arg(file.second));
+    }
+    ::close(fd);
+}
+
 TEST_F(UnarcManTest, RetryQuestionOfAFileOperationIsAnsweredOnTheMainThread)
 {
     const QString missing = P("vanished.bin");
@@ -290,7 +368,9 @@ TEST_F(UnarcManTest, ExceptionsOfAReaderEndTheProbe)
         int result;
     } cases[] = {
         {"cancel", []() { throw -9LL; }, -9},
-        {"other result code", []() { throw -3LL; }, -2},
+        {"other result code", []() { throw -3LL; }, -3}, // the reason reaches the message
+        {"missing parts", []() { throw -13LL; }, -13},
+        {"positive number", []() { throw 4LL; }, -2},
         {"plain int", []() { throw -1; }, -2},
         {"std exception", []() { throw std::runtime_error("boom"); }, -2},
     };

@@ -66,7 +66,8 @@ TEST(ErrorHandler, EveryCodeHasItsMessageAndTitle)
         {-8, "Not enough free space on target disk.", "Error!", nullptr},
         {-9, "", nullptr, nullptr},
         {-10, "Archive version isn't supported by this version of Zq.\n Try to update Zq.", "Error!", nullptr},
-        {-11, "Can't read file", "Error!", nullptr},
+        // The system's reason follows when the file cannot be opened now.
+        {-11, "Can't read file", "Error!", "Can't read file (No such file or directory)"},
         {-12, "Can't write file", "Error!", nullptr},
         {-13, "Missing archive parts.", "Missing archive parts.", kVolMissing},
         {-14, "", nullptr, nullptr},

@@ -145,8 +145,10 @@ TEST_F(FileSystemTools, TreeWalksDoNotFollowLinkCycles)
     // root: f1 .hidden sub | sub: f2 deeper loop filelink | deeper: f3 self
     EXPECT_EQ(GetFSChildrenCnt(P("root")), 3 + 4 + 2);
     volatile int stop = 0;
-    // f1 3 + .hidden 2 + f2 5 + f3 1 + the file behind filelink 3
-    EXPECT_EQ(GetFSChildrenSize(P("root"), stop), 14);
+    // f1 3 + .hidden 2 + f2 5 + f3 1, and each link with its own size (the
+    // length of the path it holds), never its target's
+    const auto held = [](const QString& target) { return qint64(QFile::encodeName(target).size()); };
+    EXPECT_EQ(GetFSChildrenSize(P("root"), stop), 11 + held(P("root")) + held(".") + held(P("root/f1")));
     stop = 1;
     EXPECT_EQ(GetFSChildrenSize(P("root"), stop), 0);
 
@@ -194,7 +196,8 @@ TEST_F(FileSystemTools, RecursiveRemoveDirNeverEntersLinks)
 }
 
 // Dangling links and FIFOs are entries of the walks like any other: they are
-// removed, counted and add what Qt gives as their size (nothing).
+// removed, counted and add their own size (a FIFO nothing, a link the length
+// of the path it holds).
 TEST_F(FileSystemTools, WalksSeeDanglingLinksAndFifos)
 {
     ASSERT_TRUE(QDir().mkpath(P("special/sub")));
@@ -204,7 +207,7 @@ TEST_F(FileSystemTools, WalksSeeDanglingLinksAndFifos)
 
     EXPECT_EQ(GetFSChildrenCnt(P("special")), 4);
     volatile int stop = 0;
-    EXPECT_EQ(GetFSChildrenSize(P("special"), stop), 2);
+    EXPECT_EQ(GetFSChildrenSize(P("special"), stop), 2 + QFile::encodeName(P("gone")).size());
     EXPECT_TRUE(RecursiveRemoveDir(P("special")));
     EXPECT_FALSE(QFileInfo(P("special")).exists());
 }

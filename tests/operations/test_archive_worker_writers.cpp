@@ -133,8 +133,9 @@ protected:
 };
 } // namespace
 
-// A new archive, then a second run over it: the second archive replaces the
-// first completely, and the folder holds nothing else.
+// A new archive, then a second run over it after the user answered Replace:
+// the second archive replaces the first completely, and the folder holds
+// nothing else.
 TEST_P(ArchiveWorkerWritersTest, WritesAnArchiveTheReaderOpensAndReplacesIt)
 {
     const QString a = Write("src/a.txt", "alpha");
@@ -144,7 +145,9 @@ TEST_P(ArchiveWorkerWritersTest, WritesAnArchiveTheReaderOpensAndReplacesIt)
     EXPECT_EQ(ReadBack(target), QStringList({"a.txt", "sub/b.txt"}));
 
     const QString c = Write("src/c.txt", "gamma");
-    EXPECT_EQ(Run(Format().writer(), target, {c}), 0);
+    QSharedPointer<IArc> replacing = Format().writer();
+    replacing->m_ReplaceTarget = true;
+    EXPECT_EQ(Run(replacing, target, {c}), 0);
     EXPECT_EQ(ReadBack(target), QStringList("c.txt"));
     EXPECT_EQ(QDir(Path("out")).entryList(QDir::Files | QDir::Hidden), QStringList(QFileInfo(target).fileName()));
 }
@@ -319,6 +322,42 @@ TEST_P(ArchiveWorkerWritersTest, CancelledRunLeavesNothingNew)
         EXPECT_EQ(Run(writer, target, {source}), -9);
         EXPECT_EQ(Snapshot(m_dir.path()), before);
     }
+}
+
+// A ZIP target that exists and was not asked about (the new-archive dialog
+// accepts it as it is) is added to: what it held stays, in place, and the
+// worker names it as its result.
+TEST(ArchiveWorkerZipTarget, AnExistingZipIsAddedToNotReplaced)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ScriptedQuestions::Reset();
+    const auto write = [&](const QString& name, const QByteArray& data) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+        return f.fileName();
+    };
+    const QString target = dir.filePath("keep.zip");
+    CTestArchiveWorker first(QSharedPointer<IArc>(new CArcZIP), target, {write("precious.txt", "precious")});
+    ASSERT_EQ(RunWorkerThread(first), 0);
+    const QFileInfo before(target);
+
+    CTestArchiveWorker second(QSharedPointer<IArc>(new CArcZIP), target, {write("notes.txt", "notes")});
+    ASSERT_EQ(RunWorkerThread(second), 0);
+    EXPECT_EQ(second.GetResultList(true), QStringList(target));
+
+    IUnarcPtr reader(new CUnarcZIP);
+    ASSERT_EQ(reader->OpenArc(target), 0);
+    ASSERT_EQ(reader->GenerateAFS(), 0);
+    QStringList names;
+    for (const CTreeItemPtr& node : qAsConst(reader->m_ItemList))
+        names.append(node->m_Item->m_Path.FullPath());
+    names.sort();
+    EXPECT_EQ(names, QStringList({"notes.txt", "precious.txt"}));
+    reader->CloseArc();
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.zip"}, QDir::Files | QDir::Hidden), QStringList("keep.zip"));
+    ScriptedQuestions::Reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, ArchiveWorkerWritersTest, ::testing::Values(0, 1),

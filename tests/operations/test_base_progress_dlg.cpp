@@ -86,6 +86,23 @@ TEST_F(ProgressDlg, TimeStringsExactAndApproximate)
             << c.ms << " " << c.approximate;
 }
 
+// No translations are shipped: under any locale ("C" from LANG=C.UTF-8,
+// German, Hebrew) the approximate times read the English forms, never
+// "2 minute(s)".
+TEST_F(ProgressDlg, ApproximateTimesReadEnglishFormsInEveryUntranslatedLocale)
+{
+    const QLocale saved;
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German), QLocale(QLocale::Hebrew)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        EXPECT_EQ(CBaseProgressDlg::GetTimeString(61 * 1000ULL, true), QStringLiteral("2 minutes"));
+        EXPECT_EQ(CBaseProgressDlg::GetTimeString(30 * 1000ULL, true), QStringLiteral("1 minute"));
+        EXPECT_EQ(CBaseProgressDlg::GetTimeString(3600 * 1000ULL, true), QStringLiteral("1 hour"));
+        EXPECT_EQ(CBaseProgressDlg::GetTimeString(7201 * 1000ULL, true), QStringLiteral("3 hours"));
+    }
+    QLocale::setDefault(saved);
+}
+
 TEST_F(ProgressDlg, SpeedIsSmoothedOverTheNewestNineteenSamples)
 {
     CBaseProgressDlg dlg(nullptr);

@@ -69,20 +69,25 @@ struct CatchCase
 };
 } // namespace
 
-// Cancel stays -9, any other throw (a result code, a standard exception,
-// anything else) becomes -2; HandleError runs exactly when the result is not
-// 0, and what it throws replaces the result by the same rule.
+// A thrown result code is the result (-9 a cancel, -6 a wrong password, ...);
+// anything else thrown (an int, a positive number, a standard exception)
+// becomes -2; HandleError runs exactly when the result is not 0, and what it
+// throws never replaces the failure it cleans up after.
 TEST(BaseWorker, CatchRuleAndHandleErrorOnlyOnFailure)
 {
     const CatchCase cases[] = {
         {"success", [](CScriptedWorker& w) { w.m_result = 0; }, nullptr, 0, false},
         {"stored failure", [](CScriptedWorker& w) { w.m_result = -8; }, nullptr, -8, true},
         {"thrown cancel", [](CScriptedWorker&) { throw (long long)-9; }, nullptr, -9, true},
-        {"thrown code", [](CScriptedWorker&) { throw (long long)-6; }, nullptr, -2, true},
+        {"thrown code", [](CScriptedWorker&) { throw (long long)-6; }, nullptr, -6, true},
+        {"thrown damage", [](CScriptedWorker&) { throw (long long)-3; }, nullptr, -3, true},
+        {"thrown positive", [](CScriptedWorker&) { throw (long long)5; }, nullptr, -2, true},
         {"thrown int", [](CScriptedWorker&) { throw -9; }, nullptr, -2, true},
         {"std exception", [](CScriptedWorker&) { throw std::runtime_error("x"); }, nullptr, -2, true},
-        {"cancel in clean-up", [](CScriptedWorker& w) { w.m_result = -13; }, [] { throw (long long)-9; }, -9, true},
-        {"throw in clean-up", [](CScriptedWorker& w) { w.m_result = -13; }, [] { throw (long long)-1; }, -2, true},
+        {"cancel in clean-up", [](CScriptedWorker& w) { w.m_result = -13; }, [] { throw (long long)-9; }, -13, true},
+        {"throw in clean-up", [](CScriptedWorker& w) { w.m_result = -13; }, [] { throw (long long)-1; }, -13, true},
+        {"thrown code, throw in clean-up", [](CScriptedWorker&) { throw (long long)-12; },
+         [] { throw std::runtime_error("x"); }, -12, true},
     };
     for (const CatchCase& c : cases) {
         SCOPED_TRACE(c.name);

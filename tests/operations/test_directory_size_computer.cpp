@@ -111,15 +111,18 @@ TEST(DirectorySizeComputer, MeasuresPathsInOrderWithLinksAndSpecialFilesAsFiles)
     TestFiles::Write(root + "/tree/.hidden", QByteArray(20, 'b'));
     TestFiles::Write(root + "/tree/sub/c.txt", QByteArray(30, 'c'));
     TestFiles::Write(root + "/single.bin", QByteArray(7, 's'));
-    // Links count as files of their target's size and are never entered;
-    // a dangling link and a FIFO are counted too.
+    // Links count as files of their own size (the length of the path they
+    // hold, as du counts them), never of their target's, and are never
+    // entered; a dangling link and a FIFO are counted too.
     TestFiles::Write(root + "/links/target/inner.txt", QByteArray(100, 'i'));
-    ASSERT_TRUE(QFile::link(root + "/single.bin", root + "/links/to-file"));
+    TestFiles::Write(root + "/big.bin", QByteArray(1 << 20, 'B'));
+    ASSERT_TRUE(QFile::link(root + "/big.bin", root + "/links/to-file"));
     ASSERT_TRUE(QFile::link(root + "/links/target", root + "/links/to-folder"));
     ASSERT_TRUE(QFile::link(root + "/nowhere", root + "/links/dangling"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(root + "/links/fifo").constData(), 0600), 0);
 
-    const QStringList paths = {root + "/empty", root + "/tree", root + "/single.bin", root + "/links"};
+    const QStringList paths = {root + "/empty", root + "/tree", root + "/single.bin", root + "/links",
+                               root + "/links/to-file"};
     const Reports r = MeasurePaths(paths);
     EXPECT_EQ(r.started, paths);
     ASSERT_EQ(r.completed, paths);
@@ -128,10 +131,11 @@ TEST(DirectorySizeComputer, MeasuresPathsInOrderWithLinksAndSpecialFilesAsFiles)
     // 2 files plus a subfolder with 1 file: 3 files, 1 folder.
     ExpectMeasure(r.measures[1], 60, 1, 3);
     ExpectMeasure(r.measures[2], 7, 0, 1);
-    // target/ (1 folder) with inner.txt, to-file (7), to-folder (the size
-    // Qt gives a link to a folder), dangling, fifo.
-    const qint64 folderLinkSize = QFileInfo(root + "/links/to-folder").size();
-    ExpectMeasure(r.measures[3], 100 + 7 + folderLinkSize, 1, 5);
+    // target/ (1 folder) with inner.txt, the three links, the fifo.
+    const auto held = [&](const char* target) { return qint64(QFile::encodeName(root + target).size()); };
+    ExpectMeasure(r.measures[3], 100 + held("/big.bin") + held("/links/target") + held("/nowhere"), 1, 5);
+    // A link given by itself: its own size too.
+    ExpectMeasure(r.measures[4], held("/big.bin"), 0, 1);
 }
 
 TEST(DirectorySizeComputer, NothingToMeasureEmitsNothing)

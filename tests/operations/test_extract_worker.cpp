@@ -113,16 +113,15 @@ TEST_F(ExtractWorkerTest, WholeArchiveOrChosenItems)
     EXPECT_EQ(Listing(Dest()), QStringList({"docs", "docs/b.txt", "top.txt"}));
 }
 
-// No target folder: nothing happens and the stored result stays.
-TEST_F(ExtractWorkerTest, EmptyTargetDoesNothing)
+// No target folder: an error (the target folder cannot be made), and the
+// archive is not even opened.
+TEST_F(ExtractWorkerTest, EmptyTargetFails)
 {
     auto archive = Archive(Layout());
     IUnarcPtr reader = MakeFakeReader(archive);
     reader->m_ArcPath = "/arch/x.zip";
     CExtractWorker worker(reader, QString(), nullptr);
-    EXPECT_EQ(RunWorkerThread(worker), 0);
-    worker.m_result = -13;
-    EXPECT_EQ(RunWorkerThread(worker), -13);
+    EXPECT_EQ(RunWorkerThread(worker), -22);
     EXPECT_TRUE(archive->openedPaths.isEmpty());
 }
 

@@ -15,9 +15,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 #include "app/ZqResources.h"
 #include "backends/sevenzip/Init7Z.h"
 #include "backends/sevenzip/Unarc7Z.h"
+#include "backends/zip/UnarcZIP.h"
+#include "dialogs/ZqMessageBox.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/ZqArcSettings.h"
 #include "operations/ExtractWorker.h"
@@ -27,6 +31,7 @@
 #include "support/ModalDriver.h"
 #include "support/QuestionHelpers.h"
 #include "support/ScriptedQuestions.h"
+#include "support/ZipFixtureWriter.h"
 
 namespace
 {
@@ -209,4 +214,65 @@ TEST_F(ProgressExtraction, AbortInTheDialogEndsWithMinusNineAndNoPartialFile)
     EXPECT_EQ(run.manager->m_dlg.result(), 2);
     EXPECT_TRUE(Snapshot(out).isEmpty()) << QStringList(Snapshot(out).keys()).join(',').toStdString();
     EXPECT_FALSE(CZqArcSettings::instance().GetRecentArchiveList().contains(archive));
+}
+
+// An item that cannot be written (its folder is refused by the file
+// system): the question names the item and the system's reason, "Ignore all"
+// goes on, and the end is "completed with errors" with the bar where the
+// work got to and the size of what was written, never a plain success.
+TEST_F(ProgressExtraction, FailedItemsEndAsCompletedWithErrorsAndTheirReason)
+{
+    const QString archive = dir.filePath("docs.zip");
+    ASSERT_TRUE(CZipFixtureWriter::Write(archive, {CZipFixtureWriter::Entry("docs/a.txt", QByteArray(5000, 'a')),
+                                                   CZipFixtureWriter::Entry("docs/b.txt", QByteArray(7000, 'b')),
+                                                   CZipFixtureWriter::Entry("top.txt", "top")}));
+    struct Case
+    {
+        const char* name;
+        const char* reason;
+        std::function<void(const QString& out)> block;
+    };
+    const Case cases[] = {
+        // A file where the folder must go: no folder can be made there.
+        {"file in the way", "", [](const QString& out) { WriteFile(out + "/docs", "in the way"); }},
+        // A read-only target (only a user without root's rights is refused).
+        {"read-only target", "Permission denied",
+         [](const QString& out) {
+             QDir().mkpath(out);
+             QFile::setPermissions(out, QFile::ReadOwner | QFile::ExeOwner);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (std::string(c.reason) == "Permission denied" && ::geteuid() == 0)
+            continue; // root writes into a read-only folder
+        const QString out = dir.filePath(QStringLiteral("out-") + QString::number(&c - cases));
+        c.block(out);
+
+        QSharedPointer<IUnarc> reader(new CUnarcZIP);
+        reader->m_ArcPath = archive;
+        QSharedPointer<CExtractWorker> worker(new CExtractWorker(reader, out, nullptr));
+        auto* manager = new CProgressDlgManager(WorkersList(worker), nullptr);
+        int finished = 0;
+        QObject::connect(manager, &CProgressDlgManager::WorkFinishedSig, manager, [&] { ++finished; });
+        QString asked;
+        ModalDriver::OnNextModal([&](QWidget* box) {
+            asked = static_cast<CZqMessageBox*>(box)->ui.MiddleLabel->text();
+            ModalDriver::ClickButton(box, QStringLiteral("Ignore all"));
+        });
+        ASSERT_EQ(manager->LaunchProgress(false), 0);
+        ASSERT_TRUE(WaitFor([&] { return manager->m_dlg.ui.btnAbort->text() == "Close" || finished > 0; }));
+        EXPECT_EQ(worker->m_result, 0);
+        EXPECT_TRUE(asked.contains(out + "/docs")) << asked.toStdString();
+        EXPECT_TRUE(asked.contains(QString::fromLatin1(c.reason))) << asked.toStdString();
+        EXPECT_GT(asked.split('\n').size(), 1) << "a second line says why: " << asked.toStdString();
+        EXPECT_EQ(manager->m_dlg.ui.lblAction->text(), QStringLiteral("Extracting completed with 2 errors"));
+        EXPECT_LT(manager->m_dlg.ui.pbProgress->value(), manager->m_dlg.ui.pbProgress->maximum());
+        EXPECT_FALSE(manager->m_dlg.ui.lblResultSizeValue->text().isEmpty());
+        EXPECT_EQ(worker->ProgressEmitter()->SkippedFailures(), 2);
+        manager->m_dlg.ui.btnAbort->click();
+        ASSERT_TRUE(WaitFor([&] { return finished > 0; }));
+        delete manager;
+        QFile::setPermissions(out, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
 }

@@ -3,6 +3,7 @@
 // showing files, and the retry question of the file factory when two
 // operations run at once.
 #include <gtest/gtest.h>
+#include "support/RecordingTranslator.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -247,6 +248,18 @@ TEST_F(ProgressManager, RetryQuestionNamesTheReadAndTheShortenedFile)
     EXPECT_EQ(CRetryQuestion::Message(QStringLiteral("/data/a.zq"), 1),
               QStringLiteral("Something went wrong and the next file cannot be read:\r\na.zq"));
     EXPECT_EQ(CRetryQuestion::Title(), QStringLiteral("Can't read or write file"));
+}
+
+// The retry question is translated in the context of the manager that asks
+// it: the progress manager's, or the open manager's.
+TEST_F(ProgressManager, RetryQuestionTextsAreTranslatedInTheAskingManagersContext)
+{
+    CRecordingTranslator translator;
+    EXPECT_EQ(CRetryQuestion::Title(CRetryQuestion::kProgressContext),
+              QStringLiteral("[CProgressDlgManager|]Can't read or write file"));
+    EXPECT_TRUE(CRetryQuestion::Message(QStringLiteral("/a.zq"), 0, CRetryQuestion::kProgressContext)
+                    .startsWith(QStringLiteral("[CProgressDlgManager|]Something went wrong and the next file cannot be opened")));
+    EXPECT_EQ(CRetryQuestion::Title(), QStringLiteral("[CUnarcMan|]Can't read or write file"));
 }
 
 namespace

@@ -7,6 +7,7 @@
 #include "dialogs/ZqMessageBox.h"
 #include "engine/RetryQuestion.h"
 #include "operations/BaseProgressDlg.h"
+#include "operations/ProgressEmiter.h"
 #include "support/FakeWorker.h"
 
 using USE_CProgressDlgManager_INSTEAD::CBaseProgressDlg;
@@ -56,6 +57,28 @@ const Screens::Registrar finished("progress-finished", [] {
     QSharedPointer<CFakeWorker> worker(new CFakeWorker(WT_ARCHIVE));
     dlg->OnAllWorkersCompletion(worker);
     return dlg;
+});
+
+// An extraction that left two items out: "completed with errors", the bar
+// where the work got to, the size of what was written.
+const Screens::Registrar finishedErrors("progress-finished-errors", [] {
+    CBaseProgressDlg* dlg = Running(WT_EXTRACT);
+    QSharedPointer<CFakeWorker> worker(new CFakeWorker(WT_EXTRACT));
+    worker->ProgressEmitter()->NoteSkippedFailure(-22);
+    worker->ProgressEmitter()->NoteSkippedFailure(-22);
+    dlg->OnAllWorkersCompletion(worker);
+    return dlg;
+});
+
+// The extraction-error question: the item and the system's reason.
+const Screens::Registrar extractionError("progress-extraction-error", [] {
+    CAskFileInfo item;
+    item.directory = QStringLiteral("/home/user/read-only");
+    item.name = QStringLiteral("docs");
+    item.failure = -22;
+    item.reason = QStringLiteral("Permission denied");
+    return new CZqMessageBox(nullptr, QStringLiteral("Extraction error"), CBaseProgressDlg::SkipQuestionText(item),
+                             CZqMessageBox::IgnoreAll | QMessageBox::Ignore | QMessageBox::Abort, QMessageBox::Abort);
 });
 
 // The dialog with the retry question of a volume that cannot be read on top.

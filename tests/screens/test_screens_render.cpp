@@ -107,6 +107,8 @@ TEST(Screens, EveryRegisteredScreenRendersToAPicture)
         "progress-archive",
         "progress-paused",
         "progress-finished",
+        "progress-finished-errors",
+        "progress-extraction-error",
         "progress-retry-question",
         "about",
         "properties-file",

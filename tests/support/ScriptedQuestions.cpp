@@ -258,9 +258,10 @@ bool AskProtectionAlert(QWidget* parent)
     return answer;
 }
 
-bool AskRetryFileOperation(const QString& path, int operation, QWidget* parent)
+bool AskRetryFileOperation(const QString& path, int operation, QWidget* parent, const char* context)
 {
     Q_UNUSED(parent);
+    Q_UNUSED(context);
     QMutexLocker lock(&S().mutex);
     Record(QStringLiteral("AskRetryFileOperation"), path, operation);
     bool answer = false;

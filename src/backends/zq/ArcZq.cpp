@@ -219,6 +219,10 @@ int CArcZq::WriteArchive()
             total += item->m_Item->m_Size;
     m_Emiter->EmitSetOverallProgressSig(total);
     m_Emiter->EmitSetOverallCodingProgressSig(total);
+    // Compressed data counts as done once the compressor has finished it,
+    // not when it is handed over: the encoders run far behind the reading.
+    m_Gag.ResetWork();
+    m_Gag.countsWork = LevelForMethod(m_Method) != CL_STORE;
 
     m_Pack->SetMethod(m_Method);
     m_Pack->SetCompressLevel(LevelForMethod(m_Method));
@@ -279,6 +283,7 @@ int CArcZq::WriteArchive()
             r = m_Pack->ChangeCompressLvl(CL_STORE);
             if (r != 0)
                 return r;
+            m_Gag.countsWork = false;
         }
         r = WriteItems2ArcHlp(m_Items.at(i), buffer);
         if (r != 0) {
@@ -346,9 +351,13 @@ int CArcZq::WriteItems2ArcHlp(const CTreeItemPtr& item, QByteArray& buffer)
         const qint64 written = WriteItem(buffer.constData(), got);
         m_Emiter->CheckCondition(true);
         if (written > 0) {
-            m_Emiter->EmitSetCurrentProgressDeltaSig(written);
-            if (stored)
-                m_Emiter->EmitSetCurrentCodingProgressDeltaSig(written, written);
+            if (m_Gag.countsWork) {
+                m_Gag.handed += written;
+            } else {
+                m_Emiter->EmitSetCurrentProgressDeltaSig(written);
+                if (stored)
+                    m_Emiter->EmitSetCurrentCodingProgressDeltaSig(written, written);
+            }
             done += written;
         }
         if (written != got) {
@@ -402,8 +411,11 @@ int CArcZq::Flush()
 {
     for (;;) {
         int r = m_Pack->Flush();
-        if (r == 0)
+        if (r == 0) {
+            // Everything handed over is compressed and written now.
+            m_Gag.CatchUpWork();
             return 0;
+        }
         const IBaseStorageWPtr& storage = m_Pack->GetStorage();
         if (r == Rc::kVolumeFull || (storage && storage->GetErrorCode() == Rc::kVolumeFull)) {
             r = Switch2NewVolume();

@@ -8,6 +8,7 @@
 
 #include "engine/ExtractLinks.h"
 #include "engine/ExtractTarget.h"
+#include "engine/SkippedEntries.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
@@ -539,6 +540,14 @@ int CUnarcRAR::WriteEntry(const QString& destination, const QString& name, const
     const bool link = hardLink || CRarArchive::IsLinkEntry(header);
     QString target;
     int rc = link ? MakeExtractLinkTarget(destination, name, target) : MakeExtractTarget(destination, name, target);
+    QString earlier;
+    if (rc == 0 && !directory)
+        earlier = SkippedEntry::EarlierEntryReason(target, link);
+    if (!earlier.isEmpty())
+    {
+        NoteItemFailure(Rc::kCannotCreateFile, target, 0, earlier);
+        rc = Rc::kCannotCreateFile;
+    }
     if (rc == 0)
     {
         CAskFileInfo existing;
@@ -571,6 +580,8 @@ int CUnarcRAR::WriteEntry(const QString& destination, const QString& name, const
         rc = RarProcessFileHlp(target, directory);
     if (rc == RAR_OK)
     {
+        if (directory)
+            NoteFolderMode(target, RarPosixMode(header));
         if (!link && !directory)
         {
             // What a later hard link of the archive may name.

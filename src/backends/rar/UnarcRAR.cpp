@@ -409,6 +409,7 @@ int CUnarcRAR::ExtractAllImpl(const QString& destination)
 {
     m_FirstFileDone = false;
     m_WrittenByName.clear();
+    m_SeenTargets.clear();
     m_Emiter->Reset();
     CheckCreatedPath(destination);
     m_Emiter->EmitSetOverallProgressSig(m_ExtractTotal);
@@ -458,6 +459,7 @@ int CUnarcRAR::ExtractItemsImpl(const QString& destination, const QList<int>& id
 {
     m_FirstFileDone = false;
     m_WrittenByName.clear();
+    m_SeenTargets.clear();
     m_Emiter->Reset();
     if (ids.isEmpty())
         return 0;
@@ -542,7 +544,11 @@ int CUnarcRAR::WriteEntry(const QString& destination, const QString& name, const
     int rc = link ? MakeExtractLinkTarget(destination, name, target) : MakeExtractTarget(destination, name, target);
     QString earlier;
     if (rc == 0 && !directory)
-        earlier = SkippedEntry::EarlierEntryReason(target, link);
+    {
+        earlier = m_SeenTargets.contains(target) ? SkippedEntry::DuplicateReason()
+                                                 : SkippedEntry::EarlierEntryReason(target, link);
+        m_SeenTargets.insert(target);
+    }
     if (!earlier.isEmpty())
     {
         NoteItemFailure(Rc::kCannotCreateFile, target, 0, earlier);

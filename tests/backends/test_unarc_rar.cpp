@@ -469,7 +469,8 @@ TEST_P(UnarcRarVersions, ConsecutiveEntriesOfOneNameAreDuplicates)
 }
 
 // Entries made on Unix come out with their stored permissions (less
-// setuid); a folder closed to writing still receives its content.
+// setuid); a folder closed to writing still receives its content; an entry
+// of another host leaves the umask's rule.
 TEST_P(UnarcRarVersions, UnixEntriesGetTheirStoredPermissions)
 {
     auto unixEntry = [&](CRarFixtureEntry e, quint32 mode) {
@@ -480,11 +481,17 @@ TEST_P(UnarcRarVersions, UnixEntriesGetTheirStoredPermissions)
     const QList<CRarFixtureEntry> entries = {
         unixEntry(Folder("ro"), 040500), unixEntry(File("ro/in.txt", "in"), 0100600),
         unixEntry(File("shared.txt", "s"), 0100640), unixEntry(File("suid", "x"), 0104755),
-        File("windows.txt", "w")};
+        unixEntry(File("fifo", QByteArray()), 010644), File("windows.txt", "w")};
     const QStringList parts = Make(entries, GetParam());
     const auto reader = Open(parts.first());
     ASSERT_TRUE(reader);
+    PushFakeSkipAnswer(CFMD_SKIP);
     EXPECT_EQ(ExtractAll(reader), 0);
+    // A FIFO is named and left out.
+    EXPECT_FALSE(QFileInfo::exists(m_Dest + "/fifo"));
+    const QList<CAskFileInfo> asked = FakeSkipQuestionItems();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].GetFullPath(), m_Dest + "/fifo");
     const mode_t mask = ::umask(022);
     ::umask(mask);
     const struct

@@ -542,12 +542,14 @@ int CUnarcRAR::WriteEntry(const QString& destination, const QString& name, const
     const bool link = hardLink || CRarArchive::IsLinkEntry(header);
     QString target;
     int rc = link ? MakeExtractLinkTarget(destination, name, target) : MakeExtractTarget(destination, name, target);
-    QString earlier;
+    QString earlier; // why the entry is left out
     if (rc == 0 && !directory)
     {
         earlier = m_SeenTargets.contains(target) ? SkippedEntry::DuplicateReason()
                                                  : SkippedEntry::EarlierEntryReason(target, link);
         m_SeenTargets.insert(target);
+        if (!link && SkippedEntry::IsSpecialFileMode(RarPosixMode(header)))
+            earlier = SkippedEntry::SpecialFileReason();
     }
     if (!earlier.isEmpty())
     {

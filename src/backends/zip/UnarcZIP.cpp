@@ -392,10 +392,13 @@ int CUnarcZIP::ExtractCurrentFile(const QString& target, const CItemDescr& item,
 
     if (m_Emiter->m_overwriteAnswer == CFMD_CANCEL)
         return 0;
-    const QString earlier = SkippedEntry::EarlierEntryReason(target, IsSymlinkMode(quint64(quint32(item.m_Mode))));
-    if (!earlier.isEmpty()) {
+    const quint64 mode = quint32(item.m_Mode);
+    QString leftOut = SkippedEntry::EarlierEntryReason(target, IsSymlinkMode(mode));
+    if (SkippedEntry::IsSpecialFileMode(mode))
+        leftOut = SkippedEntry::SpecialFileReason();
+    if (!leftOut.isEmpty()) {
         entry.Close();
-        NoteItemFailure(Rc::kCannotCreateFile, target, 0, earlier);
+        NoteItemFailure(Rc::kCannotCreateFile, target, 0, leftOut);
         return Rc::kCannotCreateFile;
     }
     CAskFileInfo existing;

@@ -222,7 +222,13 @@ TEST_F(ConsoleCli, EntriesLeftOutAreNamedWithTheirReason)
                               "    z.writestr('d/', '')\n"
                               "    i = zipfile.ZipInfo('d'); i.create_system = 3; i.external_attr = 0o120777 << 16\n"
                               "    z.writestr(i, 'a.txt')\n"
+                              "    z.writestr('bad#name.txt', 'cut')\n"
                               "    z.writestr('z.txt', 'last')\n"));
+    // A NUL inside a stored name (Python cuts a name at its NUL, so it is
+    // put in afterwards): the name is refused whole, never cut short.
+    QByteArray zip = Read(Path("odd.zip"));
+    ASSERT_EQ(zip.count("bad#name"), 2);
+    Write(Path("odd.zip"), zip.replace("bad#name", QByteArray("bad\0name", 8)));
     const QString special = "\": Can't create target file. (devices and FIFOs are not extracted)\n";
     const QString duplicate = "/out/dup.txt\": Can't create target file. (an earlier item of the same name was "
                               "extracted and is kept)\n";
@@ -233,7 +239,7 @@ TEST_F(ConsoleCli, EntriesLeftOutAreNamedWithTheirReason)
         QStringList lines;
     } rows[] = {
         {"odd.tar", {"\"fifo" + special, "\"chr" + special, "\"blk" + special, duplicate, folderHeld}},
-        {"odd.zip", {duplicate, folderHeld}},
+        {"odd.zip", {duplicate, folderHeld, "\n\"bad\\x00name.txt\": Can't create target file.\n"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.archive);

@@ -104,8 +104,8 @@ public:
     // on its way is examined); negative when unknown. Tests replace it.
     virtual qint64 GetDestinationFreeSpace(const QString& folder) const;
     // Whether a file of `size` bytes about to be written at `path` fits the
-    // space left there (unknown space passes); when not, the failure
-    // (-8, the path) is noted for the skip question.
+    // space left there (unknown space, and files below 1 MiB, pass); when
+    // not, the failure (-8, the path) is noted for the skip question.
     bool EntryFits(const QString& path, qint64 size);
 
     // --- Open and list ------------------------------------------------------

@@ -21,6 +21,10 @@
 
 namespace {
 
+// Files from this size on are weighed against the space left before they
+// are written.
+constexpr qint64 kWeighedFileSize = 1 << 20;
+
 // The mask of the replace question: no replacing a folder with a file.
 constexpr int kFolderTargetMask = OWM_SKIP | OWM_SKIP_ALL | OWM_RENAME | OWM_RENAME_ALL | OWM_FOLDER;   // 124
 
@@ -52,7 +56,9 @@ qint64 IUnarc::GetDestinationFreeSpace(const QString& folder) const
 
 bool IUnarc::EntryFits(const QString& path, qint64 size)
 {
-    if (size <= 0)
+    // Small files are not weighed (two system calls each, for archives of
+    // many thousands): a full disk fails their write, which costs little.
+    if (size < kWeighedFileSize)
         return true;
     const qint64 freeSpace = GetDestinationFreeSpace(GetPath(path));
     if (freeSpace < 0 || freeSpace >= size)

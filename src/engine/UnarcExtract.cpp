@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include <sys/stat.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -396,13 +394,6 @@ void IUnarc::ClearOnBreak()
     }
 
     std::sort(m_CreatedDirs.begin(), m_CreatedDirs.end(), &IUnarc::mysort);
-    for (const QString& dir : qAsConst(m_CreatedDirs)) {
-        // A folder made here may have got a stored mode that closes it
-        // (0500): it is the extraction's own, so it is opened to be removed.
-        const QByteArray native = QFile::encodeName(dir);
-        struct stat st;
-        if (::lstat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode))
-            ::chmod(native.constData(), 0700);
+    for (const QString& dir : qAsConst(m_CreatedDirs))
         RecursiveRemoveDir(dir);
-    }
 }

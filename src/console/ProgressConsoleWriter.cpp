@@ -193,7 +193,7 @@ QString CProgressConsoleWriter::FailedItemText(const CAskFileInfo& item)
     QString text = errors.GetErrDescr(item.failure);
     if (text.isEmpty())
         text = errors.GetErrDescr(Rc::kDamaged);
-    QString line = QLatin1Char('"') + item.GetFullPath() + QStringLiteral("\": ") + text;
+    QString line = QLatin1Char('"') + ConsoleIO::Printable(item.GetFullPath()) + QStringLiteral("\": ") + text;
     if (!item.reason.isEmpty())
         line += QStringLiteral(" (") + item.reason + QLatin1Char(')');
     return line;

@@ -4,9 +4,9 @@
 // item list, the progress emitter through which the reader reports and asks,
 // and the bookkeeping of a running extraction. It drives what every format
 // shares: the first-volume rule, the password loop, the partly-encrypted
-// alert, the item lookups, the extraction driver with its free-space check
-// and the replace, read-only and skip questions, and the clean-up after a
-// failed or cancelled extraction.
+// alert, the item lookups, the extraction driver with the replace,
+// read-only and skip questions, and the clean-up after a failed or cancelled
+// extraction.
 //
 // Contract:
 // - Held as IUnarcPtr. Used by one thread at a time (the open manager's probe
@@ -48,6 +48,7 @@
 #include "engine/AFS.h"
 #include "engine/Arc.h"
 #include "engine/AskFileInfo.h"
+#include "engine/ExtractedModes.h"
 #include "engine/ItemDescr.h"
 #include "engine/QTree.h"
 
@@ -107,6 +108,10 @@ public:
     // Free space for an extraction into `folder` (the nearest existing folder
     // on its way is examined); negative when unknown. Tests replace it.
     virtual qint64 GetDestinationFreeSpace(const QString& folder) const;
+    // Whether a file of `size` bytes about to be written at `path` fits the
+    // space left there (unknown space, and files below 1 MiB, pass); when
+    // not, the failure (-8, the path) is noted for the skip question.
+    bool EntryFits(const QString& path, qint64 size);
 
     // --- Open and list ------------------------------------------------------
     // Opens the archive: a later numbered volume of a split 7z or zip set
@@ -143,10 +148,9 @@ public:
 
     // --- Extraction driver --------------------------------------------------
     // Extracts everything / the given items with everything below them into
-    // `destination`. -8 when the destination's file system has too little
-    // free space (nothing is written); -6 from the reader cleans up, asks for
-    // the password and starts again (-9 when declined); otherwise the
-    // reader's result.
+    // `destination`. -6 from the reader cleans up, asks for the password and
+    // starts again (-9 when declined); otherwise the reader's result. The
+    // folder entries' modes are applied at the end (also after a failure).
     int ExtractAll(const QString& destination);
     int ExtractItems(const QString& destination, const QList<int>& ids);
 
@@ -162,11 +166,16 @@ public:
     bool AskSkip(const CAskFileInfo& item, int result = 0);
     // Notes why the item being extracted failed, for the skip question that
     // follows: the result code, the file on disk concerned (empty: the item
-    // is named by its own path) and the system's error number (0: none).
+    // is named by its own path) and the system's error number (0: none), or
+    // in its place a reason of the reader's own (engine/SkippedEntries.h).
     // A later note replaces an earlier one.
-    void NoteItemFailure(int code, const QString& path = QString(), int systemError = 0);
+    void NoteItemFailure(int code, const QString& path = QString(), int systemError = 0,
+                         const QString& reason = QString());
     // Called before creating a folder; remembers folders the extraction made.
     void CheckCreatedPath(const QString& path);
+    // The folder of a folder entry gets the entry's stored permissions once
+    // the extraction attempt has ended (engine/ExtractedModes.h).
+    void NoteFolderMode(const QString& path, quint64 storedMode) { m_FolderModes.Note(path, storedMode); }
     // Remembers a folder the extraction has just made itself.
     void NoteCreatedFolder(const QString& path);
     // Called just before writing a file.
@@ -213,8 +222,10 @@ private:
         int code = 0;
         QString path;
         int systemError = 0;
+        QString reason;
     };
     CFailureNote m_FailureNote;        // why the current item failed
+    CFolderModes m_FolderModes;        // folder entries of the running attempt
 
 private:
     IUnarc(const IUnarc&) = delete;

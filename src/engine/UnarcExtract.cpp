@@ -19,6 +19,10 @@
 
 namespace {
 
+// Files from this size on are weighed against the space left before they
+// are written.
+constexpr qint64 kWeighedFileSize = 1 << 20;
+
 // The mask of the replace question: no replacing a folder with a file.
 constexpr int kFolderTargetMask = OWM_SKIP | OWM_SKIP_ALL | OWM_RENAME | OWM_RENAME_ALL | OWM_FOLDER;   // 124
 
@@ -48,6 +52,19 @@ qint64 IUnarc::GetDestinationFreeSpace(const QString& folder) const
     return MyGetFreeSpace(existing);
 }
 
+bool IUnarc::EntryFits(const QString& path, qint64 size)
+{
+    // Small files are not weighed (two system calls each, for archives of
+    // many thousands): a full disk fails their write, which costs little.
+    if (size < kWeighedFileSize)
+        return true;
+    const qint64 freeSpace = GetDestinationFreeSpace(GetPath(path));
+    if (freeSpace < 0 || freeSpace >= size)
+        return true;
+    NoteItemFailure(Rc::kNoFreeSpace, path);
+    return false;
+}
+
 void IUnarc::ResetAnswers()
 {
     m_Emiter->m_overwriteAnswer = CFMD_NOT_INIT;
@@ -74,11 +91,11 @@ int IUnarc::ExtractAll(const QString& destination)
     // clean-up after a failure never touches an earlier extraction's files.
     InitEItemsList(dest);
     ResetAnswers();
-    const qint64 freeSpace = GetDestinationFreeSpace(dest);
+    // No space check up front: the sizes an archive claims are no measure of
+    // what fits (a damaged header may claim a terabyte). Each file is
+    // checked against the space left when it is about to be written
+    // (EntryFits), and a full disk fails only the files it stops.
     m_ExtractTotal = GetAllItemsSize();
-    if (freeSpace >= 0 && freeSpace < m_ExtractTotal)
-        return Rc::kNoFreeSpace;
-
     return ExtractWithPasswordLoop(dest, [&] { return ExtractAllImpl(dest); });
 }
 
@@ -87,7 +104,6 @@ int IUnarc::ExtractItems(const QString& destination, const QList<int>& ids)
     const QString dest = AbsoluteDestination(destination);
     InitEItemsList(dest);
     ResetAnswers();
-    const qint64 freeSpace = GetDestinationFreeSpace(dest);
 
     m_ExtractTotal = 0;
     for (int id : ids) {
@@ -96,8 +112,6 @@ int IUnarc::ExtractItems(const QString& destination, const QList<int>& ids)
         const CTreeItemPtr& node = m_ItemList.at(id);
         m_ExtractTotal += node->m_Item->m_Size + m_AFS.GetChildrenSize(node);
     }
-    if (freeSpace >= 0 && freeSpace < m_ExtractTotal)
-        return Rc::kNoFreeSpace;
 
     QList<int> sorted = ids;
     std::sort(sorted.begin(), sorted.end());
@@ -108,14 +122,20 @@ int IUnarc::ExtractWithPasswordLoop(const QString& destination, const std::funct
 {
     for (;;) {
         int rc;
+        m_FolderModes.Clear();
         {
             // The folders an attempt checks on its way are checked once per
             // attempt; the clean-up below may remove them.
             CExtractTargetScope scope;
             rc = attempt();
         }
-        if (rc != Rc::kWrongPassword)
+        if (rc != Rc::kWrongPassword) {
+            // Folders get their own modes last: one stored as 0500 would
+            // have refused what went into it.
+            m_FolderModes.Apply();
             return Finished(rc);
+        }
+        m_FolderModes.Clear();
         ClearOnBreak();
         InitEItemsList(destination);
         if (!AskPassword(m_Emiter->m_passwordAsked))
@@ -248,11 +268,12 @@ bool IUnarc::AskOverwriteReadOnly(const CAskFileInfo& existing)
     return given != CFMD_SKIP && given != CFMD_SKIP_ALL;
 }
 
-void IUnarc::NoteItemFailure(int code, const QString& path, int systemError)
+void IUnarc::NoteItemFailure(int code, const QString& path, int systemError, const QString& reason)
 {
     m_FailureNote.code = code;
     m_FailureNote.path = path;
     m_FailureNote.systemError = systemError;
+    m_FailureNote.reason = reason;
 }
 
 bool IUnarc::AskSkip(const CAskFileInfo& item, int result)
@@ -265,6 +286,8 @@ bool IUnarc::AskSkip(const CAskFileInfo& item, int result)
             SplitPath(asked.name, asked.directory, m_FailureNote.path);
         if (m_FailureNote.systemError != 0)
             asked.reason = QString::fromLocal8Bit(std::strerror(m_FailureNote.systemError));
+        if (!m_FailureNote.reason.isEmpty())
+            asked.reason = m_FailureNote.reason;
     }
     m_FailureNote = CFailureNote();
 

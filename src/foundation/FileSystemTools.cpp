@@ -411,6 +411,12 @@ bool RecursiveRemoveDir(const QString& path)
     }
     if (!info.isDir())
         return false;
+    // A folder that its own mode closes (an extracted 0500 folder) cannot
+    // give up its content: one the running user owns is opened first.
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st;
+    if (::lstat(native.constData(), &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 0700) != 0700)
+        ::chmod(native.constData(), (st.st_mode & 07777) | 0700);
 
     const QFileInfoList entries = QDir(path).entryInfoList(ProcessingFileSystemFilter, QDir::DirsFirst);
     for (const QFileInfo& entry : entries) {

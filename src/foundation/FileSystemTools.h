@@ -108,6 +108,11 @@ int TryMakeWritable(const QString& path);
 // or write.
 qint64 FileDataMove(QFile& file, qint64 destination, qint64 source, qint64 length);
 
+// Removes a folder of the program's own (temporary folders, what a failed
+// extraction made) with everything in it; links inside are removed, never
+// entered. A folder the running user owns and its mode closes (0500, as
+// an archive may store it) is opened to its owner first. False when
+// something could not be removed.
 bool RecursiveRemoveDir(const QString& path);
 // True when something occupies path: an entry that exists, or a link whose
 // target is missing (a dangling link still holds the name).

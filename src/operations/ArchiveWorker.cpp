@@ -136,11 +136,6 @@ QStringList CArchiveWorker::GetResultList(bool) const
     return QStringList(m_target);
 }
 
-qint64 CArchiveWorker::GetTargetFreeSpace(const QString& folder) const
-{
-    return MyGetFreeSpace(folder);
-}
-
 void CArchiveWorker::SendUsageRequest(const QString& endpointPath)
 {
 #ifndef ZQ_CONSOLE
@@ -275,16 +270,9 @@ void CArchiveWorker::Run()
         }
     }
 
-    qint64 total = 0;
-    for (const CTreeItemPtr& node : qAsConst(m_writer->m_Items))
-        total += node->m_Item->m_Size;
-    const qint64 needed = total + total / 16;
-    const qint64 available = GetTargetFreeSpace(folder);
-    if (available >= 0 && available < needed) {
-        m_result = Rc::kNoFreeSpace;
-        return;
-    }
-
+    // No space check on the sources' size, which says nothing of the
+    // archive's (a file of zeros packs to almost nothing): a disk that fills
+    // up fails the write, and the old archive stays as it was.
     m_result = m_writer->WriteItems2Arc();
     // Some writers finish the file only when closing it, so a failed close
     // is a failed archive.

@@ -18,15 +18,16 @@
 //   -16 every source was the target archive itself, else -17 every source
 //   was a link, else -1 nothing could be collected; -11 a source is missing
 //   or a file or folder to store cannot be read (GetFailedPath names it);
-//   other codes from the writer while collecting, writing or closing; -8 the
-//   known free space is below the collected size plus a sixteenth; -5 the
-//   new archive could not take the target's name; -26 a replaced
-//   single-file target could not be removed; -9 cancelled (also when the
-//   user cancels at the question that names a link the format cannot
-//   store: each such link is named through the skip question, and the
-//   archive is written without it). After a failure GetFailureNote gives
-//   the file and the system's reason where a layer below noted them, a
-//   failure of the archive itself under the target's name.
+//   other codes from the writer while collecting, writing or closing (a
+//   disk that fills up among them: the sources' size is no measure of the
+//   archive's, so nothing is refused for it beforehand); -5 the new archive
+//   could not take the target's name; -26 a replaced single-file target
+//   could not be removed; -9 cancelled (also when the user cancels at the
+//   question that names a link the format cannot store: each such link is
+//   named through the skip question, and the archive is written without
+//   it). After a failure GetFailureNote gives the file and the system's
+//   reason where a layer below noted them, a failure of the archive itself
+//   under the target's name.
 // - The writer is used exclusively by the worker thread while it runs; the
 //   answer operations touch only its emitter's answers, under its mutex.
 #include <QScopedPointer>
@@ -67,9 +68,6 @@ protected:
     void RunSafe() override;
     void HandleError() override;
 
-    // Free bytes on the file system of `folder`; negative when unknown (the
-    // check is then skipped). Tests replace it.
-    virtual qint64 GetTargetFreeSpace(const QString& folder) const;
     // Sends one usage request given by its path on the maker's endpoint
     // (graphical program only). Tests replace it.
     virtual void SendUsageRequest(const QString& endpointPath);

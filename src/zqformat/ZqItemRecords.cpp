@@ -38,9 +38,10 @@ int IDescrable::SetIDesc()
     if (mtime != 0)
         item.m_Modified = LocalTimeFromMSecs(mtime);
 
-    const int exec = m_descr->m_attrs.GetUnixExec();
-    if (exec != 0)
-        item.m_Mode = exec;
+    // The whole stored mode: extraction gives the item its permissions.
+    const int mode = m_descr->m_attrs.GetUnixMode();
+    if (mode != 0)
+        item.m_Mode = mode;
 
     if (IsDir() && item.m_Path.m_Ext.compare(QLatin1String("app"), Qt::CaseInsensitive) == 0)
         item.m_Attr |= ITEM_ATTR_BUNDLE;

@@ -108,6 +108,19 @@ int CZqMultiMap::GetUnixExec() const
     return 0;
 }
 
+int CZqMultiMap::GetUnixMode() const
+{
+    for (const CZqMMRecordPtr& e : m_list)
+    {
+        if (e->tag().IsNull() || e->tag().value() != CZqMMRecord::TagUnixPerm)
+            continue;
+        const CZqFlags* f = dynamic_cast<const CZqFlags*>(e->value().data());
+        if (f && !f->value().IsNull())
+            return int(f->value().value() & 0xFFFFFFFF);
+    }
+    return 0;
+}
+
 qint64 CZqMultiMap::Serialize(IZqBaseW& out) const
 {
     qint64 sum = 0;

@@ -69,6 +69,9 @@ public:
     // 0x49 when some tag-1 entry has a non-NULL mask and value & mask & 0x49
     // is not zero (a NULL value counting as 0); else 0.
     int GetUnixExec() const;
+    // The whole POSIX mode of the first tag-1 entry with a value; 0 when
+    // there is none.
+    int GetUnixMode() const;
 
     // Every entry, then the NULL terminator. The sum, or -1 when any write
     // fails.

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <zlib.h>
 
 #include "backends/rar/UnarcRAR.h"
@@ -428,6 +430,83 @@ TEST_P(UnarcRarVersions, SymbolicLinkEntriesAreLinksAndNeverWrittenThrough)
     EXPECT_TRUE(Tree(outside).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(m_Dir + "/x"));
     EXPECT_EQ(Tree(m_Dest), (QStringList{"a.txt", "kept.txt", "link", "over", "sl", "up"}));
+}
+
+// Two entries of one name, one after the other, are duplicates and no
+// damage: the first is extracted, the second named and left out, and the
+// entries around them are extracted.
+TEST_P(UnarcRarVersions, ConsecutiveEntriesOfOneNameAreDuplicates)
+{
+    const QList<CRarFixtureEntry> entries = {File("a.txt", "alpha"), File("dup.txt", "one"),
+                                             File("dup.txt", "second copy"), File("z.txt", "last")};
+    const QStringList parts = Make(entries, GetParam());
+    const auto reader = Open(parts.first());
+    ASSERT_TRUE(reader);
+    PushFakeSkipAnswer(CFMD_SKIP);
+    EXPECT_EQ(ExtractAll(reader), 0);
+    EXPECT_EQ(Read(m_Dest + "/a.txt"), QByteArray("alpha"));
+    EXPECT_EQ(Read(m_Dest + "/dup.txt"), QByteArray("one"));
+    EXPECT_EQ(Read(m_Dest + "/z.txt"), QByteArray("last"));
+    const QList<CAskFileInfo> asked = FakeSkipQuestionItems();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].failure, Rc::kCannotCreateFile);
+    EXPECT_EQ(asked[0].GetFullPath(), m_Dest + "/dup.txt");
+    EXPECT_FALSE(asked[0].reason.isEmpty());
+
+    // A first copy the user keeps out leaves the second out all the same.
+    TestFiles::Write(m_Dest + "/dup.txt", "old");
+    ResetFakeSkipAnswers();
+    PushFakeSkipAnswer(CFMD_SKIP);
+    ScriptedQuestions::PushOverwrite(Answer(CFMD_SKIP_ALL));
+    EXPECT_EQ(ExtractAll(reader), 0);
+    EXPECT_EQ(Read(m_Dest + "/dup.txt"), QByteArray("old"));
+    EXPECT_EQ(FakeSkipQuestionItems().size(), 1);
+
+    // The listing shows one item of the name, and it extracts the first.
+    QDir(m_Dest).removeRecursively();
+    EXPECT_EQ(ExtractItems(reader, {reader->GetListID("dup.txt")}), 0);
+    EXPECT_EQ(Read(m_Dest + "/dup.txt"), QByteArray("one"));
+}
+
+// Entries made on Unix come out with their stored permissions (less
+// setuid); a folder closed to writing still receives its content; an entry
+// of another host leaves the umask's rule.
+TEST_P(UnarcRarVersions, UnixEntriesGetTheirStoredPermissions)
+{
+    auto unixEntry = [&](CRarFixtureEntry e, quint32 mode) {
+        e.hostOs = GetParam() == 4 ? 3 : 1;
+        e.attributes = mode;
+        return e;
+    };
+    const QList<CRarFixtureEntry> entries = {
+        unixEntry(Folder("ro"), 040500), unixEntry(File("ro/in.txt", "in"), 0100600),
+        unixEntry(File("shared.txt", "s"), 0100640), unixEntry(File("suid", "x"), 0104755),
+        unixEntry(File("fifo", QByteArray()), 010644), File("windows.txt", "w")};
+    const QStringList parts = Make(entries, GetParam());
+    const auto reader = Open(parts.first());
+    ASSERT_TRUE(reader);
+    PushFakeSkipAnswer(CFMD_SKIP);
+    EXPECT_EQ(ExtractAll(reader), 0);
+    // A FIFO is named and left out.
+    EXPECT_FALSE(QFileInfo::exists(m_Dest + "/fifo"));
+    const QList<CAskFileInfo> asked = FakeSkipQuestionItems();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].GetFullPath(), m_Dest + "/fifo");
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    const struct
+    {
+        const char* path;
+        int mode;
+    } expected[] = {{"ro", 0500}, {"ro/in.txt", 0600}, {"shared.txt", 0640}, {"suid", 0755},
+                    {"windows.txt", int(0666 & ~mask)}};
+    for (const auto& e : expected) {
+        struct stat st;
+        ASSERT_EQ(0, ::lstat(QFile::encodeName(m_Dest + "/" + e.path).constData(), &st)) << e.path;
+        EXPECT_EQ(int(st.st_mode & 07777), e.mode) << e.path;
+    }
+    EXPECT_EQ(Read(m_Dest + "/ro/in.txt"), QByteArray("in"));
+    ::chmod(QFile::encodeName(m_Dest + "/ro").constData(), 0700);
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, UnarcRarVersions, ::testing::Values(4, 5),

@@ -12,8 +12,11 @@
 #include <QTemporaryDir>
 #include <QTextCodec>
 
+#include <sys/stat.h>
+
 #include "backends/zip/ArcZIP.h"
 #include "backends/zip/UnarcZIP.h"
+#include "foundation/ResultCodes.h"
 #include "operations/ProgressEmiter.h"
 #include "support/FakeUnarc.h"
 #include "support/ScriptedQuestions.h"
@@ -335,6 +338,58 @@ TEST_F(ZipReader, ExecuteBitsTimesAndEmptyEntries)
     EXPECT_EQ(0, QFileInfo(out + "/empty.txt").size());
     const QDateTime stamp(QDate(2020, 1, 1), QTime(12, 0), Qt::LocalTime);
     EXPECT_EQ(stamp, QFileInfo(out + "/plain.txt").lastModified());
+}
+
+// Entries made on Unix get their stored permissions (less setuid), a folder
+// closed to writing last; entries of other hosts leave the umask's rule,
+// whatever their upper attribute bits hold. A FIFO and the second entry of
+// a name are named and left out.
+TEST_F(ZipReader, StoredModesAndEntriesLeftOut)
+{
+    auto unixEntry = [](const QByteArray& name, quint32 mode, const QByteArray& data = QByteArray()) {
+        CZipFixtureEntry e = CZipFixtureWriter::Entry(name, data);
+        e.madeBy = 0x031E;
+        e.external = (mode << 16) | (name.endsWith('/') ? 0x10 : 0);
+        return e;
+    };
+    CZipFixtureEntry dos = CZipFixtureWriter::Entry("dos.txt", "d");
+    dos.external = 0100777u << 16;
+    const QString archive = Path("modes.zip");
+    ASSERT_TRUE(CZipFixtureWriter::Write(
+        archive, {unixEntry("ro/", 040500), unixEntry("ro/in.txt", 0100600, "in"), unixEntry("suid", 0104750, "s"),
+                  unixEntry("fifo", 010644), unixEntry("dup.txt", 0100644, "one"),
+                  unixEntry("dup.txt", 0100644, "two"), dos}));
+
+    CUnarcZIP reader;
+    Open(reader, archive);
+    const QString out = Path("out");
+    PushFakeSkipAnswer(CFMD_SKIP);
+    PushFakeSkipAnswer(CFMD_SKIP);
+    EXPECT_EQ(0, ExtractAll(reader, out));
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    const struct
+    {
+        const char* path;
+        int mode;
+    } expected[] = {{"ro", 0500}, {"ro/in.txt", 0600}, {"suid", 0750}, {"dup.txt", 0644}, {"dos.txt", int(0666 & ~mask)}};
+    for (const auto& e : expected) {
+        struct stat st;
+        ASSERT_EQ(0, ::lstat(QFile::encodeName(out + "/" + e.path).constData(), &st)) << e.path;
+        EXPECT_EQ(int(st.st_mode & 07777), e.mode) << e.path;
+    }
+    EXPECT_EQ(QByteArray("in"), ReadFile(out + "/ro/in.txt"));
+    EXPECT_EQ(QByteArray("one"), ReadFile(out + "/dup.txt"));
+    EXPECT_FALSE(QFileInfo::exists(out + "/fifo"));
+    const QList<CAskFileInfo> asked = FakeSkipQuestionItems();
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[0].GetFullPath(), out + "/fifo");
+    EXPECT_EQ(asked[1].GetFullPath(), out + "/dup.txt");
+    for (const CAskFileInfo& a : asked) {
+        EXPECT_EQ(a.failure, Rc::kCannotCreateFile);
+        EXPECT_FALSE(a.reason.isEmpty());
+    }
+    ::chmod(QFile::encodeName(out + "/ro").constData(), 0700);
 }
 
 TEST_F(ZipReader, SingleTopFolderIsSkippedWhenAsked)

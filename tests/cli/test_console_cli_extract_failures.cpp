@@ -191,6 +191,73 @@ TEST_F(ConsoleCli, ADamagedItemCostsOnlyItself)
     EXPECT_EQ(Tree(Path("out")), expected);
 }
 
+// --- Entries left out -----------------------------------------------------------------
+
+// Entries no file can stand for, or whose name an earlier entry took, are
+// named with their reason and left out; every other entry is extracted,
+// and the status says that not everything was.
+TEST_F(ConsoleCli, EntriesLeftOutAreNamedWithTheirReason)
+{
+    ASSERT_TRUE(Python(m_dir, "import io, tarfile\n"
+                              "with tarfile.open('odd.tar', 'w') as t:\n"
+                              "    def add(name, data=b'', **kw):\n"
+                              "        i = tarfile.TarInfo(name); i.size = len(data)\n"
+                              "        for k, v in kw.items(): setattr(i, k, v)\n"
+                              "        t.addfile(i, io.BytesIO(data))\n"
+                              "    add('a.txt', b'first')\n"
+                              "    add('fifo', type=tarfile.FIFOTYPE)\n"
+                              "    add('chr', type=tarfile.CHRTYPE, devmajor=1, devminor=3)\n"
+                              "    add('blk', type=tarfile.BLKTYPE, devmajor=7, devminor=0)\n"
+                              "    add('dup.txt', b'one')\n"
+                              "    add('dup.txt', b'second copy')\n"
+                              "    add('d', type=tarfile.DIRTYPE)\n"
+                              "    add('d', type=tarfile.SYMTYPE, linkname='a.txt')\n"
+                              "    add('z.txt', b'last')\n"));
+    ASSERT_TRUE(Python(m_dir, "import warnings, zipfile\n"
+                              "warnings.simplefilter('ignore')\n"
+                              "with zipfile.ZipFile('odd.zip', 'w') as z:\n"
+                              "    z.writestr('a.txt', 'first')\n"
+                              "    z.writestr('dup.txt', 'one')\n"
+                              "    z.writestr('dup.txt', 'second copy')\n"
+                              "    z.writestr('d/', '')\n"
+                              "    i = zipfile.ZipInfo('d'); i.create_system = 3; i.external_attr = 0o120777 << 16\n"
+                              "    z.writestr(i, 'a.txt')\n"
+                              "    z.writestr('bad#name.txt', 'cut')\n"
+                              "    z.writestr('z.txt', 'last')\n"));
+    // A NUL inside a stored name (Python cuts a name at its NUL, so it is
+    // put in afterwards): the name is refused whole, never cut short.
+    QByteArray zip = Read(Path("odd.zip"));
+    ASSERT_EQ(zip.count("bad#name"), 2);
+    Write(Path("odd.zip"), zip.replace("bad#name", QByteArray("bad\0name", 8)));
+    const QString special = "\": Can't create target file. (devices and FIFOs are not extracted)\n";
+    const QString duplicate = "/out/dup.txt\": Can't create target file. (an earlier item of the same name was "
+                              "extracted and is kept)\n";
+    const QString folderHeld = "/out/d\": Can't create target file. (a folder holds the name)\n";
+    const struct
+    {
+        const char* archive;
+        QStringList lines;
+    } rows[] = {
+        {"odd.tar", {"\"fifo" + special, "\"chr" + special, "\"blk" + special, duplicate, folderHeld}},
+        {"odd.zip", {duplicate, folderHeld, "\n\"bad\\x00name.txt\": Can't create target file.\n"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.archive);
+        QDir(Path("out")).removeRecursively();
+        const Result r = Zq(m_dir, {"x", "-f", row.archive, "out"});
+        EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+        for (const QString& line : row.lines)
+            EXPECT_EQ(Count(r.out, line), 1) << qPrintable(line) << "\n" << qPrintable(r.out);
+        EXPECT_EQ(Count(r.out, ": Can't create target file."), row.lines.size()) << qPrintable(r.out);
+        EXPECT_FALSE(r.out.contains("Complete!"));
+        // The first of two entries of a name is kept, as the listing shows it.
+        const QMap<QString, QByteArray> expected{
+            {"a.txt", "first"}, {"d", "<dir>"}, {"dup.txt", "one"}, {"z.txt", "last"}};
+        EXPECT_EQ(Tree(Path("out")), expected);
+        EXPECT_TRUE(Zq(m_dir, {"l", row.archive}).out.contains(Row("dup.txt", " 3 bytes").left(54)));
+    }
+}
+
 // --- Failed writes -------------------------------------------------------------------
 
 // A small file system of its own; the tests are skipped where it cannot be
@@ -223,13 +290,13 @@ protected:
         ASSERT_EQ(Zq(Path("items"), QStringList{"a", "-f", "../set.zq"} + names).status, 0);
     }
 
-    // The output names at least one file with `failure`; those files are
-    // gone from `out`, every other item is there and whole, and the run is
-    // neither called damage nor complete.
-    void CheckFailedFiles(const QString& output, const QString& failure, const QString& out)
+    // The output names at least one file with a failure `failures` matches
+    // (a pattern); those files are gone from `out`, every other item is
+    // there and whole, and the run is neither called damage nor complete.
+    void CheckFailedFiles(const QString& output, const QString& failures, const QString& out)
     {
         QStringList failed;
-        const QRegularExpression line("\n\"([^\"\n]+)\": " + QRegularExpression::escape(failure) + "\n");
+        const QRegularExpression line("\n\"([^\"\n]+)\": (?:" + failures + ")\n");
         for (auto it = line.globalMatch(output); it.hasNext();)
             failed << QFileInfo(it.next().captured(1)).fileName();
         EXPECT_FALSE(failed.isEmpty()) << qPrintable(output);
@@ -259,7 +326,12 @@ TEST_F(SmallDisk, AFullDiskFailsTheFilesThatCannotBeWritten)
         QDir(Path("disk/out")).removeRecursively();
         const Result r = Zq(m_dir, {"x", "-f", archive, "disk/out"});
         EXPECT_EQ(r.status, 5) << qPrintable(r.out);
-        CheckFailedFiles(r.out, "Can't write file (No space left on device)", "disk/out");
+        // A file is refused before it is written when the space left
+        // cannot hold it, or fails when the disk fills up under it.
+        CheckFailedFiles(r.out,
+                         QRegularExpression::escape("Can't write file (No space left on device)") + "|"
+                             + QRegularExpression::escape("Not enough free space on target disk."),
+                         "disk/out");
     }
 }
 
@@ -275,8 +347,62 @@ TEST_F(SmallDisk, NoInodeLeftFailsEachFileThatCannotBeCreated)
         QDir(Path("disk/out")).removeRecursively();
         const Result r = Zq(m_dir, {"x", "-f", archive, "disk/out"});
         EXPECT_EQ(r.status, 5) << qPrintable(r.out);
-        CheckFailedFiles(r.out, "Can't create target file. (No space left on device)", "disk/out");
+        CheckFailedFiles(r.out, QRegularExpression::escape("Can't create target file. (No space left on device)"),
+                         "disk/out");
     }
+}
+
+// The sources' size is no measure of the archive's: 50 MB of zeros pack
+// into a 20 MB file system. Sources that do not pack small enough fill the
+// disk: the run fails, keeps the old archive and leaves nothing else.
+TEST_F(SmallDisk, CreationIsWeighedByWhatItWritesNotByTheSources)
+{
+    if (!Mount("size=20m"))
+        GTEST_SKIP() << "tmpfs cannot be mounted here";
+    Write(Path("zeros/z.bin"), QByteArray(50 * 1000 * 1000, '\0'));
+    Write(Path("noise/n.bin"), Noise(24 * 1000 * 1000, 5));
+    for (const QString& type : {QString("-tzq"), QString("-tzip")}) {
+        SCOPED_TRACE(qPrintable(type));
+        const QString archive = "disk/a." + type.mid(2);
+        Write(Path(archive), "old archive");
+        const Result fits = Zq(m_dir, {"a", "-f", type, Path(archive), Path("zeros")});
+        EXPECT_EQ(fits.status, 0) << qPrintable(fits.out);
+        EXPECT_FALSE(fits.out.contains("Not enough free space")) << qPrintable(fits.out);
+        const Result back = Zq(m_dir, {"x", "-f", Path(archive), Path("back")});
+        EXPECT_EQ(back.status, 0) << qPrintable(back.out);
+        EXPECT_EQ(Read(Path("back/zeros/z.bin")).size(), 50 * 1000 * 1000);
+        QDir(Path("back")).removeRecursively();
+
+        const QByteArray before = Read(Path(archive));
+        const Result full = Zq(m_dir, {"a", "-f", type, Path(archive), Path("noise")});
+        EXPECT_EQ(full.status, 5) << qPrintable(full.out);
+        EXPECT_EQ(Read(Path(archive)), before);
+        EXPECT_EQ(QDir(Path("disk")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList(QFileInfo(archive).fileName()));
+        QFile::remove(Path(archive));
+    }
+}
+
+// An entry whose header claims more than the disk holds is named and left
+// out before anything is written for it; the good entries are extracted.
+TEST_F(SmallDisk, AnEntryClaimingMoreThanTheDiskHoldsCostsOnlyItself)
+{
+    if (!Mount("size=2m"))
+        GTEST_SKIP() << "tmpfs cannot be mounted here";
+    // A GNU tar header may claim any size (base-256); the data that follows
+    // is short, as in a damaged archive.
+    ASSERT_TRUE(Python(m_dir, "import io, tarfile\n"
+                              "with tarfile.open('huge.tar', 'w', format=tarfile.GNU_FORMAT) as t:\n"
+                              "    for n, d in (('a.txt', b'first'), ('b.txt', b'second')):\n"
+                              "        i = tarfile.TarInfo(n); i.size = len(d); t.addfile(i, io.BytesIO(d))\n"
+                              "    i = tarfile.TarInfo('huge.bin'); i.size = 1 << 40\n"
+                              "    t.fileobj.write(i.tobuf(tarfile.GNU_FORMAT, 'utf-8', 'surrogateescape'))\n"
+                              "    t.fileobj.write(b'x' * 4096)\n"));
+    const Result r = Zq(m_dir, {"x", "-f", "huge.tar", "disk/out"});
+    EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains("/disk/out/huge.bin\": Not enough free space on target disk.\n")) << qPrintable(r.out);
+    const QMap<QString, QByteArray> expected{{"a.txt", "first"}, {"b.txt", "second"}};
+    EXPECT_EQ(Tree(Path("disk/out")), expected);
 }
 
 // The file-size limit of the process: the file that crosses it is named
@@ -299,6 +425,6 @@ TEST_F(SmallDisk, TheFileSizeLimitFailsTheFileThatCrossesIt)
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(p.exitCode(), 5) << qPrintable(out);
         EXPECT_TRUE(out.contains("/out/zz_big.bin\": Can't write file (File too large)\n")) << qPrintable(out);
-        CheckFailedFiles(out, "Can't write file (File too large)", "out");
+        CheckFailedFiles(out, QRegularExpression::escape("Can't write file (File too large)"), "out");
     }
 }

@@ -1,13 +1,15 @@
-// zq x on archives that hold links and executables, made by tar, zip and 7z:
-// links come out as links, a tar hard link as the file it names, execute
-// bits survive, and nothing is ever written through a link out of the
-// destination.
+// zq x on archives that hold links, executables and private modes, made by
+// tar, zip, 7z and zq itself: links come out as links, a tar hard link as
+// the file it names, files and folders get the permissions they were stored
+// with, and nothing is ever written through a link out of the destination.
 #include "cli/CliKit.h"
 
 #include "support/TestFiles.h"
 
+#include <QDirIterator>
 #include <QFile>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace cli
@@ -21,6 +23,36 @@ protected:
     void MakeLink(const QString& text, const QString& rel)
     {
         ASSERT_EQ(0, ::symlink(QFile::encodeName(text).constData(), QFile::encodeName(Path(rel)).constData()));
+    }
+
+    // Folders closed by their modes are opened again, so that the
+    // temporary folder can go whoever runs the test.
+    void TearDown() override
+    {
+        QDirIterator it(m_dir, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            ::chmod(QFile::encodeName(it.next()).constData(), 0700);
+    }
+
+    void Chmod(const QString& rel, mode_t mode)
+    {
+        ASSERT_EQ(0, ::chmod(QFile::encodeName(Path(rel)).constData(), mode)) << qPrintable(rel);
+    }
+
+    // Relative path -> permission bits (with setuid, setgid and sticky) of
+    // everything below `root`.
+    static QMap<QString, int> Modes(const QString& root)
+    {
+        QMap<QString, int> modes;
+        QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            struct stat st;
+            if (::lstat(QFile::encodeName(path).constData(), &st) == 0)
+                modes.insert(path.mid(root.size() + 1), int(st.st_mode & 07777));
+        }
+        return modes;
     }
 };
 
@@ -77,6 +109,79 @@ TEST_F(ConsoleCliLinks, EntryBehindALinkNeverLeavesTheDestination)
         // Whatever the run kept, "link" is no folder holding the entry.
         EXPECT_FALSE(QFileInfo(Path(out + "/link")).isDir() && !QFileInfo(Path(out + "/link")).isSymLink());
     }
+}
+
+// Private and read-only files and folders keep their modes through every
+// way in and out: zq's own Zq and ZIP archives (read back by zq, unzip and
+// 7z), a ZIP made by 7z and a tar made by tar. Setuid is never restored, and
+// a folder stored as 0500 still receives what belongs in it.
+TEST_F(ConsoleCliLinks, PermissionsComeOutAsStored)
+{
+    const struct
+    {
+        const char* path;
+        mode_t mode;
+    } files[] = {{"m/f600", 0600}, {"m/f640", 0640}, {"m/f444", 0444}, {"m/f700", 0700},
+                 {"m/f755", 0755}, {"m/priv/in", 0600}, {"m/ro/in", 0644}};
+    for (const auto& f : files) {
+        Write(Path(f.path), f.path);
+        Chmod(f.path, f.mode);
+    }
+    Chmod("m/priv", 0700);
+    Chmod("m/ro", 0500);
+    QMap<QString, int> expected = Modes(Path("m"));
+    ASSERT_EQ(expected.value("ro"), 0500);
+
+    ASSERT_EQ(0, Zq(m_dir, {"a", "-f", "m.zq", "m"}).status);
+    ASSERT_EQ(0, Zq(m_dir, {"a", "-f", "-tzip", "m.zip", "m"}).status);
+    ASSERT_TRUE(Tool(m_dir, "7z", {"a", "-bd", "-bso0", "m7.zip", "m"}));
+    // tar keeps setuid in the archive; extraction drops it.
+    Write(Path("m/suid"), "s");
+    Chmod("m/suid", 04755);
+    ASSERT_TRUE(Tool(m_dir, "tar", {"cf", "m.tar", "m"}));
+    for (const QString archive : {"m.zq", "m.zip", "m7.zip", "m.tar"}) {
+        SCOPED_TRACE(qPrintable(archive));
+        const QString out = Path("out-" + archive);
+        const Result r = Zq(m_dir, {"x", "-f", archive, out});
+        EXPECT_EQ(0, r.status) << qPrintable(r.out);
+        QMap<QString, int> got = Modes(out + "/m");
+        if (archive == "m.tar") {
+            EXPECT_EQ(got.take("suid"), 0755);
+        }
+        EXPECT_EQ(got, expected);
+        EXPECT_EQ("m/ro/in", TestFiles::Read(out + "/m/ro/in"));
+    }
+    // What zq stored, other programs read back the same way.
+    const QStringList tools[] = {{"unzip", "-q", "../m.zip"}, {"7z", "x", "-bd", "-bso0", "../m.zip"}};
+    for (const QStringList& tool : tools) {
+        SCOPED_TRACE(qPrintable(tool.first()));
+        const QString out = Path("by-" + tool.first());
+        ASSERT_TRUE(QDir().mkpath(out));
+        ASSERT_TRUE(Tool(out, tool.first(), tool.mid(1)));
+        QMap<QString, int> got = Modes(out + "/m");
+        // 7z opens folders it creates to their owner.
+        if (tool.first() == "7z")
+            got["ro"] = 0500;
+        EXPECT_EQ(got, expected);
+    }
+}
+
+// An archive that stores no modes (a ZIP made on FAT) leaves the umask's
+// rule: files 0666 and folders 0777, less the umask.
+TEST_F(ConsoleCliLinks, WithoutStoredModesTheUmaskRules)
+{
+    ASSERT_TRUE(Tool(m_dir, "python3", {"-c", "import zipfile\n"
+                                              "with zipfile.ZipFile('fat.zip', 'w') as z:\n"
+                                              "    for n, d in (('d/', ''), ('d/f.txt', 'x')):\n"
+                                              "        i = zipfile.ZipInfo(n); i.create_system = 0\n"
+                                              "        i.external_attr = 0x10 if n.endswith('/') else 0\n"
+                                              "        z.writestr(i, d)\n"}));
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    const Result r = Zq(m_dir, {"x", "-f", "fat.zip", "out"});
+    EXPECT_EQ(0, r.status) << qPrintable(r.out);
+    const QMap<QString, int> want{{"d", int(0777 & ~mask)}, {"d/f.txt", int(0666 & ~mask)}};
+    EXPECT_EQ(Modes(Path("out")), want);
 }
 
 } // namespace cli

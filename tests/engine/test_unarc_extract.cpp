@@ -97,48 +97,46 @@ protected:
 
 } // namespace
 
-TEST_F(UnarcExtractTest, TooLittleFreeSpaceWritesNothing)
+// Free space is weighed per file, against the size the file claims, when
+// it is about to be written: a file that cannot fit is named with -8 and
+// left out, and every other file is still extracted.
+TEST_F(UnarcExtractTest, AFileLargerThanTheSpaceLeftIsNamedAndTheOthersAreExtracted)
 {
     CFakeEntry big = File("dir/big.bin", "payload");
     big.size = 5 * 1024 * 1024;
-    m_Archive->entries = {big};
+    m_Archive->entries = {File("a.txt", "first"), big, File("dir/z.txt", "last")};
 
     const struct {
         qint64 freeSpace;
-        int result;
+        bool bigRefused;
     } cases[] = {
-        {4 * 1024 * 1024, -8},
-        {5 * 1024 * 1024, 0},
-        {-1, 0}, // unknown free space does not stop the extraction
+        {4 * 1024 * 1024, true},
+        {5 * 1024 * 1024, false},
+        {-1, false}, // unknown free space does not stop anything
     };
     for (const auto& c : cases) {
-        QDir(m_Dest).removeRecursively();
+        SCOPED_TRACE(c.freeSpace);
         m_Archive->freeSpace = c.freeSpace;
         IUnarcPtr reader = Reader();
-        EXPECT_EQ(ExtractAll(reader), c.result) << c.freeSpace;
-        EXPECT_EQ(QFileInfo::exists(m_Dest), c.result == 0) << c.freeSpace;
-        QDir(m_Dest).removeRecursively();
-        EXPECT_EQ(ExtractItems(reader, {0}), c.result) << c.freeSpace;
-        EXPECT_EQ(QFileInfo::exists(m_Dest), c.result == 0) << c.freeSpace;
+        for (int round = 0; round < 2; ++round) {
+            QDir(m_Dest).removeRecursively();
+            ResetFakeSkipAnswers();
+            if (c.bigRefused)
+                PushFakeSkipAnswer(CFMD_SKIP);
+            const int rc = round == 0 ? ExtractAll(reader) : ExtractItems(reader, {0, 1, 2});
+            EXPECT_EQ(rc, 0);
+            EXPECT_EQ(Read(D("a.txt")), QByteArray("first"));
+            EXPECT_EQ(Read(D("dir/z.txt")), QByteArray("last"));
+            EXPECT_EQ(QFileInfo::exists(D("dir/big.bin")), !c.bigRefused);
+            const QList<CAskFileInfo> asked = FakeSkipQuestionItems();
+            ASSERT_EQ(asked.size(), c.bigRefused ? 1 : 0);
+            if (c.bigRefused) {
+                EXPECT_EQ(asked[0].failure, -8);
+                EXPECT_EQ(asked[0].GetFullPath(), D("dir/big.bin"));
+            }
+        }
     }
     EXPECT_TRUE(ScriptedQuestions::Asked().isEmpty());
-}
-
-TEST_F(UnarcExtractTest, NoSpaceAfterAnEarlierExtractionKeepsItsFiles)
-{
-    m_Archive->entries = {File("new/f.txt", "first")};
-    IUnarcPtr reader = Reader();
-    ASSERT_EQ(ExtractAll(reader), 0);
-    ASSERT_EQ(Read(D("new/f.txt")), QByteArray("first"));
-
-    CFakeEntry big = File("big.bin", "x");
-    big.size = 1000;
-    m_Archive->entries = {big};
-    m_Archive->freeSpace = 10;
-    ASSERT_EQ(reader->GenerateAFS(), 0);
-    EXPECT_EQ(ExtractAll(reader), -8);
-    reader->ClearOnBreak(); // what the extraction worker does after a failure
-    EXPECT_EQ(Read(D("new/f.txt")), QByteArray("first"));
 }
 
 TEST_F(UnarcExtractTest, ReplaceSkipAndRenameAnswers)

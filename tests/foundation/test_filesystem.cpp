@@ -176,6 +176,10 @@ TEST_F(FileSystemTools, RecursiveRemoveDirNeverEntersLinks)
     ASSERT_TRUE(QFile::setPermissions(P("tree/a/b/ro"), QFile::ReadOwner));
     ASSERT_TRUE(WriteFile(P("tree/.hidden"), "h"));
     ASSERT_TRUE(QFile::link(P("outside"), P("tree/a/out")));
+    // A folder closed by its mode, as an extraction may leave one.
+    ASSERT_TRUE(QDir().mkpath(P("tree/closed")));
+    ASSERT_TRUE(WriteFile(P("tree/closed/in"), "c"));
+    ASSERT_TRUE(QFile::setPermissions(P("tree/closed"), QFile::ReadOwner | QFile::ExeOwner));
 
     EXPECT_TRUE(RecursiveRemoveDir(P("tree")));
     EXPECT_FALSE(QFileInfo::exists(P("tree")));

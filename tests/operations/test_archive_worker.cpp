@@ -21,18 +21,15 @@
 
 namespace
 {
-constexpr qint64 MiB = 1024 * 1024;
 
 class CTestArchiveWorker : public CArchiveWorker
 {
 public:
     using CArchiveWorker::CArchiveWorker;
 
-    qint64 freeSpace = -1; // what the target's file system reports; -1: unknown
-    QStringList requests;  // usage requests sent
+    QStringList requests; // usage requests sent
 
 protected:
-    qint64 GetTargetFreeSpace(const QString&) const override { return freeSpace; }
     void SendUsageRequest(const QString& endpointPath) override { requests.append(endpointPath); }
 };
 
@@ -80,14 +77,6 @@ protected:
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(data);
-        return path;
-    }
-
-    // A file of `size` bytes without writing them.
-    QString Sparse(const QString& relative, qint64 size)
-    {
-        const QString path = Write(relative, QByteArray());
-        EXPECT_TRUE(QFile::resize(path, size));
         return path;
     }
 
@@ -201,29 +190,6 @@ TEST_F(ArchiveWorkerTest, FolderHoldingTheTargetIsPackedWithoutIt)
     ASSERT_TRUE(archive.open(QIODevice::ReadOnly));
     EXPECT_TRUE(archive.readAll().startsWith("data\n"));
     EXPECT_EQ(QDir(Path("data")).entryList(QDir::Files | QDir::Hidden), QStringList({"a.txt", "x.zq"}));
-}
-
-// Sources of 16 MiB need 17 MiB: one byte less refuses with -8 and writes
-// nothing; an unknown free space writes without the check.
-TEST_F(ArchiveWorkerTest, FreeSpaceMustHoldTheSourcesAndASixteenth)
-{
-    const QString big = Sparse("src/big.bin", 12 * MiB);
-    const QString small = Sparse("src/more/small.bin", 4 * MiB);
-    const struct
-    {
-        qint64 free;
-        qint64 expected;
-    } cases[] = {{17 * MiB - 1, -8}, {17 * MiB, 0}, {-1, 0}, {0, -8}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.free);
-        const QString target = Path("out/x.zq");
-        QFile::remove(target);
-        auto worker = Worker(target, {big, Path("src/more")});
-        worker->freeSpace = c.free;
-        EXPECT_EQ(RunWorkerThread(*worker), c.expected);
-        EXPECT_EQ(QFileInfo::exists(target), c.expected == 0);
-        EXPECT_EQ(QDir(Path("out")).entryList(QDir::Files | QDir::Hidden).size(), c.expected == 0 ? 1 : 0);
-    }
 }
 
 // A file where the target's folder should be: -22, and the writer is never

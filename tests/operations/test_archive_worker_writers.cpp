@@ -48,10 +48,8 @@ class CTestArchiveWorker : public CArchiveWorker
 {
 public:
     using CArchiveWorker::CArchiveWorker;
-    qint64 freeSpace = -1;
 
 protected:
-    qint64 GetTargetFreeSpace(const QString&) const override { return freeSpace; }
     void SendUsageRequest(const QString&) override {}
 };
 
@@ -121,11 +119,9 @@ protected:
         return names;
     }
 
-    qint64 Run(const QSharedPointer<IArc>& writer, const QString& target, const QStringList& sources,
-               qint64 freeSpace = -1)
+    qint64 Run(const QSharedPointer<IArc>& writer, const QString& target, const QStringList& sources)
     {
         CTestArchiveWorker worker(writer, target, sources);
-        worker.freeSpace = freeSpace;
         return RunWorkerThread(worker);
     }
 
@@ -160,8 +156,6 @@ TEST_P(ArchiveWorkerWritersTest, RefusalsKeepTheFolderAsItWas)
     ASSERT_EQ(Run(Format().writer(), target, {a}), 0);
     const QString link = Path("src/link.txt");
     ASSERT_TRUE(QFile::link(a, link));
-    Write("src/big.bin", QByteArray());
-    ASSERT_TRUE(QFile::resize(Path("src/big.bin"), 16 * MiB));
     const auto before = Snapshot(m_dir.path());
 
     EXPECT_EQ(Run(Format().writer(), target, {target}), -16);
@@ -173,7 +167,6 @@ TEST_P(ArchiveWorkerWritersTest, RefusalsKeepTheFolderAsItWas)
     } else {
         EXPECT_EQ(Run(Format().writer(), Target("out/y"), {link}), -17);
     }
-    EXPECT_EQ(Run(Format().writer(), target, {Path("src/big.bin")}, 17 * MiB - 1), -8);
     EXPECT_EQ(Snapshot(m_dir.path()), before);
 }
 

@@ -139,7 +139,12 @@ TEST_F(ExtractWorkerTest, FailuresAreTheReadersAndLeaveNothingPartial)
     const Case cases[] = {
         {"open fails", [](CFakeArchive& a) { a.openResult = -13; }, false, -13},
         {"listing fails", [](CFakeArchive& a) { a.listResult = -3; }, false, -3},
-        {"no room", [](CFakeArchive& a) { a.freeSpace = 1; }, true, -8},
+        {"no room for a file, skip cancelled",
+         [](CFakeArchive& a) {
+             a.freeSpace = 1;
+             a.entries[3].size = 2 << 20;
+         },
+         true, -9},
         {"an item fails, skip cancelled", [](CFakeArchive& a) { a.entries[3].failResult = -12; }, true, -9},
         {"cancel inside a file",
          [](CFakeArchive& a) {

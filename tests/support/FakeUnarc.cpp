@@ -195,6 +195,8 @@ int CFakeUnarc::ExtractNode(const QString& destination, const CTreeItemPtr& node
     if (!AskOverwrite(existing, incoming))
         return 0; // left out
     const QString out = m_Emiter->m_newName.isEmpty() ? target : GetPath(target) + "/" + m_Emiter->m_newName;
+    if (!EntryFits(out, item.m_Size))
+        return -8;
     EmitFileProcessingSig(out, false);
 
     const QFileInfo outInfo(out);

@@ -79,11 +79,13 @@ TEST(ZqMultiMap, ExecutableAndTimeQueries)
         ASSERT_TRUE(f);
         EXPECT_EQ(c.mask, f->mask().value());
         EXPECT_EQ(c.exec, m.GetUnixExec());
+        EXPECT_EQ(c.mode, m.GetUnixMode()); // the whole mode comes back
     }
 
     CZqMultiMap timeOnly;
     timeOnly.AddLMTime(5);
     EXPECT_EQ(0, timeOnly.GetUnixExec());
+    EXPECT_EQ(0, timeOnly.GetUnixMode());
 
     CZqMultiMap none;
     EXPECT_EQ(0, none.GetLMTime());

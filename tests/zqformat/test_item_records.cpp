@@ -122,9 +122,9 @@ TEST(ZqItemRecords, SetIDescFillsTheEngineItem)
         {false, "docs", "README", 0, 0, "docs/README", "", ITEM_ATTR_ARCHIVED, 0},
         {true, "", "Tool.APP", 0, 0, "Tool.APP", "APP", ITEM_ATTR_ARCHIVED | ITEM_ATTR_DIRECTORY | ITEM_ATTR_BUNDLE, 0},
         {false, "", "x.app", 0, 0, "x.app", "app", ITEM_ATTR_ARCHIVED, 0},
-        {false, "a/b", "run.sh", 1418000000000LL, 0100755, "a/b/run.sh", "sh", ITEM_ATTR_ARCHIVED, 0x49},
-        {false, "", "notes.txt", 0, 0100644, "notes.txt", "txt", ITEM_ATTR_ARCHIVED, 0},
-        {true, "docs", "sub", 0, 040755, "docs/sub", "", ITEM_ATTR_ARCHIVED | ITEM_ATTR_DIRECTORY, 0x49},
+        {false, "a/b", "run.sh", 1418000000000LL, 0100755, "a/b/run.sh", "sh", ITEM_ATTR_ARCHIVED, 0100755},
+        {false, "", "notes.txt", 0, 0100600, "notes.txt", "txt", ITEM_ATTR_ARCHIVED, 0100600},
+        {true, "docs", "sub", 0, 040700, "docs/sub", "", ITEM_ATTR_ARCHIVED | ITEM_ATTR_DIRECTORY, 040700},
         // A name carrying a slash or dots is kept as given; the extraction
         // target rule decides where it may go.
         {false, "", "../evil", 0, 0, "../evil", "/evil", ITEM_ATTR_ARCHIVED, 0},

@@ -149,7 +149,7 @@ int CRarArchive::WriteFile(int index, const QString& target)
     });
     if (rc != RAR_OK)
         return rc;
-    if (!out.Finish(CRarScanner::DateTimeFromDos(entry.header.dosTime)))
+    if (!out.Finish(CRarScanner::DateTimeFromDos(entry.header.dosTime), RarPosixMode(entry.header)))
     {
         m_SystemError = out.SystemError();
         return RAR_WRITE_ERROR;

@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include "engine/ExtractedModes.h"
 #include "foundation/FileFactory.h"
 #include "foundation/RetryFile.h"
 
@@ -46,7 +47,7 @@ bool CRarOutFile::Write(const char* data, qint64 size)
     return true;
 }
 
-bool CRarOutFile::Finish(const QDateTime& modified)
+bool CRarOutFile::Finish(const QDateTime& modified, quint32 storedMode)
 {
     if (!m_File || !m_File->isOpen())
         return false;
@@ -58,6 +59,7 @@ bool CRarOutFile::Finish(const QDateTime& modified)
     }
     if (modified.isValid())
         m_File->setFileTime(modified, QFileDevice::FileModificationTime);
+    ApplyStoredPermissions(m_File->handle(), storedMode);
     m_File->close();
     m_Kept = true;
     return true;

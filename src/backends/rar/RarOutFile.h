@@ -22,9 +22,11 @@ public:
     bool Create(const QString& path);
     // Writes all of `size` bytes; false on a short write.
     bool Write(const char* data, qint64 size);
-    // Flushes, sets the modification time (when valid) and closes; the file
-    // is then kept. False when the data could not be flushed.
-    bool Finish(const QDateTime& modified);
+    // Flushes, sets the modification time (when valid) and the permissions
+    // of the stored POSIX mode (0: none; engine/ExtractedModes.h) and
+    // closes; the file is then kept. False when the data could not be
+    // flushed.
+    bool Finish(const QDateTime& modified, quint32 storedMode);
     // The system's error number of the last failure (0: none).
     int SystemError() const { return m_SystemError; }
 

@@ -62,6 +62,13 @@ struct CRarHeader
     QString redirectionTarget;
 };
 
+// The POSIX mode an entry stores: its attributes where it was made on a
+// Unix host, else 0 (none).
+inline quint32 RarPosixMode(const CRarHeader& header)
+{
+    return header.hostOs == RAR_HOST_UNIX ? header.attributes : 0;
+}
+
 // What the layer tells its user. Called on the thread that calls the layer.
 // The handlers may throw a result code (`long long`, e.g. -9 on cancel): it
 // leaves the running layer call, which cleans up (a partly written output

@@ -8,6 +8,7 @@
 
 #include "engine/ExtractLinks.h"
 #include "engine/ExtractTarget.h"
+#include "engine/SkippedEntries.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
@@ -408,6 +409,7 @@ int CUnarcRAR::ExtractAllImpl(const QString& destination)
 {
     m_FirstFileDone = false;
     m_WrittenByName.clear();
+    m_SeenTargets.clear();
     m_Emiter->Reset();
     CheckCreatedPath(destination);
     m_Emiter->EmitSetOverallProgressSig(m_ExtractTotal);
@@ -457,6 +459,7 @@ int CUnarcRAR::ExtractItemsImpl(const QString& destination, const QList<int>& id
 {
     m_FirstFileDone = false;
     m_WrittenByName.clear();
+    m_SeenTargets.clear();
     m_Emiter->Reset();
     if (ids.isEmpty())
         return 0;
@@ -539,6 +542,20 @@ int CUnarcRAR::WriteEntry(const QString& destination, const QString& name, const
     const bool link = hardLink || CRarArchive::IsLinkEntry(header);
     QString target;
     int rc = link ? MakeExtractLinkTarget(destination, name, target) : MakeExtractTarget(destination, name, target);
+    QString earlier; // why the entry is left out
+    if (rc == 0 && !directory)
+    {
+        earlier = m_SeenTargets.contains(target) ? SkippedEntry::DuplicateReason()
+                                                 : SkippedEntry::EarlierEntryReason(target, link);
+        m_SeenTargets.insert(target);
+        if (!link && SkippedEntry::IsSpecialFileMode(RarPosixMode(header)))
+            earlier = SkippedEntry::SpecialFileReason();
+    }
+    if (!earlier.isEmpty())
+    {
+        NoteItemFailure(Rc::kCannotCreateFile, target, 0, earlier);
+        rc = Rc::kCannotCreateFile;
+    }
     if (rc == 0)
     {
         CAskFileInfo existing;
@@ -571,6 +588,8 @@ int CUnarcRAR::WriteEntry(const QString& destination, const QString& name, const
         rc = RarProcessFileHlp(target, directory);
     if (rc == RAR_OK)
     {
+        if (directory)
+            NoteFolderMode(target, RarPosixMode(header));
         if (!link && !directory)
         {
             // What a later hard link of the archive may name.

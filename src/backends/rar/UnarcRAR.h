@@ -26,6 +26,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include "backends/rar/RarArchive.h"
@@ -141,5 +142,10 @@ private:
     bool m_FirstFileDone = false;
     // In-archive name -> the file this extraction wrote for it.
     QHash<QString, QString> m_WrittenByName;
+    // The targets of the file and link entries this extraction came to:
+    // a later entry of the same name is a duplicate, left out whatever
+    // became of the first (the library reads such an entry as the rest of
+    // the one before, so its data is never asked for).
+    QSet<QString> m_SeenTargets;
     bool m_VolumeMissing = false;
 };

@@ -3,6 +3,8 @@
 #include "backends/sevenzip/OutFileStream.h"
 #include "engine/ExtractLinks.h"
 #include "engine/ExtractTarget.h"
+#include "engine/ExtractedModes.h"
+#include "engine/SkippedEntries.h"
 #include "foundation/FileFactory.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
@@ -24,7 +26,6 @@ namespace {
 const std::uint32_t kAttribDirectory = 0x10;
 const std::uint64_t kModeTypeMask = 0170000;
 const std::uint64_t kModeRegular = 0100000;
-const std::uint64_t kModeExecute = 0111;
 } // namespace
 
 CArchiveExtractCallback::CArchiveExtractCallback(const CArchiveLink& link, IExtractCallbackUI* ui,
@@ -136,10 +137,10 @@ bool CArchiveExtractCallback::MakeFolders(const QString& folder, QString& failed
     return false;
 }
 
-HRESULT CArchiveExtractCallback::FailCurrent(int code, const QString& file, int systemError)
+HRESULT CArchiveExtractCallback::FailCurrent(int code, const QString& file, int systemError, const QString& reason)
 {
     m_item.skipped = true;
-    return m_ui->ItemFailed(m_item.relPath, m_item.isDir, code, file, systemError);
+    return m_ui->ItemFailed(m_item.relPath, m_item.isDir, code, file, systemError, reason);
 }
 
 void CArchiveExtractCallback::DiscardCurrent()
@@ -213,12 +214,14 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
         m_item.relPath.chop(1);
     if (askMode == kExtractModeTest)
         return S_OK;
+    const bool link = m_item.symlink || m_item.hardLink;
+    if (!m_item.isDir && !link && SkippedEntry::IsSpecialFileMode(m_item.posixMode))
+        return FailCurrent(kCannotCreate, QString(), 0, SkippedEntry::SpecialFileReason());
 
     // Every folder on the way is examined now; the item's own name only
     // where mkdir or the exclusive create below finds it held (a link item
     // replaces whatever holds its name and never writes through it).
     QString target;
-    const bool link = m_item.symlink || m_item.hardLink;
     const int refused = MakeExtractLinkTarget(m_destination, rel, target);
     if (refused != 0)
         return FailCurrent(refused, QString(), 0);
@@ -235,11 +238,14 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
                 return FailCurrent(refusedName, QString(), 0);
             return FailCurrent(Rc::kCannotCreateFolder, failedFolder, systemError);
         }
+        m_ui->FolderEntryMode(target, m_item.posixMode);
         return S_OK;
     }
 
     if (!MakeFolders(GetPath(target), failedFolder, systemError))
         return FailCurrent(Rc::kCannotCreateFolder, failedFolder, systemError);
+    if (!link && m_item.size > 0 && !m_ui->EntryFits(target, m_item.size))
+        return FailCurrent(Rc::kNoFreeSpace, target, 0);
     // A file whose name is free is created under it at once, exclusively,
     // and written in place: a failure removes it, and nothing is lost.
     // Whatever holds the name (a file, a folder, a link that is never
@@ -264,6 +270,9 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
         }
     }
     if (replacing) {
+        const QString earlier = SkippedEntry::EarlierEntryReason(target, link);
+        if (!earlier.isEmpty())
+            return FailCurrent(kCannotCreate, target, 0, earlier);
         if (m_skipExisting) {
             m_item.skipped = true;
             return S_OK;
@@ -343,11 +352,8 @@ HRESULT CArchiveExtractCallback::FinishFile()
             ApiSetFileTime(fd, 0, 0, ms);
     }
     const std::uint64_t type = m_item.posixMode & kModeTypeMask;
-    if ((m_item.posixMode & kModeExecute) != 0 && (type == 0 || type == kModeRegular)) {
-        struct stat st;
-        if (::fstat(fd, &st) == 0)
-            ::fchmod(fd, (st.st_mode & 07777) | 0111);
-    }
+    if (type == 0 || type == kModeRegular)
+        ApplyStoredPermissions(fd, m_item.posixMode);
     m_item.file->close();
     m_item.file.reset();
     if (m_item.tempPath == m_item.target) {

@@ -13,8 +13,12 @@
 // to its target (replacing the old file in one step) only once the plug-in
 // reports the item as good; a failed item, a wrong password or a cancel
 // leave nothing behind and never touch the file that was to be replaced. Good files get their
-// modification time and, when the item carries execute permission, the
-// execute bits.
+// modification time and the item's stored permissions; folder entries get
+// theirs when the extraction ends (engine/ExtractedModes.h). Device, FIFO
+// and socket items, a later item of a name this extraction already wrote,
+// and a link item whose name a folder holds are reported as failed with
+// their reason (engine/SkippedEntries.h); so is a file larger than the
+// space left.
 //
 // Link items (tar symbolic and hard links, 7z and ZIP items whose mode is a
 // symbolic link) are created as links once the plug-in reports them good
@@ -71,6 +75,11 @@ public:
     virtual HRESULT SetCompleted(const std::uint64_t* completed) = 0;
     // A folder that this extraction has just created (it did not exist).
     virtual void FolderCreated(const QString& path) = 0;
+    // The folder of a folder entry, with the entry's POSIX mode (0: none),
+    // to be applied when the extraction ends.
+    virtual void FolderEntryMode(const QString& path, std::uint64_t mode) = 0;
+    // Whether a file of `size` bytes fits the space left at `path`.
+    virtual bool EntryFits(const QString& path, qint64 size) = 0;
     // The target of an item exists. `newTime` and `newSize` may be null.
     // `answer` gets one of the kOverwrite values; with kOverwriteRename,
     // `renamedPath` gets the path to write to instead.
@@ -88,10 +97,11 @@ public:
     // An item that could not be written (`path` below the destination):
     // `code` is the result code of the failure, `file` the file or folder on
     // disk that failed (empty: the item's name was refused) and
-    // `systemError` the system's error number (0: none). S_OK goes on
-    // without it, anything else stops.
-    virtual HRESULT ItemFailed(const QString& path, bool isFolder, int code, const QString& file,
-                               int systemError) = 0;
+    // `systemError` the system's error number (0: none), or `reason` a
+    // reason of the reader's own. S_OK goes on without it, anything else
+    // stops.
+    virtual HRESULT ItemFailed(const QString& path, bool isFolder, int code, const QString& file, int systemError,
+                               const QString& reason) = 0;
     virtual HRESULT CryptoGetTextPassword(QString& password) = 0;
 };
 
@@ -158,7 +168,7 @@ private:
     bool MakeFolders(const QString& folder, QString& failed, int& systemError, const QString& itemPath = QString(),
                      int* refused = nullptr);
     // Reports the current item as failed and marks it skipped.
-    HRESULT FailCurrent(int code, const QString& file, int systemError);
+    HRESULT FailCurrent(int code, const QString& file, int systemError, const QString& reason = QString());
     // Closes and deletes what is being written for the current item.
     void DiscardCurrent();
     HRESULT FinishFile();

@@ -86,6 +86,16 @@ void CExtractCallbackZq::FolderCreated(const QString& path)
     m_reader->NoteCreatedFolder(path);
 }
 
+void CExtractCallbackZq::FolderEntryMode(const QString& path, std::uint64_t mode)
+{
+    m_reader->NoteFolderMode(path, mode);
+}
+
+bool CExtractCallbackZq::EntryFits(const QString& path, qint64 size)
+{
+    return m_reader->EntryFits(path, size);
+}
+
 z7::HRESULT CExtractCallbackZq::AskOverwrite(const QString& existingPath, const QString& itemPath,
                                              const z7::FILETIME* newTime, const std::uint64_t* newSize,
                                              int& answer, QString& renamedPath)
@@ -222,11 +232,11 @@ z7::HRESULT CExtractCallbackZq::SetOperationResult(std::int32_t opResult, bool e
 }
 
 z7::HRESULT CExtractCallbackZq::ItemFailed(const QString& path, bool isFolder, int code, const QString& file,
-                                           int systemError)
+                                           int systemError, const QString& reason)
 {
     SendHeldReport();
     m_currentPath = path;
     m_currentIsFolder = isFolder;
-    m_reader->NoteItemFailure(code, file, systemError);
+    m_reader->NoteItemFailure(code, file, systemError, reason);
     return AskSkipCurrent();
 }

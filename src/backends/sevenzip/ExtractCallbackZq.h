@@ -47,14 +47,16 @@ public:
     z7::HRESULT SetTotal(std::uint64_t total) override;
     z7::HRESULT SetCompleted(const std::uint64_t* completed) override;
     void FolderCreated(const QString& path) override;
+    void FolderEntryMode(const QString& path, std::uint64_t mode) override;
+    bool EntryFits(const QString& path, qint64 size) override;
     z7::HRESULT AskOverwrite(const QString& existingPath, const QString& itemPath, const z7::FILETIME* newTime,
                              const std::uint64_t* newSize, int& answer, QString& renamedPath) override;
     z7::HRESULT PrepareOperation(const QString& path, bool isFolder, const QString& writingPath,
                                  qint64 size) override;
     z7::HRESULT MessageError(const QString& message) override;
     z7::HRESULT SetOperationResult(std::int32_t opResult, bool encrypted) override;
-    z7::HRESULT ItemFailed(const QString& path, bool isFolder, int code, const QString& file,
-                           int systemError) override;
+    z7::HRESULT ItemFailed(const QString& path, bool isFolder, int code, const QString& file, int systemError,
+                           const QString& reason) override;
     z7::HRESULT CryptoGetTextPassword(QString& password) override;
 
     bool PasswordWasAsked() const { return m_passwordAsked; }

@@ -266,8 +266,9 @@ QByteArray CUnarc7Z::ApplyZipCodePage()
             continue;
         int size = 0;
         const char* stored = m_ZipInfo.RawNameBytes(m_ZipEntry.at(i), size);
-        const char* nul = size > 0 ? static_cast<const char*>(std::memchr(stored, '\0', size_t(size))) : nullptr;
-        const int length = nul ? int(nul - stored) : size;
+        // The whole name, a NUL in it included: a name cut at its NUL would
+        // be another item's name, and the extraction refuses the NUL.
+        const int length = size;
         QString name = chosen && !plainAscii
                            ? chosen->toUnicode(stored, length).normalized(QString::NormalizationForm_C)
                            : QString::fromLatin1(stored, length);

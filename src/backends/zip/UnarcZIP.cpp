@@ -17,6 +17,8 @@
 #include "backends/zip/ArcZIP.h"
 #include "engine/ExtractLinks.h"
 #include "engine/ExtractTarget.h"
+#include "engine/ExtractedModes.h"
+#include "engine/SkippedEntries.h"
 #include "foundation/FileFactory.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/LocalTimeCache.h"
@@ -30,7 +32,6 @@ namespace {
 constexpr qint64 kChunk = 1048576;
 // Names are fed to the charset detector in blocks of this size.
 constexpr int kNameBlock = 512;
-constexpr int kAnyExecute = 0111;
 
 QByteArray UpToNul(const QByteArray& raw)
 {
@@ -240,7 +241,9 @@ void CUnarcZIP::Zfi2Idescr(CItemDescr& item, zip_uint64_t index, const QString& 
         item.m_Path.SetFullPath(path);
         item.m_Path.DeriveFP();
     }
-    item.m_Mode = int(attributes >> 16);
+    // A POSIX mode only where the entry was made on a Unix host: other
+    // hosts leave anything in those bits.
+    item.m_Mode = system == ZIP_OPSYS_UNIX ? int(attributes >> 16) : 0;
     item.m_Size = (st.valid & ZIP_STAT_SIZE) ? qint64(st.size) : 0;
     item.m_PackedSize = (st.valid & ZIP_STAT_COMP_SIZE) ? qint64(st.comp_size) : 0;
     item.m_Crc = (st.valid & ZIP_STAT_CRC) ? st.crc : 0;
@@ -338,15 +341,14 @@ bool CUnarcZIP::MakeFolders(const QString& destination, const QString& folder)
     return true;
 }
 
-void CUnarcZIP::SetTimeAndMode(CRetryFile& output, const QString& path, const CItemDescr& item, qint64 mtimeMs)
+void CUnarcZIP::SetTimeAndMode(CRetryFile& output, const CItemDescr& item, qint64 mtimeMs)
 {
     // Through the descriptor still open: no second open of the file.
-    if (mtimeMs != 0 && output.isOpen())
+    if (!output.isOpen())
+        return;
+    if (mtimeMs != 0)
         ApiSetFileTime(output.handle(), 0, 0, mtimeMs);
-    if (item.m_Mode & kAnyExecute) {
-        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ExeUser
-                                        | QFileDevice::ExeGroup | QFileDevice::ExeOther);
-    }
+    ApplyStoredPermissions(output.handle(), quint32(item.m_Mode));
 }
 
 int CUnarcZIP::TryOpenFile(zip_uint64_t index, CZipEntryReader& entry, QByteArray& chunk)
@@ -390,6 +392,15 @@ int CUnarcZIP::ExtractCurrentFile(const QString& target, const CItemDescr& item,
 
     if (m_Emiter->m_overwriteAnswer == CFMD_CANCEL)
         return 0;
+    const quint64 mode = quint32(item.m_Mode);
+    QString leftOut = SkippedEntry::EarlierEntryReason(target, IsSymlinkMode(mode));
+    if (SkippedEntry::IsSpecialFileMode(mode))
+        leftOut = SkippedEntry::SpecialFileReason();
+    if (!leftOut.isEmpty()) {
+        entry.Close();
+        NoteItemFailure(Rc::kCannotCreateFile, target, 0, leftOut);
+        return Rc::kCannotCreateFile;
+    }
     CAskFileInfo existing;
     existing.FromFilePath(target);
     CAskFileInfo incoming;
@@ -404,8 +415,11 @@ int CUnarcZIP::ExtractCurrentFile(const QString& target, const CItemDescr& item,
         out = GetPath(target) + QLatin1Char('/') + m_Emiter->m_newName;
     if (IsSymlinkMode(quint64(quint32(item.m_Mode))))
         return ExtractLink(out, item, entry, chunk);
-    // A link that holds the name is replaced, never written through.
-    if (QFileInfo(out).isSymLink() && !QFile::remove(out))
+    // A link that holds the name is replaced, never written through; so is
+    // a file that its own stored mode (0444) closed to writing.
+    const QFileInfo held(out);
+    if ((held.isSymLink() || (held.isFile() && !(held.permissions() & QFileDevice::WriteOwner)))
+        && !QFile::remove(out))
         return Rc::kCannotCreateFile;
 
     const qint64 freeSpace = GetDestinationFreeSpace(GetPath(out));
@@ -460,8 +474,9 @@ int CUnarcZIP::ExtractCurrentFile(const QString& target, const CItemDescr& item,
     zip_stat_t st;
     zip_stat_init(&st);
     const bool hasTime = zip_stat_index(m_Impl.Handle(), index, 0, &st) == 0 && (st.valid & ZIP_STAT_MTIME);
-    SetTimeAndMode(*output, out, item, hasTime ? qint64(st.mtime) * 1000 : 0);
+    SetTimeAndMode(*output, item, hasTime ? qint64(st.mtime) * 1000 : 0);
     output->close();
+    NoteExtractedFile(out);
     return 0;
 }
 
@@ -520,10 +535,12 @@ int CUnarcZIP::ExtractAllImpl(const QString& destination)
         if (rc == 0) {
             // A folder by its DOS attribute or by its trailing slash.
             const QString folder = item.IsDir() ? target : GetPath(target);
-            if (!MakeFolders(destination, folder))
+            if (!MakeFolders(destination, folder)) {
                 rc = Rc::kCannotCreateFolder;
-            else if (item.IsDir())
+            } else if (item.IsDir()) {
+                NoteFolderMode(target, quint32(item.m_Mode));
                 continue;
+            }
             else
                 rc = ExtractCurrentFile(target, item, index);
             if (rc == 0)
@@ -553,6 +570,7 @@ int CUnarcZIP::ExtractItem(const QString& destination, int id)
     if (item.IsDir()) {
         if (!MakeFolders(destination, target))
             return Rc::kCannotCreateFolder;
+        NoteFolderMode(target, quint32(item.m_Mode));
         int result = 0;
         for (const CTreeItemPtr& child : qAsConst(node->m_Children)) {
             const int rc = ExtractItem(target, child->m_Item->m_Index);

@@ -81,8 +81,9 @@ private:
     // new one (CheckCreatedPath).
     bool MakeFolders(const QString& destination, const QString& folder);
     // Sets the modification time (milliseconds since 1970; 0 keeps it)
-    // through the open output file and adds execute bits from the mode.
-    void SetTimeAndMode(CRetryFile& output, const QString& path, const CItemDescr& item, qint64 mtimeMs);
+    // and the stored permissions (engine/ExtractedModes.h) through the open
+    // output file.
+    void SetTimeAndMode(CRetryFile& output, const CItemDescr& item, qint64 mtimeMs);
 
     QList<CZipID> m_Positions;  // parallel to m_ItemList (listed entries only)
     CZipReadImpl m_Impl;

@@ -14,6 +14,8 @@
 
 #include "backends/zq/ArcZq.h"
 #include "engine/ExtractTarget.h"
+#include "engine/ExtractedModes.h"
+#include "engine/SkippedEntries.h"
 #include "foundation/FileFactory.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
@@ -24,8 +26,6 @@
 #include "zqformat/ZqChainPrefetch.h"
 
 namespace {
-
-const int kExecuteBits = 0111;
 
 // Removes the temporary file of an item unless it took its target's name:
 // also when a cancel leaves ExtractCurrentFile by an exception.
@@ -277,8 +277,12 @@ int CUnarcZq::ExtractAllHlp(const QString& destination, const CTreeItemPtr& node
     if (refused != 0)
         return refused;
 
-    if (item.IsDir())
-        return MakeFolder(target) ? 0 : Rc::kCannotCreateFolder;
+    if (item.IsDir()) {
+        if (!MakeFolder(target))
+            return Rc::kCannotCreateFolder;
+        NoteFolderMode(target, quint32(item.m_Mode));
+        return 0;
+    }
     if (!MakeFolder(GetPath(target)))
         return Rc::kCannotCreateFolder;
     return ExtractCurrentFile(target);
@@ -301,6 +305,7 @@ int CUnarcZq::ExtractItem(const QString& destination, int id)
     if (item.IsDir()) {
         if (!MakeFolder(target))
             return Rc::kCannotCreateFolder;
+        NoteFolderMode(target, quint32(item.m_Mode));
         int result = 0;
         const CTreeItem::ChildMap children = node->m_Children;
         for (const CTreeItemPtr& child : children) {
@@ -388,6 +393,11 @@ int CUnarcZq::ExtractCurrentFile(const QString& target)
         return rc;
     const CItemDescr& item = *m_Unpack.GetItemNode(m_CurItem)->m_Item;
 
+    const QString earlier = SkippedEntry::EarlierEntryReason(target, false);
+    if (!earlier.isEmpty()) {
+        NoteItemFailure(Rc::kCannotCreateFile, target, 0, earlier);
+        return Rc::kCannotCreateFile;
+    }
     CAskFileInfo existing;
     existing.FromFilePath(target);
     const CAskFileInfo incoming(item);
@@ -396,6 +406,8 @@ int CUnarcZq::ExtractCurrentFile(const QString& target)
         return m_Emiter->m_overwriteAnswer == CFMD_CANCEL ? Rc::kCancelled : 0;
 
     const QString path = m_Emiter->m_newName.isEmpty() ? target : JoinPath(GetPath(target), m_Emiter->m_newName);
+    if (!EntryFits(path, item.m_Size))
+        return Rc::kNoFreeSpace;
     int systemError = 0;
     QSharedPointer<CRetryFile> file;
     // Where nothing holds the name, the file is created under it at once,
@@ -476,6 +488,7 @@ int CUnarcZq::ExtractCurrentFile(const QString& target)
     }
     guard.Release();
     m_CurrentOutFile.clear();
+    NoteExtractedFile(path);
     return 0;
 }
 
@@ -488,10 +501,6 @@ int CUnarcZq::SetAttribs(CRetryFile& file, const CItemDescr& item)
         return Rc::kFailed;
     if (item.m_Modified.isValid())
         ApiSetFileTime(fd, 0, 0, item.m_Modified.toMSecsSinceEpoch());
-    if (item.m_Mode & kExecuteBits) {
-        struct stat st;
-        if (::fstat(fd, &st) == 0)
-            ::fchmod(fd, (st.st_mode | kExecuteBits) & 07777);
-    }
+    ApplyStoredPermissions(fd, quint32(item.m_Mode));
     return 0;
 }

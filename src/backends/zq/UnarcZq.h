@@ -47,13 +47,14 @@ public:
 
     // Writes the current item's content to target, or to the new name the
     // user chose: to a temporary file beside it first, stamped with the
-    // item's time and execute bits and renamed onto the name once complete
+    // item's time and permissions and renamed onto the name once complete
     // (a failure removes it and leaves an existing target as it was). A
     // skipped item writes and stamps nothing. 0, -1, -9, -23 or a failure of
-    // the unpack driver.
+    // the unpack driver; -8 when the file cannot fit.
     int ExtractCurrentFile(const QString& target);
-    // The item's modification time, and the execute bits when it has any,
-    // on the open file just written (after its last write). 0, or -1.
+    // The item's modification time and stored permissions
+    // (engine/ExtractedModes.h) on the open file just written (after its
+    // last write). 0, or -1.
     int SetAttribs(CRetryFile& file, const CItemDescr& item);
     // One item of the whole archive below destination. 0 or a code.
     int ExtractAllHlp(const QString& destination, const CTreeItemPtr& item);

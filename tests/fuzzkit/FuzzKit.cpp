@@ -4,8 +4,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QStandardPaths>
 
@@ -107,6 +110,49 @@ bool IsPattern(const char* data, qint64 n, qint64 at)
         if (data[i] != PatternByte(at + i))
             return false;
     return true;
+}
+
+QStringList TreeListing(const QString& root, const QString& skip)
+{
+    QStringList out;
+    const QString skipped = skip.isEmpty() ? QString() : root + "/" + skip;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+    {
+        const QString path = it.next();
+        if (!skipped.isEmpty() && (path == skipped || path.startsWith(skipped + "/")))
+            continue;
+        struct stat st;
+        if (lstat(path.toLocal8Bit().constData(), &st) != 0)
+            continue;
+        QString line = path.mid(root.size() + 1) + QStringLiteral(" %1").arg(st.st_mode, 0, 8);
+        if (S_ISREG(st.st_mode))
+        {
+            QFile f(path);
+            if (f.open(QIODevice::ReadOnly))
+                line += QStringLiteral(" %1 %2").arg(st.st_size).arg(qHash(f.readAll()));
+        }
+        else if (S_ISLNK(st.st_mode))
+            line += " -> " + QFile::symLinkTarget(path);
+        out << line;
+    }
+    out.sort();
+    return out;
+}
+
+QStringList WriteParts(const QString& dir, const QList<QByteArray>& parts, const QString& single,
+                       QString (*partName)(const QString& dir, int index))
+{
+    QStringList paths;
+    for (int i = 0; i < parts.size(); ++i)
+    {
+        const QString path = parts.size() == 1 ? dir + "/" + single : partName(dir, i);
+        if (!WriteFile(path, parts.at(i)))
+            Fail("cannot write a part");
+        paths << path;
+    }
+    return paths;
 }
 
 void Fail(const char* what)

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace FuzzKit
 {
@@ -40,6 +41,18 @@ inline char PatternByte(qint64 i)
 QByteArray Pattern(qint64 size);
 // True when `n` bytes at `data` are the pattern from position `at` on.
 bool IsPattern(const char* data, qint64 n, qint64 at);
+
+// Every entry below root, links not followed: one line per entry, its path
+// relative to root, its type and (for a file) its size and content hash. The
+// entries below root/`skip` (a relative folder; empty: none) are left out.
+QStringList TreeListing(const QString& root, const QString& skip = QString());
+
+// Writes the parts of a multi-part input (SplitParts) into dir as the files
+// of one archive, named by `partName(dir, index)` (index from 0) when there
+// is more than one part and `dir/single` when there is one; returns the
+// paths in order.
+QStringList WriteParts(const QString& dir, const QList<QByteArray>& parts, const QString& single,
+                       QString (*partName)(const QString& dir, int index));
 
 // Reports a broken oracle and aborts.
 [[noreturn]] void Fail(const char* what);

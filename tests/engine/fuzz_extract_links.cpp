@@ -163,7 +163,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t len)
     QDir().mkpath(root + "/out");
 
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(bytes), int(len));
-    const QStringList lines = text.split('\n');
+    QStringList lines = text.split('\n');
+    // A last line's newline starts no tree section.
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
     const int blank = lines.indexOf(QString());
     BuildTree(root, blank < 0 ? QStringList() : QStringList(lines.mid(0, blank)));
     const QStringList entries = blank < 0 ? lines : QStringList(lines.mid(blank + 1));

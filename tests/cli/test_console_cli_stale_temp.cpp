@@ -3,13 +3,12 @@
 // of a process that still runs and every other hidden file stay.
 #include "cli/CliKit.h"
 
+#include "support/ChildProcesses.h"
 #include "support/TestFiles.h"
 
 #include <QDeadlineTimer>
 #include <QThread>
 
-#include <csignal>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace cli
@@ -22,25 +21,6 @@ QStringList Hidden(const QString& dir)
     return QDir(dir).entryList({".*"}, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-// A process that lives until the object goes away.
-struct LiveProcess
-{
-    LiveProcess() : pid(fork())
-    {
-        if (pid == 0) {
-            pause();
-            _exit(0);
-        }
-    }
-    ~LiveProcess()
-    {
-        kill(pid, SIGKILL);
-        int status = 0;
-        waitpid(pid, &status, 0);
-    }
-    const pid_t pid;
-};
-
 using ConsoleCliStaleTemp = ConsoleCli;
 
 } // namespace
@@ -49,7 +29,7 @@ TEST_F(ConsoleCliStaleTemp, AKilledRunsTemporaryFilesGoWithTheNextRun)
 {
     // Enough data that the writer is still at work when it is killed.
     Write(Path("big/noise.bin"), TestFiles::RandomBytes(64 << 20, 7));
-    LiveProcess live;
+    ChildProcesses::LiveProcess live;
     const QString liveFile = QStringLiteral(".zq-%1-0123456789ab.tmp").arg(live.pid);
     Write(Path(liveFile), "live");
     Write(Path(".keep"), "mine");

@@ -30,44 +30,7 @@
 
 namespace {
 
-constexpr int kMaxTreeLines = 32;
 constexpr int kMaxEntries = 64;
-
-// A tree path from the input: relative, no "..", below the root.
-bool TreePath(const QString& root, const QString& text, QString& out)
-{
-    if (text.isEmpty() || text.startsWith('/') || text.contains(QChar(0)))
-        return false;
-    for (const QString& part : text.split('/'))
-        if (part == "..")
-            return false;
-    out = root + "/" + text;
-    return true;
-}
-
-void BuildTree(const QString& root, const QStringList& lines)
-{
-    for (const QString& line : lines.mid(0, kMaxTreeLines))
-    {
-        if (line.size() < 3 || line.at(1) != ' ')
-            continue;
-        const QString rest = line.mid(2);
-        QString path;
-        const int space = rest.indexOf(' ');
-        if (line.at(0) == 'd' && TreePath(root, rest, path))
-            QDir().mkpath(path);
-        else if (line.at(0) == 'f' && TreePath(root, rest, path))
-        {
-            QDir().mkpath(QFileInfo(path).path());
-            FuzzKit::WriteFile(path, "x");
-        }
-        else if (line.at(0) == 'l' && space > 0 && TreePath(root, rest.left(space), path))
-        {
-            QDir().mkpath(QFileInfo(path).path());
-            (void)symlink(rest.mid(space + 1).toLocal8Bit().constData(), path.toLocal8Bit().constData());
-        }
-    }
-}
 
 bool Lstat(const QString& path, struct stat& st)
 {
@@ -168,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t len)
     while (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     const int blank = lines.indexOf(QString());
-    BuildTree(root, blank < 0 ? QStringList() : QStringList(lines.mid(0, blank)));
+    FuzzKit::BuildTree(root, blank < 0 ? QStringList() : QStringList(lines.mid(0, blank)));
     const QStringList entries = blank < 0 ? lines : QStringList(lines.mid(blank + 1));
     const QStringList outside = FuzzKit::TreeListing(root, "dest");
 

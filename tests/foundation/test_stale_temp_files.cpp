@@ -11,47 +11,16 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "foundation/StaleTempFiles.h"
 #include "foundation/TempFileBeside.h"
+#include "support/ChildProcesses.h"
 #include "support/TestFiles.h"
 
 namespace {
-
-// The id of a process that has ended and been reaped.
-pid_t DeadPid()
-{
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(0);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return child;
-}
-
-// A process that lives until the object goes away.
-struct LiveProcess
-{
-    LiveProcess() : pid(fork())
-    {
-        if (pid == 0) {
-            pause();
-            _exit(0);
-        }
-    }
-    ~LiveProcess()
-    {
-        kill(pid, SIGKILL);
-        int status = 0;
-        waitpid(pid, &status, 0);
-    }
-    const pid_t pid;
-};
 
 QStringList Entries(const QString& dir)
 {
@@ -62,8 +31,8 @@ TEST(StaleTempFiles, OnlyOwnNamesOfGoneProcessesAreRemoved)
 {
     QTemporaryDir tmp;
     const QString d = tmp.path();
-    const QString dead = QString::number(DeadPid());
-    LiveProcess live;
+    const QString dead = QString::number(ChildProcesses::DeadPid());
+    ChildProcesses::LiveProcess live;
     const QString alive = QString::number(live.pid);
     const QString own = QString::number(getpid());
 

@@ -5,11 +5,13 @@
 #include <cstring>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include "foundation/ThreadChecker.h"
@@ -153,6 +155,45 @@ QStringList WriteParts(const QString& dir, const QList<QByteArray>& parts, const
         paths << path;
     }
     return paths;
+}
+
+namespace
+{
+// A tree path from the input: relative, no "..", below the root.
+bool TreePath(const QString& root, const QString& text, QString& out)
+{
+    if (text.isEmpty() || text.startsWith('/') || text.contains(QChar(0)))
+        return false;
+    for (const QString& part : text.split('/'))
+        if (part == "..")
+            return false;
+    out = root + "/" + text;
+    return true;
+}
+} // namespace
+
+void BuildTree(const QString& root, const QStringList& lines)
+{
+    for (const QString& line : lines.mid(0, kMaxTreeLines))
+    {
+        if (line.size() < 3 || line.at(1) != ' ')
+            continue;
+        const QString rest = line.mid(2);
+        const int space = rest.indexOf(' ');
+        QString path;
+        if (line.at(0) == 'd' && TreePath(root, rest, path))
+            QDir().mkpath(path);
+        else if (line.at(0) == 'f' && TreePath(root, rest, path))
+        {
+            QDir().mkpath(QFileInfo(path).path());
+            WriteFile(path, "x");
+        }
+        else if (line.at(0) == 'l' && space > 0 && TreePath(root, rest.left(space), path))
+        {
+            QDir().mkpath(QFileInfo(path).path());
+            (void)symlink(rest.mid(space + 1).toLocal8Bit().constData(), path.toLocal8Bit().constData());
+        }
+    }
 }
 
 void Fail(const char* what)

@@ -54,6 +54,13 @@ QStringList TreeListing(const QString& root, const QString& skip = QString());
 QStringList WriteParts(const QString& dir, const QList<QByteArray>& parts, const QString& single,
                        QString (*partName)(const QString& dir, int index));
 
+// Builds a tree below root from text lines (at most kMaxTreeLines of them):
+// "d PATH" a folder, "f PATH" a file holding "x", "l PATH TARGET" a
+// symbolic link with any target text. PATH is relative, without ".." or a
+// NUL; other lines are passed over.
+inline constexpr int kMaxTreeLines = 32;
+void BuildTree(const QString& root, const QStringList& lines);
+
 // Reports a broken oracle and aborts.
 [[noreturn]] void Fail(const char* what);
 } // namespace FuzzKit

@@ -120,19 +120,9 @@ void FileEntry(const QString& dest, const QString& name, int index)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t len)
 {
     FuzzKit::Init();
-    const QString root = FuzzKit::FreshDir("links");
-    const QString dest = root + "/dest";
-    QDir().mkpath(dest);
-    QDir().mkpath(root + "/out");
-
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(bytes), int(len));
-    QStringList lines = text.split('\n');
-    // A last line's newline starts no tree section.
-    while (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    const int blank = lines.indexOf(QString());
-    FuzzKit::BuildTree(root, blank < 0 ? QStringList() : QStringList(lines.mid(0, blank)));
-    const QStringList entries = blank < 0 ? lines : QStringList(lines.mid(blank + 1));
+    QString dest;
+    const QStringList entries = FuzzKit::TreeInput("links", reinterpret_cast<const char*>(bytes), len, dest);
+    const QString root = QFileInfo(dest).path();
     const QStringList outside = FuzzKit::TreeListing(root, "dest");
 
     CExtractTargetScope scope;

@@ -54,16 +54,8 @@ bool StaysInside(const QString& dest, const QString& target)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t len)
 {
     FuzzKit::Init();
-    const QString root = FuzzKit::FreshDir("target");
-    const QString dest = root + "/dest";
-    QDir().mkpath(dest);
-    QDir().mkpath(root + "/out");
-
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(bytes), int(len));
-    const QStringList lines = text.split('\n');
-    const int blank = lines.indexOf(QString());
-    FuzzKit::BuildTree(root, blank < 0 ? QStringList() : QStringList(lines.mid(0, blank)));
-    const QStringList names = blank < 0 ? lines : QStringList(lines.mid(blank + 1));
+    QString dest;
+    const QStringList names = FuzzKit::TreeInput("target", reinterpret_cast<const char*>(bytes), len, dest);
 
     // First without the folder cache, then all names again under one scope.
     QStringList clean;

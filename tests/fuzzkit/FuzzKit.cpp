@@ -196,6 +196,22 @@ void BuildTree(const QString& root, const QStringList& lines)
     }
 }
 
+QStringList TreeInput(const QString& name, const char* data, size_t size, QString& dest)
+{
+    const QString root = FreshDir(name);
+    dest = root + "/dest";
+    QDir().mkpath(dest);
+    QDir().mkpath(root + "/out");
+    QStringList lines = QString::fromUtf8(data, int(size)).split('\n');
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    const int blank = lines.indexOf(QString());
+    if (blank < 0)
+        return lines;
+    BuildTree(root, lines.mid(0, blank));
+    return lines.mid(blank + 1);
+}
+
 void Fail(const char* what)
 {
     std::fprintf(stderr, "fuzz oracle: %s\n", what);

@@ -61,6 +61,13 @@ QStringList WriteParts(const QString& dir, const QList<QByteArray>& parts, const
 inline constexpr int kMaxTreeLines = 32;
 void BuildTree(const QString& root, const QStringList& lines);
 
+// The input of the extraction-rule targets: a fresh scratch folder `name`
+// holding the destination "dest" (returned in `dest`) and its neighbour
+// "out"; the input's lines up to the first empty one build a tree below it
+// (BuildTree; a newline at the very end starts no such section), and the
+// lines after it are returned.
+QStringList TreeInput(const QString& name, const char* data, size_t size, QString& dest);
+
 // Reports a broken oracle and aborts.
 [[noreturn]] void Fail(const char* what);
 } // namespace FuzzKit

@@ -14,6 +14,7 @@
 #include "app/ZqResources.h"
 #include "dialogs/DialogFit.h"
 #include "dialogs/ErrorHandlerDlg.h"
+#include "dialogs/FileReplaceDlg.h"
 #include "dialogs/ItemExistsDlg.h"
 #include "dialogs/ZqMessageBox.h"
 
@@ -48,6 +49,13 @@ TEST_F(DialogFit, DialogsWithALongNameFitTheScreenWithTheirButtons)
                                       QMessageBox::Abort);
          }},
         {"item exists", [] { return new CItemExistsDlg(LongPath(), 0, nullptr); }},
+        {"file replace", [] {
+             CAskFileInfo file;
+             file.name = QString(300, QLatin1Char('n')) + ".txt";
+             file.directory = "/home/user/Downloads";
+             file.exists = true;
+             return new CFileReplaceDlg(file, file, nullptr, OWM_REPLACE | OWM_SKIP | OWM_RENAME);
+         }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

@@ -18,7 +18,7 @@ inline constexpr int kBreakableRun = 40;
 
 // Narrows a top-level widget that is wider than the available area of its
 // screen to that width, and gives it the height that its word-wrapping
-// labels need at its width (at most the area's height). Call after the
-// widget's texts are set and its size is settled (after adjustSize(), or
-// from its show event).
+// labels need at its width (at most the area's height). For a dialog that
+// fixes its size at what its texts need: call after its texts are set and
+// adjustSize(), before the size is fixed.
 void FitToScreen(QWidget* window);

@@ -84,12 +84,6 @@ void CZqMessageBox::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void CZqMessageBox::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    FitToScreen(this);
-}
-
 void CZqMessageBox::closeEvent(QCloseEvent* event)
 {
     // Closing the window answers Cancel; the base handler would reject with 0.

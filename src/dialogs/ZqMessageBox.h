@@ -66,6 +66,4 @@ protected slots:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    // Keeps the box within the screen once its size is settled.
-    void showEvent(QShowEvent* event) override;
 };

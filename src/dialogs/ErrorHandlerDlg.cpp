@@ -1,5 +1,7 @@
 #include "dialogs/ErrorHandlerDlg.h"
 
+#include "dialogs/DialogFit.h"
+
 CErrorHandlerDlg::CErrorHandlerDlg(const QString& title, const QString& text, QWidget* parent, bool flag,
                                    bool htmlMode)
     : QDialog(parent, Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
@@ -8,7 +10,7 @@ CErrorHandlerDlg::CErrorHandlerDlg(const QString& title, const QString& text, QW
     Q_UNUSED(flag);
     ui.setupUi(this);
     ui.labelHeader->setText(title);
-    ui.labelErrorMessage->setText(text);
+    ui.labelErrorMessage->setText(BreakableText(text));
     if (m_htmlMode) {
         ui.buttonRepair->setText(tr("Show as HTML", "IDS_PD_HTML"));
     } else {
@@ -18,6 +20,7 @@ CErrorHandlerDlg::CErrorHandlerDlg(const QString& title, const QString& text, QW
     ui.buttonCancel->setFocus(Qt::OtherFocusReason);
     setWindowTitle(QStringLiteral(" "));
     adjustSize();
+    FitToScreen(this);
     setFixedSize(size());
     connect(ui.buttonRepair, &QPushButton::clicked, this, &CErrorHandlerDlg::onButtonRepair);
 }

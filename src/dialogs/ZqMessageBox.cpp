@@ -1,8 +1,12 @@
 #include "dialogs/ZqMessageBox.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
+
+#include "dialogs/DialogFit.h"
 
 const char* const CZqMessageBox::ButtonNames[BI_COUNT] = {
     "Ok", "Yes", "No", "Cancel", "Retry", "Abort", "Ignore", "Ignore all",
@@ -23,6 +27,13 @@ CZqMessageBox::CZqMessageBox(QWidget* parent, const QString& title, const QStrin
     setWindowTitle(QStringLiteral(" "));
     ui.TopLabel->setText(title);
     ui.MiddleLabel->setText(text);
+    // A message wider than half the screen (a long name in it) wraps instead
+    // of widening the box.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && ui.MiddleLabel->sizeHint().width() > screen->availableGeometry().width() / 2) {
+        ui.MiddleLabel->setWordWrap(true);
+        ui.MiddleLabel->setText(BreakableText(text));
+    }
 }
 
 int CZqMessageBox::AddButtons(int buttons, QMessageBox::StandardButton defaultButton)

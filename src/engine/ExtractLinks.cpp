@@ -35,6 +35,12 @@ int PlaceOver(const QByteArray& temp, const QString& target)
         ::unlink(temp.constData());
         return Rc::kCannotCreateFile;
     }
+    // A rename between two names of one file (a hard link placed over a
+    // link to the same file) succeeds and leaves both names: the temporary
+    // one must go all the same.
+    struct stat st;
+    if (::lstat(temp.constData(), &st) == 0)
+        ::unlink(temp.constData());
     return 0;
 }
 

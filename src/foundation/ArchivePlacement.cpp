@@ -8,6 +8,7 @@
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
+#include "foundation/StaleTempFiles.h"
 
 namespace
 {
@@ -47,6 +48,8 @@ CArchivePlacement::CArchivePlacement(const QString& target, const QString& exten
     if (base.isEmpty())
         base = QStringLiteral("archive");
     const QString ext = extension.isEmpty() ? GetExtension(name) : extension;
+    // What an earlier run that was killed left in this folder.
+    RemoveStaleTempFiles(m_folder);
     for (;;) {
         const QString candidate = GenerateUniqPath(m_folder, base, ext);
         // Its volume names must be free as well.

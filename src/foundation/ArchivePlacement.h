@@ -10,7 +10,9 @@
 // and closed its files, Place renames them onto the target's name, or a
 // volume set onto the target's volume names, each rename replacing a file
 // of that name in one step (RenameZqMV for volume sets). RemoveWritten
-// deletes what a failed run wrote under the temporary name.
+// deletes what a failed run wrote under the temporary name. Making a
+// placement first removes the temporary files that killed runs left in the
+// target's folder (StaleTempFiles.h).
 //
 // Contract: used by one thread at a time (a worker's); blocks on the file
 // system only; never throws. Results are codes: 0, or -5 (the new archive

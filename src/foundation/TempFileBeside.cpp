@@ -2,11 +2,12 @@
 
 #include <cerrno>
 
-#include <QRandomGenerator>
+#include <sys/file.h>
 
 #include "foundation/FileFactory.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
+#include "foundation/StaleTempFiles.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ const int kMaxAttempts = 64;
 
 QString RandomTempName()
 {
-    return QStringLiteral(".zq-%1.tmp").arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
+    return QStringLiteral(".zq-%1.tmp").arg(NewTempTag());
 }
 
 } // namespace
@@ -42,8 +43,12 @@ QSharedPointer<CRetryFile> CreateTempFileBeside(const QString& path, QIODevice::
         QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(candidate);
         const bool opened = systemError ? file->OpenOnce(mode | QIODevice::NewOnly, *systemError)
                                         : file->open(mode | QIODevice::NewOnly);
-        if (opened)
+        if (opened) {
+            // Held until the file is closed: a later run removes the file
+            // only when this process is gone and the lock with it.
+            (void)::flock(file->handle(), LOCK_EX | LOCK_NB);
             return file;
+        }
         if (systemError ? *systemError != EEXIST : !PathTaken(candidate))
             return QSharedPointer<CRetryFile>(); // a real failure, already asked about
     }

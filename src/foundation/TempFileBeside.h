@@ -6,9 +6,11 @@
 // - Any thread; blocks on the file system only; never throws itself (the
 //   retrying open may throw -1 or -9 after a declined retry, as every
 //   retrying file does, see RetryFile.h).
-// - The name is short and hidden (".zq-", 16 hex digits from the system's
-//   random source, ".tmp"), so nobody can predict it and a target name near
-//   the length limit does not make it too long.
+// - The name is short and hidden (".zq-", the process id and 12 hex digits
+//   from the system's random source, ".tmp"), so nobody can predict it, a
+//   target name near the length limit does not make it too long, and a
+//   later run can remove it when this process died before it could
+//   (StaleTempFiles.h); the file stays locked (flock) while it is open.
 // - The file is created with O_CREAT|O_EXCL (QIODevice::NewOnly): whatever
 //   holds a name already, a planted symbolic link included, is never opened,
 //   truncated or followed; a taken name is passed over for a fresh one, and

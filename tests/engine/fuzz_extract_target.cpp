@@ -24,58 +24,7 @@
 
 namespace {
 
-constexpr int kMaxTreeLines = 32;
 constexpr int kMaxNames = 64;
-
-// A tree path from the input: relative, no "..", below the root.
-bool TreePath(const QString& root, const QString& text, QString& out)
-{
-    if (text.isEmpty() || text.startsWith('/') || text.contains(QChar(0)))
-        return false;
-    for (const QString& part : text.split('/'))
-        if (part == "..")
-            return false;
-    out = root + "/" + text;
-    return true;
-}
-
-void BuildTree(const QString& root, const QStringList& lines)
-{
-    int made = 0;
-    for (const QString& line : lines)
-    {
-        if (++made > kMaxTreeLines || line.size() < 3 || line.at(1) != ' ')
-            continue;
-        const QString rest = line.mid(2);
-        QString path;
-        switch (line.at(0).unicode())
-        {
-        case 'd':
-            if (TreePath(root, rest, path))
-                QDir().mkpath(path);
-            break;
-        case 'f':
-            if (TreePath(root, rest, path))
-            {
-                QDir().mkpath(QFileInfo(path).path());
-                FuzzKit::WriteFile(path, "x");
-            }
-            break;
-        case 'l':
-        {
-            const int space = rest.indexOf(' ');
-            if (space > 0 && TreePath(root, rest.left(space), path))
-            {
-                QDir().mkpath(QFileInfo(path).path());
-                (void)symlink(rest.mid(space + 1).toLocal8Bit().constData(), path.toLocal8Bit().constData());
-            }
-            break;
-        }
-        default:
-            break;
-        }
-    }
-}
 
 // The existing part of `target` (below `dest`) stays inside `dest`: every
 // existing component, resolved, is `dest` or below it; a dangling link on
@@ -105,16 +54,8 @@ bool StaysInside(const QString& dest, const QString& target)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t len)
 {
     FuzzKit::Init();
-    const QString root = FuzzKit::FreshDir("target");
-    const QString dest = root + "/dest";
-    QDir().mkpath(dest);
-    QDir().mkpath(root + "/out");
-
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(bytes), int(len));
-    const QStringList lines = text.split('\n');
-    const int blank = lines.indexOf(QString());
-    BuildTree(root, blank < 0 ? QStringList() : QStringList(lines.mid(0, blank)));
-    const QStringList names = blank < 0 ? lines : QStringList(lines.mid(blank + 1));
+    QString dest;
+    const QStringList names = FuzzKit::TreeInput("target", reinterpret_cast<const char*>(bytes), len, dest);
 
     // First without the folder cache, then all names again under one scope.
     QStringList clean;

@@ -161,6 +161,11 @@ TEST_F(ExtractLinks, HardLinkOnlyToAFileThisExtractionWrote)
     EXPECT_EQ("content", TestFiles::Read(D("sub/h2")));
     EXPECT_EQ(0, CreateExtractedHardLink(D("target-exists"), D("written")));
     EXPECT_EQ("content", TestFiles::Read(D("target-exists")));
+    // Again over a name that is already a link to the same file: the
+    // rename between two names of one file leaves no temporary name behind.
+    const QStringList before = TestFiles::Tree(m_Dest);
+    EXPECT_EQ(0, CreateExtractedHardLink(D("h1"), D("written")));
+    EXPECT_EQ(before, TestFiles::Tree(m_Dest));
 
     EXPECT_EQ(Rc::kCannotCreateFile, CreateExtractedHardLink(D("h3"), D("foreign")));
     EXPECT_EQ(Rc::kCannotCreateFile, CreateExtractedHardLink(D("h4"), m_Outside + "/secret"));

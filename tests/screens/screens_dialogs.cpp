@@ -38,6 +38,23 @@ const Screens::Registrar errorDialogHtml("error-dialog-html", [] {
     const CErrorHandler& eh = CErrorHandler::GetInstance();
     return new CErrorHandlerDlg(QLatin1String(ER::MBERRTitle), eh.GetErrDescr(-21), nullptr, false, true);
 });
+// A file name of 300 characters wraps; the dialogs keep within the screen.
+QString LongName()
+{
+    return QStringLiteral("/home/user/Downloads/") + QStringLiteral("holiday-photos-").repeated(20) + QStringLiteral(".zq");
+}
+
+const Screens::Registrar errorDialogLongName("error-dialog-long-name", [] {
+    return new CErrorHandlerDlg(QLatin1String(ER::MBERRTitle), QStringLiteral("Can't read file %1").arg(LongName()),
+                                nullptr, false, false);
+});
+
+const Screens::Registrar messageBoxLongName("message-box-long-name", [] {
+    return new CZqMessageBox(nullptr, QStringLiteral("Extraction error"),
+                             QStringLiteral("Error extracting %1").arg(LongName()),
+                             CZqMessageBox::IgnoreAll | QMessageBox::Ignore | QMessageBox::Abort, QMessageBox::Abort);
+});
+
 const Screens::Registrar about("about", [] {
     QCoreApplication::setApplicationVersion(QStringLiteral("1.5.86.4890"));
     return new CAboutDlg(nullptr);

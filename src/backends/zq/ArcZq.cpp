@@ -14,6 +14,7 @@
 #include "foundation/FileFactory.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
+#include "foundation/StaleTempFiles.h"
 #include "foundation/ResultCodes.h"
 #include "foundation/SourceChange.h"
 #include "operations/ProgressEmiter.h"
@@ -111,8 +112,11 @@ int CArcZq::CreateArcImpl(const QString& path)
     bool multi = false;
     SplitPathZq(m_Base, m_Dir, digits, multi, full);
     m_Width = multi ? digits : CZqPack::PartWidth;
-    m_TempBase = GetName(GenerateUniqPath(m_Dir, QLatin1Char('.') + m_Base, QLatin1String(ExtZq)));
-    m_TempBase.chop(int(strlen(ExtZq)) + 1);
+    // Hidden, and named so that a later run can remove the volumes of a
+    // run that was killed (StaleTempFiles.h).
+    do
+        m_TempBase = QStringLiteral(".%1_zq-%2").arg(m_Base, NewTempTag());
+    while (PathTaken(TempVolName(-1)) || PathTaken(TempVolName(0)));
     m_WritePath = multi ? GenZqVolPath(m_Dir, m_TempBase, m_Width, 1) : TempVolName(-1);
 
     m_Pack.reset(new CZqPack);

@@ -1,0 +1,24 @@
+#pragma once
+// Keeps dialogs that show outside texts (file names, paths, system messages)
+// on the screen. A name of hundreds of characters has no space at which a
+// label could wrap it, so it would widen its dialog beyond the screen and
+// push the buttons off it.
+//
+// Contract: main thread only (widgets); never throws.
+#include <QString>
+
+class QWidget;
+
+// `text` with a zero-width break opportunity (U+200B) after every
+// kBreakableRun characters of a run without white space, so that a
+// word-wrapping label can wrap it. Rich text keeps its tags and entities
+// whole; a text without such runs comes back unchanged.
+QString BreakableText(const QString& text);
+inline constexpr int kBreakableRun = 40;
+
+// Narrows a top-level widget that is wider than the available area of its
+// screen to that width, and gives it the height that its word-wrapping
+// labels need at its width (at most the area's height). For a dialog that
+// fixes its size at what its texts need: call after its texts are set and
+// adjustSize(), before the size is fixed.
+void FitToScreen(QWidget* window);

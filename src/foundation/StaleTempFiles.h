@@ -1,0 +1,28 @@
+#pragma once
+// The temporary files that the writers put beside a target while they write
+// (TempFileBeside.h, the Zq writer's volumes) carry the id of the process
+// that writes them, so that a run killed without a chance to clean up (kill
+// -9, a crash, a power cut) leaves files that a later run can recognise as
+// its own and remove.
+//
+// Names: ".zq-" TAG ".tmp", and "." BASE "_zq-" TAG ".zq" or
+// "." BASE "_zq-" TAG ".partNNNN.zq" for the Zq writer, where TAG is
+// NewTempTag(): the process id in decimal, "-", 12 hex digits from the
+// system's random source (nobody can predict a name to plant a link there).
+//
+// RemoveStaleTempFiles(folder) removes, in that folder only (nothing below
+// it), every entry that
+//  - has one of those names exactly (any other name is never touched),
+//  - is a regular file (never a link, which is not followed, nor a folder),
+//  - belongs to the user the program runs as,
+//  - names a process id that is not this process and no longer exists, and
+//  - has no lock on it (the writers of ".zq-" files hold one while they
+//    write, which also covers a writer whose id another pid namespace hides).
+// A process id reused since leaves the file alone: the safe side.
+//
+// Contract: any thread; blocking file-system calls; never throws. Returns
+// the number of files removed.
+#include <QString>
+
+QString NewTempTag();
+int RemoveStaleTempFiles(const QString& folder);

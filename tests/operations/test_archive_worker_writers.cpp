@@ -177,6 +177,9 @@ TEST_P(ArchiveWorkerWritersTest, FailedRunOverAnExistingArchiveKeepsIt)
     const QString a = Write("src/a.txt", "alpha");
     const QString target = Target();
     ASSERT_EQ(Run(Format().writer(), target, {a}), 0);
+    // A name the archive does not hold yet, so that adding to an existing ZIP
+    // asks nothing about replacing an item.
+    const QString b = Write("src/b.txt", "beta");
     const QString doomed = Write("src/doomed.bin", Noise(300000, 7));
     auto before = Snapshot(m_dir.path());
     before.remove("src/doomed.bin");
@@ -186,7 +189,7 @@ TEST_P(ArchiveWorkerWritersTest, FailedRunOverAnExistingArchiveKeepsIt)
     QObject::connect(
         writer->m_Emiter.data(), &IBaseProgressEmiter::SetOverallProgressSig, &context,
         [doomed](verylong) { QFile::remove(doomed); }, Qt::DirectConnection);
-    EXPECT_EQ(Run(writer, target, {a, doomed}), -11);
+    EXPECT_EQ(Run(writer, target, {b, doomed}), -11);
     EXPECT_EQ(Snapshot(m_dir.path()), before);
     EXPECT_EQ(ReadBack(target), QStringList("a.txt"));
 }

@@ -160,7 +160,8 @@ int MyMain(int argc, char** argv)
     CUnarcMan::instance().SetPrototypes(ReaderPrototypes());
 
     const SStartRoute route = RouteCommandLine(
-        args, [](const QString& file) { return QFileInfo::exists(file); }, settings.GetPreferredOpenAction());
+        args, [](const QString& file) { return QFileInfo::exists(file); },
+        [](const QString& file) { return QFileInfo(file).isDir(); }, settings.GetPreferredOpenAction());
     // Only the first instance offers a downloaded update, before the command
     // line is acted on (never the windowless download process); the desktop
     // took the file when it says so.

@@ -4,7 +4,7 @@
 #include "foundation/ZqArcSettings.h"
 
 SStartRoute RouteCommandLine(const QStringList& argv, const std::function<bool(const QString&)>& fileExists,
-                             int preferredAction)
+                             const std::function<bool(const QString&)>& isFolder, int preferredAction)
 {
     SStartRoute r;
     const int argc = argv.size();
@@ -40,6 +40,10 @@ SStartRoute RouteCommandLine(const QStringList& argv, const std::function<bool(c
         r.route = EStartRoute::MainWindow;
     } else if (r.file == QLatin1String("download_update")) {
         r.route = EStartRoute::DownloadUpdate;
+    } else if (isFolder(r.file)) {
+        // The open action asks about or extracts an archive; a folder is
+        // shown in the window, as the answer "view" would.
+        r.route = EStartRoute::MainWindow;
     } else if (preferredAction == CZqArcSettings::POA_ASK) {
         r.route = EStartRoute::AskOpenAction;
     } else if (preferredAction == CZqArcSettings::POA_EXTRACT_TO_NAMED || preferredAction == CZqArcSettings::POA_EXTRACT_TO_NEW

@@ -5,7 +5,8 @@
 //
 // Contract: pure; any thread. `argv` is the whole argument vector, the
 // program first (a file argument is always argv[1]); `fileExists` is asked
-// only about the file of a "/view" command line. Nothing throws.
+// only about the file of a "/view" command line, `isFolder` only about the
+// file that would get the open action. Nothing throws.
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,7 @@ enum class EStartRoute
     Command,         // three or more effective arguments: the command-line processor
     DownloadUpdate,  // argv[1] exactly "download_update": the download process
     AskOpenAction,   // the preferred open action is "ask": the open-action question
+                     // (a folder is no archive: it opens in the window instead)
     ExtractFile,     // the preferred open action extracts argv[1] (openAction 1, 2, 3 or 5)
     Cancelled        // the open-action question was cancelled: nothing runs, status 0
 };
@@ -34,7 +36,7 @@ struct SStartRoute
 };
 
 SStartRoute RouteCommandLine(const QStringList& argv, const std::function<bool(const QString&)>& fileExists,
-                             int preferredAction);
+                             const std::function<bool(const QString&)>& isFolder, int preferredAction);
 
 // The route that the answer of the open-action question gives an
 // AskOpenAction route: -1 Cancelled; 1, 2, 3 and 5 ExtractFile with that

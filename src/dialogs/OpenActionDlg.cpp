@@ -160,8 +160,16 @@ void COpenActionDlg::FixSize()
 {
     setMinimumSize(kMinimumWidth, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    adjustSize();
-    setFixedSize(size());
+    // The whole laid-out size, not adjustSize(): that caps a window at two
+    // thirds of the screen, which cut the footer's remember box short on a
+    // small screen or with larger text. The frames' own layouts go first,
+    // so that rows hidden since the last time count no more.
+    for (QFrame* frame : findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (frame->layout())
+            frame->layout()->activate();
+    }
+    layout()->activate();
+    setFixedSize(sizeHint().expandedTo(minimumSize()));
 }
 
 void COpenActionDlg::FillList(const QString& name, const QString& folderName, bool several, bool offerAlways)

@@ -39,7 +39,7 @@ SStartRoute Route(const RouteCase& c, QStringList* asked = nullptr)
                                     asked->append(f);
                                 return c.existing.contains(f);
                             },
-                            c.preferred);
+                            [](const QString&) { return false; }, c.preferred);
 }
 } // namespace
 
@@ -88,6 +88,58 @@ TEST(StartupRoute, CommandLinesTakeTheirRoutes)
             EXPECT_EQ(c.openAction, r.openAction);
         }
     }
+}
+
+// A folder given where the open action would take an archive opens in the
+// window, whatever the preferred action, with the counts that "view" keeps;
+// only that argument is asked about.
+TEST(StartupRoute, AFolderOpensInTheWindowInsteadOfTheOpenAction)
+{
+    const QString folder = QStringLiteral("/home/u/photos");
+    const struct
+    {
+        const char* label;
+        QStringList args; // after the program name
+        bool welcome;
+        int windowArgc;
+    } table[] = {
+        {"folder", {folder}, false, 2},
+        {"folder then welcome", {folder, "/welcome"}, true, 3},
+        {"folder and one more", {folder, "out"}, false, 3},
+    };
+    for (const auto& row : table) {
+        for (int preferred : {0, 1, 2, 3, 4, 5}) {
+            SCOPED_TRACE(std::string(row.label) + ", action " + std::to_string(preferred));
+            QStringList asked;
+            const SStartRoute r = RouteCommandLine(
+                QStringList{QStringLiteral("ZqManager")} + row.args, [](const QString&) { return false; },
+                [&](const QString& f) {
+                    asked << f;
+                    return f == folder;
+                },
+                preferred);
+            EXPECT_EQ(int(EStartRoute::MainWindow), int(r.route));
+            EXPECT_EQ(row.welcome, r.welcome);
+            EXPECT_EQ(row.windowArgc, r.windowArgc);
+            EXPECT_EQ(folder, r.file);
+            EXPECT_EQ(QStringList{folder}, asked);
+        }
+    }
+    // The window then opens on the folder itself when it is the only argument.
+    EXPECT_EQ(folder, WindowStartPath({"ZqManager", folder}, 2, false));
+
+    // No folder is looked up for routes that take no open action.
+    QStringList asked;
+    const auto isFolder = [&](const QString& f) {
+        asked << f;
+        return true;
+    };
+    const auto none = [](const QString&) { return false; };
+    RouteCommandLine({"ZqManager"}, none, isFolder, 4);
+    RouteCommandLine({"ZqManager", "x", folder + ".zip", folder}, none, isFolder, 4);
+    RouteCommandLine({"ZqManager", folder, "/view"}, none, isFolder, 4);
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_EQ(int(EStartRoute::DownloadUpdate), int(RouteCommandLine({"ZqManager", "download_update"}, none, isFolder, 4).route));
 }
 
 TEST(StartupRoute, OnlyTheViewFileIsLookedUp)
@@ -146,7 +198,8 @@ TEST(StartupRoute, AMissingViewFileIsReportedAndLeavesTheRecentList)
 
 TEST(StartupRoute, TheOpenActionAnswerChoosesTheRoute)
 {
-    const SStartRoute asked = RouteCommandLine({"ZqManager", "a.zip", "/welcome"}, [](const QString&) { return false; }, 4);
+    const SStartRoute asked = RouteCommandLine({"ZqManager", "a.zip", "/welcome"}, [](const QString&) { return false; },
+                                              [](const QString&) { return false; }, 4);
     ASSERT_EQ(int(asked.route), int(EStartRoute::AskOpenAction));
     const struct
     {

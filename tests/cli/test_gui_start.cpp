@@ -1,9 +1,9 @@
 // ZqManager started for real under a virtual X display: its window appears,
 // closes when the user presses Alt+F4 in it, and the program exits with 0;
 // started on an archive it shows the archive, and the keyboard enters a
-// folder of it; Ctrl+C on a file and Ctrl+V in another folder or in a ZIP
-// archive's view copies it there. Needs xvfb-run and xdotool; skipped where
-// they are missing.
+// folder of it; started on a folder it shows the folder; Ctrl+C on a file
+// and Ctrl+V in another folder or in a ZIP archive's view copies it there.
+// Needs xvfb-run and xdotool; skipped where they are missing.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -138,6 +138,20 @@ TEST(GuiStart, StartedOnAnArchiveTheKeyboardEntersItsFolder)
                                                    CZipFixtureWriter::Entry("top.txt", "top")}));
     // An archive opens in the window, not through the open-action question.
     RunSession(kEnterFolder, fixture, "^Zq - fixture.zip$", fixture, "[General]\nPreferredOpenAction=0\n");
+}
+
+// The very first start (no settings at all) on a folder: the folder opens
+// in the main window; it is no archive to ask the open-action question
+// about.
+TEST(GuiStart, FirstStartedOnAFolderTheWindowShowsIt)
+{
+    if (!HaveDisplayTools())
+        GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath("holiday photos");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    RunSession("", folder, "^Zq$");
 }
 
 // Not the first start, so no welcome dialog comes between; an archive

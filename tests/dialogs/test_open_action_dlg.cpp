@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QFont>
 #include <QListWidget>
 #include <QLocale>
 #include <QTest>
@@ -259,5 +261,41 @@ TEST_F(OpenActionDlg, LongNamesAndTheRootFolder)
 
     COpenActionDlg root("/data.zip", nullptr);
     EXPECT_EQ(Rows(root).mid(0, 2), (QStringList{"\"\"", "\"/data\""}));
+}
+
+// The footer holds the remember box and the OK and Cancel buttons side by
+// side: at the program's text size and at a larger one, none of them covers
+// another, the box shows its whole text and all three lie inside the footer.
+TEST_F(OpenActionDlg, TheFooterShowsTheRememberBoxAndTheButtonsWhole)
+{
+    const QFont original = QApplication::font();
+    for (const qreal scale : {1.0, 1.6}) {
+        SCOPED_TRACE(scale);
+        QFont font = original;
+        font.setPointSizeF(original.pointSizeF() * scale);
+        QApplication::setFont(font);
+        COpenActionDlg d("/home/user/Downloads/holiday photos.zip", nullptr);
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        const auto box = [&](QWidget* w) { return QRect(w->mapTo(&d, QPoint(0, 0)), w->size()); };
+        const QRect remember = box(d.ui.cbRememberChoice);
+        const QRect ok = box(d.ui.btnOK);
+        const QRect cancel = box(d.ui.btnCancel);
+        const QRect footer = box(d.ui.frame);
+        EXPECT_FALSE(remember.intersects(ok));
+        EXPECT_FALSE(remember.intersects(cancel));
+        EXPECT_FALSE(ok.intersects(cancel));
+        EXPECT_GE(remember.width(), d.ui.cbRememberChoice->sizeHint().width());
+        for (const QRect& r : {remember, ok, cancel}) {
+            EXPECT_TRUE(footer.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+            EXPECT_TRUE(d.rect().contains(r));
+        }
+        EXPECT_GE(ok.height(), d.ui.btnOK->sizeHint().height());
+
+        // Where the box is hidden, its width is not kept.
+        COpenActionDlg items(2, 5, "/home/user/Downloads/holiday photos.zip", true, nullptr);
+        EXPECT_LT(items.width(), d.width());
+    }
+    QApplication::setFont(original);
 }
 } // namespace

@@ -1,6 +1,7 @@
 // Screens of the new-archive dialog, the repack questions, the partial
 // encryption warning, the edited-file save question and the open-action
 // dialog.
+#include <QApplication>
 #include <QDir>
 #include <QListWidget>
 #include <QTest>
@@ -53,6 +54,18 @@ const Screens::Registrar editedFileSave("edited-file-save", [] {
 
 const Screens::Registrar openActionCommandLine("open-action-commandline", [] {
     return new COpenActionDlg(QStringLiteral("/home/user/Downloads/holiday photos.zip"), nullptr);
+});
+
+// The same at a larger text size; the program's text size comes back when
+// the dialog is gone.
+const Screens::Registrar openActionCommandLineLargeText("open-action-commandline-large-text", [] {
+    const QFont original = QApplication::font();
+    QFont larger = original;
+    larger.setPointSizeF(original.pointSizeF() * 1.25);
+    QApplication::setFont(larger);
+    auto* dialog = new COpenActionDlg(QStringLiteral("/home/user/Downloads/holiday photos.zip"), nullptr);
+    QObject::connect(dialog, &QObject::destroyed, [original] { QApplication::setFont(original); });
+    return dialog;
 });
 
 const Screens::Registrar openActionItems("open-action-items", [] {

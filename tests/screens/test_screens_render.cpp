@@ -100,6 +100,7 @@ TEST(Screens, EveryRegisteredScreenRendersToAPicture)
         "encryption-warning",
         "edited-file-save",
         "open-action-commandline",
+        "open-action-commandline-large-text",
         "open-action-items",
         "open-action-item",
         "open-action-archives",

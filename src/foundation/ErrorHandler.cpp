@@ -121,7 +121,7 @@ CErrorHandler::StatisticsFn CErrorHandler::SetStatisticsHook(StatisticsFn hook)
     return hook;
 }
 
-int CErrorHandler::ShowError(int code, const QString& path, bool flag) const
+int CErrorHandler::ShowError(int code, const QString& path, bool flag, const QString& reason) const
 {
     if (code >= 0 || code == Rc::kCancelled)
         return 0;
@@ -134,7 +134,7 @@ int CErrorHandler::ShowError(int code, const QString& path, bool flag) const
         text = GetErrDescr(code);
     } else if (code == Rc::kCannotReadFile) {
         title = QLatin1String(ER::MBERRTitle);
-        text = ReadFailureText(path);
+        text = reason.isEmpty() ? ReadFailureText(path) : GetErrDescr(code);
     } else if (code == Rc::kMissingParts) {
         title = GetErrDescr(code);
         text = GetErrDescrLarge(code);
@@ -142,6 +142,8 @@ int CErrorHandler::ShowError(int code, const QString& path, bool flag) const
         title = QLatin1String(ER::MBERRTitle);
         text = GetErrDescr(code);
     }
+    if (!reason.isEmpty() && !text.isEmpty() && code != Rc::kMissingParts)
+        text += QStringLiteral(" (") + reason + QLatin1Char(')');
 
     SendStatistics(code, path);
 

@@ -116,6 +116,29 @@ TEST(ErrorHandler, EveryCodeHasItsMessageAndTitle)
     EXPECT_EQ(eh.GetErrDescrLarge(), QString(kVolMissing));
 }
 
+// A reason given with the failure follows the message; a read failure then
+// takes it instead of asking the file system again.
+TEST(ErrorHandler, GivenReasonFollowsTheMessage)
+{
+    struct
+    {
+        int code;
+        const char* text;
+    } table[] = {
+        {-12, "Can't write file (File too large)"},
+        {-11, "Can't read file (File too large)"},
+        {-5, "Can't create archive file. (File too large)"},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.code);
+        Capture cap;
+        EXPECT_EQ(CErrorHandler::GetInstance().ShowError(row.code, "/no/such/a.zq", false, "File too large"), 0);
+        ASSERT_EQ(cap.shown.size(), 1u);
+        EXPECT_EQ(cap.shown[0].text, QString(row.text));
+        EXPECT_EQ(cap.shown[0].path, QString("/no/such/a.zq"));
+    }
+}
+
 TEST(ErrorHandler, SuccessCancelAndPositiveCodesShowAndSendNothing)
 {
     for (int code : {0, 5, -9}) {

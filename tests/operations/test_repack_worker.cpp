@@ -180,6 +180,11 @@ TEST_P(RepackWorkerTest, OnlyAnArchiveThatDoesNotFitFails)
         EXPECT_EQ(note.path, archive);
         EXPECT_EQ(note.reason, FailureNote::SystemReason(EFBIG));
         EXPECT_EQ(note.message, -12);
+        // What the user is shown: "Can't write file", the archive, the reason.
+        const WorkerFailure shown = DescribeWorkerFailure(worker);
+        EXPECT_EQ(shown.code, -12);
+        EXPECT_EQ(shown.path, archive);
+        EXPECT_EQ(shown.reason, note.reason);
     }
 }
 

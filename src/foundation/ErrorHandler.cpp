@@ -142,8 +142,13 @@ int CErrorHandler::ShowError(int code, const QString& path, bool flag, const QSt
         title = QLatin1String(ER::MBERRTitle);
         text = GetErrDescr(code);
     }
-    if (!reason.isEmpty() && !text.isEmpty() && code != Rc::kMissingParts)
-        text += QStringLiteral(" (") + reason + QLatin1Char(')');
+    // With the system's reason the file is named in the text as well, as
+    // the console says it: the dialog shows nothing else of the path.
+    if (!reason.isEmpty() && !text.isEmpty() && code != Rc::kMissingParts) {
+        if (!path.isEmpty())
+            text += QStringLiteral(" \"") + path + QLatin1Char('"');
+        text += QStringLiteral(": ") + reason;
+    }
 
     SendStatistics(code, path);
 

@@ -34,10 +34,10 @@ namespace
 {
 // ShowError throws for a missing password instead of showing it; the
 // command has ended either way.
-void ShowErrorOnce(int code, const QString& path)
+void ShowErrorOnce(int code, const QString& path, const QString& reason = QString())
 {
     try {
-        CErrorHandler::GetInstance().ShowError(code, path, false);
+        CErrorHandler::GetInstance().ShowError(code, path, false, reason);
     } catch (...) {
     }
 }
@@ -275,7 +275,7 @@ void CCmdProcessor::OnWorkFinished(CProgressDlgManager* manager)
     }
     if (m_exitCode != 0) {
         const WorkerFailure failure = DescribeWorkerFailure(worker);
-        ShowErrorOnce(failure.code, failure.path);
+        ShowErrorOnce(failure.code, failure.path, failure.reason);
     } else {
         m_resultList = manager->m_resultList;
         if (m_operation == 0 && m_show)

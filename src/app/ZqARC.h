@@ -319,10 +319,11 @@ private:
     void SendStartStatistics(const QString& location);
     // Follows the show-hidden setting in folder listings.
     void OnAfterShowHiddenOption();
-    // Shows a result code with a path through the error reporter (nothing
-    // for 0, positive codes and -9; the password-required code is the
-    // password question's business and shows nothing here).
-    void ReportError(int code, const QString& path) const;
+    // Shows a result code with a path (and the system's reason, where known)
+    // through the error reporter (nothing for 0, positive codes and -9; the
+    // password-required code is the password question's business and shows
+    // nothing here).
+    void ReportError(int code, const QString& path, const QString& reason = QString()) const;
     // Goes to `path` with the archive it runs through read again from disk.
     void ReloadLocation(QString path, const QString& password, bool skipProtectionAlert);
     // Shows a finished navigation.

@@ -20,13 +20,13 @@
 #include "operations/ProgressDlgManager.h"
 #include "app/ZqARCForm.h"
 
-void ZqARC::ReportError(int code, const QString& path) const
+void ZqARC::ReportError(int code, const QString& path, const QString& reason) const
 {
     // The password-required code means the password question was not
     // answered: the question was the user's message.
     if (CErrorHandler::ThrowsOn(code))
         return;
-    CErrorHandler::GetInstance().ShowError(code, path, false);
+    CErrorHandler::GetInstance().ShowError(code, path, false, reason);
 }
 
 bool ZqARC::eventFilter(QObject* watched, QEvent* event)
@@ -248,7 +248,7 @@ void ZqARC::OnWorkFinished(CProgressDlgManager* manager)
         }
     } else {
         const WorkerFailure failure = DescribeWorkerFailure(worker);
-        ReportError(failure.code, failure.path);
+        ReportError(failure.code, failure.path, failure.reason);
         if (writes && worker) {
             // The archive may have been partly rewritten.
             const QString password = worker->GetPassword();

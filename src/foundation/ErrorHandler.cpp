@@ -121,7 +121,7 @@ CErrorHandler::StatisticsFn CErrorHandler::SetStatisticsHook(StatisticsFn hook)
     return hook;
 }
 
-int CErrorHandler::ShowError(int code, const QString& path, bool flag) const
+int CErrorHandler::ShowError(int code, const QString& path, bool flag, const QString& reason) const
 {
     if (code >= 0 || code == Rc::kCancelled)
         return 0;
@@ -134,13 +134,20 @@ int CErrorHandler::ShowError(int code, const QString& path, bool flag) const
         text = GetErrDescr(code);
     } else if (code == Rc::kCannotReadFile) {
         title = QLatin1String(ER::MBERRTitle);
-        text = ReadFailureText(path);
+        text = reason.isEmpty() ? ReadFailureText(path) : GetErrDescr(code);
     } else if (code == Rc::kMissingParts) {
         title = GetErrDescr(code);
         text = GetErrDescrLarge(code);
     } else {
         title = QLatin1String(ER::MBERRTitle);
         text = GetErrDescr(code);
+    }
+    // With the system's reason the file is named in the text as well, as
+    // the console says it: the dialog shows nothing else of the path.
+    if (!reason.isEmpty() && !text.isEmpty() && code != Rc::kMissingParts) {
+        if (!path.isEmpty())
+            text += QStringLiteral(" \"") + path + QLatin1Char('"');
+        text += QStringLiteral(": ") + reason;
     }
 
     SendStatistics(code, path);

@@ -72,9 +72,12 @@ public:
     // Presents a failed operation concerning path. 0, positive codes and -9
     // do nothing; -14 is thrown on (see above); every other code sends the
     // usage request (graphical program only) and, when it has a title and a
-    // message, shows them. Returns 2 only for -21 when the user chose to see
-    // the file as HTML, else 0 (the console's repair prompt may give 1).
-    int ShowError(int code, const QString& path, bool flag = false) const;
+    // message, shows them; with a `reason` (the system's, for the file the
+    // failure concerns) the text is the message, the path in double quotes
+    // and ": " and the reason. Returns 2 only
+    // for -21 when the user chose to see the file as HTML, else 0 (the
+    // console's repair prompt may give 1).
+    int ShowError(int code, const QString& path, bool flag = false, const QString& reason = QString()) const;
     int ShowErrorImpl(const QString& title, const QString& text, bool flag, bool htmlMode, const QString& path) const;
 
     // True for the codes that ShowError throws on instead of showing.

@@ -24,12 +24,12 @@ bool IsZqVolumeName(const QString& path)
 }
 } // namespace
 
-CArchiveRebuild::CArchiveRebuild(const QSharedPointer<IUnarc>& reader, const QSharedPointer<IArc>& writer,
-                                 FreeSpace freeSpace)
+CArchiveRebuild::CArchiveRebuild(const QSharedPointer<IUnarc>& reader, const QSharedPointer<IArc>& writer)
     : m_reader(reader)
     , m_writer(writer)
-    , m_freeSpace(std::move(freeSpace))
+    , m_archiveName(reader->m_ArcPath)
 {
+    FailureNote::Clear();
 }
 
 CArchiveRebuild::~CArchiveRebuild() = default;
@@ -75,16 +75,8 @@ int CArchiveRebuild::ArchiveIt(const QStringList& paths, const QString& inArcFol
     if (m_writer->m_Items.isEmpty())
         return sawItself ? Rc::kArchiveIntoItself : sawLink ? Rc::kLinksNotSupported : Rc::kFailed;
 
-    const QString folder = GetPath(targetPath);
-    QDir().mkpath(folder);
-    qint64 total = 0;
-    for (const CTreeItemPtr& node : qAsConst(m_writer->m_Items))
-        total += node->m_Item->m_Size;
-    const qint64 needed = total + total / 16;
-    const qint64 available = m_freeSpace ? m_freeSpace(folder) : MyGetFreeSpace(folder);
-    if (available >= 0 && available < needed)
-        return Rc::kNoFreeSpace;
-
+    m_archiveName = targetPath;
+    QDir().mkpath(GetPath(targetPath));
     int result = m_writer->WriteItems2Arc();
     // Some writers finish their file only when closing it, so a failed close
     // is a failed archive.
@@ -101,6 +93,7 @@ int CArchiveRebuild::WriteAndReplace(const QStringList& entries, QString& target
     const QString archivePath = m_reader->m_ArcPath;
     const bool oldMultiVolume = m_reader->IsMultiVolume();
     const QString target = QDir::cleanPath(QFileInfo(targetPath).absoluteFilePath());
+    m_archiveName = target;
     QDir().mkpath(GetPath(target));
     m_placement.reset(new CArchivePlacement(target, m_writer->GetDefExt()));
 
@@ -171,8 +164,18 @@ bool CArchiveRebuild::RemoveOldLeftovers(const QString& archivePath, bool oldMul
 
 void CArchiveRebuild::Discard()
 {
+    // A failure of the archive being written is reported under the name it
+    // is known by, not the temporary one it was written under.
+    m_failure = FailureNote::Take();
+    if (m_failure.archive && !m_archiveName.isEmpty())
+        m_failure.path = m_archiveName;
     const QStringList listed = m_writer->GetResultList();
     ResetWriter(*m_writer);
     if (m_placement && !m_replacing)
         m_placement->RemoveWritten(listed, false);
+}
+
+CFailureNote CArchiveRebuild::Failure() const
+{
+    return m_failure;
 }

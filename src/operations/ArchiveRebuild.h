@@ -14,17 +14,23 @@
 // then removes the partly written new archive. Once the renames began,
 // nothing is removed any more: the new archive may be the only copy.
 //
+// Nothing is refused up front for the size of what is written: the sources'
+// size is no measure of the archive's. A disk that fills up fails the
+// writer's write or close, and the run ends there like any other failure.
+//
 // Contract: used by the worker thread of the worker that owns it; blocks on
 // the file system and on the writer; the writer's cancel check may throw -9
 // (long long) through WriteAndReplace. Results are codes: 0; -27 nothing to
-// archive; -16, -17 or -1 every entry refused; -8 too little free space; -5
-// the new archive did not take the old archive's place; the writer's own.
-#include <functional>
-
+// archive; -16, -17 or -1 every entry refused; -5 the new archive did not
+// take the old archive's place; the writer's own (a failed write among
+// them). Discard keeps this thread's failure note (FailureNote.h) for
+// Failure(), a failure of the new archive under the archive's final name.
 #include <QScopedPointer>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
+
+#include "foundation/FailureNote.h"
 
 class CArchivePlacement;
 class IArc;
@@ -33,10 +39,9 @@ class IUnarc;
 class CArchiveRebuild
 {
 public:
-    // Free bytes on the file system of a folder; negative when unknown.
-    using FreeSpace = std::function<qint64(const QString& folder)>;
-
-    CArchiveRebuild(const QSharedPointer<IUnarc>& reader, const QSharedPointer<IArc>& writer, FreeSpace freeSpace);
+    // Forgets the failure note of this thread: a rebuild is made at the
+    // start of its worker's run.
+    CArchiveRebuild(const QSharedPointer<IUnarc>& reader, const QSharedPointer<IArc>& writer);
     ~CArchiveRebuild();
 
     // Forgets cached projections of an archive (not of one in the
@@ -46,9 +51,8 @@ public:
     // closed.
     static void ResetWriter(IArc& writer);
 
-    // Adds `paths` to the open writer (under `inArcFolder`), checks the free
-    // space in the target's folder and writes them; the writer is reset
-    // after writing.
+    // Adds `paths` to the open writer (under `inArcFolder`) and writes them
+    // as the archive `targetPath`; the writer is reset after writing.
     int ArchiveIt(const QStringList& paths, const QString& inArcFolder, const QString& targetPath);
 
     // The top-level entries of a folder as absolute paths (links left
@@ -61,9 +65,13 @@ public:
     // becomes the first of them.
     int WriteAndReplace(const QStringList& entries, QString& targetPath);
 
-    // After a failed run: resets the writer and removes what this rebuild
-    // wrote under its temporary name, unless the replacement had begun.
+    // After a failed run: takes this thread's failure note, resets the
+    // writer and removes what this rebuild wrote under its temporary name,
+    // unless the replacement had begun.
     void Discard();
+    // The file and the system's reason behind the failure, as Discard took
+    // them; empty when no layer below noted them.
+    CFailureNote Failure() const;
 
 private:
     // Removes the files of the old archive that the new one did not
@@ -73,7 +81,8 @@ private:
 
     QSharedPointer<IUnarc> m_reader;
     QSharedPointer<IArc> m_writer;
-    FreeSpace m_freeSpace;
+    QString m_archiveName; // the name the archive being written is known by
+    CFailureNote m_failure;
     QScopedPointer<CArchivePlacement> m_placement;
     bool m_replacing = false;
 };

@@ -240,14 +240,19 @@ QString CBaseWorker::GetCompletion() const
 
 WorkerFailure DescribeWorkerFailure(const QSharedPointer<CBaseWorker>& worker)
 {
-    WorkerFailure failure{int(worker ? worker->m_result : qint64(Rc::kFailed)), QString()};
+    WorkerFailure failure{int(worker ? worker->m_result : qint64(Rc::kFailed)), QString(), QString()};
     if (!worker)
         return failure;
     if (failure.code == Rc::kFailed && worker->m_type == WT_EXTRACT)
         failure.code = Rc::kDamaged;
     // The file the failure concerns, where the operation knows it (a source
-    // that changed or vanished, an archive that cannot be written).
-    failure.path = worker->GetFailureNote().path;
+    // that changed or vanished, an archive that cannot be written), with
+    // the message that says what happened to it and the system's reason.
+    const CFailureNote note = worker->GetFailureNote();
+    failure.path = note.path;
+    failure.reason = note.reason;
+    if (!note.IsEmpty() && note.message != 0 && failure.code != Rc::kCancelled)
+        failure.code = note.message;
     if (failure.path.isEmpty())
         failure.path = worker->GetSourcePath();
     if (failure.path.isEmpty())

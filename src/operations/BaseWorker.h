@@ -140,13 +140,15 @@ public:
 };
 
 // How a finished operation's failure is shown to the user: its result code
-// (a plain failure of an extraction reads as a damaged archive) and the path
-// it names (the file of its failure note, else the source archive, else the
-// target; none for a folder). A
+// (a plain failure of an extraction reads as a damaged archive; a failure
+// note's own message, as "Can't write file", in place of the code's), the
+// path it names (the file of its failure note, else the source archive, else
+// the target; none for a folder) and the system's reason from the note. A
 // missing worker is a plain failure naming nothing. Main thread.
 struct WorkerFailure
 {
     int code;
     QString path;
+    QString reason;
 };
 WorkerFailure DescribeWorkerFailure(const QSharedPointer<CBaseWorker>& worker);

@@ -174,9 +174,11 @@ bool CDeleteWorker::DeleteToTrash() const
     return m_toTrash;
 }
 
-qint64 CDeleteWorker::GetTargetFreeSpace(const QString& folder) const
+CFailureNote CDeleteWorker::GetFailureNote() const
 {
-    return MyGetFreeSpace(folder);
+    if (!m_rebuild || m_result == Rc::kCancelled)
+        return CFailureNote();
+    return m_rebuild->Failure();
 }
 
 // --- Run ---------------------------------------------------------------------------
@@ -314,8 +316,7 @@ bool CDeleteWorker::AskSkip(const CAskFileInfo& item, EnDeleteDlgMode mode)
 
 void CDeleteWorker::DeleteFileInArc()
 {
-    m_rebuild.reset(new CArchiveRebuild(m_reader, m_writer,
-                                        [this](const QString& folder) { return GetTargetFreeSpace(folder); }));
+    m_rebuild.reset(new CArchiveRebuild(m_reader, m_writer));
     if (m_archivePath == m_targetPath && m_writer->DirectManipulationSupport())
         MakeImplicit();
     else

@@ -14,8 +14,9 @@
 // Contract (besides CBaseWorker's):
 // - Results: 0; -9 cancelled (a Cancel, or any answer but Skip and Skip all,
 //   to a question); -27 nothing left to archive; -16, -17, -1 the writer
-//   took nothing; -8 too little free space; -5 the new archive did not take
-//   the old archive's place; the reader's and writer's own codes.
+//   took nothing; -5 the new archive did not take the old archive's place;
+//   the reader's and writer's own codes (a disk that fills up among them:
+//   nothing is refused beforehand for the size of what is written).
 // - In-archive item paths are joined to the rebuild's copy only through the
 //   extraction target rule (MakeExtractTarget): a name that would lead out
 //   of the copy is skipped, so nothing outside it is ever deleted.
@@ -66,15 +67,14 @@ public:
     // The result folder alone; the flag is not used.
     QStringList GetResultList(bool flag) const override;
     QString GetPassword() const override;
+    // After a failed rebuild or edit: the file and the system's reason where
+    // a layer below noted them (a failed write under the archive's name).
+    CFailureNote GetFailureNote() const override;
     bool DeleteToTrash() const override;
 
 protected:
     void RunSafe() override;
     void HandleError() override;
-
-    // Free bytes on the file system of `folder`; negative when unknown.
-    // Tests replace it.
-    virtual qint64 GetTargetFreeSpace(const QString& folder) const;
 
 private:
     // What DeleteItem did with an item.

@@ -121,9 +121,11 @@ QString CRepackWorker::GetPassword() const
     return m_password;
 }
 
-qint64 CRepackWorker::GetTargetFreeSpace(const QString& folder) const
+CFailureNote CRepackWorker::GetFailureNote() const
 {
-    return MyGetFreeSpace(folder);
+    if (!m_rebuild || m_result == Rc::kCancelled)
+        return CFailureNote();
+    return m_rebuild->Failure();
 }
 
 void CRepackWorker::RunSafe()
@@ -133,8 +135,7 @@ void CRepackWorker::RunSafe()
         m_result = Rc::kEmptyArchive;
         return;
     }
-    m_rebuild.reset(new CArchiveRebuild(m_reader, m_writer,
-                                        [this](const QString& folder) { return GetTargetFreeSpace(folder); }));
+    m_rebuild.reset(new CArchiveRebuild(m_reader, m_writer));
     if (m_writer->DirectManipulationSupport() && m_archivePath == m_targetPath)
         MakeImplicit();
     else

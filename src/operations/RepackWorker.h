@@ -10,10 +10,12 @@
 //
 // Contract (besides CBaseWorker's):
 // - Results: 0; -27 no files to add; -1 nothing to archive after the copy;
-//   -16, -17 every path refused; -8 too little free space; -5 the new
-//   archive did not take the old archive's place; -23 an in-archive folder
-//   that would lead out of the archive's copy; the reader's, the copy's and
-//   the writer's own codes; -9 cancelled.
+//   -16, -17 every path refused; -5 the new archive did not take the old
+//   archive's place; -23 an in-archive folder that would lead out of the
+//   archive's copy; the reader's, the copy's (-8 when a file to copy is
+//   larger than the space left) and the writer's own codes (a disk that
+//   fills up among them: nothing is refused beforehand for the size of the
+//   archive's sources); -9 cancelled.
 // - A failed or cancelled run leaves the old archive as it was and removes
 //   only its own partly written new archive.
 // - An entry whose name exists already is replaced without a question.
@@ -59,14 +61,13 @@ public:
     // For each file: target, "/", in-archive folder, "/", the file's name.
     QStringList GetResultList(bool flag) const override;
     QString GetPassword() const override;
+    // After a failed rebuild or edit: the file and the system's reason where
+    // a layer below noted them (a failed write under the archive's name).
+    CFailureNote GetFailureNote() const override;
 
 protected:
     void RunSafe() override;
     void HandleError() override;
-
-    // Free bytes on the file system of `folder`; negative when unknown.
-    // Tests replace it.
-    virtual qint64 GetTargetFreeSpace(const QString& folder) const;
 
 private:
     void MakeImplicit();

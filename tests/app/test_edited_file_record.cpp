@@ -12,10 +12,12 @@
 #include "engine/Unarc.h"
 #include "operations/RepackPlan.h"
 #include "operations/RepackWorker.h"
+#include "support/FileSizeLimit.h"
 #include "support/RebuildKit.h"
 #include "support/ScriptedQuestions.h"
 #include "support/TestFiles.h"
 #include "support/WorkerRunner.h"
+#include "support/ZipTestKit.h"
 
 namespace {
 
@@ -123,16 +125,8 @@ TEST(EditedFileRecord, NeverOfferedWhereItCannotBeSaved)
     EXPECT_FALSE(record.NeedsAnswerAtClose());
 }
 
-class CFullDiskRepackWorker : public CRepackWorker
-{
-public:
-    using CRepackWorker::CRepackWorker;
-
-protected:
-    qint64 GetTargetFreeSpace(const QString&) const override { return 10; }
-};
-
-// Yes, then a save that fails: the archive is byte for byte what it was,
+// Yes, then a save that fails (the disk fills up: a file-size limit that
+// the edited file fits and the archive holding it does not): the archive is byte for byte what it was,
 // the edited file and the record stay, and the next focus asks again.
 TEST(EditedFileRecord, FailingSaveKeepsArchiveAndAsksAgain)
 {
@@ -146,20 +140,25 @@ TEST(EditedFileRecord, FailingSaveKeepsArchiveAndAsksAgain)
 
     CEditedFileRecord record;
     record.Arm(e.archive, QString(), e.file, false);
-    Touch(e.file, QByteArray(4096, 'n'));
+    const QByteArray edited = ZipTestKit::Noise(4096, 11);
+    Touch(e.file, edited);
     ASSERT_EQ(record.Decide(e.archive, reader->FileAddSupport(), false), Decision::Ask);
     record.Answered(true);
 
     const RepackPlan plan = PlanRepack(reader, RepackQuestions());
     ASSERT_FALSE(plan.writer.isNull());
     EXPECT_EQ(plan.outputPath, e.archive);
-    CFullDiskRepackWorker worker(reader, plan.writer, plan.outputPath, {e.file}, record.InArcFolder(), false);
-    EXPECT_EQ(-8, RunWorkerThread(worker));
+    CRepackWorker worker(reader, plan.writer, plan.outputPath, {e.file}, record.InArcFolder(), false);
+    {
+        CFileSizeLimit disk(edited.size());
+        ASSERT_TRUE(disk.IsSet());
+        EXPECT_EQ(-1, RunWorkerThread(worker));
+    }
     record.RepackFinished(false);
 
     EXPECT_EQ(TestFiles::Read(e.archive), before);
     EXPECT_EQ(RebuildKit::Names(e.dir.path()), (QStringList{"src", "tmp", "x.zq"}));
-    EXPECT_EQ(TestFiles::Read(e.file), QByteArray(4096, 'n'));
+    EXPECT_EQ(TestFiles::Read(e.file), edited);
     EXPECT_EQ(record.FailedPath(), e.file);
     EXPECT_TRUE(record.NeedsAnswerAtClose());
     EXPECT_EQ(record.Decide(e.archive, true, false), Decision::Ask);

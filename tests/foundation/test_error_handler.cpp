@@ -116,6 +116,32 @@ TEST(ErrorHandler, EveryCodeHasItsMessageAndTitle)
     EXPECT_EQ(eh.GetErrDescrLarge(), QString(kVolMissing));
 }
 
+// A reason given with the failure follows the message and the file's name
+// (none for no path); a read failure then takes it instead of asking the
+// file system again.
+TEST(ErrorHandler, GivenReasonFollowsTheMessageAndTheName)
+{
+    struct
+    {
+        int code;
+        const char* path;
+        const char* text;
+    } table[] = {
+        {-12, "/no/such/a.zq", "Can't write file \"/no/such/a.zq\": File too large"},
+        {-11, "/no/such/a.zq", "Can't read file \"/no/such/a.zq\": File too large"},
+        {-5, "/no/such/a.zq", "Can't create archive file. \"/no/such/a.zq\": File too large"},
+        {-12, "", "Can't write file: File too large"},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.text);
+        Capture cap;
+        EXPECT_EQ(CErrorHandler::GetInstance().ShowError(row.code, row.path, false, "File too large"), 0);
+        ASSERT_EQ(cap.shown.size(), 1u);
+        EXPECT_EQ(cap.shown[0].text, QString(row.text));
+        EXPECT_EQ(cap.shown[0].path, QString(row.path));
+    }
+}
+
 TEST(ErrorHandler, SuccessCancelAndPositiveCodesShowAndSendNothing)
 {
     for (int code : {0, 5, -9}) {

@@ -12,12 +12,15 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
+#include <cerrno>
+
 #include <sys/stat.h>
 
 #include "backends/zq/ArcZq.h"
 #include "foundation/FileSystemTools.h"
 #include "operations/DeleteWorker.h"
 #include "operations/ProgressEmiter.h"
+#include "support/FileSizeLimit.h"
 #include "support/RebuildKit.h"
 #include "support/ScriptedQuestions.h"
 #include "support/WorkerRunner.h"
@@ -27,16 +30,6 @@ namespace
 {
 using ZipTestKit::ReadFile;
 using ZipTestKit::WriteFile;
-
-class CTestDeleteWorker : public CDeleteWorker
-{
-public:
-    using CDeleteWorker::CDeleteWorker;
-    qint64 freeSpace = -1;
-
-protected:
-    qint64 GetTargetFreeSpace(const QString&) const override { return freeSpace; }
-};
 
 class DeleteWorkerTest : public ::testing::Test
 {
@@ -275,7 +268,7 @@ TEST_F(DeleteInArchiveTest, ZipArchiveChangesInPlace)
     IUnarcPtr reader = RebuildKit::Open("zip", P("out/x.zip"));
     ASSERT_TRUE(reader);
 
-    CTestDeleteWorker worker({"d/b.txt"}, nullptr, true, reader);
+    CDeleteWorker worker({"d/b.txt"}, nullptr, true, reader);
     EXPECT_EQ(0, RunWorkerThread(worker));
     const QByteArray listing = ZipTestKit::RunTool("unzip", {"-l", P("out/x.zip")}).output;
     EXPECT_TRUE(listing.contains("a.txt")) << listing.constData();
@@ -292,7 +285,7 @@ TEST_F(DeleteInArchiveTest, ZqArchiveIsRebuiltInPlaceOfTheOld)
     IUnarcPtr reader = RebuildKit::Open("zq", archive, "secret");
     ASSERT_TRUE(reader);
 
-    CTestDeleteWorker worker({"a.txt", "d/b.txt"}, nullptr, true, reader);
+    CDeleteWorker worker({"a.txt", "d/b.txt"}, nullptr, true, reader);
     EXPECT_EQ(0, RunWorkerThread(worker));
     EXPECT_EQ(RebuildKit::Names(P("out")), QStringList("x.zq"));
     EXPECT_EQ(RebuildKit::Contents("zq", archive, "secret"), Expected(false, false));
@@ -309,7 +302,7 @@ TEST_F(DeleteInArchiveTest, DeletingEveryItemKeepsTheArchive)
     IUnarcPtr reader = RebuildKit::Open("zq", archive);
     ASSERT_TRUE(reader);
 
-    CTestDeleteWorker worker({"a.txt", "d/"}, nullptr, true, reader);
+    CDeleteWorker worker({"a.txt", "d/"}, nullptr, true, reader);
     EXPECT_EQ(-27, RunWorkerThread(worker));
     EXPECT_EQ(before, ReadFile(archive));
     EXPECT_EQ(RebuildKit::Names(P("out")), QStringList("x.zq"));
@@ -326,7 +319,7 @@ TEST_F(DeleteInArchiveTest, VolumeSetKeepsItsNamesAndVolumeSize)
     IUnarcPtr reader = RebuildKit::Open("zq", first);
     ASSERT_TRUE(reader);
 
-    CTestDeleteWorker worker({"a.txt"}, nullptr, true, reader);
+    CDeleteWorker worker({"a.txt"}, nullptr, true, reader);
     EXPECT_EQ(0, RunWorkerThread(worker));
     EXPECT_EQ(before, RebuildKit::Names(P("out")));
     for (int i = 0; i + 1 < before.size(); ++i)
@@ -346,15 +339,18 @@ TEST_F(DeleteInArchiveTest, NamesLeadingOutOfTheCopyDeleteNothingOutside)
     IUnarcPtr reader = RebuildKit::Open("zq", archive);
     ASSERT_TRUE(reader);
 
-    CTestDeleteWorker worker({"../" + victimName, "/../../" + victimName, "a.txt"}, nullptr, true, reader);
+    CDeleteWorker worker({"../" + victimName, "/../../" + victimName, "a.txt"}, nullptr, true, reader);
     EXPECT_EQ(0, RunWorkerThread(worker));
     EXPECT_EQ(QByteArray("precious"), ReadFile(victim));
     EXPECT_EQ(RebuildKit::Contents("zq", archive), Expected(false, true));
     QFile::remove(victim);
 }
 
-// A rebuild that fails (too little free space) or is cancelled while the new
-// archive is written leaves the old archive byte for byte and nothing new.
+// A rebuild whose write fails (the disk fills up: a file-size limit that
+// the copy's files fit and the new archive does not) or that is cancelled
+// while the new archive is written leaves the old archive byte for byte and
+// nothing new; the failed write is named with the archive and the system's
+// reason.
 TEST_F(DeleteInArchiveTest, FailedOrCancelledRebuildKeepsTheOldArchive)
 {
     const QString archive = MakeZq();
@@ -363,17 +359,22 @@ TEST_F(DeleteInArchiveTest, FailedOrCancelledRebuildKeepsTheOldArchive)
         SCOPED_TRACE(cancel);
         IUnarcPtr reader = RebuildKit::Open("zq", archive);
         ASSERT_TRUE(reader);
-        CTestDeleteWorker worker({"a.txt"}, nullptr, true, reader);
+        CDeleteWorker worker({"a.txt"}, nullptr, true, reader);
         QObject context;
         if (cancel) {
-            worker.freeSpace = -1;
             QObject::connect(
                 reader->m_Emiter.data(), &IBaseProgressEmiter::SetOverallCodingProgressSig, &context,
                 [&worker](verylong) { worker.Abort(); }, Qt::DirectConnection);
+            EXPECT_EQ(-9, RunWorkerThread(worker));
+            EXPECT_TRUE(worker.GetFailureNote().IsEmpty());
         } else {
-            worker.freeSpace = 10;
+            CFileSizeLimit disk(QFileInfo(P("src/d/c.bin")).size());
+            ASSERT_TRUE(disk.IsSet());
+            EXPECT_EQ(-1, RunWorkerThread(worker));
+            const CFailureNote note = worker.GetFailureNote();
+            EXPECT_EQ(note.path, archive);
+            EXPECT_EQ(note.reason, FailureNote::SystemReason(EFBIG));
         }
-        EXPECT_EQ(cancel ? -9 : -8, RunWorkerThread(worker));
         EXPECT_EQ(before, ReadFile(archive));
         EXPECT_EQ(RebuildKit::Names(P("out")), QStringList("x.zq"));
         EXPECT_EQ(archive, worker.GetTargetPath().left(archive.size()));

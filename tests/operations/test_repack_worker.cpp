@@ -4,6 +4,8 @@
 // leaving the old archive byte for byte.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +15,7 @@
 #include "engine/Arc.h"
 #include "operations/ProgressEmiter.h"
 #include "operations/RepackWorker.h"
+#include "support/FileSizeLimit.h"
 #include "support/QuestionHelpers.h"
 #include "support/RebuildKit.h"
 #include "support/ScriptedQuestions.h"
@@ -24,16 +27,6 @@ namespace
 using ZipTestKit::ReadFile;
 using ZipTestKit::WriteFile;
 using Contents = QMap<QString, QByteArray>;
-
-class CTestRepackWorker : public CRepackWorker
-{
-public:
-    using CRepackWorker::CRepackWorker;
-    qint64 freeSpace = -1;
-
-protected:
-    qint64 GetTargetFreeSpace(const QString&) const override { return freeSpace; }
-};
 
 class RepackWorkerTest : public ::testing::TestWithParam<const char*>
 {
@@ -78,13 +71,13 @@ protected:
 
     // A worker for the reader's own writer, the result in place of the old
     // archive; a new password goes to the writer's emitter first.
-    QSharedPointer<CTestRepackWorker> Worker(const IUnarcPtr& reader, const QStringList& files,
+    QSharedPointer<CRepackWorker> Worker(const IUnarcPtr& reader, const QStringList& files,
                                              const QString& inArcFolder = QString(),
                                              const QString& newPassword = QString())
     {
         QSharedPointer<IArc> writer = reader->GetArc();
         writer->m_Emiter->m_password = newPassword;
-        return QSharedPointer<CTestRepackWorker>::create(reader, writer, reader->m_ArcPath, files, inArcFolder,
+        return QSharedPointer<CRepackWorker>::create(reader, writer, reader->m_ArcPath, files, inArcFolder,
                                                          false);
     }
 
@@ -150,6 +143,51 @@ TEST_P(RepackWorkerTest, NoFilesChangeNothing)
     EXPECT_EQ(before, ReadFile(archive));
 }
 
+// Under a file-size limit that stands in for a small disk: sources far
+// larger than the space left are added when their archive fits (nothing is
+// refused for the sources' size); when the archive does not fit, its write
+// fails, the old archive stays byte for byte with nothing new beside it, and
+// the failure names the archive and the system's reason.
+TEST_P(RepackWorkerTest, OnlyAnArchiveThatDoesNotFitFails)
+{
+    const qint64 space = 1 << 20;
+    const QStringList zeros = {Write("new/z1.bin", QByteArray(space, 0)), Write("new/z2.bin", QByteArray(space, 0)),
+                               Write("new/z3.bin", QByteArray(space, 0))};
+    const QString noise = Write("new/noise.bin", ZipTestKit::Noise(space, 7));
+    const QString archive = MakeArchive();
+    for (bool fits : {true, false}) {
+        SCOPED_TRACE(fits);
+        const QByteArray before = ReadFile(archive);
+        IUnarcPtr reader = RebuildKit::Open(Kind(), archive);
+        ASSERT_TRUE(reader);
+        auto worker = Worker(reader, fits ? zeros : QStringList(noise));
+        {
+            CFileSizeLimit disk(space);
+            ASSERT_TRUE(disk.IsSet());
+            // A failed write ends with the writer's own code.
+            EXPECT_EQ(fits ? 0 : Kind() == "zip" ? -12 : -1, RunWorkerThread(*worker));
+        }
+        EXPECT_EQ(RebuildKit::Names(P("out")), QStringList(QFileInfo(archive).fileName()));
+        if (fits) {
+            const Contents contents = RebuildKit::Contents(Kind(), archive);
+            EXPECT_EQ(QByteArray(space, 0), contents.value("z3.bin"));
+            EXPECT_EQ(QByteArray("alpha"), contents.value("a.txt"));
+            EXPECT_LT(QFileInfo(archive).size(), space);
+            continue;
+        }
+        EXPECT_EQ(before, ReadFile(archive));
+        const CFailureNote note = worker->GetFailureNote();
+        EXPECT_EQ(note.path, archive);
+        EXPECT_EQ(note.reason, FailureNote::SystemReason(EFBIG));
+        EXPECT_EQ(note.message, -12);
+        // What the user is shown: "Can't write file", the archive, the reason.
+        const WorkerFailure shown = DescribeWorkerFailure(worker);
+        EXPECT_EQ(shown.code, -12);
+        EXPECT_EQ(shown.path, archive);
+        EXPECT_EQ(shown.reason, note.reason);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, RepackWorkerTest, ::testing::Values("zip", "zq"));
 
 class RepackRebuildTest : public RepackWorkerTest
@@ -180,9 +218,9 @@ TEST_P(RepackRebuildTest, EncryptedArchiveOpensWithTheRightPassword)
     }
 }
 
-// A rebuild that fails (too little free space) or is cancelled while the
-// new archive is written leaves the old archive byte for byte and nothing
-// new beside it.
+// A rebuild whose write fails (the disk fills up) or that is cancelled
+// while the new archive is written leaves the old archive byte for byte and
+// nothing new beside it.
 TEST_P(RepackRebuildTest, FailedOrCancelledRebuildKeepsTheOldArchive)
 {
     const QString archive = MakeArchive();
@@ -195,14 +233,19 @@ TEST_P(RepackRebuildTest, FailedOrCancelledRebuildKeepsTheOldArchive)
         auto worker = Worker(reader, {big});
         QObject context;
         if (cancel) {
-            CTestRepackWorker* w = worker.data();
+            CRepackWorker* w = worker.data();
             QObject::connect(
                 reader->m_Emiter.data(), &IBaseProgressEmiter::SetOverallCodingProgressSig, &context,
                 [w](verylong) { w->Abort(); }, Qt::DirectConnection);
+            EXPECT_EQ(-9, RunWorkerThread(*worker));
+            EXPECT_TRUE(worker->GetFailureNote().IsEmpty());
         } else {
-            worker->freeSpace = 1000;
+            // The copy of the new file fits; the archive holding it does not.
+            CFileSizeLimit disk(3 << 20);
+            ASSERT_TRUE(disk.IsSet());
+            EXPECT_EQ(-1, RunWorkerThread(*worker));
+            EXPECT_EQ(worker->GetFailureNote().path, archive);
         }
-        EXPECT_EQ(cancel ? -9 : -8, RunWorkerThread(*worker));
         EXPECT_EQ(before, ReadFile(archive));
         EXPECT_EQ(RebuildKit::Names(P("out")), QStringList("x.zq"));
     }
@@ -239,7 +282,7 @@ TEST_P(RepackRebuildTest, VolumeSetKeepsItsNames)
 
     const QString c = Write("new/c.txt", "gamma");
     QSharedPointer<IArc> writer = reader->GetArc();
-    CTestRepackWorker worker(reader, writer, P("out/x.zq"), {c}, QString(), false);
+    CRepackWorker worker(reader, writer, P("out/x.zq"), {c}, QString(), false);
     EXPECT_EQ(0, RunWorkerThread(worker));
     EXPECT_EQ(before, RebuildKit::Names(P("out")));
     const Contents contents = RebuildKit::Contents(Kind(), first);

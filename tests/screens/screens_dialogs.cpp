@@ -38,6 +38,23 @@ const Screens::Registrar errorDialogHtml("error-dialog-html", [] {
     const CErrorHandler& eh = CErrorHandler::GetInstance();
     return new CErrorHandlerDlg(QLatin1String(ER::MBERRTitle), eh.GetErrDescr(-21), nullptr, false, true);
 });
+// A rebuild whose write failed: the message, the archive and the system's
+// reason, as the error reporter puts them together.
+const Screens::Registrar errorDialogWriteFailure("error-dialog-write-failure", [] {
+    CErrorHandler& eh = CErrorHandler::GetInstance();
+    QString title, text;
+    const auto previous = eh.SetShowErrorImplHook([&](const QString& t, const QString& m, bool, bool, const QString&) {
+        title = t;
+        text = m;
+        return 0;
+    });
+    const auto previousStats = eh.SetStatisticsHook([](const QString&) {});
+    eh.ShowError(-12, QStringLiteral("/home/user/Documents/reports.zq"), false, QStringLiteral("No space left on device"));
+    eh.SetShowErrorImplHook(previous);
+    eh.SetStatisticsHook(previousStats);
+    return new CErrorHandlerDlg(title, text, nullptr, false, false);
+});
+
 // A file name of 300 characters wraps; the dialogs keep within the screen.
 QString LongName()
 {

@@ -156,6 +156,10 @@ zip_int64_t CZipArchiveIo::Dispatch(void* data, zip_uint64_t length, zip_source_
     case ZIP_SOURCE_SEEK_WRITE: {
         if (!m_TempFile)
             return Fail(ZIP_ER_INTERNAL, 0);
+        // What the file still buffers is written out first: a full disk
+        // fails that write here, and the size below is then the file's own.
+        if (!FlushTemp())
+            return Fail(ZIP_ER_WRITE, ENOSPC);
         const zip_int64_t target = zip_source_seek_compute_offset(
             zip_uint64_t(m_TempFile->pos()), zip_uint64_t(m_TempFile->size()), data, length, &m_Error);
         if (target < 0)
@@ -255,13 +259,19 @@ zip_int64_t CZipArchiveIo::Write(const void* data, zip_uint64_t length)
     return n;
 }
 
+bool CZipArchiveIo::FlushTemp()
+{
+    errno = 0;
+    if (m_TempFile->flush())
+        return true;
+    FailureNote::NoteFileError(m_Path, *m_TempFile, errno, Rc::kCannotWriteFile, true);
+    return false;
+}
+
 bool CZipArchiveIo::FinishTemp()
 {
     const QString temp = m_TempFile->fileName();
-    errno = 0;
-    bool ok = m_TempFile->flush();
-    if (!ok)
-        FailureNote::NoteFileError(m_Path, *m_TempFile, errno, Rc::kCannotWriteFile, true);
+    bool ok = FlushTemp();
     if (ok && ::fsync(m_TempFile->handle()) != 0) {
         FailureNote::NoteErrno(m_Path, errno, Rc::kCannotWriteFile, true);
         ok = false;

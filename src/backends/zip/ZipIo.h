@@ -85,6 +85,9 @@ private:
     zip_int64_t CommitWrite();
     void RollbackWrite();
     zip_int64_t WriteEmptyArchive();
+    // Writes out what the temporary file buffers; a failure is noted with
+    // the archive's name and the system's reason.
+    bool FlushTemp();
     // Flushes the temporary file to disk, gives it the archive's permissions
     // and renames it over the archive.
     bool FinishTemp();

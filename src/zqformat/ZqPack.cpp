@@ -96,7 +96,9 @@ int CZqPack::AddItem(const CTreeItemPtr& item)
 
 QSharedPointer<CZqBlockW> CZqPack::CreateHeaderBlock() const
 {
-    return QSharedPointer<CZqBlockW>(new CZqLZMABlockW(m_storage, CatalogPayload, CatalogBuffer, CL_LZMA9));
+    // The catalog is coded alone, after the data.
+    const int perStream = CZqEncoderPool::ThreadsPerStream(1, QThread::idealThreadCount());
+    return QSharedPointer<CZqBlockW>(new CZqLZMABlockW(m_storage, CatalogPayload, CatalogBuffer, CL_LZMA9, 1, perStream));
 }
 
 int CZqPack::NewBlock()
@@ -154,7 +156,11 @@ int CZqPack::NewBlock()
                     }
                 }
             }
-            CZqLZMABlockW* lzma = new CZqLZMABlockW(m_storage, int(payload), int(buffer), int(m_level), threads);
+            // Cores left over by the streams give each stream's encoder a
+            // second thread.
+            const int perStream = CZqEncoderPool::ThreadsPerStream(threads, QThread::idealThreadCount());
+            CZqLZMABlockW* lzma =
+                new CZqLZMABlockW(m_storage, int(payload), int(buffer), int(m_level), threads, perStream);
             writer.reset(lzma);
             // Each stream its own chain, so that readers can decode chains
             // side by side.

@@ -15,6 +15,8 @@
 
 #include <cstdlib>
 
+#include "backends/sevenzip/Plugin.h"
+#include "backends/sevenzip/PluginLzmaEncoder.h"
 #include "zqformat/ZqBlockFrame.h"
 #include "zqformat/ZqBlockW.h"
 #include "zqformat/ZqInt.h"
@@ -273,6 +275,67 @@ TEST(ZqPack, ArchivesEncodedOnSeveralThreadsReadBack)
             EXPECT_GE(files.size(), 4);
         }
         ExpectEntries(dir.path() + "/" + files.first(), entries, o.password);
+    }
+}
+
+// Every method, in one volume, in many and with a password, written with the
+// plug-in's encoder (automatic thread counts and forced ones) and with the
+// plug-in out of reach: the unpack driver reads every item back, and the two
+// encoders really wrote different streams.
+TEST(ZqPack, EveryMethodReadsBackWithAndWithoutThePluginsEncoder)
+{
+    QList<Entry> entries;
+    entries << Dir("d");
+    for (int i = 0; i < 5; ++i) {
+        QByteArray data;
+        for (int k = 0; data.size() < 40000 + 90000 * i; ++k)
+            data += "row " + QByteArray::number(k * 7 + i) + " of table " + QByteArray::number(i) + "\n";
+        if (i == 2)
+            data += TestFiles::RandomBytes(70000, 12);
+        entries << File("d/t" + QString::number(i), data, 0);
+    }
+    entries << File("empty", QByteArray());
+    struct Case
+    {
+        int method;
+        EnCompressLevel level;
+        qint64 volumeSize;
+        const char* password;
+        int threads;
+    } cases[] = {{0, CL_STORE, 0, "", 0},          {1, CL_LZMA5, 0, "", 0},      {2, CL_LZMA5, 0, "", 1},
+                 {2, CL_LZMA5, 100000, "", 3},     {3, CL_LZMA6, 0, "pw", 0},    {3, CL_LZMA6, 100000, "pw", 1},
+                 {4, CL_LZMA9, 0, "", 0},          {4, CL_LZMA9, 40000, "pw", 2}};
+    const QTemporaryDir empty;
+    const std::unique_ptr<z7::CPlugin> absent =
+        z7::CPlugin::LoadFrom(QString(empty.path() + "/7z.so").toLocal8Bit().constData());
+    const bool present = z7::CPluginLzmaEncoder::Available();
+    for (const Case& c : cases) {
+        QByteArray written[2];
+        for (int withPlugin : {1, 0}) {
+            SCOPED_TRACE(testing::Message() << "method " << c.method << " volume " << c.volumeSize << " threads "
+                                            << c.threads << " plug-in " << withPlugin);
+            z7::CPluginLzmaEncoder::UsePlugin(withPlugin ? nullptr : absent.get());
+            QTemporaryDir dir;
+            PackOptions o;
+            o.method = c.method;
+            o.level = c.level;
+            o.volumeSize = c.volumeSize;
+            o.password = QString::fromLatin1(c.password);
+            o.threads = c.threads;
+            const int r = PackEntries(dir.path() + "/x.zq", entries, o);
+            z7::CPluginLzmaEncoder::UsePlugin(nullptr);
+            ASSERT_EQ(0, r);
+            const QStringList files = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
+            if (c.volumeSize > 0) {
+                EXPECT_GE(files.size(), 2);
+            }
+            ExpectEntries(dir.path() + "/" + files.first(), entries, o.password);
+            if (files.size() == 1)
+                written[withPlugin] = FileBytes(dir.path() + "/" + files.first());
+        }
+        if (present && c.level != CL_STORE && !written[0].isEmpty() && !*c.password) {
+            EXPECT_NE(written[0], written[1]) << "method " << c.method;
+        }
     }
 }
 

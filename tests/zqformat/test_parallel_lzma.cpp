@@ -218,15 +218,19 @@ TEST(ParallelLzma, EncryptedVolumesReadBack)
 TEST(ParallelLzma, CancelStopsAllPiecesAndLeavesNoThread)
 {
     const int before = ThreadsOfProcess();
+    // Two threads per stream: the plug-in's encoders run a match-finder
+    // thread each, which must end with them too.
+    for (int perStream : {1, 2})
     for (bool endless : {false, true}) {
-        SCOPED_TRACE(endless ? "pieces that never end" : "real pieces");
+        SCOPED_TRACE(testing::Message() << (endless ? "pieces that never end" : "real pieces") << ", "
+                                        << perStream << " threads per stream");
         QTemporaryDir dir;
         IBaseStorageWPtr s(new CZqVolW(dir.path() + "/x.zq", 1, 0, 4, 256, 64, false, QString(), nullptr));
         CRecordingProgress progress;
         progress.caller = std::this_thread::get_id();
         progress.Progress = &RecordProgress;
         {
-            CZqLZMABlockW w(s, 4096, 1 << 16, 5, 4);
+            CZqLZMABlockW w(s, 4096, 1 << 16, 5, 4, perStream);
             w.SetIProgress(&progress);
             if (endless)
                 w.SetPieceEncoder(&EndlessPiece);
@@ -305,6 +309,12 @@ TEST(ParallelLzma, ThreadCountFollowsCoresContentAndMemory)
     }
     EXPECT_GT(CZqEncoderPool::MemoryBudget(), 0);
     EXPECT_LE(CZqEncoderPool::MemoryBudget(), 3 * GiB);
+    // A stream's encoder gets a second thread only where every stream can.
+    EXPECT_EQ(2, CZqEncoderPool::ThreadsPerStream(1, 2));
+    EXPECT_EQ(2, CZqEncoderPool::ThreadsPerStream(4, 8));
+    EXPECT_EQ(1, CZqEncoderPool::ThreadsPerStream(5, 8));
+    EXPECT_EQ(1, CZqEncoderPool::ThreadsPerStream(8, 8));
+    EXPECT_EQ(1, CZqEncoderPool::ThreadsPerStream(1, 1));
 }
 
 // Content is cut into whole rounds of pieces for the threads, none smaller

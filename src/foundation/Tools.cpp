@@ -7,6 +7,8 @@
 #include <atomic>
 #include <limits>
 
+#include <sched.h>
+
 namespace {
 
 std::atomic<bool> g_needToSendOpenZqStat{false};
@@ -211,4 +213,16 @@ bool needToSendOpenZqStat()
 void setNeedToSendOpenZqStat(bool need)
 {
     g_needToSendOpenZqStat.store(need);
+}
+
+int UsableCores()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) {
+        const int n = CPU_COUNT(&set);
+        if (n > 0)
+            return n;
+    }
+    return qMax(1, QThread::idealThreadCount());
 }

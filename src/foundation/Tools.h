@@ -1,8 +1,8 @@
 #pragma once
 // Size, duration and text utilities: the texts the user sees for sizes and
 // remaining times, shortened file names, parsing of typed volume sizes and of
-// command lines, the ZIP password check, a thread sleep and running a helper
-// program.
+// command lines, the ZIP password check, a thread sleep, the cores the
+// process may use and running a helper program.
 //
 // Contract: every function may run on any thread, takes no locks and never
 // throws; MSleep and RunProgram block the calling thread. The
@@ -36,6 +36,10 @@ QStringList ParseCommandString(const QString& command);
 bool IsValidZipPass(const QString& password);
 
 void MSleep(unsigned long ms);
+
+// The cores this process may run on: its CPU affinity (taskset, cgroup
+// cpusets), which the machine's core count ignores. At least 1.
+int UsableCores();
 
 // Runs program with arguments (no shell) and waits up to timeoutMs for it to
 // start and again for it to end; one that does not end in time is killed.

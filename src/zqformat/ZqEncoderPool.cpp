@@ -10,8 +10,8 @@ const qint64 kFallbackMemory = qint64(1) << 30;
 
 } // namespace
 
-CZqEncoderPool::CZqEncoderPool(int threads, int level, qint64 dictCap)
-    : m_count(qMax(1, threads)), m_level(level), m_dictCap(dictCap)
+CZqEncoderPool::CZqEncoderPool(int threads, int level, qint64 dictCap, int threadsPerStream)
+    : m_count(qMax(1, threads)), m_level(level), m_dictCap(dictCap), m_streamThreads(qMax(1, threadsPerStream))
 {
     m_encode = [](CZqLzmaEncoder& encoder, const char* in, qint64 len, char* out, qint64 room,
                   ZqCoderProgressFunc progress, void* record) {
@@ -94,7 +94,9 @@ int CZqEncoderPool::PieceProgress(void* record, unsigned long long inSize, unsig
 void CZqEncoderPool::Run()
 {
     CZqLzmaEncoder encoder;
-    const bool ready = encoder.Init(m_level, m_dictCap) == 0;
+    const bool ready = encoder.Init(m_level, m_dictCap, m_streamThreads) == 0;
+    if (ready && encoder.UsesPlugin())
+        m_usesPlugin = true;
     for (;;) {
         CPiece* piece = nullptr;
         {
@@ -158,6 +160,11 @@ qint64 CZqEncoderPool::BalancedPiece(qint64 content, qint64 buffer, int threads,
     if (wanted <= pieces)
         return buffer;
     return qMin(buffer, (content + wanted - 1) / wanted + 1024);
+}
+
+int CZqEncoderPool::ThreadsPerStream(int streams, int cores)
+{
+    return cores >= 2 * qMax(1, streams) ? 2 : 1;
 }
 
 int CZqEncoderPool::ThreadsFor(int level, qint64 piece, qint64 content, int cores, qint64 budget)

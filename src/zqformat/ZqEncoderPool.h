@@ -53,7 +53,8 @@ public:
         CZqEncoderPool* pool = nullptr;
     };
 
-    CZqEncoderPool(int threads, int level, qint64 dictCap);
+    // threadsPerStream: as CZqLzmaEncoder::Init takes it, for every encoder.
+    CZqEncoderPool(int threads, int level, qint64 dictCap, int threadsPerStream = 1);
     ~CZqEncoderPool();
     CZqEncoderPool(const CZqEncoderPool&) = delete;
     CZqEncoderPool& operator=(const CZqEncoderPool&) = delete;
@@ -72,12 +73,19 @@ public:
     void Stop();
     void Resume();
     int threads() const { return m_count; }
+    // True when the encoder threads code with the plug-in's encoder (known
+    // once they are ready; false before the first Submit).
+    bool UsesPlugin() const { return m_usesPlugin; }
 
     // Encoder threads for pieces of `piece` bytes at `level` over `content`
     // bytes: one per core, no more than the pieces the content makes, and as
     // many as `budget` bytes of memory hold (each: the encoder's own memory,
     // its input piece and room for its output). At least 1.
     static int ThreadsFor(int level, qint64 piece, qint64 content, int cores, qint64 budget);
+    // Threads for each of `streams` streams coded side by side on `cores`:
+    // 2 while every stream can have a second core (the plug-in's encoder
+    // then runs its match finder there), else 1.
+    static int ThreadsPerStream(int streams, int cores);
     // The piece size that cuts `content` into whole rounds of `threads`
     // equal pieces of at most `buffer` bytes: a last round of pieces of the
     // buffer's size would leave threads idle while the others finish.
@@ -97,6 +105,8 @@ private:
     const int m_count;
     const int m_level;
     const qint64 m_dictCap;
+    const int m_streamThreads;
+    std::atomic<bool> m_usesPlugin{false};
     PieceEncoder m_encode;
     std::atomic<bool> m_stop{false};
     std::mutex m_mutex;

@@ -18,11 +18,12 @@ const int kReportMs = 100;
 } // namespace
 
 CZqLZMABlockW::CZqLZMABlockW(const IBaseStorageWPtr& storage, int requestedPayload, int inputBufferSize, int level,
-                             int threads)
+                             int threads, int threadsPerStream)
     : CZqBlockW(storage, requestedPayload, inputBufferSize, CZqBlockFrame::LzmaStart),
-      m_encBufSize(int(qint64(inputBufferSize) * 3 / 2)), m_level(level), m_threads(qMax(1, threads))
+      m_encBufSize(int(qint64(inputBufferSize) * 3 / 2)), m_level(level), m_threads(qMax(1, threads)),
+      m_streamThreads(qMax(1, threadsPerStream))
 {
-    if (m_enc.Init(level, m_bufferSize) != 0)
+    if (InitOwnEncoder() != 0)
         Throwex(Rc::kFailed);
     if (m_threads == 1) {
         m_buffer.resize(m_bufferSize);
@@ -34,7 +35,7 @@ CZqLZMABlockW::CZqLZMABlockW(const IBaseStorageWPtr& storage, int requestedPaylo
         for (std::unique_ptr<CSlot>& slot : m_slots)
             slot.reset(new CSlot);
         m_encoded.resize(qMin(m_encBufSize, 1 << 20));
-        m_pool.reset(new CZqEncoderPool(m_threads, level, m_bufferSize));
+        m_pool.reset(new CZqEncoderPool(m_threads, level, m_bufferSize, m_streamThreads));
     }
     m_chain = CZqBasicPointer(m_blockVolume, m_blockStart, 0);
 }
@@ -43,6 +44,19 @@ CZqLZMABlockW::~CZqLZMABlockW()
 {
     // No encoder thread outlives the buffers it works on.
     m_pool.reset();
+}
+
+bool CZqLZMABlockW::UsesPlugin() const
+{
+    return m_pool ? m_pool->UsesPlugin() : m_enc.UsesPlugin();
+}
+
+int CZqLZMABlockW::InitOwnEncoder()
+{
+    // With encoder threads the writer's own encoder only writes the property
+    // bytes.
+    return m_enc.Init(m_level, m_bufferSize, m_streamThreads,
+                      m_threads == 1 ? CZqLzmaEncoder::AnyEngine : CZqLzmaEncoder::LiblzmaOnly);
 }
 
 void CZqLZMABlockW::SetPieceEncoder(const CZqEncoderPool::PieceEncoder& encoder)
@@ -75,7 +89,7 @@ int CZqLZMABlockW::reinit()
         return -1; // pending bytes would be lost
     // The dictionary stays capped by the input buffer: no stream of the
     // chain is longer than that.
-    if (m_enc.Init(m_level, m_bufferSize) != 0)
+    if (InitOwnEncoder() != 0)
         return -1;
     m_type = CZqBlockFrame::LzmaStart;
     CalculateChunkSize();

@@ -48,8 +48,10 @@ public:
     // encoded buffer of 1.5 times that, LZMA level 0..9. Throws -1 when the
     // level is refused. threads > 1 encodes pieces of inputBufferSize bytes
     // on that many threads; 1 encodes on the caller's thread.
+    // threadsPerStream 2 gives each stream's encoder a second thread where
+    // the encoder can use one (CZqLzmaEncoder::Init).
     CZqLZMABlockW(const IBaseStorageWPtr& storage, int requestedPayload, int inputBufferSize, int level,
-                  int threads = 1);
+                  int threads = 1, int threadsPerStream = 1);
     ~CZqLZMABlockW() override;
 
     qint64 write(const char* data, qint64 len) override;
@@ -75,6 +77,9 @@ public:
     int level() const { return m_level; }
     quint32 DictSize() const { return m_enc.DictSize(); }
     int threads() const { return m_threads; }
+    int threadsPerStream() const { return m_streamThreads; }
+    // True when the streams are coded by the plug-in's encoder.
+    bool UsesPlugin() const;
     // How each piece is encoded with threads > 1 (tests inject failures);
     // before the first write.
     void SetPieceEncoder(const CZqEncoderPool::PieceEncoder& encoder);
@@ -90,6 +95,7 @@ private:
         CZqEncoderPool::CPiece piece;
     };
 
+    int InitOwnEncoder();
     // The property bytes lead the chain's first block. 0, or -1.
     int PutProperties();
     qint64 WriteParallel(const char* data, qint64 len);
@@ -151,6 +157,7 @@ private:
     // Parallel encoding (threads > 1): m_fill counts the bytes of the slot
     // being filled (m_cur, -1 for none yet).
     int m_threads;
+    int m_streamThreads;
     std::vector<std::unique_ptr<CSlot> > m_slots;
     std::deque<int> m_inFlight; // slots in piece order
     int m_cur = -1;

@@ -1,5 +1,7 @@
 #include "zqformat/ZqLzmaCoder.h"
 
+#include "backends/sevenzip/PluginLzmaEncoder.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -53,9 +55,10 @@ qint64 CZqLzmaEncoder::DictSizeOfLevel(int level)
     return level < 0 || level > 9 ? 0 : qint64(kLevels[level].dictSize);
 }
 
-int CZqLzmaEncoder::Init(int level, qint64 dictCap)
+int CZqLzmaEncoder::Init(int level, qint64 dictCap, int threads, Engine engine)
 {
     m_ready = false;
+    m_plugin.reset();
     if (level < 0 || level > 9)
         return -1;
     // Every parameter is set here for the level rather than taken from
@@ -73,6 +76,19 @@ int CZqLzmaEncoder::Init(int level, qint64 dictCap)
     m_opt.depth = l.cycles;
     if (dictCap > 0 && dictCap < qint64(m_opt.dict_size))
         m_opt.dict_size = quint32(qMax<qint64>(dictCap, kMinDict));
+    if (engine == AnyEngine) {
+        z7::CLzmaEncoderProps props;
+        props.dictSize = m_opt.dict_size;
+        props.lc = m_opt.lc;
+        props.lp = m_opt.lp;
+        props.pb = m_opt.pb;
+        props.binaryTree = l.normal;
+        props.fastBytes = l.fastBytes;
+        props.cycles = l.cycles;
+        // A second thread serves only the binary-tree match finder.
+        props.threads = l.normal && threads >= 2 ? 2 : 1;
+        m_plugin = z7::CPluginLzmaEncoder::Create(props);
+    }
     m_ready = true;
     return 0;
 }
@@ -94,6 +110,8 @@ qint64 CZqLzmaEncoder::Encode(const char* in, qint64 len, char* out, qint64 room
 {
     if (!m_ready || len < 0 || room < 0 || (len > 0 && !in) || !out)
         return -1;
+    if (m_plugin)
+        return m_plugin->Encode(in, len, out, room, progress, record);
     lzma_filter filters[2];
     filters[0].id = LZMA_FILTER_LZMA1;
     filters[0].options = &m_opt;

@@ -1,10 +1,14 @@
 #pragma once
-// Raw LZMA coders of the Zq block streams, over liblzma.
+// Raw LZMA coders of the Zq block streams.
 //
 // CZqLzmaEncoder turns one buffer into one complete raw LZMA1 stream with an
 // end marker; every call starts from fresh encoder state, so the streams of a
 // chain are independent and can be written back to back after the chain's 5
-// property bytes. CZqLzmaDecoder decodes such a chain (or an LZMA2 chain with
+// property bytes. It codes with the archive plug-in's LZMA encoder when the
+// plug-in offers one (its match finder can take a second thread) and with
+// liblzma otherwise; both write the same kind of stream, which the decoder
+// reads alike, and the property bytes are always liblzma's encoding of the
+// same parameters. CZqLzmaDecoder decodes such a chain (or an LZMA2 chain with
 // its 1 property byte): it stops exactly at each end marker and starts the
 // next stream with fresh state, and it can be fed in pieces of any size.
 //
@@ -16,6 +20,12 @@
 #include <QtGlobal>
 
 #include <lzma.h>
+
+#include <memory>
+
+namespace z7 {
+class CPluginLzmaEncoder;
+}
 
 // The compressor's progress callback: record, input and output bytes of the
 // current coding run. 0 lets the coder go on; anything else stops it.
@@ -32,10 +42,20 @@ public:
     CZqLzmaEncoder(const CZqLzmaEncoder&) = delete;
     CZqLzmaEncoder& operator=(const CZqLzmaEncoder&) = delete;
 
+    enum Engine
+    {
+        AnyEngine,  // the plug-in's encoder when present, else liblzma
+        LiblzmaOnly
+    };
+
     // Takes the parameters of level (0..9; dictionaries: 5 16 MiB, 6 32 MiB,
     // 9 64 MiB) and lowers the dictionary to dictCap when dictCap is positive
-    // and smaller (never below 4096). 0, or -1 for an unknown level.
-    int Init(int level, qint64 dictCap);
+    // and smaller (never below 4096). threads 2 lets the plug-in's encoder
+    // run its match finder on a second thread (levels 5..9 only; liblzma
+    // always codes on one). 0, or -1 for an unknown level.
+    int Init(int level, qint64 dictCap, int threads = 1, Engine engine = AnyEngine);
+    // True when Encode codes with the plug-in's encoder.
+    bool UsesPlugin() const { return m_plugin != nullptr; }
     quint32 DictSize() const { return m_opt.dict_size; }
     // The dictionary of a level as Init takes it without a cap; 0 for an
     // unknown level.
@@ -53,6 +73,7 @@ public:
 private:
     lzma_stream m_strm;
     lzma_options_lzma m_opt;
+    std::unique_ptr<z7::CPluginLzmaEncoder> m_plugin;
     bool m_ready = false;
 };
 

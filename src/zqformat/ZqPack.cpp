@@ -3,11 +3,11 @@
 #include <QByteArray>
 #include <QFile>
 #include <QVector>
-#include <QThread>
 #include <limits>
 
 #include "foundation/FileSystemTools.h"
 #include "foundation/ResultCodes.h"
+#include "foundation/Tools.h"
 #include "zqformat/ZqBlockW.h"
 #include "zqformat/ZqCryptoMan.h"
 #include "zqformat/ZqEncoderPool.h"
@@ -96,7 +96,9 @@ int CZqPack::AddItem(const CTreeItemPtr& item)
 
 QSharedPointer<CZqBlockW> CZqPack::CreateHeaderBlock() const
 {
-    return QSharedPointer<CZqBlockW>(new CZqLZMABlockW(m_storage, CatalogPayload, CatalogBuffer, CL_LZMA9));
+    // The catalog is coded alone, after the data.
+    const int perStream = CZqEncoderPool::ThreadsPerStream(1, UsableCores());
+    return QSharedPointer<CZqBlockW>(new CZqLZMABlockW(m_storage, CatalogPayload, CatalogBuffer, CL_LZMA9, 1, perStream));
 }
 
 int CZqPack::NewBlock()
@@ -133,7 +135,7 @@ int CZqPack::NewBlock()
             // size are encoded on as many threads as cores and memory allow.
             int threads = m_threads;
             if (threads <= 0) {
-                const int cores = QThread::idealThreadCount();
+                const int cores = UsableCores();
                 const qint64 budget = CZqEncoderPool::MemoryBudget();
                 // Level 9's buffer is larger than its dictionary: when several
                 // threads can work, pieces of the dictionary's size lose next
@@ -154,7 +156,11 @@ int CZqPack::NewBlock()
                     }
                 }
             }
-            CZqLZMABlockW* lzma = new CZqLZMABlockW(m_storage, int(payload), int(buffer), int(m_level), threads);
+            // Cores left over by the streams give each stream's encoder a
+            // second thread.
+            const int perStream = CZqEncoderPool::ThreadsPerStream(threads, UsableCores());
+            CZqLZMABlockW* lzma =
+                new CZqLZMABlockW(m_storage, int(payload), int(buffer), int(m_level), threads, perStream);
             writer.reset(lzma);
             // Each stream its own chain, so that readers can decode chains
             // side by side.

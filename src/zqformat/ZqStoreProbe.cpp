@@ -38,7 +38,7 @@ bool CZqStoreProbe::IsIncompressible(const char* data, qint64 len)
     if (ByteEntropy(reinterpret_cast<const unsigned char*>(data), len) < kRandomEntropy)
         return false;
     CZqLzmaEncoder encoder;
-    if (encoder.Init(1, len) != 0)
+    if (encoder.Init(1, len, 1, CZqLzmaEncoder::LiblzmaOnly) != 0)
         return false;
     const qint64 room = len + len / 8 + 1024;
     QByteArray out(int(room), '\0');

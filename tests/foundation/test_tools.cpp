@@ -4,6 +4,8 @@
 
 #include "foundation/Tools.h"
 
+#include <sched.h>
+
 namespace {
 
 TEST(SizeText, AutomaticAndExplicitDecimals)
@@ -164,3 +166,20 @@ TEST(Misc, SleepAndStatisticsFlag)
 }
 
 }  // namespace
+
+TEST(Misc, UsableCoresFollowTheAffinity)
+{
+    cpu_set_t saved;
+    ASSERT_EQ(0, sched_getaffinity(0, sizeof(saved), &saved));
+    EXPECT_EQ(CPU_COUNT(&saved), UsableCores());
+    int first = 0;
+    while (!CPU_ISSET(first, &saved))
+        ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(0, sched_setaffinity(0, sizeof(one), &one));
+    const int limited = UsableCores();
+    ASSERT_EQ(0, sched_setaffinity(0, sizeof(saved), &saved));
+    EXPECT_EQ(1, limited);
+}

@@ -1,5 +1,6 @@
 // The raw LZMA coders: chains of independent streams, decoding fed in pieces
-// of any size, bounded properties and damaged input.
+// of any size, bounded properties and damaged input; the plug-in's encoder
+// and liblzma's writing streams the same decoder reads.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -7,6 +8,10 @@
 #include <QPair>
 #include <QRandomGenerator>
 
+#include <QTemporaryDir>
+
+#include "backends/sevenzip/Plugin.h"
+#include "backends/sevenzip/PluginLzmaEncoder.h"
 #include "zqformat/ZqLzmaCoder.h"
 #include "support/Lzma2Stream.h"
 #include "support/TestFiles.h"
@@ -24,10 +29,13 @@ QByteArray TextBytes(int n)
 }
 
 // Encodes each part as its own stream after the 5 property bytes.
-QByteArray EncodeChain(const QList<QByteArray>& parts, int level)
+QByteArray EncodeChain(const QList<QByteArray>& parts, int level, int threads = 1,
+                       CZqLzmaEncoder::Engine engine = CZqLzmaEncoder::AnyEngine, bool* usedPlugin = nullptr)
 {
     CZqLzmaEncoder enc;
-    EXPECT_EQ(0, enc.Init(level, 1 << 20));
+    EXPECT_EQ(0, enc.Init(level, 1 << 20, threads, engine));
+    if (usedPlugin)
+        *usedPlugin = enc.UsesPlugin();
     QByteArray chain(CZqLzmaEncoder::PropsSize, '\0');
     EXPECT_EQ(5, enc.WriteProperties(chain.data(), chain.size()));
     for (const QByteArray& p : parts) {
@@ -243,4 +251,136 @@ TEST(LzmaCoder, EncoderReportsOverflowAndCancel)
     EXPECT_EQ(-1, enc.Encode(big.constData(), big.size(), out.data(), out.size(), cb, &rec));
     // The encoder is usable again afterwards.
     EXPECT_GT(enc.Encode(big.constData(), 1000, out.data(), out.size(), nullptr, nullptr), 0);
+}
+
+// --- the plug-in's encoder ---------------------------------------------------
+
+namespace {
+
+bool PluginEncoderPresent()
+{
+    return z7::CPlugin::Instance().IsLoaded() && z7::CPluginLzmaEncoder::Available();
+}
+
+// Points the encoders at a plug-in loaded from an empty folder while alive.
+class CNoPlugin
+{
+public:
+    CNoPlugin() : m_plugin(z7::CPlugin::LoadFrom(QString(m_dir.path() + "/7z.so").toLocal8Bit().constData()))
+    {
+        z7::CPluginLzmaEncoder::UsePlugin(m_plugin.get());
+    }
+    ~CNoPlugin() { z7::CPluginLzmaEncoder::UsePlugin(nullptr); }
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<z7::CPlugin> m_plugin;
+};
+
+} // namespace
+
+TEST(PluginLzma, ChainsOfEveryLevelAndThreadCountDecode)
+{
+    if (!PluginEncoderPresent())
+        GTEST_SKIP() << "the archive plug-in has no LZMA encoder here";
+    const QByteArray a = TextBytes(300000);
+    const QByteArray b = TestFiles::RandomBytes(40000, 9);
+    for (int level : {1, 5, 6, 9}) {
+        for (int threads : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "level " << level << " threads " << threads);
+            bool plugin = false;
+            const QByteArray chain = EncodeChain({a, QByteArray(), b, QByteArray("z")}, level, threads,
+                                                 CZqLzmaEncoder::AnyEngine, &plugin);
+            EXPECT_TRUE(plugin);
+            int streams = 0;
+            EXPECT_EQ(a + b + "z", DecodeRandomly(CZqLzmaDecoder::Lzma1, chain, quint32(level * 10 + threads), &streams));
+            EXPECT_EQ(4, streams);
+            // Another encoder, not another format: the chain starts with the
+            // same property bytes as liblzma's. The fast levels' hash-chain
+            // search may find the very same matches; the binary-tree levels
+            // differ.
+            const QByteArray ours = EncodeChain({a, QByteArray(), b, QByteArray("z")}, level, 1,
+                                                CZqLzmaEncoder::LiblzmaOnly, &plugin);
+            EXPECT_FALSE(plugin);
+            EXPECT_EQ(ours.left(5), chain.left(5));
+            if (level >= 5) {
+                EXPECT_NE(ours, chain);
+            }
+        }
+    }
+}
+
+TEST(PluginLzma, PropertyBytesAgreeWithLiblzmasForTheLevelDictionaries)
+{
+    if (!PluginEncoderPresent())
+        GTEST_SKIP() << "the archive plug-in has no LZMA encoder here";
+    for (int level : {5, 6, 9}) {
+        CZqLzmaEncoder ours;
+        ASSERT_EQ(0, ours.Init(level, 0, 1, CZqLzmaEncoder::LiblzmaOnly));
+        char expected[5];
+        ASSERT_EQ(5, ours.WriteProperties(expected, 5));
+        z7::CLzmaEncoderProps props;
+        props.dictSize = ours.DictSize();
+        auto enc = z7::CPluginLzmaEncoder::Create(props);
+        ASSERT_TRUE(enc);
+        char got[5];
+        ASSERT_EQ(5, enc->WriteProperties(got, 5));
+        EXPECT_EQ(QByteArray(expected, 5), QByteArray(got, 5)) << "level " << level;
+    }
+}
+
+TEST(PluginLzma, OverflowAndCancelMidStreamFailAndTheEncoderGoesOn)
+{
+    if (!PluginEncoderPresent())
+        GTEST_SKIP() << "the archive plug-in has no LZMA encoder here";
+    const QByteArray big = TextBytes(2 << 20) + TestFiles::RandomBytes(2 << 20, 4);
+    for (int threads : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "threads " << threads);
+        CZqLzmaEncoder enc;
+        ASSERT_EQ(0, enc.Init(5, 8 << 20, threads));
+        ASSERT_TRUE(enc.UsesPlugin());
+        QByteArray out(1000, '\0');
+        EXPECT_EQ(-1, enc.Encode(big.constData(), big.size(), out.data(), out.size(), nullptr, nullptr));
+
+        struct Rec
+        {
+            int calls = 0;
+            int stopAt = -1;
+            quint64 lastIn = 0;
+        } rec;
+        auto cb = [](void* r, unsigned long long in, unsigned long long) -> int {
+            Rec* rr = static_cast<Rec*>(r);
+            rr->lastIn = in;
+            return ++rr->calls == rr->stopAt ? 1 : 0;
+        };
+        out.resize(big.size() * 2);
+        const qint64 n = enc.Encode(big.constData(), big.size(), out.data(), out.size(), cb, &rec);
+        ASSERT_GT(n, 0);
+        EXPECT_GE(rec.calls, 4); // the start, the coder's own reports, the end
+        EXPECT_EQ(quint64(big.size()), rec.lastIn);
+        // Stopped while the coder runs: the stream is given up.
+        const int total = rec.calls;
+        rec = Rec();
+        rec.stopAt = total / 2;
+        EXPECT_EQ(-1, enc.Encode(big.constData(), big.size(), out.data(), out.size(), cb, &rec));
+        EXPECT_EQ(rec.stopAt, rec.calls);
+        EXPECT_LT(rec.lastIn, quint64(big.size()));
+        // And the next stream is whole again.
+        const qint64 m = enc.Encode(big.constData(), big.size(), out.data(), out.size(), nullptr, nullptr);
+        ASSERT_GT(m, 0);
+        char props[5];
+        ASSERT_EQ(5, enc.WriteProperties(props, 5));
+        EXPECT_EQ(big, DecodeRandomly(CZqLzmaDecoder::Lzma1, QByteArray(props, 5) + out.left(int(m)), 1));
+    }
+}
+
+TEST(PluginLzma, WithoutThePluginLiblzmaEncodes)
+{
+    CNoPlugin none;
+    EXPECT_FALSE(z7::CPluginLzmaEncoder::Available());
+    const QByteArray a = TextBytes(100000);
+    bool plugin = true;
+    const QByteArray chain = EncodeChain({a, a}, 5, 2, CZqLzmaEncoder::AnyEngine, &plugin);
+    EXPECT_FALSE(plugin);
+    EXPECT_EQ(a + a, DecodeRandomly(CZqLzmaDecoder::Lzma1, chain, 5));
 }

@@ -15,6 +15,8 @@
 
 #include <cstdlib>
 
+#include "backends/sevenzip/Plugin.h"
+#include "backends/sevenzip/PluginLzmaEncoder.h"
 #include "zqformat/ZqBlockFrame.h"
 #include "zqformat/ZqBlockW.h"
 #include "zqformat/ZqInt.h"
@@ -231,7 +233,9 @@ QString RandomName(QRandomGenerator& rng, int length)
 // Data encoded on several threads in pieces much smaller than the items, in
 // one volume, in many small ones, and encrypted: the unpack driver reads
 // every item back.
-TEST(ZqPack, ArchivesEncodedOnSeveralThreadsReadBack)
+// A folder of text items of growing size, some with random bytes in front,
+// and an empty file.
+QList<Entry> TextTree()
 {
     QList<Entry> entries;
     entries << Dir("d");
@@ -242,30 +246,48 @@ TEST(ZqPack, ArchivesEncodedOnSeveralThreadsReadBack)
         entries << File("d/f" + QString::number(i), data, 0);
     }
     entries << File("empty", QByteArray());
-    struct Case
+    return entries;
+}
+
+// One way of writing an archive: method and level, volumes, password,
+// encoder threads (0: automatic) and piece cap (0: none).
+struct ArchiveCase
+{
+    int method;
+    EnCompressLevel level;
+    qint64 volumeSize;
+    const char* password;
+    int threads;
+    qint64 pieceCap;
+
+    PackOptions Options() const
     {
-        int method;
-        EnCompressLevel level;
-        qint64 volumeSize;
-        const char* password;
-        qint64 pieceCap;
-    } cases[] = {{2, CL_LZMA5, 0, "", 24000},
-                 {4, CL_LZMA9, 0, "", 24000},
-                 {2, CL_LZMA5, 30000, "", 24000},
-                 {3, CL_LZMA6, 30000, "pw", 24000},
-                 // The output of one piece fills many volumes: writes that
-                 // take nothing while it goes out still make progress.
-                 {2, CL_LZMA5, 5000, "", 200000}};
-    for (const Case& c : cases) {
+        PackOptions o;
+        o.method = method;
+        o.level = level;
+        o.volumeSize = volumeSize;
+        o.password = QString::fromLatin1(password);
+        o.threads = threads;
+        o.pieceCap = pieceCap;
+        return o;
+    }
+};
+
+TEST(ZqPack, ArchivesEncodedOnSeveralThreadsReadBack)
+{
+    const QList<Entry> entries = TextTree();
+    const ArchiveCase cases[] = {{2, CL_LZMA5, 0, "", 3, 24000},
+                                 {4, CL_LZMA9, 0, "", 3, 24000},
+                                 {2, CL_LZMA5, 30000, "", 3, 24000},
+                                 {3, CL_LZMA6, 30000, "pw", 3, 24000},
+                                 // The output of one piece fills many volumes:
+                                 // writes that take nothing while it goes out
+                                 // still make progress.
+                                 {2, CL_LZMA5, 5000, "", 3, 200000}};
+    for (const ArchiveCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " volume " << c.volumeSize << " " << c.password);
         QTemporaryDir dir;
-        PackOptions o;
-        o.method = c.method;
-        o.level = c.level;
-        o.volumeSize = c.volumeSize;
-        o.password = QString::fromLatin1(c.password);
-        o.threads = 3;
-        o.pieceCap = c.pieceCap;
+        const PackOptions o = c.Options();
         CZqPack pack;
         ASSERT_EQ(0, PackEntries(dir.path() + "/x.zq", entries, o, &pack));
         const QStringList files = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
@@ -273,6 +295,46 @@ TEST(ZqPack, ArchivesEncodedOnSeveralThreadsReadBack)
             EXPECT_GE(files.size(), 4);
         }
         ExpectEntries(dir.path() + "/" + files.first(), entries, o.password);
+    }
+}
+
+// Every method, in one volume, in many and with a password, written with the
+// plug-in's encoder (automatic thread counts and forced ones) and with the
+// plug-in out of reach: the unpack driver reads every item back, and the two
+// encoders really wrote different streams.
+TEST(ZqPack, EveryMethodReadsBackWithAndWithoutThePluginsEncoder)
+{
+    const QList<Entry> entries = TextTree();
+    const ArchiveCase cases[] = {{0, CL_STORE, 0, "", 0, 0},      {1, CL_LZMA5, 0, "", 0, 0},
+                                 {2, CL_LZMA5, 0, "", 1, 0},      {2, CL_LZMA5, 100000, "", 3, 0},
+                                 {3, CL_LZMA6, 0, "pw", 0, 0},    {3, CL_LZMA6, 100000, "pw", 1, 0},
+                                 {4, CL_LZMA9, 0, "", 0, 0},      {4, CL_LZMA9, 40000, "pw", 2, 0}};
+    const QTemporaryDir empty;
+    const std::unique_ptr<z7::CPlugin> absent =
+        z7::CPlugin::LoadFrom(QString(empty.path() + "/7z.so").toLocal8Bit().constData());
+    const bool present = z7::CPluginLzmaEncoder::Available();
+    for (const ArchiveCase& c : cases) {
+        QByteArray written[2];
+        for (int withPlugin : {1, 0}) {
+            SCOPED_TRACE(testing::Message() << "method " << c.method << " volume " << c.volumeSize << " threads "
+                                            << c.threads << " plug-in " << withPlugin);
+            z7::CPluginLzmaEncoder::UsePlugin(withPlugin ? nullptr : absent.get());
+            QTemporaryDir dir;
+            const PackOptions o = c.Options();
+            const int r = PackEntries(dir.path() + "/x.zq", entries, o);
+            z7::CPluginLzmaEncoder::UsePlugin(nullptr);
+            ASSERT_EQ(0, r);
+            const QStringList files = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
+            if (c.volumeSize > 0) {
+                EXPECT_GE(files.size(), 2);
+            }
+            ExpectEntries(dir.path() + "/" + files.first(), entries, o.password);
+            if (files.size() == 1)
+                written[withPlugin] = FileBytes(dir.path() + "/" + files.first());
+        }
+        if (present && c.level != CL_STORE && !written[0].isEmpty() && !*c.password) {
+            EXPECT_NE(written[0], written[1]) << "method " << c.method;
+        }
     }
 }
 

@@ -218,37 +218,42 @@ TEST(ParallelLzma, EncryptedVolumesReadBack)
 TEST(ParallelLzma, CancelStopsAllPiecesAndLeavesNoThread)
 {
     const int before = ThreadsOfProcess();
-    for (bool endless : {false, true}) {
-        SCOPED_TRACE(endless ? "pieces that never end" : "real pieces");
-        QTemporaryDir dir;
-        IBaseStorageWPtr s(new CZqVolW(dir.path() + "/x.zq", 1, 0, 4, 256, 64, false, QString(), nullptr));
-        CRecordingProgress progress;
-        progress.caller = std::this_thread::get_id();
-        progress.Progress = &RecordProgress;
-        {
-            CZqLZMABlockW w(s, 4096, 1 << 16, 5, 4);
-            w.SetIProgress(&progress);
-            if (endless)
-                w.SetPieceEncoder(&EndlessPiece);
-            const QByteArray data = TextBytes(1 << 20, 3);
-            if (!endless) {
-                // A first part goes through, with progress along the way.
-                ASSERT_TRUE(WriteAll(w, s, data.left(600000)));
-                ASSERT_TRUE(CloseAll(w, s));
-                EXPECT_GT(progress.calls, 0);
-                EXPECT_FALSE(progress.backwards);
-                EXPECT_GT(ThreadsOfProcess(), before);
+    // Two threads per stream: the plug-in's encoders run a match-finder
+    // thread each, which must end with them too.
+    for (int perStream : {1, 2}) {
+        for (bool endless : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (endless ? "pieces that never end" : "real pieces") << ", "
+                                            << perStream << " threads per stream");
+            QTemporaryDir dir;
+            IBaseStorageWPtr s(new CZqVolW(dir.path() + "/x.zq", 1, 0, 4, 256, 64, false, QString(), nullptr));
+            CRecordingProgress progress;
+            progress.caller = std::this_thread::get_id();
+            progress.Progress = &RecordProgress;
+            {
+                CZqLZMABlockW w(s, 4096, 1 << 16, 5, 4, perStream);
+                w.SetIProgress(&progress);
+                if (endless)
+                    w.SetPieceEncoder(&EndlessPiece);
+                const QByteArray data = TextBytes(1 << 20, 3);
+                if (!endless) {
+                    // A first part goes through, with progress along the way.
+                    ASSERT_TRUE(WriteAll(w, s, data.left(600000)));
+                    ASSERT_TRUE(CloseAll(w, s));
+                    EXPECT_GT(progress.calls, 0);
+                    EXPECT_FALSE(progress.backwards);
+                    EXPECT_GT(ThreadsOfProcess(), before);
+                }
+                progress.cancelAt = progress.calls + 3;
+                const qint64 r = w.write(data.constData(), data.size());
+                const int c = r < 0 ? int(r) : w.close(nullptr, 0);
+                EXPECT_EQ(-1, c);
+                EXPECT_EQ(-1, w.write(data.constData(), 10));
+                EXPECT_EQ(-1, w.close(nullptr, 0));
+                EXPECT_EQ(-1, w.reinit());
             }
-            progress.cancelAt = progress.calls + 3;
-            const qint64 r = w.write(data.constData(), data.size());
-            const int c = r < 0 ? int(r) : w.close(nullptr, 0);
-            EXPECT_EQ(-1, c);
-            EXPECT_EQ(-1, w.write(data.constData(), 10));
-            EXPECT_EQ(-1, w.close(nullptr, 0));
-            EXPECT_EQ(-1, w.reinit());
+            EXPECT_FALSE(progress.wrongThread);
+            EXPECT_EQ(before, ThreadsOfProcessSettled(before));
         }
-        EXPECT_FALSE(progress.wrongThread);
-        EXPECT_EQ(before, ThreadsOfProcessSettled(before));
     }
 }
 
@@ -305,6 +310,12 @@ TEST(ParallelLzma, ThreadCountFollowsCoresContentAndMemory)
     }
     EXPECT_GT(CZqEncoderPool::MemoryBudget(), 0);
     EXPECT_LE(CZqEncoderPool::MemoryBudget(), 3 * GiB);
+    // A stream's encoder gets a second thread only where every stream can.
+    EXPECT_EQ(2, CZqEncoderPool::ThreadsPerStream(1, 2));
+    EXPECT_EQ(2, CZqEncoderPool::ThreadsPerStream(4, 8));
+    EXPECT_EQ(1, CZqEncoderPool::ThreadsPerStream(5, 8));
+    EXPECT_EQ(1, CZqEncoderPool::ThreadsPerStream(8, 8));
+    EXPECT_EQ(1, CZqEncoderPool::ThreadsPerStream(1, 1));
 }
 
 // Content is cut into whole rounds of pieces for the threads, none smaller

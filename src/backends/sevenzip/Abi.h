@@ -220,6 +220,34 @@ constexpr GUID IID_IArchiveExtractCallback = MakeIid(0x06, 0x20);
 constexpr GUID IID_IArchiveOpenVolumeCallback = MakeIid(0x06, 0x30);
 constexpr GUID IID_IInArchiveGetStream = MakeIid(0x06, 0x40);
 constexpr GUID IID_IInArchive = MakeIid(0x06, 0x60);
+constexpr GUID IID_ICompressProgressInfo = MakeIid(0x04, 0x04);
+constexpr GUID IID_ICompressCoder = MakeIid(0x04, 0x05);
+constexpr GUID IID_ICompressSetCoderProperties = MakeIid(0x04, 0x20);
+constexpr GUID IID_ICompressWriteCoderProperties = MakeIid(0x04, 0x23);
+
+// Codec (method) property numbers of GetMethodProperty.
+enum : PROPID {
+    kMethodID = 0,   // VT_UI8
+    kMethodName = 1, // VT_BSTR
+    kMethodEncoderIsAssigned = 8 // VT_BOOL
+};
+
+// The method id of LZMA.
+const std::uint64_t kMethodIdLzma = 0x030101;
+
+// Coder property numbers of ICompressSetCoderProperties.
+enum : PROPID {
+    kCoderDictionarySize = 1,   // VT_UI4
+    kCoderPosStateBits = 5,     // VT_UI4
+    kCoderLitContextBits = 6,   // VT_UI4
+    kCoderLitPosBits = 7,       // VT_UI4
+    kCoderNumFastBytes = 8,     // VT_UI4
+    kCoderMatchFinder = 9,      // VT_BSTR: "BT4", "HC4", ...
+    kCoderMatchFinderCycles = 10, // VT_UI4
+    kCoderAlgorithm = 12,       // VT_UI4: 0 fast, 1 normal
+    kCoderNumThreads = 13,      // VT_UI4
+    kCoderEndMarker = 14        // VT_BOOL
+};
 
 // ---- interfaces, methods in virtual-table order ----
 
@@ -307,6 +335,30 @@ struct IInArchive : IUnknown
     virtual HRESULT GetArchivePropertyInfo(std::uint32_t index, BSTR* name, PROPID* propId, VARTYPE* varType) = 0;
 };
 
+struct ICompressProgressInfo : IUnknown
+{
+    // Either pointer may be null. Anything but S_OK stops the coder, which
+    // returns that result.
+    virtual HRESULT SetRatioInfo(const std::uint64_t* inSize, const std::uint64_t* outSize) = 0;
+};
+
+struct ICompressCoder : IUnknown
+{
+    // Codes inStream to outStream; null sizes mean "until the input ends".
+    virtual HRESULT Code(ISequentialInStream* inStream, ISequentialOutStream* outStream, const std::uint64_t* inSize,
+                         const std::uint64_t* outSize, ICompressProgressInfo* progress) = 0;
+};
+
+struct ICompressSetCoderProperties : IUnknown
+{
+    virtual HRESULT SetCoderProperties(const PROPID* propIds, const PROPVARIANT* props, std::uint32_t numProps) = 0;
+};
+
+struct ICompressWriteCoderProperties : IUnknown
+{
+    virtual HRESULT WriteCoderProperties(ISequentialOutStream* outStream) = 0;
+};
+
 // ---- exported functions of the plug-in ----
 
 typedef HRESULT (*Func_GetNumberOfFormats)(std::uint32_t* numFormats);
@@ -316,5 +368,8 @@ typedef BSTR (*Func_SysAllocString)(const wchar_t* text);
 typedef void (*Func_SysFreeString)(BSTR text);
 typedef HRESULT (*Func_VariantClear)(PROPVARIANT* value);
 typedef std::uint32_t (*Func_SysStringByteLen)(BSTR text);
+typedef HRESULT (*Func_GetNumberOfMethods)(std::uint32_t* numMethods);
+typedef HRESULT (*Func_GetMethodProperty)(std::uint32_t codecIndex, PROPID propId, PROPVARIANT* value);
+typedef HRESULT (*Func_CreateEncoder)(std::uint32_t codecIndex, const GUID* iid, void** out);
 
 } // namespace z7

@@ -18,6 +18,11 @@ bool Resolve(void* handle, const char* name, F& out, QString& error)
 }
 } // namespace
 
+std::unique_ptr<CPlugin> CPlugin::LoadFrom(const char* path)
+{
+    return std::unique_ptr<CPlugin>(new CPlugin(path));
+}
+
 const CPlugin& CPlugin::Instance()
 {
     static const CPlugin plugin(kPluginPath);
@@ -54,6 +59,10 @@ CPlugin::CPlugin(const char* path)
         return;
     }
     m_loaded = true;
+    // The codec entries only serve creation, which has a fallback.
+    GetNumberOfMethods = reinterpret_cast<Func_GetNumberOfMethods>(dlsym(handle, "GetNumberOfMethods"));
+    GetMethodProperty = reinterpret_cast<Func_GetMethodProperty>(dlsym(handle, "GetMethodProperty"));
+    CreateEncoder = reinterpret_cast<Func_CreateEncoder>(dlsym(handle, "CreateEncoder"));
 }
 
 } // namespace z7

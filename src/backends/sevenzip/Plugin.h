@@ -6,10 +6,15 @@
 // Contract: Instance() may be called from any thread; the first call loads
 // the plug-in and later calls return the same object. IsLoaded() tells
 // whether every entry point the host needs was found; when it is false the
-// function pointers are null and ErrorText() says why. Nothing here throws.
+// function pointers are null and ErrorText() says why. The codec entries
+// (GetNumberOfMethods, GetMethodProperty, CreateEncoder) are optional: null
+// when the plug-in lacks them, which only turns its encoders off. Nothing
+// here throws.
 #include "backends/sevenzip/Abi.h"
 
 #include <QString>
+
+#include <memory>
 
 namespace z7 {
 
@@ -17,6 +22,9 @@ class CPlugin
 {
 public:
     static const CPlugin& Instance();
+    // Another plug-in object loaded from path (tests point it at a folder
+    // without the plug-in). Never unloaded, like the process's own.
+    static std::unique_ptr<CPlugin> LoadFrom(const char* path);
 
     bool IsLoaded() const { return m_loaded; }
     const QString& ErrorText() const { return m_error; }
@@ -29,6 +37,9 @@ public:
     Func_SysFreeString SysFreeString = nullptr;
     Func_VariantClear VariantClear = nullptr;
     Func_SysStringByteLen SysStringByteLen = nullptr;
+    Func_GetNumberOfMethods GetNumberOfMethods = nullptr;
+    Func_GetMethodProperty GetMethodProperty = nullptr;
+    Func_CreateEncoder CreateEncoder = nullptr;
 
 private:
     explicit CPlugin(const char* path);

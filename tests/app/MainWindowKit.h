@@ -2,10 +2,10 @@
 // Shared helpers of the main-window tests: the readers of the program, a
 // record of what the error reporter would show and of what is handed to the
 // desktop's default application, and small readers of the window's list,
-// actions and status line. Header-only so that every test_main_window_*.cpp
-// program takes it without build changes.
+// actions and status line. Header-only; its meta-object code is built once
+// for the folder's test program (tests/CMakeLists.txt adds the folder's
+// headers to it).
 //
-// The test program that includes it includes "moc_MainWindowKit.cpp" once.
 // Main thread only. WindowKit replaces the error reporter's hooks and the
 // handler of file URLs for its lifetime and restores them afterwards.
 #include <gtest/gtest.h>

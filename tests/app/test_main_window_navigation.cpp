@@ -20,7 +20,6 @@
 #include "support/ZipFixtureWriter.h"
 
 #include "MainWindowKit.h"
-#include "moc_MainWindowKit.cpp"
 
 using namespace mainwindow;
 

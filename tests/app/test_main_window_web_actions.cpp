@@ -24,7 +24,6 @@
 #include "web/WebDialogQtBridge.h"
 #include "web/WelcomeDlg.h"
 
-#include "moc_MainWindowKit.cpp"
 
 using namespace mainwindow;
 

@@ -35,6 +35,7 @@
 #include "foundation/ErrorHandler.h"
 #include "foundation/ZqArcSettings.h"
 #include "support/ScriptedQuestions.h"
+#include "support/TestTimeouts.h"
 
 // Readable QString values in failure messages.
 inline void PrintTo(const QString& text, std::ostream* os)
@@ -157,6 +158,7 @@ inline bool Select(ZqARC& window, const QStringList& names)
 // run; whether it held in the end.
 inline bool WaitFor(const std::function<bool()>& done, int ms = 30000)
 {
+    ms = CeilingMs(ms);
     QElapsedTimer clock;
     clock.start();
     while (!done() && clock.elapsed() < ms) {
@@ -169,6 +171,7 @@ inline bool WaitFor(const std::function<bool()>& done, int ms = 30000)
 // Waits until the window's navigation or projection has ended.
 inline bool WaitIdle(ZqARC& window, int ms = 20000)
 {
+    ms = CeilingMs(ms);
     QElapsedTimer clock;
     clock.start();
     do {

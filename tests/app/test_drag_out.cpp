@@ -107,8 +107,8 @@ const char* const kSession = R"(
 client=$!
 ZQ_DRAG_OUT_ROLE=source "$ZQ_SELF" --gtest_filter=DragOutInside.Source > "$ZQ_DRAG_OUT_DIR/source.out" 2>&1 &
 source=$!
-timeout 60 xdotool search --sync --onlyvisible --name "zq drop client" > /dev/null || exit 90
-timeout 60 xdotool search --sync --onlyvisible --name "zq drag source" > /dev/null || exit 91
+timeout $((60 * ${ZQ_SCALE:-1})) xdotool search --sync --onlyvisible --name "zq drop client" > /dev/null || exit 90
+timeout $((60 * ${ZQ_SCALE:-1})) xdotool search --sync --onlyvisible --name "zq drag source" > /dev/null || exit 91
 sleep 1
 xdotool mousemove 100 100
 sleep 0.3

@@ -21,6 +21,7 @@
 
 #include "cli/CliKit.h"
 #include "support/TestFiles.h"
+#include "support/TestTimeouts.h"
 
 using namespace cli;
 using TestFiles::Read;
@@ -71,6 +72,7 @@ QStringList Entries(const QString& dir)
 
 bool WaitFor(const std::function<bool()>& condition, int ms)
 {
+    ms = CeilingMs(ms);
     QElapsedTimer timer;
     timer.start();
     while (!condition()) {

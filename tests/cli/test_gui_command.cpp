@@ -27,7 +27,7 @@ if [ -n "$ZQ_KEYS" ]; then
   # focus, so only visible windows count.
   (xdotool search --sync --onlyvisible --name "$ZQ_WINDOW" windowfocus --sync key --delay 200 $ZQ_KEYS 2>/dev/null) &
 fi
-for i in $(seq 1 600); do
+for i in $(seq 1 $((600 * ${ZQ_SCALE:-1}))); do
   kill -0 $manager 2>/dev/null || break
   if [ -n "$ZQ_ANSWER" ] && [ $((i % 10)) -eq 0 ]; then xdotool key Return 2>/dev/null; fi
   sleep 0.1

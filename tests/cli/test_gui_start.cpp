@@ -20,11 +20,11 @@ namespace
 const char* const kSession = R"(
 "$ZQ_MANAGER" > "$ZQ_OUT/manager.log" 2>&1 &
 manager=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name "Zq") || { kill $manager; exit 90; }
+window=$(timeout $((60 * ${ZQ_SCALE:-1})) xdotool search --sync --onlyvisible --name "Zq") || { kill $manager; exit 90; }
 window=$(echo "$window" | head -n 1)
 xdotool windowfocus --sync "$window" || { kill $manager; exit 91; }
 xdotool key alt+F4
-for i in $(seq 1 300); do
+for i in $(seq 1 $((300 * ${ZQ_SCALE:-1}))); do
   kill -0 $manager 2>/dev/null || break
   sleep 0.1
 done
@@ -38,13 +38,13 @@ echo "status $?" > "$ZQ_OUT/status"
 const char* const kEnterFolder = R"(
 "$ZQ_MANAGER" "$ZQ_FIXTURE" > "$ZQ_OUT/manager.log" 2>&1 &
 manager=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name "^Zq - fixture.zip$") || { kill $manager; exit 90; }
+window=$(timeout $((60 * ${ZQ_SCALE:-1})) xdotool search --sync --onlyvisible --name "^Zq - fixture.zip$") || { kill $manager; exit 90; }
 window=$(echo "$window" | head -n 1)
 xdotool windowfocus --sync "$window" || { kill $manager; exit 91; }
 xdotool key Down Return
-timeout 30 xdotool search --sync --name "^Zq - docs$" > /dev/null || { kill $manager; exit 93; }
+timeout $((30 * ${ZQ_SCALE:-1})) xdotool search --sync --name "^Zq - docs$" > /dev/null || { kill $manager; exit 93; }
 xdotool key alt+F4
-for i in $(seq 1 300); do
+for i in $(seq 1 $((300 * ${ZQ_SCALE:-1}))); do
   kill -0 $manager 2>/dev/null || break
   sleep 0.1
 done

@@ -12,6 +12,7 @@
 #include "engine/MyGagProgress.h"
 #include "operations/ProgressEmiter.h"
 #include "support/ScriptedQuestions.h"
+#include "support/TestTimeouts.h"
 
 namespace
 {
@@ -44,6 +45,7 @@ struct CheckpointLoop
 
 bool WaitFor(const std::function<bool()>& condition, int ms = 5000)
 {
+    ms = CeilingMs(ms);
     QElapsedTimer timer;
     timer.start();
     while (!condition())

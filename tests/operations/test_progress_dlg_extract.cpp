@@ -27,6 +27,7 @@
 #include "support/ModalDriver.h"
 #include "support/QuestionHelpers.h"
 #include "support/ScriptedQuestions.h"
+#include "support/TestTimeouts.h"
 
 namespace
 {
@@ -34,6 +35,7 @@ const bool kIsolatedSettings = IsolateSettings();
 
 template <class Condition> bool WaitFor(Condition done, int ms = 60000)
 {
+    ms = CeilingMs(ms);
     QElapsedTimer clock;
     clock.start();
     while (!done() && clock.elapsed() < ms)

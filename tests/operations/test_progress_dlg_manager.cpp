@@ -18,6 +18,7 @@
 #include "support/IsolatedSettings.h"
 #include "support/QuestionHelpers.h"
 #include "support/ScriptedQuestions.h"
+#include "support/TestTimeouts.h"
 
 namespace
 {
@@ -25,6 +26,7 @@ const bool kIsolatedSettings = IsolateSettings();
 
 template <class Condition> bool WaitFor(Condition done, int ms = 15000)
 {
+    ms = CeilingMs(ms);
     QElapsedTimer clock;
     clock.start();
     while (!done() && clock.elapsed() < ms)

@@ -9,7 +9,9 @@
 //
 // RunXvfbSession runs a session script under xvfb-run. The script writes the
 // program's output to <out>/manager.log and "status N", the program's exit
-// status, to <out>/status. It blocks until the session ends or `ms` pass.
+// status, to <out>/status. It blocks until the session ends or `ms` (a
+// ceiling, scaled by ZQ_TEST_TIMEOUT_SCALE) pass. The script finds the factor
+// in $ZQ_SCALE, to scale its own ceilings with (timeout $((60 * ZQ_SCALE))).
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -18,6 +20,8 @@
 #include <QStringList>
 
 #include <string>
+
+#include "support/TestTimeouts.h"
 
 inline QProcessEnvironment XvfbSessionEnvironment(const QString& home)
 {
@@ -35,6 +39,7 @@ inline QProcessEnvironment XvfbSessionEnvironment(const QString& home)
     env.remove("DISPLAY");
     env.insert("QT_XCB_GL_INTEGRATION", "none");
     env.insert("LSAN_OPTIONS", "suppressions=" ZQ_TEST_DATA_DIR "/../lsan.supp:print_suppressions=0");
+    env.insert("ZQ_SCALE", QString::number(TimeoutScale()));
     return env;
 }
 
@@ -55,7 +60,7 @@ inline XvfbSessionResult RunXvfbSession(const QString& script, const QStringList
     session.setProcessEnvironment(env);
     session.setProcessChannelMode(QProcess::MergedChannels);
     session.start("xvfb-run", QStringList{"-a", "sh", script} + args);
-    result.finished = session.waitForStarted(10000) && session.waitForFinished(ms);
+    result.finished = session.waitForStarted(CeilingMs(10000)) && session.waitForFinished(CeilingMs(ms));
     result.exitCode = session.exitCode();
     QFile log(out + "/manager.log");
     log.open(QIODevice::ReadOnly);

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "support/ManagerSessionTest.h"
+#include "support/TestTimeouts.h"
 
 namespace
 {
@@ -67,7 +68,7 @@ protected:
         QProcess p;
         p.setWorkingDirectory(dir);
         p.start("7z", args);
-        p.waitForFinished(60000);
+        p.waitForFinished(CeilingMs(60000));
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     }
 };

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include "support/ManagerSessionTest.h"
+#include "support/TestTimeouts.h"
 
 namespace
 {
@@ -92,7 +93,7 @@ protected:
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(program, args);
-        if (!p.waitForFinished(120000))
+        if (!p.waitForFinished(CeilingMs(120000)))
             return -1;
         output = QString::fromUtf8(p.readAll());
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;

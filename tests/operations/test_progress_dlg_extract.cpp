@@ -76,7 +76,7 @@ void Make7z(const QString& folder, const QString& archive, const QStringList& it
     sevenZip.setWorkingDirectory(folder);
     sevenZip.start(QStringLiteral("7z"), QStringList{QStringLiteral("a"), QStringLiteral("-bd")} + options +
                                              QStringList{archive} + items);
-    ASSERT_TRUE(sevenZip.waitForFinished(120000));
+    ASSERT_TRUE(sevenZip.waitForFinished(CeilingMs(120000)));
     ASSERT_EQ(sevenZip.exitCode(), 0) << sevenZip.readAll().toStdString();
 }
 

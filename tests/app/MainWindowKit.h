@@ -2,10 +2,10 @@
 // Shared helpers of the main-window tests: the readers of the program, a
 // record of what the error reporter would show and of what is handed to the
 // desktop's default application, and small readers of the window's list,
-// actions and status line. Header-only so that every test_main_window_*.cpp
-// program takes it without build changes.
+// actions and status line. Header-only; its meta-object code is built once
+// for the folder's test program (tests/CMakeLists.txt adds the folder's
+// headers to it).
 //
-// The test program that includes it includes "moc_MainWindowKit.cpp" once.
 // Main thread only. WindowKit replaces the error reporter's hooks and the
 // handler of file URLs for its lifetime and restores them afterwards.
 #include <gtest/gtest.h>
@@ -35,6 +35,7 @@
 #include "foundation/ErrorHandler.h"
 #include "foundation/ZqArcSettings.h"
 #include "support/ScriptedQuestions.h"
+#include "support/TestTimeouts.h"
 
 // Readable QString values in failure messages.
 inline void PrintTo(const QString& text, std::ostream* os)
@@ -157,6 +158,7 @@ inline bool Select(ZqARC& window, const QStringList& names)
 // run; whether it held in the end.
 inline bool WaitFor(const std::function<bool()>& done, int ms = 30000)
 {
+    ms = CeilingMs(ms);
     QElapsedTimer clock;
     clock.start();
     while (!done() && clock.elapsed() < ms) {
@@ -169,6 +171,7 @@ inline bool WaitFor(const std::function<bool()>& done, int ms = 30000)
 // Waits until the window's navigation or projection has ended.
 inline bool WaitIdle(ZqARC& window, int ms = 20000)
 {
+    ms = CeilingMs(ms);
     QElapsedTimer clock;
     clock.start();
     do {

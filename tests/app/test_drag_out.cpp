@@ -23,6 +23,8 @@
 
 #include "app/ZqDragMimeData.h"
 #include "support/TestFiles.h"
+#include "support/TestTimeouts.h"
+#include "support/XvfbSession.h"
 
 namespace
 {
@@ -107,8 +109,8 @@ const char* const kSession = R"(
 client=$!
 ZQ_DRAG_OUT_ROLE=source "$ZQ_SELF" --gtest_filter=DragOutInside.Source > "$ZQ_DRAG_OUT_DIR/source.out" 2>&1 &
 source=$!
-timeout 60 xdotool search --sync --onlyvisible --name "zq drop client" > /dev/null || exit 90
-timeout 60 xdotool search --sync --onlyvisible --name "zq drag source" > /dev/null || exit 91
+timeout $((60 * ${ZQ_SCALE:-1})) xdotool search --sync --onlyvisible --name "zq drop client" > /dev/null || exit 90
+timeout $((60 * ${ZQ_SCALE:-1})) xdotool search --sync --onlyvisible --name "zq drag source" > /dev/null || exit 91
 sleep 1
 xdotool mousemove 100 100
 sleep 0.3
@@ -147,9 +149,9 @@ TEST(DragOut, ArchiveItemsDroppedOnAnotherProgramArriveExtractedOnce)
     QProcess session;
     session.setProcessEnvironment(env);
     session.setProcessChannelMode(QProcess::MergedChannels);
-    session.start("xvfb-run", {"-a", "sh", out.filePath("session.sh")});
-    ASSERT_TRUE(session.waitForStarted(10000));
-    ASSERT_TRUE(session.waitForFinished(150000));
+    session.start("xvfb-run", XvfbRunArguments() + QStringList{"sh", out.filePath("session.sh")});
+    ASSERT_TRUE(session.waitForStarted(CeilingMs(10000)));
+    ASSERT_TRUE(session.waitForFinished(CeilingMs(150000)));
     const std::string trace = session.readAll().toStdString() + "\n--- status:\n"
         + TestFiles::Read(out.filePath("status")).toStdString() + "\n--- source:\n"
         + TestFiles::Read(out.filePath("source.out")).toStdString() + "\n--- client:\n"
@@ -167,7 +169,7 @@ TEST(DragOutInside, Source)
         GTEST_SKIP() << "runs inside DragOut's virtual display";
     SourceWindow window;
     ShowAt(window, "zq drag source", 0);
-    QTimer::singleShot(60000, qApp, &QCoreApplication::quit);
+    QTimer::singleShot(CeilingMs(60000), qApp, &QCoreApplication::quit);
     QCoreApplication::exec();
     EXPECT_TRUE(window.dragged);
     EXPECT_EQ(1, window.extractions);
@@ -179,7 +181,7 @@ TEST(DragOutInside, Client)
         GTEST_SKIP() << "runs inside DragOut's virtual display";
     ClientWindow window;
     ShowAt(window, "zq drop client", 400);
-    QTimer::singleShot(60000, qApp, &QCoreApplication::quit);
+    QTimer::singleShot(CeilingMs(60000), qApp, &QCoreApplication::quit);
     QCoreApplication::exec();
     EXPECT_TRUE(QFile::exists(Out("client.log")));
 }

@@ -9,6 +9,7 @@
 
 #include "app/ExternalCommand.h"
 #include "support/TestFiles.h"
+#include "support/TestTimeouts.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ TEST(ExternalCommand, RealProgramGetsTheWordsWithoutAShell)
     ASSERT_TRUE(StartFileCommand("\"" + script + "\" %file", name, dir.path()));
     QElapsedTimer timer;
     timer.start();
-    while (!QFileInfo::exists(out) && timer.elapsed() < 10000)
+    while (!QFileInfo::exists(out) && timer.elapsed() < CeilingMs(10000))
         QThread::msleep(20);
     ASSERT_TRUE(QFileInfo::exists(out));
     EXPECT_EQ(TestFiles::Read(out), dir.path().toUtf8() + "\n[" + name.toUtf8() + "]\n");

@@ -12,6 +12,7 @@
 #include "app/FolderSizeRequests.h"
 #include "operations/DirectorySizeComputer.h"
 #include "support/TestFiles.h"
+#include "support/TestTimeouts.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void Drain(CFolderSizeRequests& requests)
 {
     QElapsedTimer timer;
     timer.start();
-    while ((requests.RunningCount() > 0 || AnyThreadRunning(requests)) && timer.elapsed() < 20000) {
+    while ((requests.RunningCount() > 0 || AnyThreadRunning(requests)) && timer.elapsed() < CeilingMs(20000)) {
         QEventLoop loop;
         QTimer::singleShot(5, &loop, &QEventLoop::quit);
         loop.exec();

@@ -17,6 +17,7 @@
 
 #include "app/LinksRepairNetworkAccessManager.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/TestTimeouts.h"
 
 namespace
 {
@@ -36,7 +37,7 @@ bool Load(QWebView& view, const QString& html, const QUrl& base)
 {
     QSignalSpy loaded(&view, &QWebView::loadFinished);
     view.setHtml(html, base);
-    const bool done = loaded.count() > 0 || loaded.wait(10000);
+    const bool done = loaded.count() > 0 || loaded.wait(CeilingMs(10000));
     PumpEvents(300);
     return done;
 }

@@ -29,7 +29,7 @@
 #include "support/ZipFixtureWriter.h"
 
 #include "MainWindowKit.h"
-#include "moc_MainWindowKit.cpp"
+#include "support/TestTimeouts.h"
 
 using namespace mainwindow;
 
@@ -102,6 +102,7 @@ bool ProgressWindowOpen()
 // workers run.
 bool WaitDone(const std::function<bool()>& done, int ms = 60000)
 {
+    ms = CeilingMs(ms);
     QElapsedTimer clock;
     clock.start();
     while ((!done() || ProgressWindowOpen()) && clock.elapsed() < ms) {

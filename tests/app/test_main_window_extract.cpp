@@ -29,7 +29,6 @@
 #include "support/ZipFixtureWriter.h"
 
 #include "MainWindowKit.h"
-#include "moc_MainWindowKit.cpp"
 
 using namespace mainwindow;
 
@@ -100,11 +99,13 @@ QByteArray Read(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-// No progress window of ours is left open.
+// No progress window of ours is left, shown or not: every extraction has
+// ended (its window appears only after a delay, so a hidden one may belong to
+// an extraction that is still writing).
 bool NoProgressWindow()
 {
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->inherits("USE_CProgressDlgManager_INSTEAD::CBaseProgressDlg") && widget->isVisible())
+        if (widget->inherits("USE_CProgressDlgManager_INSTEAD::CBaseProgressDlg"))
             return false;
     return true;
 }

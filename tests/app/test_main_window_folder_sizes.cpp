@@ -16,7 +16,7 @@
 #include "support/ZipFixtureWriter.h"
 
 #include "MainWindowKit.h"
-#include "moc_MainWindowKit.cpp"
+#include "support/TestTimeouts.h"
 
 using namespace mainwindow;
 
@@ -49,7 +49,7 @@ bool Drain(ZqARC& window)
 {
     QElapsedTimer clock;
     clock.start();
-    while (Computers(window) > 0 && clock.elapsed() < 30000) {
+    while (Computers(window) > 0 && clock.elapsed() < CeilingMs(30000)) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QTest::qWait(10);

@@ -14,7 +14,6 @@
 #include "support/ZipFixtureWriter.h"
 
 #include "MainWindowKit.h"
-#include "moc_MainWindowKit.cpp"
 
 using namespace mainwindow;
 

@@ -26,7 +26,7 @@
 #include "support/ZipFixtureWriter.h"
 
 #include "MainWindowKit.h"
-#include "moc_MainWindowKit.cpp"
+#include "support/TestTimeouts.h"
 
 using namespace mainwindow;
 
@@ -447,7 +447,7 @@ TEST_F(MainWindowDelete, InsideA7zArchiveCancellingTheConvertQuestionChangesNoth
     QProcess sevenZip;
     sevenZip.setWorkingDirectory(fx);
     sevenZip.start("7z", {"a", "-bd", "-y", archive, "a.txt", "b.txt"});
-    ASSERT_TRUE(sevenZip.waitForFinished(60000));
+    ASSERT_TRUE(sevenZip.waitForFinished(CeilingMs(60000)));
     ASSERT_EQ(0, sevenZip.exitCode());
     const QByteArray before = TestFiles::Read(archive);
 

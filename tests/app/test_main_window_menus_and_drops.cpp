@@ -27,7 +27,6 @@
 #include "support/ZipFixtureWriter.h"
 
 #include "MainWindowKit.h"
-#include "moc_MainWindowKit.cpp"
 
 using namespace mainwindow;
 

@@ -27,7 +27,7 @@
 #include "support/ZipFixtureWriter.h"
 
 #include "MainWindowKit.h"
-#include "moc_MainWindowKit.cpp"
+#include "support/TestTimeouts.h"
 
 using namespace mainwindow;
 
@@ -335,7 +335,7 @@ TEST_F(MainWindowNavigation, AResultSelectionDroppedWhileBusyRunsWhenTheNavigati
     ASSERT_EQ(Walk::kPending, window.StartSetNewItem(fx + "/outer.zip/inner.zip"));
     window.SelectItemsByPathList({fx + "/d1/d2"}, true);
     ASSERT_TRUE(WaitIdle(window));
-    QTRY_COMPARE_WITH_TIMEOUT(Location(window), fx + "/d1", 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(Location(window), fx + "/d1", CeilingMs(10000));
     ASSERT_TRUE(WaitIdle(window));
     EXPECT_EQ(QStringList{"d2"}, SelectedNames(window));
 }
@@ -444,7 +444,7 @@ TEST_F(MainWindowNavigation, ResultsGoToTheFileBrowserOrAreSelectedInTheWindow)
     kit.urls.opened.clear();
     CZqArcSettings::instance().SetShowFilesMode(0);
     window.SelectItemsByPathList({fx + "/d1/d2"}, false);
-    QTRY_COMPARE_WITH_TIMEOUT(Location(window), fx + "/d1", 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(Location(window), fx + "/d1", CeilingMs(10000));
     ASSERT_TRUE(WaitIdle(window));
     EXPECT_EQ(QStringList{"d2"}, SelectedNames(window));
     EXPECT_TRUE(kit.urls.opened.isEmpty());

@@ -33,7 +33,8 @@
 
 #include "MainWindowKit.h"
 #include "ModalScript.h"
-#include "moc_MainWindowKit.cpp"
+#include "support/TestTimeouts.h"
+#include "support/XvfbSession.h"
 
 using namespace mainwindow;
 
@@ -462,9 +463,9 @@ TEST(PasteUnderX, CopyCutAndPasteBetweenTheWindowsOfTwoPrograms)
     QProcess session;
     session.setProcessEnvironment(env);
     session.setProcessChannelMode(QProcess::MergedChannels);
-    session.start("xvfb-run", {"-a", "sh", dir.filePath("session.sh")});
-    ASSERT_TRUE(session.waitForStarted(10000));
-    ASSERT_TRUE(session.waitForFinished(240000));
+    session.start("xvfb-run", XvfbRunArguments() + QStringList{"sh", dir.filePath("session.sh")});
+    ASSERT_TRUE(session.waitForStarted(CeilingMs(10000)));
+    ASSERT_TRUE(session.waitForFinished(CeilingMs(240000)));
     const std::string trace = session.readAll().toStdString() + "\n--- status:\n" +
                               TestFiles::Read(dir.filePath("status")).toStdString() + "\n--- main:\n" +
                               TestFiles::Read(dir.filePath("main.out")).toStdString() + "\n--- other:\n" +

@@ -30,7 +30,6 @@
 #include "web/Updater.h"
 
 #include "MainWindowKit.h"
-#include "moc_MainWindowKit.cpp"
 
 using namespace mainwindow;
 

@@ -33,7 +33,7 @@
 #include "support/ZipFixtureWriter.h"
 
 #include "MainWindowKit.h"
-#include "moc_MainWindowKit.cpp"
+#include "support/TestTimeouts.h"
 
 using namespace mainwindow;
 
@@ -218,7 +218,7 @@ TEST_F(MainWindowPreview, AnEncryptedItemWithoutAKnownPasswordGetsTheArchivePass
     QProcess sevenZip;
     sevenZip.setWorkingDirectory(fx);
     sevenZip.start("7z", {"a", "-tzip", "-pgood", "-mem=ZipCrypto", "enc.zip", "secret.txt"});
-    ASSERT_TRUE(sevenZip.waitForFinished(20000));
+    ASSERT_TRUE(sevenZip.waitForFinished(CeilingMs(20000)));
     ASSERT_EQ(0, sevenZip.exitCode()) << sevenZip.readAllStandardOutput().toStdString();
 
     ZqARC window(fx + "/enc.zip");

@@ -20,12 +20,12 @@
 #include "foundation/SettingsKeys.h"
 #include "support/IsolatedSettings.h"
 #include "support/TestFiles.h"
+#include "support/TestTimeouts.h"
 #include "web/HelpDlg.h"
 #include "web/OptionsDlg.h"
 #include "web/WebDialogQtBridge.h"
 #include "web/WelcomeDlg.h"
 
-#include "moc_MainWindowKit.cpp"
 
 using namespace mainwindow;
 
@@ -35,6 +35,7 @@ const bool kIsolated = IsolateSettings();
 
 bool WaitUntil(const std::function<bool()>& done, int ms = 20000)
 {
+    ms = CeilingMs(ms);
     QElapsedTimer clock;
     clock.start();
     while (!done()) {

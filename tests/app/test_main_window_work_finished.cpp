@@ -15,7 +15,7 @@
 #include "support/ZipFixtureWriter.h"
 
 #include "MainWindowKit.h"
-#include "moc_MainWindowKit.cpp"
+#include "support/TestTimeouts.h"
 
 using namespace mainwindow;
 
@@ -49,8 +49,8 @@ protected:
         window.ConnectWorkerFinishedSignal(manager);
         QSignalSpy finished(manager, &CProgressDlgManager::WorkFinishedSig);
         ASSERT_EQ(0, manager->LaunchProgress(false));
-        ASSERT_TRUE(finished.wait(20000));
-        QTRY_VERIFY_WITH_TIMEOUT(window.isEnabled(), 10000);
+        ASSERT_TRUE(finished.wait(CeilingMs(20000)));
+        QTRY_VERIFY_WITH_TIMEOUT(window.isEnabled(), CeilingMs(10000));
         ASSERT_TRUE(WaitIdle(window));
     }
 
@@ -163,8 +163,8 @@ TEST_F(MainWindowWorkFinished, ResultsTheUserAskedToSeeAreSelected)
     window.ConnectWorkerFinishedSignal(manager);
     QSignalSpy finished(manager, &CProgressDlgManager::WorkFinishedSig);
     ASSERT_EQ(0, manager->LaunchProgress(false));
-    ASSERT_TRUE(finished.wait(20000));
-    QTRY_COMPARE_WITH_TIMEOUT(Location(window), fx + "/dir", 10000);
+    ASSERT_TRUE(finished.wait(CeilingMs(20000)));
+    QTRY_COMPARE_WITH_TIMEOUT(Location(window), fx + "/dir", CeilingMs(10000));
     ASSERT_TRUE(WaitIdle(window));
     EXPECT_EQ(QStringList{"out.txt"}, SelectedNames(window));
 }

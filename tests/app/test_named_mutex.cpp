@@ -20,6 +20,7 @@
 
 #include "app/NamedMutex.h"
 #include "app/RuntimeFolder.h"
+#include "support/TestTimeouts.h"
 
 namespace
 {
@@ -36,7 +37,7 @@ public:
     {
         if (m_process.state() != QProcess::NotRunning) {
             m_process.kill();
-            m_process.waitForFinished(10000);
+            m_process.waitForFinished(CeilingMs(10000));
         }
     }
 
@@ -62,12 +63,12 @@ public:
     bool Finish()
     {
         m_process.closeWriteChannel();
-        return m_process.waitForFinished(20000) && m_process.exitCode() == 0;
+        return m_process.waitForFinished(CeilingMs(20000)) && m_process.exitCode() == 0;
     }
     void Kill()
     {
         m_process.kill(); // SIGKILL: no destructor runs
-        m_process.waitForFinished(10000);
+        m_process.waitForFinished(CeilingMs(10000));
     }
 
 private:

@@ -17,6 +17,7 @@
 #include "app/ZqInstancesPlacement.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/ZqArcSettings.h"
+#include "support/TestTimeouts.h"
 
 namespace
 {
@@ -41,7 +42,7 @@ public:
     {
         if (m_process.state() != QProcess::NotRunning) {
             m_process.kill();
-            m_process.waitForFinished(10000);
+            m_process.waitForFinished(CeilingMs(10000));
         }
     }
     QString Line(int ms = 60000)
@@ -70,7 +71,7 @@ public:
     bool Finish()
     {
         m_process.closeWriteChannel();
-        return m_process.waitForFinished(20000) && m_process.exitCode() == 0;
+        return m_process.waitForFinished(CeilingMs(20000)) && m_process.exitCode() == 0;
     }
 
 private:

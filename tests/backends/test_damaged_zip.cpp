@@ -18,6 +18,7 @@
 #include "support/IsolatedSettings.h"
 #include "support/ScriptedQuestions.h"
 #include "support/TestFiles.h"
+#include "support/TestTimeouts.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ protected:
         QProcess p;
         p.setWorkingDirectory(m_Dir + "/four");
         p.start("zip", {"-r", "-q", "../four.zip", "dir"});
-        ASSERT_TRUE(p.waitForFinished(60000));
+        ASSERT_TRUE(p.waitForFinished(CeilingMs(60000)));
         ASSERT_EQ(0, p.exitCode());
         m_Zip = TestFiles::Read(m_Dir + "/four.zip");
         ASSERT_EQ(m_Zip.mid(30, 4), "dir/"); // the folder's local header comes first

@@ -10,6 +10,7 @@
 #include "backends/sevenzip/OutMemStream.h"
 #include "foundation/Throwex.h"
 #include "support/TestFiles.h"
+#include "support/TestTimeouts.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -34,7 +35,7 @@ bool RunTool(const QString& dir, const QString& program, const QStringList& args
     p.setWorkingDirectory(dir);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(program, args);
-    if (!p.waitForFinished(120000)) {
+    if (!p.waitForFinished(CeilingMs(120000))) {
         ADD_FAILURE() << qPrintable(program) << " did not finish";
         return false;
     }

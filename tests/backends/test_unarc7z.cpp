@@ -17,6 +17,7 @@
 #include "support/TestFiles.h"
 #include "support/IsolatedSettings.h"
 #include "support/QuestionHelpers.h"
+#include "support/TestTimeouts.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -187,7 +188,7 @@ protected:
         p.setWorkingDirectory(m_Dir);
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(tool, args);
-        ASSERT_TRUE(p.waitForFinished(120000));
+        ASSERT_TRUE(p.waitForFinished(CeilingMs(120000)));
         ASSERT_EQ(0, p.exitCode()) << qPrintable(tool + " " + args.join(' ')) << p.readAll().constData();
     }
 

@@ -29,6 +29,7 @@
 #include "support/ZipTestKit.h"
 #include "support/ZipEntryNames.h"
 #include "support/QuestionHelpers.h"
+#include "support/TestTimeouts.h"
 
 using namespace ZipTestKit;
 
@@ -75,7 +76,7 @@ int ThreadCountSettled(int expected)
 {
     QElapsedTimer timer;
     timer.start();
-    while (Threads().size() != expected && timer.elapsed() < 5000)
+    while (Threads().size() != expected && timer.elapsed() < CeilingMs(5000))
         QThread::msleep(10);
     return Threads().size();
 }

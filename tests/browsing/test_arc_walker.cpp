@@ -26,6 +26,7 @@
 #include "support/RebuildKit.h"
 #include "support/ScriptedQuestions.h"
 #include "support/TestFiles.h"
+#include "support/TestTimeouts.h"
 #include "support/ZipFixtureWriter.h"
 
 namespace
@@ -89,7 +90,7 @@ TEST_F(ArcWalkerZip, NestedArchivePathIsProjectedAndEntered)
     QSignalSpy pathSet(&man, &CWalkerMan::SigPathSet);
     const QString typed = fx + "/a.zip/dir/b.zip/x";
     ASSERT_EQ(man.StartSetCurrentItem(typed, QString(), false), Walk::kPending);
-    ASSERT_TRUE(pathSet.wait(20000));
+    ASSERT_TRUE(pathSet.wait(CeilingMs(20000)));
     ASSERT_EQ(pathSet.size(), 1);
     EXPECT_EQ(pathSet.at(0).at(0).toInt(), 0);
     EXPECT_EQ(man.GetCurrentWalker().data(), arc);
@@ -114,7 +115,7 @@ TEST_F(ArcWalkerZip, NestedArchivePathIsProjectedAndEntered)
     EXPECT_EQ(arc->GetArchivePathRecord().FullPath(), fx + "/a.zip");
     pathSet.clear();
     ASSERT_EQ(man.StartSetCurrentItem(fx + "/a.zip/dir/b.zip", QString(), false), Walk::kPending);
-    ASSERT_TRUE(pathSet.wait(5000));
+    ASSERT_TRUE(pathSet.wait(CeilingMs(5000)));
     EXPECT_EQ(pathSet.at(0).at(0).toInt(), 0);
     EXPECT_EQ(arc->GetProjectionFolder(), folder);
     EXPECT_EQ(arc->GetProjectionFullPath(), copy);
@@ -142,7 +143,7 @@ TEST_F(ArcWalkerZip, NestedArchiveInsideAZipOrAZqArchive)
         QSignalSpy pathSet(&man, &CWalkerMan::SigPathSet);
         const QString typed = outer + "/dir/b.zip/x";
         ASSERT_EQ(man.StartSetCurrentItem(typed, QString(), false), Walk::kPending) << outer.toStdString();
-        ASSERT_TRUE(pathSet.size() > 0 || pathSet.wait(20000)) << outer.toStdString();
+        ASSERT_TRUE(pathSet.size() > 0 || pathSet.wait(CeilingMs(20000))) << outer.toStdString();
         EXPECT_EQ(pathSet.at(0).at(0).toInt(), 0) << outer.toStdString();
         EXPECT_EQ(man.GetCurrentWalker().data(), arc);
         EXPECT_EQ(man.GetCurrentPath().FullPath(), typed);
@@ -177,7 +178,7 @@ TEST_F(ArcWalkerZip, DamagedInnerArchiveEndsTheNavigationWithAFailure)
         QSignalSpy pathSet(&man, &CWalkerMan::SigPathSet);
         ModalDriver::ClickOnNextModal(QString::fromLatin1(c.answer));
         ASSERT_EQ(man.StartSetCurrentItem(fx + "/a.zip/dir/bad.zip", QString(), false), Walk::kPending) << c.answer;
-        ASSERT_TRUE(pathSet.size() > 0 || pathSet.wait(20000)) << c.answer;
+        ASSERT_TRUE(pathSet.size() > 0 || pathSet.wait(CeilingMs(20000))) << c.answer;
         EXPECT_EQ(pathSet.at(0).at(0).toInt(), c.result) << c.answer;
         EXPECT_TRUE(arc->GetProjectionFullPath().isEmpty()) << c.answer;
         if (!arc->GetProjectionFolder().isEmpty()) {
@@ -285,7 +286,7 @@ protected:
         const int started = walker.StartFSProjectionHlp(Index(walker, name));
         if (started != Walk::kPending)
             return 100 + started;
-        if (done.isEmpty() && !done.wait(20000))
+        if (done.isEmpty() && !done.wait(CeilingMs(20000)))
             return 1000;
         return done.at(0).at(0).toInt();
     }
@@ -374,7 +375,7 @@ TEST_F(ArcWalkerFake, OnlyOneProjectionAtATimeAndOnlyFiles)
     QSignalSpy done(&walker, &CBaseWalker::SigProjectionFinished);
     ASSERT_EQ(walker.StartFSProjectionHlp(Index(walker, "f.txt")), Walk::kPending);
     EXPECT_EQ(walker.StartFSProjectionHlp(Index(walker, "f.txt")), Walk::kUnchanged);
-    ASSERT_TRUE(done.wait(20000));
+    ASSERT_TRUE(done.wait(CeilingMs(20000)));
     EXPECT_EQ(done.at(0).at(0).toInt(), 0);
     EXPECT_EQ(TestFiles::Read(walker.GetProjectionFullPath()), QByteArray("f"));
 }

@@ -13,6 +13,7 @@
 
 #include "browsing/FileSystemSmartWatcher.h"
 #include "support/TestFiles.h"
+#include "support/TestTimeouts.h"
 
 namespace
 {
@@ -163,7 +164,7 @@ TEST(WatcherList, RealChangeOfAWatchedFolderIsReported)
     ASSERT_TRUE(watcher.Watcher().addPath(dir.path()));
     QSignalSpy changed(&watcher, &CFileSystemSmartWatcher::directoryChanged);
     TestFiles::Write(dir.filePath("new.txt"), "x");
-    ASSERT_TRUE(changed.wait(10000));
+    ASSERT_TRUE(changed.wait(CeilingMs(10000)));
     EXPECT_EQ(dir.path(), changed.at(0).at(0).toString());
 }
 } // namespace

@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include "support/TestFiles.h"
+#include "support/TestTimeouts.h"
 
 // Readable failure messages for texts.
 void PrintTo(const QString& text, std::ostream* os)
@@ -54,13 +55,13 @@ Result Zq(const QString& dir, const QStringList& args, const QByteArray& input)
 Result Collect(QProcess& p, const QByteArray& input)
 {
     Result r;
-    if (!p.waitForStarted(30000)) {
+    if (!p.waitForStarted(CeilingMs(30000))) {
         r.err = "the program did not start";
         return r;
     }
     p.write(input);
     p.closeWriteChannel();
-    if (!p.waitForFinished(120000)) {
+    if (!p.waitForFinished(CeilingMs(120000))) {
         p.kill();
         p.waitForFinished();
         r.err = "the program did not finish";
@@ -135,7 +136,7 @@ Result ZqOnTerminal(const QString& dir, const QStringList& args, const QList<Ste
                 continue;
             }
         }
-        if (timer.elapsed() > 60000) {
+        if (timer.elapsed() > CeilingMs(60000)) {
             r.err = QString("timed out at step %1").arg(step);
             ::kill(pid, SIGKILL);
             break;

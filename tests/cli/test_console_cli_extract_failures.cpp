@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include "support/TestFiles.h"
+#include "support/TestTimeouts.h"
 
 using namespace cli;
 using TestFiles::Read;
@@ -25,7 +26,7 @@ int RunTool(const QString& program, const QStringList& args)
 {
     QProcess p;
     p.start(program, args);
-    if (!p.waitForFinished(60000))
+    if (!p.waitForFinished(CeilingMs(60000)))
         return -1;
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
@@ -420,7 +421,7 @@ TEST_F(SmallDisk, TheFileSizeLimitFailsTheFileThatCrossesIt)
         p.setProcessEnvironment(ZqEnvironment());
         p.start("/bin/sh", {"-c", "ulimit -f 1024 && trap '' XFSZ && exec \"$0\" \"$@\"", kZq, "x", "-f", archive,
                             "out"});
-        ASSERT_TRUE(p.waitForFinished(120000));
+        ASSERT_TRUE(p.waitForFinished(CeilingMs(120000)));
         const QString out = QString::fromUtf8(p.readAllStandardOutput());
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(p.exitCode(), 5) << qPrintable(out);

@@ -21,6 +21,7 @@
 
 #include "cli/CliKit.h"
 #include "support/TestFiles.h"
+#include "support/TestTimeouts.h"
 
 using namespace cli;
 using TestFiles::Read;
@@ -71,6 +72,7 @@ QStringList Entries(const QString& dir)
 
 bool WaitFor(const std::function<bool()>& condition, int ms)
 {
+    ms = CeilingMs(ms);
     QElapsedTimer timer;
     timer.start();
     while (!condition()) {
@@ -99,7 +101,7 @@ public:
             m_process.waitForFinished();
         }
     }
-    bool Started() { return m_process.waitForStarted(30000); }
+    bool Started() { return m_process.waitForStarted(CeilingMs(30000)); }
     pid_t Pid() const { return pid_t(m_process.processId()); }
 
     // Stops zq where it is, sends the signal and lets it go on: the signal
@@ -118,7 +120,7 @@ public:
     // signal, or still running after two minutes).
     int Finish()
     {
-        if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(120000))
+        if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(CeilingMs(120000)))
             return -2;
         m_out += QString::fromUtf8(m_process.readAllStandardOutput());
         return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -2;
@@ -412,7 +414,7 @@ TEST_F(ConsoleCli, EachProgressLineReachesAPipeBeforeTheNextFileIsWritten)
     QByteArray pending;
     QElapsedTimer timer;
     timer.start();
-    while (p.state() != QProcess::NotRunning && timer.elapsed() < 120000) {
+    while (p.state() != QProcess::NotRunning && timer.elapsed() < CeilingMs(120000)) {
         p.waitForReadyRead(50);
         pending += p.readAllStandardOutput();
         int end;

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "support/ManagerSessionTest.h"
+#include "support/TestTimeouts.h"
 
 namespace
 {
@@ -27,7 +28,7 @@ if [ -n "$ZQ_KEYS" ]; then
   # focus, so only visible windows count.
   (xdotool search --sync --onlyvisible --name "$ZQ_WINDOW" windowfocus --sync key --delay 200 $ZQ_KEYS 2>/dev/null) &
 fi
-for i in $(seq 1 600); do
+for i in $(seq 1 $((600 * ${ZQ_SCALE:-1}))); do
   kill -0 $manager 2>/dev/null || break
   if [ -n "$ZQ_ANSWER" ] && [ $((i % 10)) -eq 0 ]; then xdotool key Return 2>/dev/null; fi
   sleep 0.1
@@ -67,7 +68,7 @@ protected:
         QProcess p;
         p.setWorkingDirectory(dir);
         p.start("7z", args);
-        p.waitForFinished(60000);
+        p.waitForFinished(CeilingMs(60000));
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     }
 };

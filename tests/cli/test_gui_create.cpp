@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include "support/ManagerSessionTest.h"
+#include "support/TestTimeouts.h"
 
 namespace
 {
@@ -23,14 +24,14 @@ const char* const kSession = R"(
 cd "$ZQ_WORK"
 "$ZQ_MANAGER" > "$ZQ_OUT/manager.log" 2>&1 &
 manager=$!
-window=$(timeout 90 xdotool search --sync --onlyvisible --name "^Zq$") || { kill $manager; exit 90; }
+window=$(timeout $((90 * ${ZQ_SCALE:-1})) xdotool search --sync --onlyvisible --name "^Zq$") || { kill $manager; exit 90; }
 window=$(echo "$window" | head -n 1)
 xdotool windowfocus --sync "$window" || { kill $manager; exit 91; }
 # Select every row of the file list, then the create command; until the
 # folder is listed there is nothing to select, so try again until the
 # new-archive dialog (titled " ") is up.
 dialog=""
-for i in $(seq 1 30); do
+for i in $(seq 1 $((30 * ${ZQ_SCALE:-1}))); do
   xdotool key --delay 100 ctrl+a ctrl+alt+a
   dialog=$(timeout 5 xdotool search --sync --onlyvisible --name "^ $") && break
 done
@@ -41,14 +42,14 @@ xdotool windowfocus --sync "$dialog" 2>/dev/null
 xdotool key --delay 100 ctrl+a
 xdotool type --delay 50 "$ZQ_NAME"
 xdotool key Return
-for i in $(seq 1 900); do
+for i in $(seq 1 $((900 * ${ZQ_SCALE:-1}))); do
   [ -f "$ZQ_WORK/docs/$ZQ_RESULT" ] && break
   kill -0 $manager 2>/dev/null || break
   sleep 0.1
 done
 # Close the window; the progress window may still be closing, so ask again
 # until the program has ended.
-for i in $(seq 1 900); do
+for i in $(seq 1 $((900 * ${ZQ_SCALE:-1}))); do
   kill -0 $manager 2>/dev/null || break
   if [ $((i % 20)) -eq 1 ]; then
     xdotool windowfocus --sync "$window" 2>/dev/null && xdotool key alt+F4 2>/dev/null
@@ -92,7 +93,7 @@ protected:
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(program, args);
-        if (!p.waitForFinished(120000))
+        if (!p.waitForFinished(CeilingMs(120000)))
             return -1;
         output = QString::fromUtf8(p.readAll());
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;

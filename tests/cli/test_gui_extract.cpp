@@ -15,22 +15,30 @@
 
 namespace
 {
-// Waits for each window by its title (generous limits: the machine may be
-// loaded); Return is pressed again while the folder dialog stays open, as a
-// completion list may take the first one.
+// Waits for each window by its title (ceilings scaled by $ZQ_SCALE); Return
+// is pressed again while the folder dialog stays open, as a completion list
+// may take the first one.
 const char* const kSession = R"SH(
 "$ZQ_MANAGER" "$ZQ_FIXTURE/docs" > "$ZQ_OUT/manager.log" 2>&1 &
 manager=$!
-window=$(timeout 90 xdotool search --sync --onlyvisible --name "^Zq - docs$") || { kill $manager; exit 90; }
+window=$(timeout $((90 * ${ZQ_SCALE:-1})) xdotool search --sync --onlyvisible --name "^Zq - docs$") || { kill $manager; exit 90; }
 window=$(echo "$window" | head -n 1)
 xdotool windowfocus --sync "$window" || { kill $manager; exit 91; }
-xdotool key --delay 300 Down shift+Down ctrl+alt+e
-dialog=$(timeout 60 xdotool search --sync --onlyvisible --name "^Choose extraction directory$") || { kill $manager; exit 93; }
+# Down and Shift+Down select a.txt and b.txt below the parent row, and
+# Ctrl+Alt+E asks for the folder; until the archive's folder is listed there
+# is nothing to select and nothing is asked, so the keys go again until the
+# folder dialog is up.
+dialog=""
+for i in $(seq 1 $((12 * ${ZQ_SCALE:-1}))); do
+  xdotool key --delay 300 Down shift+Down ctrl+alt+e
+  dialog=$(timeout 10 xdotool search --sync --onlyvisible --name "^Choose extraction directory$") && break
+done
+[ -n "$dialog" ] || { kill $manager; exit 93; }
 dialog=$(echo "$dialog" | head -n 1)
 xdotool windowfocus --sync "$dialog" || { kill $manager; exit 94; }
 xdotool key ctrl+a
 xdotool type --delay 40 "$ZQ_DEST/"
-for i in $(seq 1 900); do
+for i in $(seq 1 $((900 * ${ZQ_SCALE:-1}))); do
   [ "$(stat -c %s "$ZQ_DEST/a.txt" 2>/dev/null)" = "$ZQ_A_SIZE" ] &&
     [ "$(stat -c %s "$ZQ_DEST/b.txt" 2>/dev/null)" = "$ZQ_B_SIZE" ] && break
   if [ $((i % 30)) -eq 0 ] && xdotool search --onlyvisible --name "^Choose extraction directory$" > /dev/null 2>&1; then

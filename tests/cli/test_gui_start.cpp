@@ -29,14 +29,14 @@ else
   "$ZQ_MANAGER" > "$ZQ_OUT/manager.log" 2>&1 &
 fi
 manager=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name "$ZQ_TITLE") || { kill $manager; exit 90; }
+window=$(timeout $((60 * ${ZQ_SCALE:-1})) xdotool search --sync --onlyvisible --name "$ZQ_TITLE") || { kill $manager; exit 90; }
 window=$(echo "$window" | head -n 1)
 xdotool windowfocus --sync "$window" || { kill $manager; exit 91; }
 )";
 const char* const kClose = R"(
 xdotool windowfocus --sync "$window"
 xdotool key alt+F4
-for i in $(seq 1 300); do
+for i in $(seq 1 $((300 * ${ZQ_SCALE:-1}))); do
   kill -0 $manager 2>/dev/null || break
   sleep 0.1
 done
@@ -49,7 +49,7 @@ echo "status $?" > "$ZQ_OUT/status"
 // the ".." row, and the title names it.
 const char* const kEnterFolder = R"(
 xdotool key Down Return
-timeout 30 xdotool search --sync --name "^Zq - docs$" > /dev/null || { kill $manager; exit 93; }
+timeout $((30 * ${ZQ_SCALE:-1})) xdotool search --sync --name "^Zq - docs$" > /dev/null || { kill $manager; exit 93; }
 )";
 
 // On $ZQ_FIXTURE/a: Down goes from the ".." row to one.txt, Ctrl+C copies
@@ -57,7 +57,7 @@ timeout 30 xdotool search --sync --name "^Zq - docs$" > /dev/null || { kill $man
 // Ctrl+V pastes the copy there.
 const char* const kCopyToFolder = R"(
 xdotool key Down ctrl+c BackSpace Down Return ctrl+v
-for i in $(seq 1 300); do
+for i in $(seq 1 $((300 * ${ZQ_SCALE:-1}))); do
   [ -s "$ZQ_FIXTURE/b/one.txt" ] && break
   sleep 0.1
 done
@@ -68,9 +68,9 @@ done
 // window, and Ctrl+V there adds the file from disk to the archive.
 const char* const kCopyToZip = R"(
 xdotool key Down ctrl+c BackSpace Down Down Return
-timeout 30 xdotool search --sync --name "^Zq - items.zip$" > /dev/null || { kill $manager; exit 93; }
+timeout $((30 * ${ZQ_SCALE:-1})) xdotool search --sync --name "^Zq - items.zip$" > /dev/null || { kill $manager; exit 93; }
 xdotool key ctrl+v
-for i in $(seq 1 300); do
+for i in $(seq 1 $((300 * ${ZQ_SCALE:-1}))); do
   unzip -l "$ZQ_FIXTURE/items.zip" 2>/dev/null | grep -q " one.txt$" && break
   sleep 0.1
 done

@@ -14,6 +14,7 @@
 
 #include "support/LoopbackHttpServer.h"
 #include "support/TestFiles.h"
+#include "support/TestTimeouts.h"
 #include "support/UpdateTestKit.h"
 
 namespace
@@ -66,7 +67,7 @@ protected:
         manager.setProcessEnvironment(env);
         manager.setProcessChannelMode(QProcess::MergedChannels);
         manager.start(QStringLiteral(ZQ_MANAGER), {"download_update"});
-        if (!manager.waitForStarted(10000))
+        if (!manager.waitForStarted(CeilingMs(10000)))
             return -1;
         if (!PumpEventsUntil([&] { return manager.state() == QProcess::NotRunning; }, 60000)) {
             manager.kill();

@@ -14,6 +14,8 @@
 
 #include "desktop/BackgroundThread.h"
 #include "desktop/ZqManagerX11.h"
+#include "support/TestTimeouts.h"
+#include "support/XvfbSession.h"
 
 namespace
 {
@@ -52,16 +54,16 @@ std::pair<int, std::string> RunInside(const char* mode, const QString& filter, b
     QStringList args{QCoreApplication::applicationFilePath(), "--gtest_filter=" + filter};
     QString program = args.takeFirst();
     if (display) {
-        args = QStringList{"-a", program} + args;
+        args = XvfbRunArguments() + QStringList{program} + args;
         program = "xvfb-run";
     }
     QProcess run;
     run.setProcessEnvironment(env);
     run.setProcessChannelMode(QProcess::MergedChannels);
     run.start(program, args);
-    if (!run.waitForStarted(10000))
+    if (!run.waitForStarted(CeilingMs(10000)))
         return {-1, "cannot start " + program.toStdString()};
-    if (!run.waitForFinished(120000)) {
+    if (!run.waitForFinished(CeilingMs(120000))) {
         run.kill();
         run.waitForFinished();
         return {-1, "timed out:\n" + run.readAll().toStdString()};
@@ -129,7 +131,7 @@ TEST_F(KeyboardPollerInside, DisplayCtrlHeldOneSecondGivesOnePressAndOneRelease)
     Xdotool({"keyup", "ctrl"});
     QElapsedTimer timer;
     timer.start();
-    while (log.events.size() < 2 && timer.elapsed() < 3000)
+    while (log.events.size() < 2 && timer.elapsed() < CeilingMs(3000))
         QTest::qWait(20);
     QTest::qWait(300);
     EXPECT_EQ((QStringList{"press", "release"}), log.events);
@@ -159,7 +161,7 @@ TEST_F(KeyboardPollerInside, DisplayCtrlAlreadyDownAtTheStartFiresAtTheFirstPoll
     poller.start();
     QElapsedTimer timer;
     timer.start();
-    while (log.events.isEmpty() && timer.elapsed() < 3000)
+    while (log.events.isEmpty() && timer.elapsed() < CeilingMs(3000))
         QTest::qWait(10);
     EXPECT_EQ(QStringList{"press"}, log.events);
     // The first poll comes at once, not after an interval (generous bound).
@@ -194,7 +196,7 @@ TEST(KeyboardPollerNoDisplay, NothingIsHeldAndNothingSignalled)
     QTest::qWait(350);
     EXPECT_TRUE(poller.isRunning());
     poller.stop();
-    EXPECT_TRUE(poller.wait(5000));
+    EXPECT_TRUE(poller.wait(CeilingMs(5000)));
     QCoreApplication::processEvents();
     EXPECT_TRUE(log.events.isEmpty());
 }

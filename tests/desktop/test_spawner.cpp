@@ -12,6 +12,7 @@
 
 #include "desktop/Spawner.h"
 #include "support/TestFiles.h"
+#include "support/TestTimeouts.h"
 
 class UrlRecorder : public QObject
 {
@@ -42,7 +43,7 @@ QByteArray WaitForArgs(const QTemporaryDir& dir)
     const QString file = dir.filePath("args.txt");
     QElapsedTimer timer;
     timer.start();
-    while (!QFile::exists(file) && timer.elapsed() < 10000)
+    while (!QFile::exists(file) && timer.elapsed() < CeilingMs(10000))
         QTest::qWait(20);
     return TestFiles::Read(file);
 }

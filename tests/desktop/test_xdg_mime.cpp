@@ -16,6 +16,7 @@
 #include "desktop/XdgMime.h"
 #include "support/FakeDesktopTools.h"
 #include "support/TestFiles.h"
+#include "support/TestTimeouts.h"
 
 namespace
 {
@@ -177,7 +178,7 @@ TEST(DesktopInstall, InstalledTypeDescriptionNamesZqFiles)
     install.start(QStringLiteral("cmake"), {QStringLiteral("--install"), QStringLiteral(ZQ_BUILD_DIR),
                                             QStringLiteral("--component"), QStringLiteral("desktop"),
                                             QStringLiteral("--prefix"), prefix.path()});
-    ASSERT_TRUE(install.waitForFinished(60000));
+    ASSERT_TRUE(install.waitForFinished(CeilingMs(60000)));
     ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
     EXPECT_TRUE(QFileInfo::exists(prefix.filePath(QStringLiteral("share/applications/zq.desktop"))));
 
@@ -190,7 +191,7 @@ TEST(DesktopInstall, InstalledTypeDescriptionNamesZqFiles)
     env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
     query.setProcessEnvironment(env);
     query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("filetype"), archive});
-    ASSERT_TRUE(query.waitForFinished(30000));
+    ASSERT_TRUE(query.waitForFinished(CeilingMs(30000)));
     EXPECT_EQ(query.readAllStandardOutput().trimmed(), QByteArray("application/x-zq"));
 }
 } // namespace

@@ -20,6 +20,7 @@
 #include "operations/DirectorySizeComputer.h"
 #include "support/ModalDriver.h"
 #include "support/TestFiles.h"
+#include "support/TestTimeouts.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ QString Buttons(const CDeleteFilesDlg& d)
 // The label's text once it no longer reads "Computing..." (events run meanwhile).
 QString SizeOnceComputed(QLabel* label)
 {
-    EXPECT_TRUE(QTest::qWaitFor([label] { return label->text() != "Computing..."; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([label] { return label->text() != "Computing..."; }, CeilingMs(10000)));
     return label->text();
 }
 
@@ -239,7 +240,7 @@ TEST_F(DeleteFilesDlgTest, AnsweringBeforeTheSizeArrivesIsClean)
             // destroyed under it, and its late signals must go nowhere.
             auto* computer = dialog->findChild<CDirectorySizeComputer*>();
             ASSERT_TRUE(computer);
-            EXPECT_TRUE(QTest::qWaitFor([computer] { return computer->isRunning() || computer->isFinished(); }, 5000));
+            EXPECT_TRUE(QTest::qWaitFor([computer] { return computer->isRunning() || computer->isFinished(); }, CeilingMs(5000)));
             dialog->close();
         });
         EXPECT_EQ(FileQuestionDialogs::AskDelete(Info(big), DDM_DELETE_PERMANENTLY, nullptr), CFMD_CANCEL);

@@ -17,6 +17,7 @@
 #include "dialogs/ErrorHandlerDlg.h"
 #include "dialogs/HtmlFileViewDlg.h"
 #include "support/ModalDriver.h"
+#include "support/TestTimeouts.h"
 
 namespace {
 
@@ -205,7 +206,7 @@ TEST(BlockingNetworkAccessManager, RefusesEveryRequestWithoutSendingOrReading)
         ASSERT_NE(reply, nullptr);
         if (!reply->isFinished()) {
             QSignalSpy finished(reply, &QNetworkReply::finished);
-            EXPECT_TRUE(finished.wait(5000));
+            EXPECT_TRUE(finished.wait(CeilingMs(5000)));
         }
         EXPECT_NE(reply->error(), QNetworkReply::NoError);
         EXPECT_TRUE(reply->readAll().isEmpty());

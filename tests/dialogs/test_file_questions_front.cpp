@@ -18,6 +18,7 @@
 #include "support/IsolatedSettings.h"
 #include "support/ModalDriver.h"
 #include "support/TestFiles.h"
+#include "support/TestTimeouts.h"
 #include "support/ZipFixtureWriter.h"
 
 namespace {
@@ -41,11 +42,11 @@ qint64 RunWithDialogs(CExtractWorker& worker)
     });
     QEventLoop loop;
     QObject::connect(&worker, &QThread::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(CeilingMs(60000), &loop, &QEventLoop::quit);
     worker.Restore();
     worker.start(QThread::InheritPriority);
     loop.exec();
-    if (!worker.wait(1000))
+    if (!worker.wait(CeilingMs(1000)))
         return -100;
     return worker.m_result;
 }

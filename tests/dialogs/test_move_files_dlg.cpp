@@ -12,6 +12,7 @@
 #include "dialogs/MoveFilesDlg.h"
 #include "support/ModalDriver.h"
 #include "support/TestFiles.h"
+#include "support/TestTimeouts.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST_F(MoveFilesDlgTest, FileAndFolderPanels)
               "Selected folder is read-only. \nAre you sure you want to move this folder?");
     EXPECT_EQ(dir.ui.labelFirst->text(), "Folder name:");
     EXPECT_EQ(dir.ui.labelThirdValue->text(), "Computing...");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dir.ui.labelThirdValue->text() != "Computing..."; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dir.ui.labelThirdValue->text() != "Computing..."; }, CeilingMs(10000)));
     EXPECT_EQ(dir.ui.labelThirdValue->text(), "20 bytes");
 }
 

@@ -9,6 +9,7 @@
 #include "dialogs/ShowModeButton.h"
 #include "foundation/ZqArcSettings.h"
 #include "support/IsolatedSettings.h"
+#include "support/TestTimeouts.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ TEST_F(ShowModeButton, DownOpensTheMenuOtherKeysDoNot)
     EXPECT_FALSE(menu->isVisible());
 
     QTest::keyClick(button, Qt::Key_Down);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, CeilingMs(2000)));
     EXPECT_EQ(menu->activeAction(), nullptr);
     // Under the button, whatever the button's place in its parent.
     EXPECT_EQ(menu->pos(), button->mapToGlobal(QPoint(0, button->height())));

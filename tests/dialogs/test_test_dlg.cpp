@@ -19,6 +19,7 @@
 #include "support/FakeUnarc.h"
 #include "support/ModalDriver.h"
 #include "support/ScriptedQuestions.h"
+#include "support/TestTimeouts.h"
 #include "support/ZipFixtureWriter.h"
 
 namespace {
@@ -79,7 +80,7 @@ protected:
         QProcess zip;
         zip.setWorkingDirectory(m_Tmp.path());
         zip.start(QStringLiteral("7z"), {QStringLiteral("a"), QStringLiteral("-pright"), QStringLiteral("-mhe=on"), path, plain});
-        EXPECT_TRUE(zip.waitForFinished(30000));
+        EXPECT_TRUE(zip.waitForFinished(CeilingMs(30000)));
         EXPECT_EQ(zip.exitCode(), 0);
         return path;
     }

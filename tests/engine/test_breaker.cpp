@@ -12,6 +12,7 @@
 #include "engine/MyGagProgress.h"
 #include "operations/ProgressEmiter.h"
 #include "support/ScriptedQuestions.h"
+#include "support/TestTimeouts.h"
 
 namespace
 {
@@ -44,6 +45,7 @@ struct CheckpointLoop
 
 bool WaitFor(const std::function<bool()>& condition, int ms = 5000)
 {
+    ms = CeilingMs(ms);
     QElapsedTimer timer;
     timer.start();
     while (!condition())
@@ -68,8 +70,15 @@ TEST(Breaker, PauseResumeAndCancelFromAnotherThread)
     ASSERT_TRUE(WaitFor([&] { return loop.passes > 10; }));
 
     breaker.SetState(CBreaker::BREAKER_PAUSED);
-    QThread::msleep(150); // let the loop reach its next checkpoint
-    const int pausedAt = loop.passes;
+    // The loop stops at its next checkpoint, whenever it is scheduled again:
+    // wait until its count holds still, then see that it stays so.
+    int pausedAt = loop.passes;
+    ASSERT_TRUE(WaitFor([&] {
+        const int before = loop.passes;
+        QThread::msleep(150);
+        pausedAt = loop.passes;
+        return pausedAt == before;
+    })) << "the worker went on while paused";
     QThread::msleep(300);
     EXPECT_EQ(loop.passes, pausedAt) << "the worker went on while paused";
 
@@ -83,7 +92,7 @@ TEST(Breaker, PauseResumeAndCancelFromAnotherThread)
     sinceCancel.start();
     breaker.Abort();
     ASSERT_TRUE(WaitFor([&] { return loop.done.load(); }));
-    EXPECT_LT(sinceCancel.elapsed(), 1000);
+    EXPECT_LT(sinceCancel.elapsed(), CeilingMs(1000));
     EXPECT_EQ(loop.thrown, -9);
     EXPECT_EQ(breaker.GetState(), CBreaker::BREAKER_RUN) << "a thrown cancel leaves the token at run";
     worker->wait();
@@ -100,7 +109,7 @@ TEST(Breaker, CancelWhileRunningLandsPromptly)
     sinceCancel.start();
     breaker.Abort();
     ASSERT_TRUE(WaitFor([&] { return loop.done.load(); }));
-    EXPECT_LT(sinceCancel.elapsed(), 1000);
+    EXPECT_LT(sinceCancel.elapsed(), CeilingMs(1000));
     EXPECT_EQ(loop.thrown, -9);
     worker->wait();
 }
@@ -208,7 +217,7 @@ TEST(GagProgress, WaitsWhilePaused)
     QThread::msleep(100);
     EXPECT_EQ(result, 99) << "returned while paused";
     emiter->SetState(CBreaker::BREAKER_RUN);
-    ASSERT_TRUE(coder->wait(5000));
+    ASSERT_TRUE(coder->wait(CeilingMs(5000)));
     EXPECT_EQ(result, 0);
 
     // An abort during the pause is seen at the next call.
@@ -217,7 +226,7 @@ TEST(GagProgress, WaitsWhilePaused)
     coder2->start();
     QThread::msleep(50);
     emiter->Abort();
-    ASSERT_TRUE(coder2->wait(5000));
+    ASSERT_TRUE(coder2->wait(CeilingMs(5000)));
     EXPECT_EQ(result, 0);
     EXPECT_EQ(GagProgress(&record, 2, 1), -1);
 }

@@ -7,13 +7,14 @@
 
 #include "support/ScriptedQuestions.h"
 #include "foundation/FileFactory.h"
+#include "support/TestTimeouts.h"
 
 TEST(FileFactory, FirstUseOnAWorkerStillLivesOnTheMainThread)
 {
     CFileFactory* seen = nullptr;
     QScopedPointer<QThread> worker(QThread::create([&] { seen = &CFileFactory::GetInstance(); }));
     worker->start();
-    ASSERT_TRUE(worker->wait(10000));
+    ASSERT_TRUE(worker->wait(CeilingMs(10000)));
     ASSERT_NE(seen, nullptr);
     EXPECT_EQ(seen->thread(), qApp->thread());
     EXPECT_EQ(&CFileFactory::GetInstance(), seen);

@@ -19,6 +19,7 @@
 #include "foundation/RetryFile.h"
 #include "foundation/ThreadChecker.h"
 #include "support/TestFiles.h"
+#include "support/TestTimeouts.h"
 
 namespace
 {
@@ -61,10 +62,10 @@ bool RunWorker(const std::function<void()>& work, bool registered)
     }));
     QEventLoop loop;
     QObject::connect(thread.data(), &QThread::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(CeilingMs(30000), &loop, &QEventLoop::quit);
     thread->start();
     loop.exec();
-    return thread->wait(1000);
+    return thread->wait(CeilingMs(1000));
 }
 
 // Fails the n-th attempt (counting from 1) of one operation, once.

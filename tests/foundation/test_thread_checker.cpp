@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/ThreadChecker.h"
+#include "support/TestTimeouts.h"
 
 TEST(ThreadChecker, MainThreadIsGuiThreadAndOthersAreNot)
 {
@@ -69,7 +70,7 @@ TEST(ThreadChecker, AcceptsQtThreadHandlesAsTheyCome)
         afterRemove = checker.IsRegistered(QThread::currentThreadId());
     });
     worker->start();
-    ASSERT_TRUE(worker->wait(10000));
+    ASSERT_TRUE(worker->wait(CeilingMs(10000)));
     delete worker;
     EXPECT_FALSE(gui);
     EXPECT_TRUE(registered);

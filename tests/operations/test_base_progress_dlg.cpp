@@ -18,6 +18,7 @@
 #include "support/ModalDriver.h"
 #include "support/QuestionHelpers.h"
 #include "support/ScriptedQuestions.h"
+#include "support/TestTimeouts.h"
 
 using USE_CProgressDlgManager_INSTEAD::CBaseProgressDlg;
 namespace Dlg = USE_CProgressDlgManager_INSTEAD;
@@ -29,6 +30,7 @@ const bool kIsolatedSettings = IsolateSettings();
 // Waits, serving events, until `done` holds or `ms` have passed.
 template <class Condition> bool WaitFor(Condition done, int ms = 10000)
 {
+    ms = CeilingMs(ms);
     QElapsedTimer clock;
     clock.start();
     while (!done() && clock.elapsed() < ms)

@@ -17,6 +17,7 @@
 #include "engine/QTree.h"
 #include "operations/DirectorySizeComputer.h"
 #include "support/TestFiles.h"
+#include "support/TestTimeouts.h"
 
 namespace
 {
@@ -54,7 +55,7 @@ Reports MeasurePaths(const QStringList& paths)
         ++reports.done;
         loop.quit();
     });
-    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(CeilingMs(20000), &loop, &QEventLoop::quit);
     loop.exec();
     delete computer;
     return reports;
@@ -77,7 +78,7 @@ Reports MeasureNodes(const CTreeItemList& nodes)
         ++reports.done;
         loop.quit();
     });
-    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(CeilingMs(20000), &loop, &QEventLoop::quit);
     loop.exec();
     delete computer;
     return reports;
@@ -145,7 +146,7 @@ TEST(DirectorySizeComputer, NothingToMeasureEmitsNothing)
     auto* computer = new CDirectorySizeComputer(QStringList(), nullptr);
     QObject::connect(computer, &CDirectorySizeComputer::done, &loop, [&] { ++signalsSeen; });
     QObject::connect(computer, &QThread::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(CeilingMs(5000), &loop, &QEventLoop::quit);
     loop.exec();
     EXPECT_TRUE(computer->isFinished());
     delete computer;
@@ -222,7 +223,7 @@ TEST(DirectorySizeComputer, DestroyedMidRunReportsNothingMore)
             loop.quit();
     });
     poll.start(1);
-    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(CeilingMs(20000), &loop, &QEventLoop::quit);
     loop.exec();
     ASSERT_EQ(completed.load(), 1);
     delete computer;

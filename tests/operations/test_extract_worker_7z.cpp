@@ -17,6 +17,7 @@
 #include "support/ScriptedQuestions.h"
 #include "support/WorkerRunner.h"
 #include "support/IsolatedSettings.h"
+#include "support/TestTimeouts.h"
 
 namespace
 {
@@ -50,7 +51,7 @@ TEST(ExtractWorker7Z, RunAgainWithTheAlternativeReaderExtractsTheSameItems)
     QProcess zip;
     zip.setWorkingDirectory(dir.path());
     zip.start("zip", {"-qr", "x.zip", "docs", "other.txt", "top.txt"});
-    ASSERT_TRUE(zip.waitForFinished(60000));
+    ASSERT_TRUE(zip.waitForFinished(CeilingMs(60000)));
     ASSERT_EQ(zip.exitCode(), 0);
 
     QSharedPointer<CUnarc7Z> reader(new CUnarc7Z);

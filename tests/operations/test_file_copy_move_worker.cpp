@@ -20,6 +20,7 @@
 #include "operations/QuestionFront.h"
 #include "support/ScriptedQuestions.h"
 #include "support/TestFiles.h"
+#include "support/TestTimeouts.h"
 #include "support/WorkerRunner.h"
 
 namespace
@@ -387,7 +388,7 @@ TEST_F(FileCopyMoveWorker, CancelOfALentEmitterOrOfTheWorkerStopsTheRun)
     lent->Abort();
     QScopedPointer<QThread> thread(QThread::create([&] { worker.RunSafe(); }));
     thread->start();
-    ASSERT_TRUE(thread->wait(20000));
+    ASSERT_TRUE(thread->wait(CeilingMs(20000)));
     EXPECT_EQ(worker.m_result, -9);
     EXPECT_FALSE(QFileInfo::exists(P("dst/a")));
     // A restart begins with the emitter running again.

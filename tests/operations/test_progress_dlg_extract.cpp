@@ -32,6 +32,7 @@
 #include "support/QuestionHelpers.h"
 #include "support/ScriptedQuestions.h"
 #include "support/ZipFixtureWriter.h"
+#include "support/TestTimeouts.h"
 
 namespace
 {
@@ -39,6 +40,7 @@ const bool kIsolatedSettings = IsolateSettings();
 
 template <class Condition> bool WaitFor(Condition done, int ms = 60000)
 {
+    ms = CeilingMs(ms);
     QElapsedTimer clock;
     clock.start();
     while (!done() && clock.elapsed() < ms)
@@ -79,7 +81,7 @@ void Make7z(const QString& folder, const QString& archive, const QStringList& it
     sevenZip.setWorkingDirectory(folder);
     sevenZip.start(QStringLiteral("7z"), QStringList{QStringLiteral("a"), QStringLiteral("-bd")} + options +
                                              QStringList{archive} + items);
-    ASSERT_TRUE(sevenZip.waitForFinished(120000));
+    ASSERT_TRUE(sevenZip.waitForFinished(CeilingMs(120000)));
     ASSERT_EQ(sevenZip.exitCode(), 0) << sevenZip.readAll().toStdString();
 }
 

@@ -19,6 +19,7 @@
 #include "support/IsolatedSettings.h"
 #include "support/QuestionHelpers.h"
 #include "support/ScriptedQuestions.h"
+#include "support/TestTimeouts.h"
 
 namespace
 {
@@ -26,6 +27,7 @@ const bool kIsolatedSettings = IsolateSettings();
 
 template <class Condition> bool WaitFor(Condition done, int ms = 15000)
 {
+    ms = CeilingMs(ms);
     QElapsedTimer clock;
     clock.start();
     while (!done() && clock.elapsed() < ms)

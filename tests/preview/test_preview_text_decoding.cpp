@@ -12,6 +12,7 @@
 #include "preview/PreviewCodec.h"
 #include "preview/Previewer.h"
 #include "support/TestFiles.h"
+#include "support/TestTimeouts.h"
 
 namespace
 {
@@ -27,7 +28,7 @@ QString StreamedText(const QString& path)
     request.targetPath = path;
     previewer.onRequest(request);
     const bool ended =
-        QTest::qWaitFor([&] { return !results.empty() && !previewer.isStreaming(); }, 10000);
+        QTest::qWaitFor([&] { return !results.empty() && !previewer.isStreaming(); }, CeilingMs(10000));
     EXPECT_TRUE(ended);
     QString text;
     for (size_t i = 0; i < results.size(); ++i) {

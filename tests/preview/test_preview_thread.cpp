@@ -19,6 +19,7 @@
 #include "preview/PreviewManager.h"
 #include "preview/Previewer.h"
 #include "support/TestFiles.h"
+#include "support/TestTimeouts.h"
 
 namespace
 {
@@ -43,7 +44,7 @@ public:
     qint64 now() const { return m_clock.elapsed(); }
     bool waitFor(size_t count, int timeoutMs = 5000)
     {
-        return QTest::qWaitFor([&] { return m_results.size() >= count; }, timeoutMs);
+        return QTest::qWaitFor([&] { return m_results.size() >= count; }, CeilingMs(timeoutMs));
     }
     QString joinedText() const
     {

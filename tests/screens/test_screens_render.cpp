@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include "support/TestTimeouts.h"
+
 namespace {
 
 QString RunScreens(const QStringList& args, int* status)
@@ -13,7 +15,7 @@ QString RunScreens(const QStringList& args, int* status)
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QStringLiteral(ZQ_SCREENS_EXE), args);
-    if (!process.waitForFinished(180000)) {
+    if (!process.waitForFinished(CeilingMs(180000))) {
         process.kill();
         process.waitForFinished();
         *status = -1;

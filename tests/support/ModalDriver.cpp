@@ -1,5 +1,6 @@
 #ifndef ZQ_CONSOLE
 #include "support/ModalDriver.h"
+#include "support/TestTimeouts.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ class Waiter : public QObject
 public:
     Waiter(std::function<void(QWidget*)> action, int timeoutMs)
         : m_action(std::move(action))
-        , m_timeoutMs(timeoutMs)
+        , m_timeoutMs(CeilingMs(timeoutMs))
         , m_before(QApplication::activeModalWidget())
     {
         m_clock.start();

@@ -7,6 +7,7 @@
 #include "operations/BaseWorker.h"
 #include "operations/ProgressEmiter.h"
 #include "operations/QuestionFront.h"
+#include "support/TestTimeouts.h"
 
 qint64 RunWorkerThread(CBaseWorker& worker, EnProcessingFileMode skipAnswer, int timeoutMs)
 {
@@ -38,11 +39,11 @@ qint64 RunWorkerThread(CBaseWorker& worker, EnProcessingFileMode skipAnswer, int
 
     QEventLoop loop;
     QObject::connect(&worker, &QThread::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    QTimer::singleShot(CeilingMs(timeoutMs), &loop, &QEventLoop::quit);
     worker.Restore();
     worker.start(QThread::InheritPriority);
     loop.exec();
-    if (!worker.wait(1000))
+    if (!worker.wait(CeilingMs(1000)))
         return -100;
     return worker.m_result;
 }

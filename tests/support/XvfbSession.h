@@ -7,9 +7,13 @@
 // check cannot name), and the project's leak suppressions, also when the
 // test is run by hand. Main thread; makes the runtime folder.
 //
+// XvfbRunArguments are the first arguments of every xvfb-run of the tests.
 // RunXvfbSession runs a session script under xvfb-run. The script writes the
 // program's output to <out>/manager.log and "status N", the program's exit
-// status, to <out>/status. It blocks until the session ends or `ms` pass.
+// status, to <out>/status. It blocks until the session ends or `ms` (a
+// ceiling, scaled by ZQ_TEST_TIMEOUT_SCALE) pass. The script finds the factor
+// in $ZQ_SCALE, to scale its own ceilings with (timeout $((60 * ZQ_SCALE))).
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -18,6 +22,16 @@
 #include <QStringList>
 
 #include <string>
+
+#include "support/TestTimeouts.h"
+
+// The first arguments of xvfb-run: a free display, searched from a number
+// that differs between test processes, so that tests started together do not
+// reach for the same display.
+inline QStringList XvfbRunArguments()
+{
+    return {"-a", "-n", QString::number(100 + QCoreApplication::applicationPid() % 20000)};
+}
 
 inline QProcessEnvironment XvfbSessionEnvironment(const QString& home)
 {
@@ -35,6 +49,7 @@ inline QProcessEnvironment XvfbSessionEnvironment(const QString& home)
     env.remove("DISPLAY");
     env.insert("QT_XCB_GL_INTEGRATION", "none");
     env.insert("LSAN_OPTIONS", "suppressions=" ZQ_TEST_DATA_DIR "/../lsan.supp:print_suppressions=0");
+    env.insert("ZQ_SCALE", QString::number(TimeoutScale()));
     return env;
 }
 
@@ -54,8 +69,8 @@ inline XvfbSessionResult RunXvfbSession(const QString& script, const QStringList
     QProcess session;
     session.setProcessEnvironment(env);
     session.setProcessChannelMode(QProcess::MergedChannels);
-    session.start("xvfb-run", QStringList{"-a", "sh", script} + args);
-    result.finished = session.waitForStarted(10000) && session.waitForFinished(ms);
+    session.start("xvfb-run", XvfbRunArguments() + QStringList{"sh", script} + args);
+    result.finished = session.waitForStarted(CeilingMs(10000)) && session.waitForFinished(CeilingMs(ms));
     result.exitCode = session.exitCode();
     QFile log(out + "/manager.log");
     log.open(QIODevice::ReadOnly);

@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "support/TestTimeouts.h"
+
 namespace ZipTestKit
 {
 struct CToolResult
@@ -39,10 +41,10 @@ inline CToolResult RunTool(const QString& program, const QStringList& arguments,
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral("/usr/bin/") + program, arguments);
-    if (!process.waitForStarted(10000))
+    if (!process.waitForStarted(CeilingMs(10000)))
         return result;
     process.closeWriteChannel();
-    if (!process.waitForFinished(120000))
+    if (!process.waitForFinished(CeilingMs(120000)))
     {
         process.kill();
         process.waitForFinished();

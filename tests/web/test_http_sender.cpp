@@ -17,6 +17,7 @@
 #include "support/ScriptedQuestions.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/ZqArcSettings.h"
+#include "support/TestTimeouts.h"
 #include "web/HttpSenderManager.h"
 #include "web/MakerEndpoint.h"
 
@@ -107,8 +108,8 @@ TEST(HttpSender, ConcurrentFirstUseCreatesOneSender)
     QScopedPointer<QThread> t2(QThread::create([&] { b = CHttpSenderManager::instance(); }));
     t1->start();
     t2->start();
-    ASSERT_TRUE(t1->wait(10000));
-    ASSERT_TRUE(t2->wait(10000));
+    ASSERT_TRUE(t1->wait(CeilingMs(10000)));
+    ASSERT_TRUE(t2->wait(CeilingMs(10000)));
     EXPECT_NE(a.load(), nullptr);
     EXPECT_EQ(a.load(), b.load());
     EXPECT_EQ(CHttpSenderManager::instance(), a.load());
@@ -144,7 +145,7 @@ TEST(HttpSender, OneGetPerRequestWhenAgreed)
     // From a worker thread, as the archiving worker sends it.
     QScopedPointer<QThread> worker(QThread::create([&] { CHttpSenderManager::instance()->sendRequest(url); }));
     worker->start();
-    ASSERT_TRUE(worker->wait(10000));
+    ASSERT_TRUE(worker->wait(CeilingMs(10000)));
     ASSERT_TRUE(PumpUntil([&] { return !server.requests.isEmpty(); }, 10000));
     Pump(300);
     EXPECT_EQ(server.requests, (QStringList{"GET /builtin/stats/extract/null/null/tar.gz HTTP/1.1"}));

@@ -12,6 +12,7 @@
 #include "foundation/ZqArcSettings.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestFiles.h"
+#include "support/TestTimeouts.h"
 #include "support/UpdateTestKit.h"
 #include "web/UpdateAvailableDlg.h"
 #include "web/UpdateDownloadedDlg.h"
@@ -177,7 +178,7 @@ TEST_F(UpdateInstall, PagesAnswerWithTheirOneButtonOrNoWhenTheyCannotLoad)
         // The load fails before exec() begins, or after the dialog is shown.
         if (!shownFirst)
             PumpEvents(300);
-        QTimer::singleShot(5000, &broken, [&broken] { broken.done(7); });
+        QTimer::singleShot(CeilingMs(5000), &broken, [&broken] { broken.done(7); });
         EXPECT_EQ(broken.exec(), 0) << shownFirst;
     }
     EXPECT_EQ(server.connections, 0);

@@ -30,6 +30,7 @@
 #include "foundation/ZqLocalizationManager.h"
 #include "support/FakeDesktopTools.h"
 #include "support/IsolatedSettings.h"
+#include "support/TestTimeouts.h"
 #include "web/HelpDlg.h"
 #include "web/OptionsDlg.h"
 #include "web/WebDialogBase.h"
@@ -46,6 +47,7 @@ const bool kIsolated = [] {
 
 bool WaitUntil(const std::function<bool()>& done, int ms = 10000)
 {
+    ms = CeilingMs(ms);
     QElapsedTimer timer;
     timer.start();
     while (!done()) {

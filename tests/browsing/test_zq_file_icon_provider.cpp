@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
@@ -250,6 +251,13 @@ TEST(ZqFileIconProvider, FolderShortcutAndArchiveItemsTouchNoDisk)
     const QString oldCurrent = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     const QStringList before = TestFiles::Tree(dir.path());
+    // A temporary folder of this test's own, so that the temporary folders
+    // of tests running beside it cannot come or go in the comparison.
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    const bool hadTemp = qEnvironmentVariableIsSet("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
     const auto ourTempFolders = [] {
         return QDir::temp().entryList({QStringLiteral("Zq-*")}, QDir::AllEntries | QDir::Hidden);
     };
@@ -286,6 +294,10 @@ TEST(ZqFileIconProvider, FolderShortcutAndArchiveItemsTouchNoDisk)
     EXPECT_EQ(desktop.CurDescr(), "File");
     EXPECT_EQ(TestFiles::Tree(dir.path()), before);
     EXPECT_EQ(ourTempFolders(), tempBefore);
+    if (hadTemp)
+        qputenv("TMPDIR", oldTemp);
+    else
+        qunsetenv("TMPDIR");
     QDir::setCurrent(oldCurrent);
 }
 

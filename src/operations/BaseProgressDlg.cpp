@@ -655,17 +655,13 @@ void CBaseProgressDlg::OnAskSkip(CAskFileInfo dst, int mode)
 {
     ShowForQuestion();
     EnProcessingFileMode answer = CFMD_CANCEL;
-    if (mode == SKIP_MODE_EXTRACTION_ERROR) {
-        CZqMessageBox box(this, tr("Extraction error"), SkipQuestionText(dst),
-                          CZqMessageBox::IgnoreAll | QMessageBox::Ignore | QMessageBox::Abort, QMessageBox::Abort);
-        const int pressed = box.exec();
-        if (pressed == QMessageBox::Ignore)
-            answer = CFMD_SKIP;
-        else if (pressed == CZqMessageBox::IgnoreAll)
-            answer = CFMD_SKIP_ALL;
-    } else if (mode == SKIP_MODE_ARCHIVING_ERROR) {
-        // What cannot be stored, and why, in the failure's own words.
-        CZqMessageBox box(this, CErrorHandler::GetInstance().GetErrDescr(dst.failure), dst.GetFullPath(),
+    if (mode == SKIP_MODE_EXTRACTION_ERROR || mode == SKIP_MODE_ARCHIVING_ERROR) {
+        // An extraction error names the item and why; what cannot be stored
+        // is named under the failure's own words.
+        const bool extracting = mode == SKIP_MODE_EXTRACTION_ERROR;
+        CZqMessageBox box(this,
+                          extracting ? tr("Extraction error") : CErrorHandler::GetInstance().GetErrDescr(dst.failure),
+                          extracting ? SkipQuestionText(dst) : dst.GetFullPath(),
                           CZqMessageBox::IgnoreAll | QMessageBox::Ignore | QMessageBox::Abort, QMessageBox::Abort);
         const int pressed = box.exec();
         if (pressed == QMessageBox::Ignore)

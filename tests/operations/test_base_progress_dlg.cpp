@@ -60,6 +60,33 @@ protected:
         RegisterQuestionMetaTypes();
         ScriptedQuestions::Reset();
     }
+
+    // A worker of `type` asks to skip `item` in `mode`; the question's
+    // `button` is clicked. The answer the worker got, and the question's
+    // title and text as "title|text".
+    static int AskSkipAndClick(int type, const CAskFileInfo& item, int mode, const QString& button, QString& text)
+    {
+        QSharedPointer<CFakeWorker> worker(new CFakeWorker(type));
+        std::atomic<int> skip{-1};
+        worker->body = [&](CFakeWorker& w) -> qint64 {
+            w.emiter->AskSkip(item, mode);
+            skip = w.emiter->m_skipAnswer;
+            return 0;
+        };
+        CBaseProgressDlg dlg(nullptr);
+        dlg.SetDelayedCall([](int, std::function<void()>) {});
+        dlg.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        text.clear();
+        ModalDriver::OnNextModal([&](QWidget* box) {
+            if (auto* mb = qobject_cast<CZqMessageBox*>(box))
+                text = mb->ui.TopLabel->text() + QLatin1Char('|') + mb->ui.MiddleLabel->text();
+            ModalDriver::ClickButton(box, button);
+        });
+        dlg.ConnectAndRunWorker(worker);
+        EXPECT_TRUE(WaitFor([&] { return worker->isFinished(); }));
+        return skip.load();
+    }
 };
 } // namespace
 
@@ -327,28 +354,11 @@ TEST_F(ProgressDlg, ExtractionErrorOffersIgnoreAllIgnoreAndAbort)
     };
     for (const Case& c : {Case{"Ignore", CFMD_SKIP}, Case{"Ignore all", CFMD_SKIP_ALL}, Case{"Abort", CFMD_CANCEL}}) {
         SCOPED_TRACE(c.button);
-        QSharedPointer<CFakeWorker> worker(new CFakeWorker);
-        std::atomic<int> skip{-1};
-        worker->body = [&](CFakeWorker& w) -> qint64 {
-            CAskFileInfo item;
-            item.name = QStringLiteral("broken.bin");
-            w.emiter->AskSkip(item, SKIP_MODE_EXTRACTION_ERROR);
-            skip = w.emiter->m_skipAnswer;
-            return 0;
-        };
-        CBaseProgressDlg dlg(nullptr);
-        dlg.SetDelayedCall([](int, std::function<void()>) {});
-        dlg.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        CAskFileInfo item;
+        item.name = QStringLiteral("broken.bin");
         QString text;
-        ModalDriver::OnNextModal([&](QWidget* box) {
-            if (auto* mb = qobject_cast<CZqMessageBox*>(box))
-                text = mb->ui.TopLabel->text() + QLatin1Char('|') + mb->ui.MiddleLabel->text();
-            ModalDriver::ClickButton(box, QString::fromLatin1(c.button));
-        });
-        dlg.ConnectAndRunWorker(worker);
-        ASSERT_TRUE(WaitFor([&] { return worker->isFinished(); }));
-        EXPECT_EQ(skip.load(), c.answer);
+        EXPECT_EQ(AskSkipAndClick(WT_EXTRACT, item, SKIP_MODE_EXTRACTION_ERROR, QString::fromLatin1(c.button), text),
+                  c.answer);
         EXPECT_EQ(text, QStringLiteral("Extraction error|Error extracting broken.bin"));
     }
 }
@@ -358,30 +368,13 @@ TEST_F(ProgressDlg, ExtractionErrorOffersIgnoreAllIgnoreAndAbort)
 // error.
 TEST_F(ProgressDlg, ArchivingErrorNamesTheSourceAndWhy)
 {
-    QSharedPointer<CFakeWorker> worker(new CFakeWorker(WT_ARCHIVE));
-    std::atomic<int> skip{-1};
-    worker->body = [&](CFakeWorker& w) -> qint64 {
-        CAskFileInfo item;
-        item.name = QStringLiteral("link");
-        item.directory = QStringLiteral("/home/user/tree");
-        item.failure = -17;
-        w.emiter->AskSkip(item, SKIP_MODE_ARCHIVING_ERROR);
-        skip = w.emiter->m_skipAnswer;
-        return 0;
-    };
-    CBaseProgressDlg dlg(nullptr);
-    dlg.SetDelayedCall([](int, std::function<void()>) {});
-    dlg.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    CAskFileInfo item;
+    item.name = QStringLiteral("link");
+    item.directory = QStringLiteral("/home/user/tree");
+    item.failure = -17;
     QString text;
-    ModalDriver::OnNextModal([&](QWidget* box) {
-        if (auto* mb = qobject_cast<CZqMessageBox*>(box))
-            text = mb->ui.TopLabel->text() + QLatin1Char('|') + mb->ui.MiddleLabel->text();
-        ModalDriver::ClickButton(box, QStringLiteral("Ignore"));
-    });
-    dlg.ConnectAndRunWorker(worker);
-    ASSERT_TRUE(WaitFor([&] { return worker->isFinished(); }));
-    EXPECT_EQ(skip.load(), int(CFMD_SKIP));
+    EXPECT_EQ(AskSkipAndClick(WT_ARCHIVE, item, SKIP_MODE_ARCHIVING_ERROR, QStringLiteral("Ignore"), text),
+              int(CFMD_SKIP));
     EXPECT_EQ(text, QStringLiteral("This version does not support archiving of links.|/home/user/tree/link"));
 }
 

@@ -26,7 +26,6 @@
 
 #include "MainWindowKit.h"
 #include "ModalScript.h"
-#include "moc_MainWindowKit.cpp"
 
 using namespace mainwindow;
 

@@ -5,6 +5,7 @@
 
 #include "support/ChildProcesses.h"
 #include "support/TestFiles.h"
+#include "support/TestTimeouts.h"
 
 #include <QDeadlineTimer>
 #include <QThread>
@@ -43,14 +44,14 @@ TEST_F(ConsoleCliStaleTemp, AKilledRunsTemporaryFilesGoWithTheNextRun)
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p.setStandardOutputFile(QProcess::nullDevice());
         p.start(kZq, QStringList{"a", "-f"} + format + QStringList{"big"});
-        ASSERT_TRUE(p.waitForStarted(30000));
+        ASSERT_TRUE(p.waitForStarted(CeilingMs(30000)));
         // Killed as soon as its temporary file exists.
-        QDeadlineTimer deadline(120000);
+        QDeadlineTimer deadline(CeilingMs(120000));
         while (Hidden(m_dir) == before && p.state() == QProcess::Running && !deadline.hasExpired())
             QThread::msleep(1);
         ASSERT_EQ(QProcess::Running, p.state()) << "zq ended before its temporary file was seen";
         ASSERT_EQ(0, kill(pid_t(p.processId()), SIGKILL));
-        p.waitForFinished(30000);
+        p.waitForFinished(CeilingMs(30000));
         const QStringList left = Hidden(m_dir);
         ASSERT_NE(before, left) << "the killed run left nothing to clean up";
 

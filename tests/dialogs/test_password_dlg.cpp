@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QWebFrame>
 #include <QWebView>
@@ -18,6 +17,7 @@
 #include "foundation/ZqArcSettings.h"
 #include "support/IsolatedSettings.h"
 #include "support/ModalDriver.h"
+#include "support/TestTimeouts.h"
 #include "web/HelpDlg.h"
 #include "web/HttpSenderManager.h"
 
@@ -216,14 +216,16 @@ TEST_F(PasswordDlg, TheHelpLinkOpensThePasswordTopicOverTheOpenQuestion)
         ASSERT_TRUE(help);
         option = help->navigation();
         helpParent = help->parentWidget();
-        QElapsedTimer timer;
-        timer.start();
-        while (section.isEmpty() && timer.elapsed() < 10000) {
-            QTest::qWait(20);
-            section = help->view()->page()->mainFrame()->evaluateJavaScript("currentSection()").toString();
-            if (section == QLatin1String("info"))
-                section.clear();
-        }
+        // The page shows its start section first, then the topic asked for;
+        // the section is checked below.
+        (void)QTest::qWaitFor(
+            [&] {
+                section = help->view()->page()->mainFrame()->evaluateJavaScript("currentSection()").toString();
+                if (section == QLatin1String("info"))
+                    section.clear();
+                return !section.isEmpty();
+            },
+            CeilingMs(10000));
         help->close();
     });
     emit dialog.ui.lblHelpPasswordLink->linkActivated(QStringLiteral("password_help"));

@@ -55,6 +55,11 @@ qint64 CZqLzmaEncoder::DictSizeOfLevel(int level)
     return level < 0 || level > 9 ? 0 : qint64(kLevels[level].dictSize);
 }
 
+bool CZqLzmaEncoder::PluginAvailable()
+{
+    return z7::CPluginLzmaEncoder::Available();
+}
+
 int CZqLzmaEncoder::Init(int level, qint64 dictCap, int threads, Engine engine)
 {
     m_ready = false;

@@ -54,6 +54,8 @@ public:
     // run its match finder on a second thread (levels 5..9 only; liblzma
     // always codes on one). 0, or -1 for an unknown level.
     int Init(int level, qint64 dictCap, int threads = 1, Engine engine = AnyEngine);
+    // True when Init can code with the plug-in's encoder.
+    static bool PluginAvailable();
     // True when Encode codes with the plug-in's encoder.
     bool UsesPlugin() const { return m_plugin != nullptr; }
     quint32 DictSize() const { return m_opt.dict_size; }

@@ -30,6 +30,8 @@ const qint64 UltraParallelPiece = 64 * kMiB;
 const qint64 DecodePiece = 8 * kMiB;
 const qint64 UltraDecodePiece = 16 * kMiB;
 const qint64 DecodeChains = 4;
+// The largest piece of a stream coded on two threads.
+const qint64 TwoThreadMaxPiece = 64 * kMiB;
 
 // LZMA input buffer by level; it also caps the dictionary.
 qint64 InputBufferForLevel(EnCompressLevel level)
@@ -134,6 +136,7 @@ int CZqPack::NewBlock()
             // The streams of a chain are independent: pieces of the buffer's
             // size are encoded on as many threads as cores and memory allow.
             int threads = m_threads;
+            int perStream = 0;
             if (threads <= 0) {
                 const int cores = UsableCores();
                 const qint64 budget = CZqEncoderPool::MemoryBudget();
@@ -148,17 +151,30 @@ int CZqPack::NewBlock()
                 // than its time.
                 if (m_pieceCap <= 0 && m_level != CL_LZMA9) {
                     const qint64 packed = qMax<qint64>(0, total - m_storedContent);
-                    const qint64 balanced = CZqEncoderPool::BalancedPiece(
-                        packed, buffer, threads, CZqLzmaEncoder::DictSizeOfLevel(int(m_level)));
-                    if (balanced < buffer) {
-                        buffer = balanced;
-                        threads = CZqEncoderPool::ThreadsFor(m_level, buffer, packed, cores, budget);
+                    if (cores >= 2 && packed >= 2 * DecodePiece && CZqLzmaEncoder::PluginAvailable()) {
+                        // The plug-in's encoder codes a stream on two threads:
+                        // half as many streams as cores, each on larger pieces,
+                        // is as fast as a stream per core, with half the
+                        // encoders' memory and a smaller archive.
+                        int streams = 1;
+                        buffer = CZqEncoderPool::TwoThreadPiece(packed, DecodePiece, TwoThreadMaxPiece, cores,
+                                                                &streams);
+                        threads = CZqEncoderPool::ThreadsFor(m_level, buffer, packed, streams, budget);
+                        perStream = 2;
+                    } else {
+                        const qint64 balanced = CZqEncoderPool::BalancedPiece(
+                            packed, buffer, threads, CZqLzmaEncoder::DictSizeOfLevel(int(m_level)));
+                        if (balanced < buffer) {
+                            buffer = balanced;
+                            threads = CZqEncoderPool::ThreadsFor(m_level, buffer, packed, cores, budget);
+                        }
                     }
                 }
             }
-            // Cores left over by the streams give each stream's encoder a
-            // second thread.
-            const int perStream = CZqEncoderPool::ThreadsPerStream(threads, UsableCores());
+            // Otherwise cores left over by the streams give each stream's
+            // encoder a second thread.
+            if (perStream == 0)
+                perStream = CZqEncoderPool::ThreadsPerStream(threads, UsableCores());
             CZqLZMABlockW* lzma =
                 new CZqLZMABlockW(m_storage, int(payload), int(buffer), int(m_level), threads, perStream);
             writer.reset(lzma);

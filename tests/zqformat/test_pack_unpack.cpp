@@ -16,11 +16,13 @@
 #include <cstdlib>
 
 #include "backends/sevenzip/Plugin.h"
+#include "foundation/Tools.h"
 #include "backends/sevenzip/PluginLzmaEncoder.h"
 #include "zqformat/ZqBlockFrame.h"
 #include "zqformat/ZqBlockW.h"
 #include "zqformat/ZqInt.h"
 #include "zqformat/ZqLZMABlockW.h"
+#include "zqformat/ZqLzmaCoder.h"
 #include "zqformat/ZqPack.h"
 #include "zqformat/ZqUnpack.h"
 #include "support/TestFiles.h"
@@ -348,10 +350,13 @@ TEST(ZqPack, DataBlockWriterIsSizedByMethodAndLevel)
         qint64 payload;
         qint64 buffer; // -1: stored blocks
     };
+    // Where streams are coded on two threads, content of several pieces is
+    // cut into four at least; otherwise into pieces of the level's buffer.
+    const bool twoThreads = CZqLzmaEncoder::PluginAvailable() && UsableCores() >= 2;
     const Case cases[] = {
         {1, CL_LZMA5, 102400, 102400 + 1024, 102400 + 1024},
         {1, CL_LZMA5, 10485760, 4194304, 10485760 + 1024},
-        {1, CL_LZMA5, 40 << 20, 4194304, 32 << 20},
+        {1, CL_LZMA5, 40 << 20, 4194304, twoThreads ? (10 << 20) + 1024 : 32 << 20},
         {2, CL_LZMA5, 102400, 4194304, 32 << 20},
         // Content that would be one stream goes in pieces of 8 MiB (16 MiB
         // at level 9) or a quarter of it, each its own chain for decoding

@@ -351,3 +351,37 @@ TEST(ParallelLzma, PiecesFillWholeRoundsOfThreads)
         }
     }
 }
+
+// Streams coded on two threads each: one per two cores and two at least,
+// with pieces as large as one round of them needs but four at least, between
+// the smallest decoding piece and the largest two-thread piece.
+TEST(ParallelLzma, TwoThreadStreamsTakeOneRoundOfLargePieces)
+{
+    const qint64 MiB = 1 << 20;
+    const qint64 least = 8 * MiB;
+    const qint64 most = 64 * MiB;
+    struct Case
+    {
+        qint64 content;
+        int cores;
+        int streams;   // side by side
+        qint64 pieces; // the content makes
+    } cases[] = {
+        {197 * MiB, 8, 4, 4},   // one round: four pieces of about 49 MiB
+        {1024 * MiB, 8, 4, 16}, // more than one round: pieces of the largest size
+        {20 * MiB, 8, 3, 3},    // no piece below the least
+        {197 * MiB, 4, 2, 4},   // two streams on four cores
+        {197 * MiB, 16, 8, 8},
+        {197 * MiB, 3, 2, 4},   // two streams at least
+        {197 * MiB, 2, 2, 4},   // the same pieces as on eight cores
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "content " << c.content / MiB << " MiB, cores " << c.cores);
+        int streams = 0;
+        const qint64 piece = CZqEncoderPool::TwoThreadPiece(c.content, least, most, c.cores, &streams);
+        EXPECT_EQ(c.streams, streams);
+        EXPECT_EQ(c.pieces, (c.content + piece - 1) / piece);
+        EXPECT_GE(piece, least);
+        EXPECT_LE(piece, most);
+    }
+}

@@ -8,7 +8,9 @@
 // that are not coded streams (volume header and tail, block framing, property
 // bytes, filler), as this archive has them. It is a floor by those settings,
 // not a proof: another coder may code a stream smaller still, which is why the
-// writer's own coder is shown on the same streams beside it.
+// writer's own coder is shown on the same streams beside it. Nor does it
+// store: content the writer stored because it does not shrink can leave the
+// archive below the floor.
 //
 // The plain streams are read back through the engine's Zq reader: the catalog
 // by the catalog reader over a block reader, the data stream body by body from
@@ -31,6 +33,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "foundation/ResultCodes.h"
 #include "foundation/ThreadChecker.h"
 #include "zqformat/ZqBinary.h"
 #include "zqformat/ZqBlockFrame.h"
@@ -264,6 +267,8 @@ int Measure(const QString& path)
 
     CZqUnpack unpack;
     const int opened = unpack.OpenArchive(path, QString());
+    if (opened == Rc::kPasswordRequired)
+        return Fail(path, "encrypted: the floor is measured on a plain archive");
     if (opened != 0) {
         std::fprintf(stderr, "zq-bench-floor: %s: cannot be read as a Zq archive (result %d)\n", qPrintable(path),
                      opened);

@@ -32,6 +32,10 @@ const qint64 UltraDecodePiece = 16 * kMiB;
 const qint64 DecodeChains = 4;
 // The largest piece of a stream coded on two threads.
 const qint64 TwoThreadMaxPiece = 64 * kMiB;
+// Filler between the catalog and the data that is not worth another writing
+// of the catalog, and how often a fitting catalog is tried in a smaller room.
+const qint64 kFillerKept = 256;
+const int kShrinks = 2;
 
 // LZMA input buffer by level; it also caps the dictionary.
 qint64 InputBufferForLevel(EnCompressLevel level)
@@ -460,18 +464,35 @@ qint64 CZqPack::FitCatalog()
     // The catalog's encoded size depends on the pointers it holds, and they
     // depend on where the data starts: the size written with the data where
     // it lies is the first try, and the room grows until the catalog with
-    // the pointers of that room fits it. Folders keep their 0, 0, 0.
+    // the pointers of that room fits it. Pointers into a smaller room are
+    // shorter, so a catalog that fits is tried again in the room it took,
+    // while that saves more than a few bytes of filler; the last room that
+    // fitted is written again when the smaller one does not. Folders keep
+    // their 0, 0, 0.
     qint64 end = 0;
     if (WriteCatalog(end) != 0)
         return -1;
     qint64 room = end;
-    for (int attempt = 0; attempt < 4 && room < m_reserved; ++attempt) {
+    qint64 fitted = -1;
+    for (int attempt = 0, shrinks = 0; attempt < 8 && room < m_reserved; ++attempt) {
         SetDataPointers(pointers, m_reserved - room);
         if (WriteCatalog(end) != 0)
             break;
-        if (end <= room)
-            return room;
+        if (end <= room) {
+            fitted = room;
+            if (room - end <= kFillerKept || ++shrinks > kShrinks)
+                return room;
+            room = end;
+            continue;
+        }
+        if (fitted >= 0)
+            break;
         room = qMin(m_reserved, end + 64 * (attempt + 1));
+    }
+    if (fitted >= 0) {
+        SetDataPointers(pointers, m_reserved - fitted);
+        if (WriteCatalog(end) == 0 && end <= fitted)
+            return fitted;
     }
     // No smaller room was found: the catalog as first written, in the whole
     // reserve.

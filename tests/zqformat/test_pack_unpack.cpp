@@ -535,14 +535,22 @@ TEST(ZqPack, ASingleVolumeKeepsNoUnusedCatalogRoom)
     } cases[] = {
         {"three items, stored", 3, 8, CL_STORE, 0},
         {"3000 tiny files, smart", 3000, 12, CL_LZMA5, 1},
+        // Pointers into the reserve are longer than pointers into the room
+        // the catalog takes: this catalog shrinks by over 400 bytes when it
+        // moves up (name length 0: numbered names).
+        {"1000 numbered tiny files, smart", 1000, 0, CL_LZMA5, 1},
         {"names that do not compress, ultra", 400, 90, CL_LZMA9, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QList<Entry> entries;
         entries << Dir("top");
-        for (int i = 1; i < c.count; ++i)
-            entries << File(RandomName(rng, c.nameLength), QByteArray::number(i) + " bytes of item", 0);
+        for (int i = 1; i < c.count; ++i) {
+            if (c.nameLength == 0)
+                entries << File(QString::asprintf("f%05d", i), QByteArray(i % 40, 'x'), 0);
+            else
+                entries << File(RandomName(rng, c.nameLength), QByteArray::number(i) + " bytes of item", 0);
+        }
         QTemporaryDir dir;
         const QString path = dir.path() + "/x.zq";
         PackOptions o;

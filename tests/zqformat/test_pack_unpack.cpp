@@ -1122,3 +1122,32 @@ TEST(ZqUnpack, StoppingReadAheadMidwayLeavesTheArchiveReadable)
     ASSERT_EQ(0, unpack.GenerateItemList(items, ids));
     EXPECT_EQ(entries.at(29).data, ReadAll(unpack, 29));
 }
+
+// Smart content of several pieces, coded on automatic threads (two per stream
+// where the plug-in's encoder is present): every item reads back, and the
+// data holds one chain per piece of at least 8 MiB.
+TEST(ZqPack, ContentOfSeveralPiecesReadsBack)
+{
+    QList<Entry> entries;
+    entries << Dir("d");
+    for (int i = 0; i < 3; ++i) {
+        QByteArray data = i == 1 ? TestFiles::RandomBytes(1 << 20, 7) : QByteArray();
+        for (int k = 0; data.size() < (i == 1 ? 3 : 7) << 20; ++k)
+            data += "line " + QByteArray::number(k * (i + 3)) + " of a large item " + QByteArray::number(i) + "\n";
+        entries << File("d/f" + QString::number(i), data, 0);
+    }
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/x.zq";
+    PackOptions o;
+    o.method = 1;
+    o.level = CL_LZMA5;
+    CZqPack pack;
+    ASSERT_EQ(0, PackEntries(path, entries, o, &pack));
+    ExpectEntries(path, entries);
+    const QByteArray bytes = FileBytes(path);
+    int chains = 0;
+    for (qint64 at = CZqPack::HeaderSize + pack.GetCatalogRoom(), next = ChainEnd(bytes, at); next > at;
+         at = next, next = ChainEnd(bytes, at))
+        ++chains;
+    EXPECT_EQ(3, chains);
+}

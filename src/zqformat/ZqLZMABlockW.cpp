@@ -1,9 +1,14 @@
 #include "zqformat/ZqLZMABlockW.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <new>
+#include <thread>
 
 #include "engine/MyGagProgress.h"
 #include "foundation/ResultCodes.h"
@@ -16,6 +21,21 @@ namespace {
 const int kReportMs = 100;
 
 } // namespace
+
+struct CZqLZMABlockW::CEarly
+{
+    std::mutex mutex;
+    std::condition_variable more; // the input grew, ended or the stream stops
+    std::condition_variable done;
+    qint64 there = 0;
+    bool sealed = false;
+    bool finished = false;
+    qint64 result = -1;
+    std::atomic<bool> stop{false};
+    std::atomic<quint64> inDone{0};
+    std::atomic<quint64> outDone{0};
+    std::thread thread;
+};
 
 CZqLZMABlockW::CZqLZMABlockW(const IBaseStorageWPtr& storage, int requestedPayload, int inputBufferSize, int level,
                              int threads, int threadsPerStream)
@@ -43,7 +63,112 @@ CZqLZMABlockW::CZqLZMABlockW(const IBaseStorageWPtr& storage, int requestedPaylo
 CZqLZMABlockW::~CZqLZMABlockW()
 {
     // No encoder thread outlives the buffers it works on.
+    StopEarly();
     m_pool.reset();
+}
+
+int CZqLZMABlockW::StartEarly()
+{
+    if (m_early || m_threads != 1 || !m_chainPerStream || m_fill != 0 || m_encodedLen != 0 || !m_marks.empty()
+        || !m_enc.UsesPlugin())
+        return 0;
+    if (StartStream(m_streamInput) != 0)
+        return -1;
+    std::unique_ptr<CEarly> early(new (std::nothrow) CEarly);
+    if (!early)
+        return -1;
+    CEarly* e = early.get();
+    CZqLzmaEncoder* enc = &m_enc;
+    const char* in = m_buffer.constData();
+    char* out = m_encoded.data() + m_encodedLen;
+    const qint64 room = qint64(m_encBufSize) - m_encodedLen;
+    try {
+        e->thread = std::thread([e, enc, in, out, room] {
+            const std::function<qint64(qint64)> more = [e](qint64 taken) -> qint64 {
+                std::unique_lock<std::mutex> lock(e->mutex);
+                e->more.wait(lock, [e, taken] { return e->stop || e->sealed || e->there > taken; });
+                return e->stop ? -1 : e->there;
+            };
+            const qint64 r = enc->EncodeGrowing(in, more, out, room, &CZqLZMABlockW::EarlyProgress, e);
+            {
+                std::lock_guard<std::mutex> lock(e->mutex);
+                e->result = r;
+                e->finished = true;
+            }
+            e->done.notify_all();
+        });
+    } catch (...) {
+        return -1;
+    }
+    m_early = std::move(early);
+    return 0;
+}
+
+int CZqLZMABlockW::EarlyProgress(void* record, unsigned long long inSize, unsigned long long outSize)
+{
+    CEarly* e = static_cast<CEarly*>(record);
+    e->inDone = inSize;
+    e->outDone = outSize;
+    return e->stop ? -1 : 0;
+}
+
+void CZqLZMABlockW::PublishEarly()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_early->mutex);
+        m_early->there = m_fill;
+    }
+    m_early->more.notify_one();
+}
+
+int CZqLZMABlockW::FinishEarly()
+{
+    CEarly& e = *m_early;
+    {
+        std::lock_guard<std::mutex> lock(e.mutex);
+        e.there = m_fill;
+        e.sealed = true;
+    }
+    e.more.notify_all();
+    // The pieces of this stream count as one coding run.
+    bool ok = !m_progress || m_progress->Progress(m_progress, 0, 0) == 0;
+    while (ok) {
+        {
+            std::unique_lock<std::mutex> lock(e.mutex);
+            if (e.done.wait_for(lock, std::chrono::milliseconds(kReportMs), [&e] { return e.finished; }))
+                break;
+        }
+        if (m_progress && e.outDone > 0 && m_progress->Progress(m_progress, e.inDone, e.outDone) != 0)
+            ok = false;
+    }
+    if (!ok) {
+        StopEarly();
+        return -1;
+    }
+    e.thread.join();
+    const qint64 made = e.result;
+    m_early.reset();
+    if (made < 0 || made > qint64(m_encBufSize) - m_encodedLen)
+        return -1;
+    if (m_progress && m_progress->Progress(m_progress, quint64(m_fill), quint64(made)) != 0)
+        return -1;
+    m_encodedLen += int(made);
+    m_streamInput += m_fill;
+    return 0;
+}
+
+void CZqLZMABlockW::StopEarly()
+{
+    if (!m_early)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_early->mutex);
+        m_early->stop = true;
+    }
+    m_early->more.notify_all();
+    if (m_early->thread.joinable())
+        m_early->thread.join();
+    m_early.reset();
 }
 
 bool CZqLZMABlockW::UsesPlugin() const
@@ -176,11 +301,17 @@ qint64 CZqLZMABlockW::write(const char* data, qint64 len)
         return -1;
     qint64 taken = 0;
     while (taken < len) {
+        // A stream starts coding with its first bytes: reading the rest of
+        // the input and coding then go side by side.
+        if (m_fill == 0 && StartEarly() != 0)
+            return -1;
         const qint64 n = qMin<qint64>(len - taken, m_bufferSize - m_fill);
         if (n > 0) {
             memcpy(m_buffer.data() + m_fill, data + taken, size_t(n));
             m_fill += int(n);
             taken += n;
+            if (m_early)
+                PublishEarly();
         }
         if (m_fill == m_bufferSize) {
             const qint64 consumed = FillEncdBuf();
@@ -216,6 +347,11 @@ qint64 CZqLZMABlockW::FillEncdBuf()
     const int t = int(qint64(m_bufferSize) / 10);
     ZqCoderProgressFunc progress = m_progress ? m_progress->Progress : nullptr;
     qint64 pos = 0;
+    if (m_early) {
+        if (FinishEarly() != 0)
+            return -1;
+        pos = m_fill;
+    }
     while (pos < m_fill) {
         if (m_bufferSize - m_encodedLen > t) {
             const qint64 piece = qMin<qint64>(m_fill - pos, qint64(m_bufferSize) - m_encodedLen + 5);

@@ -95,6 +95,22 @@ private:
         CZqEncoderPool::CPiece piece;
     };
 
+    // One encoder thread: a stream that starts coding on a thread of its own
+    // as soon as its first bytes are written, reading the input buffer while
+    // the writer still fills it (the plug-in's encoder only).
+    struct CEarly;
+    // Starts such a stream where it can (the first stream of a chain per
+    // stream, nothing encoded waiting): 0, also when it cannot.
+    int StartEarly();
+    // Tells the stream's thread how much of the buffer is there.
+    void PublishEarly();
+    // Ends the stream's input at the fill, waits for its thread (reporting
+    // progress meanwhile) and takes its output. 0, or -1 (failure, cancel).
+    int FinishEarly();
+    // Stops the stream's thread and waits for it.
+    void StopEarly();
+    static int EarlyProgress(void* record, unsigned long long inSize, unsigned long long outSize);
+
     int InitOwnEncoder();
     // The property bytes lead the chain's first block. 0, or -1.
     int PutProperties();
@@ -165,6 +181,7 @@ private:
     quint64 m_doneOut = 0;
     bool m_runStarted = false;
     bool m_broken = false;
+    std::unique_ptr<CEarly> m_early;
     // Declared last: destroyed (stopped and joined) before the slots.
     std::unique_ptr<CZqEncoderPool> m_pool;
 };

@@ -110,6 +110,14 @@ int CZqLzmaEncoder::WriteProperties(char* out, qint64 room) const
     return PropsSize;
 }
 
+qint64 CZqLzmaEncoder::EncodeGrowing(const char* in, const std::function<qint64(qint64)>& more, char* out,
+                                     qint64 room, ZqCoderProgressFunc progress, void* record)
+{
+    if (!m_ready || !m_plugin)
+        return -1;
+    return m_plugin->EncodeGrowing(in, more, out, room, progress, record);
+}
+
 qint64 CZqLzmaEncoder::Encode(const char* in, qint64 len, char* out, qint64 room, ZqCoderProgressFunc progress,
                               void* record)
 {

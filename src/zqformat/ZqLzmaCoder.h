@@ -21,6 +21,7 @@
 
 #include <lzma.h>
 
+#include <functional>
 #include <memory>
 
 namespace z7 {
@@ -71,6 +72,12 @@ public:
     // not fit into room, or the progress callback asks to stop.
     qint64 Encode(const char* in, qint64 len, char* out, qint64 room, ZqCoderProgressFunc progress,
                   void* record);
+    // As Encode, over a buffer that another thread is still filling: `more`
+    // is given the count taken so far, waits for more, and returns the count
+    // there now (the same count when the input is complete) or -1 to stop.
+    // The plug-in's encoder only (UsesPlugin); -1 otherwise.
+    qint64 EncodeGrowing(const char* in, const std::function<qint64(qint64)>& more, char* out, qint64 room,
+                         ZqCoderProgressFunc progress, void* record);
 
 private:
     lzma_stream m_strm;

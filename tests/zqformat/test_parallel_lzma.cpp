@@ -385,3 +385,72 @@ TEST(ParallelLzma, TwoThreadStreamsTakeOneRoundOfLargePieces)
         EXPECT_LE(piece, most);
     }
 }
+
+// With one encoder thread, a stream starts coding with its first bytes and
+// reads the input buffer while the writer still fills it: the chain reads
+// back at every item's pointer (the streams after the first are coded as
+// before), a cancel while the writer waits for the stream fails the close,
+// and a writer dropped in the middle of a stream leaves no thread behind.
+TEST(ParallelLzma, AStreamCodedWhileItsInputIsWrittenReadsBackAndStops)
+{
+    const int piece = 1 << 16;
+    QList<QByteArray> items;
+    for (int i = 0; i < 9; ++i)
+        items << (i % 4 == 3 ? RandomBytes(5000 + 1000 * i, quint32(i)) : TextBytes(9000 + 7000 * i, quint32(i)));
+    const int before = ThreadsOfProcess();
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/x.zq";
+        QList<CZqBasicPointer> ptrs;
+        {
+            IBaseStorageWPtr s(new CZqVolW(path, 1, 0, 4, 256, 64, false, QString(), nullptr));
+            CZqLZMABlockW w(s, 1500, piece, 5, 1, 2);
+            w.SetChainPerStream(true);
+            QList<qint64> offsets;
+            for (int i = 0; i < items.size(); ++i) {
+                offsets << w.InputOffset();
+                ASSERT_TRUE(WriteAll(w, s, items.at(i), 999));
+                if (i == 0 && w.UsesPlugin()) {
+                    // Coding runs before the stream's input is complete.
+                    EXPECT_GT(ThreadsOfProcess(), before);
+                }
+            }
+            ASSERT_TRUE(CloseAll(w, s));
+            // Every stream is a chain of its own: pointers are known once
+            // everything is out.
+            for (qint64 offset : offsets) {
+                CZqBasicPointer p;
+                ASSERT_TRUE(w.ResolvePointer(offset, p));
+                ptrs << p;
+            }
+            ASSERT_GE(s->close(nullptr, 0), 0);
+        }
+        IBaseStorageRPtr r(new CZqVolR(path, QString(), nullptr));
+        CZqBlockRdr rdr(r);
+        for (int i = items.size() - 1; i >= 0; --i)
+            EXPECT_TRUE(items.at(i) == ReadAt(rdr, ptrs.at(i), items.at(i).size())) << i;
+    }
+    {
+        QTemporaryDir dir;
+        IBaseStorageWPtr s(new CZqVolW(dir.path() + "/x.zq", 1, 0, 4, 256, 64, false, QString(), nullptr));
+        CZqLZMABlockW w(s, 1500, piece, 5, 1, 2);
+        w.SetChainPerStream(true);
+        CRecordingProgress progress;
+        progress.Progress = &RecordProgress;
+        progress.caller = std::this_thread::get_id();
+        progress.cancelAt = 1;
+        w.SetIProgress(&progress);
+        ASSERT_TRUE(WriteAll(w, s, items.at(2)));
+        EXPECT_EQ(-1, w.close(nullptr, 0));
+        EXPECT_FALSE(progress.wrongThread);
+    }
+    EXPECT_EQ(before, ThreadsOfProcessSettled(before));
+    {
+        QTemporaryDir dir;
+        IBaseStorageWPtr s(new CZqVolW(dir.path() + "/x.zq", 1, 0, 4, 256, 64, false, QString(), nullptr));
+        CZqLZMABlockW w(s, 1500, piece, 5, 1, 2);
+        w.SetChainPerStream(true);
+        ASSERT_TRUE(WriteAll(w, s, items.at(4).left(piece / 2)));
+    }
+    EXPECT_EQ(before, ThreadsOfProcessSettled(before));
+}

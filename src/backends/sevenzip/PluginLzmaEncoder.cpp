@@ -71,11 +71,15 @@ int FindLzmaEncoder(const CPlugin& plugin)
     return -1;
 }
 
-// The input buffer as a stream.
+// The input buffer as a stream; one still being written asks for more when
+// all that is there was read.
 class CMemInStream final : public CUnknownImpl<ISequentialInStream>
 {
 public:
-    CMemInStream(const char* data, qint64 len) : m_data(data), m_left(len) {}
+    CMemInStream(const char* data, qint64 len, const CPluginLzmaEncoder::MoreInput* more)
+        : m_data(data), m_left(len), m_more(more)
+    {
+    }
 
     HRESULT QueryInterface(const GUID& iid, void** out) override
     {
@@ -86,20 +90,33 @@ public:
     }
     HRESULT Read(void* data, std::uint32_t size, std::uint32_t* processed) override
     {
+        if (processed)
+            *processed = 0;
+        if (m_left == 0 && m_more && size > 0) {
+            const qint64 there = (*m_more)(m_taken);
+            if (there < m_taken)
+                return E_ABORT;
+            m_left = there - m_taken;
+        }
         const std::uint32_t n = std::uint32_t(qMin<qint64>(size, m_left));
         if (n > 0)
             std::memcpy(data, m_data, n);
         m_data += n;
         m_left -= n;
+        m_taken += n;
         if (processed)
             *processed = n;
         return S_OK;
     }
 
+    qint64 Taken() const { return m_taken; }
+
 private:
     ~CMemInStream() override = default;
     const char* m_data;
     qint64 m_left;
+    qint64 m_taken = 0;
+    const CPluginLzmaEncoder::MoreInput* m_more;
 };
 
 // The output room as a stream: a write past its end fails.
@@ -267,13 +284,29 @@ int CPluginLzmaEncoder::WriteProperties(char* out, qint64 room) const
     return 5;
 }
 
-Z7_FOREIGN_CALL qint64 CPluginLzmaEncoder::Encode(const char* in, qint64 len, char* out, qint64 room,
-                                                  ProgressFunc progress, void* record)
+qint64 CPluginLzmaEncoder::Encode(const char* in, qint64 len, char* out, qint64 room, ProgressFunc progress,
+                                  void* record)
 {
-    if (len < 0 || room < 0 || (len > 0 && !in) || !out)
+    if (len < 0 || (len > 0 && !in))
+        return -1;
+    return Run(in, len, nullptr, out, room, progress, record);
+}
+
+qint64 CPluginLzmaEncoder::EncodeGrowing(const char* in, const MoreInput& more, char* out, qint64 room,
+                                         ProgressFunc progress, void* record)
+{
+    if (!in || !more)
+        return -1;
+    return Run(in, 0, &more, out, room, progress, record);
+}
+
+Z7_FOREIGN_CALL qint64 CPluginLzmaEncoder::Run(const char* in, qint64 len, const MoreInput* more, char* out,
+                                               qint64 room, ProgressFunc progress, void* record)
+{
+    if (room < 0 || !out)
         return -1;
     try {
-        CPtr<CMemInStream> input(new CMemInStream(in, len));
+        CPtr<CMemInStream> input(new CMemInStream(in, len, more));
         CPtr<CRoomOutStream> output(new CRoomOutStream(out, room));
         CPtr<CRatioProgress> ratio;
         if (progress) {
@@ -286,7 +319,7 @@ Z7_FOREIGN_CALL qint64 CPluginLzmaEncoder::Encode(const char* in, qint64 len, ch
         if (m_coder->Code(input.get(), output.get(), nullptr, nullptr, ratio.get()) != S_OK)
             return -1;
         const qint64 made = output->Made();
-        if (progress && progress(record, std::uint64_t(len), std::uint64_t(made)) != 0)
+        if (progress && progress(record, std::uint64_t(input->Taken()), std::uint64_t(made)) != 0)
             return -1;
         return made;
     } catch (...) {

@@ -17,6 +17,7 @@
 
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 
 namespace z7 {
@@ -60,8 +61,19 @@ public:
     // stream does not fit, or progress asks to stop.
     qint64 Encode(const char* in, qint64 len, char* out, qint64 room, ProgressFunc progress, void* record);
 
+    // Given the count of input bytes taken so far, waits until more are
+    // there or the input is complete: the count there is now (the same
+    // count: the input is complete), or -1 to stop.
+    typedef std::function<qint64(qint64 taken)> MoreInput;
+    // As Encode, over input that is still being written to `in`: the
+    // encoder asks `more` whenever it has taken all that is there.
+    qint64 EncodeGrowing(const char* in, const MoreInput& more, char* out, qint64 room, ProgressFunc progress,
+                         void* record);
+
 private:
     CPluginLzmaEncoder() = default;
+    qint64 Run(const char* in, qint64 len, const MoreInput* more, char* out, qint64 room, ProgressFunc progress,
+               void* record);
 
     CPtr<ICompressCoder> m_coder;
     char m_props[5] = {};

@@ -23,6 +23,12 @@
 // (-1). Encoder threads never touch the progress record. A failed piece
 // fails the call (-1), and the writer refuses all later calls.
 //
+// With one encoder thread, a chain per stream and the plug-in's encoder, the
+// first stream starts coding on a thread of its own with its first bytes and
+// reads the input buffer as the worker fills it; the worker waits for it when
+// the buffer is full or at close, reporting progress as above. A writer
+// destroyed meanwhile stops and joins that thread.
+//
 // With SetChainPerStream every stream starts a chain of its own (a start
 // block with the property bytes) instead of following the previous one in
 // its chain. Each chain then decodes without the ones before it, so a reader

@@ -23,9 +23,10 @@
 // (-1). Encoder threads never touch the progress record. A failed piece
 // fails the call (-1), and the writer refuses all later calls.
 //
-// With one encoder thread, a chain per stream and the plug-in's encoder, the
-// first stream starts coding on a thread of its own with its first bytes and
-// reads the input buffer as the worker fills it; the worker waits for it when
+// With one encoder thread, a chain per stream and the plug-in's encoder, a
+// stream that starts with nothing encoded waiting (the first, as a rule)
+// starts coding on a thread of its own with its first bytes and reads the
+// input buffer as the worker fills it; the worker waits for it when
 // the buffer is full or at close, reporting progress as above. A writer
 // destroyed meanwhile stops and joins that thread.
 //

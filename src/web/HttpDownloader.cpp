@@ -121,13 +121,8 @@ void CHttpDownloader::onStartDownload()
 
 void CHttpDownloader::onStalled()
 {
-    if (!m_reply)
+    if (!m_reply || !keepArrived())
         return;
-    if (m_statusChecked && m_storeBody && m_reply->bytesAvailable() > 0) {
-        onReplyReadyRead();
-        if (!m_reply)
-            return;
-    }
     // Whatever arrived is kept; the next request asks for the rest.
     clearReply();
     scheduleStart(m_retryDelay);
@@ -162,8 +157,19 @@ bool CHttpDownloader::acceptReplyStatus()
 void CHttpDownloader::onReplyReadyRead()
 {
     QNetworkReply* reply = qobject_cast<QNetworkReply*>(sender());
-    if (!reply || reply != m_reply)
-        return;
+    if (reply && reply == m_reply)
+        readArrived();
+}
+
+bool CHttpDownloader::keepArrived()
+{
+    if (m_statusChecked && m_storeBody && m_reply->bytesAvailable() > 0)
+        readArrived();
+    return m_reply != nullptr;
+}
+
+void CHttpDownloader::readArrived()
+{
     m_stall.start();
     if (!m_statusChecked) {
         m_statusChecked = true;
@@ -188,14 +194,9 @@ void CHttpDownloader::onReplyReadyRead()
 void CHttpDownloader::onReplyError(QNetworkReply::NetworkError error)
 {
     QNetworkReply* reply = qobject_cast<QNetworkReply*>(sender());
-    if (!reply || reply != m_reply)
+    // Bytes that arrived before the connection broke are kept.
+    if (!reply || reply != m_reply || !keepArrived())
         return;
-    if (m_statusChecked && m_storeBody && reply->bytesAvailable() > 0) {
-        // Bytes that arrived before the connection broke are kept.
-        onReplyReadyRead();
-        if (!m_reply)
-            return;
-    }
     clearReply();
     if (error == QNetworkReply::ContentNotFoundError) {
         if (m_restartDelay <= 0) {

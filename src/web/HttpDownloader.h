@@ -71,6 +71,12 @@ private slots:
 private:
     bool openPartFile();
     void clearReply();
+    // Stores what arrived on the current reply (its status is checked with
+    // the first bytes).
+    void readArrived();
+    // Before the reply is dropped: stores the bytes that arrived and were
+    // not read yet, when its body is kept. False when that ended the reply.
+    bool keepArrived();
     // Empties the partial file; the next request asks for the whole file.
     void clearProgress();
     // Ends the download for good: reply dropped, partial file deleted.

@@ -43,28 +43,28 @@ void ZqARC::SetupLayout()
     // A held button keeps a picture of its own size, so the buttons beside
     // it stay where they are while the dialog it opened is up.
     ui->smallToolBar->backgroundPicture = QStringLiteral(":/ZqARC/Resources/patt_top_45px.png");
+    // Each button of the main bar has its twin on the small bar, with a
+    // picture of the same name in the small set.
     const struct
     {
-        CZqToolBar* bar;
-        QAction* action;
-        const char* picture;
+        QAction* main;
+        QAction* small;
+        const char* name;
     } pressed[] = {
-        {ui->mainToolBar, ui->actionAdd, "btn_press/add_press.png"},
-        {ui->mainToolBar, ui->actionExtract, "btn_press/extract_press.png"},
-        {ui->mainToolBar, ui->actionExit, "btn_press/exit_press.png"},
-        {ui->mainToolBar, ui->actionOpen, "btn_press/open_press.png"},
-        {ui->mainToolBar, ui->actionSendFeedback, "btn_press/feedback_press.png"},
-        {ui->mainToolBar, ui->actionHelp, "btn_press/help_press.png"},
-        {ui->smallToolBar, ui->actionAddSmall, "small_btn_press/add_press.png"},
-        {ui->smallToolBar, ui->actionExtractSmall, "small_btn_press/extract_press.png"},
-        {ui->smallToolBar, ui->actionExitSmall, "small_btn_press/exit_press.png"},
-        {ui->smallToolBar, ui->actionOpenSmall, "small_btn_press/open_press.png"},
-        {ui->smallToolBar, ui->actionSendFeedbackSmall, "small_btn_press/feedback_press.png"},
-        {ui->smallToolBar, ui->actionHelpSmall, "small_btn_press/help_press.png"},
+        {ui->actionAdd, ui->actionAddSmall, "add"},
+        {ui->actionExtract, ui->actionExtractSmall, "extract"},
+        {ui->actionExit, ui->actionExitSmall, "exit"},
+        {ui->actionOpen, ui->actionOpenSmall, "open"},
+        {ui->actionSendFeedback, ui->actionSendFeedbackSmall, "feedback"},
+        {ui->actionHelp, ui->actionHelpSmall, "help"},
     };
-    for (const auto& entry : pressed)
-        entry.bar->setActionPressedIcon(entry.action,
-                                        QIcon(QStringLiteral(":/ZqARC/Resources/") + QLatin1String(entry.picture)));
+    for (const auto& entry : pressed) {
+        const QString picture = QLatin1String(entry.name) + QStringLiteral("_press.png");
+        ui->mainToolBar->setActionPressedIcon(entry.main,
+                                              QIcon(QStringLiteral(":/ZqARC/Resources/btn_press/") + picture));
+        ui->smallToolBar->setActionPressedIcon(entry.small,
+                                               QIcon(QStringLiteral(":/ZqARC/Resources/small_btn_press/") + picture));
+    }
 
     PaintBaseAsWindow(m_previewWebView);
     PaintBaseAsWindow(ui->editPreviewText);

@@ -35,6 +35,8 @@
 #include "foundation/ErrorHandler.h"
 #include "foundation/ZqArcSettings.h"
 #include "support/ScriptedQuestions.h"
+#include "support/TestFiles.h"
+#include "support/ZipFixtureWriter.h"
 #include "support/TestTimeouts.h"
 
 // Readable QString values in failure messages.
@@ -190,5 +192,18 @@ inline QString StatusText(ZqARC& window)
 inline QString Location(const ZqARC& window)
 {
     return window.WalkerMan().GetCurrentPath().FullPath();
+}
+
+// The folders the copy and paste tests work in, under `fx`: a/one.txt and
+// a/two.txt, the empty folders b and c, and items.zip holding the folder
+// in/ and the entries `inside` (named in/...). False when it cannot be
+// written.
+inline bool WriteCopyPasteFixture(const QString& fx, const QList<CZipFixtureEntry>& inside)
+{
+    TestFiles::Write(fx + "/a/one.txt", "one");
+    TestFiles::Write(fx + "/a/two.txt", "two");
+    QList<CZipFixtureEntry> entries{CZipFixtureWriter::Entry("in/")};
+    entries += inside;
+    return QDir().mkpath(fx + "/b") && QDir().mkpath(fx + "/c") && CZipFixtureWriter::Write(fx + "/items.zip", entries);
 }
 } // namespace mainwindow

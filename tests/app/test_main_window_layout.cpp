@@ -68,12 +68,7 @@ protected:
         ASSERT_TRUE(kIsolated);
         ASSERT_TRUE(m_tmp.isValid());
         fx = m_tmp.path();
-        TestFiles::Write(fx + "/a/one.txt", "one");
-        TestFiles::Write(fx + "/a/two.txt", "two");
-        ASSERT_TRUE(QDir().mkpath(fx + "/b"));
-        ASSERT_TRUE(QDir().mkpath(fx + "/c"));
-        ASSERT_TRUE(CZipFixtureWriter::Write(fx + "/items.zip", {CZipFixtureWriter::Entry("in/"),
-                                                                 CZipFixtureWriter::Entry("in/p.txt", "p")}));
+        ASSERT_TRUE(WriteCopyPasteFixture(fx, {CZipFixtureWriter::Entry("in/p.txt", "p")}));
         QApplication::clipboard()->clear();
         // Every window starts from the form's own layout.
         CZqArcSettings::instance().SetUserValue(QString::fromLatin1(Const::PositioningPosition), QVariant());

@@ -134,13 +134,8 @@ protected:
         ASSERT_TRUE(kIsolated);
         ASSERT_TRUE(m_tmp.isValid());
         fx = m_tmp.path();
-        TestFiles::Write(fx + "/a/one.txt", "one");
-        TestFiles::Write(fx + "/a/two.txt", "two");
-        ASSERT_TRUE(QDir().mkpath(fx + "/b"));
-        ASSERT_TRUE(QDir().mkpath(fx + "/c"));
-        ASSERT_TRUE(CZipFixtureWriter::Write(fx + "/items.zip", {CZipFixtureWriter::Entry("in/"),
-                                                                 CZipFixtureWriter::Entry("in/p.txt", "p"),
-                                                                 CZipFixtureWriter::Entry("in/q.txt", "q")}));
+        ASSERT_TRUE(WriteCopyPasteFixture(
+            fx, {CZipFixtureWriter::Entry("in/p.txt", "p"), CZipFixtureWriter::Entry("in/q.txt", "q")}));
         QApplication::clipboard()->clear();
     }
     void TearDown() override

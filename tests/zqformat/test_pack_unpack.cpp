@@ -1141,13 +1141,7 @@ TEST(ZqPack, ContentOfSeveralPiecesReadsBack)
     PackOptions o;
     o.method = 1;
     o.level = CL_LZMA5;
-    CZqPack pack;
-    ASSERT_EQ(0, PackEntries(path, entries, o, &pack));
+    ASSERT_EQ(0, PackEntries(path, entries, o));
     ExpectEntries(path, entries);
-    const QByteArray bytes = FileBytes(path);
-    int chains = 0;
-    for (qint64 at = CZqPack::HeaderSize + pack.GetCatalogRoom(), next = ChainEnd(bytes, at); next > at;
-         at = next, next = ChainEnd(bytes, at))
-        ++chains;
-    EXPECT_EQ(3, chains);
+    EXPECT_EQ(3, DataChains(FileBytes(path)).size());
 }

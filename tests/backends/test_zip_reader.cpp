@@ -155,7 +155,14 @@ TEST_P(ZipReaderToolsEncrypted, WrongPasswordWritesNoFile)
     PushFakeSkipAnswer(CFMD_SKIP_ALL);
     const QString out = Path("out");
     EXPECT_EQ(0, ExtractAll(reader, out));
-    EXPECT_EQ(QStringList(), FilesBelow(out));
+    // No file comes out with wrong content. The one exception cannot be
+    // told: a traditional-encryption entry checks a password by one byte,
+    // so a wrong one passes in 1 of 256 archives, and the empty file then
+    // comes out with its true (empty) content.
+    QStringList written = FilesBelow(out);
+    if (written == QStringList{"tree/empty.txt"} && QFileInfo(out + "/tree/empty.txt").size() == 0)
+        written.clear();
+    EXPECT_EQ(QStringList(), written);
     EXPECT_EQ(1, FakeSkipQuestionsAsked());
     EXPECT_TRUE(reader.m_Emiter->m_password.isEmpty());
     // Every encrypted file asked again, once.

@@ -180,8 +180,10 @@ int CZqLZMABlockW::InitOwnEncoder()
 {
     // With encoder threads the writer's own encoder only writes the property
     // bytes.
-    return m_enc.Init(m_level, m_bufferSize, m_streamThreads,
-                      m_threads == 1 ? CZqLzmaEncoder::AnyEngine : CZqLzmaEncoder::LiblzmaOnly);
+    if (m_threads == 1)
+        return m_enc.Init(m_level, m_bufferSize, m_streamThreads, CZqLzmaEncoder::AnyEngine,
+                          CZqLzmaEncoder::OneAtATime);
+    return m_enc.Init(m_level, m_bufferSize, m_streamThreads, CZqLzmaEncoder::LiblzmaOnly);
 }
 
 void CZqLZMABlockW::SetPieceEncoder(const CZqEncoderPool::PieceEncoder& encoder)

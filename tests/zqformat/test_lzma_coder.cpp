@@ -319,8 +319,17 @@ TEST(PluginLzma, PropertyBytesAgreeWithLiblzmasForTheLevelDictionaries)
         ASSERT_EQ(0, ours.Init(level, 0, 1, CZqLzmaEncoder::LiblzmaOnly));
         char expected[5];
         ASSERT_EQ(5, ours.WriteProperties(expected, 5));
+        lzma_filter f;
+        f.id = LZMA_FILTER_LZMA1;
+        f.options = nullptr;
+        ASSERT_EQ(LZMA_OK, lzma_properties_decode(&f, nullptr, reinterpret_cast<const uint8_t*>(expected), 5));
+        const lzma_options_lzma opt = *static_cast<lzma_options_lzma*>(f.options);
+        free(f.options);
         z7::CLzmaEncoderProps props;
         props.dictSize = ours.DictSize();
+        props.lc = opt.lc;
+        props.lp = opt.lp;
+        props.pb = opt.pb;
         auto enc = z7::CPluginLzmaEncoder::Create(props);
         ASSERT_TRUE(enc);
         char got[5];

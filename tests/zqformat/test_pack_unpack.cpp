@@ -398,8 +398,9 @@ TEST(ZqPack, DataBlockWriterIsSizedByMethodAndLevel)
 
 // Each method's level writes its own dictionary size into the property
 // bytes of its LZMA chain: classic 16 MiB, maximum 32 MiB, ultra 64 MiB (the
-// input buffers of 32, 64 and 96 MiB do not cap them), with lc 3, lp 0 and
-// pb 2. The catalog (level 9) is capped by its 2 MiB buffer.
+// input buffers of 32, 64 and 96 MiB do not cap them), with lp 0 and lc 4,
+// pb 0 at level 5, lc 3, pb 2 above it. The catalog (level 9) is capped by its
+// 2 MiB buffer.
 TEST(ZqPack, EachLevelWritesItsDictionaryIntoTheStream)
 {
     struct Case
@@ -407,10 +408,12 @@ TEST(ZqPack, EachLevelWritesItsDictionaryIntoTheStream)
         int method;
         EnCompressLevel level;
         quint32 dictionary;
+        quint32 lc;
+        quint32 pb;
     } cases[] = {
-        {2, CL_LZMA5, 16u << 20},
-        {3, CL_LZMA6, 32u << 20},
-        {4, CL_LZMA9, 64u << 20},
+        {2, CL_LZMA5, 16u << 20, 4, 0},
+        {3, CL_LZMA6, 32u << 20, 3, 2},
+        {4, CL_LZMA9, 64u << 20, 3, 2},
     };
     // The properties of the LZMA chain whose start block is at pos.
     auto propsAt = [](const QByteArray& bytes, int pos, lzma_options_lzma& opt) {
@@ -444,11 +447,13 @@ TEST(ZqPack, EachLevelWritesItsDictionaryIntoTheStream)
         lzma_options_lzma data, catalog;
         ASSERT_TRUE(propsAt(bytes, CZqPack::HeaderSize + int(pack.GetCatalogRoom()), data));
         EXPECT_EQ(c.dictionary, data.dict_size);
-        EXPECT_EQ(3u, data.lc);
+        EXPECT_EQ(c.lc, data.lc);
         EXPECT_EQ(0u, data.lp);
-        EXPECT_EQ(2u, data.pb);
+        EXPECT_EQ(c.pb, data.pb);
         ASSERT_TRUE(propsAt(bytes, CZqPack::HeaderSize, catalog));
         EXPECT_EQ(quint32(CZqPack::CatalogBuffer), catalog.dict_size);
+        EXPECT_EQ(3u, catalog.lc);
+        EXPECT_EQ(2u, catalog.pb);
         ExpectEntries(path, entries);
     }
 }

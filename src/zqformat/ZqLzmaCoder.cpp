@@ -20,7 +20,7 @@ const quint32 kMinDict = 4096;
 // about a tenth more time. Streams coded one at a time (the whole content of
 // a small archive is one stream) look for matches up to 48 bytes: there the
 // one match finder sets the archive's time, and 48 bytes take it an eighth
-// less work for 0.5% in size.
+// less work for 0.3% in size.
 // Level 5 also codes literals with four context bits of the byte before and
 // no position bits: text and records come out 0.2% smaller, mixed content a
 // little smaller too, and it costs no time.
@@ -39,10 +39,11 @@ const quint32 kKiB = 1u << 10;
 const quint32 kMiB = 1u << 20;
 
 const CLevel kLevels[10] = {
-    {64 * kKiB, false, 32, 32, 16, 3, 2}, {256 * kKiB, false, 32, 32, 16, 3, 2}, {1 * kMiB, false, 32, 32, 16, 3, 2},
-    {4 * kMiB, false, 32, 32, 16, 3, 2},  {8 * kMiB, false, 32, 32, 16, 3, 2},   {16 * kMiB, true, 64, 48, 32, 4, 0},
-    {32 * kMiB, true, 32, 32, 32, 3, 2},  {32 * kMiB, true, 64, 64, 48, 3, 2},   {64 * kMiB, true, 64, 64, 48, 3, 2},
-    {64 * kMiB, true, 64, 64, 48, 3, 2},
+    {64 * kKiB, false, 32, 32, 16, 3, 2}, {256 * kKiB, false, 32, 32, 16, 3, 2},
+    {1 * kMiB, false, 32, 32, 16, 3, 2},  {4 * kMiB, false, 32, 32, 16, 3, 2},
+    {8 * kMiB, false, 32, 32, 16, 3, 2},  {16 * kMiB, true, 64, 48, 32, 4, 0},
+    {32 * kMiB, true, 32, 32, 32, 3, 2},  {32 * kMiB, true, 64, 64, 48, 3, 2},
+    {64 * kMiB, true, 64, 64, 48, 3, 2},  {64 * kMiB, true, 64, 64, 48, 3, 2},
 };
 
 } // namespace

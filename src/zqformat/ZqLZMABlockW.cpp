@@ -84,7 +84,7 @@ int CZqLZMABlockW::StartEarly()
     const qint64 room = qint64(m_encBufSize) - m_encodedLen;
     try {
         e->thread = std::thread([e, enc, in, out, room] {
-            const std::function<qint64(qint64)> more = [e](qint64 taken) -> qint64 {
+            const CZqLzmaEncoder::MoreInput more = [e](qint64 taken) -> qint64 {
                 std::unique_lock<std::mutex> lock(e->mutex);
                 e->more.wait(lock, [e, taken] { return e->stop || e->sealed || e->there > taken; });
                 return e->stop ? -1 : e->there;

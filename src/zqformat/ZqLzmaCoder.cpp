@@ -121,8 +121,8 @@ int CZqLzmaEncoder::WriteProperties(char* out, qint64 room) const
     return PropsSize;
 }
 
-qint64 CZqLzmaEncoder::EncodeGrowing(const char* in, const std::function<qint64(qint64)>& more, char* out,
-                                     qint64 room, ZqCoderProgressFunc progress, void* record)
+qint64 CZqLzmaEncoder::EncodeGrowing(const char* in, const MoreInput& more, char* out, qint64 room,
+                                     ZqCoderProgressFunc progress, void* record)
 {
     if (!m_ready || !m_plugin)
         return -1;

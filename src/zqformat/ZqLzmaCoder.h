@@ -60,7 +60,8 @@ public:
     // and smaller (never below 4096). threads 2 lets the plug-in's encoder
     // run its match finder on a second thread (levels 5..9 only; liblzma
     // always codes on one). Streams coded one at a time look for shorter
-    // matches than streams coded side by side (level 5). 0, or -1 for an unknown level.
+    // matches than streams coded side by side (level 5). 0, or -1 for an
+    // unknown level.
     int Init(int level, qint64 dictCap, int threads = 1, Engine engine = AnyEngine, Pace pace = SideBySide);
     // True when Init can code with the plug-in's encoder.
     static bool PluginAvailable();
@@ -79,12 +80,14 @@ public:
     // not fit into room, or the progress callback asks to stop.
     qint64 Encode(const char* in, qint64 len, char* out, qint64 room, ZqCoderProgressFunc progress,
                   void* record);
-    // As Encode, over a buffer that another thread is still filling: `more`
-    // is given the count taken so far, waits for more, and returns the count
-    // there now (the same count when the input is complete) or -1 to stop.
-    // The plug-in's encoder only (UsesPlugin); -1 otherwise.
-    qint64 EncodeGrowing(const char* in, const std::function<qint64(qint64)>& more, char* out, qint64 room,
-                         ZqCoderProgressFunc progress, void* record);
+    // Given the count of input bytes taken so far, waits for more: the count
+    // there now (the same count when the input is complete), or -1 to stop.
+    typedef std::function<qint64(qint64 taken)> MoreInput;
+    // As Encode, over a buffer that another thread is still filling; the
+    // encoder asks `more` whenever it has taken all that is there. The
+    // plug-in's encoder only (UsesPlugin); -1 otherwise.
+    qint64 EncodeGrowing(const char* in, const MoreInput& more, char* out, qint64 room, ZqCoderProgressFunc progress,
+                         void* record);
 
 private:
     lzma_stream m_strm;

@@ -7,11 +7,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QProcess>
+#include <QMap>
 #include <QSharedPointer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "backends/sevenzip/Codecs.h"
+#include "backends/sevenzip/Init7Z.h"
 #include "desktop/MimeAppsList.h"
 #include "desktop/XdgMime.h"
 #include "support/FakeDesktopTools.h"
@@ -167,6 +171,37 @@ TEST(MimeAppsList, AddMimeToDictNeedsExactlyTwoParts)
     EXPECT_EQ(dict->size(), 1);
 }
 
+// The keys of a desktop entry's main group.
+QMap<QString, QString> DesktopEntryKeys(const QString& path)
+{
+    QMap<QString, QString> keys;
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << path.toStdString();
+    bool inMain = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inMain = line == QLatin1String("[Desktop Entry]");
+            continue;
+        }
+        const int eq = line.indexOf(QLatin1Char('='));
+        if (inMain && eq > 0)
+            keys.insert(line.left(eq), line.mid(eq + 1));
+    }
+    return keys;
+}
+
+bool InstallDesktopComponent(const QString& prefix)
+{
+    QProcess install;
+    install.start(QStringLiteral("cmake"), {QStringLiteral("--install"), QStringLiteral(ZQ_BUILD_DIR),
+                                            QStringLiteral("--component"), QStringLiteral("desktop"),
+                                            QStringLiteral("--prefix"), prefix});
+    EXPECT_TRUE(install.waitForFinished(CeilingMs(60000)));
+    EXPECT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
+    return install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0;
+}
+
 // The install step puts the program's type where the desktop finds it.
 TEST(DesktopInstall, InstalledTypeDescriptionNamesZqFiles)
 {
@@ -174,12 +209,7 @@ TEST(DesktopInstall, InstalledTypeDescriptionNamesZqFiles)
         || QStandardPaths::findExecutable(QStringLiteral("gio")).isEmpty())
         GTEST_SKIP() << "xdg-mime or gio is not installed (scripts/setup installs them)";
     QTemporaryDir prefix;
-    QProcess install;
-    install.start(QStringLiteral("cmake"), {QStringLiteral("--install"), QStringLiteral(ZQ_BUILD_DIR),
-                                            QStringLiteral("--component"), QStringLiteral("desktop"),
-                                            QStringLiteral("--prefix"), prefix.path()});
-    ASSERT_TRUE(install.waitForFinished(CeilingMs(60000)));
-    ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
+    ASSERT_TRUE(InstallDesktopComponent(prefix.path()));
     EXPECT_TRUE(QFileInfo::exists(prefix.filePath(QStringLiteral("share/applications/zq.desktop"))));
 
     const QString archive = prefix.filePath(QStringLiteral("x.zq"));
@@ -193,5 +223,60 @@ TEST(DesktopInstall, InstalledTypeDescriptionNamesZqFiles)
     query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("filetype"), archive});
     ASSERT_TRUE(query.waitForFinished(CeilingMs(30000)));
     EXPECT_EQ(query.readAllStandardOutput().trimmed(), QByteArray("application/x-zq"));
+}
+// The desktop entry names an icon that is installed with it and offers the
+// program only for the types it reads.
+TEST(DesktopInstall, EntryNamesItsInstalledIconAndOnlyTheTypesTheProgramReads)
+{
+    QTemporaryDir prefix;
+    ASSERT_TRUE(InstallDesktopComponent(prefix.path()));
+    const QMap<QString, QString> entry =
+        DesktopEntryKeys(prefix.filePath(QStringLiteral("share/applications/zq.desktop")));
+    const QString iconName = entry.value(QStringLiteral("Icon"));
+    ASSERT_FALSE(iconName.isEmpty());
+    const QString icon = prefix.filePath(QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(iconName));
+    ASSERT_TRUE(QFileInfo::exists(icon)) << icon.toStdString();
+    EXPECT_FALSE(QIcon(icon).pixmap(48, 48).isNull());
+
+    // Every type the program may be offered for, with the reader that opens
+    // it: the program's own Zq and RAR readers, or a registered 7-Zip format.
+    const QMap<QString, QString> readBy{
+        {"application/x-zq", "zq"},
+        {"application/zip", "zip"},
+        {"application/x-zip", "zip"},
+        {"application/x-zip-compressed", "zip"},
+        {"application/x-rar", "rar"},
+        {"application/x-rar-compressed", "rar"},
+        {"application/x-7z-compressed", "7z"},
+        {"application/x-7z-compressed-tar", "7z"},
+        {"application/x-tar", "tar"},
+        {"application/x-gtar", "tar"},
+        {"application/x-bzip", "bzip2"},
+        {"application/x-bzip2", "bzip2"},
+        {"application/x-bzip-compressed-tar", "bzip2"},
+        {"application/x-bzip2-compressed-tar", "bzip2"},
+        {"application/x-gzip", "gzip"},
+        {"application/x-compressed-tar", "gzip"},
+        {"application/arj", "Arj"},
+        {"application/x-arj", "Arj"},
+        {"application/x-ar", "Ar"},
+        {"application/x-archive", "Ar"},
+        {"application/x-deb", "Ar"},
+        {"application/lzh", "Lzh"},
+        {"application/x-lzh", "Lzh"},
+        {"application/x-lha", "Lzh"},
+        {"application/x-lzh-archive", "Lzh"},
+    };
+    ASSERT_EQ(Init7Z(), 0);
+    const QStringList registered = z7::CCodecs::RegisteredArcs();
+    const QStringList types = entry.value(QStringLiteral("MimeType")).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    EXPECT_TRUE(types.contains(QStringLiteral("application/x-zq")));
+    for (const QString& type : types) {
+        SCOPED_TRACE(type.toStdString());
+        ASSERT_TRUE(readBy.contains(type)) << "a type the program does not read";
+        const QString format = readBy.value(type);
+        if (format != QLatin1String("zq") && format != QLatin1String("rar"))
+            EXPECT_TRUE(registered.contains(format)) << format.toStdString();
+    }
 }
 } // namespace

@@ -63,12 +63,19 @@ QList<QIrBreadCrumbModelNode> CBreadCrumbDirArchModel::splitPath(const QString& 
 QIcon CBreadCrumbDirArchModel::icon(const QIrBreadCrumbModelNode& node) const
 {
     const QString path = node.path();
-    if (node.type() == QIrBreadCrumbModelNode::Global || QFileInfo::exists(path))
+    if (node.type() == QIrBreadCrumbModelNode::Global)
         return m_model.fileIcon(path);
-    // A crumb inside an archive (nested ones included) or of a typed path
-    // that is not on disk: the tree may hold no node for it, and a crumb is
-    // always a container, so it gets the picture the file list gives a
-    // folder or an archive of that name.
+    if (QFileInfo::exists(path)) {
+        const QModelIndex index = m_model.index(path);
+        if (index.isValid())
+            return m_model.fileIcon(index);
+    }
+    // A crumb inside an archive (nested ones included), of a typed path that
+    // is not on disk, or of an archive that appeared after its folder was
+    // read (the tree learns only of new folders, and its answer for a path
+    // it lacks is the computer picture): a crumb is always a container, so
+    // it gets the picture the file list gives a folder or an archive of that
+    // name.
     const CZqFileIconProvider* provider = CZqFileIconProvider::GetFIP();
     if (IsArchiveName(path))
         return provider->GetArcIconByName(path);

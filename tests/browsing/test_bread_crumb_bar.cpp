@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -24,6 +25,7 @@
 #include "browsing/QIrBreadCrumbBar.h"
 #include "browsing/WalkerMan.h"
 #include "browsing/WalkerResult.h"
+#include "browsing/ZqFileIconProvider.h"
 #include "engine/Unarc.h"
 #include "operations/ProgressEmiter.h"
 #include "support/FakeUnarc.h"
@@ -195,6 +197,36 @@ TEST_F(BreadCrumbTest, TypedMissingPathSplitsWithoutMenus)
         EXPECT_EQ(nullptr, model->buildMenu(*crumb, nullptr)) << missing.toStdString();
         EXPECT_EQ(nullptr, model->mimeData(*crumb));
     }
+}
+
+QImage Picture(const QIcon& icon)
+{
+    return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+TEST_F(BreadCrumbTest, EveryArchiveCrumbShowsItsArchivePicture)
+{
+    const CZqFileIconProvider* provider = CZqFileIconProvider::GetFIP();
+    const QImage computer = Picture(provider->m_computerInfo.m_icon);
+    // The folder is read first; the later archives are not in it yet.
+    const QList<QIrBreadCrumbModelNode> first = model->splitPath(root + "/data/a.zip");
+    ASSERT_TRUE(Crumb(first, root + "/data/a.zip"));
+    model->icon(*Crumb(first, root + "/data/a.zip"));
+    for (const char* name : {"keep.zip", "keep.zq", "keep 1.zq"})
+        TestFiles::Write(root + "/data/" + name, "not read");
+    for (const char* name : {"a.zip", "keep.zip", "keep.zq", "keep 1.zq"}) {
+        SCOPED_TRACE(name);
+        const QString path = root + "/data/" + name;
+        const QList<QIrBreadCrumbModelNode> crumbs = model->splitPath(path);
+        const QIrBreadCrumbModelNode* crumb = Crumb(crumbs, path);
+        ASSERT_TRUE(crumb);
+        const QImage shown = Picture(model->icon(*crumb));
+        EXPECT_TRUE(computer != shown);
+        EXPECT_TRUE(Picture(provider->GetArcIconByName(path)) == shown);
+    }
+    // The place above all roots keeps the computer picture.
+    const QList<QIrBreadCrumbModelNode> global = model->splitPath(CDirArchHelper::myComputer());
+    EXPECT_TRUE(computer == Picture(model->icon(global.value(0))));
 }
 
 class BreadCrumbBarTest : public BreadCrumbTest

@@ -47,11 +47,25 @@ bool CDesktopFileTypeSource::IsFolder(const QString& path)
     return QFileInfo(path).isDir();
 }
 
+namespace
+{
+const QMimeDatabase& Database()
+{
+    static const QMimeDatabase db;
+    return db;
+}
+} // namespace
+
+QString CDesktopFileTypeSource::TypeSuffix(const QString& path)
+{
+    return Database().suffixForFileName(GetName(path));
+}
+
 CFileTypeAnswer CDesktopFileTypeSource::Describe(const QString& path, bool folder)
 {
     // A name is enough: the type comes from the extension, never from the
     // content, so items inside an archive need no file on disk.
-    static const QMimeDatabase db;
+    const QMimeDatabase& db = Database();
     const QMimeType type = folder ? db.mimeTypeForName(QStringLiteral("inode/directory"))
                                   : db.mimeTypeForFile(GetName(path), QMimeDatabase::MatchExtension);
     CFileTypeAnswer answer;

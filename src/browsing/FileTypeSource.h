@@ -30,6 +30,9 @@ public:
     virtual bool IsFolder(const QString& path) = 0;
     // Icon and type text of a folder, or of a file known by its name only.
     virtual CFileTypeAnswer Describe(const QString& path, bool folder) = 0;
+    // The end of a file name by which the type is told ("tar.gz" for
+    // "a.tar.gz", "gz" for "notes.gz"); empty when the source knows none.
+    virtual QString TypeSuffix(const QString&) { return QString(); }
 };
 
 class CDesktopFileTypeSource : public CFileTypeSource
@@ -39,6 +42,7 @@ public:
 
     bool IsFolder(const QString& path) override;
     CFileTypeAnswer Describe(const QString& path, bool folder) override;
+    QString TypeSuffix(const QString& path) override;
 
     // A themed icon by its freedesktop name, else the picture at `fallback`
     // (a resource path). Sets up the theme first when the platform names none.

@@ -11,6 +11,7 @@ const char* const CZqFileIconProvider::DefSymLinkFileDescr = "Symbolic link to f
 const char* const CZqFileIconProvider::DefSymLinkFolderDescr = "Symbolic link to folder";
 const char* const CZqFileIconProvider::DefFileDescr = "File";
 const char* const CZqFileIconProvider::DefFolderDescr = "Folder";
+const char* const CZqFileIconProvider::DefZqArchiveDescr = "Zq archive";
 const char* const CZqFileIconProvider::ResPathGenFileIcon = ":/ZqARC/Resources/file.png";
 const char* const CZqFileIconProvider::ResPathZqProgIcon = ":/ZqARC/Resources/zq_prog.ico";
 const char* const CZqFileIconProvider::PathToSymLinkArrow = ":/ZqARC/Resources/sl_arrow.png";
@@ -52,6 +53,14 @@ QIcon ResourceIcon(const char* path)
 {
     InitZqResources();
     return QIcon(QLatin1String(path));
+}
+
+// A Zq archive or one of its volumes ("a.zq", "a.part0002.zq").
+bool IsZqName(const QString& path)
+{
+    QString base, ext;
+    SplitName(base, ext, GetName(path), true);
+    return GetArcExtIdx(ext) == 0;
 }
 
 QIcon ThemeFolderIcon()
@@ -133,10 +142,28 @@ int CZqFileIconProvider::GetInfoQt(const QString& fullPath, bool folder, CFileIc
         answer.m_icon = GetArcIconByName(fullPath);
     if (answer.m_icon.isNull())
         return -1;
+    // The desktop learns of our own format only when it was installed; the
+    // program knows it anyway.
+    if (!folder && answer.m_descr.isEmpty() && IsZqName(fullPath))
+        answer.m_descr = QLatin1String(DefZqArchiveDescr);
     out.m_icon = answer.m_icon;
     out.m_descr = !answer.m_descr.isEmpty() ? answer.m_descr
                                             : QLatin1String(folder ? DefFolderDescr : DefFileDescr);
     return 0;
+}
+
+QString CZqFileIconProvider::CacheKey(const QString& fullPath, bool individual) const
+{
+    if (individual)
+        return fullPath;
+    // Names that share their last extension may still be of different types
+    // ("a.tar.gz" and "notes.gz"): the suffix the desktop tells the type by
+    // keys them apart.
+    const QString key = GetIdFromPath(fullPath);
+    const QString suffix = m_source->TypeSuffix(fullPath);
+    if (suffix.size() > key.size() && suffix.endsWith(QLatin1Char('.') + key))
+        return suffix;
+    return key;
 }
 
 int CZqFileIconProvider::GetInfoHlp(const QString& fullPath, Kind kind, bool individual, bool arrow,
@@ -144,7 +171,7 @@ int CZqFileIconProvider::GetInfoHlp(const QString& fullPath, Kind kind, bool ind
 {
     if (fullPath.isEmpty())
         return -1;
-    const QString key = individual ? fullPath : GetIdFromPath(fullPath);
+    const QString key = CacheKey(fullPath, individual);
     const auto cached = m_iconCache.constFind(key);
     if (cached != m_iconCache.constEnd()) {
         m_curInfo = &cached.value();
@@ -170,7 +197,7 @@ int CZqFileIconProvider::GetInfoHlpLock(const QString& fullPath, Kind kind, bool
 {
     if (fullPath.isEmpty())
         return -1;
-    const QString key = individual ? fullPath : GetIdFromPath(fullPath);
+    const QString key = CacheKey(fullPath, individual);
     const auto cached = m_lockedIconCache.constFind(key);
     if (cached != m_lockedIconCache.constEnd()) {
         m_curInfo = &cached.value();

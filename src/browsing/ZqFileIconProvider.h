@@ -3,9 +3,11 @@
 // and archive item the graphical program shows, and the program icon.
 //
 // Archives get our own icon by extension (case-sensitive), everything else the
-// desktop's icon and type text through a CFileTypeSource. Lookups are cached
-// by extension (by full path when individual: links, bundles, the side bar's
-// folders); links get an arrow overlay, fully encrypted items a lock overlay.
+// desktop's icon and type text through a CFileTypeSource; a Zq archive the
+// desktop has no text for is a "Zq archive". Lookups are cached by extension,
+// or by the longer suffix the source tells a type by ("tar.gz"), and by full
+// path when individual (links, bundles, the side bar's folders); links get an
+// arrow overlay, fully encrypted items a lock overlay.
 //
 // Contract: one instance per process through GetFIP(), created on first use;
 // GUI thread only (it paints pixmaps, holds no lock), never blocks on more
@@ -40,6 +42,8 @@ public:
     static const char* const DefSymLinkFolderDescr; // "Symbolic link to folder"
     static const char* const DefFileDescr;          // "File"
     static const char* const DefFolderDescr;        // "Folder"
+    // Type text of our own archives when the desktop has none for them.
+    static const char* const DefZqArchiveDescr;     // "Zq archive"
     // Our own pictures.
     static const char* const ResPathGenFileIcon;    // the generic file
     static const char* const ResPathZqProgIcon;     // the program icon
@@ -107,6 +111,9 @@ private:
     int GetInfoHlp(const QString& fullPath, Kind kind, bool individual, bool arrow, const QString* descr);
     int GetInfoHlpLock(const QString& fullPath, Kind kind, bool individual, bool arrow, const QString* descr);
     int GetInfoQt(const QString& fullPath, bool folder, CFileIconInfo& out);
+    // The cache key of a lookup: the full path when individual, else
+    // GetIdFromPath, or the longer suffix the source tells the type by.
+    QString CacheKey(const QString& fullPath, bool individual) const;
 
     std::unique_ptr<CFileTypeSource> m_source;
     QMap<QString, CFileIconInfo> m_iconCache;

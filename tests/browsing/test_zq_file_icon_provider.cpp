@@ -7,6 +7,9 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 
+#include <iterator>
+#include <memory>
+
 #include "browsing/FileTypeSource.h"
 #include "browsing/ZqFileIconProvider.h"
 #include "foundation/PathStringTools.h"
@@ -381,6 +384,38 @@ TEST(DesktopFileTypeSource, TypesByNameAndThemeWhenThePlatformNamesNone)
     // The theme's own pictures, not our fallbacks.
     EXPECT_FALSE(QIcon::fromTheme("folder").isNull());
     EXPECT_FALSE(QIcon::fromTheme("text-x-generic").isNull());
+}
+
+// Type texts from the desktop's database: names that share their last
+// extension keep the types the desktop tells apart, whichever comes first,
+// and our own archives are named even where the desktop does not know them.
+TEST(ZqFileIconProvider, TypeTextsOfSharedExtensionsAndOfOurOwnFormat)
+{
+    const struct
+    {
+        const char* path;
+        const char* descr;
+    } table[] = {
+        {"/nowhere/a.tar.gz", "Tar archive (gzip-compressed)"},
+        {"/nowhere/NEWS.gz", "Gzip archive"},
+        {"/nowhere/b.tar.gz", "Tar archive (gzip-compressed)"},
+        {"/nowhere/changelog.Debian.gz", "Gzip archive"},
+        {"/nowhere/x.zq", "Zq archive"},
+        {"/nowhere/set.part0002.zq", "Zq archive"},
+        {"/nowhere/blob.qqqzzz", "File"},
+        {"/nowhere/a.7z.001", "7-zip archive"},
+    };
+    for (bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "last row first" : "first row first");
+        CZqFileIconProvider provider{std::make_unique<CDesktopFileTypeSource>()};
+        const int count = int(std::size(table));
+        for (int i = 0; i < count; ++i) {
+            const auto& row = table[reversed ? count - 1 - i : i];
+            SCOPED_TRACE(row.path);
+            provider.GetInfo(QString::fromLatin1(row.path), false);
+            EXPECT_EQ(provider.CurDescr(), QLatin1String(row.descr));
+        }
+    }
 }
 
 TEST(ZqFileIconProvider, ProcessWideProviderHasTheFixedPictures)

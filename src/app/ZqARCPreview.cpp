@@ -367,8 +367,12 @@ void ZqARC::SetPreviewPageOutArc(const PreviewInfo& info)
     if (!picture.isNull() && picture.size() != QSize(128, 128))
         picture = picture.scaled(128, 128, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     ui->labelPreviewOutArcIcon->setPixmap(picture);
-    const QDateTime time =
-        (info.targetPath.isEmpty() && info.item) ? info.item->m_Modified : file.lastModified();
+    // An archive item's card tells the item's stored time, also when it shows
+    // the item's extracted copy: the copy of an item stored without a time
+    // (the member of a .gz) carries the moment of extraction, which the item
+    // never had, and the list shows no time for it either.
+    const bool archiveItem = info.item && (info.targetPath.isEmpty() || !info.archivePath.isEmpty());
+    const QDateTime time = archiveItem ? info.item->m_Modified : file.lastModified();
     ui->lblPreviewOutArcFileDate->setText(PreviewCardDateText(time));
     ui->lblPreviewOutArcFileName->setText(name);
     ui->lblPreviewFileNameTop->hide();

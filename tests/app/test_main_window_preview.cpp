@@ -25,6 +25,7 @@
 #include <zlib.h>
 
 #include "app/ZqARC.h"
+#include "preview/PreviewCardText.h"
 #include "preview/PreviewManager.h"
 #include "support/IsolatedSettings.h"
 #include "support/ModalDriver.h"
@@ -534,6 +535,52 @@ TEST_F(MainWindowPreview, APictureAboveTheBoundGetsTheCardAndLaunchHandsTheFileO
     ASSERT_TRUE(Shown(window, "btnPreviewLaunch"));
     Child<QPushButton>(window, "btnPreviewLaunch")->click();
     EXPECT_EQ(QStringList{fx + "/huge.png"}, kit.urls.opened);
+}
+// A gzip file of one member; `mtime` 0 stores no time.
+void WriteGz(const QString& path, const QByteArray& data, quint32 mtime)
+{
+    z_stream stream{};
+    ASSERT_EQ(Z_OK, deflateInit2(&stream, 9, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY));
+    gz_header header{};
+    header.time = mtime;
+    header.os = 3;
+    ASSERT_EQ(Z_OK, deflateSetHeader(&stream, &header));
+    QByteArray out(int(deflateBound(&stream, uLong(data.size()))) + 64, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+    stream.avail_in = uInt(data.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(out.size());
+    ASSERT_EQ(Z_STREAM_END, deflate(&stream, Z_FINISH));
+    out.resize(int(stream.total_out));
+    deflateEnd(&stream);
+    TestFiles::Write(path, out);
+}
+
+TEST_F(MainWindowPreview, TheCardOfAnArchiveItemShowsItsStoredTimeOrNone)
+{
+    QByteArray binary(4096, '\0');
+    for (int i = 0; i < binary.size(); ++i)
+        binary[i] = char((i * 7919) & 0xff);
+    const quint32 stored = quint32(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)).toSecsSinceEpoch());
+    const struct
+    {
+        const char* archive;
+        quint32 mtime;
+    } table[] = {{"undated.bin.gz", 0}, {"dated.bin.gz", stored}};
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.archive);
+        const QString archive = QString::fromLatin1(row.archive);
+        WriteGz(fx + "/" + archive, binary, row.mtime);
+        ZqARC window(fx + "/" + archive);
+        Open(window);
+        const QString member = archive.chopped(3);
+        Current(window, member);
+        ASSERT_TRUE(WaitPage(window, "previewPageOutArc", member));
+        const QString expected = row.mtime ? PreviewCardDateText(QDateTime::fromSecsSinceEpoch(row.mtime)) : QString();
+        EXPECT_EQ(expected, Text(window, "lblPreviewOutArcFileDate"));
+        EXPECT_TRUE(WaitIdle(window));
+    }
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
 }
 } // namespace
 

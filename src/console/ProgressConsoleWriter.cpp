@@ -1,8 +1,12 @@
 #include "console/ProgressConsoleWriter.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <QFileInfo>
 
 #include "console/ConsoleIO.h"
+#include "console/TerminalPrompts.h"
 #include "foundation/ResultCodes.h"
 #include "operations/BaseWorker.h"
 #include "operations/ProgressEmiter.h"
@@ -157,11 +161,23 @@ void CProgressConsoleWriter::OnAskOverwrite(CAskFileInfo existing, CAskFileInfo 
 {
     CBidFileInfo answer;
     answer.overwrite = CFMD_CANCEL;
-    try {
-        answer = ::AskOverwriteFile(existing, incoming, nullptr, flags);
-    } catch (...) {
-        answer = CBidFileInfo();
-        answer.overwrite = CFMD_CANCEL;
+    if (isSilentConsole() && !(flags & (OWM_REPLACE | OWM_REPLACE_ALL))) {
+        // Asked nothing, the console replaces what is in the way; a folder
+        // in the way of a file cannot be replaced, so that file could not
+        // be extracted: it is named with the reason and left out, and the
+        // run fails as for any item that could not be written.
+        CAskFileInfo failed = existing;
+        failed.failure = Rc::kCannotCreateFile;
+        failed.reason = QString::fromLocal8Bit(std::strerror(EISDIR));
+        ReportSkippedItem(failed);
+        answer.overwrite = CFMD_SKIP;
+    } else {
+        try {
+            answer = ::AskOverwriteFile(existing, incoming, nullptr, flags);
+        } catch (...) {
+            answer = CBidFileInfo();
+            answer.overwrite = CFMD_CANCEL;
+        }
     }
     if (!m_worker)
         return;
@@ -205,14 +221,19 @@ void CProgressConsoleWriter::OnAskSkip(CAskFileInfo item, int)
     // write): it is named with the reason and left out, and every other item
     // is still extracted. Each failure is answered on its own (never "skip
     // all"), so that each one is reported.
-    m_itemFailed = true;
-    ++m_skippedItems;
-    ConsoleIO::WriteLine();
-    ConsoleIO::WriteLine(FailedItemText(item));
+    ReportSkippedItem(item);
     if (!m_worker)
         return;
     Deliver(
         *m_worker, [&] { m_worker->BidSkip(CFMD_SKIP); }, [](IBaseProgressEmiter& e) { e.BidSkip(CFMD_SKIP); });
+}
+
+void CProgressConsoleWriter::ReportSkippedItem(const CAskFileInfo& item)
+{
+    m_itemFailed = true;
+    ++m_skippedItems;
+    ConsoleIO::WriteLine();
+    ConsoleIO::WriteLine(FailedItemText(item));
 }
 
 void CProgressConsoleWriter::OnAskDelete(CAskFileInfo)

@@ -187,8 +187,11 @@ bool IUnarc::AskOverwriteHelper(const CAskFileInfo& existing, const CAskFileInfo
         return true;
     if (IsDirInfo(existing) && IsDirInfo(incoming))
         return true; // folders merge
+    // "Skip all" keeps every target that exists as it is; an item whose
+    // target does not exist yet is written as ever (and the answer stands
+    // for the targets still to come).
     if (answer == CFMD_SKIP_ALL)
-        return false;
+        return !existing.exists;
 
     // Silent replace: files the program put into its own temporary folders,
     // and an empty target that is not clearly older than the incoming item.

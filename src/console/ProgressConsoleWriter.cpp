@@ -53,6 +53,7 @@ int CProgressConsoleWriter::ConnectAndRunWorker(const QSharedPointer<CBaseWorker
     m_overallTotal = m_currentDone = m_codingTotal = m_codingInDone = m_codingOutDone = 0;
     m_itemFailed = false;
     m_overallSeen = false;
+    m_lastPath.clear();
 
     IBaseProgressEmiter* e = worker->ProgressEmitter();
     using E = IBaseProgressEmiter;
@@ -113,7 +114,10 @@ void CProgressConsoleWriter::OnCurrentFileChanged(QString path, bool isFolder)
     // overall total.
     if (m_worker && m_worker->m_type == WT_ARCHIVE && !m_overallSeen)
         return;
-    if (m_currentDone != 0 && path == m_lastPath)
+    // A writer reports its file again for each piece of it that it reads
+    // (and with no progress between them when it counts the work later):
+    // a file is shown once.
+    if (path == m_lastPath)
         return;
     if (!isFolder && !QFileInfo(path).isDir() && m_worker) {
         QString name, folder;

@@ -233,18 +233,19 @@ TEST_F(ProgressExtraction, FailedItemsEndAsCompletedWithErrorsAndTheirReason)
         const char* name;
         const char* reason;
         std::function<void(const QString& out)> block;
+        int failed;          // items left out: top.txt too when the folder refuses all
         const char* written; // the extracted size shown at the end
     };
     const Case cases[] = {
         // A file where the folder must go: no folder can be made there.
-        {"file in the way", "", [](const QString& out) { WriteFile(out + "/docs", "in the way"); }, "3 bytes"},
+        {"file in the way", "", [](const QString& out) { WriteFile(out + "/docs", "in the way"); }, 2, "3 bytes"},
         // A read-only target (only a user without root's rights is refused).
         {"read-only target", "Permission denied",
          [](const QString& out) {
              QDir().mkpath(out);
              QFile::setPermissions(out, QFile::ReadOwner | QFile::ExeOwner);
          },
-         "0 bytes"},
+         3, "0 bytes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -270,10 +271,11 @@ TEST_F(ProgressExtraction, FailedItemsEndAsCompletedWithErrorsAndTheirReason)
         EXPECT_TRUE(asked.contains(out + "/docs")) << asked.toStdString();
         EXPECT_TRUE(asked.contains(QString::fromLatin1(c.reason))) << asked.toStdString();
         EXPECT_GT(asked.split('\n').size(), 1) << "a second line says why: " << asked.toStdString();
-        EXPECT_EQ(manager->m_dlg.ui.lblAction->text(), QStringLiteral("Extracting completed with 2 errors"));
+        EXPECT_EQ(manager->m_dlg.ui.lblAction->text(),
+                  QStringLiteral("Extracting completed with %1 errors").arg(c.failed));
         EXPECT_LT(manager->m_dlg.ui.pbProgress->value(), manager->m_dlg.ui.pbProgress->maximum());
         EXPECT_EQ(manager->m_dlg.ui.lblResultSizeValue->text(), QString::fromLatin1(c.written));
-        EXPECT_EQ(worker->ProgressEmitter()->SkippedFailures(), 2);
+        EXPECT_EQ(worker->ProgressEmitter()->SkippedFailures(), c.failed);
         manager->m_dlg.ui.btnAbort->click();
         ASSERT_TRUE(WaitFor([&] { return finished > 0; }));
         delete manager;

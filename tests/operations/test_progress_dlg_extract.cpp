@@ -303,6 +303,30 @@ TEST_F(ProgressExtraction, TheExtractedSizeIsWhatWasWritten)
         {"x.zip", [] { return new CUnarc7Z; }},
         {"x.zip", [] { return new CUnarcZIP; }},
     };
+    // Extracts with the reader into `out`, with the error question (if
+    // any) answered "Ignore all"; the size shown at the end.
+    const auto extract = [&](IUnarc* made, const QString& archive, const QString& out, bool failures) {
+        QSharedPointer<IUnarc> reader(made);
+        reader->m_ArcPath = dir.filePath(archive);
+        QSharedPointer<CExtractWorker> worker(new CExtractWorker(reader, out, nullptr));
+        CProgressDlgManager* manager = new CProgressDlgManager(WorkersList(worker), nullptr);
+        int finished = 0;
+        QObject::connect(manager, &CProgressDlgManager::WorkFinishedSig, manager, [&] { ++finished; });
+        if (failures)
+            ModalDriver::ClickOnNextModal(QStringLiteral("Ignore all"));
+        else
+            manager->m_dlg.SetForceHide(true);
+        EXPECT_EQ(manager->LaunchProgress(false), 0);
+        EXPECT_TRUE(WaitFor([&] { return manager->m_dlg.ui.btnAbort->text() == "Close" || finished > 0; }));
+        EXPECT_EQ(worker->m_result, 0);
+        const QString shown = manager->m_dlg.ui.lblResultSizeValue->text();
+        if (failures) {
+            manager->m_dlg.ui.btnAbort->click();
+            EXPECT_TRUE(WaitFor([&] { return finished > 0; }));
+        }
+        delete manager;
+        return shown;
+    };
     for (const auto& c : cases) {
         const QString out = dir.filePath(QStringLiteral("out-") + QString::number(&c - cases));
         SCOPED_TRACE(c.archive);
@@ -310,21 +334,19 @@ TEST_F(ProgressExtraction, TheExtractedSizeIsWhatWasWritten)
         WriteFile(out + "/docs/b.txt", "old");
         ScriptedQuestions::Reset();
         ScriptedQuestions::PushOverwrite(QuestionHelpers::Answer(CFMD_SKIP_ALL));
-
-        QSharedPointer<IUnarc> reader(c.reader());
-        reader->m_ArcPath = dir.filePath(c.archive);
-        QSharedPointer<CExtractWorker> worker(new CExtractWorker(reader, out, nullptr));
-        CProgressDlgManager* manager = new CProgressDlgManager(WorkersList(worker), nullptr);
-        manager->m_dlg.SetForceHide(true);
-        int finished = 0;
-        QObject::connect(manager, &CProgressDlgManager::WorkFinishedSig, manager, [&] { ++finished; });
-        ASSERT_EQ(manager->LaunchProgress(false), 0);
-        ASSERT_TRUE(WaitFor([&] { return finished > 0; }));
-        EXPECT_EQ(worker->m_result, 0);
+        EXPECT_EQ(extract(c.reader(), c.archive, out, false), QStringLiteral("3 bytes"));
         QFile top(out + "/top.txt");
         ASSERT_TRUE(top.open(QIODevice::ReadOnly));
         EXPECT_EQ(top.readAll(), QByteArray("top"));
-        EXPECT_EQ(manager->m_dlg.ui.lblResultSizeValue->text(), QStringLiteral("3 bytes"));
-        delete manager;
+
+        // A destination closed to writing takes nothing (only a user
+        // without root's rights is refused).
+        if (::geteuid() == 0)
+            continue;
+        const QString closed = out + "-closed";
+        QDir().mkpath(closed);
+        QFile::setPermissions(closed, QFile::ReadOwner | QFile::ExeOwner);
+        EXPECT_EQ(extract(c.reader(), c.archive, closed, true), QStringLiteral("0 bytes"));
+        QFile::setPermissions(closed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 }

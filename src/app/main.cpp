@@ -1,5 +1,6 @@
 // Process entry of the graphical manager.
 #include "app/MyMain.h"
+#include "engine/ExtractedModes.h"
 #include "foundation/ProcessSetup.h"
 #include "foundation/ThreadChecker.h"
 
@@ -7,6 +8,8 @@ int main(int argc, char** argv)
 {
     PinLocalTimeZone();
     UseOneHeapArena();
+    // Extracted modes follow the umask; read here, before any thread exists.
+    ProcessUmask();
     // The first call records this thread as the GUI thread.
     CThreadChecker::GetInstance();
     return MyMain(argc, argv);

@@ -1,8 +1,12 @@
 #include "console/ProgressConsoleWriter.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <QFileInfo>
 
 #include "console/ConsoleIO.h"
+#include "console/TerminalPrompts.h"
 #include "foundation/ResultCodes.h"
 #include "operations/BaseWorker.h"
 #include "operations/ProgressEmiter.h"
@@ -49,6 +53,7 @@ int CProgressConsoleWriter::ConnectAndRunWorker(const QSharedPointer<CBaseWorker
     m_overallTotal = m_currentDone = m_codingTotal = m_codingInDone = m_codingOutDone = 0;
     m_itemFailed = false;
     m_overallSeen = false;
+    m_lastPath.clear();
 
     IBaseProgressEmiter* e = worker->ProgressEmitter();
     using E = IBaseProgressEmiter;
@@ -109,7 +114,10 @@ void CProgressConsoleWriter::OnCurrentFileChanged(QString path, bool isFolder)
     // overall total.
     if (m_worker && m_worker->m_type == WT_ARCHIVE && !m_overallSeen)
         return;
-    if (m_currentDone != 0 && path == m_lastPath)
+    // A writer reports its file again for each piece of it that it reads
+    // (and with no progress between them when it counts the work later):
+    // a file is shown once.
+    if (path == m_lastPath)
         return;
     if (!isFolder && !QFileInfo(path).isDir() && m_worker) {
         QString name, folder;
@@ -157,11 +165,23 @@ void CProgressConsoleWriter::OnAskOverwrite(CAskFileInfo existing, CAskFileInfo 
 {
     CBidFileInfo answer;
     answer.overwrite = CFMD_CANCEL;
-    try {
-        answer = ::AskOverwriteFile(existing, incoming, nullptr, flags);
-    } catch (...) {
-        answer = CBidFileInfo();
-        answer.overwrite = CFMD_CANCEL;
+    if (isSilentConsole() && !(flags & (OWM_REPLACE | OWM_REPLACE_ALL))) {
+        // Asked nothing, the console replaces what is in the way; a folder
+        // in the way of a file cannot be replaced, so that file could not
+        // be extracted: it is named with the reason and left out, and the
+        // run fails as for any item that could not be written.
+        CAskFileInfo failed = existing;
+        failed.failure = Rc::kCannotCreateFile;
+        failed.reason = QString::fromLocal8Bit(std::strerror(EISDIR));
+        ReportSkippedItem(failed);
+        answer.overwrite = CFMD_SKIP;
+    } else {
+        try {
+            answer = ::AskOverwriteFile(existing, incoming, nullptr, flags);
+        } catch (...) {
+            answer = CBidFileInfo();
+            answer.overwrite = CFMD_CANCEL;
+        }
     }
     if (!m_worker)
         return;
@@ -205,14 +225,19 @@ void CProgressConsoleWriter::OnAskSkip(CAskFileInfo item, int)
     // write): it is named with the reason and left out, and every other item
     // is still extracted. Each failure is answered on its own (never "skip
     // all"), so that each one is reported.
-    m_itemFailed = true;
-    ++m_skippedItems;
-    ConsoleIO::WriteLine();
-    ConsoleIO::WriteLine(FailedItemText(item));
+    ReportSkippedItem(item);
     if (!m_worker)
         return;
     Deliver(
         *m_worker, [&] { m_worker->BidSkip(CFMD_SKIP); }, [](IBaseProgressEmiter& e) { e.BidSkip(CFMD_SKIP); });
+}
+
+void CProgressConsoleWriter::ReportSkippedItem(const CAskFileInfo& item)
+{
+    m_itemFailed = true;
+    ++m_skippedItems;
+    ConsoleIO::WriteLine();
+    ConsoleIO::WriteLine(FailedItemText(item));
 }
 
 void CProgressConsoleWriter::OnAskDelete(CAskFileInfo)

@@ -4,7 +4,9 @@
 // text ("Extracting: name", the name escaped by ConsoleIO::Printable and the
 // line flushed at once, also into a pipe) for each file taken up and
 // "Complete!" after a successful run, and answers every question the worker can ask:
-// password, replace and read-only replace on the terminal; the questions the
+// password, replace and read-only replace on the terminal (with "-f", a
+// replace question that offers no replace, a folder in the way of a file,
+// names that file as one that could not be extracted); the questions the
 // console's operations never ask (delete, move) with cancel; the skip
 // question after a failed item with skip, after printing the item and why
 // it failed (one bad item never costs the others; the run then ends as
@@ -64,6 +66,9 @@ public slots:
     void OnAskProtectionAlert();
 
 private:
+    // Names an item that was left out and counts it: the run fails.
+    void ReportSkippedItem(const CAskFileInfo& item);
+
     QSharedPointer<CBaseWorker> m_worker;
     qint64 m_overallTotal = 0;
     qint64 m_currentDone = 0;

@@ -1,6 +1,7 @@
 // Process entry of the console archiver.
 #include "console/InterruptCancel.h"
 #include "console/MyMain.h"
+#include "engine/ExtractedModes.h"
 #include "foundation/ProcessSetup.h"
 #include "foundation/ThreadChecker.h"
 
@@ -8,6 +9,8 @@ int main(int argc, char** argv)
 {
     PinLocalTimeZone();
     UseOneHeapArena();
+    // Extracted modes follow the umask; read here, before any thread exists.
+    ProcessUmask();
     // Before any thread exists: Ctrl-C and SIGTERM cancel the operation.
     Interrupt::Install();
     // The first call records this thread as the main thread.

@@ -73,8 +73,13 @@ const QString& CExtractTargetScope::CleanedDestination(const QString& destinatio
 
 void NoteExtractedFile(const QString& path)
 {
-    if (CExtractTargetScope* scope = CExtractTargetScope::Current())
-        scope->AddWrittenFile(path);
+    CExtractTargetScope* const scope = CExtractTargetScope::Current();
+    if (!scope)
+        return;
+    scope->AddWrittenFile(path);
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) == 0)
+        scope->AddWrittenBytes(qint64(st.st_size));
 }
 
 bool NamesDestinationItself(const QString& inArchivePath)

@@ -84,6 +84,12 @@ public:
     void AddWrittenFile(const QString& path) { m_writtenFiles.insert(path); }
     bool IsWrittenFile(const QString& path) const { return m_writtenFiles.contains(path); }
 
+    // The bytes of the files completely written in this scope: what an
+    // extraction reports as extracted, never what it read and did not
+    // write.
+    void AddWrittenBytes(qint64 bytes) { m_writtenBytes += bytes; }
+    qint64 WrittenBytes() const { return m_writtenBytes; }
+
     // `destination` absolute and cleaned, as MakeExtractTarget uses it; the
     // last one is remembered (every item of an extraction asks for the
     // same).
@@ -96,7 +102,9 @@ private:
     QSet<QString> m_realFolders;   // absolute, cleaned paths
     QSet<QString> m_writtenFiles;  // absolute, cleaned paths
     QSet<QString> m_folders;       // as the extraction names them
+    qint64 m_writtenBytes = 0;
 };
 
-// Notes a completely written file in the calling thread's scope, if any.
+// Notes a completely written file, and its size as it now lies at `path`
+// (a link's own size), in the calling thread's scope, if any.
 void NoteExtractedFile(const QString& path);

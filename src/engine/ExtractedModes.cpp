@@ -2,15 +2,81 @@
 
 #include <algorithm>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <QByteArray>
 #include <QFile>
+
+namespace {
+
+// The umask as the kernel reports it, without changing it; -1 where the
+// report is not available.
+int UmaskFromStatus()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix("Umask:");
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (!line.startsWith(prefix))
+            continue;
+        bool ok = false;
+        const int mask = line.mid(prefix.size()).trimmed().toInt(&ok, 8);
+        return ok ? (mask & 0777) : -1;
+    }
+    return -1;
+}
+
+int ReadUmask()
+{
+    // umask(2) only reads the mask by setting another: while it is changed,
+    // a file that another thread creates would get the wrong one. The
+    // kernel's status report reads it without a change; the set-and-restore
+    // is the last resort where /proc is missing, and main reads the mask
+    // before any thread exists, so that even then no other thread can run.
+    const int reported = UmaskFromStatus();
+    if (reported >= 0)
+        return reported;
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return int(mask & 0777);
+}
+
+// A folder's permissions through a descriptor of the folder itself: a link
+// that took its place meanwhile is not followed.
+void ApplyFolderPermissions(const QByteArray& path, int permissions)
+{
+    int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fchmod(fd, mode_t(permissions));
+        ::close(fd);
+        return;
+    }
+    // A folder that its present mode closes to reading (0311) still has a
+    // path descriptor; its mode is changed through the descriptor's name.
+    fd = ::open(path.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    const QByteArray byDescriptor = "/proc/self/fd/" + QByteArray::number(fd);
+    ::chmod(byDescriptor.constData(), mode_t(permissions));
+    ::close(fd);
+}
+
+} // namespace
+
+int ProcessUmask()
+{
+    static const int mask = ReadUmask();
+    return mask;
+}
 
 int StoredPermissions(quint64 storedMode)
 {
     if (storedMode == 0)
         return -1;
-    return int(storedMode & 0777);
+    return int(storedMode & 0777) & ~ProcessUmask();
 }
 
 bool ApplyStoredPermissions(int fd, quint64 storedMode)
@@ -36,11 +102,7 @@ void CFolderModes::Apply()
                      [](const QPair<QString, int>& a, const QPair<QString, int>& b) {
                          return a.first.size() > b.first.size();
                      });
-    for (const QPair<QString, int>& folder : qAsConst(m_folders)) {
-        const QByteArray native = QFile::encodeName(folder.first);
-        struct stat st;
-        if (::lstat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode))
-            ::chmod(native.constData(), mode_t(folder.second));
-    }
+    for (const QPair<QString, int>& folder : qAsConst(m_folders))
+        ApplyFolderPermissions(QFile::encodeName(folder.first), folder.second);
     m_folders.clear();
 }

@@ -1,22 +1,30 @@
 #pragma once
 // The permissions of extracted files and folders. An item gets the
-// permission bits its archive stores for it, less setuid, setgid and sticky,
-// and never anything more open than stored; an archive that stores no mode
-// for an item (mode 0) leaves it as the system created it (0666 for a file,
-// 0777 for a folder, less the umask).
+// permission bits its archive stores for it, less setuid, setgid and sticky
+// and less the process's umask, as a file the user creates would: an
+// archive that stores 0777 makes 0755 under umask 022 and 0700 under 077,
+// never anything world-writable that the umask forbids; 0600 stays 0600. An
+// archive that stores no mode for an item (mode 0) leaves it as the system
+// created it (0666 for a file, 0777 for a folder, less the umask).
 //
 // A folder gets its mode only once everything in it is written, so that a
 // folder stored as 0500 or 0444 does not block its own extraction:
 // CFolderModes collects the folders of an extraction and applies their
-// modes at its end, deepest first.
+// modes at its end, deepest first, each through a descriptor of the folder
+// itself, opened without following a link in its place.
 //
 // Contract: any thread; no lock; never throws. A CFolderModes is used by
-// one extraction at a time.
+// one extraction at a time. ProcessUmask is read once and then kept; the
+// programs read it in main before any thread exists.
 #include <QList>
 #include <QPair>
 #include <QString>
 
-// The permission bits (within 0777) of a stored POSIX mode; -1 for none.
+// The umask of the process, read once.
+int ProcessUmask();
+
+// The permission bits (within 0777, less the umask) of a stored POSIX
+// mode; -1 for none.
 int StoredPermissions(quint64 storedMode);
 
 // Gives the open file `fd` the permissions of its stored mode; nothing

@@ -213,6 +213,7 @@ public:
     QByteArray m_CodePage;             // text codec for item names; empty: none chosen
     IUnarcPtr m_AlterArc;              // another reader for the same archive
     qint64 m_ExtractTotal = 0;         // bytes the extraction is to write
+    qint64 m_ExtractedSize = 0;        // bytes of the files the last extraction wrote completely
     bool m_HasUnencrypted = true;      // some item is not fully encrypted
     int m_EncryptionStyle = 0;         // 0 none, 1 AES-256 Deflate ZIP items, 2 others
 

@@ -120,6 +120,7 @@ int IUnarc::ExtractItems(const QString& destination, const QList<int>& ids)
 
 int IUnarc::ExtractWithPasswordLoop(const QString& destination, const std::function<int()>& attempt)
 {
+    m_ExtractedSize = 0;
     for (;;) {
         int rc;
         m_FolderModes.Clear();
@@ -128,6 +129,8 @@ int IUnarc::ExtractWithPasswordLoop(const QString& destination, const std::funct
             // attempt; the clean-up below may remove them.
             CExtractTargetScope scope;
             rc = attempt();
+            // An attempt that the password ends wrote nothing that stays.
+            m_ExtractedSize = scope.WrittenBytes();
         }
         if (rc != Rc::kWrongPassword) {
             // Folders get their own modes last: one stored as 0500 would
@@ -187,8 +190,11 @@ bool IUnarc::AskOverwriteHelper(const CAskFileInfo& existing, const CAskFileInfo
         return true;
     if (IsDirInfo(existing) && IsDirInfo(incoming))
         return true; // folders merge
+    // "Skip all" keeps every target that exists as it is; an item whose
+    // target does not exist yet is written as ever (and the answer stands
+    // for the targets still to come).
     if (answer == CFMD_SKIP_ALL)
-        return false;
+        return !existing.exists;
 
     // Silent replace: files the program put into its own temporary folders,
     // and an empty target that is not clearly older than the incoming item.

@@ -276,9 +276,12 @@ void CBaseProgressDlg::OnAllWorkersCompletion(const QSharedPointer<CBaseWorker>&
         ui.pbProgress->setValue(kBarRange);
         ui.pbCoding->setValue(kBarRange);
     }
-    // What was written, also when nothing was.
-    if (worker && worker->m_type != WT_ARCHIVE)
-        ui.lblResultSizeValue->setText(GenerateSizeText(m_done, true, unsigned(-1), 1024));
+    // What was written, also when nothing was: the progress counts what
+    // was read, also for items that were skipped or could not be written.
+    if (worker && worker->m_type != WT_ARCHIVE) {
+        const qint64 written = worker->GetWrittenSize();
+        ui.lblResultSizeValue->setText(GenerateSizeText(written >= 0 ? written : m_done, true, unsigned(-1), 1024));
+    }
     ui.lblTimeRemaining->hide();
     ui.lblTimeRemainingValue->hide();
     StopTimer();

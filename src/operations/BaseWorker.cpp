@@ -193,6 +193,11 @@ CFailureNote CBaseWorker::GetFailureNote() const
     return CFailureNote();
 }
 
+qint64 CBaseWorker::GetWrittenSize() const
+{
+    return -1;
+}
+
 QString CBaseWorker::GetPassword() const
 {
     return QString();

@@ -94,6 +94,9 @@ public:
     // Paths of what the operation produced; the flag goes to the reader or
     // writer.
     virtual QStringList GetResultList(bool flag) const = 0;
+    // The bytes of the files the operation wrote completely, read once it
+    // has ended; -1 (the default) where the progress figure is that size.
+    virtual qint64 GetWrittenSize() const;
     // The password the operation used; default empty.
     virtual QString GetPassword() const;
     // Switches to the archive's alternative handler; true when the worker can

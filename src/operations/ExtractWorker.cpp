@@ -86,6 +86,11 @@ QStringList CExtractWorker::GetResultList(bool flag) const
     return m_reader->GetEItemsList(flag);
 }
 
+qint64 CExtractWorker::GetWrittenSize() const
+{
+    return m_reader->m_ExtractedSize;
+}
+
 bool CExtractWorker::Switch2Alter()
 {
     // Every readable entry is out already: another reader would only

@@ -46,6 +46,9 @@ public:
     QString GetTargetPath() const override;
     // The reader's extracted paths, longest first when `flag` is set.
     QStringList GetResultList(bool flag) const override;
+    // What the reader wrote, not how far it read: skipped items, refused
+    // and failed writes count nothing.
+    qint64 GetWrittenSize() const override;
     bool Switch2Alter() override;
 
     // The reader the worker drives now.

@@ -97,6 +97,25 @@ TEST_F(ConsoleCli, ZqRoundTrip)
     EXPECT_EQ(Tree(Path("out/src")), Tree(Path("src")));
 }
 
+// Into a pipe, as on a terminal, each file is reported once while it is
+// archived: its line, after an empty line, and nothing else (a large file
+// read in many pieces and a small one alike).
+TEST_F(ConsoleCli, ArchivingReportsEachFileOnce)
+{
+    Write(Path("src/big.bin"), Noise(3 * 1024 * 1024, 7));
+    for (const QString format : {"-tzq", "-tzip"}) {
+        SCOPED_TRACE(qPrintable(format));
+        const Result r = Zq(m_dir, {"a", "-f", format, "once", "src"});
+        ASSERT_EQ(r.status, 0) << qPrintable(r.out);
+        const QStringList files = {"a.txt", "readme", "empty.txt", QString::fromUtf8("\xc3\xbc" "ber.txt"), "big.bin"};
+        for (const QString& line : r.out.split('\n', Qt::SkipEmptyParts))
+            EXPECT_TRUE(line.startsWith("Archiving: ") || line == "Complete!") << qPrintable(line);
+        for (const QString& name : files)
+            EXPECT_EQ(r.out.count("\nArchiving: " + name + "\n"), 1) << qPrintable(name + "\n" + r.out);
+        EXPECT_EQ(r.out.count("Archiving: "), files.size()) << qPrintable(r.out);
+    }
+}
+
 TEST_F(ConsoleCli, EncryptedZqRoundTripAndPasswordStatuses)
 {
     Result r = Zq(m_dir, {"a", "-pass=s\xc3\xa9" "cret", "-f", "enc", "src"});

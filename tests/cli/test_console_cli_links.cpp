@@ -185,3 +185,50 @@ TEST_F(ConsoleCliLinks, WithoutStoredModesTheUmaskRules)
 }
 
 } // namespace cli
+
+namespace cli
+{
+
+// Stored modes come out less the umask, as a file the user makes would: an
+// archive that stores 0777 or 0666 (or a 1777 folder) makes nothing
+// writable by others that the umask forbids, a private mode stays private,
+// and with umask 0 every stored permission bit comes back.
+TEST_F(ConsoleCliLinks, StoredModesAreMaskedByTheUmask)
+{
+    const struct
+    {
+        const char* path;
+        mode_t stored;
+        bool folder;
+    } entries[] = {{"m/open.sh", 0777, false},    {"m/shared.txt", 0666, false}, {"m/private.txt", 0600, false},
+                   {"m/tool", 0755, false},       {"m/pub/in.txt", 0644, false}, {"m/all/x", 0640, false},
+                   {"m/pub", 01777, true},        {"m/all", 0777, true},         {"m", 0755, true}};
+    for (const auto& e : entries)
+        if (!e.folder)
+            Write(Path(e.path), "x");
+    for (const auto& e : entries)
+        Chmod(e.path, e.stored);
+    ASSERT_EQ(Zq(m_dir, {"a", "-f", "m.zq", "m"}).status, 0);
+    ASSERT_EQ(Zq(m_dir, {"a", "-f", "-tzip", "m.zip", "m"}).status, 0);
+    ASSERT_TRUE(Tool(m_dir, "7z", {"a", "-bd", "-bso0", "m.7z", "m"}));
+
+    for (const mode_t mask : {mode_t(022), mode_t(077), mode_t(0)}) {
+        for (const QString archive : {"m.zq", "m.zip", "m.7z"}) {
+            const QString out = QString("out-%1-%2").arg(int(mask), 3, 8, QChar('0')).arg(archive);
+            SCOPED_TRACE(qPrintable(out));
+            QProcess p;
+            p.setWorkingDirectory(m_dir);
+            p.setProcessEnvironment(ZqEnvironment());
+            p.start("sh", {"-c", QString("umask %1 && exec \"$0\" x -f \"$1\" \"$2\"").arg(int(mask), 3, 8, QChar('0')),
+                           kZq, archive, out});
+            const Result r = Collect(p, QByteArray());
+            EXPECT_EQ(r.status, 0) << qPrintable(r.out);
+            QMap<QString, int> want;
+            for (const auto& e : entries)
+                want.insert(e.path, int(e.stored & 0777 & ~mask));
+            EXPECT_EQ(Modes(Path(out)), want);
+        }
+    }
+}
+
+} // namespace cli

@@ -185,6 +185,32 @@ TEST_F(UnarcExtractTest, ReplaceSkipAndRenameAnswers)
     }
 }
 
+// "Skip all" keeps the targets that exist and nothing else: every item
+// whose target does not exist yet is still written, before and after the
+// answer, in the whole archive and in a selection; a later existing target
+// is kept without a question.
+TEST_F(UnarcExtractTest, SkipAllKeepsOnlyTheExistingTargets)
+{
+    m_Archive->entries = {File("a.txt", "new-a"), File("b.txt", "new-b"), File("c.txt", "new-c"),
+                          File("d/e.txt", "new-e"), File("f.txt", "new-f")};
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "everything" : "a selection");
+        ScriptedQuestions::Reset();
+        QDir(m_Dest).removeRecursively();
+        Write(D("b.txt"), "old");
+        Write(D("f.txt"), "old");
+        ScriptedQuestions::PushOverwrite(Answer(CFMD_SKIP_ALL));
+        IUnarcPtr reader = Reader();
+        EXPECT_EQ(round == 0 ? ExtractAll(reader) : ExtractItems(reader, {0, 1, 2, 3, 4}), 0);
+        EXPECT_EQ(Questions("AskOverwriteFile"), 1);
+        QStringList got;
+        for (const QString& name : Tree(m_Dest))
+            got << (QFileInfo(D(name)).isDir() ? name : name + "=" + QString::fromUtf8(Read(D(name))));
+        EXPECT_EQ(got, QStringList({"a.txt=new-a", "b.txt=old", "c.txt=new-c", "d", "d/e.txt=new-e", "f.txt=old"}));
+        EXPECT_EQ(reader->m_Emiter->SkippedFailures(), 0);
+    }
+}
+
 TEST_F(UnarcExtractTest, SilentReplaceKeepsRenameAll)
 {
     m_Archive->entries = {File("a.txt", "new-a"), File("e.txt", "new-e"), File("f.txt", "new-f")};

@@ -233,16 +233,19 @@ TEST_F(ProgressExtraction, FailedItemsEndAsCompletedWithErrorsAndTheirReason)
         const char* name;
         const char* reason;
         std::function<void(const QString& out)> block;
+        int failed;          // items left out: top.txt too when the folder refuses all
+        const char* written; // the extracted size shown at the end
     };
     const Case cases[] = {
         // A file where the folder must go: no folder can be made there.
-        {"file in the way", "", [](const QString& out) { WriteFile(out + "/docs", "in the way"); }},
+        {"file in the way", "", [](const QString& out) { WriteFile(out + "/docs", "in the way"); }, 2, "3 bytes"},
         // A read-only target (only a user without root's rights is refused).
         {"read-only target", "Permission denied",
          [](const QString& out) {
              QDir().mkpath(out);
              QFile::setPermissions(out, QFile::ReadOwner | QFile::ExeOwner);
-         }},
+         },
+         3, "0 bytes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -268,13 +271,82 @@ TEST_F(ProgressExtraction, FailedItemsEndAsCompletedWithErrorsAndTheirReason)
         EXPECT_TRUE(asked.contains(out + "/docs")) << asked.toStdString();
         EXPECT_TRUE(asked.contains(QString::fromLatin1(c.reason))) << asked.toStdString();
         EXPECT_GT(asked.split('\n').size(), 1) << "a second line says why: " << asked.toStdString();
-        EXPECT_EQ(manager->m_dlg.ui.lblAction->text(), QStringLiteral("Extracting completed with 2 errors"));
+        EXPECT_EQ(manager->m_dlg.ui.lblAction->text(),
+                  QStringLiteral("Extracting completed with %1 errors").arg(c.failed));
         EXPECT_LT(manager->m_dlg.ui.pbProgress->value(), manager->m_dlg.ui.pbProgress->maximum());
-        EXPECT_FALSE(manager->m_dlg.ui.lblResultSizeValue->text().isEmpty());
-        EXPECT_EQ(worker->ProgressEmitter()->SkippedFailures(), 2);
+        EXPECT_EQ(manager->m_dlg.ui.lblResultSizeValue->text(), QString::fromLatin1(c.written));
+        EXPECT_EQ(worker->ProgressEmitter()->SkippedFailures(), c.failed);
         manager->m_dlg.ui.btnAbort->click();
         ASSERT_TRUE(WaitFor([&] { return finished > 0; }));
         delete manager;
         QFile::setPermissions(out, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+// The size shown at the end is what was written: the files that "Skip all"
+// kept count nothing, however much of the archive the reader went through
+// to reach the others.
+TEST_F(ProgressExtraction, TheExtractedSizeIsWhatWasWritten)
+{
+    const QString src = dir.filePath("src");
+    WriteFile(src + "/docs/a.txt", QByteArray(5000, 'a'));
+    WriteFile(src + "/docs/b.txt", QByteArray(7000, 'b'));
+    WriteFile(src + "/top.txt", "top");
+    Make7z(src, dir.filePath("x.7z"), {"docs", "top.txt"});
+    Make7z(src, dir.filePath("x.zip"), {"docs", "top.txt"}, {"-tzip"});
+    const struct
+    {
+        const char* archive;
+        std::function<IUnarc*()> reader;
+    } cases[] = {
+        {"x.7z", [] { return new CUnarc7Z; }},
+        {"x.zip", [] { return new CUnarc7Z; }},
+        {"x.zip", [] { return new CUnarcZIP; }},
+    };
+    // Extracts with the reader into `out`, with the error question (if
+    // any) answered "Ignore all"; the size shown at the end.
+    const auto extract = [&](IUnarc* made, const QString& archive, const QString& out, bool failures) {
+        QSharedPointer<IUnarc> reader(made);
+        reader->m_ArcPath = dir.filePath(archive);
+        QSharedPointer<CExtractWorker> worker(new CExtractWorker(reader, out, nullptr));
+        CProgressDlgManager* manager = new CProgressDlgManager(WorkersList(worker), nullptr);
+        int finished = 0;
+        QObject::connect(manager, &CProgressDlgManager::WorkFinishedSig, manager, [&] { ++finished; });
+        if (failures)
+            ModalDriver::ClickOnNextModal(QStringLiteral("Ignore all"));
+        else
+            manager->m_dlg.SetForceHide(true);
+        EXPECT_EQ(manager->LaunchProgress(false), 0);
+        EXPECT_TRUE(WaitFor([&] { return manager->m_dlg.ui.btnAbort->text() == "Close" || finished > 0; }));
+        EXPECT_EQ(worker->m_result, 0);
+        const QString shown = manager->m_dlg.ui.lblResultSizeValue->text();
+        if (failures) {
+            manager->m_dlg.ui.btnAbort->click();
+            EXPECT_TRUE(WaitFor([&] { return finished > 0; }));
+        }
+        delete manager;
+        return shown;
+    };
+    for (const auto& c : cases) {
+        const QString out = dir.filePath(QStringLiteral("out-") + QString::number(&c - cases));
+        SCOPED_TRACE(c.archive);
+        WriteFile(out + "/docs/a.txt", "old");
+        WriteFile(out + "/docs/b.txt", "old");
+        ScriptedQuestions::Reset();
+        ScriptedQuestions::PushOverwrite(QuestionHelpers::Answer(CFMD_SKIP_ALL));
+        EXPECT_EQ(extract(c.reader(), c.archive, out, false), QStringLiteral("3 bytes"));
+        QFile top(out + "/top.txt");
+        ASSERT_TRUE(top.open(QIODevice::ReadOnly));
+        EXPECT_EQ(top.readAll(), QByteArray("top"));
+
+        // A destination closed to writing takes nothing (only a user
+        // without root's rights is refused).
+        if (::geteuid() == 0)
+            continue;
+        const QString closed = out + "-closed";
+        QDir().mkpath(closed);
+        QFile::setPermissions(closed, QFile::ReadOwner | QFile::ExeOwner);
+        EXPECT_EQ(extract(c.reader(), c.archive, closed, true), QStringLiteral("0 bytes"));
+        QFile::setPermissions(closed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 }

@@ -48,8 +48,9 @@ QStringList ListedNames(const QString& listing)
     return names;
 }
 
-// The 512-byte header blocks of a plain tar archive, by offset.
-QList<int> TarHeaders(const QByteArray& tar)
+// The 512-byte header blocks of a plain tar archive, by offset; `end` gets
+// where the last entry's data ends.
+QList<int> TarHeaders(const QByteArray& tar, int* end = nullptr)
 {
     QList<int> headers;
     int at = 0;
@@ -58,6 +59,8 @@ QList<int> TarHeaders(const QByteArray& tar)
         const qint64 size = tar.mid(at + 124, 12).trimmed().replace('\0', "").toLongLong(nullptr, 8);
         at += 512 + int((size + 511) / 512 * 512);
     }
+    if (end)
+        *end = at;
     return headers;
 }
 
@@ -154,20 +157,36 @@ TEST_F(ConsoleCliDamagedArchives, EveryDamageClassIsReportedAndNoListedEntryGoes
 
     CheckWhole("t.tar");
     const QByteArray tar = Read(Path("t.tar"));
-    const QList<int> headers = TarHeaders(tar);
+    int end = 0;
+    const QList<int> headers = TarHeaders(tar, &end);
     ASSERT_GE(headers.size(), 6);
+    // A tar without its closing zero blocks holds every entry whole: tar
+    // itself reads it without a word, and so does zq.
+    ASSERT_LT(end, tar.size());
+    TestFiles::Write(Path("noend.tar"), tar.left(end));
+    EXPECT_TRUE(Tool(m_dir, "tar", {"-tf", "noend.tar"}));
+    CheckWhole("noend.tar");
     const struct
     {
         const char* field;
         int offset;
     } fields[] = {{"name", 3}, {"mtime", 138}, {"chksum", 150}, {"linkname", 160}, {"uname", 266}, {"prefix", 350}};
-    for (int header : {2, headers.size() - 2}) {
+    // Headers of files with more than two blocks of data, so that a cut a
+    // block or two after the header still lies inside the entry.
+    QList<int> files;
+    for (int i = 0; i < headers.size(); ++i) {
+        const QByteArray h = tar.mid(headers.at(i), 512);
+        if (h.at(156) == '0' && h.mid(124, 12).trimmed().replace('\0', "").toLongLong(nullptr, 8) > 1024)
+            files << i;
+    }
+    ASSERT_GE(files.size(), 2);
+    for (int header : {files.first(), files.last()}) {
         for (const auto& field : fields) {
             QByteArray bytes = tar;
             bytes[headers.at(header) + field.offset] = char(bytes.at(headers.at(header) + field.offset) ^ 0x41);
             mutants << Mutant{QString("tar header %1 with its %2 damaged").arg(header).arg(field.field), "m.tar", bytes};
         }
-        for (int into : {1, 170, 511})
+        for (int into : {1, 170, 511, 512, 1024})
             mutants << Mutant{QString("tar cut %1 bytes into header %2").arg(into).arg(header), "m.tar",
                               tar.left(headers.at(header) + into)};
     }

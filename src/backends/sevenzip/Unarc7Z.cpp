@@ -34,6 +34,8 @@ const std::uint32_t kReserveItems = 1u << 20;
 const int kSharedFolders = 4096;
 // What the plug-in reports for a full disk besides E_DISK_FULL.
 const z7::HRESULT kDiskFullError = 112;
+// The unit of a tar archive: whole headers and data blocks.
+const std::uint64_t kTarBlockSize = 512;
 // Error flags of an archive that opened damaged: its readable items are
 // listed and extracted, and the run still ends as damaged. Data after the
 // archive's end, or features and methods the plug-in lacks, leave the
@@ -169,7 +171,9 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         m_Emiter->m_password = password;
     m_Opened = true;
     m_IsZip = m_Link.GetFormatName() == QLatin1String("zip");
-    const std::uint64_t flags = m_Link.ErrorFlags();
+    std::uint64_t flags = m_Link.ErrorFlags();
+    if ((flags & z7::kErrorFlagsUnexpectedEnd) != 0 && TarEndsAtABlock())
+        flags &= ~std::uint64_t(z7::kErrorFlagsUnexpectedEnd);
     if ((flags & z7::kErrorFlagsUnexpectedEnd) != 0 && m_Link.IsNumberedPartFile()) {
         // A numbered part that ends before its archive does is one part of
         // a split set whose later parts are not at hand (or not read, where
@@ -197,6 +201,28 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         }
     }
     return 0;
+}
+
+bool CUnarc7Z::TarEndsAtABlock() const
+{
+    if (m_Link.Count() != 1 || m_Link.GetFormatName() != QLatin1String("tar"))
+        return false;
+    qint64 size = -1;
+    {
+        // The device puts back the position the plug-in left.
+        z7::CInStreamDevice device(m_Link.GetStream());
+        if (device.open(QIODevice::ReadOnly))
+            size = device.size();
+    }
+    m_Link.Slot()->RethrowIfAny();
+    if (size < 0 || std::uint64_t(size) % kTarBlockSize != 0)
+        return false;
+    // Where the entries end by their headers: past the file when the last
+    // entry's data is cut.
+    z7::CPropVariant physical;
+    std::uint64_t entriesEnd = 0;
+    return m_Link.GetArchiveProperty(z7::kpidPhySize, physical) == z7::S_OK && physical.ToUInt64(entriesEnd)
+           && entriesEnd <= std::uint64_t(size);
 }
 
 bool CUnarc7Z::FoundDamage() const

@@ -102,6 +102,13 @@ private:
     bool ZipViewIsWhole() const;
     // The plug-in's error flags of the opened archive (0: none or unknown).
     std::uint64_t OpenErrorFlags() const;
+    // A tar file (not inside another archive) that ends at a block boundary
+    // right after its last entry's data. The plug-in takes the end of one
+    // without its closing zero blocks for an unexpected end; such archives
+    // are written and read as whole (every entry is complete), so that end
+    // is no damage. An end inside a header block or inside an entry's data
+    // is.
+    bool TarEndsAtABlock() const;
     // Decodes the ZIP names in the code page chosen as described above and
     // hands them to the link; returns the name of the codec used (empty for
     // Latin-1), or a null array when the names stay the plug-in's.

@@ -607,7 +607,14 @@ int CCmdProcessor::ListArc(const QStringList& archives, const char* codePage, co
 
         printArchiveHeader(path);
         printArchiveListing(reader->m_AFS.GetRoot());
+        const bool damaged = reader->FoundDamage();
         reader->CloseArc();
+        if (damaged) {
+            // What could be read is listed; the archive is still damaged,
+            // and the listing may lack items it holds.
+            CErrorHandler::GetInstance().ShowError(Rc::kDamaged, path, false);
+            return EC_FAILED;
+        }
     }
     return EC_OK;
 }

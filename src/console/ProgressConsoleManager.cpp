@@ -1,5 +1,6 @@
 #include "console/ProgressConsoleManager.h"
 
+#include "engine/ReaderFallback.h"
 #include "foundation/ResultCodes.h"
 #include "operations/ProgressEmiter.h"
 
@@ -53,8 +54,7 @@ bool CProgressConsoleManager::WaitForCurrent(unsigned long ms) const
 
 bool CProgressConsoleManager::CanSwitchError(int code)
 {
-    return !((code <= Rc::kCannotCreateArchive && code >= Rc::kCannotWriteFile) ||
-             (code <= Rc::kEmptyFile && code >= Rc::kCannotCreateFile));
+    return CanSwitchToAlterReader(code);
 }
 
 QSharedPointer<CBaseWorker> CProgressConsoleManager::CurrentWorker() const

@@ -36,8 +36,7 @@ public:
     // Starts the current worker with fresh connections.
     void ConnectAndRun();
     // Whether a worker that failed with `code` may run again with its
-    // archive's alternative reader: not after a cancel, a password, disk or
-    // target failure (-5 to -12, -20 to -23).
+    // archive's alternative reader (engine/ReaderFallback.h).
     static bool CanSwitchError(int code);
 
     // Cancels the operation (Ctrl-C): the running worker's Abort; the worker

@@ -146,9 +146,13 @@ void CExtractWorker::RunSafe()
     m_result = m_items.isEmpty() ? m_reader->ExtractAll(m_target) : m_reader->ExtractItems(m_target, m_items);
     if (m_result == 0 && m_reader->FoundDamage()) {
         // Every readable entry is out and stays; the archive is still
-        // reported as damaged.
+        // reported as damaged, and counts as an error of the run where no
+        // item was left out (the end is never a plain "completed").
         m_keepOutput = true;
         m_result = Rc::kDamaged;
+        IBaseProgressEmiter& emiter = *m_reader->m_Emiter;
+        if (emiter.SkippedFailures() == 0)
+            emiter.NoteSkippedFailure(Rc::kDamaged);
     }
 }
 

@@ -10,7 +10,8 @@
 //   After a failed or cancelled run the reader removes what it left
 //   (ClearOnBreak). A reader that found the archive damaged although every
 //   readable entry was extracted (FoundDamage) ends the run with -3 and
-//   keeps what was extracted.
+//   keeps what was extracted; where no item failed, the damage is the run's
+//   one error (the emitter's skipped failures).
 // - Switch2Alter hands the work to the archive's alternative reader for a run
 //   again: the source path stays, the chosen items are found again in the
 //   alternative reader's listing by their in-archive paths; an item it does

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 
+#include "engine/ReaderFallback.h"
 #include "engine/RetryQuestion.h"
 #include "foundation/FileFactory.h"
 #include "foundation/PathStringTools.h"
@@ -74,7 +75,7 @@ QSharedPointer<CBaseWorker> CProgressDlgManager::CurrentWorker() const
 
 bool CProgressDlgManager::CanSwitchError(int code)
 {
-    return code == Rc::kFailed || code == Rc::kException || code == Rc::kDamaged || code == Rc::kMissingParts;
+    return CanSwitchToAlterReader(code);
 }
 
 void CProgressDlgManager::ConnectAndRun()

@@ -42,7 +42,7 @@ public:
     void TryDelete();
     QSharedPointer<CBaseWorker> CurrentWorker() const;
     // Whether a worker that failed with `code` gets another run with its
-    // archive's alternative reader.
+    // archive's alternative reader (engine/ReaderFallback.h).
     static bool CanSwitchError(int code);
     // The top-level paths of what the workers produced, for showing them.
     void FillResultList();

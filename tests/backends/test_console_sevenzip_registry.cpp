@@ -44,13 +44,14 @@ TEST(ConsoleSevenZipRegistry, LeavesOutArjDebLzhAndSplit)
         CArchiveLink link;
         EXPECT_EQ(S_FALSE, link.Open2(codecs, tmp.filePath("v.7z.001"), nullptr));
     }
-    // The same bytes under an archive's own name are a cut 7z archive.
+    // The same bytes under an archive's own name are a 7z archive cut
+    // short: damaged.
     ASSERT_TRUE(QFile::copy(tmp.filePath("v.7z.001"), tmp.filePath("cut.7z")));
     CArchiveLink link;
     try {
         link.Open2(codecs, tmp.filePath("cut.7z"), nullptr);
         ADD_FAILURE() << "no exception";
     } catch (long long code) {
-        EXPECT_EQ(-13, code);
+        EXPECT_EQ(-3, code);
     }
 }

@@ -594,7 +594,7 @@ TEST_F(SevenZipBinding, SplitSetOpensThroughTheVolumeCallback)
     }
 }
 
-TEST_F(SevenZipBinding, CutSevenZipMeansMissingParts)
+TEST_F(SevenZipBinding, CutSevenZipIsDamaged)
 {
     ASSERT_TRUE(RunTool(m_dir, "7z", {"a", "-bd", "-mx0", "x.7z", "src"}));
     QFile file(m_dir + "/x.7z");
@@ -606,7 +606,7 @@ TEST_F(SevenZipBinding, CutSevenZipMeansMissingParts)
         link.Open2(m_codecs, m_dir + "/x.7z", nullptr);
         ADD_FAILURE() << "no exception";
     } catch (long long code) {
-        EXPECT_EQ(-13, code);
+        EXPECT_EQ(-3, code);
     }
 }
 

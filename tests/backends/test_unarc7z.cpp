@@ -1035,24 +1035,35 @@ TEST_F(Unarc7ZTest, OtherFormatsListAndExtract)
 
 // A 7z archive whose end is missing is reported as missing parts, whether
 // it was cut or is the first part of a set opened alone.
-TEST_F(Unarc7ZTest, CutSevenZipIsMissingParts)
+// A single 7z file whose end is missing was cut short: it is damaged. Only
+// a numbered part of a split set opened without its later parts misses
+// parts.
+TEST_F(Unarc7ZTest, CutSevenZipIsDamagedAndALoneNumberedPartMissesParts)
 {
     Make("7z", {"a", "-bd", "-mx0", "x.7z", "top"});
     Make("7z", {"a", "-bd", "-mx0", "-v64k", "v.7z", "top"});
+    Make("7z", {"a", "-bd", "-mx0", "-v64k", "w.7z", "top"});
+    ASSERT_TRUE(QFile::exists(Src("w.7z.002")));
+    ASSERT_TRUE(QFile::remove(Src("w.7z.002")));
     QFile file(Src("x.7z"));
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.resize(file.size() - 100));
     file.close();
     ASSERT_TRUE(QFile::rename(Src("v.7z.001"), Src("first.7z")));
-    for (const char* archive : {"x.7z", "first.7z"}) {
+    const struct
+    {
+        const char* archive;
+        long long code;
+    } cases[] = {{"x.7z", -3}, {"first.7z", -3}, {"w.7z.001", -13}};
+    for (const auto& c : cases) {
         CUnarc7Z reader;
         try {
-            reader.OpenArc(Src(archive));
-            ADD_FAILURE() << archive << " opened";
+            reader.OpenArc(Src(c.archive));
+            ADD_FAILURE() << c.archive << " opened";
         } catch (long long code) {
-            EXPECT_EQ(-13, code) << archive;
+            EXPECT_EQ(c.code, code) << c.archive;
         }
-        EXPECT_FALSE(reader.m_Opened) << archive;
+        EXPECT_FALSE(reader.m_Opened) << c.archive;
     }
 }
 

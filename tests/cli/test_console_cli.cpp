@@ -361,7 +361,7 @@ TEST_F(ConsoleCli, DamagedArchivesEndWithAnErrorAndNeverWait)
     Write(Path("bad.zip"), zip);
     Result r = Zq(m_dir, {"x", "bad.zip", "out"});
     EXPECT_EQ(r.status, 5) << qPrintable(r.out);
-    EXPECT_TRUE(r.out.contains("\"src/docs/readme\": Archive is damaged or broken.\n")) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains("\"src/docs/readme\": Archive is damaged or broken. (CRC error)\n")) << qPrintable(r.out);
     EXPECT_FALSE(r.out.contains("Complete!"));
 
     // A cut Zq archive, and two archives whose second is damaged.

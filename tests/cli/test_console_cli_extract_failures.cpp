@@ -186,7 +186,7 @@ TEST_F(ConsoleCli, ADamagedItemCostsOnlyItself)
 
     const Result r = Zq(m_dir, {"x", "-f", "bad.7z", "out"});
     EXPECT_EQ(r.status, 5) << qPrintable(r.out);
-    EXPECT_TRUE(r.out.contains("\n\"b.bin\": Archive is damaged or broken.\n")) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains("\n\"b.bin\": Archive is damaged or broken. (CRC error)\n")) << qPrintable(r.out);
     EXPECT_FALSE(r.out.contains("Complete!"));
     const QMap<QString, QByteArray> expected{{"a.txt", "first file\n"}, {"c.txt", "last file\n"}};
     EXPECT_EQ(Tree(Path("out")), expected);

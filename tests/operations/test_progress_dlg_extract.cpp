@@ -350,3 +350,69 @@ TEST_F(ProgressExtraction, TheExtractedSizeIsWhatWasWritten)
         QFile::setPermissions(closed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 }
+
+// A damaged archive read through the 7-Zip plug-in, as the program reads it
+// (the ZIP reader as the alternative): a ZIP without its first bytes loses
+// the entry that began there, a tar with a damaged header everything from
+// that header on. The entries it can read are extracted and stay, the run
+// ends as damaged (-3), and the dialog says "completed with N errors",
+// never a plain "completed": the lost entry is asked about and counted, and
+// the damage itself counts where no entry was asked about.
+TEST_F(ProgressExtraction, DamagedArchivesEndAsCompletedWithErrors)
+{
+    const QString zip = dir.filePath("whole.zip");
+    ASSERT_TRUE(CZipFixtureWriter::Write(zip, {CZipFixtureWriter::Entry("docs/a.txt", QByteArray(5000, 'a')),
+                                               CZipFixtureWriter::Entry("docs/b.txt", QByteArray(7000, 'b')),
+                                               CZipFixtureWriter::Entry("top.txt", "top")}));
+    QFile whole(zip);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    WriteFile(dir.filePath("frontcut.zip"), whole.readAll().mid(40));
+
+    WriteFile(dir.filePath("t/one.txt"), "one");
+    WriteFile(dir.filePath("t/two.txt"), QByteArray(3000, '2'));
+    WriteFile(dir.filePath("t/three.txt"), "three");
+    QProcess tar;
+    tar.setWorkingDirectory(dir.filePath("t"));
+    tar.start(QStringLiteral("tar"), {"--format=ustar", "-cf", "../whole.tar", "one.txt", "two.txt", "three.txt"});
+    ASSERT_TRUE(tar.waitForFinished(CeilingMs(60000)));
+    ASSERT_EQ(tar.exitCode(), 0);
+    QFile tarFile(dir.filePath("whole.tar"));
+    ASSERT_TRUE(tarFile.open(QIODevice::ReadOnly));
+    QByteArray damaged = tarFile.readAll();
+    const int third = 512 + 512 + 512 + 3072; // one.txt, two.txt and their data
+    ASSERT_EQ(damaged.mid(third, 9), QByteArray("three.txt"));
+    damaged[third + 140] = char(damaged.at(third + 140) ^ 0x41); // its mtime
+    WriteFile(dir.filePath("header.tar"), damaged);
+
+    const struct
+    {
+        const char* archive;
+        int asked;                 // entries the skip question names
+        QStringList kept;          // what the readable entries left
+        const char* completion;
+    } cases[] = {
+        {"frontcut.zip", 1, {"docs", "docs/b.txt", "top.txt"}, "Extracting completed with 1 error"},
+        {"header.tar", 0, {"one.txt", "two.txt"}, "Extracting completed with 1 error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.archive);
+        const QString out = dir.filePath(QStringLiteral("out-") + c.archive);
+        Extraction run(dir.filePath(c.archive), out);
+        run.reader->m_AlterArc = IUnarcPtr(new CUnarcZIP);
+        QStringList asked;
+        if (c.asked > 0) {
+            ModalDriver::OnNextModal([&](QWidget* box) {
+                asked << static_cast<CZqMessageBox*>(box)->ui.MiddleLabel->text();
+                ModalDriver::ClickButton(box, QStringLiteral("Ignore"));
+            });
+        }
+        ASSERT_EQ(run.manager->LaunchProgress(false), 0);
+        ASSERT_TRUE(WaitFor([&] { return run.finished > 0; }));
+        EXPECT_EQ(run.worker->m_result, -3);
+        EXPECT_EQ(asked.size(), c.asked) << asked.join('\n').toStdString();
+        for (const QString& question : qAsConst(asked))
+            EXPECT_TRUE(question.contains("docs/a.txt")) << question.toStdString();
+        EXPECT_EQ(run.manager->m_dlg.ui.lblAction->text(), QString::fromLatin1(c.completion));
+        EXPECT_EQ(Snapshot(out).keys(), c.kept);
+    }
+}

@@ -3,6 +3,8 @@
 // showing files, and the retry question of the file factory when two
 // operations run at once.
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 #include "support/RecordingTranslator.h"
 
 #include <QElapsedTimer>
@@ -137,6 +139,49 @@ TEST_F(ProgressManager, ReadingErrorsRunAgainWithTheAlternativeReaderOnce)
         EXPECT_EQ(worker->runs.load(), c.runs);
         EXPECT_EQ(worker->m_result, c.result);
         EXPECT_FALSE(run.manager->m_dlg.isVisible());
+    }
+}
+
+// What a reader throws reaches the manager as the worker's result. Each
+// failure that ran again with the alternative reader while every thrown
+// code became -2 still does (a ZIP the plug-in throws on is then read by
+// the ZIP reader); a cancel, a password or a file that cannot be read ends
+// the work at once, as the console's manager ends it.
+TEST_F(ProgressManager, ThrownReadingFailuresRunAgainWithTheAlternativeReader)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void()> fail;
+        int runs;
+        qint64 result;
+    };
+    const Case cases[] = {
+        {"-1", [] { throw (long long)-1; }, 2, 0},
+        {"-3", [] { throw (long long)-3; }, 2, 0},
+        {"-13", [] { throw (long long)-13; }, 2, 0},
+        {"-4", [] { throw (long long)-4; }, 2, 0},
+        {"-15", [] { throw (long long)-15; }, 2, 0},
+        {"not a result code", [] { throw std::runtime_error("plug-in"); }, 2, 0},
+        {"-9", [] { throw (long long)-9; }, 1, -9},
+        {"-6", [] { throw (long long)-6; }, 1, -6},
+        {"-11", [] { throw (long long)-11; }, 1, -11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QSharedPointer<CFakeWorker> worker(new CFakeWorker);
+        worker->alternatives = 1;
+        worker->body = [&c](CFakeWorker& w) -> qint64 {
+            if (w.runs.load() == 1)
+                c.fail();
+            return 0;
+        };
+        ManagedRun run{WorkersList(worker)};
+        run.manager->m_dlg.SetForceHide(true);
+        ASSERT_EQ(run.manager->LaunchProgress(false), 0);
+        ASSERT_TRUE(WaitFor([&] { return run.finished > 0; }));
+        EXPECT_EQ(worker->runs.load(), c.runs);
+        EXPECT_EQ(worker->m_result, c.result);
     }
 }
 

@@ -159,9 +159,14 @@ enum : PROPID {
 
 // Bits of the archive property kpidErrorFlags: what a handler found wrong
 // while it opened an archive (0: nothing).
+const std::uint32_t kErrorFlagsIsNotArc = 1u << 0;
 const std::uint32_t kErrorFlagsHeadersError = 1u << 1;
+// The archive's first bytes are missing: it starts before the file does.
+const std::uint32_t kErrorFlagsUnavailableStart = 1u << 3;
 // The archive ends before its own end records say it does (a cut file).
 const std::uint32_t kErrorFlagsUnexpectedEnd = 1u << 5;
+const std::uint32_t kErrorFlagsDataError = 1u << 9;
+const std::uint32_t kErrorFlagsCrcError = 1u << 10;
 
 // Handler (format) property numbers of GetHandlerProperty2.
 enum : PROPID {

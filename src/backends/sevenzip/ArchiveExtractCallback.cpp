@@ -17,6 +17,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -28,12 +29,52 @@ const std::uint64_t kModeTypeMask = 0170000;
 const std::uint64_t kModeRegular = 0100000;
 } // namespace
 
+int OperationFailureCode(std::int32_t opResult)
+{
+    switch (opResult) {
+    case kOpResUnsupportedMethod:
+        return Rc::kFailed;
+    case kOpResWrongPassword:
+        return Rc::kWrongPassword;
+    default:
+        return Rc::kDamaged;
+    }
+}
+
+QString OperationFailureReason(std::int32_t opResult)
+{
+    switch (opResult) {
+    case kOpResUnsupportedMethod:
+        return QStringLiteral("unsupported compression method");
+    case kOpResDataError:
+        return QStringLiteral("data error");
+    case kOpResCRCError:
+        return QStringLiteral("CRC error");
+    case kOpResUnavailable:
+        return QStringLiteral("its data is not in the archive");
+    case kOpResUnexpectedEnd:
+        return QStringLiteral("unexpected end of data");
+    case kOpResDataAfterEnd:
+        return QStringLiteral("data after the end of its data");
+    case kOpResIsNotArc:
+        return QStringLiteral("its data is not what the archive says");
+    case kOpResHeadersError:
+        return QStringLiteral("damaged headers");
+    case kOpResWrongPassword:
+        return QStringLiteral("wrong password");
+    default:
+        return QStringLiteral("error %1").arg(opResult);
+    }
+}
+
 CArchiveExtractCallback::CArchiveExtractCallback(const CArchiveLink& link, IExtractCallbackUI* ui,
-                                                 const QString& destination, const QString& stripFolder)
+                                                 const QString& destination, const QString& stripFolder,
+                                                 const QVector<std::uint32_t>& requested)
     : m_link(link)
     , m_ui(ui)
     , m_destination(QDir::cleanPath(destination))
     , m_stripFolder(stripFolder)
+    , m_requested(requested)
 {
     while (m_stripFolder.endsWith(QLatin1Char('/')))
         m_stripFolder.chop(1);
@@ -76,6 +117,22 @@ bool CArchiveExtractCallback::StripPath(const QString& path, QString& rel) const
         return false;
     rel = path.mid(n + 1);
     return true;
+}
+
+bool CArchiveExtractCallback::ShownPath(std::uint32_t index, QString& rel, bool& isDir) const
+{
+    QString path;
+    if (m_link.GetItemPath(index, path) != S_OK || !StripPath(path, rel))
+        return false;
+    CPropVariant dir, attrib;
+    m_link.GetProperty(index, kpidIsDir, dir);
+    m_link.GetProperty(index, kpidAttrib, attrib);
+    std::uint64_t attributes = 0;
+    attrib.ToUInt64(attributes);
+    isDir = dir.IsTrue() || (attributes & kAttribDirectory) != 0;
+    while (rel.endsWith(QLatin1Char('/')))
+        rel.chop(1);
+    return !rel.isEmpty();
 }
 
 bool CArchiveExtractCallback::MakeFolders(const QString& folder, QString& failed, int& systemError,
@@ -161,11 +218,16 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     DiscardCurrent();
     m_item = CItem();
     m_item.index = index;
-    // Items the plug-in only passes over are not reported. It tests (decodes
-    // without writing) the items of a damaged block, and those results are
-    // reported like those of written items.
-    if (askMode != kExtractModeExtract && askMode != kExtractModeTest)
+    // Items the plug-in only passes over are not reported, unless they were
+    // asked for and it cannot reach them (their outcome then says why). It
+    // tests (decodes without writing) the items of a damaged block, and
+    // those results are reported like those of written items.
+    if (askMode != kExtractModeExtract && askMode != kExtractModeTest) {
+        if (std::binary_search(m_requested.constBegin(), m_requested.constEnd(), index)
+            && ShownPath(index, m_item.relPath, m_item.isDir))
+            m_item.passedOver = true;
         return S_OK;
+    }
     m_item.active = true;
 
     QString path;
@@ -396,6 +458,12 @@ bool CArchiveExtractCallback::FinishLink()
 
 HRESULT CArchiveExtractCallback::SetOperationResult(std::int32_t opResult)
 {
+    if (m_item.passedOver && opResult != kOpResOK) {
+        const HRESULT failed =
+            FailCurrent(OperationFailureCode(opResult), QString(), 0, OperationFailureReason(opResult));
+        m_item = CItem();
+        return failed;
+    }
     if (!m_item.active || m_item.skipped) {
         DiscardCurrent();
         m_item = CItem();

@@ -33,7 +33,10 @@
 // An item whose name is refused, whose file or folder cannot be created or
 // whose data cannot be written fails alone: it is reported through
 // ItemFailed (with the system's reason) and the extraction goes on when the
-// reader skips it.
+// reader skips it. So does a requested item that the plug-in passes over
+// because it cannot reach its data (the start of the archive is missing, the
+// item lies past a cut): with the plug-in's outcome as its reason
+// (OperationFailureReason).
 //
 // Contract: lives for one extraction on the extracting thread's stack. The
 // plug-in may call it from one of its decoder threads while the extraction
@@ -50,6 +53,7 @@
 
 #include <QSharedPointer>
 #include <QString>
+#include <QVector>
 
 namespace z7 {
 
@@ -105,6 +109,12 @@ public:
     virtual HRESULT CryptoGetTextPassword(QString& password) = 0;
 };
 
+// The result code and the reason of an item's failed outcome: -3 (damaged)
+// for missing, cut or damaged data, -1 for a method the plug-in lacks, -6
+// for a wrong password.
+int OperationFailureCode(std::int32_t opResult);
+QString OperationFailureReason(std::int32_t opResult);
+
 class CArchiveExtractCallback final : public IExtractHost
 {
 public:
@@ -115,8 +125,9 @@ public:
     // `destination` is absolute; `stripFolder` is the in-archive folder to
     // drop from the start of every item path (compared without regard to
     // letter case; empty for none; an item outside it fails the extraction).
+    // `requested` (ascending) are the items the extraction asks for.
     CArchiveExtractCallback(const CArchiveLink& link, IExtractCallbackUI* ui, const QString& destination,
-                            const QString& stripFolder);
+                            const QString& stripFolder, const QVector<std::uint32_t>& requested);
     ~CArchiveExtractCallback() override;
     CArchiveExtractCallback(const CArchiveExtractCallback&) = delete;
     CArchiveExtractCallback& operator=(const CArchiveExtractCallback&) = delete;
@@ -136,6 +147,8 @@ private:
     {
         bool active = false;
         bool skipped = false;
+        // Requested, but passed over by the plug-in: its outcome tells why.
+        bool passedOver = false;
         std::uint32_t index = 0;
         bool isDir = false;
         bool encrypted = false;
@@ -157,6 +170,9 @@ private:
 
     // The item path below the stripped folders; false when it lies outside.
     bool StripPath(const QString& path, QString& rel) const;
+    // The item's path below the destination as shown to the user, and
+    // whether it is a folder; false when its path cannot be read.
+    bool ShownPath(std::uint32_t index, QString& rel, bool& isDir) const;
     // Creates `folder` and the missing folders above it inside the
     // destination (or finds it there as a folder, or a link to one); false
     // when one cannot be created, with `failed` the folder and
@@ -179,6 +195,7 @@ private:
     IExtractCallbackUI* m_ui;
     QString m_destination;
     QString m_stripFolder;
+    QVector<std::uint32_t> m_requested;
     bool m_skipExisting = false;
     qint64 m_retryIndex = -1;
     CItem m_item;

@@ -123,6 +123,7 @@ Z7_FOREIGN_CALL HRESULT CArchiveLink::Open2(const CCodecs& codecs, const QString
         }
         CPtr<COpenCallback> callback(new COpenCallback(ui, info.absolutePath(), m_slot));
         callback->SetSubArchiveName(info.fileName());
+        m_numberedFile = IsNumberedPart(info.fileName());
 
         CLevel first;
         HRESULT hr = OpenLevel(file.get(), info.fileName(), callback.get(), first);
@@ -197,9 +198,11 @@ HRESULT CArchiveLink::OpenLevel(IInStream* stream, const QString& name, COpenCal
         if (formats[format].name == QLatin1String("7z") && IsCut7z(stream, head)) {
             // Without a handler for split sets, a numbered part is no archive
             // this link can open; the rest of the set is not missing.
-            if (IsNumberedPart(name) && m_codecs.FindFormat(QStringLiteral("Split")) < 0)
+            if (m_levels.isEmpty() && IsNumberedPart(name) && m_codecs.FindFormat(QStringLiteral("Split")) < 0)
                 continue;
-            Throwex(Rc::kMissingParts);
+            // A numbered part (or the archive inside a set opened through
+            // one) lacks the set's later parts; any other file was cut short.
+            Throwex(m_numberedFile ? Rc::kMissingParts : Rc::kDamaged);
         }
         level.name = name;
         const HRESULT hr = TryFormat(format, stream, callback, level);
@@ -307,6 +310,20 @@ Z7_FOREIGN_CALL HRESULT CArchiveLink::GetArchiveProperty(PROPID propId, CPropVar
     const HRESULT hr = archive->GetArchiveProperty(propId, value.Receive());
     m_slot->RethrowIfAny();
     return hr;
+}
+
+Z7_FOREIGN_CALL std::uint64_t CArchiveLink::ErrorFlags() const
+{
+    std::uint64_t all = 0;
+    for (const CLevel& level : m_levels) {
+        CPropVariant flags;
+        std::uint64_t value = 0;
+        const HRESULT hr = level.archive->GetArchiveProperty(kpidErrorFlags, flags.Receive());
+        m_slot->RethrowIfAny();
+        if (hr == S_OK && flags.ToUInt64(value))
+            all |= value;
+    }
+    return all;
 }
 
 Z7_FOREIGN_CALL HRESULT CArchiveLink::GetProperty(std::uint32_t index, PROPID propId, CPropVariant& value) const

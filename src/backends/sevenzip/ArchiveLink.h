@@ -13,9 +13,10 @@
 // Contract: used by one thread at a time; Open2 and the plug-in calls made
 // through GetArchive() block while the plug-in works. Open2 returns S_OK,
 // S_FALSE when no registered format claims the file, or the plug-in's
-// failure; it throws the result code -13 for a 7z archive whose end is
-// missing (the first part of a split set opened alone, a cut file) and
-// rethrows whatever a callback threw while the plug-in opened the file.
+// failure; for a 7z archive whose end is missing it throws the result code
+// -13 when the file is a numbered part of a split set (its later parts are
+// missing) and -3 for any other file (it was cut short), and it rethrows
+// whatever a callback threw while the plug-in opened the file.
 #include "backends/sevenzip/Codecs.h"
 #include "backends/sevenzip/Com.h"
 #include "backends/sevenzip/ExtractCallback.h"
@@ -76,6 +77,13 @@ public:
 
     // A property of the last archive as a whole (kpidErrorFlags, ...).
     HRESULT GetArchiveProperty(PROPID propId, CPropVariant& value) const;
+    // What the handlers found wrong while they opened the chain: the
+    // kpidErrorFlags of every archive of it together (0: nothing, or
+    // nothing open).
+    std::uint64_t ErrorFlags() const;
+    // The file opened has the name of a numbered part of a split set
+    // ("name.001", "name.zip.002").
+    bool IsNumberedPartFile() const { return m_numberedFile; }
 
     // The last archive's item count and item properties.
     HRESULT GetNumberOfItems(std::uint32_t& count) const;
@@ -114,6 +122,7 @@ private:
 
     CCodecs m_codecs;
     QList<CLevel> m_levels;
+    bool m_numberedFile = false;
     QVector<QString> m_paths;
     std::function<bool(std::uint32_t, QString&)> m_pathSource;
     std::shared_ptr<CExceptionSlot> m_slot;

@@ -228,6 +228,9 @@ z7::HRESULT CExtractCallbackZq::SetOperationResult(std::int32_t opResult, bool e
         m_password.clear();
         return z7::E_ABORT;
     }
+    // The question names the item with the plug-in's outcome as its reason.
+    m_reader->NoteItemFailure(z7::OperationFailureCode(opResult), QString(), 0,
+                              z7::OperationFailureReason(opResult));
     return AskSkipCurrent();
 }
 

@@ -3,6 +3,7 @@
 #include "backends/sevenzip/ArchiveExtractCallback.h"
 #include "backends/sevenzip/ExtractCallbackZq.h"
 #include "backends/sevenzip/InStreamDevice.h"
+#include "backends/sevenzip/IsoDirectoryCheck.h"
 #include "backends/sevenzip/OpenCallbackZq.h"
 #include "backends/zip/ArcZIP.h"
 #include "backends/zip/UnarcZIP.h"
@@ -33,6 +34,15 @@ const std::uint32_t kReserveItems = 1u << 20;
 const int kSharedFolders = 4096;
 // What the plug-in reports for a full disk besides E_DISK_FULL.
 const z7::HRESULT kDiskFullError = 112;
+// The unit of a tar archive: whole headers and data blocks.
+const std::uint64_t kTarBlockSize = 512;
+// Error flags of an archive that opened damaged: its readable items are
+// listed and extracted, and the run still ends as damaged. Data after the
+// archive's end, or features and methods the plug-in lacks, leave the
+// archive itself whole (an item that cannot be decoded fails on its own).
+const std::uint64_t kDamageFlags = z7::kErrorFlagsIsNotArc | z7::kErrorFlagsHeadersError
+                                   | z7::kErrorFlagsUnavailableStart | z7::kErrorFlagsUnexpectedEnd
+                                   | z7::kErrorFlagsDataError | z7::kErrorFlagsCrcError;
 
 bool IsSupportedEncMethod(const QString& method)
 {
@@ -161,7 +171,23 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         m_Emiter->m_password = password;
     m_Opened = true;
     m_IsZip = m_Link.GetFormatName() == QLatin1String("zip");
-    m_ZipCut = m_IsZip && (OpenErrorFlags() & z7::kErrorFlagsUnexpectedEnd) != 0;
+    std::uint64_t flags = m_Link.ErrorFlags();
+    if ((flags & z7::kErrorFlagsUnexpectedEnd) != 0 && TarEndsAtABlock())
+        flags &= ~std::uint64_t(z7::kErrorFlagsUnexpectedEnd);
+    if ((flags & z7::kErrorFlagsUnexpectedEnd) != 0 && m_Link.IsNumberedPartFile()) {
+        // A numbered part that ends before its archive does is one part of
+        // a split set whose later parts are not at hand (or not read, where
+        // no handler joins them): not an archive of its own.
+        CloseArcImpl();
+        return Rc::kMissingParts;
+    }
+    m_Damaged = (flags & kDamageFlags) != 0;
+    if (!m_Damaged && m_Link.GetFormatName() == QLatin1String("Iso")) {
+        z7::CInStreamDevice device(m_Link.GetStream());
+        m_Damaged = device.open(QIODevice::ReadOnly) && !IsoDirectoriesLookSound(device);
+        device.close();
+        m_Link.Slot()->RethrowIfAny();
+    }
     if (m_IsZip) {
         LoadZipSideInfo();
         if (!ZipViewIsWhole()) {
@@ -177,9 +203,31 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     return 0;
 }
 
+bool CUnarc7Z::TarEndsAtABlock() const
+{
+    if (m_Link.Count() != 1 || m_Link.GetFormatName() != QLatin1String("tar"))
+        return false;
+    qint64 size = -1;
+    {
+        // The device puts back the position the plug-in left.
+        z7::CInStreamDevice device(m_Link.GetStream());
+        if (device.open(QIODevice::ReadOnly))
+            size = device.size();
+    }
+    m_Link.Slot()->RethrowIfAny();
+    if (size < 0 || std::uint64_t(size) % kTarBlockSize != 0)
+        return false;
+    // Where the entries end by their headers: past the file when the last
+    // entry's data is cut.
+    z7::CPropVariant physical;
+    std::uint64_t entriesEnd = 0;
+    return m_Link.GetArchiveProperty(z7::kpidPhySize, physical) == z7::S_OK && physical.ToUInt64(entriesEnd)
+           && entriesEnd <= std::uint64_t(size);
+}
+
 bool CUnarc7Z::FoundDamage() const
 {
-    return m_ZipCut;
+    return m_Damaged;
 }
 
 std::uint64_t CUnarc7Z::OpenErrorFlags() const
@@ -311,7 +359,7 @@ int CUnarc7Z::CloseArcImpl()
         m_Opened = false;
     }
     m_IsZip = false;
-    m_ZipCut = false;
+    m_Damaged = false;
     m_VerifyItem = 0xFFFFFFFFu;
     m_ZipInfo.Clear();
     m_ZipInfoLetGo = false;
@@ -526,7 +574,7 @@ int CUnarc7Z::ExtractItemsHlp(const QString& destination, const QString& stripFo
     QVector<std::uint32_t> todo = indices;
     z7::HRESULT hr = z7::S_OK;
     for (;;) {
-        z7::CArchiveExtractCallback host(m_Link, &ui, destination, stripFolder);
+        z7::CArchiveExtractCallback host(m_Link, &ui, destination, stripFolder, todo);
         hr = m_Link.Extract(todo, &host);
         const qint64 retry = host.RetryIndex();
         if (retry < 0)

@@ -23,9 +23,12 @@
 // thread at a time; the plug-in may run threads of its own during an
 // extraction. Results: 0; -1 when no registered format opens the file or
 // its items cannot be read; -6 a wrong password; -9 a declined question or a
-// cancel; -8 a full disk; -23 an output file that cannot be created; a
-// thrown -13 when a 7z archive's end is missing; other codes thrown by the
-// file layer or the cancel token pass through.
+// cancel; -8 a full disk; -23 an output file that cannot be created; -13
+// (thrown for a 7z archive) when a numbered part of a split set ends before
+// its archive does; a thrown -3 when a 7z archive's end is missing; other
+// codes thrown by the file layer or the cancel token pass through. Items
+// the plug-in cannot extract (missing, cut or damaged data) fail one by one
+// through the skip question, each with its reason.
 #include "backends/sevenzip/ArchiveLink.h"
 #include "backends/sevenzip/Codecs.h"
 #include "backends/sevenzip/ZipSideInfo.h"
@@ -73,7 +76,10 @@ public:
     // nothing is open.
     QString FormatName() const { return m_Link.GetFormatName(); }
     bool IsZip() const { return m_IsZip; }
-    // A ZIP archive whose end records are missing or cut.
+    // The archive opened damaged: the plug-in found its start or end
+    // missing, a damaged header or damaged data while it opened it (its
+    // error flags), or our own look at an iso image's directories found one
+    // that does not start as it must.
     bool FoundDamage() const override;
 
 private:
@@ -96,6 +102,13 @@ private:
     bool ZipViewIsWhole() const;
     // The plug-in's error flags of the opened archive (0: none or unknown).
     std::uint64_t OpenErrorFlags() const;
+    // A tar file (not inside another archive) that ends at a block boundary
+    // right after its last entry's data. The plug-in takes the end of one
+    // without its closing zero blocks for an unexpected end; such archives
+    // are written and read as whole (every entry is complete), so that end
+    // is no damage. An end inside a header block or inside an entry's data
+    // is.
+    bool TarEndsAtABlock() const;
     // Decodes the ZIP names in the code page chosen as described above and
     // hands them to the link; returns the name of the codec used (empty for
     // Latin-1), or a null array when the names stay the plug-in's.
@@ -111,10 +124,9 @@ private:
     z7::CCodecs m_Codecs;
     z7::CArchiveLink m_Link;
     bool m_IsZip = false;
-    // A ZIP archive whose end records are missing or cut: its entries were
-    // found one by one, and an extraction that took every readable one
-    // still ends as a damaged archive.
-    bool m_ZipCut = false;
+    // The archive opened damaged (FoundDamage): an extraction that took
+    // every readable item still ends as a damaged archive.
+    bool m_Damaged = false;
     std::uint32_t m_VerifyItem = 0xFFFFFFFFu;
     // Items listed by the last listing: item id i is the plug-in's item i
     // for every i below it (the listing takes the plug-in's items in order).

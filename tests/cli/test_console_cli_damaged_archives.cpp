@@ -1,0 +1,241 @@
+// zq l and zq x of damaged archives read through the 7-Zip plug-in: a ZIP
+// whose first bytes are missing, a tar with one damaged header or cut inside
+// a header, an iso image whose directory area is damaged. Every mutant is
+// damaged, so both commands must end with exit status 5 and say so; every
+// entry that the listing shows is either extracted with its content or
+// named in the output, and a whole archive still extracts as complete.
+// Beside them: a single 7z file cut short is damaged (not a split set), and
+// the first part of a split ZIP set is one part of a set.
+#include "cli/CliKit.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QtEndian>
+
+#include <functional>
+
+#include "support/TestFiles.h"
+
+using namespace cli;
+using TestFiles::Read;
+
+namespace {
+
+const QString kDamaged = QStringLiteral("Archive is damaged or broken.");
+
+struct Mutant
+{
+    QString name;      // what was done, for the failure messages
+    QString archive;   // the file name (its suffix picks the format)
+    QByteArray bytes;
+};
+
+// The entries of a listing: the name column of every row after the rule.
+QStringList ListedNames(const QString& listing)
+{
+    QStringList names;
+    bool rows = false;
+    for (const QString& line : listing.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("------"))) {
+            rows = true;
+            continue;
+        }
+        const int bar = line.indexOf(QLatin1Char('|'));
+        if (!rows || bar < 0)
+            continue;
+        names << line.left(bar).trimmed();
+    }
+    return names;
+}
+
+// The 512-byte header blocks of a plain tar archive, by offset; `end` gets
+// where the last entry's data ends.
+QList<int> TarHeaders(const QByteArray& tar, int* end = nullptr)
+{
+    QList<int> headers;
+    int at = 0;
+    while (at + 512 <= tar.size() && tar.mid(at, 512) != QByteArray(512, '\0')) {
+        headers << at;
+        const qint64 size = tar.mid(at + 124, 12).trimmed().replace('\0', "").toLongLong(nullptr, 8);
+        at += 512 + int((size + 511) / 512 * 512);
+    }
+    if (end)
+        *end = at;
+    return headers;
+}
+
+// The extents of the root directories that the volume descriptors name.
+QList<int> IsoRootExtents(const QByteArray& iso)
+{
+    QList<int> extents;
+    for (int sector = 16; (sector + 1) * 2048 <= iso.size(); ++sector) {
+        const QByteArray vd = iso.mid(sector * 2048, 2048);
+        if (vd.mid(1, 5) != "CD001" || static_cast<unsigned char>(vd.at(0)) == 255)
+            break;
+        if (vd.at(0) == 1 || vd.at(0) == 2)
+            extents << int(qFromLittleEndian<quint32>(reinterpret_cast<const uchar*>(vd.constData() + 156 + 2)));
+    }
+    return extents;
+}
+
+class ConsoleCliDamagedArchives : public ConsoleCli
+{
+protected:
+    void SetUp() override
+    {
+        ConsoleCli::SetUp();
+        for (int i = 0; i < 6; ++i)
+            Write(Path(QString("items/f%1.bin").arg(i)), Noise(3000 + 700 * i, quint32(i + 7)));
+        Write(Path("items/sub/deep.txt"), "deep\n");
+        Stamp(Path("items/sub"));
+        Stamp(Path("items"));
+    }
+
+    // Every entry that the listing showed is extracted whole or named in the
+    // output; the run and the listing report the damage.
+    void CheckDamaged(const Mutant& m)
+    {
+        SCOPED_TRACE(qPrintable(m.name));
+        TestFiles::Write(Path(m.archive), m.bytes);
+        const Result listing = Zq(m_dir, {"l", m.archive});
+        EXPECT_EQ(listing.status, 5) << qPrintable(listing.out);
+        EXPECT_TRUE(listing.out.contains(kDamaged)) << qPrintable(listing.out);
+
+        QDir(Path("out")).removeRecursively();
+        const Result x = Zq(m_dir, {"x", "-f", m.archive, "out"});
+        EXPECT_EQ(x.status, 5) << qPrintable(x.out);
+        EXPECT_TRUE(x.out.contains(kDamaged)) << qPrintable(x.out);
+        EXPECT_FALSE(x.out.contains("Complete!")) << qPrintable(x.out);
+        for (const QString& name : ListedNames(listing.out)) {
+            if (name.endsWith(QLatin1Char('/')))
+                continue;
+            const QString out = Path("out/" + name);
+            if (QFileInfo(out).isFile()) {
+                EXPECT_EQ(Read(out), Read(Path(name))) << qPrintable(name);
+                continue;
+            }
+            EXPECT_TRUE(x.out.contains(QLatin1Char('"') + name + QStringLiteral("\": ")))
+                << qPrintable(name) << " was neither extracted nor named:\n" << qPrintable(x.out);
+        }
+        QFile::remove(Path(m.archive));
+    }
+
+    // A whole archive lists and extracts as complete: the damage found in
+    // its mutants is theirs.
+    void CheckWhole(const QString& archive)
+    {
+        SCOPED_TRACE(qPrintable(archive));
+        QDir(Path("out")).removeRecursively();
+        EXPECT_EQ(Zq(m_dir, {"l", archive}).status, 0);
+        const Result x = Zq(m_dir, {"x", "-f", archive, "out"});
+        EXPECT_EQ(x.status, 0) << qPrintable(x.out);
+        EXPECT_TRUE(x.out.endsWith("Complete!\n")) << qPrintable(x.out);
+    }
+};
+
+} // namespace
+
+TEST_F(ConsoleCliDamagedArchives, EveryDamageClassIsReportedAndNoListedEntryGoesMissingSilently)
+{
+    // The ZIP archives of three writers (one without folder entries), the
+    // tar, and an iso image with a primary and a Joliet tree.
+    ASSERT_EQ(Zq(m_dir, {"a", "-f", "-tzip", "zq", "items"}).status, 0);
+    ASSERT_TRUE(Tool(m_dir, "zip", {"-q", "-r", "zip.zip", "items"}));
+    ASSERT_TRUE(Tool(m_dir, "zip", {"-q", "-r", "-D", "nodirs.zip", "items"}));
+    ASSERT_TRUE(Tool(m_dir, "7z", {"a", "-bd", "-bso0", "-tzip", "sevenzip.zip", "items"}));
+    ASSERT_TRUE(Tool(m_dir, "tar", {"--format=ustar", "-cf", "t.tar", "items"}));
+    // The image holds items/ below a folder of that name, as the others do.
+    ASSERT_TRUE(Tool(m_dir, "genisoimage", {"-quiet", "-R", "-J", "-root", "items", "-o", "r.iso", "items"}));
+
+    QList<Mutant> mutants;
+    for (const char* zip : {"zq.zip", "zip.zip", "nodirs.zip", "sevenzip.zip"}) {
+        CheckWhole(zip);
+        const QByteArray whole = Read(Path(zip));
+        for (int cut : {1, 30, 100, 500, 4000})
+            mutants << Mutant{QString("%1 without its first %2 bytes").arg(zip).arg(cut), "cut.zip", whole.mid(cut)};
+    }
+
+    CheckWhole("t.tar");
+    const QByteArray tar = Read(Path("t.tar"));
+    int end = 0;
+    const QList<int> headers = TarHeaders(tar, &end);
+    ASSERT_GE(headers.size(), 6);
+    // A tar without its closing zero blocks holds every entry whole: tar
+    // itself reads it without a word, and so does zq.
+    ASSERT_LT(end, tar.size());
+    TestFiles::Write(Path("noend.tar"), tar.left(end));
+    EXPECT_TRUE(Tool(m_dir, "tar", {"-tf", "noend.tar"}));
+    CheckWhole("noend.tar");
+    const struct
+    {
+        const char* field;
+        int offset;
+    } fields[] = {{"name", 3}, {"mtime", 138}, {"chksum", 150}, {"linkname", 160}, {"uname", 266}, {"prefix", 350}};
+    // Headers of files with more than two blocks of data, so that a cut a
+    // block or two after the header still lies inside the entry.
+    QList<int> files;
+    for (int i = 0; i < headers.size(); ++i) {
+        const QByteArray h = tar.mid(headers.at(i), 512);
+        if (h.at(156) == '0' && h.mid(124, 12).trimmed().replace('\0', "").toLongLong(nullptr, 8) > 1024)
+            files << i;
+    }
+    ASSERT_GE(files.size(), 2);
+    for (int header : {files.first(), files.last()}) {
+        for (const auto& field : fields) {
+            QByteArray bytes = tar;
+            bytes[headers.at(header) + field.offset] = char(bytes.at(headers.at(header) + field.offset) ^ 0x41);
+            mutants << Mutant{QString("tar header %1 with its %2 damaged").arg(header).arg(field.field), "m.tar", bytes};
+        }
+        for (int into : {1, 170, 511, 512, 1024})
+            mutants << Mutant{QString("tar cut %1 bytes into header %2").arg(into).arg(header), "m.tar",
+                              tar.left(headers.at(header) + into)};
+    }
+
+    for (const char* iso : {"r.iso"}) {
+        CheckWhole(iso);
+        const QByteArray image = Read(Path(iso));
+        const QList<int> roots = IsoRootExtents(image);
+        ASSERT_EQ(roots.size(), 2);
+        for (int which = 0; which <= roots.size(); ++which) {
+            // One tree's root directory, or both, zeroed.
+            QByteArray bytes = image;
+            for (int i = 0; i < roots.size(); ++i)
+                if (which == roots.size() || which == i)
+                    bytes.replace(roots.at(i) * 2048, 2048, QByteArray(2048, '\0'));
+            mutants << Mutant{QString("%1 with root directory %2 zeroed").arg(iso).arg(which), "m.iso", bytes};
+        }
+    }
+    for (const Mutant& m : qAsConst(mutants))
+        CheckDamaged(m);
+}
+
+TEST_F(ConsoleCliDamagedArchives, ACutSevenZipFileIsDamagedNotASplitSet)
+{
+    ASSERT_TRUE(Tool(m_dir, "7z", {"a", "-bd", "-bso0", "-mx0", "whole.7z", "items"}));
+    const QByteArray whole = Read(Path("whole.7z"));
+    for (int cut : {100, int(whole.size() / 2), int(whole.size() - 1)}) {
+        SCOPED_TRACE(cut);
+        TestFiles::Write(Path("cut.7z"), whole.left(cut));
+        for (const QStringList& args : {QStringList{"l", "cut.7z"}, QStringList{"x", "-f", "cut.7z", "out"}}) {
+            const Result r = Zq(m_dir, args);
+            EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+            EXPECT_TRUE(r.out.contains(kDamaged)) << qPrintable(r.out);
+            EXPECT_FALSE(r.out.contains("several parts")) << qPrintable(r.out);
+        }
+    }
+}
+
+TEST_F(ConsoleCliDamagedArchives, TheFirstPartOfASplitZipSetIsOnePartOfASet)
+{
+    ASSERT_TRUE(Tool(m_dir, "7z", {"a", "-bd", "-bso0", "-mx0", "-tzip", "-v8k", "big.zip", "items"}));
+    ASSERT_TRUE(QFileInfo::exists(Path("big.zip.002")));
+    for (const QStringList& args : {QStringList{"l", "big.zip.001"}, QStringList{"x", "-f", "big.zip.001", "out"}}) {
+        SCOPED_TRACE(qPrintable(args.first()));
+        const Result r = Zq(m_dir, args);
+        EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+        EXPECT_TRUE(r.out.contains("several parts")) << qPrintable(r.out);
+        // Not a listing of some of its entries as if that were all.
+        EXPECT_TRUE(ListedNames(r.out).isEmpty()) << qPrintable(r.out);
+        EXPECT_FALSE(r.out.contains("Complete!"));
+    }
+}

@@ -25,6 +25,7 @@
 #include "operations/ArchiveWorker.h"
 #include "operations/ProgressEmiter.h"
 #include "support/ScriptedQuestions.h"
+#include "support/TestFiles.h"
 #include "support/WorkerRunner.h"
 
 namespace
@@ -257,6 +258,55 @@ TEST_P(ArchiveWorkerWritersTest, ASourceThatChangesAfterItWasListedFailsTheRun)
             QFile::remove(victim);
         }
     }
+}
+
+// A source rewritten in place once its reading began, keeping its size and
+// with its old modification time put back (as `touch -r` does), would be
+// stored as the old start and the new rest; only its change time shows the
+// rewrite. The run fails and names it, as for any other change.
+TEST_P(ArchiveWorkerWritersTest, ASourceRewrittenInPlaceWithItsOldTimeWhileItIsReadFailsTheRun)
+{
+    // Reports the files as the writer reaches them; the second report of a
+    // file comes once the writer has opened it to read it.
+    class CWatchingEmiter : public IBaseProgressEmiter
+    {
+    public:
+        std::function<void(const QString&)> onFile;
+        void EmitFileProcessingSig(const QString& path, bool isFolder) override
+        {
+            if (onFile)
+                onFile(path);
+            IBaseProgressEmiter::EmitFileProcessingSig(path, isFolder);
+        }
+    };
+    const QString a = Write("src/a.txt", "alpha");
+    const QByteArray old = Noise(int(3 * MiB), 5);
+    const QString victim = Write("src/victim.bin", old);
+    QByteArray rewritten = old;
+    for (char& c : rewritten)
+        c = char(c ^ 0x5a);
+    const QString target = Target();
+    auto before = Snapshot(m_dir.path());
+    before.remove("src/victim.bin");
+
+    QSharedPointer<IArc> writer = Format().writer();
+    QSharedPointer<CWatchingEmiter> emiter(new CWatchingEmiter);
+    int reports = 0;
+    emiter->onFile = [&](const QString& path) {
+        if (path == victim && ++reports == 2)
+            TestFiles::RewriteKeepingTime(victim, rewritten);
+    };
+    writer->SetEmiter(emiter);
+    CTestArchiveWorker worker(writer, target, {a, victim});
+    EXPECT_EQ(RunWorkerThread(worker), -1);
+    EXPECT_GE(reports, 2);
+    const CFailureNote note = worker.GetFailureNote();
+    EXPECT_EQ(note.path, victim);
+    EXPECT_EQ(note.reason, "it changed while it was read");
+    EXPECT_EQ(note.message, -11);
+    auto after = Snapshot(m_dir.path());
+    after.remove("src/victim.bin");
+    EXPECT_EQ(after, before);
 }
 
 // A writer whose archive cannot be made says why; the run reports it under

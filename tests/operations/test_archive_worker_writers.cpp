@@ -166,9 +166,36 @@ TEST_P(ArchiveWorkerWritersTest, RefusalsKeepTheFolderAsItWas)
         EXPECT_EQ(ReadBack(Target("out/y")), QStringList("link.txt"));
         QFile::remove(Target("out/y"));
     } else {
-        EXPECT_EQ(Run(Format().writer(), Target("out/y"), {link}), -17);
+        // Named (the skip question), then nothing is stored.
+        CTestArchiveWorker worker(Format().writer(), Target("out/y"), {link});
+        EXPECT_EQ(RunWorkerThread(worker, CFMD_SKIP), -17);
     }
     EXPECT_EQ(Snapshot(m_dir.path()), before);
+}
+
+// A link among the sources of a Zq archive is named (the skip question,
+// with the link and why); answering Ignore leaves it out and stores the
+// rest, counted as a failure of that one item. A ZIP archive stores it.
+TEST_P(ArchiveWorkerWritersTest, ALinkAmongTheSourcesIsNamedAndTheRestIsStored)
+{
+    const QString a = Write("src/a.txt", "alpha");
+    const QString link = Path("src/link.txt");
+    ASSERT_TRUE(QFile::link("nowhere", link));
+    QSharedPointer<IArc> writer = Format().writer();
+    QStringList named;
+    QObject context;
+    QObject::connect(writer->m_Emiter.data(), &IBaseProgressEmiter::SkipSig, &context,
+                     [&](CAskFileInfo item, int) { named << item.GetFullPath() + " " + QString::number(item.failure); });
+    CTestArchiveWorker worker(writer, Target(), {a, link});
+    EXPECT_EQ(RunWorkerThread(worker, CFMD_SKIP), 0);
+    if (QString(Format().name) == "zip") {
+        EXPECT_EQ(ReadBack(Target()), QStringList({"a.txt", "link.txt"}));
+        EXPECT_EQ(named, QStringList());
+    } else {
+        EXPECT_EQ(ReadBack(Target()), QStringList("a.txt"));
+        EXPECT_EQ(named, QStringList(link + " -17"));
+        EXPECT_EQ(writer->m_Emiter->SkippedFailures(), 1);
+    }
 }
 
 // A source that disappears once writing has begun fails the run; the

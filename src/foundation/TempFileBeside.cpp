@@ -2,8 +2,6 @@
 
 #include <cerrno>
 
-#include <sys/file.h>
-
 #include "foundation/FileFactory.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
@@ -46,7 +44,7 @@ QSharedPointer<CRetryFile> CreateTempFileBeside(const QString& path, QIODevice::
         if (opened) {
             // Held until the file is closed: a later run removes the file
             // only when this process is gone and the lock with it.
-            (void)::flock(file->handle(), LOCK_EX | LOCK_NB);
+            (void)HoldTempFileLock(file->handle());
             return file;
         }
         if (systemError ? *systemError != EEXIST : !PathTaken(candidate))

@@ -12,6 +12,7 @@
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
 #include "foundation/RetryFile.h"
+#include "foundation/StaleTempFiles.h"
 #include "foundation/Throwex.h"
 #include "zqformat/ZqCryptoMan.h"
 #include "zqformat/ZqVolCryptLayout.h"
@@ -79,8 +80,13 @@ bool CZqVolW::CreateFile()
     // A new file that cannot be made is not worth a retry question: a
     // read-only or full file system, or a folder without write access.
     int systemError = 0;
-    if (m_file->OpenOnce(kCreateMode, systemError))
+    if (m_file->OpenOnce(kCreateMode, systemError)) {
+        // Volumes are written under a temporary name and closed before the
+        // set is complete: each stays locked until the writer is gone, so
+        // that no clean-up of another run takes it for a dead one's.
+        m_locks.emplace_back(new CTempFileLock(m_file->handle()));
         return true;
+    }
     FailureNote::NoteErrno(m_curPath, systemError, Rc::kCannotCreateArchive, true);
     return false;
 }

@@ -22,6 +22,7 @@
 #include "backends/zq/ArcZq.h"
 #include "backends/zq/UnarcZq.h"
 #include "foundation/FailureNote.h"
+#include "foundation/FileFactory.h"
 #include "operations/ArchiveWorker.h"
 #include "operations/ProgressEmiter.h"
 #include "support/ScriptedQuestions.h"
@@ -334,6 +335,81 @@ TEST_P(ArchiveWorkerWritersTest, ASourceRewrittenInPlaceWithItsOldTimeWhileItIsR
     auto after = Snapshot(m_dir.path());
     after.remove("src/victim.bin");
     EXPECT_EQ(after, before);
+}
+
+// The archive's file cannot be created (a file stands where its folder
+// should be, put there once the run began). Where the program answers the
+// retry question (ZqManager's progress dialog listens to the file factory),
+// it is asked about the file being created: Retry once the way is clear
+// writes the whole archive, Abort cancels and leaves nothing. Where nobody
+// answers (the console), the run fails at once, naming the archive and the
+// system's reason.
+TEST_P(ArchiveWorkerWritersTest, AnArchiveFileThatCannotBeCreatedIsAskedAboutWhereTheProgramAsks)
+{
+    class CRetryListener : public QObject
+    {
+    public:
+        std::function<int(const QString&, int)> answer;
+        QStringList asked;
+        void OnQuestion(QString path, int operation, int, int& reply)
+        {
+            asked << path;
+            reply = answer(path, operation);
+        }
+    };
+    const QString a = Write("src/a.txt", "alpha");
+    const QString folder = Path("out");
+    const QString target = Target();
+    struct Case
+    {
+        const char* name;
+        bool listening;
+        bool retry;
+        qint64 result;
+    } cases[] = {
+        {"retry", true, true, 0},
+        {"abort", true, false, -9},
+        {"nobody asks", false, false, -5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(folder).removeRecursively();
+        QFile::remove(folder);
+        CRetryListener listener;
+        listener.answer = [&](const QString&, int) {
+            if (c.retry)
+                QFile::remove(folder);
+            return c.retry ? 1 : 0;
+        };
+        if (c.listening)
+            QObject::connect(&CFileFactory::GetInstance(), &CFileFactory::SigOperationError, &listener,
+                             &CRetryListener::OnQuestion);
+        QSharedPointer<IArc> writer = Format().writer();
+        QObject context;
+        QObject::connect(
+            writer->m_Emiter.data(), &IBaseProgressEmiter::SetOverallProgressSig, &context,
+            [&](verylong) {
+                QDir(folder).removeRecursively();
+                QFile blocker(folder);
+                blocker.open(QIODevice::WriteOnly);
+            },
+            Qt::DirectConnection);
+        CTestArchiveWorker worker(writer, target, {a});
+        EXPECT_EQ(RunWorkerThread(worker), c.result);
+        if (c.listening) {
+            ASSERT_EQ(listener.asked.size(), 1) << listener.asked.join(", ").toStdString();
+            EXPECT_EQ(QFileInfo(listener.asked.at(0)).absolutePath(), folder);
+        } else {
+            const CFailureNote note = worker.GetFailureNote();
+            EXPECT_EQ(note.path, target);
+            EXPECT_EQ(note.reason, QString::fromLocal8Bit(strerror(ENOTDIR)));
+        }
+        if (c.result == 0)
+            EXPECT_EQ(ReadBack(target), QStringList("a.txt"));
+        else
+            EXPECT_FALSE(QFileInfo(folder).isDir() && !QDir(folder).isEmpty());
+    }
+    QFile::remove(folder);
 }
 
 // A writer whose archive cannot be made says why; the run reports it under

@@ -302,7 +302,8 @@ int CCmdProcessor::GetFileList(QStringList& list, int end, const char* const* ar
 int CCmdProcessor::CheckFileOrFolderExistence(const QString& path, bool archivePath)
 {
     const QFileInfo info(path);
-    if (info.exists())
+    // A link is a source in its own right, whether or not its target exists.
+    if (info.exists() || (!archivePath && info.isSymLink()))
         return 0;
     const QString folder = info.absolutePath();
     if (QFileInfo::exists(folder)) {

@@ -76,8 +76,9 @@ public:
     // list file named by "@file" at `first`; 0, or 3 or 4 for the first path
     // that does not exist (reported).
     int GetFileList(QStringList& list, int end, const char* const* argv, int first, bool archivePaths);
-    // 0 when the path exists; 3 when only its folder exists; 4 otherwise.
-    // Prints the not-found line for 3 and 4.
+    // 0 when the path exists (for a source, also a link whose target does
+    // not); 3 when only its folder exists; 4 otherwise. Prints the
+    // not-found line for 3 and 4.
     static int CheckFileOrFolderExistence(const QString& path, bool archivePath);
     // Makes the destination absolute; the console never extracts into a
     // folder of each archive's own.

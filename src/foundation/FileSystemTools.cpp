@@ -100,6 +100,17 @@ int ApiSetFileTime(int descriptor, qint64 creation, qint64 access, qint64 modifi
     return ::futimens(descriptor, times) == 0 ? 0 : -1;
 }
 
+int SetFolderTime(const QString& path, qint64 modification)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    const timespec times[2] = {ToTimespec(0), ToTimespec(modification)};
+    const int result = ::futimens(fd, times) == 0 ? 0 : -1;
+    ::close(fd);
+    return result;
+}
+
 int QSetFileTime(const QString& path, qint64 milliseconds, int type)
 {
     QFile file(path);

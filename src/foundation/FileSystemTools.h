@@ -58,6 +58,11 @@ int QSetFileTime(const QString& path, qint64 milliseconds, int type);
 // Sets access and modification time of an open descriptor; 0 keeps the
 // current value exactly; a creation time wins over modification.
 int ApiSetFileTime(int descriptor, qint64 creation, qint64 access, qint64 modification);
+// Sets the modification time (milliseconds since 1970, may be negative) of
+// the folder at `path`, through a descriptor opened without following a
+// link: a link or anything else that is not a folder is left alone. 0 on
+// success, -1 otherwise.
+int SetFolderTime(const QString& path, qint64 modification);
 // Whole seconds since 1970 of a file time, rounded toward the past.
 qint64 FileTimeToUnixSeconds(quint64 fileTime);
 QDateTime FromFileTime(quint64 fileTime);

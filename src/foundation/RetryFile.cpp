@@ -115,6 +115,31 @@ bool CRetryFile::OpenOnce(OpenMode mode, int& systemError)
     }
 }
 
+bool CRetryFile::OpenAsking(OpenMode mode, int& systemError)
+{
+    // What a listener never writes: nobody was there to answer.
+    const int kUnanswered = -1;
+    for (;;)
+    {
+        if (OpenOnce(mode, systemError))
+            return true;
+        if ((mode & NewOnly) && systemError == EEXIST)
+            return false;
+        if (CThreadChecker::GetInstance().IsGUIThread(CThreadChecker::CurrentId()))
+            return false;
+        const int error = this->error() != NoError ? int(this->error()) : int(OpenError);
+        int answer = kUnanswered;
+        m_askingThread = QThread::currentThread();
+        emit SigOperationError(GetFullPath(fileName()), OpOpen, error, answer);
+        if (answer == kUnanswered)
+            return false;
+        if (answer != 0)
+            continue;
+        CheckThrow();
+        return false;
+    }
+}
+
 qint64 CRetryFile::DeviceOffset() const
 {
     const int fd = const_cast<CRetryFile*>(this)->handle();

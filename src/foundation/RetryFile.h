@@ -48,6 +48,15 @@ public:
     // creates, whose failure fails that one item. On failure `systemError`
     // gets the system's error number (EIO when it left none).
     bool OpenOnce(OpenMode mode, int& systemError);
+    // Opens a file that the run creates, as OpenOnce does; when that fails,
+    // asks the retry question where the program has someone who answers it
+    // (ZqManager's progress dialog) and tries again while the answer is
+    // Retry (a declined retry ends the operation through CheckThrow). Where
+    // nobody answers it (the console, or the main thread), the failure is
+    // returned at once with the system's error number in `systemError`, so
+    // that the caller names the file. A NewOnly open whose name is taken
+    // fails at once (EEXIST).
+    bool OpenAsking(OpenMode mode, int& systemError);
     bool seek(qint64 pos) override;
 
     // Answer := 0; off the main thread emits SigOperationError and leaves the

@@ -9,12 +9,35 @@
 #include "foundation/FailureNote.h"
 #include "foundation/ResultCodes.h"
 
+namespace {
+
+CSourceStamp StampOf(const struct stat& st)
+{
+    CSourceStamp stamp;
+    stamp.valid = true;
+    stamp.device = quint64(st.st_dev);
+    stamp.inode = quint64(st.st_ino);
+    stamp.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + qint64(st.st_ctim.tv_nsec);
+    return stamp;
+}
+
+} // namespace
+
 QString SourceChangedReason()
 {
     return QStringLiteral("it changed while it was read");
 }
 
-int CheckSourceUnchanged(const QString& path, qint64 listedSize, const QDateTime& listedTime, qint64 bytesRead)
+CSourceStamp SourceStampOf(int descriptor)
+{
+    struct stat st;
+    if (descriptor < 0 || ::fstat(descriptor, &st) != 0)
+        return CSourceStamp();
+    return StampOf(st);
+}
+
+int CheckSourceUnchanged(const QString& path, qint64 listedSize, const QDateTime& listedTime, qint64 bytesRead,
+                         const CSourceStamp& stamp)
 {
     struct stat st;
     if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
@@ -22,8 +45,12 @@ int CheckSourceUnchanged(const QString& path, qint64 listedSize, const QDateTime
         return Rc::kCannotReadFile;
     }
     const qint64 nowMs = qint64(st.st_mtim.tv_sec) * 1000 + qint64(st.st_mtim.tv_nsec) / 1000000;
+    const CSourceStamp now = StampOf(st);
     const bool changed = bytesRead != listedSize || qint64(st.st_size) != listedSize
-                         || (listedTime.isValid() && nowMs != listedTime.toMSecsSinceEpoch());
+                         || (listedTime.isValid() && nowMs != listedTime.toMSecsSinceEpoch())
+                         || (stamp.valid
+                             && (now.device != stamp.device || now.inode != stamp.inode
+                                 || now.changedNs != stamp.changedNs));
     if (!changed)
         return 0;
     FailureNote::Note(path, SourceChangedReason(), Rc::kCannotReadFile);

@@ -46,7 +46,7 @@ bool RemoveIfUnlocked(const QByteArray& path)
         return false;
     bool removed = false;
     struct stat opened;
-    if (::fstat(fd, &opened) == 0 && SameFile(before, opened) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    if (::fstat(fd, &opened) == 0 && SameFile(before, opened) && HoldTempFileLock(fd)) {
         struct stat now;
         // Still the same file under that name right before it goes.
         if (::lstat(path.constData(), &now) == 0 && SameFile(now, opened))
@@ -57,6 +57,28 @@ bool RemoveIfUnlocked(const QByteArray& path)
 }
 
 } // namespace
+
+bool HoldTempFileLock(int descriptor)
+{
+    return descriptor >= 0 && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+}
+
+CTempFileLock::CTempFileLock(int descriptor)
+{
+    if (descriptor < 0)
+        return;
+    m_descriptor = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+    if (m_descriptor >= 0 && !HoldTempFileLock(m_descriptor)) {
+        ::close(m_descriptor);
+        m_descriptor = -1;
+    }
+}
+
+CTempFileLock::~CTempFileLock()
+{
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+}
 
 QString NewTempTag()
 {

@@ -20,9 +20,36 @@
 //    write, which also covers a writer whose id another pid namespace hides).
 // A process id reused since leaves the file alone: the safe side.
 //
-// Contract: any thread; blocking file-system calls; never throws. Returns
-// the number of files removed.
+// Every writer of such a file holds the lock of HoldTempFileLock from the
+// moment the file is created until it is renamed to its final name or
+// removed; the clean-up takes the same lock to tell a file in use.
+//
+// Contract: any thread; blocking file-system calls; never throws.
+// RemoveStaleTempFiles returns the number of files removed.
 #include <QString>
 
 QString NewTempTag();
 int RemoveStaleTempFiles(const QString& folder);
+
+// Marks the temporary file open at `descriptor` as in use, for as long as
+// that open file (the descriptor or a duplicate of it) stays open: the
+// clean-up above then never removes it, whoever can see the writing process.
+// False when the lock could not be taken (another holds it).
+bool HoldTempFileLock(int descriptor);
+
+// The lock of HoldTempFileLock kept on a duplicate of `descriptor`, so that
+// it outlives the file's own descriptor: for a temporary file that is closed
+// and reopened while it is written (a finished volume of a set). Released
+// when the object goes.
+class CTempFileLock
+{
+public:
+    explicit CTempFileLock(int descriptor);
+    ~CTempFileLock();
+    bool Held() const { return m_descriptor >= 0; }
+
+private:
+    CTempFileLock(const CTempFileLock&) = delete;
+    CTempFileLock& operator=(const CTempFileLock&) = delete;
+    int m_descriptor = -1;
+};

@@ -2,8 +2,6 @@
 
 #include <cerrno>
 
-#include <sys/file.h>
-
 #include "foundation/FileFactory.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
@@ -23,7 +21,7 @@ QString RandomTempName()
 } // namespace
 
 QSharedPointer<CRetryFile> CreateTempFileBeside(const QString& path, QIODevice::OpenMode mode,
-                                                const TempNameSource& names, int* systemError)
+                                                const TempNameSource& names, int* systemError, bool asking)
 {
     QString folder = GetPath(GetFullPath(path));
     if (folder.isEmpty()) {
@@ -41,12 +39,14 @@ QSharedPointer<CRetryFile> CreateTempFileBeside(const QString& path, QIODevice::
         if (!systemError && PathTaken(candidate))
             continue;
         QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(candidate);
-        const bool opened = systemError ? file->OpenOnce(mode | QIODevice::NewOnly, *systemError)
-                                        : file->open(mode | QIODevice::NewOnly);
+        const QIODevice::OpenMode newOnly = mode | QIODevice::NewOnly;
+        const bool opened = !systemError ? file->open(newOnly)
+                            : asking     ? file->OpenAsking(newOnly, *systemError)
+                                         : file->OpenOnce(newOnly, *systemError);
         if (opened) {
             // Held until the file is closed: a later run removes the file
             // only when this process is gone and the lock with it.
-            (void)::flock(file->handle(), LOCK_EX | LOCK_NB);
+            (void)HoldTempFileLock(file->handle());
             return file;
         }
         if (systemError ? *systemError != EEXIST : !PathTaken(candidate))

@@ -21,7 +21,9 @@
 //   when it cannot be created.
 // - With `systemError`, the file is opened once without the retry question
 //   (CRetryFile::OpenOnce), as an extraction opens the files whose failure
-//   fails that one item; on failure it gets the system's error number.
+//   fails that one item; on failure it gets the system's error number. With
+//   `asking` as well, the retry question is asked where the program answers
+//   it (CRetryFile::OpenAsking), as a writer creating its archive does.
 #include <functional>
 
 #include <QIODevice>
@@ -37,4 +39,4 @@ using TempNameSource = std::function<QString()>;
 QSharedPointer<CRetryFile> CreateTempFileBeside(const QString& path,
                                                 QIODevice::OpenMode mode = QIODevice::WriteOnly,
                                                 const TempNameSource& names = TempNameSource(),
-                                                int* systemError = nullptr);
+                                                int* systemError = nullptr, bool asking = false);

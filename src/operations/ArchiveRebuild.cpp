@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "engine/ArchiveCache.h"
+#include "engine/ExtractTarget.h"
 #include "engine/Unarc.h"
 #include "foundation/ArchivePlacement.h"
 #include "foundation/FileSystemTools.h"
@@ -86,6 +87,19 @@ int CArchiveRebuild::ArchiveIt(const QStringList& paths, const QString& inArcFol
     if (result == 0 && closed != 0)
         result = closed < 0 ? closed : Rc::kFailed;
     return result;
+}
+
+void CArchiveRebuild::KeepFolderTimes(const QString& copyFolder) const
+{
+    for (const CTreeItemPtr& node : qAsConst(m_reader->m_ItemList)) {
+        const CItemDescr& item = *node->m_Item;
+        if (!item.IsDir() || (item.m_Attr & ITEM_ATTR_IMPLICIT_DIR) || !item.m_Modified.isValid())
+            continue;
+        QString target;
+        if (MakeExtractTarget(copyFolder, item.m_Path.FullPath(), target) != 0)
+            continue;
+        (void)SetFolderTime(target, item.m_Modified.toMSecsSinceEpoch());
+    }
 }
 
 int CArchiveRebuild::WriteAndReplace(const QStringList& entries, QString& targetPath)

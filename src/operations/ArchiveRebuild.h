@@ -59,6 +59,16 @@ public:
     // out); empty when it holds none.
     static QStringList TopLevelEntries(const QString& folder);
 
+    // Gives the folders of the archive's copy in `copyFolder` the times
+    // their entries have in the reader's archive, once the copy was changed
+    // and before it is written: the extraction gives files their stored
+    // times but not folders, and every change inside a folder (a file
+    // pasted into it, one deleted from it) moves its time on disk to now, so
+    // that the new archive would store a new time for folders the user never
+    // touched. Folders the archive does not list itself, and links, are left
+    // alone; failures are ignored (the folder keeps the time it has).
+    void KeepFolderTimes(const QString& copyFolder) const;
+
     // Writes `entries` (to the archive root) as a new archive for
     // `targetPath` and puts it in place of the reader's archive. A volume
     // set of the old archive keeps its volume names, and `targetPath` then

@@ -114,6 +114,11 @@ void CArchiveWorker::BidOverwrite(const CBidFileInfo& answer)
     m_writer->m_Emiter->BidOverwrite(answer);
 }
 
+void CArchiveWorker::BidSkip(EnProcessingFileMode answer)
+{
+    m_writer->m_Emiter->BidSkip(answer);
+}
+
 QString CArchiveWorker::GetTargetPath() const
 {
     return m_target;
@@ -245,13 +250,13 @@ void CArchiveWorker::Run()
             }
         }
     }
-    if (m_writer->m_Items.isEmpty()) {
-        m_result = sawItself ? Rc::kArchiveIntoItself : sawLink ? Rc::kLinksNotSupported : Rc::kFailed;
+    if (m_writer->m_Items.isEmpty() && (sawItself || !sawLink)) {
+        m_result = sawItself ? Rc::kArchiveIntoItself : Rc::kFailed;
         return;
     }
-    // Links the format cannot store are named, each on its own; the
-    // archive is written without them, and the run's end says that not
-    // everything was stored.
+    // Links the format cannot store are named, each on its own, also when
+    // nothing else was given; the archive is written without them, and the
+    // run's end says that not everything was stored.
     IBaseProgressEmiter& emiter = *m_writer->m_Emiter;
     for (const QString& link : qAsConst(m_writer->m_SkippedLinks)) {
         CAskFileInfo skipped;
@@ -268,6 +273,10 @@ void CArchiveWorker::Run()
             m_result = Rc::kCancelled;
             return;
         }
+    }
+    if (m_writer->m_Items.isEmpty()) {
+        m_result = Rc::kLinksNotSupported;
+        return;
     }
 
     // No space check on the sources' size, which says nothing of the

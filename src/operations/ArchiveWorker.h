@@ -54,6 +54,9 @@ public:
     void BidPassword(const QString& password) override;
     void BidOverwriteReadOnly(EnProcessingFileMode answer) override;
     void BidOverwrite(const CBidFileInfo& answer) override;
+    // The answer to the question naming a link the format cannot store:
+    // skip goes on without it, anything else cancels.
+    void BidSkip(EnProcessingFileMode answer) override;
     QString GetTargetPath() const override;
     // After -11: the source file or folder that could not be read; after
     // another failure, the file the failure note names.

@@ -369,6 +369,7 @@ void CDeleteWorker::MakeExplicit()
         }
     }
 
+    m_rebuild->KeepFolderTimes(folder);
     const QStringList entries = CArchiveRebuild::TopLevelEntries(folder);
     if (entries.isEmpty()) {
         m_result = Rc::kEmptyArchive;

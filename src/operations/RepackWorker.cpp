@@ -186,6 +186,7 @@ void CRepackWorker::MakeExplicit()
     if (m_result != 0)
         return;
 
+    m_rebuild->KeepFolderTimes(m_extractFolder);
     const QStringList entries = CArchiveRebuild::TopLevelEntries(m_extractFolder);
     if (entries.isEmpty()) {
         m_result = Rc::kFailed;

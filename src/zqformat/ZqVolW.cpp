@@ -12,6 +12,7 @@
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
 #include "foundation/RetryFile.h"
+#include "foundation/StaleTempFiles.h"
 #include "foundation/Throwex.h"
 #include "zqformat/ZqCryptoMan.h"
 #include "zqformat/ZqVolCryptLayout.h"
@@ -76,11 +77,17 @@ CZqVolW::CZqVolW(const QString& path, int itemCount, qint64 volumeSize, int part
 bool CZqVolW::CreateFile()
 {
     m_file = CFileFactory::GetInstance().GetNewFile(m_curPath);
-    // A new file that cannot be made is not worth a retry question: a
-    // read-only or full file system, or a folder without write access.
+    // A new file that cannot be made (a read-only or full file system, a
+    // folder without write access) is asked about where the program asks,
+    // and otherwise named with the system's reason.
     int systemError = 0;
-    if (m_file->OpenOnce(kCreateMode, systemError))
+    if (m_file->OpenAsking(kCreateMode, systemError)) {
+        // Volumes are written under a temporary name and closed before the
+        // set is complete: each stays locked until the writer is gone, so
+        // that no clean-up of another run takes it for a dead one's.
+        m_locks.emplace_back(new CTempFileLock(m_file->handle()));
         return true;
+    }
     FailureNote::NoteErrno(m_curPath, systemError, Rc::kCannotCreateArchive, true);
     return false;
 }

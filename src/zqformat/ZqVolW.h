@@ -6,7 +6,10 @@
 // volume its part name ("x.part0001.zq") when a second volume starts, and
 // reopens volume 1 so that the catalog can be written into its reserved room.
 //
-// Files are created only through the file factory (retrying files). An
+// Files are created only through the file factory (retrying files); one
+// that cannot be created is asked about where the program asks
+// (CRetryFile::OpenAsking), and every volume holds the temporary-file lock
+// (StaleTempFiles.h) from its creation until the writer is destroyed. An
 // encrypted writer (for the encrypting filter) makes the salt, derives the
 // archive key and each volume's key into the key fields of IBaseStorageW and
 // seals headers and tails (ZqVolCryptLayout.h).
@@ -17,7 +20,11 @@
 // returns the bytes written; fewer than asked with GetErrorCode -19 when the
 // volume is full, fewer without -19 on an I/O failure. CloseVolume returns 0,
 // -18 (the part-1 name is taken, or the rename failed; call again after
-// SetFPM) or -1. The destructor writes nothing.
+// SetFPM) or -1. Creating a volume throws what a declined retry question
+// throws (CRetryFile::CheckThrow). The destructor writes nothing.
+#include <memory>
+#include <vector>
+
 #include <QByteArray>
 #include <QList>
 #include <QSharedPointer>
@@ -26,6 +33,7 @@
 #include "zqformat/BaseStorage.h"
 
 class CRetryFile;
+class CTempFileLock;
 class CZqCryptoMan;
 
 class CZqVolW : public IBaseStorageW
@@ -98,6 +106,8 @@ private:
     QString m_base;
     QString m_curPath;
     QSharedPointer<CRetryFile> m_file;
+    // One per volume created, held until the writer goes (StaleTempFiles.h).
+    std::vector<std::unique_ptr<CTempFileLock>> m_locks;
     qint64 m_volSize;
     qint64 m_capacity = 0;
     int m_headerSize;

@@ -28,6 +28,7 @@
 #include "support/FakeUnarc.h"
 #include "support/ZipTestKit.h"
 #include "support/QuestionHelpers.h"
+#include "support/TestFiles.h"
 
 using namespace ZipTestKit;
 
@@ -190,7 +191,9 @@ TEST_F(ZipDeflatePipeline, EveryFileBecomesOneStreamWithItsCrcAndLength)
 }
 
 // A file cut or rewritten while it is being read, after its first chunks
-// were taken: its last take fails and names it, whatever was read.
+// were taken: its last take fails and names it, whatever was read; also a
+// rewrite that keeps the size and puts the old time back, which would
+// otherwise store the old start and the new rest.
 TEST_F(ZipDeflatePipeline, AFileChangedWhileItIsReadFailsItsLastTake)
 {
     const QByteArray data = Noise(int(kBudget) * 4);
@@ -209,6 +212,15 @@ TEST_F(ZipDeflatePipeline, AFileChangedWhileItIsReadFailsItsLastTake)
              f.write("!");
              f.flush();
              f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
+         }},
+        // Same size, old modification time: only the change time tells.
+        {"rewritten in place with its old time put back",
+         [](const QString& path, qint64 size) {
+             QByteArray other = TestFiles::Read(path);
+             ASSERT_EQ(size, other.size());
+             for (char& c : other)
+                 c = char(c ^ 0x5a);
+             TestFiles::RewriteKeepingTime(path, other);
          }},
     };
     for (const CChange& change : changes)

@@ -5,6 +5,7 @@
 // archive as it was.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -235,6 +236,105 @@ INSTANTIATE_TEST_SUITE_P(Passwords, ZipWriterRoundTrip,
                          ::testing::Values(CRoundTrip{"plain", ""}, CRoundTrip{"ascii", "secret"},
                                            CRoundTrip{"utf8", "pä$$wörd"}),
                          [](const ::testing::TestParamInfo<CRoundTrip>& info) { return info.param.label; });
+
+// Every entry carries the extended timestamp (0x5455) with its modification
+// time to the second, in its local header and in the central directory
+// (flags, then the time), besides the DOS fields that keep even seconds
+// only: unzip, 7z and our own reader bring back the exact second, also an
+// odd one, and also for folders and encrypted entries.
+TEST_F(ZipWriter, EveryReaderGetsTheExactSecondBack)
+{
+    if (!HaveTool("7z") || !HaveTool("unzip"))
+        GTEST_SKIP() << "7z or unzip not installed";
+    const QString src = Path("src");
+    ASSERT_TRUE(WriteFile(src + "/odd.txt", "odd"));
+    ASSERT_TRUE(WriteFile(src + "/sub/even.txt", "even"));
+    // 2021-03-04 05:06:07 and :08 UTC, and the folders at :09 and :11.
+    const struct
+    {
+        const char* name;
+        qint64 seconds;
+    } stamps[] = {{"odd.txt", 1614834367}, {"sub/even.txt", 1614834368}, {"sub", 1614834369}, {"", 1614834371}};
+    for (const auto& stamp : stamps) {
+        const timespec times[2] = {{time_t(stamp.seconds), 0}, {time_t(stamp.seconds), 0}};
+        ASSERT_EQ(0, ::utimensat(AT_FDCWD, QFile::encodeName(src + "/" + stamp.name).constData(), times, 0));
+    }
+    for (const char* password : {"", "secret"}) {
+        SCOPED_TRACE(password);
+        const QString archive = Path(QString("t%1.zip").arg(*password ? "-enc" : ""));
+        CArcZIP arc;
+        arc.m_Emiter->m_password = password;
+        ASSERT_EQ(0, WriteArchive(arc, archive, {src}));
+
+        // One field in every header: flags 1 and the time, little-endian.
+        QFile file(archive);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        CZipCentralDir dir;
+        ASSERT_EQ(0, dir.Load(file));
+        const QByteArray bytes = file.readAll();
+        const auto timestamps = [](const char* extra, int length) {
+            QList<QByteArray> found;
+            for (int at = 0; at + 4 <= length; at += 4 + Le16(extra + at + 2))
+                if (Le16(extra + at) == 0x5455)
+                    found << QByteArray(extra + at + 4, Le16(extra + at + 2));
+            return found;
+        };
+        ASSERT_EQ(4, dir.Records().size());
+        for (int i = 0; i < dir.Records().size(); ++i) {
+            const char* record = dir.Record(i);
+            const QString name = QString::fromUtf8(ZipRecordName(record));
+            SCOPED_TRACE(name.toStdString());
+            qint64 want = 0;
+            for (const auto& stamp : stamps)
+                if (name == "src/" + QString(stamp.name) || name == "src/" + QString(stamp.name) + "/")
+                    want = stamp.seconds;
+            const quint32 w = quint32(want);
+            const QByteArray field = QByteArray("\x01", 1) + char(w) + char(w >> 8) + char(w >> 16) + char(w >> 24);
+            EXPECT_EQ(QList<QByteArray>{field}, timestamps(record + 46 + Le16(record + 28), Le16(record + 30)));
+            CMyFileHdr hdr;
+            ASSERT_EQ(0, LoadMyHdr(hdr, &file, record, dir.End(), false));
+            const char* local = bytes.constData() + hdr.localHeaderOffset;
+            EXPECT_EQ(QList<QByteArray>{field}, timestamps(local + 30 + Le16(local + 26), Le16(local + 28)));
+        }
+
+        // What each reader makes of it.
+        const QString p = QStringLiteral("-p") + password;
+        const QString by7z = Path("7z");
+        QDir(by7z).removeRecursively();
+        ASSERT_EQ(0, RunTool("7z", {"x", p, "-o" + by7z, archive}).exitCode);
+        // unzip does not decrypt WinZip AES.
+        const QString byUnzip = Path("unzip");
+        QDir(byUnzip).removeRecursively();
+        if (!*password)
+            ASSERT_EQ(0, RunTool("unzip", {"-q", archive, "-d", byUnzip}).exitCode);
+        CUnarcZIP reader;
+        ASSERT_EQ(0, reader.OpenArc(archive));
+        ASSERT_EQ(0, reader.GenerateAFS());
+        for (const auto& stamp : stamps) {
+            if (!*stamp.name)
+                continue;
+            const int id = reader.GetListID("src/" + QString(stamp.name));
+            ASSERT_GE(id, 0) << stamp.name;
+            EXPECT_EQ(stamp.seconds, reader.GetItem(id)->m_Item->m_Modified.toSecsSinceEpoch()) << stamp.name;
+        }
+        const QString ours = Path("ours");
+        QDir(ours).removeRecursively();
+        if (*password)
+            ScriptedQuestions::PushPassword(password);
+        ASSERT_EQ(0, RunOnWorker(reader.m_Emiter, [&]() { return reader.ExtractAll(ours); }));
+        for (const QString& out : {by7z, byUnzip, ours}) {
+            SCOPED_TRACE(out.toStdString());
+            if (out == byUnzip && *password)
+                continue;
+            for (const char* name : {"odd.txt", "sub/even.txt"}) {
+                struct stat st;
+                ASSERT_EQ(0, ::stat(QFile::encodeName(out + "/src/" + name).constData(), &st)) << name;
+                const qint64 expected = QString(name) == "odd.txt" ? 1614834367 : 1614834368;
+                EXPECT_EQ(expected, qint64(st.st_mtim.tv_sec)) << name;
+            }
+        }
+    }
+}
 
 TEST_F(ZipWriter, OurReaderExtractsWhatWeWriteWithPassword)
 {

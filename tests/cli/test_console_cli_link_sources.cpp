@@ -6,6 +6,7 @@
 // stored, and the run ends with status 5.
 #include "cli/CliKit.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <unistd.h>
@@ -102,9 +103,43 @@ TEST_F(ConsoleCliLinkSources, AZqArchiveNamesEachLinkItLeavesOut)
                                                              {"tree/sub", "<dir>"},
                                                              {"tree/sub/b.txt", "beta\n"}}));
 
-    // Links alone store nothing and say so.
+    // Links alone store nothing and say so, naming each.
     const Result only = Zq(m_dir, {"a", "-f", "only.zq", "top"});
     EXPECT_EQ(only.status, 5) << qPrintable(only.out);
+    EXPECT_TRUE(only.out.contains("\n\"" + Path("top") + text)) << qPrintable(only.out);
     EXPECT_FALSE(QFileInfo::exists(Path("only.zq")));
+}
+
+// A link given directly is a source like the same link inside a folder,
+// whether or not its target exists: ZIP stores it, Zq names it.
+TEST_F(ConsoleCliLinkSources, ALinkGivenDirectlyIsASourceEvenWhenItLeadsNowhere)
+{
+    for (const char* link : {"tree/dangling", "top"}) {
+        SCOPED_TRACE(link);
+        QDir(Path("out")).removeRecursively();
+        QFile::remove(Path("x.zip"));
+        const Result zip = Zq(m_dir, {"a", "-f", "-tzip", "x.zip", link, "tree/a.txt"});
+        ASSERT_EQ(zip.status, 0) << qPrintable(zip.out);
+        const Result x = Zq(m_dir, {"x", "-f", "x.zip", "out"});
+        ASSERT_EQ(x.status, 0) << qPrintable(x.out);
+        const QString name = QFileInfo(link).fileName();
+        EXPECT_EQ(TestFiles::LinkText(Path("out/" + name)), TestFiles::LinkText(Path(link)));
+        EXPECT_EQ(TestFiles::Read(Path("out/a.txt")), QByteArray("alpha\n"));
+
+        const QString text = "\": This version does not support archiving of links.\n";
+        const Result zq = Zq(m_dir, {"a", "-f", "x.zq", link, "tree/a.txt"});
+        EXPECT_EQ(zq.status, 5) << qPrintable(zq.out);
+        EXPECT_TRUE(zq.out.contains("\n\"" + Path(link) + text)) << qPrintable(zq.out);
+        EXPECT_FALSE(zq.out.contains("not found")) << qPrintable(zq.out);
+        QFile::remove(Path("x.zq"));
+
+        const Result alone = Zq(m_dir, {"a", "-f", "alone.zq", link});
+        EXPECT_EQ(alone.status, 5) << qPrintable(alone.out);
+        EXPECT_TRUE(alone.out.contains("\n\"" + Path(link) + text)) << qPrintable(alone.out);
+        EXPECT_FALSE(QFileInfo::exists(Path("alone.zq")));
+    }
+    // Nothing at all under the name is still not found.
+    const Result missing = Zq(m_dir, {"a", "-f", "-tzip", "y.zip", "tree/none"});
+    EXPECT_EQ(missing.status, 2) << qPrintable(missing.out);
 }
 } // namespace cli

@@ -10,8 +10,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "app/ZqResources.h"
+#include "backends/zip/ArcZIP.h"
+#include "backends/zip/UnarcZIP.h"
 #include "backends/zq/ArcZq.h"
 #include "backends/zq/UnarcZq.h"
 #include "dialogs/CreateFolderDlg.h"
@@ -23,11 +26,14 @@
 #include "foundation/ArchiveNameQuestions.h"
 #include "foundation/ErrorHandler.h"
 #include "foundation/ZqArcSettings.h"
+#include "operations/ArchiveWorker.h"
+#include "operations/ProgressDlgManager.h"
 #include "operations/ProgressEmiter.h"
 #include "operations/QuestionFront.h"
 #include "support/FakeUnarc.h"
 #include "support/IsolatedSettings.h"
 #include "support/ModalDriver.h"
+#include "support/TestTimeouts.h"
 
 namespace
 {
@@ -276,6 +282,99 @@ TEST_F(FrontQuestions, AskRetryFileOperationIsTrueOnlyForRetry)
         EXPECT_EQ(::AskRetryFileOperation("/data/archives/holiday.zq", 2, nullptr), row.retry);
         EXPECT_EQ(S(header), "Can't read or write file");
         EXPECT_EQ(S(text), "Something went wrong and the next file cannot be read:\r\nholiday.zq");
+    }
+}
+
+namespace
+{
+class CCreationWorker : public CArchiveWorker
+{
+public:
+    using CArchiveWorker::CArchiveWorker;
+
+protected:
+    void SendUsageRequest(const QString&) override {}
+};
+// Puts a file where the archive's folder is once the run has made it.
+template <class Writer>
+class CBlocked : public Writer
+{
+public:
+    explicit CBlocked(const QString& folder) : m_folder(folder) {}
+    int WriteItems2Arc() override
+    {
+        QDir(m_folder).removeRecursively();
+        QFile blocker(m_folder);
+        blocker.open(QIODevice::WriteOnly);
+        return Writer::WriteItems2Arc();
+    }
+
+private:
+    const QString m_folder;
+};
+} // namespace
+
+// Creating an archive in ZqManager asks the retry question about a file it
+// cannot create, a Zq volume or the ZIP writer's temporary file, in the
+// progress dialog's message box; Retry once the way is clear writes the
+// archive. (A file stands where the archive's folder should be, put there
+// once the run began.)
+TEST_F(FrontQuestions, ArchiveCreationAsksToRetryAFileItCannotCreate)
+{
+    Touch(P("a.txt"), "alpha");
+    const struct
+    {
+        const char* name;
+        std::function<QSharedPointer<IArc>(const QString&)> writer;
+        std::function<IUnarcPtr()> reader;
+    } formats[] = {
+        {"zq", [](const QString& f) { return QSharedPointer<IArc>(new CBlocked<CArcZq>(f)); },
+         [] { return IUnarcPtr(new CUnarcZq); }},
+        {"zip", [](const QString& f) { return QSharedPointer<IArc>(new CBlocked<CArcZIP>(f)); },
+         [] { return IUnarcPtr(new CUnarcZIP); }},
+    };
+    for (const auto& format : formats) {
+        SCOPED_TRACE(format.name);
+        const QString folder = P(QString("out-") + format.name);
+        const QString target = folder + "/x." + format.name;
+        QSharedPointer<IArc> writer = format.writer(folder);
+        QObject context;
+        QSharedPointer<CCreationWorker> worker(new CCreationWorker(writer, target, {P("a.txt")}));
+        CProgressDlgManager* manager = new CProgressDlgManager(WorkersList{worker}, nullptr);
+        manager->m_dlg.SetForceHide(true);
+        int finished = 0;
+        QObject::connect(manager, &CProgressDlgManager::WorkFinishedSig, &context,
+                         [&](CProgressDlgManager*) { ++finished; });
+        // The question comes while the progress dialog is open: the first
+        // message box shown is answered (from a timer, since it runs its own
+        // event loop).
+        QString header, text;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, &context, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<CZqMessageBox*>(w);
+                if (!box || !box->isVisible())
+                    continue;
+                watch.stop();
+                header = box->ui.TopLabel->text();
+                text = box->ui.MiddleLabel->text();
+                QFile::remove(folder);
+                ModalDriver::ClickButton(box, "Retry");
+                return;
+            }
+        });
+        watch.start(20);
+        ASSERT_EQ(0, manager->LaunchProgress(false));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return finished > 0; }, CeilingMs(60000)));
+        EXPECT_EQ(S(header), "Can't read or write file");
+        EXPECT_TRUE(text.startsWith("Something went wrong and the next file cannot be opened:\r\n")) << S(text);
+        EXPECT_EQ(0, worker->m_result);
+        IUnarcPtr reader = format.reader();
+        ASSERT_EQ(0, reader->OpenArc(target));
+        ASSERT_EQ(0, reader->GenerateAFS());
+        EXPECT_GE(reader->GetListID("a.txt"), 0);
+        reader->CloseArc();
+        delete manager;
     }
 }
 

@@ -170,7 +170,8 @@ TEST_F(ArchiveWorkerTest, RefusedSourcesEndTheRunWithTheirCode)
         const auto before = Snapshot(m_dir.path());
 
         auto worker = Worker(target, sources);
-        EXPECT_EQ(RunWorkerThread(*worker), c.expected);
+        // Links left out are named first (the skip question), then the run ends.
+        EXPECT_EQ(RunWorkerThread(*worker, CFMD_SKIP), c.expected);
         EXPECT_EQ(Snapshot(m_dir.path()), before);
         EXPECT_TRUE(m_writer->m_Items.isEmpty());
     }

@@ -22,9 +22,11 @@
 #include "backends/zq/ArcZq.h"
 #include "backends/zq/UnarcZq.h"
 #include "foundation/FailureNote.h"
+#include "foundation/FileFactory.h"
 #include "operations/ArchiveWorker.h"
 #include "operations/ProgressEmiter.h"
 #include "support/ScriptedQuestions.h"
+#include "support/TestFiles.h"
 #include "support/WorkerRunner.h"
 
 namespace
@@ -165,9 +167,36 @@ TEST_P(ArchiveWorkerWritersTest, RefusalsKeepTheFolderAsItWas)
         EXPECT_EQ(ReadBack(Target("out/y")), QStringList("link.txt"));
         QFile::remove(Target("out/y"));
     } else {
-        EXPECT_EQ(Run(Format().writer(), Target("out/y"), {link}), -17);
+        // Named (the skip question), then nothing is stored.
+        CTestArchiveWorker worker(Format().writer(), Target("out/y"), {link});
+        EXPECT_EQ(RunWorkerThread(worker, CFMD_SKIP), -17);
     }
     EXPECT_EQ(Snapshot(m_dir.path()), before);
+}
+
+// A link among the sources of a Zq archive is named (the skip question,
+// with the link and why); answering Ignore leaves it out and stores the
+// rest, counted as a failure of that one item. A ZIP archive stores it.
+TEST_P(ArchiveWorkerWritersTest, ALinkAmongTheSourcesIsNamedAndTheRestIsStored)
+{
+    const QString a = Write("src/a.txt", "alpha");
+    const QString link = Path("src/link.txt");
+    ASSERT_TRUE(QFile::link("nowhere", link));
+    QSharedPointer<IArc> writer = Format().writer();
+    QStringList named;
+    QObject context;
+    QObject::connect(writer->m_Emiter.data(), &IBaseProgressEmiter::SkipSig, &context,
+                     [&](CAskFileInfo item, int) { named << item.GetFullPath() + " " + QString::number(item.failure); });
+    CTestArchiveWorker worker(writer, Target(), {a, link});
+    EXPECT_EQ(RunWorkerThread(worker, CFMD_SKIP), 0);
+    if (QString(Format().name) == "zip") {
+        EXPECT_EQ(ReadBack(Target()), QStringList({"a.txt", "link.txt"}));
+        EXPECT_EQ(named, QStringList());
+    } else {
+        EXPECT_EQ(ReadBack(Target()), QStringList("a.txt"));
+        EXPECT_EQ(named, QStringList(link + " -17"));
+        EXPECT_EQ(writer->m_Emiter->SkippedFailures(), 1);
+    }
 }
 
 // A source that disappears once writing has begun fails the run; the
@@ -257,6 +286,130 @@ TEST_P(ArchiveWorkerWritersTest, ASourceThatChangesAfterItWasListedFailsTheRun)
             QFile::remove(victim);
         }
     }
+}
+
+// A source rewritten in place once its reading began, keeping its size and
+// with its old modification time put back (as `touch -r` does), would be
+// stored as the old start and the new rest; only its change time shows the
+// rewrite. The run fails and names it, as for any other change.
+TEST_P(ArchiveWorkerWritersTest, ASourceRewrittenInPlaceWithItsOldTimeWhileItIsReadFailsTheRun)
+{
+    // Reports the files as the writer reaches them; the second report of a
+    // file comes once the writer has opened it to read it.
+    class CWatchingEmiter : public IBaseProgressEmiter
+    {
+    public:
+        std::function<void(const QString&)> onFile;
+        void EmitFileProcessingSig(const QString& path, bool isFolder) override
+        {
+            if (onFile)
+                onFile(path);
+            IBaseProgressEmiter::EmitFileProcessingSig(path, isFolder);
+        }
+    };
+    const QString a = Write("src/a.txt", "alpha");
+    const QByteArray old = Noise(int(3 * MiB), 5);
+    const QString victim = Write("src/victim.bin", old);
+    QByteArray rewritten = old;
+    for (char& c : rewritten)
+        c = char(c ^ 0x5a);
+    const QString target = Target();
+    auto before = Snapshot(m_dir.path());
+    before.remove("src/victim.bin");
+
+    QSharedPointer<IArc> writer = Format().writer();
+    QSharedPointer<CWatchingEmiter> emiter(new CWatchingEmiter);
+    int reports = 0;
+    emiter->onFile = [&](const QString& path) {
+        if (path == victim && ++reports == 2)
+            TestFiles::RewriteKeepingTime(victim, rewritten);
+    };
+    writer->SetEmiter(emiter);
+    CTestArchiveWorker worker(writer, target, {a, victim});
+    EXPECT_EQ(RunWorkerThread(worker), -1);
+    EXPECT_GE(reports, 2);
+    const CFailureNote note = worker.GetFailureNote();
+    EXPECT_EQ(note.path, victim);
+    EXPECT_EQ(note.reason, "it changed while it was read");
+    EXPECT_EQ(note.message, -11);
+    auto after = Snapshot(m_dir.path());
+    after.remove("src/victim.bin");
+    EXPECT_EQ(after, before);
+}
+
+// The archive's file cannot be created (a file stands where its folder
+// should be, put there once the run began). Where the program answers the
+// retry question (ZqManager's progress dialog listens to the file factory),
+// it is asked about the file being created: Retry once the way is clear
+// writes the whole archive, Abort cancels and leaves nothing. Where nobody
+// answers (the console), the run fails at once, naming the archive and the
+// system's reason.
+TEST_P(ArchiveWorkerWritersTest, AnArchiveFileThatCannotBeCreatedIsAskedAboutWhereTheProgramAsks)
+{
+    class CRetryListener : public QObject
+    {
+    public:
+        std::function<int(const QString&, int)> answer;
+        QStringList asked;
+        void OnQuestion(QString path, int operation, int, int& reply)
+        {
+            asked << path;
+            reply = answer(path, operation);
+        }
+    };
+    const QString a = Write("src/a.txt", "alpha");
+    const QString folder = Path("out");
+    const QString target = Target();
+    struct Case
+    {
+        const char* name;
+        bool listening;
+        bool retry;
+        qint64 result;
+    } cases[] = {
+        {"retry", true, true, 0},
+        {"abort", true, false, -9},
+        {"nobody asks", false, false, -5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(folder).removeRecursively();
+        QFile::remove(folder);
+        CRetryListener listener;
+        listener.answer = [&](const QString&, int) {
+            if (c.retry)
+                QFile::remove(folder);
+            return c.retry ? 1 : 0;
+        };
+        if (c.listening)
+            QObject::connect(&CFileFactory::GetInstance(), &CFileFactory::SigOperationError, &listener,
+                             &CRetryListener::OnQuestion);
+        QSharedPointer<IArc> writer = Format().writer();
+        QObject context;
+        QObject::connect(
+            writer->m_Emiter.data(), &IBaseProgressEmiter::SetOverallProgressSig, &context,
+            [&](verylong) {
+                QDir(folder).removeRecursively();
+                QFile blocker(folder);
+                blocker.open(QIODevice::WriteOnly);
+            },
+            Qt::DirectConnection);
+        CTestArchiveWorker worker(writer, target, {a});
+        EXPECT_EQ(RunWorkerThread(worker), c.result);
+        if (c.listening) {
+            ASSERT_EQ(listener.asked.size(), 1) << listener.asked.join(", ").toStdString();
+            EXPECT_EQ(QFileInfo(listener.asked.at(0)).absolutePath(), folder);
+        } else {
+            const CFailureNote note = worker.GetFailureNote();
+            EXPECT_EQ(note.path, target);
+            EXPECT_EQ(note.reason, QString::fromLocal8Bit(strerror(ENOTDIR)));
+        }
+        if (c.result == 0)
+            EXPECT_EQ(ReadBack(target), QStringList("a.txt"));
+        else
+            EXPECT_FALSE(QFileInfo(folder).isDir() && !QDir(folder).isEmpty());
+    }
+    QFile::remove(folder);
 }
 
 // A writer whose archive cannot be made says why; the run reports it under

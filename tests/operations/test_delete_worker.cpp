@@ -14,6 +14,7 @@
 
 #include <cerrno>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include "backends/zq/ArcZq.h"
@@ -291,6 +292,38 @@ TEST_F(DeleteInArchiveTest, ZqArchiveIsRebuiltInPlaceOfTheOld)
     EXPECT_EQ(RebuildKit::Contents("zq", archive, "secret"), Expected(false, false));
     EXPECT_EQ("secret", worker.GetPassword());
     EXPECT_TRUE(RebuildKit::Contents("zq", archive, "wrong").contains("<unreadable>"));
+}
+
+// The folder an item was deleted from, and every other entry, keeps its
+// stored time in the rebuilt archive.
+TEST_F(DeleteInArchiveTest, EntriesThatWereNotChangedKeepTheirStoredTimes)
+{
+    Write("src/a.txt", "alpha");
+    Write("src/d/b.txt", "beta");
+    Write("src/d/e/f.txt", "phi");
+    const timespec old[2] = {{981173106, 0}, {981173106, 0}};
+    for (const char* path : {"src/a.txt", "src/d/b.txt", "src/d/e/f.txt", "src/d/e", "src/d"})
+        ASSERT_EQ(0, ::utimensat(AT_FDCWD, QFile::encodeName(P(path)).constData(), old, 0));
+    QDir().mkpath(P("out"));
+    ASSERT_EQ(0, RebuildKit::MakeZq(P("out/x.zq"), {P("src/a.txt"), P("src/d")}));
+    const auto times = [this] {
+        QMap<QString, qint64> found;
+        IUnarcPtr reader = RebuildKit::Open("zq", P("out/x.zq"));
+        EXPECT_TRUE(reader);
+        if (reader)
+            for (const CTreeItemPtr& node : qAsConst(reader->m_ItemList))
+                found.insert(node->m_Item->m_Path.FullPath(), node->m_Item->m_Modified.toSecsSinceEpoch());
+        return found;
+    };
+    QMap<QString, qint64> before = times();
+    ASSERT_EQ(before.value("d"), 981173106);
+
+    IUnarcPtr reader = RebuildKit::Open("zq", P("out/x.zq"));
+    ASSERT_TRUE(reader);
+    CDeleteWorker worker({"d/b.txt"}, nullptr, true, reader);
+    ASSERT_EQ(0, RunWorkerThread(worker));
+    before.remove("d/b.txt");
+    EXPECT_EQ(times(), before);
 }
 
 // Deleting every item leaves nothing to archive: -27, and the archive is

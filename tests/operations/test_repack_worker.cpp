@@ -6,6 +6,9 @@
 
 #include <cerrno>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -79,6 +82,26 @@ protected:
         writer->m_Emiter->m_password = newPassword;
         return QSharedPointer<CRepackWorker>::create(reader, writer, reader->m_ArcPath, files, inArcFolder,
                                                          false);
+    }
+
+    // Every entry's stored time by its in-archive path.
+    QMap<QString, QDateTime> Times(const QString& archive)
+    {
+        QMap<QString, QDateTime> times;
+        IUnarcPtr reader = RebuildKit::Open(Kind(), archive);
+        EXPECT_TRUE(reader);
+        if (!reader)
+            return times;
+        for (const CTreeItemPtr& node : qAsConst(reader->m_ItemList))
+            times.insert(node->m_Item->m_Path.FullPath(), node->m_Item->m_Modified);
+        reader->CloseArc();
+        return times;
+    }
+
+    static int SetFolderOrFileTime(const QString& path, const QDateTime& time)
+    {
+        const timespec times[2] = {{time_t(time.toSecsSinceEpoch()), 0}, {time_t(time.toSecsSinceEpoch()), 0}};
+        return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
     }
 
     QTemporaryDir m_dir;
@@ -186,6 +209,39 @@ TEST_P(RepackWorkerTest, OnlyAnArchiveThatDoesNotFitFails)
         EXPECT_EQ(shown.path, archive);
         EXPECT_EQ(shown.reason, note.reason);
     }
+}
+
+// Adding a file changes nothing the user did not touch: every entry the
+// archive held keeps its stored time, the folder that received the file
+// and a folder deeper down included (a rebuild extracts folders without
+// their times, and a file pasted into a folder moves its time on disk).
+TEST_P(RepackWorkerTest, EntriesThatWereNotChangedKeepTheirStoredTimes)
+{
+    Write("src/a.txt", "alpha");
+    Write("src/d/b.txt", "beta");
+    Write("src/d/e/f.txt", "phi");
+    // Whole even seconds, which every format keeps.
+    const QDateTime old(QDate(2001, 2, 3), QTime(4, 5, 6));
+    for (const char* path : {"src/a.txt", "src/d/b.txt", "src/d/e/f.txt", "src/d/e", "src/d"})
+        ASSERT_EQ(0, SetFolderOrFileTime(P(path), old));
+    QDir().mkpath(P("out"));
+    const QString archive = P("out/x." + Kind());
+    if (Kind() == "zip")
+        ASSERT_EQ(0, ZipTestKit::RunTool("zip", {"-r", "-q", archive, "a.txt", "d"}, P("src")).exitCode);
+    else
+        ASSERT_EQ(0, RebuildKit::MakeZq(archive, {P("src/a.txt"), P("src/d")}));
+    const QMap<QString, QDateTime> before = Times(archive);
+    ASSERT_EQ(before.value("d"), old);
+    ASSERT_EQ(before.value("d/e"), old);
+
+    const QString g = Write("new/g.txt", "gamma");
+    IUnarcPtr reader = RebuildKit::Open(Kind(), archive);
+    ASSERT_TRUE(reader);
+    auto worker = Worker(reader, {g}, "d");
+    ASSERT_EQ(0, RunWorkerThread(*worker));
+    QMap<QString, QDateTime> after = Times(archive);
+    EXPECT_TRUE(after.take("d/g.txt").isValid());
+    EXPECT_EQ(after, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, RepackWorkerTest, ::testing::Values("zip", "zq"));

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +26,43 @@ void Write(const QString& path, const QByteArray& bytes)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     ASSERT_EQ(bytes.size(), f.write(bytes));
+}
+
+namespace
+{
+qint64 ChangeNs(const struct stat& st)
+{
+    return qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+}
+} // namespace
+
+void RewriteKeepingTime(const QString& path, const QByteArray& bytes)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat before;
+    ASSERT_EQ(0, ::stat(native.constData(), &before));
+    ASSERT_EQ(qint64(before.st_size), qint64(bytes.size()));
+    // A change made within the same clock step as the file's last one
+    // would carry the same change time.
+    const QByteArray probe = native + ".clock";
+    bool moved = false;
+    for (int i = 0; i < 1000000 && !moved; ++i) {
+        struct stat st;
+        QFile f(QString::fromLocal8Bit(probe));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        ASSERT_EQ(0, ::stat(probe.constData(), &st));
+        ::unlink(probe.constData());
+        moved = ChangeNs(st) > ChangeNs(before);
+    }
+    ASSERT_TRUE(moved) << "the file system's clock did not move";
+
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_EQ(bytes.size(), f.write(bytes));
+    f.close();
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(0, ::utimensat(AT_FDCWD, native.constData(), times, 0));
 }
 
 QStringList Tree(const QString& root)

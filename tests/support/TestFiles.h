@@ -27,6 +27,13 @@ QByteArray LinkText(const QString& path);
 // when either is missing. Links are not followed.
 bool SameFile(const QString& a, const QString& b);
 
+// Rewrites the file at `path` in place with `bytes` (its size: nothing is
+// cut) and puts its old modification time back to the nanosecond, as
+// `touch -r` does, so that only its change time tells. It first waits for
+// the file system's clock to pass the file's change time, which it keeps in
+// coarse steps. Failures are fatal failures of the running test.
+void RewriteKeepingTime(const QString& path, const QByteArray& bytes);
+
 // `n` bytes that do not compress, the same for the same seed.
 QByteArray RandomBytes(int n, quint32 seed);
 } // namespace TestFiles

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 
 #include "VolumeKit.h"
+#include "foundation/StaleTempFiles.h"
+#include "support/ChildProcesses.h"
 #include "zqformat/ZqVolLayout.h"
 #include "zqformat/ZqVolR.h"
 #include "zqformat/ZqVolW.h"
@@ -200,6 +202,37 @@ TEST(VolumeFiles, ReopeningVolumeOneForTheCatalog)
     EXPECT_EQ(QByteArray(100, 'C'), v1.mid(256, 100));
     EXPECT_TRUE(v1.endsWith("zq:ve"));
     EXPECT_TRUE(ReadFile(dir.path() + "/x.part0002.zq").endsWith("zq:ae"));
+}
+
+// Volumes carry the writer's temporary name until the set is complete; a
+// clean-up that cannot see the writing process (another pid namespace, a
+// shared folder) takes them for a dead run's by their name. Each volume
+// holds its lock from its creation until the writer goes, also once it was
+// closed and while volume 1 is reopened for the catalog.
+TEST(VolumeFiles, VolumesStayLockedAgainstTheStaleCleanUpUntilTheWriterGoes)
+{
+    QTemporaryDir dir;
+    const QString base = ".x_zq-" + QString::number(ChildProcesses::DeadPid()) + "-0123456789ab";
+    VolWPtr w = NewVolW(dir.path() + "/" + base + ".zq", 1000);
+    EXPECT_EQ(0, RemoveStaleTempFiles(dir.path()));
+    ASSERT_EQ(680, w->write(RandomBytes(700, 9).constData(), 700));
+    ASSERT_EQ(0, w->CloseVolume());
+    ASSERT_EQ(0, w->CreateVolume(QString(), 1));
+    ASSERT_EQ(10, w->write("0123456789", 10));
+    EXPECT_EQ(0, RemoveStaleTempFiles(dir.path()));
+    EXPECT_EQ(64, w->close(nullptr, 0));
+    EXPECT_EQ(0, RemoveStaleTempFiles(dir.path()));
+    ASSERT_EQ(0, w->Switch2Volume(0));
+    EXPECT_EQ(0, w->close(nullptr, 0));
+    EXPECT_EQ(0, RemoveStaleTempFiles(dir.path()));
+    const auto hidden = [&dir] { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); };
+    EXPECT_EQ(QStringList({base + ".part0001.zq", base + ".part0002.zq"}), hidden());
+
+    // Once the writer is gone, so are the locks: the volumes of a run that
+    // really died are removed.
+    w.reset();
+    EXPECT_EQ(2, RemoveStaleTempFiles(dir.path()));
+    EXPECT_EQ(QStringList(), hidden());
 }
 
 TEST(VolumeFiles, ReaderOpensAnyVolumeOfASet)

@@ -10,6 +10,7 @@
 
 #include "backends/zip/ZipDeflatePipeline.h"
 #include "backends/zip/ZipFileSource.h"
+#include "backends/zip/ZipTimes.h"
 #include "engine/ExtractLinks.h"
 #include "foundation/FailureNote.h"
 #include "foundation/FileFactory.h"
@@ -379,7 +380,7 @@ int CArcZIP::AddEntry(const CItemDescr& item, const zip_fileinfo& info, const QB
     if (!m_Impl.m_Password.isEmpty()
         && zip_file_set_encryption(zip, i, ZIP_EM_AES_256, m_Impl.m_Password.constData()) != 0)
         return Rc::kFailed;
-    if (zip_file_set_mtime(zip, i, time_t(mtime), 0) != 0)
+    if (zip_file_set_mtime(zip, i, time_t(mtime), 0) != 0 || !ZipSetExtendedTime(zip, i, mtime))
         return Rc::kFailed;
     if (zip_file_set_external_attributes(zip, i, 0, ZIP_OPSYS_UNIX, info.external_fa) != 0)
         return Rc::kFailed;

@@ -1,7 +1,8 @@
 #pragma once
 // CArcZIP: the archive writer for ZIP archives. It creates a new archive or
 // adds to an existing one, writing the collected items as deflated entries
-// (level 9) with UTF-8 names, DOS time, the Unix mode in the high and the DOS
+// (level 9) with UTF-8 names, DOS time and the extended timestamp that keeps
+// the exact second (ZipTimes.h), the Unix mode in the high and the DOS
 // attributes in the low half of the external attributes (a symbolic link as
 // a stored entry of its target text with S_IFLNK in that mode), Zip64 records only
 // where an entry needs them, and WinZip-AES-256 encryption when the emitter

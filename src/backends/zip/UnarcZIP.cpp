@@ -15,6 +15,7 @@
 #include <uchardet/uchardet.h>
 
 #include "backends/zip/ArcZIP.h"
+#include "backends/zip/ZipTimes.h"
 #include "engine/ExtractLinks.h"
 #include "engine/ExtractTarget.h"
 #include "engine/ExtractedModes.h"
@@ -247,9 +248,9 @@ void CUnarcZIP::Zfi2Idescr(CItemDescr& item, zip_uint64_t index, const QString& 
     item.m_Size = (st.valid & ZIP_STAT_SIZE) ? qint64(st.size) : 0;
     item.m_PackedSize = (st.valid & ZIP_STAT_COMP_SIZE) ? qint64(st.comp_size) : 0;
     item.m_Crc = (st.valid & ZIP_STAT_CRC) ? st.crc : 0;
-    // libzip reads the DOS date and time as local time.
-    if (st.valid & ZIP_STAT_MTIME)
-        item.m_Modified = LocalTimeFromMSecs(qint64(st.mtime) * 1000);
+    qint64 seconds = 0;
+    if (ZipEntryTime(zip, index, seconds))
+        item.m_Modified = LocalTimeFromMSecs(seconds * 1000);
 }
 
 qint64 CUnarcZIP::GetAllItemsSize()
@@ -469,12 +470,11 @@ int CUnarcZIP::ExtractCurrentFile(const QString& target, const CItemDescr& item,
         QFile::remove(out);
         return rc;
     }
-    // The entry's own time, in seconds since 1970 (libzip reads the DOS
-    // fields as local time), without a round trip through a local QDateTime.
-    zip_stat_t st;
-    zip_stat_init(&st);
-    const bool hasTime = zip_stat_index(m_Impl.Handle(), index, 0, &st) == 0 && (st.valid & ZIP_STAT_MTIME);
-    SetTimeAndMode(*output, item, hasTime ? qint64(st.mtime) * 1000 : 0);
+    // The entry's own time, in seconds since 1970, without a round trip
+    // through a local QDateTime.
+    qint64 seconds = 0;
+    const bool hasTime = ZipEntryTime(m_Impl.Handle(), index, seconds);
+    SetTimeAndMode(*output, item, hasTime ? seconds * 1000 : 0);
     output->close();
     NoteExtractedFile(out);
     return 0;

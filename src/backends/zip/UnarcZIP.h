@@ -4,7 +4,9 @@
 // from the raw name bytes (or the one the user chose: the base's m_CodePage
 // wins when Qt knows it), normalised to Unicode form C, and extracts all
 // entries or selected ones, with traditional (ZipCrypto) and WinZip-AES
-// passwords. Its GetArc supplies the ZIP writer for changing the archive.
+// passwords. An entry's time is that of its extended timestamp where it has
+// one, else its DOS time (ZipTimes.h). Its GetArc supplies the ZIP writer
+// for changing the archive.
 //
 // Contract:
 // - Used by one thread at a time as IUnarc says; questions travel through

@@ -152,7 +152,9 @@ bool CZipDeflatePipeline::Take(int index, CChunk& chunk)
         // A file cut, grown or rewritten while it was read would be stored
         // as data that never existed together.
         if (piece->last && entry.expected >= 0) {
-            const int changed = CheckSourceUnchanged(entry.path, entry.expected, entry.listedTime, entry.size);
+            const CSourceStamp& stamp = piece->poolRead ? piece->stamp : entry.stamp;
+            const int changed =
+                CheckSourceUnchanged(entry.path, entry.expected, entry.listedTime, entry.size, stamp);
             if (changed != 0)
                 Throwex(changed);
         }
@@ -219,6 +221,8 @@ void CZipDeflatePipeline::ReadPiece(int index, CJob& job)
             entry.file.reset();
             Throwex(Rc::kCannotReadFile);
         }
+        // Taken before the first byte is read: a rewrite from here on shows.
+        entry.stamp = SourceStampOf(entry.file->handle());
     }
     CRetryFile& file = *entry.file;
     // Sized by what the file holds, so that a small file takes a small
@@ -357,6 +361,7 @@ bool CZipDeflatePipeline::ReadWhole(CPiece& piece)
     const int fd = ::open(QFile::encodeName(piece.path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
+    piece.stamp = SourceStampOf(fd);
     // One byte more than expected shows whether the file grew.
     const qint64 want = piece.charge + 1;
     QByteArray input = Buffer(want);

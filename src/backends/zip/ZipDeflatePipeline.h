@@ -47,6 +47,7 @@
 #include <QString>
 
 #include "foundation/RetryFile.h"
+#include "foundation/SourceChange.h"
 
 class CZipDeflatePipeline
 {
@@ -77,7 +78,8 @@ public:
     // Queues a file whose size was `expectedSize` (-1: unknown) and time
     // `listedTime` when it was listed; files are read ahead in the order
     // they were added. Returns the entry number for Take. A file of known
-    // size that no longer matches its listing once read fails Take with -1
+    // size that no longer matches its listing once read, or that was
+    // rewritten after its read began, fails Take with -1
     // (CheckSourceUnchanged, foundation/SourceChange.h).
     int AddFile(const QString& path, qint64 expectedSize = -1, const QDateTime& listedTime = QDateTime());
     // The entry's next deflated chunk, in order: true with `chunk` filled;
@@ -108,6 +110,7 @@ private:
         QString path;
         bool poolRead = false;
         bool readFailed = false;   // the taker reads the file again
+        CSourceStamp stamp;        // of the file the pool thread read
         // Filled by a pool thread; read by the taker once `done` is set
         // under the mutex.
         QByteArray output;
@@ -125,6 +128,7 @@ private:
         QDateTime listedTime;
         bool byPool = false;   // small: one piece that a pool thread reads
         QSharedPointer<CRetryFile> file;
+        CSourceStamp stamp;   // of the file the taker reads, taken at its open
         QByteArray tail;   // the last 32 KiB read, dictionary of the next chunk
         // Read and not yet taken: pieces[taken] onwards.
         std::vector<CPiecePtr> pieces;

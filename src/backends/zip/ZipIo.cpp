@@ -233,9 +233,11 @@ zip_int64_t CZipArchiveIo::BeginWrite()
     // Hidden and beside the archive, so that the rename stays on one file
     // system and never copies.
     // A new file that cannot be made (a read-only or full file system, a
-    // folder without write access) is not worth a retry question.
+    // folder without write access) is asked about where the program asks,
+    // and otherwise named with the system's reason.
     int systemError = 0;
-    m_TempFile = CreateTempFileBeside(GetFullPath(m_Path), QIODevice::WriteOnly, TempNameSource(), &systemError);
+    m_TempFile =
+        CreateTempFileBeside(GetFullPath(m_Path), QIODevice::WriteOnly, TempNameSource(), &systemError, true);
     if (!m_TempFile) {
         FailureNote::NoteErrno(m_Path, systemError, Rc::kCannotCreateArchive, true);
         return Fail(ZIP_ER_TMPOPEN, systemError);

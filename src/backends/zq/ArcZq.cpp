@@ -316,8 +316,9 @@ int CArcZq::WriteItems2ArcHlp(const CTreeItemPtr& item, QByteArray& buffer)
     const QString source = d.m_Path.FullPath();
     // A source that is gone is not worth a retry question.
     struct stat st;
-    if (::stat(QFile::encodeName(source).constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        FailureNote::NoteErrno(source, S_ISDIR(st.st_mode) ? EISDIR : errno, Rc::kCannotReadFile);
+    const bool found = ::stat(QFile::encodeName(source).constData(), &st) == 0;
+    if (!found || !S_ISREG(st.st_mode)) {
+        FailureNote::NoteErrno(source, found && S_ISDIR(st.st_mode) ? EISDIR : errno, Rc::kCannotReadFile);
         return Rc::kCannotReadFile;
     }
     QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(source);
@@ -325,6 +326,8 @@ int CArcZq::WriteItems2ArcHlp(const CTreeItemPtr& item, QByteArray& buffer)
         FailureNote::Note(source, file->errorString(), Rc::kCannotReadFile);
         return Rc::kCannotReadFile;
     }
+    // Taken before the first byte is read: a rewrite from here on shows.
+    const CSourceStamp stamp = SourceStampOf(file->handle());
 
     const bool stored = m_Pack->GetCompressLevel() == CL_STORE;
     qint64 done = 0;
@@ -374,7 +377,7 @@ int CArcZq::WriteItems2ArcHlp(const CTreeItemPtr& item, QByteArray& buffer)
     }
     file->close();
     if (result == 0)
-        result = CheckSourceUnchanged(source, d.m_Size, d.m_Modified, done);
+        result = CheckSourceUnchanged(source, d.m_Size, d.m_Modified, done, stamp);
     if (result == 0)
         result = m_Pack->CloseItem();
     return result;

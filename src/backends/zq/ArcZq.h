@@ -20,7 +20,8 @@
 // block that thread until the main thread answers. WriteItems2Arc returns 0
 // or a result code: -27 no items; -11 a source that is gone or cannot be
 // opened or read; -1 a source that changed while it was read (its size or
-// time no longer those of the listing), a short write, a catalog that does
+// time no longer those of the listing, or its change time or identity no
+// longer those it had when its reading began), a short write, a catalog that does
 // not fit (the file and the system's reason are noted, FailureNote.h); -5 the archive file cannot be created or cannot take
 // its name; -9 cancel, or an existing volume name the user would not have
 // replaced; -18 an existing part-1 name the user would not have replaced.

@@ -145,8 +145,12 @@ TEST_F(ConsoleCli, RefusedNamesAreNamedAndLeftOutAndEverythingElseIsExtracted)
         Write(Path("d/out/good1.txt"), "old");
         const Result r = Zq(m_dir, {"x", "-f", row.archive, "d/out"});
         EXPECT_EQ(r.status, 5) << qPrintable(r.out);
-        EXPECT_TRUE(r.out.contains("\n\"../evil.txt\": Can't create target file.\n")) << qPrintable(r.out);
-        EXPECT_EQ(Count(r.out, "\": Can't create target file.\n"), row.refused) << qPrintable(r.out);
+        EXPECT_TRUE(r.out.contains("\n\"../evil.txt\": Can't create target file. (its path leads outside the "
+                                   "destination folder)\n"))
+            << qPrintable(r.out);
+        // Each refusal says why.
+        EXPECT_EQ(Count(r.out, "\": Can't create target file. ("), row.refused) << qPrintable(r.out);
+        EXPECT_EQ(Count(r.out, "\": Can't create target file.\n"), 0) << qPrintable(r.out);
         EXPECT_FALSE(r.out.contains("Archive is damaged")) << qPrintable(r.out);
         EXPECT_FALSE(r.out.contains("Complete!"));
         const QMap<QString, QByteArray> expected{{"out", "<dir>"},
@@ -240,7 +244,8 @@ TEST_F(ConsoleCli, EntriesLeftOutAreNamedWithTheirReason)
         QStringList lines;
     } rows[] = {
         {"odd.tar", {"\"fifo" + special, "\"chr" + special, "\"blk" + special, duplicate, folderHeld}},
-        {"odd.zip", {duplicate, folderHeld, "\n\"bad\\x00name.txt\": Can't create target file.\n"}},
+        {"odd.zip",
+         {duplicate, folderHeld, "\n\"bad\\x00name.txt\": Can't create target file. (its name holds a NUL character)\n"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.archive);

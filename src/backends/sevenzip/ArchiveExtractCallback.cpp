@@ -79,7 +79,7 @@ bool CArchiveExtractCallback::StripPath(const QString& path, QString& rel) const
 }
 
 bool CArchiveExtractCallback::MakeFolders(const QString& folder, QString& failed, int& systemError,
-                                          const QString& itemPath, int* refused)
+                                          const QString& itemPath, int* refused, QString* refusal)
 {
     // A folder this extraction made or already found (the folder of the
     // previous file, mostly) needs no look. A link to a folder found on the
@@ -117,7 +117,7 @@ bool CArchiveExtractCallback::MakeFolders(const QString& folder, QString& failed
     // there must lead to a place inside the destination.
     if (unchecked) {
         QString checked;
-        const int code = MakeExtractTarget(m_destination, itemPath, checked);
+        const int code = MakeExtractTarget(m_destination, itemPath, checked, refusal);
         if (code != 0) {
             if (refused)
                 *refused = code;
@@ -221,10 +221,10 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     // Every folder on the way is examined now; the item's own name only
     // where mkdir or the exclusive create below finds it held (a link item
     // replaces whatever holds its name and never writes through it).
-    QString target;
-    const int refused = MakeExtractLinkTarget(m_destination, rel, target);
+    QString target, refusal;
+    const int refused = MakeExtractLinkTarget(m_destination, rel, target, &refusal);
     if (refused != 0)
-        return FailCurrent(refused, QString(), 0);
+        return FailCurrent(refused, QString(), 0, refusal);
     while (target.size() > 1 && target.endsWith(QLatin1Char('/')))
         target.chop(1);
     m_item.target = target;
@@ -233,9 +233,9 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     int systemError = 0;
     if (m_item.isDir) {
         int refusedName = 0;
-        if (!MakeFolders(target, failedFolder, systemError, rel, &refusedName)) {
+        if (!MakeFolders(target, failedFolder, systemError, rel, &refusedName, &refusal)) {
             if (refusedName != 0)
-                return FailCurrent(refusedName, QString(), 0);
+                return FailCurrent(refusedName, QString(), 0, refusal);
             return FailCurrent(Rc::kCannotCreateFolder, failedFolder, systemError);
         }
         m_ui->FolderEntryMode(target, m_item.posixMode);
@@ -261,9 +261,9 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
             // The name was not free: what holds it is examined as it would
             // have been before the create (a link there must lead inside).
             QString checked;
-            const int refusedName = MakeExtractTarget(m_destination, rel, checked);
+            const int refusedName = MakeExtractTarget(m_destination, rel, checked, &refusal);
             if (refusedName != 0)
-                return FailCurrent(refusedName, QString(), 0);
+                return FailCurrent(refusedName, QString(), 0, refusal);
             if (systemError != EEXIST)
                 return FailCurrent(kCannotCreate, target, systemError);
             replacing = true;

@@ -164,9 +164,9 @@ private:
     // holds the name). With `itemPath`, `folder` is the item's own folder
     // and its name was not examined yet: whatever holds it is examined
     // (MakeExtractTarget) before it is taken, and a refusal returns false
-    // with `refused` set to its code.
+    // with `refused` set to its code and `refusal` to its reason.
     bool MakeFolders(const QString& folder, QString& failed, int& systemError, const QString& itemPath = QString(),
-                     int* refused = nullptr);
+                     int* refused = nullptr, QString* refusal = nullptr);
     // Reports the current item as failed and marks it skipped.
     HRESULT FailCurrent(int code, const QString& file, int systemError, const QString& reason = QString());
     // Closes and deletes what is being written for the current item.

@@ -272,10 +272,12 @@ int CUnarcZq::ExtractAllHlp(const QString& destination, const CTreeItemPtr& node
             return 0;
         inArc = inArc.mid(slash + 1);
     }
-    QString target;
-    const int refused = MakeExtractTarget(destination, inArc, target);
-    if (refused != 0)
+    QString target, refusal;
+    const int refused = MakeExtractTarget(destination, inArc, target, &refusal);
+    if (refused != 0) {
+        NoteItemFailure(refused, QString(), 0, refusal);
         return refused;
+    }
 
     if (item.IsDir()) {
         if (!MakeFolder(target))
@@ -297,10 +299,12 @@ int CUnarcZq::ExtractItem(const QString& destination, int id)
     if (!node)
         return Rc::kFailed;
     const CItemDescr& item = *node->m_Item;
-    QString target;
-    const int refused = MakeExtractTarget(destination, item.m_Path.m_Name, target);
-    if (refused != 0)
+    QString target, refusal;
+    const int refused = MakeExtractTarget(destination, item.m_Path.m_Name, target, &refusal);
+    if (refused != 0) {
+        NoteItemFailure(refused, QString(), 0, refusal);
         return refused;
+    }
 
     if (item.IsDir()) {
         if (!MakeFolder(target))

@@ -606,7 +606,7 @@ int CCmdProcessor::ListArc(const QStringList& archives, const char* codePage, co
         }
 
         printArchiveHeader(path);
-        printArchiveListing(reader->m_AFS.GetRoot());
+        printArchiveListing(reader->m_AFS.GetRoot(), &reader->m_AFS);
         reader->CloseArc();
     }
     return EC_OK;

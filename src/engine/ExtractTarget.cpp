@@ -63,6 +63,16 @@ CExtractTargetScope* CExtractTargetScope::Current()
     return t_scope;
 }
 
+void CExtractTargetScope::AddExtractedFolder(const QString& path)
+{
+    m_extractedFolders.insert(QDir::cleanPath(path));
+}
+
+bool CExtractTargetScope::IsExtractedFolder(const QString& path) const
+{
+    return !m_extractedFolders.isEmpty() && m_extractedFolders.contains(QDir::cleanPath(path));
+}
+
 const QString& CExtractTargetScope::CleanedDestination(const QString& destination)
 {
     if (m_cleanedDestination.isEmpty() || destination != m_destination) {

@@ -97,6 +97,11 @@ public:
     void AddWrittenFile(const QString& path) { m_writtenFiles.insert(path); }
     bool IsWrittenFile(const QString& path) const { return m_writtenFiles.contains(path); }
 
+    // A folder that this attempt made, or that a folder entry of this
+    // attempt stands for: a later file entry of its name cannot take it.
+    void AddExtractedFolder(const QString& path);
+    bool IsExtractedFolder(const QString& path) const;
+
     // `destination` absolute and cleaned, as MakeExtractTarget uses it; the
     // last one is remembered (every item of an extraction asks for the
     // same).
@@ -109,6 +114,7 @@ private:
     QSet<QString> m_realFolders;   // absolute, cleaned paths
     QSet<QString> m_writtenFiles;  // absolute, cleaned paths
     QSet<QString> m_folders;       // as the extraction names them
+    QSet<QString> m_extractedFolders; // absolute, cleaned paths
 };
 
 // Notes a completely written file in the calling thread's scope, if any.

@@ -328,6 +328,15 @@ void IUnarc::NoteCreatedFolder(const QString& path)
 {
     m_CreatedDirs.append(GetFullPath(path));
     m_ExtractedItems.append(path);
+    if (CExtractTargetScope* scope = CExtractTargetScope::Current())
+        scope->AddExtractedFolder(path);
+}
+
+void IUnarc::NoteFolderMode(const QString& path, quint64 storedMode)
+{
+    m_FolderModes.Note(path, storedMode);
+    if (CExtractTargetScope* scope = CExtractTargetScope::Current())
+        scope->AddExtractedFolder(path);
 }
 
 void IUnarc::EmitFileProcessingSig(const QString& path, bool flag)

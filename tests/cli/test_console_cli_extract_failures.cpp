@@ -264,6 +264,58 @@ TEST_F(ConsoleCli, EntriesLeftOutAreNamedWithTheirReason)
     }
 }
 
+// A folder entry and a file entry of one name, in either order, in ZIP and
+// tar: both are listed, the first is extracted, and the one that cannot be
+// made is named with its reason, never the one that was kept.
+TEST_F(ConsoleCli, AFileAndAFolderOfOneNameAreBothListedAndTheSecondIsNamed)
+{
+    // Entries as (name, content); None makes a folder entry.
+    const QString entries[] = {"[('c/', None), ('c', b'file c'), ('other.txt', b'other')]",
+                               "[('a', b'file a'), ('a/b.txt', b'inside a'), ('z.txt', b'last')]"};
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(Python(m_dir, "import io, tarfile, zipfile\n"
+                                  "entries = " + entries[i] + "\n"
+                                  "with zipfile.ZipFile('n" + QString::number(i) + ".zip', 'w') as z:\n"
+                                  "    for n, d in entries: z.writestr(n, d or b'')\n"
+                                  "with tarfile.open('n" + QString::number(i) + ".tar', 'w') as t:\n"
+                                  "    for n, d in entries:\n"
+                                  "        f = tarfile.TarInfo(n.rstrip('/'))\n"
+                                  "        if d is None: f.type = tarfile.DIRTYPE\n"
+                                  "        else: f.size = len(d)\n"
+                                  "        t.addfile(f, io.BytesIO(d or b''))\n"));
+    }
+    const QString folderFirst = "/out/c\": Can't create target file. (a folder holds the name)\n";
+    const QString fileFirst = "\n\"a/b.txt\": Can't create target file. (its folder \"a\" is a file that an earlier "
+                              "item was extracted to, which is kept)\n";
+    const struct
+    {
+        const char* archive;
+        QStringList rows;   // name column starts of rows the listing holds
+        QString named;
+        QMap<QString, QByteArray> extracted;
+    } cases[] = {
+        {"n0.zip", {"c/ ", "c  ", "other.txt "}, folderFirst, {{"c", "<dir>"}, {"other.txt", "other"}}},
+        {"n0.tar", {"c/ ", "c  ", "other.txt "}, folderFirst, {{"c", "<dir>"}, {"other.txt", "other"}}},
+        {"n1.zip", {"a  ", "a/b.txt ", "z.txt "}, fileFirst, {{"a", "file a"}, {"z.txt", "last"}}},
+        {"n1.tar", {"a  ", "a/b.txt ", "z.txt "}, fileFirst, {{"a", "file a"}, {"z.txt", "last"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.archive);
+        const Result listed = Zq(m_dir, {"l", c.archive});
+        EXPECT_EQ(listed.status, 0) << qPrintable(listed.out);
+        for (const QString& row : c.rows)
+            EXPECT_EQ(Count(listed.out, "\n" + row), 1) << qPrintable(row) << "\n" << qPrintable(listed.out);
+
+        QDir(Path("out")).removeRecursively();
+        const Result r = Zq(m_dir, {"x", "-f", c.archive, "out"});
+        EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+        EXPECT_EQ(Count(r.out, c.named), 1) << qPrintable(r.out);
+        EXPECT_EQ(Count(r.out, "Can't create"), 1) << qPrintable(r.out);
+        EXPECT_FALSE(r.out.contains("Complete!"));
+        EXPECT_EQ(Tree(Path("out")), c.extracted);
+    }
+}
+
 // --- Failed writes -------------------------------------------------------------------
 
 // A small file system of its own; the tests are skipped where it cannot be

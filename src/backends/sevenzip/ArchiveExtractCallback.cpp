@@ -236,14 +236,23 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
         if (!MakeFolders(target, failedFolder, systemError, rel, &refusedName, &refusal)) {
             if (refusedName != 0)
                 return FailCurrent(refusedName, QString(), 0, refusal);
+            const QString fileHeld = failedFolder == target ? QString() : SkippedEntry::FolderOnTheWayReason(failedFolder);
+            if (!fileHeld.isEmpty())
+                return FailCurrent(Rc::kCannotCreateFolder, QString(), 0, fileHeld);
             return FailCurrent(Rc::kCannotCreateFolder, failedFolder, systemError);
         }
         m_ui->FolderEntryMode(target, m_item.posixMode);
         return S_OK;
     }
 
-    if (!MakeFolders(GetPath(target), failedFolder, systemError))
+    if (!MakeFolders(GetPath(target), failedFolder, systemError)) {
+        // Where an earlier entry's file holds a folder's name, this entry
+        // is the one left out: it is named, not the file that is kept.
+        const QString fileHeld = SkippedEntry::FolderOnTheWayReason(failedFolder);
+        if (!fileHeld.isEmpty())
+            return FailCurrent(kCannotCreate, QString(), 0, fileHeld);
         return FailCurrent(Rc::kCannotCreateFolder, failedFolder, systemError);
+    }
     if (!link && m_item.size > 0 && !m_ui->EntryFits(target, m_item.size))
         return FailCurrent(Rc::kNoFreeSpace, target, 0);
     // A file whose name is free is created under it at once, exclusively,

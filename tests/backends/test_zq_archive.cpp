@@ -18,6 +18,8 @@
 
 #include "backends/zq/ArcZq.h"
 #include "backends/zq/UnarcZq.h"
+#include "engine/ExtractTarget.h"
+#include "foundation/ResultCodes.h"
 #include "foundation/ZqArcSettings.h"
 #include "operations/ProgressEmiter.h"
 #include "support/FakeUnarc.h"
@@ -640,6 +642,54 @@ TEST_F(ZqArchive, ItemNamesNeverLeadOutOfTheDestination)
     }
 }
 
+// A name holding a NUL is neither cut at it nor written: the item is named
+// with its reason, and the item whose name the cut would have given is
+// extracted as it is.
+TEST_F(ZqArchive, ANameHoldingANulIsNamedAndLeftOut)
+{
+    QTemporaryDir dir;
+    const QString archive = dir.path() + "/nul.zq";
+    const QString nulName = QString("bad") + QChar(0) + "name.txt";
+    const QList<QPair<QString, QByteArray>> items = {{nulName, "cut"}, {"bad", "other"}, {"ok.txt", "fine"}};
+    {
+        CZqPack pack;
+        pack.CreateArchive(archive);
+        for (int i = 0; i < items.size(); ++i) {
+            CTreeItemPtr n(new CTreeItem);
+            n->m_Item->m_Index = i;
+            n->m_Item->m_Path.m_Name = items.at(i).first;
+            n->m_Item->m_Size = items.at(i).second.size();
+            ASSERT_EQ(0, pack.AddItem(n));
+        }
+        ASSERT_EQ(0, pack.WriteHeader());
+        for (int i = 0; i < items.size(); ++i) {
+            const QByteArray& data = items.at(i).second;
+            ASSERT_EQ(0, pack.CreateItem(i));
+            ASSERT_EQ(data.size(), pack.WriteItem(data.constData(), data.size()));
+            ASSERT_EQ(0, pack.CloseItem());
+        }
+        ASSERT_EQ(0, pack.Flush());
+        ASSERT_EQ(0, pack.WriteTail());
+    }
+    for (bool list : {true, false}) {
+        SCOPED_TRACE(list ? "listed" : "unlisted");
+        const QString out = dir.path() + "/out";
+        QDir(out).removeRecursively();
+        ResetFakeSkipAnswers();
+        PushFakeSkipAnswer(CFMD_SKIP);
+        CUnarcZq reader;
+        EXPECT_EQ(0, Unpack(reader, archive, out, list));
+        reader.CloseArc();
+        const QList<CAskFileInfo> named = FakeSkipQuestionItems();
+        ASSERT_EQ(1, named.size());
+        EXPECT_EQ(nulName, named.first().name);
+        EXPECT_EQ(Rc::kCannotCreateFile, named.first().failure);
+        EXPECT_EQ(ExtractRefusal::NulInName(), named.first().reason);
+        EXPECT_EQ(QStringList({"bad", "ok.txt"}), Names(out));
+        EXPECT_EQ("other", Read(out + "/bad"));
+    }
+}
+
 TEST_F(ZqArchive, SkipRootFolderAndChosenFolders)
 {
     QTemporaryDir dir;
@@ -918,6 +968,8 @@ TEST_F(ZqArchive, ADamagedItemLeavesTheFileItWouldReplaceWhole)
             reader.ClearOnBreak();
         reader.CloseArc();
         EXPECT_EQ(1, FakeSkipQuestionsAsked());
+        // Data that does not check is damage, named as such.
+        EXPECT_EQ(Rc::kDamaged, FakeSkipQuestionItems().value(0).failure);
 
         QStringList expected = {"a.txt"};
         if (c.existing)

@@ -109,6 +109,39 @@ TEST_F(DamagedZip, ABrokenDirectoryRecordIsReportedAsDamage)
     }
 }
 
+// --- Damaged Zq archives ---------------------------------------------------------------
+
+// A Zq archive without its own end (one byte short, one byte more) cannot
+// be read, and is called damaged, not something that is no archive; data
+// that does not check inside a block is damage too, named with its item.
+TEST_F(ConsoleCli, ADamagedZqArchiveIsCalledDamaged)
+{
+    Write(Path("src/noise.bin"), Noise(20000, 9));
+    ASSERT_EQ(Zq(m_dir, {"a", "-f", "whole.zq", "src"}).status, 0);
+    const QByteArray whole = Read(Path("whole.zq"));
+    Write(Path("short.zq"), whole.left(whole.size() - 1));
+    Write(Path("long.zq"), whole + "x");
+    for (const char* archive : {"short.zq", "long.zq"}) {
+        SCOPED_TRACE(archive);
+        for (const QStringList& args : {QStringList{"l", archive}, QStringList{"x", "-f", archive, "out"}}) {
+            const Result r = Zq(m_dir, args);
+            EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+            EXPECT_TRUE(r.out.contains("Archive is damaged or broken.")) << qPrintable(r.out);
+            EXPECT_FALSE(r.out.contains("as an archive")) << qPrintable(r.out);
+        }
+    }
+
+    QByteArray bytes = whole;
+    const int at = bytes.size() / 2;
+    bytes[at] = char(bytes.at(at) ^ 0x55);
+    Write(Path("flipped.zq"), bytes);
+    const Result r = Zq(m_dir, {"x", "-f", "flipped.zq", "out"});
+    EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains("\": Archive is damaged or broken.\n")) << qPrintable(r.out);
+    EXPECT_FALSE(r.out.contains("An error occurred")) << qPrintable(r.out);
+    EXPECT_FALSE(r.out.contains("Complete!"));
+}
+
 // --- Refused names -------------------------------------------------------------------
 
 // Names that would lead out of the destination, or that no folder can hold,

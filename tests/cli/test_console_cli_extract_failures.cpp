@@ -297,6 +297,33 @@ TEST_F(ConsoleCli, EntriesLeftOutAreNamedWithTheirReason)
     }
 }
 
+// A tar entry whose extended header names it with a NUL comes under the
+// plain header's other name: it is named and left out, never written there.
+TEST_F(ConsoleCli, ATarNameHoldingANulIsNamedAndLeftOut)
+{
+    ASSERT_TRUE(Python(m_dir, "import io, tarfile\n"
+                              "def entry(name, data):\n"
+                              "    i = tarfile.TarInfo(name); i.size = len(data)\n"
+                              "    return i.tobuf(tarfile.USTAR_FORMAT) + data + bytes(-len(data) % 512)\n"
+                              "rec = b' path=evil\\0name.txt\\n'\n"
+                              "rec = str(len(rec) + 2).encode() + rec\n"
+                              "pax = tarfile.TarInfo('PaxHeaders/x'); pax.type = tarfile.XHDTYPE; pax.size = len(rec)\n"
+                              "with open('nul.tar', 'wb') as f:\n"
+                              "    f.write(entry('good.txt', b'good'))\n"
+                              "    f.write(pax.tobuf(tarfile.USTAR_FORMAT) + rec + bytes(-len(rec) % 512))\n"
+                              "    f.write(entry('fallback.txt', b'payload'))\n"
+                              "    f.write(entry('z.txt', b'last'))\n"
+                              "    f.write(bytes(1024))\n"));
+    const Result r = Zq(m_dir, {"x", "-f", "nul.tar", "out"});
+    EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains("\n\"fallback.txt\": Can't create target file. (its extended header cannot be read, so "
+                               "its own name is not known)\n"))
+        << qPrintable(r.out);
+    EXPECT_FALSE(r.out.contains("Complete!"));
+    const QMap<QString, QByteArray> expected{{"good.txt", "good"}, {"z.txt", "last"}};
+    EXPECT_EQ(Tree(Path("out")), expected);
+}
+
 // A folder entry and a file entry of one name, in either order, in ZIP and
 // tar: both are listed, the first is extracted, and the one that cannot be
 // made is named with its reason, never the one that was kept.

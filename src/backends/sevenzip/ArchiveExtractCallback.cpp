@@ -24,6 +24,21 @@ namespace z7 {
 
 namespace {
 const std::uint32_t kAttribDirectory = 0x10;
+
+// A tar item whose extended header (its own name, a NUL in it for one)
+// could not be read comes under the name of its plain header, which is
+// another name: it is left out and named, never written there.
+bool OwnNameUnread(const CArchiveLink& link, std::uint32_t index)
+{
+    CPropVariant characts;
+    return link.GetProperty(index, kpidCharacts, characts) == S_OK
+           && characts.ToQString().split(QLatin1Char(' ')).contains(QLatin1String(kCharactsPaxError));
+}
+
+QString OwnNameUnreadReason()
+{
+    return QStringLiteral("its extended header cannot be read, so its own name is not known");
+}
 const std::uint64_t kModeTypeMask = 0170000;
 const std::uint64_t kModeRegular = 0100000;
 } // namespace
@@ -217,6 +232,8 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     const bool link = m_item.symlink || m_item.hardLink;
     if (!m_item.isDir && !link && SkippedEntry::IsSpecialFileMode(m_item.posixMode))
         return FailCurrent(kCannotCreate, QString(), 0, SkippedEntry::SpecialFileReason());
+    if (OwnNameUnread(m_link, index))
+        return FailCurrent(m_item.isDir ? Rc::kCannotCreateFolder : kCannotCreate, QString(), 0, OwnNameUnreadReason());
 
     // Every folder on the way is examined now; the item's own name only
     // where mkdir or the exclusive create below finds it held (a link item

@@ -142,6 +142,41 @@ TEST_F(ConsoleCli, ADamagedZqArchiveIsCalledDamaged)
     EXPECT_FALSE(r.out.contains("Complete!"));
 }
 
+// An AES entry whose data or authentication code was damaged, with the
+// password that opens the others, is damage: named, and the other entries
+// are extracted. A wrong password still says so.
+TEST_F(ConsoleCli, ADamagedAesEntryIsDamageNotAWrongPassword)
+{
+    Write(Path("items/a.txt"), "first file\n");
+    Write(Path("items/b.bin"), Noise(3000, 4));
+    Write(Path("items/c.txt"), "last file\n");
+    ASSERT_TRUE(Tool(Path("items"), "7z", {"a", "-bd", "-tzip", "-mem=AES256", "-mx=0", "-pSECRET", "../aes.zip", "a.txt",
+                                           "b.bin", "c.txt"}));
+    const QByteArray whole = Read(Path("aes.zip"));
+    const int name = whole.indexOf("b.bin");
+    const int next = whole.indexOf("PK\x03\x04", name);
+    ASSERT_GT(name, 0);
+    ASSERT_GT(next, name + 3000);
+    // A byte of the encrypted data, and one of the authentication code
+    // that ends the entry.
+    for (const int at : {name + 600, next - 3}) {
+        SCOPED_TRACE(at - name);
+        QByteArray bytes = whole;
+        bytes[at] = char(bytes.at(at) ^ 0x5A);
+        Write(Path("dmg.zip"), bytes);
+        QDir(Path("out")).removeRecursively();
+        const Result r = Zq(m_dir, {"x", "-f", "-pass=SECRET", "dmg.zip", "out"});
+        EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+        EXPECT_TRUE(r.out.contains("\n\"b.bin\": Archive is damaged or broken.\n")) << qPrintable(r.out);
+        EXPECT_FALSE(r.out.contains("password")) << qPrintable(r.out);
+        const QMap<QString, QByteArray> expected{{"a.txt", "first file\n"}, {"c.txt", "last file\n"}};
+        EXPECT_EQ(Tree(Path("out")), expected);
+    }
+    const Result wrong = Zq(m_dir, {"x", "-f", "-pass=WRONG", "aes.zip", "out2"});
+    EXPECT_EQ(wrong.status, 5) << qPrintable(wrong.out);
+    EXPECT_TRUE(wrong.out.contains("wrong password")) << qPrintable(wrong.out);
+}
+
 // --- Refused names -------------------------------------------------------------------
 
 // Names that would lead out of the destination, or that no folder can hold,

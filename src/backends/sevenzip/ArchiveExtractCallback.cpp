@@ -199,6 +199,11 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     attrib.ToUInt64(attributes);
     m_item.isDir = isDir.IsTrue() || (attributes & kAttribDirectory) != 0;
     m_item.encrypted = encrypted.IsTrue();
+    if (m_item.encrypted) {
+        CPropVariant method;
+        m_link.GetProperty(index, kpidMethod, method);
+        m_item.passwordChecked = method.ToQString().startsWith(QLatin1String("AES"));
+    }
     std::uint64_t itemSize = 0;
     if (size.ToUInt64(itemSize))
         m_item.size = qint64(itemSize);
@@ -443,7 +448,10 @@ HRESULT CArchiveExtractCallback::SetOperationResult(std::int32_t opResult)
             hr = m_ui->SetOperationResult(opResult, m_item.encrypted);
     } else {
         DiscardCurrent();
-        hr = m_ui->SetOperationResult(opResult, m_item.encrypted);
+        // A failure of an item whose password passed its check is no
+        // wrong password: asking again would call damage a wrong password.
+        const bool damaged = m_item.passwordChecked && (opResult == kOpResDataError || opResult == kOpResCRCError);
+        hr = m_ui->SetOperationResult(opResult, m_item.encrypted && !damaged);
         if (hr == IExtractCallbackUI::kRetryItem) {
             m_retryIndex = m_item.index;
             hr = E_ABORT;

@@ -139,6 +139,10 @@ private:
         std::uint32_t index = 0;
         bool isDir = false;
         bool encrypted = false;
+        // Encrypted with a password that the plug-in checks against the
+        // item's verifier before decoding (WinZip AES): a wrong password is
+        // reported as such, and a data or CRC error after it is damage.
+        bool passwordChecked = false;
         qint64 size = -1;
         QString relPath;     // below the destination, as shown to the user
         QString target;      // where a good file ends up

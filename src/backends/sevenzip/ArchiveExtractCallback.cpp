@@ -406,7 +406,7 @@ HRESULT CArchiveExtractCallback::FinishFile()
     return S_OK;
 }
 
-bool CArchiveExtractCallback::FinishLink()
+bool CArchiveExtractCallback::FinishLink(QString& reason)
 {
     if (m_item.symlink) {
         if (!m_item.linkText.isEmpty())
@@ -419,9 +419,21 @@ bool CArchiveExtractCallback::FinishLink()
     QString named = m_item.hardLinkName;
     while (named.startsWith(QLatin1String("./")))
         named.remove(0, 2);
-    QString rel, source;
-    if (!StripPath(named, rel) || rel.isEmpty() || MakeExtractTarget(m_destination, rel, source) != 0)
+    QString rel, source, refusal;
+    const QString linksTo = QStringLiteral("it links to \"%1\"").arg(m_item.hardLinkName);
+    if (!StripPath(named, rel) || rel.isEmpty()) {
+        reason = linksTo + QStringLiteral(", which is outside what is extracted");
         return false;
+    }
+    if (MakeExtractTarget(m_destination, rel, source, &refusal) != 0) {
+        reason = linksTo + QStringLiteral(": ") + refusal;
+        return false;
+    }
+    const CExtractTargetScope* scope = CExtractTargetScope::Current();
+    if (!scope || !scope->IsWrittenFile(source)) {
+        reason = linksTo + QStringLiteral(", a file this extraction did not write");
+        return false;
+    }
     return CreateExtractedHardLink(m_item.target, source) == 0;
 }
 
@@ -442,8 +454,11 @@ HRESULT CArchiveExtractCallback::SetOperationResult(std::int32_t opResult)
     } else if (opResult == kOpResOK) {
         if (m_item.file)
             hr = FinishFile();
-        else if (m_item.linkData && !FinishLink())
-            hr = FailCurrent(kCannotCreate, m_item.target, 0);
+        else if (m_item.linkData) {
+            QString reason;
+            if (!FinishLink(reason))
+                hr = FailCurrent(kCannotCreate, m_item.target, 0, reason);
+        }
         if (hr == S_OK)
             hr = m_ui->SetOperationResult(opResult, m_item.encrypted);
     } else {

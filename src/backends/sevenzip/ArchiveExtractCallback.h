@@ -176,8 +176,11 @@ private:
     // Closes and deletes what is being written for the current item.
     void DiscardCurrent();
     HRESULT FinishFile();
-    // Creates the link item in place; false when it cannot be made.
-    bool FinishLink();
+    // Creates the link item in place; false when it cannot be made, with
+    // `reason` saying why where the entry itself is the cause (a hard link
+    // naming a file that this extraction did not write inside the
+    // destination).
+    bool FinishLink(QString& reason);
 
     const CArchiveLink& m_link;
     IExtractCallbackUI* m_ui;

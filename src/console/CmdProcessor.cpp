@@ -607,7 +607,7 @@ int CCmdProcessor::ListArc(const QStringList& archives, const char* codePage, co
         }
 
         printArchiveHeader(path);
-        printArchiveListing(reader->m_AFS.GetRoot());
+        printArchiveListing(reader->m_AFS.GetRoot(), &reader->m_AFS);
         const bool damaged = reader->FoundDamage();
         reader->CloseArc();
         if (damaged) {

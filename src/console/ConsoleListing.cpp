@@ -117,16 +117,29 @@ private:
     QHash<qint64, QString> m_sizes;
 };
 
-void PrintRows(const CTreeItemPtr& node, CListingColumns& columns)
+void PrintRow(const CItemDescr& item, CListingColumns& columns)
+{
+    QString name, size, date;
+    columns.Fill(item, name, size, date);
+    ConsoleIO::WriteLineUnflushed(FormatListingRow(name, size, date));
+}
+
+void PrintRows(const CTreeItemPtr& node, CListingColumns& columns, const CAFS* tree)
 {
     const CTreeItem::ChildMap& children = node->GetChildren();
-    QString name, size, date;
     for (auto it = children.constBegin(); it != children.constEnd(); ++it) {
         const CTreeItemPtr& child = it.value();
-        columns.Fill(*child->GetItem(), name, size, date);
-        ConsoleIO::WriteLineUnflushed(FormatListingRow(name, size, date));
-        if (child->GetItem()->m_Attr & ITEM_ATTR_DIRECTORY)
-            PrintRows(child, columns);
+        PrintRow(*child->GetItem(), columns);
+        // The entries of the same name that the tree could not hold follow
+        // the one it holds.
+        if (tree) {
+            for (const CTreeItemPtr& shadowed : tree->ShadowedBy(child))
+                PrintRow(*shadowed->GetItem(), columns);
+        }
+        // Entries below a file (an archive may hold "a" and then "a/b")
+        // are listed too: they are in the archive.
+        if (!child->GetChildren().isEmpty())
+            PrintRows(child, columns, tree);
     }
 }
 } // namespace
@@ -156,12 +169,12 @@ void ListingColumns(const CItemDescr& item, QString& name, QString& size, QStrin
     CListingColumns().Fill(item, name, size, date);
 }
 
-void printArchiveListing(const CTreeItemPtr& node)
+void printArchiveListing(const CTreeItemPtr& node, const CAFS* tree)
 {
     if (!node)
         return;
     CListingColumns columns;
-    PrintRows(node, columns);
+    PrintRows(node, columns, tree);
     ConsoleIO::Flush();
 }
 

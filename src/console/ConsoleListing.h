@@ -8,6 +8,7 @@
 // throws.
 #include <QString>
 
+#include "engine/AFS.h"
 #include "engine/QTree.h"
 
 // One row as printed, without its line end.
@@ -18,9 +19,12 @@ void printFormattedString(const QString& name, const QString& size, const QStrin
 // trailing "/"), " DIR" or the size text, the modification time.
 void ListingColumns(const CItemDescr& item, QString& name, QString& size, QString& date);
 // Prints the rows of every item below `node`, depth first, children in the
-// order of the node's child map; the rows go out in large writes, all of them
-// before it returns.
-void printArchiveListing(const CTreeItemPtr& node);
+// order of the node's child map, a file's children included; the rows go out
+// in large writes, all of them before it returns. With `tree` (the tree the
+// node belongs to), the entries that it keeps aside for a name another entry
+// holds (CAFS::ShadowedBy) follow that entry's row, so that every entry of
+// the archive is listed.
+void printArchiveListing(const CTreeItemPtr& node, const CAFS* tree = nullptr);
 // The block that opens an archive's listing: an empty line, "Archive: "
 // with the path, an empty line, the header row and the rule row.
 void printArchiveHeader(const QString& archivePath);

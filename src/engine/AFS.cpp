@@ -85,6 +85,7 @@ int CAFS::GenerateAFS(CTreeItemList& items)
 {
     m_Root = NewRoot();
     m_Current = m_Root;
+    m_Shadowed.clear();
 
     // The tree is rebuilt from the paths alone: links left from an earlier
     // build (or set by a format's own catalog) are dropped first.
@@ -148,8 +149,17 @@ int CAFS::GenerateAFS(CTreeItemList& items)
             item.m_Path.m_Dir = folder;
 
         const QString& name = item.m_Path.m_Name;
-        if (!node->HasParent() && node != cursor)
-            CTreeItem::LinkNew(node, cursor);
+        if (!node->HasParent() && node != cursor && !CTreeItem::LinkNew(node, cursor)) {
+            // The name is taken in this folder: the item is kept aside, so
+            // that a listing still shows it and nothing goes unnamed; a
+            // folder entry that meets a folder there is that folder.
+            const CTreeItemPtr holder = cursor->m_Children.value(name);
+            if (!(item.IsDir() && holder->m_Item->IsDir())) {
+                CShadowed& shadowed = m_Shadowed[holder.data()];
+                shadowed.holder = holder;
+                shadowed.items.append(node);
+            }
+        }
 
         if ((item.m_Attr & ITEM_ATTR_DIRECTORY) && (item.m_Attr & ITEM_ATTR_ARCHIVED)) {
             const CTreeItemPtr held = cursor->m_Children.value(name);
@@ -163,6 +173,12 @@ int CAFS::GenerateAFS(CTreeItemList& items)
     m_Root->Finish();
     m_Current = m_Root;
     return 0;
+}
+
+CTreeItemList CAFS::ShadowedBy(const CTreeItemPtr& holder) const
+{
+    const auto found = m_Shadowed.constFind(holder.data());
+    return found == m_Shadowed.constEnd() ? CTreeItemList() : found.value().items;
 }
 
 int CAFS::FinalizeAFS(bool* hasUnencrypted, bool emptyFoldersEncrypted)

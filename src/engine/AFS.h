@@ -6,6 +6,7 @@
 // Contract: no locks. The tree is built by whichever thread lists the archive
 // while nobody else uses the reader, and is then read and navigated by the
 // thread of the reader's owner. Nothing here throws.
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -21,6 +22,14 @@ public:
     // appending the folders the archive does not list itself. Drops the
     // previous tree; the root is current on return. Always 0.
     int GenerateAFS(CTreeItemList& items);
+
+    // The items of the list that the tree could not hold under `holder`'s
+    // name, because `holder` took that name in the same folder first (a
+    // second entry of a name, a file entry after a folder of its name), in
+    // list order; empty for most nodes. They stay out of the tree, so that
+    // browsing and lookups meet one item per name, but a listing of every
+    // entry names them.
+    CTreeItemList ShadowedBy(const CTreeItemPtr& holder) const;
 
     // Completes the encryption marks of folders from their contents. Sets
     // *hasUnencrypted (when given) to whether any item below the root is not
@@ -41,4 +50,12 @@ public:
 
     // A new root node: an empty record whose attributes are ITEM_ATTR_DIRECTORY.
     static CTreeItemPtr NewRoot();
+
+private:
+    struct CShadowed
+    {
+        CTreeItemPtr holder; // keeps the key's node alive, so its address names no other node
+        CTreeItemList items;
+    };
+    QHash<const CTreeItem*, CShadowed> m_Shadowed;
 };

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "foundation/ResultCodes.h"
 
@@ -62,6 +63,16 @@ CExtractTargetScope* CExtractTargetScope::Current()
     return t_scope;
 }
 
+void CExtractTargetScope::AddExtractedFolder(const QString& path)
+{
+    m_extractedFolders.insert(QDir::cleanPath(path));
+}
+
+bool CExtractTargetScope::IsExtractedFolder(const QString& path) const
+{
+    return !m_extractedFolders.isEmpty() && m_extractedFolders.contains(QDir::cleanPath(path));
+}
+
 const QString& CExtractTargetScope::CleanedDestination(const QString& destination)
 {
     if (m_cleanedDestination.isEmpty() || destination != m_destination) {
@@ -97,11 +108,29 @@ bool NamesDestinationItself(const QString& inArchivePath)
 
 namespace {
 
-int MakeTarget(const QString& destination, const QString& inArchivePath, bool examineLast, QString& target)
+// Refuses the path: -23, with the reason when the caller asked for one.
+int Refuse(QString* reason, const QString& why)
+{
+    if (reason)
+        *reason = why;
+    return Rc::kCannotCreateFile;
+}
+
+QString SystemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+int MakeTarget(const QString& destination, const QString& inArchivePath, bool examineLast, QString& target,
+               QString* reason)
 {
     target.clear();
-    if (inArchivePath.contains(QChar(0)) || destination.isEmpty())
-        return Rc::kCannotCreateFile;
+    if (reason)
+        reason->clear();
+    if (inArchivePath.contains(QChar(0)))
+        return Refuse(reason, ExtractRefusal::NulInName());
+    if (destination.isEmpty())
+        return Refuse(reason, ExtractRefusal::EmptyName());
 
     // Leading "/" characters and one trailing "/" go.
     const QChar* const text = inArchivePath.constData();
@@ -112,7 +141,7 @@ int MakeTarget(const QString& destination, const QString& inArchivePath, bool ex
     if (end > start && text[end - 1] == QLatin1Char('/'))
         --end;
     if (end <= start)
-        return Rc::kCannotCreateFile;
+        return Refuse(reason, ExtractRefusal::EmptyName());
 
     CExtractTargetScope* const scope = CExtractTargetScope::Current();
     const QString dest = scope ? scope->CleanedDestination(destination) : CleanDestination(destination);
@@ -130,9 +159,9 @@ int MakeTarget(const QString& destination, const QString& inArchivePath, bool ex
             ++j;
         const int length = j - i;
         if (length == 0)
-            return Rc::kCannotCreateFile;
+            return Refuse(reason, ExtractRefusal::EmptyName());
         if (length == 2 && text[i] == QLatin1Char('.') && text[i + 1] == QLatin1Char('.'))
-            return Rc::kCannotCreateFile;
+            return Refuse(reason, ExtractRefusal::LeadsOutside());
         if (!(length == 1 && text[i] == QLatin1Char('.'))) {
             if (!ends.isEmpty() || !destIsRoot)
                 path.append(QLatin1Char('/'));
@@ -142,7 +171,7 @@ int MakeTarget(const QString& destination, const QString& inArchivePath, bool ex
         i = j + 1;
     }
     if (ends.isEmpty())
-        return Rc::kCannotCreateFile;
+        return Refuse(reason, ExtractRefusal::EmptyName());
 
     QString realDest;   // resolved lazily: only needed when a link is met
     const int examined = examineLast ? ends.size() : ends.size() - 1;
@@ -154,9 +183,10 @@ int MakeTarget(const QString& destination, const QString& inArchivePath, bool ex
             continue;
         struct stat st;
         if (::lstat(QFile::encodeName(current).constData(), &st) != 0) {
-            if (errno == ENOENT || errno == ENOTDIR)
+            const int error = errno;
+            if (error == ENOENT || error == ENOTDIR)
                 break;   // nothing below exists: no link can be on the way
-            return Rc::kCannotCreateFile;
+            return Refuse(reason, SystemReason(error));
         }
         if (S_ISDIR(st.st_mode)) {
             if (scope)
@@ -167,11 +197,13 @@ int MakeTarget(const QString& destination, const QString& inArchivePath, bool ex
             if (realDest.isEmpty()) {
                 realDest = RealPath(dest);
                 if (realDest.isEmpty())
-                    return Rc::kCannotCreateFile;
+                    return Refuse(reason, SystemReason(errno));
             }
             const QString resolved = RealPath(current);
-            if (resolved.isEmpty() || !IsInside(realDest, resolved))
-                return Rc::kCannotCreateFile;
+            if (resolved.isEmpty())
+                return Refuse(reason, ExtractRefusal::DanglingLink());
+            if (!IsInside(realDest, resolved))
+                return Refuse(reason, ExtractRefusal::LinkLeadsOutside());
         }
     }
 
@@ -181,12 +213,42 @@ int MakeTarget(const QString& destination, const QString& inArchivePath, bool ex
 
 } // namespace
 
-int MakeExtractTarget(const QString& destination, const QString& inArchivePath, QString& target)
+int MakeExtractTarget(const QString& destination, const QString& inArchivePath, QString& target, QString* reason)
 {
-    return MakeTarget(destination, inArchivePath, true, target);
+    return MakeTarget(destination, inArchivePath, true, target, reason);
 }
 
-int MakeExtractLinkTarget(const QString& destination, const QString& inArchivePath, QString& target)
+int MakeExtractLinkTarget(const QString& destination, const QString& inArchivePath, QString& target,
+                          QString* reason)
 {
-    return MakeTarget(destination, inArchivePath, false, target);
+    return MakeTarget(destination, inArchivePath, false, target, reason);
 }
+
+namespace ExtractRefusal {
+
+QString NulInName()
+{
+    return QStringLiteral("its name holds a NUL character");
+}
+
+QString EmptyName()
+{
+    return QStringLiteral("its path holds an empty name");
+}
+
+QString LeadsOutside()
+{
+    return QStringLiteral("its path leads outside the destination folder");
+}
+
+QString LinkLeadsOutside()
+{
+    return QStringLiteral("its path leads through a symbolic link out of the destination folder");
+}
+
+QString DanglingLink()
+{
+    return QStringLiteral("its path leads through a symbolic link whose target does not exist");
+}
+
+} // namespace ExtractRefusal

@@ -22,9 +22,11 @@
 //
 // Returns 0 with `target` set to the destination, "/" and the cleaned path,
 // or Rc::kCannotCreateFile (-23, "Can't create target file.") with `target`
-// emptied. A reader treats a refused item as a failed item: it writes nothing
-// for it and asks the skip question (IUnarc::AskSkip), or returns the code
-// from ExtractItem so that the selection loop asks it.
+// emptied and, when `reason` is given, why (one of the ExtractRefusal texts
+// below, or the system's reason where examining the path failed). A reader
+// treats a refused item as a failed item: it writes nothing for it and asks
+// the skip question with that reason (IUnarc::NoteItemFailure, then
+// IUnarc::AskSkip), so that the output says why the item was left out.
 //
 // MakeExtractLinkTarget is the same rule for the path of a link entry, with
 // one difference: the last component is not examined, since a link entry
@@ -50,8 +52,19 @@
 
 // `destination` is the absolute destination folder (a relative one is taken
 // relative to the working folder); it need not exist yet.
-int MakeExtractTarget(const QString& destination, const QString& inArchivePath, QString& target);
-int MakeExtractLinkTarget(const QString& destination, const QString& inArchivePath, QString& target);
+int MakeExtractTarget(const QString& destination, const QString& inArchivePath, QString& target,
+                      QString* reason = nullptr);
+int MakeExtractLinkTarget(const QString& destination, const QString& inArchivePath, QString& target,
+                          QString* reason = nullptr);
+
+// Why a path was refused, as the output words it.
+namespace ExtractRefusal {
+QString NulInName();
+QString EmptyName();          // an empty component, or no component left
+QString LeadsOutside();       // a ".." component
+QString LinkLeadsOutside();   // a link on the way resolves outside the destination
+QString DanglingLink();       // a link on the way leads to nothing
+} // namespace ExtractRefusal
 
 // True for an in-archive path made of "/" and "." components only, which
 // names the destination itself: a folder entry such as the "./" of an
@@ -90,6 +103,11 @@ public:
     void AddWrittenBytes(qint64 bytes) { m_writtenBytes += bytes; }
     qint64 WrittenBytes() const { return m_writtenBytes; }
 
+    // A folder that this attempt made, or that a folder entry of this
+    // attempt stands for: a later file entry of its name cannot take it.
+    void AddExtractedFolder(const QString& path);
+    bool IsExtractedFolder(const QString& path) const;
+
     // `destination` absolute and cleaned, as MakeExtractTarget uses it; the
     // last one is remembered (every item of an extraction asks for the
     // same).
@@ -103,6 +121,7 @@ private:
     QSet<QString> m_writtenFiles;  // absolute, cleaned paths
     QSet<QString> m_folders;       // as the extraction names them
     qint64 m_writtenBytes = 0;
+    QSet<QString> m_extractedFolders; // absolute, cleaned paths
 };
 
 // Notes a completely written file, and its size as it now lies at `path`

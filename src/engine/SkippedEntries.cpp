@@ -2,7 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
+
+#include "foundation/PathStringTools.h"
 
 #include "engine/ExtractTarget.h"
 
@@ -29,14 +32,30 @@ QString FolderTakenReason()
     return QStringLiteral("a folder holds the name");
 }
 
+QString FolderIsFileReason(const QString& folder)
+{
+    return QStringLiteral("its folder \"%1\" is a file that an earlier item was extracted to, which is kept")
+        .arg(GetName(folder));
+}
+
 QString EarlierEntryReason(const QString& target, bool isLink)
 {
     const CExtractTargetScope* scope = CExtractTargetScope::Current();
     if (scope && scope->IsWrittenFile(target))
         return DuplicateReason();
+    if (scope && scope->IsExtractedFolder(target))
+        return FolderTakenReason();
     struct stat st;
     if (isLink && ::lstat(QFile::encodeName(target).constData(), &st) == 0 && S_ISDIR(st.st_mode))
         return FolderTakenReason();
+    return QString();
+}
+
+QString FolderOnTheWayReason(const QString& folder)
+{
+    const CExtractTargetScope* scope = CExtractTargetScope::Current();
+    if (scope && !folder.isEmpty() && scope->IsWrittenFile(QDir::cleanPath(folder)))
+        return FolderIsFileReason(folder);
     return QString();
 }
 

@@ -317,8 +317,7 @@ void IUnarc::clear()
 {
     CloseArc();
     ClearEItemsList();
-    m_AFS.m_Root = CAFS::NewRoot();
-    m_AFS.m_Current = m_AFS.m_Root;
+    m_AFS = CAFS();
     m_ItemList.clear();
     m_ArcPath.clear();
     m_Listed = false;

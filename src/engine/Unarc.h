@@ -175,7 +175,8 @@ public:
     void CheckCreatedPath(const QString& path);
     // The folder of a folder entry gets the entry's stored permissions once
     // the extraction attempt has ended (engine/ExtractedModes.h).
-    void NoteFolderMode(const QString& path, quint64 storedMode) { m_FolderModes.Note(path, storedMode); }
+    // Both remember the folder as one the extraction made (engine/ExtractTarget.h).
+    void NoteFolderMode(const QString& path, quint64 storedMode);
     // Remembers a folder the extraction has just made itself.
     void NoteCreatedFolder(const QString& path);
     // Called just before writing a file.

@@ -160,10 +160,12 @@ int IUnarc::ExtractItemsImpl(const QString& destination, const QList<int>& ids)
         // A link item replaces what holds its own name, so only the folders
         // on its way are examined.
         const CItemDescr& item = *m_ItemList.at(id)->m_Item;
-        QString target;
-        int rc = IsLinkItem(item) ? MakeExtractLinkTarget(destination, item.m_Path.FullPath(), target)
-                                  : MakeExtractTarget(destination, item.m_Path.FullPath(), target);
-        if (rc == 0)
+        QString target, refusal;
+        int rc = IsLinkItem(item) ? MakeExtractLinkTarget(destination, item.m_Path.FullPath(), target, &refusal)
+                                  : MakeExtractTarget(destination, item.m_Path.FullPath(), target, &refusal);
+        if (rc != 0)
+            NoteItemFailure(rc, QString(), 0, refusal);
+        else
             rc = ExtractItem(destination, id);
         if (rc == 0) {
             result = 0;
@@ -332,6 +334,15 @@ void IUnarc::NoteCreatedFolder(const QString& path)
 {
     m_CreatedDirs.append(GetFullPath(path));
     m_ExtractedItems.append(path);
+    if (CExtractTargetScope* scope = CExtractTargetScope::Current())
+        scope->AddExtractedFolder(path);
+}
+
+void IUnarc::NoteFolderMode(const QString& path, quint64 storedMode)
+{
+    m_FolderModes.Note(path, storedMode);
+    if (CExtractTargetScope* scope = CExtractTargetScope::Current())
+        scope->AddExtractedFolder(path);
 }
 
 void IUnarc::EmitFileProcessingSig(const QString& path, bool flag)

@@ -37,7 +37,9 @@ qint64 CZqText::DeSerialize(IZqBaseR& in)
     QByteArray utf8(int(n), '\0');
     if (n > 0 && in.read(utf8.data(), n) != n)
         return -1;
-    m_text = QString::fromUtf8(utf8);
+    // The whole text, a NUL in it included: a name cut at its NUL would be
+    // another item's name.
+    m_text = QString::fromUtf8(utf8.constData(), utf8.size());
     return r + n;
 }
 

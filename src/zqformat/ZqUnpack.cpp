@@ -75,13 +75,22 @@ IBaseStorageRPtr CZqUnpack::StorageFab(const QString& path, const QString& passw
                 break;
         }
         if (terminated || (sealed && iterations)) {
-            if (sealed && iterations) {
-                if (password.isEmpty())
-                    Throwex(Rc::kPasswordRequired);
-                encrypted = true;
-                storage.reset(new CZqDecrFilter(password, path, m_crypto));
-            } else {
-                storage.reset(new CZqVolR(path, QString(), QSharedPointer<CZqCryptoMan>()));
+            if (sealed && iterations && password.isEmpty())
+                Throwex(Rc::kPasswordRequired);
+            try {
+                if (sealed && iterations) {
+                    encrypted = true;
+                    storage.reset(new CZqDecrFilter(password, path, m_crypto));
+                } else {
+                    storage.reset(new CZqVolR(path, QString(), QSharedPointer<CZqCryptoMan>()));
+                }
+            } catch (long long code) {
+                // The file starts as a Zq archive does: a volume whose end
+                // cannot be read (cut short, or with bytes after its end)
+                // is a damaged archive, not something else.
+                if (code == Rc::kFailed)
+                    Throwex(Rc::kDamaged);
+                throw;
             }
         }
     }

@@ -16,6 +16,7 @@
 #include <zlib.h>
 
 #include "backends/rar/UnarcRAR.h"
+#include "engine/ExtractTarget.h"
 #include "engine/UnarcMan.h"
 #include "foundation/ResultCodes.h"
 #include "foundation/SettingsKeys.h"
@@ -630,7 +631,7 @@ TEST_P(UnarcRarVersions, EachFailedItemIsAskedAboutWithItsReason)
     ASSERT_EQ(asked.size(), 3);
     EXPECT_EQ(asked[0].failure, -23);
     EXPECT_EQ(asked[0].name, "escape.txt");
-    EXPECT_TRUE(asked[0].reason.isEmpty());
+    EXPECT_EQ(asked[0].reason, ExtractRefusal::LeadsOutside());
     EXPECT_TRUE(asked[1].failure == -22 || asked[1].failure == -23) << asked[1].failure;
     EXPECT_FALSE(asked[1].reason.isEmpty());
     EXPECT_EQ(asked[2].failure, -3);

@@ -18,6 +18,8 @@
 
 #include "backends/zq/ArcZq.h"
 #include "backends/zq/UnarcZq.h"
+#include "engine/ExtractTarget.h"
+#include "foundation/ResultCodes.h"
 #include "foundation/ZqArcSettings.h"
 #include "operations/ProgressEmiter.h"
 #include "support/FakeUnarc.h"
@@ -174,6 +176,49 @@ int Unpack(CUnarcZq& reader, const QString& archive, const QString& dest, bool l
             r = reader.ExtractAll(dest);
         return r;
     });
+}
+
+// An item of a catalog as a damaged writer may name it: any name, a folder
+// or a file with its content, under the item at `parent` (-1: the top).
+struct NamedItem
+{
+    QString name;
+    bool dir;
+    int parent;
+    QByteArray data;
+};
+
+// Writes the items into a new Zq archive through the pack driver, names as
+// they are.
+void PackNamedItems(const QString& archive, const QList<NamedItem>& items)
+{
+    CZqPack pack;
+    pack.CreateArchive(archive);
+    CTreeItemList nodes;
+    for (int i = 0; i < items.size(); ++i) {
+        CTreeItemPtr n(new CTreeItem);
+        n->m_Item->m_Index = i;
+        n->m_Item->m_Path.m_Name = items.at(i).name;
+        n->m_Item->m_Attr = items.at(i).dir ? ITEM_ATTR_DIRECTORY : 0;
+        n->m_Item->m_Size = items.at(i).dir ? 0 : items.at(i).data.size();
+        if (items.at(i).parent >= 0)
+            CTreeItem::Link(n, nodes.at(items.at(i).parent));
+        nodes << n;
+        ASSERT_EQ(0, pack.AddItem(n));
+    }
+    ASSERT_EQ(0, pack.WriteHeader());
+    for (int i = 0; i < items.size(); ++i) {
+        if (items.at(i).dir) {
+            ASSERT_EQ(0, pack.CreateDir(i));
+            continue;
+        }
+        const QByteArray& data = items.at(i).data;
+        ASSERT_EQ(0, pack.CreateItem(i));
+        ASSERT_EQ(data.size(), pack.WriteItem(data.constData(), data.size()));
+        ASSERT_EQ(0, pack.CloseItem());
+    }
+    ASSERT_EQ(0, pack.Flush());
+    ASSERT_EQ(0, pack.WriteTail());
 }
 
 // Cancels the operation as soon as the compressor reports progress.
@@ -578,43 +623,13 @@ TEST_F(ZqArchive, ItemNamesNeverLeadOutOfTheDestination)
     const QString outside = dir.path() + "/abs_x";
     // A catalog naming "../x", an absolute path, a folder ".." and a name
     // with slashes, written by the pack driver as a damaged writer would.
-    struct Item
-    {
-        QString name;
-        bool dir;
-        int parent;
-    };
-    const QList<Item> items = {{"../x", false, -1},      {outside, false, -1}, {"..", true, -1},
-                               {"y", false, 2},          {"ok.txt", false, -1}, {"d/../../z", false, -1}};
     const QString archive = dir.path() + "/evil.zq";
-    {
-        CZqPack pack;
-        pack.CreateArchive(archive);
-        CTreeItemList nodes;
-        for (int i = 0; i < items.size(); ++i) {
-            CTreeItemPtr n(new CTreeItem);
-            n->m_Item->m_Index = i;
-            n->m_Item->m_Path.m_Name = items.at(i).name;
-            n->m_Item->m_Attr = items.at(i).dir ? ITEM_ATTR_DIRECTORY : 0;
-            n->m_Item->m_Size = items.at(i).dir ? 0 : 3;
-            if (items.at(i).parent >= 0)
-                CTreeItem::Link(n, nodes.at(items.at(i).parent));
-            nodes << n;
-            ASSERT_EQ(0, pack.AddItem(n));
-        }
-        ASSERT_EQ(0, pack.WriteHeader());
-        for (int i = 0; i < items.size(); ++i) {
-            if (items.at(i).dir) {
-                ASSERT_EQ(0, pack.CreateDir(i));
-                continue;
-            }
-            ASSERT_EQ(0, pack.CreateItem(i));
-            ASSERT_EQ(3, pack.WriteItem("bad", 3));
-            ASSERT_EQ(0, pack.CloseItem());
-        }
-        ASSERT_EQ(0, pack.Flush());
-        ASSERT_EQ(0, pack.WriteTail());
-    }
+    ASSERT_NO_FATAL_FAILURE(PackNamedItems(archive, {{"../x", false, -1, "bad"},
+                                                     {outside, false, -1, "bad"},
+                                                     {"..", true, -1, ""},
+                                                     {"y", false, 2, "bad"},
+                                                     {"ok.txt", false, -1, "bad"},
+                                                     {"d/../../z", false, -1, "bad"}}));
 
     for (bool list : {true, false}) {
         SCOPED_TRACE(list ? "listed" : "unlisted");
@@ -637,6 +652,35 @@ TEST_F(ZqArchive, ItemNamesNeverLeadOutOfTheDestination)
         // The absolute name lands below the destination.
         EXPECT_EQ("bad", Read(dest + outside));
         QDir(dir.path() + "/sub").removeRecursively();
+    }
+}
+
+// A name holding a NUL is neither cut at it nor written: the item is named
+// with its reason, and the item whose name the cut would have given is
+// extracted as it is.
+TEST_F(ZqArchive, ANameHoldingANulIsNamedAndLeftOut)
+{
+    QTemporaryDir dir;
+    const QString archive = dir.path() + "/nul.zq";
+    const QString nulName = QString("bad") + QChar(0) + "name.txt";
+    ASSERT_NO_FATAL_FAILURE(
+        PackNamedItems(archive, {{nulName, false, -1, "cut"}, {"bad", false, -1, "other"}, {"ok.txt", false, -1, "fine"}}));
+    for (bool list : {true, false}) {
+        SCOPED_TRACE(list ? "listed" : "unlisted");
+        const QString out = dir.path() + "/out";
+        QDir(out).removeRecursively();
+        ResetFakeSkipAnswers();
+        PushFakeSkipAnswer(CFMD_SKIP);
+        CUnarcZq reader;
+        EXPECT_EQ(0, Unpack(reader, archive, out, list));
+        reader.CloseArc();
+        const QList<CAskFileInfo> named = FakeSkipQuestionItems();
+        ASSERT_EQ(1, named.size());
+        EXPECT_EQ(nulName, named.first().name);
+        EXPECT_EQ(Rc::kCannotCreateFile, named.first().failure);
+        EXPECT_EQ(ExtractRefusal::NulInName(), named.first().reason);
+        EXPECT_EQ(QStringList({"bad", "ok.txt"}), Names(out));
+        EXPECT_EQ("other", Read(out + "/bad"));
     }
 }
 
@@ -918,6 +962,8 @@ TEST_F(ZqArchive, ADamagedItemLeavesTheFileItWouldReplaceWhole)
             reader.ClearOnBreak();
         reader.CloseArc();
         EXPECT_EQ(1, FakeSkipQuestionsAsked());
+        // Data that does not check is damage, named as such.
+        EXPECT_EQ(Rc::kDamaged, FakeSkipQuestionItems().value(0).failure);
 
         QStringList expected = {"a.txt"};
         if (c.existing)

@@ -109,6 +109,74 @@ TEST_F(DamagedZip, ABrokenDirectoryRecordIsReportedAsDamage)
     }
 }
 
+// --- Damaged Zq archives ---------------------------------------------------------------
+
+// A Zq archive without its own end (one byte short, one byte more) cannot
+// be read, and is called damaged, not something that is no archive; data
+// that does not check inside a block is damage too, named with its item.
+TEST_F(ConsoleCli, ADamagedZqArchiveIsCalledDamaged)
+{
+    Write(Path("src/noise.bin"), Noise(20000, 9));
+    ASSERT_EQ(Zq(m_dir, {"a", "-f", "whole.zq", "src"}).status, 0);
+    const QByteArray whole = Read(Path("whole.zq"));
+    Write(Path("short.zq"), whole.left(whole.size() - 1));
+    Write(Path("long.zq"), whole + "x");
+    for (const char* archive : {"short.zq", "long.zq"}) {
+        SCOPED_TRACE(archive);
+        for (const QStringList& args : {QStringList{"l", archive}, QStringList{"x", "-f", archive, "out"}}) {
+            const Result r = Zq(m_dir, args);
+            EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+            EXPECT_TRUE(r.out.contains("Archive is damaged or broken.")) << qPrintable(r.out);
+            EXPECT_FALSE(r.out.contains("as an archive")) << qPrintable(r.out);
+        }
+    }
+
+    QByteArray bytes = whole;
+    const int at = bytes.size() / 2;
+    bytes[at] = char(bytes.at(at) ^ 0x55);
+    Write(Path("flipped.zq"), bytes);
+    const Result r = Zq(m_dir, {"x", "-f", "flipped.zq", "out"});
+    EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains("\": Archive is damaged or broken.\n")) << qPrintable(r.out);
+    EXPECT_FALSE(r.out.contains("An error occurred")) << qPrintable(r.out);
+    EXPECT_FALSE(r.out.contains("Complete!"));
+}
+
+// An AES entry whose data or authentication code was damaged, with the
+// password that opens the others, is damage: named, and the other entries
+// are extracted. A wrong password still says so.
+TEST_F(ConsoleCli, ADamagedAesEntryIsDamageNotAWrongPassword)
+{
+    Write(Path("items/a.txt"), "first file\n");
+    Write(Path("items/b.bin"), Noise(3000, 4));
+    Write(Path("items/c.txt"), "last file\n");
+    ASSERT_TRUE(Tool(Path("items"), "7z", {"a", "-bd", "-tzip", "-mem=AES256", "-mx=0", "-pSECRET", "../aes.zip", "a.txt",
+                                           "b.bin", "c.txt"}));
+    const QByteArray whole = Read(Path("aes.zip"));
+    const int name = whole.indexOf("b.bin");
+    const int next = whole.indexOf("PK\x03\x04", name);
+    ASSERT_GT(name, 0);
+    ASSERT_GT(next, name + 3000);
+    // A byte of the encrypted data, and one of the authentication code
+    // that ends the entry.
+    for (const int at : {name + 600, next - 3}) {
+        SCOPED_TRACE(at - name);
+        QByteArray bytes = whole;
+        bytes[at] = char(bytes.at(at) ^ 0x5A);
+        Write(Path("dmg.zip"), bytes);
+        QDir(Path("out")).removeRecursively();
+        const Result r = Zq(m_dir, {"x", "-f", "-pass=SECRET", "dmg.zip", "out"});
+        EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+        EXPECT_TRUE(r.out.contains("\n\"b.bin\": Archive is damaged or broken.\n")) << qPrintable(r.out);
+        EXPECT_FALSE(r.out.contains("password")) << qPrintable(r.out);
+        const QMap<QString, QByteArray> expected{{"a.txt", "first file\n"}, {"c.txt", "last file\n"}};
+        EXPECT_EQ(Tree(Path("out")), expected);
+    }
+    const Result wrong = Zq(m_dir, {"x", "-f", "-pass=WRONG", "aes.zip", "out2"});
+    EXPECT_EQ(wrong.status, 5) << qPrintable(wrong.out);
+    EXPECT_TRUE(wrong.out.contains("wrong password")) << qPrintable(wrong.out);
+}
+
 // --- Refused names -------------------------------------------------------------------
 
 // Names that would lead out of the destination, or that no folder can hold,
@@ -145,8 +213,12 @@ TEST_F(ConsoleCli, RefusedNamesAreNamedAndLeftOutAndEverythingElseIsExtracted)
         Write(Path("d/out/good1.txt"), "old");
         const Result r = Zq(m_dir, {"x", "-f", row.archive, "d/out"});
         EXPECT_EQ(r.status, 5) << qPrintable(r.out);
-        EXPECT_TRUE(r.out.contains("\n\"../evil.txt\": Can't create target file.\n")) << qPrintable(r.out);
-        EXPECT_EQ(Count(r.out, "\": Can't create target file.\n"), row.refused) << qPrintable(r.out);
+        EXPECT_TRUE(r.out.contains("\n\"../evil.txt\": Can't create target file. (its path leads outside the "
+                                   "destination folder)\n"))
+            << qPrintable(r.out);
+        // Each refusal says why.
+        EXPECT_EQ(Count(r.out, "\": Can't create target file. ("), row.refused) << qPrintable(r.out);
+        EXPECT_EQ(Count(r.out, "\": Can't create target file.\n"), 0) << qPrintable(r.out);
         EXPECT_FALSE(r.out.contains("Archive is damaged")) << qPrintable(r.out);
         EXPECT_FALSE(r.out.contains("Complete!"));
         const QMap<QString, QByteArray> expected{{"out", "<dir>"},
@@ -240,7 +312,8 @@ TEST_F(ConsoleCli, EntriesLeftOutAreNamedWithTheirReason)
         QStringList lines;
     } rows[] = {
         {"odd.tar", {"\"fifo" + special, "\"chr" + special, "\"blk" + special, duplicate, folderHeld}},
-        {"odd.zip", {duplicate, folderHeld, "\n\"bad\\x00name.txt\": Can't create target file.\n"}},
+        {"odd.zip",
+         {duplicate, folderHeld, "\n\"bad\\x00name.txt\": Can't create target file. (its name holds a NUL character)\n"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.archive);
@@ -256,6 +329,85 @@ TEST_F(ConsoleCli, EntriesLeftOutAreNamedWithTheirReason)
             {"a.txt", "first"}, {"d", "<dir>"}, {"dup.txt", "one"}, {"z.txt", "last"}};
         EXPECT_EQ(Tree(Path("out")), expected);
         EXPECT_TRUE(Zq(m_dir, {"l", row.archive}).out.contains(Row("dup.txt", " 3 bytes").left(54)));
+    }
+}
+
+// A tar entry whose extended header names it with a NUL comes under the
+// plain header's other name: it is named and left out, never written there.
+TEST_F(ConsoleCli, ATarNameHoldingANulIsNamedAndLeftOut)
+{
+    ASSERT_TRUE(Python(m_dir, "import io, tarfile\n"
+                              "def entry(name, data):\n"
+                              "    i = tarfile.TarInfo(name); i.size = len(data)\n"
+                              "    return i.tobuf(tarfile.USTAR_FORMAT) + data + bytes(-len(data) % 512)\n"
+                              "rec = b' path=evil\\0name.txt\\n'\n"
+                              "rec = str(len(rec) + 2).encode() + rec\n"
+                              "pax = tarfile.TarInfo('PaxHeaders/x'); pax.type = tarfile.XHDTYPE; pax.size = len(rec)\n"
+                              "with open('nul.tar', 'wb') as f:\n"
+                              "    f.write(entry('good.txt', b'good'))\n"
+                              "    f.write(pax.tobuf(tarfile.USTAR_FORMAT) + rec + bytes(-len(rec) % 512))\n"
+                              "    f.write(entry('fallback.txt', b'payload'))\n"
+                              "    f.write(entry('z.txt', b'last'))\n"
+                              "    f.write(bytes(1024))\n"));
+    const Result r = Zq(m_dir, {"x", "-f", "nul.tar", "out"});
+    EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains("\n\"fallback.txt\": Can't create target file. (its extended header cannot be read, so "
+                               "its own name is not known)\n"))
+        << qPrintable(r.out);
+    EXPECT_FALSE(r.out.contains("Complete!"));
+    const QMap<QString, QByteArray> expected{{"good.txt", "good"}, {"z.txt", "last"}};
+    EXPECT_EQ(Tree(Path("out")), expected);
+}
+
+// A folder entry and a file entry of one name, in either order, in ZIP and
+// tar: both are listed, the first is extracted, and the one that cannot be
+// made is named with its reason, never the one that was kept.
+TEST_F(ConsoleCli, AFileAndAFolderOfOneNameAreBothListedAndTheSecondIsNamed)
+{
+    // Entries as (name, content); None makes a folder entry.
+    const QString entries[] = {"[('c/', None), ('c', b'file c'), ('other.txt', b'other')]",
+                               "[('a', b'file a'), ('a/b.txt', b'inside a'), ('z.txt', b'last')]"};
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(Python(m_dir, "import io, tarfile, zipfile\n"
+                                  "entries = " + entries[i] + "\n"
+                                  "with zipfile.ZipFile('n" + QString::number(i) + ".zip', 'w') as z:\n"
+                                  "    for n, d in entries: z.writestr(n, d or b'')\n"
+                                  "with tarfile.open('n" + QString::number(i) + ".tar', 'w') as t:\n"
+                                  "    for n, d in entries:\n"
+                                  "        f = tarfile.TarInfo(n.rstrip('/'))\n"
+                                  "        if d is None: f.type = tarfile.DIRTYPE\n"
+                                  "        else: f.size = len(d)\n"
+                                  "        t.addfile(f, io.BytesIO(d or b''))\n"));
+    }
+    const QString folderFirst = "/out/c\": Can't create target file. (a folder holds the name)\n";
+    const QString fileFirst = "\n\"a/b.txt\": Can't create target file. (its folder \"a\" is a file that an earlier "
+                              "item was extracted to, which is kept)\n";
+    const struct
+    {
+        const char* archive;
+        QStringList rows;   // name column starts of rows the listing holds
+        QString named;
+        QMap<QString, QByteArray> extracted;
+    } cases[] = {
+        {"n0.zip", {"c/ ", "c  ", "other.txt "}, folderFirst, {{"c", "<dir>"}, {"other.txt", "other"}}},
+        {"n0.tar", {"c/ ", "c  ", "other.txt "}, folderFirst, {{"c", "<dir>"}, {"other.txt", "other"}}},
+        {"n1.zip", {"a  ", "a/b.txt ", "z.txt "}, fileFirst, {{"a", "file a"}, {"z.txt", "last"}}},
+        {"n1.tar", {"a  ", "a/b.txt ", "z.txt "}, fileFirst, {{"a", "file a"}, {"z.txt", "last"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.archive);
+        const Result listed = Zq(m_dir, {"l", c.archive});
+        EXPECT_EQ(listed.status, 0) << qPrintable(listed.out);
+        for (const QString& row : c.rows)
+            EXPECT_EQ(Count(listed.out, "\n" + row), 1) << qPrintable(row) << "\n" << qPrintable(listed.out);
+
+        QDir(Path("out")).removeRecursively();
+        const Result r = Zq(m_dir, {"x", "-f", c.archive, "out"});
+        EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+        EXPECT_EQ(Count(r.out, c.named), 1) << qPrintable(r.out);
+        EXPECT_EQ(Count(r.out, "Can't create"), 1) << qPrintable(r.out);
+        EXPECT_FALSE(r.out.contains("Complete!"));
+        EXPECT_EQ(Tree(Path("out")), c.extracted);
     }
 }
 

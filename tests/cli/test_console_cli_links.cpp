@@ -105,10 +105,35 @@ TEST_F(ConsoleCliLinks, EntryBehindALinkNeverLeavesTheDestination)
         const QString out = "out-" + archive;
         const Result r = Zq(m_dir, {"x", "-f", archive, out});
         EXPECT_EQ(5, r.status) << qPrintable(r.out);
+        EXPECT_TRUE(r.out.contains("\n\"link/pwned\": Can't create target file. (its path leads through a symbolic "
+                                   "link out of the destination folder)\n"))
+            << qPrintable(r.out);
         EXPECT_TRUE(TestFiles::Tree(outside).isEmpty()) << qPrintable(TestFiles::Tree(outside).join(','));
         // Whatever the run kept, "link" is no folder holding the entry.
         EXPECT_FALSE(QFileInfo(Path(out + "/link")).isDir() && !QFileInfo(Path(out + "/link")).isSymLink());
     }
+}
+
+// A tar hard link is made only to a file this extraction wrote inside the
+// destination; one naming anything else is named with the file it names.
+TEST_F(ConsoleCliLinks, AHardLinkToNoExtractedFileSaysWhatItNames)
+{
+    ASSERT_TRUE(Tool(m_dir, "python3", {"-c", "import io, tarfile\n"
+                                              "with tarfile.open('hl.tar', 'w') as t:\n"
+                                              "    i = tarfile.TarInfo('a.txt'); i.size = 2; t.addfile(i, io.BytesIO(b'hi'))\n"
+                                              "    for n, l in (('out', '../../etc/passwd'), ('gone', 'missing.txt'),"
+                                              " ('ok', 'a.txt')):\n"
+                                              "        h = tarfile.TarInfo(n); h.type = tarfile.LNKTYPE; h.linkname = l\n"
+                                              "        t.addfile(h)\n"}));
+    const Result r = Zq(m_dir, {"x", "-f", "hl.tar", "dest"});
+    EXPECT_EQ(5, r.status) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains("/dest/out\": Can't create target file. (it links to \"../../etc/passwd\": its path "
+                               "leads outside the destination folder)\n"))
+        << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains("/dest/gone\": Can't create target file. (it links to \"missing.txt\", a file this "
+                               "extraction did not write)\n"))
+        << qPrintable(r.out);
+    EXPECT_EQ(TestFiles::Tree(Path("dest")), QStringList({"a.txt", "ok"}));
 }
 
 // Private and read-only files and folders keep their modes through every

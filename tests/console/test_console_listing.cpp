@@ -107,6 +107,35 @@ TEST(ConsoleListing, TreeIsPrintedDepthFirstWithFolderSlashes)
     EXPECT_EQ(terminal.Printed(), expected);
 }
 
+// Every entry of the archive has a row: one below a file, and one whose
+// name an earlier entry holds in its folder, which follows that entry.
+TEST(ConsoleListing, EntriesBelowAFileAndEntriesOfATakenNameAreListed)
+{
+    CTreeItemList list;
+    for (const auto& e : {std::make_pair("c/", true), std::make_pair("c", false), std::make_pair("a", false),
+                          std::make_pair("a/b.txt", false), std::make_pair("z", false)}) {
+        CTreeItemPtr node(new CTreeItem);
+        node->m_Item->m_Index = list.size();
+        node->m_Item->m_Path.SetFullPath(QString::fromUtf8(e.first));
+        node->m_Item->m_Attr = ITEM_ATTR_ARCHIVED | (e.second ? ITEM_ATTR_DIRECTORY : 0);
+        node->m_Item->m_Size = 7;
+        node->m_Item->m_Modified = QDateTime(QDate(2024, 2, 29), QTime(23, 5, 9));
+        list.append(node);
+    }
+    CAFS afs;
+    afs.GenerateAFS(list);
+
+    const QString date = " 29.02.2024 23:05:09";
+    const QString expected = FormatListingRow("a", " 7 bytes", date) + "\n"
+                             + FormatListingRow("a/b.txt", " 7 bytes", date) + "\n"
+                             + FormatListingRow("c/", " DIR", date) + "\n"
+                             + FormatListingRow("c", " 7 bytes", date) + "\n"
+                             + FormatListingRow("z", " 7 bytes", date) + "\n";
+    CConsoleTerminal terminal;
+    printArchiveListing(afs.GetRoot(), &afs);
+    EXPECT_EQ(terminal.Printed(), expected);
+}
+
 TEST(ConsoleListing, ArchiveHeader)
 {
     CConsoleTerminal terminal;

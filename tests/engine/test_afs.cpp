@@ -122,6 +122,51 @@ TEST(AFS, DuplicatesFileParentsAndRootedPaths)
     EXPECT_EQ(Child(Child(afs.m_Root, ""), "abs"), list[4]);
 }
 
+// An entry whose name an earlier one took in its folder stays out of the
+// tree but is kept aside under the one holding the name, so that a listing
+// names it; a folder entry that meets a folder is that folder.
+TEST(AFS, EntriesOfATakenNameAreKeptAsideUnderTheHolder)
+{
+    CTreeItemList list = MakeList({{"c/", true, false, 0},
+                                   {"c", false, false, 15},
+                                   {"d", false, false, 1},
+                                   {"d/", true, false, 0},
+                                   {"f", false, false, 1},
+                                   {"f", false, false, 2},
+                                   {"f", false, false, 3},
+                                   {"g/x", false, false, 1},
+                                   {"g/", true, false, 0},
+                                   {"ok", false, false, 1}});
+    CAFS afs;
+    afs.GenerateAFS(list);
+    const struct
+    {
+        const char* holder;
+        CTreeItemList shadowed;
+    } cases[] = {
+        {"c", {list[1]}},
+        {"d", {list[3]}},
+        {"f", {list[5], list[6]}},
+        {"g", {}},
+        {"ok", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.holder);
+        const CTreeItemPtr holder = Child(afs.m_Root, c.holder);
+        ASSERT_TRUE(holder);
+        EXPECT_EQ(afs.ShadowedBy(holder), c.shadowed);
+        for (const CTreeItemPtr& aside : c.shadowed)
+            EXPECT_FALSE(aside->GetParent());
+    }
+    EXPECT_EQ(Child(afs.m_Root, "c"), list[0]);
+
+    // A new build forgets the old one's entries.
+    CTreeItemList plain = MakeList({{"c", false, false, 1}});
+    afs.GenerateAFS(plain);
+    EXPECT_TRUE(afs.ShadowedBy(list[0]).isEmpty());
+    EXPECT_TRUE(afs.ShadowedBy(Child(afs.m_Root, "c")).isEmpty());
+}
+
 TEST(AFS, DamagedNamesNeverLinkAFolderUnderItself)
 {
     // "a/" as a folder, then a path whose folder has an empty piece after "a".

@@ -7,6 +7,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "engine/ExtractTarget.h"
 #include "foundation/ResultCodes.h"
 
@@ -104,6 +107,49 @@ TEST(ExtractTarget, LinksInsideTheDestinationNeverLeadOut)
             EXPECT_EQ(rc, Rc::kCannotCreateFile) << c.item;
         }
     }
+}
+
+// Every refusal says why, so that the item left out is named with its
+// reason; an accepted name gives none.
+TEST(ExtractTarget, ARefusalSaysWhy)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString dest = tmp.path() + "/out";
+    ASSERT_TRUE(QDir().mkpath(dest));
+    ASSERT_TRUE(QDir().mkpath(tmp.path() + "/outside"));
+    ASSERT_EQ(::symlink("../outside", QFile::encodeName(dest + "/escape").constData()), 0);
+    ASSERT_EQ(::symlink("../nowhere", QFile::encodeName(dest + "/dangling").constData()), 0);
+
+    const struct
+    {
+        QString item;
+        QString reason;
+    } cases[] = {
+        {"../x", ExtractRefusal::LeadsOutside()},
+        {"a/../../x", ExtractRefusal::LeadsOutside()},
+        {"a//b", ExtractRefusal::EmptyName()},
+        {"/", ExtractRefusal::EmptyName()},
+        {QString::fromUtf8("a\0b", 3), ExtractRefusal::NulInName()},
+        {"escape/x", ExtractRefusal::LinkLeadsOutside()},
+        {"escape", ExtractRefusal::LinkLeadsOutside()},
+        {"dangling/x", ExtractRefusal::DanglingLink()},
+        {QString(300, 'a') + "/x", QString::fromLocal8Bit(std::strerror(ENAMETOOLONG))},
+        {"fine/x", QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(qPrintable(c.item));
+        QString target, reason = "stale";
+        const int rc = MakeExtractTarget(dest, c.item, target, &reason);
+        EXPECT_EQ(rc, c.reason.isEmpty() ? 0 : Rc::kCannotCreateFile);
+        EXPECT_EQ(reason, c.reason);
+    }
+    // A link entry replaces a link in its own place: only the way to it counts.
+    QString target, reason;
+    EXPECT_EQ(MakeExtractLinkTarget(dest, "escape", target, &reason), 0);
+    EXPECT_TRUE(reason.isEmpty());
+    EXPECT_EQ(MakeExtractLinkTarget(dest, "escape/x", target, &reason), Rc::kCannotCreateFile);
+    EXPECT_EQ(reason, ExtractRefusal::LinkLeadsOutside());
 }
 
 TEST(ExtractTarget, DestinationReachedThroughALinkIsAccepted)

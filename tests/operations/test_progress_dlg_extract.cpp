@@ -218,6 +218,53 @@ TEST_F(ProgressExtraction, AbortInTheDialogEndsWithMinusNineAndNoPartialFile)
     EXPECT_FALSE(CZqArcSettings::instance().GetRecentArchiveList().contains(archive));
 }
 
+// A file and a folder of one name in either order: the entry that cannot
+// be made is the one asked about, with its reason, and the end counts it
+// as an error.
+TEST_F(ProgressExtraction, AnEntryWhoseNameAnotherEntryHoldsIsAnError)
+{
+    using Entries = QList<CZipFixtureEntry>;
+    const struct
+    {
+        const char* name;
+        Entries entries;
+        QString named;
+        QString reason;
+    } cases[] = {
+        {"folder first",
+         {CZipFixtureWriter::Entry("c/"), CZipFixtureWriter::Entry("c", "file c"),
+          CZipFixtureWriter::Entry("other.txt", "other")},
+         "/c", "a folder holds the name"},
+        {"file first",
+         {CZipFixtureWriter::Entry("a", "file a"), CZipFixtureWriter::Entry("a/b.txt", "inside"),
+          CZipFixtureWriter::Entry("other.txt", "other")},
+         "a/b.txt", "its folder \"a\" is a file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString archive = dir.filePath(QStringLiteral("n%1.zip").arg(&c - cases));
+        ASSERT_TRUE(CZipFixtureWriter::Write(archive, c.entries));
+        const QString out = dir.filePath(QStringLiteral("out-n%1").arg(&c - cases));
+        Extraction run(archive, out);
+        QString asked;
+        ModalDriver::OnNextModal([&](QWidget* box) {
+            asked = static_cast<CZqMessageBox*>(box)->ui.MiddleLabel->text();
+            ModalDriver::ClickButton(box, QStringLiteral("Ignore all"));
+        });
+        ASSERT_EQ(run.manager->LaunchProgress(false), 0);
+        ASSERT_TRUE(WaitFor([&] { return run.manager->m_dlg.ui.btnAbort->text() == "Close" || run.finished > 0; }));
+        EXPECT_EQ(run.worker->m_result, 0);
+        EXPECT_TRUE(asked.contains(c.named)) << asked.toStdString();
+        EXPECT_TRUE(asked.contains(c.reason)) << asked.toStdString();
+        EXPECT_EQ(run.worker->ProgressEmitter()->SkippedFailures(), 1);
+        EXPECT_TRUE(run.manager->m_dlg.ui.lblAction->text().startsWith("Extracting completed with 1 error"))
+            << run.manager->m_dlg.ui.lblAction->text().toStdString();
+        EXPECT_EQ(QFile(out + "/other.txt").size(), 5);
+        run.manager->m_dlg.ui.btnAbort->click();
+        ASSERT_TRUE(WaitFor([&] { return run.finished > 0; }));
+    }
+}
+
 // An item that cannot be written (its folder is refused by the file
 // system): the question names the item and the system's reason, "Ignore all"
 // goes on, and the end is "completed with errors" with the bar where the

@@ -16,6 +16,7 @@
 #include <cstdlib>
 
 #include "backends/sevenzip/Plugin.h"
+#include "foundation/ResultCodes.h"
 #include "foundation/Tools.h"
 #include "backends/sevenzip/PluginLzmaEncoder.h"
 #include "zqformat/ZqBlockFrame.h"
@@ -728,6 +729,40 @@ TEST(ZqUnpack, RefusesANewerFormatVersion)
     CZqUnpack unpack;
     EXPECT_EQ(-10, unpack.OpenArchive(path, QString()));
     EXPECT_FALSE(unpack.IsOpen());
+}
+
+// A file that starts as a Zq archive but whose end cannot be read (one byte
+// short, or one byte appended) is a damaged archive, with or without a
+// password; the password is still checked first.
+TEST(ZqUnpack, AnArchiveWithoutItsOwnEndIsDamaged)
+{
+    QTemporaryDir dir;
+    for (const QString& password : {QString(), QString("pw")}) {
+        SCOPED_TRACE(qPrintable(password));
+        PackOptions o;
+        o.password = password;
+        const QString path = dir.path() + (password.isEmpty() ? "/plain.zq" : "/sealed.zq");
+        ASSERT_EQ(0, PackEntries(path, {File("a.txt", "some text"), File("b.bin", TestFiles::RandomBytes(5000, 3))}, o));
+        const QByteArray whole = FileBytes(path);
+        for (const QByteArray& bytes : {whole.left(whole.size() - 1), whole + "x", whole + QByteArray(1, '\0')}) {
+            PutBytes(path, bytes);
+            CZqUnpack unpack;
+            EXPECT_EQ(Rc::kDamaged, unpack.OpenArchive(path, password));
+            EXPECT_FALSE(unpack.IsOpen());
+            if (!password.isEmpty())
+                EXPECT_EQ(Rc::kWrongPassword, unpack.OpenArchive(path, "wrong"));
+        }
+    }
+}
+
+// A name is read whole: one holding a NUL is never cut short into another
+// name (the extraction refuses it by its NUL).
+TEST(ZqUnpack, ANameHoldingANulIsReadWhole)
+{
+    QTemporaryDir dir;
+    const QList<Entry> entries = {File(QString("bad") + QChar(0) + "name.txt", "cut"), File("bad", "other")};
+    ASSERT_EQ(0, PackEntries(dir.path() + "/x.zq", entries, PackOptions()));
+    ExpectEntries(dir.path() + "/x.zq", entries);
 }
 
 TEST(ZqUnpack, OpensAnyVolumeButNeedsTheFirst)

@@ -541,8 +541,9 @@ int CUnarcRAR::WriteEntry(const QString& destination, const QString& name, const
     const bool hardLink = CRarArchive::IsHardLinkEntry(header);
     const bool link = hardLink || CRarArchive::IsLinkEntry(header);
     QString target;
-    int rc = link ? MakeExtractLinkTarget(destination, name, target) : MakeExtractTarget(destination, name, target);
     QString earlier; // why the entry is left out
+    int rc = link ? MakeExtractLinkTarget(destination, name, target, &earlier)
+                  : MakeExtractTarget(destination, name, target, &earlier);
     if (rc == 0 && !directory)
     {
         earlier = m_SeenTargets.contains(target) ? SkippedEntry::DuplicateReason()

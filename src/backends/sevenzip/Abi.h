@@ -150,12 +150,18 @@ enum : PROPID {
     kpidPosition = 29,
     kpidOffset = 36,
     kpidPhySize = 44,
+    // A text of words; a tar item whose extended (pax) header could not be
+    // read carries the word kCharactsPaxError and is given under its plain
+    // header's name instead of its own.
+    kpidCharacts = 47,
     kpidPosixAttrib = 53,
     kpidSymLink = 54,
     kpidError = 55,
     kpidErrorFlags = 71,
     kpidHardLink = 90
 };
+
+const char* const kCharactsPaxError = "PAX_error";
 
 // Bits of the archive property kpidErrorFlags: what a handler found wrong
 // while it opened an archive (0: nothing).

@@ -25,6 +25,21 @@ namespace z7 {
 
 namespace {
 const std::uint32_t kAttribDirectory = 0x10;
+
+// A tar item whose extended header (its own name, a NUL in it for one)
+// could not be read comes under the name of its plain header, which is
+// another name: it is left out and named, never written there.
+bool OwnNameUnread(const CArchiveLink& link, std::uint32_t index)
+{
+    CPropVariant characts;
+    return link.GetProperty(index, kpidCharacts, characts) == S_OK
+           && characts.ToQString().split(QLatin1Char(' ')).contains(QLatin1String(kCharactsPaxError));
+}
+
+QString OwnNameUnreadReason()
+{
+    return QStringLiteral("its extended header cannot be read, so its own name is not known");
+}
 const std::uint64_t kModeTypeMask = 0170000;
 const std::uint64_t kModeRegular = 0100000;
 } // namespace
@@ -136,7 +151,7 @@ bool CArchiveExtractCallback::ShownPath(std::uint32_t index, QString& rel, bool&
 }
 
 bool CArchiveExtractCallback::MakeFolders(const QString& folder, QString& failed, int& systemError,
-                                          const QString& itemPath, int* refused)
+                                          const QString& itemPath, int* refused, QString* refusal)
 {
     // A folder this extraction made or already found (the folder of the
     // previous file, mostly) needs no look. A link to a folder found on the
@@ -174,7 +189,7 @@ bool CArchiveExtractCallback::MakeFolders(const QString& folder, QString& failed
     // there must lead to a place inside the destination.
     if (unchecked) {
         QString checked;
-        const int code = MakeExtractTarget(m_destination, itemPath, checked);
+        const int code = MakeExtractTarget(m_destination, itemPath, checked, refusal);
         if (code != 0) {
             if (refused)
                 *refused = code;
@@ -246,6 +261,11 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     attrib.ToUInt64(attributes);
     m_item.isDir = isDir.IsTrue() || (attributes & kAttribDirectory) != 0;
     m_item.encrypted = encrypted.IsTrue();
+    if (m_item.encrypted) {
+        CPropVariant method;
+        m_link.GetProperty(index, kpidMethod, method);
+        m_item.passwordChecked = method.ToQString().startsWith(QLatin1String("AES"));
+    }
     std::uint64_t itemSize = 0;
     if (size.ToUInt64(itemSize))
         m_item.size = qint64(itemSize);
@@ -279,14 +299,16 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     const bool link = m_item.symlink || m_item.hardLink;
     if (!m_item.isDir && !link && SkippedEntry::IsSpecialFileMode(m_item.posixMode))
         return FailCurrent(kCannotCreate, QString(), 0, SkippedEntry::SpecialFileReason());
+    if (OwnNameUnread(m_link, index))
+        return FailCurrent(m_item.isDir ? Rc::kCannotCreateFolder : kCannotCreate, QString(), 0, OwnNameUnreadReason());
 
     // Every folder on the way is examined now; the item's own name only
     // where mkdir or the exclusive create below finds it held (a link item
     // replaces whatever holds its name and never writes through it).
-    QString target;
-    const int refused = MakeExtractLinkTarget(m_destination, rel, target);
+    QString target, refusal;
+    const int refused = MakeExtractLinkTarget(m_destination, rel, target, &refusal);
     if (refused != 0)
-        return FailCurrent(refused, QString(), 0);
+        return FailCurrent(refused, QString(), 0, refusal);
     while (target.size() > 1 && target.endsWith(QLatin1Char('/')))
         target.chop(1);
     m_item.target = target;
@@ -295,17 +317,26 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     int systemError = 0;
     if (m_item.isDir) {
         int refusedName = 0;
-        if (!MakeFolders(target, failedFolder, systemError, rel, &refusedName)) {
+        if (!MakeFolders(target, failedFolder, systemError, rel, &refusedName, &refusal)) {
             if (refusedName != 0)
-                return FailCurrent(refusedName, QString(), 0);
+                return FailCurrent(refusedName, QString(), 0, refusal);
+            const QString fileHeld = failedFolder == target ? QString() : SkippedEntry::FolderOnTheWayReason(failedFolder);
+            if (!fileHeld.isEmpty())
+                return FailCurrent(Rc::kCannotCreateFolder, QString(), 0, fileHeld);
             return FailCurrent(Rc::kCannotCreateFolder, failedFolder, systemError);
         }
         m_ui->FolderEntryMode(target, m_item.posixMode);
         return S_OK;
     }
 
-    if (!MakeFolders(GetPath(target), failedFolder, systemError))
+    if (!MakeFolders(GetPath(target), failedFolder, systemError)) {
+        // Where an earlier entry's file holds a folder's name, this entry
+        // is the one left out: it is named, not the file that is kept.
+        const QString fileHeld = SkippedEntry::FolderOnTheWayReason(failedFolder);
+        if (!fileHeld.isEmpty())
+            return FailCurrent(kCannotCreate, QString(), 0, fileHeld);
         return FailCurrent(Rc::kCannotCreateFolder, failedFolder, systemError);
+    }
     if (!link && m_item.size > 0 && !m_ui->EntryFits(target, m_item.size))
         return FailCurrent(Rc::kNoFreeSpace, target, 0);
     // A file whose name is free is created under it at once, exclusively,
@@ -323,9 +354,9 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
             // The name was not free: what holds it is examined as it would
             // have been before the create (a link there must lead inside).
             QString checked;
-            const int refusedName = MakeExtractTarget(m_destination, rel, checked);
+            const int refusedName = MakeExtractTarget(m_destination, rel, checked, &refusal);
             if (refusedName != 0)
-                return FailCurrent(refusedName, QString(), 0);
+                return FailCurrent(refusedName, QString(), 0, refusal);
             if (systemError != EEXIST)
                 return FailCurrent(kCannotCreate, target, systemError);
             replacing = true;
@@ -437,7 +468,7 @@ HRESULT CArchiveExtractCallback::FinishFile()
     return S_OK;
 }
 
-bool CArchiveExtractCallback::FinishLink()
+bool CArchiveExtractCallback::FinishLink(QString& reason)
 {
     if (m_item.symlink) {
         if (!m_item.linkText.isEmpty())
@@ -450,9 +481,21 @@ bool CArchiveExtractCallback::FinishLink()
     QString named = m_item.hardLinkName;
     while (named.startsWith(QLatin1String("./")))
         named.remove(0, 2);
-    QString rel, source;
-    if (!StripPath(named, rel) || rel.isEmpty() || MakeExtractTarget(m_destination, rel, source) != 0)
+    QString rel, source, refusal;
+    const QString linksTo = QStringLiteral("it links to \"%1\"").arg(m_item.hardLinkName);
+    if (!StripPath(named, rel) || rel.isEmpty()) {
+        reason = linksTo + QStringLiteral(", which is outside what is extracted");
         return false;
+    }
+    if (MakeExtractTarget(m_destination, rel, source, &refusal) != 0) {
+        reason = linksTo + QStringLiteral(": ") + refusal;
+        return false;
+    }
+    const CExtractTargetScope* scope = CExtractTargetScope::Current();
+    if (!scope || !scope->IsWrittenFile(source)) {
+        reason = linksTo + QStringLiteral(", a file this extraction did not write");
+        return false;
+    }
     return CreateExtractedHardLink(m_item.target, source) == 0;
 }
 
@@ -479,13 +522,19 @@ HRESULT CArchiveExtractCallback::SetOperationResult(std::int32_t opResult)
     } else if (opResult == kOpResOK) {
         if (m_item.file)
             hr = FinishFile();
-        else if (m_item.linkData && !FinishLink())
-            hr = FailCurrent(kCannotCreate, m_item.target, 0);
+        else if (m_item.linkData) {
+            QString reason;
+            if (!FinishLink(reason))
+                hr = FailCurrent(kCannotCreate, m_item.target, 0, reason);
+        }
         if (hr == S_OK)
             hr = m_ui->SetOperationResult(opResult, m_item.encrypted);
     } else {
         DiscardCurrent();
-        hr = m_ui->SetOperationResult(opResult, m_item.encrypted);
+        // A failure of an item whose password passed its check is no
+        // wrong password: asking again would call damage a wrong password.
+        const bool damaged = m_item.passwordChecked && (opResult == kOpResDataError || opResult == kOpResCRCError);
+        hr = m_ui->SetOperationResult(opResult, m_item.encrypted && !damaged);
         if (hr == IExtractCallbackUI::kRetryItem) {
             m_retryIndex = m_item.index;
             hr = E_ABORT;

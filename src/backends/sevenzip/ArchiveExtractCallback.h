@@ -152,6 +152,10 @@ private:
         std::uint32_t index = 0;
         bool isDir = false;
         bool encrypted = false;
+        // Encrypted with a password that the plug-in checks against the
+        // item's verifier before decoding (WinZip AES): a wrong password is
+        // reported as such, and a data or CRC error after it is damage.
+        bool passwordChecked = false;
         qint64 size = -1;
         QString relPath;     // below the destination, as shown to the user
         QString target;      // where a good file ends up
@@ -180,16 +184,19 @@ private:
     // holds the name). With `itemPath`, `folder` is the item's own folder
     // and its name was not examined yet: whatever holds it is examined
     // (MakeExtractTarget) before it is taken, and a refusal returns false
-    // with `refused` set to its code.
+    // with `refused` set to its code and `refusal` to its reason.
     bool MakeFolders(const QString& folder, QString& failed, int& systemError, const QString& itemPath = QString(),
-                     int* refused = nullptr);
+                     int* refused = nullptr, QString* refusal = nullptr);
     // Reports the current item as failed and marks it skipped.
     HRESULT FailCurrent(int code, const QString& file, int systemError, const QString& reason = QString());
     // Closes and deletes what is being written for the current item.
     void DiscardCurrent();
     HRESULT FinishFile();
-    // Creates the link item in place; false when it cannot be made.
-    bool FinishLink();
+    // Creates the link item in place; false when it cannot be made, with
+    // `reason` saying why where the entry itself is the cause (a hard link
+    // naming a file that this extraction did not write inside the
+    // destination).
+    bool FinishLink(QString& reason);
 
     const CArchiveLink& m_link;
     IExtractCallbackUI* m_ui;

@@ -529,9 +529,11 @@ int CUnarcZIP::ExtractAllImpl(const QString& destination)
 
         CItemDescr item;
         Zfi2Idescr(item, index, name);
-        QString target;
-        int rc = IsLinkItem(item) ? MakeExtractLinkTarget(destination, inArc, target)
-                                  : MakeExtractTarget(destination, inArc, target);
+        QString target, refusal;
+        int rc = IsLinkItem(item) ? MakeExtractLinkTarget(destination, inArc, target, &refusal)
+                                  : MakeExtractTarget(destination, inArc, target, &refusal);
+        if (rc != 0)
+            NoteItemFailure(rc, QString(), 0, refusal);
         if (rc == 0) {
             // A folder by its DOS attribute or by its trailing slash.
             const QString folder = item.IsDir() ? target : GetPath(target);
@@ -561,11 +563,13 @@ int CUnarcZIP::ExtractItem(const QString& destination, int id)
     if (!node || id < 0)
         return Rc::kFailed;
     const CItemDescr& item = *node->m_Item;
-    QString target;
-    const int refused = IsLinkItem(item) ? MakeExtractLinkTarget(destination, item.m_Path.m_Name, target)
-                                         : MakeExtractTarget(destination, item.m_Path.m_Name, target);
-    if (refused != 0)
+    QString target, refusal;
+    const int refused = IsLinkItem(item) ? MakeExtractLinkTarget(destination, item.m_Path.m_Name, target, &refusal)
+                                         : MakeExtractTarget(destination, item.m_Path.m_Name, target, &refusal);
+    if (refused != 0) {
+        NoteItemFailure(refused, QString(), 0, refusal);
         return refused;
+    }
 
     if (item.IsDir()) {
         if (!MakeFolders(destination, target))

@@ -51,6 +51,14 @@ private:
     QSharedPointer<CRetryFile> m_file;
 };
 
+// The unpack driver's -1 while it reads an item is data that does not
+// decode or check (a failed read of the file is the retrying file's own
+// question and code): the archive is damaged there.
+int ContentResult(qint64 code)
+{
+    return code == Rc::kFailed ? Rc::kDamaged : int(code);
+}
+
 QString JoinPath(const QString& folder, const QString& name)
 {
     QString path = folder;
@@ -244,7 +252,7 @@ int CUnarcZq::PureExtractAll(const QString& destination)
     for (const int i : qAsConst(order)) {
         const CTreeItemPtr node = m_Unpack.GetItemNode(i);
         m_CurItem = i;
-        int rc = m_Unpack.GotoItem(i);
+        int rc = ContentResult(m_Unpack.GotoItem(i));
         if (rc == 0)
             rc = ExtractAllHlp(destination, node);
         if (rc == Rc::kCancelled)
@@ -272,10 +280,12 @@ int CUnarcZq::ExtractAllHlp(const QString& destination, const CTreeItemPtr& node
             return 0;
         inArc = inArc.mid(slash + 1);
     }
-    QString target;
-    const int refused = MakeExtractTarget(destination, inArc, target);
-    if (refused != 0)
+    QString target, refusal;
+    const int refused = MakeExtractTarget(destination, inArc, target, &refusal);
+    if (refused != 0) {
+        NoteItemFailure(refused, QString(), 0, refusal);
         return refused;
+    }
 
     if (item.IsDir()) {
         if (!MakeFolder(target))
@@ -297,10 +307,12 @@ int CUnarcZq::ExtractItem(const QString& destination, int id)
     if (!node)
         return Rc::kFailed;
     const CItemDescr& item = *node->m_Item;
-    QString target;
-    const int refused = MakeExtractTarget(destination, item.m_Path.m_Name, target);
-    if (refused != 0)
+    QString target, refusal;
+    const int refused = MakeExtractTarget(destination, item.m_Path.m_Name, target, &refusal);
+    if (refused != 0) {
+        NoteItemFailure(refused, QString(), 0, refusal);
         return refused;
+    }
 
     if (item.IsDir()) {
         if (!MakeFolder(target))
@@ -388,7 +400,7 @@ int CUnarcZq::ExtractCurrentFile(const QString& target)
         m_Buffer.resize(ExtractBufferSize);
     QByteArray& buffer = m_Buffer;
 
-    int rc = m_Unpack.GotoItem(m_CurItem);
+    const int rc = ContentResult(m_Unpack.GotoItem(m_CurItem));
     if (rc != 0)
         return rc;
     const CItemDescr& item = *m_Unpack.GetItemNode(m_CurItem)->m_Item;
@@ -450,7 +462,7 @@ int CUnarcZq::ExtractCurrentFile(const QString& target)
         if (got == 0)
             break;
         if (got < 0) {
-            result = int(got);
+            result = ContentResult(got);
             break;
         }
         errno = 0;

@@ -548,8 +548,9 @@ private:
     // A paste while the archive view is shown: into the current in-archive
     // folder.
     void PasteIntoArchiveView(const CFileOperation& operation);
-    // Files from disk added to the current in-archive folder.
-    void AddFilesToOpenArchive(const QStringList& files);
+    // Files from disk added to the current in-archive folder; with
+    // `selectAdded` the window shows them selected once they are in.
+    void AddFilesToOpenArchive(const QStringList& files, bool selectAdded);
     // The open archive's reader (null in a folder view) and the in-archive
     // folder shown.
     QSharedPointer<IUnarc> OpenReader() const;

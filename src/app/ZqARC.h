@@ -30,6 +30,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QScopedPointer>
 #include <QSharedPointer>
 #include <QString>
@@ -113,8 +114,9 @@ public:
 
     // Every signal connection of the window; true, or throws -1.
     bool ConnectAll();
-    // The end of an operation this window started reaches OnWorkFinished.
-    void ConnectWorkerFinishedSignal(const CProgressDlgManager* manager);
+    // The end of an operation this window started reaches OnWorkFinished;
+    // its progress window ends with this window (see closeEvent).
+    void ConnectWorkerFinishedSignal(CProgressDlgManager* manager);
 
     // "LastPath", or the home folder when none is stored.
     QString GetLastLocation() const;
@@ -456,6 +458,8 @@ private:
     // 2 archiving).
     void LaunchWorkers(const WorkersList& workers, bool forceHide, bool autoClose, int closeSetting = 0);
     QScopedPointer<CFileOperation> m_fileOperation;
+    // The operations this window started that may still show a window.
+    QList<QPointer<CProgressDlgManager>> m_startedWork;
 
     // Drag and drop
 public:

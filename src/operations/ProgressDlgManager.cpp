@@ -60,6 +60,18 @@ int CProgressDlgManager::LaunchProgress(bool)
     return 0;
 }
 
+void CProgressDlgManager::StarterClosed()
+{
+    if (m_dialogFinished)
+        return;
+    m_dlg.m_goToFiles = false;
+    if (m_waitsForUser) {
+        m_dlg.CloseMe();
+    } else {
+        m_dlg.SetForceHide(true);
+    }
+}
+
 void CProgressDlgManager::TryDelete()
 {
     deleteLater();
@@ -118,6 +130,8 @@ void CProgressDlgManager::OnWorkerFinished()
         m_dlg.OnAllWorkersCompletion(worker);
         if (m_dlg.IsCloseBoxTicked())
             m_dlg.CloseMe();
+        else
+            m_waitsForUser = true;
         return;
     }
     if (CanSwitchError(result) && worker->Switch2Alter()) {

@@ -2,6 +2,9 @@
 // whether they were built with that window as parent or without a parent
 // while it is the active window, and always showing a title, in the window's
 // caption or in the dialog's header band.
+// The screen fit installed here stays for the rest of the process, as with
+// the screen-fit tests beside it: the file's name keeps these tests after
+// those of dialogs that are checked at their own size.
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -26,7 +26,11 @@ constexpr int kEventsMs = 100;
 } // namespace
 
 CProgressDlgManager::CProgressDlgManager(const WorkersList& workers, QWidget* parent)
-    : m_dlg(parent)
+    // The window is the parent of both: a window that is destroyed first
+    // takes the manager along (stopping its worker), and the dialog with it,
+    // instead of deleting the dialog out of the manager that holds it.
+    : QObject(parent)
+    , m_dlg(parent)
     , m_workers(workers)
 {
     if (!connect(&CFileFactory::GetInstance(), &CFileFactory::SigOperationError, this,

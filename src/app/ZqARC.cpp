@@ -310,8 +310,10 @@ bool ZqARC::ConnectAll()
     return true;
 }
 
-void ZqARC::ConnectWorkerFinishedSignal(const CProgressDlgManager* manager)
+void ZqARC::ConnectWorkerFinishedSignal(CProgressDlgManager* manager)
 {
+    m_startedWork.removeAll(nullptr);
+    m_startedWork << manager;
     Require(connect(manager, &CProgressDlgManager::WorkFinishedSig, this, &ZqARC::OnWorkFinished,
                     Qt::QueuedConnection));
 }

@@ -30,6 +30,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QScopedPointer>
 #include <QSharedPointer>
 #include <QString>
@@ -113,8 +114,9 @@ public:
 
     // Every signal connection of the window; true, or throws -1.
     bool ConnectAll();
-    // The end of an operation this window started reaches OnWorkFinished.
-    void ConnectWorkerFinishedSignal(const CProgressDlgManager* manager);
+    // The end of an operation this window started reaches OnWorkFinished;
+    // its progress window ends with this window (see closeEvent).
+    void ConnectWorkerFinishedSignal(CProgressDlgManager* manager);
 
     // "LastPath", or the home folder when none is stored.
     QString GetLastLocation() const;
@@ -456,6 +458,8 @@ private:
     // 2 archiving).
     void LaunchWorkers(const WorkersList& workers, bool forceHide, bool autoClose, int closeSetting = 0);
     QScopedPointer<CFileOperation> m_fileOperation;
+    // The operations this window started that may still show a window.
+    QList<QPointer<CProgressDlgManager>> m_startedWork;
 
     // Drag and drop
 public:
@@ -548,8 +552,9 @@ private:
     // A paste while the archive view is shown: into the current in-archive
     // folder.
     void PasteIntoArchiveView(const CFileOperation& operation);
-    // Files from disk added to the current in-archive folder.
-    void AddFilesToOpenArchive(const QStringList& files);
+    // Files from disk added to the current in-archive folder; with
+    // `selectAdded` the window shows them selected once they are in.
+    void AddFilesToOpenArchive(const QStringList& files, bool selectAdded);
     // The open archive's reader (null in a folder view) and the in-archive
     // folder shown.
     QSharedPointer<IUnarc> OpenReader() const;

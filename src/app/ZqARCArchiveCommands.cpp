@@ -187,7 +187,8 @@ void ZqARC::OnAddToArchive()
     const QStringList files = ChooseFilesToAdd();
     if (files.isEmpty())
         return;
-    AddFilesToOpenArchive(files);
+    // Files the user picked are shown picked out once they are in.
+    AddFilesToOpenArchive(files, true);
 }
 
 void ZqARC::RunTestDialog(CTestDlg& dialog)

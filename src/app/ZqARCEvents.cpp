@@ -61,6 +61,12 @@ void ZqARC::closeEvent(QCloseEvent* event)
 {
     if (!AskEditedFileAtClose())
         return event->ignore();
+    // Progress windows stand apart from this one; the work they show runs
+    // on, but none of them keeps the program open once its work is done.
+    for (const QPointer<CProgressDlgManager>& manager : qAsConst(m_startedWork))
+        if (manager)
+            manager->StarterClosed();
+    m_startedWork.clear();
     event->accept();
 }
 

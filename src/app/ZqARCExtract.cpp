@@ -210,7 +210,7 @@ void ZqARC::ExtractArchivesOpenAction(const QStringList& paths, int mode)
         QStringList targets;
         for (const QString& path : paths)
             targets << JoinPath(CurrentDiskFolder(), GetBaseName(GetName(path)));
-        COpenActionDlg dialog(targets, mode == 2, this);
+        COpenActionDlg dialog(targets, mode == 2, this, paths.value(0));
         if (dialog.exec() != QDialog::Accepted)
             return;
         choice = dialog.Action();

@@ -76,4 +76,8 @@ void ZqARC::SetupLayout()
     ui->previewSplitter->setStretchFactor(1, 0);
     ui->splitter->setStretchFactor(1, 1);
     ui->splitter->setCollapsible(1, false);
+
+    // The card's buttons keep their own width at the pane's left edge, level
+    // with each other, however wide the pane is.
+    ui->layoutPreviewOutArcButtons->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }

@@ -276,7 +276,7 @@ void ZqARC::PasteIntoArchiveView(const CFileOperation& operation)
     }
 }
 
-void ZqARC::AddFilesToOpenArchive(const QStringList& files)
+void ZqARC::AddFilesToOpenArchive(const QStringList& files, bool selectAdded)
 {
     const QSharedPointer<IUnarc> reader = OpenReader();
     if (!reader || files.isEmpty() || !TakesFiles(m_walkerMan))
@@ -288,10 +288,10 @@ void ZqARC::AddFilesToOpenArchive(const QStringList& files)
     WorkersList workers;
     workers << QSharedPointer<CBaseWorker>(
         new CRepackWorker(reader, writer, target, files, InArcFolder(reader), false));
-    LaunchWorkers(workers, true, false);
+    LaunchWorkers(workers, true, selectAdded);
 }
 
 void ZqARC::HlpInarcDrop(const QStringList& paths)
 {
-    AddFilesToOpenArchive(paths);
+    AddFilesToOpenArchive(paths, false);
 }

@@ -83,15 +83,19 @@ COpenActionDlg::COpenActionDlg(int folders, int files, const QString& archivePat
     ExtractOnly();
 }
 
-COpenActionDlg::COpenActionDlg(const QStringList& targets, bool offerAlways, QWidget* parent)
+COpenActionDlg::COpenActionDlg(const QStringList& targets, bool offerAlways, QWidget* parent,
+                               const QString& firstArchive)
     : QDialog(parent, Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
 {
     const QString first = targets.value(0);
     const QString name = GetName(first);
     const bool several = targets.size() > 1;
     m_action = ExtractToNamedFolder;
+    // A target is a folder name without the archive's extension: the
+    // archive's own name tells its type.
+    const QString typed = firstArchive.isEmpty() ? name : GetName(firstArchive);
     InitCommon(name, GetName(GetPath(first)), several ? ArchivesSelectedText(targets.size()) : QString(),
-               several ? CZqFileIconProvider::GetFIP()->GetArcIconByIdx(0) : ArchiveIconFor(name), several,
+               several ? CZqFileIconProvider::GetFIP()->GetArcIconByIdx(0) : ArchiveIconFor(typed), several,
                offerAlways, parent);
     ExtractOnly();
 }

@@ -44,7 +44,10 @@ public:
     // Several items inside an open archive.
     COpenActionDlg(int folders, int files, const QString& archivePath, bool offerAlways, QWidget* parent);
     // Whole archives: one target path per archive (folder, "/", base name).
-    COpenActionDlg(const QStringList& targets, bool offerAlways, QWidget* parent);
+    // The targets carry no extension: `firstArchive`, the first archive's
+    // own path, gives the picture of its type for a single archive.
+    COpenActionDlg(const QStringList& targets, bool offerAlways, QWidget* parent,
+                   const QString& firstArchive = QString());
 
     int Action() const { return m_action; }
 

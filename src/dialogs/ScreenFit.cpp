@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
 namespace
 {
@@ -95,15 +96,67 @@ bool CScreenFit::eventFilter(QObject* watched, QEvent* event)
                 Fit(*widget, false);
         } else {
             widget->setProperty(shownAt, s_clock.elapsed());
-            Fit(*widget);
-            // The window manager may place the frame itself once the window
-            // is mapped; look again when it has.
+            Place(*widget);
+            // Once the dialog has placed itself, and again once the window
+            // manager has put its frame around it, a dialog that sticks out
+            // of the area is pulled back in; one that fits stays.
             QPointer<QWidget> guard(widget);
             QTimer::singleShot(0, widget, [guard] {
                 if (guard && guard->isVisible())
-                    Fit(*guard, false);
+                    Fit(*guard);
             });
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+QWidget* CScreenFit::OwnerOf(const QWidget& dialog)
+{
+    if (QWidget* parent = dialog.parentWidget())
+        return parent->window();
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != &dialog && active->isVisible())
+        return active;
+    // No window is active (the desktop has the focus): the program's first
+    // visible main window.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != &dialog && window->isVisible() && window->windowType() == Qt::Window)
+            return window;
+    return nullptr;
+}
+
+void CScreenFit::Place(QWidget& dialog)
+{
+    QScreen* screen = dialog.screen();
+    if (!screen)
+        return;
+    if (dialog.testAttribute(Qt::WA_Moved)) {
+        // Put somewhere on purpose: only kept on the screen.
+        Fit(dialog);
+        return;
+    }
+    // A dialog not yet placed centres itself over the window it belongs to
+    // when it handles this same event; moving it now would count as a place
+    // of its own and leave it where it was built, at the screen's corner.
+    // So here only its size gives way.
+    QWidget* owner = OwnerOf(dialog);
+    // Before it is mapped a dialog has no frame: it gets its owner's kind.
+    QMargins frame = FrameOf(dialog);
+    if (frame.isNull() && owner)
+        frame = FrameOf(*owner);
+    const QRect area = screen->availableGeometry();
+    const QRect fitted = FitGeometry(dialog.geometry(), frame, area, dialog.minimumSize());
+    if (fitted.size() != dialog.size())
+        dialog.resize(fitted.size());
+    if (dialog.parentWidget() || !owner)
+        return;
+    // A dialog built without a parent belongs to the window the user works
+    // in: it opens over that window's centre and stays in front of it.
+    if (QWindow* handle = dialog.windowHandle())
+        if (owner->windowHandle() && !handle->transientParent())
+            handle->setTransientParent(owner->windowHandle());
+    const QRect over = owner->geometry();
+    QRect centred(QPoint(0, 0), dialog.size());
+    centred.moveCenter(over.center());
+    dialog.move(FitGeometry(centred, frame, area, dialog.minimumSize()).topLeft() - QPoint(frame.left(), frame.top()));
 }

@@ -4,9 +4,13 @@
 // area and moved into it, its window frame included.
 //
 // Contract: GUI thread only. CScreenFit::Install(app) once at start-up
-// watches every dialog that is shown; Fit(window) fits one window now. In
-// the first seconds after a dialog is shown, a place the window manager
-// chooses for it is kept and only its size is cut to the area.
+// watches every dialog that is shown; Fit(window) fits one window now. A
+// dialog opens centred over the window it belongs to (its parent's, or for
+// a dialog without a parent the active window, which it then stays in
+// front of); a dialog that fits is never moved, one that sticks out is
+// pulled back in. In the first seconds after a dialog is shown, a place the
+// window manager chooses for it is kept and only its size is cut to the
+// area.
 // FitGeometry is the pure rule: the client geometry for a window whose
 // client geometry is `geometry` and whose frame adds `frame` around it, so
 // that the outer frame lies inside `area` where the minimum size allows;
@@ -29,4 +33,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The window a dialog belongs to: its parent's, else the active one.
+    static QWidget* OwnerOf(const QWidget& dialog);
+    // Sizes a dialog that is being shown to the area and, when it has no
+    // parent, places it over its owner.
+    static void Place(QWidget& dialog);
 };

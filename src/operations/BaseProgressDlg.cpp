@@ -285,6 +285,9 @@ void CBaseProgressDlg::OnAllWorkersCompletion(const QSharedPointer<CBaseWorker>&
     ui.lblTimeRemaining->hide();
     ui.lblTimeRemainingValue->hide();
     StopTimer();
+    // The clock shows whole seconds as they pass; the finished work shows
+    // its time also when it took less than one.
+    ui.lblTimeElapsedValue->setText(ConvertMSecsToString(m_runningMs));
 
     ui.btnStartPause->setEnabled(false);
     ui.btnStartPause->hide();

@@ -27,7 +27,11 @@ constexpr int kEventsMs = 100;
 } // namespace
 
 CProgressDlgManager::CProgressDlgManager(const WorkersList& workers, QWidget* parent)
-    : m_dlg(parent)
+    // The window is the parent of both: a window that is destroyed first
+    // takes the manager along (stopping its worker), and the dialog with it,
+    // instead of deleting the dialog out of the manager that holds it.
+    : QObject(parent)
+    , m_dlg(parent)
     , m_workers(workers)
 {
     if (!connect(&CFileFactory::GetInstance(), &CFileFactory::SigOperationError, this,
@@ -59,6 +63,18 @@ int CProgressDlgManager::LaunchProgress(bool)
     m_dlg.setResult(0);
     ConnectAndRun();
     return 0;
+}
+
+void CProgressDlgManager::StarterClosed()
+{
+    if (m_dialogFinished)
+        return;
+    m_dlg.m_goToFiles = false;
+    if (m_waitsForUser) {
+        m_dlg.CloseMe();
+    } else {
+        m_dlg.SetForceHide(true);
+    }
 }
 
 void CProgressDlgManager::TryDelete()
@@ -119,6 +135,8 @@ void CProgressDlgManager::OnWorkerFinished()
         m_dlg.OnAllWorkersCompletion(worker);
         if (m_dlg.IsCloseBoxTicked())
             m_dlg.CloseMe();
+        else
+            m_waitsForUser = true;
         return;
     }
     if (CanSwitchError(result) && worker->Switch2Alter()) {

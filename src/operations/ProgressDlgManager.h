@@ -46,6 +46,11 @@ public:
     static bool CanSwitchError(int code);
     // The top-level paths of what the workers produced, for showing them.
     void FillResultList();
+    // The window that started the work has closed: a dialog that shows the
+    // finished work and waits for the user closes as with its Close button
+    // (nothing is shown or selected afterwards); a running one closes by
+    // itself when its work is done. Running work is never cut short.
+    void StarterClosed();
 
     USE_CProgressDlgManager_INSTEAD::CBaseProgressDlg m_dlg;
     WorkersList m_workers;
@@ -68,5 +73,7 @@ private:
 
     bool m_inDialogFinished = false;
     bool m_dialogFinished = false;
+    // The dialog shows the finished state and waits for the user.
+    bool m_waitsForUser = false;
 };
 #endif

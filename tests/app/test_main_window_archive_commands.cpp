@@ -390,6 +390,34 @@ TEST_F(MainWindowArchiveCommands, AddingToTheOpenArchiveGoesIntoTheFolderShown)
     EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
 }
 
+TEST_F(MainWindowArchiveCommands, FilesAddedToTheOpenArchiveAreShownSelectedInTheFolderShown)
+{
+    ASSERT_TRUE(CZipFixtureWriter::Write(fx + "/items.zip", {CZipFixtureWriter::Entry("in/"),
+                                                             CZipFixtureWriter::Entry("in/p.txt", "p"),
+                                                             CZipFixtureWriter::Entry("in/q.txt", "q")}));
+    TestFiles::Write(fx + "/elsewhere/new.txt", "new");
+    TestFiles::Write(fx + "/elsewhere/other.txt", "other");
+    // The finished window would otherwise wait for the user.
+    CZqArcSettings::instance().SetArchiveDlgCloseState(false);
+
+    CreateWindow window(fx + "/items.zip/in");
+    ASSERT_TRUE(WaitIdle(window));
+    ASSERT_TRUE(Select(window, {"p.txt"}));
+    window.filesToAdd = QStringList{fx + "/elsewhere/new.txt", fx + "/elsewhere/other.txt"};
+    window.OnAddToArchive();
+
+    const QStringList added{"new.txt", "other.txt"};
+    ASSERT_TRUE(WaitDone([&] {
+        QStringList selected = SelectedNames(window);
+        selected.sort();
+        return !window.IsBusy() && selected == added;
+    })) << SelectedNames(window).join(", ").toStdString() << " of " << RowNames(window).join(", ").toStdString();
+    EXPECT_EQ(fx + "/items.zip/in", Location(window));
+    EXPECT_TRUE(RowNames(window).contains("q.txt"));
+    EXPECT_EQ((QStringList{"in", "in/new.txt", "in/other.txt", "in/p.txt", "in/q.txt"}), Contents(fx + "/items.zip"));
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+}
+
 TEST_F(MainWindowArchiveCommands, TestTakesTheOpenArchiveOrTheSelectedArchiveFile)
 {
     ASSERT_TRUE(CZipFixtureWriter::Write(fx + "/docs/a.zip", {CZipFixtureWriter::Entry("f.txt", "f")}));

@@ -392,6 +392,37 @@ TEST_F(MainWindowPreview, TheCardKeepsItsRowsApartAtAnySize)
     EXPECT_GE(buttons->y(), data->y() + data->minimumSizeHint().height());
 }
 
+TEST_F(MainWindowPreview, TheCardsButtonsStartAtTheLeftEdgeLevelWithEachOther)
+{
+    ZqARC window(fx);
+    window.resize(1200, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Open(window);
+    auto* splitter = Child<QSplitter>(window, "previewSplitter");
+    splitter->setSizes({300, 600});
+    // An archive on disk offers Launch and Extract, a damaged one Launch
+    // alone.
+    for (const char* name : {"a.zip", "broken.zip"}) {
+        SCOPED_TRACE(name);
+        Current(window, name);
+        ASSERT_TRUE(WaitPage(window, "previewPageOutArc", name));
+        QWidget* frame = Child<QWidget>(window, "framePreviewOutArcButtons");
+        auto* launch = Child<QPushButton>(window, "btnPreviewLaunch");
+        auto* extract = Child<QPushButton>(window, "btnPreviewExtract");
+        ASSERT_TRUE(WaitFor([&] { return launch->isVisible() && frame->width() > 2 * launch->maximumWidth() + 100; }))
+            << frame->width();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(0, launch->x());
+        EXPECT_LE(launch->width(), launch->maximumWidth());
+        EXPECT_NEAR(frame->height() / 2.0, launch->geometry().center().y() + 0.5, 1.0);
+        if (!extract->isHidden()) {
+            EXPECT_EQ(launch->geometry().right() + 1 + 6, extract->x());
+            EXPECT_EQ(launch->y(), extract->y());
+        }
+    }
+}
+
 TEST_F(MainWindowPreview, TextFragmentsAfterTheFirstAppendWithoutMovingTheView)
 {
     ZqARC window(fx);

@@ -195,3 +195,84 @@ TEST_F(MainWindowWorkFinished, ASuccessfulCopyMoveDeleteOrRepackDropsAStoredCut)
         }
     }
 }
+
+namespace
+{
+// What keeps the application running once its last main window has closed:
+// a visible top-level window of its own that counts for quitting.
+QStringList WindowsKeepingTheProgramOpen()
+{
+    QStringList open;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && !widget->parentWidget() && widget->testAttribute(Qt::WA_QuitOnClose))
+            open << QString::fromLatin1(widget->metaObject()->className()) + " \"" + widget->windowTitle() + '"';
+    return open;
+}
+
+bool ProgressWindowShown()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->inherits("USE_CProgressDlgManager_INSTEAD::CBaseProgressDlg"))
+            return true;
+    return false;
+}
+} // namespace
+
+// Exit closes a finished progress window that waits for the user, lets a
+// running one finish its work and close by itself, and leaves nothing that
+// keeps the program open; neither shows the results afterwards.
+TEST_F(MainWindowWorkFinished, ExitEndsTheProgressWindowsTheWindowStarted)
+{
+    TestFiles::Write(fx + "/dir/out.txt", "o");
+    ZqARC window(fx);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(WaitIdle(window));
+
+    auto finished = QSharedPointer<CFakeWorker>::create(WT_EXTRACT);
+    finished->target = fx + "/dir";
+    finished->results = QStringList{fx + "/dir/out.txt"};
+    auto running = QSharedPointer<CFakeWorker>::create(WT_EXTRACT);
+    running->target = fx + "/dir";
+    running->results = QStringList{fx + "/dir/out.txt"};
+    running->body = &CFakeWorker::HoldUntilReleased;
+    QList<CProgressDlgManager*> managers;
+    for (const auto& worker : {finished, running}) {
+        WorkersList list;
+        list << worker;
+        // As the window starts its work: the progress window stands apart.
+        auto* manager = new CProgressDlgManager(list, nullptr);
+        manager->m_dlg.SetCloseSetting(USE_CProgressDlgManager_INSTEAD::CST_NONE);
+        // Shown at once instead of after the delay.
+        manager->m_dlg.SetDelayedCall([](int, std::function<void()> call) { call(); });
+        window.ConnectWorkerFinishedSignal(manager);
+        ASSERT_EQ(0, manager->LaunchProgress(false));
+        managers << manager;
+    }
+    QSignalSpy ends0(managers[0], &CProgressDlgManager::WorkFinishedSig);
+    QSignalSpy ends1(managers[1], &CProgressDlgManager::WorkFinishedSig);
+    // The first waits in its finished state, the second runs.
+    ASSERT_TRUE(WaitFor([&] { return managers[0]->m_dlg.windowTitle() == QStringLiteral("Completed"); }));
+    ASSERT_TRUE(managers[0]->m_dlg.isVisible());
+    ASSERT_TRUE(WaitFor([&] { return running->runs.load() == 1 && managers[1]->m_dlg.isVisible(); }));
+    EXPECT_EQ(0, ends0.count());
+
+    Action(window, "actionExit")->trigger();
+    EXPECT_FALSE(window.isVisible());
+    ASSERT_TRUE(WaitFor([&] { return ends0.count() == 1; }));
+    EXPECT_FALSE(managers[0]->m_dlg.isVisible());
+    // The running work is not cut short.
+    EXPECT_TRUE(running->isRunning());
+    EXPECT_TRUE(managers[1]->m_dlg.isVisible());
+
+    running->released = true;
+    ASSERT_TRUE(WaitFor([&] { return ends1.count() == 1; }));
+    EXPECT_EQ(0, running->m_result);
+    ASSERT_TRUE(WaitFor([&] { return !ProgressWindowShown(); }));
+    EXPECT_EQ(QStringList(), WindowsKeepingTheProgramOpen());
+    // Nothing is selected or shown for a window that is gone.
+    ASSERT_TRUE(WaitIdle(window));
+    EXPECT_EQ(fx, Location(window));
+    EXPECT_TRUE(kit.urls.opened.isEmpty()) << kit.urls.opened.join(", ").toStdString();
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+}

@@ -221,6 +221,21 @@ TEST_F(OpenActionDlg, TheExtractOnlyFormsStartWithOneAndHideViewAndRemember)
     EXPECT_EQ(Rows(archives).at(1), QString("Separate Folders"));
 }
 
+TEST_F(OpenActionDlg, OneArchiveShowsThePictureOfItsOwnType)
+{
+    QWidget parent;
+    auto picture = [](const COpenActionDlg& d) { return d.ui.lblZqIcon->pixmap(Qt::ReturnByValue).toImage(); };
+    // The item form names the archive itself and so shows its type.
+    const COpenActionDlg zipItem("a.txt", "/d/data.zip", false, &parent);
+    const COpenActionDlg zqItem("a.txt", "/d/data.zq", false, &parent);
+    ASSERT_NE(picture(zipItem), picture(zqItem)) << "ZIP and Zq archives have pictures of their own";
+
+    const COpenActionDlg zip(QStringList{"/d/data"}, false, &parent, "/d/data.zip");
+    const COpenActionDlg zq(QStringList{"/d/data"}, false, &parent, "/d/data.zq");
+    EXPECT_EQ(picture(zip), picture(zipItem));
+    EXPECT_EQ(picture(zq), picture(zqItem));
+}
+
 TEST_F(OpenActionDlg, CountTexts)
 {
     const struct

@@ -196,6 +196,27 @@ TEST_F(ProgressDlg, RemainingTimeIsCalculatingFirstAndHugeWithoutATotal)
     }
 }
 
+TEST_F(ProgressDlg, TheFinishedWorkShowsItsElapsedTimeAlsoUnderASecond)
+{
+    // Ticks of 200 ms before the work ends, and the time the finished
+    // window shows.
+    const struct
+    {
+        int ticks;
+        const char* shown;
+    } cases[] = {{0, "00:00:00"}, {2, "00:00:00"}, {6, "00:00:01"}, {16, "00:00:03"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ticks);
+        QSharedPointer<CFakeWorker> worker(new CFakeWorker);
+        CBaseProgressDlg dlg(nullptr);
+        dlg.StopTimer();
+        Tick(dlg, c.ticks);
+        dlg.OnAllWorkersCompletion(worker);
+        EXPECT_EQ(dlg.ui.lblTimeElapsedValue->text(), QString::fromLatin1(c.shown));
+        EXPECT_FALSE(dlg.ui.lblTimeElapsedValue->isHidden());
+    }
+}
+
 TEST_F(ProgressDlg, ShowsOnlyWhenTheWorkerOutlastsTheDelay)
 {
     for (bool outlasts : {false, true}) {

@@ -8,6 +8,9 @@
 #include "support/RecordingTranslator.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -85,6 +88,22 @@ TEST_F(ProgressManager, EmptyListStartsNothing)
     QTest::qWait(20);
     EXPECT_EQ(run.finished, 0);
     EXPECT_FALSE(run.manager->m_dlg.isVisible());
+}
+
+TEST_F(ProgressManager, AWindowDestroyedDuringTheWorkTakesItsManagerAlong)
+{
+    const QSharedPointer<CFakeWorker> worker(new CFakeWorker(WT_EXTRACT));
+    worker->body = &CFakeWorker::HoldUntilReleased;
+    auto* window = new QWidget;
+    QPointer<CProgressDlgManager> manager = new CProgressDlgManager(WorkersList(worker), window);
+    manager->m_dlg.SetDelayedCall([](int ms, std::function<void()> call) { QTimer::singleShot(ms / 10, call); });
+    ASSERT_EQ(manager->LaunchProgress(false), 0);
+    ASSERT_TRUE(WaitFor([&] { return worker->runs.load() == 1 && manager->m_dlg.isVisible(); }));
+
+    delete window;
+    EXPECT_TRUE(manager.isNull());
+    EXPECT_FALSE(worker->isRunning());
+    EXPECT_EQ(worker->m_result, -9);
 }
 
 TEST_F(ProgressManager, AFailedWorkerEndsTheListAndClosesTheDialog)

@@ -1,5 +1,6 @@
 // Screens of the open-action dialog as the main window's extract command
-// shows it: one item of an open archive, and several whole archives.
+// shows it: one item of an open archive, one whole ZIP archive, and several
+// whole archives.
 #include "ScreenRegistry.h"
 #include "dialogs/OpenActionDlg.h"
 
@@ -14,5 +15,9 @@ const Screens::Registrar openActionArchives("open-action-archives", [] {
     return new COpenActionDlg(
         QStringList{QStringLiteral("/home/user/Downloads/holiday photos"), QStringLiteral("/home/user/Downloads/docs")},
         true, nullptr);
+});
+const Screens::Registrar openActionArchiveZip("open-action-archive-zip", [] {
+    return new COpenActionDlg(QStringList{QStringLiteral("/home/user/Downloads/holiday photos")}, true, nullptr,
+                              QStringLiteral("/home/user/Downloads/holiday photos.zip"));
 });
 } // namespace

@@ -106,6 +106,7 @@ TEST(Screens, EveryRegisteredScreenRendersToAPicture)
         "open-action-items",
         "open-action-item",
         "open-action-archives",
+        "open-action-archive-zip",
         "progress-extract",
         "progress-archive",
         "progress-paused",

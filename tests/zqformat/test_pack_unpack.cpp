@@ -395,6 +395,40 @@ TEST(ZqPack, DataBlockWriterIsSizedByMethodAndLevel)
     }
 }
 
+// The files written stored after the coded ones do not count in the LZMA
+// pieces: 40 MiB coded before 100 MiB stored stay one stream, where the
+// whole stream would be cut into four.
+TEST(ZqPack, StoredItemsDoNotCountInThePieces)
+{
+    for (const bool marked : {true, false}) {
+        SCOPED_TRACE(marked);
+        QTemporaryDir dir;
+        CZqPack pack;
+        pack.CreateArchive(dir.path() + "/x.zq");
+        Entry coded = File("coded.txt", QByteArray());
+        coded.size = 40 << 20;
+        Entry stored = File("stored.gz", QByteArray());
+        stored.size = 100 << 20;
+        const CTreeItemList nodes = Nodes({coded, stored});
+        pack.AddItem(nodes.at(0));
+        if (marked)
+            pack.MarkStoredItems();
+        pack.AddItem(nodes.at(1));
+        pack.SetMethod(1);
+        pack.SetCompressLevel(CL_LZMA5);
+        ASSERT_EQ(0, pack.WriteHeader());
+        const QSharedPointer<CZqBlockW> w = pack.GetBlockWriter();
+        ASSERT_TRUE(w.dynamicCast<CZqLZMABlockW>());
+        if (marked) {
+            EXPECT_GE(w->capacity(), coded.size);
+            EXPECT_LE(w->capacity(), coded.size + 1024 + 64);
+        } else {
+            EXPECT_LT(w->capacity(), coded.size);
+        }
+        pack.CloseArchive();
+    }
+}
+
 // Each method's level writes its own dictionary size into the property
 // bytes of its LZMA chain: classic 16 MiB, maximum 32 MiB, ultra 64 MiB (the
 // input buffers of 32, 64 and 96 MiB do not cap them), with lp 0 and lc 4,

@@ -7,8 +7,6 @@ namespace {
 
 const qint64 kMaxBudget = qint64(3) << 30;
 const qint64 kFallbackMemory = qint64(1) << 30;
-// Pieces content is cut into at least, however few the cores.
-const qint64 MinPieces = 4;
 
 } // namespace
 
@@ -150,34 +148,6 @@ qint64 CZqEncoderPool::MemoryBudget()
     if (pages <= 0 || pageSize <= 0)
         return kMaxBudget / 4;
     return qMin(kMaxBudget, qint64(pages) * pageSize / 4);
-}
-
-qint64 CZqEncoderPool::BalancedPiece(qint64 content, qint64 buffer, int threads, qint64 dict)
-{
-    if (threads <= 1 || buffer <= 0 || content <= buffer)
-        return buffer;
-    const qint64 pieces = (content + buffer - 1) / buffer;
-    const qint64 rounds = (pieces + threads - 1) / threads;
-    const qint64 wanted = qMin(rounds * threads, qMax(pieces, content / qMax<qint64>(1, dict)));
-    if (wanted <= pieces)
-        return buffer;
-    return qMin(buffer, (content + wanted - 1) / wanted + 1024);
-}
-
-qint64 CZqEncoderPool::TwoThreadPiece(qint64 content, qint64 least, qint64 most, int cores, int* streams)
-{
-    // Two streams even on two or three cores: a stream's two threads wait on
-    // each other often enough that four threads keep two cores busier.
-    const qint64 side = qMax(2, cores / 2);
-    // Never fewer than a few pieces: the archive is then the same on every
-    // machine of up to eight cores, and extraction decodes them side by side.
-    const qint64 parts = qMax<qint64>(side, MinPieces);
-    qint64 piece = qMin(most, qMax(least, (content + parts - 1) / parts + 1024));
-    if (piece <= 0)
-        piece = most;
-    if (streams)
-        *streams = int(qMax<qint64>(1, qMin(side, (content + piece - 1) / piece)));
-    return piece;
 }
 
 int CZqEncoderPool::ThreadsPerStream(int streams, int cores)

@@ -86,21 +86,6 @@ public:
     // 2 while every stream can have a second core (the plug-in's encoder
     // then runs its match finder there), else 1.
     static int ThreadsPerStream(int streams, int cores);
-    // The piece size that cuts `content` into whole rounds of `threads`
-    // equal pieces of at most `buffer` bytes: a last round of pieces of the
-    // buffer's size would leave threads idle while the others finish.
-    // Pieces stay no smaller than `dict`, which they would not fill; the
-    // buffer itself when nothing is gained.
-    static qint64 BalancedPiece(qint64 content, qint64 buffer, int threads, qint64 dict);
-    // Pieces for encoders that code each stream on two threads, over
-    // `content` bytes on `cores`: a stream for every two cores, two at least
-    // (each encoder's memory then serves two threads), and pieces as large
-    // as one round of them needs, but four at least, from `least` up to
-    // `most` bytes. Larger pieces lose less at every fresh start of a
-    // stream, which is what makes the archive smaller; a content that needs
-    // more than one round gets pieces of `most` bytes. The piece size is
-    // returned, the streams that code side by side in `streams` (at least 1).
-    static qint64 TwoThreadPiece(qint64 content, qint64 least, qint64 most, int cores, int* streams);
     // The memory the encoders of one writer may take: a quarter of the
     // physical memory, at most 3 GiB.
     static qint64 MemoryBudget();

@@ -16,39 +16,17 @@
 #include "zqformat/ZqInt.h"
 #include "zqformat/ZqLZMABlockW.h"
 #include "zqformat/ZqMemStream.h"
+#include "zqformat/ZqPiecePlan.h"
 #include "zqformat/ZqVolW.h"
 
 namespace {
 
 const qint64 kNoLimit = std::numeric_limits<qint64>::max();
 const qint64 kMiB = 1 << 20;
-// The level 9 dictionary.
-const qint64 UltraParallelPiece = 64 * kMiB;
-// The smallest piece content is cut into for decoding on several threads
-// (level 9 keeps a larger dictionary: its size matters more than its time),
-// and how many pieces that aims at.
-const qint64 DecodePiece = 8 * kMiB;
-const qint64 UltraDecodePiece = 16 * kMiB;
-const qint64 DecodeChains = 4;
-// The largest piece of a stream coded on two threads.
-const qint64 TwoThreadMaxPiece = 64 * kMiB;
 // Filler between the catalog and the data that is not worth another writing
 // of the catalog, and how often a fitting catalog is tried in a smaller room.
 const qint64 kFillerKept = 256;
 const int kShrinks = 2;
-
-// LZMA input buffer by level; it also caps the dictionary.
-qint64 InputBufferForLevel(EnCompressLevel level)
-{
-    switch (level) {
-    case CL_LZMA6:
-        return 64 * kMiB;
-    case CL_LZMA9:
-        return 96 * kMiB;
-    default:
-        return 32 * kMiB;
-    }
-}
 
 qint64 SatAdd(qint64 a, qint64 b)
 {
@@ -114,73 +92,28 @@ int CZqPack::NewBlock()
         if (m_level == CL_STORE) {
             writer.reset(new CZqPlainBlockW(m_storage, PlainPayload));
         } else {
-            qint64 buffer = InputBufferForLevel(m_level);
-            qint64 payload = LzmaPayload;
+            CZqPiecePlan::CInput in;
+            in.level = int(m_level);
+            in.method = m_method;
             // What the LZMA streams take in: content and the files' body
             // records. Sizing by content alone would leave the last records
             // of a small archive to a stream of their own.
-            const qint64 total = m_catalog.GetDataStreamSize();
-            if (m_method == 1) {
-                // A small archive gets buffers just larger than its stream.
-                if (buffer > total)
-                    buffer = total + 1024;
-                if (total < LzmaPayload)
-                    payload = total + 1024;
-            }
-            if (m_pieceCap > 0) {
-                buffer = qMin(buffer, m_pieceCap);
-            } else {
-                // Content that would make a single stream is cut into a few,
-                // each a chain of its own, so that extraction decodes them
-                // side by side; every piece keeps a dictionary of several MiB.
-                const qint64 least = m_level == CL_LZMA9 ? UltraDecodePiece : DecodePiece;
-                if (total >= 2 * least && total < buffer)
-                    buffer = qMax(least, (total + DecodeChains - 1) / DecodeChains + 1024);
-            }
-            // The streams of a chain are independent: pieces of the buffer's
-            // size are encoded on as many threads as cores and memory allow.
-            int threads = m_threads;
-            int perStream = 0;
-            if (threads <= 0) {
-                const int cores = UsableCores();
-                const qint64 budget = CZqEncoderPool::MemoryBudget();
-                // Level 9's buffer is larger than its dictionary: when several
-                // threads can work, pieces of the dictionary's size lose next
-                // to nothing and let one more thread start on mid-size content.
-                if (m_pieceCap <= 0 && buffer > UltraParallelPiece
-                    && CZqEncoderPool::ThreadsFor(m_level, UltraParallelPiece, total, cores, budget) > 1)
-                    buffer = UltraParallelPiece;
-                threads = CZqEncoderPool::ThreadsFor(m_level, buffer, total, cores, budget);
-                // Level 9 keeps its large pieces: its dictionary matters more
-                // than its time.
-                if (m_pieceCap <= 0 && m_level != CL_LZMA9) {
-                    const qint64 packed = qMax<qint64>(0, total - m_storedContent);
-                    if (cores >= 2 && packed >= 2 * DecodePiece && CZqLzmaEncoder::PluginAvailable()) {
-                        // The plug-in's encoder codes a stream on two threads:
-                        // half as many streams as cores, each on larger pieces,
-                        // is as fast as a stream per core, with half the
-                        // encoders' memory and a smaller archive.
-                        int streams = 1;
-                        buffer = CZqEncoderPool::TwoThreadPiece(packed, DecodePiece, TwoThreadMaxPiece, cores,
-                                                                &streams);
-                        threads = CZqEncoderPool::ThreadsFor(m_level, buffer, packed, streams, budget);
-                        perStream = 2;
-                    } else {
-                        const qint64 balanced = CZqEncoderPool::BalancedPiece(
-                            packed, buffer, threads, CZqLzmaEncoder::DictSizeOfLevel(int(m_level)));
-                        if (balanced < buffer) {
-                            buffer = balanced;
-                            threads = CZqEncoderPool::ThreadsFor(m_level, buffer, packed, cores, budget);
-                        }
-                    }
-                }
-            }
-            // Otherwise cores left over by the streams give each stream's
-            // encoder a second thread.
-            if (perStream == 0)
-                perStream = CZqEncoderPool::ThreadsPerStream(threads, UsableCores());
+            in.total = m_catalog.GetDataStreamSize();
+            in.packed = m_packedStream >= 0 ? m_packedStream : in.total;
+            in.threads = m_threads;
+            in.pieceCap = m_pieceCap;
+            in.cores = UsableCores();
+            in.budget = CZqEncoderPool::MemoryBudget();
+            in.plugin = CZqLzmaEncoder::PluginAvailable();
+            const CZqPiecePlan plan = CZqPiecePlan::For(in);
+            // A small smart archive's blocks are sized to its stream too.
+            qint64 payload = LzmaPayload;
+            if (m_method == 1 && in.total < LzmaPayload)
+                payload = in.total + 1024;
+            // The streams of a chain are independent: its pieces are encoded
+            // on as many threads as the plan gives.
             CZqLZMABlockW* lzma =
-                new CZqLZMABlockW(m_storage, int(payload), int(buffer), int(m_level), threads, perStream);
+                new CZqLZMABlockW(m_storage, int(payload), int(plan.buffer), int(m_level), plan.threads, plan.perStream);
             writer.reset(lzma);
             // Each stream its own chain, so that readers can decode chains
             // side by side.
@@ -575,6 +508,7 @@ int CZqPack::CloseArchive()
     m_storage.reset();
     m_catalog.clear();
     m_pending.clear();
+    m_packedStream = -1;
     m_curItem = -1;
     m_curPtr = CZqBasicPointer();
     return 0;

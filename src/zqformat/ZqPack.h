@@ -7,8 +7,8 @@
 // last volume and writes the catalog into the reserved room of volume 1; a
 // single plain volume then moves its data up behind the catalog, so that no
 // unused room stays in the file. LZMA data starts a new chain with every
-// stream (pieces of the input buffer, content that would be one stream cut
-// into a few), so that readers can decode the chains side by side; a file's
+// stream (the pieces that CZqPiecePlan cuts the content into), so that
+// readers can decode the chains side by side; a file's
 // pointer is known once its chain is written, at the latest when its block
 // writer is replaced or closed.
 //
@@ -101,10 +101,10 @@ public:
         m_pieceCap = pieceCap;
     }
 
-    // Content of the files that will be written stored (after a change to
-    // CL_STORE): the LZMA pieces are sized from the rest of the data, so
-    // that the encoder threads get whole rounds of equal pieces.
-    void SetStoredContent(qint64 bytes) { m_storedContent = qMax<qint64>(0, bytes); }
+    // The items added from now on will be written stored (after a change
+    // to CL_STORE): the LZMA pieces are sized from the data stream of the
+    // items added before (CZqPiecePlan).
+    void MarkStoredItems() { m_packedStream = m_catalog.GetDataStreamSize(); }
 
     // Appends the item's header and body records to the catalog; 0.
     int AddItem(const CTreeItemPtr& item);
@@ -204,7 +204,8 @@ private:
     VolumeSwitcher m_switcher;
     int m_threads = 0;
     qint64 m_pieceCap = 0;
-    qint64 m_storedContent = 0;
+    // The data stream of the items written through LZMA; -1: every item.
+    qint64 m_packedStream = -1;
     // Items whose pointer waits for the block writer: index and the input
     // offset in that writer where the body record begins.
     QVector<QPair<int, qint64> > m_pending;

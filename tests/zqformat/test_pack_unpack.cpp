@@ -25,6 +25,7 @@
 #include "zqformat/ZqLZMABlockW.h"
 #include "zqformat/ZqLzmaCoder.h"
 #include "zqformat/ZqPack.h"
+#include "zqformat/ZqPiecePlan.h"
 #include "zqformat/ZqUnpack.h"
 #include "support/TestFiles.h"
 
@@ -351,20 +352,18 @@ TEST(ZqPack, DataBlockWriterIsSizedByMethodAndLevel)
         qint64 payload;
         qint64 buffer; // -1: stored blocks
     };
-    // Where streams are coded on two threads, content of several pieces is
-    // cut into four at least; otherwise into pieces of the level's buffer.
-    const bool twoThreads = CZqLzmaEncoder::PluginAvailable() && UsableCores() >= 2;
+    // Content of less than two least pieces (two dictionaries at levels 5
+    // and 6, one at 9) stays one stream on every machine; a little more
+    // makes two equal pieces, not a full one and a short rest.
     const Case cases[] = {
         {1, CL_LZMA5, 102400, 102400 + 1024, 102400 + 1024},
         {1, CL_LZMA5, 10485760, 4194304, 10485760 + 1024},
-        {1, CL_LZMA5, 40 << 20, 4194304, twoThreads ? (10 << 20) + 1024 : 32 << 20},
+        {1, CL_LZMA5, 40 << 20, 4194304, (40 << 20) + 1024},
         {2, CL_LZMA5, 102400, 4194304, 32 << 20},
-        // Content that would be one stream goes in pieces of 8 MiB (16 MiB
-        // at level 9) or a quarter of it, each its own chain for decoding
-        // side by side.
-        {1, CL_LZMA5, 20 << 20, 4194304, 8 << 20},
-        {2, CL_LZMA6, 48 << 20, 4194304, (12 << 20) + 1024},
-        {1, CL_LZMA9, 40 << 20, 4194304, 16 << 20},
+        {1, CL_LZMA5, 20 << 20, 4194304, (20 << 20) + 1024},
+        {1, CL_LZMA5, 80 << 20, 4194304, 40 << 20},
+        {2, CL_LZMA6, 48 << 20, 4194304, 64 << 20},
+        {1, CL_LZMA9, 40 << 20, 4194304, (40 << 20) + 1024},
         {1, CL_LZMA9, 30 << 20, 4194304, (30 << 20) + 1024},
         {0, CL_STORE, 102400, 1048576, -1},
     };
@@ -392,6 +391,40 @@ TEST(ZqPack, DataBlockWriterIsSizedByMethodAndLevel)
             ASSERT_TRUE(w.dynamicCast<CZqLZMABlockW>());
             EXPECT_GE(w->capacity(), c.buffer);
             EXPECT_LE(w->capacity(), c.buffer + 64);
+        }
+        pack.CloseArchive();
+    }
+}
+
+// The files written stored after the coded ones do not count in the LZMA
+// pieces: 40 MiB coded before 100 MiB stored stay one stream, where the
+// whole stream would be cut into four.
+TEST(ZqPack, StoredItemsDoNotCountInThePieces)
+{
+    for (const bool marked : {true, false}) {
+        SCOPED_TRACE(marked);
+        QTemporaryDir dir;
+        CZqPack pack;
+        pack.CreateArchive(dir.path() + "/x.zq");
+        Entry coded = File("coded.txt", QByteArray());
+        coded.size = 40 << 20;
+        Entry stored = File("stored.gz", QByteArray());
+        stored.size = 100 << 20;
+        const CTreeItemList nodes = Nodes({coded, stored});
+        pack.AddItem(nodes.at(0));
+        if (marked)
+            pack.MarkStoredItems();
+        pack.AddItem(nodes.at(1));
+        pack.SetMethod(1);
+        pack.SetCompressLevel(CL_LZMA5);
+        ASSERT_EQ(0, pack.WriteHeader());
+        const QSharedPointer<CZqBlockW> w = pack.GetBlockWriter();
+        ASSERT_TRUE(w.dynamicCast<CZqLZMABlockW>());
+        if (marked) {
+            EXPECT_GE(w->capacity(), coded.size);
+            EXPECT_LE(w->capacity(), coded.size + 1024 + 64);
+        } else {
+            EXPECT_LT(w->capacity(), coded.size);
         }
         pack.CloseArchive();
     }
@@ -1165,14 +1198,16 @@ TEST(ZqUnpack, StoppingReadAheadMidwayLeavesTheArchiveReadable)
 
 // Smart content of several pieces, coded on automatic threads (two per stream
 // where the plug-in's encoder is present): every item reads back, and the
-// data holds one chain per piece of at least 8 MiB.
+// data holds one chain per piece: two for content of a little more than two
+// least pieces, on every machine.
 TEST(ZqPack, ContentOfSeveralPiecesReadsBack)
 {
     QList<Entry> entries;
     entries << Dir("d");
+    const int large = int(CZqPiecePlan::LeastPiece(CL_LZMA5)) + (2 << 20);
     for (int i = 0; i < 3; ++i) {
         QByteArray data = i == 1 ? TestFiles::RandomBytes(1 << 20, 7) : QByteArray();
-        for (int k = 0; data.size() < (i == 1 ? 3 : 7) << 20; ++k)
+        for (int k = 0; data.size() < (i == 1 ? 3 << 20 : large); ++k)
             data += "line " + QByteArray::number(k * (i + 3)) + " of a large item " + QByteArray::number(i) + "\n";
         entries << File("d/f" + QString::number(i), data, 0);
     }
@@ -1183,5 +1218,5 @@ TEST(ZqPack, ContentOfSeveralPiecesReadsBack)
     o.level = CL_LZMA5;
     ASSERT_EQ(0, PackEntries(path, entries, o));
     ExpectEntries(path, entries);
-    EXPECT_EQ(3, DataChains(FileBytes(path)).size());
+    EXPECT_EQ(2, DataChains(FileBytes(path)).size());
 }

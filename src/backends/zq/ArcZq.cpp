@@ -256,10 +256,6 @@ int CArcZq::WriteArchive()
             (store ? packed : kept).append(node);
         }
         if (!packed.isEmpty()) {
-            qint64 stored = 0;
-            for (const CTreeItemPtr& node : qAsConst(packed))
-                stored += node->m_Item->m_Size;
-            m_Pack->SetStoredContent(stored);
             firstPacked = kept.size();
             m_Items = kept + packed;
             for (int i = 0; i < m_Items.size(); ++i)
@@ -267,6 +263,8 @@ int CArcZq::WriteArchive()
         }
     }
     for (int i = 0; i < m_Items.size(); ++i) {
+        if (i == firstPacked)
+            m_Pack->MarkStoredItems();
         const int r = m_Pack->AddItem(m_Items.at(i));
         if (r != 0)
             return r;

@@ -258,14 +258,16 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
         m_item.file = CFileFactory::GetInstance().GetNewFile(target);
         if (!m_item.file->OpenOnce(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered, systemError)) {
             m_item.file.reset();
+            // Nothing holds the name: the system's reason is the answer
+            // (a name too long, a folder without write access).
+            if (systemError != EEXIST)
+                return FailCurrent(kCannotCreate, target, systemError);
             // The name was not free: what holds it is examined as it would
             // have been before the create (a link there must lead inside).
             QString checked;
             const int refusedName = MakeExtractTarget(m_destination, rel, checked);
             if (refusedName != 0)
                 return FailCurrent(refusedName, QString(), 0);
-            if (systemError != EEXIST)
-                return FailCurrent(kCannotCreate, target, systemError);
             replacing = true;
         }
     }

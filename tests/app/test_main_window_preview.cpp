@@ -260,8 +260,12 @@ public:
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
-        auto* widget = qobject_cast<QWidget*>(object);
-        if (event->type() == QEvent::Show && widget && widget->isWindow() && widget->isModal())
+        // Objects still being built pass through here too: nothing of them
+        // is looked at before the event says it is a shown widget.
+        if (event->type() != QEvent::Show || !object->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(object);
+        if (widget->isWindow() && widget->isModal())
         {
             shown << widget->windowTitle() + " | " + widget->metaObject()->className();
             QTimer::singleShot(0, widget, [widget] { widget->close(); });

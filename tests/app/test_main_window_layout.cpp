@@ -108,6 +108,8 @@ protected:
         ASSERT_TRUE(there) << "still at " << Location(window).toStdString();
         ASSERT_TRUE(WaitIdle(window));
         ASSERT_EQ(path, Location(window));
+        // A progress window shown meanwhile took the activation with it.
+        QApplication::setActiveWindow(&window);
         List(window)->setFocus(Qt::OtherFocusReason);
     }
 

@@ -611,8 +611,11 @@ TEST_F(MainWindowPreview, APictureAboveTheBoundGetsTheCardAndLaunchHandsTheFileO
     ASSERT_TRUE(kit.WaitOpened(1));
     EXPECT_EQ(QStringList{fx + "/huge.png"}, kit.Opened());
 
-    // An opener that finds no application is reported with the file.
-    kit.desktop.SetOpenFailure(3, "xdg-open: no method available\n");
+    // An opener that finds no application is reported with the file. It
+    // comes first on PATH: the opener above may still be running with its
+    // own answer.
+    FakeDesktopTools failing;
+    failing.SetOpenFailure(3, "xdg-open: no method available\n");
     QString text;
     TakeNextMessage(text);
     QTest::mouseClick(Child<QPushButton>(window, "btnPreviewLaunch"), Qt::LeftButton);

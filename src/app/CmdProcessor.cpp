@@ -160,6 +160,7 @@ int CCmdProcessor::ExtractArc(const QString& destination, const QStringList& arc
 
     WorkersList workers;
     const char* codecName = codec.isEmpty() ? nullptr : codec.constData();
+    QSet<QString> folderNames;
     for (const QString& archive : unique) {
         SendMakerUsageRequest(QStringLiteral("/builtin/stats/extract/null/null/") + StatisticsSuffix(archive));
         IUnarcPtr reader;
@@ -173,10 +174,11 @@ int CCmdProcessor::ExtractArc(const QString& destination, const QStringList& arc
         }
         QString target = destination;
         if (namedFolders) {
-            const QString name =
+            QString name =
                 ResolveArchiveNameFolder(QApplication::activeWindow(), destination, archive, archives.size() == 1);
             if (name.isEmpty())
                 return Rc::kCancelled;
+            name = DistinctFolderName(name, destination, folderNames);
             target = destination.endsWith(QLatin1Char('/')) ? destination + name
                                                              : destination + QLatin1Char('/') + name;
         }

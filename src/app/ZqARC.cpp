@@ -83,6 +83,9 @@ ZqARC::ZqARC(const QString& path, QWidget* parent, Qt::WindowFlags flags)
     ui->ContextTable->setDragCallback(this);
 
     ConnectAll();
+    // Files copied before this window opened (in another program or in
+    // another window of this one) can be pasted here at once.
+    TakeClipboardFiles();
 
     ui->previewLabelHelpPasswordLinkAskPass->setText(
         QStringLiteral("<a href=\"password_help\">%1</a>").arg(tr("Where can I get the password?", "IDS_PD_WHERE_I_CAN_GET")));

@@ -419,7 +419,12 @@ private:
     // A projection for the preview has extracted `file`: its own preview
     // is requested, with the shown archive as its archive.
     void PreviewExtracted(const QString& file);
-    void SetPreviewPageOutArc(const PreviewInfo& info);
+    // The card of a file, folder or archive item; with `failure`, the card
+    // of an archive item that could not be extracted, saying why.
+    void SetPreviewPageOutArc(const PreviewInfo& info, const QString& failure = QString());
+    // A preview's projection ended with `code`: the pane shows why while it
+    // still stands for `item`; nothing is asked in a dialog.
+    void ShowPreviewFailure(int code, const CItemDescrPtr& item, const QString& reason);
     // The current preview page keeps at least the height its layout needs.
     void KeepPreviewPageWhole();
     void SetPreviewPageContent(const PreviewInfo& info);
@@ -447,6 +452,10 @@ public:
     void FillFileOperationClipboard(QStringList items);
     // This process owns the system clipboard.
     static bool IsOwnClipboard();
+    // The files on the system clipboard become the stored operation, as a
+    // copy (a cut elsewhere is removed by whoever cut it); other content
+    // leaves none. Ends with UpdateActions.
+    void TakeClipboardFiles();
     // One copy (0) or move (1) worker of `items` into `target`; unless
     // `keepWindow`, its progress window closes by itself.
     void CopyOrMoveFiles(const QStringList& items, const QString& target, int command, bool keepWindow);
@@ -617,8 +626,12 @@ public:
     // this window's disk folder, without a shell; false when nothing started.
     bool ExecuteCommandLine(const QString& command);
     // Opens a file or folder with the desktop's default application; when
-    // the desktop cannot, a message box names it.
+    // the desktop's opener fails (also later, by its exit status), a message
+    // box names the file and gives the opener's message.
     void OpenWithDesktop(const QString& path);
+    // Shows `folder` in the desktop's file browser; a failure of the
+    // desktop's opener is reported with the folder.
+    void BrowseInFileBrowser(const QStringList& files, const QString& folder);
 
 private:
     // The archive a copy or cut came from, opened for a paste; null, after

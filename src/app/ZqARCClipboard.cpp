@@ -93,6 +93,11 @@ void ZqARC::OnClipboardChange()
     // The window's own copy and cut keep their command.
     if (IsOwnClipboard())
         return;
+    TakeClipboardFiles();
+}
+
+void ZqARC::TakeClipboardFiles()
+{
     const QMimeData* data = QApplication::clipboard()->mimeData(QClipboard::Clipboard);
     if (data && data->hasUrls()) {
         // Files cut in another program paste here as a copy: their program

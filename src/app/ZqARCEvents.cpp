@@ -229,9 +229,8 @@ void ZqARC::OnWorkFinished(CProgressDlgManager* manager)
 
     if (result == 0) {
         if (type >= WT_COPY && type <= WT_REPACK) {
-            // A cut can be pasted once.
-            if (m_fileOperation && m_fileOperation->m_command == FILE_COMMAND_CUT)
-                m_fileOperation.reset();
+            // A cut pastes once, but its paste dropped it when it started:
+            // a cut stored now was made since, and stays for its own paste.
             UpdateActions();
         }
         if (manager->m_dlg.m_goToFiles) {

@@ -124,6 +124,7 @@ void ZqARC::ExtractAll(const QString& destination, const QStringList& items, boo
     for (const QString& path : items.isEmpty() ? SelectedPathsInRowOrder() : items)
         collector.accumulate(path);
     const QStringList archives = collector.uniqueArchives();
+    QSet<QString> folderNames;
     for (const QString& archive : archives) {
         SendExtractUsage(archive);
         IUnarcPtr reader;
@@ -139,7 +140,7 @@ void ZqARC::ExtractAll(const QString& destination, const QStringList& items, boo
             const QString name = ResolveArchiveNameFolder(this, target, archive, archives.size() == 1);
             if (name.isEmpty())
                 return;
-            workerTarget = JoinPath(target, name);
+            workerTarget = JoinPath(target, DistinctFolderName(name, target, folderNames));
         }
         workers << QSharedPointer<CBaseWorker>(new CExtractWorker(reader, workerTarget, nullptr));
     }

@@ -20,8 +20,8 @@
 #include "browsing/BaseWalker.h"
 #include "browsing/SideBar.h"
 #include "browsing/ZqFileIconProvider.h"
+#include "desktop/DesktopOpener.h"
 #include "desktop/EmbeddedFileBrowserHelper.h"
-#include "desktop/Spawner.h"
 #include "desktop/SystemContextMenu.h"
 #include "dialogs/AskRepackDlg.h"
 #include "dialogs/DeleteFilesDlg.h"
@@ -244,8 +244,21 @@ void ZqARC::OnActionRun()
 
 void ZqARC::OpenWithDesktop(const QString& path)
 {
-    if (CSpawner::exec(path, QString(), 0) != 0)
+    // The desktop's opener tells only by its exit status that it found no
+    // application: it is heard out, and its message shown with the name.
+    if (!CDesktopOpener::Open(path, this, [this](const QString& file, const QString& message) {
+            ReportFailure(tr("No program could open the file."), file + QLatin1Char('\n') + message);
+        }))
         ReportFailure(tr("No program could open the file."), path);
+}
+
+void ZqARC::BrowseInFileBrowser(const QStringList& files, const QString& folder)
+{
+    const auto failed = [this](const QString& shown, const QString& message) {
+        ReportFailure(tr("The file browser could not be started."), shown + QLatin1Char('\n') + message);
+    };
+    if (EmbeddedFileBrowserHelper::BrowseSelectedFiles(files, folder, this, failed) != 0)
+        ReportFailure(tr("The file browser could not be started."), folder);
 }
 
 void ZqARC::ReportFailure(const QString& what, const QString& detail)
@@ -259,9 +272,7 @@ void ZqARC::BrowseCurrentItems()
 {
     QStringList paths;
     FillFilesSelectionList(paths);
-    const QString folder = CurrentDiskFolder();
-    if (EmbeddedFileBrowserHelper::BrowseSelectedFiles(paths, folder) != 0)
-        ReportFailure(tr("The file browser could not be started."), folder);
+    BrowseInFileBrowser(paths, CurrentDiskFolder());
 }
 
 bool ZqARC::ExecuteCommandLine(const QString& command)

@@ -13,7 +13,6 @@
 #include "browsing/LocationStack.h"
 #include "browsing/WalkerResult.h"
 #include "browsing/QIrBreadCrumbBar.h"
-#include "desktop/EmbeddedFileBrowserHelper.h"
 #include "dialogs/ErrorHandlerDlg.h"
 #include "dialogs/ZqMessageBox.h"
 #include "engine/Unarc.h"
@@ -175,7 +174,8 @@ int ZqARC::StartFSProjection(int index, EOnExtractAction action, const QString& 
     SetWaitCursor(true);
     m_followUpAction = action;
     m_projectedItem = walker->GetDescrList().at(index);
-    const int result = m_walkerMan.StartFSProjection(index, password);
+    // A preview's failure is shown in the pane, not asked about.
+    const int result = m_walkerMan.StartFSProjection(index, password, action == OEA_PREVIEW);
     if (result != Walk::kPending) {
         // Nothing runs that would end the busy state later.
         m_followUpAction = OEA_NONE;
@@ -193,8 +193,11 @@ void ZqARC::OnProjectionFinished(int _err)
     const QString file = m_walkerMan.GetProjectionFullPath();
     const QString folder = m_walkerMan.GetProjectionRelatedPath();
     if (_err < 0) {
+        const bool preview = m_followUpAction == OEA_PREVIEW;
         m_followUpAction = OEA_NONE;
-        if (_err != Walk::kNotMine)
+        if (preview)
+            ShowPreviewFailure(_err, m_projectedItem, m_walkerMan.ProjectionFailureText());
+        else if (_err != Walk::kNotMine)
             ReportError(_err, OpenArchivePath(m_walkerMan));
     } else {
         if (QFileInfo::exists(file)) {
@@ -274,8 +277,7 @@ void ZqARC::SelectItemsByPathList(QStringList itemsPathList, bool wasAutoClose)
         const bool onDisk = diskPart == first || diskPart == QDir::cleanPath(first);
         // The desktop file browser shows the results, or the archive they
         // lie in; results inside an archive are also selected here.
-        EmbeddedFileBrowserHelper::BrowseSelectedFiles(onDisk ? itemsPathList : QStringList{diskPart},
-                                                       QFileInfo(diskPart).absolutePath());
+        BrowseInFileBrowser(onDisk ? itemsPathList : QStringList{diskPart}, QFileInfo(diskPart).absolutePath());
         if (onDisk)
             return;
     }

@@ -293,13 +293,33 @@ void ZqARC::SetPreviewPageAskPassArchive(const PreviewInfo& info)
     ui->previewStackedWidget->setCurrentWidget(ui->previewPageAskPassword);
 }
 
+void ZqARC::ShowPreviewFailure(int code, const CItemDescrPtr& item, const QString& reason)
+{
+    if (code == Rc::kCancelled || !item)
+        return;
+    // Only while the pane still stands for that item: a row the user has
+    // left keeps what it shows now.
+    if (!currentPreviewInfo.item || currentPreviewInfo.item != item)
+        return;
+    PreviewInfo info = currentPreviewInfo;
+    QString text = reason;
+    if (text.isEmpty())
+        text = CErrorHandler::GetInstance().GetErrDescr(code);
+    if (text.isEmpty())
+        text = CErrorHandler::GetInstance().GetErrDescr(Rc::kFailed);
+    info.type = PREVIEW_ITEM_INFO;
+    info.targetPath.clear();
+    SetPreviewPageOutArc(info, text);
+    KeepPreviewPageWhole();
+}
+
 void ZqARC::ClearPreviewPassword()
 {
     ui->previewLabelWrongPass->hide();
     ui->previewEditAskPass->clear();
 }
 
-void ZqARC::SetPreviewPageOutArc(const PreviewInfo& info)
+void ZqARC::SetPreviewPageOutArc(const PreviewInfo& info, const QString& failure)
 {
     ui->previewStackedWidget->setCurrentWidget(ui->previewPageOutArc);
     QString path = info.targetPath;
@@ -312,7 +332,11 @@ void ZqARC::SetPreviewPageOutArc(const PreviewInfo& info)
     QIcon icon;
     bool extractShown = !info.archivePath.isEmpty();
     bool damaged = false;
-    if (info.targetPath.isEmpty() || file.isDir()) {
+    const bool failed = !failure.isEmpty();
+    if (failed) {
+        icon = QIcon(QStringLiteral(":/ZqARC/Resources/test_dlg/error.png"));
+        ui->lblPreviewOutArcFileNameCaption->setText(tr("File name:", "IDS_PREVIEW_FILE_NAME"));
+    } else if (info.targetPath.isEmpty() || file.isDir()) {
         icon = QIcon(QStringLiteral(":/ZqARC/Resources/folder_big.png"));
         ui->lblPreviewOutArcFileNameCaption->setText(tr("Folder name:", "IDS_PREVIEW_FOLDER_NAME"));
     } else {
@@ -342,7 +366,10 @@ void ZqARC::SetPreviewPageOutArc(const PreviewInfo& info)
         ui->lblPreviewOutArcFileSize->setText(GenerateSizeText(file.size(), true, unsigned(-1), 1024));
     }
 
-    if (damaged) {
+    if (failed) {
+        ui->labelPreviewOutArcText->setText(failure);
+        ui->labelPreviewOutArcText->show();
+    } else if (damaged) {
         // An archive that cannot be read is not called damaged.
         const CErrorHandler& errors = CErrorHandler::GetInstance();
         ui->labelPreviewOutArcText->setText(ReadOpenError(info.targetPath) != 0 ? errors.ReadFailureText(info.targetPath)

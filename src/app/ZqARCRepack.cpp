@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
@@ -95,6 +96,19 @@ RepackQuestions ZqARC::RepackDialogs()
     };
     questions.validateNewPath = [this](QString& path, int formatIndex) {
         return ValidateArchivePath(path, formatIndex, this);
+    };
+    questions.chooseNewPath = [this](const QString& proposal, int formatIndex) {
+        const QString extension = QString::fromLatin1(PackExt[formatIndex]);
+        // Replacing an existing file is asked once, by the path check that
+        // follows.
+        QString chosen = QFileDialog::getSaveFileName(
+            this, tr("Save the new archive as"), proposal,
+            extension.toUpper() + QStringLiteral(" (*.") + extension + QLatin1Char(')'), nullptr,
+            QFileDialog::DontConfirmOverwrite);
+        chosen = QDir::fromNativeSeparators(chosen);
+        if (!chosen.isEmpty())
+            NormalizeExtension(chosen, formatIndex);
+        return chosen;
     };
     return questions;
 }

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QWidget>
 
+#include <utility>
+
 #include "browsing/WalkerResult.h"
 #include "engine/ArchiveCache.h"
 #include "engine/Unarc.h"
@@ -253,6 +255,9 @@ int CArcWalker::StartFSProjectionHlp(int itemIndex)
     // report for the item it extracted.
     if (m_Projecting)
         return Walk::kUnchanged;
+    // Quiet serves the one projection it was asked for.
+    const bool quiet = std::exchange(m_QuietProjection, false);
+    m_ProjectionFailure.clear();
     const CTreeItemPtr node = Node(m_Reader, itemIndex);
     if (!node || itemIndex < 0 || node->m_Item->IsDir())
         return Walk::kUnchanged;
@@ -284,6 +289,7 @@ int CArcWalker::StartFSProjectionHlp(int itemIndex)
     workers.append(QSharedPointer<CExtractWorker>::create(m_Reader, m_ProjectionFolder, &items));
     CProgressDlgManager* manager = new CProgressDlgManager(workers, QApplication::activeWindow());
     manager->m_dlg.SetForceHide(true);
+    manager->m_dlg.SetQuietSkips(quiet);
     connect(manager, &CProgressDlgManager::WorkFinishedSig, this, &CArcWalker::OnWorkFinished,
             Qt::QueuedConnection);
     m_Projecting = true;
@@ -345,6 +351,7 @@ void CArcWalker::OnWorkFinished(CProgressDlgManager* _man)
     // navigation reports the item's failure, not a missing file or a cancel.
     const IBaseProgressEmiter* emiter = worker ? worker->ProgressEmitter() : nullptr;
     const int skipped = emiter ? emiter->SkippedFailure() : 0;
+    m_ProjectionFailure = _man ? _man->m_dlg.QuietFailureText() : QString();
     if (result == Rc::kOk)
         result = node ? TakeProjectedFile(worker->GetResultList(false)) : Rc::kFailed;
     if (result != Rc::kOk && skipped != 0)

@@ -57,6 +57,12 @@ public:
     virtual void clear() = 0;
     virtual int StartFSProjection(int row);
     virtual int StartPreviewFSProjection(int row);
+    // Quiet: the next projections ask nothing about an item that fails to
+    // extract; why it failed is kept (ProjectionFailureText) for the caller
+    // to show where it belongs.
+    void SetQuietProjection(bool quiet) { m_QuietProjection = quiet; }
+    // Why the last quiet projection's item failed; empty when it did not.
+    const QString& ProjectionFailureText() const { return m_ProjectionFailure; }
     virtual bool FileDeletingSupport() const;
     virtual bool FileAddSupport() const;
 
@@ -66,4 +72,6 @@ signals:
 
 protected:
     QList<QSharedPointer<CItemDescr> > m_DescrList;
+    bool m_QuietProjection = false;
+    QString m_ProjectionFailure;
 };

@@ -186,13 +186,14 @@ void CWalkerMan::OnProjectionFinished(int err)
         emit SigPathSet(result);
 }
 
-int CWalkerMan::StartFSProjection(int row, const QString& password)
+int CWalkerMan::StartFSProjection(int row, const QString& password, bool quiet)
 {
     ClearProjection();
     m_ExplicitProjection = true;
     m_Candidate = m_CurrentWalker;
     if (!m_Candidate)
         Throwex(Rc::kFailed);
+    m_Candidate->SetQuietProjection(quiet);
     if (!password.isEmpty()) {
         const QSharedPointer<IUnarc> reader = CurrentReader();
         if (reader && reader->m_Emiter) {
@@ -201,6 +202,11 @@ int CWalkerMan::StartFSProjection(int row, const QString& password)
         }
     }
     return m_Candidate->StartFSProjection(row);
+}
+
+QString CWalkerMan::ProjectionFailureText() const
+{
+    return m_Candidate ? m_Candidate->ProjectionFailureText() : QString();
 }
 
 QList<int> CWalkerMan::DescrListIdx2AfsIdx(QList<int> rows)

@@ -45,8 +45,10 @@ public:
     // Steps into a row of the current listing; a row out of range gives 1.
     int StartSetCurrentItem(int row);
     // Extracts one row of the shown archive to a temporary file (for opening
-    // or preview); ends with SigProjectionFinished.
-    int StartFSProjection(int row, const QString& password);
+    // or preview); ends with SigProjectionFinished. Quiet: a failing item
+    // raises no question; ProjectionFailureText then says why it failed.
+    int StartFSProjection(int row, const QString& password, bool quiet = false);
+    QString ProjectionFailureText() const;
 
     // Lists the current location again.
     void GenerateDescrList();

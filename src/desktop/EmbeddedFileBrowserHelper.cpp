@@ -1,13 +1,11 @@
 #include "desktop/EmbeddedFileBrowserHelper.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
-#include <QUrl>
 
-int EmbeddedFileBrowserHelper::BrowseSelectedFiles(const QStringList&, const QString& folder)
+int EmbeddedFileBrowserHelper::BrowseSelectedFiles(const QStringList&, const QString& folder, QObject* context,
+                                                   CDesktopOpener::FailureFn onFailure)
 {
     if (folder.isEmpty())
         return -1;
-    const QUrl url = QUrl::fromLocalFile(QFileInfo(folder).absoluteFilePath());
-    return QDesktopServices::openUrl(url) ? 0 : -1;
+    return CDesktopOpener::Open(QFileInfo(folder).absoluteFilePath(), context, std::move(onFailure)) ? 0 : -1;
 }

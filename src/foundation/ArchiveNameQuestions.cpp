@@ -116,6 +116,16 @@ QString ResolveArchiveNameFolderImpl(QWidget* parent, const QString& folder, con
     return name;
 }
 
+QString DistinctFolderName(const QString& name, const QString& folder, QSet<QString>& given)
+{
+    QString result = name;
+    if (given.contains(result))
+        result = GenerateNewNameForPath(name, folder, QStringLiteral(" "), false,
+                                        [&given](const QString& candidate) { return given.contains(candidate); });
+    given.insert(result);
+    return result;
+}
+
 QString OpenArcFileFilter()
 {
     QString filter = QObject::tr("Archives (");

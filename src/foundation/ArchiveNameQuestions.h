@@ -7,6 +7,7 @@
 // Contract: main thread only. The functions block while the user answers
 // (through the program's question functions, operations/QuestionFront.h)
 // and never throw. A null parent means the active window.
+#include <QSet>
 #include <QString>
 
 class QWidget;
@@ -33,6 +34,12 @@ QString ResolveArchiveNameNewFolder(QWidget* parent, const QString& folder, cons
                                     bool askOnExisting);
 QString ResolveArchiveNameFolderImpl(QWidget* parent, const QString& folder, const QString& archivePath,
                                      bool askOnExisting, bool askToCreate);
+
+// Keeps apart the folders of archives extracted together (sample.zip and
+// sample.7z): a name already given to an earlier archive of the same run
+// becomes a free name ("sample 1") that nothing in `folder` takes and that
+// was not given before. The name returned is added to `given`.
+QString DistinctFolderName(const QString& name, const QString& folder, QSet<QString>& given);
 
 // The file filter of the archive chooser: every archive extension, then all files.
 QString OpenArcFileFilter();

@@ -641,17 +641,23 @@ void CBaseProgressDlg::OnAskMoveReadOnly(CAskFileInfo src, QString)
            [](IBaseProgressEmiter& e) { e.BidMoveReadOnly(CFMD_CANCEL); });
 }
 
-QString CBaseProgressDlg::SkipQuestionText(const CAskFileInfo& item)
+QString CBaseProgressDlg::FailureReasonText(const CAskFileInfo& item)
 {
-    // The item, then why it failed: the program's text for the failure and
-    // the system's own reason ("Permission denied", "No space left on
-    // device") when there is one.
-    QString text = tr("Error extracting %1").arg(item.GetFullPath());
+    // The program's text for the failure and the system's own reason
+    // ("Permission denied", "No space left on device") when there is one.
     QString why;
     if (item.failure != 0 && item.failure != Rc::kCancelled)
         why = CErrorHandler::GetInstance().GetErrDescr(item.failure);
     if (!item.reason.isEmpty())
         why = why.isEmpty() ? item.reason : why + QStringLiteral(" (") + item.reason + QLatin1Char(')');
+    return why;
+}
+
+QString CBaseProgressDlg::SkipQuestionText(const CAskFileInfo& item)
+{
+    // The item, then why it failed.
+    QString text = tr("Error extracting %1").arg(item.GetFullPath());
+    const QString why = FailureReasonText(item);
     if (!why.isEmpty())
         text += QStringLiteral("\n") + why;
     return text;
@@ -659,6 +665,13 @@ QString CBaseProgressDlg::SkipQuestionText(const CAskFileInfo& item)
 
 void CBaseProgressDlg::OnAskSkip(CAskFileInfo dst, int mode)
 {
+    if (m_quietSkips && mode == SKIP_MODE_EXTRACTION_ERROR) {
+        if (m_quietFailure.isEmpty())
+            m_quietFailure = FailureReasonText(dst);
+        Answer([](CBaseWorker& w) { w.BidSkip(CFMD_SKIP_ALL); },
+               [](IBaseProgressEmiter& e) { e.BidSkip(CFMD_SKIP_ALL); });
+        return;
+    }
     ShowForQuestion();
     EnProcessingFileMode answer = CFMD_CANCEL;
     if (mode == SKIP_MODE_EXTRACTION_ERROR || mode == SKIP_MODE_ARCHIVING_ERROR) {

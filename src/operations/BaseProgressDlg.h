@@ -75,6 +75,12 @@ public:
     void SetForceHide(bool force);
     // No stored close setting; the box ticked; the show-files wish set.
     void SetAutoClose(bool goToFiles);
+    // For work whose caller shows its failure itself (a preview): every
+    // extraction error is skipped without a question, and why the first
+    // one failed is kept for the caller (QuietFailureText).
+    void SetQuietSkips(bool quiet) { m_quietSkips = quiet; }
+    // Why the first quietly skipped item failed; empty when none failed.
+    const QString& QuietFailureText() const { return m_quietFailure; }
     bool IsCloseBoxTicked() const;
 
     void DisableParent();
@@ -98,6 +104,9 @@ public:
     static QString GetTimeString(quint64 ms, bool approximate);
     // The extraction-error question's text: the item and why it failed.
     static QString SkipQuestionText(const CAskFileInfo& item);
+    // Why an item failed: the program's text for the failure and the
+    // system's own reason, when there is one.
+    static QString FailureReasonText(const CAskFileInfo& item);
     // The completion line of a work that left `failed` items out.
     static QString CompletionWithErrors(const CBaseWorker& worker, int failed);
     // 7 * output / input, at most 6; 0 for no input.
@@ -113,6 +122,8 @@ public:
 
     bool m_goToFiles = false;
     bool m_autoClose = false;
+    bool m_quietSkips = false;
+    QString m_quietFailure;
     Ui_BaseProgressDlg ui;
 
 public slots:

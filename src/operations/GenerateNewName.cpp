@@ -42,6 +42,12 @@ bool Taken(const QString& folder, const QString& name)
 
 QString GenerateNewNameForPath(const QString& path, const QString& folder, const QString& suffix, bool suffixFirst)
 {
+    return GenerateNewNameForPath(path, folder, suffix, suffixFirst, {});
+}
+
+QString GenerateNewNameForPath(const QString& path, const QString& folder, const QString& suffix, bool suffixFirst,
+                               const std::function<bool(const QString& name)>& alsoTaken)
+{
     const QString name = LastComponent(path);
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     QString base = dot < 0 ? name : name.left(dot);
@@ -81,7 +87,7 @@ QString GenerateNewNameForPath(const QString& path, const QString& folder, const
             candidate += suffix;
         if (!extension.isEmpty())
             candidate += QLatin1Char('.') + extension;
-        if (!Taken(folder, candidate))
+        if (!Taken(folder, candidate) && !(alsoTaken && alsoTaken(candidate)))
             return candidate;
     }
 }

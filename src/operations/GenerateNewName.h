@@ -15,4 +15,10 @@
 // never fails.
 #include <QString>
 
+#include <functional>
+
 QString GenerateNewNameForPath(const QString& path, const QString& folder, const QString& suffix, bool suffixFirst);
+// The same, where a candidate for which `alsoTaken` holds counts as taken
+// too (a name already handed out for something not yet on disk).
+QString GenerateNewNameForPath(const QString& path, const QString& folder, const QString& suffix, bool suffixFirst,
+                               const std::function<bool(const QString& name)>& alsoTaken);

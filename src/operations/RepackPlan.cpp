@@ -1,6 +1,7 @@
 #include "operations/RepackPlan.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "backends/zip/ArcZIP.h"
 #include "backends/zq/ArcZq.h"
@@ -179,7 +180,16 @@ RepackPlan PlanRepack(const QSharedPointer<IUnarc>& reader, const RepackQuestion
         } else {
             return RepackPlan();
         }
-        QString path = folder + GetBaseName(name) + QLatin1Char('.') + writer->GetDefExt();
+        const QString fileName = GetBaseName(name) + QLatin1Char('.') + writer->GetDefExt();
+        QString path = folder + fileName;
+        const bool writable = questions.canWriteIn ? questions.canWriteIn(folder) : QFileInfo(folder).isWritable();
+        if (!writable) {
+            // Beside a read-only archive the new one could only fail.
+            const QString proposal = QDir::home().filePath(fileName);
+            path = questions.chooseNewPath ? questions.chooseNewPath(proposal, formatIndex) : QString();
+            if (path.isEmpty())
+                return RepackPlan();
+        }
         const bool settled =
             questions.validateNewPath ? questions.validateNewPath(path, formatIndex) : ValidateArchivePath(path, formatIndex);
         if (!settled)

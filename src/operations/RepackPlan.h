@@ -12,6 +12,8 @@
 //   into a new ZIP or Zq archive beside it (same base name, the writer's
 //   extension); that path is settled like every new archive's
 //   (ValidateArchivePath by default), so nothing is replaced silently.
+//   When nothing can be written beside it (a read-only folder), the user
+//   chooses where the new archive goes, starting from the home folder.
 //
 // The questions are callbacks, so the window gives its dialogs and tests
 // give plain answers. Contract: main thread (the callbacks show modal
@@ -57,6 +59,13 @@ struct RepackQuestions
     // Settles a new archive's path (formatIndex into PackExt); false cancels.
     // Null: ValidateArchivePath.
     std::function<bool(QString& path, int formatIndex)> validateNewPath;
+    // Where a converted archive goes instead when its folder cannot be
+    // written: the path chosen, starting from `proposal`; empty cancels.
+    // Null cancels such a conversion.
+    std::function<QString(const QString& proposal, int formatIndex)> chooseNewPath;
+    // Whether a new file can be made in `folder`. Null: the file system's
+    // access check for the user.
+    std::function<bool(const QString& folder)> canWriteIn;
 };
 
 struct RepackPlan

@@ -7,7 +7,8 @@
 // headers to it).
 //
 // Main thread only. WindowKit replaces the error reporter's hooks and the
-// handler of file URLs for its lifetime and restores them afterwards.
+// handler of file URLs for its lifetime and restores them afterwards, and
+// puts a fake desktop opener ("xdg-open") first on PATH meanwhile.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -33,7 +34,10 @@
 #include "engine/ArchiveCache.h"
 #include "engine/UnarcMan.h"
 #include "foundation/ErrorHandler.h"
+#include "dialogs/ZqMessageBox.h"
 #include "foundation/ZqArcSettings.h"
+#include "support/FakeDesktopTools.h"
+#include "support/ModalDriver.h"
 #include "support/ScriptedQuestions.h"
 #include "support/TestFiles.h"
 #include "support/ZipFixtureWriter.h"
@@ -99,8 +103,17 @@ public:
         return titles;
     }
 
+    // The paths handed to the desktop's opener (a fake "xdg-open"), in order.
+    QStringList Opened() const { return desktop.Opened(); }
+    // Waits until the opener has been run `count` times in all.
+    bool WaitOpened(int count) const
+    {
+        return QTest::qWaitFor([&] { return desktop.Opened().size() >= count; }, CeilingMs(20000));
+    }
+
     QList<ShownError> errors;
     UrlRecorder urls;
+    FakeDesktopTools desktop;
 
 private:
     CErrorHandler::ShowErrorImplFn m_oldShow;
@@ -182,6 +195,31 @@ inline bool WaitIdle(ZqARC& window, int ms = 20000)
     } while (window.IsBusy() && clock.elapsed() < ms);
     QCoreApplication::processEvents();
     return !window.IsBusy();
+}
+
+// Arms the modal driver for the program's next message box, which may come
+// late (the desktop's opener reports when it has ended): its text goes
+// into `text` and Ok closes it.
+inline void TakeNextMessage(QString& text)
+{
+    ModalDriver::OnNextModal(
+        [&text](QWidget* dialog) {
+            if (auto* box = qobject_cast<CZqMessageBox*>(dialog))
+                text = box->ui.MiddleLabel->text();
+            ModalDriver::ClickButton(dialog, "Ok");
+        },
+        20000);
+}
+
+// No progress window of ours is left, shown or not: every operation has
+// ended (its window appears only after a delay, so a hidden one may belong
+// to work that is still writing).
+inline bool NoProgressWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->inherits("USE_CProgressDlgManager_INSTEAD::CBaseProgressDlg"))
+            return false;
+    return true;
 }
 
 inline QString StatusText(ZqARC& window)

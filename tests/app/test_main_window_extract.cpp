@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -99,17 +100,6 @@ QByteArray Read(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-// No progress window of ours is left, shown or not: every extraction has
-// ended (its window appears only after a delay, so a hidden one may belong to
-// an extraction that is still writing).
-bool NoProgressWindow()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->inherits("USE_CProgressDlgManager_INSTEAD::CBaseProgressDlg"))
-            return false;
-    return true;
-}
-
 QStringList Entries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
@@ -194,6 +184,41 @@ TEST_F(MainWindowExtract, TheVolumesOfOneSetAreExtractedOnceAndNoArchiveStartsNo
     ASSERT_TRUE(Select(window, {"notes.txt"}));
     window.ExtractAll(out, QStringList(), false, false);
     EXPECT_TRUE(window.launches.isEmpty());
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+}
+
+// Archives of one base name extracted each into a folder named after it
+// get folders of their own: the second a free name, as a renamed folder
+// gets, and no question about files they have in common.
+TEST_F(MainWindowExtract, SeparateFoldersStaySeparateForArchivesOfOneName)
+{
+    ASSERT_TRUE(CZipFixtureWriter::Write(fx + "/sample.zip", {CZipFixtureWriter::Entry("common.txt", "from zip"),
+                                                              CZipFixtureWriter::Entry("zip.txt", "z")}));
+    TestFiles::Write(m_tmp.path() + "/seven/common.txt", "from 7z");
+    TestFiles::Write(m_tmp.path() + "/seven/seven.txt", "7");
+    QProcess sevenZip;
+    sevenZip.setWorkingDirectory(m_tmp.path() + "/seven");
+    sevenZip.start("7z", {"a", "-t7z", fx + "/sample.7z", "common.txt", "seven.txt"});
+    ASSERT_TRUE(sevenZip.waitForFinished(CeilingMs(20000)));
+    ASSERT_EQ(0, sevenZip.exitCode()) << sevenZip.readAllStandardOutput().toStdString();
+
+    ExtractWindow window(fx);
+    window.run = true;
+    ASSERT_TRUE(WaitIdle(window));
+    ASSERT_TRUE(Select(window, {"sample.zip", "sample.7z"}));
+    window.ExtractByName(out, QStringList());
+    ASSERT_TRUE(WaitFor([&] { return Entries(out).size() == 2 && NoProgressWindow(); }))
+        << Entries(out).join(",").toStdString();
+    EXPECT_EQ((QStringList{"sample", "sample 1"}), Entries(out));
+    // The list's order decides which archive keeps the plain name.
+    const QString seven = RowNames(window).indexOf("sample.7z") < RowNames(window).indexOf("sample.zip")
+                              ? out + "/sample" : out + "/sample 1";
+    const QString zip = seven == out + "/sample" ? out + "/sample 1" : out + "/sample";
+    EXPECT_EQ((QStringList{"common.txt", "seven.txt"}), Entries(seven));
+    EXPECT_EQ(QByteArray("from 7z"), Read(seven + "/common.txt"));
+    EXPECT_EQ((QStringList{"common.txt", "zip.txt"}), Entries(zip));
+    EXPECT_EQ(QByteArray("from zip"), Read(zip + "/common.txt"));
+    EXPECT_TRUE(ScriptedQuestions::Asked().isEmpty());
     EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
 }
 

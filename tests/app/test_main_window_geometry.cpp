@@ -15,6 +15,7 @@
 
 #include "app/MainWindowGeometry.h"
 #include "foundation/ZqArcSettings.h"
+#include "support/TestTimeouts.h"
 
 namespace
 {
@@ -155,7 +156,7 @@ TEST_F(Geometry, TenMovesWithinASecondWriteOnceAfterTheLast)
         QTest::qWait(20);
     }
     EXPECT_EQ(0, stored.count()) << "nothing while the window moves";
-    QTest::qWait(CMainWindowGeometry::StoreDelayMs + 300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stored.count() > 0; }, CeilingMs(CMainWindowGeometry::StoreDelayMs + 5000)));
     ASSERT_EQ(1, stored.count());
     EXPECT_EQ(QPoint(200, 100), stored.at(0).at(0).toPoint());
 

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <functional>
 
@@ -296,6 +297,60 @@ TEST_F(MainWindowItemCommands, AProgramThatDoesNotStartIsReported)
     }
 }
 
+// The desktop's opener that finds no application tells so only by its exit
+// status: Run on a file on disk (Ctrl+Return), opening a file inside an
+// archive and "Show in file browser" each end in the program's
+// message box with the file's name and the opener's own message.
+TEST_F(MainWindowItemCommands, AFailingDesktopOpenerIsReportedWithItsMessage)
+{
+    ASSERT_TRUE(CZipFixtureWriter::Write(fx + "/in.zip", {CZipFixtureWriter::Entry("inner.odt", "i")}));
+    const QByteArray message = "xdg-open: no method available for opening the file";
+    kit.desktop.SetOpenFailure(3, message + "\n");
+    ItemWindow window(fx);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(WaitIdle(window));
+    CArchiveContentWidget* list = List(window);
+    list->setFocus(Qt::OtherFocusReason);
+
+    const auto press = [&](const QString& name, std::function<void()> act) {
+        ASSERT_TRUE(Select(window, {name}));
+        list->setCurrentCell(RowNames(window).indexOf(name), 0, QItemSelectionModel::NoUpdate);
+        act();
+    };
+    const struct
+    {
+        std::function<void()> run;
+        const char* what;
+        QString named;
+    } cases[] = {
+        {[&] { press("a.txt", [&] { QTest::keyClick(list, Qt::Key_Return, Qt::ControlModifier); }); },
+         "No program could open the file.", fx + "/a.txt"},
+        {[&] { Action(window, "actionShowInFileBrowser")->trigger(); }, "The file browser could not be started.", fx},
+        {[&] {
+             ASSERT_TRUE(window.StartSetNewItem(fx + "/in.zip") >= 0);
+             ASSERT_TRUE(WaitIdle(window));
+             // Return on the row opens it as a double-click does.
+             press("inner.odt", [&] { QTest::keyClick(list, Qt::Key_Return); });
+         },
+         "No program could open the file.", "/inner.odt"},
+    };
+    int runs = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named.toStdString());
+        QString text;
+        TakeNextMessage(text);
+        c.run();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(kit.WaitOpened(++runs)) << kit.desktop.Log().join("\n").toStdString();
+        ASSERT_TRUE(WaitFor([&] { return !text.isEmpty(); })) << kit.Opened().join(",").toStdString();
+        EXPECT_TRUE(text.startsWith(QString::fromLatin1(c.what))) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.named)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromLatin1(message))) << text.toStdString();
+    }
+}
+
 class MainWindowDelete : public MainWindowItemCommands
 {
 protected:
@@ -503,16 +558,18 @@ TEST_F(MainWindowItemCommands, CtrlKeysRunTheCurrentRowOnly)
     list->setCurrentCell(RowNames(window).indexOf("a.txt"), 0, QItemSelectionModel::NoUpdate);
     window.OnCtrlAndCharPressed(Qt::Key_H);
     window.OnCtrlAndCharPressed(Qt::Key_5);
-    EXPECT_TRUE(kit.urls.opened.isEmpty());
+    EXPECT_TRUE(kit.Opened().isEmpty());
     EXPECT_EQ(fx, Location(window));
     window.OnCtrlAndCharPressed(Qt::Key_Enter);
-    EXPECT_EQ(QStringList{fx + "/a.txt"}, kit.urls.opened);
+    ASSERT_TRUE(kit.WaitOpened(1));
+    EXPECT_EQ(QStringList{fx + "/a.txt"}, kit.Opened());
 
     // A current row that is not selected runs nothing.
     ASSERT_TRUE(Select(window, {"b.txt"}));
     list->setCurrentCell(RowNames(window).indexOf("a.txt"), 0, QItemSelectionModel::NoUpdate);
     window.OnCtrlAndCharPressed(Qt::Key_Enter);
-    EXPECT_EQ(1, kit.urls.opened.size());
+    QTest::qWait(200);
+    EXPECT_EQ(1, kit.Opened().size());
 }
 
 // Properties of the selected current row, else of the folder shown, else

@@ -89,12 +89,27 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    // Goes to `path` and waits until it is shown.
+    // Goes to `path` and waits until it is shown. A navigation that the
+    // window is still busy with (the selection of what a paste left, a
+    // refill after a folder change) drops a new request or follows it:
+    // the request is made again until the window stands at `path`.
     static void Go(ZqARC& window, const QString& path)
     {
-        ASSERT_GE(window.StartSetNewItem(path), 0) << path.toStdString();
+        // A paste still running would show its results after the move.
+        ASSERT_TRUE(WaitFor(NoProgressWindow));
+        const bool there = WaitFor([&] {
+            if (window.IsBusy())
+                return false;
+            if (Location(window) == path)
+                return true;
+            // A refusal ends the wait; the check below reports it.
+            return window.StartSetNewItem(path) < 0;
+        });
+        ASSERT_TRUE(there) << "still at " << Location(window).toStdString();
         ASSERT_TRUE(WaitIdle(window));
         ASSERT_EQ(path, Location(window));
+        // A progress window shown meanwhile took the activation with it.
+        QApplication::setActiveWindow(&window);
         List(window)->setFocus(Qt::OtherFocusReason);
     }
 
@@ -154,7 +169,7 @@ TEST_F(MainWindowLayout, StandardKeysReachCopyCutPasteAndRefresh)
     ASSERT_NE(nullptr, window.FileOperation());
     EXPECT_EQ(FILE_COMMAND_COPY, window.FileOperation()->m_command);
     EXPECT_EQ(QStringList{fx + "/a/one.txt"}, ClipboardFiles());
-    Go(window, fx + "/b");
+    ASSERT_NO_FATAL_FAILURE(Go(window, fx + "/b"));
     EXPECT_TRUE(Action(window, "actionPaste")->isEnabled());
     Press(window, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(1, pastes.count());
@@ -163,13 +178,13 @@ TEST_F(MainWindowLayout, StandardKeysReachCopyCutPasteAndRefresh)
     EXPECT_TRUE(QFileInfo::exists(fx + "/a/one.txt"));
 
     // Ctrl+X, then Ctrl+V moves, once.
-    Go(window, fx + "/a");
+    ASSERT_NO_FATAL_FAILURE(Go(window, fx + "/a"));
     ASSERT_TRUE(Select(window, {"two.txt"}));
     Press(window, Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(1, cuts.count());
     ASSERT_NE(nullptr, window.FileOperation());
     EXPECT_EQ(FILE_COMMAND_CUT, window.FileOperation()->m_command);
-    Go(window, fx + "/c");
+    ASSERT_NO_FATAL_FAILURE(Go(window, fx + "/c"));
     Press(window, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(2, pastes.count());
     ASSERT_TRUE(WaitFor([&] { return RowNames(window).contains("two.txt"); }));
@@ -224,7 +239,7 @@ TEST_F(MainWindowLayout, PasteInsideAnArchiveFromTheContextMenuAndTheKey)
 
     ASSERT_TRUE(Select(window, {"one.txt"}));
     Press(window, Qt::Key_C, Qt::ControlModifier);
-    Go(window, fx + "/items.zip");
+    ASSERT_NO_FATAL_FAILURE(Go(window, fx + "/items.zip"));
     ASSERT_TRUE(window.IsArcView());
     EXPECT_TRUE(Action(window, "actionPaste")->isEnabled());
 
@@ -237,10 +252,10 @@ TEST_F(MainWindowLayout, PasteInsideAnArchiveFromTheContextMenuAndTheKey)
     ASSERT_TRUE(WaitFor([&] { return RebuildKit::Contents("zip", fx + "/items.zip").contains("one.txt"); }));
     ASSERT_TRUE(WaitFor([&] { return RowNames(window).contains("one.txt"); }));
 
-    Go(window, fx + "/a");
+    ASSERT_NO_FATAL_FAILURE(Go(window, fx + "/a"));
     ASSERT_TRUE(Select(window, {"two.txt"}));
     Press(window, Qt::Key_C, Qt::ControlModifier);
-    Go(window, fx + "/items.zip/in");
+    ASSERT_NO_FATAL_FAILURE(Go(window, fx + "/items.zip/in"));
     Press(window, Qt::Key_V, Qt::ControlModifier);
     ASSERT_TRUE(WaitFor([&] { return RebuildKit::Contents("zip", fx + "/items.zip").contains("in/two.txt"); }));
     ASSERT_TRUE(WaitIdle(window));
@@ -252,7 +267,7 @@ TEST_F(MainWindowLayout, PasteInsideAnArchiveFromTheContextMenuAndTheKey)
     // An archive shown from a temporary copy out of another one.
     const QByteArray inner = CZipFixtureWriter::Build({CZipFixtureWriter::Entry("x.txt", "x")});
     ASSERT_TRUE(CZipFixtureWriter::Write(fx + "/outer.zip", {CZipFixtureWriter::Entry("inner.zip", inner)}));
-    Go(window, fx + "/outer.zip/inner.zip");
+    ASSERT_NO_FATAL_FAILURE(Go(window, fx + "/outer.zip/inner.zip"));
     EXPECT_FALSE(Action(window, "actionPaste")->isEnabled());
     EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
 }

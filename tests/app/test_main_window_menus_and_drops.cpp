@@ -270,8 +270,8 @@ TEST_F(MainWindowMenusAndDrops, CopyPastesTwiceAndCutMovesOnce)
                 return false;
         return true;
     }));
-    QTest::qWait(100);
 
+    // Selected and cut in one go: no refill can come in between.
     ASSERT_TRUE(Select(window, {"two.txt"}));
     window.CutCurrentItem();
     ASSERT_NE(nullptr, window.FileOperation());

@@ -90,7 +90,8 @@ TEST_F(MainWindowNavigation, StartOnAPlainFileListsItsFolderWithTheFileSelectedA
     ASSERT_TRUE(WaitIdle(window));
     EXPECT_EQ(fx, Location(window));
     EXPECT_EQ(QStringList{"plain.txt"}, SelectedNames(window));
-    EXPECT_EQ(QStringList{fx + "/plain.txt"}, kit.urls.opened);
+    ASSERT_TRUE(kit.WaitOpened(1));
+    EXPECT_EQ(QStringList{fx + "/plain.txt"}, kit.Opened());
     EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
 }
 
@@ -103,7 +104,7 @@ TEST_F(MainWindowNavigation, StartOnADamagedArchiveSaysSoOnceAndSelectsIt)
     ASSERT_EQ(1, kit.errors.size()) << kit.ErrorTitles().join("\n").toStdString();
     EXPECT_TRUE(kit.ErrorTitles().first().contains("Archive is damaged or broken."))
         << kit.ErrorTitles().first().toStdString();
-    EXPECT_TRUE(kit.urls.opened.isEmpty());
+    EXPECT_TRUE(kit.Opened().isEmpty());
 }
 
 TEST_F(MainWindowNavigation, StartInsideAnArchiveShowsThatFolderAndStoresNoLastPathInIt)
@@ -431,23 +432,25 @@ TEST_F(MainWindowNavigation, ResultsGoToTheFileBrowserOrAreSelectedInTheWindow)
 
     CZqArcSettings::instance().SetShowFilesMode(1);
     window.SelectItemsByPathList({fx + "/d1/d2"}, false);
-    EXPECT_EQ(QStringList{fx + "/d1"}, kit.urls.opened);
+    ASSERT_TRUE(kit.WaitOpened(1));
+    EXPECT_EQ(QStringList{fx + "/d1"}, kit.Opened());
     EXPECT_EQ(fx, Location(window));
 
-    kit.urls.opened.clear();
+    kit.desktop.ClearLog();
     window.SelectItemsByPathList({fx + "/a.zip/docs/readme.txt"}, false);
-    EXPECT_EQ(QStringList{fx}, kit.urls.opened);
-    QTRY_COMPARE_WITH_TIMEOUT(Location(window), fx + "/a.zip/docs", 10000);
+    ASSERT_TRUE(kit.WaitOpened(1));
+    EXPECT_EQ(QStringList{fx}, kit.Opened());
+    QTRY_COMPARE_WITH_TIMEOUT(Location(window), fx + "/a.zip/docs", CeilingMs(10000));
     ASSERT_TRUE(WaitIdle(window));
     EXPECT_EQ(QStringList{"readme.txt"}, SelectedNames(window));
 
-    kit.urls.opened.clear();
+    kit.desktop.ClearLog();
     CZqArcSettings::instance().SetShowFilesMode(0);
     window.SelectItemsByPathList({fx + "/d1/d2"}, false);
     QTRY_COMPARE_WITH_TIMEOUT(Location(window), fx + "/d1", CeilingMs(10000));
     ASSERT_TRUE(WaitIdle(window));
     EXPECT_EQ(QStringList{"d2"}, SelectedNames(window));
-    EXPECT_TRUE(kit.urls.opened.isEmpty());
+    EXPECT_TRUE(kit.Opened().isEmpty());
     CZqArcSettings::instance().SetShowFilesMode(1);
 }
 
@@ -482,8 +485,9 @@ TEST_F(MainWindowNavigation, EveryProjectionClearsThePreviewPassword)
         ASSERT_TRUE(WaitIdle(window)) << name;
         EXPECT_TRUE(field->text().isEmpty()) << name;
     }
-    ASSERT_EQ(1, kit.urls.opened.size());
-    EXPECT_TRUE(kit.urls.opened.first().endsWith("/open.txt"));
+    ASSERT_TRUE(kit.WaitOpened(1));
+    ASSERT_EQ(1, kit.Opened().size());
+    EXPECT_TRUE(kit.Opened().first().endsWith("/open.txt"));
     CZqArcSettings::instance().SetExternalViewerPath(QString());
     CZqArcSettings::instance().SetExternalEditorPath(QString());
 }

@@ -13,8 +13,12 @@
 #include <QMimeData>
 #include <QMutex>
 #include <QProcess>
+#include <QScopedPointer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <QTest>
 
 #include "app/DropMenu.h"
 #include "app/FileOperation.h"
@@ -341,6 +345,83 @@ TEST_F(MainWindowPaste, APasteLandsInItsOwnWindowWhateverAnotherOneShows)
     EXPECT_TRUE(QDir(fx + "/c").entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
+// A cut made while an earlier paste still runs is the user's newest
+// choice: the end of that paste leaves it stored for its own paste.
+TEST_F(MainWindowPaste, ACutMadeWhileAPasteRunsOutlivesThatPaste)
+{
+    PasteWindow window(fx + "/a");
+    ASSERT_TRUE(WaitIdle(window));
+    ASSERT_TRUE(Select(window, {"one.txt"}));
+    window.CopyCurrentItem();
+    // The paste's end reaches the window only after the cut below.
+    window.PasteChosenItems();
+    ASSERT_TRUE(Select(window, {"two.txt"}));
+    window.CutCurrentItem();
+    ASSERT_TRUE(WaitFor([&] { return RebuildKit::Names(fx + "/a").size() == 3 && NoProgressWindow(); }))
+        << RebuildKit::Names(fx + "/a").join(",").toStdString();
+    ASSERT_NE(nullptr, window.FileOperation());
+    EXPECT_EQ(FILE_COMMAND_CUT, window.FileOperation()->m_command);
+    EXPECT_EQ(QStringList{fx + "/a/two.txt"}, window.FileOperation()->m_items);
+    EXPECT_TRUE(Action(window, "actionPaste")->isEnabled());
+
+    ASSERT_TRUE(window.StartSetNewItem(fx + "/b") >= 0);
+    ASSERT_TRUE(WaitIdle(window));
+    window.PasteChosenItems();
+    ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(fx + "/b/two.txt") && !QFileInfo::exists(fx + "/a/two.txt"); }));
+    EXPECT_EQ(nullptr, window.FileOperation());
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+}
+
+// A window opened after files were put on the clipboard, by another
+// program or by another window of this one, can paste them at once: Paste
+// is enabled and Ctrl+V copies them into the window's folder.
+TEST_F(MainWindowPaste, AWindowOpenedAfterACopyPastesTheClipboardsFiles)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void()> copy;
+        QString file;
+    };
+    QScopedPointer<PasteWindow> first;
+    const QList<Case> cases{
+        {"another program",
+         [&] {
+             auto* data = new QMimeData;
+             data->setUrls({QUrl::fromLocalFile(fx + "/a/one.txt")});
+             QApplication::clipboard()->setMimeData(data);
+         },
+         "one.txt"},
+        {"another window",
+         [&] {
+             first.reset(new PasteWindow(fx + "/a"));
+             ASSERT_TRUE(WaitIdle(*first));
+             ASSERT_TRUE(Select(*first, {"two.txt"}));
+             first->CopyCurrentItem();
+         },
+         "two.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.copy();
+        ASSERT_FALSE(HasFatalFailure());
+        PasteWindow window(fx + "/c");
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(WaitIdle(window));
+        List(window)->setFocus(Qt::OtherFocusReason);
+        ASSERT_NE(nullptr, window.FileOperation());
+        EXPECT_EQ(FILE_COMMAND_COPY, window.FileOperation()->m_command);
+        EXPECT_TRUE(Action(window, "actionPaste")->isEnabled());
+        QTest::keyClick(List(window), Qt::Key_V, Qt::ControlModifier);
+        ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(fx + "/c/" + c.file); }));
+        EXPECT_TRUE(QFileInfo::exists(fx + "/a/" + c.file));
+        ASSERT_TRUE(WaitIdle(window));
+    }
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+}
+
 // The drop menu's archive entries: extraction goes to the extract
 // commands, creation writes the archive in the window's folder and never
 // replaces an existing one without asking.
@@ -406,9 +487,12 @@ QString Shared(const QString& name)
     return QString::fromLocal8Bit(qgetenv(kDirVar)) + "/" + name;
 }
 
+// A half that fails leaves "abandoned": the other half then stops
+// waiting for markers at once instead of running into its ceiling.
 bool WaitMarker(const QString& name)
 {
-    return WaitFor([&] { return QFileInfo::exists(Shared(name)); }, 90000);
+    WaitFor([&] { return QFileInfo::exists(Shared(name)) || QFileInfo::exists(Shared("abandoned")); }, 90000);
+    return QFileInfo::exists(Shared(name));
 }
 
 void Mark(const QString& name)
@@ -422,10 +506,13 @@ QStringList Listing(const QString& folder)
 }
 
 const char* const kPasteSession = R"(
-ZQ_PASTE_ROLE=other "$ZQ_SELF" --gtest_filter=PasteInside.Other > "$ZQ_PASTE_DIR/other.out" 2>&1 &
+( ZQ_PASTE_ROLE=other "$ZQ_SELF" --gtest_filter=PasteInside.Other > "$ZQ_PASTE_DIR/other.out" 2>&1
+  rc=$?; [ $rc -eq 0 ] || touch "$ZQ_PASTE_DIR/abandoned"; exit $rc ) &
 other=$!
 ZQ_PASTE_ROLE=main "$ZQ_SELF" --gtest_filter=PasteInside.Main > "$ZQ_PASTE_DIR/main.out" 2>&1
-echo "main $?" >> "$ZQ_PASTE_DIR/status"
+rc=$?
+[ $rc -eq 0 ] || touch "$ZQ_PASTE_DIR/abandoned"
+echo "main $rc" >> "$ZQ_PASTE_DIR/status"
 wait $other
 echo "other $?" >> "$ZQ_PASTE_DIR/status"
 )";
@@ -518,6 +605,7 @@ TEST(PasteInside, Main)
     Mark("0-ready");
     ASSERT_TRUE(WaitMarker("1-copied"));
     ASSERT_TRUE(WaitFor([&] { return window.FileOperation() != nullptr; }));
+    ASSERT_NE(nullptr, window.FileOperation());
     EXPECT_FALSE(ZqARC::IsOwnClipboard());
     EXPECT_FALSE(window.FileOperation()->m_fromArchive);
     EXPECT_EQ(QStringList{Shared("src/one.txt")}, window.FileOperation()->m_items);
@@ -531,6 +619,7 @@ TEST(PasteInside, Main)
     ASSERT_TRUE(Select(window, {"two.txt"}));
     window.CutCurrentItem();
     ASSERT_TRUE(WaitFor([] { return QApplication::clipboard()->ownsClipboard(); }));
+    ASSERT_NE(nullptr, window.FileOperation());
     EXPECT_EQ(FILE_COMMAND_CUT, window.FileOperation()->m_command);
     Mark("2-cut");
 

@@ -20,9 +20,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWebView>
 
 #include <zlib.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "app/ZqARC.h"
 #include "preview/PreviewCardText.h"
@@ -245,6 +249,76 @@ TEST_F(MainWindowPreview, AnEncryptedItemWithoutAKnownPasswordGetsTheArchivePass
     EXPECT_TRUE(WaitIdle(window));
 }
 
+// Records the modal windows shown while it lives, and closes each, so
+// that a test that meets one fails instead of waiting for ever.
+class ModalCounter : public QObject
+{
+public:
+    ModalCounter() { qApp->installEventFilter(this); }
+    ~ModalCounter() override { qApp->removeEventFilter(this); }
+    QStringList shown;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        // Objects still being built pass through here too: nothing of them
+        // is looked at before the event says it is a shown widget.
+        if (event->type() != QEvent::Show || !object->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(object);
+        if (widget->isWindow() && widget->isModal())
+        {
+            shown << widget->windowTitle() + " | " + widget->metaObject()->className();
+            QTimer::singleShot(0, widget, [widget] { widget->close(); });
+        }
+        return false;
+    }
+};
+
+// An item the preview cannot extract (a name longer than the file system
+// takes) gets its card in the pane saying why: no dialog is shown, the
+// next click on another row previews that row, and coming back fails
+// the same quiet way.
+TEST_F(MainWindowPreview, AnItemThatCannotBeExtractedSaysSoInThePane)
+{
+    const QByteArray longName = QByteArray(299, 'n') + ".txt";
+    ASSERT_TRUE(CZipFixtureWriter::Write(fx + "/long.zip", {CZipFixtureWriter::Entry(longName, "never"),
+                                                            CZipFixtureWriter::Entry("ok.txt", "fine")}));
+    ModalCounter modals;
+    ZqARC window(fx + "/long.zip");
+    window.show();
+    Open(window);
+    CArchiveContentWidget* list = List(window);
+    const auto click = [&](const QString& name) {
+        const int row = RowNames(window).indexOf(name);
+        ASSERT_GE(row, 0) << name.toStdString();
+        const QRect cell = list->visualItemRect(list->item(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(cell.left() + 10, cell.center().y()));
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        click(QString::fromLatin1(longName));
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(WaitFor([&] { return Page(window) == "previewPageOutArc" && Shown(window, "labelPreviewOutArcText"); }))
+            << Page(window).toStdString();
+        ASSERT_TRUE(WaitIdle(window));
+        EXPECT_EQ(QString::fromLatin1(longName), Text(window, "lblPreviewOutArcFileName"));
+        const QString why = Text(window, "labelPreviewOutArcText");
+        EXPECT_TRUE(why.contains("Can't create target file.")) << why.toStdString();
+        EXPECT_TRUE(why.contains(QString::fromLocal8Bit(strerror(ENAMETOOLONG)))) << why.toStdString();
+        EXPECT_FALSE(Shown(window, "btnPreviewLaunch"));
+
+        click("ok.txt");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(WaitPage(window, "previewPageText"));
+        ASSERT_TRUE(WaitFor([&] { return Child<QTextEdit>(window, "editPreviewText")->toPlainText() == "fine"; }));
+        ASSERT_TRUE(WaitIdle(window));
+    }
+    EXPECT_TRUE(modals.shown.isEmpty()) << modals.shown.join("\n").toStdString();
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+    EXPECT_TRUE(ScriptedQuestions::Asked().isEmpty());
+}
+
 TEST_F(MainWindowPreview, NoRequestWhileCollapsedOrForTheSameRowAndReopeningRequestsTheCurrentRow)
 {
     TestFiles::Write(fx + "/one.txt", "1");
@@ -302,6 +376,7 @@ TEST_F(MainWindowPreview, LinksOfAnHtmlPageReachTheDesktopOnlyForTheWeb)
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     EXPECT_EQ(QStringList{"https://example.org/"}, web.opened);
     EXPECT_TRUE(kit.urls.opened.isEmpty()) << kit.urls.opened.join(",").toStdString();
+    EXPECT_TRUE(kit.Opened().isEmpty()) << kit.Opened().join(",").toStdString();
 }
 
 TEST_F(MainWindowPreview, AProtectedPdfAsksForItsPasswordAndShowsTheFirstPage)
@@ -565,7 +640,20 @@ TEST_F(MainWindowPreview, APictureAboveTheBoundGetsTheCardAndLaunchHandsTheFileO
     EXPECT_EQ("File name:", Text(window, "lblPreviewOutArcFileNameCaption"));
     ASSERT_TRUE(Shown(window, "btnPreviewLaunch"));
     Child<QPushButton>(window, "btnPreviewLaunch")->click();
-    EXPECT_EQ(QStringList{fx + "/huge.png"}, kit.urls.opened);
+    ASSERT_TRUE(kit.WaitOpened(1));
+    EXPECT_EQ(QStringList{fx + "/huge.png"}, kit.Opened());
+
+    // An opener that finds no application is reported with the file. It
+    // comes first on PATH: the opener above may still be running with its
+    // own answer.
+    FakeDesktopTools failing;
+    failing.SetOpenFailure(3, "xdg-open: no method available\n");
+    QString text;
+    TakeNextMessage(text);
+    QTest::mouseClick(Child<QPushButton>(window, "btnPreviewLaunch"), Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return !text.isEmpty(); }));
+    EXPECT_TRUE(text.contains(fx + "/huge.png")) << text.toStdString();
+    EXPECT_TRUE(text.contains("no method available")) << text.toStdString();
 }
 // A gzip file of one member; `mtime` 0 stores no time.
 void WriteGz(const QString& path, const QByteArray& data, quint32 mtime)

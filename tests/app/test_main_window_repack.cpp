@@ -198,13 +198,15 @@ protected:
             return QString();
         window.StartFSProjection(window.GetUserData(List(window)->item(row, 0)), OEA_OPEN, QString());
         EXPECT_TRUE(WaitIdle(window));
-        EXPECT_FALSE(kit.urls.opened.isEmpty());
-        return kit.urls.opened.isEmpty() ? QString() : kit.urls.opened.last();
+        const int before = opened++;
+        EXPECT_TRUE(kit.WaitOpened(before + 1));
+        return kit.Opened().size() > before ? kit.Opened().at(before) : QString();
     }
 
     QTemporaryDir m_tmp;
     QString fx;
     WindowKit kit;
+    int opened = 0; // items OpenItem has opened so far
 };
 
 // The window's questions are the real dialogs, answered in order; what the

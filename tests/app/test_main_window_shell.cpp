@@ -18,6 +18,7 @@
 #include "foundation/ZqArcSettings.h"
 #include "support/IsolatedSettings.h"
 #include "support/ModalDriver.h"
+#include "support/TestTimeouts.h"
 
 namespace
 {
@@ -102,8 +103,8 @@ TEST(MainWindowShell, TheResultsWindowSelectsTheResultsAndRunsNoFirstStartAction
         ShowZqManagerWithSelectedItemsByPath(*app, {dir.filePath("out/a.txt"), dir.filePath("out/c.txt")}));
     EXPECT_TRUE(window->StartPath().isEmpty());
     EXPECT_TRUE(window->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(window->WalkerMan().GetCurrentPath().FullPath(), dir.filePath("out"), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!window->IsBusy(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(window->WalkerMan().GetCurrentPath().FullPath(), dir.filePath("out"), CeilingMs(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->IsBusy(), CeilingMs(10000));
     QStringList selected;
     auto* list = window->findChild<CArchiveContentWidget*>(QStringLiteral("ContextTable"));
     ASSERT_NE(nullptr, list);

@@ -57,7 +57,7 @@ public:
     {
         m_process.write(command);
         m_process.write("\n");
-        m_process.waitForBytesWritten(10000);
+        m_process.waitForBytesWritten(CeilingMs(10000));
     }
     // Ends the input: the helper releases its handle and exits.
     bool Finish()

@@ -65,7 +65,7 @@ public:
     bool Only()
     {
         m_process.write("only\n");
-        m_process.waitForBytesWritten(10000);
+        m_process.waitForBytesWritten(CeilingMs(10000));
         return Line() == "only 1";
     }
     bool Finish()

@@ -3,6 +3,7 @@
 // names the archive (or folder) with the system's reason, exits with 5 and
 // leaves nothing behind; none of them ends as a silent cancel.
 #include "cli/CliKit.h"
+#include "support/TestTimeouts.h"
 
 #include <QDir>
 #include <QProcess>
@@ -86,7 +87,7 @@ TEST_F(ConsoleCliCreateFailures, AFailedWriteNamesTheArchiveAndTheReason)
         // write fails instead.
         p.start("/bin/sh", {"-c", "ulimit -f 1024 && trap '' XFSZ && exec \"$0\" \"$@\"", kZq, "a", "-f",
                             QString("-t") + format, "out/new", "big"});
-        ASSERT_TRUE(p.waitForFinished(120000));
+        ASSERT_TRUE(p.waitForFinished(CeilingMs(120000)));
         const QString out = QString::fromUtf8(p.readAllStandardOutput());
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(p.exitCode(), 5) << qPrintable(out);

@@ -15,6 +15,7 @@
 
 #include "support/ZipFixtureWriter.h"
 #include "support/XvfbSession.h"
+#include "support/TestTimeouts.h"
 
 namespace
 {
@@ -197,9 +198,9 @@ TEST_F(GuiClipboard, CtrlVInAZipViewAddsTheFileFromDisk)
     RunSession(kCopyToZip, root + "/a", "^Zq$", root, kNoFirstStart);
     QProcess unzip;
     unzip.start("unzip", {"-p", root + "/items.zip", "one.txt"});
-    ASSERT_TRUE(unzip.waitForFinished(30000));
+    ASSERT_TRUE(unzip.waitForFinished(CeilingMs(30000)));
     EXPECT_EQ("one", unzip.readAllStandardOutput());
     unzip.start("unzip", {"-p", root + "/items.zip", "docs/readme.txt"});
-    ASSERT_TRUE(unzip.waitForFinished(30000));
+    ASSERT_TRUE(unzip.waitForFinished(CeilingMs(30000)));
     EXPECT_EQ("r", unzip.readAllStandardOutput());
 }

@@ -124,6 +124,8 @@ TEST_F(KeyboardPollerInside, DisplayCtrlHeldOneSecondGivesOnePressAndOneRelease)
     EXPECT_TRUE(log.events.isEmpty());
 
     Xdotool({"keydown", "ctrl"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !log.events.isEmpty(); }, CeilingMs(3000)));
+    // Held on for a second: still the one press.
     QTest::qWait(1000);
     EXPECT_EQ(QStringList{"press"}, log.events);
     EXPECT_TRUE(CZqManagerX11::instance()->queryKeyboardModifiers().testFlag(Qt::ControlModifier));
@@ -144,8 +146,9 @@ TEST_F(KeyboardPollerInside, DisplayShiftAloneSignalsNothing)
     log.Watch(poller);
     poller.start();
     Xdotool({"keydown", "shift"});
-    QTest::qWait(500);
     // The connection sees the key; the poller only cares for Ctrl.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return CZqManagerX11::instance()->queryKeyboardModifiers() == Qt::ShiftModifier; }, CeilingMs(3000)));
     EXPECT_EQ(Qt::KeyboardModifiers(Qt::ShiftModifier), CZqManagerX11::instance()->queryKeyboardModifiers());
     Xdotool({"keyup", "shift"});
     QTest::qWait(300);
@@ -165,19 +168,20 @@ TEST_F(KeyboardPollerInside, DisplayCtrlAlreadyDownAtTheStartFiresAtTheFirstPoll
         QTest::qWait(10);
     EXPECT_EQ(QStringList{"press"}, log.events);
     // The first poll comes at once, not after an interval (generous bound).
-    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_LT(timer.elapsed(), CeilingMs(1000));
 }
 
 TEST_F(KeyboardPollerInside, DisplayDestructorEndsTheLoopPromptly)
 {
     auto* poller = new CBackgroundThread;
     poller->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return poller->isRunning(); }, CeilingMs(3000)));
+    // Inside its wait between two polls.
     QTest::qWait(250);
-    ASSERT_TRUE(poller->isRunning());
     QElapsedTimer timer;
     timer.start();
     delete poller;
-    EXPECT_LT(timer.elapsed(), 200);
+    EXPECT_LT(timer.elapsed(), CeilingMs(200));
 }
 
 TEST(KeyboardPollerNoDisplay, NothingIsHeldAndNothingSignalled)

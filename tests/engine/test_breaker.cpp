@@ -87,7 +87,11 @@ TEST(Breaker, PauseResumeAndCancelFromAnotherThread)
 
     // Cancel while paused: the pause ends within one interval.
     breaker.SetState(CBreaker::BREAKER_PAUSED);
-    QThread::msleep(150);
+    ASSERT_TRUE(WaitFor([&] {
+        const int before = loop.passes;
+        QThread::msleep(150);
+        return loop.passes == before;
+    })) << "the worker went on while paused";
     QElapsedTimer sinceCancel;
     sinceCancel.start();
     breaker.Abort();

@@ -162,6 +162,27 @@ TEST_F(ArchiveNameTest, ArchiveNamesMadeOfDotsNeverNameTheFolderOrItsParent)
     EXPECT_EQ(ResolveArchiveNameNewFolder(nullptr, out, "/d/photos.zip", true), QString());
 }
 
+TEST_F(ArchiveNameTest, FolderNamesOfOneRunStayApart)
+{
+    const QString out = P("out");
+    ASSERT_TRUE(QDir().mkpath(out + "/sample 1"));
+    struct Step
+    {
+        const char* name;
+        const char* expected;
+    };
+    // "sample 1" lies in the folder already; "photos.2024" counts on before
+    // its last dot, as every free name does.
+    const Step steps[] = {{"sample", "sample"},           {"sample", "sample 2"}, {"sample", "sample 3"},
+                          {"other", "other"},             {"photos.2024", "photos.2024"},
+                          {"photos.2024", "photos 1.2024"}, {"other", "other 1"}};
+    QSet<QString> given;
+    for (const Step& step : steps)
+        EXPECT_EQ(QString(step.expected), DistinctFolderName(step.name, out, given)) << step.name;
+    EXPECT_EQ(7, given.size());
+    EXPECT_TRUE(ScriptedQuestions::Asked().isEmpty());
+}
+
 TEST(OpenArcFileFilter, ListsEveryArchiveExtension)
 {
     EXPECT_EQ(OpenArcFileFilter(), QString("Archives (*.zq *.zip *.rar *.7z *.zipx *.gz *.bz2 *.tar *.arj *.deb "

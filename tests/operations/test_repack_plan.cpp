@@ -261,6 +261,63 @@ TEST_F(RepackPlanTest, ConvertedArchiveBesideAnExistingFileAsksFirst)
     reader->CloseArc();
 }
 
+// A read-only archive in a folder that cannot be written (a compressed
+// file under /usr/share) is converted where the user chooses, starting
+// from the home folder with the archive's new name; the chosen path still
+// goes through the path check, and a cancelled choice plans nothing.
+TEST_F(RepackPlanTest, AConversionOutOfAReadOnlyFolderGoesWhereTheUserChooses)
+{
+    const QString sevenZ = Make("7z");
+    const IUnarcPtr reader = Open("7z", sevenZ);
+    ASSERT_TRUE(reader);
+    struct Case
+    {
+        int convert;
+        QString chosen; // empty: the choice is cancelled
+        QString expected;
+    };
+    const QList<Case> cases{{1, P("elsewhere/x.zip"), P("elsewhere/x.zip")},
+                            {2, P("elsewhere/mine.zq"), P("elsewhere/mine.zq")},
+                            {1, QString(), QString()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.convert);
+        Answers answers;
+        answers.convert = c.convert;
+        RepackQuestions questions = answers.Questions();
+        QStringList folders;
+        questions.canWriteIn = [&](const QString& folder) {
+            folders << folder;
+            return false;
+        };
+        questions.chooseNewPath = [&](const QString& proposal, int formatIndex) {
+            answers.asked << QStringLiteral("choose:%1:%2").arg(proposal).arg(formatIndex);
+            return c.chosen;
+        };
+        const RepackPlan plan = PlanRepack(reader, questions);
+        const QString name = c.convert == 1 ? "x.zip" : "x.zq";
+        QStringList expected{"convert:7z", QStringLiteral("choose:%1:%2").arg(QDir::home().filePath(name)).arg(c.convert == 1 ? 1 : 0)};
+        if (!c.chosen.isEmpty())
+            expected << QStringLiteral("validate:%1:%2").arg(QFileInfo(c.chosen).fileName()).arg(c.convert == 1 ? 1 : 0);
+        EXPECT_EQ(expected, answers.asked);
+        EXPECT_EQ(QStringList{P("7z/")}, folders);
+        EXPECT_EQ(c.expected.isEmpty(), plan.writer.isNull());
+        EXPECT_EQ(c.expected, plan.writer ? plan.outputPath : QString());
+    }
+    // A folder that can be written keeps the new archive beside the old.
+    Answers answers;
+    answers.convert = 1;
+    RepackQuestions questions = answers.Questions();
+    questions.canWriteIn = [](const QString&) { return true; };
+    questions.chooseNewPath = [](const QString&, int) {
+        ADD_FAILURE() << "asked where to put it";
+        return QString();
+    };
+    const RepackPlan plan = PlanRepack(reader, questions);
+    ASSERT_FALSE(plan.writer.isNull());
+    EXPECT_EQ(P("7z/x.zip"), plan.outputPath);
+    reader->CloseArc();
+}
+
 // A reader whose own check proves nothing for the archive (traditional ZIP
 // encryption has no AES check value): the smallest encrypted item is
 // extracted into a private temporary folder that is gone afterwards.

@@ -144,7 +144,7 @@ TEST(PreviewThread, OnlyTheLastOfQuickRequestsIsDeliveredAfterTheDebounce)
     EXPECT_EQ(d.info.item, item);
     const qint64 delay = d.atMs - second;
     EXPECT_GE(delay, 400);
-    EXPECT_LE(delay, 2000);
+    EXPECT_LE(delay, CeilingMs(2000));
     EXPECT_EQ(manager.getCurrentPreviewInfo().targetPath, "/pics/second.png");
 }
 
@@ -206,7 +206,7 @@ TEST(PreviewThread, TheWalkerComesBackWithItsResultAndIsReleasedOnTheGuiThread)
     manager.requestUnpackAndPreview(CItemDescrPtr(new CItemDescr), "/arc/a.zip", 4, walker);
     walker.reset();
     manager.stopPreview();
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return deletedOn != nullptr; }, CeilingMs(5000)));
     EXPECT_EQ(deletedOn, QThread::currentThread());
 }
 
@@ -233,9 +233,11 @@ TEST(PreviewThread, TextArrivesInBoundedFragmentsOnlyTheFirstFlaggedFirst)
         PreviewManager manager;
         Recorder recorder(manager);
         manager.requestPreview(path, CItemDescrPtr(), QString());
-        recorder.waitFor(c.fragments.size(), 10000);
-        // Time for a further fragment, and for the end to be noticed.
-        QTest::qWait(700);
+        ASSERT_TRUE(recorder.waitFor(c.fragments.size(), 10000));
+        // The end noticed closes the file; a further fragment would come
+        // within one interval.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !IsOpenInProcess(path); }, CeilingMs(5000)));
+        QTest::qWait(Previewer::kFragmentIntervalMs + 100);
         ASSERT_EQ(recorder.results().size(), c.fragments.size());
         for (size_t i = 0; i < c.fragments.size(); ++i) {
             EXPECT_EQ(recorder.results()[i].info.type, PREVIEW_CONTENT_TEXT);
@@ -267,9 +269,10 @@ TEST(PreviewThread, StopWhileStreamingClosesTheFileAndSendsNoMore)
     ASSERT_TRUE(recorder.waitFor(1));
     EXPECT_TRUE(IsOpenInProcess(path));
     manager.stopPreview();
-    QTest::qWait(1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !IsOpenInProcess(path); }, CeilingMs(5000)));
+    // No fragment follows the stop (one would come within an interval).
+    QTest::qWait(Previewer::kFragmentIntervalMs + 200);
     EXPECT_EQ(recorder.results().size(), 1u);
-    EXPECT_FALSE(IsOpenInProcess(path));
 }
 
 TEST(PreviewThread, PreviewerStopsReadingOnStop)
@@ -284,7 +287,7 @@ TEST(PreviewThread, PreviewerStopsReadingOnStop)
     request.type = PREVIEW_CONTENT_TEXT;
     request.targetPath = path;
     previewer.onRequest(request);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !results.empty(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !results.empty(); }, CeilingMs(3000)));
     EXPECT_TRUE(previewer.isStreaming());
     previewer.onStopPreview();
     EXPECT_FALSE(previewer.isStreaming());
@@ -295,10 +298,10 @@ TEST(PreviewThread, PreviewerStopsReadingOnStop)
     // A new request while a file streams starts over with its own first
     // fragment.
     previewer.onRequest(request);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return results.size() >= 2; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return results.size() >= 2; }, CeilingMs(3000)));
     previewer.onRequest(request);
     EXPECT_FALSE(previewer.isStreaming());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return results.size() >= 3; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return results.size() >= 3; }, CeilingMs(3000)));
     EXPECT_TRUE(results[2].firstFragment);
     previewer.onStopPreview();
 }
@@ -336,10 +339,11 @@ TEST(PreviewThread, PreviewAsHtmlSwitchesOnlyAStreamedHtmlFile)
     EXPECT_EQ(rendered.item, item);
     EXPECT_EQ(manager.getCurrentPreviewInfo().type, PREVIEW_CONTENT_HTML);
 
-    // The streaming stopped: no late fragment follows the rendered page.
-    QTest::qWait(1000);
+    // The streaming stopped: the file is closed, and no late fragment
+    // follows the rendered page.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !IsOpenInProcess(html); }, CeilingMs(5000)));
+    QTest::qWait(Previewer::kFragmentIntervalMs + 200);
     EXPECT_EQ(recorder.results().size(), 3u);
-    EXPECT_FALSE(IsOpenInProcess(html));
     manager.previewAsHtml(); // the current result is type 4 now
     EXPECT_EQ(recorder.results().size(), 3u);
 }
@@ -358,7 +362,7 @@ TEST(PreviewThread, DestroyingTheManagerWhileAResultWaitsDoesNotHang)
     QElapsedTimer clock;
     clock.start();
     manager.reset();
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_LT(clock.elapsed(), CeilingMs(1000));
     // The posted result went with the manager.
     QTest::qWait(100);
     EXPECT_TRUE(recorder.results().empty());

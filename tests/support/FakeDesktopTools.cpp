@@ -16,13 +16,17 @@ if [ "$1" = query ] && [ "$2" = default ]; then
   exit "$(cat "$d/query_exit" 2>/dev/null || echo 0)"
 fi
 if [ "$1" = default ]; then echo "$3=$2" >> "$d/defaults"; fi
+if [ "$(basename "$0")" = xdg-open ]; then
+  if [ -f "$d/open_message" ]; then cat "$d/open_message" >&2; fi
+  exit "$(cat "$d/open_exit" 2>/dev/null || echo 0)"
+fi
 exit 0
 )TOOL";
 }
 
 FakeDesktopTools::FakeDesktopTools()
 {
-    for (const char* name : {"xdg-mime", "nautilus"}) {
+    for (const char* name : {"xdg-mime", "xdg-open", "nautilus"}) {
         const QString path = m_dir.filePath(QLatin1String(name));
         TestFiles::Write(path, kFakeTool);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -77,4 +81,21 @@ void FakeDesktopTools::RemoveNautilus()
 {
     QFile::remove(m_dir.filePath(QStringLiteral("nautilus")));
     qputenv("PATH", QFile::encodeName(m_dir.path()));
+}
+
+void FakeDesktopTools::SetOpenFailure(int code, const QByteArray& message)
+{
+    TestFiles::Write(m_dir.filePath(QStringLiteral("open_exit")), QByteArray::number(code));
+    TestFiles::Write(m_dir.filePath(QStringLiteral("open_message")), message);
+}
+
+QStringList FakeDesktopTools::Opened() const
+{
+    QStringList paths;
+    const QString prefix = QStringLiteral("xdg-open [");
+    for (const QString& line : Log()) {
+        if (line.startsWith(prefix) && line.endsWith(QLatin1Char(']')))
+            paths << line.mid(prefix.size(), line.size() - prefix.size() - 1);
+    }
+    return paths;
 }

@@ -1,5 +1,6 @@
 #ifndef ZQ_CONSOLE
 #include "support/LoopbackHttpServer.h"
+#include "support/TestTimeouts.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -112,7 +113,9 @@ QByteArray LoopbackHttpServer::Chunked(int status, const QByteArray& body, int c
     return answer + "0\r\n\r\n";
 }
 
-bool PumpEventsUntil(const std::function<bool()>& done, int ms)
+namespace
+{
+bool PumpFor(const std::function<bool()>& done, int ms)
 {
     QElapsedTimer t;
     t.start();
@@ -124,9 +127,15 @@ bool PumpEventsUntil(const std::function<bool()>& done, int ms)
     }
     return true;
 }
+} // namespace
+
+bool PumpEventsUntil(const std::function<bool()>& done, int ms)
+{
+    return PumpFor(done, CeilingMs(ms));
+}
 
 void PumpEvents(int ms)
 {
-    PumpEventsUntil([] { return false; }, ms);
+    PumpFor([] { return false; }, ms);
 }
 #endif

@@ -57,8 +57,9 @@ private:
     Handler m_handler;
 };
 
-// Runs the event loop until `done` or `ms` milliseconds pass; false on time-out.
+// Runs the event loop until `done` or the ceiling of `ms` milliseconds
+// (scaled, TestTimeouts.h) passes; false on time-out.
 bool PumpEventsUntil(const std::function<bool()>& done, int ms);
-// Runs the event loop for `ms` milliseconds.
+// Runs the event loop for `ms` milliseconds (a quiet period: not scaled).
 void PumpEvents(int ms);
 #endif

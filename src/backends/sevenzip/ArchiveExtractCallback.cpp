@@ -351,6 +351,10 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
         m_item.file = CFileFactory::GetInstance().GetNewFile(target);
         if (!m_item.file->OpenOnce(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered, systemError)) {
             m_item.file.reset();
+            // Nothing holds the name: the system's reason is the answer
+            // (a name too long, a folder without write access).
+            if (systemError != EEXIST)
+                return FailCurrent(kCannotCreate, target, systemError);
             // The name was not free: what holds it is examined as it would
             // have been before the create (a link there must lead inside).
             QString checked;

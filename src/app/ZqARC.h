@@ -128,7 +128,10 @@ public:
     // Extracts listing row `index` of the shown archive for `action`;
     // 0 when nothing was started (busy, or the row is not in the listing).
     int StartFSProjection(int index, EOnExtractAction action, const QString& password);
-    // Leaves a location whose folder on disk has gone (a removed drive).
+    // Leaves a location whose folder on disk has gone (a removed drive):
+    // says so in a modal box, then goes to the home folder. Does nothing
+    // while that box is open, so the periodic check never stacks a second
+    // box inside the first one's event loop.
     void ValidateCurrentPath();
 
     // Selection readers: distinct rows, and distinct listing indices.
@@ -391,6 +394,8 @@ private:
     bool m_editCheckRunning = false;
     QStringList m_pendingSelection;
     bool m_busy = false;
+    // The "Path is not correct" box is open (ValidateCurrentPath).
+    bool m_validatingPath = false;
     int m_lastPreviewWidth = -1;
     bool m_previewIsRunning = true;
 

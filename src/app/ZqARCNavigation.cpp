@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPixmap>
+#include <QScopedValueRollback>
 
 #include "browsing/ArchiveContentWidget.h"
 #include "browsing/ArcWalker.h"
@@ -321,7 +322,9 @@ void ZqARC::OnActionShowContent()
 void ZqARC::ValidateCurrentPath()
 {
     const QString location = m_walkerMan.GetCurrentPath().FullPath();
-    if (location.isEmpty() || m_busy)
+    // The drive refresh calls again every second, also from inside the box's
+    // own event loop; only the first call asks.
+    if (location.isEmpty() || m_busy || m_validatingPath)
         return;
     // The folder on disk the window stands on (or whose archive it shows)
     // has gone, as a removed drive's folders do.
@@ -331,6 +334,9 @@ void ZqARC::ValidateCurrentPath()
     CZqMessageBox box(this, tr("Path is not correct"), location, QMessageBox::Ok, QMessageBox::Ok);
     box.ui.MiddleIconLabel->setPixmap(
         QPixmap(QStringLiteral(":/ZqARC/Resources/wrong_pass.png")).scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    box.exec();
+    {
+        const QScopedValueRollback<bool> asking(m_validatingPath, true);
+        box.exec();
+    }
     StartSetNewItem(QDir::homePath());
 }

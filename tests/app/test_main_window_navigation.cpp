@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QSplitter>
 #include <QTest>
 #include <QToolButton>
 #include <QFileInfo>
@@ -27,6 +28,7 @@
 #include "support/ZipFixtureWriter.h"
 
 #include "MainWindowKit.h"
+#include "ModalScript.h"
 #include "support/TestTimeouts.h"
 
 using namespace mainwindow;
@@ -34,6 +36,39 @@ using namespace mainwindow;
 namespace
 {
 const bool kIsolated = IsolateSettings();
+
+// HOME points at `path` while it lives.
+class HomeFolder
+{
+public:
+    explicit HomeFolder(const QString& path) : m_old(qgetenv("HOME")) { qputenv("HOME", QFile::encodeName(path)); }
+    ~HomeFolder() { qputenv("HOME", m_old); }
+
+private:
+    QByteArray m_old;
+};
+
+// Waits until the window has done all that a navigation sets off: the
+// navigation, and the open preview pane's look at the new current row. The
+// preview of an archive item extracts it, the window busy under a progress
+// window that takes the keyboard, and starts only when the preview thread
+// answers, well after the navigation itself has ended: keys sent before that
+// would land in the progress window or the list.
+bool WaitSettled(ZqARC& window)
+{
+    return WaitFor([&window] {
+        if (window.IsBusy())
+            return false;
+        auto* pane = window.findChild<QSplitter*>(QStringLiteral("previewSplitter"));
+        if (!window.IsArcView() || !pane || pane->sizes().last() < 1)
+            return true;
+        const int index = window.GetUserData(List(window)->currentItem());
+        const CItemDescrPtr item = window.WalkerMan().GetCurrentWalker()->GetDescrList().value(index);
+        if (!item || item->IsDots() || item->IsDir())
+            return true;
+        return window.PreviewMan()->getCurrentPreviewInfo().item == item;
+    });
+}
 
 class MainWindowNavigation : public ::testing::Test
 {
@@ -72,16 +107,12 @@ protected:
 
 TEST_F(MainWindowNavigation, StartWithoutLocationShowsTheHomeFolder)
 {
-    const QByteArray oldHome = qgetenv("HOME");
-    qputenv("HOME", QFile::encodeName(fx + "/d1"));
-    {
-        ZqARC window{QString()};
-        ASSERT_TRUE(WaitIdle(window));
-        EXPECT_EQ(fx + "/d1", Location(window));
-        EXPECT_EQ("Zq", window.windowTitle());
-        EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
-    }
-    qputenv("HOME", oldHome);
+    const HomeFolder home(fx + "/d1");
+    ZqARC window{QString()};
+    ASSERT_TRUE(WaitIdle(window));
+    EXPECT_EQ(fx + "/d1", Location(window));
+    EXPECT_EQ("Zq", window.windowTitle());
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
 }
 
 TEST_F(MainWindowNavigation, StartOnAPlainFileListsItsFolderWithTheFileSelectedAndOpensItOnce)
@@ -155,15 +186,15 @@ TEST_F(MainWindowNavigation, TypedLocations)
     ASSERT_EQ(fx + "/Case", Location(window));
 
     // A sibling whose name differs only in letter case is another folder.
-    Type(window, fx + "/case");
+    ASSERT_NO_FATAL_FAILURE(Type(window, fx + "/case"));
     EXPECT_EQ(fx + "/case", Location(window));
 
     // A final "/" is dropped ...
-    Type(window, fx + "/d1/");
+    ASSERT_NO_FATAL_FAILURE(Type(window, fx + "/d1/"));
     EXPECT_EQ(fx + "/d1", Location(window));
 
     // ... but "/" stays "/".
-    Type(window, "/");
+    ASSERT_NO_FATAL_FAILURE(Type(window, "/"));
     EXPECT_EQ("/", Location(window));
     EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
 }
@@ -194,7 +225,7 @@ void TypeIntoBar(ZqARC& window, const QString& text)
     EXPECT_EQ(text, line->text());
     QTest::keyClick(KeyTarget(line), Qt::Key_Return);
     QCoreApplication::processEvents();
-    ASSERT_TRUE(WaitIdle(window));
+    ASSERT_TRUE(WaitSettled(window));
 }
 
 // Enters the row `name` with the Return key.
@@ -205,14 +236,14 @@ void EnterRow(ZqARC& window, const QString& name)
     List(window)->setCurrentCell(row, 0);
     QTest::keyClick(List(window), Qt::Key_Return);
     QCoreApplication::processEvents();
-    ASSERT_TRUE(WaitIdle(window));
+    ASSERT_TRUE(WaitSettled(window));
 }
 
 void AltKey(ZqARC& window, Qt::Key key)
 {
     QTest::keyClick(List(window), key, Qt::AltModifier);
     QCoreApplication::processEvents();
-    ASSERT_TRUE(WaitIdle(window));
+    ASSERT_TRUE(WaitSettled(window));
 }
 
 TEST_F(MainWindowNavigation, BackAndForwardReturnToFoldersInsideArchives)
@@ -220,23 +251,23 @@ TEST_F(MainWindowNavigation, BackAndForwardReturnToFoldersInsideArchives)
     ZqARC window(fx + "/a.zip");
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_TRUE(WaitIdle(window));
-    EnterRow(window, "docs");
+    ASSERT_TRUE(WaitSettled(window));
+    ASSERT_NO_FATAL_FAILURE(EnterRow(window, "docs"));
     ASSERT_EQ(fx + "/a.zip/docs", Location(window));
-    TypeIntoBar(window, fx + "/d1");
+    ASSERT_NO_FATAL_FAILURE(TypeIntoBar(window, fx + "/d1"));
     ASSERT_EQ(fx + "/d1", Location(window));
 
-    AltKey(window, Qt::Key_Left);
+    ASSERT_NO_FATAL_FAILURE(AltKey(window, Qt::Key_Left));
     EXPECT_EQ(fx + "/a.zip/docs", Location(window));
-    AltKey(window, Qt::Key_Left);
+    ASSERT_NO_FATAL_FAILURE(AltKey(window, Qt::Key_Left));
     EXPECT_EQ(fx + "/a.zip", Location(window));
-    AltKey(window, Qt::Key_Right);
+    ASSERT_NO_FATAL_FAILURE(AltKey(window, Qt::Key_Right));
     EXPECT_EQ(fx + "/a.zip/docs", Location(window));
     // The back button does the same.
     auto* back = window.findChild<QAbstractButton*>(QStringLiteral("BackButton"));
     ASSERT_NE(nullptr, back);
     QTest::mouseClick(back, Qt::LeftButton);
-    ASSERT_TRUE(WaitIdle(window));
+    ASSERT_TRUE(WaitSettled(window));
     EXPECT_EQ(fx + "/a.zip", Location(window));
     EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
 }
@@ -246,14 +277,14 @@ TEST_F(MainWindowNavigation, ATypedPathGoesWhereItSaysAlsoInsideAnArchive)
     ZqARC window(fx + "/outer.zip/inner.zip");
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_TRUE(WaitIdle(window));
+    ASSERT_TRUE(WaitSettled(window));
     ASSERT_EQ(fx + "/outer.zip/inner.zip", Location(window));
     // The start of the current location: a completion would add the rest.
-    TypeIntoBar(window, fx + "/outer.zip");
+    ASSERT_NO_FATAL_FAILURE(TypeIntoBar(window, fx + "/outer.zip"));
     EXPECT_EQ(fx + "/outer.zip", Location(window));
-    TypeIntoBar(window, fx);
+    ASSERT_NO_FATAL_FAILURE(TypeIntoBar(window, fx));
     EXPECT_EQ(fx, Location(window));
-    TypeIntoBar(window, fx + "/a.zip/docs");
+    ASSERT_NO_FATAL_FAILURE(TypeIntoBar(window, fx + "/a.zip/docs"));
     EXPECT_EQ(fx + "/a.zip/docs", Location(window));
     EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
 }
@@ -288,20 +319,20 @@ TEST_F(MainWindowNavigation, CrumbsInsideArchivesShowTheFolderAndArchivePictures
     ZqARC window(fx);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_TRUE(WaitIdle(window));
+    ASSERT_TRUE(WaitSettled(window));
     const QImage folder = RowIcon(window, "d1");
     const QImage zip = RowIcon(window, "a.zip");
     ASSERT_NE(folder, zip);
     EXPECT_EQ(folder, CrumbIcon(window, "fx"));
 
     // Entered from the list, nested, and typed.
-    EnterRow(window, "a.zip");
-    EnterRow(window, "docs");
+    ASSERT_NO_FATAL_FAILURE(EnterRow(window, "a.zip"));
+    ASSERT_NO_FATAL_FAILURE(EnterRow(window, "docs"));
     ASSERT_EQ(fx + "/a.zip/docs", Location(window));
     EXPECT_EQ(zip, CrumbIcon(window, "a.zip"));
     EXPECT_EQ(folder, CrumbIcon(window, "docs"));
 
-    TypeIntoBar(window, fx + "/outer.zip/inner.zip/x");
+    ASSERT_NO_FATAL_FAILURE(TypeIntoBar(window, fx + "/outer.zip/inner.zip/x"));
     ASSERT_EQ(fx + "/outer.zip/inner.zip/x", Location(window));
     EXPECT_EQ(zip, CrumbIcon(window, "outer.zip"));
     EXPECT_EQ(zip, CrumbIcon(window, "inner.zip"));
@@ -370,10 +401,9 @@ TEST_F(MainWindowNavigation, AWrongPasswordAsksAgainAndDecliningLeavesTheWindowI
     EXPECT_EQ(fx + "/enc.zq", Location(window));
     EXPECT_TRUE(RowNames(window).contains("secret.txt")) << RowNames(window).join(",").toStdString();
 }
-TEST_F(MainWindowNavigation, AVanishedFolderIsReportedAndLeftForHome)
+TEST_F(MainWindowNavigation, AVanishedFolderIsReportedOnceAndLeftForHome)
 {
-    const QByteArray oldHome = qgetenv("HOME");
-    qputenv("HOME", QFile::encodeName(fx + "/d1"));
+    const HomeFolder home(fx + "/d1");
     ZqARC window(fx + "/empty");
     ASSERT_TRUE(WaitIdle(window));
     ASSERT_EQ(fx + "/empty", Location(window));
@@ -384,16 +414,23 @@ TEST_F(MainWindowNavigation, AVanishedFolderIsReportedAndLeftForHome)
 
     ASSERT_TRUE(QDir(fx + "/empty").removeRecursively());
     QString shownText;
-    ModalDriver::OnNextModal([&shownText](QWidget* dialog) {
+    QStringList stacked;
+    ModalDriver::OnNextModal([&](QWidget* dialog) {
         for (QLabel* label : dialog->findChildren<QLabel*>())
             shownText += label->text() + "|";
+        // The drive refresh checks again every second while the box is
+        // open. A second box would run inside this one's event loop, and
+        // this one could not return before someone answered that one.
+        ModalScript stray;
+        window.ValidateCurrentPath();
+        stacked = stray.seen;
         ModalDriver::PressKey(dialog, Qt::Key_Return);
     });
     window.ValidateCurrentPath();
     ASSERT_TRUE(WaitIdle(window));
     EXPECT_TRUE(shownText.contains(fx + "/empty")) << shownText.toStdString();
+    EXPECT_TRUE(stacked.isEmpty()) << stacked.join(",").toStdString();
     EXPECT_EQ(fx + "/d1", Location(window));
-    qputenv("HOME", oldHome);
 }
 
 TEST_F(MainWindowNavigation, RecentArchivesOpenOrAreDroppedWhenGone)

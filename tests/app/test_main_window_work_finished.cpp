@@ -169,10 +169,10 @@ TEST_F(MainWindowWorkFinished, ResultsTheUserAskedToSeeAreSelected)
     EXPECT_EQ(QStringList{"out.txt"}, SelectedNames(window));
 }
 
-// A stored cut can be pasted once: a later successful copy, move, delete or
-// repack drops it; archiving, extraction and failures keep it, and a stored
-// copy always stays.
-TEST_F(MainWindowWorkFinished, ASuccessfulCopyMoveDeleteOrRepackDropsAStoredCut)
+// A stored cut is dropped by its own paste when that starts, never by the end
+// of other work: whatever finishes, and however it ends, a stored cut or copy
+// stays for the user to paste.
+TEST_F(MainWindowWorkFinished, FinishedWorkKeepsAStoredCutOrCopy)
 {
     TestFiles::Write(fx + "/dir/c.txt", "c");
     ZqARC window(fx + "/dir");
@@ -188,9 +188,8 @@ TEST_F(MainWindowWorkFinished, ASuccessfulCopyMoveDeleteOrRepackDropsAStoredCut)
                 worker->target = fx + "/dir";
                 worker->body = [result](CFakeWorker&) { return result; };
                 Run(window, worker);
-                const bool dropped = cut && result == 0 && type >= WT_COPY;
-                EXPECT_EQ(dropped, window.FileOperation() == nullptr) << what.toStdString();
-                EXPECT_EQ(!dropped, Action(window, "actionPaste")->isEnabled()) << what.toStdString();
+                EXPECT_NE(nullptr, window.FileOperation()) << what.toStdString();
+                EXPECT_TRUE(Action(window, "actionPaste")->isEnabled()) << what.toStdString();
             }
         }
     }

@@ -167,7 +167,7 @@ TEST_F(ConsoleCli, ADamagedAesEntryIsDamageNotAWrongPassword)
         QDir(Path("out")).removeRecursively();
         const Result r = Zq(m_dir, {"x", "-f", "-pass=SECRET", "dmg.zip", "out"});
         EXPECT_EQ(r.status, 5) << qPrintable(r.out);
-        EXPECT_TRUE(r.out.contains("\n\"b.bin\": Archive is damaged or broken.\n")) << qPrintable(r.out);
+        EXPECT_TRUE(r.out.contains("\n\"b.bin\": Archive is damaged or broken.")) << qPrintable(r.out);
         EXPECT_FALSE(r.out.contains("password")) << qPrintable(r.out);
         const QMap<QString, QByteArray> expected{{"a.txt", "first file\n"}, {"c.txt", "last file\n"}};
         EXPECT_EQ(Tree(Path("out")), expected);

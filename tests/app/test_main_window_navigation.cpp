@@ -509,10 +509,15 @@ TEST_F(MainWindowNavigation, EveryProjectionClearsThePreviewPassword)
     for (const char* name : {"open.txt", "view.txt", "edit.txt"}) {
         const QString item = QString::fromLatin1(name);
         ASSERT_TRUE(Select(window, {item}));
+        // The pane's own preview of the new row extracts it too: the
+        // command waits for that to end, or the window is busy and takes
+        // none.
+        ASSERT_TRUE(WaitSettled(window)) << name;
         field->setText(QStringLiteral("secret"));
         if (item == "open.txt") {
             List(window)->setCurrentCell(RowNames(window).indexOf(item), 0);
             ASSERT_TRUE(Select(window, {item}));
+            ASSERT_TRUE(WaitSettled(window)) << name;
             Action(window, "actionRun")->trigger();
         } else {
             Action(window, item == "view.txt" ? "actionOpenInExternalViewer" : "actionOpenInExternalEditor")->trigger();

@@ -16,7 +16,7 @@
 #include "zqformat/ZqInt.h"
 #include "zqformat/ZqLZMABlockW.h"
 #include "zqformat/ZqMemStream.h"
-#include "zqformat/ZqPiecePlan.h"
+#include "zqformat/ZqChunkPlan.h"
 #include "zqformat/ZqVolW.h"
 
 namespace {
@@ -92,7 +92,7 @@ int CZqPack::NewBlock()
         if (m_level == CL_STORE) {
             writer.reset(new CZqPlainBlockW(m_storage, PlainPayload));
         } else {
-            CZqPiecePlan::CInput in;
+            CZqChunkPlan::CInput in;
             in.level = int(m_level);
             in.method = m_method;
             // What the LZMA streams take in: content and the files' body
@@ -105,7 +105,7 @@ int CZqPack::NewBlock()
             in.cores = UsableCores();
             in.budget = CZqEncoderPool::MemoryBudget();
             in.plugin = CZqLzmaEncoder::PluginAvailable();
-            const CZqPiecePlan plan = CZqPiecePlan::For(in);
+            const CZqChunkPlan plan = CZqChunkPlan::For(in);
             // A small smart archive's blocks are sized to its stream too.
             qint64 payload = LzmaPayload;
             if (m_method == 1 && in.total < LzmaPayload)

@@ -7,7 +7,7 @@
 // last volume and writes the catalog into the reserved room of volume 1; a
 // single plain volume then moves its data up behind the catalog, so that no
 // unused room stays in the file. LZMA data starts a new chain with every
-// stream (the pieces that CZqPiecePlan cuts the content into), so that
+// stream (the pieces that CZqChunkPlan cuts the content into), so that
 // readers can decode the chains side by side; a file's
 // pointer is known once its chain is written, at the latest when its block
 // writer is replaced or closed.
@@ -103,7 +103,7 @@ public:
 
     // The items added from now on will be written stored (after a change
     // to CL_STORE): the LZMA pieces are sized from the data stream of the
-    // items added before (CZqPiecePlan).
+    // items added before (CZqChunkPlan).
     void MarkStoredItems() { m_packedStream = m_catalog.GetDataStreamSize(); }
 
     // Appends the item's header and body records to the catalog; 0.

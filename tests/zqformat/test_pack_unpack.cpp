@@ -25,7 +25,7 @@
 #include "zqformat/ZqLZMABlockW.h"
 #include "zqformat/ZqLzmaCoder.h"
 #include "zqformat/ZqPack.h"
-#include "zqformat/ZqPiecePlan.h"
+#include "zqformat/ZqChunkPlan.h"
 #include "zqformat/ZqUnpack.h"
 #include "support/TestFiles.h"
 
@@ -1204,7 +1204,7 @@ TEST(ZqPack, ContentOfSeveralPiecesReadsBack)
 {
     QList<Entry> entries;
     entries << Dir("d");
-    const int large = int(CZqPiecePlan::LeastPiece(CL_LZMA5)) + (2 << 20);
+    const int large = int(CZqChunkPlan::LeastPiece(CL_LZMA5)) + (2 << 20);
     for (int i = 0; i < 3; ++i) {
         QByteArray data = i == 1 ? TestFiles::RandomBytes(1 << 20, 7) : QByteArray();
         for (int k = 0; data.size() < (i == 1 ? 3 << 20 : large); ++k)

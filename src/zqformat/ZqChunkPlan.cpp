@@ -1,4 +1,4 @@
-#include "zqformat/ZqPiecePlan.h"
+#include "zqformat/ZqChunkPlan.h"
 
 #include "zqformat/ZqEncoderPool.h"
 #include "zqformat/ZqLzmaCoder.h"
@@ -38,7 +38,7 @@ qint64 CeilDiv(qint64 a, qint64 b)
 
 } // namespace
 
-qint64 CZqPiecePlan::LevelBuffer(int level)
+qint64 CZqChunkPlan::LevelBuffer(int level)
 {
     switch (level) {
     case 6:
@@ -50,25 +50,25 @@ qint64 CZqPiecePlan::LevelBuffer(int level)
     }
 }
 
-qint64 CZqPiecePlan::LeastPiece(int level)
+qint64 CZqChunkPlan::LeastPiece(int level)
 {
     return LeastDicts(level) * qMax<qint64>(1, CZqLzmaEncoder::DictSizeOfLevel(level));
 }
 
-qint64 CZqPiecePlan::Pieces(qint64 content, qint64 buffer)
+qint64 CZqChunkPlan::Pieces(qint64 content, qint64 buffer)
 {
     return content <= 0 ? 0 : qMax<qint64>(1, CeilDiv(content, buffer));
 }
 
-qint64 CZqPiecePlan::LastPiece(qint64 content, qint64 buffer)
+qint64 CZqChunkPlan::LastPiece(qint64 content, qint64 buffer)
 {
     const qint64 n = Pieces(content, buffer);
     return n == 0 ? 0 : content - (n - 1) * buffer;
 }
 
-CZqPiecePlan CZqPiecePlan::For(const CInput& in)
+CZqChunkPlan CZqChunkPlan::For(const CInput& in)
 {
-    CZqPiecePlan plan;
+    CZqChunkPlan plan;
     const int cores = qMax(1, in.cores);
     const qint64 total = qMax<qint64>(0, in.total);
     qint64 buffer = LevelBuffer(in.level);

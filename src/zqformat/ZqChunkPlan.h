@@ -1,5 +1,5 @@
 #pragma once
-// CZqPiecePlan: how the LZMA data writer of a Zq archive cuts its input into
+// CZqChunkPlan: how the LZMA data writer of a Zq archive cuts its input into
 // pieces, and how many encoder threads code them. Every piece is one LZMA
 // stream that starts with an empty dictionary, in a chain of its own: what a
 // piece shares with the pieces before it is coded again, however close it
@@ -13,7 +13,7 @@
 // Contract: pure functions of their arguments; any thread; never fail.
 #include <QtGlobal>
 
-struct CZqPiecePlan
+struct CZqChunkPlan
 {
     // What the plan is made from.
     struct CInput
@@ -45,7 +45,7 @@ struct CZqPiecePlan
     int threads = 1;
     int perStream = 1;
 
-    static CZqPiecePlan For(const CInput& in);
+    static CZqChunkPlan For(const CInput& in);
 
     // The smallest piece of `level` while content makes more than one: one
     // or two of its dictionaries.

@@ -5,17 +5,17 @@
 #include <gtest/gtest.h>
 
 #include "zqformat/ZqLzmaCoder.h"
-#include "zqformat/ZqPiecePlan.h"
+#include "zqformat/ZqChunkPlan.h"
 
 namespace {
 
 const qint64 MiB = 1 << 20;
 const qint64 GiB = qint64(1) << 30;
 
-CZqPiecePlan::CInput Input(int level, qint64 content, int cores, bool plugin, int method = 1,
+CZqChunkPlan::CInput Input(int level, qint64 content, int cores, bool plugin, int method = 1,
                            qint64 budget = 3 * GiB)
 {
-    CZqPiecePlan::CInput in;
+    CZqChunkPlan::CInput in;
     in.level = level;
     in.method = method;
     in.total = content;
@@ -28,7 +28,7 @@ CZqPiecePlan::CInput Input(int level, qint64 content, int cores, bool plugin, in
 
 } // namespace
 
-TEST(PiecePlan, NoPieceIsSmallerThanTheDictionaryWhileContentMakesSeveral)
+TEST(ChunkPlan, NoPieceIsSmallerThanTheDictionaryWhileContentMakesSeveral)
 {
     const qint64 sizes[] = {0,          1000,           5 * MiB,        16 * MiB - 1,  31 * MiB,
                             32 * MiB,   32 * MiB + 1,   47 * MiB + 333, 63 * MiB,      64 * MiB,
@@ -37,7 +37,7 @@ TEST(PiecePlan, NoPieceIsSmallerThanTheDictionaryWhileContentMakesSeveral)
                             3 * GiB + 5};
     for (const int level : {5, 6, 9}) {
         const qint64 dict = CZqLzmaEncoder::DictSizeOfLevel(level);
-        const qint64 least = CZqPiecePlan::LeastPiece(level);
+        const qint64 least = CZqChunkPlan::LeastPiece(level);
         EXPECT_GE(least, dict);
         for (const int method : {1, 2})
             for (const int cores : {1, 2, 3, 4, 8, 16})
@@ -46,17 +46,17 @@ TEST(PiecePlan, NoPieceIsSmallerThanTheDictionaryWhileContentMakesSeveral)
                         for (const qint64 size : sizes)
                             // All of it coded, and part of it stored.
                             for (const qint64 stored : {qint64(0), size / 3}) {
-                                CZqPiecePlan::CInput in = Input(level, size, cores, plugin, method, budget);
+                                CZqChunkPlan::CInput in = Input(level, size, cores, plugin, method, budget);
                                 in.packed = size - stored;
                                 SCOPED_TRACE(testing::Message()
                                              << "level " << level << " method " << method << " cores " << cores
                                              << " plugin " << plugin << " budget " << budget / MiB << " MiB, "
                                              << in.packed << " of " << size << " bytes coded");
-                                const CZqPiecePlan plan = CZqPiecePlan::For(in);
-                                const qint64 pieces = CZqPiecePlan::Pieces(in.packed, plan.buffer);
+                                const CZqChunkPlan plan = CZqChunkPlan::For(in);
+                                const qint64 pieces = CZqChunkPlan::Pieces(in.packed, plan.buffer);
                                 if (pieces > 1) {
                                     EXPECT_GE(plan.buffer, least);
-                                    EXPECT_GE(CZqPiecePlan::LastPiece(in.packed, plan.buffer), least);
+                                    EXPECT_GE(CZqChunkPlan::LastPiece(in.packed, plan.buffer), least);
                                 } else {
                                     EXPECT_GE(plan.buffer, in.packed);
                                 }
@@ -71,10 +71,10 @@ TEST(PiecePlan, NoPieceIsSmallerThanTheDictionaryWhileContentMakesSeveral)
 // Where the cut falls: as many equal pieces as the streams that code side
 // by side take, four at least, each of at least the least piece and, while
 // the content allows, at most the largest.
-TEST(PiecePlan, ContentIsCutIntoEqualPiecesForTheStreams)
+TEST(ChunkPlan, ContentIsCutIntoEqualPiecesForTheStreams)
 {
-    const qint64 least5 = CZqPiecePlan::LeastPiece(5);
-    const qint64 least9 = CZqPiecePlan::LeastPiece(9);
+    const qint64 least5 = CZqChunkPlan::LeastPiece(5);
+    const qint64 least9 = CZqChunkPlan::LeastPiece(9);
     ASSERT_EQ(2 * CZqLzmaEncoder::DictSizeOfLevel(5), least5);
     ASSERT_EQ(CZqLzmaEncoder::DictSizeOfLevel(9), least9);
     struct Case
@@ -107,38 +107,38 @@ TEST(PiecePlan, ContentIsCutIntoEqualPiecesForTheStreams)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const CZqPiecePlan plan = CZqPiecePlan::For(Input(c.level, c.content, c.cores, c.plugin));
-        const qint64 pieces = CZqPiecePlan::Pieces(c.content, plan.buffer);
+        const CZqChunkPlan plan = CZqChunkPlan::For(Input(c.level, c.content, c.cores, c.plugin));
+        const qint64 pieces = CZqChunkPlan::Pieces(c.content, plan.buffer);
         EXPECT_EQ(c.pieces, pieces);
         EXPECT_EQ(c.threads, plan.threads);
         EXPECT_EQ(c.perStream, plan.perStream);
         // Equal pieces: the last one takes the rounding.
         if (pieces > 1) {
-            EXPECT_LE(plan.buffer - CZqPiecePlan::LastPiece(c.content, plan.buffer), pieces);
+            EXPECT_LE(plan.buffer - CZqChunkPlan::LastPiece(c.content, plan.buffer), pieces);
         }
     }
 }
 
 // Asked threads and a cap of the piece (tests and tools) take the place of
 // the rules; a small smart archive's buffer is its stream and a little more.
-TEST(PiecePlan, AskedThreadsCapsAndSmallArchives)
+TEST(ChunkPlan, AskedThreadsCapsAndSmallArchives)
 {
-    CZqPiecePlan::CInput in = Input(5, 1 << 20, 8, true);
+    CZqChunkPlan::CInput in = Input(5, 1 << 20, 8, true);
     in.threads = 4;
     in.pieceCap = 65536;
-    CZqPiecePlan plan = CZqPiecePlan::For(in);
+    CZqChunkPlan plan = CZqChunkPlan::For(in);
     EXPECT_EQ(65536, plan.buffer);
     EXPECT_EQ(4, plan.threads);
 
-    plan = CZqPiecePlan::For(Input(5, 100 * 1024, 8, true));
+    plan = CZqChunkPlan::For(Input(5, 100 * 1024, 8, true));
     EXPECT_EQ(100 * 1024 + 1024, plan.buffer);
     EXPECT_EQ(1, plan.threads);
     // The classic method keeps the level's buffer for small content.
-    plan = CZqPiecePlan::For(Input(5, 100 * 1024, 8, true, 2));
-    EXPECT_EQ(CZqPiecePlan::LevelBuffer(5), plan.buffer);
+    plan = CZqChunkPlan::For(Input(5, 100 * 1024, 8, true, 2));
+    EXPECT_EQ(CZqChunkPlan::LevelBuffer(5), plan.buffer);
     // Stored files' stream is not cut: what is coded makes one piece.
-    CZqPiecePlan::CInput mixed = Input(5, 200 * MiB, 8, true);
+    CZqChunkPlan::CInput mixed = Input(5, 200 * MiB, 8, true);
     mixed.packed = 50 * MiB;
-    plan = CZqPiecePlan::For(mixed);
-    EXPECT_EQ(1, CZqPiecePlan::Pieces(mixed.packed, plan.buffer));
+    plan = CZqChunkPlan::For(mixed);
+    EXPECT_EQ(1, CZqChunkPlan::Pieces(mixed.packed, plan.buffer));
 }

@@ -112,3 +112,8 @@ bool CDesktopOpener::Open(const QString& path, QObject* context, FailureFn onFai
     process.start();
     return true;
 }
+
+int CDesktopOpener::Running()
+{
+    return Pending().size();
+}

@@ -30,4 +30,8 @@ public:
     // False (and the callback is not called) for an empty path; true when
     // the opener was handed the path, whatever its outcome.
     static bool Open(const QString& path, QObject* context, FailureFn onFailure);
+
+    // Openers started and not yet ended (their outcome not yet heard), so
+    // that a caller can tell when every report that will come has come.
+    static int Running();
 };

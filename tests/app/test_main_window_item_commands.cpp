@@ -15,6 +15,7 @@
 
 #include <functional>
 
+#include "desktop/DesktopOpener.h"
 #include "dialogs/DeleteFilesDlg.h"
 #include "dialogs/ZqMessageBox.h"
 #include "foundation/Tools.h"
@@ -568,7 +569,10 @@ TEST_F(MainWindowItemCommands, CtrlKeysRunTheCurrentRowOnly)
     ASSERT_TRUE(Select(window, {"b.txt"}));
     list->setCurrentCell(RowNames(window).indexOf("a.txt"), 0, QItemSelectionModel::NoUpdate);
     window.OnCtrlAndCharPressed(Qt::Key_Enter);
-    QTest::qWait(200);
+    // An opener is started before the key's handling returns; once none
+    // runs, none was started for the unselected row.
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(WaitFor([] { return CDesktopOpener::Running() == 0; }));
     EXPECT_EQ(1, kit.Opened().size());
 }
 

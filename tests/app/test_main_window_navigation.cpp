@@ -367,7 +367,7 @@ TEST_F(MainWindowNavigation, AResultSelectionDroppedWhileBusyRunsWhenTheNavigati
     ASSERT_EQ(Walk::kPending, window.StartSetNewItem(fx + "/outer.zip/inner.zip"));
     window.SelectItemsByPathList({fx + "/d1/d2"}, true);
     ASSERT_TRUE(WaitIdle(window));
-    QTRY_COMPARE_WITH_TIMEOUT(Location(window), fx + "/d1", CeilingMs(10000));
+    ASSERT_TRUE(WaitFor([&] { return Location(window) == fx + "/d1"; }, 10000)) << Location(window).toStdString();
     ASSERT_TRUE(WaitIdle(window));
     EXPECT_EQ(QStringList{"d2"}, SelectedNames(window));
 }
@@ -477,14 +477,14 @@ TEST_F(MainWindowNavigation, ResultsGoToTheFileBrowserOrAreSelectedInTheWindow)
     window.SelectItemsByPathList({fx + "/a.zip/docs/readme.txt"}, false);
     ASSERT_TRUE(kit.WaitOpened(1));
     EXPECT_EQ(QStringList{fx}, kit.Opened());
-    QTRY_COMPARE_WITH_TIMEOUT(Location(window), fx + "/a.zip/docs", CeilingMs(10000));
+    ASSERT_TRUE(WaitFor([&] { return Location(window) == fx + "/a.zip/docs"; }, 10000)) << Location(window).toStdString();
     ASSERT_TRUE(WaitIdle(window));
     EXPECT_EQ(QStringList{"readme.txt"}, SelectedNames(window));
 
     kit.desktop.ClearLog();
     CZqArcSettings::instance().SetShowFilesMode(0);
     window.SelectItemsByPathList({fx + "/d1/d2"}, false);
-    QTRY_COMPARE_WITH_TIMEOUT(Location(window), fx + "/d1", CeilingMs(10000));
+    ASSERT_TRUE(WaitFor([&] { return Location(window) == fx + "/d1"; }, 10000)) << Location(window).toStdString();
     ASSERT_TRUE(WaitIdle(window));
     EXPECT_EQ(QStringList{"d2"}, SelectedNames(window));
     EXPECT_TRUE(kit.Opened().isEmpty());

@@ -103,8 +103,10 @@ TEST(MainWindowShell, TheResultsWindowSelectsTheResultsAndRunsNoFirstStartAction
         ShowZqManagerWithSelectedItemsByPath(*app, {dir.filePath("out/a.txt"), dir.filePath("out/c.txt")}));
     EXPECT_TRUE(window->StartPath().isEmpty());
     EXPECT_TRUE(window->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(window->WalkerMan().GetCurrentPath().FullPath(), dir.filePath("out"), CeilingMs(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(!window->IsBusy(), CeilingMs(10000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window->WalkerMan().GetCurrentPath().FullPath() == dir.filePath("out"); }, CeilingMs(10000)))
+        << window->WalkerMan().GetCurrentPath().FullPath().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->IsBusy(); }, CeilingMs(10000)));
     QStringList selected;
     auto* list = window->findChild<CArchiveContentWidget*>(QStringLiteral("ContextTable"));
     ASSERT_NE(nullptr, list);

@@ -50,7 +50,7 @@ protected:
         QSignalSpy finished(manager, &CProgressDlgManager::WorkFinishedSig);
         ASSERT_EQ(0, manager->LaunchProgress(false));
         ASSERT_TRUE(finished.wait(CeilingMs(20000)));
-        QTRY_VERIFY_WITH_TIMEOUT(window.isEnabled(), CeilingMs(10000));
+        ASSERT_TRUE(WaitFor([&] { return window.isEnabled(); }, 10000));
         ASSERT_TRUE(WaitIdle(window));
     }
 
@@ -86,7 +86,7 @@ TEST_F(MainWindowWorkFinished, FolderViewListsTheFolderAgainAfterEveryEnd)
                 TestFiles::Write(file, "x");
                 return result;
             };
-            Run(window, worker);
+            ASSERT_NO_FATAL_FAILURE(Run(window, worker));
             EXPECT_EQ(fx, Location(window)) << what.toStdString();
             EXPECT_TRUE(RowNames(window).contains(made)) << what.toStdString();
             ASSERT_EQ(end.error ? 1 : 0, kit.errors.size()) << what.toStdString();
@@ -108,7 +108,7 @@ TEST_F(MainWindowWorkFinished, AnExistingFolderIsNotNamedInTheMessage)
     auto worker = QSharedPointer<CFakeWorker>::create(WT_COPY);
     worker->target = fx + "/dir";
     worker->body = [](CFakeWorker&) { return qint64(-1); };
-    Run(window, worker);
+    ASSERT_NO_FATAL_FAILURE(Run(window, worker));
     ASSERT_EQ(1, kit.errors.size());
     EXPECT_TRUE(kit.errors.first().path.isEmpty()) << kit.errors.first().path.toStdString();
 }
@@ -136,7 +136,7 @@ TEST_F(MainWindowWorkFinished, ArchiveViewReadsTheArchiveAgainOnlyAfterWritingWo
                                                    CZipFixtureWriter::Entry(added.toUtf8(), "n")});
                 return result;
             };
-            Run(window, worker);
+            ASSERT_NO_FATAL_FAILURE(Run(window, worker));
             EXPECT_EQ(fx + "/a.zip", Location(window)) << what.toStdString();
             EXPECT_TRUE(window.IsArcView()) << what.toStdString();
             EXPECT_EQ(writes, RowNames(window).contains(added))
@@ -164,7 +164,7 @@ TEST_F(MainWindowWorkFinished, ResultsTheUserAskedToSeeAreSelected)
     QSignalSpy finished(manager, &CProgressDlgManager::WorkFinishedSig);
     ASSERT_EQ(0, manager->LaunchProgress(false));
     ASSERT_TRUE(finished.wait(CeilingMs(20000)));
-    QTRY_COMPARE_WITH_TIMEOUT(Location(window), fx + "/dir", CeilingMs(10000));
+    ASSERT_TRUE(WaitFor([&] { return Location(window) == fx + "/dir"; }, 10000)) << Location(window).toStdString();
     ASSERT_TRUE(WaitIdle(window));
     EXPECT_EQ(QStringList{"out.txt"}, SelectedNames(window));
 }
@@ -187,7 +187,7 @@ TEST_F(MainWindowWorkFinished, FinishedWorkKeepsAStoredCutOrCopy)
                 auto worker = QSharedPointer<CFakeWorker>::create(type);
                 worker->target = fx + "/dir";
                 worker->body = [result](CFakeWorker&) { return result; };
-                Run(window, worker);
+                ASSERT_NO_FATAL_FAILURE(Run(window, worker));
                 EXPECT_NE(nullptr, window.FileOperation()) << what.toStdString();
                 EXPECT_TRUE(Action(window, "actionPaste")->isEnabled()) << what.toStdString();
             }

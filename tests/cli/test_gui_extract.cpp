@@ -24,14 +24,15 @@ manager=$!
 window=$(timeout $((90 * ${ZQ_SCALE:-1})) xdotool search --sync --onlyvisible --name "^Zq - docs$") || { kill $manager; exit 90; }
 window=$(echo "$window" | head -n 1)
 xdotool windowfocus --sync "$window" || { kill $manager; exit 91; }
-# Down and Shift+Down select a.txt and b.txt below the parent row, and
-# Ctrl+Alt+E asks for the folder; until the archive's folder is listed there
-# is nothing to select and nothing is asked, so the keys go again until the
-# folder dialog is up.
+# Home goes to the parent row, Down and Shift+Down select a.txt and b.txt
+# below it, and Ctrl+Alt+E asks for the folder; until the archive's folder
+# is listed there is nothing to select and nothing is asked, so the keys go
+# again until the folder dialog is up. Home first makes every round select
+# the same two rows, whatever an earlier round's keys reached.
 dialog=""
 for i in $(seq 1 $((12 * ${ZQ_SCALE:-1}))); do
-  xdotool key --delay 300 Down shift+Down ctrl+alt+e
-  dialog=$(timeout 10 xdotool search --sync --onlyvisible --name "^Choose extraction directory$") && break
+  xdotool key --delay 300 Home Down shift+Down ctrl+alt+e
+  dialog=$(timeout $((10 * ${ZQ_SCALE:-1})) xdotool search --sync --onlyvisible --name "^Choose extraction directory$") && break
 done
 [ -n "$dialog" ] || { kill $manager; exit 93; }
 dialog=$(echo "$dialog" | head -n 1)

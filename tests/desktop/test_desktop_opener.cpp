@@ -34,6 +34,11 @@ protected:
     {
         return QTest::qWaitFor([&] { return tools.Opened().size() >= count; }, CeilingMs(10000));
     }
+    // Waits until every opener has ended and been heard out.
+    static bool WaitAllEnded()
+    {
+        return QTest::qWaitFor([] { return CDesktopOpener::Running() == 0; }, CeilingMs(10000));
+    }
 
     // The opener got each path, made absolute, as its one argument. The
     // openers run side by side: the order of their records is theirs.
@@ -61,7 +66,7 @@ TEST_F(DesktopOpenerTest, ThePathArrivesAsOneAbsoluteArgument)
     ASSERT_TRUE(WaitOpened(paths.size())) << tools.Log().join("\n").toStdString();
     ExpectOpened(paths);
     // Successful openers report nothing, also once they have ended.
-    QTest::qWait(200);
+    ASSERT_TRUE(WaitAllEnded());
     EXPECT_TRUE(failures.isEmpty());
     EXPECT_FALSE(CDesktopOpener::Open(QString(), &context, Recorder()));
 }
@@ -114,7 +119,7 @@ TEST_F(DesktopOpenerTest, NoReportReachesAContextThatHasGone)
     ASSERT_TRUE(CDesktopOpener::Open("/tmp/y.odt", &context, Recorder()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !failures.isEmpty(); }, CeilingMs(10000)));
     ASSERT_TRUE(WaitOpened(2));
-    QTest::qWait(200);
+    ASSERT_TRUE(WaitAllEnded());
     ASSERT_EQ(1, failures.size());
     EXPECT_EQ(QString("/tmp/y.odt"), failures.front().path);
 }

@@ -129,6 +129,16 @@ TEST(Screens, EveryRegisteredScreenRendersToAPicture)
         "context-menu-folder",
         "context-menu-archive",
         "drop-menu",
+        "placed-new-archive",
+        "placed-extract-choice",
+        "placed-existing-archive",
+        "placed-unreadable-file",
+        "placed-delete",
+        "placed-error-box",
+        "placed-password",
+        "placed-test-result",
+        "placed-about",
+        "placed-update-answer",
     };
     for (const char* name : kExpected)
         EXPECT_TRUE(names.contains(QLatin1String(name))) << name;

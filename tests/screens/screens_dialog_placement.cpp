@@ -1,0 +1,147 @@
+// Screens of where the program's dialogs open: the main window on a grey
+// desktop, away from the screen's centre, and one dialog built with the
+// window as its owner and shown as the program shows it. Both are drawn at
+// the places the window system gave them, so a dialog left in the screen's
+// corner or centred on the screen instead of on its window shows as such.
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+#include "ScreenRegistry.h"
+#include "app/ZqARC.h"
+#include "backends/ReaderPrototypes.h"
+#include "dialogs/AboutDlg.h"
+#include "dialogs/ArcDlg.h"
+#include "dialogs/DeleteFilesDlg.h"
+#include "dialogs/ErrorHandlerDlg.h"
+#include "dialogs/NewArchiveNameDlg.h"
+#include "dialogs/OpenActionDlg.h"
+#include "dialogs/PasswordDlg.h"
+#include "dialogs/ScreenFit.h"
+#include "dialogs/TestDlg.h"
+#include "dialogs/ZqMessageBox.h"
+#include "engine/UnarcMan.h"
+#include "support/ZipFixtureWriter.h"
+#include "web/UpdateUnavailableDlg.h"
+
+namespace
+{
+// A folder with a ZIP archive and a document, alive for the run.
+QString Folder()
+{
+    static QTemporaryDir dir;
+    static bool made = false;
+    const QString root = dir.path() + QStringLiteral("/Reports");
+    if (!made) {
+        made = true;
+        QDir().mkpath(root);
+        CZipFixtureWriter::Write(root + QStringLiteral("/sample.zip"),
+                                 {CZipFixtureWriter::Entry("a.txt", QByteArray(300, 'a'))});
+        QFile file(root + QStringLiteral("/notes.txt"));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QByteArray(1200, 'n'));
+    }
+    CUnarcMan::instance().SetPrototypes(ReaderPrototypes());
+    return root;
+}
+
+void Settle(const std::function<bool()>& done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QCoreApplication::processEvents();
+}
+
+// The desktop with the window and the dialog where they are.
+QWidget* Placed(const std::function<QDialog*(QWidget* window)>& make)
+{
+    CScreenFit::Install(*qApp);
+    const QRect screen = qApp->primaryScreen()->availableGeometry();
+    auto* window = new ZqARC(Folder());
+    window->setGeometry(screen.x() + 140, screen.y() + 70, 620, 440);
+    window->show();
+    QTest::qWaitForWindowExposed(window);
+    Settle([window] { return !window->IsBusy(); });
+    QDialog* dialog = make(window);
+    dialog->show();
+    QTest::qWaitForWindowExposed(dialog);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+
+    QPixmap desktop(screen.size());
+    desktop.fill(QColor(0x6d, 0x75, 0x80));
+    QPainter painter(&desktop);
+    painter.setPen(Qt::black);
+    for (QWidget* shown : {static_cast<QWidget*>(window), static_cast<QWidget*>(dialog)}) {
+        const QRect at = shown->geometry().translated(-screen.topLeft());
+        painter.drawPixmap(at.topLeft(), shown->grab());
+        painter.drawRect(at.adjusted(-1, -1, 0, 0));
+    }
+    painter.end();
+    dialog->hide();
+    delete dialog;
+    delete window;
+
+    auto* label = new QLabel;
+    label->setPixmap(desktop);
+    label->resize(desktop.size());
+    return label;
+}
+
+QString Zip()
+{
+    return Folder() + QStringLiteral("/sample.zip");
+}
+
+const Screens::Registrar newArchive("placed-new-archive", [] {
+    return Placed([](QWidget* w) { return new CArcDlg(w); });
+});
+const Screens::Registrar extractChoice("placed-extract-choice", [] {
+    return Placed([](QWidget* w) { return new COpenActionDlg(QStringList{Zip()}, true, w); });
+});
+const Screens::Registrar existing("placed-existing-archive", [] {
+    return Placed([](QWidget* w) { return new CNewArchiveNameDlg(Zip(), 1, w); });
+});
+const Screens::Registrar unreadable("placed-unreadable-file", [] {
+    return Placed([](QWidget* w) {
+        return new CZqMessageBox(w, QStringLiteral("Can't read or write file"),
+                                 Folder() + QStringLiteral("/notes.txt: Permission denied"), QMessageBox::Retry,
+                                 QMessageBox::Retry);
+    });
+});
+const Screens::Registrar remove("placed-delete", [] {
+    return Placed([](QWidget* w) { return new CDeleteFilesDlg(Folder() + QStringLiteral("/notes.txt"), DDM_DELETE, w); });
+});
+const Screens::Registrar error("placed-error-box", [] {
+    return Placed([](QWidget* w) {
+        return new CErrorHandlerDlg(QStringLiteral("Error!"), QStringLiteral("Can't create target file."), w, false,
+                                    false);
+    });
+});
+const Screens::Registrar password("placed-password", [] {
+    return Placed([](QWidget* w) { return new CPasswordDlg(w, QStringLiteral("sample.zq"), false, QString()); });
+});
+const Screens::Registrar test("placed-test-result", [] {
+    return Placed([](QWidget* w) { return new CTestDlg(Zip(), Zip(), w); });
+});
+const Screens::Registrar about("placed-about", [] {
+    // The version the program sets at its start.
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.5.86.4890"));
+    return Placed([](QWidget* w) { return new CAboutDlg(w); });
+});
+const Screens::Registrar update("placed-update-answer", [] {
+    return Placed([](QWidget* w) { return new CUpdateUnavailableDlg(w); });
+});
+} // namespace

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -18,6 +17,7 @@
 #include <functional>
 
 #include "ScreenRegistry.h"
+#include "ScreensKit.h"
 #include "app/ZqARC.h"
 #include "backends/ReaderPrototypes.h"
 #include "dialogs/AboutDlg.h"
@@ -55,15 +55,6 @@ QString Folder()
     return root;
 }
 
-void Settle(const std::function<bool()>& done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    QCoreApplication::processEvents();
-}
-
 // The desktop with the window and the dialog where they are.
 QWidget* Placed(const std::function<QDialog*(QWidget* window)>& make)
 {
@@ -73,7 +64,7 @@ QWidget* Placed(const std::function<QDialog*(QWidget* window)>& make)
     window->setGeometry(screen.x() + 140, screen.y() + 70, 620, 440);
     window->show();
     QTest::qWaitForWindowExposed(window);
-    Settle([window] { return !window->IsBusy(); });
+    Screens::WaitIdle(window);
     QDialog* dialog = make(window);
     dialog->show();
     QTest::qWaitForWindowExposed(dialog);

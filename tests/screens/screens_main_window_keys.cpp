@@ -5,7 +5,6 @@
 // still held down.
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -15,6 +14,7 @@
 #include <QToolButton>
 
 #include "ScreenRegistry.h"
+#include "ScreensKit.h"
 #include "app/ZqARC.h"
 #include "backends/ReaderPrototypes.h"
 #include "browsing/ArchiveContentWidget.h"
@@ -42,15 +42,6 @@ QString Fixture()
     return root;
 }
 
-void WaitIdle(ZqARC* window)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (window->IsBusy() && clock.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    QCoreApplication::processEvents();
-}
-
 // Selects the row named `name` as the user's click does.
 void SelectRow(ZqARC* window, const QString& name)
 {
@@ -70,7 +61,7 @@ void SelectRow(ZqARC* window, const QString& name)
 const Screens::Registrar menus("main-menus-keys", [] {
     auto* holder = new QWidget;
     auto* window = new ZqARC(Fixture(), holder);
-    WaitIdle(window);
+    Screens::WaitIdle(window);
     window->hide();
     SelectRow(window, QStringLiteral("thanks.txt"));
     if (auto* copy = window->findChild<QAction*>(QStringLiteral("actionCopy")))
@@ -128,7 +119,7 @@ const Screens::Registrar pressed("main-toolbar-pressed-dialog", [] {
     window->resize(922, 536);
     window->show();
     QTest::qWaitForWindowExposed(window);
-    WaitIdle(window);
+    Screens::WaitIdle(window);
     SelectRow(window, QStringLiteral("invitation.txt"));
     if (auto* add = window->findChild<QToolButton*>(QStringLiteral("actionAdd")))
         QTest::mouseClick(add, Qt::LeftButton);

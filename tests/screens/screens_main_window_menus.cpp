@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "ScreenRegistry.h"
+#include "ScreensKit.h"
 #include "app/DropMenu.h"
 #include "app/ZqARC.h"
 #include "backends/ReaderPrototypes.h"
@@ -64,8 +65,7 @@ QWidget* ContextMenuScreen(int type, const QString& name, bool openSubmenu)
     auto* window = new ZqARC(Fixture(), holder);
     QElapsedTimer clock;
     clock.start();
-    while (window->IsBusy() && clock.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    Screens::WaitIdle(window);
     while (clock.elapsed() < 500)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     window->hide();

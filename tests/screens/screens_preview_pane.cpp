@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "ScreenRegistry.h"
+#include "ScreensKit.h"
 #include "app/ZqARC.h"
 #include "backends/ReaderPrototypes.h"
 #include "backends/sevenzip/Init7Z.h"
@@ -79,10 +80,7 @@ QWidget* PaneWith(const char* name, const char* page, const char* inside = "")
     Q_UNUSED(readers);
     auto* window = new ZqARC(Samples() + QLatin1String(inside));
     window->resize(980, 560);
-    QElapsedTimer clock;
-    clock.start();
-    while (window->IsBusy() && clock.elapsed() < 10000)
-        QTest::qWait(20);
+    Screens::WaitIdle(window);
     auto* splitter = window->findChild<QSplitter*>(QStringLiteral("previewSplitter"));
     if (splitter && splitter->sizes().value(1) < 1)
         QMetaObject::invokeMethod(window, "OnShowPreview", Qt::DirectConnection);
@@ -98,7 +96,8 @@ QWidget* PaneWith(const char* name, const char* page, const char* inside = "")
         }
     }
     auto* pages = window->findChild<QStackedWidget*>(QStringLiteral("previewStackedWidget"));
-    clock.restart();
+    QElapsedTimer clock;
+    clock.start();
     while (pages && pages->currentWidget()->objectName() != QLatin1String(page) && clock.elapsed() < 10000)
         QTest::qWait(20);
     // The web view draws after its load.

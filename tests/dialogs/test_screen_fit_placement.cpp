@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -105,11 +104,7 @@ protected:
         auto off = [&] { return (dialog.geometry().center() - want).manhattanLength(); };
         // The frame the window system adds may shift it by a few pixels.
         constexpr int kTolerance = 8;
-        QElapsedTimer clock;
-        clock.start();
-        while (off() > kTolerance && clock.elapsed() < CeilingMs(2000))
-            QTest::qWait(10);
-        if (off() > kTolerance)
+        if (!QTest::qWaitFor([&] { return off() <= kTolerance; }, CeilingMs(2000)))
             return ::testing::AssertionFailure()
                    << "at " << dialog.geometry().x() << "," << dialog.geometry().y() << " size "
                    << dialog.width() << "x" << dialog.height() << ", centre " << dialog.geometry().center().x()

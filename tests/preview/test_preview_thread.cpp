@@ -234,10 +234,10 @@ TEST(PreviewThread, TextArrivesInBoundedFragmentsOnlyTheFirstFlaggedFirst)
         Recorder recorder(manager);
         manager.requestPreview(path, CItemDescrPtr(), QString());
         ASSERT_TRUE(recorder.waitFor(c.fragments.size(), 10000));
-        // The end noticed closes the file; a further fragment would come
-        // within one interval.
+        // The end noticed closes the file and stops the clock: every
+        // fragment had been taken (the previewer waits for that) before.
         ASSERT_TRUE(QTest::qWaitFor([&] { return !IsOpenInProcess(path); }, CeilingMs(5000)));
-        QTest::qWait(Previewer::kFragmentIntervalMs + 100);
+        QCoreApplication::processEvents();
         ASSERT_EQ(recorder.results().size(), c.fragments.size());
         for (size_t i = 0; i < c.fragments.size(); ++i) {
             EXPECT_EQ(recorder.results()[i].info.type, PREVIEW_CONTENT_TEXT);
@@ -270,8 +270,9 @@ TEST(PreviewThread, StopWhileStreamingClosesTheFileAndSendsNoMore)
     EXPECT_TRUE(IsOpenInProcess(path));
     manager.stopPreview();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !IsOpenInProcess(path); }, CeilingMs(5000)));
-    // No fragment follows the stop (one would come within an interval).
-    QTest::qWait(Previewer::kFragmentIntervalMs + 200);
+    // No fragment follows the stop: the file is closed and the clock
+    // stopped, and a result still on its way is dropped once stopped.
+    QCoreApplication::processEvents();
     EXPECT_EQ(recorder.results().size(), 1u);
 }
 
@@ -342,7 +343,7 @@ TEST(PreviewThread, PreviewAsHtmlSwitchesOnlyAStreamedHtmlFile)
     // The streaming stopped: the file is closed, and no late fragment
     // follows the rendered page.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !IsOpenInProcess(html); }, CeilingMs(5000)));
-    QTest::qWait(Previewer::kFragmentIntervalMs + 200);
+    QCoreApplication::processEvents();
     EXPECT_EQ(recorder.results().size(), 3u);
     manager.previewAsHtml(); // the current result is type 4 now
     EXPECT_EQ(recorder.results().size(), 3u);

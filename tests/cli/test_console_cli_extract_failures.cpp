@@ -5,7 +5,6 @@
 #include "cli/CliKit.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 
 #include "support/TestFiles.h"
@@ -19,16 +18,6 @@ namespace
 bool Python(const QString& dir, const QString& script)
 {
     return Tool(dir, "python3", {"-c", script});
-}
-
-// Runs a command; its exit code, -1 when it did not run to its end.
-int RunTool(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(CeilingMs(60000)))
-        return -1;
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
 int Count(const QString& text, const QString& part)
@@ -421,13 +410,13 @@ protected:
     void TearDown() override
     {
         if (m_mounted)
-            RunTool("umount", {Path("disk")});
+            Tool(m_dir, "umount", {Path("disk")});
     }
 
     bool Mount(const QString& options)
     {
         QDir().mkpath(Path("disk"));
-        m_mounted = RunTool("mount", {"-t", "tmpfs", "-o", options, "tmpfs", Path("disk")}) == 0;
+        m_mounted = Tool(m_dir, "mount", {"-t", "tmpfs", "-o", options, "tmpfs", Path("disk")});
         return m_mounted;
     }
 

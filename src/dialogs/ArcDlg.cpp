@@ -9,6 +9,7 @@
 
 #include "backends/zip/ArcZIP.h"
 #include "backends/zq/ArcZq.h"
+#include "dialogs/DialogFit.h"
 #include "dialogs/PasswordNotes.h"
 #include "dialogs/PasswordVerifyDlg.h"
 #include "dialogs/ZqMessageBox.h"
@@ -58,6 +59,7 @@ CArcDlg::CArcDlg(QWidget* parent)
     : QDialog(parent, Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
 {
     ui.setupUi(this);
+    FillBandWithTitle(ui.lblAction);
     InitCommon();
     if (parent)
         setWindowTitle(QStringLiteral(" "));

@@ -1,5 +1,6 @@
 #include "dialogs/CreateFolderDlg.h"
 
+#include "dialogs/DialogFit.h"
 #include "foundation/PathStringTools.h"
 
 CCreateFolderDlg::CCreateFolderDlg(QString& name, bool warning, QWidget* parent)
@@ -7,6 +8,7 @@ CCreateFolderDlg::CCreateFolderDlg(QString& name, bool warning, QWidget* parent)
     , m_name(name)
 {
     ui.setupUi(this);
+    FillBandWithTitle(ui.labelHeader_2);
     ui.okButton->setFocus(Qt::OtherFocusReason);
     if (!m_name.isEmpty())
         ui.lineEdit->setText(m_name);

@@ -7,6 +7,7 @@
 
 #include <iterator>
 
+#include "dialogs/DialogFit.h"
 #include "dialogs/ItemInfoPanel.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/ZqLocalizationManager.h"
@@ -63,6 +64,7 @@ CDeleteFilesDlg::CDeleteFilesDlg(const QString& path, EnDeleteDlgMode mode, QWid
     : QDialog(parent, Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint), m_mode(mode)
 {
     ui.setupUi(this);
+    FillBandWithTitle(ui.labelHeader);
     showFileIconForFile(path);
     detectWindowTitle(path);
     showInfo(path);
@@ -73,6 +75,7 @@ CDeleteFilesDlg::CDeleteFilesDlg(const QStringList& paths, EnDeleteDlgMode mode,
     : QDialog(parent, Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint), m_mode(mode)
 {
     ui.setupUi(this);
+    FillBandWithTitle(ui.labelHeader);
     setFirstRowBold(paths.size() == 1);
     showFileIconForFile(paths.size() == 1 ? paths.first() : QString());
     detectWindowTitle(paths);
@@ -84,6 +87,7 @@ CDeleteFilesDlg::CDeleteFilesDlg(const CTreeItemList& nodes, EnDeleteDlgMode mod
     : QDialog(parent, Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint), m_mode(mode)
 {
     ui.setupUi(this);
+    FillBandWithTitle(ui.labelHeader);
     const bool one = nodes.size() == 1;
     setFirstRowBold(one);
     ItemInfoPanel::ShowListedIcon(ui.labelIcon, one ? nodes.first()->GetItem() : CItemDescrPtr());

@@ -1,6 +1,8 @@
 #include "dialogs/DialogFit.h"
 
+#include <QBoxLayout>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QScreen>
 #include <QTextDocument>
@@ -56,4 +58,40 @@ void FitToScreen(QWidget* window)
     if (layout && layout->hasHeightForWidth())
         height = qMax(height, layout->totalHeightForWidth(width));
     window->resize(width, qMin(height, area.height()));
+}
+
+namespace
+{
+// The items from `layout` down to the one that holds `target`, each as its
+// layout and index; false when `target` is not in `layout`.
+bool PathTo(QLayout* layout, const QWidget* target, QVector<QPair<QLayout*, int>>& path)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == target || (item->layout() && PathTo(item->layout(), target, path))) {
+            path.prepend(qMakePair(layout, i));
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+void FillBandWithTitle(QLabel* title)
+{
+    QWidget* band = title ? title->parentWidget() : nullptr;
+    QVector<QPair<QLayout*, int>> path;
+    if (!band || !band->layout() || !PathTo(band->layout(), title, path))
+        return;
+    for (const auto& step : path) {
+        auto* row = qobject_cast<QBoxLayout*>(step.first);
+        if (!row || (row->direction() != QBoxLayout::LeftToRight && row->direction() != QBoxLayout::RightToLeft))
+            continue;
+        row->setStretch(step.second, 1);
+        for (int i = 0; i < row->count(); ++i)
+            if (QSpacerItem* spacer = row->itemAt(i)->spacerItem())
+                spacer->changeSize(0, spacer->sizeHint().height(), QSizePolicy::Fixed,
+                                   spacer->sizePolicy().verticalPolicy());
+        row->invalidate();
+    }
 }

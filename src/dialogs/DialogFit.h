@@ -7,6 +7,7 @@
 // Contract: main thread only (widgets); never throws.
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 // `text` with a zero-width break opportunity (U+200B) after every
@@ -22,3 +23,11 @@ inline constexpr int kBreakableRun = 40;
 // fixes its size at what its texts need: call after its texts are set and
 // adjustSize(), before the size is fixed.
 void FitToScreen(QWidget* window);
+
+// Lets a word-wrapping title take the whole width of the band it is laid
+// out in (its parent widget), so that it wraps only where the band is full.
+// A word-wrapping label asks for far less than one line of a short text,
+// and the spacer beside it would take the rest of the band. The title, and
+// every row of the band's layout that holds it, stretch; the spacers in
+// those rows give up their room. Call once after the form is built.
+void FillBandWithTitle(QLabel* title);

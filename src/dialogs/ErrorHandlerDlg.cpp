@@ -9,6 +9,7 @@ CErrorHandlerDlg::CErrorHandlerDlg(const QString& title, const QString& text, QW
 {
     Q_UNUSED(flag);
     ui.setupUi(this);
+    FillBandWithTitle(ui.labelHeader);
     ui.labelHeader->setText(title);
     ui.labelErrorMessage->setText(BreakableText(text));
     if (m_htmlMode) {

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QLocale>
 
+#include "dialogs/DialogFit.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/Tools.h"
 #include "operations/GenerateNewName.h"
@@ -66,6 +67,7 @@ CFileReplaceDlg::CFileReplaceDlg(const CAskFileInfo& existing, const CAskFileInf
 void CFileReplaceDlg::initCommon()
 {
     ui.setupUi(this);
+    FillBandWithTitle(ui.questionLabel);
     connect(ui.replaceButton, &QPushButton::clicked, this, &CFileReplaceDlg::onReplaceButtonClicked);
     connect(ui.replaceAllButton, &QPushButton::clicked, this, &CFileReplaceDlg::onReplaceAllButtonClicked);
     connect(ui.skipButton, &QPushButton::clicked, this, &CFileReplaceDlg::onSkipButtonClicked);

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "browsing/ZqFileIconProvider.h"
+#include "dialogs/DialogFit.h"
 #include "foundation/Tools.h"
 
 CItemExistsDlg::CItemExistsDlg(const QString& name, int mode, QWidget* parent)
@@ -13,6 +14,7 @@ CItemExistsDlg::CItemExistsDlg(const QString& name, int mode, QWidget* parent)
 {
     CZqFileIconProvider* provider = CZqFileIconProvider::GetFIP();
     ui.setupUi(this);
+    FillBandWithTitle(ui.lblTitle);
     // The form's accept()/reject() connections run first; these slots run
     // last on the same click, so their flag is the result.
     connect(ui.btnYes, &QPushButton::clicked, this, &CItemExistsDlg::onbtnYesClicked);

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 
+#include "dialogs/DialogFit.h"
 #include "dialogs/ItemInfoPanel.h"
 #include "foundation/ZqLocalizationManager.h"
 #include "operations/DirectorySizeComputer.h"
@@ -11,6 +12,7 @@ CMoveFilesDlg::CMoveFilesDlg(const QString& path, QWidget* parent)
     : QDialog(parent, Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
 {
     ui.setupUi(this);
+    FillBandWithTitle(ui.labelHeader);
     ItemInfoPanel::ShowIcon(ui.labelIcon, path);
     ui.labelHeader->setText(
         QFileInfo(path).isDir()

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QPixmap>
 
+#include "dialogs/DialogFit.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/Tools.h"
 #include "operations/GenerateNewName.h"
@@ -27,6 +28,7 @@ CNewArchiveNameDlg::CNewArchiveNameDlg(const QString& path, int formatIndex, QWi
     : QDialog(parent, Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
 {
     ui.setupUi(this);
+    FillBandWithTitle(ui.lblTitle);
 
     if (formatIndex == 0 || formatIndex == 1) {
         const QPixmap picture(QLatin1String(kFormatPictures[formatIndex]));

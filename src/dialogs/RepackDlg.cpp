@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "browsing/ZqFileIconProvider.h"
+#include "dialogs/DialogFit.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ZqLocalizationManager.h"
 
@@ -13,6 +14,7 @@ CRepackDlg::CRepackDlg(QWidget* parent, const QString& filePath, const QString& 
     : QDialog(parent, Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
 {
     ui.setupUi(this);
+    FillBandWithTitle(ui.labelHeader);
 
     QIcon icon = CZqFileIconProvider::GetFIP()->GetBigIcon(filePath);
     if (icon.isNull())

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QVariant>
@@ -23,6 +24,8 @@ QElapsedTimer StartedClock()
     return clock;
 }
 const QElapsedTimer s_clock = StartedClock();
+// True while a dialog that is being shown is placed.
+bool s_placing = false;
 
 // The frame the window manager puts around `window`: its own once it has
 // one, else that of the window it belongs to, which gets the same kind.
@@ -83,6 +86,12 @@ void CScreenFit::Install(QApplication& app)
 bool CScreenFit::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Resize && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (!s_placing && widget->isWindow() && widget->isVisible() && qobject_cast<QDialog*>(widget))
+            Resized(*widget, static_cast<QResizeEvent*>(event)->oldSize());
+        return QObject::eventFilter(watched, event);
+    }
     if ((type == QEvent::Show || type == QEvent::Move) && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         if (!widget->isWindow() || !qobject_cast<QDialog*>(widget))
@@ -96,7 +105,11 @@ bool CScreenFit::eventFilter(QObject* watched, QEvent* event)
                 Fit(*widget, false);
         } else {
             widget->setProperty(shownAt, s_clock.elapsed());
+            // The size Place gives is no change of the contents: the dialog
+            // is placed once this event is handled.
+            s_placing = true;
             Place(*widget);
+            s_placing = false;
             // Once the dialog has placed itself, and again once the window
             // manager has put its frame around it, a dialog that sticks out
             // of the area is pulled back in; one that fits stays.
@@ -155,8 +168,38 @@ void CScreenFit::Place(QWidget& dialog)
     if (QWindow* handle = dialog.windowHandle())
         if (owner->windowHandle() && !handle->transientParent())
             handle->setTransientParent(owner->windowHandle());
-    const QRect over = owner->geometry();
+    CentreOver(dialog, *owner, frame, area);
+}
+
+void CScreenFit::CentreOver(QWidget& dialog, const QWidget& owner, const QMargins& frame, const QRect& area)
+{
     QRect centred(QPoint(0, 0), dialog.size());
-    centred.moveCenter(over.center());
+    centred.moveCenter(owner.geometry().center());
     dialog.move(FitGeometry(centred, frame, area, dialog.minimumSize()).topLeft() - QPoint(frame.left(), frame.top()));
+}
+
+void CScreenFit::Resized(QWidget& dialog, const QSize& oldSize)
+{
+    // Only a size that the dialog's contents forced on it (a longer text
+    // widened it to its new minimum, or a fixed size changed): a size the
+    // user drags is left alone.
+    const QSize now = dialog.size();
+    const bool forced = (now.width() != oldSize.width() && now.width() == dialog.minimumWidth())
+                        || (now.height() != oldSize.height() && now.height() == dialog.minimumHeight());
+    QScreen* screen = dialog.screen();
+    if (!forced || !oldSize.isValid() || !screen)
+        return;
+    // A dialog that sat centred over its window stays centred as it grows;
+    // any other keeps its corner and is only kept on the screen.
+    constexpr int kCentredWithin = 8; // the frames of the two windows may differ a little
+    QWidget* owner = OwnerOf(dialog);
+    const QPoint before = QRect(dialog.geometry().topLeft(), oldSize).center();
+    if (owner && owner->isVisible() && (before - owner->geometry().center()).manhattanLength() <= kCentredWithin) {
+        QMargins frame = FrameOf(dialog);
+        if (frame.isNull())
+            frame = FrameOf(*owner);
+        CentreOver(dialog, *owner, frame, screen->availableGeometry());
+    } else {
+        Fit(dialog);
+    }
 }

@@ -8,7 +8,8 @@
 // dialog opens centred over the window it belongs to (its parent's, or for
 // a dialog without a parent the active window, which it then stays in
 // front of); a dialog that fits is never moved, one that sticks out is
-// pulled back in. In the first seconds after a dialog is shown, a place the
+// pulled back in. A shown dialog that its contents make larger or smaller
+// stays centred over its window when it was, and on the screen. In the first seconds after a dialog is shown, a place the
 // window manager chooses for it is kept and only its size is cut to the
 // area.
 // FitGeometry is the pure rule: the client geometry for a window whose
@@ -40,4 +41,9 @@ private:
     // Sizes a dialog that is being shown to the area and, when it has no
     // parent, places it over its owner.
     static void Place(QWidget& dialog);
+    // Moves a dialog so that it is centred over `owner`, inside `area`.
+    static void CentreOver(QWidget& dialog, const QWidget& owner, const QMargins& frame, const QRect& area);
+    // A shown dialog whose contents changed its size: one that was centred
+    // over its window is centred again, any other kept on the screen.
+    static void Resized(QWidget& dialog, const QSize& oldSize);
 };

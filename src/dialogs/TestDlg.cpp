@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include "browsing/ZqFileIconProvider.h"
+#include "dialogs/DialogFit.h"
 #include "engine/UnarcMan.h"
 #include "foundation/ArchiveNameQuestions.h"
 #include "operations/ProgressEmiter.h"
@@ -60,6 +61,7 @@ CTestDlg::~CTestDlg()
 void CTestDlg::Init(QString arcPath, QString shownPath)
 {
     ui.setupUi(this);
+    FillBandWithTitle(ui.ActionTextLabel);
     ui.SendButton->hide();
     ShowArcPath(arcPath, shownPath);
     ShowArcStatus(StatusOk);

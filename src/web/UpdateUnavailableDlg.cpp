@@ -1,10 +1,13 @@
 #ifndef ZQ_CONSOLE
 #include "web/UpdateUnavailableDlg.h"
 
+#include "dialogs/DialogFit.h"
+
 CUpdateUnavailableDlg::CUpdateUnavailableDlg(QWidget* parent)
     : QDialog(parent, Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
 {
     ui.setupUi(this);
+    FillBandWithTitle(ui.label);
     setWindowTitle(QStringLiteral(" "));
 }
 

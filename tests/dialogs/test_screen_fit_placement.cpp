@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <functional>
 #include <memory>
@@ -169,6 +170,63 @@ TEST_F(DialogPlacement, DialogsOpenCentredOverTheirWindowWithATitle)
         EXPECT_TRUE(OpensCentred(*dialog));
         EXPECT_FALSE(ShownTitle(*dialog, row.headerLabel).isEmpty()) << "caption \"" << dialog->windowTitle().toStdString() << '"';
         dialog->hide();
+        QCoreApplication::processEvents();
+    }
+}
+
+// A dialog whose contents widen it once it is shown (a completion line
+// with its errors) stays centred over its window; one the user put
+// elsewhere keeps its corner.
+TEST_F(DialogPlacement, ADialogThatGrowsAfterItIsPlacedStaysCentred)
+{
+    const QString longer = "Extracting completed with 2 errors";
+    struct GrowRow
+    {
+        const char* what;
+        std::function<QDialog*(QWidget* window)> make;
+        const char* label; // the label whose longer text widens the dialog
+    };
+    const GrowRow rows[] = {
+        {"completion of an operation",
+         [](QWidget*) { return new USE_CProgressDlgManager_INSTEAD::CBaseProgressDlg(nullptr); }, "lblAction"},
+        {"dialog of the window",
+         [](QWidget* w) {
+             auto* dialog = new QDialog(w);
+             auto* layout = new QVBoxLayout(dialog);
+             auto* label = new QLabel("Done", dialog);
+             label->setObjectName("line");
+             layout->addWidget(label);
+             return dialog;
+         },
+         "line"},
+    };
+    for (const GrowRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::unique_ptr<QDialog> dialog(row.make(&m_window));
+        auto* label = dialog->findChild<QLabel*>(row.label);
+        ASSERT_TRUE(label);
+        ASSERT_TRUE(OpensCentred(*dialog));
+        const int before = dialog->width();
+        label->setText(longer);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->width() > before + 40; }, CeilingMs(2000)))
+            << dialog->width();
+        EXPECT_TRUE(OpensCentred(*dialog));
+
+        // Put elsewhere by the user: it grows from where it is.
+        dialog->hide();
+        std::unique_ptr<QDialog> moved(row.make(&m_window));
+        auto* movedLabel = moved->findChild<QLabel*>(row.label);
+        ASSERT_TRUE(OpensCentred(*moved));
+        const QRect area = qApp->primaryScreen()->availableGeometry();
+        const QPoint corner(area.x() + 30, area.y() + 40);
+        moved->move(corner);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return moved->pos() == corner; }, CeilingMs(2000)));
+        const int small = moved->width();
+        movedLabel->setText(longer);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return moved->width() > small + 40; }, CeilingMs(2000)));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(corner, moved->pos());
+        moved->hide();
         QCoreApplication::processEvents();
     }
 }

@@ -31,6 +31,9 @@
 #include "dialogs/TestDlg.h"
 #include "dialogs/ZqMessageBox.h"
 #include "engine/UnarcMan.h"
+#include "operations/BaseProgressDlg.h"
+#include "operations/ProgressEmiter.h"
+#include "support/FakeWorker.h"
 #include "support/ZipFixtureWriter.h"
 #include "web/UpdateUnavailableDlg.h"
 
@@ -55,8 +58,11 @@ QString Folder()
     return root;
 }
 
-// The desktop with the window and the dialog where they are.
-QWidget* Placed(const std::function<QDialog*(QWidget* window)>& make)
+// The desktop with the window and the dialog where they are; `shown`, when
+// given, changes the shown dialog as the program does later (its size
+// among it).
+QWidget* Placed(const std::function<QDialog*(QWidget* window)>& make,
+                const std::function<void(QDialog* dialog)>& shown = {})
 {
     CScreenFit::Install(*qApp);
     const QRect screen = qApp->primaryScreen()->availableGeometry();
@@ -70,6 +76,11 @@ QWidget* Placed(const std::function<QDialog*(QWidget* window)>& make)
     QTest::qWaitForWindowExposed(dialog);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCoreApplication::processEvents();
+    if (shown) {
+        shown(dialog);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
 
     QPixmap desktop(screen.size());
     desktop.fill(QColor(0x6d, 0x75, 0x80));
@@ -131,6 +142,28 @@ const Screens::Registrar about("placed-about", [] {
     // The version the program sets at its start.
     QCoreApplication::setApplicationVersion(QStringLiteral("1.5.86.4890"));
     return Placed([](QWidget* w) { return new CAboutDlg(w); });
+});
+// An extraction shown while it runs, then finished with two errors: the
+// longer completion line widens the window, which stays over the main
+// window's centre.
+const Screens::Registrar completion("placed-completion-errors", [] {
+    using USE_CProgressDlgManager_INSTEAD::CBaseProgressDlg;
+    return Placed(
+        [](QWidget*) {
+            auto* dialog = new CBaseProgressDlg(nullptr);
+            dialog->SetDelayedCall([](int, std::function<void()>) {});
+            QSharedPointer<CFakeWorker> worker(new CFakeWorker(WT_EXTRACT));
+            dialog->ConnectAndRunWorker(worker);
+            worker->wait();
+            dialog->StopTimer();
+            return dialog;
+        },
+        [](QDialog* dialog) {
+            QSharedPointer<CFakeWorker> worker(new CFakeWorker(WT_EXTRACT));
+            worker->ProgressEmitter()->NoteSkippedFailure(-22);
+            worker->ProgressEmitter()->NoteSkippedFailure(-22);
+            static_cast<CBaseProgressDlg*>(dialog)->OnAllWorkersCompletion(worker);
+        });
 });
 const Screens::Registrar update("placed-update-answer", [] {
     return Placed([](QWidget* w) { return new CUpdateUnavailableDlg(w); });

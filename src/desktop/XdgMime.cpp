@@ -33,10 +33,15 @@ struct ToolRun
 
 CXdgMime::CXdgMime()
 {
+    // Where the desktop's MIME database names a kind's files otherwise than
+    // the older names do (rar, gz, deb), its name comes first, so that the
+    // query reads the type the desktop looks up; the older names stay for
+    // the programs and lists that still use them.
     m_types.insert(QStringLiteral("zq"), QStringLiteral("application/x-zq"));
     m_types.insert(QStringLiteral("zip"), QStringLiteral(
         "application/zip;application/x-zip;application/x-zip-compressed;application/x-zoo"));
-    m_types.insert(QStringLiteral("rar"), QStringLiteral("application/x-rar;application/x-rar-compressed"));
+    m_types.insert(QStringLiteral("rar"), QStringLiteral(
+        "application/vnd.rar;application/x-rar;application/x-rar-compressed"));
     m_types.insert(QStringLiteral("7z"), QStringLiteral(
         "application/x-7z-compressed;application/x-7z-compressed-tar"));
     m_types.insert(QStringLiteral("tar"), QStringLiteral("application/x-tar;application/x-tarz"));
@@ -44,12 +49,12 @@ CXdgMime::CXdgMime()
         "application/x-bzip;application/x-bzip-compressed-tar;application/x-bzip1;"
         "application/x-bzip1-compressed-tar;application/x-bzip2;application/x-bzip2-compressed-tar"));
     m_types.insert(QStringLiteral("gz"), QStringLiteral(
-        "application/x-gtar;application/x-gzip;application/x-compressed-tar"));
+        "application/gzip;application/x-gtar;application/x-gzip;application/x-compressed-tar"));
     m_types.insert(QStringLiteral("arj"), QStringLiteral(
         "application/arj;application/x-arj;application/x-ar;application/x-archive"));
     m_types.insert(QStringLiteral("lzh"), QStringLiteral(
         "application/lzh;application/x-lzh;application/x-lha;application/x-lzh-archive"));
-    m_types.insert(QStringLiteral("deb"), QStringLiteral("application/x-deb"));
+    m_types.insert(QStringLiteral("deb"), QStringLiteral("application/vnd.debian.binary-package;application/x-deb"));
 }
 
 QStringList CXdgMime::mimeTypes(const char* kind) const

@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QProcess>
 #include <QMap>
+#include <QMimeDatabase>
 #include <QSharedPointer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -37,12 +38,14 @@ TEST_F(FakeTools, AssociatingRunsOneDefaultPerMimeTypeInTableOrder)
 {
     CXdgMime mime;
     mime.setAssociationWithApp("gz", true);
-    EXPECT_EQ(Log(), (QStringList{"xdg-mime [default] [zq.desktop] [application/x-gtar]",
+    EXPECT_EQ(Log(), (QStringList{"xdg-mime [default] [zq.desktop] [application/gzip]",
+                                  "xdg-mime [default] [zq.desktop] [application/x-gtar]",
                                   "xdg-mime [default] [zq.desktop] [application/x-gzip]",
                                   "xdg-mime [default] [zq.desktop] [application/x-compressed-tar]"}));
     ClearLog();
     mime.setAssociationWithApp("deb", true);
-    EXPECT_EQ(Log(), QStringList{"xdg-mime [default] [zq.desktop] [application/x-deb]"});
+    EXPECT_EQ(Log(), (QStringList{"xdg-mime [default] [zq.desktop] [application/vnd.debian.binary-package]",
+                                  "xdg-mime [default] [zq.desktop] [application/x-deb]"}));
     ClearLog();
     // Kinds are matched exactly, and kinds without MIME types run nothing.
     for (const char* kind : {"ZIP", "zipx", "iso", "cab", "jar", ""}) {
@@ -101,7 +104,7 @@ TEST_F(FakeTools, QueryIsTrueOnlyForTheOwnEntryWithOneLineFeedAndExitZero)
         m_tools.SetQueryExit(c.exitCode.toInt());
         ClearLog();
         EXPECT_EQ(mime.getAssociationWithApp("rar"), c.expected) << c.output.toStdString() << " exit " << c.exitCode.toStdString();
-        EXPECT_EQ(Log(), QStringList{"xdg-mime [query] [default] [application/x-rar]"});
+        EXPECT_EQ(Log(), QStringList{"xdg-mime [query] [default] [application/vnd.rar]"});
     }
 }
 
@@ -111,6 +114,47 @@ TEST_F(FakeTools, AssociationReadsBackAfterSetting)
     EXPECT_FALSE(mime.getAssociationWithApp("zq"));
     mime.setAssociationWithApp("zq", true);
     EXPECT_TRUE(mime.getAssociationWithApp("zq"));
+}
+
+// The desktop looks a file's program up under the name its MIME database
+// gives the file's type (a .gz is "application/gzip" on Debian 12, no longer
+// "application/x-gzip"): each kind is associated under that name, and a kind
+// reads as associated only when that name is.
+TEST_F(FakeTools, KindsAreAssociatedUnderTheNamesTheDesktopUses)
+{
+    const QMimeDatabase db;
+    if (!db.mimeTypeForName(QStringLiteral("application/gzip")).isValid())
+        GTEST_SKIP() << "no shared MIME database (scripts/setup installs shared-mime-info)";
+    const struct
+    {
+        const char* kind;
+        const char* file;
+    } samples[] = {{"zip", "a.zip"}, {"rar", "a.rar"}, {"7z", "a.7z"},   {"tar", "a.tar"},
+                   {"bz2", "a.bz2"}, {"bz2", "a.tar.bz2"}, {"gz", "a.gz"}, {"gz", "a.tar.gz"},
+                   {"arj", "a.arj"}, {"lzh", "a.lzh"}, {"deb", "a.deb"}};
+    CXdgMime mime;
+    for (const auto& sample : samples) {
+        SCOPED_TRACE(sample.file);
+        const QString type = db.mimeTypeForFile(QString::fromLatin1(sample.file), QMimeDatabase::MatchExtension).name();
+        EXPECT_TRUE(mime.mimeTypes(sample.kind).contains(type)) << type.toStdString();
+    }
+    // Every older name of the table comes with the database's own name.
+    QStringList table;
+    for (const char* kind : {"zq", "zip", "rar", "7z", "tar", "bz2", "gz", "arj", "lzh", "deb"})
+        table << mime.mimeTypes(kind);
+    for (const QString& type : table) {
+        const QMimeType known = db.mimeTypeForName(type);
+        if (known.isValid())
+            EXPECT_TRUE(table.contains(known.name())) << type.toStdString() << " is " << known.name().toStdString();
+    }
+
+    // Associated under the older name alone (as before), a .gz does not reach
+    // the program, and the kind does not read as associated.
+    m_tools.SetDefault(QStringLiteral("application/x-gzip"), QStringLiteral("zq.desktop"));
+    EXPECT_FALSE(mime.getAssociationWithApp("gz"));
+    mime.setAssociationWithApp("gz", true);
+    EXPECT_TRUE(mime.getAssociationWithApp("gz"));
+    EXPECT_TRUE(Log().contains("xdg-mime [default] [zq.desktop] [application/gzip]"));
 }
 
 TEST_F(FakeTools, NautilusCountsWhenItRunsWithExitZero)
@@ -245,6 +289,7 @@ TEST(DesktopInstall, EntryNamesItsInstalledIconAndOnlyTheTypesTheProgramReads)
         {"application/zip", "zip"},
         {"application/x-zip", "zip"},
         {"application/x-zip-compressed", "zip"},
+        {"application/vnd.rar", "rar"},
         {"application/x-rar", "rar"},
         {"application/x-rar-compressed", "rar"},
         {"application/x-7z-compressed", "7z"},
@@ -255,13 +300,16 @@ TEST(DesktopInstall, EntryNamesItsInstalledIconAndOnlyTheTypesTheProgramReads)
         {"application/x-bzip2", "bzip2"},
         {"application/x-bzip-compressed-tar", "bzip2"},
         {"application/x-bzip2-compressed-tar", "bzip2"},
+        {"application/gzip", "gzip"},
         {"application/x-gzip", "gzip"},
         {"application/x-compressed-tar", "gzip"},
         {"application/arj", "Arj"},
         {"application/x-arj", "Arj"},
         {"application/x-ar", "Ar"},
         {"application/x-archive", "Ar"},
+        {"application/vnd.debian.binary-package", "Ar"},
         {"application/x-deb", "Ar"},
+        {"application/x-cd-image", "Iso"},
         {"application/lzh", "Lzh"},
         {"application/x-lzh", "Lzh"},
         {"application/x-lha", "Lzh"},
@@ -271,6 +319,22 @@ TEST(DesktopInstall, EntryNamesItsInstalledIconAndOnlyTheTypesTheProgramReads)
     const QStringList registered = z7::CCodecs::RegisteredArcs();
     const QStringList types = entry.value(QStringLiteral("MimeType")).split(QLatin1Char(';'), Qt::SkipEmptyParts);
     EXPECT_TRUE(types.contains(QStringLiteral("application/x-zq")));
+    // Each file the program reads is offered under the name the desktop's
+    // MIME database gives its type (where there is such a database).
+    const QMimeDatabase db;
+    if (db.mimeTypeForName(QStringLiteral("application/gzip")).isValid()) {
+        for (const char* file : {"a.zip", "a.rar", "a.7z", "a.tar", "a.bz2", "a.tar.bz2", "a.gz", "a.tar.gz", "a.arj",
+                                 "a.lzh", "a.deb", "a.iso"}) {
+            const QString type =
+                db.mimeTypeForFile(QString::fromLatin1(file), QMimeDatabase::MatchExtension).name();
+            EXPECT_TRUE(types.contains(type)) << file << ": " << type.toStdString();
+        }
+        for (const QString& type : types) {
+            const QMimeType known = db.mimeTypeForName(type);
+            if (known.isValid())
+                EXPECT_TRUE(types.contains(known.name())) << type.toStdString() << " is " << known.name().toStdString();
+        }
+    }
     for (const QString& type : types) {
         SCOPED_TRACE(type.toStdString());
         ASSERT_TRUE(readBy.contains(type)) << "a type the program does not read";

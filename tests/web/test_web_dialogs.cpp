@@ -503,7 +503,7 @@ TEST_F(WebDialogs, AssociationsReachTheDesktopOnlyForChangedKinds)
 {
     FakeDesktopTools tools;
     tools.SetDefault(QStringLiteral("application/x-zq"), QStringLiteral("zq.desktop"));
-    tools.SetDefault(QStringLiteral("application/x-rar"), QStringLiteral("zq.desktop"));
+    tools.SetDefault(QStringLiteral("application/vnd.rar"), QStringLiteral("zq.desktop"));
     COptionsDlg dlg(parent, COptionsDlg::PageNone);
     CHelpDlg help(parent, CHelpDlg::NoTopic);
     ASSERT_TRUE(WaitUntil([&] { return help.isLoaded(); }));

@@ -980,6 +980,33 @@ TEST_F(Unarc7ZTest, CompressedFileWithoutStoredNameIsNamedAfterTheArchive)
     }
 }
 
+// A compressed file's content that carries no time of its own (gzip -n,
+// every bzip2 file) is extracted with the compressed file's time, as gunzip
+// and bunzip2 give it; a stored time is kept.
+TEST_F(Unarc7ZTest, CompressedFileWithoutStoredTimeTakesTheArchivesTime)
+{
+    Make("sh", {"-c", "gzip -n -c top/a.txt > notes.gz && bzip2 -c top/a.txt > plain.bz2"
+                      " && gzip -c top/sub/b.bin > renamed.gz"
+                      " && touch -d '2021-03-04 05:06:07 UTC' notes.gz plain.bz2 renamed.gz"});
+    const QDateTime archiveTime = QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7), Qt::UTC);
+    const struct
+    {
+        const char* archive;
+        const char* item;
+        QDateTime expected;
+    } rows[] = {{"notes.gz", "notes", archiveTime}, {"plain.bz2", "plain", archiveTime},
+                {"renamed.gz", "b.bin", kMTime}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.archive);
+        QDir(m_Dest).removeRecursively();
+        QSharedPointer<CUnarc7Z> reader = Open(row.archive);
+        ASSERT_TRUE(reader);
+        ASSERT_EQ(0, ExtractAll(reader));
+        const QDateTime written = QFileInfo(D(row.item)).lastModified();
+        EXPECT_LE(qAbs(written.secsTo(row.expected)), 2) << qPrintable(written.toString(Qt::ISODate));
+    }
+}
+
 // Formats beyond 7z, tar and ZIP, each made by a Debian tool, list their
 // names, sizes, times and folder flags and extract byte for byte.
 TEST_F(Unarc7ZTest, OtherFormatsListAndExtract)

@@ -442,12 +442,13 @@ HRESULT CArchiveExtractCallback::FinishFile()
 {
     // Time and mode through the descriptor still open: no second open.
     const int fd = m_item.file->handle();
+    qint64 ms = m_untimedMs;
     if (m_item.hasTime) {
         const quint64 ticks = (quint64(m_item.mtime.dwHighDateTime) << 32) | m_item.mtime.dwLowDateTime;
-        const qint64 ms = FileTimeToUnixSeconds(ticks) * 1000;
-        if (ms != 0)
-            ApiSetFileTime(fd, 0, 0, ms);
+        ms = FileTimeToUnixSeconds(ticks) * 1000;
     }
+    if (ms != 0)
+        ApiSetFileTime(fd, 0, 0, ms);
     const std::uint64_t type = m_item.posixMode & kModeTypeMask;
     if (type == 0 || type == kModeRegular)
         ApplyStoredPermissions(fd, m_item.posixMode);

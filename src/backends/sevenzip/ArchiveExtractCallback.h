@@ -134,6 +134,10 @@ public:
 
     // -1, or the item that a new password is to be tried on.
     qint64 RetryIndex() const { return m_retryIndex; }
+    // The modification time (ms since the epoch) given to files of items
+    // that carry no time of their own; 0 (the default) leaves them the time
+    // they were written at.
+    void SetTimeOfUntimedItems(qint64 ms) { m_untimedMs = ms; }
 
     HRESULT SetTotal(std::uint64_t total) override;
     HRESULT SetCompleted(const std::uint64_t* completed) override;
@@ -205,6 +209,7 @@ private:
     QVector<std::uint32_t> m_requested;
     bool m_skipExisting = false;
     qint64 m_retryIndex = -1;
+    qint64 m_untimedMs = 0;
     CItem m_item;
 };
 

@@ -15,7 +15,9 @@
 #include "foundation/ZqArcSettings.h"
 #include "operations/ProgressEmiter.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 #include <QTextCodec>
 
@@ -573,8 +575,10 @@ int CUnarc7Z::ExtractItemsHlp(const QString& destination, const QString& stripFo
     // on; with the new password the extraction goes on from that item.
     QVector<std::uint32_t> todo = indices;
     z7::HRESULT hr = z7::S_OK;
+    const qint64 untimed = TimeOfUntimedItems();
     for (;;) {
         z7::CArchiveExtractCallback host(m_Link, &ui, destination, stripFolder, todo);
+        host.SetTimeOfUntimedItems(untimed);
         hr = m_Link.Extract(todo, &host);
         const qint64 retry = host.RetryIndex();
         if (retry < 0)
@@ -588,6 +592,19 @@ int CUnarc7Z::ExtractItemsHlp(const QString& destination, const QString& stripFo
     if (result != 0)
         m_Emiter->m_password.clear();
     return result;
+}
+
+qint64 CUnarc7Z::TimeOfUntimedItems() const
+{
+    // A gzip member without a stored time, and a bzip2 stream (the format
+    // keeps none), is the content of the compressed file itself: it gets
+    // that file's time, as the formats' own tools give it, not the time it
+    // is written at (which a rebuilt archive would keep as the item's).
+    const QString format = m_Link.GetFormatName();
+    if (m_Link.Count() != 1 || (format != QLatin1String("gzip") && format != QLatin1String("bzip2")))
+        return 0;
+    const QDateTime time = QFileInfo(m_ArcPath).lastModified();
+    return time.isValid() ? time.toMSecsSinceEpoch() : 0;
 }
 
 int CUnarc7Z::MapResult(z7::HRESULT hr, CExtractCallbackZq& ui)

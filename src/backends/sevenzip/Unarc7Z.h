@@ -93,6 +93,9 @@ private:
     int ExtractItemsHlp(const QString& destination, const QString& stripFolder,
                         const QVector<std::uint32_t>& indices);
     int MapResult(z7::HRESULT hr, CExtractCallbackZq& ui);
+    // The time (ms since the epoch) for extracted items without one of their
+    // own; 0 where they keep the time they are written at.
+    qint64 TimeOfUntimedItems() const;
     // Reads the ZIP archive's central directory and finds the entry of each
     // of the plug-in's items. May throw what the file layer threw.
     void LoadZipSideInfo();

@@ -225,6 +225,18 @@ void ZqARC::OnSellChange()
     UpdateStatus(true);
 }
 
+namespace
+{
+// The size an item adds to the status bar's sums: what the list shows for
+// it. A folder shows a size only once its contents were counted; until
+// then it carries no size of its own, also when it is a link (the link's
+// size is that of its target's folder entry, no bytes of any file).
+qint64 ShownSize(const CItemDescr& item)
+{
+    return !item.IsDir() || (item.m_Attr & ITEM_ATTR_SIZE_COMPUTED) ? item.m_Size : 0;
+}
+} // namespace
+
 void ZqARC::UpdateStatus(bool selectionOnly)
 {
     const QSharedPointer<CBaseWalker>& walker = m_walkerMan.GetCurrentWalker();
@@ -240,7 +252,7 @@ void ZqARC::UpdateStatus(bool selectionOnly)
                 ++m_folderCount;
             else
                 ++m_fileCount;
-            m_totalSize += item->m_Size;
+            m_totalSize += ShownSize(*item);
         }
     }
     m_selectedCount = m_selectedSize = 0;
@@ -249,7 +261,7 @@ void ZqARC::UpdateStatus(bool selectionOnly)
         if (!item || item->IsDots())
             continue;
         ++m_selectedCount;
-        m_selectedSize += item->m_Size;
+        m_selectedSize += ShownSize(*item);
     }
     m_statusLabel->setText(m_statusFormat.arg(GenerateSizeText(m_selectedSize, true, unsigned(-1), 1024))
                                .arg(m_selectedCount)

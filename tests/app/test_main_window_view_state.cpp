@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QSplitter>
 #include <QTemporaryDir>
@@ -187,6 +188,19 @@ TEST_F(MainWindowViewState, StatusLineCountsTheListingAndTheSelection)
     EXPECT_TRUE(StatusText(window).startsWith(
         QStringLiteral("Selected    %1    in    0    item(s).").arg(GenerateSizeText(0, true, unsigned(-1), 1024))))
         << StatusText(window).toStdString();
+
+    // A link to a folder is one more folder, with no bytes of its own (not
+    // the size of its target's folder entry).
+    const QString linked = fx + "/linked";
+    ASSERT_TRUE(QDir().mkpath(linked));
+    TestFiles::Write(linked + "/one.txt", QByteArray(3000, 'o'));
+    ASSERT_TRUE(QFile::link(st, linked + "/to-st"));
+    ZqARC withLink(linked);
+    ASSERT_TRUE(WaitIdle(withLink));
+    ASSERT_TRUE(Select(withLink, {"to-st"}));
+    EXPECT_EQ(QStringLiteral("Selected    %1    in    1    item(s).        All:    1    folders    %2   in    1    files")
+                  .arg(GenerateSizeText(0, true, unsigned(-1), 1024), GenerateSizeText(3000, true, unsigned(-1), 1024)),
+              StatusText(withLink));
 }
 
 TEST_F(MainWindowViewState, TitleNamesTheArchiveOrItsFolder)

@@ -25,7 +25,11 @@ bool CZqLocalizationManager::InstallLocale(const QString& localeName)
 {
     if (localeName == m_current)
         return false;
+    return Install(localeName);
+}
 
+bool CZqLocalizationManager::Install(const QString& localeName)
+{
     QLocale locale(localeName);
 #ifndef ZQ_CONSOLE
     if (locale.language() == QLocale::C)
@@ -88,7 +92,11 @@ bool CZqLocalizationManager::InstallNewLocale(const QString& localeName)
 void CZqLocalizationManager::InstallLocaleFromSettings()
 {
     const QString stored = CZqArcSettings::instance().GetUserValue(QString::fromLatin1(Const::LocaleISO)).toString();
+    // Also when the stored language is the one the manager starts with
+    // ("en"): its locale, not the system's, is what the stored choice gives
+    // when it is made in a running program, so the dates read the same
+    // before and after a restart.
     if (!stored.isEmpty())
-        InstallLocale(stored);
+        Install(stored);
 }
 #endif

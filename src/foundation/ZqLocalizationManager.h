@@ -38,7 +38,9 @@ public:
     // name under "LocaleISO" when something was installed.
     bool InstallNewLocale(const QString& localeName);
 #ifndef ZQ_CONSOLE
-    // Installs the language stored under "LocaleISO", when one is stored.
+    // Installs the language stored under "LocaleISO", when one is stored,
+    // also the current one: a stored "en" gives the English locale, as the
+    // choice of English does in a running program.
     void InstallLocaleFromSettings();
 #endif
 
@@ -48,6 +50,8 @@ private:
     CZqLocalizationManager() = default;
     CZqLocalizationManager(const CZqLocalizationManager&) = delete;
     CZqLocalizationManager& operator=(const CZqLocalizationManager&) = delete;
+    // InstallLocale without the check for the current language.
+    bool Install(const QString& localeName);
 
     QString m_current = QStringLiteral("en");
     QTranslator* m_translator = nullptr;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QLocale>
 
@@ -90,4 +91,16 @@ TEST(LocalizationManager, InstallsStoresAndSwitchesLanguages)
     EXPECT_TRUE(manager.InstallNewLocale("en"));
     EXPECT_EQ("Hello", Hello());
     EXPECT_EQ("en", Stored());
+
+    // The stored English read at the next start gives the dates the choice
+    // gave, not those of the system's locale (C here, as a new process
+    // starts with it), whose format differs.
+    const QDateTime when(QDate(2026, 12, 15), QTime(8, 11, 54));
+    const QString chosen = QLocale().toString(when, QLocale::ShortFormat);
+    ASSERT_NE(chosen, QLocale::c().toString(when, QLocale::ShortFormat));
+    QLocale::setDefault(QLocale::c());
+    manager.InstallLocaleFromSettings();
+    EXPECT_EQ("en", manager.CurrentLocaleName());
+    EXPECT_EQ(chosen, QLocale().toString(when, QLocale::ShortFormat));
+    EXPECT_EQ("Hello", Hello());
 }

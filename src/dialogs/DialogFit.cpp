@@ -4,8 +4,10 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QPair>
 #include <QScreen>
 #include <QTextDocument>
+#include <QVector>
 #include <QWidget>
 
 QString BreakableText(const QString& text)

@@ -52,25 +52,29 @@ bool IsRawByte(const QChar* p, const QChar* begin)
 class CFileNameCodec : public QTextCodec
 {
 public:
+    explicit CFileNameCodec(QTextCodec* utf8) : m_Utf8(utf8) {}
+
     QByteArray name() const override { return QByteArrayLiteral("UTF-8 file names"); }
-    int mibEnum() const override { return 0x7A51; }
+    // A number of its own: UTF-8's (106) would make Qt hand this codec to
+    // everyone asking for plain UTF-8 by number.
+    int mibEnum() const override { return 31313; }
 
 protected:
     QString convertToUnicode(const char* in, int length, ConverterState* state) const override
     {
         if (state)
-            return Utf8()->toUnicode(in, length, state);
+            return m_Utf8->toUnicode(in, length, state);
         return FileNameBytes::Decode(in, length);
     }
     QByteArray convertFromUnicode(const QChar* in, int length, ConverterState* state) const override
     {
         if (state)
-            return Utf8()->fromUnicode(in, length, state);
+            return m_Utf8->fromUnicode(in, length, state);
         return FileNameBytes::Encode(QString::fromRawData(in, length));
     }
 
 private:
-    static QTextCodec* Utf8() { return QTextCodec::codecForMib(106); }
+    QTextCodec* const m_Utf8;
 };
 } // namespace
 
@@ -149,7 +153,7 @@ QByteArray Encode(const QString& text)
 void InstallAsLocaleCodec()
 {
     // Qt keeps every codec made for the life of the process.
-    static CFileNameCodec* codec = new CFileNameCodec;
+    static CFileNameCodec* const codec = new CFileNameCodec(QTextCodec::codecForMib(106));
     QTextCodec::setCodecForLocale(codec);
 }
 } // namespace FileNameBytes

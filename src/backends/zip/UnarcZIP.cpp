@@ -14,6 +14,7 @@
 
 #include <uchardet/uchardet.h>
 
+#include "foundation/FileNameBytes.h"
 #include "backends/zip/ArcZIP.h"
 #include "backends/zip/ZipTimes.h"
 #include "engine/ExtractLinks.h"
@@ -96,6 +97,15 @@ int CUnarcZIP::CloseArcImpl()
     m_Positions.clear();
     m_Opened = false;
     return 0;
+}
+
+int CUnarcZIP::HostSystem(zip_uint64_t index) const
+{
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(m_Impl.Handle(), index, 0, &system, &attributes) != 0)
+        return -1;
+    return int(system);
 }
 
 QByteArray CUnarcZIP::RawName(zip_uint64_t index) const
@@ -183,10 +193,14 @@ int CUnarcZIP::GenerateAfsIdxList()
             const char* name = zip_get_name(zip, zip_uint64_t(i), ZIP_FL_ENC_RAW);
             if (!name)
                 return Rc::kFailed;
-            names.append(QByteArray(name));
+            // File names' own bytes say nothing of the code page of the rest.
+            if (!IsUnixFileNameBytes(HostSystem(zip_uint64_t(i)), name, int(std::strlen(name))))
+                names.append(QByteArray(name));
         }
         m_DetectedCP = DetectCodePage(names);
     }
+    // The user's code page wins also for the names that are file names' own bytes.
+    const bool userChose = !m_CodePage.isEmpty() && m_CodePage != m_AutoCodePage;
 
     const bool keep = m_Codec && QString::fromLatin1(m_Codec->name()).compare(QString::fromLatin1(m_CodePage),
                                                                               Qt::CaseInsensitive) == 0;
@@ -201,12 +215,16 @@ int CUnarcZIP::GenerateAfsIdxList()
         m_Codec = codec;
     }
     m_CodePage = m_Codec->name();
+    m_AutoCodePage = userChose ? QByteArray() : m_CodePage;
 
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* raw = zip_get_name(zip, zip_uint64_t(i), ZIP_FL_ENC_RAW);
         if (!raw)
             return Rc::kFailed;
-        const QString name = DecodeName(QByteArray(raw));
+        const QByteArray bytes(raw);
+        const QString name = !userChose && IsUnixFileNameBytes(HostSystem(zip_uint64_t(i)), raw, bytes.size())
+                                 ? FileNameBytes::Decode(bytes)
+                                 : DecodeName(bytes);
         if (name.isEmpty())
             continue;
         CTreeItemPtr node(new CTreeItem);

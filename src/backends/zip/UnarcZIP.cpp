@@ -122,6 +122,20 @@ QString CUnarcZIP::DecodeName(const QByteArray& raw) const
     return m_Codec->toUnicode(bytes).normalized(QString::NormalizationForm_C);
 }
 
+bool CUnarcZIP::UserChoseCodePage() const
+{
+    return !m_CodePage.isEmpty() && m_CodePage != m_AutoCodePage;
+}
+
+QString CUnarcZIP::EntryName(zip_uint64_t index, const QByteArray& raw) const
+{
+    // The user's code page wins also for the names that are file names' own bytes.
+    const QByteArray bytes = UpToNul(raw);
+    if (!UserChoseCodePage() && IsUnixFileNameBytes(HostSystem(index), bytes.constData(), bytes.size()))
+        return FileNameBytes::Decode(bytes);
+    return DecodeName(raw);
+}
+
 QByteArray CUnarcZIP::DetectCodePage(const QList<QByteArray>& rawNames)
 {
     // UTF-8 when some name has bytes above 127 and every name is valid UTF-8:
@@ -199,8 +213,7 @@ int CUnarcZIP::GenerateAfsIdxList()
         }
         m_DetectedCP = DetectCodePage(names);
     }
-    // The user's code page wins also for the names that are file names' own bytes.
-    const bool userChose = !m_CodePage.isEmpty() && m_CodePage != m_AutoCodePage;
+    const bool userChose = UserChoseCodePage();
 
     const bool keep = m_Codec && QString::fromLatin1(m_Codec->name()).compare(QString::fromLatin1(m_CodePage),
                                                                               Qt::CaseInsensitive) == 0;
@@ -221,10 +234,7 @@ int CUnarcZIP::GenerateAfsIdxList()
         const char* raw = zip_get_name(zip, zip_uint64_t(i), ZIP_FL_ENC_RAW);
         if (!raw)
             return Rc::kFailed;
-        const QByteArray bytes(raw);
-        const QString name = !userChose && IsUnixFileNameBytes(HostSystem(zip_uint64_t(i)), raw, bytes.size())
-                                 ? FileNameBytes::Decode(bytes)
-                                 : DecodeName(bytes);
+        const QString name = EntryName(zip_uint64_t(i), QByteArray(raw));
         if (name.isEmpty())
             continue;
         CTreeItemPtr node(new CTreeItem);
@@ -317,7 +327,7 @@ bool CUnarcZIP::IsRootOneFolderScan()
     int roots = 0;
     const zip_int64_t count = zip_get_num_entries(zip, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
-        const QString name = DecodeName(RawName(zip_uint64_t(i)));
+        const QString name = EntryName(zip_uint64_t(i), RawName(zip_uint64_t(i)));
         if (name.isEmpty() || !IsRootItem(name))
             continue;
         if (++roots > 1)
@@ -533,7 +543,7 @@ int CUnarcZIP::ExtractAllImpl(const QString& destination)
     for (zip_int64_t i = 0; i < count; ++i) {
         m_Emiter->CheckCondition(true);
         const zip_uint64_t index = zip_uint64_t(i);
-        const QString name = DecodeName(RawName(index));
+        const QString name = EntryName(index, RawName(index));
         if (name.isEmpty())
             continue;
         QString inArc = name;

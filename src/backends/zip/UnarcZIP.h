@@ -74,6 +74,11 @@ private:
     QByteArray RawName(zip_uint64_t index) const;
     // The system an entry was made on (3 for Unix); -1 when unknown.
     int HostSystem(zip_uint64_t index) const;
+    // Entry `index`'s name from its raw bytes: a file name's own bytes
+    // (IsUnixFileNameBytes) unless the user chose a code page, else decoded
+    // in the code page (DecodeName).
+    QString EntryName(zip_uint64_t index, const QByteArray& raw) const;
+    bool UserChoseCodePage() const;
     // Opens the entry and reads its first chunk, asking for a password when
     // the entry needs one (see the header comment for results).
     int TryOpenFile(zip_uint64_t index, CZipEntryReader& entry, QByteArray& chunk);

@@ -234,7 +234,7 @@ int CCmdProcessor::ProcessArguments_Console(int argc, const char* const* argv)
         if (letter == 'l')
             return ListArc(archives, codePageArg, password);
 
-        m_dstDir = QString::fromUtf8(argv[i + 1]);
+        m_dstDir = QFile::decodeName(argv[i + 1]);
         if (m_dstDir.isEmpty())
             return EC_WRONG_ARGS;
         bool perArchiveFolder = false;
@@ -273,7 +273,7 @@ int CCmdProcessor::GetFileList(QStringList& list, int end, const char* const* ar
     list.clear();
     QStringList given;
     if (argv[first][0] == '@') {
-        QFile file(QString::fromUtf8(argv[first] + 1));
+        QFile file(QFile::decodeName(argv[first] + 1));
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
             return 0;
         QTextStream in(&file);
@@ -286,7 +286,7 @@ int CCmdProcessor::GetFileList(QStringList& list, int end, const char* const* ar
         }
     } else {
         for (int k = first; k < end; ++k)
-            given.append(QString::fromUtf8(argv[k]));
+            given.append(QFile::decodeName(argv[k]));
     }
 
     for (const QString& path : qAsConst(given)) {
@@ -455,7 +455,7 @@ int CCmdProcessor::GetArcAndPath(QSharedPointer<IArc>& writer, QString& archiveP
                                  int format)
 {
     writer.reset();
-    archivePath = QString::fromUtf8(argument);
+    archivePath = QFile::decodeName(argument);
     NormalizeExtension(archivePath, format);
 
     bool replace = false;

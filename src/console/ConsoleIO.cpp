@@ -181,10 +181,17 @@ int ReadCharSilent()
 
 QString Printable(const QString& text)
 {
-    const auto isControl = [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; };
-    // Most names hold none: they are handed back without a copy.
     const QChar* const begin = text.constData();
     const QChar* const end = begin + text.size();
+    // A byte of a file name that is not UTF-8 (FileNameBytes) is shown as
+    // its code, as a control character is.
+    const auto isRawByte = [begin](const QChar* p) {
+        return p->unicode() >= 0xDC80 && p->unicode() <= 0xDCFF && (p == begin || !p[-1].isHighSurrogate());
+    };
+    const auto isControl = [&isRawByte](const QChar& c) {
+        return c.unicode() < 0x20 || c.unicode() == 0x7f || isRawByte(&c);
+    };
+    // Most names hold none: they are handed back without a copy.
     const QChar* first = std::find_if(begin, end, isControl);
     if (first == end)
         return text;
@@ -193,6 +200,10 @@ QString Printable(const QString& text)
     for (const QChar* p = first; p != end; ++p) {
         const QChar c = *p;
         const ushort u = c.unicode();
+        if (isRawByte(p)) {
+            shown += QStringLiteral("\\x%1").arg(u - 0xDC00, 2, 16, QLatin1Char('0'));
+            continue;
+        }
         if (u >= 0x20 && u != 0x7f) {
             shown += c;
             continue;

@@ -1,6 +1,12 @@
 #include "engine/Arc.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include <dirent.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +17,7 @@
 #include <QFileInfo>
 
 #include "foundation/FailureNote.h"
+#include "foundation/FileNameBytes.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
@@ -72,7 +79,7 @@ int IArc::AddItem2Archive(const QString& source, const QString& inArcFolder)
     return AddItem2ArchiveHlp(GetFullPath(source), inArcFolder, CTreeItemPtr());
 }
 
-bool IArc::IsTheArchive(const QString& path)
+bool IArc::IsTheArchive(const QString& path, const struct stat* own)
 {
     if (m_ArcPath.isEmpty())
         return false;
@@ -85,31 +92,138 @@ bool IArc::IsTheArchive(const QString& path)
     }
     if (!m_ArcExists)
         return false;
+    // What the caller already knows of a file that is no link is its own
+    // identity; a link is followed to what it names.
+    if (own && !S_ISLNK(own->st_mode))
+        return quint64(own->st_dev) == m_ArcDev && quint64(own->st_ino) == m_ArcIno;
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 && quint64(st.st_dev) == m_ArcDev
            && quint64(st.st_ino) == m_ArcIno;
+}
+
+namespace {
+
+// Why a file of this kind is not stored: only regular files, folders and
+// links have contents an archive can hold.
+QString NotRegularReason(mode_t mode)
+{
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a named pipe, not a regular file");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket, not a regular file");
+    if (S_ISCHR(mode))
+        return QStringLiteral("a character device, not a regular file");
+    if (S_ISBLK(mode))
+        return QStringLiteral("a block device, not a regular file");
+    return QStringLiteral("not a regular file");
+}
+
+QString ErrnoReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+bool SameFile(const QString& a, const QString& b)
+{
+    if (a == b)
+        return true;
+    struct stat sa;
+    struct stat sb;
+    return ::lstat(QFile::encodeName(a).constData(), &sa) == 0 && ::lstat(QFile::encodeName(b).constData(), &sb) == 0
+           && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+} // namespace
+
+void IArc::LeaveOut(const QString& path, int failure, const QString& reason)
+{
+    m_SkippedSources.append({path, failure, reason});
+}
+
+bool IArc::ListFolder(const QString& path, QStringList& names)
+{
+    DIR* dir = ::opendir(QFile::encodeName(path).constData());
+    if (!dir)
+        return false;
+    // The names as the system holds them: one that is not UTF-8 keeps its
+    // bytes (FileNameBytes), where a Qt listing would leave it out.
+    std::vector<std::pair<QString, QString>> sorted;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (!entry)
+            break;
+        const char* name = entry->d_name;
+        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+            continue;
+        QString text = FileNameBytes::Decode(name, int(std::strlen(name)));
+        sorted.emplace_back(text.toLower(), std::move(text));
+    }
+    const int error = errno;
+    ::closedir(dir);
+    if (error != 0) {
+        errno = error;
+        return false;
+    }
+    std::sort(sorted.begin(), sorted.end());
+    names.clear();
+    names.reserve(int(sorted.size()));
+    for (auto& pair : sorted)
+        names.append(std::move(pair.second));
+    return true;
 }
 
 int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, const CTreeItemPtr& parent)
 {
     m_Emiter->CheckCondition(true);
 
-    const QFileInfo info(path);
-    m_Emiter->EmitFileProcessingSig(path, info.isDir());
-
-    // A source that is not there is an error the user is told about; a
-    // dangling link is still an entry, handled as a link below.
-    if (!info.exists() && !info.isSymLink())
+    // The entry itself, never what a link names: its kind decides all below.
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+        const int error = errno;
+        m_Emiter->EmitFileProcessingSig(path, false);
+        // A source that is not there is an error the user is told about; an
+        // entry that went away since its folder was listed is nothing to store.
+        if (error == ENOENT || error == ENOTDIR)
+            return Rc::kCannotReadFile;
+        // There but out of reach by its path (one past the system's path
+        // length, a folder that cannot be searched).
+        if (parent) {
+            LeaveOut(path, Rc::kCannotReadFile, ErrnoReason(error));
+            return Rc::kCannotReadFile;
+        }
+        FailureNote::NoteErrno(path, error, Rc::kCannotReadFile);
+        m_UnreadablePath = path;
         return Rc::kCannotReadFile;
+    }
+    const bool isDir = S_ISDIR(st.st_mode);
+    m_Emiter->EmitFileProcessingSig(path, isDir);
 
     // The same file whatever the path says (links, relative parts); the
     // letter case counts as the file system counts it: /d/A.zq is another
     // file than /d/a.zq.
-    if (IsTheArchive(path))
+    if (IsTheArchive(path, &st)) {
+        LeaveOut(path, Rc::kArchiveIntoItself, QString());
         return Rc::kArchiveIntoItself;
+    }
+
+    // Opening a pipe, a device or a socket could block or never end; none
+    // of them has contents to store. Given on its own it cannot be read;
+    // inside a folder it is left out and named, like a link the format
+    // cannot hold.
+    if (!isDir && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
+        const QString reason = NotRegularReason(st.st_mode);
+        if (parent) {
+            LeaveOut(path, Rc::kCannotReadFile, reason);
+            return Rc::kCannotReadFile;
+        }
+        FailureNote::Note(path, reason, Rc::kCannotReadFile);
+        m_UnreadablePath = path;
+        return Rc::kCannotReadFile;
+    }
 
     CTreeItemPtr node(new CTreeItem);
     CItemDescr& item = *node->m_Item;
-    if (item.InitByFI(info) != 0)
+    if (item.InitByFI(QFileInfo(path)) != 0)
         return Rc::kFailed;
     item.m_Index = m_Items.size();
     item.SetInArcParent(inArcParent);
@@ -124,6 +238,8 @@ int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, co
         const int rc = AsLinkItem(item, path);
         if (rc != 0)
             return rc;
+        if (!TakeName(node, path))
+            return 0;
         if (parent)
             CTreeItem::Link(node, parent);
         m_Items.append(node);
@@ -132,28 +248,35 @@ int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, co
 
     // A folder that cannot be listed would be stored empty and a file that
     // cannot be opened would end the writing half-way: both end collecting.
-    if (!CanReadContent(path)) {
+    QStringList names;
+    if (isDir ? !ListFolder(path, names) : !CanReadContent(path)) {
         FailureNote::NoteErrno(path, errno, Rc::kCannotReadFile);
         m_UnreadablePath = path;
         return Rc::kCannotReadFile;
     }
 
-    if (parent)
-        CTreeItem::Link(node, parent);
-    m_Items.append(node);
+    // A name met before (a source given twice, or given inside another one
+    // and on its own under the same in-archive folder) is stored once: a
+    // folder gathers what both hold, the same file is taken once, and another
+    // file under a taken name is left out and named.
+    CTreeItemPtr holder = node;
+    if (!TakeName(node, path)) {
+        const CTreeItemPtr& taken = m_Items.at(m_InArcNames.value(item.GetInarcFullPath()));
+        if (!isDir || !taken->m_Item->IsDir())
+            return 0;
+        holder = taken;
+    } else {
+        if (parent)
+            CTreeItem::Link(node, parent);
+        m_Items.append(node);
+    }
 
     int result = 0;
-    if (item.IsDir()) {
-        // Sockets, pipes and devices are skipped; QDir lists them (and
-        // dangling links) only with the System filter.
-        const QFileInfoList entries = QDir(path).entryInfoList(
-            QDir::Dirs | QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-            QDir::Name | QDir::IgnoreCase);
-        const QString childParent = item.GetInarcFullPath();
-        for (const QFileInfo& entry : entries) {
-            if (!entry.isSymLink() && !entry.isDir() && !entry.isFile())
-                continue;
-            const int rc = AddItem2ArchiveHlp(entry.absoluteFilePath(), childParent, node);
+    if (isDir) {
+        const QString childParent = holder->m_Item->GetInarcFullPath();
+        const QString prefix = path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+        for (const QString& name : qAsConst(names)) {
+            const int rc = AddItem2ArchiveHlp(prefix + name, childParent, holder);
             if (rc == Rc::kArchiveIntoItself)
                 result = Rc::kArchiveIntoItself;
             else if (!m_UnreadablePath.isEmpty())
@@ -161,6 +284,27 @@ int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, co
         }
     }
     return result;
+}
+
+bool IArc::TakeName(const CTreeItemPtr& node, const QString& path)
+{
+    const CItemDescr& item = *node->m_Item;
+    const QString name = item.GetInarcFullPath();
+    // The map may name an item of an earlier collection that the caller has
+    // cleared: only an item still in the list at that place counts.
+    const auto found = m_InArcNames.constFind(name);
+    if (found != m_InArcNames.constEnd() && found.value() < m_Items.size()) {
+        const CItemDescr& taken = *m_Items.at(found.value())->m_Item;
+        if (taken.GetInarcFullPath() == name) {
+            const QString takenPath = taken.m_Path.FullPath();
+            const bool bothFolders = item.IsDir() && taken.IsDir();
+            if (!bothFolders && !SameFile(takenPath, path))
+                LeaveOut(path, Rc::kFailed, QStringLiteral("\"%1\" is stored under the same name").arg(takenPath));
+            return false;
+        }
+    }
+    m_InArcNames.insert(name, item.m_Index);
+    return true;
 }
 
 bool IArc::StoresLinks() const

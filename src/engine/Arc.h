@@ -17,9 +17,15 @@
 //   folder holding it: the rest stays collected), -17 (a symbolic link the
 //   format cannot store, listed in m_SkippedLinks),
 //   -11 (the source does not exist; or it, or a file or folder below it,
-//   cannot be opened for reading or listed: m_UnreadablePath names that one)
+//   cannot be opened for reading or listed, or it is no regular file, folder
+//   or link: m_UnreadablePath names that one)
 //   or -1 (the source vanished while being read); it throws -9 (long long) when the operation is cancelled, leaving
 //   what was collected so far in the list.
+// - Every file of a collection is stored or named: what is left out below a
+//   given folder (a pipe, device or socket, a path the system cannot reach,
+//   another file under a name already taken) and the archive itself are
+//   listed in m_SkippedSources with their reasons; a name collected twice
+//   (a source given twice, or inside another one) is collected once.
 // - The replace questions block the calling worker thread on the emitter
 //   until the main thread answers (the emitter refuses them on the main
 //   thread).
@@ -36,7 +42,20 @@
 #include "engine/QTree.h"
 #include "foundation/FileSystemTools.h" // IsInsideZqTempFolder
 
+#include <QHash>
+#include <QList>
+
 class IBaseProgressEmiter;
+struct stat;
+
+// A source the collection left out, and why: the result code whose message
+// says it and the particular reason (empty when the message says it all).
+struct CSkippedSource
+{
+    QString path;
+    int failure = 0;
+    QString reason;
+};
 
 // Compression method of a new archive; the values are the positions of the
 // new-archive dialog's list ("Store", "Smart", "Classic", "Maximum", "Ultra").
@@ -121,6 +140,9 @@ public:
     // The symbolic links left out because the format cannot store them, in
     // the order met; kept until cleared by the caller.
     QStringList m_SkippedLinks;
+    // Every other source left out (see the header comment), in the order
+    // met; kept until cleared by the caller.
+    QList<CSkippedSource> m_SkippedSources;
 
     // The text a symbolic link holds; null when it cannot be read (errno).
     static QByteArray ReadLinkText(const QString& path);
@@ -133,10 +155,19 @@ private:
     // ".." or a hard link): compared by device and inode, the archive's
     // looked up once per AddItem2Archive. A path is never the archive while
     // the archive does not exist.
-    bool IsTheArchive(const QString& path);
+    // `own` is the path's lstat result where the caller has it.
+    bool IsTheArchive(const QString& path, const struct stat* own = nullptr);
+    void LeaveOut(const QString& path, int failure, const QString& reason);
+    // The names in the folder, in name order ignoring letter case; false
+    // (errno set) when it cannot be listed.
+    static bool ListFolder(const QString& path, QStringList& names);
+    // Claims the item's in-archive name for it: false when an item of the
+    // list holds that name already (another file is then left out and named).
+    bool TakeName(const CTreeItemPtr& node, const QString& path);
     // Makes `item` describe the link at `path` itself. 0, or -11 (noted).
     int AsLinkItem(CItemDescr& item, const QString& path);
 
+    QHash<QString, int> m_InArcNames; // in-archive path -> position in m_Items
     QString m_ArcIdFor;       // the archive path m_ArcDev and m_ArcIno were read for
     bool m_ArcExists = false;
     quint64 m_ArcDev = 0;

@@ -150,7 +150,7 @@ int CItemDescr::InitByFI(const QFileInfo& info)
     if (!info.isDir() || info.isSymLink())
         m_Size = info.size();
     struct stat st;
-    m_Mode = ::stat(absolute.toUtf8().constData(), &st) == 0 ? int(st.st_mode) : 0;
+    m_Mode = ::stat(QFile::encodeName(absolute).constData(), &st) == 0 ? int(st.st_mode) : 0;
     m_Modified = info.lastModified();
     return 0;
 }

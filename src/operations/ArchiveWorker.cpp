@@ -235,6 +235,7 @@ void CArchiveWorker::Run()
     bool sawItself = false;
     bool sawLink = false;
     m_writer->m_SkippedLinks.clear();
+    m_writer->m_SkippedSources.clear();
     {
         CArchivePathOverride realTarget(*m_writer, target);
         for (const QString& source : qAsConst(m_sources)) {
@@ -254,16 +255,29 @@ void CArchiveWorker::Run()
         m_result = sawItself ? Rc::kArchiveIntoItself : Rc::kFailed;
         return;
     }
-    // Links the format cannot store are named, each on its own, also when
-    // nothing else was given; the archive is written without them, and the
-    // run's end says that not everything was stored.
-    IBaseProgressEmiter& emiter = *m_writer->m_Emiter;
+    // Every source left out is named, each on its own, also when nothing
+    // else was given; the archive is written without them, and the run's
+    // end says that not everything was stored.
+    QList<CAskFileInfo> leftOut;
     for (const QString& link : qAsConst(m_writer->m_SkippedLinks)) {
         CAskFileInfo skipped;
         skipped.FromFilePath(link);
         // A dangling link does not "exist": its name is still its own.
         SplitPath(skipped.name, skipped.directory, link);
         skipped.failure = Rc::kLinksNotSupported;
+        leftOut.append(skipped);
+    }
+    for (const CSkippedSource& source : qAsConst(m_writer->m_SkippedSources)) {
+        CAskFileInfo skipped;
+        // Only the name: a pipe or device is not to be opened, nor asked
+        // about more than the collection did.
+        SplitPath(skipped.name, skipped.directory, source.path);
+        skipped.failure = source.failure;
+        skipped.reason = source.reason;
+        leftOut.append(skipped);
+    }
+    IBaseProgressEmiter& emiter = *m_writer->m_Emiter;
+    for (const CAskFileInfo& skipped : qAsConst(leftOut)) {
         if (emiter.m_skipAnswer == CFMD_SKIP_ALL) {
             emiter.NoteSkippedFailure(skipped.failure);
             continue;

@@ -678,9 +678,13 @@ void CBaseProgressDlg::OnAskSkip(CAskFileInfo dst, int mode)
         // An extraction error names the item and why; what cannot be stored
         // is named under the failure's own words.
         const bool extracting = mode == SKIP_MODE_EXTRACTION_ERROR;
+        // A source left out may say why beyond the failure's words (a pipe,
+        // a path too long).
+        const QString leftOut =
+            dst.reason.isEmpty() ? dst.GetFullPath() : dst.GetFullPath() + QStringLiteral("\n(") + dst.reason + QLatin1Char(')');
         CZqMessageBox box(this,
                           extracting ? tr("Extraction error") : CErrorHandler::GetInstance().GetErrDescr(dst.failure),
-                          extracting ? SkipQuestionText(dst) : dst.GetFullPath(),
+                          extracting ? SkipQuestionText(dst) : leftOut,
                           CZqMessageBox::IgnoreAll | QMessageBox::Ignore | QMessageBox::Abort, QMessageBox::Abort);
         const int pressed = box.exec();
         if (pressed == QMessageBox::Ignore)

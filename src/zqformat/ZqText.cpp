@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include "foundation/FileNameBytes.h"
 #include "zqformat/ZqBaseRW.h"
 #include "zqformat/ZqInt.h"
 #include "zqformat/ZqMemStream.h"
@@ -13,7 +14,9 @@ qint64 CZqText::Serialize(IZqBaseW& out) const
         const char null = char(NULLVAL);
         return out.write(&null, 1);
     }
-    const QByteArray utf8 = m_text.toUtf8();
+    // A name that came from the file system as bytes that are not UTF-8 is
+    // stored as those bytes, and read back into the same text.
+    const QByteArray utf8 = FileNameBytes::Encode(m_text);
     qint64 r1 = CZqInt(utf8.size()).Serialize(out);
     if (r1 <= 0)
         return r1;
@@ -39,7 +42,7 @@ qint64 CZqText::DeSerialize(IZqBaseR& in)
         return -1;
     // The whole text, a NUL in it included: a name cut at its NUL would be
     // another item's name.
-    m_text = QString::fromUtf8(utf8.constData(), utf8.size());
+    m_text = FileNameBytes::Decode(utf8.constData(), utf8.size());
     return r + n;
 }
 
@@ -47,7 +50,7 @@ qint64 CZqText::GetSerSize() const
 {
     if (m_text.isEmpty())
         return 1;
-    const int n = m_text.toUtf8().size();
+    const int n = FileNameBytes::Encode(m_text).size();
     return CZqInt::GetSerSize(n) + n;
 }
 

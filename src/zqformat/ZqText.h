@@ -1,6 +1,8 @@
 #pragma once
 // A text record: NULLVAL for the empty text, else a CZqInt holding the length
-// of the UTF-8 form followed by those bytes (no terminator).
+// of the UTF-8 form followed by those bytes (no terminator). A file name whose
+// bytes are not UTF-8 is held as those bytes (FileNameBytes), so that it reads
+// back as the same name.
 #include <QString>
 
 #include "zqformat/Serializable.h"

@@ -4,6 +4,7 @@
 // what a failed or cancelled extraction leaves behind (nothing of its own).
 #include <gtest/gtest.h>
 
+#include "foundation/FileNameBytes.h"
 #include "backends/sevenzip/Init7Z.h"
 #include "backends/sevenzip/Unarc7Z.h"
 #include "backends/zip/ArcZIP.h"
@@ -819,6 +820,30 @@ TEST_F(Unarc7ZTest, CancelEndsTheExtraction)
 // from all names, in the listing and on disk, also for a ZIP archive inside
 // a split set; a code page the user chooses wins, before the open or at a
 // later listing, unless Qt does not know it.
+// A ZIP name made on Unix that is not UTF-8 is a file name's own bytes, as
+// the ZIP reader of our own takes it; a chosen code page covers it too.
+TEST_F(Unarc7ZTest, ZipUnixNamesThatAreNotUtf8AreTheirOwnBytes)
+{
+    QTextCodec* koi8 = QTextCodec::codecForName("KOI8-R");
+    ASSERT_TRUE(koi8);
+    CZipFixtureEntry fromUnix = CZipFixtureWriter::Entry("caf\xe9.txt", "unix");
+    fromUnix.madeBy = 0x031E;
+    ASSERT_TRUE(CZipFixtureWriter::Write(Src("raw.zip"), {CZipFixtureWriter::Entry("plain.txt", "plain"), fromUnix}));
+    QSharedPointer<CUnarc7Z> reader = Open("raw.zip");
+    ASSERT_TRUE(reader);
+    const QString raw = FileNameBytes::Decode(QByteArray("caf\xe9.txt"));
+    EXPECT_GE(reader->GetListID(raw), 0);
+    ASSERT_EQ(0, ExtractAll(reader));
+    QFile extracted(QFile::decodeName(QFile::encodeName(m_Dest) + "/caf\xe9.txt"));
+    ASSERT_TRUE(extracted.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QByteArray("unix"), extracted.readAll());
+
+    reader->m_CodePage = "KOI8-R";
+    ASSERT_EQ(0, reader->GenerateAFS());
+    EXPECT_GE(reader->GetListID(koi8->toUnicode("caf\xe9.txt")), 0);
+    EXPECT_LT(reader->GetListID(raw), 0);
+}
+
 TEST_F(Unarc7ZTest, ZipNamesFollowTheDetectedOrChosenCodePage)
 {
     QTextCodec* cp1251 = QTextCodec::codecForName("windows-1251");

@@ -14,6 +14,7 @@
 
 #include <sys/stat.h>
 
+#include "foundation/FileNameBytes.h"
 #include "backends/zip/ArcZIP.h"
 #include "backends/zip/UnarcZIP.h"
 #include "foundation/ResultCodes.h"
@@ -250,6 +251,42 @@ TEST_F(ZipReader, LegacyCodePageIsDetectedAndAChosenOneWins)
     const QString koiName = koi8->toUnicode(cp1251->fromUnicode(names.at(2)));
     EXPECT_GE(reader.GetListID(koiName), 0);
     EXPECT_LT(reader.GetListID(names.at(2)), 0);
+}
+
+// A name made on Unix that is not UTF-8 is a file name's own bytes: it is
+// listed and extracted as those bytes, and leaves the code page of the other
+// names to the detector; a code page the user chooses covers it too.
+TEST_F(ZipReader, UnixNamesThatAreNotUtf8AreTheirOwnBytes)
+{
+    QTextCodec* cp1251 = QTextCodec::codecForName("windows-1251");
+    QTextCodec* koi8 = QTextCodec::codecForName("KOI8-R");
+    ASSERT_TRUE(cp1251 && koi8);
+    QList<CZipFixtureEntry> entries;
+    for (const char* name : {"Отчёт за третий квартал.txt", "Фотографии летнего отдыха на море.jpg",
+                             "Письмо директору о переносе встречи.doc"})
+        entries << CZipFixtureWriter::Entry(cp1251->fromUnicode(QString::fromUtf8(name)), "dos");
+    CZipFixtureEntry fromUnix = CZipFixtureWriter::Entry("caf\xe9.txt", "unix");
+    fromUnix.madeBy = 0x031E;
+    entries << fromUnix;
+    const QString archive = Path("mixed.zip");
+    ASSERT_TRUE(CZipFixtureWriter::Write(archive, entries));
+
+    CUnarcZIP reader;
+    Open(reader, archive);
+    EXPECT_EQ(QByteArray("windows-1251"), reader.m_CodePage);
+    const QString raw = FileNameBytes::Decode(QByteArray("caf\xe9.txt"));
+    EXPECT_GE(reader.GetListID(raw), 0);
+    EXPECT_GE(reader.GetListID(QString::fromUtf8("Фотографии летнего отдыха на море.jpg")), 0);
+    const QString out = Path("out");
+    EXPECT_EQ(0, ExtractAll(reader, out));
+    QFile extracted(QFile::decodeName(QFile::encodeName(out) + "/caf\xe9.txt"));
+    ASSERT_TRUE(extracted.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QByteArray("unix"), extracted.readAll());
+
+    reader.m_CodePage = "KOI8-R";
+    ASSERT_EQ(0, reader.GenerateAFS());
+    EXPECT_GE(reader.GetListID(koi8->toUnicode("caf\xe9.txt")), 0);
+    EXPECT_LT(reader.GetListID(raw), 0);
 }
 
 TEST_F(ZipReader, FewShortUtf8NamesAreReadAsUtf8)

@@ -9,11 +9,17 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUuid>
 
+#include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -258,6 +264,94 @@ TEST_F(ArcCollect, ASourceThatCannotBeReadIsNamedAndNotCollected)
     EXPECT_EQ(arc.AddItem2Archive(P("missing"), QString()), -11);
     EXPECT_TRUE(arc.m_UnreadablePath.isEmpty());
     ::close(fd);
+}
+
+// Every file below a given folder is collected or listed as left out with
+// its reason: a pipe or a socket (never opened), a name the system cannot
+// reach by its path, the archive itself. A name that is not UTF-8 is
+// collected under its own bytes.
+TEST_F(ArcCollect, WhatIsLeftOutBelowAFolderIsListedWithItsReason)
+{
+    ASSERT_TRUE(QDir().mkpath(P("tree")));
+    WriteFile(P("tree/a.txt"));
+    const QString latin = QFile::decodeName(QFile::encodeName(P("tree")) + "/caf\xe9.txt");
+    WriteFile(latin);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(P("tree/pipe")).constData(), 0644), 0);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketName = QFile::encodeName(P("tree/sock"));
+    ASSERT_LT(size_t(socketName.size()), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, socketName.constData(), size_t(socketName.size()));
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    // A folder name so long that the path of what it holds is past the limit.
+    QString deep = P("tree/deep");
+    while (QFile::encodeName(deep).size() < 4200)
+        deep += QLatin1Char('/') + QString(250, QLatin1Char('d'));
+    const QString crossing = deep.left(deep.lastIndexOf(QLatin1Char('/')));
+    int made = ::mkdir(QFile::encodeName(P("tree/deep")).constData(), 0755);
+    for (int at = P("tree/deep").size(); made == 0 && at < crossing.size();) {
+        at = crossing.indexOf(QLatin1Char('/'), at + 1);
+        if (at < 0)
+            at = crossing.size();
+        made = ::mkdir(QFile::encodeName(crossing.left(at)).constData(), 0755);
+    }
+    ASSERT_EQ(made, 0);
+    // The last level: its own path is past the limit, made relative to its folder.
+    const int parentFd = ::open(QFile::encodeName(crossing).constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(parentFd, 0);
+    ASSERT_EQ(::mkdirat(parentFd, QString(250, QLatin1Char('d')).toUtf8().constData(), 0755), 0);
+    ::close(parentFd);
+    WriteFile(P("tree/self.zq"));
+    ASSERT_EQ(arc.CreateArcImpl(P("tree/self.zq")), 0);
+
+    EXPECT_EQ(arc.AddItem2Archive(P("tree"), QString()), -16);
+    EXPECT_TRUE(arc.m_UnreadablePath.isEmpty());
+    QStringList collected = InArcPaths(arc);
+    collected.erase(std::remove_if(collected.begin(), collected.end(),
+                                   [](const QString& p) { return p.startsWith(QLatin1String("tree/deep/")); }),
+                    collected.end());
+    EXPECT_EQ(collected, (QStringList{"tree", "tree/a.txt", QString("tree/caf") + QChar(0xDCE9) + ".txt",
+                                      "tree/deep"}));
+    QStringList left;
+    for (const CSkippedSource& s : qAsConst(arc.m_SkippedSources))
+        left << QStringLiteral("%1 %2 %3").arg(QFileInfo(s.path).fileName()).arg(s.failure).arg(s.reason);
+    EXPECT_EQ(left, (QStringList{QString(250, QLatin1Char('d')) + " -11 " + QString::fromLocal8Bit(std::strerror(ENAMETOOLONG)),
+                                 "pipe -11 a named pipe, not a regular file",
+                                 "self.zq -16 ",
+                                 "sock -11 a socket, not a regular file"}));
+
+    // Given on its own, such a file cannot be read and ends collecting.
+    EXPECT_EQ(arc.AddItem2Archive(P("tree/pipe"), QString()), -11);
+    EXPECT_EQ(arc.m_UnreadablePath, P("tree/pipe"));
+    ::close(fd);
+    QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), P("tree/deep")});
+}
+
+// A name collected before is collected once: a folder given twice gathers
+// what both hold, the same file is taken once, another file under a taken
+// name is listed as left out.
+TEST_F(ArcCollect, ANameCollectedTwiceIsCollectedOnce)
+{
+    ASSERT_TRUE(QDir().mkpath(P("one/dup/sub")));
+    ASSERT_TRUE(QDir().mkpath(P("two/dup")));
+    WriteFile(P("one/dup/a"));
+    WriteFile(P("one/dup/sub/b"));
+    WriteFile(P("two/dup/c"));
+    WriteFile(P("two/dup/a"), "another");
+
+    for (const char* source : {"one/dup", "one/dup", "two/dup", "one/dup/a", "one/dup/a"})
+        EXPECT_EQ(arc.AddItem2Archive(P(QString::fromLatin1(source)), QString()), 0) << source;
+    EXPECT_EQ(InArcPaths(arc), (QStringList{"dup", "dup/a", "dup/sub", "dup/sub/b", "dup/c", "a"}));
+    ASSERT_EQ(arc.m_SkippedSources.size(), 1);
+    EXPECT_EQ(arc.m_SkippedSources.first().path, P("two/dup/a"));
+    EXPECT_EQ(arc.m_SkippedSources.first().failure, -1);
+
+    // A list cleared by its owner starts afresh.
+    arc.m_Items.clear();
+    EXPECT_EQ(arc.AddItem2Archive(P("one/dup/a"), QString()), 0);
+    EXPECT_EQ(InArcPaths(arc), QStringList{"a"});
 }
 
 TEST_F(ArcCollect, CancelThrowsAndKeepsWhatWasCollected)

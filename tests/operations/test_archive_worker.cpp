@@ -177,15 +177,17 @@ TEST_F(ArchiveWorkerTest, RefusedSourcesEndTheRunWithTheirCode)
     }
 }
 
-// A folder that holds the existing target is packed without the target, and
-// the new archive then takes the target's place.
+// A folder that holds the existing target is packed without the target,
+// which is named as left out (the skip question), and the new archive then
+// takes the target's place.
 TEST_F(ArchiveWorkerTest, FolderHoldingTheTargetIsPackedWithoutIt)
 {
     Write("data/a.txt", "alpha");
     const QString target = Write("data/x.zq", "OLD ARCHIVE");
 
     auto worker = Worker(target, {Path("data")});
-    EXPECT_EQ(RunWorkerThread(*worker), 0);
+    EXPECT_EQ(RunWorkerThread(*worker, CFMD_SKIP), 0);
+    EXPECT_EQ(m_writer->m_Emiter->SkippedFailure(), -16);
     EXPECT_EQ(m_script->writtenItems, QStringList({"data", "data/a.txt"}));
     QFile archive(target);
     ASSERT_TRUE(archive.open(QIODevice::ReadOnly));

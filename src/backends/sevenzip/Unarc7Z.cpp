@@ -1,5 +1,6 @@
 #include "backends/sevenzip/Unarc7Z.h"
 
+#include "foundation/FileNameBytes.h"
 #include "backends/sevenzip/ArchiveExtractCallback.h"
 #include "backends/sevenzip/ExtractCallbackZq.h"
 #include "backends/sevenzip/InStreamDevice.h"
@@ -298,13 +299,23 @@ QByteArray CUnarc7Z::ApplyZipCodePage()
     if (!HoldZipSideInfo())
         return QByteArray();
     if (!m_CodePageDetected) {
-        m_DetectedCP = CUnarcZIP::DetectCodePage(m_ZipInfo.RawNames());
+        // File names' own bytes say nothing of the code page of the rest.
+        const QList<QByteArray> raw = m_ZipInfo.RawNames();
+        QList<QByteArray> names;
+        for (int i = 0; i < raw.size(); ++i) {
+            if (!IsUnixFileNameBytes(m_ZipInfo.HostSystem(i), raw.at(i).constData(), raw.at(i).size()))
+                names.append(raw.at(i));
+        }
+        m_DetectedCP = CUnarcZIP::DetectCodePage(names);
         m_CodePageDetected = true;
     }
-    // The user's code page, when Qt knows it, wins over the detected one.
+    // The user's code page, when Qt knows it, wins over the detected one,
+    // also for the names that are file names' own bytes.
+    const bool userChose = !m_CodePage.isEmpty() && m_CodePage != m_AutoCodePage;
     QTextCodec* chosen = m_CodePage.isEmpty() ? nullptr : QTextCodec::codecForName(m_CodePage);
     if (!chosen)
         chosen = m_DetectedCP.isEmpty() ? QTextCodec::codecForLocale() : QTextCodec::codecForName(m_DetectedCP);
+    m_AutoCodePage = userChose || !chosen ? QByteArray() : chosen->name();
 
     // Names found to be plain ASCII read alike in every code page that
     // holds it: Latin-1 gives them without a converter for every name.
@@ -319,7 +330,9 @@ QByteArray CUnarc7Z::ApplyZipCodePage()
         // The whole name, a NUL in it included: a name cut at its NUL would
         // be another item's name, and the extraction refuses the NUL.
         const int length = size;
-        QString name = chosen && !plainAscii
+        const bool fileBytes = !userChose && IsUnixFileNameBytes(m_ZipInfo.HostSystem(m_ZipEntry.at(i)), stored, length);
+        QString name = fileBytes ? FileNameBytes::Decode(stored, length)
+                       : chosen && !plainAscii
                            ? chosen->toUnicode(stored, length).normalized(QString::NormalizationForm_C)
                            : QString::fromLatin1(stored, length);
         // A folder entry's name ends in "/"; its path does not.

@@ -139,6 +139,9 @@ private:
     bool m_ZipInfoLetGo = false; // read and let go: read again when needed
     QVector<int> m_ZipEntry;   // for each plug-in item its entry in m_ZipInfo, or -1
     bool m_CodePageDetected = false;
+    // The code page last taken without the user choosing one: m_CodePage
+    // still holding it is no choice of the user's.
+    QByteArray m_AutoCodePage;
     QByteArray m_DetectedCP;   // what uchardet named (empty: nothing)
     bool m_HasPVInfo = false;
     CZipAesPVInfo m_PVInfo;

@@ -75,6 +75,14 @@ QList<QByteArray> CZipSideInfo::RawNames() const
     return names;
 }
 
+int CZipSideInfo::HostSystem(int entry) const
+{
+    if (entry < 0 || entry >= Count())
+        return -1;
+    // The central header's "version made by" follows its 4-byte signature.
+    return int(uchar(m_Dir.Record(entry)[5]));
+}
+
 int CZipSideInfo::ReadAesPVInfo(QIODevice& device, int entry, CZipAesPVInfo& info) const
 {
     if (entry < 0 || entry >= Count())

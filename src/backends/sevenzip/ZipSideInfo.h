@@ -42,6 +42,9 @@ public:
     // The raw names of all entries, in directory order, over the bytes
     // where the directory holds them (valid as RawNameBytes).
     QList<QByteArray> RawNames() const;
+    // The host system of entry `entry` (the high byte of "version made by",
+    // 3 for Unix); -1 when there is no such entry.
+    int HostSystem(int entry) const;
     // The WinZip-AES salt and verification value of entry `entry`: 1 with
     // `info` filled; 0 when the entry has no WinZip-AES field; -1 when they
     // cannot be read.

@@ -12,6 +12,7 @@
 #include "backends/zip/ZipFileSource.h"
 #include "backends/zip/ZipTimes.h"
 #include "engine/ExtractLinks.h"
+#include "foundation/FileNameBytes.h"
 #include "foundation/FailureNote.h"
 #include "foundation/FileFactory.h"
 #include "foundation/PathStringTools.h"
@@ -55,7 +56,9 @@ CArcZIP::~CArcZIP()
 
 void CArcZIP::ConvertToZipCodePage(const QString& text, QByteArray& bytes)
 {
-    bytes = text.toUtf8();
+    // UTF-8, and a file name that is not UTF-8 as its own bytes, which are
+    // then stored without the UTF-8 flag (as on disk, for every tool).
+    bytes = FileNameBytes::Encode(text);
 }
 
 int CArcZIP::Idescr2Zfi(zip_fileinfo& info, QByteArray& name, const CItemDescr& item)

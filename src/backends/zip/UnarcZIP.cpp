@@ -14,6 +14,7 @@
 
 #include <uchardet/uchardet.h>
 
+#include "foundation/FileNameBytes.h"
 #include "backends/zip/ArcZIP.h"
 #include "backends/zip/ZipTimes.h"
 #include "engine/ExtractLinks.h"
@@ -98,6 +99,15 @@ int CUnarcZIP::CloseArcImpl()
     return 0;
 }
 
+int CUnarcZIP::HostSystem(zip_uint64_t index) const
+{
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(m_Impl.Handle(), index, 0, &system, &attributes) != 0)
+        return -1;
+    return int(system);
+}
+
 QByteArray CUnarcZIP::RawName(zip_uint64_t index) const
 {
     const char* name = zip_get_name(m_Impl.Handle(), index, ZIP_FL_ENC_RAW);
@@ -110,6 +120,20 @@ QString CUnarcZIP::DecodeName(const QByteArray& raw) const
     if (!m_Codec)
         return QString::fromLatin1(bytes);
     return m_Codec->toUnicode(bytes).normalized(QString::NormalizationForm_C);
+}
+
+bool CUnarcZIP::UserChoseCodePage() const
+{
+    return !m_CodePage.isEmpty() && m_CodePage != m_AutoCodePage;
+}
+
+QString CUnarcZIP::EntryName(zip_uint64_t index, const QByteArray& raw) const
+{
+    // The user's code page wins also for the names that are file names' own bytes.
+    const QByteArray bytes = UpToNul(raw);
+    if (!UserChoseCodePage() && IsUnixFileNameBytes(HostSystem(index), bytes.constData(), bytes.size()))
+        return FileNameBytes::Decode(bytes);
+    return DecodeName(raw);
 }
 
 QByteArray CUnarcZIP::DetectCodePage(const QList<QByteArray>& rawNames)
@@ -183,10 +207,13 @@ int CUnarcZIP::GenerateAfsIdxList()
             const char* name = zip_get_name(zip, zip_uint64_t(i), ZIP_FL_ENC_RAW);
             if (!name)
                 return Rc::kFailed;
-            names.append(QByteArray(name));
+            // File names' own bytes say nothing of the code page of the rest.
+            if (!IsUnixFileNameBytes(HostSystem(zip_uint64_t(i)), name, int(std::strlen(name))))
+                names.append(QByteArray(name));
         }
         m_DetectedCP = DetectCodePage(names);
     }
+    const bool userChose = UserChoseCodePage();
 
     const bool keep = m_Codec && QString::fromLatin1(m_Codec->name()).compare(QString::fromLatin1(m_CodePage),
                                                                               Qt::CaseInsensitive) == 0;
@@ -201,12 +228,13 @@ int CUnarcZIP::GenerateAfsIdxList()
         m_Codec = codec;
     }
     m_CodePage = m_Codec->name();
+    m_AutoCodePage = userChose ? QByteArray() : m_CodePage;
 
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* raw = zip_get_name(zip, zip_uint64_t(i), ZIP_FL_ENC_RAW);
         if (!raw)
             return Rc::kFailed;
-        const QString name = DecodeName(QByteArray(raw));
+        const QString name = EntryName(zip_uint64_t(i), QByteArray(raw));
         if (name.isEmpty())
             continue;
         CTreeItemPtr node(new CTreeItem);
@@ -299,7 +327,7 @@ bool CUnarcZIP::IsRootOneFolderScan()
     int roots = 0;
     const zip_int64_t count = zip_get_num_entries(zip, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
-        const QString name = DecodeName(RawName(zip_uint64_t(i)));
+        const QString name = EntryName(zip_uint64_t(i), RawName(zip_uint64_t(i)));
         if (name.isEmpty() || !IsRootItem(name))
             continue;
         if (++roots > 1)
@@ -515,7 +543,7 @@ int CUnarcZIP::ExtractAllImpl(const QString& destination)
     for (zip_int64_t i = 0; i < count; ++i) {
         m_Emiter->CheckCondition(true);
         const zip_uint64_t index = zip_uint64_t(i);
-        const QString name = DecodeName(RawName(index));
+        const QString name = EntryName(index, RawName(index));
         if (name.isEmpty())
             continue;
         QString inArc = name;

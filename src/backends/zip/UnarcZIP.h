@@ -72,6 +72,13 @@ private:
     void Zfi2Idescr(CItemDescr& item, zip_uint64_t index, const QString& name);
     QString DecodeName(const QByteArray& raw) const;
     QByteArray RawName(zip_uint64_t index) const;
+    // The system an entry was made on (3 for Unix); -1 when unknown.
+    int HostSystem(zip_uint64_t index) const;
+    // Entry `index`'s name from its raw bytes: a file name's own bytes
+    // (IsUnixFileNameBytes) unless the user chose a code page, else decoded
+    // in the code page (DecodeName).
+    QString EntryName(zip_uint64_t index, const QByteArray& raw) const;
+    bool UserChoseCodePage() const;
     // Opens the entry and reads its first chunk, asking for a password when
     // the entry needs one (see the header comment for results).
     int TryOpenFile(zip_uint64_t index, CZipEntryReader& entry, QByteArray& chunk);
@@ -92,5 +99,8 @@ private:
     CZipCentralDir m_Dir;       // our own reading of the directory (WinZip-AES fields)
     QTextCodec* m_Codec = nullptr;
     QByteArray m_DetectedCP;
+    // The code page last taken without the user choosing one: m_CodePage
+    // still holding it is no choice of the user's.
+    QByteArray m_AutoCodePage;
     QByteArray m_Chunk;         // the data buffer of the file being written
 };

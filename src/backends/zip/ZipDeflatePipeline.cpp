@@ -210,8 +210,12 @@ void CZipDeflatePipeline::ReadPiece(int index, CJob& job)
     if (!entry.file) {
         // A file that is gone is not worth a retry question.
         struct stat st;
-        if (::stat(QFile::encodeName(entry.path).constData(), &st) != 0) {
-            FailureNote::NoteErrno(entry.path, errno, Rc::kCannotReadFile);
+        const bool found = ::stat(QFile::encodeName(entry.path).constData(), &st) == 0;
+        if (!found || !S_ISREG(st.st_mode)) {
+            // One that became a pipe or a device since it was collected
+            // would block the open.
+            FailureNote::NoteErrno(entry.path, !found ? errno : S_ISDIR(st.st_mode) ? EISDIR : EINVAL,
+                                   Rc::kCannotReadFile);
             Throwex(Rc::kCannotReadFile);
         }
         entry.file = m_MakeFile(entry.path);
@@ -358,9 +362,17 @@ bool CZipDeflatePipeline::Deflate(void* opaque, CPiece& piece)
 
 bool CZipDeflatePipeline::ReadWhole(CPiece& piece)
 {
-    const int fd = ::open(QFile::encodeName(piece.path).constData(), O_RDONLY | O_CLOEXEC);
+    // Never waits in the open: a source that became a pipe or a device since
+    // it was collected is refused, not waited for.
+    const int fd = ::open(QFile::encodeName(piece.path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return false;
+    }
     piece.stamp = SourceStampOf(fd);
     // One byte more than expected shows whether the file grew.
     const qint64 want = piece.charge + 1;

@@ -5,6 +5,7 @@
 #include <cryptopp/pwdbased.h>
 #include <cryptopp/sha.h>
 
+#include "foundation/FileNameBytes.h"
 #include "foundation/ResultCodes.h"
 
 namespace {
@@ -455,4 +456,9 @@ int ZipDeleteFile(zip_t* zip, const CZipCentralDir& dir, QIODevice& file, const 
         }
     }
     return 0;
+}
+
+bool IsUnixFileNameBytes(int host, const char* name, int size)
+{
+    return host == 3 && name && !FileNameBytes::IsUtf8(name, size);
 }

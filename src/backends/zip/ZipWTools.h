@@ -39,6 +39,13 @@ struct CZipTm
     quint32 tm_year = 0;
 };
 
+// Whether an entry's stored name is the bytes of a file name rather than
+// text in some code page: made on Unix (`host` 3, the high byte of "version
+// made by") and not valid UTF-8. Such a name is read back as those bytes
+// (FileNameBytes), as it came from the disk, and leaves the archive's code
+// page to the other names.
+bool IsUnixFileNameBytes(int host, const char* name, int size);
+
 // One entry as the replace question needs it.
 struct zip_fileinfo2
 {

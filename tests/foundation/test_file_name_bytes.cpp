@@ -1,0 +1,74 @@
+// File names as bytes: any bytes come back from the text they decode to, valid
+// UTF-8 reads as its text, and the locale codec that the programs install
+// makes Qt's own file calls keep such names.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTextCodec>
+
+#include "foundation/FileNameBytes.h"
+
+namespace {
+
+TEST(FileNameBytes, AnyBytesComeBackAndUtf8ReadsAsText)
+{
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+        bool utf8;
+    } rows[] = {
+        {"ascii", "plain.txt", true},
+        {"utf-8", "caf\xc3\xa9 \xf0\x9f\x98\x80", true},
+        {"latin-1", "caf\xe9.txt", false},
+        {"lone continuation", "a\x80z", false},
+        {"cut sequence at the end", "abc\xc3", false},
+        {"overlong slash", "a\xc0\xaf" "b", false},
+        {"encoded surrogate", "\xed\xb2\x80", false},
+        {"beyond U+10FFFF", "\xf4\x90\x80\x80", false},
+        {"mixed", "ok-\xc3\xa9-\xff-\xf0\x9f\x98\x80-\xfe", false},
+        {"empty", "", true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(FileNameBytes::IsUtf8(row.bytes), row.utf8);
+        const QString text = FileNameBytes::Decode(row.bytes);
+        EXPECT_EQ(FileNameBytes::Encode(text), row.bytes);
+        EXPECT_EQ(FileNameBytes::HoldsRawBytes(text), !row.utf8);
+        if (row.utf8) {
+            EXPECT_EQ(text, QString::fromUtf8(row.bytes));
+            EXPECT_EQ(FileNameBytes::Encode(text), text.toUtf8());
+        }
+    }
+    // Each byte that is not UTF-8 is one character of its own.
+    EXPECT_EQ(FileNameBytes::Decode(QByteArray("a\xff")), QString("a") + QChar(0xDCFF));
+    // A real character beyond the basic plane is no raw byte, though its
+    // second half lies in the same range.
+    EXPECT_FALSE(FileNameBytes::HoldsRawBytes(QString::fromUtf8("\xf0\x9f\x98\x80")));
+}
+
+TEST(FileNameBytes, QtFileCallsKeepTheNamesBytes)
+{
+    // The test programs install the codec as both programs do.
+    ASSERT_EQ(QTextCodec::codecForLocale()->name(), QByteArray("UTF-8 file names"));
+    // Asking for UTF-8 still gives Qt's own codec.
+    EXPECT_EQ(QTextCodec::codecForName("UTF-8")->name(), QByteArray("UTF-8"));
+
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QByteArray raw = QFile::encodeName(tmp.path()) + "/caf\xe9.txt";
+    const QString name = QFile::decodeName(raw);
+    EXPECT_EQ(QFile::encodeName(name), raw);
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x");
+    file.close();
+    EXPECT_TRUE(QFileInfo::exists(name));
+    EXPECT_EQ(QFileInfo(name).size(), 1);
+    EXPECT_TRUE(QFile::remove(name));
+}
+
+} // namespace

@@ -321,6 +321,38 @@ TEST_F(ConsoleCli, EntriesLeftOutAreNamedWithTheirReason)
     }
 }
 
+// What archivers read from standard input or a pipe is stored with a FIFO's
+// mode and real data: that data is written as a file. An entry of a special
+// mode without data stays a FIFO or device that is named and left out.
+TEST_F(ConsoleCli, EntriesReadFromAPipeAreFilesAndEmptySpecialEntriesAreLeftOut)
+{
+    ASSERT_TRUE(Tool(m_dir, "sh", {"-c", "printf piped | zip -q zip.zip - && printf piped | 7z a -bd -bso0 -si -tzip "
+                                         "sz.zip && printf piped | 7z a -bd -bso0 -sipiped s.7z"}));
+    ASSERT_TRUE(Python(m_dir, "import zipfile\n"
+                              "with zipfile.ZipFile('fifo.zip', 'w') as z:\n"
+                              "    i = zipfile.ZipInfo('fifo'); i.create_system = 3; i.external_attr = 0o10644 << 16\n"
+                              "    z.writestr(i, '')\n"
+                              "    z.writestr('z.txt', 'last')\n"));
+    const struct
+    {
+        const char* archive;
+        const char* name;
+    } rows[] = {{"zip.zip", "-"}, {"sz.zip", "sz"}, {"s.7z", "piped"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.archive);
+        QDir(Path("out")).removeRecursively();
+        const Result r = Zq(m_dir, {"x", "-f", row.archive, "out"});
+        EXPECT_EQ(r.status, 0) << qPrintable(r.out);
+        EXPECT_EQ(Tree(Path("out")), (QMap<QString, QByteArray>{{row.name, "piped"}})) << qPrintable(r.out);
+    }
+    QDir(Path("out")).removeRecursively();
+    const Result r = Zq(m_dir, {"x", "-f", "fifo.zip", "out"});
+    EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+    EXPECT_EQ(Count(r.out, "\"fifo\": Can't create target file. (devices and FIFOs are not extracted)"), 1)
+        << qPrintable(r.out);
+    EXPECT_EQ(Tree(Path("out")), (QMap<QString, QByteArray>{{"z.txt", "last"}}));
+}
+
 // A tar entry whose extended header names it with a NUL comes under the
 // plain header's other name: it is named and left out, never written there.
 TEST_F(ConsoleCli, ATarNameHoldingANulIsNamedAndLeftOut)

@@ -297,7 +297,7 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     if (askMode == kExtractModeTest)
         return S_OK;
     const bool link = m_item.symlink || m_item.hardLink;
-    if (!m_item.isDir && !link && SkippedEntry::IsSpecialFileMode(m_item.posixMode))
+    if (!m_item.isDir && !link && SkippedEntry::IsSpecialFileEntry(m_item.posixMode, m_item.size))
         return FailCurrent(kCannotCreate, QString(), 0, SkippedEntry::SpecialFileReason());
     if (OwnNameUnread(m_link, index))
         return FailCurrent(m_item.isDir ? Rc::kCannotCreateFolder : kCannotCreate, QString(), 0, OwnNameUnreadReason());

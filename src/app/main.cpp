@@ -1,6 +1,7 @@
 // Process entry of the graphical manager.
 #include "app/MyMain.h"
 #include "engine/ExtractedModes.h"
+#include "foundation/FileNameBytes.h"
 #include "foundation/ProcessSetup.h"
 #include "foundation/ThreadChecker.h"
 
@@ -8,6 +9,8 @@ int main(int argc, char** argv)
 {
     PinLocalTimeZone();
     UseOneHeapArena();
+    // File names keep their bytes also where they are not UTF-8.
+    FileNameBytes::InstallAsLocaleCodec();
     // Extracted modes follow the umask; read here, before any thread exists.
     ProcessUmask();
     // The first call records this thread as the GUI thread.

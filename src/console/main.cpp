@@ -2,6 +2,7 @@
 #include "console/InterruptCancel.h"
 #include "console/MyMain.h"
 #include "engine/ExtractedModes.h"
+#include "foundation/FileNameBytes.h"
 #include "foundation/ProcessSetup.h"
 #include "foundation/ThreadChecker.h"
 
@@ -9,6 +10,8 @@ int main(int argc, char** argv)
 {
     PinLocalTimeZone();
     UseOneHeapArena();
+    // File names keep their bytes also where they are not UTF-8.
+    FileNameBytes::InstallAsLocaleCodec();
     // Extracted modes follow the umask; read here, before any thread exists.
     ProcessUmask();
     // Before any thread exists: Ctrl-C and SIGTERM cancel the operation.

@@ -2,6 +2,7 @@
 // and an application object exists for signals, timers and event loops.
 #include <gtest/gtest.h>
 
+#include "foundation/FileNameBytes.h"
 #include "foundation/ThreadChecker.h"
 
 #ifdef ZQ_CONSOLE
@@ -35,6 +36,8 @@ extern "C" const char* __lsan_default_options()
 int main(int argc, char** argv)
 {
     CThreadChecker::GetInstance();
+    // As both programs do: file names keep their bytes.
+    FileNameBytes::InstallAsLocaleCodec();
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     TestApp app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

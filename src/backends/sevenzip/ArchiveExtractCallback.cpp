@@ -277,8 +277,8 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     if (!m_item.isDir) {
         // tar names the link in a property; 7z and ZIP keep a symbolic
         // link's text as the data of an item whose mode says link.
-        m_item.hardLinkName = hardLink.ToQString();
-        m_item.linkText = symLink.ToQString();
+        m_item.hardLinkName = hardLink.ToFileName();
+        m_item.linkText = symLink.ToFileName();
         m_item.hardLink = !m_item.hardLinkName.isEmpty();
         m_item.symlink = !m_item.hardLink && (!m_item.linkText.isEmpty() || IsSymlinkMode(m_item.posixMode));
     }

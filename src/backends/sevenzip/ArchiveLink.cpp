@@ -282,7 +282,7 @@ Z7_FOREIGN_CALL HRESULT CArchiveLink::GetItemPath(std::uint32_t index, QString& 
         if (hr != S_OK)
             return hr;
         if (prop.Type() == VT_BSTR)
-            path = prop.ToQString();
+            path = prop.ToFileName();
         else if (!prop.IsEmpty())
             return E_FAIL;
     }

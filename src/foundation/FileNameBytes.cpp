@@ -1,0 +1,155 @@
+#include "foundation/FileNameBytes.h"
+
+#include <QTextCodec>
+
+namespace
+{
+constexpr ushort kRawFirst = 0xDC80;
+constexpr ushort kRawLast = 0xDCFF;
+
+// Length of the valid UTF-8 sequence at p (at most `left` bytes), 0 when
+// the byte there does not start one.
+int SequenceLength(const uchar* p, int left)
+{
+    const uchar c = p[0];
+    if (c < 0x80)
+        return 1;
+    int length = 0;
+    uint min = 0;
+    if (c >= 0xC2 && c <= 0xDF) {
+        length = 2;
+        min = 0x80;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        length = 3;
+        min = 0x800;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        length = 4;
+        min = 0x10000;
+    } else {
+        return 0;
+    }
+    if (left < length)
+        return 0;
+    uint code = c & (0xFF >> (length + 1));
+    for (int i = 1; i < length; ++i) {
+        if ((p[i] & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (p[i] & 0x3F);
+    }
+    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0;
+    return length;
+}
+
+bool IsRawByte(const QChar* p, const QChar* begin)
+{
+    const ushort u = p->unicode();
+    return u >= kRawFirst && u <= kRawLast && (p == begin || !p[-1].isHighSurrogate());
+}
+
+// The locale codec: the mapping above for whole texts. A converter with a
+// state (a stream decoding piece by piece) gets plain UTF-8, as before.
+class CFileNameCodec : public QTextCodec
+{
+public:
+    QByteArray name() const override { return QByteArrayLiteral("UTF-8 file names"); }
+    int mibEnum() const override { return 0x7A51; }
+
+protected:
+    QString convertToUnicode(const char* in, int length, ConverterState* state) const override
+    {
+        if (state)
+            return Utf8()->toUnicode(in, length, state);
+        return FileNameBytes::Decode(in, length);
+    }
+    QByteArray convertFromUnicode(const QChar* in, int length, ConverterState* state) const override
+    {
+        if (state)
+            return Utf8()->fromUnicode(in, length, state);
+        return FileNameBytes::Encode(QString::fromRawData(in, length));
+    }
+
+private:
+    static QTextCodec* Utf8() { return QTextCodec::codecForMib(106); }
+};
+} // namespace
+
+namespace FileNameBytes
+{
+bool IsUtf8(const char* bytes, int size)
+{
+    const uchar* p = reinterpret_cast<const uchar*>(bytes);
+    for (int i = 0; i < size;) {
+        if (p[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        const int n = SequenceLength(p + i, size - i);
+        if (n == 0)
+            return false;
+        i += n;
+    }
+    return true;
+}
+
+QString Decode(const char* bytes, int size)
+{
+    if (!bytes)
+        return QString();
+    if (IsUtf8(bytes, size))
+        return QString::fromUtf8(bytes, size);
+    const uchar* p = reinterpret_cast<const uchar*>(bytes);
+    QString text;
+    text.reserve(size);
+    int run = 0; // start of the valid bytes not yet added
+    for (int i = 0; i < size;) {
+        const int n = SequenceLength(p + i, size - i);
+        if (n > 0) {
+            i += n;
+            continue;
+        }
+        text += QString::fromUtf8(bytes + run, i - run);
+        text += QChar(ushort(kRawFirst - 0x80 + p[i]));
+        run = ++i;
+    }
+    text += QString::fromUtf8(bytes + run, size - run);
+    return text;
+}
+
+bool HoldsRawBytes(const QString& text)
+{
+    const QChar* begin = text.constData();
+    for (const QChar* p = begin; p != begin + text.size(); ++p) {
+        if (IsRawByte(p, begin))
+            return true;
+    }
+    return false;
+}
+
+QByteArray Encode(const QString& text)
+{
+    if (!HoldsRawBytes(text))
+        return text.toUtf8();
+    const QChar* begin = text.constData();
+    const QChar* end = begin + text.size();
+    QByteArray bytes;
+    bytes.reserve(text.size() * 3);
+    const QChar* run = begin;
+    for (const QChar* p = begin; p != end; ++p) {
+        if (!IsRawByte(p, begin))
+            continue;
+        bytes += QString::fromRawData(run, int(p - run)).toUtf8();
+        bytes += char(p->unicode() - kRawFirst + 0x80);
+        run = p + 1;
+    }
+    bytes += QString::fromRawData(run, int(end - run)).toUtf8();
+    return bytes;
+}
+
+void InstallAsLocaleCodec()
+{
+    // Qt keeps every codec made for the life of the process.
+    static CFileNameCodec* codec = new CFileNameCodec;
+    QTextCodec::setCodecForLocale(codec);
+}
+} // namespace FileNameBytes

@@ -5,6 +5,7 @@
 #include "backends/sevenzip/InStreamDevice.h"
 #include "backends/sevenzip/IsoDirectoryCheck.h"
 #include "backends/sevenzip/OpenCallbackZq.h"
+#include "backends/sevenzip/TarResync.h"
 #include "backends/zip/ArcZIP.h"
 #include "backends/zip/UnarcZIP.h"
 #include "engine/SharedTexts.h"
@@ -182,6 +183,11 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         return Rc::kMissingParts;
     }
     m_Damaged = (flags & kDamageFlags) != 0;
+    if (m_Damaged && m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("tar")) {
+        const int reopened = ReopenTarPastDamagedHeaders(path);
+        if (reopened != 0)
+            return reopened;
+    }
     if (!m_Damaged && m_Link.GetFormatName() == QLatin1String("Iso")) {
         z7::CInStreamDevice device(m_Link.GetStream());
         m_Damaged = device.open(QIODevice::ReadOnly) && !IsoDirectoriesLookSound(device);
@@ -199,6 +205,28 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
             CloseArcImpl();
             return Rc::kFailed;
         }
+    }
+    return 0;
+}
+
+int CUnarc7Z::ReopenTarPastDamagedHeaders(const QString& path)
+{
+    QVector<z7::CStreamPiece> pieces;
+    {
+        z7::CInStreamDevice device(m_Link.GetStream());
+        if (device.open(QIODevice::ReadOnly))
+            pieces = TarPiecesWithoutDamagedHeaders(device);
+    }
+    m_Link.Slot()->RethrowIfAny();
+    if (pieces.isEmpty())
+        return 0;
+    // The same file again, as the plug-in would read it without the damaged
+    // headers; it stays a damaged archive.
+    COpenCallbackZq callback(this);
+    if (m_Link.Open2(m_Codecs, path, &callback, pieces) != z7::S_OK
+        || m_Link.GetFormatName() != QLatin1String("tar")) {
+        CloseArcImpl();
+        return Rc::kFailed;
     }
     return 0;
 }

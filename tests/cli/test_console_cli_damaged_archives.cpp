@@ -269,6 +269,78 @@ TEST_F(ConsoleCliDamagedArchives, ADamagedTarHeaderCostsOnlyItsOwnEntry)
     }
 }
 
+// One damaged directory record of an iso image (its length, or the folder
+// flag of a subfolder) either leaves every file readable, which then comes
+// out whole with status 0, or is reported as damage with status 5: never a
+// listing with files missing and a complete extraction. Where the damage
+// lies in the Joliet tree, the sound primary tree gives every file.
+TEST_F(ConsoleCliDamagedArchives, IsoDirectoryRecordDamageIsReportedOrCostsNothing)
+{
+    ASSERT_TRUE(Tool(m_dir, "genisoimage", {"-quiet", "-R", "-J", "-o", "rj.iso", "items"}));
+    ASSERT_TRUE(Tool(m_dir, "genisoimage", {"-quiet", "-o", "plain.iso", "items"}));
+    QMap<QString, QByteArray> whole;
+    const QMap<QString, QByteArray> items = Tree(Path("items"));
+    for (auto it = items.begin(); it != items.end(); ++it)
+        if (it.value() != "<dir>")
+            whole.insert(it.key(), it.value());
+    int reported = 0;
+    for (const char* iso : {"rj.iso", "plain.iso"}) {
+        const QByteArray image = Read(Path(iso));
+        QList<Mutant> mutants;
+        QList<bool> inJoliet;
+        const QList<int> roots = IsoRootExtents(image);
+        for (int root : roots) {
+            // The root directory's records: ".", "..", the files, "sub".
+            QList<int> records;
+            for (int at = root * 2048; image.at(at) != 0; at += static_cast<unsigned char>(image.at(at)))
+                records << at;
+            ASSERT_EQ(records.size(), 9) << iso;
+            const int fileLength = static_cast<unsigned char>(image.at(records.at(2)));
+            for (int i = 0; i < records.size(); ++i) {
+                const int at = records.at(i);
+                const int length = static_cast<unsigned char>(image.at(at));
+                for (int to : {0xFF, fileLength, length + 2}) {
+                    if (to == length)
+                        continue;
+                    QByteArray bytes = image;
+                    bytes[at] = char(to);
+                    mutants << Mutant{QString("%1 record %2 at %3: length %4 -> %5").arg(iso).arg(i).arg(at).arg(length).arg(to),
+                                      "m.iso", bytes};
+                    inJoliet << (root != roots.first());
+                }
+                if (i >= 2 && (image.at(at + 25) & 2) != 0) {
+                    QByteArray bytes = image;
+                    bytes[at + 25] = char(bytes.at(at + 25) & ~2);
+                    mutants << Mutant{QString("%1 record %2 at %3: folder flag cleared").arg(iso).arg(i).arg(at), "m.iso", bytes};
+                    inJoliet << (root != roots.first());
+                }
+            }
+        }
+        for (int k = 0; k < mutants.size(); ++k) {
+            const Mutant& m = mutants.at(k);
+            SCOPED_TRACE(qPrintable(m.name));
+            TestFiles::Write(Path(m.archive), m.bytes);
+            QDir(Path("out")).removeRecursively();
+            const Result x = Zq(m_dir, {"x", "-f", m.archive, "out"});
+            // The primary tree read in place of a damaged Joliet tree may
+            // give its names in capitals.
+            QMap<QString, QByteArray> files;
+            const QMap<QString, QByteArray> out = Tree(Path("out"));
+            for (auto it = out.begin(); it != out.end(); ++it)
+                if (it.value() != "<dir>")
+                    files.insert(it.key().toLower(), it.value());
+            if (x.status == 0 || inJoliet.at(k))
+                EXPECT_EQ(files, whole) << qPrintable(x.out);
+            if (x.status != 0) {
+                EXPECT_EQ(x.status, 5) << qPrintable(x.out);
+                EXPECT_TRUE(x.out.contains(kDamaged)) << qPrintable(x.out);
+                ++reported;
+            }
+        }
+    }
+    EXPECT_GT(reported, 0);
+}
+
 TEST_F(ConsoleCliDamagedArchives, ACutSevenZipFileIsDamagedNotASplitSet)
 {
     ASSERT_TRUE(Tool(m_dir, "7z", {"a", "-bd", "-bso0", "-mx0", "whole.7z", "items"}));

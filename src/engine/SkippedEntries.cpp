@@ -17,6 +17,11 @@ bool IsSpecialFileMode(quint64 mode)
     return type == S_IFCHR || type == S_IFBLK || type == S_IFIFO || type == S_IFSOCK;
 }
 
+bool IsSpecialFileEntry(quint64 mode, qint64 size)
+{
+    return size <= 0 && IsSpecialFileMode(mode);
+}
+
 QString SpecialFileReason()
 {
     return QStringLiteral("devices and FIFOs are not extracted");

@@ -3,7 +3,9 @@
 // the reasons the output gives for them. Each is named with its reason (the
 // skip question, IUnarc::AskSkip), so that a run that left one out never
 // reads as complete:
-//  - device, FIFO and socket entries: no reader creates them;
+//  - device, FIFO and socket entries that carry no data: no reader creates
+//    them (an entry of such a mode with data, as archivers store what they
+//    read from a pipe or standard input, is written as a regular file);
 //  - a later entry of a name an earlier entry of the same extraction was
 //    written to: the first one is kept, as the listing shows it;
 //  - a link entry whose name a folder holds, and a file entry whose name a
@@ -20,6 +22,9 @@ namespace SkippedEntry {
 // True for a stored POSIX mode of a character or block device, a FIFO or a
 // socket.
 bool IsSpecialFileMode(quint64 mode);
+// True for an entry that is left out as a device, FIFO or socket: its mode
+// says so and it carries no data (`size` 0, or -1 for not known).
+bool IsSpecialFileEntry(quint64 mode, qint64 size);
 
 QString SpecialFileReason();
 QString DuplicateReason();

@@ -16,11 +16,13 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -281,6 +283,60 @@ TEST_F(ConsoleCli, ArchivesOfDebianTools)
         EXPECT_EQ(r.status, 0) << qPrintable(r.out);
         EXPECT_EQ(Tree(Path(out + "/files")), Tree(Path("src"))) << qPrintable(name);
     }
+}
+
+namespace {
+// The names in a folder as the system holds them, sorted.
+QList<QByteArray> RawNames(const QByteArray& folder)
+{
+    QList<QByteArray> names;
+    if (DIR* dir = ::opendir(folder.constData())) {
+        while (const dirent* entry = ::readdir(dir))
+            if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+                names << QByteArray(entry->d_name);
+        ::closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+} // namespace
+
+// Names that are not UTF-8 (a tar keeps a name's bytes as they were, and so
+// do 7z archives of such files) come out under the very same bytes.
+TEST_F(ConsoleCli, NamesThatAreNotUtf8KeepTheirBytes)
+{
+    const QList<QByteArray> names{QByteArray("a\xff.txt"), QByteArray("b\xc3\xa9\xe9.txt"),
+                                  QByteArray("d\x80/in.txt")};
+    const QByteArray raw = QFile::encodeName(Path("raw"));
+    ASSERT_EQ(::mkdir(raw.constData(), 0777), 0);
+    ASSERT_EQ(::mkdir((raw + "/d\x80").constData(), 0777), 0);
+    for (const QByteArray& name : names) {
+        const int fd = ::open((raw + "/" + name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE(fd, 0) << name.constData();
+        ASSERT_EQ(::write(fd, name.constData(), size_t(name.size())), name.size());
+        ::close(fd);
+    }
+    ASSERT_TRUE(Tool(Path("raw"), "tar", {"cf", "../t.tar", "."}));
+    ASSERT_TRUE(Tool(Path("raw"), "7z", {"a", "-bd", "-bso0", "../t.7z", "."}));
+    for (const char* archive : {"t.tar", "t.7z"}) {
+        SCOPED_TRACE(archive);
+        const QString out = QString("out-") + archive;
+        const Result r = Zq(m_dir, {"x", "-f", archive, out});
+        EXPECT_EQ(r.status, 0) << qPrintable(r.out);
+        const QByteArray base = QFile::encodeName(Path(out)) + "/";
+        for (const QByteArray& name : names) {
+            const int fd = ::open((base + name).constData(), O_RDONLY);
+            EXPECT_GE(fd, 0) << "missing: " << name.toPercentEncoding().constData();
+            if (fd < 0)
+                continue;
+            char content[64] = {};
+            EXPECT_EQ(QByteArray(content, int(::read(fd, content, sizeof content))), name);
+            ::close(fd);
+        }
+        EXPECT_EQ(RawNames(base), (QList<QByteArray>{names.at(0), names.at(1), "d\x80"})) << qPrintable(r.out);
+    }
+    // Removed here: a name Qt cannot list would keep the folder behind.
+    EXPECT_TRUE(Tool(m_dir, "rm", {"-rf", "raw", "out-t.tar", "out-t.7z"}));
 }
 
 TEST_F(ConsoleCli, RarArchivesInParts)

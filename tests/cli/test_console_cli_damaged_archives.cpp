@@ -209,6 +209,138 @@ TEST_F(ConsoleCliDamagedArchives, EveryDamageClassIsReportedAndNoListedEntryGoes
         CheckDamaged(m);
 }
 
+// A damaged tar header costs its own entry only: as tar does, the reading
+// goes on at the next sound header, so every other entry is listed and
+// extracted whole, and the run ends as damaged. In a pax archive the
+// extended header of the damaged entry goes with it (its name is no other
+// entry's name).
+TEST_F(ConsoleCliDamagedArchives, ADamagedTarHeaderCostsOnlyItsOwnEntry)
+{
+    QStringList names;
+    for (int i = 1; i <= 10; ++i) {
+        names << QString("t%1").arg(i, 2, 10, QLatin1Char('0'));
+        Write(Path("ten/" + names.last()), Noise(300 + 700 * i, quint32(i)));
+    }
+    ASSERT_TRUE(Tool(Path("ten"), "tar", QStringList{"--format=gnu", "-cf", "../gnu.tar"} + names));
+    // Long names make pax records for every entry.
+    QStringList longNames;
+    for (const QString& name : names) {
+        longNames << name + QString(120, QLatin1Char('x'));
+        ASSERT_TRUE(QFile::copy(Path("ten/" + name), Path("ten/" + longNames.last())));
+    }
+    ASSERT_TRUE(Tool(Path("ten"), "tar", QStringList{"--format=posix", "-cf", "../pax.tar"} + longNames));
+    const struct
+    {
+        const char* field;
+        int offset;
+    } fields[] = {{"name", 3}, {"size", 126}, {"chksum", 150}, {"typeflag", 156}, {"magic", 258}};
+    for (const char* archive : {"gnu.tar", "pax.tar"}) {
+        const QByteArray tar = Read(Path(archive));
+        const QStringList& stored = QString(archive) == "gnu.tar" ? names : longNames;
+        // The plain headers (each pax record has a header of its own first).
+        QList<int> headers;
+        for (int at : TarHeaders(tar))
+            if (tar.at(at + 156) == '0')
+                headers << at;
+        ASSERT_EQ(headers.size(), 10) << archive;
+        for (const auto& field : fields) {
+            for (const QList<int>& damaged : {QList<int>{3}, QList<int>{3, 6}}) {
+                SCOPED_TRACE(QString("%1, header %2 of %3 damaged").arg(archive, field.field).arg(damaged.size()).toStdString());
+                QByteArray bytes = tar;
+                for (int which : damaged)
+                    bytes[headers.at(which) + field.offset] = char(bytes.at(headers.at(which) + field.offset) ^ 0x41);
+                TestFiles::Write(Path("m.tar"), bytes);
+                QDir(Path("out")).removeRecursively();
+                const Result x = Zq(m_dir, {"x", "-f", "m.tar", "out"});
+                EXPECT_EQ(x.status, 5) << qPrintable(x.out);
+                EXPECT_TRUE(x.out.contains(kDamaged)) << qPrintable(x.out);
+                QMap<QString, QByteArray> expected;
+                for (int i = 0; i < stored.size(); ++i)
+                    if (!damaged.contains(i))
+                        expected.insert(stored.at(i), Read(Path("ten/" + stored.at(i))));
+                EXPECT_EQ(Tree(Path("out")), expected) << qPrintable(x.out);
+                const Result listing = Zq(m_dir, {"l", "m.tar"});
+                EXPECT_EQ(listing.status, 5);
+                for (int i = 0; i < stored.size(); ++i)
+                    EXPECT_EQ(listing.out.contains("\n" + stored.at(i) + " "), !damaged.contains(i))
+                        << qPrintable(listing.out);
+            }
+        }
+    }
+}
+
+// One damaged directory record of an iso image (its length, or the folder
+// flag of a subfolder) either leaves every file readable, which then comes
+// out whole with status 0, or is reported as damage with status 5: never a
+// listing with files missing and a complete extraction. Where the damage
+// lies in the Joliet tree, the sound primary tree gives every file.
+TEST_F(ConsoleCliDamagedArchives, IsoDirectoryRecordDamageIsReportedOrCostsNothing)
+{
+    ASSERT_TRUE(Tool(m_dir, "genisoimage", {"-quiet", "-R", "-J", "-o", "rj.iso", "items"}));
+    ASSERT_TRUE(Tool(m_dir, "genisoimage", {"-quiet", "-o", "plain.iso", "items"}));
+    QMap<QString, QByteArray> whole;
+    const QMap<QString, QByteArray> items = Tree(Path("items"));
+    for (auto it = items.begin(); it != items.end(); ++it)
+        if (it.value() != "<dir>")
+            whole.insert(it.key(), it.value());
+    int reported = 0;
+    for (const char* iso : {"rj.iso", "plain.iso"}) {
+        const QByteArray image = Read(Path(iso));
+        QList<Mutant> mutants;
+        QList<bool> inJoliet;
+        const QList<int> roots = IsoRootExtents(image);
+        for (int root : roots) {
+            // The root directory's records: ".", "..", the files, "sub".
+            QList<int> records;
+            for (int at = root * 2048; image.at(at) != 0; at += static_cast<unsigned char>(image.at(at)))
+                records << at;
+            ASSERT_EQ(records.size(), 9) << iso;
+            const int fileLength = static_cast<unsigned char>(image.at(records.at(2)));
+            for (int i = 0; i < records.size(); ++i) {
+                const int at = records.at(i);
+                const int length = static_cast<unsigned char>(image.at(at));
+                for (int to : {0xFF, fileLength, length + 2}) {
+                    if (to == length)
+                        continue;
+                    QByteArray bytes = image;
+                    bytes[at] = char(to);
+                    mutants << Mutant{QString("%1 record %2 at %3: length %4 -> %5").arg(iso).arg(i).arg(at).arg(length).arg(to),
+                                      "m.iso", bytes};
+                    inJoliet << (root != roots.first());
+                }
+                if (i >= 2 && (image.at(at + 25) & 2) != 0) {
+                    QByteArray bytes = image;
+                    bytes[at + 25] = char(bytes.at(at + 25) & ~2);
+                    mutants << Mutant{QString("%1 record %2 at %3: folder flag cleared").arg(iso).arg(i).arg(at), "m.iso", bytes};
+                    inJoliet << (root != roots.first());
+                }
+            }
+        }
+        for (int k = 0; k < mutants.size(); ++k) {
+            const Mutant& m = mutants.at(k);
+            SCOPED_TRACE(qPrintable(m.name));
+            TestFiles::Write(Path(m.archive), m.bytes);
+            QDir(Path("out")).removeRecursively();
+            const Result x = Zq(m_dir, {"x", "-f", m.archive, "out"});
+            // The primary tree read in place of a damaged Joliet tree may
+            // give its names in capitals.
+            QMap<QString, QByteArray> files;
+            const QMap<QString, QByteArray> out = Tree(Path("out"));
+            for (auto it = out.begin(); it != out.end(); ++it)
+                if (it.value() != "<dir>")
+                    files.insert(it.key().toLower(), it.value());
+            if (x.status == 0 || inJoliet.at(k))
+                EXPECT_EQ(files, whole) << qPrintable(x.out);
+            if (x.status != 0) {
+                EXPECT_EQ(x.status, 5) << qPrintable(x.out);
+                EXPECT_TRUE(x.out.contains(kDamaged)) << qPrintable(x.out);
+                ++reported;
+            }
+        }
+    }
+    EXPECT_GT(reported, 0);
+}
+
 TEST_F(ConsoleCliDamagedArchives, ACutSevenZipFileIsDamagedNotASplitSet)
 {
     ASSERT_TRUE(Tool(m_dir, "7z", {"a", "-bd", "-bso0", "-mx0", "whole.7z", "items"}));

@@ -321,6 +321,77 @@ TEST_F(ConsoleCli, EntriesLeftOutAreNamedWithTheirReason)
     }
 }
 
+// What archivers read from standard input or a pipe is stored with a FIFO's
+// mode and real data: that data is written as a file. An entry of a special
+// mode without data stays a FIFO or device that is named and left out.
+TEST_F(ConsoleCli, EntriesReadFromAPipeAreFilesAndEmptySpecialEntriesAreLeftOut)
+{
+    ASSERT_TRUE(Tool(m_dir, "sh", {"-c", "printf piped | zip -q zip.zip - && printf piped | 7z a -bd -bso0 -si -tzip "
+                                         "sz.zip && printf piped | 7z a -bd -bso0 -sipiped s.7z"}));
+    ASSERT_TRUE(Python(m_dir, "import zipfile\n"
+                              "with zipfile.ZipFile('fifo.zip', 'w') as z:\n"
+                              "    i = zipfile.ZipInfo('fifo'); i.create_system = 3; i.external_attr = 0o10644 << 16\n"
+                              "    z.writestr(i, '')\n"
+                              "    z.writestr('z.txt', 'last')\n"));
+    const struct
+    {
+        const char* archive;
+        const char* name;
+    } rows[] = {{"zip.zip", "-"}, {"sz.zip", "sz"}, {"s.7z", "piped"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.archive);
+        QDir(Path("out")).removeRecursively();
+        const Result r = Zq(m_dir, {"x", "-f", row.archive, "out"});
+        EXPECT_EQ(r.status, 0) << qPrintable(r.out);
+        EXPECT_EQ(Tree(Path("out")), (QMap<QString, QByteArray>{{row.name, "piped"}})) << qPrintable(r.out);
+    }
+    QDir(Path("out")).removeRecursively();
+    const Result r = Zq(m_dir, {"x", "-f", "fifo.zip", "out"});
+    EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+    EXPECT_EQ(Count(r.out, "\"fifo\": Can't create target file. (devices and FIFOs are not extracted)"), 1)
+        << qPrintable(r.out);
+    EXPECT_EQ(Tree(Path("out")), (QMap<QString, QByteArray>{{"z.txt", "last"}}));
+}
+
+// A sparse file of a pax archive keeps the map of its data in its extended
+// header: written as its packed data it would be another file under a
+// made-up name. It is named and left out; everything else is extracted. A
+// sparse file of the GNU format comes out whole.
+TEST_F(ConsoleCli, APaxSparseFileIsNamedAndLeftOut)
+{
+    QFile sparse(Path("sp/sparse.bin"));
+    ASSERT_TRUE(QDir().mkpath(Path("sp")));
+    ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(sparse.resize(3000000));
+    ASSERT_TRUE(sparse.seek(1000000));
+    ASSERT_EQ(sparse.write("hello"), 5);
+    sparse.close();
+    Write(Path("sp/plain.txt"), "plain");
+    const QByteArray whole = Read(Path("sp/sparse.bin"));
+    for (const char* version : {"0.0", "0.1", "1.0"}) {
+        SCOPED_TRACE(version);
+        ASSERT_TRUE(Tool(Path("sp"), "tar", {"--format=posix", "-S", QString("--sparse-version=") + version, "-cf",
+                                            "../pax.tar", "sparse.bin", "plain.txt"}));
+        QDir(Path("out")).removeRecursively();
+        const Result r = Zq(m_dir, {"x", "-f", "pax.tar", "out"});
+        EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+        EXPECT_EQ(Count(r.out, "sparse.bin\": Can't create target file. (a sparse file of a pax archive is not extracted)"),
+                  1) << qPrintable(r.out);
+        QMap<QString, QByteArray> files;
+        const QMap<QString, QByteArray> out = Tree(Path("out"));
+        for (auto it = out.begin(); it != out.end(); ++it)
+            if (it.value() != "<dir>")
+                files.insert(it.key(), it.value());
+        EXPECT_EQ(files, (QMap<QString, QByteArray>{{"plain.txt", "plain"}})) << qPrintable(r.out);
+    }
+    ASSERT_TRUE(Tool(Path("sp"), "tar", {"--format=gnu", "-S", "-cf", "../gnu.tar", "sparse.bin", "plain.txt"}));
+    QDir(Path("out")).removeRecursively();
+    const Result r = Zq(m_dir, {"x", "-f", "gnu.tar", "out"});
+    EXPECT_EQ(r.status, 0) << qPrintable(r.out);
+    EXPECT_EQ(Read(Path("out/sparse.bin")), whole);
+    EXPECT_EQ(Read(Path("out/plain.txt")), "plain");
+}
+
 // A tar entry whose extended header names it with a NUL comes under the
 // plain header's other name: it is named and left out, never written there.
 TEST_F(ConsoleCli, ATarNameHoldingANulIsNamedAndLeftOut)

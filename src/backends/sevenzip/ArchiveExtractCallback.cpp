@@ -40,6 +40,22 @@ QString OwnNameUnreadReason()
 {
     return QStringLiteral("its extended header cannot be read, so its own name is not known");
 }
+
+// A sparse file of a pax archive: its extended header holds the map of its
+// data (the pax records the plug-in does not take come as the item's
+// comment), and the item's data alone is not the file. It is left out and
+// named, never written as its packed data under a made-up name.
+bool IsPaxSparseFile(const CArchiveLink& link, std::uint32_t index)
+{
+    CPropVariant comment;
+    return link.GetProperty(index, kpidComment, comment) == S_OK
+           && comment.ToQString().contains(QLatin1String("GNU.sparse."));
+}
+
+QString PaxSparseFileReason()
+{
+    return QStringLiteral("a sparse file of a pax archive is not extracted");
+}
 const std::uint64_t kModeTypeMask = 0170000;
 const std::uint64_t kModeRegular = 0100000;
 } // namespace
@@ -277,8 +293,8 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     if (!m_item.isDir) {
         // tar names the link in a property; 7z and ZIP keep a symbolic
         // link's text as the data of an item whose mode says link.
-        m_item.hardLinkName = hardLink.ToQString();
-        m_item.linkText = symLink.ToQString();
+        m_item.hardLinkName = hardLink.ToFileName();
+        m_item.linkText = symLink.ToFileName();
         m_item.hardLink = !m_item.hardLinkName.isEmpty();
         m_item.symlink = !m_item.hardLink && (!m_item.linkText.isEmpty() || IsSymlinkMode(m_item.posixMode));
     }
@@ -297,10 +313,12 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     if (askMode == kExtractModeTest)
         return S_OK;
     const bool link = m_item.symlink || m_item.hardLink;
-    if (!m_item.isDir && !link && SkippedEntry::IsSpecialFileMode(m_item.posixMode))
+    if (!m_item.isDir && !link && SkippedEntry::IsSpecialFileEntry(m_item.posixMode, m_item.size))
         return FailCurrent(kCannotCreate, QString(), 0, SkippedEntry::SpecialFileReason());
     if (OwnNameUnread(m_link, index))
         return FailCurrent(m_item.isDir ? Rc::kCannotCreateFolder : kCannotCreate, QString(), 0, OwnNameUnreadReason());
+    if (!m_item.isDir && !link && IsPaxSparseFile(m_link, index))
+        return FailCurrent(kCannotCreate, QString(), 0, PaxSparseFileReason());
 
     // Every folder on the way is examined now; the item's own name only
     // where mkdir or the exclusive create below finds it held (a link item

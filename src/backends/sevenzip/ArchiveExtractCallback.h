@@ -15,7 +15,8 @@
 // leave nothing behind and never touch the file that was to be replaced. Good files get their
 // modification time and the item's stored permissions; folder entries get
 // theirs when the extraction ends (engine/ExtractedModes.h). Device, FIFO
-// and socket items, a later item of a name this extraction already wrote,
+// and socket items without data (one with data is a file), sparse files of
+// pax archives (their map is in their extended header), a later item of a name this extraction already wrote,
 // and a link item whose name a folder holds are reported as failed with
 // their reason (engine/SkippedEntries.h); so is a file larger than the
 // space left.

@@ -110,7 +110,8 @@ QString CArchiveLink::GetFormatName(int level) const
     return format >= 0 && format < m_codecs.Formats().size() ? m_codecs.Formats()[format].name : QString();
 }
 
-Z7_FOREIGN_CALL HRESULT CArchiveLink::Open2(const CCodecs& codecs, const QString& path, IOpenCallbackUI* ui)
+Z7_FOREIGN_CALL HRESULT CArchiveLink::Open2(const CCodecs& codecs, const QString& path, IOpenCallbackUI* ui,
+                                            const QVector<CStreamPiece>& pieces)
 {
     Close();
     m_codecs = codecs;
@@ -125,8 +126,12 @@ Z7_FOREIGN_CALL HRESULT CArchiveLink::Open2(const CCodecs& codecs, const QString
         callback->SetSubArchiveName(info.fileName());
         m_numberedFile = IsNumberedPart(info.fileName());
 
+        CPtr<IInStream> opened(file.get());
+        if (!pieces.isEmpty())
+            opened = CPtr<IInStream>(new CSplicedInStream(file.get(), pieces));
+
         CLevel first;
-        HRESULT hr = OpenLevel(file.get(), info.fileName(), callback.get(), first);
+        HRESULT hr = OpenLevel(opened.get(), info.fileName(), callback.get(), first);
         if (hr != S_OK)
             return hr;
         m_levels << first;
@@ -282,7 +287,7 @@ Z7_FOREIGN_CALL HRESULT CArchiveLink::GetItemPath(std::uint32_t index, QString& 
         if (hr != S_OK)
             return hr;
         if (prop.Type() == VT_BSTR)
-            path = prop.ToQString();
+            path = prop.ToFileName();
         else if (!prop.IsEmpty())
             return E_FAIL;
     }

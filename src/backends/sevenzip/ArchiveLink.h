@@ -21,6 +21,7 @@
 #include "backends/sevenzip/Com.h"
 #include "backends/sevenzip/ExtractCallback.h"
 #include "backends/sevenzip/OpenCallback.h"
+#include "backends/sevenzip/SplicedInStream.h"
 
 #include <QList>
 #include <QString>
@@ -39,7 +40,10 @@ public:
     CArchiveLink(const CArchiveLink&) = delete;
     CArchiveLink& operator=(const CArchiveLink&) = delete;
 
-    HRESULT Open2(const CCodecs& codecs, const QString& path, IOpenCallbackUI* ui);
+    // With `pieces`, the file is opened as the stream they make of it
+    // (CSplicedInStream): an archive that we mended.
+    HRESULT Open2(const CCodecs& codecs, const QString& path, IOpenCallbackUI* ui,
+                  const QVector<CStreamPiece>& pieces = QVector<CStreamPiece>());
     // Closes every archive of the chain, the last first.
     void Close();
 

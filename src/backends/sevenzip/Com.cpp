@@ -43,6 +43,20 @@ QString CPropVariant::ToQString() const
     return FromWide(m_value.bstrVal);
 }
 
+QString CPropVariant::ToFileName() const
+{
+    QString name = ToQString();
+    const ushort kPluginRawFirst = 0xEF80;
+    const ushort kPluginRawLast = 0xEFFF;
+    const ushort kRawFirst = 0xDC80;
+    for (QChar& c : name) {
+        const ushort u = c.unicode();
+        if (u >= kPluginRawFirst && u <= kPluginRawLast)
+            c = QChar(ushort(kRawFirst + (u - kPluginRawFirst)));
+    }
+    return name;
+}
+
 QByteArray CPropVariant::ToBytes() const
 {
     if (m_value.vt != VT_BSTR || !m_value.bstrVal)

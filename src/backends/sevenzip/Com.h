@@ -147,6 +147,12 @@ public:
     bool IsTrue() const { return m_value.vt == VT_BOOL && m_value.boolVal != 0; }
     // VT_BSTR as text; empty for other types.
     QString ToQString() const;
+    // VT_BSTR as a file name or path of an item. The plug-in gives each byte
+    // of a stored name that is no UTF-8 (tar and other names kept as bytes)
+    // as U+EF80..U+EFFF (U+EF00 plus the byte); those become the program's
+    // own form of such bytes, U+DC80..U+DCFF (foundation/FileNameBytes.h),
+    // so that the file gets the name's bytes. Empty for other types.
+    QString ToFileName() const;
     // VT_BSTR as the raw bytes the plug-in put in it (class ids, signatures).
     QByteArray ToBytes() const;
 

@@ -5,8 +5,12 @@
 // empty, or with whole folders missing, and opens as if sound. This follows
 // the same records from each volume descriptor (the primary one and every
 // supplementary one, whose tree the plug-in may list instead) and tells
-// whether every directory on the way starts as every directory must: with
-// its own "." record naming its own extent.
+// whether every directory on the way is sound: it starts with its own "."
+// record naming its own extent and its ".." record; each record is whole in
+// its sector, of an even length, and holds its name and nothing but a sound
+// system use area (a damaged length makes a record swallow the next one or
+// start inside it); and no file record stands for a folder (a folder whose
+// flag is lost reads as a file that starts with a "." record of its own).
 //
 // Contract: plain function on the reader's thread; nothing thrown (a failed
 // read of the device is damage). `device` is a readable random-access
@@ -14,11 +18,19 @@
 // Bounded: at most kMaxIsoDirectories directories and each directory no
 // larger than the image are read.
 #include <QIODevice>
+#include <QList>
 
 constexpr int kMaxIsoDirectories = 1 << 16;
 
-// True when every directory reachable from the volume descriptors starts
-// with its "." record (or when the device holds no iso volume descriptor at
-// all, which is no image this check is about); false when one does not, or
-// its records cannot be read.
-bool IsoDirectoriesLookSound(QIODevice& device);
+struct CIsoDirectoryCheck
+{
+    // Every tree is sound (or there is no iso volume descriptor at all).
+    bool sound = true;
+    // Where the escape sequences of each Joliet descriptor whose tree is
+    // damaged lie, when the primary tree is sound: with them blanked, the
+    // plug-in reads the sound primary tree in place of the damaged one
+    // (which it would either list in part or not open at all).
+    QList<qint64> jolietEscapes;
+};
+
+CIsoDirectoryCheck CheckIsoDirectories(QIODevice& device);

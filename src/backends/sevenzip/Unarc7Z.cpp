@@ -6,9 +6,11 @@
 #include "backends/sevenzip/InStreamDevice.h"
 #include "backends/sevenzip/IsoDirectoryCheck.h"
 #include "backends/sevenzip/OpenCallbackZq.h"
+#include "backends/sevenzip/TarResync.h"
 #include "backends/zip/ArcZIP.h"
 #include "backends/zip/UnarcZIP.h"
 #include "engine/SharedTexts.h"
+#include "foundation/FileFactory.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
@@ -46,6 +48,37 @@ const std::uint64_t kTarBlockSize = 512;
 const std::uint64_t kDamageFlags = z7::kErrorFlagsIsNotArc | z7::kErrorFlagsHeadersError
                                    | z7::kErrorFlagsUnavailableStart | z7::kErrorFlagsUnexpectedEnd
                                    | z7::kErrorFlagsDataError | z7::kErrorFlagsCrcError;
+
+// The pieces of an image with the escape sequences of the Joliet
+// descriptors at `escapes` blanked, so that the plug-in reads the primary
+// tree.
+QVector<z7::CStreamPiece> HidingJoliet(const QList<qint64>& escapes, qint64 size)
+{
+    const qint64 kEscapeSize = 3;
+    QVector<z7::CStreamPiece> pieces;
+    qint64 at = 0;
+    for (qint64 escape : escapes) {
+        pieces.append({std::uint64_t(at), std::uint64_t(escape - at), QByteArray()});
+        pieces.append({std::uint64_t(escape), std::uint64_t(kEscapeSize), QByteArray(int(kEscapeSize), '\0')});
+        at = escape + kEscapeSize;
+    }
+    pieces.append({std::uint64_t(at), std::uint64_t(size - at), QByteArray()});
+    return pieces;
+}
+
+// The pieces that hide the damaged Joliet trees of the image at `path`
+// whose primary tree is sound; empty for every other file. `damaged` tells
+// whether the file is an iso image with a damaged tree.
+QVector<z7::CStreamPiece> IsoWithoutDamagedJoliet(const QString& path, bool& damaged)
+{
+    damaged = false;
+    const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
+    if (!file->open(QIODevice::ReadOnly))
+        return QVector<z7::CStreamPiece>();
+    const CIsoDirectoryCheck check = CheckIsoDirectories(*file);
+    damaged = !check.sound;
+    return check.jolietEscapes.isEmpty() ? QVector<z7::CStreamPiece>() : HidingJoliet(check.jolietEscapes, file->size());
+}
 
 bool IsSupportedEncMethod(const QString& method)
 {
@@ -162,8 +195,23 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
 {
     m_SkipRootFolder = CZqArcSettings::instance().GetSkipRootFolder();
     COpenCallbackZq callback(this);
-    const z7::HRESULT hr = m_Link.Open2(m_Codecs, path, &callback);
+    z7::HRESULT hr = m_Link.Open2(m_Codecs, path, &callback);
+    // An iso image whose Joliet tree is damaged may not open at all: its
+    // sound primary tree is read in its place.
+    bool readOtherIsoTree = false;
+    bool isoDamaged = false;
+    if (hr != z7::S_OK && !callback.Open_WasPasswordAsked()) {
+        const QVector<z7::CStreamPiece> pieces = IsoWithoutDamagedJoliet(path, isoDamaged);
+        if (!pieces.isEmpty()) {
+            hr = m_Link.Open2(m_Codecs, path, &callback, pieces);
+            readOtherIsoTree = hr == z7::S_OK;
+        }
+    }
     if (hr != z7::S_OK) {
+        // An iso image whose only sound-looking part is its descriptors:
+        // damaged, not some other kind of file.
+        if (isoDamaged)
+            return Rc::kDamaged;
         if (callback.Open_WasPasswordAsked())
             return callback.Open_WasPasswordDefined() ? Rc::kWrongPassword : Rc::kCancelled;
         return Rc::kFailed;
@@ -185,11 +233,33 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         return Rc::kMissingParts;
     }
     m_Damaged = (flags & kDamageFlags) != 0;
-    if (!m_Damaged && m_Link.GetFormatName() == QLatin1String("Iso")) {
-        z7::CInStreamDevice device(m_Link.GetStream());
-        m_Damaged = device.open(QIODevice::ReadOnly) && !IsoDirectoriesLookSound(device);
-        device.close();
+    if (m_Damaged && m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("tar")) {
+        const int reopened = ReopenTarPastDamagedHeaders(path);
+        if (reopened != 0)
+            return reopened;
+    }
+    if (readOtherIsoTree) {
+        m_Damaged = true;
+    } else if (m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("Iso")) {
+        CIsoDirectoryCheck check;
+        qint64 size = -1;
+        {
+            z7::CInStreamDevice device(m_Link.GetStream());
+            if (device.open(QIODevice::ReadOnly)) {
+                check = CheckIsoDirectories(device);
+                size = device.size();
+            }
+        }
         m_Link.Slot()->RethrowIfAny();
+        m_Damaged = m_Damaged || !check.sound;
+        if (!check.jolietEscapes.isEmpty() && size > 0) {
+            // The plug-in lists the Joliet tree where there is one: the
+            // sound primary tree lists every file.
+            if (m_Link.Open2(m_Codecs, path, &callback, HidingJoliet(check.jolietEscapes, size)) != z7::S_OK) {
+                CloseArcImpl();
+                return Rc::kFailed;
+            }
+        }
     }
     if (m_IsZip) {
         LoadZipSideInfo();
@@ -202,6 +272,28 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
             CloseArcImpl();
             return Rc::kFailed;
         }
+    }
+    return 0;
+}
+
+int CUnarc7Z::ReopenTarPastDamagedHeaders(const QString& path)
+{
+    QVector<z7::CStreamPiece> pieces;
+    {
+        z7::CInStreamDevice device(m_Link.GetStream());
+        if (device.open(QIODevice::ReadOnly))
+            pieces = TarPiecesWithoutDamagedHeaders(device);
+    }
+    m_Link.Slot()->RethrowIfAny();
+    if (pieces.isEmpty())
+        return 0;
+    // The same file again, as the plug-in would read it without the damaged
+    // headers; it stays a damaged archive.
+    COpenCallbackZq callback(this);
+    if (m_Link.Open2(m_Codecs, path, &callback, pieces) != z7::S_OK
+        || m_Link.GetFormatName() != QLatin1String("tar")) {
+        CloseArcImpl();
+        return Rc::kFailed;
     }
     return 0;
 }

@@ -112,6 +112,11 @@ private:
     // is no damage. An end inside a header block or inside an entry's data
     // is.
     bool TarEndsAtABlock() const;
+    // A plain tar that the plug-in read only up to a damaged header is
+    // opened again without the blocks of each damaged header and its entry
+    // (TarResync.h), so that every entry with a sound header is listed.
+    // 0, or the failure of that open (the archive is then closed).
+    int ReopenTarPastDamagedHeaders(const QString& path);
     // Decodes the ZIP names in the code page chosen as described above and
     // hands them to the link; returns the name of the codec used (empty for
     // Latin-1), or a null array when the names stay the plug-in's.

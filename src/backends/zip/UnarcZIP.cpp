@@ -423,7 +423,7 @@ int CUnarcZIP::ExtractCurrentFile(const QString& target, const CItemDescr& item,
         return 0;
     const quint64 mode = quint32(item.m_Mode);
     QString leftOut = SkippedEntry::EarlierEntryReason(target, IsSymlinkMode(mode));
-    if (SkippedEntry::IsSpecialFileMode(mode))
+    if (SkippedEntry::IsSpecialFileEntry(mode, item.m_Size))
         leftOut = SkippedEntry::SpecialFileReason();
     if (!leftOut.isEmpty()) {
         entry.Close();

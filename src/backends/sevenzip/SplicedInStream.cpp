@@ -1,0 +1,88 @@
+#include "backends/sevenzip/SplicedInStream.h"
+
+#include <cstring>
+
+namespace z7 {
+
+namespace {
+const HRESULT kNegativeSeek = static_cast<HRESULT>(0x80070083u);
+} // namespace
+
+CSplicedInStream::CSplicedInStream(IInStream* inner, QVector<CStreamPiece> pieces)
+    : m_inner(inner)
+    , m_pieces(std::move(pieces))
+{
+    for (CStreamPiece& piece : m_pieces) {
+        if (!piece.bytes.isEmpty())
+            piece.size = std::uint64_t(piece.bytes.size());
+        m_size += piece.size;
+    }
+}
+
+HRESULT CSplicedInStream::QueryInterface(const GUID& iid, void** out)
+{
+    if (iid == IID_IUnknown || iid == IID_ISequentialInStream || iid == IID_IInStream)
+        return Give(static_cast<IInStream*>(this), out);
+    if (iid == IID_IStreamGetSize)
+        return Give(static_cast<IStreamGetSize*>(this), out);
+    *out = nullptr;
+    return E_NOINTERFACE;
+}
+
+HRESULT CSplicedInStream::Read(void* data, std::uint32_t size, std::uint32_t* processed)
+{
+    if (processed)
+        *processed = 0;
+    // One piece per call: the plug-in reads on until it has what it asked for.
+    std::uint64_t start = 0;
+    for (const CStreamPiece& piece : qAsConst(m_pieces)) {
+        if (m_position >= start + piece.size) {
+            start += piece.size;
+            continue;
+        }
+        const std::uint64_t into = m_position - start;
+        const std::uint32_t want = std::uint32_t(qMin<std::uint64_t>(size, piece.size - into));
+        std::uint32_t got = 0;
+        if (!piece.bytes.isEmpty()) {
+            std::memcpy(data, piece.bytes.constData() + into, want);
+            got = want;
+        } else if (want > 0) {
+            const HRESULT hr = m_inner->Seek(std::int64_t(piece.offset + into), kSeekSet, nullptr);
+            if (hr != S_OK)
+                return hr;
+            const HRESULT read = m_inner->Read(data, want, &got);
+            if (read != S_OK)
+                return read;
+        }
+        m_position += got;
+        if (processed)
+            *processed = got;
+        return S_OK;
+    }
+    return S_OK;
+}
+
+HRESULT CSplicedInStream::Seek(std::int64_t offset, std::uint32_t origin, std::uint64_t* newPosition)
+{
+    std::int64_t base = 0;
+    switch (origin) {
+    case kSeekSet: base = 0; break;
+    case kSeekCur: base = std::int64_t(m_position); break;
+    case kSeekEnd: base = std::int64_t(m_size); break;
+    default: return STG_E_INVALIDFUNCTION;
+    }
+    if (base + offset < 0)
+        return kNegativeSeek;
+    m_position = std::uint64_t(base + offset);
+    if (newPosition)
+        *newPosition = m_position;
+    return S_OK;
+}
+
+HRESULT CSplicedInStream::GetSize(std::uint64_t* size)
+{
+    *size = m_size;
+    return S_OK;
+}
+
+} // namespace z7

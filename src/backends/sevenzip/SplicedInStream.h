@@ -1,0 +1,44 @@
+#pragma once
+// z7::CSplicedInStream: a seekable stream made of pieces of another stream,
+// for the plug-in to open an archive as we have mended it: a tar without the
+// blocks of a damaged header and its entry, an iso image with one volume
+// descriptor hidden. Each piece is a range of the stream underneath or a few
+// bytes of our own that stand in for a range of it.
+//
+// Contract: as the stream underneath (one thread at a time); its position
+// belongs to this stream while the plug-in reads through it. Read and Seek
+// return the failure of the stream underneath; nothing is thrown.
+#include "backends/sevenzip/Com.h"
+
+#include <QByteArray>
+#include <QVector>
+
+namespace z7 {
+
+struct CStreamPiece
+{
+    std::uint64_t offset = 0; // where it starts in the stream underneath
+    std::uint64_t size = 0;
+    QByteArray bytes;         // non-empty: these bytes (size of them) in its place
+};
+
+class CSplicedInStream final : public CUnknownImpl<IInStream, IStreamGetSize>
+{
+public:
+    CSplicedInStream(IInStream* inner, QVector<CStreamPiece> pieces);
+
+    HRESULT QueryInterface(const GUID& iid, void** out) override;
+    HRESULT Read(void* data, std::uint32_t size, std::uint32_t* processed) override;
+    HRESULT Seek(std::int64_t offset, std::uint32_t origin, std::uint64_t* newPosition) override;
+    HRESULT GetSize(std::uint64_t* size) override;
+
+private:
+    ~CSplicedInStream() override = default;
+
+    CPtr<IInStream> m_inner;
+    QVector<CStreamPiece> m_pieces;
+    std::uint64_t m_size = 0;
+    std::uint64_t m_position = 0;
+};
+
+} // namespace z7

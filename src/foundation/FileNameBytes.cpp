@@ -48,7 +48,11 @@ bool IsRawByte(const QChar* p, const QChar* begin)
 }
 
 // The locale codec: the mapping above for whole texts. A converter with a
-// state (a stream decoding piece by piece) gets plain UTF-8, as before.
+// state (a stream decoding piece by piece) gets plain UTF-8, so that a
+// character cut between two pieces still decodes; only a piece that holds
+// bytes UTF-8 refuses, with nothing pending from the piece before, is mapped
+// byte for byte instead. Qt checks each name of a folder listing through
+// such a state and leaves out every name it finds invalid.
 class CFileNameCodec : public QTextCodec
 {
 public:
@@ -62,8 +66,15 @@ public:
 protected:
     QString convertToUnicode(const char* in, int length, ConverterState* state) const override
     {
-        if (state)
-            return m_Utf8->toUnicode(in, length, state);
+        if (!state)
+            return FileNameBytes::Decode(in, length);
+        const int invalidBefore = state->invalidChars;
+        const int pendingBefore = state->remainingChars;
+        QString text = m_Utf8->toUnicode(in, length, state);
+        if (state->invalidChars == invalidBefore || pendingBefore != 0)
+            return text;
+        state->invalidChars = invalidBefore;
+        state->remainingChars = 0;
         return FileNameBytes::Decode(in, length);
     }
     QByteArray convertFromUnicode(const QChar* in, int length, ConverterState* state) const override

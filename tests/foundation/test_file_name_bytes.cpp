@@ -68,6 +68,16 @@ TEST(FileNameBytes, QtFileCallsKeepTheNamesBytes)
     file.close();
     EXPECT_TRUE(QFileInfo::exists(name));
     EXPECT_EQ(QFileInfo(name).size(), 1);
+    // A folder's listing, which checks every name through a converter with
+    // a state, holds it under the same bytes, and a recursive removal reaches it.
+    const QStringList listed = QDir(tmp.path()).entryList(QDir::Files);
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_EQ(QFile::encodeName(listed.first()), QByteArray("caf\xe9.txt"));
+    const QString folder = tmp.path() + "/sub";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::copy(name, folder + "/" + listed.first()));
+    EXPECT_TRUE(QDir(folder).removeRecursively());
+    EXPECT_FALSE(QFileInfo::exists(folder));
     EXPECT_TRUE(QFile::remove(name));
 }
 

@@ -54,6 +54,28 @@ QMap<QString, QByteArray> Contents(const QString& kind, const QString& path, con
     return ZipTestKit::Tree(out.path());
 }
 
+bool MakeDamagedZq(const QString& target, const QString& sourceFolder)
+{
+    QStringList sources;
+    QByteArray second;
+    for (int n = 1; n <= 3; ++n) {
+        const QByteArray data = ZipTestKit::Noise(3000, quint32(n));
+        sources << sourceFolder + QStringLiteral("/r%1.bin").arg(n);
+        if (!ZipTestKit::WriteFile(sources.last(), data))
+            return false;
+        if (n == 2)
+            second = data;
+    }
+    if (MakeZq(target, sources) != 0)
+        return false;
+    QByteArray archive = ZipTestKit::ReadFile(target);
+    const int at = archive.indexOf(second);
+    if (at < 0)
+        return false;
+    archive[at + second.size() / 2] = char(archive[at + second.size() / 2] ^ 0x5A);
+    return ZipTestKit::WriteFile(target, archive);
+}
+
 void RemoveOwnScratchFolders()
 {
     const QDir temp(QDir::tempPath());

@@ -19,6 +19,7 @@
 #include "engine/UniqueArchivesCollector.h"
 #include "foundation/ArchiveNameQuestions.h"
 #include "foundation/ErrorHandler.h"
+#include "foundation/FailureNote.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
@@ -63,11 +64,28 @@ void ShowCannotOpen(const QString& path)
     ConsoleIO::WriteLine(QStringLiteral("Can't open \"") + ConsoleIO::Printable(path) + QStringLiteral("\" as an archive."));
 }
 
-// A result code's message followed by the file or folder it concerns.
+// A result code's message naming the file or folder it concerns: the path
+// follows the message's first line, and for a file that cannot be read the
+// system's reason follows the path. The three lines of a split set's
+// message stand alone (they name no part), as does a code without a message.
 void ShowWithPath(int code, const QString& path)
 {
-    ConsoleIO::WriteLine(CErrorHandler::GetInstance().GetErrDescr(code) + QStringLiteral(" \"") + ConsoleIO::Printable(path)
-                         + QLatin1Char('"'));
+    const CErrorHandler& errors = CErrorHandler::GetInstance();
+    QString text = errors.GetErrDescr(code);
+    if (code == Rc::kMissingParts || text.isEmpty() || path.isEmpty()) {
+        try {
+            errors.ShowError(code, path, false);
+        } catch (...) {
+        }
+        return;
+    }
+    QString named = QStringLiteral(" \"") + ConsoleIO::Printable(path) + QLatin1Char('"');
+    const int readError = code == Rc::kCannotReadFile ? ReadOpenError(path) : 0;
+    if (readError != 0)
+        named += QStringLiteral(": ") + FailureNote::SystemReason(readError);
+    const int lineEnd = text.indexOf(QLatin1Char('\n'));
+    text.insert(lineEnd < 0 ? text.size() : lineEnd, named);
+    ConsoleIO::WriteLine(text);
 }
 
 // A failure's message, the file it concerns and the system's reason: the
@@ -285,8 +303,12 @@ int CCmdProcessor::GetFileList(QStringList& list, int end, const char* const* ar
                 given.append(line);
         }
     } else {
-        for (int k = first; k < end; ++k)
+        for (int k = first; k < end; ++k) {
+            // An empty argument names no file: wrong use, not a missing one.
+            if (argv[k][0] == '\0')
+                return EC_WRONG_ARGS;
             given.append(QString::fromUtf8(argv[k]));
+        }
     }
 
     for (const QString& path : qAsConst(given)) {
@@ -392,8 +414,8 @@ int CCmdProcessor::OpenArchive(IUnarcPtr& reader, const QString& path, const cha
     }
     if (rc == Rc::kFailed)
         ShowCannotOpen(path); // the path exists: no reader took the file
-    else if (rc != 0 && rc != Rc::kPasswordRequired)
-        CErrorHandler::GetInstance().ShowError(rc, path, false);
+    else if (rc != 0 && rc != Rc::kPasswordRequired && rc != Rc::kCancelled)
+        ShowWithPath(rc, path);
     return rc;
 }
 
@@ -545,10 +567,7 @@ void CCmdProcessor::OnWorkFinished(CProgressDlgManager* manager)
                 // The message alone would not say which of many sources it was.
                 ShowWithPath(code, failed);
             } else {
-                try {
-                    CErrorHandler::GetInstance().ShowError(code, path, false);
-                } catch (...) {
-                }
+                ShowWithPath(code, path);
             }
         }
     } else {
@@ -613,7 +632,7 @@ int CCmdProcessor::ListArc(const QStringList& archives, const char* codePage, co
         if (damaged) {
             // What could be read is listed; the archive is still damaged,
             // and the listing may lack items it holds.
-            CErrorHandler::GetInstance().ShowError(Rc::kDamaged, path, false);
+            ShowWithPath(Rc::kDamaged, path);
             return EC_FAILED;
         }
     }

@@ -220,12 +220,14 @@ TEST_F(ConsoleCliUnreadable, AnArchiveThatCannotBeOpenedAsksWhetherToRetry)
     EXPECT_TRUE(r.out.startsWith(question + choices + question + choices)) << qPrintable(r.out);
 
     EXPECT_EQ(r.status, 2);
-    EXPECT_TRUE(r.out.endsWith("Can't read file \"" + Path("locked.zq") + "\"\n")) << qPrintable(r.out);
+    // The last line keeps the reason the question gave.
+    EXPECT_TRUE(r.out.endsWith("Can't read file \"" + Path("locked.zq") + "\": Permission denied\n")) << qPrintable(r.out);
 
-    // Silent: no question, no retry; the file is named all the same.
+    // Silent: no question, no retry; the file is named all the same, with
+    // the reason.
     for (const QStringList& args : {QStringList{"l", "-f", "locked.zq"}, QStringList{"x", "-f", "locked.zq", "out"}}) {
         r = AsNobody(m_dir, kZq, args);
-        EXPECT_EQ(r.out, "Can't read file \"" + Path("locked.zq") + "\"\n") << qPrintable(args.join(' '));
+        EXPECT_EQ(r.out, "Can't read file \"" + Path("locked.zq") + "\": Permission denied\n") << qPrintable(args.join(' '));
         EXPECT_EQ(r.status, 2) << qPrintable(args.join(' '));
     }
     EXPECT_FALSE(QFileInfo::exists(Path("out")));

@@ -196,10 +196,6 @@ HRESULT CArchiveLink::OpenLevel(IInStream* stream, const QString& name, COpenCal
 
     for (int format : order) {
         if (formats[format].name == QLatin1String("7z") && IsCut7z(stream, head)) {
-            // Without a handler for split sets, a numbered part is no archive
-            // this link can open; the rest of the set is not missing.
-            if (m_levels.isEmpty() && IsNumberedPart(name) && m_codecs.FindFormat(QStringLiteral("Split")) < 0)
-                continue;
             // A numbered part (or the archive inside a set opened through
             // one) lacks the set's later parts; any other file was cut short.
             Throwex(m_numberedFile ? Rc::kMissingParts : Rc::kDamaged);

@@ -67,10 +67,6 @@ protected:
         ConsoleCli::SetUp();
         Write(Path("notes.txt"), "not an archive\n");
         ASSERT_TRUE(Tool(Path("src"), "tar", {"cJf", "../t.tar.xz", "a.txt", "docs"}));
-        // Incompressible data, so that the set has two parts.
-        Write(Path("big/noise.bin"), Noise(1536 * 1024, 7));
-        ASSERT_TRUE(Tool(Path("big"), "7z", {"a", "-bd", "-bso0", "-mx0", "-v1m", "../s.7z", "noise.bin"}));
-        ASSERT_TRUE(QFileInfo::exists(Path("s.7z.002")));
         // An archive name over content that no reader takes.
         Write(Path("fake.zip"), QByteArray(300, 'z'));
     }
@@ -78,7 +74,8 @@ protected:
 
 TEST_F(ConsoleCliNotArchives, ListingAndExtractionSayItAndFail)
 {
-    const QStringList files = {"notes.txt", "t.tar.xz", "s.7z.001", "fake.zip"};
+    // (A numbered part of a split set is called one: test_console_cli_messages.)
+    const QStringList files = {"notes.txt", "t.tar.xz", "fake.zip"};
     const QList<QStringList> commands = {{"l"}, {"l", "-f"}, {"x"}, {"x", "-f"}};
     for (const QString& file : files) {
         for (const QStringList& command : commands) {

@@ -127,6 +127,19 @@ protected:
         ASSERT_TRUE(dir.isValid());
     }
 
+    // frontcut.zip: a ZIP of docs/a.txt, docs/b.txt and top.txt without its
+    // first 40 bytes, which lost the entry that began there (docs/a.txt).
+    void WriteFrontCutZip()
+    {
+        const QString zip = dir.filePath("whole.zip");
+        ASSERT_TRUE(CZipFixtureWriter::Write(zip, {CZipFixtureWriter::Entry("docs/a.txt", QByteArray(5000, 'a')),
+                                                   CZipFixtureWriter::Entry("docs/b.txt", QByteArray(7000, 'b')),
+                                                   CZipFixtureWriter::Entry("top.txt", "top")}));
+        QFile whole(zip);
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+        WriteFile(dir.filePath("frontcut.zip"), whole.readAll().mid(40));
+    }
+
     QTemporaryDir dir;
 };
 } // namespace
@@ -408,13 +421,7 @@ TEST_F(ProgressExtraction, TheExtractedSizeIsWhatWasWritten)
 // the damage itself counts where no entry was asked about.
 TEST_F(ProgressExtraction, DamagedArchivesEndAsCompletedWithErrors)
 {
-    const QString zip = dir.filePath("whole.zip");
-    ASSERT_TRUE(CZipFixtureWriter::Write(zip, {CZipFixtureWriter::Entry("docs/a.txt", QByteArray(5000, 'a')),
-                                               CZipFixtureWriter::Entry("docs/b.txt", QByteArray(7000, 'b')),
-                                               CZipFixtureWriter::Entry("top.txt", "top")}));
-    QFile whole(zip);
-    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
-    WriteFile(dir.filePath("frontcut.zip"), whole.readAll().mid(40));
+    WriteFrontCutZip();
 
     WriteFile(dir.filePath("t/one.txt"), "one");
     WriteFile(dir.filePath("t/two.txt"), QByteArray(3000, '2'));
@@ -469,13 +476,7 @@ TEST_F(ProgressExtraction, DamagedArchivesEndAsCompletedWithErrors)
 // written (here the entry a front-cut ZIP lost), below the count of errors.
 TEST_F(ProgressExtraction, TheCompletionNamesEveryItemNotWritten)
 {
-    const QString zip = dir.filePath("whole.zip");
-    ASSERT_TRUE(CZipFixtureWriter::Write(zip, {CZipFixtureWriter::Entry("docs/a.txt", QByteArray(5000, 'a')),
-                                               CZipFixtureWriter::Entry("docs/b.txt", QByteArray(7000, 'b')),
-                                               CZipFixtureWriter::Entry("top.txt", "top")}));
-    QFile whole(zip);
-    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
-    WriteFile(dir.filePath("frontcut.zip"), whole.readAll().mid(40));
+    WriteFrontCutZip();
 
     const QString out = dir.filePath(QStringLiteral("out"));
     Extraction run(dir.filePath("frontcut.zip"), out);

@@ -102,6 +102,21 @@ void ShowNote(int code, const CFailureNote& note)
     ConsoleIO::WriteLine(line);
 }
 
+// A numbered part of a split set of a format whose name is no split-set
+// name of its own ("name.tar.001", "name.iso.002"): an archive name followed
+// by a numeric extension.
+bool IsNumberedPartName(const QString& path)
+{
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot <= path.lastIndexOf(QLatin1Char('/')) + 1 || dot == path.size() - 1)
+        return false;
+    for (int i = dot + 1; i < path.size(); ++i) {
+        if (!path.at(i).isDigit())
+            return false;
+    }
+    return IsArchiveName(path.left(dot));
+}
+
 // The path with the part of its file name from the first "." on in lower
 // case, so that ARCHIVE.ZIP or DATA.PART1.RAR are recognised as archive names.
 QString WithLowerSuffix(const QString& path)
@@ -390,8 +405,14 @@ int CCmdProcessor::PasswordResult(int result)
 bool CCmdProcessor::AllArchiveNames(const QStringList& paths)
 {
     for (const QString& path : paths) {
-        if (!IsArchiveName(WithLowerSuffix(path))) {
-            ShowCannotOpen(path);
+        const QString name = WithLowerSuffix(path);
+        if (!IsArchiveName(name)) {
+            // zq reads no split set: a numbered part of any format is
+            // called one, as the readers call a numbered 7z or ZIP part.
+            if (IsNumberedPartName(name))
+                ShowWithPath(Rc::kMissingParts, path);
+            else
+                ShowCannotOpen(path);
             return false;
         }
     }

@@ -57,23 +57,24 @@ QMap<QString, QByteArray> Contents(const QString& kind, const QString& path, con
 bool MakeDamagedZq(const QString& target, const QString& sourceFolder)
 {
     QStringList sources;
-    QByteArray second;
     for (int n = 1; n <= 3; ++n) {
-        const QByteArray data = ZipTestKit::Noise(3000, quint32(n));
         sources << sourceFolder + QStringLiteral("/r%1.bin").arg(n);
-        if (!ZipTestKit::WriteFile(sources.last(), data))
+        if (!ZipTestKit::WriteFile(sources.last(), ZipTestKit::Noise(3000, quint32(n))))
             return false;
-        if (n == 2)
-            second = data;
     }
     if (MakeZq(target, sources) != 0)
         return false;
     QByteArray archive = ZipTestKit::ReadFile(target);
-    const int at = archive.indexOf(second);
-    if (at < 0)
+    // Short of half the file: in the data, well before the catalogue.
+    const int at = archive.size() * 45 / 100;
+    archive[at] = char(archive.at(at) ^ 0x5A);
+    if (!ZipTestKit::WriteFile(target, archive))
         return false;
-    archive[at + second.size() / 2] = char(archive[at + second.size() / 2] ^ 0x5A);
-    return ZipTestKit::WriteFile(target, archive);
+    const IUnarcPtr reader = Open(QStringLiteral("zq"), target);
+    const bool listed = reader && reader->m_ItemList.size() == 3;
+    if (reader)
+        reader->CloseArc();
+    return listed;
 }
 
 void RemoveOwnScratchFolders()

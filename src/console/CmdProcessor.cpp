@@ -85,7 +85,7 @@ void ShowWithPath(int code, const QString& path)
         named += QStringLiteral(": ") + FailureNote::SystemReason(readError);
     const int lineEnd = text.indexOf(QLatin1Char('\n'));
     text.insert(lineEnd < 0 ? text.size() : lineEnd, named);
-    ConsoleIO::WriteLine(text);
+    errors.ShowErrorImpl(QString(), text, false, false, path);
 }
 
 // A failure's message, the file it concerns and the system's reason: the

@@ -220,7 +220,7 @@ void CArchiveContentWidget::FillRow(int row, int pos)
 
     QString texts[6];
     texts[0] = item->m_Path.m_Name;
-    if (!item->IsDir())
+    if (!item->IsDir() && !(item->m_Attr & ITEM_ATTR_SIZE_UNKNOWN))
         texts[1] = GenerateSizeText(item->m_Size, true, unsigned(-1), 1024);
     else if (item->m_Attr & ITEM_ATTR_SIZE_COMPUTED)
         texts[1] = GenerateSizeText(item->m_Size, false, unsigned(-1), 1024);

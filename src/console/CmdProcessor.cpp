@@ -19,6 +19,7 @@
 #include "engine/UniqueArchivesCollector.h"
 #include "foundation/ArchiveNameQuestions.h"
 #include "foundation/ErrorHandler.h"
+#include "foundation/FailureNote.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
@@ -63,11 +64,28 @@ void ShowCannotOpen(const QString& path)
     ConsoleIO::WriteLine(QStringLiteral("Can't open \"") + ConsoleIO::Printable(path) + QStringLiteral("\" as an archive."));
 }
 
-// A result code's message followed by the file or folder it concerns.
+// A result code's message naming the file or folder it concerns: the path
+// follows the message's first line, and for a file that cannot be read the
+// system's reason follows the path. The three lines of a split set's
+// message stand alone (they name no part), as does a code without a message.
 void ShowWithPath(int code, const QString& path)
 {
-    ConsoleIO::WriteLine(CErrorHandler::GetInstance().GetErrDescr(code) + QStringLiteral(" \"") + ConsoleIO::Printable(path)
-                         + QLatin1Char('"'));
+    const CErrorHandler& errors = CErrorHandler::GetInstance();
+    QString text = errors.GetErrDescr(code);
+    if (code == Rc::kMissingParts || text.isEmpty() || path.isEmpty()) {
+        try {
+            errors.ShowError(code, path, false);
+        } catch (...) {
+        }
+        return;
+    }
+    QString named = QStringLiteral(" \"") + ConsoleIO::Printable(path) + QLatin1Char('"');
+    const int readError = code == Rc::kCannotReadFile ? ReadOpenError(path) : 0;
+    if (readError != 0)
+        named += QStringLiteral(": ") + FailureNote::SystemReason(readError);
+    const int lineEnd = text.indexOf(QLatin1Char('\n'));
+    text.insert(lineEnd < 0 ? text.size() : lineEnd, named);
+    errors.ShowErrorImpl(QString(), text, false, false, path);
 }
 
 // A failure's message, the file it concerns and the system's reason: the
@@ -82,6 +100,21 @@ void ShowNote(int code, const CFailureNote& note)
     if (!note.reason.isEmpty())
         line += QStringLiteral(": ") + ConsoleIO::Printable(note.reason);
     ConsoleIO::WriteLine(line);
+}
+
+// A numbered part of a split set of a format whose name is no split-set
+// name of its own ("name.tar.001", "name.iso.002"): an archive name followed
+// by a numeric extension.
+bool IsNumberedPartName(const QString& path)
+{
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot <= path.lastIndexOf(QLatin1Char('/')) + 1 || dot == path.size() - 1)
+        return false;
+    for (int i = dot + 1; i < path.size(); ++i) {
+        if (!path.at(i).isDigit())
+            return false;
+    }
+    return IsArchiveName(path.left(dot));
 }
 
 // The path with the part of its file name from the first "." on in lower
@@ -285,8 +318,12 @@ int CCmdProcessor::GetFileList(QStringList& list, int end, const char* const* ar
                 given.append(line);
         }
     } else {
-        for (int k = first; k < end; ++k)
+        for (int k = first; k < end; ++k) {
+            // An empty argument names no file: wrong use, not a missing one.
+            if (argv[k][0] == '\0')
+                return EC_WRONG_ARGS;
             given.append(QFile::decodeName(argv[k]));
+        }
     }
 
     for (const QString& path : qAsConst(given)) {
@@ -368,8 +405,14 @@ int CCmdProcessor::PasswordResult(int result)
 bool CCmdProcessor::AllArchiveNames(const QStringList& paths)
 {
     for (const QString& path : paths) {
-        if (!IsArchiveName(WithLowerSuffix(path))) {
-            ShowCannotOpen(path);
+        const QString name = WithLowerSuffix(path);
+        if (!IsArchiveName(name)) {
+            // zq reads no split set: a numbered part of any format is
+            // called one, as the readers call a numbered 7z or ZIP part.
+            if (IsNumberedPartName(name))
+                ShowWithPath(Rc::kMissingParts, path);
+            else
+                ShowCannotOpen(path);
             return false;
         }
     }
@@ -392,8 +435,8 @@ int CCmdProcessor::OpenArchive(IUnarcPtr& reader, const QString& path, const cha
     }
     if (rc == Rc::kFailed)
         ShowCannotOpen(path); // the path exists: no reader took the file
-    else if (rc != 0 && rc != Rc::kPasswordRequired)
-        CErrorHandler::GetInstance().ShowError(rc, path, false);
+    else if (rc != 0 && rc != Rc::kPasswordRequired && rc != Rc::kCancelled)
+        ShowWithPath(rc, path);
     return rc;
 }
 
@@ -545,10 +588,7 @@ void CCmdProcessor::OnWorkFinished(CProgressDlgManager* manager)
                 // The message alone would not say which of many sources it was.
                 ShowWithPath(code, failed);
             } else {
-                try {
-                    CErrorHandler::GetInstance().ShowError(code, path, false);
-                } catch (...) {
-                }
+                ShowWithPath(code, path);
             }
         }
     } else {
@@ -613,7 +653,7 @@ int CCmdProcessor::ListArc(const QStringList& archives, const char* codePage, co
         if (damaged) {
             // What could be read is listed; the archive is still damaged,
             // and the listing may lack items it holds.
-            CErrorHandler::GetInstance().ShowError(Rc::kDamaged, path, false);
+            ShowWithPath(Rc::kDamaged, path);
             return EC_FAILED;
         }
     }

@@ -93,6 +93,8 @@ public:
         if (item.m_Attr & ITEM_ATTR_DIRECTORY) {
             AddSlashIfNeed(name);
             size = QStringLiteral(" DIR");
+        } else if (item.m_Attr & ITEM_ATTR_SIZE_UNKNOWN) {
+            size.clear(); // the archive stores no size for it
         } else {
             size = SizeText(item.m_Size);
         }

@@ -9,6 +9,7 @@
 #include "dialogs/DialogFit.h"
 #include "engine/UnarcMan.h"
 #include "foundation/ArchiveNameQuestions.h"
+#include "foundation/ResultCodes.h"
 #include "operations/ProgressEmiter.h"
 #include "operations/QuestionFront.h"
 
@@ -33,6 +34,10 @@ void CTestOpenArcWorker::RunThrow()
     // archive.
     msleep(500);
     m_Result = m_Reader ? m_Reader->GenerateAFS() : -1;
+    // A reading that listed what it could and found the archive damaged (a
+    // ZIP cut before its end records) is no sound archive.
+    if (m_Result == 0 && m_Reader->FoundDamage())
+        m_Result = Rc::kDamaged;
 }
 
 CTestDlg::CTestDlg(QSharedPointer<IUnarc> reader, QWidget* parent)

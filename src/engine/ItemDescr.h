@@ -35,6 +35,9 @@ constexpr quint32 ITEM_ATTR_BUNDLE = 0x400000;
 constexpr quint32 ITEM_ATTR_SYMLINK = 0x1000000;
 // A folder holding both encrypted and unencrypted items.
 constexpr quint32 ITEM_ATTR_PARTLY_ENCRYPTED = 0x2000000;
+// A file whose archive stores no size (a bzip2 member): its size field holds
+// 0, and listings show no size for it.
+constexpr quint32 ITEM_ATTR_SIZE_UNKNOWN = 0x4000000;
 // A folder whose size field holds a size computed after listing.
 constexpr quint32 ITEM_ATTR_SIZE_COMPUTED = 0x80000000u;
 

@@ -123,6 +123,11 @@ bool IUnarc::FoundDamage() const
     return false;
 }
 
+bool IUnarc::MatchesSignature(const QByteArray&) const
+{
+    return false;
+}
+
 int IUnarc::GetEncryptionStyle() const
 {
     return 0;

@@ -82,6 +82,10 @@ public:
     // extraction that took every readable entry still ends as a damaged
     // archive, keeping what it extracted. Base: false.
     virtual bool FoundDamage() const;
+    // True when `head`, the first bytes of a file (up to 64 KiB), carries
+    // the signature of a format this reader reads: a file that begins so
+    // and that no reader opens is a damaged archive. Base: false.
+    virtual bool MatchesSignature(const QByteArray& head) const;
     // 0 none, 1 "AES-256 Deflate" ZIP items, 2 other encrypted items; base: 0.
     virtual int GetEncryptionStyle() const;
     // True when the password opens the encrypted items; innerName (when not

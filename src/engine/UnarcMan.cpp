@@ -282,7 +282,27 @@ int CUnarcMan::TryOpenHlp(IUnarcPtr& reader, const QString& path, const char* co
         if (result == 0 || IsOpenStopCode(result))
             return result;
     }
+    // No reader took a file of an archive name that begins as an archive of
+    // a format they read (a 7z whose header is damaged, an image whose
+    // directory is): it is a damaged archive, not some other kind of file.
+    if (result == Rc::kFailed && IsArchiveName(path) && StartsAsArchive(path))
+        return Rc::kDamaged;
     return result;
+}
+
+bool CUnarcMan::StartsAsArchive(const QString& path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(1 << 16);
+    if (head.isEmpty())
+        return false;
+    for (const IUnarcPtr& prototype : qAsConst(m_Prototypes)) {
+        if (prototype->MatchesSignature(head))
+            return true;
+    }
+    return false;
 }
 
 // --- Questions (main thread, inside the nested loop) --------------------------------

@@ -102,6 +102,10 @@ public:
     int TryOpenHlp(IUnarcPtr& reader, const QString& path, const char* codePage, const QString& password,
                    bool probe, bool noAlert);
 
+    // Whether the file begins with the signature of a format one of the
+    // prototype readers reads (its first 64 KiB asked of each of them).
+    bool StartsAsArchive(const QString& path) const;
+
     // An HTML page: the first 1024 bytes read as UTF-8, UTF-16 (either byte
     // order) or the local 8-bit encoding hold an html or head tag and a body,
     // frame, iframe or script tag, and no character below 9.

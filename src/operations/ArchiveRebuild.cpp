@@ -50,6 +50,23 @@ void CArchiveRebuild::ResetWriter(IArc& writer)
     writer.CloseArc();
 }
 
+int CArchiveRebuild::ExtractCopy(const QString& folder)
+{
+    const int rc = m_reader->ExtractAll(folder);
+    if (rc != 0)
+        return rc;
+    const int left = m_reader->m_Emiter ? m_reader->m_Emiter->SkippedFailures() : 0;
+    if (left == 0 && !m_reader->FoundDamage())
+        return 0;
+    QString reason = QStringLiteral("the archive was left as it was");
+    if (left == 1)
+        reason.prepend(QStringLiteral("1 entry could not be read, "));
+    else if (left > 1)
+        reason.prepend(QStringLiteral("%1 entries could not be read, ").arg(left));
+    FailureNote::Note(m_reader->m_ArcPath, reason, Rc::kDamaged);
+    return Rc::kDamaged;
+}
+
 QStringList CArchiveRebuild::TopLevelEntries(const QString& folder)
 {
     QStringList entries;

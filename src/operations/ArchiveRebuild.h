@@ -55,6 +55,15 @@ public:
     // as the archive `targetPath`; the writer is reset after writing.
     int ArchiveIt(const QStringList& paths, const QString& inArcFolder, const QString& targetPath);
 
+    // Extracts the reader's whole archive into `folder`, the copy that a
+    // rebuild changes and writes anew. An entry that could not be extracted
+    // (one left out after "Ignore" to its question) or an archive that the
+    // reader found damaged ends it with -3, the archive named in the failure
+    // note with the reason: a new archive written from such a copy would
+    // lack entries that nobody asked to remove. Otherwise the extraction's
+    // own result.
+    int ExtractCopy(const QString& folder);
+
     // The top-level entries of a folder as absolute paths (links left
     // out); empty when it holds none.
     static QStringList TopLevelEntries(const QString& folder);

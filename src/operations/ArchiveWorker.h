@@ -67,6 +67,11 @@ public:
     // The flag is not used.
     QStringList GetResultList(bool flag) const override;
 
+    // The system's error number for a folder that cannot be made: ENOTDIR
+    // where it, or a folder on its way, is a file; EEXIST for a folder that
+    // exists; ENOENT where it can be made.
+    static int FolderError(const QString& folder);
+
 protected:
     void RunSafe() override;
     void HandleError() override;
@@ -79,8 +84,6 @@ private:
     // The run itself; RunSafe adds the failure note.
     void Run();
     void TakeFailureNote();
-    // The system's error number for a folder that cannot be made.
-    static int FolderError(const QString& folder);
     // Writer flags and item list back for another use, password forgotten,
     // archive closed; CloseArc's result.
     int ResetWriter();

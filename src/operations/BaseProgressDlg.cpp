@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <cmath>
 
@@ -266,6 +267,9 @@ void CBaseProgressDlg::OnAllWorkersCompletion(const QSharedPointer<CBaseWorker>&
     const int failed = emiter ? emiter->SkippedFailures() : 0;
     if (worker)
         ui.lblAction->setText(failed == 0 ? worker->GetCompletion() : CompletionWithErrors(*worker, failed));
+    // The count alone does not say which files are missing: every item left
+    // out is named, also those skipped without a question after "Ignore all".
+    ShowLeftOut(failed > 0 && emiter ? emiter->SkippedItems() : QStringList());
     ui.lblActionCurrent->setText(completed);
 
     m_animation.stop();
@@ -295,6 +299,25 @@ void CBaseProgressDlg::OnAllWorkersCompletion(const QSharedPointer<CBaseWorker>&
         SetCompressionRatio(m_codingOutput, m_codingInput);
     ui.btnShowFiles->show();
     ui.btnShowFiles->setFocus();
+}
+
+void CBaseProgressDlg::ShowLeftOut(const QStringList& items)
+{
+    if (items.isEmpty()) {
+        if (m_leftOut)
+            m_leftOut->hide();
+        return;
+    }
+    if (!m_leftOut) {
+        m_leftOut = new QPlainTextEdit(this);
+        m_leftOut->setObjectName(QStringLiteral("txtLeftOut"));
+        m_leftOut->setReadOnly(true);
+        m_leftOut->setLineWrapMode(QPlainTextEdit::NoWrap);
+        m_leftOut->setMaximumHeight(m_leftOut->fontMetrics().lineSpacing() * 8);
+        ui.centralLayout->addWidget(m_leftOut);
+    }
+    m_leftOut->setPlainText(tr("Not written:") + QLatin1Char('\n') + items.join(QLatin1Char('\n')));
+    m_leftOut->show();
 }
 
 QString CBaseProgressDlg::CompletionWithErrors(const CBaseWorker& worker, int failed)

@@ -35,6 +35,7 @@
 #include "ui_BaseProgressDlg.h"
 
 class IBaseTaskbarProgress;
+class QPlainTextEdit;
 
 class CProgressDlgButtonsGroup;
 
@@ -86,8 +87,12 @@ public:
     void DisableParent();
     void EnableParent();
 
-    // Finished state: Close, the show-files button, full bars.
+    // Finished state: Close, the show-files button, full bars; after a work
+    // that left items out, the list of those items (LeftOutList).
     void OnAllWorkersCompletion(const QSharedPointer<CBaseWorker>& worker);
+    // The list of the items the finished work left out ("Not written:" and
+    // one path a line); null while there is none.
+    QPlainTextEdit* LeftOutList() const { return m_leftOut; }
     // Closes the open abort question, then ends with the result set (1 when
     // none is set).
     void CloseMe();
@@ -164,6 +169,8 @@ private:
                 const std::function<void(IBaseProgressEmiter&)>& fallback);
     void SetCurrentLine(const QString& text);
     void ShowAnimationFrame();
+    // Shows the items a finished work left out, every one by its path.
+    void ShowLeftOut(const QStringList& items);
 
     QSharedPointer<CBaseWorker> m_worker;
     int m_workerIndex = 0;
@@ -183,6 +190,7 @@ private:
     qint64 m_codingOutput = 0;
     qint64 m_codingTotal = 0;
     QPointer<QMessageBox> m_abortQuestion;
+    QPlainTextEdit* m_leftOut = nullptr;
     CLOSE_SETTINGS_TYPE m_closeSettingType = CST_NONE;
     CProgressDlgButtonsGroup* m_buttons = nullptr;
     DelayedCall m_delayedCall;

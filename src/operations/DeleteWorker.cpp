@@ -348,7 +348,7 @@ void CDeleteWorker::MakeExplicit()
         m_result = Rc::kCannotCreateFolder;
         return;
     }
-    m_result = m_reader->ExtractAll(folder);
+    m_result = m_rebuild->ExtractCopy(folder);
     if (m_result != 0)
         return;
     m_password = m_emiter->m_password;

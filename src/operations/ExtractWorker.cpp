@@ -1,8 +1,10 @@
 #include "operations/ExtractWorker.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "foundation/ResultCodes.h"
+#include "operations/ArchiveWorker.h"
 #include "operations/ProgressEmiter.h"
 
 namespace
@@ -111,11 +113,27 @@ bool CExtractWorker::Switch2Alter()
     return true;
 }
 
+CFailureNote CExtractWorker::GetFailureNote() const
+{
+    return m_failure;
+}
+
 void CExtractWorker::RunSafe()
 {
     // Nowhere to extract to is a failure the user is told about, never a
     // success with nothing written.
     if (m_target.isEmpty()) {
+        m_result = Rc::kCannotCreateFolder;
+        return;
+    }
+    // A target that is a file takes no item: said once, naming it with the
+    // reason, rather than once for every item.
+    m_failure = CFailureNote();
+    const int folderError = CArchiveWorker::FolderError(m_target);
+    if (folderError == ENOTDIR) {
+        m_failure.path = m_target;
+        m_failure.reason = FailureNote::SystemReason(folderError);
+        m_failure.message = Rc::kCannotCreateFolder;
         m_result = Rc::kCannotCreateFolder;
         return;
     }

@@ -4,7 +4,9 @@
 // progress and questions travel through the reader's emitter.
 //
 // Contract (besides CBaseWorker's):
-// - An empty target folder fails with -22 (no folder to extract into).
+// - An empty target folder fails with -22 (no folder to extract into), and
+//   so does a target that is a file or has a file on its way, before any
+//   item is tried: GetFailureNote names the target and the reason.
 // - A reader that is not open yet is opened (and, for chosen items, listed)
 //   first; the reader's result codes are the worker's (-6, -8, -9, -13 ...).
 //   After a failed or cancelled run the reader removes what it left
@@ -51,6 +53,7 @@ public:
     // and failed writes count nothing.
     qint64 GetWrittenSize() const override;
     bool Switch2Alter() override;
+    CFailureNote GetFailureNote() const override;
 
     // The reader the worker drives now.
     const QSharedPointer<IUnarc>& Reader() const { return m_reader; }
@@ -66,6 +69,8 @@ private:
     QList<int> m_items;
     // The last run ended as damaged with its output kept.
     bool m_keepOutput = false;
+    // Why the target cannot take the items, when that ended the run.
+    CFailureNote m_failure;
     // In-archive paths of the chosen items, taken from the reader they were
     // chosen in when the worker switched to another reader.
     QStringList m_itemPaths;

@@ -159,7 +159,7 @@ void IBaseProgressEmiter::AskMoveReadOnly(const CAskFileInfo& src, const QString
 void IBaseProgressEmiter::AskSkip(const CAskFileInfo& dst, int mode)
 {
     AskAndWait([&] { emit SkipSig(dst, mode); });
-    NoteSkippedFailure(dst.failure);
+    NoteSkippedFailure(dst.failure, dst.GetFullPath());
 }
 
 int IBaseProgressEmiter::SkippedFailure() const
@@ -172,17 +172,29 @@ int IBaseProgressEmiter::SkippedFailures() const
     return m_skippedFailures;
 }
 
-void IBaseProgressEmiter::NoteSkippedFailure(int failure)
+void IBaseProgressEmiter::NoteSkippedFailure(int failure, const QString& item)
 {
     int none = 0;
     m_skippedFailure.compare_exchange_strong(none, failure != 0 ? failure : Rc::kFailed);
     ++m_skippedFailures;
+    if (!item.isEmpty()) {
+        QMutexLocker lock(&m_skippedItemsMutex);
+        m_skippedItems.append(item);
+    }
 }
 
 void IBaseProgressEmiter::ForgetSkippedFailure()
 {
     m_skippedFailure = 0;
     m_skippedFailures = 0;
+    QMutexLocker lock(&m_skippedItemsMutex);
+    m_skippedItems.clear();
+}
+
+QStringList IBaseProgressEmiter::SkippedItems() const
+{
+    QMutexLocker lock(&m_skippedItemsMutex);
+    return m_skippedItems;
 }
 
 bool IBaseProgressEmiter::AskProtectionAlertConfirmation()

@@ -23,6 +23,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <QWaitCondition>
 
@@ -108,8 +109,13 @@ public:
     // How many items failed and were left out (asked about or skipped
     // after "skip all") since the last clear() or ForgetSkippedFailure().
     int SkippedFailures() const;
-    void NoteSkippedFailure(int failure);
+    // `item` names the item left out (its path as the question showed it);
+    // empty for a failure of the whole work that names no item.
+    void NoteSkippedFailure(int failure, const QString& item = QString());
     void ForgetSkippedFailure();
+    // The items left out, in order, as noted since the last clear() or
+    // ForgetSkippedFailure(). Any thread.
+    QStringList SkippedItems() const;
 
     bool m_passwordAsked = false;   // a password question was answered
     QString m_password;             // empty: none given
@@ -149,4 +155,6 @@ private:
     bool m_answered = false; // the pending question has its answer
     std::atomic<int> m_skippedFailure{0};
     std::atomic<int> m_skippedFailures{0};
+    mutable QMutex m_skippedItemsMutex;
+    QStringList m_skippedItems;
 };

@@ -162,7 +162,7 @@ void CRepackWorker::MakeExplicit()
         m_result = Rc::kCannotCreateFolder;
         return;
     }
-    m_result = m_reader->ExtractAll(m_extractFolder);
+    m_result = m_rebuild->ExtractCopy(m_extractFolder);
     if (m_result != 0)
         return;
     m_password = m_emiter->m_password;

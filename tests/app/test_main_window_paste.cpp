@@ -29,6 +29,7 @@
 #include "foundation/FileSystemTools.h"
 #include "foundation/ZqArcSettings.h"
 #include "support/IsolatedSettings.h"
+#include "support/ModalDriver.h"
 #include "support/RebuildKit.h"
 #include "support/TestFiles.h"
 #include "support/ZipFixtureWriter.h"
@@ -228,6 +229,32 @@ TEST_F(MainWindowPaste, FilesDroppedOnAnArchiveViewGoIntoTheFolderShown)
     EXPECT_TRUE(none.seen.isEmpty());
     EXPECT_TRUE(QFileInfo::exists(fx + "/src/z.txt")) << "a drop from another program copies";
     EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+}
+
+// A file pasted into a Zq archive one entry of which is damaged: "Ignore
+// all" at that entry's question does not write the archive anew without
+// it. The archive stays byte for byte and the window says it is damaged,
+// naming it.
+TEST_F(MainWindowPaste, PastingIntoADamagedZqArchiveLeavesItAsItWas)
+{
+    ASSERT_TRUE(RebuildKit::MakeDamagedZq(fx + "/d.zq", fx + "/r"));
+    const QByteArray before = TestFiles::Read(fx + "/d.zq");
+    PasteWindow window(fx + "/a");
+    ASSERT_TRUE(WaitIdle(window));
+    ASSERT_TRUE(Select(window, {"two.txt"}));
+    window.CopyCurrentItem();
+    ASSERT_TRUE(window.StartSetNewItem(fx + "/d.zq") >= 0);
+    ASSERT_TRUE(WaitIdle(window));
+    ASSERT_TRUE(window.IsArcView());
+
+    ModalScript script({[](QWidget* box) { ModalDriver::ClickButton(box, QStringLiteral("Ignore all")); }});
+    window.PasteChosenItems();
+    ASSERT_TRUE(WaitFor([&] { return !kit.errors.isEmpty(); })) << script.seen.join(",").toStdString();
+    EXPECT_EQ(QStringList{"CZqMessageBox"}, script.seen);
+    EXPECT_EQ(before, TestFiles::Read(fx + "/d.zq"));
+    ASSERT_EQ(kit.errors.size(), 1) << kit.ErrorTitles().join("\n").toStdString();
+    EXPECT_TRUE(kit.errors.first().text.startsWith("Archive is damaged or broken. \"" + fx + "/d.zq\""))
+        << kit.errors.first().text.toStdString();
 }
 
 // An archive inside another one is shown from a temporary copy: nothing

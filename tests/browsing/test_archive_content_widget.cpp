@@ -159,7 +159,9 @@ TEST(ArchiveContentWidget, RowTextsAndColours)
     CItemDescrPtr computed = Item("sized", kDir | ITEM_ATTR_SIZE_COMPUTED, 2048);
     CItemDescrPtr computedZero = Item("empty", kDir | ITEM_ATTR_SIZE_COMPUTED, 0);
     CItemDescrPtr zero = Item("zero.txt", kFull, 0, 0);
-    listing << computed << computedZero << zero;
+    // A bzip2 member: the archive stores no size for it.
+    CItemDescrPtr unknown = Item("data.txt", ITEM_ATTR_SIZE_UNKNOWN, 0, 60);
+    listing << computed << computedZero << zero << unknown;
     l.list->SetItemDescrList(&listing, true, true, {});
 
     EXPECT_EQ("--", l.Text("alpha.bin", 4));
@@ -173,6 +175,7 @@ TEST(ArchiveContentWidget, RowTextsAndColours)
     EXPECT_EQ("", l.Text("empty", 1));
     EXPECT_EQ("", l.Text("Beta", 1));
     EXPECT_FALSE(l.Text("zero.txt", 1).isEmpty());
+    EXPECT_EQ("", l.Text("data.txt", 1));
     for (int column = 0; column < 6; ++column)
     {
         EXPECT_EQ(QColor(240, 0, 0), l.Color("alpha.bin", column));

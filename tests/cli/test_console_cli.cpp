@@ -63,6 +63,10 @@ TEST_F(ConsoleCli, UsageAndWrongUse)
         {{"x", "missing.zq", "out"}, 2, "Archive \"" + Path("missing.zq") + "\" not found\n"},
         {{"a", "new.zq", "src", "gone"}, 2, "File or folder \"" + Path("gone") + "\" not found\n"},
         {{"L", "nodir/missing.zq"}, 3, "Path \"" + Path("nodir") + "\" not found\n"},
+        // An empty argument names nothing: wrong use, not a missing folder.
+        {{"l", ""}, 1, QString("Wrong parameters!\n") + kUsage},
+        {{"x", "", "out"}, 1, QString("Wrong parameters!\n") + kUsage},
+        {{"a", "new.zq", ""}, 1, QString("Wrong parameters!\n") + kUsage},
         // Nothing in the list is an archive: nothing to extract.
         {{"x", "src/a.txt", "out"}, 5, "Can't open \"" + Path("src/a.txt") + "\" as an archive.\n"},
     };

@@ -67,10 +67,6 @@ protected:
         ConsoleCli::SetUp();
         Write(Path("notes.txt"), "not an archive\n");
         ASSERT_TRUE(Tool(Path("src"), "tar", {"cJf", "../t.tar.xz", "a.txt", "docs"}));
-        // Incompressible data, so that the set has two parts.
-        Write(Path("big/noise.bin"), Noise(1536 * 1024, 7));
-        ASSERT_TRUE(Tool(Path("big"), "7z", {"a", "-bd", "-bso0", "-mx0", "-v1m", "../s.7z", "noise.bin"}));
-        ASSERT_TRUE(QFileInfo::exists(Path("s.7z.002")));
         // An archive name over content that no reader takes.
         Write(Path("fake.zip"), QByteArray(300, 'z'));
     }
@@ -78,7 +74,8 @@ protected:
 
 TEST_F(ConsoleCliNotArchives, ListingAndExtractionSayItAndFail)
 {
-    const QStringList files = {"notes.txt", "t.tar.xz", "s.7z.001", "fake.zip"};
+    // (A numbered part of a split set is called one: test_console_cli_messages.)
+    const QStringList files = {"notes.txt", "t.tar.xz", "fake.zip"};
     const QList<QStringList> commands = {{"l"}, {"l", "-f"}, {"x"}, {"x", "-f"}};
     for (const QString& file : files) {
         for (const QStringList& command : commands) {
@@ -220,12 +217,14 @@ TEST_F(ConsoleCliUnreadable, AnArchiveThatCannotBeOpenedAsksWhetherToRetry)
     EXPECT_TRUE(r.out.startsWith(question + choices + question + choices)) << qPrintable(r.out);
 
     EXPECT_EQ(r.status, 2);
-    EXPECT_TRUE(r.out.endsWith("Can't read file \"" + Path("locked.zq") + "\"\n")) << qPrintable(r.out);
+    // The last line keeps the reason the question gave.
+    EXPECT_TRUE(r.out.endsWith("Can't read file \"" + Path("locked.zq") + "\": Permission denied\n")) << qPrintable(r.out);
 
-    // Silent: no question, no retry; the file is named all the same.
+    // Silent: no question, no retry; the file is named all the same, with
+    // the reason.
     for (const QStringList& args : {QStringList{"l", "-f", "locked.zq"}, QStringList{"x", "-f", "locked.zq", "out"}}) {
         r = AsNobody(m_dir, kZq, args);
-        EXPECT_EQ(r.out, "Can't read file \"" + Path("locked.zq") + "\"\n") << qPrintable(args.join(' '));
+        EXPECT_EQ(r.out, "Can't read file \"" + Path("locked.zq") + "\": Permission denied\n") << qPrintable(args.join(' '));
         EXPECT_EQ(r.status, 2) << qPrintable(args.join(' '));
     }
     EXPECT_FALSE(QFileInfo::exists(Path("out")));

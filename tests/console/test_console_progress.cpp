@@ -358,10 +358,13 @@ TEST(ConsoleOperationEnd, ResultsBecomeMessagesAndTheLoopsResult)
         bool failedItem; // the worker asked the skip question first
         int loopResult;
         QString shown;   // the error text, empty for none
-    } cases[] = {
+    };
+    // Every message names the file the failure concerns: here the target.
+    const auto named = [](int code) { return CErrorHandler::GetInstance().GetErrDescr(code) + " \"/tmp/target\""; };
+    const Case cases[] = {
         {WT_EXTRACT, 0, false, 0, ""},
-        {WT_EXTRACT, -1, false, -3, CErrorHandler::GetInstance().GetErrDescr(-3)},
-        {WT_ARCHIVE, -1, false, -1, CErrorHandler::GetInstance().GetErrDescr(-1)},
+        {WT_EXTRACT, -1, false, -3, named(-3)},
+        {WT_ARCHIVE, -1, false, -1, named(-1)},
         {WT_EXTRACT, -9, false, -9, ""},
         // A failed item is named when it fails and left out; the run ends
         // as failed without a second message, and a cancel stays a cancel.
@@ -370,7 +373,7 @@ TEST(ConsoleOperationEnd, ResultsBecomeMessagesAndTheLoopsResult)
         // A password still missing at the end is no crash: the loop ends
         // with -14 and the exit status tells the rest.
         {WT_EXTRACT, -14, false, -14, ""},
-        {WT_ARCHIVE, -16, false, -16, CErrorHandler::GetInstance().GetErrDescr(-16)},
+        {WT_ARCHIVE, -16, false, -16, named(-16)},
     };
     for (const Case& c : cases) {
         QStringList shown;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -136,6 +137,26 @@ TEST_F(TestDialog, TextFileIsBrokenWithBothButtonsOn)
     EXPECT_TRUE(dlg.ui.TestButton->isEnabled());
     EXPECT_TRUE(dlg.ui.BrowseButton->isEnabled());
     EXPECT_FALSE(dlg.m_Worker && dlg.m_Worker->isRunning()) << "no test thread for a failed open";
+}
+
+// A ZIP whose last 100 bytes are cut opens and lists the entries it can
+// reach, as the extraction and the console do; the reading found it damaged,
+// so the test says broken, as often as it is run.
+TEST_F(TestDialog, ZipCutBeforeItsEndIsBroken)
+{
+    const QString path = P(QStringLiteral("cut.zip"));
+    ASSERT_TRUE(CZipFixtureWriter::Write(path, {CZipFixtureWriter::Entry("a.txt", QByteArray(4000, 'a')),
+                                                CZipFixtureWriter::Entry("b.txt", QByteArray(4000, 'b'))}));
+    ASSERT_TRUE(QFile::resize(path, QFileInfo(path).size() - 100));
+    CTestDlg dlg(path, path, nullptr);
+    ASSERT_NE(dlg.result(), 0);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        if (run > 0)
+            dlg.ui.TestButton->click();
+        ASSERT_TRUE(PumpUntil([&] { return Idle(dlg); }));
+        EXPECT_EQ(dlg.ui.ActionTextLabel->text(), kBroken);
+    }
 }
 
 // A wrong password is asked again, worded as wrong; declining then keeps the

@@ -294,6 +294,25 @@ TEST_F(DeleteInArchiveTest, ZqArchiveIsRebuiltInPlaceOfTheOld)
     EXPECT_TRUE(RebuildKit::Contents("zq", archive, "wrong").contains("<unreadable>"));
 }
 
+// Deleting from a Zq archive one entry of which is damaged never writes it
+// anew without that entry: after "Ignore all" the run ends as damaged, the
+// archive named, and the archive stays byte for byte.
+TEST_F(DeleteInArchiveTest, DamagedEntryLeavesTheArchiveAsItWas)
+{
+    QDir().mkpath(P("out"));
+    const QString archive = P("out/x.zq");
+    ASSERT_TRUE(RebuildKit::MakeDamagedZq(archive, P("src")));
+    const QByteArray before = ReadFile(archive);
+    IUnarcPtr reader = RebuildKit::Open("zq", archive);
+    ASSERT_TRUE(reader);
+
+    CDeleteWorker worker({"r3.bin"}, nullptr, true, reader);
+    EXPECT_EQ(-3, RunWorkerThread(worker, CFMD_SKIP_ALL));
+    EXPECT_EQ(archive, worker.GetFailureNote().path);
+    EXPECT_EQ(before, ReadFile(archive));
+    EXPECT_EQ(RebuildKit::Names(P("out")), QStringList("x.zq"));
+}
+
 // The folder an item was deleted from, and every other entry, keeps its
 // stored time in the rebuilt archive.
 TEST_F(DeleteInArchiveTest, EntriesThatWereNotChangedKeepTheirStoredTimes)

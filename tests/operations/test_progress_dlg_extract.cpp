@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -124,6 +125,19 @@ protected:
         CZqArcSettings::instance().SetUserValue(Const::SkipRootFolder, false);
         ScriptedQuestions::Reset();
         ASSERT_TRUE(dir.isValid());
+    }
+
+    // frontcut.zip: a ZIP of docs/a.txt, docs/b.txt and top.txt without its
+    // first 40 bytes, which lost the entry that began there (docs/a.txt).
+    void WriteFrontCutZip()
+    {
+        const QString zip = dir.filePath("whole.zip");
+        ASSERT_TRUE(CZipFixtureWriter::Write(zip, {CZipFixtureWriter::Entry("docs/a.txt", QByteArray(5000, 'a')),
+                                                   CZipFixtureWriter::Entry("docs/b.txt", QByteArray(7000, 'b')),
+                                                   CZipFixtureWriter::Entry("top.txt", "top")}));
+        QFile whole(zip);
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+        WriteFile(dir.filePath("frontcut.zip"), whole.readAll().mid(40));
     }
 
     QTemporaryDir dir;
@@ -407,13 +421,7 @@ TEST_F(ProgressExtraction, TheExtractedSizeIsWhatWasWritten)
 // the damage itself counts where no entry was asked about.
 TEST_F(ProgressExtraction, DamagedArchivesEndAsCompletedWithErrors)
 {
-    const QString zip = dir.filePath("whole.zip");
-    ASSERT_TRUE(CZipFixtureWriter::Write(zip, {CZipFixtureWriter::Entry("docs/a.txt", QByteArray(5000, 'a')),
-                                               CZipFixtureWriter::Entry("docs/b.txt", QByteArray(7000, 'b')),
-                                               CZipFixtureWriter::Entry("top.txt", "top")}));
-    QFile whole(zip);
-    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
-    WriteFile(dir.filePath("frontcut.zip"), whole.readAll().mid(40));
+    WriteFrontCutZip();
 
     WriteFile(dir.filePath("t/one.txt"), "one");
     WriteFile(dir.filePath("t/two.txt"), QByteArray(3000, '2'));
@@ -462,4 +470,27 @@ TEST_F(ProgressExtraction, DamagedArchivesEndAsCompletedWithErrors)
         EXPECT_EQ(run.manager->m_dlg.ui.lblAction->text(), QString::fromLatin1(c.completion));
         EXPECT_EQ(Snapshot(out).keys(), c.kept);
     }
+}
+
+// After "Ignore all", the completion window names every entry that was not
+// written (here the entry a front-cut ZIP lost), below the count of errors.
+TEST_F(ProgressExtraction, TheCompletionNamesEveryItemNotWritten)
+{
+    WriteFrontCutZip();
+
+    const QString out = dir.filePath(QStringLiteral("out"));
+    Extraction run(dir.filePath("frontcut.zip"), out);
+    run.reader->m_AlterArc = IUnarcPtr(new CUnarcZIP);
+    ModalDriver::OnNextModal([](QWidget* box) { ModalDriver::ClickButton(box, QStringLiteral("Ignore all")); });
+    ASSERT_EQ(run.manager->LaunchProgress(false), 0);
+    ASSERT_TRUE(WaitFor([&] { return run.finished > 0; }));
+    EXPECT_EQ(run.worker->m_result, -3);
+    EXPECT_EQ(run.manager->m_dlg.ui.lblAction->text(), QStringLiteral("Extracting completed with 1 error"));
+    const QPlainTextEdit* list = run.manager->m_dlg.LeftOutList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->isHidden());
+    const QStringList lines = list->toPlainText().split('\n');
+    ASSERT_EQ(lines.size(), 2) << list->toPlainText().toStdString();
+    EXPECT_EQ(lines.first(), QStringLiteral("Not written:"));
+    EXPECT_TRUE(lines.last().endsWith(QStringLiteral("docs/a.txt"))) << lines.last().toStdString();
 }

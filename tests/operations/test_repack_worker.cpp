@@ -376,5 +376,36 @@ TEST_P(RepackRebuildTest, RefusedRetryInTheCopyCancels)
     EXPECT_EQ(RebuildKit::Names(P("out")), QStringList("x.zq"));
 }
 
+// A file added to a Zq archive one entry of which is damaged: whatever the
+// answer to that entry's question, the archive is not written anew without
+// it. "Ignore" and "Ignore all" end the run as damaged, the archive named
+// with the reason; "Abort" cancels; the archive stays byte for byte either
+// way, and nothing is left beside it.
+TEST_P(RepackRebuildTest, DamagedEntryLeavesTheArchiveAsItWas)
+{
+    QDir().mkpath(P("out"));
+    const QString archive = P("out/x.zq");
+    ASSERT_TRUE(RebuildKit::MakeDamagedZq(archive, P("src")));
+    const QByteArray before = ReadFile(archive);
+    const QString c = Write("new/c.txt", "gamma");
+    for (EnProcessingFileMode answer : {CFMD_SKIP, CFMD_SKIP_ALL, CFMD_CANCEL}) {
+        SCOPED_TRACE(int(answer));
+        IUnarcPtr reader = RebuildKit::Open(Kind(), archive);
+        ASSERT_TRUE(reader);
+        auto worker = Worker(reader, {c});
+        const qint64 result = RunWorkerThread(*worker, answer);
+        if (answer == CFMD_CANCEL) {
+            EXPECT_EQ(-9, result);
+        } else {
+            EXPECT_EQ(-3, result);
+            const CFailureNote note = worker->GetFailureNote();
+            EXPECT_EQ(archive, note.path);
+            EXPECT_TRUE(note.reason.endsWith("the archive was left as it was")) << note.reason.toStdString();
+        }
+        EXPECT_EQ(before, ReadFile(archive));
+        EXPECT_EQ(RebuildKit::Names(P("out")), QStringList("x.zq"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Zq, RepackRebuildTest, ::testing::Values("zq"));
 } // namespace

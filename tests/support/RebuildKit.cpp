@@ -54,6 +54,29 @@ QMap<QString, QByteArray> Contents(const QString& kind, const QString& path, con
     return ZipTestKit::Tree(out.path());
 }
 
+bool MakeDamagedZq(const QString& target, const QString& sourceFolder)
+{
+    QStringList sources;
+    for (int n = 1; n <= 3; ++n) {
+        sources << sourceFolder + QStringLiteral("/r%1.bin").arg(n);
+        if (!ZipTestKit::WriteFile(sources.last(), ZipTestKit::Noise(3000, quint32(n))))
+            return false;
+    }
+    if (MakeZq(target, sources) != 0)
+        return false;
+    QByteArray archive = ZipTestKit::ReadFile(target);
+    // Short of half the file: in the data, well before the catalogue.
+    const int at = archive.size() * 45 / 100;
+    archive[at] = char(archive.at(at) ^ 0x5A);
+    if (!ZipTestKit::WriteFile(target, archive))
+        return false;
+    const IUnarcPtr reader = Open(QStringLiteral("zq"), target);
+    const bool listed = reader && reader->m_ItemList.size() == 3;
+    if (reader)
+        reader->CloseArc();
+    return listed;
+}
+
 void RemoveOwnScratchFolders()
 {
     const QDir temp(QDir::tempPath());

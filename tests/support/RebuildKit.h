@@ -31,6 +31,13 @@ IUnarcPtr Open(const QString& kind, const QString& path, const QString& password
 // not open or extract with that password.
 QMap<QString, QByteArray> Contents(const QString& kind, const QString& path, const QString& password = QString());
 
+// Writes a Zq archive of three files at `target`, r1.bin, r2.bin and
+// r3.bin (3000 bytes each that do not shrink) from `sourceFolder`, and flips
+// one byte of their data (which fills the archive up to its catalogue at the
+// end): the archive opens and lists them, and reading their data reports
+// damage. False when it could not be made or does not open.
+bool MakeDamagedZq(const QString& target, const QString& sourceFolder);
+
 // Removes the program's own temporary folders that this process made (the
 // rebuilds' scratch copies, which the program leaves for its exit).
 void RemoveOwnScratchFolders();

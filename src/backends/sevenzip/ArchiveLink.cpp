@@ -202,7 +202,8 @@ HRESULT CArchiveLink::OpenLevel(IInStream* stream, const QString& name, COpenCal
     for (int format : order) {
         if (formats[format].name == QLatin1String("7z") && IsCut7z(stream, head)) {
             // Without a handler for split sets, a numbered part is no archive
-            // this link can open; the rest of the set is not missing.
+            // this link can open: refused like any other file (the reader
+            // calls it one part of a split set).
             if (m_levels.isEmpty() && IsNumberedPart(name) && m_codecs.FindFormat(QStringLiteral("Split")) < 0)
                 continue;
             // A numbered part (or the archive inside a set opened through

@@ -168,6 +168,15 @@ bool CUnarc7Z::FileAddSupport() const
     return true;
 }
 
+bool CUnarc7Z::MatchesSignature(const QByteArray& head) const
+{
+    for (const z7::CArcInfo& format : m_Codecs.Formats()) {
+        if (format.MatchesSignature(head))
+            return true;
+    }
+    return false;
+}
+
 int CUnarc7Z::GetEncryptionStyle() const
 {
     return m_IsZip ? m_EncryptionStyle : 0;
@@ -214,7 +223,10 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
             return Rc::kDamaged;
         if (callback.Open_WasPasswordAsked())
             return callback.Open_WasPasswordDefined() ? Rc::kWrongPassword : Rc::kCancelled;
-        return Rc::kFailed;
+        // A numbered part that does not open by itself is one part of a
+        // split set (whose other parts are missing, or not joined where no
+        // handler reads split sets), whatever the format inside.
+        return m_Link.IsNumberedPartFile() ? Rc::kMissingParts : Rc::kFailed;
     }
     QString password;
     callback.Open_GetPasswordIfAny(password);
@@ -574,6 +586,10 @@ CItemDescrPtr CUnarc7Z::Hdr7Z2IDPtr(std::uint32_t index, const QString& prevFold
             m_EncryptionStyle = 2;
         }
     }
+    // A format that stores no size (bzip2) gives none for its file: it is
+    // unknown, not 0 bytes.
+    if (got == 0 && !(attr & ITEM_ATTR_DIRECTORY))
+        attr |= ITEM_ATTR_SIZE_UNKNOWN;
     item->m_Attr = attr;
     if (!(attr & ITEM_ATTR_DIRECTORY))
         item->m_Path.DeriveFP();

@@ -81,6 +81,7 @@ public:
     // error flags), or our own look at an iso image's directories found one
     // that does not start as it must.
     bool FoundDamage() const override;
+    bool MatchesSignature(const QByteArray& head) const override;
 
 private:
     // `prevFolder`: the folder of the item listed before, whose text the new

@@ -137,7 +137,7 @@ TEST_F(MainWindowItemCommands, RenamingOntoASiblingFailsAndKeepsBoth)
     QString shown;
     ModalDriver::OnNextModal([&shown](QWidget* dialog) {
         if (auto* box = qobject_cast<CZqMessageBox*>(dialog))
-            shown = box->windowTitle() + " | " + box->ui.MiddleLabel->text();
+            shown = box->ui.TopLabel->text() + " | " + box->ui.MiddleLabel->text();
         ModalDriver::ClickButton(dialog, "Ok");
     });
     Rename(window, "a.txt", "b.txt");

@@ -325,7 +325,7 @@ TEST_F(MainWindowRepack, AnArchiveInAFolderThatCannotBeWrittenIsSavedWhereTheUse
         QString text;
         ModalScript script({[&](QWidget* dialog) {
             if (auto* box = qobject_cast<CZqMessageBox*>(dialog))
-                text = box->windowTitle() + " | " + box->ui.MiddleLabel->text().remove(QChar(0x200B));
+                text = box->ui.TopLabel->text() + " | " + box->ui.MiddleLabel->text().remove(QChar(0x200B));
             ModalDriver::ClickButton(dialog, answer);
         }});
         QString output = "stale";
@@ -435,14 +435,28 @@ TEST_F(MainWindowRepack, AFileOfANestedArchiveIsNeverOffered)
 // The archive's folder takes no new file (immutable), so the new archive
 // cannot be written beside it: the save fails, the archive stays byte for
 // byte, the user learns where the changes are, and the next return to the
-// window asks again.
+// window asks again. (The folder is locked after the planning, which would
+// otherwise offer to save elsewhere.)
 TEST_F(MainWindowRepack, AFailedSaveKeepsTheArchiveAndAsksAgain)
 {
+    class LockedLaterWindow : public RepackWindow
+    {
+    public:
+        using RepackWindow::RepackWindow;
+
+    protected:
+        RepackQuestions RepackDialogs() override
+        {
+            RepackQuestions questions = RepackWindow::RepackDialogs();
+            questions.writeErrorIn = [](const QString&) { return 0; };
+            return questions;
+        }
+    };
     const QString folder = fx + "/locked";
     const QString archive = folder + "/f.zq";
     ASSERT_EQ(0, RebuildKit::MakeZq(archive, {fx + "/src/a.txt", fx + "/src/big.txt"}));
     const QByteArray before = TestFiles::Read(archive);
-    RepackWindow window(archive);
+    LockedLaterWindow window(archive);
     ASSERT_TRUE(WaitIdle(window));
     const QString file = OpenItem(window, "a.txt");
     ASSERT_TRUE(QFileInfo::exists(file));

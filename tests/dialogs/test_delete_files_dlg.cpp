@@ -133,7 +133,8 @@ TEST_F(DeleteFilesDlgTest, AFailureShowsTheSystemsReason)
         CDeleteFilesDlg d(m_file, mode, nullptr);
         d.ShowReason("Permission denied");
         EXPECT_EQ(d.ui.labelHeader->text(), header + "\n(Permission denied)");
-        EXPECT_GT(d.sizeHint().height(), plain.sizeHint().height());
+        // Both lines fit into the header band.
+        EXPECT_LE(d.ui.labelHeader->sizeHint().height(), d.ui.frmHeader->maximumHeight());
     }
 }
 

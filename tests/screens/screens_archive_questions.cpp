@@ -11,6 +11,7 @@
 #include "dialogs/NewArchiveNameDlg.h"
 #include "dialogs/PasswordDlg.h"
 #include "dialogs/PasswordVerifyDlg.h"
+#include "dialogs/ZqMessageBox.h"
 
 namespace
 {

@@ -23,7 +23,6 @@
 #include "desktop/DesktopOpener.h"
 #include "desktop/EmbeddedFileBrowserHelper.h"
 #include "desktop/SystemContextMenu.h"
-#include "dialogs/AskRepackDlg.h"
 #include "dialogs/DeleteFilesDlg.h"
 #include "dialogs/FilePropertiesWindow.h"
 #include "dialogs/ZqMessageBox.h"

@@ -1,6 +1,8 @@
 #include "app/RenameOnDisk.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,6 +49,7 @@ RenameOnDiskResult RenameOnDisk(const QString& folder, const QString& name, bool
     if (targetInfo.fileName().isEmpty()) {
         result.code = RenameOnDiskResult::Failed;
         result.message = CannotRenameText(name, text);
+        result.reason = QString::fromLocal8Bit(std::strerror(EINVAL));
         return result;
     }
     if (ItemIdentity(source) == ItemIdentity(target))
@@ -55,6 +58,8 @@ RenameOnDiskResult RenameOnDisk(const QString& folder, const QString& name, bool
     const bool moves = text.contains(QLatin1Char('/'));
     const bool targetExists = targetInfo.exists() || targetInfo.isSymLink();
     bool renamed = false;
+    int error = EEXIST;
+    QString failure;
     if (moves && targetExists && !isFolder && !targetInfo.isDir()) {
         if (!askReplace || !askReplace(targetInfo.absoluteFilePath())) {
             result.code = RenameOnDiskResult::Cancelled;
@@ -62,12 +67,16 @@ RenameOnDiskResult RenameOnDisk(const QString& folder, const QString& name, bool
         }
         // One step: the old target stays until the new one takes its name.
         renamed = std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0;
+        error = errno;
     } else if (!targetExists) {
-        renamed = QFile::rename(source, target);
+        QFile item(source);
+        renamed = item.rename(target);
+        failure = item.errorString();
     }
     if (!renamed) {
         result.code = RenameOnDiskResult::Failed;
         result.message = CannotRenameText(name, text);
+        result.reason = failure.isEmpty() ? QString::fromLocal8Bit(std::strerror(error)) : failure;
         return result;
     }
     result.code = RenameOnDiskResult::Renamed;

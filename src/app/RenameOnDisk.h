@@ -28,6 +28,8 @@ struct RenameOnDiskResult
     // rename, else the old name (which goes back into the cell).
     QString selectName;
     QString message;
+    // Failed: the system's reason ("File exists" for a name that is taken).
+    QString reason;
 };
 
 // Asked with the absolute target path; true replaces it.

@@ -644,8 +644,9 @@ private:
     QSharedPointer<IUnarc> OpenPasteSource(const CFileOperation& operation);
     // The message box of a failure that has no result code of its own (a
     // program or hand-over that did not start, a paste source that is
-    // gone): `what` names the failure, `detail` the program or file.
-    void ReportFailure(const QString& what, const QString& detail);
+    // gone): `what` names the failure, `detail` the program or file (and
+    // the reason); titled "Error" unless `title` says otherwise.
+    void ReportFailure(const QString& what, const QString& detail, const QString& title = QString());
     void OpenInExternalProgram(const QString& file, bool editor);
     // The listing index of the file list's current cell when its row is
     // selected and lies in the listing; -1 otherwise.

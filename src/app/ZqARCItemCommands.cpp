@@ -23,7 +23,6 @@
 #include "desktop/DesktopOpener.h"
 #include "desktop/EmbeddedFileBrowserHelper.h"
 #include "desktop/SystemContextMenu.h"
-#include "dialogs/AskRepackDlg.h"
 #include "dialogs/DeleteFilesDlg.h"
 #include "dialogs/FilePropertiesWindow.h"
 #include "dialogs/ZqMessageBox.h"
@@ -121,7 +120,8 @@ void ZqARC::EditingItemFinished(QTableWidgetItem* twi)
         return;
     case RenameOnDiskResult::Failed:
         twi->setText(oldName);
-        QMessageBox::warning(this, tr("Warning", "IDS_Zq_ARC_CLASS_WARNING"), result.message, QMessageBox::Ok);
+        ReportFailure(result.message, QStringLiteral("(") + result.reason + QLatin1Char(')'),
+                      tr("Warning", "IDS_Zq_ARC_CLASS_WARNING"));
         break;
     case RenameOnDiskResult::Renamed:
         break;
@@ -132,14 +132,10 @@ void ZqARC::EditingItemFinished(QTableWidgetItem* twi)
 
 QSharedPointer<IArc> ZqARC::AskConvertArchive(const QSharedPointer<IUnarc>& reader, QString& target)
 {
-    // Only the convert question can come up: the reader has no writer of
-    // its own, so there is no encryption choice to make.
-    RepackQuestions questions;
-    questions.askConvert = [this](const QString& extension) {
-        CAskRepackDlg dialog(extension, this);
-        return dialog.exec();
-    };
-    const RepackPlan plan = PlanRepack(reader, questions);
+    // Only the convert question, or where the archive cannot be changed in
+    // its folder the way elsewhere, can come up: either way the archive is
+    // written anew, so there is no encryption choice to make.
+    const RepackPlan plan = PlanRepack(reader, RepackDialogs());
     target = plan.outputPath;
     return plan.writer;
 }
@@ -190,7 +186,7 @@ void ZqARC::DeleteCurrentItemHlp(bool _perm)
         const QSharedPointer<IUnarc> reader = m_walkerMan.GetCurrentWalker()->GetUnarc();
         if (!reader)
             return;
-        if (reader->GetArc()) {
+        if (reader->GetArc() && CanChangeInPlace(reader->m_ArcPath)) {
             workers << QSharedPointer<CBaseWorker>(new CDeleteWorker(paths, this, true, reader));
         } else {
             QString target;
@@ -261,9 +257,10 @@ void ZqARC::BrowseInFileBrowser(const QStringList& files, const QString& folder)
         ReportFailure(tr("The file browser could not be started."), folder);
 }
 
-void ZqARC::ReportFailure(const QString& what, const QString& detail)
+void ZqARC::ReportFailure(const QString& what, const QString& detail, const QString& title)
 {
-    CZqMessageBox box(this, tr("Error"), what + QLatin1Char('\n') + detail, QMessageBox::Ok, QMessageBox::Ok);
+    CZqMessageBox box(this, title.isEmpty() ? tr("Error") : title, what + QLatin1Char('\n') + detail, QMessageBox::Ok,
+                      QMessageBox::Ok);
     box.ui.MiddleIconLabel->setPixmap(QIcon(QStringLiteral(":/ZqARC/Resources/test_dlg/error.png")).pixmap(32, 32));
     box.exec();
 }

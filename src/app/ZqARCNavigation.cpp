@@ -2,7 +2,13 @@
 // projections of archive items, and the busy state that serialises them.
 #include "app/ZqARC.h"
 
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMetaObject>
@@ -261,8 +267,14 @@ void ZqARC::OpenRecentArc(QString recentArc)
         StartSetNewItem(recentArc);
         return;
     }
+    // The file is named with the system's reason: it may have been moved,
+    // renamed or deleted, or a folder on its way may be out of reach.
+    struct stat st;
+    const int error = ::stat(QFile::encodeName(recentArc).constData(), &st) != 0 && errno != 0 ? errno : ENOENT;
+    const QString named = QLatin1Char('"') + QDir::toNativeSeparators(recentArc) + QStringLiteral("\": ")
+                          + QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char('\n');
     CErrorHandlerDlg dlg(tr("The file cannot be opened."),
-                         tr("This shortcut will no longer work properly and will be removed from recent archive list."),
+                         named + tr("This shortcut will no longer work properly and will be removed from recent archive list."),
                          this, false, false);
     dlg.exec();
     CZqArcSettings::instance().RemoveArchiveFromRecent(recentArc);

@@ -19,6 +19,7 @@
 #include "backends/zip/ArcZIP.h"
 #include "backends/zq/ArcZq.h"
 #include "browsing/BaseWalker.h"
+#include "dialogs/ArchiveQuestionDialogs.h"
 #include "dialogs/AskRepackDlg.h"
 #include "dialogs/PasswordDlg.h"
 #include "dialogs/PasswordVerifyDlg.h"
@@ -96,6 +97,9 @@ RepackQuestions ZqARC::RepackDialogs()
     };
     questions.validateNewPath = [this](QString& path, int formatIndex) {
         return ValidateArchivePath(path, formatIndex, this);
+    };
+    questions.askSaveElsewhere = [this](const QString& archive, const QString& folder, const QString& reason) {
+        return GuiQuestions::AskSaveArchiveElsewhere(archive, folder, reason, this);
     };
     questions.chooseNewPath = [this](const QString& proposal, int formatIndex) {
         const QString extension = QString::fromLatin1(PackExt[formatIndex]);

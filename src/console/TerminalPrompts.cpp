@@ -5,6 +5,7 @@
 
 #include "console/ConsoleIO.h"
 #include "engine/RetryQuestion.h"
+#include "foundation/FileFactory.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/Tools.h"
 
@@ -383,7 +384,8 @@ bool AskRetryFileOperationConsole(const QString& path, int operation)
 
     // Lines on the terminal end with a line feed alone, and the file's name
     // is shown with its control characters escaped.
-    const QString message = CRetryQuestion::Message(path, operation);
+    const QString message =
+        CRetryQuestion::Message(path, operation, CRetryQuestion::kOpenContext, CFileFactory::GetInstance().AskingSystemError());
     const int lineEnd = message.indexOf(QStringLiteral("\r\n"));
     ConsoleIO::WriteLine(CRetryQuestion::Title());
     ConsoleIO::WriteLine(message.left(lineEnd));

@@ -7,11 +7,12 @@
 #include <QPointer>
 #include <QProcess>
 #include <QSet>
+#include <QStringList>
 #include <QTemporaryFile>
 
 namespace
 {
-// More of the opener's error output than a message box can show is of no use.
+// The opener's verdict is near the end of its error output.
 constexpr qint64 kMessageTail = 2048;
 
 struct PendingOpen
@@ -42,14 +43,23 @@ void ForgetErrorFilesAtExit()
     });
 }
 
-QString ErrorTail(QTemporaryFile& file)
+// The opener's last word: it tries one program after another and reports
+// each that is missing ("x-www-browser: not found", ...) before it gives
+// up; only the last line that says something is its verdict.
+QString LastErrorLine(QTemporaryFile& file)
 {
     QFile reader(file.fileName());
     if (!reader.open(QIODevice::ReadOnly))
         return QString();
     if (reader.size() > kMessageTail)
         reader.seek(reader.size() - kMessageTail);
-    return QString::fromLocal8Bit(reader.readAll()).trimmed();
+    const QStringList lines = QString::fromLocal8Bit(reader.readAll()).split(QLatin1Char('\n'));
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        const QString text = line->trimmed();
+        if (!text.isEmpty())
+            return text;
+    }
+    return QString();
 }
 
 void Finish(PendingOpen* open)
@@ -99,7 +109,7 @@ bool CDesktopOpener::Open(const QString& path, QObject* context, FailureFn onFai
     });
     QObject::connect(&process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished),
                      [open, fail](int code, QProcess::ExitStatus status) {
-                         QString message = ErrorTail(open->errors);
+                         QString message = LastErrorLine(open->errors);
                          Finish(open);
                          if (status == QProcess::NormalExit && code == 0)
                              return;

@@ -9,8 +9,9 @@
 // started, and the exit status arrives later through the event loop. The
 // failure callback runs at most once, on the GUI thread, and only while
 // `context` still exists; it gets the path as given and the opener's own
-// message (the last lines it wrote to its error output, or a text naming the
-// exit code when it wrote none). Nothing is called on success. The opener
+// message (the last non-empty line it wrote to its error output, not the
+// lines of its search before it, or a text naming the exit code when it
+// wrote none). Nothing is called on success. The opener
 // (and an application it runs in the foreground) outlives the program: it
 // is never killed, and its error output goes to a file, not to a pipe that
 // would break when the program ends. Nothing throws.

@@ -1,6 +1,12 @@
 #include "dialogs/ArchiveQuestionDialogs.h"
 
+#include <memory>
+
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
 #include <QPixmap>
 
 #include "dialogs/CreateFolderDlg.h"
@@ -9,6 +15,7 @@
 #include "dialogs/PasswordDlg.h"
 #include "dialogs/ZqMessageBox.h"
 #include "engine/RetryQuestion.h"
+#include "foundation/FileFactory.h"
 
 namespace
 {
@@ -57,10 +64,30 @@ bool AskToCreateFolder(QString& name, bool previousFailed, const QString& title,
     return dialog.exec() == QDialog::Accepted;
 }
 
+CZqMessageBox* NewSaveArchiveElsewhereBox(const QString& archive, const QString& folder, const QString& reason,
+                                          QWidget* parent)
+{
+    const QString text =
+        QCoreApplication::translate("GuiQuestions", "The archive \"%1\" cannot be changed in \"%2\": %3.")
+            .arg(QFileInfo(archive).fileName(), QDir::toNativeSeparators(folder), reason)
+        + QLatin1Char('\n') + QCoreApplication::translate("GuiQuestions", "Save the changed archive in another place?");
+    auto* box = new CZqMessageBox(parent, QCoreApplication::translate("GuiQuestions", "The archive cannot be changed"),
+                                  text, QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
+    box->ui.MiddleIconLabel->setPixmap(QIcon(QStringLiteral(":/ZqARC/Resources/test_dlg/error.png")).pixmap(32, 32));
+    return box;
+}
+
+bool AskSaveArchiveElsewhere(const QString& archive, const QString& folder, const QString& reason, QWidget* parent)
+{
+    const std::unique_ptr<CZqMessageBox> box(NewSaveArchiveElsewhereBox(archive, folder, reason, ParentOrActive(parent)));
+    return box->exec() == QMessageBox::Yes;
+}
+
 bool AskRetryFileOperation(const QString& path, int operation, QWidget* parent, const char* context)
 {
     CZqMessageBox box(ParentOrActive(parent), CRetryQuestion::Title(context),
-                      CRetryQuestion::Message(path, operation, context),
+                      CRetryQuestion::Message(path, operation, context,
+                                              CFileFactory::GetInstance().AskingSystemError()),
                       QMessageBox::Retry | QMessageBox::Abort, QMessageBox::Retry);
     box.ui.MiddleIconLabel->setPixmap(QPixmap(QStringLiteral(":/ZqARC/Resources/wrong_pass.png")).scaled(32, 32));
     return box.exec() == QMessageBox::Retry;

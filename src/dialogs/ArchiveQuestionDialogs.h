@@ -12,6 +12,7 @@
 
 #include "engine/AskFileInfo.h"
 
+class CZqMessageBox;
 class QWidget;
 
 namespace GuiQuestions
@@ -24,6 +25,13 @@ bool AskPassword(QString& password, bool showWrong, const QString& archiveName, 
 AskResult AskToReplaceArchive(const QString& path, QString& newPath, int formatIndex, QWidget* parent);
 // CCreateFolderDlg titled after `title`; previousFailed shows its warning.
 bool AskToCreateFolder(QString& name, bool previousFailed, const QString& title, QWidget* parent);
+// The archive cannot be changed in its folder (the system's reason): Yes
+// to save the changed archive elsewhere (true), Cancel. Names the archive's
+// file name and the folder.
+bool AskSaveArchiveElsewhere(const QString& archive, const QString& folder, const QString& reason, QWidget* parent);
+// That question's box, not yet shown; the caller owns it.
+CZqMessageBox* NewSaveArchiveElsewhereBox(const QString& archive, const QString& folder, const QString& reason,
+                                          QWidget* parent);
 // Retry or Abort; true for Retry.
 bool AskRetryFileOperation(const QString& path, int operation, QWidget* parent, const char* context);
 // CEncryptionWarningDlg; true for "Thanks for the warning, continue" (or

@@ -107,6 +107,14 @@ CDeleteFilesDlg::CDeleteFilesDlg(const CTreeItemList& nodes, EnDeleteDlgMode mod
     finish();
 }
 
+void CDeleteFilesDlg::ShowReason(const QString& reason)
+{
+    if (reason.isEmpty())
+        return;
+    ui.labelHeader->setText(ui.labelHeader->text() + QStringLiteral("\n(") + reason + QLatin1Char(')'));
+    adjustSize();
+}
+
 void CDeleteFilesDlg::setFirstRowBold(bool bold)
 {
     // The first row is bold for one item and plain beside the counts.

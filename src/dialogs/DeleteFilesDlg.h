@@ -39,6 +39,9 @@ public:
     CDeleteFilesDlg(const CTreeItemList& nodes, EnDeleteDlgMode mode, QWidget* parent);
 
     EnProcessingFileMode answer() const { return m_answer; }
+    // The system's reason under the header of a failure ("Unable to move
+    // file to the trash."); nothing for an empty one.
+    void ShowReason(const QString& reason);
 
     Ui_DeleteFilesDlg ui;
 

@@ -54,6 +54,8 @@ AskResult AskAboutExistsItem(const QString& name, bool renameOffered, bool isFil
 EnProcessingFileMode AskDelete(const CAskFileInfo& item, EnDeleteDlgMode mode, QWidget* parent)
 {
     CDeleteFilesDlg dialog(item.GetFullPath(), mode, ParentOrActive(parent));
+    if (mode == DDM_UNABLE_TO_DELETE || mode == DDM_UNABLE_TO_TRASH)
+        dialog.ShowReason(item.reason);
     dialog.exec();
     return dialog.answer();
 }

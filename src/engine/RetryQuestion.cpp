@@ -1,6 +1,7 @@
 #include "engine/RetryQuestion.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include <cstring>
@@ -27,7 +28,7 @@ QString CRetryQuestion::Title(const char* context)
     return Tr(QT_TRANSLATE_NOOP("CUnarcMan", "Can't read or write file"), context);
 }
 
-QString CRetryQuestion::Message(const QString& path, int operation, const char* context)
+QString CRetryQuestion::Message(const QString& path, int operation, const char* context, int systemError)
 {
     QString sentence;
     if (operation == kOpen)
@@ -36,16 +37,18 @@ QString CRetryQuestion::Message(const QString& path, int operation, const char* 
         sentence = Tr(QT_TRANSLATE_NOOP("CUnarcMan", "Something went wrong and the next file cannot be read"), context);
     else
         sentence = Tr(QT_TRANSLATE_NOOP("CUnarcMan", "Something went wrong and the next file cannot be written"), context);
-    QString name = GetName(path);
-    CutFileName(name, kNameLength);
+    // The failure of a file being created comes with the system's reason;
+    // the file is then named with its folder, where the cause lies.
+    int error = systemError;
+    QString name = error != 0 ? QDir::toNativeSeparators(path) : GetName(path);
+    CutFileName(name, error != 0 ? 2 * kNameLength : kNameLength);
     QString text = sentence + QStringLiteral(":\r\n") + name;
     // A file that is there but cannot be opened for reading (no read
     // permission): the system's reason, since retrying will not change it.
-    if (operation == kOpen && QFileInfo::exists(path)) {
-        const int error = ReadOpenError(path);
-        if (error != 0)
-            text += QStringLiteral("\r\n(") + QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char(')');
-    }
+    if (error == 0 && operation == kOpen && QFileInfo::exists(path))
+        error = ReadOpenError(path);
+    if (error != 0)
+        text += QStringLiteral("\r\n(") + QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char(')');
     return text;
 }
 

@@ -30,8 +30,12 @@ public:
     // The sentence chosen by the file operation (0 open, 1 seek, 2 read,
     // anything else write), ":\r\n" and the file name of `path` cut to
     // kNameLength characters; for an open of a file that exists but cannot
-    // be opened for reading, "\r\n(" and the system's reason ")".
-    static QString Message(const QString& path, int operation, const char* context = kOpenContext);
+    // be opened for reading, "\r\n(" and the system's reason ")". With the
+    // system's error number of the failure (a file that cannot be created,
+    // CFileFactory::AskingSystemError), the whole path (cut to twice that
+    // length) and that reason.
+    static QString Message(const QString& path, int operation, const char* context = kOpenContext,
+                           int systemError = 0);
     // "Abort" or "Retry".
     static QString ButtonText(Button button);
 };

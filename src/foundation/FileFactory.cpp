@@ -30,8 +30,11 @@ void CFileFactory::OnSigOperationError(QString path, int operation, int error, i
     // The sender is the asking file; the previous asking thread comes back
     // afterwards, since a listener's dialog may relay another question.
     QThread* const previous = m_askingThread;
+    const int previousError = m_askingError;
     const CRetryFile* file = qobject_cast<const CRetryFile*>(sender());
     m_askingThread = file ? file->AskingThread() : nullptr;
+    m_askingError = file ? file->AskingSystemError() : 0;
     emit SigOperationError(path, operation, error, answer);
     m_askingThread = previous;
+    m_askingError = previousError;
 }

@@ -35,6 +35,10 @@ public:
     // The asking thread of the question being relayed; null outside one.
     // Main thread only.
     QThread* AskingThread() const { return m_askingThread; }
+    // The system's error number of the question being relayed (see
+    // CRetryFile::AskingSystemError); 0 outside one or when unknown. Main
+    // thread only.
+    int AskingSystemError() const { return m_askingError; }
 
 signals:
     void SigOperationError(QString path, int operation, int error, int& answer);
@@ -46,4 +50,5 @@ private:
     CFileFactory();
 
     QThread* m_askingThread = nullptr;
+    int m_askingError = 0;
 };

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <limits>
 
 #include "foundation/PathStringTools.h"
@@ -346,14 +347,22 @@ bool IsTrashAvailable()
     return QFileInfo(existing).isDir() && ::access(QFile::encodeName(existing).constData(), W_OK | X_OK) == 0;
 }
 
-bool MoveToTrash(const QString& path)
+bool MoveToTrash(const QString& path, QString* reason)
 {
-    if (path.isEmpty() || !IsTrashAvailable() || !EnsureHomeTrash())
+    errno = 0;
+    if (path.isEmpty() || !IsTrashAvailable() || !EnsureHomeTrash()) {
+        if (reason)
+            *reason = QString::fromLocal8Bit(std::strerror(errno != 0 ? errno : EACCES));
         return false;
+    }
     // Qt's own freedesktop trash: a rename into the trash of the item's file
     // system with its .trashinfo record; it never falls back to deleting.
     QFile item(path);
-    return item.moveToTrash();
+    if (item.moveToTrash())
+        return true;
+    if (reason)
+        *reason = item.errorString();
+    return false;
 }
 
 int TryMakeWritable(const QString& path)

@@ -104,8 +104,9 @@ QStringList ZqTempFoldersMadeHere();
 bool IsTrashAvailable();
 // Moves a file, a folder tree or a link (not what it points to) into the
 // desktop trash with its restore record. False when the item is missing or
-// the move fails; a failed move never deletes anything.
-bool MoveToTrash(const QString& path);
+// the move fails; a failed move never deletes anything. `reason` (when not
+// null) receives the system's reason for a failure.
+bool MoveToTrash(const QString& path, QString* reason = nullptr);
 int TryMakeWritable(const QString& path);
 
 // Moves length bytes inside an open file from source to destination (the

@@ -54,13 +54,19 @@ void CRetryFile::AskRetry(const QString& path, int operation, int error, int& an
     if (CThreadChecker::GetInstance().IsGUIThread(CThreadChecker::CurrentId()))
         return;
     m_askingThread = QThread::currentThread();
+    m_askingError = 0;
     emit SigOperationError(path, operation, error, answer);
+}
+
+QString CRetryFile::QuestionPath() const
+{
+    return GetFullPath(m_shownPath.isEmpty() ? fileName() : m_shownPath);
 }
 
 bool CRetryFile::AskAndDecide(int operation, int error)
 {
     int answer = 0;
-    AskRetry(GetFullPath(fileName()), operation, error, answer);
+    AskRetry(QuestionPath(), operation, error, answer);
     if (answer != 0)
         return true;
     CheckThrow();
@@ -130,7 +136,9 @@ bool CRetryFile::OpenAsking(OpenMode mode, int& systemError)
         const int error = this->error() != NoError ? int(this->error()) : int(OpenError);
         int answer = kUnanswered;
         m_askingThread = QThread::currentThread();
-        emit SigOperationError(GetFullPath(fileName()), OpOpen, error, answer);
+        m_askingError = systemError;
+        emit SigOperationError(QuestionPath(), OpOpen, error, answer);
+        m_askingError = 0;
         if (answer == kUnanswered)
             return false;
         if (answer != 0)

@@ -18,6 +18,10 @@
 // - A retry reopens the file by its name in the mode it had, never
 //   truncating it and never creating it, and puts the file position back
 //   where the failed call began.
+// - A question names the file's shown path (SetShownPath), the file the
+//   user knows, when the file itself is a temporary one that takes that
+//   file's place; OpenAsking's question also carries the system's error
+//   number (AskingSystemError, relayed by the file factory).
 #include <functional>
 
 #include <QFile>
@@ -65,6 +69,11 @@ public:
     // The thread of the question being asked now (set by AskRetry before it
     // emits; that thread waits for the answer); null before the first one.
     QThread* AskingThread() const { return m_askingThread; }
+    // The system's error number of the question being asked now; 0 when the
+    // failure gave none.
+    int AskingSystemError() const { return m_askingError; }
+    // The path questions name instead of the file's own; empty: its own.
+    void SetShownPath(const QString& path) { m_shownPath = path; }
     // Ends an operation after a declined retry (see the contract above).
     static void CheckThrow();
 
@@ -86,7 +95,11 @@ private:
     // (asking again when that open fails) and positions it at `offset`.
     bool Reopen(qint64 offset);
     qint64 DeviceOffset() const;
+    // The absolute path a question names.
+    QString QuestionPath() const;
 
     FailureHook m_failureHook;
     QThread* m_askingThread = nullptr;
+    int m_askingError = 0;
+    QString m_shownPath;
 };

@@ -39,6 +39,8 @@ QSharedPointer<CRetryFile> CreateTempFileBeside(const QString& path, QIODevice::
         if (!systemError && PathTaken(candidate))
             continue;
         QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(candidate);
+        // The user knows the file by the name it will take.
+        file->SetShownPath(path);
         const QIODevice::OpenMode newOnly = mode | QIODevice::NewOnly;
         const bool opened = !systemError ? file->open(newOnly)
                             : asking     ? file->OpenAsking(newOnly, *systemError)

@@ -17,7 +17,8 @@
 //   the name returned never existed before.
 // - The file comes from the file factory, open in `mode` (NewOnly is added);
 //   a missing folder is created and other open failures ask the retry
-//   question there. Returns the open file (fileName() is its path), or null
+//   question there, which names `path` (the file the user knows), not the
+//   temporary name. Returns the open file (fileName() is its path), or null
 //   when it cannot be created.
 // - With `systemError`, the file is opened once without the retry question
 //   (CRetryFile::OpenOnce), as an extraction opens the files whose failure

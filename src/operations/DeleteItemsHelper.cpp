@@ -29,13 +29,14 @@ CDeleteItemsHelper::~CDeleteItemsHelper() = default;
 
 bool CDeleteItemsHelper::MoveItemToTrash(const QString& path)
 {
-    return MoveToTrash(path);
+    return MoveToTrash(path, &m_trashFailure);
 }
 
-EnProcessingFileMode CDeleteItemsHelper::Ask(const QString& path, EnDeleteDlgMode mode)
+EnProcessingFileMode CDeleteItemsHelper::Ask(const QString& path, EnDeleteDlgMode mode, const QString& reason)
 {
     CAskFileInfo item;
     item.FromFilePath(path);
+    item.reason = reason;
     if (item.name.isEmpty()) {
         // Gone or dangling: the question still names what it is about.
         item.name = GetName(path);
@@ -121,10 +122,11 @@ void CDeleteItemsHelper::DeleteItems(const QStringList& paths, bool toTrash)
             continue;
         if (answer == CFMD_CANCEL)
             return;
+        m_trashFailure.clear();
         if (MoveItemToTrash(path) || m_skipAllFailures)
             continue;
         // Never a permanent deletion in its place: skip it or stop.
-        const EnProcessingFileMode failure = Ask(path, DDM_UNABLE_TO_TRASH);
+        const EnProcessingFileMode failure = Ask(path, DDM_UNABLE_TO_TRASH, m_trashFailure);
         if (failure == CFMD_SKIP_ALL)
             m_skipAllFailures = true;
         if (!IsSkip(failure))

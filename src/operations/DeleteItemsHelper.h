@@ -39,12 +39,14 @@ public:
     EnProcessingFileMode CheckForDelete(const QFileInfo& info);
 
 protected:
-    // The trash move of one path (MoveToTrash); tests replace it.
+    // The trash move of one path (MoveToTrash); tests replace it. A
+    // failure may leave its reason in m_trashFailure for the question.
     virtual bool MoveItemToTrash(const QString& path);
+    QString m_trashFailure;
 
 private:
     // The delete question about `path` in `mode`.
-    EnProcessingFileMode Ask(const QString& path, EnDeleteDlgMode mode);
+    EnProcessingFileMode Ask(const QString& path, EnDeleteDlgMode mode, const QString& reason = QString());
     // After a failed removal: 1 skip, 0 stop.
     int AskAfterFailure(const QString& path);
 

@@ -215,7 +215,7 @@ void CDeleteWorker::DeleteOnDisk()
             }
             continue;
         }
-        if (!MoveToTrash(path) && !AskSkip(item, DDM_UNABLE_TO_TRASH)) {
+        if (!MoveToTrash(path, &item.reason) && !AskSkip(item, DDM_UNABLE_TO_TRASH)) {
             m_result = Rc::kCancelled;
             return;
         }

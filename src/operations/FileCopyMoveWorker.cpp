@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "engine/ItemDescr.h"
+#include "foundation/FailureNote.h"
 #include "foundation/FileFactory.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
@@ -84,6 +85,16 @@ bool ReadLinkText(const QString& path, QByteArray& text)
     }
 }
 
+// Notes a folder that could not be made, with errno as mkpath left it.
+bool MakeFolder(const QString& folder)
+{
+    errno = 0;
+    if (QDir().mkpath(folder))
+        return true;
+    FailureNote::NoteErrno(folder, errno != 0 ? errno : EIO, Rc::kCannotCreateFolder);
+    return false;
+}
+
 // Removes the temporary file of a copy unless it took its destination's place.
 class CTempFileGuard
 {
@@ -121,6 +132,11 @@ CFileCopyMoveWorker::CFileCopyMoveWorker(const QStringList& sources, const QStri
 }
 
 CFileCopyMoveWorker::~CFileCopyMoveWorker() = default;
+
+CFailureNote CFileCopyMoveWorker::GetFailureNote() const
+{
+    return m_result == Rc::kCancelled ? CFailureNote() : m_failure;
+}
 
 void CFileCopyMoveWorker::Restore()
 {
@@ -209,6 +225,14 @@ int CFileCopyMoveWorker::DeclinedMove() const
 
 void CFileCopyMoveWorker::RunSafe()
 {
+    m_failure = CFailureNote();
+    FailureNote::Clear();
+    // Whatever ends the run, the note of its failure is kept for the report.
+    struct NoteKeeper
+    {
+        CFailureNote& note;
+        ~NoteKeeper() { note = FailureNote::Take(); }
+    } keeper{m_failure};
     m_result = 0;
     m_resultList.clear();
     const QString target = Clean(m_targetFolder);
@@ -248,7 +272,7 @@ void CFileCopyMoveWorker::RunSafe()
         const QString source = Join(entry.base, entry.sourcePart);
         const QString destination = Join(target, entry.destPart);
         if (entry.isFolder) {
-            if (!QDir().mkpath(destination)) {
+            if (!MakeFolder(destination)) {
                 m_result = Rc::kCannotCreateFolder;
                 break;
             }
@@ -259,7 +283,7 @@ void CFileCopyMoveWorker::RunSafe()
 
         QString name, folder;
         SplitPath(name, folder, destination);
-        if (!QDir().mkpath(folder)) {
+        if (!MakeFolder(folder)) {
             m_result = Rc::kCannotCreateFolder;
             break;
         }
@@ -483,29 +507,45 @@ int CFileCopyMoveWorker::ProcessEntry(const ProcessedEntryInfo& entry, const QSt
             m_emiter->EmitSetCurrentProgressDeltaSig(entry.size);
             return Rc::kOk;
         }
-        if (errno != EXDEV)
+        const int error = errno;
+        if (error != EXDEV) {
+            // The target folder that refuses the item is named with it;
+            // otherwise the item could not leave its own folder.
+            const QByteArray into = QFile::encodeName(GetPath(destination));
+            const bool targetRefuses = error != EACCES || ::access(into.constData(), W_OK | X_OK) != 0;
+            FailureNote::NoteErrno(targetRefuses ? destination : source, error, Rc::kCannotMoveFile);
             return Rc::kCannotMoveFile;
+        }
         // Another file system: copy, then remove the source.
     }
 
     if (entry.isLink) {
         QByteArray text;
-        if (!ReadLinkText(source, text)
-            || !PlaceBeside(destination, [&](const QByteArray& temp) { return ::symlink(text.constData(), temp.constData()); }))
+        if (!ReadLinkText(source, text)) {
+            FailureNote::NoteErrno(source, errno, Rc::kCannotReadFile);
+            return Rc::kCannotReadFile;
+        }
+        if (!PlaceBeside(destination, [&](const QByteArray& temp) { return ::symlink(text.constData(), temp.constData()); })) {
+            FailureNote::NoteErrno(destination, errno, Rc::kCannotWriteFile);
             return Rc::kCannotWriteFile;
+        }
         m_emiter->EmitSetCurrentProgressDeltaSig(entry.size);
     } else if (entry.isSpecial) {
         struct stat st;
         if (::lstat(from.constData(), &st) != 0
-            || !PlaceBeside(destination, [&](const QByteArray& temp) { return ::mknod(temp.constData(), st.st_mode, st.st_rdev); }))
+            || !PlaceBeside(destination, [&](const QByteArray& temp) { return ::mknod(temp.constData(), st.st_mode, st.st_rdev); })) {
+            FailureNote::NoteErrno(destination, errno, Rc::kCannotWriteFile);
             return Rc::kCannotWriteFile;
+        }
     } else {
         const int rc = CopyFile(destination, source);
         if (rc != 0)
             return rc;
     }
-    if (m_move && ::unlink(from.constData()) != 0)
+    if (m_move && ::unlink(from.constData()) != 0) {
+        FailureNote::NoteErrno(source, errno, Rc::kCannotMoveFile);
         return Rc::kCannotMoveFile;
+    }
     return Rc::kOk;
 }
 
@@ -514,37 +554,60 @@ int CFileCopyMoveWorker::CopyFile(const QString& destination, const QString& sou
     // Read-only: a source is never opened for writing, so a read-only file
     // can be copied and moved like any other.
     QSharedPointer<CRetryFile> in = CFileFactory::GetInstance().GetNewFile(source);
-    if (!in->open(QIODevice::ReadOnly))
+    int error = 0;
+    if (!in->OpenAsking(QIODevice::ReadOnly, error)) {
+        FailureNote::NoteErrno(source, error, Rc::kCannotReadFile);
         return Rc::kCannotReadFile;
-    QSharedPointer<CRetryFile> out = CreateTempFileBeside(destination, QIODevice::WriteOnly);
-    if (!out)
+    }
+    // The new file is made beside its destination: a folder that refuses it
+    // is asked about by the destination's name and the system's reason,
+    // where the program asks, so that the user can make room and retry.
+    QSharedPointer<CRetryFile> out =
+        CreateTempFileBeside(destination, QIODevice::WriteOnly, TempNameSource(), &error, true);
+    if (!out) {
+        FailureNote::NoteErrno(destination, error, Rc::kCannotWriteFile);
         return Rc::kCannotWriteFile;
+    }
     CTempFileGuard guard(out);
     // Private while it fills: the source's own permissions come at the end.
     out->setPermissions(QFile::ReadOwner | QFile::WriteOwner);
 
     for (;;) {
+        errno = 0;
         const qint64 got = in->read(m_buffer.data(), m_buffer.size());
-        if (got < 0)
+        if (got < 0) {
+            FailureNote::NoteFileError(source, *in, errno, Rc::kCannotReadFile);
             return Rc::kCannotReadFile;
+        }
         if (got == 0)
             break;
-        if (out->write(m_buffer.constData(), got) != got)
+        errno = 0;
+        if (out->write(m_buffer.constData(), got) != got) {
+            FailureNote::NoteFileError(destination, *out, errno, Rc::kCannotWriteFile);
             return Rc::kCannotWriteFile;
+        }
         m_emiter->EmitSetCurrentProgressDeltaSig(got);
         if (!CheckRunState())
             return Rc::kCancelled;
     }
     in->close();
-    if (!out->flush())
+    errno = 0;
+    if (!out->flush()) {
+        FailureNote::NoteFileError(destination, *out, errno, Rc::kCannotWriteFile);
         return Rc::kCannotWriteFile;
+    }
+    errno = 0;
     out->close();
-    if (out->error() != QFileDevice::NoError)
+    if (out->error() != QFileDevice::NoError) {
+        FailureNote::NoteFileError(destination, *out, errno, Rc::kCannotWriteFile);
         return Rc::kCannotWriteFile;
+    }
     const QString temp = out->fileName();
     MySetFileAttributes(temp, MyGetFileAttributes(source));
-    if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(destination).constData()) != 0)
+    if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(destination).constData()) != 0) {
+        FailureNote::NoteErrno(destination, errno, Rc::kCannotWriteFile);
         return Rc::kCannotWriteFile;
+    }
     guard.Commit();
     return Rc::kOk;
 }

@@ -28,8 +28,9 @@
 //   a destination cannot be written or a link or special file not created;
 //   -22 a folder cannot be created (or no target folder was given); -24 a
 //   moved item could not be renamed or its source removed; -9 cancelled
-//   (also a declined retry of a read). What was done before a failure
-//   stays done.
+//   (also a declined retry of a read, or of a new file that the target
+//   folder refuses: that question names the destination, not the hidden
+//   file). What was done before a failure stays done.
 // - Pause and cancel act on the worker's own run state (SetPaused, Abort),
 //   checked before every entry and after every buffer. An abort of the
 //   emitter (a cancelled question, or the cancel of a worker that lent its
@@ -83,6 +84,12 @@ public:
     // The paths created in the target folder (the flag is not used).
     QStringList GetResultList(bool flag) const override;
 
+    // The file and the system's reason behind a failed run: the item's
+    // destination when the target refuses it (a folder that cannot be
+    // written, a file that cannot be replaced), its source when that cannot
+    // be read or leave its folder; empty after a cancel.
+    CFailureNote GetFailureNote() const override;
+
     void SetQuestionsOn(bool on);
     void RunSafe() override;
 
@@ -121,4 +128,5 @@ private:
     bool m_questionsOn = true;
     QStringList m_resultList;
     QByteArray m_buffer;
+    CFailureNote m_failure;
 };

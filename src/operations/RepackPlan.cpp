@@ -1,13 +1,19 @@
 #include "operations/RepackPlan.h"
 
+#include <cerrno>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <unistd.h>
 
 #include "backends/zip/ArcZIP.h"
 #include "backends/zq/ArcZq.h"
 #include "engine/Arc.h"
 #include "engine/Unarc.h"
 #include "foundation/ArchiveNameQuestions.h"
+#include "foundation/FailureNote.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
@@ -84,7 +90,50 @@ int CheckByExtraction(IUnarc& reader, const QString& password, QString* innerNam
     return rc == Rc::kWrongPassword || rc == Rc::kCancelled ? 0 : 1;
 }
 
+// The system's error number a new file in `folder` would get; 0 when it
+// can be made.
+int WriteErrorIn(const RepackQuestions& questions, const QString& folder)
+{
+    if (questions.writeErrorIn)
+        return questions.writeErrorIn(folder);
+    return ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0 ? 0 : errno;
+}
+
+// The index into PackExt of a writer's own format; -1 for none.
+int FormatIndexOf(const IArc& writer)
+{
+    const QString extension = writer.GetDefExt();
+    for (int i = 0; i < PackExtCount; ++i)
+        if (extension.compare(QLatin1String(PackExt[i]), Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+// Where a new archive goes when nothing can be written beside the old one
+// (a read-only folder): the user is told why and, agreeing, chooses the
+// place, starting from the home folder with `fileName`. Empty cancels.
+QString ChooseElsewhere(const RepackQuestions& questions, const QString& archive, const QString& folder, int error,
+                        const QString& fileName, int formatIndex)
+{
+    if (!questions.askSaveElsewhere || !questions.chooseNewPath
+        || !questions.askSaveElsewhere(archive, QDir::cleanPath(folder), FailureNote::SystemReason(error)))
+        return QString();
+    return questions.chooseNewPath(QDir::home().filePath(fileName), formatIndex);
+}
+
+// A new archive's path settled like every new archive's; false cancels.
+bool SettleNewPath(const RepackQuestions& questions, QString& path, int formatIndex)
+{
+    return questions.validateNewPath ? questions.validateNewPath(path, formatIndex)
+                                     : ValidateArchivePath(path, formatIndex);
+}
+
 } // namespace
+
+bool CanChangeInPlace(const QString& archivePath)
+{
+    return WriteErrorIn(RepackQuestions(), GetPath(archivePath)) == 0;
+}
 
 int CheckArchivePassword(const QSharedPointer<IUnarc>& reader, const QString& password, QString* innerName)
 {
@@ -139,7 +188,20 @@ RepackPlan PlanRepack(const QSharedPointer<IUnarc>& reader, const RepackQuestion
     AddSlashIfNeed(folder);
 
     QSharedPointer<IArc> writer = reader->GetArc();
-    if (writer) {
+    const int writeError = WriteErrorIn(questions, folder);
+    if (writer && writeError != 0) {
+        // Changed in place, the archive could only fail: it is written anew,
+        // in its own format, where the user chooses. As with a conversion,
+        // the entries are read with the password the archive needs.
+        const int formatIndex = FormatIndexOf(*writer);
+        QString path;
+        if (formatIndex >= 0)
+            path = ChooseElsewhere(questions, reader->m_ArcPath, folder, writeError, name, formatIndex);
+        if (path.isEmpty() || !SettleNewPath(questions, path, formatIndex))
+            return RepackPlan();
+        plan.outputPath = path;
+        plan.newArchive = true;
+    } else if (writer) {
         // The archive keeps its own name, letter case and extension.
         plan.outputPath = reader->m_ArcPath;
         const int style = reader->GetEncryptionStyle();
@@ -182,17 +244,13 @@ RepackPlan PlanRepack(const QSharedPointer<IUnarc>& reader, const RepackQuestion
         }
         const QString fileName = GetBaseName(name) + QLatin1Char('.') + writer->GetDefExt();
         QString path = folder + fileName;
-        const bool writable = questions.canWriteIn ? questions.canWriteIn(folder) : QFileInfo(folder).isWritable();
-        if (!writable) {
+        if (writeError != 0) {
             // Beside a read-only archive the new one could only fail.
-            const QString proposal = QDir::home().filePath(fileName);
-            path = questions.chooseNewPath ? questions.chooseNewPath(proposal, formatIndex) : QString();
+            path = ChooseElsewhere(questions, reader->m_ArcPath, folder, writeError, fileName, formatIndex);
             if (path.isEmpty())
                 return RepackPlan();
         }
-        const bool settled =
-            questions.validateNewPath ? questions.validateNewPath(path, formatIndex) : ValidateArchivePath(path, formatIndex);
-        if (!settled)
+        if (!SettleNewPath(questions, path, formatIndex))
             return RepackPlan();
         plan.outputPath = path;
         plan.newArchive = true;

@@ -12,8 +12,11 @@
 //   into a new ZIP or Zq archive beside it (same base name, the writer's
 //   extension); that path is settled like every new archive's
 //   (ValidateArchivePath by default), so nothing is replaced silently.
-//   When nothing can be written beside it (a read-only folder), the user
-//   chooses where the new archive goes, starting from the home folder.
+// - When nothing can be written in the archive's folder (a read-only
+//   folder), neither can be done there: the user is told so, with the
+//   archive, its folder and the system's reason, and may choose where the
+//   changed archive goes, starting from the home folder (a format we can
+//   write is then written anew in its own format, like a conversion).
 //
 // The questions are callbacks, so the window gives its dialogs and tests
 // give plain answers. Contract: main thread (the callbacks show modal
@@ -59,13 +62,16 @@ struct RepackQuestions
     // Settles a new archive's path (formatIndex into PackExt); false cancels.
     // Null: ValidateArchivePath.
     std::function<bool(QString& path, int formatIndex)> validateNewPath;
-    // Where a converted archive goes instead when its folder cannot be
-    // written: the path chosen, starting from `proposal`; empty cancels.
-    // Null cancels such a conversion.
+    // The archive cannot be changed in its folder (the system's reason):
+    // true to save the changed archive elsewhere. Null declines.
+    std::function<bool(const QString& archive, const QString& folder, const QString& reason)> askSaveElsewhere;
+    // Where the changed or converted archive goes instead when its folder
+    // cannot be written: the path chosen, starting from `proposal`; empty
+    // cancels. Null cancels such a change.
     std::function<QString(const QString& proposal, int formatIndex)> chooseNewPath;
-    // Whether a new file can be made in `folder`. Null: the file system's
-    // access check for the user.
-    std::function<bool(const QString& folder)> canWriteIn;
+    // The system's error number a new file in `folder` would get, 0 when it
+    // can be made. Null: the file system's access check for the user.
+    std::function<int(const QString& folder)> writeErrorIn;
 };
 
 struct RepackPlan
@@ -76,8 +82,12 @@ struct RepackPlan
     // keeps what the archive was opened with.
     QString password;
     bool rewriteAll = false;      // also set on the writer
-    bool newArchive = false;      // a converted archive beside the old one
+    bool newArchive = false;      // a converted archive, or one saved elsewhere
 };
+
+// Whether a new file can be made beside the archive, as changing it where
+// it is needs (the file system's access check for the user).
+bool CanChangeInPlace(const QString& archivePath);
 
 // Decides writer, output path, password and rewrite flag.
 RepackPlan PlanRepack(const QSharedPointer<IUnarc>& reader, const RepackQuestions& questions);

@@ -4,6 +4,9 @@
 // and arguments), deleting on disk and inside archives, and new folders.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -130,15 +133,15 @@ TEST_F(MainWindowItemCommands, RenamingOntoASiblingFailsAndKeepsBoth)
 {
     ItemWindow window(fx);
     ASSERT_TRUE(WaitIdle(window));
+    // In the program's own message box, with the system's reason.
     QString shown;
     ModalDriver::OnNextModal([&shown](QWidget* dialog) {
-        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
-            shown = box->windowTitle() + " | " + box->text();
-            box->accept();
-        }
+        if (auto* box = qobject_cast<CZqMessageBox*>(dialog))
+            shown = box->ui.TopLabel->text() + " | " + box->ui.MiddleLabel->text();
+        ModalDriver::ClickButton(dialog, "Ok");
     });
     Rename(window, "a.txt", "b.txt");
-    EXPECT_EQ("Warning | Can't rename <a.txt> to <b.txt>.", shown);
+    EXPECT_EQ("Warning | Can't rename <a.txt> to <b.txt>.\n(" + QString::fromLocal8Bit(strerror(EEXIST)) + ")", shown);
     EXPECT_EQ("A", TestFiles::Read(fx + "/a.txt"));
     EXPECT_EQ("B", TestFiles::Read(fx + "/b.txt"));
     EXPECT_TRUE(RowNames(window).contains("a.txt"));
@@ -301,12 +304,14 @@ TEST_F(MainWindowItemCommands, AProgramThatDoesNotStartIsReported)
 // The desktop's opener that finds no application tells so only by its exit
 // status: Run on a file on disk (Ctrl+Return), opening a file inside an
 // archive and "Show in file browser" each end in the program's
-// message box with the file's name and the opener's own message.
+// message box with the file's name and the opener's own message: its last
+// line, not the programs it looked for before it gave up.
 TEST_F(MainWindowItemCommands, AFailingDesktopOpenerIsReportedWithItsMessage)
 {
     ASSERT_TRUE(CZipFixtureWriter::Write(fx + "/in.zip", {CZipFixtureWriter::Entry("inner.odt", "i")}));
     const QByteArray message = "xdg-open: no method available for opening the file";
-    kit.desktop.SetOpenFailure(3, message + "\n");
+    kit.desktop.SetOpenFailure(3, "/usr/bin/xdg-open: 882: x-www-browser: not found\n"
+                                  "/usr/bin/xdg-open: 882: w3m: not found\n" + message + "\n");
     ItemWindow window(fx);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -349,6 +354,8 @@ TEST_F(MainWindowItemCommands, AFailingDesktopOpenerIsReportedWithItsMessage)
         EXPECT_TRUE(text.startsWith(QString::fromLatin1(c.what))) << text.toStdString();
         EXPECT_TRUE(text.contains(c.named)) << text.toStdString();
         EXPECT_TRUE(text.contains(QString::fromLatin1(message))) << text.toStdString();
+        EXPECT_FALSE(text.contains("not found")) << text.toStdString();
+        EXPECT_EQ(text.count('\n'), 2) << text.toStdString();
     }
 }
 

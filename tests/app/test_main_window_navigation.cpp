@@ -4,6 +4,9 @@
 // a nested archive, and a wrong password.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
@@ -18,6 +21,7 @@
 #include <QTemporaryDir>
 
 #include "app/ZqARC.h"
+#include "dialogs/ErrorHandlerDlg.h"
 #include "browsing/QIrBreadCrumbBar.h"
 #include "browsing/WalkerResult.h"
 #include "foundation/ResultCodes.h"
@@ -451,8 +455,16 @@ TEST_F(MainWindowNavigation, RecentArchivesOpenOrAreDroppedWhenGone)
     TestFiles::Write(fx + "/gone.zip", CZipFixtureWriter::Build({CZipFixtureWriter::Entry("g.txt", "g")}));
     settings.AddArchiveToRecent(fx + "/gone.zip");
     ASSERT_TRUE(QFile::remove(fx + "/gone.zip"));
-    ModalDriver::KeyOnNextModal(Qt::Key_Escape);
+    // The message names the file that is gone, and why.
+    QString shown;
+    ModalDriver::OnNextModal([&shown](QWidget* dialog) {
+        if (auto* box = qobject_cast<CErrorHandlerDlg*>(dialog))
+            shown = box->ui.labelErrorMessage->text().remove(QChar(0x200B));
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
     QMetaObject::invokeMethod(&window, "OpenRecentArc", Q_ARG(QString, fx + "/gone.zip"));
+    EXPECT_TRUE(shown.startsWith("\"" + fx + "/gone.zip\": " + QString::fromLocal8Bit(strerror(ENOENT)) + "\n"))
+        << shown.toStdString();
     EXPECT_FALSE(settings.GetRecentArchiveList().contains(fx + "/gone.zip"));
     EXPECT_EQ(fx + "/a.zip", Location(window));
 }

@@ -25,7 +25,10 @@
 #include "dialogs/RepackProtectedDlg.h"
 #include "engine/Arc.h"
 #include "engine/Unarc.h"
+#include "operations/RepackPlan.h"
 #include "operations/ProgressEmiter.h"
+#include "dialogs/ZqMessageBox.h"
+#include "support/ClosedFolder.h"
 #include "support/IsolatedSettings.h"
 #include "support/ModalDriver.h"
 #include "support/RarFixtureWriter.h"
@@ -281,6 +284,68 @@ TEST_F(MainWindowRepack, RepackQuestionsAskTheRealDialogsAndGiveTheWriter)
     EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
 }
 
+// An archive whose folder cannot be written (for root as well) cannot be
+// changed where it is: the window's own message box names the archive, the
+// folder and the system's reason; Yes lets the user choose the place of the
+// changed archive (the save dialog, here answered by the test), Cancel
+// plans nothing. The archive stays as it was.
+TEST_F(MainWindowRepack, AnArchiveInAFolderThatCannotBeWrittenIsSavedWhereTheUserChooses)
+{
+    class ElsewhereWindow : public RepackWindow
+    {
+    public:
+        using RepackWindow::RepackWindow;
+        QStringList proposals;
+        QString chosen;
+
+    protected:
+        RepackQuestions RepackDialogs() override
+        {
+            RepackQuestions questions = RepackWindow::RepackDialogs();
+            questions.chooseNewPath = [this](const QString& proposal, int) {
+                proposals << proposal;
+                return chosen;
+            };
+            return questions;
+        }
+    };
+    const QString archive = Make("zip");
+    const QByteArray before = TestFiles::Read(archive);
+    const QString folder = QFileInfo(archive).absolutePath();
+    const CClosedFolder closed(folder);
+    if (!closed.IsClosed())
+        GTEST_SKIP() << "no folder can be closed here";
+    ElsewhereWindow window(archive);
+    ASSERT_TRUE(WaitIdle(window));
+    const QSharedPointer<IUnarc> reader = ReaderOf(window);
+    ASSERT_TRUE(reader);
+    window.chosen = fx + "/mine.zip";
+    for (const char* answer : {"Yes", "Cancel"}) {
+        SCOPED_TRACE(answer);
+        QString text;
+        ModalScript script({[&](QWidget* dialog) {
+            if (auto* box = qobject_cast<CZqMessageBox*>(dialog))
+                text = box->ui.TopLabel->text() + " | " + box->ui.MiddleLabel->text().remove(QChar(0x200B));
+            ModalDriver::ClickButton(dialog, answer);
+        }});
+        QString output = "stale";
+        const QSharedPointer<IArc> writer = window.AskAndGetRepackArc(reader, output);
+        EXPECT_EQ(QStringList{"CZqMessageBox"}, script.seen);
+        EXPECT_EQ("The archive cannot be changed | The archive \"x.zip\" cannot be changed in \"" + folder + "\": "
+                      + closed.Reason() + ".\nSave the changed archive in another place?",
+                  text);
+        if (QString(answer) == "Yes") {
+            ASSERT_FALSE(writer.isNull());
+            EXPECT_EQ("zip", writer->GetDefExt());
+            EXPECT_EQ(fx + "/mine.zip", output);
+            EXPECT_EQ(QStringList{QDir::home().filePath("x.zip")}, window.proposals);
+        } else {
+            EXPECT_TRUE(writer.isNull());
+        }
+        EXPECT_EQ(before, TestFiles::Read(archive));
+    }
+}
+
 TEST_F(MainWindowRepack, ThePasswordIsAskedUntilTheArchiveTakesIt)
 {
     const QString archive = Make("aes");
@@ -370,14 +435,28 @@ TEST_F(MainWindowRepack, AFileOfANestedArchiveIsNeverOffered)
 // The archive's folder takes no new file (immutable), so the new archive
 // cannot be written beside it: the save fails, the archive stays byte for
 // byte, the user learns where the changes are, and the next return to the
-// window asks again.
+// window asks again. (The folder is locked after the planning, which would
+// otherwise offer to save elsewhere.)
 TEST_F(MainWindowRepack, AFailedSaveKeepsTheArchiveAndAsksAgain)
 {
+    class LockedLaterWindow : public RepackWindow
+    {
+    public:
+        using RepackWindow::RepackWindow;
+
+    protected:
+        RepackQuestions RepackDialogs() override
+        {
+            RepackQuestions questions = RepackWindow::RepackDialogs();
+            questions.writeErrorIn = [](const QString&) { return 0; };
+            return questions;
+        }
+    };
     const QString folder = fx + "/locked";
     const QString archive = folder + "/f.zq";
     ASSERT_EQ(0, RebuildKit::MakeZq(archive, {fx + "/src/a.txt", fx + "/src/big.txt"}));
     const QByteArray before = TestFiles::Read(archive);
-    RepackWindow window(archive);
+    LockedLaterWindow window(archive);
     ASSERT_TRUE(WaitIdle(window));
     const QString file = OpenItem(window, "a.txt");
     ASSERT_TRUE(QFileInfo::exists(file));

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -48,6 +51,7 @@ TEST(RenameOnDisk, ExistingSiblingFailsAndBothStayIntact)
     const RenameOnDiskResult r = RenameOnDisk(disk.d, QStringLiteral("a.txt"), false, QStringLiteral("b.txt"), asked.Question());
     EXPECT_EQ(r.code, RenameOnDiskResult::Failed);
     EXPECT_EQ(r.message, QStringLiteral("Can't rename <a.txt> to <b.txt>."));
+    EXPECT_EQ(r.reason, QString::fromLocal8Bit(strerror(EEXIST)));
     EXPECT_EQ(r.selectName, QStringLiteral("a.txt"));
     EXPECT_TRUE(asked.targets.isEmpty());
     EXPECT_EQ(TestFiles::Read(disk.d + "/a.txt"), "A");
@@ -94,6 +98,7 @@ TEST(RenameOnDisk, FailedReplaceKeepsTheTarget)
                                               [&](const QString&) { return QFile::remove(disk.d + "/a.txt"); });
     EXPECT_EQ(r.code, RenameOnDiskResult::Failed);
     EXPECT_EQ(r.message, QStringLiteral("Can't rename <a.txt> to <sub/b>."));
+    EXPECT_EQ(r.reason, QString::fromLocal8Bit(strerror(ENOENT)));
     EXPECT_EQ(TestFiles::Read(disk.d + "/sub/b"), "SUBB");
 }
 

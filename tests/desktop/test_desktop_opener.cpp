@@ -83,6 +83,12 @@ TEST_F(DesktopOpenerTest, AFailingOpenerIsReportedWithTheFileAndItsMessage)
         {3, "xdg-open: no method available for opening '/tmp/x.odt'\n",
          "xdg-open: no method available for opening '/tmp/x.odt'"},
         {4, "", "xdg-open exited with code 4"},
+        // The search for a browser before it gives up is not the message.
+        {3,
+         "/usr/bin/xdg-open: 882: x-www-browser: not found\n/usr/bin/xdg-open: 882: firefox: not found\n"
+         "/usr/bin/xdg-open: 882: iceweasel: not found\n/usr/bin/xdg-open: 882: w3m: not found\n"
+         "xdg-open: no method available for opening '/tmp/x.odt'\n\n",
+         "xdg-open: no method available for opening '/tmp/x.odt'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);

@@ -121,6 +121,23 @@ TEST_F(DeleteFilesDlgTest, EveryKindHasItsButtonsFocusAndHeader)
     }
 }
 
+// A failure says why under its header; an empty reason changes nothing.
+TEST_F(DeleteFilesDlgTest, AFailureShowsTheSystemsReason)
+{
+    for (EnDeleteDlgMode mode : {DDM_UNABLE_TO_DELETE, DDM_UNABLE_TO_TRASH}) {
+        SCOPED_TRACE(int(mode));
+        CDeleteFilesDlg plain(m_file, mode, nullptr);
+        const QString header = plain.ui.labelHeader->text();
+        plain.ShowReason(QString());
+        EXPECT_EQ(plain.ui.labelHeader->text(), header);
+        CDeleteFilesDlg d(m_file, mode, nullptr);
+        d.ShowReason("Permission denied");
+        EXPECT_EQ(d.ui.labelHeader->text(), header + "\n(Permission denied)");
+        // Both lines fit into the header band.
+        EXPECT_LE(d.ui.labelHeader->sizeHint().height(), d.ui.frmHeader->maximumHeight());
+    }
+}
+
 TEST_F(DeleteFilesDlgTest, ButtonsEnterEscapeAndCloseAnswer)
 {
     const struct

@@ -199,8 +199,8 @@ TEST_F(DeleteToTrashTest, ItemsLandInTheTrash)
     EXPECT_EQ(Asked(), QStringList(QString("AskDelete %1 ro.txt").arg(DDM_READONLY_DELETE)));
 }
 
-// Items the trash refuses (dangling links cannot be trashed) are never
-// deleted instead: Skip all asks once and silences the later failures;
+// Items the trash refuses (dangling links cannot be trashed), with the
+// reason, are never deleted instead: Skip all asks once and silences the later failures;
 // Cancel ends the run as cancelled.
 TEST_F(DeleteToTrashTest, RefusedItemsAreSkippedOrCancelNeverDeleted)
 {
@@ -218,6 +218,8 @@ TEST_F(DeleteToTrashTest, RefusedItemsAreSkippedOrCancelNeverDeleted)
         EXPECT_EQ(1, skips.count());
         ASSERT_FALSE(skips.isEmpty());
         EXPECT_EQ(DDM_UNABLE_TO_TRASH, skips.first().at(1).toInt());
+        // The question says why the trash refused it.
+        EXPECT_FALSE(skips.first().at(0).value<CAskFileInfo>().reason.isEmpty());
         EXPECT_TRUE(QFileInfo(P("dangling1")).isSymLink());
         if (answer == CFMD_SKIP_ALL) {
             EXPECT_EQ(0, result);

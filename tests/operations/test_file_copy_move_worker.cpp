@@ -1,7 +1,8 @@
 // The copy and move worker: free names for copies into their own folder,
 // the replace and rename answers, links recreated with their own text,
 // special files, free space, moves by rename and across file systems, and
-// a replaced destination that survives a failed move.
+// a replaced destination that survives a failed move, and failures named
+// by the user's file with the system's reason.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -11,13 +12,19 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <cerrno>
+#include <cstring>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/RetryQuestion.h"
+#include "foundation/FileFactory.h"
 #include "foundation/FileSystemTools.h"
 #include "operations/FileCopyMoveWorker.h"
 #include "operations/ProgressEmiter.h"
 #include "operations/QuestionFront.h"
+#include "support/ClosedFolder.h"
 #include "support/ScriptedQuestions.h"
 #include "support/TestFiles.h"
 #include "support/TestTimeouts.h"
@@ -316,9 +323,20 @@ TEST_F(FileCopyMoveWorker, FailedMoveNeverLosesTheReplacedDestination)
     TestFiles::Write(P("src/item"), "moving");
     TestFiles::Write(P("dst/item/inside"), "kept");
     ScriptedQuestions::PushOverwrite(Answer(CFMD_REPLACE));
-    EXPECT_EQ(Move({P("src/item")}, P("dst")), -24);
+    CFileCopyMoveWorker move({P("src/item")}, P("dst"), true);
+    EXPECT_EQ(RunCopyMove(move), -24);
     EXPECT_EQ(TestFiles::Read(P("dst/item/inside")), "kept");
     EXPECT_EQ(TestFiles::Read(P("src/item")), "moving");
+    // The failure names the place the item could not take, and why.
+    EXPECT_EQ(move.GetFailureNote().path, P("dst/item"));
+    EXPECT_EQ(move.GetFailureNote().reason, QString::fromLocal8Bit(strerror(EISDIR)));
+    // A copy cannot replace the folder either, and says so the same way.
+    ScriptedQuestions::PushOverwrite(Answer(CFMD_REPLACE));
+    CFileCopyMoveWorker copy({P("src/item")}, P("dst"), false);
+    EXPECT_EQ(RunCopyMove(copy), -12);
+    EXPECT_EQ(copy.GetFailureNote().path, P("dst/item"));
+    EXPECT_EQ(copy.GetFailureNote().reason, QString::fromLocal8Bit(strerror(EISDIR)));
+    EXPECT_EQ(TestFiles::Tree(P("dst")), QStringList({"item", "item/inside"}));
 
     // A replaced file takes the moved one's content in one step.
     TestFiles::Write(P("src/file"), "new");
@@ -397,4 +415,63 @@ TEST_F(FileCopyMoveWorker, CancelOfALentEmitterOrOfTheWorkerStopsTheRun)
 
     CFileCopyMoveWorker nowhere({P("src/a")}, QString(), false);
     EXPECT_EQ(RunCopyMove(nowhere), -22);
+}
+
+// A target folder that refuses new files. Where the program answers the
+// retry question, it names the user's file in that folder and the system's
+// reason, never the hidden file made beside it; given up, the run is
+// cancelled. Where nobody answers, the run fails with the same file and
+// reason for the report; a moved file stays where it was.
+TEST_F(FileCopyMoveWorker, ATargetThatRefusesTheItemIsNamedWithTheSystemsReason)
+{
+    TestFiles::Write(P("src/letter.txt"), "dear");
+    ASSERT_TRUE(QDir().mkpath(P("closed")));
+    const CClosedFolder closed(P("closed"));
+    if (!closed.IsClosed())
+        GTEST_SKIP() << "no folder can be closed here";
+    const QString destination = P("closed/letter.txt");
+
+    struct Listener : QObject
+    {
+        QStringList asked;
+    } listener;
+    QObject::connect(&CFileFactory::GetInstance(), &CFileFactory::SigOperationError, &listener,
+                     [&](QString path, int operation, int, int& answer) {
+                         listener.asked << path
+                                        << CRetryQuestion::Message(path, operation, CRetryQuestion::kProgressContext,
+                                                                   CFileFactory::GetInstance().AskingSystemError());
+                         answer = 0;
+                     });
+    CFileCopyMoveWorker asked({P("src/letter.txt")}, P("closed"), false);
+    EXPECT_EQ(RunCopyMove(asked), -9);
+    ASSERT_EQ(listener.asked.size(), 2);
+    EXPECT_EQ(listener.asked.at(0), destination);
+    EXPECT_TRUE(listener.asked.at(1).contains(destination)) << qPrintable(listener.asked.at(1));
+    EXPECT_TRUE(listener.asked.at(1).endsWith("(" + closed.Reason() + ")")) << qPrintable(listener.asked.at(1));
+    EXPECT_FALSE(listener.asked.at(1).contains(".zq-")) << qPrintable(listener.asked.at(1));
+    QObject::disconnect(&CFileFactory::GetInstance(), nullptr, &listener, nullptr);
+
+    for (bool move : {false, true}) {
+        SCOPED_TRACE(move);
+        CFileCopyMoveWorker worker({P("src/letter.txt")}, P("closed"), move);
+        const qint64 rc = RunCopyMove(worker);
+        // Root's closed folder is another file system: a move copies there.
+        EXPECT_TRUE(rc == -12 || (move && rc == -24)) << rc;
+        const CFailureNote note = worker.GetFailureNote();
+        EXPECT_EQ(note.path, destination);
+        EXPECT_EQ(note.reason, closed.Reason());
+        const WorkerFailure shown = DescribeWorkerFailure(
+            QSharedPointer<CBaseWorker>(&worker, [](CBaseWorker*) {}));
+        EXPECT_EQ(shown.path, destination);
+        EXPECT_EQ(shown.reason, closed.Reason());
+        EXPECT_EQ(TestFiles::Read(P("src/letter.txt")), "dear");
+        EXPECT_TRUE(QDir(P("closed")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    }
+
+    // A folder that cannot be made there is named with the same reason.
+    TestFiles::Write(P("src/docs/a.txt"), "a");
+    CFileCopyMoveWorker folder({P("src/docs")}, P("closed"), false);
+    EXPECT_EQ(RunCopyMove(folder), -22);
+    EXPECT_EQ(folder.GetFailureNote().path, P("closed/docs"));
+    EXPECT_EQ(folder.GetFailureNote().reason, closed.Reason());
 }

@@ -4,6 +4,9 @@
 // encryption choice; the password check of readers without one of their own.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -15,12 +18,15 @@
 #include "backends/zq/UnarcZq.h"
 #include "engine/Arc.h"
 #include "foundation/FileSystemTools.h"
+#include "foundation/PathStringTools.h"
 #include "operations/ProgressEmiter.h"
 #include "operations/RepackPlan.h"
+#include "operations/RepackWorker.h"
 #include "support/RarFixtureWriter.h"
 #include "support/RebuildKit.h"
 #include "support/ScriptedQuestions.h"
 #include "support/TestFiles.h"
+#include "support/WorkerRunner.h"
 #include "support/ZipTestKit.h"
 
 namespace
@@ -33,6 +39,7 @@ struct Answers
     bool protectionAccepted = true;
     RepackProtectionAnswer protection;
     bool confirm = true;
+    bool elsewhere = true;
     QStringList typed; // password answers in order; none left: cancel
     QStringList asked;
 
@@ -55,6 +62,10 @@ struct Answers
         q.askPassword = [this](const QString& name, bool retry, const QString&) {
             asked << QStringLiteral("password:%1:%2").arg(name).arg(retry ? "retry" : "first");
             return typed.isEmpty() ? QString() : typed.takeFirst();
+        };
+        q.askSaveElsewhere = [this](const QString& archive, const QString& folder, const QString& reason) {
+            asked << QStringLiteral("elsewhere:%1:%2:%3").arg(QFileInfo(archive).fileName(), folder, reason);
+            return elsewhere;
         };
         q.validateNewPath = [this](QString& path, int formatIndex) {
             asked << QStringLiteral("validate:%1:%2").arg(QFileInfo(path).fileName()).arg(formatIndex);
@@ -285,9 +296,9 @@ TEST_F(RepackPlanTest, AConversionOutOfAReadOnlyFolderGoesWhereTheUserChooses)
         answers.convert = c.convert;
         RepackQuestions questions = answers.Questions();
         QStringList folders;
-        questions.canWriteIn = [&](const QString& folder) {
+        questions.writeErrorIn = [&](const QString& folder) {
             folders << folder;
-            return false;
+            return EACCES;
         };
         questions.chooseNewPath = [&](const QString& proposal, int formatIndex) {
             answers.asked << QStringLiteral("choose:%1:%2").arg(proposal).arg(formatIndex);
@@ -295,7 +306,8 @@ TEST_F(RepackPlanTest, AConversionOutOfAReadOnlyFolderGoesWhereTheUserChooses)
         };
         const RepackPlan plan = PlanRepack(reader, questions);
         const QString name = c.convert == 1 ? "x.zip" : "x.zq";
-        QStringList expected{"convert:7z", QStringLiteral("choose:%1:%2").arg(QDir::home().filePath(name)).arg(c.convert == 1 ? 1 : 0)};
+        QStringList expected{"convert:7z", "elsewhere:x.7z:" + P("7z") + ":" + QString::fromLocal8Bit(strerror(EACCES)),
+                             QStringLiteral("choose:%1:%2").arg(QDir::home().filePath(name)).arg(c.convert == 1 ? 1 : 0)};
         if (!c.chosen.isEmpty())
             expected << QStringLiteral("validate:%1:%2").arg(QFileInfo(c.chosen).fileName()).arg(c.convert == 1 ? 1 : 0);
         EXPECT_EQ(expected, answers.asked);
@@ -307,7 +319,7 @@ TEST_F(RepackPlanTest, AConversionOutOfAReadOnlyFolderGoesWhereTheUserChooses)
     Answers answers;
     answers.convert = 1;
     RepackQuestions questions = answers.Questions();
-    questions.canWriteIn = [](const QString&) { return true; };
+    questions.writeErrorIn = [](const QString&) { return 0; };
     questions.chooseNewPath = [](const QString&, int) {
         ADD_FAILURE() << "asked where to put it";
         return QString();
@@ -316,6 +328,84 @@ TEST_F(RepackPlanTest, AConversionOutOfAReadOnlyFolderGoesWhereTheUserChooses)
     ASSERT_FALSE(plan.writer.isNull());
     EXPECT_EQ(P("7z/x.zip"), plan.outputPath);
     reader->CloseArc();
+}
+
+// A ZIP or Zq archive in a folder that cannot be written cannot be changed
+// where it is (the new archive is made beside it and renamed over it). The
+// user is told so, with the archive, its folder and the system's reason,
+// and chooses where the changed archive goes, in its own format, starting
+// from the home folder under its own name; no encryption choice comes up,
+// since it is written anew. Declining either question plans nothing.
+TEST_F(RepackPlanTest, AnArchiveInAReadOnlyFolderIsSavedWhereTheUserChooses)
+{
+    struct Case
+    {
+        const char* kind;
+        const char* opened; // the password it was opened with
+        bool elsewhere;
+        QString chosen; // empty: the choice is cancelled
+    };
+    const QList<Case> cases{{"zip", "", true, P("elsewhere/mine.zip")},
+                            {"zq", "", true, P("elsewhere/mine.zq")},
+                            {"aes", "secret", true, P("elsewhere/x.zip")},
+                            {"zip", "", true, QString()},
+                            {"zip", "", false, QString()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + (c.elsewhere ? " elsewhere" : " declined"));
+        const QString archive = Make(c.kind);
+        const IUnarcPtr reader = Open(c.kind == QString("zq") ? "zq" : "zip", archive, c.opened);
+        ASSERT_TRUE(reader);
+        Answers answers;
+        answers.elsewhere = c.elsewhere;
+        RepackQuestions questions = answers.Questions();
+        questions.writeErrorIn = [](const QString&) { return EROFS; };
+        questions.chooseNewPath = [&](const QString& proposal, int formatIndex) {
+            answers.asked << QStringLiteral("choose:%1:%2").arg(proposal).arg(formatIndex);
+            return c.chosen;
+        };
+        const RepackPlan plan = PlanRepack(reader, questions);
+        const QString name = QFileInfo(archive).fileName();
+        const int format = QFileInfo(archive).suffix() == "zq" ? 0 : 1;
+        QStringList expected{"elsewhere:" + name + ":" + QFileInfo(archive).absolutePath() + ":"
+                             + QString::fromLocal8Bit(strerror(EROFS))};
+        if (c.elsewhere)
+            expected << QStringLiteral("choose:%1:%2").arg(QDir::home().filePath(name)).arg(format);
+        if (!c.chosen.isEmpty())
+            expected << QStringLiteral("validate:%1:%2").arg(QFileInfo(c.chosen).fileName()).arg(format);
+        EXPECT_EQ(expected, answers.asked);
+        EXPECT_EQ(c.chosen.isEmpty(), plan.writer.isNull());
+        if (plan.writer) {
+            EXPECT_EQ(c.chosen, plan.outputPath);
+            EXPECT_TRUE(plan.newArchive);
+            EXPECT_EQ(QString(PackExt[format]), plan.writer->GetDefExt());
+        }
+        reader->CloseArc();
+    }
+
+    // Carried out, the change lands in the chosen archive with everything
+    // the old one held; the old archive stays as it was.
+    for (const char* kind : {"zip", "zq"}) {
+        SCOPED_TRACE(kind);
+        const QString archive = Make(kind);
+        const QByteArray before = TestFiles::Read(archive);
+        const IUnarcPtr reader = Open(kind, archive);
+        ASSERT_TRUE(reader);
+        Answers answers;
+        RepackQuestions questions = answers.Questions();
+        questions.writeErrorIn = [](const QString&) { return EROFS; };
+        QDir().mkpath(P("saved"));
+        const QString chosen = P(QStringLiteral("saved/x.") + kind);
+        questions.chooseNewPath = [&](const QString&, int) { return chosen; };
+        const RepackPlan plan = PlanRepack(reader, questions);
+        ASSERT_TRUE(plan.writer);
+        CRepackWorker worker(reader, plan.writer, plan.outputPath, {P("src/big.txt")}, QString(), false);
+        EXPECT_EQ(0, RunWorkerThread(worker));
+        const QMap<QString, QByteArray> saved = RebuildKit::Contents(kind, chosen);
+        EXPECT_EQ(QStringList({"a.txt", "big.txt"}), saved.keys());
+        EXPECT_EQ(QByteArray("alpha"), saved.value("a.txt"));
+        EXPECT_EQ(before, TestFiles::Read(archive));
+        reader->CloseArc();
+    }
 }
 
 // A reader whose own check proves nothing for the archive (traditional ZIP

@@ -6,10 +6,12 @@
 #include <QTest>
 
 #include "ScreenRegistry.h"
+#include "dialogs/ArchiveQuestionDialogs.h"
 #include "dialogs/CreateFolderDlg.h"
 #include "dialogs/NewArchiveNameDlg.h"
 #include "dialogs/PasswordDlg.h"
 #include "dialogs/PasswordVerifyDlg.h"
+#include "dialogs/ZqMessageBox.h"
 
 namespace
 {
@@ -41,6 +43,13 @@ const Screens::Registrar passwordVerifyMismatch("password-verify-mismatch", [] {
 
 // Static: the dialog edits the caller's string in place.
 QString g_folderName = QStringLiteral("holiday photos");
+
+// A ZIP in a folder that cannot be written, about to be changed.
+const Screens::Registrar saveElsewhere("archive-save-elsewhere", [] {
+    return GuiQuestions::NewSaveArchiveElsewhereBox(QStringLiteral("/srv/shared/reports/quarterly figures.zip"),
+                                                   QStringLiteral("/srv/shared/reports"),
+                                                   QStringLiteral("Permission denied"), nullptr);
+});
 
 const Screens::Registrar createFolder("create-folder", [] {
     return new CCreateFolderDlg(g_folderName, false, nullptr);

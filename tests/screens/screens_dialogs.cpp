@@ -1,5 +1,8 @@
 // Screens of the message box and the error dialog.
+#include <cerrno>
+
 #include <QCoreApplication>
+#include <QIcon>
 #include <QPixmap>
 
 #include "ScreenRegistry.h"
@@ -20,6 +23,56 @@ const Screens::Registrar retryAbort("message-box-retry-abort", [] {
     box->ui.MiddleIconLabel->setPixmap(
         QPixmap(QStringLiteral(":/ZqARC/Resources/wrong_pass.png")).scaled(32, 32));
     return box;
+});
+
+// A copy whose new file the target's disk cannot take: retrying can help
+// once room is made.
+const Screens::Registrar retryCreate("message-box-retry-create", [] {
+    auto* box = new CZqMessageBox(nullptr, CRetryQuestion::Title(CRetryQuestion::kProgressContext),
+                                  CRetryQuestion::Message(QStringLiteral("/media/user/USB STICK/Documents/letter.txt"), 0,
+                                                          CRetryQuestion::kProgressContext, ENOSPC),
+                                  QMessageBox::Retry | QMessageBox::Abort, QMessageBox::Retry);
+    box->ui.MiddleIconLabel->setPixmap(
+        QPixmap(QStringLiteral(":/ZqARC/Resources/wrong_pass.png")).scaled(32, 32));
+    return box;
+});
+
+// A copy into a folder that cannot be written, as the window reports it.
+const Screens::Registrar copyRefused("error-dialog-copy-refused", [] {
+    const CErrorHandler& eh = CErrorHandler::GetInstance();
+    return new CErrorHandlerDlg(QLatin1String(ER::MBERRTitle),
+                                eh.GetErrDescr(-12) + QStringLiteral(" \"/srv/shared/reports/letter.txt\": Permission denied"),
+                                nullptr, false, false);
+});
+
+// A rename onto a name that is taken, in the window's own box.
+const Screens::Registrar renameFailed("message-box-rename-failed", [] {
+    auto* box = new CZqMessageBox(nullptr, QStringLiteral("Warning"),
+                                  QStringLiteral("Can't rename <notes.txt> to <report.pdf>.\n(File exists)"),
+                                  QMessageBox::Ok, QMessageBox::Ok);
+    box->ui.MiddleIconLabel->setPixmap(QIcon(QStringLiteral(":/ZqARC/Resources/test_dlg/error.png")).pixmap(32, 32));
+    return box;
+});
+
+// The desktop's opener found no program: one sentence, the file and the
+// opener's last line.
+const Screens::Registrar openerFailed("message-box-opener-failed", [] {
+    auto* box = new CZqMessageBox(
+        nullptr, QStringLiteral("Error"),
+        QStringLiteral("No program could open the file.\n/home/user/Downloads/report.odt\n"
+                       "xdg-open: no method available for opening '/home/user/Downloads/report.odt'"),
+        QMessageBox::Ok, QMessageBox::Ok);
+    box->ui.MiddleIconLabel->setPixmap(QIcon(QStringLiteral(":/ZqARC/Resources/test_dlg/error.png")).pixmap(32, 32));
+    return box;
+});
+
+// A recent archive that is gone.
+const Screens::Registrar recentGone("error-dialog-recent-gone", [] {
+    return new CErrorHandlerDlg(
+        QStringLiteral("The file cannot be opened."),
+        QStringLiteral("\"/home/user/Downloads/holiday photos.zq\": No such file or directory\n"
+                       "This shortcut will no longer work properly and will be removed from recent archive list."),
+        nullptr, false, false);
 });
 
 // The skip question of the progress dialog.

@@ -119,6 +119,13 @@ const Screens::Registrar deleteReadOnlyReplace("delete-readonly-replace", [] {
     return new CDeleteFilesDlg(InDownloads("notes.txt"), DDM_READONLY_REPLACE, nullptr);
 });
 
+// The trash refused a file, and says why.
+const Screens::Registrar deleteTrashRefused("delete-trash-refused", [] {
+    auto* dialog = new CDeleteFilesDlg(InDownloads("report.pdf"), DDM_UNABLE_TO_TRASH, nullptr);
+    dialog->ShowReason(QStringLiteral("Permission denied"));
+    return dialog;
+});
+
 const Screens::Registrar moveReadOnly("move-readonly", [] {
     return new CMoveFilesDlg(InDownloads("holiday photos"), nullptr);
 });

@@ -108,8 +108,9 @@ QList<Case> MakeCases(const QString& dir)
         return {};
 
     const QStringList dataErrors = {"data error", "CRC error"};
-    // The AES reader of our own checks the authentication code without
-    // naming a reason; the plug-in reports it as a CRC error.
+    // Our own ZIP reader names no reason for damage that shows only after
+    // the entry's first data (a CRC that fails at its end, an AES
+    // authentication code); the plug-in reports a CRC error.
     const QStringList macErrors = {"CRC error", ""};
     const QStringList verifier = {"password verifier mismatch"};
     const QByteArray crypto = TestFiles::Read(dir + "/crypto.zip");
@@ -127,7 +128,7 @@ QList<Case> MakeCases(const QString& dir)
         Flip(dir, "crypto.zip", cryptoData + 100, n + "crypto-data.zip");
         Flip(dir, "aes.zip", aesData + kAesSalt + 1, n + "aes-verifier.zip");
         cases << Case{"7z data of " + name, n + "data.7z", false, name, dataErrors}
-              << Case{"ZipCrypto data of " + name, n + "crypto-data.zip", true, name, dataErrors}
+              << Case{"ZipCrypto data of " + name, n + "crypto-data.zip", true, name, dataErrors + macErrors}
               << Case{"AES verifier of " + name, n + "aes-verifier.zip", true, name, verifier};
         if (name != "f4")
             continue;

@@ -21,6 +21,7 @@
 #include "support/EncryptedDamageKit.h"
 #include "support/FakeUnarc.h"
 #include "support/IsolatedSettings.h"
+#include "support/QuestionHelpers.h"
 #include "support/ScriptedQuestions.h"
 #include "support/ZipTestKit.h"
 
@@ -28,14 +29,7 @@ namespace
 {
 const bool kIsolatedSettings = IsolateSettings();
 
-QList<bool> PasswordHints()
-{
-    QList<bool> hints;
-    for (const CAskedQuestion& q : ScriptedQuestions::Asked())
-        if (q.function == "AskPassword")
-            hints.append(q.flag);
-    return hints;
-}
+using QuestionHelpers::PasswordHints;
 
 class EncryptedDamage : public ::testing::Test
 {

@@ -151,8 +151,11 @@ int ExitStatus(int code)
     }
 }
 
-QString ExitText(int code, bool withArguments)
+QString ExitText(int code, bool withArguments, const QString& archive)
 {
+    // The archive is named as the other failure lines name their files.
+    const QString named =
+        archive.isEmpty() ? QString() : QStringLiteral(" \"") + ConsoleIO::Printable(archive) + QLatin1Char('"');
     switch (code) {
     case EC_WRONG_ARGS: {
         QString text;
@@ -166,9 +169,9 @@ QString ExitText(int code, bool withArguments)
     case EC_ENCRYPTED_ZIP:
         return QStringLiteral("Cannot create encrypted zip archive");
     case EC_PASSWORD_REQUIRED:
-        return QStringLiteral("Cannot extract files from the encrypted archive, password required.");
+        return QStringLiteral("Cannot extract files from the encrypted archive, password required.") + named;
     case EC_WRONG_PASSWORD:
-        return QStringLiteral("Cannot extract files from the encrypted archive, wrong password.");
+        return QStringLiteral("Cannot extract files from the encrypted archive, wrong password.") + named;
     default:
         return QString();
     }
@@ -433,6 +436,8 @@ int CCmdProcessor::OpenArchive(IUnarcPtr& reader, const QString& path, const cha
         ShowWithPath(Rc::kCannotReadFile, path);
         return Rc::kCannotReadFile;
     }
+    if (rc == Rc::kPasswordRequired)
+        m_passwordArchive = path;
     if (rc == Rc::kFailed)
         ShowCannotOpen(path); // the path exists: no reader took the file
     else if (rc != 0 && rc != Rc::kPasswordRequired && rc != Rc::kCancelled)
@@ -569,6 +574,8 @@ void CCmdProcessor::OnWorkFinished(CProgressDlgManager* manager)
     }
     if (code != 0) {
         code = PasswordResult(code);
+        if (code == Rc::kPasswordRequired && worker)
+            m_passwordArchive = worker->GetSourcePath();
         if (code == Rc::kFailed && worker && worker->m_type == WT_EXTRACT)
             code = Rc::kDamaged;
         // A password that is still missing at the end is reported by its
@@ -630,7 +637,7 @@ int CCmdProcessor::ListArc(const QStringList& archives, const char* codePage, co
         if (rc == Rc::kPasswordRequired && isSilentConsole() && !password.isEmpty()) {
             // The given password did not open it: say so, not that one is
             // missing.
-            CErrorHandler::GetInstance().ShowError(Rc::kWrongPassword, path, false);
+            ShowWithPath(Rc::kWrongPassword, path);
             return EC_FAILED;
         }
         if (rc == Rc::kPasswordRequired)

@@ -52,8 +52,9 @@ enum ExitCode
 // Exit status of a console result code 0..9.
 int ExitStatus(int code);
 // The text MyMain prints for a code (empty for none); the usage lines for 1,
-// after "Wrong parameters!" when `withArguments`.
-QString ExitText(int code, bool withArguments);
+// after "Wrong parameters!" when `withArguments`. A missing or wrong
+// password names the archive it concerns when `archive` is given.
+QString ExitText(int code, bool withArguments, const QString& archive = QString());
 
 class CCmdProcessor : public QObject
 {
@@ -91,6 +92,8 @@ public:
     static int EngineResultToExitCode(int result);
     // The console result of an archive that needs a password (-14).
     int PasswordRequiredCode() const;
+    // The archive that a missing or wrong password concerns (empty: none).
+    const QString& PasswordArchive() const { return m_passwordArchive; }
 
     // Starts extracting every distinct archive of the list into
     // `destination`: 0 when started, -14 for a missing or wrong password,
@@ -130,9 +133,10 @@ private:
     static bool AllArchiveNames(const QStringList& paths);
     // Opens the archive at `path` with the open manager: its result, with a
     // failure reported (except -14, left to the caller); -1 says that no
-    // reader took the file, and a file that cannot be read gives -11.
-    static int OpenArchive(QSharedPointer<IUnarc>& reader, const QString& path, const char* codePage,
-                           const QString& password);
+    // reader took the file, and a file that cannot be read gives -11; -14
+    // notes the archive for PasswordArchive().
+    int OpenArchive(QSharedPointer<IUnarc>& reader, const QString& path, const char* codePage,
+                    const QString& password);
     // An open's result with a silently declined password turned into -14.
     static int PasswordResult(int result);
 
@@ -140,5 +144,6 @@ private:
     qint64 m_exitCode = 0;
     QStringList m_resultList;
     QString m_password; // the -pass value of this run; in memory only
+    QString m_passwordArchive; // see PasswordArchive()
     QPointer<CProgressConsoleManager> m_running; // the operation under way
 };

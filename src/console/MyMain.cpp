@@ -38,6 +38,7 @@ int MyMain(int argc, char** argv)
 
     const int count = int(args.size());
     int code = EC_WRONG_ARGS;
+    QString passwordArchive;
     if (count >= 3) {
         QScopedPointer<CCmdProcessor> processor(new CCmdProcessor);
         code = processor->ProcessArguments(count, args.data());
@@ -46,11 +47,12 @@ int MyMain(int argc, char** argv)
             code = result == Rc::kPasswordRequired ? processor->PasswordRequiredCode()
                                  : CCmdProcessor::ConvertErrorToExitCode(result, EC_OK);
         }
+        passwordArchive = processor->PasswordArchive();
     }
     if (code < EC_OK || code > EC_FAILED)
         code = EC_FAILED;
 
-    const QString text = ExitText(code, count >= 2);
+    const QString text = ExitText(code, count >= 2, passwordArchive);
     if (!text.isEmpty())
         ConsoleIO::WriteLine(text);
     // The readers hold the plug-in's objects: let them go while the

@@ -1,6 +1,7 @@
 #include "engine/Unarc.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QThread>
 
@@ -148,6 +149,7 @@ bool IUnarc::OnMainThread()
 
 int IUnarc::OpenArc(const QString& path)
 {
+    m_OpenedPasswordDigest.clear();
     m_ArcPath = FirstVolumePath(path);
     for (;;) {
         const int rc = OpenArcImpl(m_ArcPath);
@@ -238,6 +240,33 @@ bool IUnarc::AskPassword(bool showWrong)
     return m_Emiter->EmitAskPassword(archiveName, showWrong, GetName(m_CurrentOutFile));
 }
 
+namespace {
+
+// The password itself is not kept a second time: a digest tells it again.
+QByteArray PasswordDigest(const QString& password)
+{
+    return QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha256);
+}
+
+} // namespace
+
+void IUnarc::NotePasswordOpened(const QString& password)
+{
+    if (!password.isEmpty())
+        m_OpenedPasswordDigest = PasswordDigest(password);
+}
+
+bool IUnarc::PasswordOpened(const QString& password) const
+{
+    return !password.isEmpty() && !m_OpenedPasswordDigest.isEmpty()
+           && m_OpenedPasswordDigest == PasswordDigest(password);
+}
+
+QString IUnarc::VerifierMismatchReason()
+{
+    return QStringLiteral("password verifier mismatch");
+}
+
 bool IUnarc::AskProtectionAlertConfirmation()
 {
     if (m_Probe)
@@ -326,6 +355,7 @@ void IUnarc::clear()
     m_ItemList.clear();
     m_ArcPath.clear();
     m_Listed = false;
+    m_OpenedPasswordDigest.clear();
     m_Emiter->m_password.clear();
     m_Emiter->m_overwriteAnswer = CFMD_NOT_INIT;
     m_Emiter->m_readOnlyAnswer = CFMD_NOT_INIT;

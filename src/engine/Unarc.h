@@ -35,8 +35,11 @@
 //   failed (with its result code, and after NoteItemFailure when a file or
 //   folder on disk failed, so that the question names it with the system's
 //   reason; on false they end with -9), poll the emitter's cancel token
-//   between items, and return -6 for a missing or wrong password. A failed
-//   item is a failure of that item only: the others are still extracted.
+//   between items, and return -6 for a missing or wrong password. A
+//   password that opened another item of the archive is no wrong password
+//   (PasswordOpened): an encrypted item that fails with it is damaged (-3,
+//   with its reason). A failed item is a failure of that item only: the
+//   others are still extracted.
 #include <functional>
 
 #include <QByteArray>
@@ -134,6 +137,17 @@ public:
     // Asks for the archive password (`showWrong` words it for a wrong
     // previous one); true when a non-empty password is now in the emitter.
     bool AskPassword(bool showWrong);
+    // A password is wrong only when it opens nothing of the archive. Once
+    // it has opened an encrypted item (its data decrypted and checked) or
+    // the archive's encrypted directory, an encrypted item that fails with
+    // it is damaged: named with its reason and left out while the rest is
+    // extracted, never a reason to ask for the password again or to remove
+    // what was written. Opening the archive anew forgets it.
+    void NotePasswordOpened(const QString& password);
+    bool PasswordOpened(const QString& password) const;
+    // The reason given for an item whose password check fails with a
+    // password that opened other items.
+    static QString VerifierMismatchReason();
     bool AskProtectionAlertConfirmation();
 
     // --- Lookups ------------------------------------------------------------
@@ -231,6 +245,7 @@ private:
         QString reason;
     };
     CFailureNote m_FailureNote;        // why the current item failed
+    QByteArray m_OpenedPasswordDigest; // SHA-256 of the password that opened an item; empty: none
     CFolderModes m_FolderModes;        // folder entries of the running attempt
 
 private:

@@ -199,6 +199,12 @@ int CZqVolR::ReadEncrHeader()
     QByteArray header;
     const int r = CZqVolCryptLayout::ReadEncrHeader(*m_crypto, m_password, bytes, m_curIndex, m_keys, m_itemCount,
                                                     header);
+    if (r == Rc::kWrongPassword && !m_keys.volKey.isEmpty() && ReadEncrTail() == 0) {
+        // The same volume key opens the volume's sealed tail: the password
+        // is right, and the header is damaged.
+        Slot(m_tails, m_curIndex).clear();
+        return Rc::kDamaged;
+    }
     if (r != 0)
         return r;
     m_salt = m_keys.salt;

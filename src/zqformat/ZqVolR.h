@@ -13,7 +13,9 @@
 // Contract: one thread (the one that lists or extracts); no locks; blocks on
 // file I/O. The constructor throws -13 when the first volume is missing (or,
 // encrypted, when the file taken for it is a later volume), -6 for a wrong
-// password, -1 for an unreadable or malformed first volume. read continues
+// password, -3 for a sealed header that fails its check while the same keys
+// open the volume's sealed tail (the password is right, the header
+// damaged), -1 for an unreadable or malformed first volume. read continues
 // in the next volume by itself and returns -13 when that one is missing.
 // Only 4096 bytes at either end of a volume are ever looked at for its
 // header and tail.

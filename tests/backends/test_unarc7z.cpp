@@ -138,14 +138,7 @@ public:
     qint64 m_Done = 0;
 };
 
-QList<bool> PasswordHints()
-{
-    QList<bool> hints;
-    for (const CAskedQuestion& q : ScriptedQuestions::Asked())
-        if (q.function == "AskPassword")
-            hints.append(q.flag);
-    return hints;
-}
+using QuestionHelpers::PasswordHints;
 
 using QuestionHelpers::Questions;
 

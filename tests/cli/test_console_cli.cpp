@@ -126,8 +126,10 @@ TEST_F(ConsoleCli, EncryptedZqRoundTripAndPasswordStatuses)
 {
     Result r = Zq(m_dir, {"a", "-pass=s\xc3\xa9" "cret", "-f", "enc", "src"});
     ASSERT_EQ(r.status, 0) << qPrintable(r.out);
-    const QString required = "Cannot extract files from the encrypted archive, password required.\n";
-    const QString wrong = "Cannot extract files from the encrypted archive, wrong password.\n";
+    // Each failure names the archive.
+    const QString named = " \"" + Path("enc.zq") + "\"\n";
+    const QString required = "Cannot extract files from the encrypted archive, password required." + named;
+    const QString wrong = "Cannot extract files from the encrypted archive, wrong password." + named;
     struct Case
     {
         QStringList args;
@@ -135,7 +137,7 @@ TEST_F(ConsoleCli, EncryptedZqRoundTripAndPasswordStatuses)
         QString outEnd; // the end of the output
     } cases[] = {
         {{"l", "-f", "enc.zq"}, 5, required},
-        {{"l", "-f", "-pass=nope", "enc.zq"}, 5, "Wrong password.\n"},
+        {{"l", "-f", "-pass=nope", "enc.zq"}, 5, "Wrong password." + named},
         {{"l", "enc.zq"}, 4, ""},
         {{"x", "-f", "enc.zq", "out"}, 5, required},
         {{"x", "-f", "-pass=nope", "enc.zq", "out"}, 5, wrong},
@@ -179,9 +181,10 @@ TEST_F(ConsoleCli, ZipRoundTripAndPasswordStatuses)
         int status;
         QString outEnd;
     } cases[] = {
-        {{"x", "-f", "enc.zip", "e1"}, 5, "Cannot extract files from the encrypted archive, password required.\n"},
+        {{"x", "-f", "enc.zip", "e1"}, 5,
+         "Cannot extract files from the encrypted archive, password required. \"" + Path("enc.zip") + "\"\n"},
         {{"x", "-f", "-pass=nope", "enc.zip", "e2"}, 5,
-         "Cannot extract files from the encrypted archive, wrong password.\n"},
+         "Cannot extract files from the encrypted archive, wrong password. \"" + Path("enc.zip") + "\"\n"},
         {{"x", "enc.zip", "e3"}, 4, ""},
         {{"x", "-pass=secret", "-enc=UTF-8", "enc.zip", "e4"}, 0, "\nComplete!\n"},
     };

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include "support/EncryptedDamageKit.h"
 #include "support/TestFiles.h"
 #include "support/TestTimeouts.h"
 
@@ -164,6 +165,97 @@ TEST_F(ConsoleCli, ADamagedAesEntryIsDamageNotAWrongPassword)
     const Result wrong = Zq(m_dir, {"x", "-f", "-pass=WRONG", "aes.zip", "out2"});
     EXPECT_EQ(wrong.status, 5) << qPrintable(wrong.out);
     EXPECT_TRUE(wrong.out.contains("wrong password")) << qPrintable(wrong.out);
+}
+
+// The whole class of encrypted damage: an entry of a 7z, ZipCrypto or
+// WinZip AES archive whose data, salt, verifier or authentication code was
+// damaged, with the password that opens the other entries (also where the
+// damaged entry is the first one), is damage: it is named with its reason,
+// every other entry is extracted and kept, and the run ends with status 5,
+// whether the password was given or typed (and then asked once only). A
+// password that opens nothing is still a wrong password, and the archive is
+// named.
+TEST_F(ConsoleCli, DamagedEncryptedEntriesAreDamageNotAWrongPassword)
+{
+    const QList<EncryptedDamageKit::Case> cases = EncryptedDamageKit::MakeCases(m_dir);
+    ASSERT_FALSE(cases.isEmpty());
+    const QString secret = EncryptedDamageKit::kPassword;
+    struct Way
+    {
+        QStringList options;
+        QByteArray typed;
+    } ways[] = {{{"-f", "-pass=" + secret}, QByteArray()}, {{}, secret.toUtf8() + "\n"}};
+    int run = 0;
+    for (const EncryptedDamageKit::Case& c : cases) {
+        SCOPED_TRACE(qPrintable(c.label));
+        for (const Way& way : ways) {
+            const QString out = Path(QString("out%1").arg(++run));
+            const Result r = Zq(m_dir, QStringList{"x"} + way.options + QStringList{c.archive, out}, way.typed);
+            EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+            const QRegularExpression named("\n\"" + c.damaged
+                                           + "\": Archive is damaged or broken\\.(?: \\(([^)]*)\\))?\n");
+            const QRegularExpressionMatch match = named.match(r.out);
+            EXPECT_TRUE(match.hasMatch()) << qPrintable(r.out);
+            EXPECT_TRUE(c.reasons.contains(match.captured(1))) << qPrintable(match.captured(1));
+            EXPECT_FALSE(r.out.contains("rong password")) << qPrintable(r.out);
+            EXPECT_FALSE(r.out.contains("password required")) << qPrintable(r.out);
+            EXPECT_EQ(Count(r.out, "type password"), way.typed.isEmpty() ? 0 : 1) << qPrintable(r.out);
+            EXPECT_FALSE(r.out.contains("Complete!"));
+            EXPECT_EQ(Tree(out), EncryptedDamageKit::Expected(c));
+        }
+    }
+    for (const QString archive : {"f4-data.7z", "f4-crypto-data.zip", "f4-aes-verifier.zip"}) {
+        SCOPED_TRACE(qPrintable(archive));
+        const QString out = Path(QString("wrong%1").arg(++run));
+        const Result r = Zq(m_dir, {"x", "-f", "-pass=wrong", archive, out});
+        EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+        EXPECT_TRUE(r.out.endsWith("Cannot extract files from the encrypted archive, wrong password. \"" + Path(archive)
+                                   + "\"\n"))
+            << qPrintable(r.out);
+        EXPECT_FALSE(r.out.contains("damaged")) << qPrintable(r.out);
+        EXPECT_FALSE(QFileInfo::exists(out + "/f1"));
+    }
+}
+
+// The Zq format's own encryption. A sealed header that fails its check with
+// the right password is damage: the same keys open the sealed tail of the
+// volume. A damaged block costs the items in it, the others are extracted.
+// Neither is called a wrong password; a wrong password still is one.
+TEST_F(ConsoleCli, DamagedEncryptedZqArchivesAreDamageNotAWrongPassword)
+{
+    Write(Path("z/a.bin"), Noise(2 * 1024 * 1024, 11));
+    Write(Path("z/b.txt"), "second file\n");
+    ASSERT_EQ(Zq(m_dir, {"a", "-f", "-pass=secret", "enc.zq", "z/a.bin", "z/b.txt"}).status, 0);
+    const QByteArray whole = Read(Path("enc.zq"));
+    const int sealed = whole.indexOf(" x:") + 10;
+    ASSERT_GT(sealed, 10);
+    QByteArray header = whole;
+    header[sealed] = header.at(sealed) == 'A' ? 'B' : 'A';
+    Write(Path("header.zq"), header);
+    QByteArray block = whole;
+    block[200000] = char(block.at(200000) ^ 0x5A);
+    Write(Path("block.zq"), block);
+
+    for (const QString command : {"l", "x"}) {
+        SCOPED_TRACE(qPrintable(command));
+        QStringList args = {command, "-f", "-pass=secret", "header.zq"};
+        if (command == "x")
+            args << Path("hout");
+        Result r = Zq(m_dir, args);
+        EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+        EXPECT_TRUE(r.out.contains("Archive is damaged or broken.")) << qPrintable(r.out);
+        EXPECT_FALSE(r.out.contains("password")) << qPrintable(r.out);
+        args[2] = "-pass=wrong";
+        r = Zq(m_dir, args);
+        EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+        EXPECT_TRUE(r.out.contains("rong password")) << qPrintable(r.out);
+    }
+
+    const Result r = Zq(m_dir, {"x", "-f", "-pass=secret", "block.zq", "bout"});
+    EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains("\n\"a.bin\": Archive is damaged or broken.")) << qPrintable(r.out);
+    EXPECT_FALSE(r.out.contains("password")) << qPrintable(r.out);
+    EXPECT_EQ(Tree(Path("bout")), (QMap<QString, QByteArray>{{"b.txt", "second file\n"}}));
 }
 
 // --- Refused names -------------------------------------------------------------------

@@ -348,7 +348,7 @@ TEST_F(ConsoleCli, AGivenPasswordThatDoesNotOpenTheArchiveIsCalledWrong)
     ASSERT_TRUE(Tool(Path("p"), "7z", {"a", "-bd", "-psecret", "../enc.7z", "a.txt", "b.txt"}));
     ASSERT_TRUE(Tool(Path("p"), "7z", {"a", "-bd", "-psecret", "-mhe=on", "../headers.7z", "a.txt", "b.txt"}));
 
-    const QString wrongText = "Cannot extract files from the encrypted archive, wrong password.\n";
+    const QString wrongText = "Cannot extract files from the encrypted archive, wrong password.";
     const QString ask = "Archive is password protected, type password (ESC to cancel): ";
     const QString again = "Wrong password, try again (ESC to cancel): ";
     struct Case
@@ -367,14 +367,14 @@ TEST_F(ConsoleCli, AGivenPasswordThatDoesNotOpenTheArchiveIsCalledWrong)
         Result r = Zq(m_dir, {"l", "-f", "-pass=nope", c.archive});
         if (c.namesEncrypted) {
             EXPECT_EQ(r.status, 5) << qPrintable(r.out);
-            EXPECT_TRUE(r.out.endsWith("Wrong password.\n")) << qPrintable(r.out);
+            EXPECT_TRUE(r.out.endsWith("Wrong password. \"" + Path(c.archive) + "\"\n")) << qPrintable(r.out);
         } else {
             EXPECT_EQ(r.status, 0) << qPrintable(r.out);
         }
         EXPECT_FALSE(r.out.contains("password required"));
         r = Zq(m_dir, {"x", "-f", "-pass=nope", c.archive, out});
         EXPECT_EQ(r.status, 5) << qPrintable(r.out);
-        EXPECT_TRUE(r.out.endsWith(wrongText)) << qPrintable(r.out);
+        EXPECT_TRUE(r.out.endsWith(wrongText + " \"" + Path(c.archive) + "\"\n")) << qPrintable(r.out);
         EXPECT_FALSE(QFileInfo::exists(out + "/a.txt"));
 
         // Asking: the first question already says that the given password

@@ -207,6 +207,13 @@ TEST(ConsoleResultCodes, Tables)
     EXPECT_EQ(ExitText(EC_PASSWORD_REQUIRED, true),
               "Cannot extract files from the encrypted archive, password required.");
     EXPECT_EQ(ExitText(EC_WRONG_PASSWORD, true), "Cannot extract files from the encrypted archive, wrong password.");
+    // A password failure names its archive as the other failure lines name
+    // their files (control characters escaped).
+    EXPECT_EQ(ExitText(EC_PASSWORD_REQUIRED, true, "/a/b\x1b.zq"),
+              "Cannot extract files from the encrypted archive, password required. \"/a/b\\x1b.zq\"");
+    EXPECT_EQ(ExitText(EC_WRONG_PASSWORD, true, "/a/enc.7z"),
+              "Cannot extract files from the encrypted archive, wrong password. \"/a/enc.7z\"");
+    EXPECT_EQ(ExitText(EC_WRONG_ARGS, false, "/a/enc.7z"), ExitText(EC_WRONG_ARGS, false));
     for (int code : {0, 2, 3, 4, 5, 9})
         EXPECT_TRUE(ExitText(code, true).isEmpty()) << code;
 

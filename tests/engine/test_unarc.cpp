@@ -12,6 +12,7 @@
 #include "foundation/ZqArcSettings.h"
 #include "operations/ProgressEmiter.h"
 #include "support/FakeUnarc.h"
+#include "support/QuestionHelpers.h"
 #include "support/ScriptedQuestions.h"
 #include "support/IsolatedSettings.h"
 
@@ -37,14 +38,7 @@ CFakeEntry Entry(const QString& path, bool dir = false)
     return e;
 }
 
-QList<bool> PasswordHints()
-{
-    QList<bool> hints;
-    for (const CAskedQuestion& q : ScriptedQuestions::Asked())
-        if (q.function == "AskPassword")
-            hints.append(q.flag);
-    return hints;
-}
+using QuestionHelpers::PasswordHints;
 
 class UnarcTest : public ::testing::Test
 {

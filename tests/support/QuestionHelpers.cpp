@@ -14,6 +14,15 @@ int Questions(const QString& function)
     return n;
 }
 
+QList<bool> PasswordHints()
+{
+    QList<bool> hints;
+    for (const CAskedQuestion& q : ScriptedQuestions::Asked())
+        if (q.function == "AskPassword")
+            hints.append(q.flag);
+    return hints;
+}
+
 CBidFileInfo Answer(EnProcessingFileMode mode, const QString& newName)
 {
     CBidFileInfo answer;

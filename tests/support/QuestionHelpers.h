@@ -2,6 +2,7 @@
 // Small helpers around the scripted questions (support/ScriptedQuestions.h):
 // counting what was asked and building replace answers. Main thread, like
 // the scripted questions themselves; nothing blocks or throws.
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,9 @@ namespace QuestionHelpers
 {
 // How many questions of `function` ("AskOverwriteFile", ...) were recorded.
 int Questions(const QString& function);
+
+// The wrong-password hint of each password question recorded, in order.
+QList<bool> PasswordHints();
 
 // A replace answer with `mode` and, for a rename, the new name.
 CBidFileInfo Answer(EnProcessingFileMode mode, const QString& newName = QString());

@@ -788,6 +788,38 @@ TEST(ZqUnpack, AnArchiveWithoutItsOwnEndIsDamaged)
     }
 }
 
+// A sealed header that fails its check is damage when the password is right
+// (the same keys open the volume's sealed tail), and a wrong password still
+// when it is not. A damaged salt leaves nothing to tell them apart by.
+TEST(ZqUnpack, ADamagedSealedHeaderIsDamageWithTheRightPassword)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/sealed.zq";
+    PackOptions o;
+    o.password = "pw";
+    ASSERT_EQ(0, PackEntries(path, {File("a.txt", "some text")}, o));
+    const QByteArray whole = FileBytes(path);
+    const int sealed = whole.indexOf(" x:") + 10;
+    const int salt = whole.indexOf(" a:") + 10;
+    ASSERT_GT(sealed, 10);
+    ASSERT_GT(salt, 10);
+    struct Case
+    {
+        int at;
+        int right, wrong;
+    } cases[] = {{sealed, Rc::kDamaged, Rc::kWrongPassword}, {salt, Rc::kWrongPassword, Rc::kWrongPassword}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.at);
+        QByteArray bytes = whole;
+        bytes[c.at] = bytes.at(c.at) == 'A' ? 'B' : 'A';
+        PutBytes(path, bytes);
+        CZqUnpack unpack;
+        EXPECT_EQ(c.right, unpack.OpenArchive(path, "pw"));
+        EXPECT_FALSE(unpack.IsOpen());
+        EXPECT_EQ(c.wrong, unpack.OpenArchive(path, "wrong"));
+    }
+}
+
 // A name is read whole: one holding a NUL is never cut short into another
 // name (the extraction refuses it by its NUL).
 TEST(ZqUnpack, ANameHoldingANulIsReadWhole)

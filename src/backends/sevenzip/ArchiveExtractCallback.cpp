@@ -561,6 +561,9 @@ HRESULT CArchiveExtractCallback::SetOperationResult(std::int32_t opResult)
         if (hr == IExtractCallbackUI::kRetryItem) {
             m_retryIndex = m_item.index;
             hr = E_ABORT;
+        } else if (hr == IExtractCallbackUI::kTryPasswordElsewhere) {
+            m_tryPasswordIndex = m_item.index;
+            hr = E_ABORT;
         }
     }
     m_item = CItem();

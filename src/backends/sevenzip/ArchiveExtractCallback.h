@@ -45,7 +45,10 @@
 // not skip a failed item; exceptions of the reader pass through (see
 // CExtractCallback).
 // After the plug-in has stopped because a password turned out wrong and the
-// reader got a new one, RetryIndex() names the item to start again from.
+// reader got a new one, RetryIndex() names the item to start again from;
+// after it stopped to have the password tried on other items first,
+// TryPasswordIndex() names the item whose failure raised the doubt (the
+// item to start again from, too).
 #include "backends/sevenzip/ArchiveLink.h"
 #include "backends/sevenzip/ExtractCallback.h"
 #include "backends/sevenzip/OutMemStream.h"
@@ -74,6 +77,9 @@ public:
     // SetOperationResult's request to extract the same item again (after a
     // new password).
     static constexpr HRESULT kRetryItem = static_cast<HRESULT>(0x80071237u);
+    // SetOperationResult's request to stop and try the password on other
+    // items first, then extract the same item again.
+    static constexpr HRESULT kTryPasswordElsewhere = static_cast<HRESULT>(0x80071238u);
 
     virtual ~IExtractCallbackUI() = default;
     virtual HRESULT SetTotal(std::uint64_t total) = 0;
@@ -97,7 +103,9 @@ public:
                                      qint64 size) = 0;
     virtual HRESULT MessageError(const QString& message) = 0;
     // The plug-in's outcome of the item of the last PrepareOperation: S_OK
-    // goes on, kRetryItem extracts it again, anything else stops.
+    // goes on, kRetryItem extracts it again, kTryPasswordElsewhere stops to
+    // try the password on other items, anything else stops. `encrypted`: the
+    // item's data is encrypted and its failure may stem from the password.
     virtual HRESULT SetOperationResult(std::int32_t opResult, bool encrypted) = 0;
     // An item that could not be written (`path` below the destination):
     // `code` is the result code of the failure, `file` the file or folder on
@@ -139,6 +147,8 @@ public:
     // that carry no time of their own; 0 (the default) leaves them the time
     // they were written at.
     void SetTimeOfUntimedItems(qint64 ms) { m_untimedMs = ms; }
+    // -1, or the item that failed in a way a wrong password would.
+    qint64 TryPasswordIndex() const { return m_tryPasswordIndex; }
 
     HRESULT SetTotal(std::uint64_t total) override;
     HRESULT SetCompleted(const std::uint64_t* completed) override;
@@ -211,6 +221,7 @@ private:
     bool m_skipExisting = false;
     qint64 m_retryIndex = -1;
     qint64 m_untimedMs = 0;
+    qint64 m_tryPasswordIndex = -1;
     CItem m_item;
 };
 

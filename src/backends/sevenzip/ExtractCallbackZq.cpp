@@ -5,6 +5,7 @@
 #include "engine/Unarc.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
+#include "foundation/ResultCodes.h"
 #include "operations/ProgressEmiter.h"
 
 CExtractCallbackZq::CExtractCallbackZq(IUnarc* reader)
@@ -46,6 +47,7 @@ void CExtractCallbackZq::ClearPassword()
 {
     m_passwordDefined = false;
     m_passwordAsked = false;
+    m_passwordTried = false;
     m_password.clear();
 }
 
@@ -188,6 +190,7 @@ z7::HRESULT CExtractCallbackZq::CryptoGetTextPassword(QString& password)
     m_passwordAsked = true;
     if (!m_passwordDefined && AskPassword(false)) {
         m_passwordDefined = true;
+        m_passwordTried = false;
         m_password = m_reader->m_Emiter->m_password;
     }
     CheckBreak();
@@ -211,16 +214,32 @@ z7::HRESULT CExtractCallbackZq::SetOperationResult(std::int32_t opResult, bool e
         // The item is complete under its own name: a later cancel must
         // leave it.
         m_reader->m_CurrentOutFile.clear();
+        if (encrypted)
+            m_reader->NotePasswordOpened(m_password);
         return z7::S_OK;
     }
     SendHeldReport();
     // A wrong password shows as a data or CRC error of the encrypted item
-    // (7z) or as its own result (ZIP).
+    // (7z) or as its own result (ZIP). So does damage: the password that
+    // opens other items of the archive is right, and the item damaged.
     if (encrypted
         && (opResult == z7::kOpResDataError || opResult == z7::kOpResCRCError
             || opResult == z7::kOpResWrongPassword)) {
+        if (m_reader->PasswordOpened(m_password)) {
+            m_reader->NoteItemFailure(Rc::kDamaged, QString(), 0,
+                                      opResult == z7::kOpResWrongPassword ? IUnarc::VerifierMismatchReason()
+                                                                          : z7::OperationFailureReason(opResult));
+            return AskSkipCurrent();
+        }
+        if (m_passwordDefined && !m_passwordTried) {
+            // Once per password: the reader tries it on other items, then
+            // this item comes again.
+            m_passwordTried = true;
+            return kTryPasswordElsewhere;
+        }
         if (AskPassword(m_passwordAsked)) {
             m_passwordDefined = true;
+            m_passwordTried = false;
             m_password = m_reader->m_Emiter->m_password;
             return kRetryItem;
         }

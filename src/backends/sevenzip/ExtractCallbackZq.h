@@ -22,6 +22,13 @@
 // questions block until the main thread answers. The cancel check throws -9
 // (the binding carries it past the plug-in to the reader's caller). The
 // reader reads the password flags afterwards to choose between -6 and -9.
+//
+// An encrypted item that fails as a wrong password would (a data or CRC
+// error, a failed password check) is damaged when its password opened
+// another item (IUnarc::PasswordOpened): it is named with the plug-in's
+// reason and the extraction goes on. Otherwise the password is first tried
+// on other items (kTryPasswordElsewhere, once per password), and only a
+// password that opens none of them is asked for again.
 #include "backends/sevenzip/ArchiveExtractCallback.h"
 
 #include <QElapsedTimer>
@@ -61,6 +68,8 @@ public:
 
     bool PasswordWasAsked() const { return m_passwordAsked; }
     bool PasswordIsDefined() const { return m_passwordDefined; }
+    // The password given to the plug-in (empty: none yet).
+    const QString& Password() const { return m_password; }
     // Forgets the password and both flags.
     void ClearPassword();
     // Sends the held reports, if any: those with their progress, then the
@@ -77,6 +86,7 @@ private:
     IUnarc* m_reader;
     bool m_passwordDefined;
     bool m_passwordAsked = false;
+    bool m_passwordTried = false; // m_password was tried on other items
     QString m_password;
     QString m_currentPath;   // below the destination
     bool m_currentIsFolder = false;

@@ -6,6 +6,7 @@
 #include "backends/sevenzip/InStreamDevice.h"
 #include "backends/sevenzip/IsoDirectoryCheck.h"
 #include "backends/sevenzip/OpenCallbackZq.h"
+#include "backends/sevenzip/PasswordProbe.h"
 #include "backends/sevenzip/TarResync.h"
 #include "backends/zip/ArcZIP.h"
 #include "backends/zip/UnarcZIP.h"
@@ -232,6 +233,9 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     callback.Open_GetPasswordIfAny(password);
     if (!password.isEmpty())
         m_Emiter->m_password = password;
+    // An encrypted directory that the password opened proves it.
+    if (callback.Open_WasPasswordAsked())
+        NotePasswordOpened(password);
     m_Opened = true;
     m_IsZip = m_Link.GetFormatName() == QLatin1String("zip");
     std::uint64_t flags = m_Link.ErrorFlags();
@@ -701,7 +705,17 @@ int CUnarc7Z::ExtractItemsHlp(const QString& destination, const QString& stripFo
         z7::CArchiveExtractCallback host(m_Link, &ui, destination, stripFolder, todo);
         host.SetTimeOfUntimedItems(untimed);
         hr = m_Link.Extract(todo, &host);
-        const qint64 retry = host.RetryIndex();
+        qint64 retry = host.RetryIndex();
+        const qint64 doubted = host.TryPasswordIndex();
+        if (doubted >= 0) {
+            // An item failed as a wrong password would: when the password
+            // opens other items the item is damaged, which the callback
+            // says when it comes again.
+            z7::CPasswordProbe probe(ui.Password(), [this] { m_Emiter->CheckCondition(true); });
+            if (probe.Opens(m_Link, z7::CPasswordProbe::Candidates(m_Link, std::uint32_t(doubted))))
+                NotePasswordOpened(ui.Password());
+            retry = doubted;
+        }
         if (retry < 0)
             break;
         const int from = todo.indexOf(std::uint32_t(retry));

@@ -32,6 +32,10 @@
 namespace {
 
 constexpr qint64 kChunk = 1048576;
+// Entries a password that fails on one entry is tried on, and the buffer
+// they are read through.
+constexpr int kPasswordProbes = 3;
+constexpr qint64 kProbeChunk = 65536;
 // Names are fed to the charset detector in blocks of this size.
 constexpr int kNameBlock = 512;
 
@@ -398,9 +402,17 @@ int CUnarcZIP::TryOpenFile(zip_uint64_t index, CZipEntryReader& entry, QByteArra
         // A traditional password that passes the one-byte check but is wrong
         // shows as damaged data right at the start.
         const bool passwordProblem = rc == Rc::kWrongPassword || (entry.TraditionalEncryption() && rc == Rc::kDamaged);
+        const QString reason = entry.FailureReason();
         entry.Close();
         if (!passwordProblem)
             return rc;
+        // The password that opens other entries is right: this one is
+        // damaged, and asking again would only loop.
+        const QString password = m_Emiter->m_password;
+        if (PasswordOpened(password) || PasswordOpensAnotherEntry(index, password)) {
+            NoteItemFailure(Rc::kDamaged, QString(), 0, reason);
+            return Rc::kDamaged;
+        }
         if (asked || !AskPassword(false)) {
             // Cleared, so that the next encrypted entry asks again.
             m_Emiter->m_password.clear();
@@ -408,6 +420,45 @@ int CUnarcZIP::TryOpenFile(zip_uint64_t index, CZipEntryReader& entry, QByteArra
         }
         asked = true;
     }
+}
+
+bool CUnarcZIP::PasswordOpensAnotherEntry(zip_uint64_t index, const QString& password)
+{
+    if (password.isEmpty())
+        return false;
+    zip_t* zip = m_Impl.Handle();
+    // The smallest encrypted entries with data, a few at most: a wrong
+    // password fails their check or their data at once, and a right one
+    // is proven by reading one whole entry.
+    QList<QPair<zip_uint64_t, zip_uint64_t>> candidates; // size, index
+    const zip_int64_t count = zip_get_num_entries(zip, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_uint64_t(i) == index || zip_stat_index(zip, zip_uint64_t(i), 0, &st) != 0)
+            continue;
+        const bool encrypted = (st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE;
+        if (encrypted && (st.valid & ZIP_STAT_SIZE) && st.size > 0 && (st.valid & ZIP_STAT_COMP_SIZE))
+            candidates.append(qMakePair(zip_uint64_t(st.comp_size), zip_uint64_t(i)));
+    }
+    std::sort(candidates.begin(), candidates.end());
+    const QByteArray key = password.toUtf8();
+    QByteArray buffer(int(kProbeChunk), Qt::Uninitialized);
+    for (int k = 0; k < candidates.size() && k < kPasswordProbes; ++k) {
+        CZipEntryReader probe(zip, m_Impl.Io(), m_Dir);
+        if (probe.Open(candidates.at(k).second, key) != 0)
+            continue;
+        qint64 n = 0;
+        do {
+            m_Emiter->CheckCondition(true);
+            n = probe.Read(buffer.data(), kProbeChunk);
+        } while (n > 0);
+        if (n == 0) {
+            NotePasswordOpened(password);
+            return true;
+        }
+    }
+    return false;
 }
 
 int CUnarcZIP::ExtractCurrentFile(const QString& target, const CItemDescr& item, zip_uint64_t index)
@@ -418,6 +469,7 @@ int CUnarcZIP::ExtractCurrentFile(const QString& target, const CItemDescr& item,
     int rc = TryOpenFile(index, entry, chunk);
     if (rc != 0)
         return rc;
+    const bool encrypted = entry.Encrypted();
 
     if (m_Emiter->m_overwriteAnswer == CFMD_CANCEL)
         return 0;
@@ -505,6 +557,8 @@ int CUnarcZIP::ExtractCurrentFile(const QString& target, const CItemDescr& item,
     SetTimeAndMode(*output, item, hasTime ? seconds * 1000 : 0);
     output->close();
     NoteExtractedFile(out);
+    if (encrypted)
+        NotePasswordOpened(m_Emiter->m_password);
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "backends/zip/ZipAesDecoder.h"
 #include "backends/zip/ZipIo.h"
 #include "backends/zip/ZipWTools.h"
+#include "engine/Unarc.h"
 #include "foundation/ResultCodes.h"
 
 namespace {
@@ -54,12 +55,18 @@ int CZipEntryReader::Error(int zipError)
     if (const qint64 code = m_Io.TakePending())
         return int(code);
     switch (zipError) {
-    case ZIP_ER_NOPASSWD:
     case ZIP_ER_WRONGPASSWD:
+        m_Reason = IUnarc::VerifierMismatchReason();
+        return Rc::kWrongPassword;
+    case ZIP_ER_NOPASSWD:
         return Rc::kWrongPassword;
     case ZIP_ER_CRC:
+        m_Reason = QStringLiteral("CRC error");
+        return Rc::kDamaged;
     case ZIP_ER_ZLIB:
     case ZIP_ER_COMPRESSED_DATA:
+        m_Reason = QStringLiteral("data error");
+        return Rc::kDamaged;
     case ZIP_ER_INCONS:
     case ZIP_ER_EOF:
         return Rc::kDamaged;
@@ -71,6 +78,7 @@ int CZipEntryReader::Error(int zipError)
 int CZipEntryReader::Open(zip_uint64_t index, const QByteArray& password)
 {
     Close();
+    m_Reason.clear();
     m_Io.TakePending();
     zip_error_clear(m_Zip);
     zip_stat_t st;
@@ -140,8 +148,10 @@ int CZipEntryReader::OpenAes(zip_uint64_t index, const QByteArray& password, int
         return rc;
     m_Aes.reset(new CZipAesDecoder);
     if (!m_Aes->Init(password, strength, reinterpret_cast<const uchar*>(head),
-                     reinterpret_cast<const uchar*>(head + saltLength)))
+                     reinterpret_cast<const uchar*>(head + saltLength))) {
+        m_Reason = IUnarc::VerifierMismatchReason();
         return Rc::kWrongPassword;
+    }
     m_CipherLeft = qint64(st.comp_size) - overhead;
     m_Deflated = method == kMethodDeflate;
     if (m_Deflated) {

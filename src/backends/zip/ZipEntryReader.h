@@ -17,6 +17,7 @@
 #include <memory>
 
 #include <QByteArray>
+#include <QString>
 
 #include <zip.h>
 
@@ -38,6 +39,10 @@ public:
     // Whether the entry last opened uses traditional (ZipCrypto) encryption,
     // whose one-byte password check lets some wrong passwords through.
     bool TraditionalEncryption() const { return m_Traditional; }
+    bool Encrypted() const { return m_Encrypted; }
+    // What libzip found wrong with the data last read: "CRC error", "data
+    // error" or "password verifier mismatch"; empty for anything else.
+    const QString& FailureReason() const { return m_Reason; }
 
 private:
     CZipEntryReader(const CZipEntryReader&) = delete;
@@ -61,6 +66,7 @@ private:
     zip_file_t* m_File = nullptr;
     bool m_Encrypted = false;
     bool m_Traditional = false;
+    QString m_Reason;
 
     // The AE-2 path.
     std::unique_ptr<CZipAesDecoder> m_Aes;

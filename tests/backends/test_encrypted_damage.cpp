@@ -1,0 +1,139 @@
+// Damaged entries of encrypted archives, in the readers themselves: an entry
+// of a 7z, ZipCrypto or WinZip AES archive whose data, salt, verifier or
+// authentication code was damaged fails alone, as damage with its reason,
+// when the password opens the other entries; the password is never asked for
+// again and nothing already written is removed. Both readers that read ZIP
+// archives (the plug-in's and our own) and both ways of extracting (all, a
+// selection) behave so, whether the password was given or asked for.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "backends/sevenzip/Init7Z.h"
+#include "backends/sevenzip/Unarc7Z.h"
+#include "backends/zip/UnarcZIP.h"
+#include "foundation/ResultCodes.h"
+#include "foundation/SettingsKeys.h"
+#include "foundation/ZqArcSettings.h"
+#include "operations/ProgressEmiter.h"
+#include "support/EncryptedDamageKit.h"
+#include "support/FakeUnarc.h"
+#include "support/IsolatedSettings.h"
+#include "support/QuestionHelpers.h"
+#include "support/ScriptedQuestions.h"
+#include "support/ZipTestKit.h"
+
+namespace
+{
+const bool kIsolatedSettings = IsolateSettings();
+
+using QuestionHelpers::PasswordHints;
+
+class EncryptedDamage : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { ASSERT_EQ(0, Init7Z()); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_Tmp.isValid());
+        m_Dir = m_Tmp.path();
+        CZqArcSettings::instance().SetUserValue(Const::SkipRootFolder, false);
+    }
+
+    // A fresh reader of each kind that reads the archive, opened and listed.
+    QList<IUnarcPtr> Readers(const EncryptedDamageKit::Case& c)
+    {
+        QList<IUnarcPtr> readers{IUnarcPtr(new CUnarc7Z)};
+        if (c.zip)
+            readers << IUnarcPtr(new CUnarcZIP);
+        for (const IUnarcPtr& reader : readers) {
+            EXPECT_EQ(0, reader->OpenArc(m_Dir + "/" + c.archive));
+            EXPECT_EQ(0, reader->GenerateAFS());
+        }
+        return readers;
+    }
+
+    // The one skip question asked: about the damaged entry, as damage with
+    // one of the case's reasons.
+    static void ExpectDamageNamed(const EncryptedDamageKit::Case& c)
+    {
+        const QList<CAskFileInfo> asked = FakeSkipQuestionItems();
+        ASSERT_EQ(1, asked.size());
+        EXPECT_EQ(c.damaged, asked.first().name);
+        EXPECT_EQ(Rc::kDamaged, asked.first().failure);
+        EXPECT_TRUE(c.reasons.contains(asked.first().reason)) << "reason: " << qPrintable(asked.first().reason);
+    }
+
+    QTemporaryDir m_Tmp;
+    QString m_Dir;
+};
+} // namespace
+
+TEST_F(EncryptedDamage, TheDamagedEntryFailsAloneAndThePasswordIsNeverAskedAgain)
+{
+    const QList<EncryptedDamageKit::Case> cases = EncryptedDamageKit::MakeCases(m_Dir);
+    ASSERT_FALSE(cases.isEmpty());
+    const QString secret = EncryptedDamageKit::kPassword;
+    int run = 0;
+    for (const EncryptedDamageKit::Case& c : cases) {
+        for (const bool given : {true, false}) {
+            const QList<IUnarcPtr> readers = Readers(c);
+            for (const IUnarcPtr& reader : readers) {
+                SCOPED_TRACE(qPrintable(c.label + (given ? ", given" : ", asked") + QString(", reader %1")
+                                                                                         .arg(readers.indexOf(reader))));
+                ScriptedQuestions::Reset();
+                ResetFakeSkipAnswers();
+                if (given)
+                    reader->m_Emiter->m_password = secret;
+                else
+                    ScriptedQuestions::PushPassword(secret);
+                PushFakeSkipAnswer(CFMD_SKIP);
+                const QString out = m_Dir + QString("/out%1").arg(++run);
+                EXPECT_EQ(0, RunOnWorker(reader->m_Emiter, [&] { return reader->ExtractAll(out); }));
+                ExpectDamageNamed(c);
+                EXPECT_EQ(PasswordHints(), given ? QList<bool>() : QList<bool>({false}));
+                EXPECT_EQ(ZipTestKit::Tree(out), EncryptedDamageKit::Expected(c));
+            }
+        }
+    }
+}
+
+// A selection of the damaged entry alone: the password has opened nothing
+// in this extraction, and is tried on the other entries.
+TEST_F(EncryptedDamage, TheDamagedEntryAloneIsDamageWhenThePasswordOpensTheOthers)
+{
+    const QList<EncryptedDamageKit::Case> cases = EncryptedDamageKit::MakeCases(m_Dir);
+    ASSERT_FALSE(cases.isEmpty());
+    int run = 0;
+    for (const EncryptedDamageKit::Case& c : cases) {
+        const QList<IUnarcPtr> readers = Readers(c);
+        for (const IUnarcPtr& reader : readers) {
+            SCOPED_TRACE(qPrintable(c.label + QString(", reader %1").arg(readers.indexOf(reader))));
+            ScriptedQuestions::Reset();
+            ResetFakeSkipAnswers();
+            reader->m_Emiter->m_password = EncryptedDamageKit::kPassword;
+            PushFakeSkipAnswer(CFMD_SKIP);
+            const int id = reader->GetListID(c.damaged);
+            ASSERT_GE(id, 0);
+            const QString out = m_Dir + QString("/one%1").arg(++run);
+            EXPECT_EQ(0, RunOnWorker(reader->m_Emiter, [&] { return reader->ExtractItems(out, {id}); }));
+            ExpectDamageNamed(c);
+            EXPECT_TRUE(PasswordHints().isEmpty());
+            EXPECT_FALSE(QFileInfo::exists(out + "/" + c.damaged));
+
+            // A password that opens nothing is still wrong: asked for
+            // again, and declining ends the extraction; nothing is called
+            // damaged.
+            ScriptedQuestions::Reset();
+            ResetFakeSkipAnswers();
+            reader->m_Emiter->m_password = "wrong";
+            EXPECT_EQ(Rc::kCancelled, RunOnWorker(reader->m_Emiter, [&] { return reader->ExtractAll(out + "w"); }));
+            EXPECT_EQ(1, PasswordHints().size());
+            for (const CAskFileInfo& item : FakeSkipQuestionItems())
+                EXPECT_EQ(Rc::kWrongPassword, item.failure) << qPrintable(item.name);
+        }
+    }
+}

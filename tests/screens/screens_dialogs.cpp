@@ -55,6 +55,22 @@ const Screens::Registrar errorDialogWriteFailure("error-dialog-write-failure", [
     return new CErrorHandlerDlg(title, text, nullptr, false, false);
 });
 
+// A damaged archive the user opened, as the error reporter puts it.
+const Screens::Registrar errorDialogNotOpened("error-dialog-not-opened", [] {
+    CErrorHandler& eh = CErrorHandler::GetInstance();
+    QString title, text;
+    const auto previous = eh.SetShowErrorImplHook([&](const QString& t, const QString& m, bool, bool, const QString&) {
+        title = t;
+        text = m;
+        return 0;
+    });
+    const auto previousStats = eh.SetStatisticsHook([](const QString&) {});
+    eh.ShowOpenError(-3, QStringLiteral("/home/user/Downloads/backup.tar"));
+    eh.SetShowErrorImplHook(previous);
+    eh.SetStatisticsHook(previousStats);
+    return new CErrorHandlerDlg(title, text, nullptr, false, false);
+});
+
 // A file name of 300 characters wraps; the dialogs keep within the screen.
 QString LongName()
 {

@@ -68,15 +68,20 @@ protected:
     // Runs one scripted worker under a progress manager of the window and
     // waits until the window has handled its end. `atEnd` runs from the
     // event loop once the manager has announced the end, before the window
-    // takes it.
-    void Run(ZqARC& window, const QSharedPointer<CFakeWorker>& worker, const std::function<void()>& atEnd = {})
+    // takes it; with `showResults` the results are to be selected, as after
+    // an addition.
+    void Run(ZqARC& window, const QSharedPointer<CFakeWorker>& worker, const std::function<void()>& atEnd = {},
+             bool showResults = false)
     {
         WorkersList list;
         list << worker;
         auto* manager = new CProgressDlgManager(list, &window);
         // The dialog closes by itself when the worker ends and is never
         // shown by its clock.
-        manager->m_dlg.SetForceHide(true);
+        if (showResults)
+            manager->m_dlg.SetAutoClose(true);
+        else
+            manager->m_dlg.SetForceHide(true);
         manager->m_dlg.SetDelayedCall([](int, std::function<void()>) {});
         window.ConnectWorkerFinishedSignal(manager);
         if (atEnd)
@@ -235,22 +240,7 @@ TEST_F(MainWindowWorkFinished, AChangeEndingWhileTheWindowWaitsIsShownOnceThatIs
                                                CZipFixtureWriter::Entry(added.toUtf8(), "n")});
             return qint64(0);
         };
-        if (c.select) {
-            WorkersList workers;
-            workers << worker;
-            auto* manager = new CProgressDlgManager(workers, &window);
-            manager->m_dlg.SetAutoClose(true);
-            manager->m_dlg.SetDelayedCall([](int, std::function<void()>) {});
-            window.ConnectWorkerFinishedSignal(manager);
-            QObject::connect(manager, &CProgressDlgManager::WorkFinishedSig, &window,
-                             [&] { AheadOfWaitingEvents::Post([&] { c.meanwhile(window); }); },
-                             Qt::DirectConnection);
-            QSignalSpy finished(manager, &CProgressDlgManager::WorkFinishedSig);
-            ASSERT_EQ(0, manager->LaunchProgress(false));
-            ASSERT_TRUE(finished.wait(CeilingMs(20000)));
-        } else {
-            ASSERT_NO_FATAL_FAILURE(Run(window, worker, [&] { c.meanwhile(window); }));
-        }
+        ASSERT_NO_FATAL_FAILURE(Run(window, worker, [&] { c.meanwhile(window); }, c.select));
         EXPECT_TRUE(WaitFor([&] { return !window.IsBusy() && RowNames(window).contains(added); }))
             << c.what << ": " << Location(window).toStdString() << ": " << RowNames(window).join(",").toStdString();
         ASSERT_TRUE(WaitIdle(window));

@@ -1,4 +1,6 @@
 // Screens of the message box and the error dialog.
+#include <functional>
+
 #include <QCoreApplication>
 #include <QPixmap>
 
@@ -38,37 +40,36 @@ const Screens::Registrar errorDialogHtml("error-dialog-html", [] {
     const CErrorHandler& eh = CErrorHandler::GetInstance();
     return new CErrorHandlerDlg(QLatin1String(ER::MBERRTitle), eh.GetErrDescr(-21), nullptr, false, true);
 });
+// The error dialog as the error reporter fills it for `report`.
+QWidget* AsReported(const std::function<void(CErrorHandler&)>& report)
+{
+    CErrorHandler& eh = CErrorHandler::GetInstance();
+    QString title, text;
+    const auto previous = eh.SetShowErrorImplHook([&](const QString& t, const QString& m, bool, bool, const QString&) {
+        title = t;
+        text = m;
+        return 0;
+    });
+    const auto previousStats = eh.SetStatisticsHook([](const QString&) {});
+    report(eh);
+    eh.SetShowErrorImplHook(previous);
+    eh.SetStatisticsHook(previousStats);
+    return new CErrorHandlerDlg(title, text, nullptr, false, false);
+}
+
 // A rebuild whose write failed: the message, the archive and the system's
 // reason, as the error reporter puts them together.
 const Screens::Registrar errorDialogWriteFailure("error-dialog-write-failure", [] {
-    CErrorHandler& eh = CErrorHandler::GetInstance();
-    QString title, text;
-    const auto previous = eh.SetShowErrorImplHook([&](const QString& t, const QString& m, bool, bool, const QString&) {
-        title = t;
-        text = m;
-        return 0;
+    return AsReported([](CErrorHandler& eh) {
+        eh.ShowError(-12, QStringLiteral("/home/user/Documents/reports.zq"), false,
+                     QStringLiteral("No space left on device"));
     });
-    const auto previousStats = eh.SetStatisticsHook([](const QString&) {});
-    eh.ShowError(-12, QStringLiteral("/home/user/Documents/reports.zq"), false, QStringLiteral("No space left on device"));
-    eh.SetShowErrorImplHook(previous);
-    eh.SetStatisticsHook(previousStats);
-    return new CErrorHandlerDlg(title, text, nullptr, false, false);
 });
 
-// A damaged archive the user opened, as the error reporter puts it.
+// A damaged archive the user opened.
 const Screens::Registrar errorDialogNotOpened("error-dialog-not-opened", [] {
-    CErrorHandler& eh = CErrorHandler::GetInstance();
-    QString title, text;
-    const auto previous = eh.SetShowErrorImplHook([&](const QString& t, const QString& m, bool, bool, const QString&) {
-        title = t;
-        text = m;
-        return 0;
-    });
-    const auto previousStats = eh.SetStatisticsHook([](const QString&) {});
-    eh.ShowOpenError(-3, QStringLiteral("/home/user/Downloads/backup.tar"));
-    eh.SetShowErrorImplHook(previous);
-    eh.SetStatisticsHook(previousStats);
-    return new CErrorHandlerDlg(title, text, nullptr, false, false);
+    return AsReported(
+        [](CErrorHandler& eh) { eh.ShowOpenError(-3, QStringLiteral("/home/user/Downloads/backup.tar")); });
 });
 
 // A file name of 300 characters wraps; the dialogs keep within the screen.

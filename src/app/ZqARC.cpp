@@ -29,6 +29,7 @@
 #include "browsing/WalkerResult.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/ClickableLabel.h"
+#include "engine/UnarcMan.h"
 #include "foundation/ErrorHandler.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
@@ -310,6 +311,9 @@ bool ZqARC::ConnectAll()
     Require(connect(ui->menuRecentArchives, &CRecentArcMenu::recentClicked, this, &ZqARC::OpenRecentArc));
     Require(connect(list, &CArchiveContentWidget::contentSelectionDrag, this, &ZqARC::OnContentSelectionDrag));
     Require(connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &ZqARC::OnClipboardChange));
+    // A re-read or a result selection that an archive opened elsewhere held
+    // up runs once that open is over.
+    Require(connect(&CUnarcMan::instance(), &CUnarcMan::OpenEnded, this, &ZqARC::ScheduleDeferredNavigation));
     return true;
 }
 

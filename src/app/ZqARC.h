@@ -329,12 +329,25 @@ private:
     // password-required code is the password question's business and shows
     // nothing here).
     void ReportError(int code, const QString& path, const QString& reason = QString()) const;
-    // Goes to `path` with the archive it runs through read again from disk.
-    void ReloadLocation(QString path, const QString& password, bool skipProtectionAlert);
+    // Goes to `path` with the archive it runs through read again from disk,
+    // selecting `select` there. Never dropped: while a navigation of the
+    // window or an open of the open manager runs, it waits for its end (the
+    // latest request is kept), and it is given up only when the window has
+    // left that archive meanwhile.
+    void ReloadLocation(QString path, const QString& password, bool skipProtectionAlert,
+                        const QStringList& select = QStringList());
     // Shows a finished navigation.
     void SetNewItemCommon(int code);
-    // The busy state ends: a dropped result selection runs again.
+    // The busy state ends: a waiting re-read or a dropped result selection
+    // runs again.
     void EndBusy();
+    // A navigation now would be refused or fail: the window is busy, or the
+    // open manager is (an archive opened by the preview or a probe).
+    bool NavigationBlocked() const;
+    // Runs a waiting re-read, else a dropped result selection, once nothing
+    // blocks a navigation; posted by EndBusy and by the open manager's end.
+    void ScheduleDeferredNavigation();
+    void RunDeferredNavigation();
     // Names to select: the last component of each path.
     static QStringList LastComponents(const QStringList& paths);
     // Whether the first listing row is "." or "..".
@@ -405,6 +418,22 @@ private:
     bool m_hasDroppedSelection = false;
     QStringList m_droppedSelection;
     bool m_droppedSelectionFlag = false;
+    // A re-read of the archive on show that waits for the window or the
+    // open manager (ReloadLocation).
+    struct PendingReload
+    {
+        QString path;
+        QString password;
+        bool skipProtectionAlert = false;
+        QStringList select;
+        // The location shown when the re-read was asked for.
+        QString from;
+    };
+    // The re-read itself, with nothing blocking it.
+    void ReloadNow(PendingReload reload);
+    bool m_hasPendingReload = false;
+    PendingReload m_pendingReload;
+    bool m_deferredPosted = false;
     // Whether this window's extract menu entries are those of an archive
     // view (the shortcut owners switch with it).
     int m_extractKeysView = -1;

@@ -15,6 +15,7 @@
 #include "browsing/WalkerResult.h"
 #include "foundation/ErrorHandler.h"
 #include "foundation/FileSystemTools.h"
+#include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
 #include "foundation/ZqArcSettings.h"
 #include "operations/ProgressDlgManager.h"
@@ -199,18 +200,39 @@ void ZqARC::OnSizeRequested()
     OnSizeRequested(true);
 }
 
-void ZqARC::ReloadLocation(QString path, const QString& password, bool skipProtectionAlert)
+void ZqARC::ReloadLocation(QString path, const QString& password, bool skipProtectionAlert, const QStringList& select)
 {
-    // `path` is a copy: the walker manager's record changes on the way.
+    // The end of a change may arrive while the window still waits for
+    // something else (its own navigation or extraction of an item, or an
+    // archive opened meanwhile, whose open would refuse this one): the
+    // re-read then waits for that to end instead of being lost, and the
+    // list would keep showing the archive as it was.
+    m_pendingReload = PendingReload{path, password, skipProtectionAlert, select, m_walkerMan.GetCurrentPath().FullPath()};
+    m_hasPendingReload = true;
+    RunDeferredNavigation();
+}
+
+void ZqARC::ReloadNow(PendingReload reload)
+{
+    const QString here = m_walkerMan.GetCurrentPath().FullPath();
+    if (here != reload.from) {
+        // The user went on meanwhile: elsewhere in the same archive that
+        // place is read again, anywhere else it was listed when entered.
+        const QString archive = IsArcView() ? GetFSPart(here, false) : QString();
+        if (archive.isEmpty() || !IsPathAtOrBelow(reload.path, archive))
+            return;
+        reload.path = here;
+        reload.select.clear();
+    }
+    if (!IsArcView()) {
+        StartSetNewItem(reload.path, reload.select, reload.password, reload.skipProtectionAlert);
+        return;
+    }
     // The archive walker keeps an open archive open when asked for it
     // again: stepping out to the folder that holds it first makes the
     // archive be read anew, as it is on disk now.
-    if (!IsArcView() || m_busy) {
-        StartSetNewItem(path, QStringList(), password, skipProtectionAlert);
-        return;
-    }
     const int out = m_walkerMan.StartSetCurrentItem(CurrentDiskFolder(), QString(), false);
-    const int back = StartSetNewItem(path, QStringList(), password, skipProtectionAlert);
+    const int back = StartSetNewItem(reload.path, reload.select, reload.password, reload.skipProtectionAlert);
     // An archive that can no longer be shown leaves the window on the
     // folder that holds it, listed as it is.
     if (out == Walk::kDone && back != Walk::kDone && back != Walk::kPending && !m_busy && !IsArcView())

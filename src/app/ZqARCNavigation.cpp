@@ -23,6 +23,8 @@
 #include "dialogs/ErrorHandlerDlg.h"
 #include "dialogs/ZqMessageBox.h"
 #include "engine/Unarc.h"
+#include "engine/UnarcMan.h"
+#include "foundation/ErrorHandler.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
@@ -137,8 +139,11 @@ void ZqARC::OnPathSet(int _err)
             OpenWithDesktop(target);
     }
     SetWaitCursor(false);
-    if (_err != Walk::kNotMine)
-        ReportError(_err, target);
+    // A navigation only opens: what could not be shown is told as such,
+    // not as a failed extraction. The password-required code means the
+    // question was not answered, which was the user's message.
+    if (_err != Walk::kNotMine && !CErrorHandler::ThrowsOn(_err))
+        CErrorHandler::GetInstance().ShowOpenError(_err, target);
     if (_err != Walk::kDone)
         m_locationStack->cancelMove();
     EndBusy();
@@ -238,16 +243,44 @@ void ZqARC::OnProjectionFinished(int _err)
 void ZqARC::EndBusy()
 {
     m_busy = false;
-    if (!m_hasDroppedSelection)
+    ScheduleDeferredNavigation();
+}
+
+bool ZqARC::NavigationBlocked() const
+{
+    return m_busy || CUnarcMan::instance().IsBusy();
+}
+
+void ZqARC::ScheduleDeferredNavigation()
+{
+    if (m_deferredPosted || (!m_hasPendingReload && !m_hasDroppedSelection))
         return;
-    // A result selection that arrived while busy is shown now, after the
-    // running navigation has been shown.
-    m_hasDroppedSelection = false;
-    const QStringList paths = m_droppedSelection;
-    const bool flag = m_droppedSelectionFlag;
-    m_droppedSelection.clear();
-    QMetaObject::invokeMethod(
-        this, [this, paths, flag]() { SelectItemsByPathList(paths, flag); }, Qt::QueuedConnection);
+    // After the running navigation has been shown.
+    m_deferredPosted = true;
+    QMetaObject::invokeMethod(this, [this]() { RunDeferredNavigation(); }, Qt::QueuedConnection);
+}
+
+void ZqARC::RunDeferredNavigation()
+{
+    m_deferredPosted = false;
+    // Posted again by the end of what blocks it now.
+    if (NavigationBlocked())
+        return;
+    if (m_hasPendingReload) {
+        const PendingReload reload = m_pendingReload;
+        m_hasPendingReload = false;
+        m_pendingReload = PendingReload();
+        ReloadNow(reload);
+        // A result selection dropped meanwhile runs after this re-read.
+        if (m_busy)
+            return;
+    }
+    if (m_hasDroppedSelection) {
+        m_hasDroppedSelection = false;
+        const QStringList paths = m_droppedSelection;
+        m_droppedSelection.clear();
+        SelectItemsByPathList(paths, m_droppedSelectionFlag);
+    }
 }
 
 void ZqARC::OnEditTextChanged(QString _txt)
@@ -284,6 +317,13 @@ void ZqARC::SelectItemsByPathList(QStringList itemsPathList, bool wasAutoClose)
 {
     if (itemsPathList.isEmpty())
         return;
+    if (NavigationBlocked()) {
+        // Shown as soon as the running navigation or open ends.
+        m_hasDroppedSelection = true;
+        m_droppedSelection = itemsPathList;
+        m_droppedSelectionFlag = wasAutoClose;
+        return;
+    }
     if (!wasAutoClose && CZqArcSettings::instance().GetShowFilesMode() == 1) {
         const QString first = itemsPathList.first();
         const QString diskPart = GetFSPart(first, false);
@@ -294,15 +334,15 @@ void ZqARC::SelectItemsByPathList(QStringList itemsPathList, bool wasAutoClose)
         if (onDisk)
             return;
     }
-    if (m_busy) {
-        // Shown as soon as the running navigation ends.
-        m_hasDroppedSelection = true;
-        m_droppedSelection = itemsPathList;
-        m_droppedSelectionFlag = wasAutoClose;
-        return;
-    }
     ui->ContextTable->clearSelection();
-    StartSetNewItem(GetPath(itemsPathList.first()), itemsPathList, QString(), wasAutoClose);
+    const QString folder = GetPath(itemsPathList.first());
+    // Results inside the archive on show were just written into it: the
+    // archive is read again, not looked up in what was read before.
+    const QString archive = IsArcView() ? GetFSPart(m_walkerMan.GetCurrentPath().FullPath(), false) : QString();
+    if (!archive.isEmpty() && IsPathAtOrBelow(folder, archive))
+        ReloadLocation(folder, QString(), wasAutoClose, itemsPathList);
+    else
+        StartSetNewItem(folder, itemsPathList, QString(), wasAutoClose);
 }
 
 void ZqARC::SelectItemByPath(QString itemPath, bool isArc)

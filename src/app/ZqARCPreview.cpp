@@ -166,7 +166,8 @@ void ZqARC::OnPreviewUpdate(const PreviewInfo& info)
 
     if (info.type == PREVIEW_ITEM_INFO) {
         ClearPreviewPassword();
-        SetPreviewPageOutArc(info);
+        // A file that could not be read says why, as a failed item does.
+        SetPreviewPageOutArc(info, info.failure);
     } else if (info.type >= PREVIEW_CONTENT_TEXT && info.type <= PREVIEW_CONTENT_PDF) {
         ClearPreviewPassword();
         SetPreviewPageContent(info);
@@ -363,8 +364,10 @@ void ZqARC::SetPreviewPageOutArc(const PreviewInfo& info, const QString& failure
             provider->GetInfo(file, false);
             icon = provider->CurIcon();
         }
-        ui->lblPreviewOutArcFileSize->setText(GenerateSizeText(file.size(), true, unsigned(-1), 1024));
     }
+    // Also on a failure's card: the size of the previous file must not stay.
+    if (file.isFile())
+        ui->lblPreviewOutArcFileSize->setText(GenerateSizeText(file.size(), true, unsigned(-1), 1024));
 
     if (failed) {
         ui->labelPreviewOutArcText->setText(failure);

@@ -216,8 +216,13 @@ int CUnarcMan::RunOpen(IUnarcPtr& reader, const QSharedPointer<CUnarcManThreadHe
     helper->m_Reader.reset();
     helper->m_Password.clear();
 
-    QMutexLocker lock(&m_OpenLock);
-    m_Busy = false;
+    {
+        QMutexLocker lock(&m_OpenLock);
+        m_Busy = false;
+    }
+    // Queued: whoever waited for the manager tries once this open's caller
+    // has done with its result.
+    QMetaObject::invokeMethod(this, &CUnarcMan::OpenEnded, Qt::QueuedConnection);
     return result;
 }
 

@@ -17,7 +17,8 @@
 // - One open at a time. The open lock guards only the busy flag and is never
 //   held across the nested loop: a TryOpen started while another runs (from
 //   an event handler inside the nested loop) returns UNARCMAN_BUSY (-1) at
-//   once; IsBusy tells callers beforehand.
+//   once; IsBusy tells callers beforehand, and OpenEnded (queued: emitted
+//   after the caller has returned to the event loop) when to try again.
 // - Results: 0 with an opened and listed reader in `reader`; otherwise a null
 //   reader and -1 (missing path, folder, busy, or no reader recognised the
 //   file: the last reader's result), -20 (empty file with an archive name),
@@ -113,6 +114,11 @@ public:
     static bool DetectHTML(const QString& text);
     // "<tag" or "tag>" anywhere in text, ignoring letter case.
     static bool FindHTMLTag(const QString& text, const QString& tag);
+
+signals:
+    // An open has ended and the manager takes the next one (after the
+    // caller of TryOpen has its result).
+    void OpenEnded();
 
 public slots:
     void OnOpenFinished();

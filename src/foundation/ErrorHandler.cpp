@@ -62,6 +62,7 @@ const char* const ErrVolMissingDescr[3] = {
 
 const char* const MBERRTitle = "Error!";
 const char* const MBERRTitleDamaged = "Cannot extract files from archive.";
+const char* const MBERRTitleNotOpened = "The archive cannot be opened.";
 
 } // namespace ER
 
@@ -123,13 +124,27 @@ CErrorHandler::StatisticsFn CErrorHandler::SetStatisticsHook(StatisticsFn hook)
 
 int CErrorHandler::ShowError(int code, const QString& path, bool flag, const QString& reason) const
 {
+    return Present(code, path, flag, reason, false);
+}
+
+int CErrorHandler::ShowOpenError(int code, const QString& path, const QString& reason) const
+{
+    return Present(code, path, false, reason, true);
+}
+
+int CErrorHandler::Present(int code, const QString& path, bool flag, const QString& reason, bool opening) const
+{
     if (code >= 0 || code == Rc::kCancelled)
         return 0;
     if (ThrowsOn(code))
         Throwex(code);
 
     QString title, text;
-    if (code == Rc::kDamaged) {
+    if (code == Rc::kDamaged && opening) {
+        // The user only opened the archive: nothing was being extracted.
+        title = QLatin1String(ER::MBERRTitleNotOpened);
+        text = GetErrDescr(code);
+    } else if (code == Rc::kDamaged) {
         title = QLatin1String(ER::MBERRTitleDamaged);
         text = GetErrDescr(code);
     } else if (code == Rc::kCannotReadFile) {
@@ -143,11 +158,14 @@ int CErrorHandler::ShowError(int code, const QString& path, bool flag, const QSt
         text = GetErrDescr(code);
     }
     // With the system's reason the file is named in the text as well, as
-    // the console says it: the dialog shows nothing else of the path.
-    if (!reason.isEmpty() && !text.isEmpty() && code != Rc::kMissingParts) {
+    // the console says it: the dialog shows nothing else of the path. So
+    // is the archive the user opened.
+    const bool named = !reason.isEmpty() || (opening && code == Rc::kDamaged);
+    if (named && !text.isEmpty() && code != Rc::kMissingParts) {
         if (!path.isEmpty())
             text += QStringLiteral(" \"") + path + QLatin1Char('"');
-        text += QStringLiteral(": ") + reason;
+        if (!reason.isEmpty())
+            text += QStringLiteral(": ") + reason;
     }
 
     SendStatistics(code, path);

@@ -35,6 +35,8 @@ extern const char* const ErrVolMissingDescr[3];
 extern const char* const MBERRTitle;
 // Title for a damaged archive (-3).
 extern const char* const MBERRTitleDamaged;
+// Title for a damaged archive (-3) that the user only opened.
+extern const char* const MBERRTitleNotOpened;
 } // namespace ER
 
 // Path of the error usage request on the maker's web endpoint (the endpoint
@@ -78,6 +80,11 @@ public:
     // for -21 when the user chose to see the file as HTML, else 0 (the
     // console's repair prompt may give 1).
     int ShowError(int code, const QString& path, bool flag = false, const QString& reason = QString()) const;
+    // The same for an archive that the user opened (to browse it) and that
+    // could not be opened: a damaged one (-3) is titled "The archive cannot
+    // be opened." over the message, the file in double quotes and, with a
+    // reason, ": " and the reason, instead of naming an extraction.
+    int ShowOpenError(int code, const QString& path, const QString& reason = QString()) const;
     int ShowErrorImpl(const QString& title, const QString& text, bool flag, bool htmlMode, const QString& path) const;
 
     // True for the codes that ShowError throws on instead of showing.
@@ -103,6 +110,7 @@ private:
     CErrorHandler& operator=(const CErrorHandler&) = delete;
 
     void SendStatistics(int code, const QString& path) const;
+    int Present(int code, const QString& path, bool flag, const QString& reason, bool opening) const;
 
     ShowErrorImplFn m_showErrorImpl;
     StatisticsFn m_statistics;

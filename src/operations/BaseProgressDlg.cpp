@@ -99,8 +99,23 @@ void CBaseProgressDlg::SetWorkerPosition(int index, int count)
     m_workerCount = count;
 }
 
+qint64 CBaseProgressDlg::WrittenBy(const CBaseWorker& worker) const
+{
+    const qint64 written = worker.GetWrittenSize();
+    return written >= 0 ? written : m_done;
+}
+
 int CBaseProgressDlg::ConnectAndRunWorker(const QSharedPointer<CBaseWorker>& worker)
 {
+    if (m_workerIndex == 0) {
+        m_earlierWritten = 0;
+        m_earlierTotal = 0;
+    } else if (m_worker && m_worker != worker) {
+        // The worker before has ended (a worker run again with another
+        // reader counts once).
+        m_earlierWritten += WrittenBy(*m_worker);
+        m_earlierTotal += m_total;
+    }
     m_worker = worker;
     m_speedSamples.clear();
     m_runningMs = 0;
@@ -283,8 +298,9 @@ void CBaseProgressDlg::OnAllWorkersCompletion(const QSharedPointer<CBaseWorker>&
     // What was written, also when nothing was: the progress counts what
     // was read, also for items that were skipped or could not be written.
     if (worker && worker->m_type != WT_ARCHIVE) {
-        const qint64 written = worker->GetWrittenSize();
-        ui.lblResultSizeValue->setText(GenerateSizeText(written >= 0 ? written : m_done, true, unsigned(-1), 1024));
+        ui.lblResultSizeValue->setText(GenerateSizeText(m_earlierWritten + WrittenBy(*worker), true, unsigned(-1), 1024));
+        if (m_earlierTotal > 0)
+            ui.lblOriginalSizeValue->setText(GenerateSizeText(m_earlierTotal + m_total, true, unsigned(-1), 1024));
     }
     ui.lblTimeRemaining->hide();
     ui.lblTimeRemainingValue->hide();

@@ -171,6 +171,9 @@ private:
     void ShowAnimationFrame();
     // Shows the items a finished work left out, every one by its path.
     void ShowLeftOut(const QStringList& items);
+    // What `worker`, the current one, wrote: its own count, else its
+    // progress.
+    qint64 WrittenBy(const CBaseWorker& worker) const;
 
     QSharedPointer<CBaseWorker> m_worker;
     int m_workerIndex = 0;
@@ -186,6 +189,11 @@ private:
     std::deque<double> m_speedSamples;
     qint64 m_done = 0;
     qint64 m_total = 0;
+    // What the run's workers before the current one wrote and had to do:
+    // the end of a run of several (one archive after the other, each into
+    // its own folder) tells the sizes of the whole run.
+    qint64 m_earlierWritten = 0;
+    qint64 m_earlierTotal = 0;
     qint64 m_codingInput = 0;
     qint64 m_codingOutput = 0;
     qint64 m_codingTotal = 0;

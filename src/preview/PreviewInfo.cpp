@@ -11,6 +11,7 @@ void PreviewInfo::clear()
     listIndex = -1;
     walker.clear();
     textFragment.clear();
+    failure.clear();
 }
 
 void RegisterPreviewInfoMetaType()

@@ -43,9 +43,13 @@ struct PreviewInfo
     // True for the first fragment of a file (the pane replaces its text),
     // false for the later ones (the pane appends).
     bool firstFragment = false;
+    // Why the file could not be read ("Can't read file (Permission
+    // denied)"); set only on a card (PREVIEW_ITEM_INFO) that stands for a
+    // file whose content could not be shown.
+    QString failure;
 
-    // Back to "nothing": type 0, no paths, text, item or walker, listIndex
-    // -1. firstFragment is left as it is.
+    // Back to "nothing": type 0, no paths, text, failure, item or walker,
+    // listIndex -1. firstFragment is left as it is.
     void clear();
 };
 

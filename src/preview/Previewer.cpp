@@ -4,6 +4,8 @@
 #include <QTextDecoder>
 #include <QTimer>
 
+#include "foundation/ErrorHandler.h"
+#include "foundation/FileSystemTools.h"
 #include "preview/PreviewCodec.h"
 #include "preview/PreviewDelivery.h"
 
@@ -42,6 +44,8 @@ void Previewer::onTimer()
         return;
     }
     if (type != PREVIEW_CONTENT_TEXT && type != PREVIEW_CONTENT_TEXT_HTML) {
+        if (type >= PREVIEW_CONTENT_HTML && type <= PREVIEW_CONTENT_PDF && ReadOpenError(lastPreviewInfo.targetPath) != 0)
+            markUnreadable();
         deliver();
         finish();
         return;
@@ -50,6 +54,8 @@ void Previewer::onTimer()
         lastPreviewInfo.firstFragment = true;
         lastPreviewInfo.textFragment = openFileAndLoadTextFragment();
         if (!m_file.isOpen()) {
+            markUnreadable();
+            deliver();
             finish();
             return;
         }
@@ -83,6 +89,13 @@ void Previewer::finish()
 {
     clearPreviewInfo();
     m_timer->stop();
+}
+
+void Previewer::markUnreadable()
+{
+    lastPreviewInfo.type = PREVIEW_ITEM_INFO;
+    lastPreviewInfo.textFragment.clear();
+    lastPreviewInfo.failure = CErrorHandler::GetInstance().ReadFailureText(lastPreviewInfo.targetPath);
 }
 
 void Previewer::deliver()

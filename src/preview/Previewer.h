@@ -9,9 +9,11 @@
 // a test may drive one on its own thread). Every request and every stop
 // returns it to idle first. With a PreviewDelivery, each emitted result
 // blocks the slot until the GUI thread has taken it or the delivery was
-// stopped; without one (nullptr) results are only emitted. A text file that
-// cannot be opened produces no result; an empty one gives one empty first
-// fragment.
+// stopped; without one (nullptr) results are only emitted. A file whose
+// content is to be shown (types 2 to 6) and that cannot be opened for
+// reading gives the card (type 1) with the system's reason in `failure`, so
+// that the pane never keeps showing the previous file; an empty text file
+// gives one empty first fragment.
 #include <QFile>
 #include <QObject>
 #include <QString>
@@ -61,6 +63,8 @@ private:
     QString detectCodecAndConvert(const QByteArray& bytes);
     void deliver();
     void finish();
+    // The request becomes the card of an unreadable file, with the reason.
+    void markUnreadable();
 
     PreviewDelivery* m_delivery;
     PreviewInfo lastPreviewInfo;

@@ -142,6 +142,31 @@ TEST_F(MainWindowNavigation, StartOnADamagedArchiveSaysSoOnceAndSelectsIt)
     EXPECT_TRUE(kit.Opened().isEmpty());
 }
 
+// Opening a damaged archive from the list (a tar whose first header is
+// garbage, a file with an archive name that holds no archive) says that the
+// archive cannot be opened, names it and says why; nothing was extracted,
+// and the window stays where it was.
+TEST_F(MainWindowNavigation, OpeningADamagedArchiveSaysItCannotBeOpenedAndWhy)
+{
+    QByteArray tar(2048, '\0');
+    tar.replace(0, 100, QByteArray(100, 'X'));
+    TestFiles::Write(fx + "/damaged.tar", tar);
+    ZqARC window(fx);
+    ASSERT_TRUE(WaitIdle(window));
+    for (const QString& name : {"damaged.tar", "broken.zip"}) {
+        kit.errors.clear();
+        const int row = RowNames(window).indexOf(name);
+        ASSERT_GE(row, 0) << name.toStdString();
+        // As a double click on the row does.
+        window.StartSetNewItem(window.GetUserData(List(window)->item(row, 0)));
+        ASSERT_TRUE(WaitIdle(window));
+        EXPECT_EQ(fx, Location(window));
+        ASSERT_EQ(1, kit.errors.size()) << kit.ErrorTitles().join("\n").toStdString();
+        EXPECT_EQ("The archive cannot be opened.", kit.errors.first().title);
+        EXPECT_EQ("Archive is damaged or broken. \"" + fx + "/" + name + "\"", kit.errors.first().text);
+    }
+}
+
 TEST_F(MainWindowNavigation, StartInsideAnArchiveShowsThatFolderAndStoresNoLastPathInIt)
 {
     ZqARC window(fx + "/a.zip/docs");

@@ -34,6 +34,7 @@
 #include "support/IsolatedSettings.h"
 #include "support/ModalDriver.h"
 #include "support/PdfFixtureWriter.h"
+#include "support/ReadRightsEnforced.h"
 #include "support/TestFiles.h"
 #include "support/ZipFixtureWriter.h"
 
@@ -434,6 +435,46 @@ TEST_F(MainWindowPreview, AnEmptyTextFileAfterAnotherShowsAnEmptyPage)
     // And back: the text comes again.
     QTest::keyClick(List(window), Qt::Key_Up);
     EXPECT_TRUE(WaitFor([&] { return edit->toPlainText() == "text of a"; }));
+}
+
+// A file whose content cannot be read (a text, a picture, a PDF) replaces
+// whatever the pane showed before (a text, a PDF page) by its own card with
+// the system's reason, as an archive that cannot be read does.
+TEST_F(MainWindowPreview, AFileThatCannotBeReadGetsItsCardWithTheReason)
+{
+    ASSERT_TRUE(QDir().mkpath(fx + "/files"));
+    TestFiles::Write(fx + "/files/letter.txt", "dear reader");
+    ASSERT_TRUE(PdfFixture::Write(fx + "/files/page.pdf", PdfFixture::Pages(1, 200, 100, {Qt::red})));
+    // Files of another user, mode 0600, as this user meets them.
+    const ReadRightsEnforced asAUser;
+    const QStringList unreadable = {"secret.txt", "secret.png", "secret.pdf"};
+    for (const QString& name : unreadable) {
+        TestFiles::Write(fx + "/files/" + name, "not for you");
+        ASSERT_TRUE(QFile::setPermissions(fx + "/files/" + name, QFileDevice::WriteOwner));
+        QFile probe(fx + "/files/" + name);
+        ASSERT_FALSE(probe.open(QIODevice::ReadOnly)) << name.toStdString();
+    }
+    const QString reason = QString("Can't read file (%1)").arg(QString::fromLocal8Bit(std::strerror(EACCES)));
+    ZqARC window(fx + "/files");
+    Open(window);
+    QTextEdit* edit = Child<QTextEdit>(window, "editPreviewText");
+    for (const QString& before : {"letter.txt", "page.pdf"}) {
+        for (const QString& name : unreadable) {
+            const std::string what = before.toStdString() + " then " + name.toStdString();
+            Current(window, before);
+            if (before == "letter.txt")
+                ASSERT_TRUE(WaitFor([&] { return Page(window) == "previewPageText" && edit->toPlainText() == "dear reader"; }))
+                    << what;
+            else
+                ASSERT_TRUE(WaitFor([&] { return Page(window) == "previewPageImage"; })) << what;
+            Current(window, name);
+            ASSERT_TRUE(WaitPage(window, "previewPageOutArc", name)) << what << ": " << Page(window).toStdString();
+            EXPECT_EQ(reason, Text(window, "labelPreviewOutArcText")) << what;
+            EXPECT_TRUE(Shown(window, "labelPreviewOutArcText")) << what;
+            EXPECT_FALSE(Shown(window, "lblPreviewFileNameTop")) << what;
+        }
+    }
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
 }
 
 // The card's captions stay apart from their values, and at the smallest

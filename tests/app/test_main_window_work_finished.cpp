@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 
 #include "app/ZqARC.h"
+#include "browsing/ArchiveContentWidget.h"
+#include "browsing/WalkerResult.h"
+#include "engine/UnarcMan.h"
 #include "operations/ProgressDlgManager.h"
 #include "support/FakeWorker.h"
 #include "support/IsolatedSettings.h"
@@ -23,6 +26,33 @@ namespace
 {
 const bool kIsolated = IsolateSettings();
 
+// Runs a call from the event loop ahead of every event already waiting
+// there: a call asked for when an operation's end has just been sent to the
+// window runs before the window takes that end.
+class AheadOfWaitingEvents : public QObject
+{
+public:
+    static void Post(std::function<void()> call)
+    {
+        auto* runner = new AheadOfWaitingEvents;
+        runner->m_call = std::move(call);
+        QCoreApplication::postEvent(runner, new QEvent(QEvent::User), Qt::HighEventPriority);
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        m_call();
+        deleteLater();
+        return true;
+    }
+
+private:
+    std::function<void()> m_call;
+};
+
 class MainWindowWorkFinished : public ::testing::Test
 {
 protected:
@@ -36,17 +66,27 @@ protected:
     }
 
     // Runs one scripted worker under a progress manager of the window and
-    // waits until the window has handled its end.
-    void Run(ZqARC& window, const QSharedPointer<CFakeWorker>& worker)
+    // waits until the window has handled its end. `atEnd` runs from the
+    // event loop once the manager has announced the end, before the window
+    // takes it; with `showResults` the results are to be selected, as after
+    // an addition.
+    void Run(ZqARC& window, const QSharedPointer<CFakeWorker>& worker, const std::function<void()>& atEnd = {},
+             bool showResults = false)
     {
         WorkersList list;
         list << worker;
         auto* manager = new CProgressDlgManager(list, &window);
         // The dialog closes by itself when the worker ends and is never
         // shown by its clock.
-        manager->m_dlg.SetForceHide(true);
+        if (showResults)
+            manager->m_dlg.SetAutoClose(true);
+        else
+            manager->m_dlg.SetForceHide(true);
         manager->m_dlg.SetDelayedCall([](int, std::function<void()>) {});
         window.ConnectWorkerFinishedSignal(manager);
+        if (atEnd)
+            QObject::connect(manager, &CProgressDlgManager::WorkFinishedSig, &window,
+                             [atEnd] { AheadOfWaitingEvents::Post(atEnd); }, Qt::DirectConnection);
         QSignalSpy finished(manager, &CProgressDlgManager::WorkFinishedSig);
         ASSERT_EQ(0, manager->LaunchProgress(false));
         ASSERT_TRUE(finished.wait(CeilingMs(20000)));
@@ -144,6 +184,71 @@ TEST_F(MainWindowWorkFinished, ArchiveViewReadsTheArchiveAgainOnlyAfterWritingWo
             EXPECT_EQ(end.error ? 1 : 0, kit.errors.size()) << what.toStdString();
             EXPECT_TRUE(window.isEnabled());
         }
+    }
+}
+
+// The end of a change to the archive on show can reach the window while it
+// waits for something else: an archive opened meanwhile (the preview's
+// check of an archive, a probe), during which the open manager takes no
+// other open, or the window's own extraction of an item. The archive is
+// read again once that is over, also for results to be selected in it.
+TEST_F(MainWindowWorkFinished, AChangeEndingWhileTheWindowWaitsIsShownOnceThatIsOver)
+{
+    ASSERT_TRUE(CZipFixtureWriter::Write(fx + "/other.zip", {CZipFixtureWriter::Entry("x.txt", "x")}));
+    struct Case
+    {
+        const char* what;
+        bool select;
+        std::function<void(ZqARC&)> meanwhile;
+    };
+    const QList<Case> cases = {
+        {"an archive opened meanwhile", false,
+         [this](ZqARC&) {
+             QSharedPointer<IUnarc> probed;
+             EXPECT_EQ(0, CUnarcMan::instance().TryOpen(probed, fx + "/other.zip", true, nullptr));
+         }},
+        {"an archive opened meanwhile, results selected", true,
+         [this](ZqARC&) {
+             QSharedPointer<IUnarc> probed;
+             EXPECT_EQ(0, CUnarcMan::instance().TryOpen(probed, fx + "/other.zip", true, nullptr));
+         }},
+        {"an item extracted meanwhile", false,
+         [](ZqARC& window) {
+             CArchiveContentWidget* list = List(window);
+             const int row = RowNames(window).indexOf("old.txt");
+             ASSERT_GE(row, 0);
+             const int index = list->item(row, 0)->data(Qt::UserRole).toInt();
+             EXPECT_EQ(Walk::kPending, window.StartFSProjection(index, OEA_PREVIEW, QString()));
+             EXPECT_TRUE(window.IsBusy());
+         }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(CZipFixtureWriter::Write(fx + "/a.zip", {CZipFixtureWriter::Entry("old.txt", "o")}));
+        ZqARC window(fx + "/a.zip");
+        ASSERT_TRUE(WaitIdle(window));
+        ASSERT_TRUE(window.IsArcView());
+        kit.errors.clear();
+        const QString added = QString("added%1.txt").arg(n++);
+        const QString archive = fx + "/a.zip";
+        auto worker = QSharedPointer<CFakeWorker>::create(WT_REPACK);
+        worker->target = archive;
+        if (c.select)
+            worker->results = QStringList{archive + "/" + added};
+        worker->body = [archive, added](CFakeWorker&) {
+            CZipFixtureWriter::Write(archive, {CZipFixtureWriter::Entry("old.txt", "o"),
+                                               CZipFixtureWriter::Entry(added.toUtf8(), "n")});
+            return qint64(0);
+        };
+        ASSERT_NO_FATAL_FAILURE(Run(window, worker, [&] { c.meanwhile(window); }, c.select));
+        EXPECT_TRUE(WaitFor([&] { return !window.IsBusy() && RowNames(window).contains(added); }))
+            << c.what << ": " << Location(window).toStdString() << ": " << RowNames(window).join(",").toStdString();
+        ASSERT_TRUE(WaitIdle(window));
+        EXPECT_EQ(archive, Location(window)) << c.what;
+        EXPECT_TRUE(window.IsArcView()) << c.what;
+        if (c.select)
+            EXPECT_EQ(QStringList{added}, SelectedNames(window)) << c.what;
+        EXPECT_TRUE(kit.errors.isEmpty()) << c.what << ": " << kit.ErrorTitles().join("\n").toStdString();
     }
 }
 

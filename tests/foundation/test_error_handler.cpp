@@ -116,6 +116,35 @@ TEST(ErrorHandler, EveryCodeHasItsMessageAndTitle)
     EXPECT_EQ(eh.GetErrDescrLarge(), QString(kVolMissing));
 }
 
+// An archive the user opened and that cannot be opened is told so, named
+// and with the reason, never as an extraction that failed; every other code
+// reads as ShowError has it.
+TEST(ErrorHandler, AnArchiveTheUserOpenedIsToldAsNotOpened)
+{
+    struct
+    {
+        int code;
+        const char* reason;
+        const char* title;
+        const char* text;
+    } table[] = {
+        {-3, "", "The archive cannot be opened.", "Archive is damaged or broken. \"/d/a.tar\""},
+        {-3, "Unexpected end of data", "The archive cannot be opened.",
+         "Archive is damaged or broken. \"/d/a.tar\": Unexpected end of data"},
+        {-6, "", "Error!", "Wrong password."},
+        {-13, "", "Missing archive parts.", kVolMissing},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.text);
+        Capture cap;
+        EXPECT_EQ(CErrorHandler::GetInstance().ShowOpenError(row.code, "/d/a.tar", row.reason), 0);
+        ASSERT_EQ(cap.shown.size(), 1u);
+        EXPECT_EQ(cap.shown[0].title, QString(row.title));
+        EXPECT_EQ(cap.shown[0].text, QString(row.text));
+        EXPECT_EQ(cap.urls, QStringList{"/builtin/stats/show/error/" + QString(row.code == -6 ? "wrongpass" : "someerror") + "/tar"});
+    }
+}
+
 // A reason given with the failure follows the message and the file's name
 // (none for no path); a read failure then takes it instead of asking the
 // file system again.

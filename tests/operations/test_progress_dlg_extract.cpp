@@ -24,6 +24,7 @@
 #include "backends/zip/UnarcZIP.h"
 #include "dialogs/ZqMessageBox.h"
 #include "foundation/SettingsKeys.h"
+#include "foundation/Tools.h"
 #include "foundation/ZqArcSettings.h"
 #include "operations/ExtractWorker.h"
 #include "operations/ProgressDlgManager.h"
@@ -493,4 +494,43 @@ TEST_F(ProgressExtraction, TheCompletionNamesEveryItemNotWritten)
     ASSERT_EQ(lines.size(), 2) << list->toPlainText().toStdString();
     EXPECT_EQ(lines.first(), QStringLiteral("Not written:"));
     EXPECT_TRUE(lines.last().endsWith(QStringLiteral("docs/a.txt"))) << lines.last().toStdString();
+}
+
+// Archives extracted one after the other, each into its own folder, as
+// "Extract to separate folders" does: the end tells what the whole run
+// wrote and had to unpack, not what the last archive did.
+TEST_F(ProgressExtraction, SeveralArchivesEndWithTheSizesOfTheWholeRun)
+{
+    const QList<QPair<QString, int>> archives = {{"first.zip", 4000}, {"second.zip", 6000}, {"third.zip", 100}};
+    WorkersList workers;
+    for (const auto& archive : archives) {
+        const QString path = dir.filePath(archive.first);
+        ASSERT_TRUE(CZipFixtureWriter::Write(path, {CZipFixtureWriter::Entry("data.bin", QByteArray(archive.second, 'd'))}));
+        QSharedPointer<IUnarc> reader(new CUnarcZIP);
+        reader->m_ArcPath = path;
+        const QString out = dir.filePath(QFileInfo(path).baseName());
+        workers << QSharedPointer<CBaseWorker>(new CExtractWorker(reader, out, nullptr));
+    }
+    auto* manager = new CProgressDlgManager(workers, nullptr);
+    int finished = 0;
+    QObject::connect(manager, &CProgressDlgManager::WorkFinishedSig, manager, [&] { ++finished; });
+    manager->m_dlg.SetCloseSetting(USE_CProgressDlgManager_INSTEAD::CST_NONE);
+    ASSERT_EQ(manager->LaunchProgress(false), 0);
+    ASSERT_TRUE(WaitFor([&] { return manager->m_dlg.ui.btnAbort->text() == "Close" || finished > 0; }));
+    for (const auto& worker : workers)
+        EXPECT_EQ(worker->m_result, 0);
+    qint64 written = 0;
+    for (const auto& archive : archives) {
+        const QString out = dir.filePath(QFileInfo(archive.first).baseName()) + "/data.bin";
+        EXPECT_EQ(QFileInfo(out).size(), archive.second) << out.toStdString();
+        written += QFileInfo(out).size();
+    }
+    const QString whole = GenerateSizeText(written, true, unsigned(-1), 1024);
+    EXPECT_EQ("9.86 KB", whole.toStdString());
+    EXPECT_EQ(whole, manager->m_dlg.ui.lblResultSizeValue->text());
+    EXPECT_EQ(whole, manager->m_dlg.ui.lblOriginalSizeValue->text());
+
+    manager->m_dlg.ui.btnAbort->click();
+    ASSERT_TRUE(WaitFor([&] { return finished > 0; }));
+    delete manager;
 }

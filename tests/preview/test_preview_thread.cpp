@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -123,29 +125,34 @@ TEST(PreviewThread, DetectTypeByNameAndHtmlSize)
 
 TEST(PreviewThread, OnlyTheLastOfQuickRequestsIsDeliveredAfterTheDebounce)
 {
+    QTemporaryDir pics;
+    const QString firstPath = pics.filePath("first.png");
+    const QString secondPath = pics.filePath("second.png");
+    TestFiles::Write(firstPath, "png");
+    TestFiles::Write(secondPath, "png");
     PreviewManager manager;
     Recorder recorder(manager);
     const CItemDescrPtr item(new CItemDescr);
     const qint64 first = recorder.now();
-    manager.requestPreview("/pics/first.png", item, QString());
+    manager.requestPreview(firstPath, item, QString());
     QTest::qWait(100);
     const qint64 second = recorder.now();
     if (second - first >= 400)
         GTEST_SKIP() << "the machine took " << second - first << " ms for a 100 ms wait";
-    manager.requestPreview("/pics/second.png", item, "/arc/a.zip");
+    manager.requestPreview(secondPath, item, "/arc/a.zip");
 
     ASSERT_TRUE(recorder.waitFor(1));
     QTest::qWait(800);
     ASSERT_EQ(recorder.results().size(), 1u);
     const Delivery& d = recorder.results().front();
     EXPECT_EQ(d.info.type, PREVIEW_CONTENT_IMAGE);
-    EXPECT_EQ(d.info.targetPath, "/pics/second.png");
+    EXPECT_EQ(d.info.targetPath, secondPath);
     EXPECT_EQ(d.info.archivePath, "/arc/a.zip");
     EXPECT_EQ(d.info.item, item);
     const qint64 delay = d.atMs - second;
     EXPECT_GE(delay, 400);
     EXPECT_LE(delay, CeilingMs(2000));
-    EXPECT_EQ(manager.getCurrentPreviewInfo().targetPath, "/pics/second.png");
+    EXPECT_EQ(manager.getCurrentPreviewInfo().targetPath, secondPath);
 }
 
 TEST(PreviewThread, CardAndUnpackRequestsComeBackAsBuilt)
@@ -249,13 +256,27 @@ TEST(PreviewThread, TextArrivesInBoundedFragmentsOnlyTheFirstFlaggedFirst)
     }
 }
 
-TEST(PreviewThread, AFileThatCannotBeOpenedGivesNoResult)
+// A file to show that cannot be opened (gone, or not readable) gives its
+// card with the system's reason, so that the pane does not keep the page of
+// the file shown before; its content types alike.
+TEST(PreviewThread, AFileThatCannotBeOpenedGivesItsCardWithTheReason)
 {
     PreviewManager manager;
     Recorder recorder(manager);
-    manager.requestPreview("/nonexistent/notes.txt", CItemDescrPtr(), QString());
-    QTest::qWait(1200);
-    EXPECT_TRUE(recorder.results().empty());
+    const CItemDescrPtr item(new CItemDescr);
+    const QString reason = QString("Can't read file (%1)").arg(QString::fromLocal8Bit(std::strerror(ENOENT)));
+    for (const char* path : {"/nonexistent/notes.txt", "/nonexistent/page.html", "/nonexistent/picture.png",
+                             "/nonexistent/book.pdf"}) {
+        recorder.clear();
+        manager.requestPreview(path, item, QString());
+        ASSERT_TRUE(recorder.waitFor(1)) << path;
+        const PreviewInfo& info = recorder.results().front().info;
+        EXPECT_EQ(PREVIEW_ITEM_INFO, info.type) << path;
+        EXPECT_EQ(QString(path), info.targetPath);
+        EXPECT_EQ(item, info.item) << path;
+        EXPECT_EQ(reason, info.failure) << path;
+        EXPECT_TRUE(info.textFragment.isEmpty()) << path;
+    }
 }
 
 TEST(PreviewThread, StopWhileStreamingClosesTheFileAndSendsNoMore)

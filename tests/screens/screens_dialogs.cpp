@@ -1,5 +1,6 @@
 // Screens of the message box and the error dialog.
 #include <cerrno>
+#include <functional>
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -91,9 +92,9 @@ const Screens::Registrar errorDialogHtml("error-dialog-html", [] {
     const CErrorHandler& eh = CErrorHandler::GetInstance();
     return new CErrorHandlerDlg(QLatin1String(ER::MBERRTitle), eh.GetErrDescr(-21), nullptr, false, true);
 });
-// A rebuild whose write failed: the message, the archive and the system's
-// reason, as the error reporter puts them together.
-const Screens::Registrar errorDialogWriteFailure("error-dialog-write-failure", [] {
+// The error dialog as the error reporter fills it for `report`.
+QWidget* AsReported(const std::function<void(CErrorHandler&)>& report)
+{
     CErrorHandler& eh = CErrorHandler::GetInstance();
     QString title, text;
     const auto previous = eh.SetShowErrorImplHook([&](const QString& t, const QString& m, bool, bool, const QString&) {
@@ -102,10 +103,25 @@ const Screens::Registrar errorDialogWriteFailure("error-dialog-write-failure", [
         return 0;
     });
     const auto previousStats = eh.SetStatisticsHook([](const QString&) {});
-    eh.ShowError(-12, QStringLiteral("/home/user/Documents/reports.zq"), false, QStringLiteral("No space left on device"));
+    report(eh);
     eh.SetShowErrorImplHook(previous);
     eh.SetStatisticsHook(previousStats);
     return new CErrorHandlerDlg(title, text, nullptr, false, false);
+}
+
+// A rebuild whose write failed: the message, the archive and the system's
+// reason, as the error reporter puts them together.
+const Screens::Registrar errorDialogWriteFailure("error-dialog-write-failure", [] {
+    return AsReported([](CErrorHandler& eh) {
+        eh.ShowError(-12, QStringLiteral("/home/user/Documents/reports.zq"), false,
+                     QStringLiteral("No space left on device"));
+    });
+});
+
+// A damaged archive the user opened.
+const Screens::Registrar errorDialogNotOpened("error-dialog-not-opened", [] {
+    return AsReported(
+        [](CErrorHandler& eh) { eh.ShowOpenError(-3, QStringLiteral("/home/user/Downloads/backup.tar")); });
 });
 
 // A file name of 300 characters wraps; the dialogs keep within the screen.

@@ -20,6 +20,7 @@
 #include "browsing/ArchiveContentWidget.h"
 #include "engine/UnarcMan.h"
 #include "support/PdfFixtureWriter.h"
+#include "support/ReadRightsEnforced.h"
 #include "support/ZipFixtureWriter.h"
 
 namespace
@@ -63,6 +64,13 @@ QString Samples()
     }
     PdfFixture::Write(root + QStringLiteral("/report.pdf"), pages);
     PdfFixture::Write(root + QStringLiteral("/secret.pdf"), pages, QStringLiteral("pw"));
+    // Another user's file that this user cannot read.
+    QDir().mkpath(root + QStringLiteral("/shared"));
+    QFile letter(root + QStringLiteral("/shared/letter.txt"));
+    if (letter.open(QIODevice::WriteOnly))
+        letter.write("Dear neighbour,\n");
+    letter.close();
+    QFile::setPermissions(letter.fileName(), QFileDevice::WriteOwner);
     CZipFixtureWriter::Write(root + QStringLiteral("/backup.zip"),
                              {CZipFixtureWriter::Entry("docs/"), CZipFixtureWriter::Entry("docs/a.txt", "a"),
                               CZipFixtureWriter::Entry("b.txt", "bb")});
@@ -104,6 +112,14 @@ QWidget* PaneWith(const char* name, const char* page, const char* inside = "")
     QTest::qWait(300);
     return window;
 }
+
+// A file that cannot be read: its card with the system's reason. (As root
+// too: the window's preview thread starts without root's right to read
+// every file.)
+const Screens::Registrar cardUnreadable("preview-card-unreadable", [] {
+    const ReadRightsEnforced asAUser;
+    return PaneWith("letter.txt", "previewPageOutArc", "/shared");
+});
 
 const Screens::Registrar cardArchive("preview-card-archive", [] { return PaneWith("backup.zip", "previewPageOutArc"); });
 // The smallest window the form allows, on a text and on a card.

@@ -94,11 +94,15 @@ int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, co
     m_Emiter->CheckCondition(true);
 
     const QFileInfo info(path);
-    m_Emiter->EmitFileProcessingSig(path, info.isDir());
+    CTreeItemPtr node(new CTreeItem);
+    CItemDescr& item = *node->m_Item;
+    // The description is the one look at the file taken here.
+    const bool described = item.InitByFI(info) == 0;
+    m_Emiter->EmitFileProcessingSig(path, described && item.IsDir());
 
     // A source that is not there is an error the user is told about; a
     // dangling link is still an entry, handled as a link below.
-    if (!info.exists() && !info.isSymLink())
+    if (!described)
         return Rc::kCannotReadFile;
 
     // The same file whatever the path says (links, relative parts); the
@@ -107,10 +111,6 @@ int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, co
     if (IsTheArchive(path))
         return Rc::kArchiveIntoItself;
 
-    CTreeItemPtr node(new CTreeItem);
-    CItemDescr& item = *node->m_Item;
-    if (item.InitByFI(info) != 0)
-        return Rc::kFailed;
     item.m_Index = m_Items.size();
     item.SetInArcParent(inArcParent);
 

@@ -1,6 +1,7 @@
 #include "console/ProgressInbox.h"
 
 #include <QMutexLocker>
+#include <QThread>
 
 #include "console/ProgressConsoleWriter.h"
 #include "operations/ProgressEmiter.h"
@@ -79,6 +80,14 @@ void CProgressInbox::Put(CReport report)
         return;
     }
     m_reports.append(std::move(report));
+    // Sent on the inbox's own thread with nothing waiting before it (an
+    // emitter that hands its reports over to that thread itself): handed on
+    // at once, without a second trip through the event queue.
+    if (QThread::currentThread() == thread()) {
+        lock.unlock();
+        Deliver();
+        return;
+    }
     const quint64 generation = m_generation;
     lock.unlock();
     QMetaObject::invokeMethod(

@@ -10,7 +10,8 @@
 //
 // Contract: created and used on the main thread; Connect() ties an emitter's
 // progress signals to it directly (they then arrive on the sending thread,
-// taking a lock), questions are not its concern. Deliveries run on the
+// taking a lock), questions are not its concern. A report sent on the
+// inbox's own thread while nothing waits is handed on at once. Deliveries run on the
 // inbox's thread from its event loop; a report sent before a question or
 // before the worker's end reaches the writer before them, as each run's one
 // event is posted before anything sent after the run began. Disconnect()

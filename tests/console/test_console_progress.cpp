@@ -183,7 +183,9 @@ TEST(ConsoleProgress, ReportsArriveInOrderAndBeforeTheQuestionAfterThem)
         w.m_emiter.EmitAskPassword("a.zq", false, "in.txt");
         // The main thread answered and waits for more: what it printed so far.
         printedAtQuestion = terminal.Printed();
-        w.m_emiter.EmitFileProcessingSig(QStringLiteral("/o/last.txt"), false);
+        // Handed over to the main thread by the emitter itself, and still
+        // printed before the end.
+        w.m_emiter.EmitFileProgressSig(QStringLiteral("/o/last.txt"), false, 1);
         return qint64(0);
     }));
     RunManager({worker});

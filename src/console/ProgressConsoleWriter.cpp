@@ -58,18 +58,13 @@ int CProgressConsoleWriter::ConnectAndRunWorker(const QSharedPointer<CBaseWorker
     IBaseProgressEmiter* e = worker->ProgressEmitter();
     using E = IBaseProgressEmiter;
     using W = CProgressConsoleWriter;
-    Require(connect(e, &E::SetOverallProgressSig, this, &W::OnSetOverallProgress));
-    Require(connect(e, &E::SetCurrentProgressDeltaSig, this, &W::OnSetCurrentProgressDelta));
-    Require(connect(e, &E::SetCurrentProgressSig, this, &W::OnSetCurrentProgress));
-    Require(connect(e, &E::FileProcessingSig, this, &W::OnCurrentFileChanged));
+    // Progress comes through the inbox, a run of reports per wake-up of the
+    // main thread; the questions come one by one.
+    if (!m_inbox.Connect(e, worker->m_type == WT_ARCHIVE))
+        qFatal("zq: a progress connection could not be made");
     Require(connect(e, &E::PasswordSig, this, &W::OnAskPassword));
     Require(connect(e, &E::OverwriteReadOnlySig, this, &W::OnAskOverwriteReadOnly));
     Require(connect(e, &E::OverwriteSig, this, &W::OnAskOverwrite));
-    if (worker->m_type == WT_ARCHIVE) {
-        Require(connect(e, &E::SetOverallCodingProgressSig, this, &W::OnSetOverallCodingProgress));
-        Require(connect(e, &E::SetCurrentCodingProgressSig, this, &W::OnSetCurrentCodingProgress));
-        Require(connect(e, &E::SetCurrentCodingProgressDeltaSig, this, &W::OnSetCurrentCodingProgressDelta));
-    }
     // Every other question too: a worker waits on its emitter without a
     // time-out, so an unanswered question would hang the program.
     Require(connect(e, &E::SkipSig, this, &W::OnAskSkip));

@@ -20,6 +20,7 @@
 #include <QSharedPointer>
 #include <QString>
 
+#include "console/ProgressInbox.h"
 #include "engine/AskFileInfo.h"
 #include "foundation/Throwex.h"
 
@@ -70,6 +71,7 @@ private:
     void ReportSkippedItem(const CAskFileInfo& item);
 
     QSharedPointer<CBaseWorker> m_worker;
+    CProgressInbox m_inbox{*this};
     qint64 m_overallTotal = 0;
     qint64 m_currentDone = 0;
     qint64 m_codingTotal = 0;

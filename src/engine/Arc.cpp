@@ -223,7 +223,8 @@ int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, co
 
     CTreeItemPtr node(new CTreeItem);
     CItemDescr& item = *node->m_Item;
-    if (item.InitByFI(QFileInfo(path)) != 0)
+    // Described from the look taken above, not a second one.
+    if (item.InitByFI(QFileInfo(path), &st) != 0)
         return Rc::kFailed;
     item.m_Index = m_Items.size();
     item.SetInArcParent(inArcParent);

@@ -82,12 +82,16 @@ const QString& CExtractTargetScope::CleanedDestination(const QString& destinatio
     return m_cleanedDestination;
 }
 
-void NoteExtractedFile(const QString& path)
+void NoteExtractedFile(const QString& path, qint64 size)
 {
     CExtractTargetScope* const scope = CExtractTargetScope::Current();
     if (!scope)
         return;
     scope->AddWrittenFile(path);
+    if (size >= 0) {
+        scope->AddWrittenBytes(size);
+        return;
+    }
     struct stat st;
     if (::lstat(QFile::encodeName(path).constData(), &st) == 0)
         scope->AddWrittenBytes(qint64(st.st_size));

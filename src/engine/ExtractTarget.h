@@ -125,5 +125,7 @@ private:
 };
 
 // Notes a completely written file, and its size as it now lies at `path`
-// (a link's own size), in the calling thread's scope, if any.
-void NoteExtractedFile(const QString& path);
+// (a link's own size), in the calling thread's scope, if any. A caller that
+// wrote the file itself and knows its size gives it as `size` and spares the
+// look at the file.
+void NoteExtractedFile(const QString& path, qint64 size = -1);

@@ -1,5 +1,6 @@
 #include "engine/ItemDescr.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringBuilder>
@@ -132,26 +133,49 @@ CItemDescr::CItemDescr()
 {
 }
 
-int CItemDescr::InitByFI(const QFileInfo& info)
+int CItemDescr::InitByFI(const QFileInfo& info, const struct stat* entry)
 {
-    // A dangling link is still an entry on disk: it is described as a link.
-    if (!info.exists() && !info.isSymLink())
-        return Rc::kFailed;
     const QString absolute = info.absoluteFilePath();
-    m_Path.SetFullPath(absolute);
-    if (info.isHidden())
-        m_Attr |= ITEM_ATTR_HIDDEN;
-    if (info.isDir())
-        m_Attr |= ITEM_ATTR_DIRECTORY;
-    if (!(info.permissions() & QFileDevice::WriteOwner))
-        m_Attr |= ITEM_ATTR_READONLY;
-    if (info.isSymLink())
+    // Two looks at the file at most (the entry itself, and what a link
+    // leads to), whatever the description needs: a tree of many small files
+    // pays them for every entry.
+    const QByteArray name = QFile::encodeName(absolute);
+    struct stat own;
+    // A dangling link is still an entry on disk: it is described as a link.
+    if (entry)
+        own = *entry;
+    else if (::lstat(name.constData(), &own) != 0)
+        return Rc::kFailed;
+    const bool link = S_ISLNK(own.st_mode);
+    struct stat st = own;
+    if (link && ::stat(name.constData(), &st) != 0) {
+        // Nothing behind the link: what the file information makes of it.
+        m_Path.SetFullPath(absolute);
+        if (info.isHidden())
+            m_Attr |= ITEM_ATTR_HIDDEN;
         m_Attr |= ITEM_ATTR_SYMLINK;
-    if (!info.isDir() || info.isSymLink())
+        if (!(info.permissions() & QFileDevice::WriteOwner))
+            m_Attr |= ITEM_ATTR_READONLY;
         m_Size = info.size();
-    struct stat st;
-    m_Mode = ::stat(QFile::encodeName(absolute).constData(), &st) == 0 ? int(st.st_mode) : 0;
-    m_Modified = info.lastModified();
+        m_Mode = 0;
+        m_Modified = info.lastModified();
+        return 0;
+    }
+    m_Path.SetFullPath(absolute);
+    if (info.fileName().startsWith(QLatin1Char('.')))
+        m_Attr |= ITEM_ATTR_HIDDEN;
+    const bool dir = S_ISDIR(st.st_mode);
+    if (dir)
+        m_Attr |= ITEM_ATTR_DIRECTORY;
+    if (!(st.st_mode & S_IWUSR))
+        m_Attr |= ITEM_ATTR_READONLY;
+    if (link)
+        m_Attr |= ITEM_ATTR_SYMLINK;
+    if (!dir || link)
+        m_Size = qint64(st.st_size);
+    m_Mode = int(st.st_mode);
+    // As the file information gives it: local time, to the millisecond.
+    m_Modified = QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
     return 0;
 }
 

@@ -15,6 +15,8 @@
 #include <QSharedPointer>
 #include <QString>
 
+struct stat;
+
 class QFileInfo;
 
 // Attribute bits of CItemDescr::m_Attr (and of CAskFileInfo). The low 16 bits
@@ -114,7 +116,8 @@ public:
 
     // Fills the record from a file on disk: 0, or -1 (record unchanged) when
     // there is no such file. Attribute bits are added, never cleared.
-    int InitByFI(const QFileInfo& info);
+    // `entry`: the entry's own lstat when the caller has already taken it.
+    int InitByFI(const QFileInfo& info, const struct stat* entry = nullptr);
     int InitByPath(const QString& path);
 
     // Turns the record into the "." entry (the argument is not used).

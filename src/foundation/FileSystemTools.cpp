@@ -464,19 +464,11 @@ bool PathTaken(const QString& path)
 bool CanReadContent(const QString& path)
 {
     // Asked of the system itself rather than of the permission bits, so that
-    // the answer holds for the user running the program.
-    const QByteArray name = QFile::encodeName(path);
-    struct stat st;
-    if (path.isEmpty() || ::stat(name.constData(), &st) != 0)
+    // the answer holds for the user running the program. A folder opens for
+    // reading exactly when it can be listed, so one open answers for both.
+    if (path.isEmpty())
         return false;
-    if (S_ISDIR(st.st_mode)) {
-        DIR* dir = ::opendir(name.constData());
-        if (!dir)
-            return false;
-        ::closedir(dir);
-        return true;
-    }
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return false;
     ::close(fd);

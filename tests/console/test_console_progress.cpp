@@ -165,6 +165,37 @@ TEST(ConsoleProgress, ArchivingShowsFilesOnlyOnceWritingStarts)
     EXPECT_EQ(terminal.Printed(), "\nArchiving: a.txt\n\nArchiving: b.txt\n\nComplete!\n");
 }
 
+// The worker's reports reach the main thread a run at a time: none is lost
+// or reordered however fast they come, and those sent before a question are
+// printed before it is asked.
+TEST(ConsoleProgress, ReportsArriveInOrderAndBeforeTheQuestionAfterThem)
+{
+    CConsoleTerminal terminal;
+    ScriptedQuestions::Reset();
+    ScriptedQuestions::PushPassword("pw");
+    QString printedAtQuestion;
+    WorkerPtr worker(new CScriptedWorker(WT_EXTRACT, [&](CScriptedWorker& w) {
+        for (int i = 0; i < 3000; ++i) {
+            w.m_emiter.EmitFileProcessingSig(QStringLiteral("/o/f%1.txt").arg(i), false);
+            w.m_emiter.EmitSetCurrentProgressDeltaSig(1);
+            w.m_emiter.EmitSetCurrentProgressDeltaSig(2);
+        }
+        w.m_emiter.EmitAskPassword("a.zq", false, "in.txt");
+        // The main thread answered and waits for more: what it printed so far.
+        printedAtQuestion = terminal.Printed();
+        // Handed over to the main thread by the emitter itself, and still
+        // printed before the end.
+        w.m_emiter.EmitFileProgressSig(QStringLiteral("/o/last.txt"), false, 1);
+        return qint64(0);
+    }));
+    RunManager({worker});
+    QString expected;
+    for (int i = 0; i < 3000; ++i)
+        expected += QStringLiteral("\nExtracting: f%1.txt\n").arg(i);
+    EXPECT_EQ(printedAtQuestion, expected);
+    EXPECT_EQ(terminal.Printed(), expected + "\nExtracting: last.txt\n\nComplete!\n");
+}
+
 TEST(ConsoleProgress, NamesOfFilesAreShownEscaped)
 {
     CConsoleTerminal terminal;

@@ -160,8 +160,10 @@ zip_int64_t CZipArchiveIo::Dispatch(void* data, zip_uint64_t length, zip_source_
         // fails that write here, and the size below is then the file's own.
         if (!FlushTemp())
             return Fail(ZIP_ER_WRITE, ENOSPC);
+        // The file was made empty and only this object writes it: its size
+        // is the furthest point written, known without asking the system.
         const zip_int64_t target = zip_source_seek_compute_offset(
-            zip_uint64_t(m_TempFile->pos()), zip_uint64_t(m_TempFile->size()), data, length, &m_Error);
+            zip_uint64_t(m_TempFile->pos()), zip_uint64_t(m_TempEnd), data, length, &m_Error);
         if (target < 0)
             return -1;
         return m_TempFile->seek(target) ? 0 : Fail(ZIP_ER_SEEK, EIO);
@@ -230,6 +232,7 @@ zip_int64_t CZipArchiveIo::BeginWrite()
 {
     RollbackWrite();
     m_Written = 0;
+    m_TempEnd = 0;
     // Hidden and beside the archive, so that the rename stays on one file
     // system and never copies.
     // A new file that cannot be made (a read-only or full file system, a
@@ -256,6 +259,7 @@ zip_int64_t CZipArchiveIo::Write(const void* data, zip_uint64_t length)
         return Fail(ZIP_ER_WRITE, ENOSPC);
     }
     m_Written += n;
+    m_TempEnd = qMax(m_TempEnd, m_TempFile->pos());
     if (m_WriteHook)
         m_WriteHook(m_Written);
     return n;

@@ -97,6 +97,7 @@ private:
     QSharedPointer<CRetryFile> m_TempFile;
     std::function<void(qint64)> m_WriteHook;
     qint64 m_Written = 0;
+    qint64 m_TempEnd = 0; // the temporary file's size: the furthest byte written
     qint64 m_Pending = 0;
     bool m_Writable = false;
     zip_error_t m_Error;

@@ -372,6 +372,11 @@ int CArcZq::WriteItems2ArcHlp(const CTreeItemPtr& item, QByteArray& buffer)
         // A source that grew since it was listed is not read to its new end.
         if (done > d.m_Size)
             break;
+        // A read comes back short only at the file's end: a file read to
+        // its listed size needs no further read to find that end (whatever
+        // it grew by since shows in the check below).
+        if (got < room && done == d.m_Size)
+            break;
     }
     file->close();
     if (result == 0)

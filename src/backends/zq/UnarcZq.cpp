@@ -457,6 +457,7 @@ int CUnarcZq::ExtractCurrentFile(const QString& target)
     m_CurrentOutFile = file->fileName();
 
     int result = 0;
+    qint64 total = 0; // the new file's size: it was created empty
     for (;;) {
         const qint64 got = m_Unpack.ReadItem(buffer.data(), buffer.size());
         if (got == 0)
@@ -480,6 +481,7 @@ int CUnarcZq::ExtractCurrentFile(const QString& target)
             result = Rc::kCannotWriteFile;
             break;
         }
+        total += written;
     }
     if (!announced)
         m_Emiter->EmitFileProcessingSig(path, false);
@@ -500,7 +502,7 @@ int CUnarcZq::ExtractCurrentFile(const QString& target)
     }
     guard.Release();
     m_CurrentOutFile.clear();
-    NoteExtractedFile(path);
+    NoteExtractedFile(path, total);
     return 0;
 }
 

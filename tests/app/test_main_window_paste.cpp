@@ -597,6 +597,10 @@ TEST(PasteUnderX, CopyCutAndPasteBetweenTheWindowsOfTwoPrograms)
     QFile::setPermissions(dir.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcess session;
     session.setProcessEnvironment(env);
+    // Windows shown by earlier tests move this process's current folder to
+    // folders since removed; the programs of the session must not start in
+    // one (the test framework aborts without a current folder).
+    session.setWorkingDirectory(dir.path());
     session.setProcessChannelMode(QProcess::MergedChannels);
     session.start("xvfb-run", XvfbRunArguments() + QStringList{"sh", dir.filePath("session.sh")});
     ASSERT_TRUE(session.waitForStarted(CeilingMs(10000)));

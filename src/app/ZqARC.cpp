@@ -110,6 +110,11 @@ ZqARC::~ZqARC()
         QCoreApplication::instance()->disconnect(this);
     m_keyboardPoller.stop();
     m_keyboardPoller.wait();
+    // Work still running outlives this window; its manager, which would
+    // have told this window of the end, then goes by itself.
+    for (const QPointer<CProgressDlgManager>& manager : qAsConst(m_startedWork))
+        if (manager)
+            manager->StarterGone();
     // This process's temporary folders go with its last window
     // (m_tempFoldersCleanup, destroyed after the walkers).
     CZqArcSettings::instance().SetRecentListener(nullptr);

@@ -64,10 +64,11 @@ void ZqARC::closeEvent(QCloseEvent* event)
         return event->ignore();
     // Progress windows stand apart from this one; the work they show runs
     // on, but none of them keeps the program open once its work is done.
+    // The list stays: should the window be destroyed before their work
+    // ends, its managers learn it then.
     for (const QPointer<CProgressDlgManager>& manager : qAsConst(m_startedWork))
         if (manager)
             manager->StarterClosed();
-    m_startedWork.clear();
     event->accept();
 }
 

@@ -77,6 +77,17 @@ void CProgressDlgManager::StarterClosed()
     }
 }
 
+void CProgressDlgManager::StarterGone()
+{
+    StarterClosed();
+    m_starterGone = true;
+    // Ended already, its signal lost with the starter: nothing else will
+    // come to delete it. While the end is still being announced, the
+    // announcement deletes it.
+    if (m_dialogFinished && !m_inDialogFinished)
+        deleteLater();
+}
+
 void CProgressDlgManager::TryDelete()
 {
     deleteLater();
@@ -170,6 +181,8 @@ void CProgressDlgManager::OnDialogFinished(int _x)
     }
     emit WorkFinishedSig(this);
     m_inDialogFinished = false;
+    if (m_starterGone)
+        deleteLater();
 }
 
 bool CProgressDlgManager::RunsOn(const QThread* thread) const

@@ -10,10 +10,11 @@
 // Contract: created, launched and deleted on the main thread; every slot runs
 // there. Starters create it with new, may set the dialog's close options,
 // connect WorkFinishedSig queued, call LaunchProgress and delete it from
-// their slot with TryDelete(). WorkFinishedSig comes once, after the dialog
-// has finished and the worker thread has ended; the worker at m_current is
-// then the last one run and holds the result (-9 after an abort). A worker
-// failure ends the list: later workers do not run.
+// their slot with TryDelete(), or call StarterGone() when they go first.
+// WorkFinishedSig comes once, after the dialog has finished and the worker
+// thread has ended; the worker at m_current is then the last one run and
+// holds the result (-9 after an abort). A worker failure ends the list:
+// later workers do not run.
 //
 // Retry questions: each file failure asks once. The manager whose current
 // worker's thread asks answers it; a question from a thread that no manager
@@ -51,6 +52,10 @@ public:
     // (nothing is shown or selected afterwards); a running one closes by
     // itself when its work is done. Running work is never cut short.
     void StarterClosed();
+    // The window that started the work is being destroyed: as StarterClosed,
+    // and as nobody is left to hear WorkFinishedSig and delete the manager,
+    // it deletes itself (and its dialog) once its work has ended.
+    void StarterGone();
 
     USE_CProgressDlgManager_INSTEAD::CBaseProgressDlg m_dlg;
     WorkersList m_workers;
@@ -75,5 +80,7 @@ private:
     bool m_dialogFinished = false;
     // The dialog shows the finished state and waits for the user.
     bool m_waitsForUser = false;
+    // No starter is left to delete the manager after WorkFinishedSig.
+    bool m_starterGone = false;
 };
 #endif

@@ -399,6 +399,32 @@ TEST_F(MainWindowPaste, ACutMadeWhileAPasteRunsOutlivesThatPaste)
     EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
 }
 
+// A window that goes while its paste runs, closed first or not: the work
+// ends as it would have, and its progress window goes with it rather than
+// waiting for the window that would have deleted it.
+TEST_F(MainWindowPaste, APasteOutlivingItsWindowLeavesNoProgressWindow)
+{
+    ASSERT_TRUE(WaitFor(NoProgressWindow));
+    for (const bool closeFirst : {false, true}) {
+        SCOPED_TRACE(closeFirst ? "closed, then destroyed" : "destroyed");
+        const QString target = fx + (closeFirst ? "/c" : "/b");
+        QScopedPointer<PasteWindow> window(new PasteWindow(fx + "/a"));
+        ASSERT_TRUE(WaitIdle(*window));
+        ASSERT_TRUE(Select(*window, {"one.txt"}));
+        window->CopyCurrentItem();
+        ASSERT_TRUE(window->StartSetNewItem(target) >= 0);
+        ASSERT_TRUE(WaitIdle(*window));
+        window->PasteChosenItems();
+        // No event runs in between: the work cannot have been announced.
+        if (closeFirst)
+            window->close();
+        window.reset();
+        ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(target + "/one.txt") && NoProgressWindow(); }));
+        EXPECT_EQ("one", TestFiles::Read(target + "/one.txt"));
+    }
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+}
+
 // A window opened after files were put on the clipboard, by another
 // program or by another window of this one, can paste them at once: Paste
 // is enabled and Ctrl+V copies them into the window's folder.
@@ -571,6 +597,10 @@ TEST(PasteUnderX, CopyCutAndPasteBetweenTheWindowsOfTwoPrograms)
     QFile::setPermissions(dir.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcess session;
     session.setProcessEnvironment(env);
+    // Windows shown by earlier tests move this process's current folder to
+    // folders since removed; the programs of the session must not start in
+    // one (the test framework aborts without a current folder).
+    session.setWorkingDirectory(dir.path());
     session.setProcessChannelMode(QProcess::MergedChannels);
     session.start("xvfb-run", XvfbRunArguments() + QStringList{"sh", dir.filePath("session.sh")});
     ASSERT_TRUE(session.waitForStarted(CeilingMs(10000)));

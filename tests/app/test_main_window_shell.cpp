@@ -30,6 +30,17 @@ TEST(MainWindowShell, ShowZqManagerShowsTheTitledWindowOnTheStartLocation)
     ASSERT_TRUE(kIsolated);
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     ASSERT_NE(nullptr, app);
+    // Relative start locations are read against the current folder: one of
+    // the test's own, not one an earlier window test went to and removed.
+    QTemporaryDir current;
+    ASSERT_TRUE(current.isValid());
+    const QString previousCurrent = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(current.path()));
+    struct Restore
+    {
+        QString path;
+        ~Restore() { QDir::setCurrent(path); }
+    } restore{previousCurrent};
 
     // The start location is an archive name that does not exist: the
     // window says it cannot be opened and shows the folder it is in.

@@ -397,8 +397,9 @@ TEST(ZqPack, DataBlockWriterIsSizedByMethodAndLevel)
 }
 
 // The files written stored after the coded ones do not count in the LZMA
-// pieces: 40 MiB coded before 100 MiB stored stay one stream, where the
-// whole stream would be cut into four.
+// pieces: 40 MiB coded before 100 MiB stored stay one stream of their own
+// size, where the whole 140 MiB would be cut into pieces of another size
+// (how many depends on the machine's cores).
 TEST(ZqPack, StoredItemsDoNotCountInThePieces)
 {
     for (const bool marked : {true, false}) {
@@ -424,7 +425,7 @@ TEST(ZqPack, StoredItemsDoNotCountInThePieces)
             EXPECT_GE(w->capacity(), coded.size);
             EXPECT_LE(w->capacity(), coded.size + 1024 + 64);
         } else {
-            EXPECT_LT(w->capacity(), coded.size);
+            EXPECT_TRUE(w->capacity() < coded.size || w->capacity() > coded.size + 1024 + 64) << w->capacity();
         }
         pack.CloseArchive();
     }

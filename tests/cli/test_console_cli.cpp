@@ -200,6 +200,29 @@ TEST_F(ConsoleCli, ZipRoundTripAndPasswordStatuses)
     EXPECT_FALSE(QFileInfo::exists(Path("e2/a.txt")));
 }
 
+// Without a locale in the environment a password that is not ASCII is still
+// the UTF-8 bytes that zip stored, as it is under a UTF-8 locale.
+TEST_F(ConsoleCli, NonAsciiZipPasswordWithoutALocale)
+{
+    const QString password = QString::fromUtf8("Secret\xC3\xA4");
+    ASSERT_TRUE(Tool(Path("src"), "zip", {"-q", "-r", "-P", password, "../enc.zip", "."}));
+    for (const char* locale : {"C.UTF-8", "C", "POSIX"}) {
+        SCOPED_TRACE(locale);
+        QProcessEnvironment env = ZqEnvironment();
+        env.remove("LANG");
+        env.remove("LC_CTYPE");
+        env.insert("LC_ALL", locale);
+        const QString out = QStringLiteral("out-") + locale;
+        QProcess p;
+        p.setWorkingDirectory(m_dir);
+        p.setProcessEnvironment(env);
+        p.start(kZq, {"x", "-f", "-pass=" + password, "enc.zip", out});
+        const Result r = Collect(p, QByteArray());
+        EXPECT_EQ(r.status, 0) << qPrintable(r.out);
+        EXPECT_EQ(Tree(Path(out)), Tree(Path("src")));
+    }
+}
+
 TEST_F(ConsoleCli, MultiVolumeZqArchives)
 {
     // The command line makes no volumes; the library does.

@@ -1,6 +1,9 @@
 #include "backends/sevenzip/Plugin.h"
 
+#include <clocale>
+#include <cstring>
 #include <dlfcn.h>
+#include <langinfo.h>
 
 namespace z7 {
 
@@ -15,6 +18,18 @@ bool Resolve(void* handle, const char* name, F& out, QString& error)
     if (!out && error.isEmpty())
         error = QStringLiteral("the archive plug-in has no entry point %1").arg(QLatin1String(name));
     return out != nullptr;
+}
+// The plug-in turns passwords (a ZIP's are bytes) and names into bytes by the
+// C library's character type. Without a locale in the environment that is
+// plain ASCII, where every other character becomes a Latin-1 byte or '?',
+// while the program itself takes its arguments and file names as UTF-8 there:
+// a ZIP password "Secret\u00e4" would then be wrong under "C" and right
+// under "C.UTF-8". Only the character type changes, and only when it names
+// no character set of its own.
+void UseUtf8WhereTheLocaleNamesNoCharset()
+{
+    if (std::strcmp(nl_langinfo(CODESET), "ANSI_X3.4-1968") == 0)
+        std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 } // namespace
 
@@ -32,6 +47,7 @@ const CPlugin& CPlugin::Instance()
 CPlugin::CPlugin(const char* path)
     : m_path(QString::fromLocal8Bit(path))
 {
+    UseUtf8WhereTheLocaleNamesNoCharset();
     // Never closed: handler objects and their threads may outlive any owner
     // of ours, and unloading code that still runs would crash at exit.
     void* handle = dlopen(path, RTLD_NOW | RTLD_LOCAL);

@@ -467,7 +467,10 @@ TEST_F(SevenZipBinding, DoesNotClaimExeDocRarOrPlainFiles)
 
 // The plug-in reports encrypted items with the answer of our password
 // callback; a wrong password shows as the item's result: a data error for
-// 7z, "wrong password" for ZIP.
+// 7z, "wrong password" for ZIP. The archives are made anew with random salts
+// each run, so a wrong key now and then gets through a format's short check:
+// 7z's garbage may decode into data that only the CRC rejects, and one wrong
+// password in 256 passes ZipCrypto's check byte. Either way the item fails.
 TEST_F(SevenZipBinding, EncryptedItemsNeedTheRightPassword)
 {
     struct CRow
@@ -476,15 +479,15 @@ TEST_F(SevenZipBinding, EncryptedItemsNeedTheRightPassword)
         const char* tool;
         QStringList args;
         QString password;
-        std::int32_t wrongResult;
+        QList<std::int32_t> wrongResults;
     };
     // Passwords reach the ZIP handler as UTF-8 (Info-ZIP writes the bytes it
     // is given); the 7-Zip tool takes ASCII only for ZIP.
     const QString utf8Password = QString::fromUtf8("Secret\xC3\xA4");
     const QList<CRow> rows = {
-        {"e.7z", "7z", {"a", "-bd", "-p" + utf8Password, "e.7z", "src/a.txt", "src/sub/b.bin"}, utf8Password, kOpResDataError},
-        {"zc.zip", "zip", {"-q", "-P", utf8Password, "zc.zip", "src/a.txt", "src/sub/b.bin"}, utf8Password, kOpResWrongPassword},
-        {"za.zip", "7z", {"a", "-bd", "-mem=AES256", "-pSecret", "za.zip", "src/a.txt", "src/sub/b.bin"}, "Secret", kOpResWrongPassword},
+        {"e.7z", "7z", {"a", "-bd", "-p" + utf8Password, "e.7z", "src/a.txt", "src/sub/b.bin"}, utf8Password, {kOpResDataError, kOpResCRCError}},
+        {"zc.zip", "zip", {"-q", "-P", utf8Password, "zc.zip", "src/a.txt", "src/sub/b.bin"}, utf8Password, {kOpResWrongPassword, kOpResCRCError, kOpResDataError}},
+        {"za.zip", "7z", {"a", "-bd", "-mem=AES256", "-pSecret", "za.zip", "src/a.txt", "src/sub/b.bin"}, "Secret", {kOpResWrongPassword, kOpResCRCError, kOpResDataError}},
     };
     for (const CRow& row : rows) {
         SCOPED_TRACE(row.archive);
@@ -513,7 +516,8 @@ TEST_F(SevenZipBinding, EncryptedItemsNeedTheRightPassword)
         ASSERT_EQ(S_OK, link.Extract(AllIndices(link), &wrong));
         QString firstPath;
         link.GetItemPath(0, firstPath);
-        EXPECT_EQ(row.wrongResult, wrong.results.value(0, -1)) << qPrintable(firstPath);
+        EXPECT_TRUE(row.wrongResults.contains(wrong.results.value(0, -1)))
+            << qPrintable(firstPath) << ": " << wrong.results.value(0, -1);
 
         CMemoryHost none;
         EXPECT_NE(S_OK, link.Extract(AllIndices(link), &none));

@@ -11,6 +11,7 @@
 #include "foundation/Throwex.h"
 #include "support/TestFiles.h"
 #include "support/TestTimeouts.h"
+#include "support/ZipTestKit.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -31,19 +32,10 @@ const QString kUmlautName = QString::fromUtf8("gr\xC3\xBC\xC3\x9F" "e.txt");
 
 bool RunTool(const QString& dir, const QString& program, const QStringList& args)
 {
-    QProcess p;
-    p.setWorkingDirectory(dir);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(program, args);
-    if (!p.waitForFinished(CeilingMs(120000))) {
-        ADD_FAILURE() << qPrintable(program) << " did not finish";
-        return false;
-    }
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        ADD_FAILURE() << qPrintable(program + " " + args.join(' ')) << ": " << p.readAll().constData();
-        return false;
-    }
-    return true;
+    const ZipTestKit::CToolResult r = ZipTestKit::RunTool(program, args, dir);
+    if (r.exitCode != 0)
+        ADD_FAILURE() << qPrintable(program + " " + args.join(' ')) << ": " << r.output.constData();
+    return r.exitCode == 0;
 }
 
 QByteArray Pseudorandom(int size, quint32 seed)

@@ -5,6 +5,7 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <locale.h>
 
 #include <QTemporaryDir>
 
@@ -29,8 +30,35 @@ struct ReadResult
     QString error;
 };
 
+// libarchive turns stored names into text by the character type of the
+// thread; without a locale in the environment that is ASCII, and a name that
+// is not would read as none at all.
+class CUtf8Thread
+{
+public:
+    CUtf8Thread()
+        : m_utf8(newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(0)))
+        , m_before(m_utf8 ? uselocale(m_utf8) : locale_t(0))
+    {
+    }
+    ~CUtf8Thread()
+    {
+        if (m_utf8) {
+            uselocale(m_before);
+            freelocale(m_utf8);
+        }
+    }
+    CUtf8Thread(const CUtf8Thread&) = delete;
+    CUtf8Thread& operator=(const CUtf8Thread&) = delete;
+
+private:
+    locale_t m_utf8;
+    locale_t m_before;
+};
+
 ReadResult ReadAll(const QStringList& paths, bool withData)
 {
+    const CUtf8Thread utf8;
     ReadResult r;
     archive* a = archive_read_new();
     archive_read_support_format_rar(a);

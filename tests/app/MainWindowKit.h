@@ -8,7 +8,8 @@
 //
 // Main thread only. WindowKit replaces the error reporter's hooks and the
 // handler of file URLs for its lifetime and restores them afterwards, and
-// puts a fake desktop opener ("xdg-open") first on PATH meanwhile.
+// puts a fake desktop opener ("xdg-open") first on PATH meanwhile; it starts
+// each test with no stored window geometry, as on a first run.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QLabel>
 #include <QObject>
+#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,6 +87,7 @@ public:
         m_oldStats = CErrorHandler::GetInstance().SetStatisticsHook([](const QString&) {});
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls, "open");
         CZqArcSettings::instance().SetLastLocation(QString(), false);
+        ForgetStoredGeometry();
     }
     ~WindowKit()
     {
@@ -93,6 +96,19 @@ public:
         CErrorHandler::GetInstance().SetStatisticsHook(m_oldStats);
         CUnarcMan::instance().SetPrototypes({});
         CArchiveCache::GetInstance().Clear();
+    }
+
+    // Every window stores its geometry, and some tests plant one: a window
+    // of the next test would restore it (its size, and the preview pane's
+    // width with it) instead of starting as on a first run. Settings objects
+    // of one file share their contents within a process, so removing the
+    // keys here removes them from the store.
+    static void ForgetStoredGeometry()
+    {
+        QSettings user(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zq"),
+                       QStringLiteral("ZqManager"));
+        user.remove(QStringLiteral("Positioning"));
+        user.sync();
     }
 
     QStringList ErrorTitles() const

@@ -9,7 +9,8 @@
 // Main thread only. WindowKit replaces the error reporter's hooks and the
 // handler of file URLs for its lifetime and restores them afterwards, and
 // puts a fake desktop opener ("xdg-open") first on PATH meanwhile; it starts
-// each test with no stored window geometry, as on a first run.
+// each test with no stored window geometry, as on a first run, and gives
+// the process back the current folder it had.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -96,6 +97,10 @@ public:
         CErrorHandler::GetInstance().SetStatisticsHook(m_oldStats);
         CUnarcMan::instance().SetPrototypes({});
         CArchiveCache::GetInstance().Clear();
+        // A window makes the folder it shows the process's current one; the
+        // test's folders go when it ends, and later tests must not resolve
+        // relative paths against a folder that is gone.
+        QDir::setCurrent(m_previousCurrent);
     }
 
     // Every window stores its geometry, and some tests plant one: a window
@@ -132,6 +137,7 @@ public:
     FakeDesktopTools desktop;
 
 private:
+    QString m_previousCurrent = QDir::currentPath();
     CErrorHandler::ShowErrorImplFn m_oldShow;
     CErrorHandler::StatisticsFn m_oldStats;
 };

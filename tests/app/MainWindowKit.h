@@ -9,12 +9,13 @@
 // Main thread only. WindowKit replaces the error reporter's hooks and the
 // handler of file URLs for its lifetime and restores them afterwards, and
 // puts a fake desktop opener ("xdg-open") first on PATH meanwhile; it starts
-// each test with no stored window geometry, as on a first run, and gives
-// the process back the current folder it had.
+// each test with no stored window geometry and an empty clipboard, as on a
+// first run, and gives the process back the current folder it had.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
@@ -89,6 +90,8 @@ public:
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls, "open");
         CZqArcSettings::instance().SetLastLocation(QString(), false);
         ForgetStoredGeometry();
+        // Files an earlier test copied would enable Paste in every window.
+        QApplication::clipboard()->clear();
     }
     ~WindowKit()
     {

@@ -146,6 +146,9 @@ int CArcWalker::StartSetCurrentItem(const QString& path, const QString& password
     } else {
         newRecord.SetFullPath(archive);
     }
+    // The list shows this reader's tree from now on: workers that read its
+    // archive leave clearing it to this thread.
+    reader->SetOwnerThread(thread());
     m_Reader = reader;
     m_ArcPath = newRecord;
     if (rest.isEmpty())

@@ -62,9 +62,11 @@ void ShowCounts(const ItemInfoLabels& labels, int files, int folders)
     labels.thirdValue->setText(ComputingText());
 }
 
+// In the program's locale, which follows the language the user chose, as
+// the list writes dates: the question shows an item as it is listed.
 QString DateText(const QDateTime& time)
 {
-    return QLocale::system().toString(time, QLocale::ShortFormat);
+    return QLocale().toString(time, QLocale::ShortFormat);
 }
 } // namespace
 

@@ -349,6 +349,8 @@ bool IUnarc::IsRootOneFolder() const
 
 void IUnarc::clear()
 {
+    Q_ASSERT_X(!m_OwnerThread || QThread::currentThread() == m_OwnerThread, "IUnarc::clear",
+               "a reader that another thread lists is cleared on that thread only");
     CloseArc();
     ClearEItemsList();
     m_AFS = CAFS();

@@ -11,7 +11,9 @@
 // Contract:
 // - Held as IUnarcPtr. Used by one thread at a time (the open manager's probe
 //   thread while probing, then the worker, walker or command that owns it);
-//   no lock of its own.
+//   no lock of its own. The window's reader is the exception: its thread
+//   lists the reader's tree while a worker reads the archive, so only that
+//   thread (OwnerThread) may clear it.
 // - Calling order: OpenArc, GenerateAFS, then lookups and extractions in any
 //   order, CloseArc or clear at the end.
 // - Questions: with the probe flag set nothing is asked. The password and
@@ -57,6 +59,7 @@
 
 class IBaseProgressEmiter;
 class IUnarc;
+class QThread;
 typedef QSharedPointer<IUnarc> IUnarcPtr;
 
 class IUnarc
@@ -161,8 +164,16 @@ public:
     // the unresolved rest. False when not even the first part exists.
     bool GetListID2(int& id, QString& rest, const QString& inArcPath) const;
     bool IsRootOneFolder() const;
-    // Closes the archive and resets the reader for reuse.
+    // Closes the archive and resets the reader for reuse. A reader with an
+    // owner thread is cleared on that thread only (asserted in debug
+    // builds).
     void clear();
+    // The thread whose code reads the reader at any time, and so the only
+    // one that may clear it: the window's, for the reader whose tree it
+    // lists while workers extract from or rebuild its archive. Null (the
+    // default): the reader is used by one thread at a time.
+    void SetOwnerThread(QThread* thread) { m_OwnerThread = thread; }
+    QThread* OwnerThread() const { return m_OwnerThread; }
 
     // --- Extraction driver --------------------------------------------------
     // Extracts everything / the given items with everything below them into
@@ -247,6 +258,7 @@ private:
     CFailureNote m_FailureNote;        // why the current item failed
     QByteArray m_OpenedPasswordDigest; // SHA-256 of the password that opened an item; empty: none
     CFolderModes m_FolderModes;        // folder entries of the running attempt
+    QThread* m_OwnerThread = nullptr;  // see SetOwnerThread
 
 private:
     IUnarc(const IUnarc&) = delete;

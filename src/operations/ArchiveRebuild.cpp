@@ -1,8 +1,10 @@
 #include "operations/ArchiveRebuild.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include "engine/ArchiveCache.h"
 #include "engine/ExtractTarget.h"
@@ -48,6 +50,21 @@ void CArchiveRebuild::ResetWriter(IArc& writer)
     if (writer.m_Emiter)
         writer.m_Emiter->m_password.clear();
     writer.CloseArc();
+}
+
+void CArchiveRebuild::ReleaseReader()
+{
+    QThread* const owner = m_reader->OwnerThread();
+    QCoreApplication* const application = QCoreApplication::instance();
+    if (!owner || owner == QThread::currentThread() || !application) {
+        m_reader->clear();
+        return;
+    }
+    Q_ASSERT(owner == application->thread());
+    // The owner reads the reader between its events: cleared inside one of
+    // them, it never sees the reader half cleared.
+    const QSharedPointer<IUnarc> reader = m_reader;
+    QMetaObject::invokeMethod(application, [reader] { reader->clear(); }, Qt::BlockingQueuedConnection);
 }
 
 int CArchiveRebuild::ExtractCopy(const QString& folder)
@@ -151,7 +168,7 @@ int CArchiveRebuild::WriteAndReplace(const QStringList& entries, QString& target
 
     QStringList written = m_writer->GetResultList();
     written.removeDuplicates();
-    m_reader->clear();
+    ReleaseReader();
     ResetWriter(*m_writer);
     TryMakeWritable(archivePath);
 

@@ -19,7 +19,8 @@
 // writer's write or close, and the run ends there like any other failure.
 //
 // Contract: used by the worker thread of the worker that owns it; blocks on
-// the file system and on the writer; the writer's cancel check may throw -9
+// the file system, on the writer and, in ReleaseReader, on the reader's
+// owner thread; the writer's cancel check may throw -9
 // (long long) through WriteAndReplace. Results are codes: 0; -27 nothing to
 // archive; -16, -17 or -1 every entry refused; -5 the new archive did not
 // take the old archive's place; the writer's own (a failed write among
@@ -50,6 +51,13 @@ public:
     // Writer flags, item list and password back for another use, archive
     // closed.
     static void ResetWriter(IArc& writer);
+
+    // Clears the reader (its archive file closed, its tree dropped) before
+    // the archive is changed or replaced. A reader with an owner thread (the
+    // window's, which lists its tree meanwhile) is cleared on that thread,
+    // the calling thread waiting until it is done; that thread must be the
+    // application's and keep processing events meanwhile.
+    void ReleaseReader();
 
     // Adds `paths` to the open writer (under `inArcFolder`) and writes them
     // as the archive `targetPath`; the writer is reset after writing.

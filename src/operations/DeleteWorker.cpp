@@ -337,7 +337,7 @@ void CDeleteWorker::MakeImplicit()
         if (m_result == 0 && closed != 0)
             m_result = closed < 0 ? closed : Rc::kFailed;
     }
-    m_reader->clear();
+    m_rebuild->ReleaseReader();
     CArchiveRebuild::ResetWriter(*m_writer);
 }
 

@@ -144,7 +144,7 @@ void CRepackWorker::RunSafe()
 
 void CRepackWorker::MakeImplicit()
 {
-    m_reader->clear();
+    m_rebuild->ReleaseReader();
     if (!m_newPassword.isEmpty())
         m_emiter->m_password = m_newPassword;
     CArchiveRebuild::DropCachedProjections(m_archivePath);

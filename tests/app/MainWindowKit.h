@@ -8,17 +8,21 @@
 //
 // Main thread only. WindowKit replaces the error reporter's hooks and the
 // handler of file URLs for its lifetime and restores them afterwards, and
-// puts a fake desktop opener ("xdg-open") first on PATH meanwhile.
+// puts a fake desktop opener ("xdg-open") first on PATH meanwhile; it starts
+// each test with no stored window geometry and an empty clipboard, as on a
+// first run, and gives the process back the current folder it had.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QLabel>
 #include <QObject>
+#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,6 +89,9 @@ public:
         m_oldStats = CErrorHandler::GetInstance().SetStatisticsHook([](const QString&) {});
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls, "open");
         CZqArcSettings::instance().SetLastLocation(QString(), false);
+        ForgetStoredGeometry();
+        // Files an earlier test copied would enable Paste in every window.
+        QApplication::clipboard()->clear();
     }
     ~WindowKit()
     {
@@ -93,6 +100,23 @@ public:
         CErrorHandler::GetInstance().SetStatisticsHook(m_oldStats);
         CUnarcMan::instance().SetPrototypes({});
         CArchiveCache::GetInstance().Clear();
+        // A window makes the folder it shows the process's current one; the
+        // test's folders go when it ends, and later tests must not resolve
+        // relative paths against a folder that is gone.
+        QDir::setCurrent(m_previousCurrent);
+    }
+
+    // Every window stores its geometry, and some tests plant one: a window
+    // of the next test would restore it (its size, and the preview pane's
+    // width with it) instead of starting as on a first run. Settings objects
+    // of one file share their contents within a process, so removing the
+    // keys here removes them from the store.
+    static void ForgetStoredGeometry()
+    {
+        QSettings user(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zq"),
+                       QStringLiteral("ZqManager"));
+        user.remove(QStringLiteral("Positioning"));
+        user.sync();
     }
 
     QStringList ErrorTitles() const
@@ -116,6 +140,7 @@ public:
     FakeDesktopTools desktop;
 
 private:
+    QString m_previousCurrent = QDir::currentPath();
     CErrorHandler::ShowErrorImplFn m_oldShow;
     CErrorHandler::StatisticsFn m_oldStats;
 };

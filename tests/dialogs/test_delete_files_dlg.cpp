@@ -200,7 +200,7 @@ TEST_F(DeleteFilesDlgTest, FileShowsNameDateAndSize)
     EXPECT_EQ(d.ui.labelFirstValue->text(), "notes.txt");
     EXPECT_EQ(d.ui.labelSecond->text(), "Date modified:");
     EXPECT_EQ(d.ui.labelSecondValue->text(),
-              QLocale::system().toString(QFileInfo(m_file).lastModified(), QLocale::ShortFormat));
+              QLocale().toString(QFileInfo(m_file).lastModified(), QLocale::ShortFormat));
     EXPECT_EQ(d.ui.labelThird->text(), "Size:");
     EXPECT_EQ(d.ui.labelThirdValue->text(), "1.50 KB");
     EXPECT_FALSE(d.ui.labelIcon->pixmap(Qt::ReturnByValue).isNull());
@@ -317,7 +317,7 @@ TEST_F(DeleteFilesDlgTest, ArchiveItemsAreShownFromTheirListing)
     EXPECT_EQ(one.ui.labelHeader->text(), "Are you sure you want to delete selected file?");
     EXPECT_EQ(one.ui.labelFirstValue->text(), "big.txt");
     EXPECT_EQ(one.ui.labelSecondValue->text(),
-              QLocale::system().toString(file->m_Item->m_Modified, QLocale::ShortFormat));
+              QLocale().toString(file->m_Item->m_Modified, QLocale::ShortFormat));
     EXPECT_EQ(one.ui.labelThirdValue->text(), "1.50 KB");
 
     CDeleteFilesDlg dir(CTreeItemList{folder}, DDM_DELETE_PERMANENTLY, nullptr);
@@ -329,6 +329,24 @@ TEST_F(DeleteFilesDlgTest, ArchiveItemsAreShownFromTheirListing)
     EXPECT_EQ(many.ui.labelFirstValue->text(), "1");
     EXPECT_EQ(many.ui.labelSecondValue->text(), "1");
     EXPECT_EQ(SizeOnceComputed(many.ui.labelThirdValue), "2.50 KB");
+}
+
+// A language chosen in the program gives the question the dates the list
+// gives, also where the system's locale writes them otherwise.
+TEST_F(DeleteFilesDlgTest, DatesAreWrittenInTheProgramsLanguage)
+{
+    const QLocale chosen(QLocale::German, QLocale::Germany);
+    const CTreeItemPtr item = Listed("big.txt", 1536, false);
+    const QDateTime onDisk = QFileInfo(m_file).lastModified();
+    ASSERT_NE(chosen.toString(onDisk, QLocale::ShortFormat), QLocale::system().toString(onDisk, QLocale::ShortFormat));
+
+    const QLocale previous;
+    QLocale::setDefault(chosen);
+    CDeleteFilesDlg inArchive(CTreeItemList{item}, DDM_DELETE_PERMANENTLY, nullptr);
+    CDeleteFilesDlg file(m_file, DDM_DELETE, nullptr);
+    QLocale::setDefault(previous);
+    EXPECT_EQ(chosen.toString(item->m_Item->m_Modified, QLocale::ShortFormat), inArchive.ui.labelSecondValue->text());
+    EXPECT_EQ(chosen.toString(onDisk, QLocale::ShortFormat), file.ui.labelSecondValue->text());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUuid>
 
 #include <cerrno>
@@ -294,6 +295,33 @@ TEST_F(DeleteInArchiveTest, ZqArchiveIsRebuiltInPlaceOfTheOld)
     EXPECT_EQ(RebuildKit::Contents("zq", archive, "secret"), Expected(false, false));
     EXPECT_EQ("secret", worker.GetPassword());
     EXPECT_TRUE(RebuildKit::Contents("zq", archive, "wrong").contains("<unreadable>"));
+}
+
+// The window's thread lists its reader's tree while the worker changes the
+// archive: the worker has that thread clear the reader (clear() asserts its
+// owner thread) and waits for it, for a ZIP changed in place and a Zq
+// rebuilt alike.
+TEST_F(DeleteInArchiveTest, AReaderListedByTheMainThreadIsClearedThere)
+{
+    Write("src/a.txt", "alpha");
+    Write("src/d/b.txt", "beta");
+    QDir().mkpath(P("out"));
+    ASSERT_EQ(0, ZipTestKit::RunTool("zip", {"-r", "-q", P("out/x.zip"), "a.txt", "d"}, P("src")).exitCode);
+    const QString zq = MakeZq();
+    for (const QString& archive : {P("out/x.zip"), zq}) {
+        const QString kind = QFileInfo(archive).suffix();
+        SCOPED_TRACE(kind.toStdString());
+        IUnarcPtr reader = RebuildKit::Open(kind, archive);
+        ASSERT_TRUE(reader);
+        reader->SetOwnerThread(QThread::currentThread());
+
+        CDeleteWorker worker({"a.txt"}, nullptr, true, reader);
+        EXPECT_EQ(0, RunWorkerThread(worker));
+        EXPECT_FALSE(reader->m_Opened);
+        EXPECT_TRUE(reader->m_ItemList.isEmpty());
+        EXPECT_FALSE(RebuildKit::Contents(kind, archive).contains("a.txt"));
+        EXPECT_TRUE(RebuildKit::Contents(kind, archive).contains("d/b.txt"));
+    }
 }
 
 // Deleting from a Zq archive one entry of which is damaged never writes it

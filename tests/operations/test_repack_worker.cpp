@@ -13,9 +13,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUuid>
 
 #include "engine/Arc.h"
+#include "engine/Unarc.h"
 #include "operations/ProgressEmiter.h"
 #include "operations/RepackWorker.h"
 #include "support/FileSizeLimit.h"
@@ -126,6 +128,26 @@ TEST_P(RepackWorkerTest, ExistingNameIsReplacedWithoutAQuestion)
     EXPECT_TRUE(ScriptedQuestions::Asked().isEmpty());
     EXPECT_EQ(RebuildKit::Names(P("out")), QStringList(QFileInfo(archive).fileName()));
     EXPECT_EQ(QStringList({archive + "/a.txt", archive + "/c.txt"}), worker->GetResultList(false));
+}
+
+// The window's thread lists its reader's tree while the worker changes the
+// archive: the worker has that thread clear the reader (clear() asserts its
+// owner thread) and waits for it, so the archive is closed before it is
+// changed and the change goes through.
+TEST_P(RepackWorkerTest, AReaderListedByTheMainThreadIsClearedThere)
+{
+    const QString archive = MakeArchive();
+    IUnarcPtr reader = RebuildKit::Open(Kind(), archive);
+    ASSERT_TRUE(reader);
+    reader->SetOwnerThread(QThread::currentThread());
+
+    auto worker = Worker(reader, {Write("new/c.txt", "gamma")});
+    EXPECT_EQ(0, RunWorkerThread(*worker));
+    EXPECT_FALSE(reader->m_Opened);
+    EXPECT_TRUE(reader->m_ItemList.isEmpty());
+    Contents expected = Original();
+    expected["c.txt"] = "gamma";
+    EXPECT_EQ(expected, RebuildKit::Contents(Kind(), archive));
 }
 
 // Files added into an in-archive folder are listed there, also a folder that

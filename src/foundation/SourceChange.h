@@ -33,6 +33,8 @@ struct CSourceStamp
 
 // The stamp of the open file `descriptor`; invalid when it cannot be read.
 CSourceStamp SourceStampOf(int descriptor);
+// The stamp in a status the caller already holds (fstat of the descriptor).
+CSourceStamp SourceStampOf(const struct stat& status);
 
 int CheckSourceUnchanged(const QString& path, qint64 listedSize, const QDateTime& listedTime, qint64 bytesRead,
                          const CSourceStamp& stamp = CSourceStamp());

@@ -14,7 +14,9 @@
 //
 // Contract: lives on the main thread inside CProgressConsoleManager; every
 // slot runs there from the event loop while the asking worker waits on its
-// emitter, so each question is answered exactly once. Nothing thrown by a
+// emitter, so each question is answered exactly once, after the files the
+// worker reported before it were printed (the progress inbox is flushed
+// first, as it is before "Complete!" and before the next worker starts). Nothing thrown by a
 // prompt or a worker's answer operation leaves a slot.
 #include <QObject>
 #include <QSharedPointer>

@@ -9,7 +9,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QThread>
 
 #include <zlib.h>
 
@@ -18,6 +17,7 @@
 #include "foundation/ResultCodes.h"
 #include "foundation/SourceChange.h"
 #include "foundation/Throwex.h"
+#include "foundation/Tools.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ CZipDeflatePipeline::CZipDeflatePipeline(int level, int threads, qint64 budget, 
     : m_Level(level)
     , m_Budget(qMax<qint64>(budget, 1))
     , m_ChunkSize(qMax<qint64>(chunk, kWindow))
-    , m_ThreadCount(threads > 0 ? threads : qMax(1, QThread::idealThreadCount()))
+    , m_ThreadCount(threads > 0 ? threads : UsableCores())
     , m_MakeFile([](const QString& path) { return CFileFactory::GetInstance().GetNewFile(path); })
 {
 }

@@ -72,7 +72,7 @@ public:
     static constexpr qint64 kDefaultChunk = qint64(1) << 20;
     static constexpr qint64 kDefaultBudget = qint64(128) << 20;
 
-    // `threads` <= 0: one per core (QThread::idealThreadCount()).
+    // `threads` <= 0: one per core the process may run on (UsableCores).
     explicit CZipDeflatePipeline(int level, int threads = 0, qint64 budget = kDefaultBudget,
                                  qint64 chunk = kDefaultChunk);
     ~CZipDeflatePipeline();

@@ -124,9 +124,11 @@ void CProgressConsoleWriter::OnCurrentFileChanged(QString path, bool isFolder)
         QString name, folder;
         SplitPath(name, folder, path);
         CutFileName(name, kShownNameLength);
-        // Flushed at once, also into a pipe or a file: whoever follows the
-        // output (a log, a script) sees each file as it is taken up.
-        ConsoleIO::WriteLine(QLatin1Char('\n') + m_worker->GetTypeActionCurrent().arg(ConsoleIO::Printable(name)));
+        // Flushed with the run of reports it came in (the inbox's delivery),
+        // also into a pipe or a file: whoever follows the output (a log, a
+        // script) sees each file as it is taken up, a run at a time.
+        ConsoleIO::WriteLineUnflushed(QLatin1Char('\n')
+                                      + m_worker->GetTypeActionCurrent().arg(ConsoleIO::Printable(name)));
     }
     m_lastPath = path;
 }

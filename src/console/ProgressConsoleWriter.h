@@ -2,7 +2,8 @@
 // CProgressConsoleWriter: the console's receiver of a running worker's
 // progress emitter. It prints an empty line and the worker's current-action
 // text ("Extracting: name", the name escaped by ConsoleIO::Printable and the
-// line flushed at once, also into a pipe) for each file taken up and
+// line flushed with the run of reports it came in, also into a pipe) for
+// each file taken up and
 // "Complete!" after a successful run, and answers every question the worker can ask:
 // password, replace and read-only replace on the terminal (with "-f", a
 // replace question that offers no replace, a folder in the way of a file,

@@ -3,6 +3,7 @@
 #include <QMutexLocker>
 #include <QThread>
 
+#include "console/ConsoleIO.h"
 #include "console/ProgressConsoleWriter.h"
 #include "operations/ProgressEmiter.h"
 
@@ -156,4 +157,6 @@ void CProgressInbox::Deliver()
             break;
         }
     }
+    // The lines the run printed go out together.
+    ConsoleIO::Flush();
 }

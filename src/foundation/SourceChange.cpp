@@ -32,12 +32,13 @@ CSourceStamp SourceStampOf(int descriptor)
     return SourceStampOf(st);
 }
 
-int CheckSourceUnchanged(const QString& path, qint64 listedSize, const QDateTime& listedTime, qint64 bytesRead,
-                         const CSourceStamp& stamp)
+int SourceChangeOf(const QString& path, qint64 listedSize, const QDateTime& listedTime, qint64 bytesRead,
+                   const CSourceStamp& stamp, int& systemError)
 {
+    systemError = 0;
     struct stat st;
     if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
-        FailureNote::NoteErrno(path, errno, Rc::kCannotReadFile);
+        systemError = errno;
         return Rc::kCannotReadFile;
     }
     const qint64 nowMs = qint64(st.st_mtim.tv_sec) * 1000 + qint64(st.st_mtim.tv_nsec) / 1000000;
@@ -47,8 +48,22 @@ int CheckSourceUnchanged(const QString& path, qint64 listedSize, const QDateTime
                          || (stamp.valid
                              && (now.device != stamp.device || now.inode != stamp.inode
                                  || now.changedNs != stamp.changedNs));
-    if (!changed)
-        return 0;
-    FailureNote::Note(path, SourceChangedReason(), Rc::kCannotReadFile);
-    return Rc::kFailed;
+    return changed ? Rc::kFailed : 0;
+}
+
+int NoteSourceChange(const QString& path, int result, int systemError)
+{
+    if (result == Rc::kCannotReadFile)
+        FailureNote::NoteErrno(path, systemError, Rc::kCannotReadFile);
+    else if (result != 0)
+        FailureNote::Note(path, SourceChangedReason(), Rc::kCannotReadFile);
+    return result;
+}
+
+int CheckSourceUnchanged(const QString& path, qint64 listedSize, const QDateTime& listedTime, qint64 bytesRead,
+                         const CSourceStamp& stamp)
+{
+    int systemError = 0;
+    const int result = SourceChangeOf(path, listedSize, listedTime, bytesRead, stamp, systemError);
+    return NoteSourceChange(path, result, systemError);
 }

@@ -33,6 +33,8 @@ constexpr std::chrono::milliseconds kPollInterval(100);
 constexpr qint64 kDeflateSlack = 65536;
 // A sync flush adds an empty stored block to what deflateBound allows for.
 constexpr qint64 kSyncSlack = 16;
+// Deflated small files are handed to the taker in groups of about this size.
+constexpr int kGroupBytes = 64 << 10;
 
 } // namespace
 
@@ -163,9 +165,11 @@ bool CZipDeflatePipeline::Take(int index, CChunk& chunk)
         // A file cut, grown or rewritten while it was read would be stored
         // as data that never existed together.
         if (piece->last && entry.expected >= 0) {
-            const CSourceStamp& stamp = piece->poolRead ? piece->stamp : entry.stamp;
+            // A small file was checked by the pool thread right after its read.
             const int changed =
-                CheckSourceUnchanged(entry.path, entry.expected, entry.listedTime, entry.size, stamp);
+                piece->poolRead
+                    ? NoteSourceChange(entry.path, piece->changed, piece->changedError)
+                    : CheckSourceUnchanged(entry.path, entry.expected, entry.listedTime, entry.size, entry.stamp);
             if (changed != 0)
                 Throwex(changed);
         }
@@ -214,6 +218,8 @@ void CZipDeflatePipeline::ReadPiece(int index, CJob& job)
         piece->entry = index;
         piece->path = entry.path;
         piece->poolRead = true;
+        piece->expected = entry.expected;
+        piece->listedTime = entry.listedTime;
         piece->charge = qMax<qint64>(1, entry.expected);
         piece->last = true;
         entry.readDone = true;
@@ -312,6 +318,35 @@ void CZipDeflatePipeline::RunThread()
     // per file.
     QByteArray input;
     QByteArray deflated;
+    // Small files done and not yet handed over: their deflated bytes one
+    // after the other in `gathered`, each file's place in `places`.
+    std::vector<CPiecePtr> group;
+    std::vector<std::pair<int, int>> places;
+    QByteArray gathered;
+    // Hands the group over: its bytes in one block of their exact size,
+    // which lives until the last of them was used.
+    const auto handOver = [&]() {
+        if (group.empty())
+            return;
+        std::shared_ptr<QByteArray> block;
+        if (!gathered.isEmpty())
+            block = std::make_shared<QByteArray>(gathered.constData(), gathered.size());
+        for (size_t i = 0; i < group.size(); ++i) {
+            if (places[i].second < 0 || !block)
+                continue;
+            group[i]->output = QByteArray::fromRawData(block->constData() + places[i].first, places[i].second);
+            group[i]->keep = block;
+        }
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            for (const CPiecePtr& piece : group)
+                piece->done = true;
+        }
+        m_PieceDone.notify_all();
+        group.clear();
+        places.clear();
+        gathered.resize(0);
+    };
     for (;;) {
         CJob job;
         {
@@ -322,44 +357,37 @@ void CZipDeflatePipeline::RunThread()
             job = std::move(m_Jobs.front());
             m_Jobs.pop_front();
         }
-        // The small files' deflated bytes go into one block for the whole
-        // job, as large as deflate may make their expected sizes; the block
-        // lives until the last of them was used.
-        std::shared_ptr<QByteArray> block;
-        char* blockData = nullptr;
-        qint64 blockFree = 0;
-        if (ready) {
-            qint64 bound = 0;
-            for (const CPiecePtr& piece : job) {
-                if (piece->poolRead)
-                    bound += qint64(deflateBound(&stream, uLong(piece->charge))) + kSyncSlack;
-            }
-            if (bound > 0) {
-                block = std::make_shared<QByteArray>(int(bound), Qt::Uninitialized);
-                // Taken once, before any piece refers to the block.
-                blockData = block->data();
-                blockFree = bound;
-            }
-        }
         for (const CPiecePtr& piece : job) {
             bool ok = ready;
             if (piece->poolRead) {
+                int place = -1;
+                int used = -1;
                 if (!ReadWhole(*piece, input)) {
                     piece->readFailed = true;
-                } else if (ok) {
-                    const int used = Deflate(&stream, *piece, input.constData(), piece->inputBytes, deflated);
+                } else {
+                    // Whether the file is still the one listed, now that all
+                    // of it was read.
+                    piece->changed = SourceChangeOf(piece->path, piece->expected, piece->listedTime,
+                                                    piece->inputBytes, piece->stamp, piece->changedError);
+                    if (ok)
+                        used = Deflate(&stream, *piece, input.constData(), piece->inputBytes, deflated);
                     ok = used >= 0;
-                    if (ok && used <= blockFree) {
-                        std::memcpy(blockData, deflated.constData(), size_t(used));
-                        piece->output = QByteArray::fromRawData(blockData, used);
-                        piece->keep = block;
-                        blockData += used;
-                        blockFree -= used;
-                    } else if (ok) {
-                        piece->output = QByteArray(deflated.constData(), used);
+                    if (ok) {
+                        place = gathered.size();
+                        gathered.append(deflated.constData(), used);
                     }
                 }
-            } else if (ok) {
+                piece->failed = !ok;
+                group.push_back(piece);
+                places.emplace_back(place, ok ? used : -1);
+                // Handed over a few dozen kilobytes at a time: the taker
+                // waits for little, and the blocks stay small.
+                if (gathered.size() >= kGroupBytes)
+                    handOver();
+                continue;
+            }
+            handOver();
+            if (ok) {
                 QByteArray output =
                     Buffer(qint64(deflateBound(&stream, uLong(piece->input.size()))) + kSyncSlack);
                 const int used =
@@ -381,6 +409,7 @@ void CZipDeflatePipeline::RunThread()
             }
             m_PieceDone.notify_all();
         }
+        handOver();
     }
     if (ready)
         deflateEnd(&stream);

@@ -4,7 +4,9 @@
 // the speed of several cores while libzip only copies finished data.
 //
 // A file that was smaller than a chunk when it was collected is read whole
-// by a pool thread, plainly and without a question; if that read fails, or
+// by a pool thread, plainly and without a question, and checked against its
+// listing right after (the taker reports what that check found); if that
+// read fails, or
 // the file has grown past what was expected, the thread taking the results
 // (the writer's worker, inside libzip's commit) reads it again through a
 // retrying file. Bigger files are read only by that thread. So every retry
@@ -118,6 +120,12 @@ private:
         bool poolRead = false;
         bool readFailed = false;   // the taker reads the file again
         CSourceStamp stamp;        // of the file the pool thread read
+        // The pool thread's check after its read (SourceChangeOf) of a file
+        // listed with this size and time; the taker notes what it found.
+        qint64 expected = -1;
+        QDateTime listedTime;
+        int changed = 0;
+        int changedError = 0;
         // Filled by a pool thread; read by the taker once `done` is set
         // under the mutex. A small file's output lies in its job's block.
         QByteArray output;

@@ -9,7 +9,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-
 #include <zlib.h>
 
 #include "foundation/FailureNote.h"

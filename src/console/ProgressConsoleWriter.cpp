@@ -49,6 +49,8 @@ CProgressConsoleWriter::CProgressConsoleWriter(QObject* parent)
 
 int CProgressConsoleWriter::ConnectAndRunWorker(const QSharedPointer<CBaseWorker>& worker)
 {
+    // What the worker before sent is shown before its reports are dropped.
+    m_inbox.Flush();
     m_worker = worker;
     m_overallTotal = m_currentDone = m_codingTotal = m_codingInDone = m_codingOutDone = 0;
     m_itemFailed = false;
@@ -80,6 +82,7 @@ int CProgressConsoleWriter::ConnectAndRunWorker(const QSharedPointer<CBaseWorker
 
 void CProgressConsoleWriter::OnAllWorkersCompletion(const QSharedPointer<CBaseWorker>& worker)
 {
+    m_inbox.Flush();
     if (worker && worker->m_result == 0 && m_skippedItems == 0) {
         ConsoleIO::WriteLine();
         ConsoleIO::WriteLine(QStringLiteral("Complete!"));
@@ -114,19 +117,25 @@ void CProgressConsoleWriter::OnCurrentFileChanged(QString path, bool isFolder)
     // a file is shown once.
     if (path == m_lastPath)
         return;
-    if (!isFolder && !QFileInfo(path).isDir() && m_worker) {
+    // An archive writer tells a folder (and a link to one) itself; what
+    // other workers report may be a folder that only the disk tells.
+    const bool archiving = m_worker && m_worker->m_type == WT_ARCHIVE;
+    if (!isFolder && (archiving || !QFileInfo(path).isDir()) && m_worker) {
         QString name, folder;
         SplitPath(name, folder, path);
         CutFileName(name, kShownNameLength);
-        // Flushed at once, also into a pipe or a file: whoever follows the
-        // output (a log, a script) sees each file as it is taken up.
-        ConsoleIO::WriteLine(QLatin1Char('\n') + m_worker->GetTypeActionCurrent().arg(ConsoleIO::Printable(name)));
+        // Flushed with the run of reports it came in (the inbox's delivery),
+        // also into a pipe or a file: whoever follows the output (a log, a
+        // script) sees each file as it is taken up, a run at a time.
+        ConsoleIO::WriteLineUnflushed(QLatin1Char('\n')
+                                      + m_worker->GetTypeActionCurrent().arg(ConsoleIO::Printable(name)));
     }
     m_lastPath = path;
 }
 
 void CProgressConsoleWriter::OnAskPassword(QString archiveName, bool showWrong)
 {
+    m_inbox.Flush();
     QString password;
     try {
         if (!::AskPassword(password, showWrong, archiveName, QString(), nullptr))
@@ -143,6 +152,7 @@ void CProgressConsoleWriter::OnAskPassword(QString archiveName, bool showWrong)
 
 void CProgressConsoleWriter::OnAskOverwriteReadOnly(CAskFileInfo file)
 {
+    m_inbox.Flush();
     EnProcessingFileMode answer = CFMD_CANCEL;
     try {
         answer = ::AskOverwriteReadOnly(file.GetFullPath(), nullptr);
@@ -158,6 +168,7 @@ void CProgressConsoleWriter::OnAskOverwriteReadOnly(CAskFileInfo file)
 
 void CProgressConsoleWriter::OnAskOverwrite(CAskFileInfo existing, CAskFileInfo incoming, int flags)
 {
+    m_inbox.Flush();
     CBidFileInfo answer;
     answer.overwrite = CFMD_CANCEL;
     if (isSilentConsole() && !(flags & (OWM_REPLACE | OWM_REPLACE_ALL))) {
@@ -216,6 +227,7 @@ QString CProgressConsoleWriter::FailedItemText(const CAskFileInfo& item)
 
 void CProgressConsoleWriter::OnAskSkip(CAskFileInfo item, int)
 {
+    m_inbox.Flush();
     // An item could not be extracted (a refused name, damaged data, a failed
     // write): it is named with the reason and left out, and every other item
     // is still extracted. Each failure is answered on its own (never "skip
@@ -237,6 +249,7 @@ void CProgressConsoleWriter::ReportSkippedItem(const CAskFileInfo& item)
 
 void CProgressConsoleWriter::OnAskDelete(CAskFileInfo)
 {
+    m_inbox.Flush();
     if (!m_worker)
         return;
     Deliver(
@@ -245,6 +258,7 @@ void CProgressConsoleWriter::OnAskDelete(CAskFileInfo)
 
 void CProgressConsoleWriter::OnAskDeleteReadOnly(CAskFileInfo)
 {
+    m_inbox.Flush();
     if (!m_worker)
         return;
     Deliver(
@@ -254,6 +268,7 @@ void CProgressConsoleWriter::OnAskDeleteReadOnly(CAskFileInfo)
 
 void CProgressConsoleWriter::OnAskMoveReadOnly(CAskFileInfo, QString)
 {
+    m_inbox.Flush();
     if (!m_worker)
         return;
     Deliver(
@@ -263,6 +278,7 @@ void CProgressConsoleWriter::OnAskMoveReadOnly(CAskFileInfo, QString)
 
 void CProgressConsoleWriter::OnAskProtectionAlert()
 {
+    m_inbox.Flush();
     // Encrypted items are expected in the console: go on without a word.
     if (m_worker && m_worker->ProgressEmitter())
         m_worker->ProgressEmitter()->BidProtectionAlert(true);

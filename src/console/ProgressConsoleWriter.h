@@ -2,7 +2,8 @@
 // CProgressConsoleWriter: the console's receiver of a running worker's
 // progress emitter. It prints an empty line and the worker's current-action
 // text ("Extracting: name", the name escaped by ConsoleIO::Printable and the
-// line flushed at once, also into a pipe) for each file taken up and
+// line flushed with the run of reports it came in, also into a pipe) for
+// each file taken up and
 // "Complete!" after a successful run, and answers every question the worker can ask:
 // password, replace and read-only replace on the terminal (with "-f", a
 // replace question that offers no replace, a folder in the way of a file,
@@ -14,7 +15,9 @@
 //
 // Contract: lives on the main thread inside CProgressConsoleManager; every
 // slot runs there from the event loop while the asking worker waits on its
-// emitter, so each question is answered exactly once. Nothing thrown by a
+// emitter, so each question is answered exactly once, after the files the
+// worker reported before it were printed (the progress inbox is flushed
+// first, as it is before "Complete!" and before the next worker starts). Nothing thrown by a
 // prompt or a worker's answer operation leaves a slot.
 #include <QObject>
 #include <QSharedPointer>

@@ -3,6 +3,7 @@
 #include <QMutexLocker>
 #include <QThread>
 
+#include "console/ConsoleIO.h"
 #include "console/ProgressConsoleWriter.h"
 #include "operations/ProgressEmiter.h"
 
@@ -10,6 +11,9 @@ CProgressInbox::CProgressInbox(CProgressConsoleWriter& writer, QObject* parent)
     : QObject(parent)
     , m_writer(writer)
 {
+    m_clock.start();
+    m_later.setSingleShot(true);
+    connect(&m_later, &QTimer::timeout, this, &CProgressInbox::Deliver);
 }
 
 CProgressInbox::~CProgressInbox()
@@ -56,9 +60,17 @@ void CProgressInbox::Disconnect()
     for (const QMetaObject::Connection& c : qAsConst(m_connections))
         disconnect(c);
     m_connections.clear();
+    m_later.stop();
     QMutexLocker lock(&m_mutex);
     m_reports.clear();
+    m_posted = false;
     ++m_generation;
+}
+
+void CProgressInbox::Flush()
+{
+    m_later.stop();
+    Deliver();
 }
 
 void CProgressInbox::Put(CReport report)
@@ -76,10 +88,10 @@ void CProgressInbox::Put(CReport report)
             last.second = report.second;
             return;
         }
-        m_reports.append(std::move(report));
-        return;
     }
     m_reports.append(std::move(report));
+    if (m_posted)
+        return;
     // Sent on the inbox's own thread with nothing waiting before it (an
     // emitter that hands its reports over to that thread itself): handed on
     // at once, without a second trip through the event queue.
@@ -88,15 +100,25 @@ void CProgressInbox::Put(CReport report)
         Deliver();
         return;
     }
+    m_posted = true;
     const quint64 generation = m_generation;
     lock.unlock();
     QMetaObject::invokeMethod(
         this,
         [this, generation] {
             if (generation == m_generation)
-                Deliver();
+                DeliverSoon();
         },
         Qt::QueuedConnection);
+}
+
+void CProgressInbox::DeliverSoon()
+{
+    const qint64 since = m_clock.elapsed() - m_lastDelivery;
+    if (since >= kQuietMs)
+        Deliver();
+    else if (!m_later.isActive())
+        m_later.start(int(kQuietMs - since));
 }
 
 void CProgressInbox::Deliver()
@@ -105,7 +127,11 @@ void CProgressInbox::Deliver()
     {
         QMutexLocker lock(&m_mutex);
         reports.swap(m_reports);
+        m_posted = false;
     }
+    if (reports.isEmpty())
+        return;
+    m_lastDelivery = m_clock.elapsed();
     for (const CReport& r : qAsConst(reports)) {
         switch (r.kind) {
         case K_OVERALL:
@@ -131,4 +157,6 @@ void CProgressInbox::Deliver()
             break;
         }
     }
+    // The lines the run printed go out together.
+    ConsoleIO::Flush();
 }

@@ -2,23 +2,26 @@
 // CProgressInbox: gathers the progress reports of a running operation's
 // emitter, from whichever thread sends them, and hands them to the console's
 // writer on the main thread in the order they were sent, a whole run of
-// them in one event: a tree of many small files then costs the main thread
-// one wake-up per run of reports rather than one per report. Nothing is
-// dropped: every file report reaches the writer (the console prints each
-// file); adjacent growth reports are added up and adjacent coding states
-// keep the latest, which is all the writer keeps of them.
+// them at a time and runs no closer together than kQuietMs: a tree of many
+// small files then costs the main thread a few wake-ups a second rather
+// than one per report. Nothing is dropped: every file report reaches the
+// writer (the console prints each file); adjacent growth reports are added
+// up and adjacent coding states keep the latest, which is all the writer
+// keeps of them.
 //
 // Contract: created and used on the main thread; Connect() ties an emitter's
 // progress signals to it directly (they then arrive on the sending thread,
 // taking a lock), questions are not its concern. A report sent on the
-// inbox's own thread while nothing waits is handed on at once. Deliveries run on the
-// inbox's thread from its event loop; a report sent before a question or
-// before the worker's end reaches the writer before them, as each run's one
-// event is posted before anything sent after the run began. Disconnect()
-// (and the destructor) drops what was not delivered yet.
+// inbox's own thread while nothing waits is handed on at once. Deliveries
+// run on the inbox's thread from its event loop; whoever acts on the
+// worker's questions or its end calls Flush() first, so that the reports
+// sent before them reach the writer before them. Disconnect() (and the
+// destructor) drops what was not delivered yet.
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QVector>
 
 #include "foundation/Throwex.h"
@@ -38,6 +41,11 @@ public:
     bool Connect(IBaseProgressEmiter* emiter, bool coding);
     // Forgets the emitter and what it sent but was not delivered.
     void Disconnect();
+    // Hands what waits to the writer now.
+    void Flush();
+
+    // The least time between two deliveries of a run of reports.
+    static constexpr int kQuietMs = 25;
 
 private:
     enum EnKind
@@ -68,6 +76,9 @@ private:
 
     // Any thread: queues the report; the first of a run posts the delivery.
     void Put(CReport report);
+    // The inbox's thread: delivers the run now, or once kQuietMs have gone
+    // by since the last delivery.
+    void DeliverSoon();
     // The inbox's thread: hands the queued reports to the writer.
     void Deliver();
 
@@ -75,5 +86,10 @@ private:
     QVector<QMetaObject::Connection> m_connections;
     QMutex m_mutex;
     QVector<CReport> m_reports;
+    bool m_posted = false;    // a delivery of the reports waiting is on its way
     quint64 m_generation = 0; // bumped by Disconnect: a delivery of older reports finds none
+    // The inbox's thread only.
+    QElapsedTimer m_clock;
+    qint64 m_lastDelivery = -kQuietMs;
+    QTimer m_later;
 };

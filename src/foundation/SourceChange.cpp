@@ -9,9 +9,7 @@
 #include "foundation/FailureNote.h"
 #include "foundation/ResultCodes.h"
 
-namespace {
-
-CSourceStamp StampOf(const struct stat& st)
+CSourceStamp SourceStampOf(const struct stat& st)
 {
     CSourceStamp stamp;
     stamp.valid = true;
@@ -20,8 +18,6 @@ CSourceStamp StampOf(const struct stat& st)
     stamp.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + qint64(st.st_ctim.tv_nsec);
     return stamp;
 }
-
-} // namespace
 
 QString SourceChangedReason()
 {
@@ -33,26 +29,41 @@ CSourceStamp SourceStampOf(int descriptor)
     struct stat st;
     if (descriptor < 0 || ::fstat(descriptor, &st) != 0)
         return CSourceStamp();
-    return StampOf(st);
+    return SourceStampOf(st);
 }
 
-int CheckSourceUnchanged(const QString& path, qint64 listedSize, const QDateTime& listedTime, qint64 bytesRead,
-                         const CSourceStamp& stamp)
+int SourceChangeOf(const QString& path, qint64 listedSize, const QDateTime& listedTime, qint64 bytesRead,
+                   const CSourceStamp& stamp, int& systemError)
 {
+    systemError = 0;
     struct stat st;
     if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
-        FailureNote::NoteErrno(path, errno, Rc::kCannotReadFile);
+        systemError = errno;
         return Rc::kCannotReadFile;
     }
     const qint64 nowMs = qint64(st.st_mtim.tv_sec) * 1000 + qint64(st.st_mtim.tv_nsec) / 1000000;
-    const CSourceStamp now = StampOf(st);
+    const CSourceStamp now = SourceStampOf(st);
     const bool changed = bytesRead != listedSize || qint64(st.st_size) != listedSize
                          || (listedTime.isValid() && nowMs != listedTime.toMSecsSinceEpoch())
                          || (stamp.valid
                              && (now.device != stamp.device || now.inode != stamp.inode
                                  || now.changedNs != stamp.changedNs));
-    if (!changed)
-        return 0;
-    FailureNote::Note(path, SourceChangedReason(), Rc::kCannotReadFile);
-    return Rc::kFailed;
+    return changed ? Rc::kFailed : 0;
+}
+
+int NoteSourceChange(const QString& path, int result, int systemError)
+{
+    if (result == Rc::kCannotReadFile)
+        FailureNote::NoteErrno(path, systemError, Rc::kCannotReadFile);
+    else if (result != 0)
+        FailureNote::Note(path, SourceChangedReason(), Rc::kCannotReadFile);
+    return result;
+}
+
+int CheckSourceUnchanged(const QString& path, qint64 listedSize, const QDateTime& listedTime, qint64 bytesRead,
+                         const CSourceStamp& stamp)
+{
+    int systemError = 0;
+    const int result = SourceChangeOf(path, listedSize, listedTime, bytesRead, stamp, systemError);
+    return NoteSourceChange(path, result, systemError);
 }

@@ -33,9 +33,18 @@ struct CSourceStamp
 
 // The stamp of the open file `descriptor`; invalid when it cannot be read.
 CSourceStamp SourceStampOf(int descriptor);
+// The stamp in a status the caller already holds (fstat of the descriptor).
+CSourceStamp SourceStampOf(const struct stat& status);
 
 int CheckSourceUnchanged(const QString& path, qint64 listedSize, const QDateTime& listedTime, qint64 bytesRead,
                          const CSourceStamp& stamp = CSourceStamp());
+// The same check in two halves, for a check made on another thread than the
+// one that reports it: SourceChangeOf notes nothing (0, -1, or -11 with the
+// system's error number in `systemError`); NoteSourceChange notes what it
+// found as CheckSourceUnchanged does and returns it.
+int SourceChangeOf(const QString& path, qint64 listedSize, const QDateTime& listedTime, qint64 bytesRead,
+                   const CSourceStamp& stamp, int& systemError);
+int NoteSourceChange(const QString& path, int result, int systemError);
 
 // The reason noted for a file that changed while it was read.
 QString SourceChangedReason();

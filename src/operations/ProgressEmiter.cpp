@@ -1,7 +1,6 @@
 #include "operations/ProgressEmiter.h"
 
 #include <QMutexLocker>
-#include <QThread>
 
 #include "foundation/ResultCodes.h"
 #include "foundation/ThreadChecker.h"
@@ -42,38 +41,18 @@ void IBaseProgressEmiter::EmitFileProcessingSig(const QString& path, bool isFold
     emit FileProcessingSig(path, isFolder);
 }
 
-namespace {
-
-// Runs `emitting` on the emitter's own thread, where the receivers live: at
-// once there, from another thread as one queued call (dropped with the
-// emitter), so that signals emitted together arrive together.
-template <class Emitting>
-void EmitOnOwnThread(QObject* emiter, Emitting emitting)
-{
-    if (QThread::currentThread() == emiter->thread())
-        emitting();
-    else
-        QMetaObject::invokeMethod(emiter, std::move(emitting), Qt::QueuedConnection);
-}
-
-} // namespace
-
 void IBaseProgressEmiter::EmitFileProgressSig(const QString& path, bool isFolder, qint64 delta)
 {
-    EmitOnOwnThread(this, [this, path, isFolder, delta] {
-        emit FileProcessingSig(path, isFolder);
-        emit SetCurrentProgressDeltaSig(delta);
-    });
+    emit FileProcessingSig(path, isFolder);
+    emit SetCurrentProgressDeltaSig(delta);
 }
 
 void IBaseProgressEmiter::EmitFilesProgressSig(const QVector<CFileStep>& steps)
 {
-    EmitOnOwnThread(this, [this, steps] {
-        for (const CFileStep& step : steps) {
-            emit FileProcessingSig(step.path, step.isFolder);
-            emit SetCurrentProgressDeltaSig(step.delta);
-        }
-    });
+    for (const CFileStep& step : steps) {
+        emit FileProcessingSig(step.path, step.isFolder);
+        emit SetCurrentProgressDeltaSig(step.delta);
+    }
 }
 
 void IBaseProgressEmiter::EmitSetOverallCodingProgressSig(qint64 total)

@@ -48,8 +48,10 @@ public:
     virtual void EmitSetCurrentProgressSig(qint64 done);
     virtual void EmitFileProcessingSig(const QString& path, bool isFolder);
     // A file taken up and the first bytes done of it, as the two signals
-    // above in that order, reaching the main thread together: a small file
-    // then wakes the main thread once instead of twice.
+    // above in that order, from the calling thread like every report: how
+    // they cross to the main thread is the receivers' choice (the console
+    // takes a run of reports per wake-up, the graphical emitter holds file
+    // names back).
     virtual void EmitFileProgressSig(const QString& path, bool isFolder, qint64 delta);
     // One report of EmitFilesProgressSig: a file or folder taken up and the
     // progress step after it.
@@ -60,8 +62,7 @@ public:
         qint64 delta = 0;
     };
     // Several such reports, in order, each as the two signals of
-    // EmitFileProgressSig, reaching the main thread together: empty folders
-    // then ride along with the next file.
+    // EmitFileProgressSig.
     virtual void EmitFilesProgressSig(const QVector<CFileStep>& steps);
     virtual void EmitSetOverallCodingProgressSig(qint64 total);
     // Output growth first, input growth second.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "foundation/Tools.h"
 #include "zqformat/ZqBinary.h"
 #include "zqformat/ZqBlockFrame.h"
 #include "zqformat/ZqEncoderPool.h"
@@ -233,8 +234,9 @@ CZqChainPrefetch::~CZqChainPrefetch()
 
 int CZqChainPrefetch::DefaultThreads()
 {
-    const unsigned n = std::thread::hardware_concurrency();
-    return qBound(1, int(n), kMaxThreads);
+    // The cores this process may run on: more decoding threads than those
+    // only take turns on them, each with a chain and its dictionary.
+    return qBound(1, UsableCores(), kMaxThreads);
 }
 
 void CZqChainPrefetch::DropAhead()

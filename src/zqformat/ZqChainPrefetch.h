@@ -137,7 +137,7 @@ public:
     // starts while the caller does other work before its first Next.
     void Start() { TopUp(); }
 
-    // Decoding threads for this machine: its hardware threads, at most 8.
+    // Decoding threads for this process: the cores it may run on, at most 8.
     static int DefaultThreads();
 
 private:

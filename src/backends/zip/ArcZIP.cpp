@@ -342,7 +342,8 @@ int CArcZIP::AddEntry(const CItemDescr& item, const zip_fileinfo& info, const QB
             FailureNote::NoteErrno(path, errno, Rc::kCannotReadFile);
             return Rc::kCannotReadFile;
         }
-        m_Emiter->EmitFileProcessingSig(path, false);
+        // A link to a folder is reported as the folder it shows.
+        m_Emiter->EmitFileProcessingSig(path, QFileInfo(path).isDir());
         // libzip keeps its own copy of the few bytes.
         void* bytes = std::malloc(size_t(qMax(1, target.size())));
         if (!bytes)

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <QThread>
 
 #include <zlib.h>
 
@@ -17,6 +16,7 @@
 #include "foundation/ResultCodes.h"
 #include "foundation/SourceChange.h"
 #include "foundation/Throwex.h"
+#include "foundation/Tools.h"
 
 namespace {
 
@@ -30,6 +30,10 @@ constexpr size_t kMaxPiecesPerJob = 256;
 constexpr std::chrono::milliseconds kPollInterval(100);
 // Room deflate may need beyond a chunk's size.
 constexpr qint64 kDeflateSlack = 65536;
+// A sync flush adds an empty stored block to what deflateBound allows for.
+constexpr qint64 kSyncSlack = 16;
+// Deflated small files are handed to the taker in groups of about this size.
+constexpr int kGroupBytes = 64 << 10;
 
 } // namespace
 
@@ -37,7 +41,7 @@ CZipDeflatePipeline::CZipDeflatePipeline(int level, int threads, qint64 budget, 
     : m_Level(level)
     , m_Budget(qMax<qint64>(budget, 1))
     , m_ChunkSize(qMax<qint64>(chunk, kWindow))
-    , m_ThreadCount(threads > 0 ? threads : qMax(1, QThread::idealThreadCount()))
+    , m_ThreadCount(threads > 0 ? threads : UsableCores())
     , m_MakeFile([](const QString& path) { return CFileFactory::GetInstance().GetNewFile(path); })
 {
 }
@@ -65,9 +69,17 @@ int CZipDeflatePipeline::AddFile(const QString& path, qint64 expectedSize, const
     entry.expected = expectedSize;
     entry.listedTime = listedTime;
     entry.byPool = expectedSize >= 0 && expectedSize < m_ChunkSize;
+    const bool byPool = entry.byPool;
     m_Entries.push_back(std::move(entry));
     const int index = int(m_Entries.size()) - 1;
     m_ReadOrder.push_back(index);
+    // Small files go to the pool as soon as a job's worth of them was added,
+    // so that they are deflated while the writer still adds its entries.
+    if (byPool) {
+        m_AheadBytes += qMax<qint64>(1, expectedSize);
+        if (++m_AheadFiles >= kMaxPiecesPerJob || m_AheadBytes >= m_ChunkSize)
+            Pump(-1, true);
+    }
     return index;
 }
 
@@ -152,26 +164,33 @@ bool CZipDeflatePipeline::Take(int index, CChunk& chunk)
         // A file cut, grown or rewritten while it was read would be stored
         // as data that never existed together.
         if (piece->last && entry.expected >= 0) {
-            const CSourceStamp& stamp = piece->poolRead ? piece->stamp : entry.stamp;
+            // A small file was checked by the pool thread right after its read.
             const int changed =
-                CheckSourceUnchanged(entry.path, entry.expected, entry.listedTime, entry.size, stamp);
+                piece->poolRead
+                    ? NoteSourceChange(entry.path, piece->changed, piece->changedError)
+                    : CheckSourceUnchanged(entry.path, entry.expected, entry.listedTime, entry.size, entry.stamp);
             if (changed != 0)
                 Throwex(changed);
         }
         chunk.data = std::move(piece->output);
+        chunk.keep = std::move(piece->keep);
         chunk.inputBytes = piece->inputBytes;
         chunk.last = piece->last;
         return true;
     }
 }
 
-void CZipDeflatePipeline::Pump(int requested)
+void CZipDeflatePipeline::Pump(int requested, bool poolOnly)
 {
+    m_AheadBytes = 0;
+    m_AheadFiles = 0;
     CJob job;
     qint64 jobBytes = 0;
     try {
         while (!m_ReadOrder.empty()) {
             const int index = m_ReadOrder.front();
+            if (poolOnly && !m_Entries[size_t(index)].byPool)
+                break;
             const bool urgent = index == requested && !m_Entries[size_t(index)].HasPieces();
             if (!urgent && m_InFlight >= m_Budget)
                 break;
@@ -198,6 +217,8 @@ void CZipDeflatePipeline::ReadPiece(int index, CJob& job)
         piece->entry = index;
         piece->path = entry.path;
         piece->poolRead = true;
+        piece->expected = entry.expected;
+        piece->listedTime = entry.listedTime;
         piece->charge = qMax<qint64>(1, entry.expected);
         piece->last = true;
         entry.readDone = true;
@@ -291,6 +312,40 @@ void CZipDeflatePipeline::RunThread()
     z_stream stream = {};
     const bool ready =
         deflateInit2(&stream, m_Level, Z_DEFLATED, kWindowBits, kMemLevel, Z_DEFAULT_STRATEGY) == Z_OK;
+    // A small file is read and deflated in these, which every file of the
+    // thread reuses, so that a tree of many small files costs no allocation
+    // per file.
+    QByteArray input;
+    QByteArray deflated;
+    // Small files done and not yet handed over: their deflated bytes one
+    // after the other in `gathered`, each file's place in `places`.
+    std::vector<CPiecePtr> group;
+    std::vector<std::pair<int, int>> places;
+    QByteArray gathered;
+    // Hands the group over: its bytes in one block of their exact size,
+    // which lives until the last of them was used.
+    const auto handOver = [&]() {
+        if (group.empty())
+            return;
+        std::shared_ptr<QByteArray> block;
+        if (!gathered.isEmpty())
+            block = std::make_shared<QByteArray>(gathered.constData(), gathered.size());
+        for (size_t i = 0; i < group.size(); ++i) {
+            if (places[i].second < 0 || !block)
+                continue;
+            group[i]->output = QByteArray::fromRawData(block->constData() + places[i].first, places[i].second);
+            group[i]->keep = block;
+        }
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            for (const CPiecePtr& piece : group)
+                piece->done = true;
+        }
+        m_PieceDone.notify_all();
+        group.clear();
+        places.clear();
+        gathered.resize(0);
+    };
     for (;;) {
         CJob job;
         {
@@ -302,43 +357,80 @@ void CZipDeflatePipeline::RunThread()
             m_Jobs.pop_front();
         }
         for (const CPiecePtr& piece : job) {
-            bool ok = true;
-            if (piece->poolRead && !ReadWhole(*piece))
-                piece->readFailed = true;
-            else
-                ok = ready && Deflate(&stream, *piece);
-            QByteArray input = std::move(piece->input);
+            bool ok = ready;
+            if (piece->poolRead) {
+                int place = -1;
+                int used = -1;
+                if (!ReadWhole(*piece, input)) {
+                    piece->readFailed = true;
+                } else {
+                    // Whether the file is still the one listed, now that all
+                    // of it was read.
+                    piece->changed = SourceChangeOf(piece->path, piece->expected, piece->listedTime,
+                                                    piece->inputBytes, piece->stamp, piece->changedError);
+                    if (ok)
+                        used = Deflate(&stream, *piece, input.constData(), piece->inputBytes, deflated);
+                    ok = used >= 0;
+                    if (ok) {
+                        place = gathered.size();
+                        gathered.append(deflated.constData(), used);
+                    }
+                }
+                piece->failed = !ok;
+                group.push_back(piece);
+                places.emplace_back(place, ok ? used : -1);
+                // Handed over a few dozen kilobytes at a time: the taker
+                // waits for little, and the blocks stay small.
+                if (gathered.size() >= kGroupBytes)
+                    handOver();
+                continue;
+            }
+            handOver();
+            if (ok) {
+                QByteArray output =
+                    Buffer(qint64(deflateBound(&stream, uLong(piece->input.size()))) + kSyncSlack);
+                const int used =
+                    Deflate(&stream, *piece, piece->input.constData(), piece->input.size(), output);
+                ok = used >= 0;
+                if (ok) {
+                    output.resize(used);
+                    piece->output = std::move(output);
+                }
+            }
+            QByteArray used = std::move(piece->input);
             piece->input = QByteArray();
             piece->dictionary = QByteArray();
             {
                 std::lock_guard<std::mutex> lock(m_Mutex);
-                KeepLocked(std::move(input));
+                KeepLocked(std::move(used));
                 piece->failed = !ok;
                 piece->done = true;
             }
             m_PieceDone.notify_all();
         }
+        handOver();
     }
     if (ready)
         deflateEnd(&stream);
 }
 
-bool CZipDeflatePipeline::Deflate(void* opaque, CPiece& piece)
+int CZipDeflatePipeline::Deflate(void* opaque, CPiece& piece, const char* input, qint64 length, QByteArray& output)
 {
     z_stream& stream = *static_cast<z_stream*>(opaque);
     if (deflateReset(&stream) != Z_OK)
-        return false;
+        return -1;
     if (!piece.dictionary.isEmpty()
         && deflateSetDictionary(&stream, reinterpret_cast<const Bytef*>(piece.dictionary.constData()),
                                 uInt(piece.dictionary.size()))
                != Z_OK)
-        return false;
+        return -1;
 
-    const uLong length = uLong(piece.input.size());
-    piece.crc = quint32(crc32(0L, reinterpret_cast<const Bytef*>(piece.input.constData()), uInt(length)));
+    piece.crc = quint32(crc32(0L, reinterpret_cast<const Bytef*>(input), uInt(length)));
     // A sync flush adds an empty stored block to what the bound allows for.
-    QByteArray output = Buffer(qint64(deflateBound(&stream, length)) + 16);
-    stream.next_in = reinterpret_cast<Bytef*>(piece.input.data());
+    const qint64 bound = qint64(deflateBound(&stream, uLong(length))) + kSyncSlack;
+    if (output.size() < bound)
+        output.resize(int(bound));
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input));
     stream.avail_in = uInt(length);
     const int flush = piece.last ? Z_FINISH : Z_SYNC_FLUSH;
     int used = 0;
@@ -348,19 +440,17 @@ bool CZipDeflatePipeline::Deflate(void* opaque, CPiece& piece)
         const int rc = deflate(&stream, flush);
         used = output.size() - int(stream.avail_out);
         if (rc == Z_STREAM_ERROR)
-            return false;
+            return -1;
         if (piece.last ? rc == Z_STREAM_END : stream.avail_out != 0)
             break;
         if (stream.avail_out != 0 && rc == Z_BUF_ERROR)
-            return false;
+            return -1;
         output.resize(output.size() + int(kDeflateSlack));
     }
-    output.resize(used);
-    piece.output = std::move(output);
-    return true;
+    return used;
 }
 
-bool CZipDeflatePipeline::ReadWhole(CPiece& piece)
+bool CZipDeflatePipeline::ReadWhole(CPiece& piece, QByteArray& input)
 {
     // Never waits in the open: a source that became a pipe or a device since
     // it was collected is refused, not waited for.
@@ -373,10 +463,13 @@ bool CZipDeflatePipeline::ReadWhole(CPiece& piece)
         errno = EINVAL;
         return false;
     }
-    piece.stamp = SourceStampOf(fd);
-    // One byte more than expected shows whether the file grew.
+    piece.stamp = SourceStampOf(st);
+    // One byte more than expected shows whether the file grew. A read that
+    // brings just what was expected takes no further read to find the end:
+    // what the file grew by since shows in the check after reading.
     const qint64 want = piece.charge + 1;
-    QByteArray input = Buffer(want);
+    if (input.size() < want)
+        input.resize(int(want));
     qint64 got = 0;
     while (got < want) {
         const ssize_t n = ::read(fd, input.data() + got, size_t(want - got));
@@ -389,12 +482,12 @@ bool CZipDeflatePipeline::ReadWhole(CPiece& piece)
         if (n == 0)
             break;
         got += n;
+        if (got == piece.charge)
+            break;
     }
     ::close(fd);
     if (got == want)
         return false;
-    input.resize(int(got));
-    piece.input = std::move(input);
     piece.inputBytes = got;
     return true;
 }

@@ -4,7 +4,9 @@
 // the speed of several cores while libzip only copies finished data.
 //
 // A file that was smaller than a chunk when it was collected is read whole
-// by a pool thread, plainly and without a question; if that read fails, or
+// by a pool thread, plainly and without a question, and checked against its
+// listing right after (the taker reports what that check found); if that
+// read fails, or
 // the file has grown past what was expected, the thread taking the results
 // (the writer's worker, inside libzip's commit) reads it again through a
 // retrying file. Bigger files are read only by that thread. So every retry
@@ -13,6 +15,9 @@
 // 32 KiB before it as dictionary and ends in a sync flush, the last one ends
 // the stream. Small files travel several to one pool job. The CRC-32 of a
 // file is combined from the CRC-32 of its chunks.
+//
+// Small files are handed to the pool as they are added, a job's worth at a
+// time; the rest is read when the first entry is taken.
 //
 // Reading runs ahead of the taking thread by at most a budget of bytes read
 // and not yet taken (the entry being taken always gets its next chunk, so
@@ -57,7 +62,11 @@ public:
 
     struct CChunk
     {
-        QByteArray data;         // deflated bytes
+        // The deflated bytes. Those of a small file lie in a block shared
+        // with the other files of its pool job, which `keep` holds: `data`
+        // is valid (and to be copied from) while the chunk keeps it.
+        QByteArray data;
+        std::shared_ptr<const void> keep;
         qint64 inputBytes = 0;   // file bytes they stand for
         bool last = false;       // the chunk that ends the entry's stream
     };
@@ -65,7 +74,7 @@ public:
     static constexpr qint64 kDefaultChunk = qint64(1) << 20;
     static constexpr qint64 kDefaultBudget = qint64(128) << 20;
 
-    // `threads` <= 0: one per core (QThread::idealThreadCount()).
+    // `threads` <= 0: one per core the process may run on (UsableCores).
     explicit CZipDeflatePipeline(int level, int threads = 0, qint64 budget = kDefaultBudget,
                                  qint64 chunk = kDefaultChunk);
     ~CZipDeflatePipeline();
@@ -111,9 +120,16 @@ private:
         bool poolRead = false;
         bool readFailed = false;   // the taker reads the file again
         CSourceStamp stamp;        // of the file the pool thread read
+        // The pool thread's check after its read (SourceChangeOf) of a file
+        // listed with this size and time; the taker notes what it found.
+        qint64 expected = -1;
+        QDateTime listedTime;
+        int changed = 0;
+        int changedError = 0;
         // Filled by a pool thread; read by the taker once `done` is set
-        // under the mutex.
+        // under the mutex. A small file's output lies in its job's block.
         QByteArray output;
+        std::shared_ptr<const void> keep;
         quint32 crc = 0;
         bool done = false;
         bool failed = false;
@@ -145,16 +161,20 @@ private:
     CZipDeflatePipeline& operator=(const CZipDeflatePipeline&) = delete;
 
     // Reads ahead while the budget allows (and the requested entry's next
-    // chunk in any case), handing the chunks to the pool.
-    void Pump(int requested);
+    // chunk in any case), handing the chunks to the pool; `poolOnly` stops
+    // at the first file that this thread would read itself.
+    void Pump(int requested, bool poolOnly = false);
     // Reads the next chunk of the entry at the front of the read order.
     void ReadPiece(int index, CJob& job);
     void Submit(CJob& job);
     void StartThreads();
     void RunThread();
-    bool Deflate(void* stream, CPiece& piece);
-    // The pool thread's read of a small file; false to leave it to the taker.
-    bool ReadWhole(CPiece& piece);
+    // Deflates `length` bytes at `input` into `output` (grown as needed);
+    // the piece's CRC-32 is set. The size used, or -1 when deflate fails.
+    int Deflate(void* stream, CPiece& piece, const char* input, qint64 length, QByteArray& output);
+    // The pool thread's read of a small file into `input`; false to leave
+    // it to the taker.
+    bool ReadWhole(CPiece& piece, QByteArray& input);
     // A buffer of `size` bytes; big ones come from the spare buffers when
     // there are any, so that the same memory goes round instead of fresh
     // pages for every chunk. Any thread.
@@ -173,6 +193,9 @@ private:
     std::deque<CEntry> m_Entries;
     std::deque<int> m_ReadOrder;   // entries not read completely
     qint64 m_InFlight = 0;         // bytes read and not taken
+    // Small files added since the last pump.
+    qint64 m_AheadBytes = 0;
+    size_t m_AheadFiles = 0;
 
     // Shared with the pool.
     std::mutex m_Mutex;

@@ -89,6 +89,7 @@ private:
             if (m_Pipeline)
                 m_Pipeline->Recycle(std::move(m_Chunk));
             m_Chunk = QByteArray();
+            m_Keep.reset();
             m_Used = 0;
             return 0;
         case ZIP_SOURCE_STAT: {
@@ -146,12 +147,14 @@ private:
             }
             m_Pipeline->Recycle(std::move(m_Chunk));
             m_Chunk = QByteArray();
+            m_Keep.reset();
             CZipDeflatePipeline::CChunk chunk;
             if (!m_Pipeline->Take(m_Entry, chunk)) {
                 m_End = true;
                 return 0;
             }
             m_Chunk = std::move(chunk.data);
+            m_Keep = std::move(chunk.keep);
             m_Used = 0;
             m_End = chunk.last;
             if (m_OnChunk)
@@ -172,6 +175,7 @@ private:
     std::function<void()> m_OnOpen;
     std::function<void(qint64)> m_OnChunk;
     QByteArray m_Chunk;
+    std::shared_ptr<const void> m_Keep;   // what m_Chunk's bytes lie in
     int m_Used = 0;
     bool m_Opened = false;
     bool m_End = false;

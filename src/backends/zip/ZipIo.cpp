@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -19,6 +20,8 @@ namespace {
 
 // The end-of-central-directory record of an archive without entries.
 const char kEmptyArchive[22] = {'P', 'K', 5, 6};
+// The new archive goes to its file in blocks of this size.
+constexpr int kBlockSize = 1 << 20;
 
 // Makes a rename in `folder` durable; failures are not fatal (the rename
 // itself has happened).
@@ -153,23 +156,10 @@ zip_int64_t CZipArchiveIo::Dispatch(void* data, zip_uint64_t length, zip_source_
         return BeginWrite();
     case ZIP_SOURCE_WRITE:
         return Write(data, length);
-    case ZIP_SOURCE_SEEK_WRITE: {
-        if (!m_TempFile)
-            return Fail(ZIP_ER_INTERNAL, 0);
-        // What the file still buffers is written out first: a full disk
-        // fails that write here, and the size below is then the file's own.
-        if (!FlushTemp())
-            return Fail(ZIP_ER_WRITE, ENOSPC);
-        // The file was made empty and only this object writes it: its size
-        // is the furthest point written, known without asking the system.
-        const zip_int64_t target = zip_source_seek_compute_offset(
-            zip_uint64_t(m_TempFile->pos()), zip_uint64_t(m_TempEnd), data, length, &m_Error);
-        if (target < 0)
-            return -1;
-        return m_TempFile->seek(target) ? 0 : Fail(ZIP_ER_SEEK, EIO);
-    }
+    case ZIP_SOURCE_SEEK_WRITE:
+        return SeekWrite(data, length);
     case ZIP_SOURCE_TELL_WRITE:
-        return m_TempFile ? m_TempFile->pos() : Fail(ZIP_ER_INTERNAL, 0);
+        return m_TempFile ? m_WritePos : Fail(ZIP_ER_INTERNAL, 0);
     case ZIP_SOURCE_COMMIT_WRITE:
         return CommitWrite();
     case ZIP_SOURCE_ROLLBACK_WRITE:
@@ -233,6 +223,9 @@ zip_int64_t CZipArchiveIo::BeginWrite()
     RollbackWrite();
     m_Written = 0;
     m_TempEnd = 0;
+    m_Block.clear();
+    m_BlockStart = 0;
+    m_WritePos = 0;
     // Hidden and beside the archive, so that the rename stays on one file
     // system and never copies.
     // A new file that cannot be made (a read-only or full file system, a
@@ -252,17 +245,70 @@ zip_int64_t CZipArchiveIo::Write(const void* data, zip_uint64_t length)
 {
     if (!m_TempFile)
         return Fail(ZIP_ER_INTERNAL, 0);
-    errno = 0;
-    const qint64 n = m_TempFile->write(static_cast<const char*>(data), qint64(length));
-    if (n != qint64(length)) {
-        FailureNote::NoteFileError(m_Path, *m_TempFile, errno, Rc::kCannotWriteFile, true);
-        return Fail(ZIP_ER_WRITE, ENOSPC);
+    if (m_Block.capacity() < kBlockSize)
+        m_Block.reserve(kBlockSize);
+    // Over what the block holds from the write position on, the rest added.
+    const char* bytes = static_cast<const char*>(data);
+    const qint64 offset = m_WritePos - m_BlockStart;
+    const qint64 over = qMin<qint64>(qint64(length), m_Block.size() - offset);
+    if (over > 0)
+        std::memcpy(m_Block.data() + offset, bytes, size_t(over));
+    if (qint64(length) > over)
+        m_Block.append(bytes + over, int(qint64(length) - over));
+    m_WritePos += qint64(length);
+    m_Written += qint64(length);
+    m_TempEnd = qMax(m_TempEnd, m_WritePos);
+    // A full block goes out once libzip writes at its end again, not while
+    // it goes back to finish a header in it.
+    if (m_Block.size() >= kBlockSize && m_WritePos == m_BlockStart + m_Block.size()) {
+        if (!WriteBlock())
+            return Fail(ZIP_ER_WRITE, ENOSPC);
+        m_BlockStart = m_WritePos;
     }
-    m_Written += n;
-    m_TempEnd = qMax(m_TempEnd, m_TempFile->pos());
     if (m_WriteHook)
         m_WriteHook(m_Written);
-    return n;
+    return zip_int64_t(length);
+}
+
+zip_int64_t CZipArchiveIo::SeekWrite(void* data, zip_uint64_t length)
+{
+    if (!m_TempFile)
+        return Fail(ZIP_ER_INTERNAL, 0);
+    // The file was made empty and only this object writes it: its size is
+    // the furthest point written, known without asking the system.
+    const zip_int64_t target = zip_source_seek_compute_offset(zip_uint64_t(m_WritePos), zip_uint64_t(m_TempEnd),
+                                                              data, length, &m_Error);
+    if (target < 0)
+        return -1;
+    if (target >= m_BlockStart && target <= m_BlockStart + m_Block.size()) {
+        m_WritePos = target;
+        return 0;
+    }
+    // Elsewhere: the block goes out first (a full disk fails here), and a
+    // new one starts at the target.
+    if (!WriteBlock())
+        return Fail(ZIP_ER_WRITE, ENOSPC);
+    m_BlockStart = m_WritePos = target;
+    return 0;
+}
+
+bool CZipArchiveIo::WriteBlock()
+{
+    if (m_Block.isEmpty())
+        return true;
+    errno = 0;
+    if (m_TempFile->pos() != m_BlockStart && !m_TempFile->seek(m_BlockStart)) {
+        FailureNote::NoteFileError(m_Path, *m_TempFile, errno, Rc::kCannotWriteFile, true);
+        return false;
+    }
+    const qint64 n = m_TempFile->write(m_Block.constData(), m_Block.size());
+    if (n != m_Block.size() || !FlushTemp()) {
+        if (n != m_Block.size())
+            FailureNote::NoteFileError(m_Path, *m_TempFile, errno, Rc::kCannotWriteFile, true);
+        return false;
+    }
+    m_Block.resize(0);
+    return true;
 }
 
 bool CZipArchiveIo::FlushTemp()
@@ -277,7 +323,7 @@ bool CZipArchiveIo::FlushTemp()
 bool CZipArchiveIo::FinishTemp()
 {
     const QString temp = m_TempFile->fileName();
-    bool ok = FlushTemp();
+    bool ok = WriteBlock() && FlushTemp();
     if (ok && ::fsync(m_TempFile->handle()) != 0) {
         FailureNote::NoteErrno(m_Path, errno, Rc::kCannotWriteFile, true);
         ok = false;
@@ -318,6 +364,7 @@ void CZipArchiveIo::RollbackWrite()
     m_TempFile->close();
     m_TempFile.reset();
     QFile::remove(temp);
+    m_Block.clear();
 }
 
 zip_int64_t CZipArchiveIo::WriteEmptyArchive()

@@ -6,7 +6,11 @@
 // CZipArchiveIo is that source. Reading goes to the archive file itself.
 // Writing never touches it: libzip writes a complete new archive into a
 // hidden temporary file beside it, which is flushed to disk and renamed over
-// the archive when libzip commits, and removed when it rolls back. A failed,
+// the archive when libzip commits, and removed when it rolls back. The new
+// archive is written in blocks of up to a mebibyte that are kept here until
+// they are full: libzip's seek back to finish the header of each entry it has
+// just written lands inside that block, so that a small entry costs no
+// system call of its own. A failed,
 // cancelled or interrupted change therefore leaves the old archive as it was.
 // When a change leaves no entry at all, the archive becomes an empty ZIP
 // archive (an end record only), written the same way; it is not deleted.
@@ -82,6 +86,10 @@ private:
     zip_int64_t Stat(void* data, zip_uint64_t length);
     zip_int64_t BeginWrite();
     zip_int64_t Write(const void* data, zip_uint64_t length);
+    zip_int64_t SeekWrite(void* data, zip_uint64_t length);
+    // Writes the kept block to the temporary file at its place; a failure
+    // is noted with the archive's name and the system's reason.
+    bool WriteBlock();
     zip_int64_t CommitWrite();
     void RollbackWrite();
     zip_int64_t WriteEmptyArchive();
@@ -98,6 +106,11 @@ private:
     std::function<void(qint64)> m_WriteHook;
     qint64 m_Written = 0;
     qint64 m_TempEnd = 0; // the temporary file's size: the furthest byte written
+    // The block not yet written: bytes m_BlockStart onwards of the new
+    // archive; m_WritePos is where libzip writes next, never outside it.
+    QByteArray m_Block;
+    qint64 m_BlockStart = 0;
+    qint64 m_WritePos = 0;
     qint64 m_Pending = 0;
     bool m_Writable = false;
     zip_error_t m_Error;

@@ -280,12 +280,11 @@ int CUnarcZq::ExtractAllHlp(const QString& destination, const CTreeItemPtr& node
             return 0;
         inArc = inArc.mid(slash + 1);
     }
-    QString target, refusal;
-    const int refused = MakeExtractTarget(destination, inArc, target, &refusal);
-    if (refused != 0) {
-        NoteItemFailure(refused, QString(), 0, refusal);
+    QString target;
+    bool held = true;
+    const int refused = MakeTarget(destination, inArc, item.IsDir(), target, held);
+    if (refused != 0)
         return refused;
-    }
 
     if (item.IsDir()) {
         if (!MakeFolder(target))
@@ -295,7 +294,32 @@ int CUnarcZq::ExtractAllHlp(const QString& destination, const CTreeItemPtr& node
     }
     if (!MakeFolder(GetPath(target)))
         return Rc::kCannotCreateFolder;
-    return ExtractCurrentFile(target);
+    return ExtractCurrentFile(target, held);
+}
+
+int CUnarcZq::MakeTarget(const QString& destination, const QString& inArc, bool folder, QString& target, bool& held)
+{
+    QString refusal;
+    int refused = 0;
+    held = true;
+    if (folder) {
+        refused = MakeExtractTarget(destination, inArc, target, &refusal);
+    } else {
+        // A file is created under its name exclusively where nothing holds
+        // it: only a name that is held is examined as a whole (the link
+        // rule of engine/ExtractTarget.h), and the look that tells is the
+        // only one a new file's name costs.
+        refused = MakeExtractLinkTarget(destination, inArc, target, &refusal);
+        if (refused == 0) {
+            struct stat st;
+            held = ::lstat(QFile::encodeName(target).constData(), &st) == 0 || errno != ENOENT;
+            if (held)
+                refused = MakeExtractTarget(destination, inArc, target, &refusal);
+        }
+    }
+    if (refused != 0)
+        NoteItemFailure(refused, QString(), 0, refusal);
+    return refused;
 }
 
 // --- Extracting chosen items -------------------------------------------------------
@@ -394,7 +418,7 @@ bool CUnarcZq::MakeFolder(const QString& folder)
     return true;
 }
 
-int CUnarcZq::ExtractCurrentFile(const QString& target)
+int CUnarcZq::ExtractCurrentFile(const QString& target, bool held)
 {
     if (m_Buffer.size() != ExtractBufferSize)
         m_Buffer.resize(ExtractBufferSize);
@@ -411,7 +435,8 @@ int CUnarcZq::ExtractCurrentFile(const QString& target)
         return Rc::kCannotCreateFile;
     }
     CAskFileInfo existing;
-    existing.FromFilePath(target);
+    if (held)
+        existing.FromFilePath(target);
     const CAskFileInfo incoming(item);
     // A file the user keeps is left exactly as it is, time and mode too.
     if (!AskOverwrite(existing, incoming))

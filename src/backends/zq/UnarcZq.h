@@ -50,8 +50,13 @@ public:
     // item's time and permissions and renamed onto the name once complete
     // (a failure removes it and leaves an existing target as it was). A
     // skipped item writes and stamps nothing. 0, -1, -9, -23 or a failure of
-    // the unpack driver; -8 when the file cannot fit.
-    int ExtractCurrentFile(const QString& target);
+    // the unpack driver; -8 when the file cannot fit. `held`: something may
+    // hold the target's name (false only when a look just found nothing).
+    int ExtractCurrentFile(const QString& target, bool held = true);
+    // The target of the item at `inArc` below destination (MakeExtractTarget;
+    // a refusal is noted), and whether something holds its name (always
+    // true for a folder). 0 or -23.
+    int MakeTarget(const QString& destination, const QString& inArc, bool folder, QString& target, bool& held);
     // The item's modification time and stored permissions
     // (engine/ExtractedModes.h) on the open file just written (after its
     // last write). 0, or -1.
@@ -64,7 +69,7 @@ public:
 
     CZqUnpack& Unpack() { return m_Unpack; }
     // Threads that decode ahead while everything is extracted (the
-    // machine's hardware threads, at most 8, by default); 0 reads without.
+    // cores the process may run on, at most 8, by default); 0 reads without.
     void SetReadAheadThreads(int threads) { m_ReadAheadThreads = threads; }
 
 private:

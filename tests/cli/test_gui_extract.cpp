@@ -17,7 +17,8 @@ namespace
 {
 // Waits for each window by its title (ceilings scaled by $ZQ_SCALE); Return
 // is pressed again while the folder dialog stays open, as a completion list
-// may take the first one.
+// may take the first one. The rows are chosen once more after the first
+// dialog, when the folder is surely listed.
 const char* const kSession = R"SH(
 "$ZQ_MANAGER" "$ZQ_FIXTURE/docs" > "$ZQ_OUT/manager.log" 2>&1 &
 manager=$!
@@ -35,6 +36,20 @@ for i in $(seq 1 $((12 * ${ZQ_SCALE:-1}))); do
   dialog=$(timeout $((10 * ${ZQ_SCALE:-1})) xdotool search --sync --onlyvisible --name "^Choose extraction directory$") && break
 done
 [ -n "$dialog" ] || { kill $manager; exit 93; }
+# The folder may have been listed between two keys of that round, which then
+# selected one row only. Now that it is listed, the dialog is closed and the
+# same keys go once more, all of them to the listed folder.
+dialog=$(echo "$dialog" | head -n 1)
+xdotool windowfocus --sync "$dialog" || { kill $manager; exit 94; }
+xdotool key Escape
+for i in $(seq 1 $((100 * ${ZQ_SCALE:-1}))); do
+  xdotool search --onlyvisible --name "^Choose extraction directory$" > /dev/null 2>&1 || break
+  sleep 0.1
+done
+xdotool search --onlyvisible --name "^Choose extraction directory$" > /dev/null 2>&1 && { kill $manager; exit 95; }
+xdotool windowfocus --sync "$window" || { kill $manager; exit 96; }
+xdotool key --delay 300 Home Down shift+Down ctrl+alt+e
+dialog=$(timeout $((30 * ${ZQ_SCALE:-1})) xdotool search --sync --onlyvisible --name "^Choose extraction directory$") || { kill $manager; exit 97; }
 dialog=$(echo "$dialog" | head -n 1)
 xdotool windowfocus --sync "$dialog" || { kill $manager; exit 94; }
 xdotool key ctrl+a

@@ -2,6 +2,8 @@
 // and an application object exists for signals, timers and event loops.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "foundation/FileNameBytes.h"
 #include "foundation/ThreadChecker.h"
 
@@ -41,5 +43,12 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     TestApp app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    // ctest names each suite by a filter: a filter that matches nothing must
+    // not pass as a suite that was tested.
+    if (!GTEST_FLAG_GET(list_tests) && ::testing::UnitTest::GetInstance()->test_to_run_count() == 0) {
+        std::fprintf(stderr, "No test matches the filter \"%s\".\n", GTEST_FLAG_GET(filter).c_str());
+        return 1;
+    }
+    return failed;
 }

@@ -16,9 +16,16 @@
 
 namespace
 {
-QString Tr(const char* text, const char* id)
+// The menu's texts are the main window's.
+struct TrText
 {
-    return QCoreApplication::translate("ZqARC", text, id);
+    const char* source;
+    const char* id;
+};
+
+QString Tr(const TrText& text)
+{
+    return QCoreApplication::translate("ZqARC", text.source, text.id);
 }
 
 void Add(QList<DropMenuEntry>& entries, int action, const QString& text = QString())
@@ -34,25 +41,25 @@ QList<DropMenuEntry> DropMenuEntries(const QStringList& paths)
     const QString first = paths.value(0);
     const QString fileName = QFileInfo(first).fileName();
     if (paths.size() == 1 && IsArchiveName(fileName, &base) && !QFileInfo(first).isDir()) {
-        Add(entries, SmartOpen, Tr("&Open \"%1\"", "IDS_DRAG_DROP_OPEN").arg(fileName));
+        Add(entries, SmartOpen, Tr(QT_TRANSLATE_NOOP3("ZqARC", "&Open \"%1\"", "IDS_DRAG_DROP_OPEN")).arg(fileName));
         Add(entries, -1);
-        Add(entries, SmartExtractHere, Tr("Extract &here", "IDS_DRAG_DROP_HERE"));
-        Add(entries, SmartExtractToName, Tr("&Extract to \"%1\"", "IDS_DRAG_DROP_TO").arg(QFileInfo(base).fileName()));
-        Add(entries, SmartExtractToNewFolder, Tr("Extract to &new folder...", "IDS_DRAG_DROP_HERE"));
+        Add(entries, SmartExtractHere, Tr(QT_TRANSLATE_NOOP3("ZqARC", "Extract &here", "IDS_DRAG_DROP_HERE")));
+        Add(entries, SmartExtractToName, Tr(QT_TRANSLATE_NOOP3("ZqARC", "&Extract to \"%1\"", "IDS_DRAG_DROP_TO")).arg(QFileInfo(base).fileName()));
+        Add(entries, SmartExtractToNewFolder, Tr(QT_TRANSLATE_NOOP3("ZqARC", "Extract to &new folder...", "IDS_DRAG_DROP_HERE")));
     } else {
         const QString name = GenerateArchiveName(paths);
-        Add(entries, SmartCreateZip, Tr("Create archive \"%1.&zip\"", "IDS_DRAG_DROP_CREATE_ARCHIVE_ZIP").arg(name));
-        Add(entries, SmartCreateZq, Tr("Create archive \"%1.&zq\"", "IDS_DRAG_DROP_CREATE_ARCHIVE_Zq").arg(name));
+        Add(entries, SmartCreateZip, Tr(QT_TRANSLATE_NOOP3("ZqARC", "Create archive \"%1.&zip\"", "IDS_DRAG_DROP_CREATE_ARCHIVE_ZIP")).arg(name));
+        Add(entries, SmartCreateZq, Tr(QT_TRANSLATE_NOOP3("ZqARC", "Create archive \"%1.&zq\"", "IDS_DRAG_DROP_CREATE_ARCHIVE_Zq")).arg(name));
         Add(entries, -1);
-        Add(entries, SmartCreateCustom, Tr("Create custom &archive...", "IDS_DRAG_DROP_CREATE_CUSTOM_ARCHIVE"));
+        Add(entries, SmartCreateCustom, Tr(QT_TRANSLATE_NOOP3("ZqARC", "Create custom &archive...", "IDS_DRAG_DROP_CREATE_CUSTOM_ARCHIVE")));
     }
     Add(entries, -1);
-    Add(entries, SmartCopy, Tr("&Copy", "IDS_DRAG_DROP_COPY"));
-    Add(entries, SmartMove, Tr("&Move", "IDS_DRAG_DROP_MOVE"));
+    Add(entries, SmartCopy, Tr(QT_TRANSLATE_NOOP3("ZqARC", "&Copy", "IDS_DRAG_DROP_COPY")));
+    Add(entries, SmartMove, Tr(QT_TRANSLATE_NOOP3("ZqARC", "&Move", "IDS_DRAG_DROP_MOVE")));
     Add(entries, -1);
-    Add(entries, SmartLinkHere, Tr("Create &shortcut here", "IDS_DRAG_DROP_CREATE_LINK_HERE"));
+    Add(entries, SmartLinkHere, Tr(QT_TRANSLATE_NOOP3("ZqARC", "Create &shortcut here", "IDS_DRAG_DROP_CREATE_LINK_HERE")));
     Add(entries, -1);
-    Add(entries, SmartCancel, Tr("Cancel", "IDS_DRAG_DROP_CREATE_ARCHIVE_ZIP"));
+    Add(entries, SmartCancel, Tr(QT_TRANSLATE_NOOP3("ZqARC", "Cancel", "IDS_DRAG_DROP_CREATE_ARCHIVE_ZIP")));
     return entries;
 }
 

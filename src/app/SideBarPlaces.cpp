@@ -12,9 +12,6 @@
 
 namespace
 {
-// The window's own texts: translated in its context.
-const char kContext[] = "ZqARC";
-
 // Floppy locations are never checked against the drive list.
 bool IsFloppyLocation(const QString& location)
 {
@@ -58,7 +55,7 @@ void CSideBarPlaces::Setup()
         return;
     m_bar->clear();
     CSideBarGroup* computer = m_bar->addGroup(
-        QCoreApplication::translate(kContext, "Computer", "IDS_Zq_ARC_CLASS_COMPUTER"));
+        QCoreApplication::translate("ZqARC", "Computer", "IDS_Zq_ARC_CLASS_COMPUTER"));
     for (int folder = CDirArchHelper::Home; folder <= CDirArchHelper::Videos; ++folder) {
         const QString path = CDirArchHelper::specialFolder(CDirArchHelper::SpecialFolder(folder));
         const QFileInfo info(path);
@@ -68,7 +65,7 @@ void CSideBarPlaces::Setup()
         icons->GetInfo(info, true);
         AddEntry(computer, icons->CurIcon(), QDir(info.absoluteFilePath()).dirName(), info.absoluteFilePath());
     }
-    m_devices = m_bar->addGroup(QCoreApplication::translate(kContext, "Devices", "IDS_Zq_ARC_CLASS_DEVICES"));
+    m_devices = m_bar->addGroup(QCoreApplication::translate("ZqARC", "Devices", "IDS_Zq_ARC_CLASS_DEVICES"));
     // Restarting the one timer keeps a single chain however often the groups
     // are rebuilt.
     OnSideBarDevicesRefresh();

@@ -1,5 +1,6 @@
 #include "browsing/ZqFileIconProvider.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPixmap>
 
@@ -7,11 +8,11 @@
 #include "browsing/FileTypeSource.h"
 #include "foundation/PathStringTools.h"
 
-const char* const CZqFileIconProvider::DefSymLinkFileDescr = "Symbolic link to file";
-const char* const CZqFileIconProvider::DefSymLinkFolderDescr = "Symbolic link to folder";
-const char* const CZqFileIconProvider::DefFileDescr = "File";
-const char* const CZqFileIconProvider::DefFolderDescr = "Folder";
-const char* const CZqFileIconProvider::DefZqArchiveDescr = "Zq archive";
+const char* const CZqFileIconProvider::DefSymLinkFileDescr = QT_TRANSLATE_NOOP("CZqFileIconProvider", "Symbolic link to file");
+const char* const CZqFileIconProvider::DefSymLinkFolderDescr = QT_TRANSLATE_NOOP("CZqFileIconProvider", "Symbolic link to folder");
+const char* const CZqFileIconProvider::DefFileDescr = QT_TRANSLATE_NOOP("CZqFileIconProvider", "File");
+const char* const CZqFileIconProvider::DefFolderDescr = QT_TRANSLATE_NOOP("CZqFileIconProvider", "Folder");
+const char* const CZqFileIconProvider::DefZqArchiveDescr = QT_TRANSLATE_NOOP("CZqFileIconProvider", "Zq archive");
 const char* const CZqFileIconProvider::ResPathGenFileIcon = ":/ZqARC/Resources/file.png";
 const char* const CZqFileIconProvider::ResPathZqProgIcon = ":/ZqARC/Resources/zq_prog.ico";
 const char* const CZqFileIconProvider::PathToSymLinkArrow = ":/ZqARC/Resources/sl_arrow.png";
@@ -20,6 +21,12 @@ const char* const CZqFileIconProvider::PathToLock = ":/ZqARC/Resources/small_loc
 namespace
 {
 constexpr int OverlayBaseSize = 32;
+
+// A type text of the provider's own, in the interface language.
+QString Descr(const char* text)
+{
+    return QCoreApplication::translate("CZqFileIconProvider", text);
+}
 
 // Archive pictures by type index; the last three types have none of their own.
 const char* const ArcIconPaths[CZqFileIconProvider::ArcIconCount] = {
@@ -77,12 +84,12 @@ CZqFileIconProvider* CZqFileIconProvider::GetFIP()
 }
 
 CZqFileIconProvider::CZqFileIconProvider(std::unique_ptr<CFileTypeSource> source)
-    : m_lockedFolderInfo{GenerateIconWithLock(ThemeFolderIcon()), QLatin1String(DefFolderDescr)},
-      m_fileInfo{ResourceIcon(ResPathGenFileIcon), QLatin1String(DefFileDescr)},
-      m_folderInfo{ThemeFolderIcon(), QLatin1String(DefFolderDescr)},
+    : m_lockedFolderInfo{GenerateIconWithLock(ThemeFolderIcon()), Descr(DefFolderDescr)},
+      m_fileInfo{ResourceIcon(ResPathGenFileIcon), Descr(DefFileDescr)},
+      m_folderInfo{ThemeFolderIcon(), Descr(DefFolderDescr)},
       m_driveInfo{CDesktopFileTypeSource::ThemeIcon(QStringLiteral("drive-harddisk"),
                                                     QStringLiteral(":/ZqARC/Resources/drive.png")),
-                  QStringLiteral("Drive")},
+                  QCoreApplication::translate("CZqFileIconProvider", "Drive")},
       m_computerInfo{CDesktopFileTypeSource::ThemeIcon(QStringLiteral("computer"),
                                                        QStringLiteral(":/ZqARC/Resources/computer.png")),
                      QStringLiteral("Computer")},
@@ -145,10 +152,10 @@ int CZqFileIconProvider::GetInfoQt(const QString& fullPath, bool folder, CFileIc
     // The desktop learns of our own format only when it was installed; the
     // program knows it anyway.
     if (!folder && answer.m_descr.isEmpty() && IsZqName(fullPath))
-        answer.m_descr = QLatin1String(DefZqArchiveDescr);
+        answer.m_descr = Descr(DefZqArchiveDescr);
     out.m_icon = answer.m_icon;
     out.m_descr = !answer.m_descr.isEmpty() ? answer.m_descr
-                                            : QLatin1String(folder ? DefFolderDescr : DefFileDescr);
+                                            : Descr(folder ? DefFolderDescr : DefFileDescr);
     return 0;
 }
 
@@ -241,7 +248,7 @@ int CZqFileIconProvider::GetInfo(const CItemDescrPtr& item, bool individual, boo
     if (item->m_Attr & ITEM_ATTR_SYMLINK) {
         individual = true;
         arrow = true;
-        linkDescr = QLatin1String(folder ? DefSymLinkFolderDescr : DefSymLinkFileDescr);
+        linkDescr = Descr(folder ? DefSymLinkFolderDescr : DefSymLinkFileDescr);
     }
     if (item->m_Attr & ITEM_ATTR_BUNDLE)
         individual = true;

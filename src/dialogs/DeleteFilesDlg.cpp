@@ -17,35 +17,40 @@ namespace
 {
 CDeleteFilesDlg::TrashProbe g_trashProbe = &IsTrashAvailable;
 
-// Question texts by kind: one file, one folder, several items.
+// Question texts by kind: one file, one folder, several items. Each text
+// with its identifier, as the translator looks it up.
+struct HeaderText
+{
+    const char* source;
+    const char* id;
+};
+
 struct HeaderTexts
 {
-    const char* file;
-    const char* fileId;
-    const char* folder;
-    const char* folderId;
-    const char* many;
-    const char* manyId;
+    HeaderText file;
+    HeaderText folder;
+    HeaderText many;
 };
 
 const HeaderTexts kHeaders[] = {
-    {"Are you sure you want to delete selected file?", "IDS_DD_SURE_TO_DELETE_FILE",
-     "Are you sure you want to delete the selected folder?", "IDS_DD_DELETE_SEL_FOLDER",
-     "Are you sure you want to delete the selected items?", "IDS_DELETE_DLG_ARE_YOU_SURE_SEL_ITEMS"},
-    {"Are you sure you want to delete selected file?", "IDS_DD_SURE_TO_DELETE_FILE",
-     "Are you sure you want to delete the selected folder?", "IDS_DD_DELETE_SEL_FOLDER",
-     "Are you sure you want to delete the selected items?", "IDS_DELETE_DLG_ARE_YOU_SURE_SEL_ITEMS"},
-    {"Unable to delete file.", "IDS_DD_UDELETE_FILE", "Unable to delete folder.", "IDS_DD_UNDELETE_FOLDER",
-     "Unable to delete multiple items", "IDS_DD_UNABLE_TO_DELETE_MUL_TEMS"},
-    {"Unable to move file to the trash.", "IDS_DD_UNMOVE_TO_TRASH_FILE", "Unable to move folder to the trash.",
-     "IDS_UN_MOVE_TO_TRASH", "Unable to move multiple items to trash", "IDS_DD_UNABLE_TO_MOVE"},
-    {"Selected file is read-only. \nAre you sure you want to delete this file?", "IDS_DD_FILE_IS_READ_ONLY",
-     "Selected folder is read-only. \nAre you sure you want to delete this folder?", "IDS_DD_SURE_DELETE_FOLDER",
-     "The current items are read-only. \nAre you sure you want to delete the selected items?", "IDS_DD_READ_ONLY"},
-    {"Selected file is read-only. \nAre you sure you want to replace this file?", "IDS_DD_REPLACE_FILE",
-     "Selected folder is read-only. \nAre you sure you want to replace this folder?", "IDS_DD_SURE_REPLACE_FOLDER",
-     "The current items are read-only. \nAre you sure you want to replace the selected items?",
-     "IDS_DD_READ_REPLACE"},
+    {QT_TRANSLATE_NOOP3("CDeleteFilesDlg", "Are you sure you want to delete selected file?", "IDS_DD_SURE_TO_DELETE_FILE"),
+     QT_TRANSLATE_NOOP3("CDeleteFilesDlg", "Are you sure you want to delete the selected folder?", "IDS_DD_DELETE_SEL_FOLDER"),
+     QT_TRANSLATE_NOOP3("CDeleteFilesDlg", "Are you sure you want to delete the selected items?", "IDS_DELETE_DLG_ARE_YOU_SURE_SEL_ITEMS")},
+    {QT_TRANSLATE_NOOP3("CDeleteFilesDlg", "Are you sure you want to delete selected file?", "IDS_DD_SURE_TO_DELETE_FILE"),
+     QT_TRANSLATE_NOOP3("CDeleteFilesDlg", "Are you sure you want to delete the selected folder?", "IDS_DD_DELETE_SEL_FOLDER"),
+     QT_TRANSLATE_NOOP3("CDeleteFilesDlg", "Are you sure you want to delete the selected items?", "IDS_DELETE_DLG_ARE_YOU_SURE_SEL_ITEMS")},
+    {QT_TRANSLATE_NOOP3("CDeleteFilesDlg", "Unable to delete file.", "IDS_DD_UDELETE_FILE"),
+     QT_TRANSLATE_NOOP3("CDeleteFilesDlg", "Unable to delete folder.", "IDS_DD_UNDELETE_FOLDER"),
+     QT_TRANSLATE_NOOP3("CDeleteFilesDlg", "Unable to delete multiple items", "IDS_DD_UNABLE_TO_DELETE_MUL_TEMS")},
+    {QT_TRANSLATE_NOOP3("CDeleteFilesDlg", "Unable to move file to the trash.", "IDS_DD_UNMOVE_TO_TRASH_FILE"),
+     QT_TRANSLATE_NOOP3("CDeleteFilesDlg", "Unable to move folder to the trash.", "IDS_UN_MOVE_TO_TRASH"),
+     QT_TRANSLATE_NOOP3("CDeleteFilesDlg", "Unable to move multiple items to trash", "IDS_DD_UNABLE_TO_MOVE")},
+    {QT_TRANSLATE_NOOP3("CDeleteFilesDlg", "Selected file is read-only. \nAre you sure you want to delete this file?", "IDS_DD_FILE_IS_READ_ONLY"),
+     QT_TRANSLATE_NOOP3("CDeleteFilesDlg", "Selected folder is read-only. \nAre you sure you want to delete this folder?", "IDS_DD_SURE_DELETE_FOLDER"),
+     QT_TRANSLATE_NOOP3("CDeleteFilesDlg", "The current items are read-only. \nAre you sure you want to delete the selected items?", "IDS_DD_READ_ONLY")},
+    {QT_TRANSLATE_NOOP3("CDeleteFilesDlg", "Selected file is read-only. \nAre you sure you want to replace this file?", "IDS_DD_REPLACE_FILE"),
+     QT_TRANSLATE_NOOP3("CDeleteFilesDlg", "Selected folder is read-only. \nAre you sure you want to replace this folder?", "IDS_DD_SURE_REPLACE_FOLDER"),
+     QT_TRANSLATE_NOOP3("CDeleteFilesDlg", "The current items are read-only. \nAre you sure you want to replace the selected items?", "IDS_DD_READ_REPLACE")},
 };
 
 const HeaderTexts& HeadersOf(EnDeleteDlgMode mode)
@@ -93,11 +98,11 @@ CDeleteFilesDlg::CDeleteFilesDlg(const CTreeItemList& nodes, EnDeleteDlgMode mod
     ItemInfoPanel::ShowListedIcon(ui.labelIcon, one ? nodes.first()->GetItem() : CItemDescrPtr());
     const HeaderTexts& t = HeadersOf(m_mode);
     if (!one)
-        ui.labelHeader->setText(tr(t.many, t.manyId));
+        ui.labelHeader->setText(tr(t.many.source, t.many.id));
     else if (nodes.first()->GetItem()->IsDir())
-        ui.labelHeader->setText(tr(t.folder, t.folderId));
+        ui.labelHeader->setText(tr(t.folder.source, t.folder.id));
     else
-        ui.labelHeader->setText(tr(t.file, t.fileId));
+        ui.labelHeader->setText(tr(t.file.source, t.file.id));
     if (!one) {
         ItemInfoPanel::ShowManyListed(ItemInfoLabelsOf(ui), nodes);
         startSizeComputer(nodes);
@@ -143,7 +148,7 @@ void CDeleteFilesDlg::detectWindowTitle(const QString& path)
 {
     const HeaderTexts& t = HeadersOf(m_mode);
     const bool folder = QFileInfo(path).isDir();
-    ui.labelHeader->setText(folder ? tr(t.folder, t.folderId) : tr(t.file, t.fileId));
+    ui.labelHeader->setText(folder ? tr(t.folder.source, t.folder.id) : tr(t.file.source, t.file.id));
 }
 
 void CDeleteFilesDlg::detectWindowTitle(const QStringList& paths)
@@ -153,7 +158,7 @@ void CDeleteFilesDlg::detectWindowTitle(const QStringList& paths)
         return;
     }
     const HeaderTexts& t = HeadersOf(m_mode);
-    ui.labelHeader->setText(tr(t.many, t.manyId));
+    ui.labelHeader->setText(tr(t.many.source, t.many.id));
 }
 
 void CDeleteFilesDlg::showInfo(const QString& path)

@@ -15,20 +15,14 @@
 
 namespace
 {
-// The panel's texts are shared by both confirmations under one context.
-QString Text(const char* text, const char* id = nullptr)
-{
-    return QCoreApplication::translate("CDeleteFilesDlg", text, id);
-}
-
 QString LinkText()
 {
-    return Text("This entry is a link", "IDS_DD_THIS_ENTRY_LINK");
+    return QCoreApplication::translate("CDeleteFilesDlg", "This entry is a link", "IDS_DD_THIS_ENTRY_LINK");
 }
 
 QString ComputingText()
 {
-    return Text("Computing...", "IDS_DD_COMPUTING");
+    return QCoreApplication::translate("CDeleteFilesDlg", "Computing...", "IDS_DD_COMPUTING");
 }
 
 void ShowPixmap(QLabel* label, QIcon icon)
@@ -44,21 +38,21 @@ void ShowRows(const ItemInfoLabels& labels, QString name, bool folder, const QSt
               const QString& sizeText)
 {
     CutFileName(name, 50);
-    labels.first->setText(folder ? Text("Folder name:") : Text("File name:"));
+    labels.first->setText(folder ? QCoreApplication::translate("CDeleteFilesDlg", "Folder name:") : QCoreApplication::translate("CDeleteFilesDlg", "File name:"));
     labels.firstValue->setText(name);
-    labels.second->setText(Text("Date modified:", "IDS_DD_DATE_MODIFIED"));
+    labels.second->setText(QCoreApplication::translate("CDeleteFilesDlg", "Date modified:", "IDS_DD_DATE_MODIFIED"));
     labels.secondValue->setText(dateText);
-    labels.third->setText(Text("Size:", "IDS_DD_SIZE"));
+    labels.third->setText(QCoreApplication::translate("CDeleteFilesDlg", "Size:", "IDS_DD_SIZE"));
     labels.thirdValue->setText(folder ? ComputingText() : sizeText);
 }
 
 void ShowCounts(const ItemInfoLabels& labels, int files, int folders)
 {
-    labels.first->setText(Text("Files count:", "IDS_DD_FILES_COUNT"));
+    labels.first->setText(QCoreApplication::translate("CDeleteFilesDlg", "Files count:", "IDS_DD_FILES_COUNT"));
     labels.firstValue->setText(QString::number(files));
-    labels.second->setText(Text("Folders count:", "IDS_DD_FOLDERS_COUNT"));
+    labels.second->setText(QCoreApplication::translate("CDeleteFilesDlg", "Folders count:", "IDS_DD_FOLDERS_COUNT"));
     labels.secondValue->setText(QString::number(folders));
-    labels.third->setText(Text("Total size:", "IDS_DD_TOTAL_SIZE"));
+    labels.third->setText(QCoreApplication::translate("CDeleteFilesDlg", "Total size:", "IDS_DD_TOTAL_SIZE"));
     labels.thirdValue->setText(ComputingText());
 }
 

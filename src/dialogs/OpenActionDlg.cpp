@@ -111,12 +111,12 @@ QString COpenActionDlg::ItemsSelectedText(int folders, int files)
     }
     const char* context = staticMetaObject.className();
     if (files == 0)
-        return PluralText(context, QT_TR_NOOP("%n folder(s) selected"), nullptr, count, "1 folder selected",
+        return PluralText(context, QT_TR_N_NOOP("%n folder(s) selected"), nullptr, count, "1 folder selected",
                           "%1 folders selected");
     if (folders == 0)
-        return PluralText(context, QT_TR_NOOP("%n file(s) selected"), nullptr, count, "1 file selected",
+        return PluralText(context, QT_TR_N_NOOP("%n file(s) selected"), nullptr, count, "1 file selected",
                           "%1 files selected");
-    return PluralText(context, QT_TR_NOOP("%n item(s) selected"), nullptr, count, "1 item selected",
+    return PluralText(context, QT_TR_N_NOOP("%n item(s) selected"), nullptr, count, "1 item selected",
                       "%1 items selected");
 }
 
@@ -124,7 +124,7 @@ QString COpenActionDlg::ArchivesSelectedText(int count)
 {
     if (EnglishLocale())
         return QStringLiteral("%1 archives selected").arg(count);
-    return PluralText(staticMetaObject.className(), QT_TR_NOOP("%n archive(s) selected"), nullptr, count,
+    return PluralText(staticMetaObject.className(), QT_TR_N_NOOP("%n archive(s) selected"), nullptr, count,
                       "1 archive selected", "%1 archives selected");
 }
 

@@ -21,6 +21,15 @@ QString Tr(const char* text, const char* context = CRetryQuestion::kOpenContext)
 {
     return QCoreApplication::translate(context, text);
 }
+
+// The progress dialog asks the same question in its own context; these
+// entries give the translators its copy of each text.
+[[maybe_unused]] const char* const kProgressContextTexts[] = {
+    QT_TRANSLATE_NOOP("CProgressDlgManager", "Can't read or write file"),
+    QT_TRANSLATE_NOOP("CProgressDlgManager", "Something went wrong and the next file cannot be opened"),
+    QT_TRANSLATE_NOOP("CProgressDlgManager", "Something went wrong and the next file cannot be read"),
+    QT_TRANSLATE_NOOP("CProgressDlgManager", "Something went wrong and the next file cannot be written"),
+};
 } // namespace
 
 QString CRetryQuestion::Title(const char* context)
@@ -54,5 +63,6 @@ QString CRetryQuestion::Message(const QString& path, int operation, const char* 
 
 QString CRetryQuestion::ButtonText(Button button)
 {
-    return button == Retry ? Tr("Retry") : Tr("Abort");
+    return button == Retry ? QCoreApplication::translate("CUnarcMan", "Retry")
+                           : QCoreApplication::translate("CUnarcMan", "Abort");
 }

@@ -42,6 +42,11 @@ bool CZqLocalizationManager::Install(const QString& localeName)
             delete m_translator;
             m_translator = nullptr;
         }
+        if (m_qtTranslator) {
+            QCoreApplication::removeTranslator(m_qtTranslator);
+            delete m_qtTranslator;
+            m_qtTranslator = nullptr;
+        }
         auto* translator = new QTranslator;
 #ifdef ZQ_CONSOLE
         const QString file = ZqTranslationFileTemplate.arg(localeName);
@@ -52,6 +57,9 @@ bool CZqLocalizationManager::Install(const QString& localeName)
 #endif
         if (translator->load(file, ZqTranslationFolder)) {
             m_translator = translator;
+#ifndef ZQ_CONSOLE
+            InstallQtTranslation(locale);
+#endif
         } else {
             delete translator;
             locale = QLocale(QStringLiteral("en"));
@@ -67,12 +75,29 @@ bool CZqLocalizationManager::Install(const QString& localeName)
     if (m_translator)
         QCoreApplication::installTranslator(m_translator);
 #ifndef ZQ_CONSOLE
-    // After the translator: installing one makes the application guess the
-    // direction from Qt's own translations, which the program does not ship.
+    // Set explicitly, so the application does not guess it from the
+    // translations when their language-change event arrives.
     QGuiApplication::setLayoutDirection(locale.textDirection());
 #endif
     return true;
 }
+
+#ifndef ZQ_CONSOLE
+void CZqLocalizationManager::InstallQtTranslation(const QLocale& locale)
+{
+    // Qt's own texts (standard buttons, file dialogs, the text-edit menu):
+    // "qtbase_<name>", or for languages that only have the older complete
+    // catalog "qt_<name>"; each shortened at "_" like the program's own.
+    auto* translator = new QTranslator;
+    if (translator->load(QStringLiteral("qtbase_") + locale.name(), ZqQtTranslationFolder)
+        || translator->load(QStringLiteral("qt_") + locale.name(), ZqQtTranslationFolder)) {
+        m_qtTranslator = translator;
+        QCoreApplication::installTranslator(m_qtTranslator);
+    } else {
+        delete translator;
+    }
+}
+#endif
 
 bool CZqLocalizationManager::InstallNewLocale(const QString& localeName)
 {

@@ -6,14 +6,17 @@
 // translator: English is the language of the source texts, so "en" never
 // loads a file.
 //
-// The graphical program also sets the application's layout direction from
-// the language, stores a language the user chose under "LocaleISO" and
-// installs the stored one at start-up. The console stores nothing.
+// The graphical program also installs Qt's own translation of the language
+// (":/ZqARC/tr/bin/qt", when there is one), sets the application's layout
+// direction from the language, stores a language the user chose under
+// "LocaleISO" and installs the stored one at start-up. The console stores
+// nothing.
 //
 // Contract: main thread only, after the application object exists. Nothing
 // throws; a language without a translation leaves the texts in English.
 #include <QString>
 
+class QLocale;
 class QTranslator;
 
 // Where the translations live, one definition for the whole program: the
@@ -52,7 +55,13 @@ private:
     CZqLocalizationManager& operator=(const CZqLocalizationManager&) = delete;
     // InstallLocale without the check for the current language.
     bool Install(const QString& localeName);
+#ifndef ZQ_CONSOLE
+    // Installs Qt's own translation for `locale`, when the program has one.
+    void InstallQtTranslation(const QLocale& locale);
+#endif
 
     QString m_current = QStringLiteral("en");
     QTranslator* m_translator = nullptr;
+    // Qt's own texts in the same language (graphical program only).
+    QTranslator* m_qtTranslator = nullptr;
 };

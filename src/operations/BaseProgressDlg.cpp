@@ -339,7 +339,7 @@ void CBaseProgressDlg::ShowLeftOut(const QStringList& items)
 QString CBaseProgressDlg::CompletionWithErrors(const CBaseWorker& worker, int failed)
 {
     return worker.GetCompletion() + QLatin1Char(' ') +
-           PluralText(staticMetaObject.className(), QT_TR_NOOP("with %n error(s)"), "", failed, "with 1 error",
+           PluralText(staticMetaObject.className(), QT_TR_N_NOOP("with %n error(s)"), "", failed, "with 1 error",
                       "with %1 errors");
 }
 
@@ -496,13 +496,13 @@ QString CBaseProgressDlg::GetTimeString(quint64 ms, bool approximate)
         const int m = s <= 60 ? 1 : int((s + 59) / 60);
         if (english)
             return m == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(m);
-        return PluralText(context, QT_TR_NOOP("%n minute(s)"), "", m, "1 minute", "%1 minutes");
+        return PluralText(context, QT_TR_N_NOOP("%n minute(s)"), "", m, "1 minute", "%1 minutes");
     }
     if (approximate) {
         const int h = int((s + 3599) / 3600);
         if (english)
             return h == 1 ? QStringLiteral("1 hour") : QStringLiteral("%1 hours").arg(h);
-        return PluralText(context, QT_TR_NOOP("%n hour(s)"), "", h, "1 hour", "%1 hours");
+        return PluralText(context, QT_TR_N_NOOP("%n hour(s)"), "", h, "1 hour", "%1 hours");
     }
     const auto two = [](quint64 v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
     return QStringLiteral("%1:%2:%3").arg(two(s / 3600), two((s / 60) % 60), two(s % 60));

@@ -136,6 +136,7 @@ const Screens::Registrar settingsTranslate("settings-languages-translate-clicked
                                            [] { return SettingsLanguages(true); });
 const Screens::Registrar settingsTranslateOff("settings-languages-no-translation-page",
                                               [] { return SettingsLanguages(false); });
+const Screens::Registrar settingsLanguages("settings-languages", [] { return Settings("lang"); });
 const Screens::Registrar settingsOpenAction("settings-open-action", [] { return Settings("openaction"); });
 const Screens::Registrar settingsMisc("settings-misc", [] { return Settings("misc"); });
 const Screens::Registrar settingsExpert("settings-expert", [] { return Settings("expert"); });

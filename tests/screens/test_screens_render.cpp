@@ -82,6 +82,7 @@ TEST(Screens, EveryRegisteredScreenRendersToAPicture)
         "help-password-topic",
         "welcome-language",
         "welcome-info",
+        "settings-languages",
         "settings-open-action",
         "settings-misc",
         "settings-expert",
@@ -139,6 +140,18 @@ TEST(Screens, EveryRegisteredScreenRendersToAPicture)
         "placed-test-result",
         "placed-about",
         "placed-update-answer",
+        "main-window-de",
+        "main-window-ar",
+        "main-window-ja",
+        "main-window-th",
+        "question-de",
+        "question-ar",
+        "question-ja",
+        "question-th",
+        "settings-languages-de",
+        "settings-languages-ar",
+        "settings-languages-ja",
+        "settings-languages-th",
     };
     for (const char* name : kExpected)
         EXPECT_TRUE(names.contains(QLatin1String(name))) << name;

@@ -1,0 +1,164 @@
+// The interface in other languages: the main window's menus and the
+// create-folder dialog show the language chosen while the program runs, and
+// the stored choice again after a restart (a second process of this test
+// program); Arabic lays them out right to left. The expected texts are the
+// compiled translations of the program's resources.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+#include <cstdio>
+#include <memory>
+
+#include "app/ZqARC.h"
+#include "app/ZqResources.h"
+#include "dialogs/CreateFolderDlg.h"
+#include "foundation/ZqLocalizationManager.h"
+#include "support/IsolatedSettings.h"
+
+namespace
+{
+const bool kIsolated = IsolateSettings();
+
+// The texts looked at: object name (a menu, or the dialog's label),
+// context and English source.
+struct Shown
+{
+    const char* object;
+    const char* context;
+    const char* source;
+};
+const Shown kShown[] = {
+    {"menu_File", "ZqARCClass", "&File"},
+    {"menu_Commands", "ZqARCClass", "&Commands"},
+    {"menu_Help", "ZqARCClass", "&Help"},
+    {"dialog", "CreateFolderDlg", "Enter new folder name:"},
+};
+
+// What the window and the dialog show now, one line per entry of kShown,
+// then the layout direction of each.
+QStringList Report(QWidget& window)
+{
+    QStringList lines;
+    QString name = QStringLiteral("New Folder");
+    CCreateFolderDlg dialog(name, false, &window);
+    for (const Shown& s : kShown) {
+        QString text;
+        if (QLatin1String(s.object) == QLatin1String("dialog")) {
+            for (QLabel* label : dialog.findChildren<QLabel*>())
+                if (!label->text().isEmpty() && label->text() != QLatin1String(" "))
+                    text += label->text() + QLatin1Char('|');
+        } else if (auto* menu = window.findChild<QMenu*>(QLatin1String(s.object))) {
+            text = menu->title();
+        }
+        lines << text;
+    }
+    lines << (window.layoutDirection() == Qt::RightToLeft ? "rtl" : "ltr");
+    lines << (dialog.layoutDirection() == Qt::RightToLeft ? "rtl" : "ltr");
+    return lines;
+}
+
+// The lines Report gives in `lang`, from its compiled file; the translation
+// must exist and differ from the English text.
+QStringList Expected(const QString& lang)
+{
+    QTranslator translator;
+    if (!translator.load(QStringLiteral(":/ZqARC/tr/bin/zq_") + lang + QStringLiteral(".qm")))
+        return {QStringLiteral("no compiled file for ") + lang};
+    QStringList lines;
+    for (const Shown& s : kShown) {
+        const QString text = translator.translate(s.context, s.source);
+        lines << (text.isEmpty() || text == QLatin1String(s.source) ? QStringLiteral("untranslated: ") + s.source
+                                                                   : text);
+    }
+    const QString direction = lang == QLatin1String("ar") ? "rtl" : "ltr";
+    lines << direction << direction;
+    return lines;
+}
+
+// The dialog's line holds the expected label among its labels.
+void ExpectShows(const QStringList& expected, const QStringList& shown)
+{
+    ASSERT_EQ(expected.size(), shown.size()) << shown.join('\n').toStdString();
+    for (int i = 0; i < expected.size(); ++i) {
+        if (i == 3)
+            EXPECT_TRUE(shown[i].split('|').contains(expected[i])) << expected[i].toStdString() << " in "
+                                                                  << shown[i].toStdString();
+        else
+            EXPECT_EQ(expected[i].toStdString(), shown[i].toStdString());
+    }
+}
+
+std::unique_ptr<ZqARC> Window(const QString& folder)
+{
+    InitZqResources();
+    auto window = std::make_unique<ZqARC>(folder);
+    window->show();
+    return window;
+}
+} // namespace
+
+// The lead enables this test (drops DISABLED_) once the translations are in.
+TEST(TranslationsWindows, DISABLED_FollowTheLanguageAtRunTimeAndAfterRestart)
+{
+    ASSERT_TRUE(kIsolated);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    std::unique_ptr<ZqARC> window = Window(folder.path());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+
+    for (const QString lang : {"de", "ru", "ar", "ja"}) {
+        SCOPED_TRACE(lang.toStdString());
+        const QStringList expected = Expected(lang);
+        ASSERT_TRUE(CZqLocalizationManager::instance().InstallNewLocale(lang));
+        // The window follows when the language-change event has reached it.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return window->findChild<QMenu*>(QStringLiteral("menu_File"))->title() == expected.first(); },
+            10000));
+        ExpectShows(expected, Report(*window));
+
+        // A second process starts with the stored language.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("ZQ_TR_CHILD_CONFIG", IsolatedConfigHome().path());
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_filter=TranslationsWindowsChild.DISABLED_ReportsTheStoredLanguage",
+                     "--gtest_also_run_disabled_tests"});
+        ASSERT_TRUE(child.waitForFinished(120000));
+        ASSERT_EQ(0, child.exitCode()) << child.readAllStandardError().toStdString();
+        QStringList shown;
+        for (const QString& line : QString::fromUtf8(child.readAllStandardOutput()).split('\n'))
+            if (line.startsWith(QLatin1String("shown\t")))
+                shown << line.mid(6).replace(QLatin1String("\\n"), QLatin1String("\n"));
+        ExpectShows(expected, shown);
+    }
+    EXPECT_TRUE(CZqLocalizationManager::instance().InstallNewLocale("en"));
+}
+
+// The second process of the test above: starts as the program does, with
+// the language stored in the first process's settings, and prints what the
+// window and the dialog show. Skipped when not started by that test.
+TEST(TranslationsWindowsChild, DISABLED_ReportsTheStoredLanguage)
+{
+    const QByteArray config = qgetenv("ZQ_TR_CHILD_CONFIG");
+    if (config.isEmpty())
+        GTEST_SKIP() << "started by TranslationsWindows only";
+    // Before the settings store exists: the first process's settings.
+    qputenv("XDG_CONFIG_HOME", config);
+    InitZqResources();
+    CZqLocalizationManager::instance().InstallLocaleFromSettings();
+    QTemporaryDir folder;
+    std::unique_ptr<ZqARC> window = Window(folder.path());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    for (QString line : Report(*window))
+        std::printf("shown\t%s\n", line.replace(QLatin1Char('\n'), QLatin1String("\\n")).toUtf8().constData());
+    std::fflush(stdout);
+}

@@ -265,6 +265,10 @@ TEST_F(WebDialogs, WelcomeStartsOnTheLanguageChoiceOnceAndReloadsOnALanguageChan
     EXPECT_EQ(CZqArcSettings::instance().GetUserValue(QLatin1String(Const::LocaleISO)).toString(), QStringLiteral("de"));
     EXPECT_EQ(welcome.pageBridge()->lastScript(), QStringLiteral("setupWelcomeFirstPage(false);"));
     EXPECT_EQ(Eval(welcome.view(), QStringLiteral("currentSection()")), QStringLiteral("info"));
+    // The German pages themselves, with their sections read beside them.
+    EXPECT_EQ(Eval(welcome.view(), QStringLiteral("document.documentElement.lang")), QStringLiteral("de"));
+    EXPECT_TRUE(Eval(welcome.view(), QStringLiteral("document.getElementById('content').textContent"))
+                    .contains(QStringLiteral("Willkommen bei Zq")));
     EXPECT_FALSE(welcome.windowTitle().isEmpty());
 }
 

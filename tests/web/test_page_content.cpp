@@ -91,7 +91,7 @@ TEST_F(PageContent, EveryPageFileOfTheEnglishSetIsCompiledIn)
 
 // Every language folder holds the whole English set, translated: the same
 // tags with the same ids, scripts and links (only the root's language and
-// direction differ), and text of its own.
+// direction differ), the same keys, and text of its own.
 TEST_F(PageContent, EveryLanguageFolderHasTheEnglishPagesWithTheirScripts)
 {
     const QString linux = QStringLiteral(":/ZqARC/Resources/content/1.5/linux/");
@@ -112,6 +112,15 @@ TEST_F(PageContent, EveryLanguageFolderHasTheEnglishPagesWithTheirScripts)
         return list;
     };
     const auto words = [&](QString text) { return text.remove(tag).simplified(); };
+    // The keys a page names are the program's, whatever the language
+    // (German keyboards write Ctrl as Strg).
+    const QRegularExpression key(QStringLiteral("(?:Ctrl|Strg)\\+[A-Za-z+]+"));
+    const auto keys = [&](const QString& text) {
+        QStringList list;
+        for (auto it = key.globalMatch(text); it.hasNext();)
+            list << it.next().captured(0).replace(QLatin1String("Strg"), QLatin1String("Ctrl"));
+        return list;
+    };
     for (const QString& language : languages) {
         for (const QString& file : files) {
             SCOPED_TRACE((language + "/" + file).toStdString());
@@ -130,6 +139,7 @@ TEST_F(PageContent, EveryLanguageFolderHasTheEnglishPagesWithTheirScripts)
                 EXPECT_FALSE(match.hasMatch());
             }
             EXPECT_EQ(actual, expected);
+            EXPECT_EQ(keys(page), keys(english));
             EXPECT_NE(words(page), words(english));
         }
     }

@@ -94,14 +94,14 @@ TEST_F(PageContent, EveryPageFileOfTheEnglishSetIsCompiledIn)
 // direction differ), the same keys, and text of its own.
 TEST_F(PageContent, EveryLanguageFolderHasTheEnglishPagesWithTheirScripts)
 {
-    const QString linux = QStringLiteral(":/ZqARC/Resources/content/1.5/linux/");
+    const QString folders = QStringLiteral(":/ZqARC/Resources/content/1.5/linux/");
     const QStringList languages = {"ar", "bg", "cs", "da", "de", "el", "es", "et", "fa", "fr", "he", "hu",
                                    "id", "it", "ja", "ka", "ko", "mk", "ms", "nb_NO", "nl", "no", "pl", "pt_BR",
                                    "pt_PT", "ro", "ru", "sk", "sr", "sv", "th", "tr", "uk", "vi", "zh", "zh_TW"};
     const QStringList rightToLeft = {"ar", "fa", "he"};
     QStringList files;
-    for (QDirIterator it(linux + "en", QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
-        files << it.next().mid(linux.size() + 3);
+    for (QDirIterator it(folders + "en", QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        files << it.next().mid(folders.size() + 3);
     ASSERT_GE(files.size(), 17);
     const QRegularExpression tag(QStringLiteral("<[^>]*>"));
     const QRegularExpression root(QStringLiteral("<html lang=\"([^\"]*)\"( dir=\"rtl\")?>"));
@@ -124,8 +124,8 @@ TEST_F(PageContent, EveryLanguageFolderHasTheEnglishPagesWithTheirScripts)
     for (const QString& language : languages) {
         for (const QString& file : files) {
             SCOPED_TRACE((language + "/" + file).toStdString());
-            const QString english = ReadPageFile(linux + "en", file);
-            const QString page = ReadPageFile(linux + language, file);
+            const QString english = ReadPageFile(folders + "en", file);
+            const QString page = ReadPageFile(folders + language, file);
             ASSERT_FALSE(page.isEmpty());
             QStringList expected = tags(english);
             QStringList actual = tags(page);

@@ -503,6 +503,25 @@ TEST_F(WebDialogs, SettingsStartSectionAndLanguageReload)
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Zq Settings"));
 }
 
+// Right-to-left languages lay the settings pages out mirrored: the menu on
+// the right of the section it opens; left-to-right ones keep it on the left.
+TEST_F(WebDialogs, RightToLeftPagesPutTheMenuOnTheRight)
+{
+    const QString menuOnTheRight =
+        QStringLiteral("document.getElementById('menu').getBoundingClientRect().right > "
+                       "document.getElementById('content').getBoundingClientRect().right");
+    for (const char* language : {"en", "de", "he", "ar"}) {
+        SCOPED_TRACE(language);
+        CZqLocalizationManager::instance().InstallLocale(QLatin1String(language));
+        COptionsDlg dlg(parent, COptionsDlg::PageNone);
+        ASSERT_TRUE(WaitUntil([&] { return Eval(dlg.view(), "currentSection()") == QLatin1String("info"); }));
+        const bool rightToLeft = language == std::string("he") || language == std::string("ar");
+        EXPECT_EQ(Eval(dlg.view(), QStringLiteral("document.documentElement.lang")), QLatin1String(language));
+        EXPECT_EQ(Eval(dlg.view(), menuOnTheRight), rightToLeft ? QStringLiteral("true") : QStringLiteral("false"))
+            << Eval(dlg.view(), QStringLiteral("document.documentElement.clientWidth + ' ' + document.documentElement.dir")).toStdString();
+    }
+}
+
 TEST_F(WebDialogs, AssociationsReachTheDesktopOnlyForChangedKinds)
 {
     FakeDesktopTools tools;

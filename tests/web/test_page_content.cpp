@@ -2,7 +2,10 @@
 // and the exact script calls and numbers the program hands to the pages.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "foundation/SettingsKeys.h"
 #include "foundation/ZqArcSettings.h"
@@ -42,15 +45,18 @@ TEST_F(PageContent, FoldersFollowTheLanguageAndFallBackToEnglish)
         const char* local;
         const char* settingsFile;
     } cases[] = {
-        {"pt_BR", "http://127.0.0.1:9/builtin/1.5/linux/pt_BR", "qrc:/ZqARC/Resources/content/1.5/linux/en",
-         ":/ZqARC/Resources/content/1.5/linux/en/settings/index.html"},
+        {"pt_BR", "http://127.0.0.1:9/builtin/1.5/linux/pt_BR", "qrc:/ZqARC/Resources/content/1.5/linux/pt_BR",
+         ":/ZqARC/Resources/content/1.5/linux/pt_BR/settings/index.html"},
         // The base has no step through the part before "_"; the settings
         // dialog has.
         {"zh_CN", "http://127.0.0.1:9/builtin/1.5/linux/zh_CN", "qrc:/ZqARC/Resources/content/1.5/linux/en",
          ":/ZqARC/Resources/content/1.5/linux/zh/settings/index.html"},
         {"zh", "http://127.0.0.1:9/builtin/1.5/linux/zh", "qrc:/ZqARC/Resources/content/1.5/linux/zh",
          ":/ZqARC/Resources/content/1.5/linux/zh/settings/index.html"},
-        {"de", "http://127.0.0.1:9/builtin/1.5/linux/de", "qrc:/ZqARC/Resources/content/1.5/linux/en",
+        {"de", "http://127.0.0.1:9/builtin/1.5/linux/de", "qrc:/ZqARC/Resources/content/1.5/linux/de",
+         ":/ZqARC/Resources/content/1.5/linux/de/settings/index.html"},
+        // A language with neither pages nor a base language that has them.
+        {"eo", "http://127.0.0.1:9/builtin/1.5/linux/eo", "qrc:/ZqARC/Resources/content/1.5/linux/en",
          ":/ZqARC/Resources/content/1.5/linux/en/settings/index.html"},
         {"en", "http://127.0.0.1:9/builtin/1.5/linux/en", "qrc:/ZqARC/Resources/content/1.5/linux/en",
          ":/ZqARC/Resources/content/1.5/linux/en/settings/index.html"},
@@ -81,6 +87,62 @@ TEST_F(PageContent, EveryPageFileOfTheEnglishSetIsCompiledIn)
         "linux/en/settings/miscellaneous.html", "linux/en/settings/expert.html", "linux/en/settings/languages.html"};
     for (const QString& file : files)
         EXPECT_TRUE(QFileInfo::exists(root + file)) << file.toStdString();
+}
+
+// Every language folder holds the whole English set, translated: the same
+// tags with the same ids, scripts and links (only the root's language and
+// direction differ), the same keys, and text of its own.
+TEST_F(PageContent, EveryLanguageFolderHasTheEnglishPagesWithTheirScripts)
+{
+    const QString folders = QStringLiteral(":/ZqARC/Resources/content/1.5/linux/");
+    const QStringList languages = {"ar", "bg", "cs", "da", "de", "el", "es", "et", "fa", "fr", "he", "hu",
+                                   "id", "it", "ja", "ka", "ko", "mk", "ms", "nb_NO", "nl", "no", "pl", "pt_BR",
+                                   "pt_PT", "ro", "ru", "sk", "sr", "sv", "th", "tr", "uk", "vi", "zh", "zh_TW"};
+    const QStringList rightToLeft = {"ar", "fa", "he"};
+    QStringList files;
+    for (QDirIterator it(folders + "en", QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        files << it.next().mid(folders.size() + 3);
+    ASSERT_GE(files.size(), 17);
+    const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    const QRegularExpression root(QStringLiteral("<html lang=\"([^\"]*)\"( dir=\"rtl\")?>"));
+    const auto tags = [&](const QString& text) {
+        QStringList list;
+        for (auto it = tag.globalMatch(text); it.hasNext();)
+            list << it.next().captured(0);
+        return list;
+    };
+    const auto words = [&](QString text) { return text.remove(tag).simplified(); };
+    // The keys a page names are the program's, whatever the language
+    // (German keyboards write Ctrl as Strg).
+    const QRegularExpression key(QStringLiteral("(?:Ctrl|Strg)\\+[A-Za-z+]+"));
+    const auto keys = [&](const QString& text) {
+        QStringList list;
+        for (auto it = key.globalMatch(text); it.hasNext();)
+            list << it.next().captured(0).replace(QLatin1String("Strg"), QLatin1String("Ctrl"));
+        return list;
+    };
+    for (const QString& language : languages) {
+        for (const QString& file : files) {
+            SCOPED_TRACE((language + "/" + file).toStdString());
+            const QString english = ReadPageFile(folders + "en", file);
+            const QString page = ReadPageFile(folders + language, file);
+            ASSERT_FALSE(page.isEmpty());
+            QStringList expected = tags(english);
+            QStringList actual = tags(page);
+            const auto match = root.match(page);
+            if (expected.contains(QStringLiteral("<html lang=\"en\">"))) {
+                ASSERT_TRUE(match.hasMatch());
+                EXPECT_EQ(match.captured(1).replace('-', '_').left(2), language.left(2));
+                EXPECT_EQ(!match.captured(2).isEmpty(), rightToLeft.contains(language));
+                actual.replaceInStrings(root, QStringLiteral("<html lang=\"en\">"));
+            } else {
+                EXPECT_FALSE(match.hasMatch());
+            }
+            EXPECT_EQ(actual, expected);
+            EXPECT_EQ(keys(page), keys(english));
+            EXPECT_NE(words(page), words(english));
+        }
+    }
 }
 
 TEST_F(PageContent, PageFilesAreReadOnlyInsideTheContentTree)

@@ -265,6 +265,10 @@ TEST_F(WebDialogs, WelcomeStartsOnTheLanguageChoiceOnceAndReloadsOnALanguageChan
     EXPECT_EQ(CZqArcSettings::instance().GetUserValue(QLatin1String(Const::LocaleISO)).toString(), QStringLiteral("de"));
     EXPECT_EQ(welcome.pageBridge()->lastScript(), QStringLiteral("setupWelcomeFirstPage(false);"));
     EXPECT_EQ(Eval(welcome.view(), QStringLiteral("currentSection()")), QStringLiteral("info"));
+    // The German pages themselves, with their sections read beside them.
+    EXPECT_EQ(Eval(welcome.view(), QStringLiteral("document.documentElement.lang")), QStringLiteral("de"));
+    EXPECT_TRUE(Eval(welcome.view(), QStringLiteral("document.getElementById('content').textContent"))
+                    .contains(QStringLiteral("Willkommen bei Zq")));
     EXPECT_FALSE(welcome.windowTitle().isEmpty());
 }
 
@@ -497,6 +501,25 @@ TEST_F(WebDialogs, SettingsStartSectionAndLanguageReload)
     EXPECT_EQ(dlg.lastScript(), QStringLiteral("clickLangTab();"));
     EXPECT_EQ(Eval(dlg.view(), QStringLiteral("currentSection()")), QStringLiteral("lang"));
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Zq Settings"));
+}
+
+// Right-to-left languages lay the settings pages out mirrored: the menu on
+// the right of the section it opens; left-to-right ones keep it on the left.
+TEST_F(WebDialogs, RightToLeftPagesPutTheMenuOnTheRight)
+{
+    const QString menuOnTheRight =
+        QStringLiteral("document.getElementById('menu').getBoundingClientRect().right > "
+                       "document.getElementById('content').getBoundingClientRect().right");
+    for (const char* language : {"en", "de", "he", "ar"}) {
+        SCOPED_TRACE(language);
+        CZqLocalizationManager::instance().InstallLocale(QLatin1String(language));
+        COptionsDlg dlg(parent, COptionsDlg::PageNone);
+        ASSERT_TRUE(WaitUntil([&] { return Eval(dlg.view(), "currentSection()") == QLatin1String("info"); }));
+        const bool rightToLeft = language == std::string("he") || language == std::string("ar");
+        EXPECT_EQ(Eval(dlg.view(), QStringLiteral("document.documentElement.lang")), QLatin1String(language));
+        EXPECT_EQ(Eval(dlg.view(), menuOnTheRight), rightToLeft ? QStringLiteral("true") : QStringLiteral("false"))
+            << Eval(dlg.view(), QStringLiteral("document.documentElement.clientWidth + ' ' + document.documentElement.dir")).toStdString();
+    }
 }
 
 TEST_F(WebDialogs, AssociationsReachTheDesktopOnlyForChangedKinds)

@@ -203,6 +203,11 @@ QString CBaseWorker::GetPassword() const
     return QString();
 }
 
+bool CBaseWorker::KeptOutput() const
+{
+    return false;
+}
+
 bool CBaseWorker::Switch2Alter()
 {
     return false;

@@ -102,6 +102,9 @@ public:
     // Switches to the archive's alternative handler; true when the worker can
     // run again with it. Default false.
     virtual bool Switch2Alter();
+    // The run ended with a failure result yet what it wrote stays (the
+    // readable entries of a damaged archive); default false.
+    virtual bool KeptOutput() const;
     // Delete workers: whether they delete to the trash. Default throws -1.
     virtual bool DeleteToTrash() const;
 

@@ -53,6 +53,7 @@ public:
     // and failed writes count nothing.
     qint64 GetWrittenSize() const override;
     bool Switch2Alter() override;
+    bool KeptOutput() const override { return m_keepOutput; }
     CFailureNote GetFailureNote() const override;
 
     // The reader the worker drives now.

@@ -155,6 +155,12 @@ void CProgressDlgManager::OnWorkerFinished()
         return;
     }
     m_dlg.OnAllWorkersCompletion(worker);
+    // A damaged archive whose readable entries were written ends as a run
+    // with errors: the window stays to name what was not written.
+    if (worker->KeptOutput() && !m_dlg.IsCloseBoxTicked()) {
+        m_waitsForUser = true;
+        return;
+    }
     m_dlg.CloseMe();
 }
 

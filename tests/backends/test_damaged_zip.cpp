@@ -1,9 +1,10 @@
 // A damaged ZIP archive through both readers that can take it. The central
 // directory is the list of entries: the plug-in reader gives up an archive
-// whose entries it cannot follow by the directory (it would list only what
-// it finds entry by entry before the damage), and the ZIP reader lists and
-// extracts every entry of the directory, or calls a directory that does not
-// hold together a damaged archive.
+// with a sound directory whose entries it cannot follow (it would list only
+// what it finds entry by entry before the damage), and the ZIP reader lists
+// and extracts every entry of the directory. A directory that does not hold
+// together is damage the ZIP reader cannot pass: the plug-in reader then
+// lists the entries by their local headers.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -107,8 +108,15 @@ TEST_F(DamagedZipReaders, ABrokenDirectoryRecordIsADamagedArchive)
         bytes[record + i] = 0;
     const QString path = Damaged(bytes);
 
+    // A directory that does not hold together is no list to follow: the
+    // plug-in reader takes the entries by their local headers and calls
+    // the archive damaged; the ZIP reader, which follows the directory,
+    // cannot.
     CUnarc7Z plugin;
-    EXPECT_EQ(-1, plugin.OpenArc(path));
+    ASSERT_EQ(0, plugin.OpenArc(path));
+    EXPECT_TRUE(plugin.FoundDamage());
+    ASSERT_EQ(0, plugin.GenerateAFS());
+    EXPECT_EQ(Listed(plugin), QStringList({"dir", "dir/f1.txt", "dir/f2.txt", "dir/f3.txt", "dir/f4.txt"}));
     CUnarcZIP zip;
     EXPECT_EQ(-3, zip.OpenArc(path));
 }

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QtEndian>
 
 #include <functional>
@@ -369,5 +370,183 @@ TEST_F(ConsoleCliDamagedArchives, TheFirstPartOfASplitZipSetIsOnePartOfASet)
         // Not a listing of some of its entries as if that were all.
         EXPECT_TRUE(ListedNames(r.out).isEmpty()) << qPrintable(r.out);
         EXPECT_FALSE(r.out.contains("Complete!"));
+    }
+}
+
+// Damage in the first header of a tar (the name, the checksum or the magic
+// of a plain header, or of the long-name or pax header before it) costs
+// that entry only: the reading goes on at the next sound header, as tar
+// itself does, so the other entries are listed and extracted and the run
+// ends as damaged.
+TEST_F(ConsoleCliDamagedArchives, ADamagedFirstTarHeaderCostsOnlyItsOwnEntry)
+{
+    QStringList names;
+    QStringList longNames;
+    for (int i = 1; i <= 10; ++i) {
+        names << QString("t%1").arg(i, 2, 10, QLatin1Char('0'));
+        Write(Path("ten/" + names.last()), Noise(300 + 700 * i, quint32(i)));
+        longNames << names.last() + QString(120, QLatin1Char('x'));
+        ASSERT_TRUE(QFile::copy(Path("ten/" + names.last()), Path("ten/" + longNames.last())));
+    }
+    ASSERT_TRUE(Tool(Path("ten"), "tar", QStringList{"--format=gnu", "-cf", "../gnu.tar"} + names));
+    // GNU long names, and pax records, before every plain header.
+    ASSERT_TRUE(Tool(Path("ten"), "tar", QStringList{"--format=gnu", "-cf", "../long.tar"} + longNames));
+    ASSERT_TRUE(Tool(Path("ten"), "tar", QStringList{"--format=posix", "-cf", "../pax.tar"} + longNames));
+    const struct
+    {
+        const char* archive;
+        char firstType; // the type of the header at the start
+    } archives[] = {{"gnu.tar", '0'}, {"long.tar", 'L'}, {"pax.tar", 'x'}};
+    const struct
+    {
+        const char* field;
+        int offset;
+    } fields[] = {{"name", 3}, {"chksum", 150}, {"magic", 258}};
+    for (const auto& archive : archives) {
+        const QByteArray tar = Read(Path(archive.archive));
+        ASSERT_EQ(tar.at(156), archive.firstType) << archive.archive;
+        const QStringList& stored = QString(archive.archive) == "gnu.tar" ? names : longNames;
+        QMap<QString, QByteArray> expected;
+        for (int i = 1; i < stored.size(); ++i)
+            expected.insert(stored.at(i), Read(Path("ten/" + stored.at(i))));
+        for (const auto& field : fields) {
+            SCOPED_TRACE(QString("%1, %2 of the first header").arg(archive.archive, field.field).toStdString());
+            QByteArray bytes = tar;
+            bytes[field.offset] = char(bytes.at(field.offset) ^ 0x41);
+            TestFiles::Write(Path("m.tar"), bytes);
+            QDir(Path("out")).removeRecursively();
+            const Result x = Zq(m_dir, {"x", "-f", "m.tar", "out"});
+            EXPECT_EQ(x.status, 5) << qPrintable(x.out);
+            EXPECT_TRUE(x.out.contains(kDamaged)) << qPrintable(x.out);
+            EXPECT_FALSE(x.out.contains("Complete!")) << qPrintable(x.out);
+            EXPECT_EQ(Tree(Path("out")), expected) << qPrintable(x.out);
+            const Result listing = Zq(m_dir, {"l", "m.tar"});
+            EXPECT_EQ(listing.status, 5) << qPrintable(listing.out);
+            EXPECT_TRUE(listing.out.contains(kDamaged)) << qPrintable(listing.out);
+            for (int i = 0; i < stored.size(); ++i)
+                EXPECT_EQ(listing.out.contains("\n" + stored.at(i) + " "), i > 0) << qPrintable(listing.out);
+        }
+    }
+    // A file that only begins like a tar header is no tar.
+    QByteArray notTar = Read(Path("gnu.tar")).left(512);
+    notTar[150] = char(notTar.at(150) ^ 0x41);
+    TestFiles::Write(Path("head.tar"), notTar + Noise(4096, 3));
+    EXPECT_NE(Zq(m_dir, {"l", "head.tar"}).status, 0);
+}
+
+// A central directory that cannot be trusted (the counts, size or offset
+// in its end record, the signature or name length of one of its headers)
+// costs no entry whose local header is sound: the entries are read from
+// their local headers, every one is extracted and the run ends as damaged.
+// A central name that differs from its local header's is named.
+TEST_F(ConsoleCliDamagedArchives, ADamagedCentralDirectoryCostsNoEntry)
+{
+    QStringList names;
+    for (int i = 1; i <= 7; ++i) {
+        names << QString("f%1.bin").arg(i);
+        Write(Path("seven/" + names.last()), Noise(500 + 900 * i, quint32(40 + i)));
+    }
+    ASSERT_TRUE(Tool(Path("seven"), "zip", QStringList{"-q", "../z.zip"} + names));
+    const QByteArray zip = Read(Path("z.zip"));
+    const int end = zip.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    ASSERT_GT(end, 0);
+    const int directory = int(qFromLittleEndian<quint32>(reinterpret_cast<const uchar*>(zip.constData() + end + 16)));
+    QList<int> records;
+    for (int at = directory; at < end; at = zip.indexOf(QByteArray("PK\x01\x02", 4), at + 4)) {
+        if (at < 0)
+            break;
+        records << at;
+    }
+    ASSERT_EQ(records.size(), 7);
+    QMap<QString, QByteArray> whole;
+    for (const QString& name : names)
+        whole.insert(name, Read(Path("seven/" + name)));
+    const struct
+    {
+        const char* field;
+        int offset;
+    } fields[] = {{"entries on this disk", end + 8},      {"entries", end + 10},
+                  {"directory size", end + 12},           {"directory offset", end + 16},
+                  {"signature of header 4", records.at(3) + 1}, {"name length of header 4", records.at(3) + 28}};
+    for (const auto& field : fields) {
+        SCOPED_TRACE(field.field);
+        QByteArray bytes = zip;
+        bytes[field.offset] = char(bytes.at(field.offset) ^ 0x41);
+        TestFiles::Write(Path("m.zip"), bytes);
+        QDir(Path("out")).removeRecursively();
+        const Result x = Zq(m_dir, {"x", "-f", "m.zip", "out"});
+        EXPECT_EQ(x.status, 5) << qPrintable(x.out);
+        EXPECT_TRUE(x.out.contains(kDamaged)) << qPrintable(x.out);
+        EXPECT_FALSE(x.out.contains("Complete!")) << qPrintable(x.out);
+        EXPECT_EQ(Tree(Path("out")), whole) << qPrintable(x.out);
+        const Result listing = Zq(m_dir, {"l", "m.zip"});
+        EXPECT_EQ(listing.status, 5) << qPrintable(listing.out);
+        QStringList listed = ListedNames(listing.out);
+        listed.sort();
+        EXPECT_EQ(listed, names) << qPrintable(listing.out);
+    }
+
+    // One byte of a central name: which of the two names is the entry's is
+    // not known, so it is named with both and left out; the others come
+    // out.
+    QByteArray bytes = zip;
+    bytes[records.at(3) + 46 + 1] = 'X';
+    TestFiles::Write(Path("m.zip"), bytes);
+    QDir(Path("out")).removeRecursively();
+    const Result x = Zq(m_dir, {"x", "-f", "m.zip", "out"});
+    EXPECT_EQ(x.status, 5) << qPrintable(x.out);
+    EXPECT_TRUE(x.out.contains("\n\"fX.bin\": ")) << qPrintable(x.out);
+    EXPECT_TRUE(x.out.contains("f4.bin")) << qPrintable(x.out);
+    EXPECT_FALSE(x.out.contains("Complete!")) << qPrintable(x.out);
+    QMap<QString, QByteArray> others = whole;
+    others.remove("f4.bin");
+    EXPECT_EQ(Tree(Path("out")), others) << qPrintable(x.out);
+}
+
+// A root record in a volume descriptor that lost its folder flag: the tree
+// below it is still read (or the other, sound tree), every file comes out
+// and the damage is reported, never an empty "complete" run.
+TEST_F(ConsoleCliDamagedArchives, AnIsoRootRecordWithoutItsFolderFlagIsDamageAndCostsNoFile)
+{
+    ASSERT_TRUE(Tool(m_dir, "genisoimage", {"-quiet", "-o", "plain.iso", "items"}));
+    ASSERT_TRUE(Tool(m_dir, "genisoimage", {"-quiet", "-J", "-o", "joliet.iso", "items"}));
+    QMap<QString, QByteArray> whole;
+    const QMap<QString, QByteArray> items = Tree(Path("items"));
+    for (auto it = items.begin(); it != items.end(); ++it)
+        if (it.value() != "<dir>")
+            whole.insert(it.key(), it.value());
+    const struct
+    {
+        const char* iso;
+        char descriptor; // 1 primary, 2 Joliet
+    } cases[] = {{"plain.iso", 1}, {"joliet.iso", 1}, {"joliet.iso", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("%1, descriptor type %2").arg(c.iso).arg(int(c.descriptor)).toStdString());
+        QByteArray image = Read(Path(c.iso));
+        int sector = 16;
+        while (sector < 32 && image.at(sector * 2048) != c.descriptor)
+            ++sector;
+        ASSERT_LT(sector, 32);
+        const int flags = sector * 2048 + 156 + 25;
+        ASSERT_NE(image.at(flags) & 2, 0);
+        image[flags] = char(image.at(flags) & ~2);
+        TestFiles::Write(Path("m.iso"), image);
+        QDir(Path("out")).removeRecursively();
+        const Result x = Zq(m_dir, {"x", "-f", "m.iso", "out"});
+        EXPECT_EQ(x.status, 5) << qPrintable(x.out);
+        EXPECT_TRUE(x.out.contains(kDamaged)) << qPrintable(x.out);
+        EXPECT_FALSE(x.out.contains("Complete!")) << qPrintable(x.out);
+        // The primary tree of an image without Rock Ridge names its files
+        // in capitals, with a version.
+        QMap<QString, QByteArray> files;
+        const QMap<QString, QByteArray> out = Tree(Path("out"));
+        for (auto it = out.begin(); it != out.end(); ++it)
+            if (it.value() != "<dir>")
+                files.insert(it.key().toLower().remove(QRegularExpression(";1$")).remove(QRegularExpression("\\.$")),
+                             it.value());
+        EXPECT_EQ(files, whole) << qPrintable(x.out);
+        const Result listing = Zq(m_dir, {"l", "m.iso"});
+        EXPECT_EQ(listing.status, 5) << qPrintable(listing.out);
+        EXPECT_TRUE(listing.out.contains(kDamaged)) << qPrintable(listing.out);
     }
 }

@@ -467,8 +467,15 @@ TEST_F(ConsoleCli, APaxSparseFileIsNamedAndLeftOut)
         QDir(Path("out")).removeRecursively();
         const Result r = Zq(m_dir, {"x", "-f", "pax.tar", "out"});
         EXPECT_EQ(r.status, 5) << qPrintable(r.out);
-        EXPECT_EQ(Count(r.out, "sparse.bin\": Can't create target file. (a sparse file of a pax archive is not extracted)"),
+        // Named by its own name, not by the stand-in it is stored under.
+        EXPECT_EQ(Count(r.out, "\n\"sparse.bin\": Can't create target file. (a sparse file of a pax archive is not extracted)"),
                   1) << qPrintable(r.out);
+        EXPECT_FALSE(r.out.contains("GNUSparseFile")) << qPrintable(r.out);
+        // Listed so too, with its own size.
+        const Result listing = Zq(m_dir, {"l", "pax.tar"});
+        EXPECT_EQ(listing.status, 0) << qPrintable(listing.out);
+        EXPECT_TRUE(listing.out.contains(QRegularExpression("\nsparse\\.bin +\\| +2\\.86 MB +\\|"))) << qPrintable(listing.out);
+        EXPECT_FALSE(listing.out.contains("GNUSparseFile")) << qPrintable(listing.out);
         QMap<QString, QByteArray> files;
         const QMap<QString, QByteArray> out = Tree(Path("out"));
         for (auto it = out.begin(); it != out.end(); ++it)

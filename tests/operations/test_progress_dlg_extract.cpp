@@ -474,26 +474,65 @@ TEST_F(ProgressExtraction, DamagedArchivesEndAsCompletedWithErrors)
 }
 
 // After "Ignore all", the completion window names every entry that was not
-// written (here the entry a front-cut ZIP lost), below the count of errors.
+// written (the entries a front-cut ZIP lost: one, or two), below the count
+// of errors, and stays until the user closes it (the archive is damaged,
+// yet its readable entries were written); the one question named the
+// entry.
 TEST_F(ProgressExtraction, TheCompletionNamesEveryItemNotWritten)
 {
     WriteFrontCutZip();
+    QFile whole(dir.filePath("whole.zip"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    const int second = bytes.indexOf(QByteArray("PK\x03\x04", 4), 4);
+    ASSERT_GT(second, 0);
+    WriteFile(dir.filePath("twocut.zip"), bytes.mid(second + 40));
 
-    const QString out = dir.filePath(QStringLiteral("out"));
-    Extraction run(dir.filePath("frontcut.zip"), out);
-    run.reader->m_AlterArc = IUnarcPtr(new CUnarcZIP);
-    ModalDriver::OnNextModal([](QWidget* box) { ModalDriver::ClickButton(box, QStringLiteral("Ignore all")); });
-    ASSERT_EQ(run.manager->LaunchProgress(false), 0);
-    ASSERT_TRUE(WaitFor([&] { return run.finished > 0; }));
-    EXPECT_EQ(run.worker->m_result, -3);
-    EXPECT_EQ(run.manager->m_dlg.ui.lblAction->text(), QStringLiteral("Extracting completed with 1 error"));
-    const QPlainTextEdit* list = run.manager->m_dlg.LeftOutList();
-    ASSERT_NE(list, nullptr);
-    EXPECT_FALSE(list->isHidden());
-    const QStringList lines = list->toPlainText().split('\n');
-    ASSERT_EQ(lines.size(), 2) << list->toPlainText().toStdString();
-    EXPECT_EQ(lines.first(), QStringLiteral("Not written:"));
-    EXPECT_TRUE(lines.last().endsWith(QStringLiteral("docs/a.txt"))) << lines.last().toStdString();
+    const struct
+    {
+        const char* archive;
+        QStringList lost;
+        const char* completion;
+    } cases[] = {
+        {"frontcut.zip", {"docs/a.txt"}, "Extracting completed with 1 error"},
+        {"twocut.zip", {"docs/a.txt", "docs/b.txt"}, "Extracting completed with 2 errors"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.archive);
+        const QString out = dir.filePath(QStringLiteral("out-") + c.archive);
+        Extraction run(dir.filePath(c.archive), out);
+        run.reader->m_AlterArc = IUnarcPtr(new CUnarcZIP);
+        run.manager->m_dlg.SetForceHide(false);
+        run.manager->m_dlg.ui.cbCloseWindowWhenFinish->setChecked(false);
+        QStringList asked;
+        ModalDriver::OnNextModal([&](QWidget* box) {
+            asked << static_cast<CZqMessageBox*>(box)->ui.MiddleLabel->text();
+            ModalDriver::ClickButton(box, QStringLiteral("Ignore all"));
+        });
+        ASSERT_EQ(run.manager->LaunchProgress(false), 0);
+        ASSERT_TRUE(WaitFor([&] { return run.worker->isFinished() && run.manager->m_dlg.ui.btnAbort->text() == "Close"; }));
+        // The window waits for the user, showing what was not written.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(run.finished, 0);
+        EXPECT_TRUE(run.manager->m_dlg.isVisible());
+        EXPECT_EQ(run.worker->m_result, -3);
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_TRUE(asked.first().contains("docs/a.txt")) << asked.first().toStdString();
+        EXPECT_EQ(run.manager->m_dlg.ui.lblAction->text(), QString::fromLatin1(c.completion));
+        const QPlainTextEdit* list = run.manager->m_dlg.LeftOutList();
+        ASSERT_NE(list, nullptr);
+        EXPECT_FALSE(list->isHidden());
+        const QStringList lines = list->toPlainText().split('\n');
+        ASSERT_EQ(lines.size(), c.lost.size() + 1) << list->toPlainText().toStdString();
+        EXPECT_EQ(lines.first(), QStringLiteral("Not written:"));
+        for (int i = 0; i < c.lost.size(); ++i)
+            EXPECT_TRUE(lines.at(i + 1).endsWith(c.lost.at(i))) << lines.at(i + 1).toStdString();
+        EXPECT_EQ(Snapshot(out).keys().filter(QStringLiteral(".txt")),
+                  (c.lost.size() == 1 ? QStringList{"docs/b.txt", "top.txt"} : QStringList{"top.txt"}))
+            << Snapshot(out).keys().join(' ').toStdString();
+        QTest::mouseClick(run.manager->m_dlg.ui.btnAbort, Qt::LeftButton);
+        ASSERT_TRUE(WaitFor([&] { return run.finished > 0; }));
+    }
 }
 
 // Archives extracted one after the other, each into its own folder, as

@@ -319,6 +319,9 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
         return FailCurrent(m_item.isDir ? Rc::kCannotCreateFolder : kCannotCreate, QString(), 0, OwnNameUnreadReason());
     if (!m_item.isDir && !link && IsPaxSparseFile(m_link, index))
         return FailCurrent(kCannotCreate, QString(), 0, PaxSparseFileReason());
+    const auto damagedName = m_damagedNames.constFind(index);
+    if (damagedName != m_damagedNames.constEnd())
+        return FailCurrent(Rc::kDamaged, QString(), 0, damagedName.value());
 
     // Every folder on the way is examined now; the item's own name only
     // where mkdir or the exclusive create below finds it held (a link item

@@ -55,6 +55,7 @@
 #include "foundation/ResultCodes.h"
 #include "foundation/RetryFile.h"
 
+#include <QHash>
 #include <QSharedPointer>
 #include <QString>
 #include <QVector>
@@ -147,6 +148,11 @@ public:
     // that carry no time of their own; 0 (the default) leaves them the time
     // they were written at.
     void SetTimeOfUntimedItems(qint64 ms) { m_untimedMs = ms; }
+    // Items whose name the archive's own records contradict (a ZIP entry
+    // whose local header names it otherwise): each is left out and named
+    // as damaged with the reason given, never written under a name that
+    // may not be its own.
+    void SetDamagedNames(const QHash<std::uint32_t, QString>& reasons) { m_damagedNames = reasons; }
     // -1, or the item that failed in a way a wrong password would.
     qint64 TryPasswordIndex() const { return m_tryPasswordIndex; }
 
@@ -221,6 +227,7 @@ private:
     bool m_skipExisting = false;
     qint64 m_retryIndex = -1;
     qint64 m_untimedMs = 0;
+    QHash<std::uint32_t, QString> m_damagedNames;
     qint64 m_tryPasswordIndex = -1;
     CItem m_item;
 };

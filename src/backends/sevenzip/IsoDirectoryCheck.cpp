@@ -207,7 +207,13 @@ CIsoDirectoryCheck CheckIsoDirectories(QIODevice& device)
             blockSize = declared;
         const char* root = vd.constData() + kRootRecordOffset;
         const bool sound = TreeIsSound(device, blockSize, {Le32(root + 2), Le32(root + 10)});
-        check.sound = check.sound && sound;
+        // The tree was followed from the root's extent whatever its flag
+        // said; a sound tree under a root that is no folder only lost that
+        // flag.
+        const bool rootIsFolder = (static_cast<unsigned char>(root[25]) & kDirectoryFlag) != 0;
+        if (sound && !rootIsFolder)
+            check.rootFlagMends << qMakePair(at + kRootRecordOffset + 25, char(root[25] | kDirectoryFlag));
+        check.sound = check.sound && sound && rootIsFolder;
         if (type == kPrimary)
             primarySound = sound;
         else if (!sound && vd.mid(kEscapeOffset, 2) == "%/")

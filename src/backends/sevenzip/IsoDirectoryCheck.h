@@ -11,6 +11,8 @@
 // system use area (a damaged length makes a record swallow the next one or
 // start inside it); and no file record stands for a folder (a folder whose
 // flag is lost reads as a file that starts with a "." record of its own).
+// The root record in each descriptor must itself say folder: one that lost
+// that flag leaves the plug-in an image without a single entry.
 //
 // Contract: plain function on the reader's thread; nothing thrown (a failed
 // read of the device is damage). `device` is a readable random-access
@@ -19,6 +21,7 @@
 // larger than the image are read.
 #include <QIODevice>
 #include <QList>
+#include <QPair>
 
 constexpr int kMaxIsoDirectories = 1 << 16;
 
@@ -31,6 +34,11 @@ struct CIsoDirectoryCheck
     // plug-in reads the sound primary tree in place of the damaged one
     // (which it would either list in part or not open at all).
     QList<qint64> jolietEscapes;
+    // Each descriptor's root record that lost its folder flag while the
+    // tree below it is sound: where its flags byte lies, and that byte with
+    // the flag put back, with which the plug-in reads the tree. The image
+    // stays damaged.
+    QList<QPair<qint64, char>> rootFlagMends;
 };
 
 CIsoDirectoryCheck CheckIsoDirectories(QIODevice& device);

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <cstring>
+
 namespace {
 
 const qint64 kBlock = 512;
@@ -10,6 +12,9 @@ const int kChecksumSize = 8;
 const int kSizeOffset = 124;
 const int kSizeSize = 12;
 const int kTypeOffset = 156;
+const int kModeOffset = 100;
+const int kMTimeOffset = 136;
+const int kMagicOffset = 257;
 // Old GNU sparse headers: a flag in the header, and in each extension block,
 // says that one more block of the sparse map follows.
 const int kGnuSparseExtendedOffset = 482;
@@ -84,6 +89,32 @@ qint64 EntryEnd(QIODevice& device, qint64 at, const QByteArray& header)
 
 } // namespace
 
+bool TarBlockLooksLikeHeader(const char* block)
+{
+    // The magic of a POSIX or GNU header, or the numeric fields of any
+    // header (mode, size, modification time, checksum) where they belong:
+    // one damaged field leaves the others.
+    if (std::memcmp(block + kMagicOffset, "ustar", 5) == 0)
+        return true;
+    const int numeric[][2] = {{kModeOffset, 8}, {kSizeOffset, kSizeSize}, {kMTimeOffset, 12}, {kChecksumOffset, kChecksumSize}};
+    int octal = 0;
+    for (const auto& field : numeric) {
+        const unsigned char first = static_cast<unsigned char>(block[field[0]]);
+        if (NumberField(block + field[0], field[1]) >= 0 && ((first >= '0' && first <= '7') || first == ' ' || first == 0x80))
+            ++octal;
+    }
+    return octal >= 3;
+}
+
+QVector<z7::CStreamPiece> TarPiecesPastDamagedStart(QIODevice& device)
+{
+    QByteArray first;
+    if (!ReadBlock(device, 0, first) || IsZeroBlock(first) || TarHeaderChecksumIsRight(first.constData())
+        || !TarBlockLooksLikeHeader(first.constData()))
+        return QVector<z7::CStreamPiece>();
+    return TarPiecesWithoutDamagedHeaders(device);
+}
+
 bool TarHeaderChecksumIsRight(const char* block)
 {
     const qint64 stored = NumberField(block + kChecksumOffset, kChecksumSize);
@@ -128,13 +159,29 @@ QVector<z7::CStreamPiece> TarPiecesWithoutDamagedHeaders(QIODevice& device, int*
         }
         const qint64 dropFrom = entryStart >= kept ? entryStart : at;
         entryStart = -1;
+        // A damaged extended header (a long name, pax records) belongs to the
+        // entry whose sound header follows it: that entry would otherwise be
+        // written under the short name of its plain header.
+        const char damagedType = block.at(kTypeOffset);
+        bool ownerFollows = damagedType == 'x' || damagedType == 'X' || damagedType == 'L' || damagedType == 'K';
         // A damaged header: the next block that is a sound header, if any.
         qint64 found = -1;
-        for (qint64 probe = at + kBlock; ReadBlock(device, probe, block); probe += kBlock) {
+        for (qint64 probe = at + kBlock; ReadBlock(device, probe, block);) {
             if (!IsZeroBlock(block) && TarHeaderChecksumIsRight(block.constData())) {
-                found = probe;
-                break;
+                const char type = block.at(kTypeOffset);
+                const bool extended = type == 'x' || type == 'X' || type == 'L' || type == 'K';
+                if (!ownerFollows || extended) {
+                    found = probe;
+                    break;
+                }
+                // The owner of the damaged extended header goes with it.
+                ownerFollows = false;
+                probe = EntryEnd(device, probe, block);
+                if (probe < 0)
+                    break;
+                continue;
             }
+            probe += kBlock;
         }
         if (found < 0)
             break;

@@ -21,5 +21,15 @@
 // one (nothing to mend). `dropped` gets the number of ranges left out.
 QVector<z7::CStreamPiece> TarPiecesWithoutDamagedHeaders(QIODevice& device, int* dropped = nullptr);
 
+// The same for a file whose first block looks like a tar header but is
+// damaged (TarBlockLooksLikeHeader): the file from the next sound header
+// on, and without the later damaged ones. Empty when the first block is a
+// sound header, looks like no header, or no sound header follows it.
+QVector<z7::CStreamPiece> TarPiecesPastDamagedStart(QIODevice& device);
+
+// Whether the 512-byte block is laid out as a tar header whatever one field
+// says: the magic, or most of the numeric fields, where a header has them.
+bool TarBlockLooksLikeHeader(const char* block);
+
 // Whether the 512-byte block is a tar header whose checksum is right.
 bool TarHeaderChecksumIsRight(const char* block);

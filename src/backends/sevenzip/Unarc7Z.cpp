@@ -7,9 +7,11 @@
 #include "backends/sevenzip/IsoDirectoryCheck.h"
 #include "backends/sevenzip/OpenCallbackZq.h"
 #include "backends/sevenzip/PasswordProbe.h"
+#include "backends/sevenzip/PaxSparseInfo.h"
 #include "backends/sevenzip/TarResync.h"
 #include "backends/zip/ArcZIP.h"
 #include "backends/zip/UnarcZIP.h"
+#include "backends/zip/ZipIo.h"
 #include "engine/SharedTexts.h"
 #include "foundation/FileFactory.h"
 #include "foundation/FileSystemTools.h"
@@ -50,27 +52,39 @@ const std::uint64_t kDamageFlags = z7::kErrorFlagsIsNotArc | z7::kErrorFlagsHead
                                    | z7::kErrorFlagsUnavailableStart | z7::kErrorFlagsUnexpectedEnd
                                    | z7::kErrorFlagsDataError | z7::kErrorFlagsCrcError;
 
-// The pieces of an image with the escape sequences of the Joliet
-// descriptors at `escapes` blanked, so that the plug-in reads the primary
-// tree.
-QVector<z7::CStreamPiece> HidingJoliet(const QList<qint64>& escapes, qint64 size)
+// The pieces of an image as the plug-in is to read it: with the escape
+// sequences of the damaged Joliet descriptors blanked (it then reads the
+// primary tree) and the folder flag put back in the root records that lost
+// it; empty when the check found nothing to mend.
+QVector<z7::CStreamPiece> MendedIso(const CIsoDirectoryCheck& check, qint64 size)
 {
     const qint64 kEscapeSize = 3;
+    QList<QPair<qint64, QByteArray>> patches;
+    for (qint64 escape : check.jolietEscapes)
+        patches << qMakePair(escape, QByteArray(int(kEscapeSize), '\0'));
+    for (const QPair<qint64, char>& mend : check.rootFlagMends)
+        patches << qMakePair(mend.first, QByteArray(1, mend.second));
+    if (patches.isEmpty() || size <= 0)
+        return QVector<z7::CStreamPiece>();
+    std::sort(patches.begin(), patches.end(),
+              [](const QPair<qint64, QByteArray>& a, const QPair<qint64, QByteArray>& b) { return a.first < b.first; });
     QVector<z7::CStreamPiece> pieces;
     qint64 at = 0;
-    for (qint64 escape : escapes) {
-        pieces.append({std::uint64_t(at), std::uint64_t(escape - at), QByteArray()});
-        pieces.append({std::uint64_t(escape), std::uint64_t(kEscapeSize), QByteArray(int(kEscapeSize), '\0')});
-        at = escape + kEscapeSize;
+    for (const QPair<qint64, QByteArray>& patch : qAsConst(patches)) {
+        if (patch.first < at || patch.first + patch.second.size() > size)
+            continue;
+        pieces.append({std::uint64_t(at), std::uint64_t(patch.first - at), QByteArray()});
+        pieces.append({std::uint64_t(patch.first), std::uint64_t(patch.second.size()), patch.second});
+        at = patch.first + patch.second.size();
     }
     pieces.append({std::uint64_t(at), std::uint64_t(size - at), QByteArray()});
     return pieces;
 }
 
-// The pieces that hide the damaged Joliet trees of the image at `path`
-// whose primary tree is sound; empty for every other file. `damaged` tells
-// whether the file is an iso image with a damaged tree.
-QVector<z7::CStreamPiece> IsoWithoutDamagedJoliet(const QString& path, bool& damaged)
+// The pieces that mend the image at `path` (MendedIso); empty for every
+// other file. `damaged` tells whether the file is an iso image with a
+// damaged tree.
+QVector<z7::CStreamPiece> IsoMendedPieces(const QString& path, bool& damaged)
 {
     damaged = false;
     const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
@@ -78,7 +92,7 @@ QVector<z7::CStreamPiece> IsoWithoutDamagedJoliet(const QString& path, bool& dam
         return QVector<z7::CStreamPiece>();
     const CIsoDirectoryCheck check = CheckIsoDirectories(*file);
     damaged = !check.sound;
-    return check.jolietEscapes.isEmpty() ? QVector<z7::CStreamPiece>() : HidingJoliet(check.jolietEscapes, file->size());
+    return MendedIso(check, file->size());
 }
 
 bool IsSupportedEncMethod(const QString& method)
@@ -206,17 +220,23 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     m_SkipRootFolder = CZqArcSettings::instance().GetSkipRootFolder();
     COpenCallbackZq callback(this);
     z7::HRESULT hr = m_Link.Open2(m_Codecs, path, &callback);
-    // An iso image whose Joliet tree is damaged may not open at all: its
-    // sound primary tree is read in its place.
+    // An iso image whose Joliet tree or a root record is damaged may not
+    // open at all: it is read as mended (its sound primary tree in place of
+    // the Joliet one, its root a folder again).
     bool readOtherIsoTree = false;
     bool isoDamaged = false;
     if (hr != z7::S_OK && !callback.Open_WasPasswordAsked()) {
-        const QVector<z7::CStreamPiece> pieces = IsoWithoutDamagedJoliet(path, isoDamaged);
+        const QVector<z7::CStreamPiece> pieces = IsoMendedPieces(path, isoDamaged);
         if (!pieces.isEmpty()) {
             hr = m_Link.Open2(m_Codecs, path, &callback, pieces);
             readOtherIsoTree = hr == z7::S_OK;
         }
     }
+    // A tar whose first header is damaged opens as no archive (or as one
+    // without entries): it is read from its next sound header on.
+    bool tarMended = false;
+    if (hr != z7::S_OK && !callback.Open_WasPasswordAsked() && !isoDamaged)
+        tarMended = OpenTarPastDamagedStart(path, hr);
     if (hr != z7::S_OK) {
         // An iso image whose only sound-looking part is its descriptors:
         // damaged, not some other kind of file.
@@ -248,8 +268,8 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         CloseArcImpl();
         return Rc::kMissingParts;
     }
-    m_Damaged = (flags & kDamageFlags) != 0;
-    if (m_Damaged && m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("tar")) {
+    m_Damaged = tarMended || (flags & kDamageFlags) != 0;
+    if (!tarMended && m_Damaged && m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("tar")) {
         const int reopened = ReopenTarPastDamagedHeaders(path);
         if (reopened != 0)
             return reopened;
@@ -268,10 +288,12 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         }
         m_Link.Slot()->RethrowIfAny();
         m_Damaged = m_Damaged || !check.sound;
-        if (!check.jolietEscapes.isEmpty() && size > 0) {
-            // The plug-in lists the Joliet tree where there is one: the
-            // sound primary tree lists every file.
-            if (m_Link.Open2(m_Codecs, path, &callback, HidingJoliet(check.jolietEscapes, size)) != z7::S_OK) {
+        const QVector<z7::CStreamPiece> pieces = MendedIso(check, size);
+        if (!pieces.isEmpty()) {
+            // The plug-in lists the Joliet tree where there is one (the
+            // sound primary tree lists every file), and nothing under a root
+            // that is no folder.
+            if (m_Link.Open2(m_Codecs, path, &callback, pieces) != z7::S_OK) {
                 CloseArcImpl();
                 return Rc::kFailed;
             }
@@ -279,15 +301,24 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     }
     if (m_IsZip) {
         LoadZipSideInfo();
+        // A directory that lost headers, or whose end record no longer
+        // says where and how large it is, is damaged.
+        const bool directoryDamaged = m_ZipInfo.IsLoaded() && !m_ZipInfo.IsWhole();
         if (!ZipViewIsWhole()) {
             // The central directory is the list of entries. When the
-            // plug-in could not follow it (it then lists what it finds
-            // entry by entry, and stops at the first damaged one), the
-            // archive is left to the ZIP reader, which lists every entry of
-            // the directory and reports each one that cannot be read.
-            CloseArcImpl();
-            return Rc::kFailed;
+            // plug-in could not follow a sound one (it then lists what it
+            // finds entry by entry, and stops at the first damaged one),
+            // the archive is left to the ZIP reader, which lists every
+            // entry of the directory and reports each one that cannot be
+            // read. A directory that cannot be trusted is no list to follow:
+            // the entries the plug-in found by their local headers stand.
+            if (m_ZipInfo.IsWhole() || (!m_ZipInfo.IsLoaded() && ZipReaderOpens(path))) {
+                CloseArcImpl();
+                return Rc::kFailed;
+            }
+            m_Damaged = true;
         }
+        m_Damaged = m_Damaged || directoryDamaged;
     }
     return 0;
 }
@@ -312,6 +343,37 @@ int CUnarc7Z::ReopenTarPastDamagedHeaders(const QString& path)
         return Rc::kFailed;
     }
     return 0;
+}
+
+bool CUnarc7Z::ZipReaderOpens(const QString& path) const
+{
+    // Where a directory our own reading cannot find is found by the ZIP
+    // reader (its entries lie at other offsets than it says: bytes missing
+    // at the front), the reader follows it.
+    CZipReadImpl zip;
+    return zip.Open(path) == 0;
+}
+
+bool CUnarc7Z::OpenTarPastDamagedStart(const QString& path, z7::HRESULT& hr)
+{
+    QVector<z7::CStreamPiece> pieces;
+    {
+        const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
+        if (file->open(QIODevice::ReadOnly))
+            pieces = TarPiecesPastDamagedStart(*file);
+    }
+    if (pieces.isEmpty())
+        return false;
+    COpenCallbackZq callback(this);
+    const z7::HRESULT reopened = m_Link.Open2(m_Codecs, path, &callback, pieces);
+    if (reopened != z7::S_OK)
+        return false;
+    if (m_Link.GetFormatName() != QLatin1String("tar")) {
+        m_Link.Close();
+        return false;
+    }
+    hr = reopened;
+    return true;
 }
 
 bool CUnarc7Z::TarEndsAtABlock() const
@@ -429,12 +491,27 @@ QByteArray CUnarc7Z::ApplyZipCodePage()
     // holds it: Latin-1 gives them without a converter for every name.
     const bool plainAscii = m_DetectedCP == "ASCII" && chosen && chosen == QTextCodec::codecForName(m_DetectedCP);
 
+    // Where the directory cannot be trusted, an entry's local header names
+    // it.
+    QHash<int, QByteArray> localNames;
+    if (!m_ZipInfo.IsWhole()) {
+        QVector<std::uint32_t> all(m_ZipEntry.size());
+        for (int i = 0; i < all.size(); ++i)
+            all[i] = std::uint32_t(i);
+        localNames = ZipLocalNamesThatDiffer(all);
+    }
+
     QVector<QString> paths(m_ZipEntry.size());
     for (int i = 0; i < m_ZipEntry.size(); ++i) {
         if (m_ZipEntry.at(i) < 0)
             continue;
         int size = 0;
         const char* stored = m_ZipInfo.RawNameBytes(m_ZipEntry.at(i), size);
+        const auto local = localNames.constFind(i);
+        if (local != localNames.constEnd()) {
+            stored = local.value().constData();
+            size = local.value().size();
+        }
         // The whole name, a NUL in it included: a name cut at its NUL would
         // be another item's name, and the extraction refuses the NUL.
         const int length = size;
@@ -498,6 +575,7 @@ int CUnarc7Z::GenerateAfsIdxList()
     // Names are decoded afresh at every listing, so a code page that the
     // user chose after the open applies.
     const QByteArray codePage = m_IsZip ? ApplyZipCodePage() : QByteArray();
+    m_IsTar = m_Link.GetFormatName() == QLatin1String("tar");
     const int result = [&]() {
         std::uint32_t count = 0;
         if (m_Link.GetNumberOfItems(count) != z7::S_OK)
@@ -551,6 +629,19 @@ CItemDescrPtr CUnarc7Z::Hdr7Z2IDPtr(std::uint32_t index, const QString& prevFold
     if (got < 0)
         return CItemDescrPtr();
     item->m_Size = got ? qint64(value) : 0;
+    // A sparse file of a pax archive is stored under a stand-in name with
+    // its data packed: its own name and size are in its extended header.
+    CPaxSparseInfo sparse;
+    z7::CPropVariant comment;
+    if (m_IsTar && m_Link.GetProperty(index, z7::kpidComment, comment) == z7::S_OK && comment.Type() == z7::VT_BSTR
+        && ReadPaxSparseInfo(comment.ToQString(), sparse)) {
+        if (!sparse.name.isEmpty())
+            item->m_Path.SetFullPathIn(sparse.name, prevFolder);
+        if (sparse.size >= 0) {
+            item->m_Size = sparse.size;
+            got = 1;
+        }
+    }
     item->m_PackedSize = 0;
     if (m_IsZip && GetUInt64Value(index, z7::kpidPackSize, value) == 1)
         item->m_PackedSize = qint64(value);
@@ -701,9 +792,12 @@ int CUnarc7Z::ExtractItemsHlp(const QString& destination, const QString& stripFo
     QVector<std::uint32_t> todo = indices;
     z7::HRESULT hr = z7::S_OK;
     const qint64 untimed = TimeOfUntimedItems();
+    const QHash<std::uint32_t, QString> damagedNames =
+        m_IsZip ? ZipLocalNameMismatches(indices) : QHash<std::uint32_t, QString>();
     for (;;) {
         z7::CArchiveExtractCallback host(m_Link, &ui, destination, stripFolder, todo);
         host.SetTimeOfUntimedItems(untimed);
+        host.SetDamagedNames(damagedNames);
         hr = m_Link.Extract(todo, &host);
         qint64 retry = host.RetryIndex();
         const qint64 doubted = host.TryPasswordIndex();
@@ -727,6 +821,60 @@ int CUnarc7Z::ExtractItemsHlp(const QString& destination, const QString& stripFo
     if (result != 0)
         m_Emiter->m_password.clear();
     return result;
+}
+
+QByteArray CUnarc7Z::ZipLocalName(QIODevice& device, std::uint32_t index) const
+{
+    const int kLocalHeaderSize = 30;
+    const int kLocalNameLengthOffset = 26;
+    std::uint64_t offset = 0;
+    if (GetUInt64Value(index, z7::kpidOffset, offset) != 1 || !device.seek(qint64(offset)))
+        return QByteArray();
+    const QByteArray local = device.read(kLocalHeaderSize);
+    if (local.size() != kLocalHeaderSize || !local.startsWith(QByteArray("PK\x03\x04", 4)))
+        return QByteArray();
+    const int length = int(uchar(local.at(kLocalNameLengthOffset))) | (int(uchar(local.at(kLocalNameLengthOffset + 1))) << 8);
+    const QByteArray name = device.read(length);
+    return name.size() == length ? name : QByteArray();
+}
+
+QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint32_t>& indices)
+{
+    QHash<int, QByteArray> names;
+    {
+        z7::CInStreamDevice device(m_Link.GetStream());
+        if (device.open(QIODevice::ReadOnly)) {
+            for (std::uint32_t index : indices) {
+                const int entry = index < std::uint32_t(m_ZipEntry.size()) ? m_ZipEntry.at(int(index)) : -1;
+                if (entry < 0)
+                    continue;
+                // A local header that is not there fails the entry when its
+                // data is read.
+                const QByteArray local = ZipLocalName(device, index);
+                int size = 0;
+                const char* central = m_ZipInfo.RawNameBytes(entry, size);
+                if (!local.isNull() && central && QByteArray::fromRawData(central, size) != local)
+                    names.insert(int(index), local);
+            }
+        }
+    }
+    m_Link.Slot()->RethrowIfAny();
+    return names;
+}
+
+QHash<std::uint32_t, QString> CUnarc7Z::ZipLocalNameMismatches(const QVector<std::uint32_t>& indices)
+{
+    QHash<std::uint32_t, QString> reasons;
+    // A directory that cannot be trusted gave way to the local names when
+    // the entries were listed.
+    if (!HoldZipSideInfo() || !m_ZipInfo.IsWhole())
+        return reasons;
+    const QHash<int, QByteArray> local = ZipLocalNamesThatDiffer(indices);
+    LetGoZipSideInfo();
+    for (auto it = local.constBegin(); it != local.constEnd(); ++it)
+        reasons.insert(std::uint32_t(it.key()),
+                       QStringLiteral("its local header names it \"%1\"").arg(FileNameBytes::Decode(it.value())));
+    return reasons;
 }
 
 qint64 CUnarc7Z::TimeOfUntimedItems() const

@@ -34,9 +34,10 @@
 #include "backends/sevenzip/ZipSideInfo.h"
 #include "engine/Unarc.h"
 
+#include <QHash>
 #include <QList>
-#include <QVector>
 #include <QString>
+#include <QVector>
 
 class CExtractCallbackZq;
 
@@ -118,6 +119,25 @@ private:
     // (TarResync.h), so that every entry with a sound header is listed.
     // 0, or the failure of that open (the archive is then closed).
     int ReopenTarPastDamagedHeaders(const QString& path);
+    // Opens the tar at `path` whose first header is damaged from the next
+    // sound header on (TarPiecesPastDamagedStart): true, with `hr` S_OK,
+    // when that opened as a tar; false, with the link closed and `hr` as it
+    // was, for any other file.
+    bool OpenTarPastDamagedStart(const QString& path, z7::HRESULT& hr);
+    // Whether the ZIP reader opens the archive at `path` (it follows a
+    // central directory whose entries lie elsewhere than it says).
+    bool ZipReaderOpens(const QString& path) const;
+    // The ZIP entries among `indices` whose local header names them
+    // otherwise than the central directory does, with the reason each is
+    // left out.
+    QHash<std::uint32_t, QString> ZipLocalNameMismatches(const QVector<std::uint32_t>& indices);
+    // The name bytes of the local header of ZIP item `index` read through
+    // `device` (over the link's stream); null when it cannot be read.
+    QByteArray ZipLocalName(QIODevice& device, std::uint32_t index) const;
+    // The local names of the items among `indices` (with a directory
+    // entry; the side information held) that differ from their central
+    // names, by item.
+    QHash<int, QByteArray> ZipLocalNamesThatDiffer(const QVector<std::uint32_t>& indices);
     // Decodes the ZIP names in the code page chosen as described above and
     // hands them to the link; returns the name of the codec used (empty for
     // Latin-1), or a null array when the names stay the plug-in's.
@@ -136,6 +156,9 @@ private:
     // The archive opened damaged (FoundDamage): an extraction that took
     // every readable item still ends as a damaged archive.
     bool m_Damaged = false;
+    // The last archive of the link is a tar (whose pax sparse files are
+    // listed under their own names).
+    bool m_IsTar = false;
     std::uint32_t m_VerifyItem = 0xFFFFFFFFu;
     // Items listed by the last listing: item id i is the plug-in's item i
     // for every i below it (the listing takes the plug-in's items in order).

@@ -28,6 +28,8 @@ public:
     int Load(QIODevice& device);
     void Clear();
     bool IsLoaded() const { return m_Dir.IsLoaded(); }
+    // Loaded, and as whole as its end record says (CZipCentralDir::IsWhole).
+    bool IsWhole() const { return m_Dir.IsWhole(); }
     int Count() const { return m_Dir.Records().size(); }
 
     // The entry whose local header starts at `offset`; -1 when none or more

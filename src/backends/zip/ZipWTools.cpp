@@ -165,6 +165,7 @@ void CZipCentralDir::Clear()
     m_Bytes.clear();
     m_Records.clear();
     m_Loaded = false;
+    m_Whole = false;
 }
 
 int CZipCentralDir::Load(QIODevice& file)
@@ -199,6 +200,8 @@ int CZipCentralDir::Load(QIODevice& file)
     const char* e = tail.constData() + end;
     const qint64 endOffset = tailStart + end;
     quint64 count = Le16(e + 10);
+    // An archive on one disk holds all its entries on that disk.
+    bool countsAgree = Le16(e + 4) != 0 || Le16(e + 6) != 0 || Le16(e + 8) == Le16(e + 10);
     quint64 cdSize = Le32(e + 12);
     quint64 cdOffset = Le32(e + 16);
     qint64 cdEnd = endOffset;
@@ -211,6 +214,7 @@ int CZipCentralDir::Load(QIODevice& file)
         if (Le32(z) != kZip64EndSig)
             return Rc::kDamaged;
         count = Le64(z + 32);
+        countsAgree = Le32(z + 16) != 0 || Le32(z + 20) != 0 || Le64(z + 24) == count;
         cdSize = Le64(z + 40);
         cdOffset = Le64(z + 48);
         cdEnd = qint64(zip64EndOffset);
@@ -236,6 +240,10 @@ int CZipCentralDir::Load(QIODevice& file)
         m_Records.append(at);
         at += recordSize;
     }
+    // Writers without Zip64 records keep the count of a larger directory
+    // modulo 65536.
+    const quint64 found = quint64(m_Records.size());
+    m_Whole = countsAgree && at == m_Bytes.size() && (found == count || (count <= 0xFFFF && (found & 0xFFFF) == count));
     m_Loaded = true;
     return 0;
 }

@@ -96,6 +96,11 @@ public:
     int Load(QIODevice& file);
     void Clear();
     bool IsLoaded() const { return m_Loaded; }
+    // The loaded directory is what its end record says: as many headers as
+    // it counts, filling the size it gives exactly. A directory that is not
+    // lost some of its headers (or the end record is damaged): the entries
+    // are then better found by their local headers.
+    bool IsWhole() const { return m_Loaded && m_Whole; }
 
     // The directory's bytes, and the offsets of its file headers in them in
     // directory order (header i is the entry libzip numbers i).
@@ -112,6 +117,7 @@ private:
     QByteArray m_Bytes;
     QList<int> m_Records;
     bool m_Loaded = false;
+    bool m_Whole = false;
 };
 
 // The WinZip-AES field of a central file header: its vendor version (1 for

@@ -71,6 +71,9 @@ void IUnarc::ResetAnswers()
     m_Emiter->m_readOnlyAnswer = CFMD_NOT_INIT;
     m_Emiter->m_skipAnswer = CFMD_NOT_INIT;
     m_Emiter->m_newName.clear();
+    m_EntriesOpenedByPassword = 0;
+    m_EntriesLeftForPassword = 0;
+    m_EntryPasswordDeclined = false;
 }
 
 int IUnarc::Finished(int result)

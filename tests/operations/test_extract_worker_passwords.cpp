@@ -138,6 +138,8 @@ TEST_F(ExtractWorkerPasswords, PlainEntriesStayWhenTheEncryptedOneHasAWrongPassw
         const QList<IUnarcPtr> readers = Readers(format);
         for (const IUnarcPtr& reader : readers) {
             SCOPED_TRACE(qPrintable(archive + QString(", reader %1").arg(readers.indexOf(reader))));
+            ScriptedQuestions::Reset();
+            ScriptedQuestions::PushProtectionAlert(true);
             ASSERT_EQ(0, reader->OpenArc(m_Dir + "/" + archive));
             ASSERT_EQ(0, reader->GenerateAFS());
             // The password given is wrong, and the one asked for declined.
@@ -147,7 +149,7 @@ TEST_F(ExtractWorkerPasswords, PlainEntriesStayWhenTheEncryptedOneHasAWrongPassw
             CExtractWorker worker(reader, out, nullptr);
             EXPECT_EQ(Rc::kWrongPassword, RunWorkerThread(worker, CFMD_SKIP));
             EXPECT_EQ(ZipTestKit::Tree(out), Expected({"p1", "p2", "p3"}));
-            EXPECT_EQ(reader->m_Emiter->SkippedItems(), QStringList({out + "/e1"}));
+            EXPECT_EQ(reader->m_Emiter->SkippedItems(), QStringList({"e1"}));
             EXPECT_EQ(Rc::kWrongPassword, reader->m_Emiter->SkippedFailure());
             const QList<CAskedQuestion> asked = ScriptedQuestions::Asked();
             ASSERT_EQ(1, asked.size());

@@ -213,14 +213,24 @@ protected:
         // The right password typed again for it ends the questions.
         rows << Case{"mixed, encrypted entry damaged, asked", mixedDamaged, {}, "secret\nsecret\n", 5, plain,
                     {{"e1", sevenZip ? kWrong : kDamaged}}, {}, sevenZip ? 2 : 1};
-        rows << Case{"two passwords, the second asked for", two, {"-pass=pwa"}, "pwb\n", 0, {"a1", "a2", "b1", "b2"},
-                    {}, {}, 1};
-        // The password that opened a1 and a2 opens every 7z block it can:
-        // b1 and b2 are damage there, with -f.
+        if (!sevenZip)
+            rows << Case{"two passwords, the second asked for", two, {"-pass=pwa"}, "pwb\n", 0,
+                         {"a1", "a2", "b1", "b2"}, {}, {}, 1};
+        // A 7z block has no password check: b1 and b2, which the password
+        // that opened a1 and a2 does not decode, cannot be told from
+        // damage, and are named so.
         rows << Case{"two passwords, -f", two, {"-f", "-pass=pwa"}, {}, 5, {"a1", "a2"},
                     {{"b1", sevenZip ? kDamaged : kWrong}, {"b2", sevenZip ? kDamaged : kWrong}}, {}, 0};
-        rows << Case{"two passwords, the second declined", two, {"-pass=pwa"}, {}, 5, {"a1", "a2"},
-                    {{"b1", sevenZip ? kDamaged : kWrong}, {"b2", sevenZip ? kDamaged : kWrong}}, {}, 1};
+        // The right password typed again for b1 gives up on it; b2 then
+        // has its own question.
+        if (!sevenZip)
+            rows << Case{"two passwords, the first typed again", two, {"-pass=pwa"}, "pwa\npwa\n", 5, {"a1", "a2"},
+                         {{"b1", kWrong}, {"b2", kWrong}}, {}, 2};
+        // ESC at the prompt cancels the run.
+        rows << Case{"two passwords, the question declined", two, {"-pass=pwa"}, {}, sevenZip ? 5 : 4,
+                     sevenZip ? QStringList{"a1", "a2"} : QStringList{},
+                     sevenZip ? QMap<QString, QString>{{"b1", kDamaged}, {"b2", kDamaged}} : QMap<QString, QString>{},
+                     {}, sevenZip ? 0 : 1};
         rows << Case{"four entries damaged", several, {"-f", "-pass=secret"}, {}, 5, {"f5", "f6", "f7"},
                     {{"f1", kDamaged}, {"f2", kDamaged}, {"f3", kDamaged}, {"f4", kDamaged}}, {}, 0};
         return rows;

@@ -184,7 +184,7 @@ TEST_F(ConsoleCli, DamagedEncryptedEntriesFailAloneAsDamageOrTheirOwnWrongPasswo
     {
         QStringList options;
         QByteArray typed;
-    } ways[] = {{{"-f", "-pass=" + secret}, QByteArray()}, {{}, secret.toUtf8() + "\n"}};
+    } ways[] = {{{"-f", "-pass=" + secret}, QByteArray()}, {{}, secret.toUtf8() + "\n" + secret.toUtf8() + "\n"}};
     int run = 0;
     for (const EncryptedDamageKit::Case& c : cases) {
         SCOPED_TRACE(qPrintable(c.label));
@@ -200,9 +200,8 @@ TEST_F(ConsoleCli, DamagedEncryptedEntriesFailAloneAsDamageOrTheirOwnWrongPasswo
             const QRegularExpressionMatch match = named.match(r.out);
             EXPECT_TRUE(match.hasMatch()) << qPrintable(r.out);
             EXPECT_TRUE(c.reasons.contains(match.captured(1))) << qPrintable(match.captured(1));
-            // Asked again for that entry where the format cannot tell (7z)
-            // or its check failed; the password typed once more (here: the
-            // end of the input) ends the questions.
+            // Asked again for that entry where its check failed; the same
+            // password typed once more ends the questions.
             const int again = !way.typed.isEmpty() && c.asksAgain ? 1 : 0;
             EXPECT_EQ(Count(r.out, "Wrong password, try again"), again) << qPrintable(r.out);
             EXPECT_EQ(Count(r.out, "rong password"), again + (c.checkFails ? 1 : 0)) << qPrintable(r.out);

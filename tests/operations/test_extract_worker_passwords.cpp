@@ -3,7 +3,7 @@
 // about again and, declined, left out with the others extracted and kept;
 // the run is a wrong password only when the password opened no encrypted
 // entry, and it removes nothing of what it wrote. Over ZipCrypto and WinZip
-// AES ZIP archives (both readers that read ZIP) and 7z.
+// AES ZIP archives (both readers that read ZIP) and 7z (mixed only).
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -170,8 +170,10 @@ TEST_F(ExtractWorkerPasswords, PlainEntriesStayWhenTheEncryptedOneHasAWrongPassw
 
 TEST_F(ExtractWorkerPasswords, TheSecondPasswordIsAskedForTheEntriesTheFirstDoesNotOpen)
 {
+    // A 7z block has no password check of its own: one that the first
+    // password does not decode cannot be told from damage there.
     int run = 0;
-    for (const Format format : {kZipCrypto, kZipAes, kSevenZip}) {
+    for (const Format format : {kZipCrypto, kZipAes}) {
         const QString archive = QString("two%1%2").arg(int(format)).arg(format == kSevenZip ? ".7z" : ".zip");
         Make(format, archive, {{"pwa", {"a1", "a2"}}, {"pwb", {"b1", "b2"}}}, {"pwa"});
         ASSERT_FALSE(HasFatalFailure());

@@ -137,7 +137,7 @@ QList<Case> MakeCases(const QString& dir)
         Flip(dir, "enc.7z", sevenData + 100, n + "data.7z");
         Flip(dir, "crypto.zip", cryptoData + 100, n + "crypto-data.zip");
         Flip(dir, "aes.zip", aesData + kAesSalt + 1, n + "aes-verifier.zip");
-        cases << Case{"7z data of " + name, n + "data.7z", false, name, dataErrors, false, true}
+        cases << Case{"7z data of " + name, n + "data.7z", false, name, dataErrors}
               << Case{"ZipCrypto data of " + name, n + "crypto-data.zip", true, name, dataErrors + macErrors}
               << Case{"AES verifier of " + name, n + "aes-verifier.zip", true, name, verifier, true, true};
         if (name != "f4")

@@ -6,8 +6,8 @@
 // salt, password verifier or authentication code. The password still opens
 // every other entry. Damaged data after the entry's password check passed is
 // damage; a damaged salt or verifier fails the check itself, which makes the
-// entry's password wrong (the check is all that tells a password). A 7z block
-// has no check: its password may be the entry's own, and is asked for again.
+// entry's password wrong (the check is all that tells a password), and the
+// password is asked for again for it.
 // The password "wrong" fails the check of every ZipCrypto entry (the archive
 // is made again while it does not).
 //
@@ -34,8 +34,8 @@ struct Case
     QStringList reasons;
     // The entry's own password check fails: it is named as a wrong password.
     bool checkFails = false;
-    // The password is asked for again for the entry (its check failed, or
-    // the format has none), before it is named.
+    // The password is asked for again for the entry (its check failed)
+    // before it is named.
     bool asksAgain = false;
 };
 

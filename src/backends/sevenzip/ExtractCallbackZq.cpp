@@ -220,9 +220,9 @@ z7::HRESULT CExtractCallbackZq::SetOperationResult(std::int32_t opResult, bool e
     // damaged; one that failed the check has a wrong password. A 7z block
     // has no check: a wrong password shows as a data or CRC error, as
     // damage does. There the password that opens other items of the
-    // archive is taken as right (the item damaged), although the item may
-    // have a password of its own: that is asked for, and a decline or the
-    // same password again names the item as damaged.
+    // archive is taken as right and the item named as damaged: asking again
+    // would loop on damage (an item with a password of its own among items
+    // of another cannot be told from a damaged one).
     const bool passwordFailed =
         encrypted && (opResult == z7::kOpResWrongPassword || ((!checked || m_password.isEmpty()) && dataFailed));
     if (passwordFailed) {
@@ -230,24 +230,23 @@ z7::HRESULT CExtractCallbackZq::SetOperationResult(std::int32_t opResult, bool e
         // open.
         if (m_reader->m_Probe)
             return z7::E_ABORT;
-        int failure = Rc::kWrongPassword;
-        QString reason = opResult == z7::kOpResWrongPassword ? IUnarc::VerifierMismatchReason() : QString();
         if (!checked && !m_password.isEmpty()) {
-            if (!m_reader->PasswordOpened(m_password) && !m_passwordTried) {
+            if (m_reader->PasswordOpened(m_password)) {
+                m_reader->NoteItemFailure(Rc::kDamaged, QString(), 0, z7::OperationFailureReason(opResult));
+                return AskSkipCurrent();
+            }
+            if (!m_passwordTried) {
                 // Once per password: the reader tries it on other items,
                 // then this item comes again.
                 m_passwordTried = true;
                 return kTryPasswordElsewhere;
             }
-            if (m_reader->PasswordOpened(m_password)) {
-                failure = Rc::kDamaged;
-                reason = z7::OperationFailureReason(opResult);
-            }
         }
         // The password belongs to the entry: asked again for it, or the
         // entry is left out and the others go on.
         const QString failed = m_password;
-        if (AskNamingCurrentItem([&] { return m_reader->AskEntryPassword(failed, failure, reason); })) {
+        const QString reason = opResult == z7::kOpResWrongPassword ? IUnarc::VerifierMismatchReason() : QString();
+        if (AskNamingCurrentItem([&] { return m_reader->AskEntryPassword(failed, Rc::kWrongPassword, reason); })) {
             m_passwordDefined = true;
             m_passwordTried = false;
             m_password = m_reader->m_Emiter->m_password;

@@ -24,13 +24,14 @@
 //
 // A password belongs to an item. An encrypted item that fails its own
 // password check (a ZIP entry's check byte or AES verifier), or a 7z item
-// whose encrypted block does not decode while its password has opened no
-// other item of the archive (tried on other items first, once per
-// password: kTryPasswordElsewhere), has a wrong password: it is asked for
-// again for that item (kRetryItem), or the item is left out as a wrong
-// password and the extraction goes on (IUnarc::AskEntryPassword). An item
-// that passed its check and then fails is damaged: named with the
-// plug-in's reason.
+// whose encrypted block does not decode while its password opens no other
+// item of the archive (tried on other items first, once per password:
+// kTryPasswordElsewhere), has a wrong password: it is asked for again for
+// that item (kRetryItem), or the item is left out as a wrong password and
+// the extraction goes on (IUnarc::AskEntryPassword). An item that passed
+// its check and then fails is damaged, and so is a 7z item whose password
+// opens other items (IUnarc::PasswordOpened): named with the plug-in's
+// reason.
 #include "backends/sevenzip/ArchiveExtractCallback.h"
 
 #include <functional>

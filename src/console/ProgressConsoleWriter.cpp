@@ -145,6 +145,12 @@ void CProgressConsoleWriter::OnAskPassword(QString archiveName, bool showWrong)
     }
     if (!m_worker)
         return;
+    // The prompt offers ESC to cancel: declined at the terminal, the run
+    // ends as cancelled. With -f nothing is asked, and an entry whose
+    // password is missing or wrong is named and left out while the others
+    // are extracted.
+    if (password.isEmpty() && !isSilentConsole())
+        m_worker->Abort();
     Deliver(
         *m_worker, [&] { m_worker->BidPassword(password); }, [&](IBaseProgressEmiter& e) { e.BidPassword(password); });
     password.fill(QLatin1Char('\0'));

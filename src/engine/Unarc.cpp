@@ -252,14 +252,53 @@ QByteArray PasswordDigest(const QString& password)
 
 void IUnarc::NotePasswordOpened(const QString& password)
 {
-    if (!password.isEmpty())
-        m_OpenedPasswordDigest = PasswordDigest(password);
+    if (password.isEmpty())
+        return;
+    m_OpenedPasswordDigest = PasswordDigest(password);
+    ++m_EntriesOpenedByPassword;
 }
 
 bool IUnarc::PasswordOpened(const QString& password) const
 {
     return !password.isEmpty() && !m_OpenedPasswordDigest.isEmpty()
            && m_OpenedPasswordDigest == PasswordDigest(password);
+}
+
+bool IUnarc::AskEntryPassword(const QString& failed, int failure, const QString& reason)
+{
+    if (!m_EntryPasswordDeclined && m_Emiter->m_skipAnswer != CFMD_SKIP_ALL) {
+        const bool wrong = !failed.isEmpty() || m_Emiter->m_passwordAsked;
+        if (AskPassword(wrong) && m_Emiter->m_password != failed)
+            return true;
+        // Declined (or the same password again, which this entry has
+        // refused already): the entries still to come are not asked about.
+        if (m_Emiter->m_password.isEmpty())
+            m_EntryPasswordDeclined = true;
+    }
+    m_Emiter->m_password = failed;
+    QString why = reason;
+    if (failure == Rc::kWrongPassword) {
+        ++m_EntriesLeftForPassword;
+        if (failed.isEmpty())
+            why = QStringLiteral("no password was given");
+    }
+    NoteItemFailure(failure, QString(), 0, why);
+    return false;
+}
+
+bool IUnarc::AskFirstPassword()
+{
+    if (m_EntryPasswordDeclined || m_Emiter->m_skipAnswer == CFMD_SKIP_ALL)
+        return false;
+    if (AskPassword(false))
+        return true;
+    m_EntryPasswordDeclined = true;
+    return false;
+}
+
+bool IUnarc::PasswordOpenedNoEntry() const
+{
+    return m_EntriesLeftForPassword > 0 && m_EntriesOpenedByPassword == 0;
 }
 
 QString IUnarc::VerifierMismatchReason()

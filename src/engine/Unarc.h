@@ -37,11 +37,14 @@
 //   failed (with its result code, and after NoteItemFailure when a file or
 //   folder on disk failed, so that the question names it with the system's
 //   reason; on false they end with -9), poll the emitter's cancel token
-//   between items, and return -6 for a missing or wrong password. A
-//   password that opened another item of the archive is no wrong password
-//   (PasswordOpened): an encrypted item that fails with it is damaged (-3,
-//   with its reason). A failed item is a failure of that item only: the
-//   others are still extracted.
+//   between items. An entry whose own password check fails (or that needs
+//   a password none was given for) goes through AskEntryPassword: tried
+//   again with a new password, or left out as a wrong password (-6) while
+//   the others are extracted. An entry that passed its check and then fails
+//   is damaged (-3, with its reason); where a format has no check of its
+//   own, a password that opened another item of the archive is no wrong
+//   password (PasswordOpened). A failed item is a failure of that item
+//   only: the others are still extracted, and nothing written is removed.
 #include <functional>
 
 #include <QByteArray>
@@ -151,6 +154,31 @@ public:
     // The reason given for an item whose password check fails with a
     // password that opened other items.
     static QString VerifierMismatchReason();
+    // A password belongs to an entry. The reader calls this when an
+    // encrypted entry failed with `failed` (empty: no password was known)
+    // in a way that its password may be the cause: its own password check
+    // failed, or (a format without such a check) its data did not decode.
+    // The password is asked for again for that entry (the question names
+    // it), unless the question was declined before in this extraction or
+    // every failed entry is to be skipped. True when a password other than
+    // `failed` is now in the emitter: the reader tries the entry again with
+    // it. False when the entry is left out: `failure` (a wrong password, or
+    // damage where the password is known to open other entries) with
+    // `reason` is noted for the skip question that the reader asks next, the
+    // emitter keeps `failed` for the entries still to come, and the
+    // extraction goes on. Never removes anything. Extracting thread; blocks
+    // while the question is open.
+    bool AskEntryPassword(const QString& failed, int failure = -6, const QString& reason = QString());
+    // The question before the first encrypted entry of an extraction when
+    // no password is known (a reader that needs the password before it
+    // meets an entry's check): true when one is now in the emitter; a
+    // decline counts as the declined entry question above.
+    bool AskFirstPassword();
+    // After an extraction: true when entries were left out for their
+    // password and the password opened no encrypted entry (nor did a new
+    // one): the archive's password is wrong, although the plain entries
+    // were extracted and stay.
+    bool PasswordOpenedNoEntry() const;
     bool AskProtectionAlertConfirmation();
 
     // --- Lookups ------------------------------------------------------------
@@ -257,6 +285,9 @@ private:
     };
     CFailureNote m_FailureNote;        // why the current item failed
     QByteArray m_OpenedPasswordDigest; // SHA-256 of the password that opened an item; empty: none
+    int m_EntriesOpenedByPassword = 0; // encrypted entries the running extraction opened
+    int m_EntriesLeftForPassword = 0;  // entries it left out for their password
+    bool m_EntryPasswordDeclined = false; // the per-entry password question was declined
     CFolderModes m_FolderModes;        // folder entries of the running attempt
     QThread* m_OwnerThread = nullptr;  // see SetOwnerThread
 

@@ -71,6 +71,9 @@ void IUnarc::ResetAnswers()
     m_Emiter->m_readOnlyAnswer = CFMD_NOT_INIT;
     m_Emiter->m_skipAnswer = CFMD_NOT_INIT;
     m_Emiter->m_newName.clear();
+    m_EntriesOpenedByPassword = 0;
+    m_EntriesLeftForPassword = 0;
+    m_EntryPasswordDeclined = false;
 }
 
 int IUnarc::Finished(int result)
@@ -136,6 +139,10 @@ int IUnarc::ExtractWithPasswordLoop(const QString& destination, const std::funct
             // Folders get their own modes last: one stored as 0500 would
             // have refused what went into it.
             m_FolderModes.Apply();
+            // A password that opened no entry is not offered to the next
+            // extraction: that one asks again.
+            if (PasswordOpenedNoEntry())
+                m_Emiter->m_password.clear();
             return Finished(rc);
         }
         m_FolderModes.Clear();

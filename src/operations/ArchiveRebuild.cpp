@@ -75,6 +75,8 @@ int CArchiveRebuild::ExtractCopy(const QString& folder)
     const int left = m_reader->m_Emiter ? m_reader->m_Emiter->SkippedFailures() : 0;
     if (left == 0 && !m_reader->FoundDamage())
         return 0;
+    if (m_reader->PasswordOpenedNoEntry())
+        return Rc::kWrongPassword;
     QString reason = QStringLiteral("the archive was left as it was");
     if (left == 1)
         reason.prepend(QStringLiteral("1 entry could not be read, "));

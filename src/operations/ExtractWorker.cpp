@@ -171,6 +171,11 @@ void CExtractWorker::RunSafe()
         IBaseProgressEmiter& emiter = *m_reader->m_Emiter;
         if (emiter.SkippedFailures() == 0)
             emiter.NoteSkippedFailure(Rc::kDamaged);
+    } else if (m_result == 0 && m_reader->PasswordOpenedNoEntry()) {
+        // The password opened none of the encrypted entries: the archive's
+        // password is wrong. The plain entries are out and stay.
+        m_keepOutput = true;
+        m_result = Rc::kWrongPassword;
     }
 }
 

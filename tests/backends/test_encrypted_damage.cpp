@@ -1,8 +1,10 @@
 // Damaged entries of encrypted archives, in the readers themselves: an entry
 // of a 7z, ZipCrypto or WinZip AES archive whose data, salt, verifier or
-// authentication code was damaged fails alone, as damage with its reason,
-// when the password opens the other entries; the password is never asked for
-// again and nothing already written is removed. Both readers that read ZIP
+// authentication code was damaged fails alone, with its reason, when the
+// password opens the other entries: as damage where its password check
+// passed, as a wrong password where the damage fails the check itself. The
+// password is asked for again only for an entry whose check failed or whose
+// format has none (7z), and nothing already written is removed. Both readers that read ZIP
 // archives (the plug-in's and our own) and both ways of extracting (all, a
 // selection) behave so, whether the password was given or asked for.
 #include <gtest/gtest.h>
@@ -56,14 +58,14 @@ protected:
         return readers;
     }
 
-    // The one skip question asked: about the damaged entry, as damage with
-    // one of the case's reasons.
+    // The one skip question asked: about the damaged entry, as damage (or a
+    // wrong password where its check failed) with one of the case's reasons.
     static void ExpectDamageNamed(const EncryptedDamageKit::Case& c)
     {
         const QList<CAskFileInfo> asked = FakeSkipQuestionItems();
         ASSERT_EQ(1, asked.size());
         EXPECT_EQ(c.damaged, asked.first().name);
-        EXPECT_EQ(Rc::kDamaged, asked.first().failure);
+        EXPECT_EQ(c.checkFails ? Rc::kWrongPassword : Rc::kDamaged, asked.first().failure);
         EXPECT_TRUE(c.reasons.contains(asked.first().reason)) << "reason: " << qPrintable(asked.first().reason);
     }
 
@@ -72,7 +74,7 @@ protected:
 };
 } // namespace
 
-TEST_F(EncryptedDamage, TheDamagedEntryFailsAloneAndThePasswordIsNeverAskedAgain)
+TEST_F(EncryptedDamage, TheDamagedEntryFailsAloneAndThePasswordIsAskedAgainOnlyForIt)
 {
     const QList<EncryptedDamageKit::Case> cases = EncryptedDamageKit::MakeCases(m_Dir);
     ASSERT_FALSE(cases.isEmpty());
@@ -94,7 +96,10 @@ TEST_F(EncryptedDamage, TheDamagedEntryFailsAloneAndThePasswordIsNeverAskedAgain
                 const QString out = m_Dir + QString("/out%1").arg(++run);
                 EXPECT_EQ(0, RunOnWorker(reader->m_Emiter, [&] { return reader->ExtractAll(out); }));
                 ExpectDamageNamed(c);
-                EXPECT_EQ(PasswordHints(), given ? QList<bool>() : QList<bool>({false}));
+                QList<bool> hints = given ? QList<bool>() : QList<bool>({false});
+                if (c.asksAgain)
+                    hints << true;
+                EXPECT_EQ(PasswordHints(), hints);
                 EXPECT_EQ(ZipTestKit::Tree(out), EncryptedDamageKit::Expected(c));
             }
         }
@@ -121,7 +126,7 @@ TEST_F(EncryptedDamage, TheDamagedEntryAloneIsDamageWhenThePasswordOpensTheOther
             const QString out = m_Dir + QString("/one%1").arg(++run);
             EXPECT_EQ(0, RunOnWorker(reader->m_Emiter, [&] { return reader->ExtractItems(out, {id}); }));
             ExpectDamageNamed(c);
-            EXPECT_TRUE(PasswordHints().isEmpty());
+            EXPECT_EQ(PasswordHints(), c.asksAgain ? QList<bool>({true}) : QList<bool>());
             EXPECT_FALSE(QFileInfo::exists(out + "/" + c.damaged));
 
             // A password that opens nothing is still wrong: asked for

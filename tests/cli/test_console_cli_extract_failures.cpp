@@ -175,7 +175,7 @@ TEST_F(ConsoleCli, ADamagedAesEntryIsDamageNotAWrongPassword)
 // whether the password was given or typed (and then asked once only). A
 // password that opens nothing is still a wrong password, and the archive is
 // named.
-TEST_F(ConsoleCli, DamagedEncryptedEntriesAreDamageNotAWrongPassword)
+TEST_F(ConsoleCli, DamagedEncryptedEntriesFailAloneAsDamageOrTheirOwnWrongPassword)
 {
     const QList<EncryptedDamageKit::Case> cases = EncryptedDamageKit::MakeCases(m_dir);
     ASSERT_FALSE(cases.isEmpty());
@@ -184,7 +184,7 @@ TEST_F(ConsoleCli, DamagedEncryptedEntriesAreDamageNotAWrongPassword)
     {
         QStringList options;
         QByteArray typed;
-    } ways[] = {{{"-f", "-pass=" + secret}, QByteArray()}, {{}, secret.toUtf8() + "\n"}};
+    } ways[] = {{{"-f", "-pass=" + secret}, QByteArray()}, {{}, secret.toUtf8() + "\n" + secret.toUtf8() + "\n"}};
     int run = 0;
     for (const EncryptedDamageKit::Case& c : cases) {
         SCOPED_TRACE(qPrintable(c.label));
@@ -192,12 +192,20 @@ TEST_F(ConsoleCli, DamagedEncryptedEntriesAreDamageNotAWrongPassword)
             const QString out = Path(QString("out%1").arg(++run));
             const Result r = Zq(m_dir, QStringList{"x"} + way.options + QStringList{c.archive, out}, way.typed);
             EXPECT_EQ(r.status, 5) << qPrintable(r.out);
-            const QRegularExpression named("\n\"" + c.damaged
-                                           + "\": Archive is damaged or broken\\.(?: \\(([^)]*)\\))?\n");
+            // A damaged salt or verifier fails the entry's own password
+            // check: a wrong password for that entry alone.
+            const QString failure = c.checkFails ? "Wrong password" : "Archive is damaged or broken";
+            const QRegularExpression named("\n\"" + c.damaged + "\": " + failure
+                                           + "\\.(?: \\(([^)]*)\\))?\n");
             const QRegularExpressionMatch match = named.match(r.out);
             EXPECT_TRUE(match.hasMatch()) << qPrintable(r.out);
             EXPECT_TRUE(c.reasons.contains(match.captured(1))) << qPrintable(match.captured(1));
-            EXPECT_FALSE(r.out.contains("rong password")) << qPrintable(r.out);
+            // Asked again for that entry where its check failed; the same
+            // password typed once more ends the questions.
+            const int again = !way.typed.isEmpty() && c.asksAgain ? 1 : 0;
+            EXPECT_EQ(Count(r.out, "Wrong password, try again"), again) << qPrintable(r.out);
+            EXPECT_EQ(Count(r.out, "rong password"), again + (c.checkFails ? 1 : 0)) << qPrintable(r.out);
+            EXPECT_FALSE(r.out.contains("Cannot extract files from the encrypted archive")) << qPrintable(r.out);
             EXPECT_FALSE(r.out.contains("password required")) << qPrintable(r.out);
             EXPECT_EQ(Count(r.out, "type password"), way.typed.isEmpty() ? 0 : 1) << qPrintable(r.out);
             EXPECT_FALSE(r.out.contains("Complete!"));

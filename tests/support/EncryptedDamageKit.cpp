@@ -5,6 +5,7 @@
 #include <QtEndian>
 
 #include "support/TestFiles.h"
+#include "support/ZipCryptoCheck.h"
 #include "support/ZipTestKit.h"
 
 namespace EncryptedDamageKit
@@ -102,7 +103,16 @@ QList<Case> MakeCases(const QString& dir)
         TestFiles::Write(dir + "/src/" + it.key(), it.value());
     const QString pass = "-p" + QString(kPassword);
     Run(dir + "/src", "7z", QStringList{"a", "-bd", "-ms=off", pass, "../enc.7z"} + kNames);
-    Run(dir + "/src", "zip", QStringList{"-q", "-P", kPassword, "../crypto.zip"} + kNames);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        QFile::remove(dir + "/crypto.zip");
+        Run(dir + "/src", "zip", QStringList{"-q", "-P", kPassword, "../crypto.zip"} + kNames);
+        const QByteArray zip = TestFiles::Read(dir + "/crypto.zip");
+        bool lucky = false;
+        for (const QString& name : kNames)
+            lucky = lucky || ZipCryptoCheck::Passes(zip, name, "wrong");
+        if (!lucky)
+            break;
+    }
     Run(dir + "/src", "7z", QStringList{"a", "-bd", "-tzip", "-mem=AES256", pass, "../aes.zip"} + kNames);
     if (::testing::Test::HasFatalFailure())
         return {};
@@ -129,15 +139,15 @@ QList<Case> MakeCases(const QString& dir)
         Flip(dir, "aes.zip", aesData + kAesSalt + 1, n + "aes-verifier.zip");
         cases << Case{"7z data of " + name, n + "data.7z", false, name, dataErrors}
               << Case{"ZipCrypto data of " + name, n + "crypto-data.zip", true, name, dataErrors + macErrors}
-              << Case{"AES verifier of " + name, n + "aes-verifier.zip", true, name, verifier};
+              << Case{"AES verifier of " + name, n + "aes-verifier.zip", true, name, verifier, true, true};
         if (name != "f4")
             continue;
         Flip(dir, "aes.zip", aesData + 3, n + "aes-salt.zip");
         Flip(dir, "aes.zip", aesData + kAesSalt + kAesVerifier + 100, n + "aes-data.zip");
         Flip(dir, "aes.zip", aesEnd - kAesMac + 2, n + "aes-mac.zip");
         // A flipped salt gives another key, whose verifier cannot match but
-        // one time in 65536 (the data's check then fails).
-        cases << Case{"AES salt of " + name, n + "aes-salt.zip", true, name, verifier + macErrors + dataErrors}
+        // one time in 65536.
+        cases << Case{"AES salt of " + name, n + "aes-salt.zip", true, name, verifier, true, true}
               << Case{"AES data of " + name, n + "aes-data.zip", true, name, macErrors + dataErrors}
               << Case{"AES authentication code of " + name, n + "aes-mac.zip", true, name, macErrors};
     }

@@ -4,7 +4,12 @@
 // (7z -mem=AES256), all with the password kPassword, and copies of them in
 // which one byte of one entry is flipped: in its encrypted data, in its AES
 // salt, password verifier or authentication code. The password still opens
-// every other entry, so the damaged entry is damage, never a wrong password.
+// every other entry. Damaged data after the entry's password check passed is
+// damage; a damaged salt or verifier fails the check itself, which makes the
+// entry's password wrong (the check is all that tells a password), and the
+// password is asked for again for it.
+// The password "wrong" fails the check of every ZipCrypto entry (the archive
+// is made again while it does not).
 //
 // Contract: test code, one thread; needs Debian's 7z and zip (ZipTestKit).
 // Failures to build a fixture are fatal failures of the running test.
@@ -27,6 +32,11 @@ struct Case
     // The reasons the entry may be named with (which one depends on where
     // the flipped byte lands in the compressed data, and on the reader).
     QStringList reasons;
+    // The entry's own password check fails: it is named as a wrong password.
+    bool checkFails = false;
+    // The password is asked for again for the entry (its check failed)
+    // before it is named.
+    bool asksAgain = false;
 };
 
 // The files f1..f7 by name, with their content.

@@ -280,7 +280,8 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     if (m_item.encrypted) {
         CPropVariant method;
         m_link.GetProperty(index, kpidMethod, method);
-        m_item.passwordChecked = method.ToQString().startsWith(QLatin1String("AES"));
+        m_item.passwordChecked = method.ToQString().startsWith(QLatin1String("AES"))
+                                 || m_link.GetFormatName().compare(QLatin1String("zip"), Qt::CaseInsensitive) == 0;
     }
     std::uint64_t itemSize = 0;
     if (size.ToUInt64(itemSize))
@@ -554,13 +555,10 @@ HRESULT CArchiveExtractCallback::SetOperationResult(std::int32_t opResult)
                 hr = FailCurrent(kCannotCreate, m_item.target, 0, reason);
         }
         if (hr == S_OK)
-            hr = m_ui->SetOperationResult(opResult, m_item.encrypted);
+            hr = m_ui->SetOperationResult(opResult, m_item.encrypted, m_item.passwordChecked);
     } else {
         DiscardCurrent();
-        // A failure of an item whose password passed its check is no
-        // wrong password: asking again would call damage a wrong password.
-        const bool damaged = m_item.passwordChecked && (opResult == kOpResDataError || opResult == kOpResCRCError);
-        hr = m_ui->SetOperationResult(opResult, m_item.encrypted && !damaged);
+        hr = m_ui->SetOperationResult(opResult, m_item.encrypted, m_item.passwordChecked);
         if (hr == IExtractCallbackUI::kRetryItem) {
             m_retryIndex = m_item.index;
             hr = E_ABORT;

@@ -106,8 +106,11 @@ public:
     // The plug-in's outcome of the item of the last PrepareOperation: S_OK
     // goes on, kRetryItem extracts it again, kTryPasswordElsewhere stops to
     // try the password on other items, anything else stops. `encrypted`: the
-    // item's data is encrypted and its failure may stem from the password.
-    virtual HRESULT SetOperationResult(std::int32_t opResult, bool encrypted) = 0;
+    // item's data is encrypted. `checked`: the format checks a password
+    // against the item itself before decoding (ZIP: the check byte, the AES
+    // verifier), so the plug-in reports a wrong password as such and a data
+    // or CRC error is damage; a 7z block has no such check.
+    virtual HRESULT SetOperationResult(std::int32_t opResult, bool encrypted, bool checked) = 0;
     // An item that could not be written (`path` below the destination):
     // `code` is the result code of the failure, `file` the file or folder on
     // disk that failed (empty: the item's name was refused) and
@@ -174,8 +177,9 @@ private:
         bool isDir = false;
         bool encrypted = false;
         // Encrypted with a password that the plug-in checks against the
-        // item's verifier before decoding (WinZip AES): a wrong password is
-        // reported as such, and a data or CRC error after it is damage.
+        // item itself before decoding (a ZIP entry's check byte or AES
+        // verifier): a wrong password is reported as such, and a data or
+        // CRC error after it is damage.
         bool passwordChecked = false;
         qint64 size = -1;
         QString relPath;     // below the destination, as shown to the user

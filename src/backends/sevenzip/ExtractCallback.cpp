@@ -1,5 +1,7 @@
 #include "backends/sevenzip/ExtractCallback.h"
 
+#include "backends/sevenzip/Plugin.h"
+
 namespace z7 {
 
 CExtractCallback::CExtractCallback(IExtractHost* host, std::shared_ptr<CExceptionSlot> slot)
@@ -58,6 +60,10 @@ HRESULT CExtractCallback::CryptoGetTextPassword(BSTR* password)
     return Guarded(*m_slot, [&]() -> HRESULT {
         QString text;
         const HRESULT hr = m_host->CryptoGetTextPassword(text);
+        if (hr == S_OK && text.isEmpty()) {
+            *password = CPlugin::Instance().SysAllocString(L"");
+            return *password ? S_OK : E_OUTOFMEMORY;
+        }
         return PasswordToBstr(hr, text, password);
     });
 }

@@ -32,7 +32,9 @@ public:
     virtual HRESULT PrepareOperation(std::int32_t askMode) = 0;
     // The outcome of the item of the last GetStream (kOpResOK, ...).
     virtual HRESULT SetOperationResult(std::int32_t opResult) = 0;
-    // S_OK with a non-empty password, or the failure to give the plug-in.
+    // S_OK with the password (empty: none is known, and the encrypted items
+    // are tried without one, each failing alone), or the failure to give the
+    // plug-in.
     virtual HRESULT CryptoGetTextPassword(QString& password) = 0;
 };
 

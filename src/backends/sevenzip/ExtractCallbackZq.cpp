@@ -43,14 +43,6 @@ void CExtractCallbackZq::CheckBreak()
     m_reader->m_Emiter->CheckCondition(true);
 }
 
-void CExtractCallbackZq::ClearPassword()
-{
-    m_passwordDefined = false;
-    m_passwordAsked = false;
-    m_passwordTried = false;
-    m_password.clear();
-}
-
 z7::HRESULT CExtractCallbackZq::SetTotal(std::uint64_t total)
 {
     SendHeldReport();
@@ -170,7 +162,7 @@ z7::HRESULT CExtractCallbackZq::MessageError(const QString&)
     return z7::S_OK;
 }
 
-bool CExtractCallbackZq::AskPassword(bool showWrong)
+bool CExtractCallbackZq::AskNamingCurrentItem(const std::function<bool()>& ask)
 {
     // The question names the item by the file being extracted, not by its
     // temporary name.
@@ -181,21 +173,25 @@ bool CExtractCallbackZq::AskPassword(bool showWrong)
         ~CRestore() { reader->m_CurrentOutFile = writing; }
     } restore{m_reader, m_reader->m_CurrentOutFile};
     m_reader->m_CurrentOutFile = m_currentPath;
-    return m_reader->AskPassword(showWrong);
+    return ask();
 }
 
 z7::HRESULT CExtractCallbackZq::CryptoGetTextPassword(QString& password)
 {
     SendHeldReport();
-    m_passwordAsked = true;
-    if (!m_passwordDefined && AskPassword(false)) {
-        m_passwordDefined = true;
-        m_passwordTried = false;
-        m_password = m_reader->m_Emiter->m_password;
+    if (!m_passwordDefined && !m_firstAskDone) {
+        // Asked once before the first encrypted item; declined, the items
+        // are tried without one and each fails alone (IUnarc::AskEntryPassword).
+        m_firstAskDone = true;
+        if (AskNamingCurrentItem([this] { return m_reader->AskFirstPassword(); })) {
+            m_passwordDefined = true;
+            m_passwordTried = false;
+            m_password = m_reader->m_Emiter->m_password;
+        }
     }
     CheckBreak();
     password = m_password;
-    return password.isEmpty() ? z7::E_OUTOFMEMORY : z7::S_OK;
+    return z7::S_OK;
 }
 
 z7::HRESULT CExtractCallbackZq::AskSkipCurrent()
@@ -208,7 +204,7 @@ z7::HRESULT CExtractCallbackZq::AskSkipCurrent()
     return m_reader->AskSkip(info) ? z7::S_OK : z7::E_ABORT;
 }
 
-z7::HRESULT CExtractCallbackZq::SetOperationResult(std::int32_t opResult, bool encrypted)
+z7::HRESULT CExtractCallbackZq::SetOperationResult(std::int32_t opResult, bool encrypted, bool checked)
 {
     if (opResult == z7::kOpResOK) {
         // The item is complete under its own name: a later cancel must
@@ -219,33 +215,44 @@ z7::HRESULT CExtractCallbackZq::SetOperationResult(std::int32_t opResult, bool e
         return z7::S_OK;
     }
     SendHeldReport();
-    // A wrong password shows as a data or CRC error of the encrypted item
-    // (7z) or as its own result (ZIP). So does damage: the password that
-    // opens other items of the archive is right, and the item damaged.
-    if (encrypted
-        && (opResult == z7::kOpResDataError || opResult == z7::kOpResCRCError
-            || opResult == z7::kOpResWrongPassword)) {
-        if (m_reader->PasswordOpened(m_password)) {
-            m_reader->NoteItemFailure(Rc::kDamaged, QString(), 0,
-                                      opResult == z7::kOpResWrongPassword ? IUnarc::VerifierMismatchReason()
-                                                                          : z7::OperationFailureReason(opResult));
-            return AskSkipCurrent();
+    const bool dataFailed = opResult == z7::kOpResDataError || opResult == z7::kOpResCRCError;
+    // An entry that passed its own password check and then fails is
+    // damaged; one that failed the check has a wrong password. A 7z block
+    // has no check: a wrong password shows as a data or CRC error, as
+    // damage does. There the password that opens other items of the
+    // archive is taken as right and the item named as damaged: asking again
+    // would loop on damage (an item with a password of its own among items
+    // of another cannot be told from a damaged one).
+    const bool passwordFailed =
+        encrypted && (opResult == z7::kOpResWrongPassword || ((!checked || m_password.isEmpty()) && dataFailed));
+    if (passwordFailed) {
+        // A silent check of a password stops at the first item it does not
+        // open.
+        if (m_reader->m_Probe)
+            return z7::E_ABORT;
+        if (!checked && !m_password.isEmpty()) {
+            if (m_reader->PasswordOpened(m_password)) {
+                m_reader->NoteItemFailure(Rc::kDamaged, QString(), 0, z7::OperationFailureReason(opResult));
+                return AskSkipCurrent();
+            }
+            if (!m_passwordTried) {
+                // Once per password: the reader tries it on other items,
+                // then this item comes again.
+                m_passwordTried = true;
+                return kTryPasswordElsewhere;
+            }
         }
-        if (m_passwordDefined && !m_passwordTried) {
-            // Once per password: the reader tries it on other items, then
-            // this item comes again.
-            m_passwordTried = true;
-            return kTryPasswordElsewhere;
-        }
-        if (AskPassword(m_passwordAsked)) {
+        // The password belongs to the entry: asked again for it, or the
+        // entry is left out and the others go on.
+        const QString failed = m_password;
+        const QString reason = opResult == z7::kOpResWrongPassword ? IUnarc::VerifierMismatchReason() : QString();
+        if (AskNamingCurrentItem([&] { return m_reader->AskEntryPassword(failed, Rc::kWrongPassword, reason); })) {
             m_passwordDefined = true;
             m_passwordTried = false;
             m_password = m_reader->m_Emiter->m_password;
             return kRetryItem;
         }
-        m_passwordDefined = false;
-        m_password.clear();
-        return z7::E_ABORT;
+        return AskSkipCurrent();
     }
     // The question names the item with the plug-in's outcome as its reason.
     m_reader->NoteItemFailure(z7::OperationFailureCode(opResult), QString(), 0,

@@ -20,16 +20,21 @@
 // Contract: lives for one extraction and is called on the extracting thread
 // (or one of the plug-in's decoder threads while that thread waits). The
 // questions block until the main thread answers. The cancel check throws -9
-// (the binding carries it past the plug-in to the reader's caller). The
-// reader reads the password flags afterwards to choose between -6 and -9.
+// (the binding carries it past the plug-in to the reader's caller).
 //
-// An encrypted item that fails as a wrong password would (a data or CRC
-// error, a failed password check) is damaged when its password opened
-// another item (IUnarc::PasswordOpened): it is named with the plug-in's
-// reason and the extraction goes on. Otherwise the password is first tried
-// on other items (kTryPasswordElsewhere, once per password), and only a
-// password that opens none of them is asked for again.
+// A password belongs to an item. An encrypted item that fails its own
+// password check (a ZIP entry's check byte or AES verifier), or a 7z item
+// whose encrypted block does not decode while its password opens no other
+// item of the archive (tried on other items first, once per password:
+// kTryPasswordElsewhere), has a wrong password: it is asked for again for
+// that item (kRetryItem), or the item is left out as a wrong password and
+// the extraction goes on (IUnarc::AskEntryPassword). An item that passed
+// its check and then fails is damaged, and so is a 7z item whose password
+// opens other items (IUnarc::PasswordOpened): named with the plug-in's
+// reason.
 #include "backends/sevenzip/ArchiveExtractCallback.h"
+
+#include <functional>
 
 #include <QElapsedTimer>
 #include <QString>
@@ -61,32 +66,28 @@ public:
     z7::HRESULT PrepareOperation(const QString& path, bool isFolder, const QString& writingPath,
                                  qint64 size) override;
     z7::HRESULT MessageError(const QString& message) override;
-    z7::HRESULT SetOperationResult(std::int32_t opResult, bool encrypted) override;
+    z7::HRESULT SetOperationResult(std::int32_t opResult, bool encrypted, bool checked) override;
     z7::HRESULT ItemFailed(const QString& path, bool isFolder, int code, const QString& file, int systemError,
                            const QString& reason) override;
     z7::HRESULT CryptoGetTextPassword(QString& password) override;
 
-    bool PasswordWasAsked() const { return m_passwordAsked; }
-    bool PasswordIsDefined() const { return m_passwordDefined; }
     // The password given to the plug-in (empty: none yet).
     const QString& Password() const { return m_password; }
-    // Forgets the password and both flags.
-    void ClearPassword();
     // Sends the held reports, if any: those with their progress, then the
     // last one on its own.
     void SendHeldReport();
 
 private:
     void CheckBreak();
-    // The reader's password question, naming the current item.
-    bool AskPassword(bool showWrong);
+    // Runs a password question of the reader, naming the current item.
+    bool AskNamingCurrentItem(const std::function<bool()>& ask);
     // The skip question about the current item: S_OK goes on, E_ABORT stops.
     z7::HRESULT AskSkipCurrent();
 
     IUnarc* m_reader;
     bool m_passwordDefined;
-    bool m_passwordAsked = false;
     bool m_passwordTried = false; // m_password was tried on other items
+    bool m_firstAskDone = false;  // the question before the first item was asked
     QString m_password;
     QString m_currentPath;   // below the destination
     bool m_currentIsFolder = false;

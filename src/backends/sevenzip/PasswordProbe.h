@@ -20,8 +20,9 @@ namespace z7 {
 class CPasswordProbe final : public IExtractHost
 {
 public:
-    // Items tried at most: a wrong password fails each of them quickly.
-    static constexpr int kMaxItems = 3;
+    // Items tried at most: a wrong password fails each of them quickly, and
+    // enough of them that a few damaged ones do not hide the others.
+    static constexpr int kMaxItems = 8;
 
     CPasswordProbe(const QString& password, std::function<void()> checkCancel);
 

@@ -788,7 +788,8 @@ int CUnarc7Z::ExtractItemsHlp(const QString& destination, const QString& stripFo
         return 0;
 
     // After a wrong password the plug-in has stopped at the item it failed
-    // on; with the new password the extraction goes on from that item.
+    // on; with the new password given for that item the extraction goes on
+    // from it.
     QVector<std::uint32_t> todo = indices;
     z7::HRESULT hr = z7::S_OK;
     const qint64 untimed = TimeOfUntimedItems();
@@ -802,9 +803,9 @@ int CUnarc7Z::ExtractItemsHlp(const QString& destination, const QString& stripFo
         qint64 retry = host.RetryIndex();
         const qint64 doubted = host.TryPasswordIndex();
         if (doubted >= 0) {
-            // An item failed as a wrong password would: when the password
-            // opens other items the item is damaged, which the callback
-            // says when it comes again.
+            // A 7z item failed as a wrong password would: when the password
+            // opens other items the item is taken as damaged, which the
+            // callback says when it comes again.
             z7::CPasswordProbe probe(ui.Password(), [this] { m_Emiter->CheckCondition(true); });
             if (probe.Opens(m_Link, z7::CPasswordProbe::Candidates(m_Link, std::uint32_t(doubted))))
                 NotePasswordOpened(ui.Password());
@@ -817,7 +818,7 @@ int CUnarc7Z::ExtractItemsHlp(const QString& destination, const QString& stripFo
             break;
         todo = todo.mid(from);
     }
-    const int result = MapResult(hr, ui);
+    const int result = MapResult(hr);
     if (result != 0)
         m_Emiter->m_password.clear();
     return result;
@@ -890,7 +891,7 @@ qint64 CUnarc7Z::TimeOfUntimedItems() const
     return time.isValid() ? time.toMSecsSinceEpoch() : 0;
 }
 
-int CUnarc7Z::MapResult(z7::HRESULT hr, CExtractCallbackZq& ui)
+int CUnarc7Z::MapResult(z7::HRESULT hr)
 {
     if (hr == z7::S_OK)
         return 0;
@@ -900,10 +901,7 @@ int CUnarc7Z::MapResult(z7::HRESULT hr, CExtractCallbackZq& ui)
         return Rc::kCannotCreateFile;
     if (hr == z7::E_DISK_FULL || hr == kDiskFullError)
         return Rc::kNoFreeSpace;
-    if (ui.PasswordWasAsked()) {
-        const int result = ui.PasswordIsDefined() ? Rc::kWrongPassword : Rc::kCancelled;
-        ui.ClearPassword();
-        return result;
-    }
+    // A password that an item refused is that item's failure (the callback
+    // names it and goes on); what stops the plug-in here is no password.
     return Rc::kFailed;
 }

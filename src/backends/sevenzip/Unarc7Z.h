@@ -94,7 +94,7 @@ private:
     // dropping `stripFolder` from the front of their paths.
     int ExtractItemsHlp(const QString& destination, const QString& stripFolder,
                         const QVector<std::uint32_t>& indices);
-    int MapResult(z7::HRESULT hr, CExtractCallbackZq& ui);
+    static int MapResult(z7::HRESULT hr);
     // The time (ms since the epoch) for extracted items without one of their
     // own; 0 where they keep the time they are written at.
     qint64 TimeOfUntimedItems() const;

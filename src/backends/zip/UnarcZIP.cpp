@@ -32,10 +32,6 @@
 namespace {
 
 constexpr qint64 kChunk = 1048576;
-// Entries a password that fails on one entry is tried on, and the buffer
-// they are read through.
-constexpr int kPasswordProbes = 3;
-constexpr qint64 kProbeChunk = 65536;
 // Names are fed to the charset detector in blocks of this size.
 constexpr int kNameBlock = 512;
 
@@ -386,9 +382,9 @@ void CUnarcZIP::SetTimeAndMode(CRetryFile& output, const CItemDescr& item, qint6
 
 int CUnarcZIP::TryOpenFile(zip_uint64_t index, CZipEntryReader& entry, QByteArray& chunk)
 {
-    bool asked = false;
     for (;;) {
-        int rc = entry.Open(index, m_Emiter->m_password.toUtf8());
+        const QString password = m_Emiter->m_password;
+        int rc = entry.Open(index, password.toUtf8());
         if (rc == 0) {
             chunk.resize(int(kChunk));
             const qint64 n = entry.Read(chunk.data(), kChunk);
@@ -399,66 +395,20 @@ int CUnarcZIP::TryOpenFile(zip_uint64_t index, CZipEntryReader& entry, QByteArra
             rc = int(n);
         }
         chunk.clear();
-        // A traditional password that passes the one-byte check but is wrong
-        // shows as damaged data right at the start.
-        const bool passwordProblem = rc == Rc::kWrongPassword || (entry.TraditionalEncryption() && rc == Rc::kDamaged);
         const QString reason = entry.FailureReason();
         entry.Close();
-        if (!passwordProblem)
+        // Only the entry's own check (the ZipCrypto check byte, the AES
+        // verifier) says the password is wrong for it; data that fails
+        // after the check passed is damage. Either way it is this entry's
+        // failure alone.
+        if (rc != Rc::kWrongPassword) {
+            if (rc == Rc::kDamaged && !reason.isEmpty())
+                NoteItemFailure(Rc::kDamaged, QString(), 0, reason);
             return rc;
-        // The password that opens other entries is right: this one is
-        // damaged, and asking again would only loop.
-        const QString password = m_Emiter->m_password;
-        if (PasswordOpened(password) || PasswordOpensAnotherEntry(index, password)) {
-            NoteItemFailure(Rc::kDamaged, QString(), 0, reason);
-            return Rc::kDamaged;
         }
-        if (asked || !AskPassword(false)) {
-            // Cleared, so that the next encrypted entry asks again.
-            m_Emiter->m_password.clear();
+        if (!AskEntryPassword(password, Rc::kWrongPassword, reason))
             return Rc::kWrongPassword;
-        }
-        asked = true;
     }
-}
-
-bool CUnarcZIP::PasswordOpensAnotherEntry(zip_uint64_t index, const QString& password)
-{
-    if (password.isEmpty())
-        return false;
-    zip_t* zip = m_Impl.Handle();
-    // The smallest encrypted entries with data, a few at most: a wrong
-    // password fails their check or their data at once, and a right one
-    // is proven by reading one whole entry.
-    QList<QPair<zip_uint64_t, zip_uint64_t>> candidates; // size, index
-    const zip_int64_t count = zip_get_num_entries(zip, 0);
-    for (zip_int64_t i = 0; i < count; ++i) {
-        zip_stat_t st;
-        zip_stat_init(&st);
-        if (zip_uint64_t(i) == index || zip_stat_index(zip, zip_uint64_t(i), 0, &st) != 0)
-            continue;
-        const bool encrypted = (st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE;
-        if (encrypted && (st.valid & ZIP_STAT_SIZE) && st.size > 0 && (st.valid & ZIP_STAT_COMP_SIZE))
-            candidates.append(qMakePair(zip_uint64_t(st.comp_size), zip_uint64_t(i)));
-    }
-    std::sort(candidates.begin(), candidates.end());
-    const QByteArray key = password.toUtf8();
-    QByteArray buffer(int(kProbeChunk), Qt::Uninitialized);
-    for (int k = 0; k < candidates.size() && k < kPasswordProbes; ++k) {
-        CZipEntryReader probe(zip, m_Impl.Io(), m_Dir);
-        if (probe.Open(candidates.at(k).second, key) != 0)
-            continue;
-        qint64 n = 0;
-        do {
-            m_Emiter->CheckCondition(true);
-            n = probe.Read(buffer.data(), kProbeChunk);
-        } while (n > 0);
-        if (n == 0) {
-            NotePasswordOpened(password);
-            return true;
-        }
-    }
-    return false;
 }
 
 int CUnarcZIP::ExtractCurrentFile(const QString& target, const CItemDescr& item, zip_uint64_t index)

@@ -18,11 +18,13 @@
 //   a link that holds a target's name is replaced, never written through.
 // - An entry is written completely or counts as failed: a CRC or WinZip-AES
 //   authentication mismatch, damaged compressed data or a short entry give
-//   -3, and the partial file is removed. An encrypted entry whose password
-//   check or first data fail with a password that opened another entry (or
-//   opens one of the few smallest when tried) is damaged: -3 with its reason.
-//   Other per-entry results: -6 wrong or
-//   missing password (the emitter's password is then cleared), -8 not enough
+//   -3, and the partial file is removed. An encrypted entry whose own
+//   check (the ZipCrypto check byte, the AES verifier) fails, or that needs
+//   a password none was given for, asks for its password again
+//   (IUnarc::AskEntryPassword) and is tried again with a new one, or left
+//   out as -6 while the other entries are extracted; one that passed its
+//   check and then fails is damaged (-3 with its reason). Other per-entry
+//   results: -8 not enough
 //   free space, -22 folder not created, -23 target not created or refused,
 //   -1 the entry cannot be opened (unsupported method) or a short write.
 //   A failed entry gets the skip question; declining it ends with -9.
@@ -85,9 +87,6 @@ private:
     // Opens the entry and reads its first chunk, asking for a password when
     // the entry needs one (see the header comment for results).
     int TryOpenFile(zip_uint64_t index, CZipEntryReader& entry, QByteArray& chunk);
-    // Whether the password opens another encrypted entry than `index`: one
-    // of the few smallest is read through and checked. Notes it as opened.
-    bool PasswordOpensAnotherEntry(zip_uint64_t index, const QString& password);
     int ExtractCurrentFile(const QString& target, const CItemDescr& item, zip_uint64_t index);
     // Creates the symbolic link that the opened entry stands for at `out`
     // (the replace question answered); its first chunk is in `chunk`.

@@ -5,61 +5,61 @@
     <name>AboutDlg</name>
     <message>
         <source>About Zq</source>
-        <translation>Über Zq</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zq</source>
-        <translation>Zq</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Schließen</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>BaseProgressDlg</name>
     <message>
         <source>Archiving...    Completed</source>
-        <translation>Archivieren...    Abgeschlossen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Time elapsed:</source>
-        <translation>Verstrichene Zeit:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Time remaining:</source>
-        <translation>Verbleibende Zeit:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Original size:</source>
-        <translation>Originalgröße:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Compressed size:</source>
-        <translation>Komprimierte Größe:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>close this window when finished</source>
-        <translation>Dieses Fenster nach Abschluss schließen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation>Pause</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation>Minimieren</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CAboutDlg</name>
     <message>
         <source>&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -67,107 +67,104 @@
     <message>
         <source>archive</source>
         <comment>IDS_ARC_DLG</comment>
-        <translation>Archiv</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Password is correct</source>
-        <translation>Das Passwort ist korrekt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
-        <translation>Falsches Passwort, nur lateinische Zeichen sind zulässig</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Store</source>
         <comment>IDS_STORE</comment>
-        <translation>Nur speichern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Smart</source>
         <comment>IDS_SMART</comment>
-        <translation>Smart</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Classic</source>
         <comment>IDS_CLASSIC</comment>
-        <translation>Klassisch</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Maximum</source>
         <comment>IDS_MAXIMUM</comment>
-        <translation>Maximum</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ultra</source>
         <comment>IDS_ULTRA</comment>
-        <translation>Ultra</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Size should be an integer between 64kb and 10^20 - 1.
 You can use KB, MB, GB, TB postfixes.</source>
         <comment>IDS_SIZE_WARNING</comment>
-        <translation>Die Größe muss eine ganze Zahl zwischen 64kb und 10^20 - 1 sein.
-Sie können die Endungen KB, MB, GB, TB verwenden.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Choose archive target directory</source>
         <comment>IDS_AD_CHOOSE_ARCHIVE_TARGET</comment>
-        <translation>Zielordner für das Archiv wählen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Less options</source>
         <comment>IDS_LESS_OPTIONS</comment>
-        <translation>Weniger Optionen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>More options</source>
         <comment>IDS_MORE_OPTIONS</comment>
-        <translation>Mehr Optionen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation>Warnung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Invalid size.
 Note: volume size should be an integer
 between 64kb and 10^20 - 1 bytes.</source>
         <comment>IDS_AD_INVALID_SIZE</comment>
-        <translation>Ungültige Größe.
-Hinweis: Die Volumengröße muss eine ganze Zahl
-zwischen 64kb und 10^20 - 1 Byte sein.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <comment>IDS_ARC_DLG_1</comment>
-        <translation>Falsches Passwort, nur lateinische Zeichen sind zulässig</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>This version of Zq does not support Unicode passwords for ZIP.</source>
         <comment>IDS_ARC_DLG_2</comment>
-        <translation>Diese Version von Zq unterstützt keine Unicode-Passwörter für ZIP.</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CArchiveContentWidget</name>
     <message>
         <source>Not-Protected</source>
-        <translation>Nicht geschützt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation>Unbekannt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Protected</source>
-        <translation>Geschützt</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CAskRepackDlg</name>
     <message>
         <source>Cannot edit %1 archive</source>
-        <translation>%1-Archiv kann nicht bearbeitet werden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rar archive cannot be modified or edited.
@@ -176,29 +173,24 @@ Unfortunately there is nothing we can do about this.
 
 Instead you can convert this archive to .zq or .zip
 all changes will be saved in the new file.</source>
-        <translation>Rar-Archive können nicht geändert oder bearbeitet werden.
-Dies ist eine rechtliche Einschränkung der Rar-Lizenz.
-Leider können wir daran nichts ändern.
-
-Sie können dieses Archiv stattdessen in .zq oder .zip umwandeln,
-alle Änderungen werden in der neuen Datei gespeichert.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save as .zq</source>
-        <translation>Als .zq speichern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save as .zip</source>
-        <translation>Als .zip speichern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cannot edit %1 archive</source>
         <comment>IDS_ASKREP_TITLE</comment>
-        <translation>%1-Archiv kann nicht bearbeitet werden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rar archive cannot be modified or edited.
@@ -208,12 +200,7 @@ Unfortunately there is nothing we can do about this.
 Instead you can convert this archive to .zq or .zip
 all changes will be saved in the new file.</source>
         <comment>IDS_ASKREP_DESCRIPTION</comment>
-        <translation>Rar-Archive können nicht geändert oder bearbeitet werden.
-Dies ist eine rechtliche Einschränkung der Rar-Lizenz.
-Leider können wir daran nichts ändern.
-
-Sie können dieses Archiv stattdessen in .zq oder .zip umwandeln,
-alle Änderungen werden in der neuen Datei gespeichert.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 archive cannot be modified or edited.
@@ -221,17 +208,14 @@ alle Änderungen werden in der neuen Datei gespeichert.</translation>
 Instead you can convert this archive to .zq or .zip
 all changes will be saved in the new file.</source>
         <comment>IDS_ASKREP_NOTRAR_DESCRIPTION</comment>
-        <translation>%1-Archive können nicht geändert oder bearbeitet werden.
-
-Sie können dieses Archiv stattdessen in .zq oder .zip umwandeln,
-alle Änderungen werden in der neuen Datei gespeichert.</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CCmdProcessor</name>
     <message>
         <source>Choose extraction directory</source>
-        <translation>Zielordner zum Entpacken wählen</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -239,7 +223,7 @@ alle Änderungen werden in der neuen Datei gespeichert.</translation>
     <message>
         <source>Create new folder</source>
         <comment>IDS_CREATE_NEW_FOLDER_TITLE</comment>
-        <translation>Neuen Ordner erstellen</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -247,171 +231,165 @@ alle Änderungen werden in der neuen Datei gespeichert.</translation>
     <message>
         <source>Are you sure you want to delete selected file?</source>
         <comment>IDS_DD_SURE_TO_DELETE_FILE</comment>
-        <translation>Möchten Sie die ausgewählte Datei wirklich löschen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected folder?</source>
         <comment>IDS_DD_DELETE_SEL_FOLDER</comment>
-        <translation>Möchten Sie den ausgewählten Ordner wirklich löschen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected items?</source>
         <comment>IDS_DELETE_DLG_ARE_YOU_SURE_SEL_ITEMS</comment>
-        <translation>Möchten Sie die ausgewählten Elemente wirklich löschen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unable to delete file.</source>
         <comment>IDS_DD_UDELETE_FILE</comment>
-        <translation>Die Datei kann nicht gelöscht werden.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unable to delete folder.</source>
         <comment>IDS_DD_UNDELETE_FOLDER</comment>
-        <translation>Der Ordner kann nicht gelöscht werden.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unable to delete multiple items</source>
         <comment>IDS_DD_UNABLE_TO_DELETE_MUL_TEMS</comment>
-        <translation>Mehrere Elemente können nicht gelöscht werden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unable to move file to the trash.</source>
         <comment>IDS_DD_UNMOVE_TO_TRASH_FILE</comment>
-        <translation>Die Datei kann nicht in den Papierkorb verschoben werden.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unable to move folder to the trash.</source>
         <comment>IDS_UN_MOVE_TO_TRASH</comment>
-        <translation>Der Ordner kann nicht in den Papierkorb verschoben werden.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unable to move multiple items to trash</source>
         <comment>IDS_DD_UNABLE_TO_MOVE</comment>
-        <translation>Mehrere Elemente können nicht in den Papierkorb verschoben werden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Selected file is read-only. 
 Are you sure you want to delete this file?</source>
         <comment>IDS_DD_FILE_IS_READ_ONLY</comment>
-        <translation>Die ausgewählte Datei ist schreibgeschützt. 
-Möchten Sie diese Datei wirklich löschen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Selected folder is read-only. 
 Are you sure you want to delete this folder?</source>
         <comment>IDS_DD_SURE_DELETE_FOLDER</comment>
-        <translation>Der ausgewählte Ordner ist schreibgeschützt. 
-Möchten Sie diesen Ordner wirklich löschen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The current items are read-only. 
 Are you sure you want to delete the selected items?</source>
         <comment>IDS_DD_READ_ONLY</comment>
-        <translation>Die aktuellen Elemente sind schreibgeschützt. 
-Möchten Sie die ausgewählten Elemente wirklich löschen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Selected file is read-only. 
 Are you sure you want to replace this file?</source>
         <comment>IDS_DD_REPLACE_FILE</comment>
-        <translation>Die ausgewählte Datei ist schreibgeschützt. 
-Möchten Sie diese Datei wirklich ersetzen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Selected folder is read-only. 
 Are you sure you want to replace this folder?</source>
         <comment>IDS_DD_SURE_REPLACE_FOLDER</comment>
-        <translation>Der ausgewählte Ordner ist schreibgeschützt. 
-Möchten Sie diesen Ordner wirklich ersetzen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The current items are read-only. 
 Are you sure you want to replace the selected items?</source>
         <comment>IDS_DD_READ_REPLACE</comment>
-        <translation>Die aktuellen Elemente sind schreibgeschützt. 
-Möchten Sie die ausgewählten Elemente wirklich ersetzen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Delete</source>
         <comment>IDS_DD_DELETE</comment>
-        <translation>Löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move to trash</source>
         <comment>IDS_DD_MOVE_TO_TRASH</comment>
-        <translation>In den Papierkorb verschieben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
         <comment>IDS_DD_CANCEL</comment>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation>Überspringen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Skip all</source>
-        <translation>Alle überspringen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation>Ersetzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Replace all</source>
-        <translation>Alle ersetzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Delete all</source>
-        <translation>Alle löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>This entry is a link</source>
         <comment>IDS_DD_THIS_ENTRY_LINK</comment>
-        <translation>Dieser Eintrag ist eine Verknüpfung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Computing...</source>
         <comment>IDS_DD_COMPUTING</comment>
-        <translation>Wird berechnet...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Folder name:</source>
-        <translation>Ordnername:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation>Dateiname:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Date modified:</source>
         <comment>IDS_DD_DATE_MODIFIED</comment>
-        <translation>Änderungsdatum:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Size:</source>
         <comment>IDS_DD_SIZE</comment>
-        <translation>Größe:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Files count:</source>
         <comment>IDS_DD_FILES_COUNT</comment>
-        <translation>Anzahl der Dateien:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Folders count:</source>
         <comment>IDS_DD_FOLDERS_COUNT</comment>
-        <translation>Anzahl der Ordner:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Total size:</source>
         <comment>IDS_DD_TOTAL_SIZE</comment>
-        <translation>Gesamtgröße:</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -419,16 +397,16 @@ Möchten Sie die ausgewählten Elemente wirklich ersetzen?</translation>
     <message>
         <source>Computer</source>
         <comment>IDS_DIR_COMPUTER</comment>
-        <translation>Computer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File System (%1)</source>
         <comment>IDS_DIR_FILE_SYSTEM</comment>
-        <translation>Dateisystem (%1)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 Filesystem</source>
-        <translation>%1-Dateisystem</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -436,77 +414,77 @@ Möchten Sie die ausgewählten Elemente wirklich ersetzen?</translation>
     <message>
         <source>Name</source>
         <comment>IDS_DIR_NAME</comment>
-        <translation>Name</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Size</source>
         <comment>IDS_DIR_SIZE</comment>
-        <translation>Größe</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Type</source>
         <comment>IDS_DIR_OTHER</comment>
-        <translation>Typ</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Date Modified</source>
         <comment>IDS_DIR_DATE_MODIFIED</comment>
-        <translation>Änderungsdatum</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CEncryptionWarningDlg</name>
     <message>
         <source>Warning</source>
-        <translation>Warnung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Archive is partially encrypted.</source>
-        <translation>Das Archiv ist teilweise verschlüsselt.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Some files in this archive are NOT password-protected.</source>
-        <translation>Einige Dateien in diesem Archiv sind NICHT passwortgeschützt.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Those files could have been added or replaced without proper authorization. </source>
-        <translation>Diese Dateien könnten ohne Berechtigung hinzugefügt oder ersetzt worden sein. </translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>They do not have secure icons and will be highlighted with red color.</source>
-        <translation>Sie haben kein Sicherheitssymbol und werden rot hervorgehoben.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Thanks for the warning, continue</source>
-        <translation>Danke für die Warnung, fortfahren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CErrorHandlerDlg</name>
     <message>
         <source>CErrorHandlerDlg</source>
-        <translation>CErrorHandlerDlg</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error</source>
-        <translation>Fehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Extract and ignore errors</source>
-        <translation>Entpacken und Fehler ignorieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show as HTML</source>
         <comment>IDS_PD_HTML</comment>
-        <translation>Als HTML anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -514,177 +492,171 @@ Möchten Sie die ausgewählten Elemente wirklich ersetzen?</translation>
     <message>
         <source>properties</source>
         <comment>IDS_FP_PROPERTIES</comment>
-        <translation>Eigenschaften</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%L1 files, %L2 folders</source>
         <comment>IDS_FP_FILES</comment>
-        <translation>%L1 Dateien, %L2 Ordner</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
-        <translation>Wird berechnet...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drive</source>
         <comment>IDS_FP_DRIVE</comment>
-        <translation>Laufwerk</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File folder</source>
         <comment>IDS_FP_FILE_FOLDER</comment>
-        <translation>Dateiordner</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File folder</source>
         <comment>IDS_FP_FILE_PRPERTIES</comment>
-        <translation>Dateiordner</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
-        <translation>%1-Datei</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CFileReplaceDlg</name>
     <message>
         <source>File already exists, replace?</source>
-        <translation>Die Datei existiert bereits. Ersetzen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>New file:</source>
-        <translation>Neue Datei:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Original file:</source>
-        <translation>Originaldatei:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Replace original file 
 with new one</source>
-        <translation>Originaldatei 
-durch die neue ersetzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation>Ersetzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Replace all</source>
-        <translation>Alle ersetzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Keep original file 
 and skip new</source>
-        <translation>Originaldatei behalten 
-und neue überspringen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation>Überspringen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Skip all</source>
-        <translation>Alle überspringen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Keep original file 
 and rename new</source>
-        <translation>Originaldatei behalten 
-und neue umbenennen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation>Umbenennen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rename all</source>
-        <translation>Alle umbenennen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Folder with same name already exists</source>
         <comment>IDS_FRD_DIR_HEADER</comment>
-        <translation>Ein Ordner mit diesem Namen existiert bereits</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Original folder:</source>
         <comment>IDS_FDR_DIR_ORIGINAL_FILE</comment>
-        <translation>Originalordner:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Replace original folder 
 with new file</source>
         <comment>IDS_FRD_DIR_REPLACE_LABEL</comment>
-        <translation>Originalordner 
-durch die neue Datei ersetzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Keep original folder 
 and skip new file</source>
         <comment>IDS_FRD_DIR_KEEP_LABEL</comment>
-        <translation>Originalordner behalten 
-und neue Datei überspringen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Keep original folder 
 and rename new file</source>
         <comment>IDS_FRD_DIR_RENAME_LABEL</comment>
-        <translation>Originalordner behalten 
-und neue Datei umbenennen</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CHelpDlg</name>
     <message>
         <source>Zq Help</source>
-        <translation>Zq-Hilfe</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CItemExistsDlg</name>
     <message>
         <source>Are you sure?</source>
-        <translation>Sind Sie sicher?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Folder Name</source>
-        <translation>Ordnername</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Folder already exists.</source>
-        <translation>Der Ordner existiert bereits.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Extract anyway?</source>
-        <translation>Trotzdem entpacken?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation>&amp;Ja</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation>&amp;Umbenennen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Item already exists.</source>
         <comment>IED_ITEM_EXISTS</comment>
-        <translation>Das Element existiert bereits.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Replace existing item?</source>
         <comment>IED_QUESTION_REPLACE</comment>
-        <translation>Vorhandenes Element ersetzen?</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -693,134 +665,132 @@ und neue Datei umbenennen</translation>
         <source>Selected folder is read-only. 
 Are you sure you want to move this folder?</source>
         <comment>IDS_DD_SURE_MOVE_FOLDER</comment>
-        <translation>Der ausgewählte Ordner ist schreibgeschützt. 
-Möchten Sie diesen Ordner wirklich verschieben?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Selected file is read-only. 
 Are you sure you want to move this file?</source>
         <comment>IDS_DD_MOVE_FILE</comment>
-        <translation>Die ausgewählte Datei ist schreibgeschützt. 
-Möchten Sie diese Datei wirklich verschieben?</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CNewArchiveNameDlg</name>
     <message>
         <source>This archive already exists</source>
-        <translation>Dieses Archiv existiert bereits</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation>Dateiname:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Modified:</source>
-        <translation>Geändert:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation>Größe:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Suggested name:</source>
-        <translation>Vorgeschlagener Name:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation>Ersetzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation>Umbenennen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>COpenActionDlg</name>
     <message>
         <source>Remember my choice and never ask again</source>
-        <translation>Auswahl merken und nicht mehr fragen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Set default action...</source>
         <comment>IDS_OPENACTIONDLG_CPP_OA_LINK</comment>
-        <translation>Standardaktion festlegen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s) selected</source>
-        <translation>
-            <numerusform>%n Ordner ausgewählt</numerusform>
-            <numerusform>%n Ordner ausgewählt</numerusform>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) selected</source>
-        <translation>
-            <numerusform>%n Datei ausgewählt</numerusform>
-            <numerusform>%n Dateien ausgewählt</numerusform>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) selected</source>
-        <translation>
-            <numerusform>%n Element ausgewählt</numerusform>
-            <numerusform>%n Elemente ausgewählt</numerusform>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n archive(s) selected</source>
-        <translation>
-            <numerusform>%n Archiv ausgewählt</numerusform>
-            <numerusform>%n Archive ausgewählt</numerusform>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
     <message>
         <source>Always extract to existing folder</source>
-        <translation>Immer in vorhandenen Ordner entpacken</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>View in Zq</source>
-        <translation>In Zq anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
-        <translation>&quot;%1&quot;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Separate Folders</source>
-        <translation>Separate Ordner</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&quot;%1%2&quot;</source>
-        <translation>&quot;%1%2&quot;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&quot;%1/%2&quot;</source>
-        <translation>&quot;%1/%2&quot;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>New folder...</source>
-        <translation>Neuer Ordner...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Existing folder...</source>
-        <translation>Vorhandener Ordner...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Extract to </source>
-        <translation>Entpacken nach </translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -828,51 +798,51 @@ Möchten Sie diese Datei wirklich verschieben?</translation>
     <message>
         <source>Where can I get the password?</source>
         <comment>IDS_PD_WHERE_I_CAN_GET</comment>
-        <translation>Wo bekomme ich das Passwort?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Password required</source>
         <comment>IDS_PD_PASSWORD_REQUIRED</comment>
-        <translation>Passwort erforderlich</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Wrong password, try again</source>
         <comment>IDS_PD_WRONG_PASSWORD</comment>
-        <translation>Falsches Passwort, bitte erneut versuchen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Archive is password protected!</source>
         <comment>IDS_PD_PASSWORD_PROTECTED</comment>
-        <translation>Das Archiv ist passwortgeschützt!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Archive name: </source>
         <comment>IDS_PD_FILENAME</comment>
-        <translation>Archivname: </translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File name: </source>
         <comment>IDS_PD_INARCNAME</comment>
-        <translation>Dateiname: </translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CProgressDlgManager</name>
     <message>
         <source>Can&apos;t read or write file</source>
-        <translation>Datei kann nicht gelesen oder geschrieben werden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Something went wrong and the next file cannot be opened</source>
-        <translation>Ein Fehler ist aufgetreten, die nächste Datei kann nicht geöffnet werden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Something went wrong and the next file cannot be read</source>
-        <translation>Ein Fehler ist aufgetreten, die nächste Datei kann nicht gelesen werden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Something went wrong and the next file cannot be written</source>
-        <translation>Ein Fehler ist aufgetreten, die nächste Datei kann nicht geschrieben werden</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -880,99 +850,99 @@ Möchten Sie diese Datei wirklich verschieben?</translation>
     <message>
         <source>File in the archive has been changed.</source>
         <comment>IDS_RD_WARNING</comment>
-        <translation>Eine Datei im Archiv wurde geändert.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation>Dateiname:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Archive name:</source>
         <comment>IDS_RD_ARCNAME</comment>
-        <translation>Archivname:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Would you like to save the edited file to the archive?</source>
         <comment>IDS_RD_REQUEST</comment>
-        <translation>Möchten Sie die bearbeitete Datei im Archiv speichern?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation>Ja</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No</source>
-        <translation>Nein</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CRepackProtectedDlg</name>
     <message>
         <source>This archive is password protected!</source>
-        <translation>Dieses Archiv ist passwortgeschützt!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Some files in this archive are protected with password.</source>
-        <translation>Einige Dateien in diesem Archiv sind mit einem Passwort geschützt.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Would you like to encrypt these new files you are going to add to the archive?</source>
-        <translation>Möchten Sie die neuen Dateien verschlüsseln, die Sie dem Archiv hinzufügen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Yes, and I want to use old password</source>
-        <translation>Ja, mit dem alten Passwort</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>I want to re-encrypt all files with new password</source>
-        <translation>Alle Dateien mit einem neuen Passwort neu verschlüsseln</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>I want to add new files with their own password</source>
-        <translation>Neue Dateien mit einem eigenen Passwort hinzufügen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Skip encryption, add files without protection</source>
-        <translation>Verschlüsselung überspringen, Dateien ungeschützt hinzufügen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add password</source>
-        <translation>Passwort hinzufügen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show password</source>
-        <translation>Passwort anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Password is correct</source>
-        <translation>Das Passwort ist korrekt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
-        <translation>Falsches Passwort, nur lateinische Zeichen sind zulässig</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
-        <translation>Das Passwort darf nicht leer sein</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CScrollImage</name>
     <message>
         <source>%1   [page %2 of %3]</source>
-        <translation>%1   [Seite %2 von %3]</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -980,744 +950,744 @@ Möchten Sie diese Datei wirklich verschieben?</translation>
     <message>
         <source>Show files in Zq</source>
         <comment>SFM_Zq_MANAGER</comment>
-        <translation>Dateien in Zq anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show files in File Manager</source>
         <comment>SFM_FILE_MANAGER</comment>
-        <translation>Dateien im Dateimanager anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CTestDlg</name>
     <message>
         <source>Test archive</source>
-        <translation>Archiv testen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select another archive</source>
-        <translation>Anderes Archiv wählen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Durchsuchen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Checking archive...</source>
-        <translation>Archiv wird geprüft...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File is not an archive or is broken.</source>
-        <translation>Die Datei ist kein Archiv oder ist beschädigt.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Invalid password.</source>
-        <translation>Ungültiges Passwort.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Seems like archive is ok.</source>
-        <translation>Das Archiv scheint in Ordnung zu sein.</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CTextCodecMenuBuilder</name>
     <message>
         <source>Unicode</source>
-        <translation>Unicode</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Western</source>
-        <translation>Westeuropäisch</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Central European</source>
-        <translation>Mitteleuropäisch</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Southern European</source>
-        <translation>Südeuropäisch</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Baltic</source>
-        <translation>Baltisch</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Nordic</source>
-        <translation>Nordisch</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Celtic</source>
-        <translation>Keltisch</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation>Türkisch</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vietnamese</source>
-        <translation>Vietnamesisch</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cyrillic</source>
-        <translation>Kyrillisch</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Greek</source>
-        <translation>Griechisch</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Arabic</source>
-        <translation>Arabisch</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hebrew</source>
-        <translation>Hebräisch</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Thai</source>
-        <translation>Thailändisch</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation>Chinesisch</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation>Japanisch</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation>Koreanisch</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select codepage</source>
-        <translation>Codepage wählen</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CUnarcMan</name>
     <message>
         <source>Can&apos;t read or write file</source>
-        <translation>Datei kann nicht gelesen oder geschrieben werden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Something went wrong and the next file cannot be opened</source>
-        <translation>Ein Fehler ist aufgetreten, die nächste Datei kann nicht geöffnet werden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Something went wrong and the next file cannot be read</source>
-        <translation>Ein Fehler ist aufgetreten, die nächste Datei kann nicht gelesen werden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Something went wrong and the next file cannot be written</source>
-        <translation>Ein Fehler ist aufgetreten, die nächste Datei kann nicht geschrieben werden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation>Wiederholen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CUpdateAvailableDlg</name>
     <message>
         <source>Zq update available</source>
-        <translation>Zq-Aktualisierung verfügbar</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CUpdateChecker</name>
     <message>
         <source>No update server is set up for this installation.</source>
-        <translation>Für diese Installation ist kein Aktualisierungsserver eingerichtet.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>This build of Zq has no key to verify updates with.</source>
-        <translation>Diese Zq-Version hat keinen Schlüssel zum Prüfen von Aktualisierungen.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The update server did not answer within a second.</source>
-        <translation>Der Aktualisierungsserver hat nicht innerhalb einer Sekunde geantwortet.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The update server did not answer within %1 seconds.</source>
-        <translation>Der Aktualisierungsserver hat nicht innerhalb von %1 Sekunden geantwortet.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The update server could not be reached (%1).</source>
-        <translation>Der Aktualisierungsserver ist nicht erreichbar (%1).</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The update server answered with the HTTP status %1.</source>
-        <translation>Der Aktualisierungsserver hat mit dem HTTP-Status %1 geantwortet.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The update server&apos;s answer is not a signed update offer.</source>
-        <translation>Die Antwort des Aktualisierungsservers ist kein signiertes Aktualisierungsangebot.</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CUpdateDownloadedDlg</name>
     <message>
         <source>Zq update downloaded</source>
-        <translation>Zq-Aktualisierung heruntergeladen</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CUpdateUnavailableDlg</name>
     <message>
         <source>Zq Update</source>
-        <translation>Zq-Aktualisierung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You are using the latest version, update is not required.</source>
-        <translation>Sie verwenden die neueste Version, eine Aktualisierung ist nicht erforderlich.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Schließen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The check for updates could not be made.</source>
-        <translation>Die Suche nach Aktualisierungen konnte nicht durchgeführt werden.</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CWelcomeDlg</name>
     <message>
         <source>Welcome</source>
-        <translation>Willkommen</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CZqFileIconProvider</name>
     <message>
         <source>Symbolic link to file</source>
-        <translation>Symbolische Verknüpfung zu einer Datei</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Symbolic link to folder</source>
-        <translation>Symbolische Verknüpfung zu einem Ordner</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File</source>
-        <translation>Datei</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation>Ordner</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zq archive</source>
-        <translation>Zq-Archiv</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation>Laufwerk</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>
     <message>
         <source>Create new folder</source>
-        <translation>Neuen Ordner erstellen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enter new folder name:</source>
-        <translation>Namen des neuen Ordners eingeben:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unable to create folder with current name. Please enter new name.</source>
-        <translation>Mit diesem Namen kann kein Ordner erstellt werden. Bitte geben Sie einen neuen Namen ein.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation>Neuer Ordner</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>FileProperties</name>
     <message>
         <source>File Properties</source>
-        <translation>Dateieigenschaften</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation>Allgemein</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation>Typ:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation>Ort:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation>Größe:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Contains:</source>
-        <translation>Inhalt:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Created:</source>
-        <translation>Erstellt:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Modified:</source>
-        <translation>Geändert:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Accessed:</source>
-        <translation>Letzter Zugriff:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Attributes:</source>
-        <translation>Attribute:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation>Schreibgeschützt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation>Versteckt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Schließen</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>GuiQuestions</name>
     <message>
         <source>The archive &quot;%1&quot; cannot be changed in &quot;%2&quot;: %3.</source>
-        <translation>Das Archiv „%1“ kann in „%2“ nicht geändert werden: %3.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save the changed archive in another place?</source>
-        <translation>Das geänderte Archiv an einem anderen Ort speichern?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The archive cannot be changed</source>
-        <translation>Das Archiv kann nicht geändert werden</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
     <message>
         <source>Move</source>
-        <translation>Verschieben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation>Überspringen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move all</source>
-        <translation>Alle verschieben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Skip all</source>
-        <translation>Alle überspringen</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>MyMain</name>
     <message>
         <source>The file cannot be opened.</source>
-        <translation>Die Datei kann nicht geöffnet werden.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
-        <translation>Diese Verknüpfung funktioniert nicht mehr richtig und wird aus der Liste der zuletzt verwendeten Archive entfernt.</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>NewArchiveDlg</name>
     <message>
         <source>New archive parameters</source>
-        <translation>Parameter des neuen Archivs</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select archive name and options</source>
-        <translation>Archivname und Optionen wählen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Durchsuchen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Archive format</source>
-        <translation>Archivformat</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zq</source>
-        <translation>Zq</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zip</source>
-        <translation>Zip</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Split archive</source>
-        <translation>Archiv aufteilen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add password</source>
-        <translation>Passwort hinzufügen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show symbols</source>
-        <translation>Zeichen anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Compression mode</source>
-        <translation>Komprimierungsmodus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>More options</source>
-        <translation>Mehr Optionen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Start!</source>
-        <translation>Start!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Beenden</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>OptionsDlg</name>
     <message>
         <source>Zq Settings</source>
-        <translation>Zq-Einstellungen</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>PasswordDlg</name>
     <message>
         <source>Archive Password</source>
-        <translation>Archivpasswort</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>This archive is password protected!</source>
-        <translation>Dieses Archiv ist passwortgeschützt!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Archive name:</source>
-        <translation>Archivname:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation>Dateiname:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>To continue you have to ask the archive&apos;s creator for the password.</source>
-        <translation>Um fortzufahren, fragen Sie den Ersteller des Archivs nach dem Passwort.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>show symbols</source>
-        <translation>Zeichen anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>PasswordVerifyDlg</name>
     <message>
         <source>Password verify</source>
-        <translation>Passwort bestätigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Verify archive password</source>
-        <translation>Archivpasswort bestätigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Entered text does not match archive password</source>
-        <translation>Der eingegebene Text stimmt nicht mit dem Archivpasswort überein</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Please type the password again</source>
-        <translation>Bitte geben Sie das Passwort erneut ein</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>This archive will be encrypted with password.</source>
-        <translation>Dieses Archiv wird mit einem Passwort verschlüsselt.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You will need to know the password to open the archive later.</source>
-        <translation>Sie benötigen das Passwort, um das Archiv später zu öffnen.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Please make sure you memorize or write it down somewhere.</source>
-        <translation>Bitte merken Sie sich das Passwort oder schreiben Sie es auf.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Archives (</source>
-        <translation>Archive (</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>All files</source>
-        <translation>Alle Dateien</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Choose archive</source>
         <comment>IDS_TOOLS_CHOOSE_ARCHIVE</comment>
-        <translation>Archiv wählen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>bytes</source>
         <comment>IDS_BYTES</comment>
-        <translation>Byte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>KB</source>
         <comment>IDS_KB</comment>
-        <translation>KB</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>MB</source>
         <comment>IDS_MB</comment>
-        <translation>MB</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>GB</source>
         <comment>IDS_GB</comment>
-        <translation>GB</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>TB</source>
         <comment>IDS_TB</comment>
-        <translation>TB</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>PB</source>
         <comment>IDS_PB</comment>
-        <translation>PB</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Archiving...</source>
         <comment>IDS_BW_ARCHIVING</comment>
-        <translation>Archivieren...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Extracting...</source>
         <comment>IDS_BW_EXTRACTING</comment>
-        <translation>Entpacken...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Copying...</source>
         <comment>IDS_BW_COPYING</comment>
-        <translation>Kopieren...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Moving...</source>
         <comment>IDS_BW_MOVING</comment>
-        <translation>Verschieben...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Deleting...</source>
         <comment>IDS_BW_DELETING</comment>
-        <translation>Löschen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Repacking...</source>
         <comment>IDS_BW_REPACKING</comment>
-        <translation>Neu packen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Archiving (%1 of %2)...</source>
         <comment>IDS_BW_ARCHIVING_OF</comment>
-        <translation>Archivieren (%1 von %2)...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Extracting (%1 of %2)...</source>
         <comment>IDS_BW_EXTRACTING_OF</comment>
-        <translation>Entpacken (%1 von %2)...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Copying (%1 of %2)...</source>
         <comment>IDS_BW_COPYING_OF</comment>
-        <translation>Kopieren (%1 von %2)...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Moving (%1 of %2)...</source>
         <comment>IDS_BW_MOVING_OF</comment>
-        <translation>Verschieben (%1 von %2)...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Deleting (%1 of %2)...</source>
         <comment>IDS_BW_DELETING_OF</comment>
-        <translation>Löschen (%1 von %2)...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Archiving (%1 of %2)...</source>
         <comment>IDS_BW_REPACKING_OF</comment>
-        <translation>Archivieren (%1 von %2)...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Archiving: %1</source>
         <comment>IDS_BW_ARCHIVING_ONE</comment>
-        <translation>Archivieren: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Extracting: %1</source>
         <comment>IDS_BW_EXTRACTING_ONE</comment>
-        <translation>Entpacken: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Copying: %1</source>
         <comment>IDS_BW_COPYING_ONE</comment>
-        <translation>Kopieren: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Moving: %1</source>
         <comment>IDS_BW_MOVING_ONE</comment>
-        <translation>Verschieben: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Deleting: %1</source>
         <comment>IDS_BW_DELETING_ONE</comment>
-        <translation>Löschen: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Archiving: %1</source>
         <comment>IDS_BW_REPACKING_ONE</comment>
-        <translation>Archivieren: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Compressed size:</source>
         <comment>IDS_BW_COMPRESSED_SIZE</comment>
-        <translation>Komprimierte Größe:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Extracted size:</source>
         <comment>IDS_BW_EXTRACTED_SIZE</comment>
-        <translation>Entpackte Größe:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Copied size:</source>
         <comment>IDS_BW_COPIED_SIZE</comment>
-        <translation>Kopierte Größe:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Moved size:</source>
         <comment>IDS_BW_MOVED_SIZE</comment>
-        <translation>Verschobene Größe:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Deleted size:</source>
         <comment>IDS_BW_DELETED_SIZE</comment>
-        <translation>Gelöschte Größe:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Repacked size:</source>
         <comment>IDS_BW_REPACKED_SIZE</comment>
-        <translation>Neu gepackte Größe:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Original size:</source>
         <comment>IDS_BW_ORIGINAL_SIZE</comment>
-        <translation>Originalgröße:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unpacked size:</source>
         <comment>IDS_UNPACKED_SIZE</comment>
-        <translation>Entpackte Größe:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Archiving completed</source>
         <comment>IDS_BW_ARCHIVENG_COMPLETED</comment>
-        <translation>Archivieren abgeschlossen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Extracting completed</source>
         <comment>IDS_BW_EXTRACTING_COMPLETED</comment>
-        <translation>Entpacken abgeschlossen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Copying completed</source>
         <comment>IDS_BW_COPYING_COMPLETED</comment>
-        <translation>Kopieren abgeschlossen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Moving completed</source>
         <comment>IDS_BW_MOVING_COMPLETED</comment>
-        <translation>Verschieben abgeschlossen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Deleting completed</source>
         <comment>IDS_BW_DELETING_COMPLETED</comment>
-        <translation>Löschen abgeschlossen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Archiving completed</source>
         <comment>IDS_BW_REPACKING_COMPLETED</comment>
-        <translation>Archivieren abgeschlossen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Building files list</source>
         <comment>IDS_FCMW_BUILDING_FILES_LIST</comment>
-        <translation>Dateiliste wird erstellt</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>RepackDlg</name>
     <message>
         <source>RepackDlg</source>
-        <translation>RepackDlg</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation>TextLabel</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1725,79 +1695,79 @@ Möchten Sie diese Datei wirklich verschieben?</translation>
     <message>
         <source>&gt; 1 day</source>
         <comment>IDS_BPD_HUGE_TIME</comment>
-        <translation>&gt; 1 Tag</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Close</source>
         <comment>IDS_BPD_CLOSE</comment>
-        <translation>Schließen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Completed</source>
         <comment>IDS_BPD_COMPLETED</comment>
-        <translation>Abgeschlossen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Not written:</source>
-        <translation>Nicht geschrieben:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
         <source>with %n error(s)</source>
-        <translation>
-            <numerusform>mit %n Fehler</numerusform>
-            <numerusform>mit %n Fehlern</numerusform>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
     <message>
         <source>Calculating...</source>
         <comment>IDS_BPD_CALCULATING</comment>
-        <translation>Wird berechnet...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation>
-            <numerusform>%n Minute</numerusform>
-            <numerusform>%n Minuten</numerusform>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation>
-            <numerusform>%n Stunde</numerusform>
-            <numerusform>%n Stunden</numerusform>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
     <message>
         <source>Resume</source>
         <comment>IDS_PBD_RESUME</comment>
-        <translation>Fortsetzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pause</source>
         <comment>IDS_BPD_PAUSE</comment>
-        <translation>Pause</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation>Warnung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure you want to abort?</source>
         <comment>IDS_BPD_ARE_YOU_SURE</comment>
-        <translation>Möchten Sie wirklich abbrechen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error extracting %1</source>
-        <translation>Fehler beim Entpacken von %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Extraction error</source>
-        <translation>Fehler beim Entpacken</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Password required</source>
         <comment>IDS_PD_PASSWORD_REQUIRED</comment>
-        <translation>Passwort erforderlich</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1805,716 +1775,716 @@ Möchten Sie diese Datei wirklich verschieben?</translation>
     <message>
         <source>&amp;Open &quot;%1&quot;</source>
         <comment>IDS_DRAG_DROP_OPEN</comment>
-        <translation>„%1“ ö&amp;ffnen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Extract &amp;here</source>
         <comment>IDS_DRAG_DROP_HERE</comment>
-        <translation>&amp;Hierher entpacken</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Extract to &quot;%1&quot;</source>
         <comment>IDS_DRAG_DROP_TO</comment>
-        <translation>&amp;Entpacken nach „%1“</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Extract to &amp;new folder...</source>
         <comment>IDS_DRAG_DROP_HERE</comment>
-        <translation>In &amp;neuen Ordner entpacken...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Create archive &quot;%1.&amp;zip&quot;</source>
         <comment>IDS_DRAG_DROP_CREATE_ARCHIVE_ZIP</comment>
-        <translation>Archiv „%1.&amp;zip“ erstellen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Create archive &quot;%1.&amp;zq&quot;</source>
         <comment>IDS_DRAG_DROP_CREATE_ARCHIVE_Zq</comment>
-        <translation>Archiv „%1.&amp;zq“ erstellen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Create custom &amp;archive...</source>
         <comment>IDS_DRAG_DROP_CREATE_CUSTOM_ARCHIVE</comment>
-        <translation>Benutzerdefiniertes &amp;Archiv erstellen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Copy</source>
         <comment>IDS_DRAG_DROP_COPY</comment>
-        <translation>&amp;Kopieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Move</source>
         <comment>IDS_DRAG_DROP_MOVE</comment>
-        <translation>&amp;Verschieben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Create &amp;shortcut here</source>
         <comment>IDS_DRAG_DROP_CREATE_LINK_HERE</comment>
-        <translation>Verknüpfung hier er&amp;stellen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
         <comment>IDS_DRAG_DROP_CREATE_ARCHIVE_ZIP</comment>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Can&apos;t rename &lt;</source>
         <comment>IDS_Zq_ARC_CLASS_CANNOTRENAME</comment>
-        <translation>Umbenennen nicht möglich: &lt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&gt; to &lt;</source>
         <comment>IDS_Zq_ARC_CLASS_TO</comment>
-        <translation>&gt; in &lt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&gt;.</source>
-        <translation>&gt;.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Computer</source>
         <comment>IDS_Zq_ARC_CLASS_COMPUTER</comment>
-        <translation>Computer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Devices</source>
         <comment>IDS_Zq_ARC_CLASS_DEVICES</comment>
-        <translation>Geräte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Selected    %1    in    %2    item(s).        All:    %3    folders    %4   in    %5    files</source>
         <comment>IDS_STATUS_BAR_STR</comment>
-        <translation>Ausgewählt:    %1    in    %2    Element(en).        Gesamt:    %3    Ordner    %4   in    %5    Dateien</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Where can I get the password?</source>
         <comment>IDS_PD_WHERE_I_CAN_GET</comment>
-        <translation>Wo bekomme ich das Passwort?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Choose files</source>
         <comment>IDS_ZqARCCLASS_CHOOSE_FILES</comment>
-        <translation>Dateien wählen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The archive the items were copied from cannot be opened.</source>
-        <translation>Das Archiv, aus dem die Elemente kopiert wurden, kann nicht geöffnet werden.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The copied items are no longer in the archive.</source>
-        <translation>Die kopierten Elemente befinden sich nicht mehr im Archiv.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;System menu</source>
         <comment>IDS_Zq_ARC_SYSTEM_MENU</comment>
-        <translation>&amp;Systemmenü</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Extract to separate folders</source>
         <comment>IDS_CONTEXT_SEPARATE_FOLDERS_ZqARCCALSS</comment>
-        <translation>In separate Ordner entpacken</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Extract to</source>
         <comment>IDS_EXTRACT_TO_ZqARCCLASS</comment>
-        <translation>Entpacken nach</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Extract to</source>
         <comment>IDS_EXTRACT_TO_ZqARCCALSS</comment>
-        <translation>Entpacken nach</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Choose extraction directory</source>
         <comment>IDS_ZqARCCLASS_CHOOSE_EXTRACTION_DIR</comment>
-        <translation>Zielordner zum Entpacken wählen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>New Folder</source>
         <comment>IDS_ZqARCCLASS_NEW_FOLDER</comment>
-        <translation>Neuer Ordner</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>?</source>
-        <translation>?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Warning</source>
         <comment>IDS_Zq_ARC_CLASS_WARNING</comment>
-        <translation>Warnung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No program could open the file.</source>
-        <translation>Kein Programm konnte die Datei öffnen.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file browser could not be started.</source>
-        <translation>Der Dateibrowser konnte nicht gestartet werden.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error</source>
-        <translation>Fehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The terminal could not be started.</source>
-        <translation>Das Terminal konnte nicht gestartet werden.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>External editor is missing. Would you like to set it up now?</source>
         <comment>IDS_EXTERNAL_EDITOR_MISSING</comment>
-        <translation>Es ist kein externer Editor eingerichtet. Möchten Sie ihn jetzt einrichten?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>External viewer is missing. Would you like to set it up now?</source>
         <comment>IDS_EXTERNAL_VIEWER_MISSING</comment>
-        <translation>Es ist kein externer Betrachter eingerichtet. Möchten Sie ihn jetzt einrichten?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The external editor could not be started.</source>
-        <translation>Der externe Editor konnte nicht gestartet werden.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The external viewer could not be started.</source>
-        <translation>Der externe Betrachter konnte nicht gestartet werden.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file cannot be opened.</source>
-        <translation>Die Datei kann nicht geöffnet werden.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
-        <translation>Diese Verknüpfung funktioniert nicht mehr richtig und wird aus der Liste der zuletzt verwendeten Archive entfernt.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Path is not correct</source>
-        <translation>Der Pfad ist ungültig</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Wrong password</source>
         <comment>IDS_PDF_WRONG_PASSWORD</comment>
-        <translation>Falsches Passwort</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cannot open file, the password does not match</source>
         <comment>IDS_PDF_PASSWORD_DOES_NOT_MATCH</comment>
-        <translation>Die Datei kann nicht geöffnet werden, das Passwort stimmt nicht</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File name: </source>
         <comment>IDS_PD_INARCNAME</comment>
-        <translation>Dateiname: </translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File name:</source>
         <comment>IDS_PREVIEW_FILE_NAME</comment>
-        <translation>Dateiname:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Folder name:</source>
         <comment>IDS_PREVIEW_FOLDER_NAME</comment>
-        <translation>Ordnername:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save the new archive as</source>
-        <translation>Neues Archiv speichern unter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The changed file was not saved into the archive. Your changes are kept in &quot;%1&quot;; you will be asked again when you return to this window.</source>
         <comment>IDS_EDITED_FILE_NOT_SAVED</comment>
-        <translation>Die geänderte Datei wurde nicht im Archiv gespeichert. Ihre Änderungen befinden sich in „%1“; Sie werden erneut gefragt, wenn Sie zu diesem Fenster zurückkehren.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Extract</source>
         <comment>IDS_EXTRACT_ZqARCClass</comment>
-        <translation>Entpacken</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Extract %1 archives</source>
         <comment>IDS_EXTRACT_ITEMS</comment>
-        <translation>%1 Archive entpacken</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Separate folders</source>
         <comment>IDS_SEPARATE_FOLDERS_ZqARCCALSS</comment>
-        <translation>Separate Ordner</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add</source>
         <comment>IDS_ACTIONS_ADD</comment>
-        <translation>Hinzufügen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Add to archive</source>
         <comment>IDS_ACTIONS_ADD_TO_ARC</comment>
-        <translation>Zum &amp;Archiv hinzufügen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Create</source>
         <comment>IDS_MAIN_TOOL_BAR_ADD_ICON</comment>
-        <translation>Erstellen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cre&amp;ate archive</source>
         <comment>IDS_CREATE_ARCHIVE_MENU_BAR</comment>
-        <translation>Archiv e&amp;rstellen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Codepage: %1</source>
         <comment>IDS_Zq_ARC_CLASS_CODEPAGE</comment>
-        <translation>Codepage: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show preview</source>
         <comment>IDS_SHOW_PREVIEW</comment>
-        <translation>Vorschau anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hide preview</source>
         <comment>IDS_HIDE_PREVIEW</comment>
-        <translation>Vorschau ausblenden</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ZqARCClass</name>
     <message>
         <source>Zq </source>
-        <translation>Zq </translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Name</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Size</source>
-        <translation>Größe</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation>Geändert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Typ</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Packed</source>
-        <translation>Gepackt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Secure</source>
-        <translation>Sicher</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation>Ausblenden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Extract</source>
-        <translation>Entpacken</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>View as HTML</source>
-        <translation>Als HTML anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation>Dateiname:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Date modified:</source>
-        <translation>Änderungsdatum:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation>Größe:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Vorschau</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto-preview</source>
-        <translation>Automatische Vorschau</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Launch</source>
-        <translation>Starten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Wrong password, try again</source>
-        <translation>Falsches Passwort, bitte erneut versuchen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>To continue you have to ask the PDF&apos;s creator for the password.</source>
-        <translation>Um fortzufahren, fragen Sie den Ersteller der PDF-Datei nach dem Passwort.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>To continue you have to ask the archive&apos;s creator for the password.</source>
-        <translation>Um fortzufahren, fragen Sie den Ersteller des Archivs nach dem Passwort.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>show symbols</source>
-        <translation>Zeichen anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Wird geladen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Recent archives</source>
-        <translation>Zuletzt verwendete Archive</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Commands</source>
-        <translation>&amp;Befehle</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Extract to</source>
-        <translation>Entpacken nach</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation>Werkzeugleiste</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Beenden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Öffnen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Create</source>
-        <translation>Erstellen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Create archive</source>
-        <translation>Archiv erstellen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ctrl+E</source>
-        <translation>Ctrl+E</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Extract Selected</source>
-        <translation>Auswahl entpacken</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;About Zq</source>
-        <translation>Ü&amp;ber Zq</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>About Zq</source>
-        <translation>Über Zq</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Open archive</source>
-        <translation>Archiv ö&amp;ffnen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open archive</source>
-        <translation>Archiv öffnen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cre&amp;ate archive</source>
-        <translation>Archiv e&amp;rstellen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ctrl+Alt+A</source>
-        <translation>Ctrl+Alt+A</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Extract</source>
-        <translation>&amp;Entpacken</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Extract archive</source>
-        <translation>Archiv entpacken</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ctrl+Shift+E</source>
-        <translation>Ctrl+Shift+E</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File Association</source>
-        <translation>Dateizuordnung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Check for update</source>
-        <translation>Nach &amp;Aktualisierungen suchen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Check for update</source>
-        <translation>Nach Aktualisierungen suchen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation>&amp;Umbenennen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation>Umbenennen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;Löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Create new folder</source>
-        <translation>&amp;Neuen Ordner erstellen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Create new folder</source>
-        <translation>Neuen Ordner erstellen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>R&amp;un</source>
-        <translation>&amp;Ausführen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Run</source>
-        <translation>Ausführen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation>&amp;Einstellungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Einstellungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation>Feedback</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Send feedback</source>
-        <translation>Feedback senden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Tell us what you think</source>
-        <translation>&amp;Sagen Sie uns Ihre Meinung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tell us what you think</source>
-        <translation>Sagen Sie uns Ihre Meinung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Propertie&amp;s</source>
-        <translation>Ei&amp;genschaften</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation>Eigenschaften</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;Kopieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation>Kopieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>Aus&amp;schneiden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation>Ausschneiden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>E&amp;infügen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation>Einfügen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ref&amp;resh</source>
-        <translation>A&amp;ktualisieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Aktualisieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Extract here</source>
-        <translation>Hierher entpacken</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ctrl+H</source>
-        <translation>Ctrl+H</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Custom...</source>
-        <translation>Benutzerdefiniert...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>New folder</source>
-        <translation>Neuer Ordner</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Extract to new folder</source>
-        <translation>In neuen Ordner entpacken</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation>Ctrl+N</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ctrl+D</source>
-        <translation>Ctrl+D</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show in file &amp;browser</source>
-        <translation>Im Datei&amp;browser anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show in file browser</source>
-        <translation>Im Dateibrowser anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>F8</source>
-        <translation>F8</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Test archive</source>
-        <translation>Archiv &amp;testen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Test archive</source>
-        <translation>Archiv testen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Hilfe</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>F1</source>
-        <translation>F1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Calculate folder size</source>
-        <translation>Ordnergröße berechnen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Name in Standard Folder</source>
-        <translation>Name im Standardordner</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Run conso&amp;le here</source>
-        <translation>Ko&amp;nsole hier öffnen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Run console here</source>
-        <translation>Konsole hier öffnen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>F12</source>
-        <translation>F12</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Send Feedback</source>
-        <translation>Feedback senden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Content</source>
-        <translation>Inhalt anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Delete permane&amp;ntly</source>
-        <translation>&amp;Endgültig löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Shift+Del</source>
-        <translation>Shift+Del</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open in external viewer</source>
-        <translation>In externem Betrachter öffnen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>F3</source>
-        <translation>F3</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open in external editor</source>
-        <translation>In externem Editor öffnen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>F4</source>
-        <translation>F4</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Extract and ignore errors</source>
-        <translation>Entpacken und Fehler ignorieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Create &amp;separate archive for each folder</source>
-        <translation>&amp;Separates Archiv für jeden Ordner erstellen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Create separate archives for each folder</source>
-        <translation>Separate Archive für jeden Ordner erstellen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Extract to ...</source>
-        <translation>Entpacken nach ...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ctrl+Alt+E</source>
-        <translation>Ctrl+Alt+E</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current folder</source>
-        <translation>Aktueller Ordner</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Extract to current folder</source>
-        <translation>In aktuellen Ordner entpacken</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Archive name folder</source>
-        <translation>Ordner mit Archivnamen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Extract to custom folder</source>
-        <translation>In benutzerdefinierten Ordner entpacken</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Extract to name</source>
-        <translation>In Ordner mit Namen entpacken</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hide preview</source>
-        <translation>Vorschau ausblenden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>EULA &amp;&amp; Privacy Policy</source>
-        <translation>EULA &amp;&amp; Datenschutzrichtlinie</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -529,7 +529,7 @@ Are you sure you want to replace the selected items?</source>
     <message>
         <source>Drive</source>
         <comment>IDS_FP_DRIVE</comment>
-        <translation>Уређај</translation>
+        <translation>Диск</translation>
     </message>
     <message>
         <source>File folder</source>
@@ -1224,7 +1224,7 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>Drive</source>
-        <translation>Уређај</translation>
+        <translation>Диск</translation>
     </message>
 </context>
 <context>

@@ -796,7 +796,7 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
-        <translation>&quot;%1&quot;</translation>
+        <translation>« %1 »</translation>
     </message>
     <message>
         <source>Separate Folders</source>
@@ -804,11 +804,11 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
     </message>
     <message>
         <source>&quot;%1%2&quot;</source>
-        <translation>&quot;%1%2&quot;</translation>
+        <translation>« %1%2 »</translation>
     </message>
     <message>
         <source>&quot;%1/%2&quot;</source>
-        <translation>&quot;%1/%2&quot;</translation>
+        <translation>« %1/%2 »</translation>
     </message>
     <message>
         <source>New folder...</source>

@@ -816,7 +816,7 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>Extract to </source>
-        <translation>展開先: </translation>
+        <translation>指定先に展開 </translation>
     </message>
 </context>
 <context>

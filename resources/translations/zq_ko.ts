@@ -816,7 +816,7 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>Extract to </source>
-        <translation>풀 위치: </translation>
+        <translation>다른 위치에 풀기 </translation>
     </message>
 </context>
 <context>

@@ -1047,7 +1047,7 @@ Adakah anda pasti mahu memindahkan fail ini?</translation>
     </message>
     <message>
         <source>Celtic</source>
-        <translation>Celtic</translation>
+        <translation>Celt</translation>
     </message>
     <message>
         <source>Turkish</source>
@@ -1063,7 +1063,7 @@ Adakah anda pasti mahu memindahkan fail ini?</translation>
     </message>
     <message>
         <source>Greek</source>
-        <translation>Greek</translation>
+        <translation>Yunani</translation>
     </message>
     <message>
         <source>Arabic</source>

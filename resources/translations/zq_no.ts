@@ -643,7 +643,7 @@ og gi den nye filen nytt navn</translation>
     <name>CHelpDlg</name>
     <message>
         <source>Zq Help</source>
-        <translation>Zq Hjelp</translation>
+        <translation>Zq-hjelp</translation>
     </message>
 </context>
 <context>

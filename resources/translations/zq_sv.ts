@@ -643,7 +643,7 @@ och byt namn på den nya filen</translation>
     <name>CHelpDlg</name>
     <message>
         <source>Zq Help</source>
-        <translation>Zq Hjälp</translation>
+        <translation>Zq-hjälp</translation>
     </message>
 </context>
 <context>

@@ -816,7 +816,7 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Extract to </source>
-        <translation>Şuraya çıkar: </translation>
+        <translation>Şuraya çıkar </translation>
     </message>
 </context>
 <context>

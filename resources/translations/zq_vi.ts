@@ -1039,7 +1039,7 @@ Bạn có chắc muốn di chuyển tệp này không?</translation>
     </message>
     <message>
         <source>Baltic</source>
-        <translation>Baltic</translation>
+        <translation>Vùng Baltic</translation>
     </message>
     <message>
         <source>Nordic</source>
@@ -1047,7 +1047,7 @@ Bạn có chắc muốn di chuyển tệp này không?</translation>
     </message>
     <message>
         <source>Celtic</source>
-        <translation>Celtic</translation>
+        <translation>Tiếng Celt</translation>
     </message>
     <message>
         <source>Turkish</source>

@@ -2278,7 +2278,7 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>&amp;Create new folder</source>
-        <translation>Създаване на &amp;нова папка</translation>
+        <translation>&amp;Създаване на нова папка</translation>
     </message>
     <message>
         <source>Create new folder</source>
@@ -2398,7 +2398,7 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>&amp;Test archive</source>
-        <translation>Проверка на &amp;архива</translation>
+        <translation>&amp;Проверка на архива</translation>
     </message>
     <message>
         <source>Test archive</source>
@@ -2470,7 +2470,7 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>Create &amp;separate archive for each folder</source>
-        <translation>Създаване на &amp;отделен архив за всяка папка</translation>
+        <translation>Създаване на отделен архив за &amp;всяка папка</translation>
     </message>
     <message>
         <source>Create separate archives for each folder</source>

@@ -2218,7 +2218,7 @@ Er du sikker på, at du vil flytte denne fil?</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Afslut</translation>
+        <translation>A&amp;fslut</translation>
     </message>
     <message>
         <source>&amp;Open archive</source>
@@ -2254,7 +2254,7 @@ Er du sikker på, at du vil flytte denne fil?</translation>
     </message>
     <message>
         <source>&amp;Check for update</source>
-        <translation>Søg efter &amp;opdatering</translation>
+        <translation>Søg efter o&amp;pdatering</translation>
     </message>
     <message>
         <source>Check for update</source>
@@ -2342,7 +2342,7 @@ Er du sikker på, at du vil flytte denne fil?</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>&amp;Sæt ind</translation>
+        <translation>Sæt &amp;ind</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -2350,7 +2350,7 @@ Er du sikker på, at du vil flytte denne fil?</translation>
     </message>
     <message>
         <source>Ref&amp;resh</source>
-        <translation>Opd&amp;ater</translation>
+        <translation>Op&amp;dater</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -2422,7 +2422,7 @@ Er du sikker på, at du vil flytte denne fil?</translation>
     </message>
     <message>
         <source>Run conso&amp;le here</source>
-        <translation>Kør kons&amp;ol her</translation>
+        <translation>Kø&amp;r konsol her</translation>
     </message>
     <message>
         <source>Run console here</source>
@@ -2502,7 +2502,7 @@ Er du sikker på, at du vil flytte denne fil?</translation>
     </message>
     <message>
         <source>Extract to name</source>
-        <translation>Udpak til navn</translation>
+        <translation>Udpak til mappe med navn</translation>
     </message>
     <message>
         <source>Hide preview</source>

@@ -1850,7 +1850,7 @@ Möchten Sie diese Datei wirklich verschieben?</translation>
     <message>
         <source>Create &amp;shortcut here</source>
         <comment>IDS_DRAG_DROP_CREATE_LINK_HERE</comment>
-        <translation>Ver&amp;knüpfung hier erstellen</translation>
+        <translation>Verknüpfung hier er&amp;stellen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2422,7 +2422,7 @@ Möchten Sie diese Datei wirklich verschieben?</translation>
     </message>
     <message>
         <source>Run conso&amp;le here</source>
-        <translation>&amp;Konsole hier öffnen</translation>
+        <translation>K&amp;onsole hier öffnen</translation>
     </message>
     <message>
         <source>Run console here</source>

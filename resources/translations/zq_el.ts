@@ -2218,7 +2218,7 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>Έ&amp;ξοδος</translation>
+        <translation>Έξο&amp;δος</translation>
     </message>
     <message>
         <source>&amp;Open archive</source>
@@ -2278,7 +2278,7 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>&amp;Create new folder</source>
-        <translation>Δημιουργία &amp;νέου φακέλου</translation>
+        <translation>Δημιουργία νέου &amp;φακέλου</translation>
     </message>
     <message>
         <source>Create new folder</source>
@@ -2334,7 +2334,7 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>Απο&amp;κοπή</translation>
+        <translation>Απ&amp;οκοπή</translation>
     </message>
     <message>
         <source>Cut</source>
@@ -2342,7 +2342,7 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>Επι&amp;κόλληση</translation>
+        <translation>Επικό&amp;λληση</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -2350,7 +2350,7 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>Ref&amp;resh</source>
-        <translation>Ανα&amp;νέωση</translation>
+        <translation>Ανανέ&amp;ωση</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -2422,7 +2422,7 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>Run conso&amp;le here</source>
-        <translation>Εκτέλεση &amp;κονσόλας εδώ</translation>
+        <translation>Εκτέλεση κο&amp;νσόλας εδώ</translation>
     </message>
     <message>
         <source>Run console here</source>

@@ -2056,7 +2056,7 @@ Kas soovite kindlasti selle faili teisaldada?</translation>
     <message>
         <source>Cre&amp;ate archive</source>
         <comment>IDS_CREATE_ARCHIVE_MENU_BAR</comment>
-        <translation>Loo &amp;arhiiv</translation>
+        <translation>Loo a&amp;rhiiv</translation>
     </message>
     <message>
         <source>Codepage: %1</source>
@@ -2218,7 +2218,7 @@ Kas soovite kindlasti selle faili teisaldada?</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Välju</translation>
+        <translation>Väl&amp;ju</translation>
     </message>
     <message>
         <source>&amp;Open archive</source>
@@ -2230,7 +2230,7 @@ Kas soovite kindlasti selle faili teisaldada?</translation>
     </message>
     <message>
         <source>Cre&amp;ate archive</source>
-        <translation>Loo &amp;arhiiv</translation>
+        <translation>Loo a&amp;rhiiv</translation>
     </message>
     <message>
         <source>Ctrl+Alt+A</source>
@@ -2270,7 +2270,7 @@ Kas soovite kindlasti selle faili teisaldada?</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;Kustuta</translation>
+        <translation>K&amp;ustuta</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -2286,7 +2286,7 @@ Kas soovite kindlasti selle faili teisaldada?</translation>
     </message>
     <message>
         <source>R&amp;un</source>
-        <translation>&amp;Käivita</translation>
+        <translation>Kä&amp;ivita</translation>
     </message>
     <message>
         <source>Run</source>
@@ -2422,7 +2422,7 @@ Kas soovite kindlasti selle faili teisaldada?</translation>
     </message>
     <message>
         <source>Run conso&amp;le here</source>
-        <translation>Käivita siin &amp;konsool</translation>
+        <translation>Käivita siin kon&amp;sool</translation>
     </message>
     <message>
         <source>Run console here</source>

@@ -1286,7 +1286,7 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>Attributes:</source>
-        <translation>ویژگی‌ها:</translation>
+        <translation>مشخصه‌ها:</translation>
     </message>
     <message>
         <source>Read-only</source>

@@ -796,7 +796,7 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
-        <translation>«&#xa0;%1&#xa0;»</translation>
+        <translation>« %1 »</translation>
     </message>
     <message>
         <source>Separate Folders</source>
@@ -804,11 +804,11 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
     </message>
     <message>
         <source>&quot;%1%2&quot;</source>
-        <translation>«&#xa0;%1%2&#xa0;»</translation>
+        <translation>« %1%2 »</translation>
     </message>
     <message>
         <source>&quot;%1/%2&quot;</source>
-        <translation>«&#xa0;%1/%2&#xa0;»</translation>
+        <translation>« %1/%2 »</translation>
     </message>
     <message>
         <source>New folder...</source>
@@ -2318,7 +2318,7 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
     </message>
     <message>
         <source>Propertie&amp;s</source>
-        <translation>Propriété&amp;s</translation>
+        <translation>&amp;Propriétés</translation>
     </message>
     <message>
         <source>Properties</source>
@@ -2350,7 +2350,7 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
     </message>
     <message>
         <source>Ref&amp;resh</source>
-        <translation>Actualis&amp;er</translation>
+        <translation>&amp;Actualiser</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -2502,7 +2502,7 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
     </message>
     <message>
         <source>Extract to name</source>
-        <translation>Extraire vers le nom</translation>
+        <translation>Extraire dans le dossier nommé</translation>
     </message>
     <message>
         <source>Hide preview</source>

@@ -1853,12 +1853,12 @@ Are you sure you want to move this file?</source>
     <message>
         <source>Can&apos;t rename &lt;</source>
         <comment>IDS_Zq_ARC_CLASS_CANNOTRENAME</comment>
-        <translation>名前を変更できません &lt;</translation>
+        <translation>名前を変更できません: &lt;</translation>
     </message>
     <message>
         <source>&gt; to &lt;</source>
         <comment>IDS_Zq_ARC_CLASS_TO</comment>
-        <translation>&gt; から &lt;</translation>
+        <translation>&gt; → &lt;</translation>
     </message>
     <message>
         <source>&gt;.</source>

@@ -2471,7 +2471,7 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>Extract to ...</source>
-        <translation>다른 위치에 풀기...</translation>
+        <translation>다른 위치에 풀기 ...</translation>
     </message>
     <message>
         <source>Ctrl+Alt+E</source>

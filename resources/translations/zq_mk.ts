@@ -2277,7 +2277,7 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;Избриши</translation>
+        <translation>Из&amp;бриши</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -2293,7 +2293,7 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>R&amp;un</source>
-        <translation>Из&amp;врши</translation>
+        <translation>Изврш&amp;и</translation>
     </message>
     <message>
         <source>Run</source>
@@ -2429,7 +2429,7 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>Run conso&amp;le here</source>
-        <translation>Стартувај &amp;конзола тука</translation>
+        <translation>Стартувај ко&amp;нзола тука</translation>
     </message>
     <message>
         <source>Run console here</source>

@@ -860,15 +860,15 @@ Adakah anda pasti mahu memindahkan fail ini?</translation>
     </message>
     <message>
         <source>Something went wrong and the next file cannot be opened</source>
-        <translation>Sesuatu telah berlaku dan fail seterusnya tidak dapat dibuka</translation>
+        <translation>Berlaku masalah dan fail seterusnya tidak dapat dibuka</translation>
     </message>
     <message>
         <source>Something went wrong and the next file cannot be read</source>
-        <translation>Sesuatu telah berlaku dan fail seterusnya tidak dapat dibaca</translation>
+        <translation>Berlaku masalah dan fail seterusnya tidak dapat dibaca</translation>
     </message>
     <message>
         <source>Something went wrong and the next file cannot be written</source>
-        <translation>Sesuatu telah berlaku dan fail seterusnya tidak dapat ditulis</translation>
+        <translation>Berlaku masalah dan fail seterusnya tidak dapat ditulis</translation>
     </message>
 </context>
 <context>
@@ -1102,15 +1102,15 @@ Adakah anda pasti mahu memindahkan fail ini?</translation>
     </message>
     <message>
         <source>Something went wrong and the next file cannot be opened</source>
-        <translation>Sesuatu telah berlaku dan fail seterusnya tidak dapat dibuka</translation>
+        <translation>Berlaku masalah dan fail seterusnya tidak dapat dibuka</translation>
     </message>
     <message>
         <source>Something went wrong and the next file cannot be read</source>
-        <translation>Sesuatu telah berlaku dan fail seterusnya tidak dapat dibaca</translation>
+        <translation>Berlaku masalah dan fail seterusnya tidak dapat dibaca</translation>
     </message>
     <message>
         <source>Something went wrong and the next file cannot be written</source>
-        <translation>Sesuatu telah berlaku dan fail seterusnya tidak dapat ditulis</translation>
+        <translation>Berlaku masalah dan fail seterusnya tidak dapat ditulis</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -2311,7 +2311,7 @@ Adakah anda pasti mahu memindahkan fail ini?</translation>
     </message>
     <message>
         <source>Propertie&amp;s</source>
-        <translation>&amp;Sifat</translation>
+        <translation>S&amp;ifat</translation>
     </message>
     <message>
         <source>Properties</source>
@@ -2463,7 +2463,7 @@ Adakah anda pasti mahu memindahkan fail ini?</translation>
     </message>
     <message>
         <source>Create &amp;separate archive for each folder</source>
-        <translation>Cipta arkib &amp;berasingan untuk setiap folder</translation>
+        <translation>Cipta arkib berasingan untuk setiap &amp;folder</translation>
     </message>
     <message>
         <source>Create separate archives for each folder</source>
@@ -2495,7 +2495,7 @@ Adakah anda pasti mahu memindahkan fail ini?</translation>
     </message>
     <message>
         <source>Extract to name</source>
-        <translation>Ekstrak ke nama</translation>
+        <translation>Ekstrak ke folder bernama</translation>
     </message>
     <message>
         <source>Hide preview</source>

@@ -2325,7 +2325,7 @@ Czy na pewno chcesz przenieść ten plik?</translation>
     </message>
     <message>
         <source>Propertie&amp;s</source>
-        <translation>&amp;Właściwości</translation>
+        <translation>Wł&amp;aściwości</translation>
     </message>
     <message>
         <source>Properties</source>
@@ -2429,7 +2429,7 @@ Czy na pewno chcesz przenieść ten plik?</translation>
     </message>
     <message>
         <source>Run conso&amp;le here</source>
-        <translation>Uruchom &amp;konsolę tutaj</translation>
+        <translation>Uruchom k&amp;onsolę tutaj</translation>
     </message>
     <message>
         <source>Run console here</source>
@@ -2477,7 +2477,7 @@ Czy na pewno chcesz przenieść ten plik?</translation>
     </message>
     <message>
         <source>Create &amp;separate archive for each folder</source>
-        <translation>Utwórz &amp;oddzielne archiwum dla każdego folderu</translation>
+        <translation>Utwórz oddzielne archiwum &amp;dla każdego folderu</translation>
     </message>
     <message>
         <source>Create separate archives for each folder</source>

@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Abort</source>
-        <translation>Anular</translation>
+        <translation>Interromper</translation>
     </message>
     <message>
         <source>Minimize</source>
@@ -1122,7 +1122,7 @@ Tem certeza de que deseja mover este arquivo?</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation>Anular</translation>
+        <translation>Interromper</translation>
     </message>
 </context>
 <context>
@@ -1784,7 +1784,7 @@ Tem certeza de que deseja mover este arquivo?</translation>
     <message>
         <source>Are you sure you want to abort?</source>
         <comment>IDS_BPD_ARE_YOU_SURE</comment>
-        <translation>Tem certeza de que deseja anular?</translation>
+        <translation>Tem certeza de que deseja interromper?</translation>
     </message>
     <message>
         <source>Error extracting %1</source>
@@ -2270,7 +2270,7 @@ Tem certeza de que deseja mover este arquivo?</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>E&amp;xcluir</translation>
+        <translation>Exclu&amp;ir</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -2422,7 +2422,7 @@ Tem certeza de que deseja mover este arquivo?</translation>
     </message>
     <message>
         <source>Run conso&amp;le here</source>
-        <translation>Abrir conso&amp;le aqui</translation>
+        <translation>Abrir c&amp;onsole aqui</translation>
     </message>
     <message>
         <source>Run console here</source>
@@ -2502,7 +2502,7 @@ Tem certeza de que deseja mover este arquivo?</translation>
     </message>
     <message>
         <source>Extract to name</source>
-        <translation>Extrair para nome</translation>
+        <translation>Extrair para pasta com o nome</translation>
     </message>
     <message>
         <source>Hide preview</source>

@@ -2217,7 +2217,7 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>&amp;About Zq</source>
-        <translation>&amp;О программе Zq</translation>
+        <translation>О п&amp;рограмме Zq</translation>
     </message>
     <message>
         <source>About Zq</source>
@@ -2285,7 +2285,7 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>&amp;Create new folder</source>
-        <translation>Создать &amp;новую папку</translation>
+        <translation>Создать нову&amp;ю папку</translation>
     </message>
     <message>
         <source>Create new folder</source>
@@ -2429,7 +2429,7 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>Run conso&amp;le here</source>
-        <translation>Открыть &amp;консоль здесь</translation>
+        <translation>Открыть ко&amp;нсоль здесь</translation>
     </message>
     <message>
         <source>Run console here</source>
@@ -2477,7 +2477,7 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>Create &amp;separate archive for each folder</source>
-        <translation>Создать &amp;отдельный архив для каждой папки</translation>
+        <translation>Создать отдельный архив для &amp;каждой папки</translation>
     </message>
     <message>
         <source>Create separate archives for each folder</source>

@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Abort</source>
-        <translation>İptal et</translation>
+        <translation>Durdur</translation>
     </message>
     <message>
         <source>Minimize</source>
@@ -1118,7 +1118,7 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation>İptal et</translation>
+        <translation>Durdur</translation>
     </message>
 </context>
 <context>
@@ -1777,7 +1777,7 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
     <message>
         <source>Are you sure you want to abort?</source>
         <comment>IDS_BPD_ARE_YOU_SURE</comment>
-        <translation>İptal etmek istediğinizden emin misiniz?</translation>
+        <translation>Durdurmak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Error extracting %1</source>
@@ -2049,7 +2049,7 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
     <message>
         <source>Cre&amp;ate archive</source>
         <comment>IDS_CREATE_ARCHIVE_MENU_BAR</comment>
-        <translation>&amp;Arşiv oluştur</translation>
+        <translation>Arşiv &amp;oluştur</translation>
     </message>
     <message>
         <source>Codepage: %1</source>
@@ -2211,7 +2211,7 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>Çı&amp;kış</translation>
+        <translation>Çıkı&amp;ş</translation>
     </message>
     <message>
         <source>&amp;Open archive</source>
@@ -2223,7 +2223,7 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Cre&amp;ate archive</source>
-        <translation>&amp;Arşiv oluştur</translation>
+        <translation>Arşiv &amp;oluştur</translation>
     </message>
     <message>
         <source>Ctrl+Alt+A</source>
@@ -2231,7 +2231,7 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>&amp;Extract</source>
-        <translation>Çı&amp;kar</translation>
+        <translation>&amp;Çıkar</translation>
     </message>
     <message>
         <source>Extract archive</source>
@@ -2287,7 +2287,7 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation>A&amp;yarlar</translation>
+        <translation>Ayarla&amp;r</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -2327,7 +2327,7 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>Ke&amp;s</translation>
+        <translation>K&amp;es</translation>
     </message>
     <message>
         <source>Cut</source>
@@ -2415,7 +2415,7 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Run conso&amp;le here</source>
-        <translation>Burada &amp;konsol çalıştır</translation>
+        <translation>Burada k&amp;onsol çalıştır</translation>
     </message>
     <message>
         <source>Run console here</source>
@@ -2463,7 +2463,7 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Create &amp;separate archive for each folder</source>
-        <translation>Her klasör için &amp;ayrı arşiv oluştur</translation>
+        <translation>Her klasör için ayrı arşiv oluş&amp;tur</translation>
     </message>
     <message>
         <source>Create separate archives for each folder</source>
@@ -2495,7 +2495,7 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Extract to name</source>
-        <translation>Ada çıkar</translation>
+        <translation>Adlı klasöre çıkar</translation>
     </message>
     <message>
         <source>Hide preview</source>

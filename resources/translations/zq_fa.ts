@@ -5,61 +5,61 @@
     <name>AboutDlg</name>
     <message>
         <source>About Zq</source>
-        <translation type="unfinished"></translation>
+        <translation>دربارهٔ Zq</translation>
     </message>
     <message>
         <source>Zq</source>
-        <translation type="unfinished"></translation>
+        <translation>Zq</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>بستن</translation>
     </message>
 </context>
 <context>
     <name>BaseProgressDlg</name>
     <message>
         <source>Archiving...    Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال فشرده‌سازی...    کامل شد</translation>
     </message>
     <message>
         <source>Time elapsed:</source>
-        <translation type="unfinished"></translation>
+        <translation>زمان سپری‌شده:</translation>
     </message>
     <message>
         <source>Time remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>زمان باقی‌مانده:</translation>
     </message>
     <message>
         <source>Original size:</source>
-        <translation type="unfinished"></translation>
+        <translation>اندازهٔ اصلی:</translation>
     </message>
     <message>
         <source>Compressed size:</source>
-        <translation type="unfinished"></translation>
+        <translation>اندازهٔ فشرده:</translation>
     </message>
     <message>
         <source>close this window when finished</source>
-        <translation type="unfinished"></translation>
+        <translation>بستن این پنجره پس از پایان</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>مکث</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو عملیات</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>کوچک کردن</translation>
     </message>
 </context>
 <context>
     <name>CAboutDlg</name>
     <message>
         <source>&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -67,104 +67,107 @@
     <message>
         <source>archive</source>
         <comment>IDS_ARC_DLG</comment>
-        <translation type="unfinished"></translation>
+        <translation>آرشیو</translation>
     </message>
     <message>
         <source>Password is correct</source>
-        <translation type="unfinished"></translation>
+        <translation>گذرواژه درست است</translation>
     </message>
     <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>گذرواژه نادرست است، فقط نویسه‌های لاتین پذیرفته می‌شوند</translation>
     </message>
     <message>
         <source>Store</source>
         <comment>IDS_STORE</comment>
-        <translation type="unfinished"></translation>
+        <translation>ذخیره بدون فشرده‌سازی</translation>
     </message>
     <message>
         <source>Smart</source>
         <comment>IDS_SMART</comment>
-        <translation type="unfinished"></translation>
+        <translation>هوشمند</translation>
     </message>
     <message>
         <source>Classic</source>
         <comment>IDS_CLASSIC</comment>
-        <translation type="unfinished"></translation>
+        <translation>کلاسیک</translation>
     </message>
     <message>
         <source>Maximum</source>
         <comment>IDS_MAXIMUM</comment>
-        <translation type="unfinished"></translation>
+        <translation>بیشینه</translation>
     </message>
     <message>
         <source>Ultra</source>
         <comment>IDS_ULTRA</comment>
-        <translation type="unfinished"></translation>
+        <translation>فوق‌العاده</translation>
     </message>
     <message>
         <source>Size should be an integer between 64kb and 10^20 - 1.
 You can use KB, MB, GB, TB postfixes.</source>
         <comment>IDS_SIZE_WARNING</comment>
-        <translation type="unfinished"></translation>
+        <translation>اندازه باید عدد صحیحی بین 64kb و 10^20 - 1 باشد.
+می‌توانید از پسوندهای KB، MB، GB، TB استفاده کنید.</translation>
     </message>
     <message>
         <source>Choose archive target directory</source>
         <comment>IDS_AD_CHOOSE_ARCHIVE_TARGET</comment>
-        <translation type="unfinished"></translation>
+        <translation>انتخاب پوشهٔ مقصد آرشیو</translation>
     </message>
     <message>
         <source>Less options</source>
         <comment>IDS_LESS_OPTIONS</comment>
-        <translation type="unfinished"></translation>
+        <translation>گزینه‌های کمتر</translation>
     </message>
     <message>
         <source>More options</source>
         <comment>IDS_MORE_OPTIONS</comment>
-        <translation type="unfinished"></translation>
+        <translation>گزینه‌های بیشتر</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>هشدار</translation>
     </message>
     <message>
         <source>Invalid size.
 Note: volume size should be an integer
 between 64kb and 10^20 - 1 bytes.</source>
         <comment>IDS_AD_INVALID_SIZE</comment>
-        <translation type="unfinished"></translation>
+        <translation>اندازه نامعتبر است.
+توجه: اندازهٔ هر بخش باید عدد صحیحی
+بین 64kb و 10^20 - 1 بایت باشد.</translation>
     </message>
     <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <comment>IDS_ARC_DLG_1</comment>
-        <translation type="unfinished"></translation>
+        <translation>گذرواژه نادرست است، فقط نویسه‌های لاتین پذیرفته می‌شوند</translation>
     </message>
     <message>
         <source>This version of Zq does not support Unicode passwords for ZIP.</source>
         <comment>IDS_ARC_DLG_2</comment>
-        <translation type="unfinished"></translation>
+        <translation>این نسخه از Zq از گذرواژه‌های یونیکد برای ZIP پشتیبانی نمی‌کند.</translation>
     </message>
 </context>
 <context>
     <name>CArchiveContentWidget</name>
     <message>
         <source>Not-Protected</source>
-        <translation type="unfinished"></translation>
+        <translation>محافظت‌نشده</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>نامشخص</translation>
     </message>
     <message>
         <source>Protected</source>
-        <translation type="unfinished"></translation>
+        <translation>محافظت‌شده</translation>
     </message>
 </context>
 <context>
     <name>CAskRepackDlg</name>
     <message>
         <source>Cannot edit %1 archive</source>
-        <translation type="unfinished"></translation>
+        <translation>ویرایش آرشیو %1 ممکن نیست</translation>
     </message>
     <message>
         <source>Rar archive cannot be modified or edited.
@@ -173,24 +176,29 @@ Unfortunately there is nothing we can do about this.
 
 Instead you can convert this archive to .zq or .zip
 all changes will be saved in the new file.</source>
-        <translation type="unfinished"></translation>
+        <translation>آرشیو Rar را نمی‌توان تغییر داد یا ویرایش کرد.
+این یک محدودیت حقوقی در مجوز rar است.
+متأسفانه کاری از دست ما برنمی‌آید.
+
+به جای آن می‌توانید این آرشیو را به .zq یا .zip تبدیل کنید؛
+همهٔ تغییرات در فایل جدید ذخیره می‌شوند.</translation>
     </message>
     <message>
         <source>Save as .zq</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیره به صورت .zq</translation>
     </message>
     <message>
         <source>Save as .zip</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیره به صورت .zip</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <source>Cannot edit %1 archive</source>
         <comment>IDS_ASKREP_TITLE</comment>
-        <translation type="unfinished"></translation>
+        <translation>ویرایش آرشیو %1 ممکن نیست</translation>
     </message>
     <message>
         <source>Rar archive cannot be modified or edited.
@@ -200,7 +208,12 @@ Unfortunately there is nothing we can do about this.
 Instead you can convert this archive to .zq or .zip
 all changes will be saved in the new file.</source>
         <comment>IDS_ASKREP_DESCRIPTION</comment>
-        <translation type="unfinished"></translation>
+        <translation>آرشیو Rar را نمی‌توان تغییر داد یا ویرایش کرد.
+این یک محدودیت حقوقی در مجوز rar است.
+متأسفانه کاری از دست ما برنمی‌آید.
+
+به جای آن می‌توانید این آرشیو را به .zq یا .zip تبدیل کنید؛
+همهٔ تغییرات در فایل جدید ذخیره می‌شوند.</translation>
     </message>
     <message>
         <source>%1 archive cannot be modified or edited.
@@ -208,14 +221,17 @@ all changes will be saved in the new file.</source>
 Instead you can convert this archive to .zq or .zip
 all changes will be saved in the new file.</source>
         <comment>IDS_ASKREP_NOTRAR_DESCRIPTION</comment>
-        <translation type="unfinished"></translation>
+        <translation>آرشیو %1 را نمی‌توان تغییر داد یا ویرایش کرد.
+
+به جای آن می‌توانید این آرشیو را به .zq یا .zip تبدیل کنید؛
+همهٔ تغییرات در فایل جدید ذخیره می‌شوند.</translation>
     </message>
 </context>
 <context>
     <name>CCmdProcessor</name>
     <message>
         <source>Choose extraction directory</source>
-        <translation type="unfinished"></translation>
+        <translation>انتخاب پوشهٔ استخراج</translation>
     </message>
 </context>
 <context>
@@ -223,7 +239,7 @@ all changes will be saved in the new file.</source>
     <message>
         <source>Create new folder</source>
         <comment>IDS_CREATE_NEW_FOLDER_TITLE</comment>
-        <translation type="unfinished"></translation>
+        <translation>ایجاد پوشهٔ جدید</translation>
     </message>
 </context>
 <context>
@@ -231,165 +247,171 @@ all changes will be saved in the new file.</source>
     <message>
         <source>Are you sure you want to delete selected file?</source>
         <comment>IDS_DD_SURE_TO_DELETE_FILE</comment>
-        <translation type="unfinished"></translation>
+        <translation>آیا مطمئن هستید که می‌خواهید فایل انتخاب‌شده را حذف کنید؟</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected folder?</source>
         <comment>IDS_DD_DELETE_SEL_FOLDER</comment>
-        <translation type="unfinished"></translation>
+        <translation>آیا مطمئن هستید که می‌خواهید پوشهٔ انتخاب‌شده را حذف کنید؟</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected items?</source>
         <comment>IDS_DELETE_DLG_ARE_YOU_SURE_SEL_ITEMS</comment>
-        <translation type="unfinished"></translation>
+        <translation>آیا مطمئن هستید که می‌خواهید موارد انتخاب‌شده را حذف کنید؟</translation>
     </message>
     <message>
         <source>Unable to delete file.</source>
         <comment>IDS_DD_UDELETE_FILE</comment>
-        <translation type="unfinished"></translation>
+        <translation>حذف فایل ممکن نیست.</translation>
     </message>
     <message>
         <source>Unable to delete folder.</source>
         <comment>IDS_DD_UNDELETE_FOLDER</comment>
-        <translation type="unfinished"></translation>
+        <translation>حذف پوشه ممکن نیست.</translation>
     </message>
     <message>
         <source>Unable to delete multiple items</source>
         <comment>IDS_DD_UNABLE_TO_DELETE_MUL_TEMS</comment>
-        <translation type="unfinished"></translation>
+        <translation>حذف چند مورد ممکن نیست</translation>
     </message>
     <message>
         <source>Unable to move file to the trash.</source>
         <comment>IDS_DD_UNMOVE_TO_TRASH_FILE</comment>
-        <translation type="unfinished"></translation>
+        <translation>انتقال فایل به زباله‌دان ممکن نیست.</translation>
     </message>
     <message>
         <source>Unable to move folder to the trash.</source>
         <comment>IDS_UN_MOVE_TO_TRASH</comment>
-        <translation type="unfinished"></translation>
+        <translation>انتقال پوشه به زباله‌دان ممکن نیست.</translation>
     </message>
     <message>
         <source>Unable to move multiple items to trash</source>
         <comment>IDS_DD_UNABLE_TO_MOVE</comment>
-        <translation type="unfinished"></translation>
+        <translation>انتقال چند مورد به زباله‌دان ممکن نیست</translation>
     </message>
     <message>
         <source>Selected file is read-only. 
 Are you sure you want to delete this file?</source>
         <comment>IDS_DD_FILE_IS_READ_ONLY</comment>
-        <translation type="unfinished"></translation>
+        <translation>فایل انتخاب‌شده فقط‌خواندنی است. 
+آیا مطمئن هستید که می‌خواهید این فایل را حذف کنید؟</translation>
     </message>
     <message>
         <source>Selected folder is read-only. 
 Are you sure you want to delete this folder?</source>
         <comment>IDS_DD_SURE_DELETE_FOLDER</comment>
-        <translation type="unfinished"></translation>
+        <translation>پوشهٔ انتخاب‌شده فقط‌خواندنی است. 
+آیا مطمئن هستید که می‌خواهید این پوشه را حذف کنید؟</translation>
     </message>
     <message>
         <source>The current items are read-only. 
 Are you sure you want to delete the selected items?</source>
         <comment>IDS_DD_READ_ONLY</comment>
-        <translation type="unfinished"></translation>
+        <translation>موارد فعلی فقط‌خواندنی هستند. 
+آیا مطمئن هستید که می‌خواهید موارد انتخاب‌شده را حذف کنید؟</translation>
     </message>
     <message>
         <source>Selected file is read-only. 
 Are you sure you want to replace this file?</source>
         <comment>IDS_DD_REPLACE_FILE</comment>
-        <translation type="unfinished"></translation>
+        <translation>فایل انتخاب‌شده فقط‌خواندنی است. 
+آیا مطمئن هستید که می‌خواهید این فایل را جایگزین کنید؟</translation>
     </message>
     <message>
         <source>Selected folder is read-only. 
 Are you sure you want to replace this folder?</source>
         <comment>IDS_DD_SURE_REPLACE_FOLDER</comment>
-        <translation type="unfinished"></translation>
+        <translation>پوشهٔ انتخاب‌شده فقط‌خواندنی است. 
+آیا مطمئن هستید که می‌خواهید این پوشه را جایگزین کنید؟</translation>
     </message>
     <message>
         <source>The current items are read-only. 
 Are you sure you want to replace the selected items?</source>
         <comment>IDS_DD_READ_REPLACE</comment>
-        <translation type="unfinished"></translation>
+        <translation>موارد فعلی فقط‌خواندنی هستند. 
+آیا مطمئن هستید که می‌خواهید موارد انتخاب‌شده را جایگزین کنید؟</translation>
     </message>
     <message>
         <source>Delete</source>
         <comment>IDS_DD_DELETE</comment>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Move to trash</source>
         <comment>IDS_DD_MOVE_TO_TRASH</comment>
-        <translation type="unfinished"></translation>
+        <translation>انتقال به زباله‌دان</translation>
     </message>
     <message>
         <source>Cancel</source>
         <comment>IDS_DD_CANCEL</comment>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>رد شدن</translation>
     </message>
     <message>
         <source>Skip all</source>
-        <translation type="unfinished"></translation>
+        <translation>رد شدن از همه</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>جایگزینی</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>جایگزینی همه</translation>
     </message>
     <message>
         <source>Delete all</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف همه</translation>
     </message>
     <message>
         <source>This entry is a link</source>
         <comment>IDS_DD_THIS_ENTRY_LINK</comment>
-        <translation type="unfinished"></translation>
+        <translation>این مورد یک پیوند است</translation>
     </message>
     <message>
         <source>Computing...</source>
         <comment>IDS_DD_COMPUTING</comment>
-        <translation type="unfinished"></translation>
+        <translation>در حال محاسبه...</translation>
     </message>
     <message>
         <source>Folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>نام پوشه:</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>نام فایل:</translation>
     </message>
     <message>
         <source>Date modified:</source>
         <comment>IDS_DD_DATE_MODIFIED</comment>
-        <translation type="unfinished"></translation>
+        <translation>تاریخ تغییر:</translation>
     </message>
     <message>
         <source>Size:</source>
         <comment>IDS_DD_SIZE</comment>
-        <translation type="unfinished"></translation>
+        <translation>اندازه:</translation>
     </message>
     <message>
         <source>Files count:</source>
         <comment>IDS_DD_FILES_COUNT</comment>
-        <translation type="unfinished"></translation>
+        <translation>تعداد فایل‌ها:</translation>
     </message>
     <message>
         <source>Folders count:</source>
         <comment>IDS_DD_FOLDERS_COUNT</comment>
-        <translation type="unfinished"></translation>
+        <translation>تعداد پوشه‌ها:</translation>
     </message>
     <message>
         <source>Total size:</source>
         <comment>IDS_DD_TOTAL_SIZE</comment>
-        <translation type="unfinished"></translation>
+        <translation>اندازهٔ کل:</translation>
     </message>
 </context>
 <context>
@@ -397,16 +419,16 @@ Are you sure you want to replace the selected items?</source>
     <message>
         <source>Computer</source>
         <comment>IDS_DIR_COMPUTER</comment>
-        <translation type="unfinished"></translation>
+        <translation>رایانه</translation>
     </message>
     <message>
         <source>File System (%1)</source>
         <comment>IDS_DIR_FILE_SYSTEM</comment>
-        <translation type="unfinished"></translation>
+        <translation>سیستم فایل (%1)</translation>
     </message>
     <message>
         <source>%1 Filesystem</source>
-        <translation type="unfinished"></translation>
+        <translation>سیستم فایل %1</translation>
     </message>
 </context>
 <context>
@@ -414,77 +436,77 @@ Are you sure you want to replace the selected items?</source>
     <message>
         <source>Name</source>
         <comment>IDS_DIR_NAME</comment>
-        <translation type="unfinished"></translation>
+        <translation>نام</translation>
     </message>
     <message>
         <source>Size</source>
         <comment>IDS_DIR_SIZE</comment>
-        <translation type="unfinished"></translation>
+        <translation>اندازه</translation>
     </message>
     <message>
         <source>Type</source>
         <comment>IDS_DIR_OTHER</comment>
-        <translation type="unfinished"></translation>
+        <translation>نوع</translation>
     </message>
     <message>
         <source>Date Modified</source>
         <comment>IDS_DIR_DATE_MODIFIED</comment>
-        <translation type="unfinished"></translation>
+        <translation>تاریخ تغییر</translation>
     </message>
 </context>
 <context>
     <name>CEncryptionWarningDlg</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>هشدار</translation>
     </message>
     <message>
         <source>Archive is partially encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>آرشیو به طور جزئی رمزگذاری شده است.</translation>
     </message>
     <message>
         <source>Some files in this archive are NOT password-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>برخی از فایل‌های این آرشیو با گذرواژه محافظت نشده‌اند.</translation>
     </message>
     <message>
         <source>Those files could have been added or replaced without proper authorization. </source>
-        <translation type="unfinished"></translation>
+        <translation>ممکن است این فایل‌ها بدون مجوز لازم افزوده یا جایگزین شده باشند. </translation>
     </message>
     <message>
         <source>They do not have secure icons and will be highlighted with red color.</source>
-        <translation type="unfinished"></translation>
+        <translation>این فایل‌ها نماد امنیتی ندارند و با رنگ قرمز مشخص می‌شوند.</translation>
     </message>
     <message>
         <source>Thanks for the warning, continue</source>
-        <translation type="unfinished"></translation>
+        <translation>از هشدار سپاسگزارم، ادامه</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
 </context>
 <context>
     <name>CErrorHandlerDlg</name>
     <message>
         <source>CErrorHandlerDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>CErrorHandlerDlg</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطا</translation>
     </message>
     <message>
         <source>Extract and ignore errors</source>
-        <translation type="unfinished"></translation>
+        <translation>استخراج و نادیده گرفتن خطاها</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <source>Show as HTML</source>
         <comment>IDS_PD_HTML</comment>
-        <translation type="unfinished"></translation>
+        <translation>نمایش به صورت HTML</translation>
     </message>
 </context>
 <context>
@@ -492,171 +514,177 @@ Are you sure you want to replace the selected items?</source>
     <message>
         <source>properties</source>
         <comment>IDS_FP_PROPERTIES</comment>
-        <translation type="unfinished"></translation>
+        <translation>ویژگی‌ها</translation>
     </message>
     <message>
         <source>%L1 files, %L2 folders</source>
         <comment>IDS_FP_FILES</comment>
-        <translation type="unfinished"></translation>
+        <translation>%L1 فایل، %L2 پوشه</translation>
     </message>
     <message>
         <source>Computing...</source>
         <comment>IDS_FP_COMPUTING</comment>
-        <translation type="unfinished"></translation>
+        <translation>در حال محاسبه...</translation>
     </message>
     <message>
         <source>Drive</source>
         <comment>IDS_FP_DRIVE</comment>
-        <translation type="unfinished"></translation>
+        <translation>درایو</translation>
     </message>
     <message>
         <source>File folder</source>
         <comment>IDS_FP_FILE_FOLDER</comment>
-        <translation type="unfinished"></translation>
+        <translation>پوشهٔ فایل</translation>
     </message>
     <message>
         <source>File folder</source>
         <comment>IDS_FP_FILE_PRPERTIES</comment>
-        <translation type="unfinished"></translation>
+        <translation>پوشهٔ فایل</translation>
     </message>
     <message>
         <source>%1 file</source>
         <comment>IDS_FP_FILE</comment>
-        <translation type="unfinished"></translation>
+        <translation>فایل %1</translation>
     </message>
 </context>
 <context>
     <name>CFileReplaceDlg</name>
     <message>
         <source>File already exists, replace?</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل از قبل وجود دارد، جایگزین شود؟</translation>
     </message>
     <message>
         <source>New file:</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل جدید:</translation>
     </message>
     <message>
         <source>Original file:</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل اصلی:</translation>
     </message>
     <message>
         <source>Replace original file 
 with new one</source>
-        <translation type="unfinished"></translation>
+        <translation>جایگزینی فایل اصلی 
+با فایل جدید</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>جایگزینی</translation>
     </message>
     <message>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>جایگزینی همه</translation>
     </message>
     <message>
         <source>Keep original file 
 and skip new</source>
-        <translation type="unfinished"></translation>
+        <translation>نگه داشتن فایل اصلی 
+و رد شدن از فایل جدید</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>رد شدن</translation>
     </message>
     <message>
         <source>Skip all</source>
-        <translation type="unfinished"></translation>
+        <translation>رد شدن از همه</translation>
     </message>
     <message>
         <source>Keep original file 
 and rename new</source>
-        <translation type="unfinished"></translation>
+        <translation>نگه داشتن فایل اصلی 
+و تغییر نام فایل جدید</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>تغییر نام</translation>
     </message>
     <message>
         <source>Rename all</source>
-        <translation type="unfinished"></translation>
+        <translation>تغییر نام همه</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <source>Folder with same name already exists</source>
         <comment>IDS_FRD_DIR_HEADER</comment>
-        <translation type="unfinished"></translation>
+        <translation>پوشه‌ای با همین نام از قبل وجود دارد</translation>
     </message>
     <message>
         <source>Original folder:</source>
         <comment>IDS_FDR_DIR_ORIGINAL_FILE</comment>
-        <translation type="unfinished"></translation>
+        <translation>پوشهٔ اصلی:</translation>
     </message>
     <message>
         <source>Replace original folder 
 with new file</source>
         <comment>IDS_FRD_DIR_REPLACE_LABEL</comment>
-        <translation type="unfinished"></translation>
+        <translation>جایگزینی پوشهٔ اصلی 
+با فایل جدید</translation>
     </message>
     <message>
         <source>Keep original folder 
 and skip new file</source>
         <comment>IDS_FRD_DIR_KEEP_LABEL</comment>
-        <translation type="unfinished"></translation>
+        <translation>نگه داشتن پوشهٔ اصلی 
+و رد شدن از فایل جدید</translation>
     </message>
     <message>
         <source>Keep original folder 
 and rename new file</source>
         <comment>IDS_FRD_DIR_RENAME_LABEL</comment>
-        <translation type="unfinished"></translation>
+        <translation>نگه داشتن پوشهٔ اصلی 
+و تغییر نام فایل جدید</translation>
     </message>
 </context>
 <context>
     <name>CHelpDlg</name>
     <message>
         <source>Zq Help</source>
-        <translation type="unfinished"></translation>
+        <translation>راهنمای Zq</translation>
     </message>
 </context>
 <context>
     <name>CItemExistsDlg</name>
     <message>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>آیا مطمئن هستید؟</translation>
     </message>
     <message>
         <source>Folder Name</source>
-        <translation type="unfinished"></translation>
+        <translation>نام پوشه</translation>
     </message>
     <message>
         <source>Folder already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>پوشه از قبل وجود دارد.</translation>
     </message>
     <message>
         <source>Extract anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>با این حال استخراج شود؟</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>بله (&amp;Y)</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>تغییر نام (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو (&amp;C)</translation>
     </message>
     <message>
         <source>Item already exists.</source>
         <comment>IED_ITEM_EXISTS</comment>
-        <translation type="unfinished"></translation>
+        <translation>مورد از قبل وجود دارد.</translation>
     </message>
     <message>
         <source>Replace existing item?</source>
         <comment>IED_QUESTION_REPLACE</comment>
-        <translation type="unfinished"></translation>
+        <translation>مورد موجود جایگزین شود؟</translation>
     </message>
 </context>
 <context>
@@ -665,128 +693,130 @@ and rename new file</source>
         <source>Selected folder is read-only. 
 Are you sure you want to move this folder?</source>
         <comment>IDS_DD_SURE_MOVE_FOLDER</comment>
-        <translation type="unfinished"></translation>
+        <translation>پوشهٔ انتخاب‌شده فقط‌خواندنی است. 
+آیا مطمئن هستید که می‌خواهید این پوشه را جابه‌جا کنید؟</translation>
     </message>
     <message>
         <source>Selected file is read-only. 
 Are you sure you want to move this file?</source>
         <comment>IDS_DD_MOVE_FILE</comment>
-        <translation type="unfinished"></translation>
+        <translation>فایل انتخاب‌شده فقط‌خواندنی است. 
+آیا مطمئن هستید که می‌خواهید این فایل را جابه‌جا کنید؟</translation>
     </message>
 </context>
 <context>
     <name>CNewArchiveNameDlg</name>
     <message>
         <source>This archive already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>این آرشیو از قبل وجود دارد</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>نام فایل:</translation>
     </message>
     <message>
         <source>Modified:</source>
-        <translation type="unfinished"></translation>
+        <translation>تاریخ تغییر:</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>اندازه:</translation>
     </message>
     <message>
         <source>Suggested name:</source>
-        <translation type="unfinished"></translation>
+        <translation>نام پیشنهادی:</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>جایگزینی</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>تغییر نام</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
 </context>
 <context>
     <name>COpenActionDlg</name>
     <message>
         <source>Remember my choice and never ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>انتخابم را به خاطر بسپار و دیگر نپرس</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>تأیید</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <source>Set default action...</source>
         <comment>IDS_OPENACTIONDLG_CPP_OA_LINK</comment>
-        <translation type="unfinished"></translation>
+        <translation>تنظیم کنش پیش‌فرض...</translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s) selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n پوشه انتخاب شد</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n فایل انتخاب شد</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n مورد انتخاب شد</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n archive(s) selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n آرشیو انتخاب شد</numerusform>
         </translation>
     </message>
     <message>
         <source>Always extract to existing folder</source>
-        <translation type="unfinished"></translation>
+        <translation>همیشه در پوشهٔ موجود استخراج شود</translation>
     </message>
     <message>
         <source>View in Zq</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش در Zq</translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»</translation>
     </message>
     <message>
         <source>Separate Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>پوشه‌های جداگانه</translation>
     </message>
     <message>
         <source>&quot;%1%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1%2»</translation>
     </message>
     <message>
         <source>&quot;%1/%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1/%2»</translation>
     </message>
     <message>
         <source>New folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>پوشهٔ جدید...</translation>
     </message>
     <message>
         <source>Existing folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>پوشهٔ موجود...</translation>
     </message>
     <message>
         <source>Extract to </source>
-        <translation type="unfinished"></translation>
+        <translation>استخراج در </translation>
     </message>
 </context>
 <context>
@@ -794,51 +824,51 @@ Are you sure you want to move this file?</source>
     <message>
         <source>Where can I get the password?</source>
         <comment>IDS_PD_WHERE_I_CAN_GET</comment>
-        <translation type="unfinished"></translation>
+        <translation>گذرواژه را از کجا بگیرم؟</translation>
     </message>
     <message>
         <source>Password required</source>
         <comment>IDS_PD_PASSWORD_REQUIRED</comment>
-        <translation type="unfinished"></translation>
+        <translation>گذرواژه لازم است</translation>
     </message>
     <message>
         <source>Wrong password, try again</source>
         <comment>IDS_PD_WRONG_PASSWORD</comment>
-        <translation type="unfinished"></translation>
+        <translation>گذرواژه نادرست است، دوباره تلاش کنید</translation>
     </message>
     <message>
         <source>Archive is password protected!</source>
         <comment>IDS_PD_PASSWORD_PROTECTED</comment>
-        <translation type="unfinished"></translation>
+        <translation>آرشیو با گذرواژه محافظت شده است!</translation>
     </message>
     <message>
         <source>Archive name: </source>
         <comment>IDS_PD_FILENAME</comment>
-        <translation type="unfinished"></translation>
+        <translation>نام آرشیو: </translation>
     </message>
     <message>
         <source>File name: </source>
         <comment>IDS_PD_INARCNAME</comment>
-        <translation type="unfinished"></translation>
+        <translation>نام فایل: </translation>
     </message>
 </context>
 <context>
     <name>CProgressDlgManager</name>
     <message>
         <source>Can&apos;t read or write file</source>
-        <translation type="unfinished"></translation>
+        <translation>خواندن یا نوشتن فایل ممکن نیست</translation>
     </message>
     <message>
         <source>Something went wrong and the next file cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>مشکلی پیش آمد و فایل بعدی باز نمی‌شود</translation>
     </message>
     <message>
         <source>Something went wrong and the next file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>مشکلی پیش آمد و فایل بعدی خوانده نمی‌شود</translation>
     </message>
     <message>
         <source>Something went wrong and the next file cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>مشکلی پیش آمد و فایل بعدی نوشته نمی‌شود</translation>
     </message>
 </context>
 <context>
@@ -846,99 +876,99 @@ Are you sure you want to move this file?</source>
     <message>
         <source>File in the archive has been changed.</source>
         <comment>IDS_RD_WARNING</comment>
-        <translation type="unfinished"></translation>
+        <translation>فایلی در آرشیو تغییر کرده است.</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>نام فایل:</translation>
     </message>
     <message>
         <source>Archive name:</source>
         <comment>IDS_RD_ARCNAME</comment>
-        <translation type="unfinished"></translation>
+        <translation>نام آرشیو:</translation>
     </message>
     <message>
         <source>Would you like to save the edited file to the archive?</source>
         <comment>IDS_RD_REQUEST</comment>
-        <translation type="unfinished"></translation>
+        <translation>آیا می‌خواهید فایل ویرایش‌شده را در آرشیو ذخیره کنید؟</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>بله</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>خیر</translation>
     </message>
 </context>
 <context>
     <name>CRepackProtectedDlg</name>
     <message>
         <source>This archive is password protected!</source>
-        <translation type="unfinished"></translation>
+        <translation>این آرشیو با گذرواژه محافظت شده است!</translation>
     </message>
     <message>
         <source>Some files in this archive are protected with password.</source>
-        <translation type="unfinished"></translation>
+        <translation>برخی از فایل‌های این آرشیو با گذرواژه محافظت شده‌اند.</translation>
     </message>
     <message>
         <source>Would you like to encrypt these new files you are going to add to the archive?</source>
-        <translation type="unfinished"></translation>
+        <translation>آیا می‌خواهید فایل‌های جدیدی را که به آرشیو می‌افزایید رمزگذاری کنید؟</translation>
     </message>
     <message>
         <source>Yes, and I want to use old password</source>
-        <translation type="unfinished"></translation>
+        <translation>بله، می‌خواهم از گذرواژهٔ قبلی استفاده کنم</translation>
     </message>
     <message>
         <source>I want to re-encrypt all files with new password</source>
-        <translation type="unfinished"></translation>
+        <translation>می‌خواهم همهٔ فایل‌ها را با گذرواژهٔ جدید دوباره رمزگذاری کنم</translation>
     </message>
     <message>
         <source>I want to add new files with their own password</source>
-        <translation type="unfinished"></translation>
+        <translation>می‌خواهم فایل‌های جدید را با گذرواژهٔ جداگانه بیفزایم</translation>
     </message>
     <message>
         <source>Skip encryption, add files without protection</source>
-        <translation type="unfinished"></translation>
+        <translation>بدون رمزگذاری، فایل‌ها بدون محافظت افزوده شوند</translation>
     </message>
     <message>
         <source>Add password</source>
-        <translation type="unfinished"></translation>
+        <translation>افزودن گذرواژه</translation>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش گذرواژه</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>تأیید</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <source>Password is correct</source>
-        <translation type="unfinished"></translation>
+        <translation>گذرواژه درست است</translation>
     </message>
     <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>گذرواژه نادرست است، فقط نویسه‌های لاتین پذیرفته می‌شوند</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>گذرواژه نمی‌تواند خالی باشد</translation>
     </message>
 </context>
 <context>
     <name>CScrollImage</name>
     <message>
         <source>%1   [page %2 of %3]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1   [صفحهٔ %2 از %3]</translation>
     </message>
 </context>
 <context>
@@ -946,744 +976,744 @@ Are you sure you want to move this file?</source>
     <message>
         <source>Show files in Zq</source>
         <comment>SFM_Zq_MANAGER</comment>
-        <translation type="unfinished"></translation>
+        <translation>نمایش فایل‌ها در Zq</translation>
     </message>
     <message>
         <source>Show files in File Manager</source>
         <comment>SFM_FILE_MANAGER</comment>
-        <translation type="unfinished"></translation>
+        <translation>نمایش فایل‌ها در مدیر فایل</translation>
     </message>
 </context>
 <context>
     <name>CTestDlg</name>
     <message>
         <source>Test archive</source>
-        <translation type="unfinished"></translation>
+        <translation>آزمایش آرشیو</translation>
     </message>
     <message>
         <source>Select another archive</source>
-        <translation type="unfinished"></translation>
+        <translation>انتخاب آرشیو دیگر</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>مرور...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <source>Checking archive...</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال بررسی آرشیو...</translation>
     </message>
     <message>
         <source>File is not an archive or is broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل آرشیو نیست یا آسیب دیده است.</translation>
     </message>
     <message>
         <source>Invalid password.</source>
-        <translation type="unfinished"></translation>
+        <translation>گذرواژه نامعتبر است.</translation>
     </message>
     <message>
         <source>Seems like archive is ok.</source>
-        <translation type="unfinished"></translation>
+        <translation>به نظر می‌رسد آرشیو سالم است.</translation>
     </message>
 </context>
 <context>
     <name>CTextCodecMenuBuilder</name>
     <message>
         <source>Unicode</source>
-        <translation type="unfinished"></translation>
+        <translation>یونیکد</translation>
     </message>
     <message>
         <source>Western</source>
-        <translation type="unfinished"></translation>
+        <translation>غربی</translation>
     </message>
     <message>
         <source>Central European</source>
-        <translation type="unfinished"></translation>
+        <translation>اروپای مرکزی</translation>
     </message>
     <message>
         <source>Southern European</source>
-        <translation type="unfinished"></translation>
+        <translation>اروپای جنوبی</translation>
     </message>
     <message>
         <source>Baltic</source>
-        <translation type="unfinished"></translation>
+        <translation>بالتیک</translation>
     </message>
     <message>
         <source>Nordic</source>
-        <translation type="unfinished"></translation>
+        <translation>نوردیک</translation>
     </message>
     <message>
         <source>Celtic</source>
-        <translation type="unfinished"></translation>
+        <translation>سلتی</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>ترکی</translation>
     </message>
     <message>
         <source>Vietnamese</source>
-        <translation type="unfinished"></translation>
+        <translation>ویتنامی</translation>
     </message>
     <message>
         <source>Cyrillic</source>
-        <translation type="unfinished"></translation>
+        <translation>سیریلیک</translation>
     </message>
     <message>
         <source>Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>یونانی</translation>
     </message>
     <message>
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>عربی</translation>
     </message>
     <message>
         <source>Hebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>عبری</translation>
     </message>
     <message>
         <source>Thai</source>
-        <translation type="unfinished"></translation>
+        <translation>تایلندی</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>چینی</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>ژاپنی</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>کره‌ای</translation>
     </message>
     <message>
         <source>Select codepage</source>
-        <translation type="unfinished"></translation>
+        <translation>انتخاب صفحهٔ کد</translation>
     </message>
 </context>
 <context>
     <name>CUnarcMan</name>
     <message>
         <source>Can&apos;t read or write file</source>
-        <translation type="unfinished"></translation>
+        <translation>خواندن یا نوشتن فایل ممکن نیست</translation>
     </message>
     <message>
         <source>Something went wrong and the next file cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>مشکلی پیش آمد و فایل بعدی باز نمی‌شود</translation>
     </message>
     <message>
         <source>Something went wrong and the next file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>مشکلی پیش آمد و فایل بعدی خوانده نمی‌شود</translation>
     </message>
     <message>
         <source>Something went wrong and the next file cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>مشکلی پیش آمد و فایل بعدی نوشته نمی‌شود</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>تلاش دوباره</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو عملیات</translation>
     </message>
 </context>
 <context>
     <name>CUpdateAvailableDlg</name>
     <message>
         <source>Zq update available</source>
-        <translation type="unfinished"></translation>
+        <translation>به‌روزرسانی Zq در دسترس است</translation>
     </message>
 </context>
 <context>
     <name>CUpdateChecker</name>
     <message>
         <source>No update server is set up for this installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ کارساز به‌روزرسانی برای این نصب تنظیم نشده است.</translation>
     </message>
     <message>
         <source>This build of Zq has no key to verify updates with.</source>
-        <translation type="unfinished"></translation>
+        <translation>این نسخهٔ ساخت Zq کلیدی برای تأیید به‌روزرسانی‌ها ندارد.</translation>
     </message>
     <message>
         <source>The update server did not answer within a second.</source>
-        <translation type="unfinished"></translation>
+        <translation>کارساز به‌روزرسانی در عرض یک ثانیه پاسخ نداد.</translation>
     </message>
     <message>
         <source>The update server did not answer within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>کارساز به‌روزرسانی در عرض %1 ثانیه پاسخ نداد.</translation>
     </message>
     <message>
         <source>The update server could not be reached (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>دسترسی به کارساز به‌روزرسانی ممکن نشد (%1).</translation>
     </message>
     <message>
         <source>The update server answered with the HTTP status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>کارساز به‌روزرسانی با وضعیت HTTP %1 پاسخ داد.</translation>
     </message>
     <message>
         <source>The update server&apos;s answer is not a signed update offer.</source>
-        <translation type="unfinished"></translation>
+        <translation>پاسخ کارساز به‌روزرسانی یک پیشنهاد به‌روزرسانی امضاشده نیست.</translation>
     </message>
 </context>
 <context>
     <name>CUpdateDownloadedDlg</name>
     <message>
         <source>Zq update downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>به‌روزرسانی Zq بارگیری شد</translation>
     </message>
 </context>
 <context>
     <name>CUpdateUnavailableDlg</name>
     <message>
         <source>Zq Update</source>
-        <translation type="unfinished"></translation>
+        <translation>به‌روزرسانی Zq</translation>
     </message>
     <message>
         <source>You are using the latest version, update is not required.</source>
-        <translation type="unfinished"></translation>
+        <translation>از آخرین نسخه استفاده می‌کنید، به‌روزرسانی لازم نیست.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>بستن</translation>
     </message>
     <message>
         <source>The check for updates could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>بررسی به‌روزرسانی‌ها انجام نشد.</translation>
     </message>
 </context>
 <context>
     <name>CWelcomeDlg</name>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>خوش آمدید</translation>
     </message>
 </context>
 <context>
     <name>CZqFileIconProvider</name>
     <message>
         <source>Symbolic link to file</source>
-        <translation type="unfinished"></translation>
+        <translation>پیوند نمادین به فایل</translation>
     </message>
     <message>
         <source>Symbolic link to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>پیوند نمادین به پوشه</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>پوشه</translation>
     </message>
     <message>
         <source>Zq archive</source>
-        <translation type="unfinished"></translation>
+        <translation>آرشیو Zq</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>درایو</translation>
     </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>
     <message>
         <source>Create new folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ایجاد پوشهٔ جدید</translation>
     </message>
     <message>
         <source>Enter new folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>نام پوشهٔ جدید را وارد کنید:</translation>
     </message>
     <message>
         <source>Unable to create folder with current name. Please enter new name.</source>
-        <translation type="unfinished"></translation>
+        <translation>ایجاد پوشه با این نام ممکن نیست. لطفاً نام دیگری وارد کنید.</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>پوشهٔ جدید</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>تأیید</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
 </context>
 <context>
     <name>FileProperties</name>
     <message>
         <source>File Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>ویژگی‌های فایل</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>عمومی</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع:</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>مکان:</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>اندازه:</translation>
     </message>
     <message>
         <source>Contains:</source>
-        <translation type="unfinished"></translation>
+        <translation>محتوا:</translation>
     </message>
     <message>
         <source>Created:</source>
-        <translation type="unfinished"></translation>
+        <translation>ایجاد:</translation>
     </message>
     <message>
         <source>Modified:</source>
-        <translation type="unfinished"></translation>
+        <translation>تغییر:</translation>
     </message>
     <message>
         <source>Accessed:</source>
-        <translation type="unfinished"></translation>
+        <translation>دسترسی:</translation>
     </message>
     <message>
         <source>Attributes:</source>
-        <translation type="unfinished"></translation>
+        <translation>مشخصه‌ها:</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>فقط‌خواندنی</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>پنهان</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>بستن</translation>
     </message>
 </context>
 <context>
     <name>GuiQuestions</name>
     <message>
         <source>The archive &quot;%1&quot; cannot be changed in &quot;%2&quot;: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>آرشیو «%1» را نمی‌توان در «%2» تغییر داد: %3.</translation>
     </message>
     <message>
         <source>Save the changed archive in another place?</source>
-        <translation type="unfinished"></translation>
+        <translation>آرشیو تغییریافته در جای دیگری ذخیره شود؟</translation>
     </message>
     <message>
         <source>The archive cannot be changed</source>
-        <translation type="unfinished"></translation>
+        <translation>آرشیو را نمی‌توان تغییر داد</translation>
     </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>جابه‌جایی</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>رد شدن</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <source>Move all</source>
-        <translation type="unfinished"></translation>
+        <translation>جابه‌جایی همه</translation>
     </message>
     <message>
         <source>Skip all</source>
-        <translation type="unfinished"></translation>
+        <translation>رد شدن از همه</translation>
     </message>
 </context>
 <context>
     <name>MyMain</name>
     <message>
         <source>The file cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن فایل ممکن نیست.</translation>
     </message>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
-        <translation type="unfinished"></translation>
+        <translation>این میان‌بر دیگر به درستی کار نمی‌کند و از فهرست آرشیوهای اخیر حذف می‌شود.</translation>
     </message>
 </context>
 <context>
     <name>NewArchiveDlg</name>
     <message>
         <source>New archive parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>پارامترهای آرشیو جدید</translation>
     </message>
     <message>
         <source>Select archive name and options</source>
-        <translation type="unfinished"></translation>
+        <translation>انتخاب نام و گزینه‌های آرشیو</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>مرور...</translation>
     </message>
     <message>
         <source>Archive format</source>
-        <translation type="unfinished"></translation>
+        <translation>قالب آرشیو</translation>
     </message>
     <message>
         <source>Zq</source>
-        <translation type="unfinished"></translation>
+        <translation>Zq</translation>
     </message>
     <message>
         <source>Zip</source>
-        <translation type="unfinished"></translation>
+        <translation>Zip</translation>
     </message>
     <message>
         <source>Split archive</source>
-        <translation type="unfinished"></translation>
+        <translation>تقسیم آرشیو</translation>
     </message>
     <message>
         <source>Add password</source>
-        <translation type="unfinished"></translation>
+        <translation>افزودن گذرواژه</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Show symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش نویسه‌ها</translation>
     </message>
     <message>
         <source>Compression mode</source>
-        <translation type="unfinished"></translation>
+        <translation>حالت فشرده‌سازی</translation>
     </message>
     <message>
         <source>More options</source>
-        <translation type="unfinished"></translation>
+        <translation>گزینه‌های بیشتر</translation>
     </message>
     <message>
         <source>Start!</source>
-        <translation type="unfinished"></translation>
+        <translation>شروع!</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
 </context>
 <context>
     <name>OptionsDlg</name>
     <message>
         <source>Zq Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات Zq</translation>
     </message>
 </context>
 <context>
     <name>PasswordDlg</name>
     <message>
         <source>Archive Password</source>
-        <translation type="unfinished"></translation>
+        <translation>گذرواژهٔ آرشیو</translation>
     </message>
     <message>
         <source>This archive is password protected!</source>
-        <translation type="unfinished"></translation>
+        <translation>این آرشیو با گذرواژه محافظت شده است!</translation>
     </message>
     <message>
         <source>Archive name:</source>
-        <translation type="unfinished"></translation>
+        <translation>نام آرشیو:</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>نام فایل:</translation>
     </message>
     <message>
         <source>To continue you have to ask the archive&apos;s creator for the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>برای ادامه باید گذرواژه را از سازندهٔ آرشیو بپرسید.</translation>
     </message>
     <message>
         <source>show symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش نویسه‌ها</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>تأیید</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
 </context>
 <context>
     <name>PasswordVerifyDlg</name>
     <message>
         <source>Password verify</source>
-        <translation type="unfinished"></translation>
+        <translation>تأیید گذرواژه</translation>
     </message>
     <message>
         <source>Verify archive password</source>
-        <translation type="unfinished"></translation>
+        <translation>تأیید گذرواژهٔ آرشیو</translation>
     </message>
     <message>
         <source>Entered text does not match archive password</source>
-        <translation type="unfinished"></translation>
+        <translation>متن واردشده با گذرواژهٔ آرشیو مطابقت ندارد</translation>
     </message>
     <message>
         <source>Please type the password again</source>
-        <translation type="unfinished"></translation>
+        <translation>لطفاً گذرواژه را دوباره وارد کنید</translation>
     </message>
     <message>
         <source>This archive will be encrypted with password.</source>
-        <translation type="unfinished"></translation>
+        <translation>این آرشیو با گذرواژه رمزگذاری خواهد شد.</translation>
     </message>
     <message>
         <source>You will need to know the password to open the archive later.</source>
-        <translation type="unfinished"></translation>
+        <translation>برای باز کردن آرشیو در آینده به گذرواژه نیاز خواهید داشت.</translation>
     </message>
     <message>
         <source>Please make sure you memorize or write it down somewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>لطفاً آن را به خاطر بسپارید یا جایی یادداشت کنید.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>تأیید</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Archives (</source>
-        <translation type="unfinished"></translation>
+        <translation>آرشیوها (</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>همهٔ فایل‌ها</translation>
     </message>
     <message>
         <source>Choose archive</source>
         <comment>IDS_TOOLS_CHOOSE_ARCHIVE</comment>
-        <translation type="unfinished"></translation>
+        <translation>انتخاب آرشیو</translation>
     </message>
     <message>
         <source>bytes</source>
         <comment>IDS_BYTES</comment>
-        <translation type="unfinished"></translation>
+        <translation>بایت</translation>
     </message>
     <message>
         <source>KB</source>
         <comment>IDS_KB</comment>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>MB</source>
         <comment>IDS_MB</comment>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
         <comment>IDS_GB</comment>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>TB</source>
         <comment>IDS_TB</comment>
-        <translation type="unfinished"></translation>
+        <translation>TB</translation>
     </message>
     <message>
         <source>PB</source>
         <comment>IDS_PB</comment>
-        <translation type="unfinished"></translation>
+        <translation>PB</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Archiving...</source>
         <comment>IDS_BW_ARCHIVING</comment>
-        <translation type="unfinished"></translation>
+        <translation>در حال فشرده‌سازی...</translation>
     </message>
     <message>
         <source>Extracting...</source>
         <comment>IDS_BW_EXTRACTING</comment>
-        <translation type="unfinished"></translation>
+        <translation>در حال استخراج...</translation>
     </message>
     <message>
         <source>Copying...</source>
         <comment>IDS_BW_COPYING</comment>
-        <translation type="unfinished"></translation>
+        <translation>در حال رونوشت...</translation>
     </message>
     <message>
         <source>Moving...</source>
         <comment>IDS_BW_MOVING</comment>
-        <translation type="unfinished"></translation>
+        <translation>در حال جابه‌جایی...</translation>
     </message>
     <message>
         <source>Deleting...</source>
         <comment>IDS_BW_DELETING</comment>
-        <translation type="unfinished"></translation>
+        <translation>در حال حذف...</translation>
     </message>
     <message>
         <source>Repacking...</source>
         <comment>IDS_BW_REPACKING</comment>
-        <translation type="unfinished"></translation>
+        <translation>در حال بسته‌بندی دوباره...</translation>
     </message>
     <message>
         <source>Archiving (%1 of %2)...</source>
         <comment>IDS_BW_ARCHIVING_OF</comment>
-        <translation type="unfinished"></translation>
+        <translation>در حال فشرده‌سازی (%1 از %2)...</translation>
     </message>
     <message>
         <source>Extracting (%1 of %2)...</source>
         <comment>IDS_BW_EXTRACTING_OF</comment>
-        <translation type="unfinished"></translation>
+        <translation>در حال استخراج (%1 از %2)...</translation>
     </message>
     <message>
         <source>Copying (%1 of %2)...</source>
         <comment>IDS_BW_COPYING_OF</comment>
-        <translation type="unfinished"></translation>
+        <translation>در حال رونوشت (%1 از %2)...</translation>
     </message>
     <message>
         <source>Moving (%1 of %2)...</source>
         <comment>IDS_BW_MOVING_OF</comment>
-        <translation type="unfinished"></translation>
+        <translation>در حال جابه‌جایی (%1 از %2)...</translation>
     </message>
     <message>
         <source>Deleting (%1 of %2)...</source>
         <comment>IDS_BW_DELETING_OF</comment>
-        <translation type="unfinished"></translation>
+        <translation>در حال حذف (%1 از %2)...</translation>
     </message>
     <message>
         <source>Archiving (%1 of %2)...</source>
         <comment>IDS_BW_REPACKING_OF</comment>
-        <translation type="unfinished"></translation>
+        <translation>در حال فشرده‌سازی (%1 از %2)...</translation>
     </message>
     <message>
         <source>Archiving: %1</source>
         <comment>IDS_BW_ARCHIVING_ONE</comment>
-        <translation type="unfinished"></translation>
+        <translation>فشرده‌سازی: %1</translation>
     </message>
     <message>
         <source>Extracting: %1</source>
         <comment>IDS_BW_EXTRACTING_ONE</comment>
-        <translation type="unfinished"></translation>
+        <translation>استخراج: %1</translation>
     </message>
     <message>
         <source>Copying: %1</source>
         <comment>IDS_BW_COPYING_ONE</comment>
-        <translation type="unfinished"></translation>
+        <translation>رونوشت: %1</translation>
     </message>
     <message>
         <source>Moving: %1</source>
         <comment>IDS_BW_MOVING_ONE</comment>
-        <translation type="unfinished"></translation>
+        <translation>جابه‌جایی: %1</translation>
     </message>
     <message>
         <source>Deleting: %1</source>
         <comment>IDS_BW_DELETING_ONE</comment>
-        <translation type="unfinished"></translation>
+        <translation>حذف: %1</translation>
     </message>
     <message>
         <source>Archiving: %1</source>
         <comment>IDS_BW_REPACKING_ONE</comment>
-        <translation type="unfinished"></translation>
+        <translation>فشرده‌سازی: %1</translation>
     </message>
     <message>
         <source>Compressed size:</source>
         <comment>IDS_BW_COMPRESSED_SIZE</comment>
-        <translation type="unfinished"></translation>
+        <translation>اندازهٔ فشرده:</translation>
     </message>
     <message>
         <source>Extracted size:</source>
         <comment>IDS_BW_EXTRACTED_SIZE</comment>
-        <translation type="unfinished"></translation>
+        <translation>اندازهٔ استخراج‌شده:</translation>
     </message>
     <message>
         <source>Copied size:</source>
         <comment>IDS_BW_COPIED_SIZE</comment>
-        <translation type="unfinished"></translation>
+        <translation>اندازهٔ رونوشت‌شده:</translation>
     </message>
     <message>
         <source>Moved size:</source>
         <comment>IDS_BW_MOVED_SIZE</comment>
-        <translation type="unfinished"></translation>
+        <translation>اندازهٔ جابه‌جاشده:</translation>
     </message>
     <message>
         <source>Deleted size:</source>
         <comment>IDS_BW_DELETED_SIZE</comment>
-        <translation type="unfinished"></translation>
+        <translation>اندازهٔ حذف‌شده:</translation>
     </message>
     <message>
         <source>Repacked size:</source>
         <comment>IDS_BW_REPACKED_SIZE</comment>
-        <translation type="unfinished"></translation>
+        <translation>اندازهٔ بسته‌بندی‌شده:</translation>
     </message>
     <message>
         <source>Original size:</source>
         <comment>IDS_BW_ORIGINAL_SIZE</comment>
-        <translation type="unfinished"></translation>
+        <translation>اندازهٔ اصلی:</translation>
     </message>
     <message>
         <source>Unpacked size:</source>
         <comment>IDS_UNPACKED_SIZE</comment>
-        <translation type="unfinished"></translation>
+        <translation>اندازهٔ باز‌شده:</translation>
     </message>
     <message>
         <source>Archiving completed</source>
         <comment>IDS_BW_ARCHIVENG_COMPLETED</comment>
-        <translation type="unfinished"></translation>
+        <translation>فشرده‌سازی کامل شد</translation>
     </message>
     <message>
         <source>Extracting completed</source>
         <comment>IDS_BW_EXTRACTING_COMPLETED</comment>
-        <translation type="unfinished"></translation>
+        <translation>استخراج کامل شد</translation>
     </message>
     <message>
         <source>Copying completed</source>
         <comment>IDS_BW_COPYING_COMPLETED</comment>
-        <translation type="unfinished"></translation>
+        <translation>رونوشت کامل شد</translation>
     </message>
     <message>
         <source>Moving completed</source>
         <comment>IDS_BW_MOVING_COMPLETED</comment>
-        <translation type="unfinished"></translation>
+        <translation>جابه‌جایی کامل شد</translation>
     </message>
     <message>
         <source>Deleting completed</source>
         <comment>IDS_BW_DELETING_COMPLETED</comment>
-        <translation type="unfinished"></translation>
+        <translation>حذف کامل شد</translation>
     </message>
     <message>
         <source>Archiving completed</source>
         <comment>IDS_BW_REPACKING_COMPLETED</comment>
-        <translation type="unfinished"></translation>
+        <translation>فشرده‌سازی کامل شد</translation>
     </message>
     <message>
         <source>Building files list</source>
         <comment>IDS_FCMW_BUILDING_FILES_LIST</comment>
-        <translation type="unfinished"></translation>
+        <translation>در حال ساختن فهرست فایل‌ها</translation>
     </message>
 </context>
 <context>
     <name>RepackDlg</name>
     <message>
         <source>RepackDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>RepackDlg</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
@@ -1691,76 +1721,76 @@ Are you sure you want to move this file?</source>
     <message>
         <source>&gt; 1 day</source>
         <comment>IDS_BPD_HUGE_TIME</comment>
-        <translation type="unfinished"></translation>
+        <translation>&gt; ۱ روز</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>IDS_BPD_CLOSE</comment>
-        <translation type="unfinished"></translation>
+        <translation>بستن</translation>
     </message>
     <message>
         <source>Completed</source>
         <comment>IDS_BPD_COMPLETED</comment>
-        <translation type="unfinished"></translation>
+        <translation>کامل شد</translation>
     </message>
     <message>
         <source>Not written:</source>
-        <translation type="unfinished"></translation>
+        <translation>نوشته‌نشده:</translation>
     </message>
     <message numerus="yes">
         <source>with %n error(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>با %n خطا</numerusform>
         </translation>
     </message>
     <message>
         <source>Calculating...</source>
         <comment>IDS_BPD_CALCULATING</comment>
-        <translation type="unfinished"></translation>
+        <translation>در حال محاسبه...</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n دقیقه</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ساعت</numerusform>
         </translation>
     </message>
     <message>
         <source>Resume</source>
         <comment>IDS_PBD_RESUME</comment>
-        <translation type="unfinished"></translation>
+        <translation>ادامه</translation>
     </message>
     <message>
         <source>Pause</source>
         <comment>IDS_BPD_PAUSE</comment>
-        <translation type="unfinished"></translation>
+        <translation>مکث</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>هشدار</translation>
     </message>
     <message>
         <source>Are you sure you want to abort?</source>
         <comment>IDS_BPD_ARE_YOU_SURE</comment>
-        <translation type="unfinished"></translation>
+        <translation>آیا مطمئن هستید که می‌خواهید عملیات را لغو کنید؟</translation>
     </message>
     <message>
         <source>Error extracting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خطا در استخراج %1</translation>
     </message>
     <message>
         <source>Extraction error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای استخراج</translation>
     </message>
     <message>
         <source>Password required</source>
         <comment>IDS_PD_PASSWORD_REQUIRED</comment>
-        <translation type="unfinished"></translation>
+        <translation>گذرواژه لازم است</translation>
     </message>
 </context>
 <context>
@@ -1768,716 +1798,716 @@ Are you sure you want to move this file?</source>
     <message>
         <source>&amp;Open &quot;%1&quot;</source>
         <comment>IDS_DRAG_DROP_OPEN</comment>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن «%1» (&amp;O)</translation>
     </message>
     <message>
         <source>Extract &amp;here</source>
         <comment>IDS_DRAG_DROP_HERE</comment>
-        <translation type="unfinished"></translation>
+        <translation>استخراج در اینجا (&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Extract to &quot;%1&quot;</source>
         <comment>IDS_DRAG_DROP_TO</comment>
-        <translation type="unfinished"></translation>
+        <translation>استخراج در «%1» (&amp;E)</translation>
     </message>
     <message>
         <source>Extract to &amp;new folder...</source>
         <comment>IDS_DRAG_DROP_HERE</comment>
-        <translation type="unfinished"></translation>
+        <translation>استخراج در پوشهٔ جدید (&amp;N)...</translation>
     </message>
     <message>
         <source>Create archive &quot;%1.&amp;zip&quot;</source>
         <comment>IDS_DRAG_DROP_CREATE_ARCHIVE_ZIP</comment>
-        <translation type="unfinished"></translation>
+        <translation>ایجاد آرشیو «%1.&amp;zip»</translation>
     </message>
     <message>
         <source>Create archive &quot;%1.&amp;zq&quot;</source>
         <comment>IDS_DRAG_DROP_CREATE_ARCHIVE_Zq</comment>
-        <translation type="unfinished"></translation>
+        <translation>ایجاد آرشیو «%1.&amp;zq»</translation>
     </message>
     <message>
         <source>Create custom &amp;archive...</source>
         <comment>IDS_DRAG_DROP_CREATE_CUSTOM_ARCHIVE</comment>
-        <translation type="unfinished"></translation>
+        <translation>ایجاد آرشیو سفارشی (&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
         <comment>IDS_DRAG_DROP_COPY</comment>
-        <translation type="unfinished"></translation>
+        <translation>رونوشت (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Move</source>
         <comment>IDS_DRAG_DROP_MOVE</comment>
-        <translation type="unfinished"></translation>
+        <translation>جابه‌جایی (&amp;M)</translation>
     </message>
     <message>
         <source>Create &amp;shortcut here</source>
         <comment>IDS_DRAG_DROP_CREATE_LINK_HERE</comment>
-        <translation type="unfinished"></translation>
+        <translation>ایجاد میان‌بر در اینجا (&amp;S)</translation>
     </message>
     <message>
         <source>Cancel</source>
         <comment>IDS_DRAG_DROP_CREATE_ARCHIVE_ZIP</comment>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <source>Can&apos;t rename &lt;</source>
         <comment>IDS_Zq_ARC_CLASS_CANNOTRENAME</comment>
-        <translation type="unfinished"></translation>
+        <translation>تغییر نام ممکن نیست: &lt;</translation>
     </message>
     <message>
         <source>&gt; to &lt;</source>
         <comment>IDS_Zq_ARC_CLASS_TO</comment>
-        <translation type="unfinished"></translation>
+        <translation>&gt; به &lt;</translation>
     </message>
     <message>
         <source>&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;.</translation>
     </message>
     <message>
         <source>Computer</source>
         <comment>IDS_Zq_ARC_CLASS_COMPUTER</comment>
-        <translation type="unfinished"></translation>
+        <translation>رایانه</translation>
     </message>
     <message>
         <source>Devices</source>
         <comment>IDS_Zq_ARC_CLASS_DEVICES</comment>
-        <translation type="unfinished"></translation>
+        <translation>دستگاه‌ها</translation>
     </message>
     <message>
         <source>Selected    %1    in    %2    item(s).        All:    %3    folders    %4   in    %5    files</source>
         <comment>IDS_STATUS_BAR_STR</comment>
-        <translation type="unfinished"></translation>
+        <translation>انتخاب‌شده:    %1    در    %2    مورد.        همه:    %3    پوشه    %4   در    %5    فایل</translation>
     </message>
     <message>
         <source>Where can I get the password?</source>
         <comment>IDS_PD_WHERE_I_CAN_GET</comment>
-        <translation type="unfinished"></translation>
+        <translation>گذرواژه را از کجا بگیرم؟</translation>
     </message>
     <message>
         <source>Choose files</source>
         <comment>IDS_ZqARCCLASS_CHOOSE_FILES</comment>
-        <translation type="unfinished"></translation>
+        <translation>انتخاب فایل‌ها</translation>
     </message>
     <message>
         <source>The archive the items were copied from cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>آرشیوی که موارد از آن رونوشت شده‌اند باز نمی‌شود.</translation>
     </message>
     <message>
         <source>The copied items are no longer in the archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>موارد رونوشت‌شده دیگر در آرشیو نیستند.</translation>
     </message>
     <message>
         <source>&amp;System menu</source>
         <comment>IDS_Zq_ARC_SYSTEM_MENU</comment>
-        <translation type="unfinished"></translation>
+        <translation>منوی سیستم (&amp;S)</translation>
     </message>
     <message>
         <source>Extract to separate folders</source>
         <comment>IDS_CONTEXT_SEPARATE_FOLDERS_ZqARCCALSS</comment>
-        <translation type="unfinished"></translation>
+        <translation>استخراج در پوشه‌های جداگانه</translation>
     </message>
     <message>
         <source>Extract to</source>
         <comment>IDS_EXTRACT_TO_ZqARCCLASS</comment>
-        <translation type="unfinished"></translation>
+        <translation>استخراج در</translation>
     </message>
     <message>
         <source>Extract to</source>
         <comment>IDS_EXTRACT_TO_ZqARCCALSS</comment>
-        <translation type="unfinished"></translation>
+        <translation>استخراج در</translation>
     </message>
     <message>
         <source>Choose extraction directory</source>
         <comment>IDS_ZqARCCLASS_CHOOSE_EXTRACTION_DIR</comment>
-        <translation type="unfinished"></translation>
+        <translation>انتخاب پوشهٔ استخراج</translation>
     </message>
     <message>
         <source>New Folder</source>
         <comment>IDS_ZqARCCLASS_NEW_FOLDER</comment>
-        <translation type="unfinished"></translation>
+        <translation>پوشهٔ جدید</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Warning</source>
         <comment>IDS_Zq_ARC_CLASS_WARNING</comment>
-        <translation type="unfinished"></translation>
+        <translation>هشدار</translation>
     </message>
     <message>
         <source>No program could open the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ برنامه‌ای نتوانست فایل را باز کند.</translation>
     </message>
     <message>
         <source>The file browser could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>مرورگر فایل اجرا نشد.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطا</translation>
     </message>
     <message>
         <source>The terminal could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>پایانه اجرا نشد.</translation>
     </message>
     <message>
         <source>External editor is missing. Would you like to set it up now?</source>
         <comment>IDS_EXTERNAL_EDITOR_MISSING</comment>
-        <translation type="unfinished"></translation>
+        <translation>ویرایشگر خارجی تنظیم نشده است. آیا می‌خواهید اکنون آن را تنظیم کنید؟</translation>
     </message>
     <message>
         <source>External viewer is missing. Would you like to set it up now?</source>
         <comment>IDS_EXTERNAL_VIEWER_MISSING</comment>
-        <translation type="unfinished"></translation>
+        <translation>نمایشگر خارجی تنظیم نشده است. آیا می‌خواهید اکنون آن را تنظیم کنید؟</translation>
     </message>
     <message>
         <source>The external editor could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>ویرایشگر خارجی اجرا نشد.</translation>
     </message>
     <message>
         <source>The external viewer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایشگر خارجی اجرا نشد.</translation>
     </message>
     <message>
         <source>The file cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن فایل ممکن نیست.</translation>
     </message>
     <message>
         <source>This shortcut will no longer work properly and will be removed from recent archive list.</source>
-        <translation type="unfinished"></translation>
+        <translation>این میان‌بر دیگر به درستی کار نمی‌کند و از فهرست آرشیوهای اخیر حذف می‌شود.</translation>
     </message>
     <message>
         <source>Path is not correct</source>
-        <translation type="unfinished"></translation>
+        <translation>مسیر درست نیست</translation>
     </message>
     <message>
         <source>Wrong password</source>
         <comment>IDS_PDF_WRONG_PASSWORD</comment>
-        <translation type="unfinished"></translation>
+        <translation>گذرواژهٔ نادرست</translation>
     </message>
     <message>
         <source>Cannot open file, the password does not match</source>
         <comment>IDS_PDF_PASSWORD_DOES_NOT_MATCH</comment>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن فایل ممکن نیست، گذرواژه مطابقت ندارد</translation>
     </message>
     <message>
         <source>File name: </source>
         <comment>IDS_PD_INARCNAME</comment>
-        <translation type="unfinished"></translation>
+        <translation>نام فایل: </translation>
     </message>
     <message>
         <source>File name:</source>
         <comment>IDS_PREVIEW_FILE_NAME</comment>
-        <translation type="unfinished"></translation>
+        <translation>نام فایل:</translation>
     </message>
     <message>
         <source>Folder name:</source>
         <comment>IDS_PREVIEW_FOLDER_NAME</comment>
-        <translation type="unfinished"></translation>
+        <translation>نام پوشه:</translation>
     </message>
     <message>
         <source>Save the new archive as</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیرهٔ آرشیو جدید به نام</translation>
     </message>
     <message>
         <source>The changed file was not saved into the archive. Your changes are kept in &quot;%1&quot;; you will be asked again when you return to this window.</source>
         <comment>IDS_EDITED_FILE_NOT_SAVED</comment>
-        <translation type="unfinished"></translation>
+        <translation>فایل تغییریافته در آرشیو ذخیره نشد. تغییرات شما در «%1» نگه داشته شده‌اند؛ وقتی به این پنجره بازگردید دوباره از شما پرسیده می‌شود.</translation>
     </message>
     <message>
         <source>Extract</source>
         <comment>IDS_EXTRACT_ZqARCClass</comment>
-        <translation type="unfinished"></translation>
+        <translation>استخراج</translation>
     </message>
     <message>
         <source>Extract %1 archives</source>
         <comment>IDS_EXTRACT_ITEMS</comment>
-        <translation type="unfinished"></translation>
+        <translation>استخراج %1 آرشیو</translation>
     </message>
     <message>
         <source>Separate folders</source>
         <comment>IDS_SEPARATE_FOLDERS_ZqARCCALSS</comment>
-        <translation type="unfinished"></translation>
+        <translation>پوشه‌های جداگانه</translation>
     </message>
     <message>
         <source>Add</source>
         <comment>IDS_ACTIONS_ADD</comment>
-        <translation type="unfinished"></translation>
+        <translation>افزودن</translation>
     </message>
     <message>
         <source>&amp;Add to archive</source>
         <comment>IDS_ACTIONS_ADD_TO_ARC</comment>
-        <translation type="unfinished"></translation>
+        <translation>افزودن به آرشیو (&amp;A)</translation>
     </message>
     <message>
         <source>Create</source>
         <comment>IDS_MAIN_TOOL_BAR_ADD_ICON</comment>
-        <translation type="unfinished"></translation>
+        <translation>ایجاد</translation>
     </message>
     <message>
         <source>Cre&amp;ate archive</source>
         <comment>IDS_CREATE_ARCHIVE_MENU_BAR</comment>
-        <translation type="unfinished"></translation>
+        <translation>ایجاد آرشیو (&amp;A)</translation>
     </message>
     <message>
         <source>Codepage: %1</source>
         <comment>IDS_Zq_ARC_CLASS_CODEPAGE</comment>
-        <translation type="unfinished"></translation>
+        <translation>صفحهٔ کد: %1</translation>
     </message>
     <message>
         <source>Show preview</source>
         <comment>IDS_SHOW_PREVIEW</comment>
-        <translation type="unfinished"></translation>
+        <translation>نمایش پیش‌نمایش</translation>
     </message>
     <message>
         <source>Hide preview</source>
         <comment>IDS_HIDE_PREVIEW</comment>
-        <translation type="unfinished"></translation>
+        <translation>پنهان کردن پیش‌نمایش</translation>
     </message>
 </context>
 <context>
     <name>ZqARCClass</name>
     <message>
         <source>Zq </source>
-        <translation type="unfinished"></translation>
+        <translation>Zq </translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>نام</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>اندازه</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>تغییر</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع</translation>
     </message>
     <message>
         <source>Packed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشرده</translation>
     </message>
     <message>
         <source>Secure</source>
-        <translation type="unfinished"></translation>
+        <translation>امن</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>پنهان کردن</translation>
     </message>
     <message>
         <source>Extract</source>
-        <translation type="unfinished"></translation>
+        <translation>استخراج</translation>
     </message>
     <message>
         <source>View as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش به صورت HTML</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>نام فایل:</translation>
     </message>
     <message>
         <source>Date modified:</source>
-        <translation type="unfinished"></translation>
+        <translation>تاریخ تغییر:</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>اندازه:</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>پیش‌نمایش</translation>
     </message>
     <message>
         <source>Auto-preview</source>
-        <translation type="unfinished"></translation>
+        <translation>پیش‌نمایش خودکار</translation>
     </message>
     <message>
         <source>Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>اجرا</translation>
     </message>
     <message>
         <source>Wrong password, try again</source>
-        <translation type="unfinished"></translation>
+        <translation>گذرواژه نادرست است، دوباره تلاش کنید</translation>
     </message>
     <message>
         <source>To continue you have to ask the PDF&apos;s creator for the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>برای ادامه باید گذرواژه را از سازندهٔ PDF بپرسید.</translation>
     </message>
     <message>
         <source>To continue you have to ask the archive&apos;s creator for the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>برای ادامه باید گذرواژه را از سازندهٔ آرشیو بپرسید.</translation>
     </message>
     <message>
         <source>show symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش نویسه‌ها</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال بارگذاری...</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل (&amp;F)</translation>
     </message>
     <message>
         <source>Recent archives</source>
-        <translation type="unfinished"></translation>
+        <translation>آرشیوهای اخیر</translation>
     </message>
     <message>
         <source>&amp;Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>فرمان‌ها (&amp;C)</translation>
     </message>
     <message>
         <source>Extract to</source>
-        <translation type="unfinished"></translation>
+        <translation>استخراج در</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>راهنما (&amp;H)</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>نوار ابزار</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>ایجاد</translation>
     </message>
     <message>
         <source>Create archive</source>
-        <translation type="unfinished"></translation>
+        <translation>ایجاد آرشیو</translation>
     </message>
     <message>
         <source>Ctrl+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+E</translation>
     </message>
     <message>
         <source>Extract Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>استخراج موارد انتخاب‌شده</translation>
     </message>
     <message>
         <source>&amp;About Zq</source>
-        <translation type="unfinished"></translation>
+        <translation>دربارهٔ Zq (&amp;A)</translation>
     </message>
     <message>
         <source>About Zq</source>
-        <translation type="unfinished"></translation>
+        <translation>دربارهٔ Zq</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج (&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Open archive</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن آرشیو (&amp;O)</translation>
     </message>
     <message>
         <source>Open archive</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن آرشیو</translation>
     </message>
     <message>
         <source>Cre&amp;ate archive</source>
-        <translation type="unfinished"></translation>
+        <translation>ایجاد آرشیو (&amp;A)</translation>
     </message>
     <message>
         <source>Ctrl+Alt+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+A</translation>
     </message>
     <message>
         <source>&amp;Extract</source>
-        <translation type="unfinished"></translation>
+        <translation>استخراج (&amp;E)</translation>
     </message>
     <message>
         <source>Extract archive</source>
-        <translation type="unfinished"></translation>
+        <translation>استخراج آرشیو</translation>
     </message>
     <message>
         <source>Ctrl+Shift+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+E</translation>
     </message>
     <message>
         <source>File Association</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع‌های فایل</translation>
     </message>
     <message>
         <source>&amp;Check for update</source>
-        <translation type="unfinished"></translation>
+        <translation>بررسی به‌روزرسانی (&amp;C)</translation>
     </message>
     <message>
         <source>Check for update</source>
-        <translation type="unfinished"></translation>
+        <translation>بررسی به‌روزرسانی</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>تغییر نام (&amp;R)</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>تغییر نام</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف (&amp;D)</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>&amp;Create new folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ایجاد پوشهٔ جدید (&amp;C)</translation>
     </message>
     <message>
         <source>Create new folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ایجاد پوشهٔ جدید</translation>
     </message>
     <message>
         <source>R&amp;un</source>
-        <translation type="unfinished"></translation>
+        <translation>اجرا (&amp;U)</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>اجرا</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات (&amp;S)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>بازخورد</translation>
     </message>
     <message>
         <source>Send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>ارسال بازخورد</translation>
     </message>
     <message>
         <source>&amp;Tell us what you think</source>
-        <translation type="unfinished"></translation>
+        <translation>نظرتان را به ما بگویید (&amp;T)</translation>
     </message>
     <message>
         <source>Tell us what you think</source>
-        <translation type="unfinished"></translation>
+        <translation>نظرتان را به ما بگویید</translation>
     </message>
     <message>
         <source>Propertie&amp;s</source>
-        <translation type="unfinished"></translation>
+        <translation>ویژگی‌ها (&amp;S)</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>ویژگی‌ها</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>رونوشت (&amp;C)</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>رونوشت</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>برش (&amp;T)</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>برش</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>چسباندن (&amp;P)</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>چسباندن</translation>
     </message>
     <message>
         <source>Ref&amp;resh</source>
-        <translation type="unfinished"></translation>
+        <translation>تازه‌سازی (&amp;R)</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>تازه‌سازی</translation>
     </message>
     <message>
         <source>Extract here</source>
-        <translation type="unfinished"></translation>
+        <translation>استخراج در اینجا</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>Custom...</source>
-        <translation type="unfinished"></translation>
+        <translation>سفارشی...</translation>
     </message>
     <message>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>پوشهٔ جدید</translation>
     </message>
     <message>
         <source>Extract to new folder</source>
-        <translation type="unfinished"></translation>
+        <translation>استخراج در پوشهٔ جدید</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>Show in file &amp;browser</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش در مرورگر فایل (&amp;B)</translation>
     </message>
     <message>
         <source>Show in file browser</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش در مرورگر فایل</translation>
     </message>
     <message>
         <source>F8</source>
-        <translation type="unfinished"></translation>
+        <translation>F8</translation>
     </message>
     <message>
         <source>&amp;Test archive</source>
-        <translation type="unfinished"></translation>
+        <translation>آزمایش آرشیو (&amp;T)</translation>
     </message>
     <message>
         <source>Test archive</source>
-        <translation type="unfinished"></translation>
+        <translation>آزمایش آرشیو</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>راهنما</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>Calculate folder size</source>
-        <translation type="unfinished"></translation>
+        <translation>محاسبهٔ اندازهٔ پوشه</translation>
     </message>
     <message>
         <source>Name in Standard Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>نام در پوشهٔ استاندارد</translation>
     </message>
     <message>
         <source>Run conso&amp;le here</source>
-        <translation type="unfinished"></translation>
+        <translation>اجرای پایانه در اینجا (&amp;L)</translation>
     </message>
     <message>
         <source>Run console here</source>
-        <translation type="unfinished"></translation>
+        <translation>اجرای پایانه در اینجا</translation>
     </message>
     <message>
         <source>F12</source>
-        <translation type="unfinished"></translation>
+        <translation>F12</translation>
     </message>
     <message>
         <source>Send Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>ارسال بازخورد</translation>
     </message>
     <message>
         <source>Show Content</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش محتوا</translation>
     </message>
     <message>
         <source>Delete permane&amp;ntly</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف همیشگی (&amp;N)</translation>
     </message>
     <message>
         <source>Shift+Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+Del</translation>
     </message>
     <message>
         <source>Open in external viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن در نمایشگر خارجی</translation>
     </message>
     <message>
         <source>F3</source>
-        <translation type="unfinished"></translation>
+        <translation>F3</translation>
     </message>
     <message>
         <source>Open in external editor</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن در ویرایشگر خارجی</translation>
     </message>
     <message>
         <source>F4</source>
-        <translation type="unfinished"></translation>
+        <translation>F4</translation>
     </message>
     <message>
         <source>Extract and ignore errors</source>
-        <translation type="unfinished"></translation>
+        <translation>استخراج و نادیده گرفتن خطاها</translation>
     </message>
     <message>
         <source>Create &amp;separate archive for each folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ایجاد آرشیو جداگانه برای هر پوشه (&amp;S)</translation>
     </message>
     <message>
         <source>Create separate archives for each folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ایجاد آرشیوهای جداگانه برای هر پوشه</translation>
     </message>
     <message>
         <source>Extract to ...</source>
-        <translation type="unfinished"></translation>
+        <translation>استخراج در ...</translation>
     </message>
     <message>
         <source>Ctrl+Alt+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+E</translation>
     </message>
     <message>
         <source>Current folder</source>
-        <translation type="unfinished"></translation>
+        <translation>پوشهٔ فعلی</translation>
     </message>
     <message>
         <source>Extract to current folder</source>
-        <translation type="unfinished"></translation>
+        <translation>استخراج در پوشهٔ فعلی</translation>
     </message>
     <message>
         <source>Archive name folder</source>
-        <translation type="unfinished"></translation>
+        <translation>پوشه با نام آرشیو</translation>
     </message>
     <message>
         <source>Extract to custom folder</source>
-        <translation type="unfinished"></translation>
+        <translation>استخراج در پوشهٔ سفارشی</translation>
     </message>
     <message>
         <source>Extract to name</source>
-        <translation type="unfinished"></translation>
+        <translation>استخراج در پوشه با نام</translation>
     </message>
     <message>
         <source>Hide preview</source>
-        <translation type="unfinished"></translation>
+        <translation>پنهان کردن پیش‌نمایش</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>EULA &amp;&amp; Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>توافق‌نامهٔ مجوز &amp;&amp; سیاست حریم خصوصی</translation>
     </message>
 </context>
 </TS>

@@ -156,8 +156,7 @@ TEST(MessageFileCheck, ReportsEachFault)
 
 // Every language's file against the texts of today's sources, and the
 // compiled file of each language in the program's resources.
-// The lead enables this test (drops DISABLED_) once the translations are in.
-TEST(TranslationsMessageFiles, DISABLED_EveryLanguageTranslatesEverySourceText)
+TEST(TranslationsMessageFiles, EveryLanguageTranslatesEverySourceText)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -105,8 +105,7 @@ std::unique_ptr<ZqARC> Window(const QString& folder)
 }
 } // namespace
 
-// The lead enables this test (drops DISABLED_) once the translations are in.
-TEST(TranslationsWindows, DISABLED_FollowTheLanguageAtRunTimeAndAfterRestart)
+TEST(TranslationsWindows, FollowTheLanguageAtRunTimeAndAfterRestart)
 {
     ASSERT_TRUE(kIsolated);
     QTemporaryDir folder;

@@ -177,9 +177,24 @@ void CRepackWorker::MakeExplicit()
         m_result = Rc::kCannotCreateFolder;
         return;
     }
+    m_result = m_rebuild->ExtractCopy(m_extractFolder);
+    if (m_result != 0)
+        return;
+    m_password = m_emiter->m_password;
+
+    // The in-archive folder through the extraction rule: a name that would
+    // lead out of the copy puts nothing anywhere.
+    QString destination = m_extractFolder;
+    if (m_intoFolder && !NamesDestinationItself(m_inArcFolder)) {
+        m_result = MakeExtractTarget(m_extractFolder, m_inArcFolder, destination);
+        if (m_result != 0)
+            return;
+    }
+
     // The archive itself among the files would be copied into its own copy
     // and stored inside the new archive: it is left out and named, as the
-    // writer does when it adds in place.
+    // writer does when it adds in place (asked after the copy was read,
+    // whose check counts the items skipped until then as unreadable).
     QStringList files;
     QList<CAskFileInfo> itself;
     for (const QString& file : qAsConst(m_files)) {
@@ -199,20 +214,6 @@ void CRepackWorker::MakeExplicit()
     if (files.isEmpty()) {
         m_result = Rc::kArchiveIntoItself;
         return;
-    }
-
-    m_result = m_rebuild->ExtractCopy(m_extractFolder);
-    if (m_result != 0)
-        return;
-    m_password = m_emiter->m_password;
-
-    // The in-archive folder through the extraction rule: a name that would
-    // lead out of the copy puts nothing anywhere.
-    QString destination = m_extractFolder;
-    if (m_intoFolder && !NamesDestinationItself(m_inArcFolder)) {
-        m_result = MakeExtractTarget(m_extractFolder, m_inArcFolder, destination);
-        if (m_result != 0)
-            return;
     }
 
     m_copyWorker.reset(new CFileCopyMoveWorker(files, destination, false));

@@ -217,7 +217,7 @@ TEST_F(GuiClipboard, CtrlVInAZipViewAddsTheFileFromDisk)
 const char* const kEnterNestedAndTerminate = R"(
 xdotool key Down Return
 timeout $((30 * ${ZQ_SCALE:-1})) xdotool search --sync --name "^Zq - inner.zip$" > /dev/null || { kill $manager; exit 93; }
-ls -a "$TMPDIR" > "$ZQ_OUT/tmp-inside"
+ls -a "$TMPDIR" > "$ZQ_FIXTURE.inside"
 kill -TERM $manager
 for i in $(seq 1 $((300 * ${ZQ_SCALE:-1}))); do
   kill -0 $manager 2>/dev/null || break
@@ -264,7 +264,7 @@ TEST(GuiStart, TemporaryFoldersGoOnSigtermAndThoseOfAKilledRunAtTheNextStart)
                128 + 15);
 
     // While inside: the dead run's folder was gone, the program's own was there.
-    QFile inside(dir.filePath("out/tmp-inside"));
+    QFile inside(outer + ".inside");
     ASSERT_TRUE(inside.open(QIODevice::ReadOnly));
     const QStringList insideNames = QString::fromUtf8(inside.readAll()).split('\n', Qt::SkipEmptyParts);
     EXPECT_FALSE(insideNames.contains(dead));

@@ -13,6 +13,8 @@
 #include "app/NamedMutex.h"
 #include "app/StartupCode.h"
 #include "app/StartupRoute.h"
+#include "app/TempFoldersCleanup.h"
+#include "app/TerminationSignals.h"
 #include "app/ZqARC.h"
 #include "backends/ReaderPrototypes.h"
 #include "backends/sevenzip/Init7Z.h"
@@ -65,14 +67,14 @@ int RunCommandLineOperation(QApplication& app, const QStringList& args, const st
                             : processor->ExtractFile(route.file, OpenActionDestination(
                                                                      route.openAction,
                                                                      QFileInfo(route.file).absoluteFilePath()));
-    if (started == 0)
+    if (started == 0 && CTerminationSignals::Received() == 0)
         app.exec();
     const int exitCode = int(processor->GetThrExitCode());
     const QStringList results = processor->ResultList();
     processor.reset();
 
     int status = exitCode;
-    if (!results.isEmpty()) {
+    if (!results.isEmpty() && CTerminationSignals::Received() == 0) {
         const QString folder = QFileInfo(results.first()).absolutePath();
         if (CZqArcSettings::instance().GetShowFilesMode() == 1) {
             QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
@@ -141,6 +143,9 @@ int MyMain(int argc, char** argv)
         argvCopy.push_back(arg.constData());
 
     QApplication app(argc, argv);
+    // Ended by the session (logout, a closed terminal): the event loops end
+    // and the program cleans up as at a normal exit.
+    CTerminationSignals terminationSignals;
     // Errors are shown in the error dialog from here on (it also registers
     // the program's pictures).
     InstallErrorHandlerDlg();
@@ -168,6 +173,8 @@ int MyMain(int argc, char** argv)
     if (route.route != EStartRoute::DownloadUpdate && instanceMutex.IsFirst() && CUpdateInstaller::tryInstall())
         return 0;
     InitStartupParam(int(argvCopy.size()), argvCopy.data());
+    // What an earlier run that was killed left in the temporary folder.
+    RemoveDeadZqTempFolders();
 
     int status = 0;
     QScopedPointer<ZqARC> window;
@@ -193,7 +200,8 @@ int MyMain(int argc, char** argv)
     case EStartRoute::AskOpenAction: // answered above
     case EStartRoute::MainWindow:
         window.reset(ShowZqManager(chosen.windowArgc, args, app, chosen.welcome));
-        status = app.exec();
+        if (CTerminationSignals::Received() == 0)
+            status = app.exec();
         break;
     }
 
@@ -202,5 +210,9 @@ int MyMain(int argc, char** argv)
     // The readers hold the plug-in's objects: let them go while the
     // application still exists.
     CUnarcMan::instance().SetPrototypes({});
+    // Also the folders of windows that a signal ended before they closed.
+    CTempFoldersCleanup::RemoveOwnTempFolders();
+    if (const int signal = CTerminationSignals::Received())
+        return 128 + signal;
     return status;
 }

@@ -251,7 +251,7 @@ void ZqARC::FillContextMenuForTargetType(QMenu* menu, int type, bool single, con
 
 void ZqARC::AddArchiveExtractEntries(QMenu* menu, const QString& name)
 {
-    QString base = GetBaseName(name);
+    QString base = GetExtractFolderName(name);
     CutFileName(base, kMaxEntryName);
     const QString extractTo = tr("Extract to", "IDS_EXTRACT_TO_ZqARCCALSS");
     ui->actionContextExtractToName->setText(extractTo + QStringLiteral(" \"%1\"").arg(base));

@@ -114,7 +114,7 @@ void ZqARC::ExtractAll(const QString& destination, const QStringList& items, boo
         const QString archive = ShownArchiveNamePath();
         SendExtractUsage(archive);
         if (nameFolder)
-            target = JoinPath(target, GetBaseName(GetName(archive)));
+            target = JoinPath(target, GetExtractFolderName(GetName(archive)));
         workers << QSharedPointer<CBaseWorker>(new CExtractWorker(reader, target, nullptr));
         LaunchExtraction(workers, autoClose);
         return;
@@ -210,7 +210,7 @@ void ZqARC::ExtractArchivesOpenAction(const QStringList& paths, int mode)
     if (mode != 2 || choice == kAskInDialog) {
         QStringList targets;
         for (const QString& path : paths)
-            targets << JoinPath(CurrentDiskFolder(), GetBaseName(GetName(path)));
+            targets << JoinPath(CurrentDiskFolder(), GetExtractFolderName(GetName(path)));
         COpenActionDlg dialog(targets, mode == 2, this, paths.value(0));
         if (dialog.exec() != QDialog::Accepted)
             return;

@@ -203,7 +203,7 @@ void ZqARC::OnSellChange()
     const QStringList archives = collector.uniqueArchives();
     if (archives.size() == 1) {
         ui->actionExtractMenu->setText(tr("Extract", "IDS_EXTRACT_ZqARCClass"));
-        QString base = GetBaseName(GetName(archives.first()));
+        QString base = GetExtractFolderName(GetName(archives.first()));
         CutFileName(base, 50);
         ui->actionExtractToName->setText(QLatin1Char('"') + base + QLatin1Char('"'));
     } else if (archives.size() >= 2) {

@@ -91,6 +91,8 @@ COpenActionDlg::COpenActionDlg(const QStringList& targets, bool offerAlways, QWi
     const QString name = GetName(first);
     const bool several = targets.size() > 1;
     m_action = ExtractToNamedFolder;
+    // The target is the folder the extraction makes: shown as it is.
+    m_nameIsFolder = true;
     // A target is a folder name without the archive's extension: the
     // archive's own name tells its type.
     const QString typed = firstArchive.isEmpty() ? name : GetName(firstArchive);
@@ -192,9 +194,9 @@ void COpenActionDlg::FillList(const QString& name, const QString& folderName, bo
     if (several)
         named = tr("Separate Folders");
     else if (IsLastSlash(folderName))
-        named = tr("\"%1%2\"").arg(folderName, GetBaseName(name));
+        named = tr("\"%1%2\"").arg(folderName, m_nameIsFolder ? name : GetExtractFolderName(name));
     else
-        named = tr("\"%1/%2\"").arg(folderName, GetBaseName(name));
+        named = tr("\"%1/%2\"").arg(folderName, m_nameIsFolder ? name : GetExtractFolderName(name));
     add(extract, named, ExtractToNamedFolder);
     add(QIcon(QStringLiteral(":/ZqARC/Resources/menu_icons/add.png")), tr("New folder..."), ExtractToNewFolder);
     add(folder, tr("Existing folder..."), ExtractToExistingFolder);

@@ -77,6 +77,7 @@ private:
     void FixSize();
 
     int m_action = Cancelled;
+    bool m_nameIsFolder = false; // the name given is the target folder's, not an archive's
     bool m_answered = false; // accepted or rejected: focus changes no longer choose
     QString m_alwaysText;
 };

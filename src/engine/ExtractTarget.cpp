@@ -63,6 +63,20 @@ CExtractTargetScope* CExtractTargetScope::Current()
     return t_scope;
 }
 
+CExtractTargetScope::Lend::Lend(CExtractTargetScope* scope)
+{
+    if (t_scope || !scope)
+        return;
+    t_scope = scope;
+    m_lent = true;
+}
+
+CExtractTargetScope::Lend::~Lend()
+{
+    if (m_lent)
+        t_scope = nullptr;
+}
+
 void CExtractTargetScope::AddExtractedFolder(const QString& path)
 {
     m_extractedFolders.insert(QDir::cleanPath(path));

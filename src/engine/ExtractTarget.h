@@ -84,6 +84,22 @@ public:
     // The scope of the calling thread; null outside any.
     static CExtractTargetScope* Current();
 
+    // While alive, a thread outside any scope uses `scope`: for callbacks
+    // that a library makes on threads of its own during an extraction that
+    // runs in `scope` (its calls one at a time, never at once with the
+    // thread that owns the scope). A thread that has a scope keeps it.
+    class Lend
+    {
+    public:
+        explicit Lend(CExtractTargetScope* scope);
+        ~Lend();
+        Lend(const Lend&) = delete;
+        Lend& operator=(const Lend&) = delete;
+
+    private:
+        bool m_lent = false;
+    };
+
     bool IsKnownRealFolder(const QString& path) const { return m_realFolders.contains(path); }
     void AddRealFolder(const QString& path) { m_realFolders.insert(path); }
 

@@ -85,7 +85,7 @@ QString ResolveArchiveNameNewFolder(QWidget* parent, const QString& folder, cons
 QString ResolveArchiveNameFolderImpl(QWidget* parent, const QString& folder, const QString& archivePath,
                                      bool askOnExisting, bool askToCreate)
 {
-    QString name = GetBaseName(GetName(archivePath));
+    QString name = GetExtractFolderName(GetName(archivePath));
     if (!IsUsableFolderName(name))
         name = QLatin1String(kDefaultFolderName);
     if (askToCreate && !AskFolderName(name, archivePath, parent))

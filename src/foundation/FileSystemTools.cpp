@@ -4,12 +4,15 @@
 
 #include <QFileInfo>
 #include <QMutex>
+#include <QHash>
 #include <QSet>
 #include <QStandardPaths>
 #include <QUuid>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
+#include <sys/file.h>
 #include <unistd.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -252,6 +255,46 @@ const QString& TempRoot()
 // same form made by anyone else is not ours, whatever its name says.
 QMutex g_ownTempMutex;
 QSet<QString> g_ownTempFolders;
+// An open descriptor of each folder made here that still exists, holding a
+// lock on it: a later run takes a folder whose lock it can get as one that
+// its process left behind (RemoveDeadZqTempFolders).
+QHash<QString, int> g_ownTempLocks;
+
+// Whether `name` is exactly "Zq-" and a braced UUID, the form of the
+// program's own temporary folders.
+bool IsZqTempFolderName(const QString& name)
+{
+    const QString prefix = QString::fromLatin1(ZqTempDirPrefix);
+    if (!name.startsWith(prefix))
+        return false;
+    const QString rest = name.mid(prefix.size());
+    // {xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}
+    if (rest.size() != 38 || rest.front() != QLatin1Char('{') || rest.back() != QLatin1Char('}'))
+        return false;
+    for (int i = 1; i < 37; ++i) {
+        const QChar c = rest.at(i);
+        const bool dash = i == 9 || i == 14 || i == 19 || i == 24;
+        if (dash ? c != QLatin1Char('-') : !isxdigit(c.toLatin1()) || c.unicode() > 0x7F)
+            return false;
+    }
+    return true;
+}
+
+// Closes the lock descriptors of folders made here that are gone now (a
+// worker removed its scratch copy), so that a long run keeps no descriptor
+// for each folder it ever made. Called with g_ownTempMutex held.
+void PruneGoneTempLocks()
+{
+    for (auto it = g_ownTempLocks.begin(); it != g_ownTempLocks.end();) {
+        struct stat st;
+        if (::lstat(QFile::encodeName(TempRoot() + it.key()).constData(), &st) == 0) {
+            ++it;
+            continue;
+        }
+        ::close(it.value());
+        it = g_ownTempLocks.erase(it);
+    }
+}
 
 } // namespace
 
@@ -259,17 +302,35 @@ QString CreateZqTempFolder()
 {
     const QString prefix = QString::fromLatin1(ZqTempDirPrefix);
     for (int attempt = 0; attempt < 8; ++attempt) {
-        const QString name = prefix + QUuid::createUuid().toString();
+        const QString uuid = QUuid::createUuid().toString();
+        const QString name = prefix + uuid;
         const QString path = TempRoot() + name;
-        // mkdir never follows a link and fails on anything at the name, so
-        // the folder recorded is one this call made.
-        if (::mkdir(QFile::encodeName(path).constData(), 0700) == 0) {
-            QMutexLocker lock(&g_ownTempMutex);
-            g_ownTempFolders.insert(name);
-            return path;
-        }
-        if (errno != EEXIST)
+        // Made under a name no clean-up looks at, locked, and only then
+        // given its own name: a folder of that name is never without its
+        // lock while this process lives. mkdir never follows a link and fails
+        // on anything at the name, so the folder recorded is one this call
+        // made; the rename never replaces anything.
+        const QByteArray staging = QFile::encodeName(TempRoot() + QLatin1Char('.') + name);
+        if (::mkdir(staging.constData(), 0700) != 0) {
+            if (errno == EEXIST)
+                continue;
             break;
+        }
+        const int fd = ::open(staging.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0
+            || ::renameat2(AT_FDCWD, staging.constData(), AT_FDCWD, QFile::encodeName(path).constData(),
+                           RENAME_NOREPLACE)
+                   != 0) {
+            if (fd >= 0)
+                ::close(fd);
+            ::rmdir(staging.constData());
+            continue;
+        }
+        QMutexLocker lock(&g_ownTempMutex);
+        PruneGoneTempLocks();
+        g_ownTempFolders.insert(name);
+        g_ownTempLocks.insert(name, fd);
+        return path;
     }
     return QString();
 }
@@ -298,6 +359,47 @@ bool IsInsideZqTempFolder(const QString& path)
 QString GenerateTempPathString()
 {
     return CreateZqTempFolder();
+}
+
+int RemoveDeadZqTempFolders()
+{
+    const QString& root = TempRoot();
+    DIR* dir = ::opendir(QFile::encodeName(root).constData());
+    if (!dir)
+        return 0;
+    QStringList names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (IsZqTempFolderName(name))
+            names << name;
+    }
+    ::closedir(dir);
+
+    int removed = 0;
+    for (const QString& name : qAsConst(names)) {
+        {
+            QMutexLocker lock(&g_ownTempMutex);
+            if (g_ownTempFolders.contains(name))
+                continue;
+        }
+        const QString path = root + name;
+        const QByteArray native = QFile::encodeName(path);
+        struct stat st;
+        // Only a real folder of this user: never a link, nor what it names.
+        if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+            continue;
+        const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat opened;
+        // A living process holds the lock of each of its folders.
+        const bool dead = ::fstat(fd, &opened) == 0 && opened.st_dev == st.st_dev && opened.st_ino == st.st_ino
+                          && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (dead && RecursiveRemoveDir(path))
+            ++removed;
+        ::close(fd);
+    }
+    return removed;
 }
 
 QStringList ZqTempFoldersMadeHere()

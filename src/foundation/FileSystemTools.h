@@ -80,7 +80,7 @@ qint64 MyGetFreeSpace(const QString& path);
 QString ResolvedPath(const QString& path);
 // Creates one of the program's own temporary folders: the system temporary
 // folder, "/", "Zq-" and a new braced UUID, private (0700), and records it
-// for this process. Its path, or an empty string when it cannot be created.
+// for this process, holding its lock while the process lives. Its path, or an empty string when it cannot be created.
 QString CreateZqTempFolder();
 // True when path is one of the program's own temporary folders or lies below
 // one, judged by whole path components after resolving links, "." and "..":
@@ -97,6 +97,14 @@ QString GenerateTempPathString();
 // The full paths of the temporary folders CreateZqTempFolder made in this
 // process, whatever has become of them since (callers check what is there).
 QStringList ZqTempFoldersMadeHere();
+// Removes the program's own temporary folders that a process which has
+// ended left behind (killed, or crashed): every folder of the system
+// temporary folder named exactly "Zq-" and a braced UUID that is a real
+// folder of this user (never a link) and whose lock no living process holds
+// (each process holds the lock of each folder it made, from before the
+// folder has its name). Folders made by this process are never touched.
+// Any thread; blocks on the file system; returns the number removed.
+int RemoveDeadZqTempFolders();
 
 // Whether the user's desktop trash (the freedesktop home trash under
 // $XDG_DATA_HOME, or ~/.local/share) can take items: its data folder exists

@@ -225,6 +225,15 @@ QString GetBaseName(const QString& name)
     return base;
 }
 
+QString GetExtractFolderName(const QString& name)
+{
+    QString base = GetBaseName(name);
+    const QLatin1String tar(".tar");
+    if (base.size() > tar.size() && base.endsWith(tar, Qt::CaseInsensitive))
+        base.chop(tar.size());
+    return base;
+}
+
 void NormalizeExtension(QString& path, int formatIndex)
 {
     if (formatIndex < 0 || formatIndex >= PackExtCount)

@@ -62,6 +62,10 @@ int SplitName(QString& base, QString& ext, const QString& name, bool volumeRule)
 // The file name without its extension; a volume suffix (.part2.zq, .7z.003,
 // .r01) counts as one extension.
 QString GetBaseName(const QString& name);
+// The folder an archive of this name is extracted into by name: its base
+// name, and for a compressed tar (.tar.gz, .tar.bz2, ...) without ".tar"
+// too, so that the folder never takes the name of the tar beside it.
+QString GetExtractFolderName(const QString& name);
 // Makes the last component end in "." + PackExt[formatIndex].
 void NormalizeExtension(QString& path, int formatIndex);
 bool IsFileNameValid(const QString& name);

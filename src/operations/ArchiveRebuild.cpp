@@ -13,6 +13,7 @@
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
+#include "operations/LeftOutSources.h"
 #include "operations/ProgressEmiter.h"
 
 namespace
@@ -96,8 +97,11 @@ QStringList CArchiveRebuild::TopLevelEntries(const QString& folder)
     return entries;
 }
 
-int CArchiveRebuild::ArchiveIt(const QStringList& paths, const QString& inArcFolder, const QString& targetPath)
+int CArchiveRebuild::ArchiveIt(const QStringList& paths, const QString& inArcFolder, const QString& targetPath,
+                               bool nameLeftOut)
 {
+    m_writer->m_SkippedLinks.clear();
+    m_writer->m_SkippedSources.clear();
     bool sawItself = false;
     bool sawLink = false;
     for (const QString& path : paths) {
@@ -111,6 +115,11 @@ int CArchiveRebuild::ArchiveIt(const QStringList& paths, const QString& inArcFol
     }
     if (m_writer->m_Items.isEmpty())
         return sawItself ? Rc::kArchiveIntoItself : sawLink ? Rc::kLinksNotSupported : Rc::kFailed;
+    // What the user gave and was left out (the archive itself among the
+    // sources, a link the format cannot hold) is named before the rest is
+    // written.
+    if (nameLeftOut && m_writer->m_Emiter && AskAboutLeftOutSources(*m_writer) != 0)
+        return Rc::kCancelled;
 
     m_archiveName = targetPath;
     QDir().mkpath(GetPath(targetPath));
@@ -164,7 +173,7 @@ int CArchiveRebuild::WriteAndReplace(const QStringList& entries, QString& target
 
     int result = m_writer->CreateArcImpl(m_placement->WritePath());
     if (result == 0)
-        result = ArchiveIt(entries, QString(), target);
+        result = ArchiveIt(entries, QString(), target, false);
     if (result != 0)
         return result;
 

@@ -60,8 +60,10 @@ public:
     void ReleaseReader();
 
     // Adds `paths` to the open writer (under `inArcFolder`) and writes them
-    // as the archive `targetPath`; the writer is reset after writing.
-    int ArchiveIt(const QStringList& paths, const QString& inArcFolder, const QString& targetPath);
+    // as the archive `targetPath`; the writer is reset after writing. With
+    // `nameLeftOut` (the paths are the user's own) every source left out is
+    // named through the skip question first; declining it ends with -9.
+    int ArchiveIt(const QStringList& paths, const QString& inArcFolder, const QString& targetPath, bool nameLeftOut);
 
     // Extracts the reader's whole archive into `folder`, the copy that a
     // rebuild changes and writes anew. An entry that could not be extracted

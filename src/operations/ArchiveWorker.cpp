@@ -17,6 +17,7 @@
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
+#include "operations/LeftOutSources.h"
 #include "operations/ProgressEmiter.h"
 #ifndef ZQ_CONSOLE
 #include "web/HttpSenderManager.h"
@@ -258,35 +259,9 @@ void CArchiveWorker::Run()
     // Every source left out is named, each on its own, also when nothing
     // else was given; the archive is written without them, and the run's
     // end says that not everything was stored.
-    QList<CAskFileInfo> leftOut;
-    for (const QString& link : qAsConst(m_writer->m_SkippedLinks)) {
-        CAskFileInfo skipped;
-        skipped.FromFilePath(link);
-        // A dangling link does not "exist": its name is still its own.
-        SplitPath(skipped.name, skipped.directory, link);
-        skipped.failure = Rc::kLinksNotSupported;
-        leftOut.append(skipped);
-    }
-    for (const CSkippedSource& source : qAsConst(m_writer->m_SkippedSources)) {
-        CAskFileInfo skipped;
-        // Only the name: a pipe or device is not to be opened, nor asked
-        // about more than the collection did.
-        SplitPath(skipped.name, skipped.directory, source.path);
-        skipped.failure = source.failure;
-        skipped.reason = source.reason;
-        leftOut.append(skipped);
-    }
-    IBaseProgressEmiter& emiter = *m_writer->m_Emiter;
-    for (const CAskFileInfo& skipped : qAsConst(leftOut)) {
-        if (emiter.m_skipAnswer == CFMD_SKIP_ALL) {
-            emiter.NoteSkippedFailure(skipped.failure);
-            continue;
-        }
-        emiter.AskSkip(skipped, SKIP_MODE_ARCHIVING_ERROR);
-        if (emiter.m_skipAnswer != CFMD_SKIP && emiter.m_skipAnswer != CFMD_SKIP_ALL) {
-            m_result = Rc::kCancelled;
-            return;
-        }
+    if (AskAboutLeftOutSources(*m_writer) != 0) {
+        m_result = Rc::kCancelled;
+        return;
     }
     if (m_writer->m_Items.isEmpty()) {
         m_result = Rc::kLinksNotSupported;

@@ -294,6 +294,12 @@ void CBaseProgressDlg::OnAllWorkersCompletion(const QSharedPointer<CBaseWorker>&
     if (failed == 0) {
         ui.pbProgress->setValue(kBarRange);
         ui.pbCoding->setValue(kBarRange);
+    } else if (worker && worker->m_type != WT_ARCHIVE && m_earlierTotal + m_total > 0) {
+        // What was read includes what failed to be written (after "Ignore
+        // all" on a full disk, every item): the bar shows what was written.
+        const qint64 written = m_earlierWritten + WrittenBy(*worker);
+        const qint64 share = qBound<qint64>(0, written * kBarRange / (m_earlierTotal + m_total), kBarRange);
+        ui.pbProgress->setValue(int(qMin<qint64>(ui.pbProgress->value(), share)));
     }
     // What was written, also when nothing was: the progress counts what
     // was read, also for items that were skipped or could not be written.

@@ -1,5 +1,9 @@
 #include "operations/RepackWorker.h"
 
+#include <sys/stat.h>
+
+#include <QFile>
+
 #include "engine/Arc.h"
 #include "engine/ExtractTarget.h"
 #include "engine/Unarc.h"
@@ -8,6 +12,7 @@
 #include "foundation/ResultCodes.h"
 #include "operations/ArchiveRebuild.h"
 #include "operations/FileCopyMoveWorker.h"
+#include "operations/LeftOutSources.h"
 #include "operations/ProgressEmiter.h"
 
 namespace
@@ -22,6 +27,16 @@ QString JoinPath(const QString& head, const QString& tail)
     while (rest.startsWith(QLatin1Char('/')))
         rest.remove(0, 1);
     return rest.isEmpty() ? path : path + QLatin1Char('/') + rest;
+}
+
+// Whether `path` names the same file as `archive` (through links too).
+bool SameFile(const QString& path, const QString& archive)
+{
+    struct stat a;
+    struct stat b;
+    return ::stat(QFile::encodeName(path).constData(), &a) == 0
+           && ::stat(QFile::encodeName(archive).constData(), &b) == 0 && a.st_dev == b.st_dev
+           && a.st_ino == b.st_ino;
 }
 } // namespace
 
@@ -150,7 +165,7 @@ void CRepackWorker::MakeImplicit()
     CArchiveRebuild::DropCachedProjections(m_archivePath);
     m_result = m_writer->OpenArcImpl(m_archivePath);
     if (m_result == 0)
-        m_result = m_rebuild->ArchiveIt(m_files, m_intoFolder ? m_inArcFolder : QString(), m_targetPath);
+        m_result = m_rebuild->ArchiveIt(m_files, m_intoFolder ? m_inArcFolder : QString(), m_targetPath, true);
     if (m_result == 0)
         m_password = m_emiter->m_password;
     CArchiveRebuild::ResetWriter(*m_writer);
@@ -176,7 +191,32 @@ void CRepackWorker::MakeExplicit()
             return;
     }
 
-    m_copyWorker.reset(new CFileCopyMoveWorker(m_files, destination, false));
+    // The archive itself among the files would be copied into its own copy
+    // and stored inside the new archive: it is left out and named, as the
+    // writer does when it adds in place (asked after the copy was read,
+    // whose check counts the items skipped until then as unreadable).
+    QStringList files;
+    QList<CAskFileInfo> itself;
+    for (const QString& file : qAsConst(m_files)) {
+        if (!SameFile(file, m_archivePath)) {
+            files.append(file);
+            continue;
+        }
+        CAskFileInfo leftOut;
+        SplitPath(leftOut.name, leftOut.directory, file);
+        leftOut.failure = Rc::kArchiveIntoItself;
+        itself.append(leftOut);
+    }
+    if (!files.isEmpty() && AskAboutLeftOut(*m_emiter, itself) != 0) {
+        m_result = Rc::kCancelled;
+        return;
+    }
+    if (files.isEmpty()) {
+        m_result = Rc::kArchiveIntoItself;
+        return;
+    }
+
+    m_copyWorker.reset(new CFileCopyMoveWorker(files, destination, false));
     m_copyWorker->SetQuestionsOn(false);
     m_copyWorker->SetProgressEmiter(m_emiter);
     // On this thread and without run(), which would take the thread out of

@@ -290,6 +290,49 @@ TEST_F(MainWindowExtract, ModesAndPreferredExtractActionsChooseTheDestination)
     EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
 }
 
+// A compressed tar goes into the folder named after it without ".tar", the
+// folder the open-action dialog names: beside its own tar (whose name the
+// folder must not take) and alone.
+TEST_F(MainWindowExtract, ACompressedTarGoesIntoTheFolderTheDialogNames)
+{
+    TestFiles::Write(m_tmp.path() + "/src/inner.txt", "inner");
+    for (const QString& name : {QString("items"), QString("slow")}) {
+        SCOPED_TRACE(name.toStdString());
+        QProcess tar;
+        tar.setWorkingDirectory(m_tmp.path() + "/src");
+        tar.start("tar", {"cf", fx + "/" + name + ".tar", "inner.txt"});
+        ASSERT_TRUE(tar.waitForFinished(CeilingMs(20000)));
+        ASSERT_EQ(0, tar.exitCode());
+        QProcess bzip2;
+        // "items.tar" stays beside its compressed copy.
+        bzip2.start("bzip2", name == "items" ? QStringList{"-k", fx + "/items.tar"} : QStringList{fx + "/slow.tar"});
+        ASSERT_TRUE(bzip2.waitForFinished(CeilingMs(20000)));
+        ASSERT_EQ(0, bzip2.exitCode());
+    }
+    ExtractWindow window(fx);
+    window.run = true;
+    ASSERT_TRUE(WaitIdle(window));
+    CZqArcSettings::instance().SetPreferredExtractOpenAction(4);
+    for (const QString& name : {QString("items"), QString("slow")}) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(Select(window, {name + ".tar.bz2"}));
+        QString offered;
+        ModalDriver::OnNextModal([&offered](QWidget* dialog) {
+            if (auto* open = qobject_cast<COpenActionDlg*>(dialog))
+                offered = open->ui.lstChoiseList->item(1)->text();
+            ModalDriver::ClickButton(dialog, "OK");
+        });
+        window.ExtractSelected(QString(), 0);
+        EXPECT_EQ("\"fx/" + name + "\"", offered);
+        const QString landed = fx + "/" + name + "/" + name + ".tar";
+        ASSERT_TRUE(WaitFor([&] { return QFileInfo(landed).isFile() && NoProgressWindow(); }))
+            << Entries(fx).join(",").toStdString();
+        EXPECT_FALSE(QFileInfo::exists(fx + "/" + name + ".tar/" + name + ".tar"));
+    }
+    EXPECT_TRUE(QFileInfo(fx + "/items.tar").isFile());
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+}
+
 TEST_F(MainWindowExtract, EveryCancelledQuestionEndsTheCommandSilently)
 {
     {

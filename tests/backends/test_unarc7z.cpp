@@ -348,6 +348,31 @@ TEST_F(Unarc7ZTest, ExtractAllWritesEveryItemWithTimesAndExecuteBits)
     }
 }
 
+// A 7z whose LZMA2 streams are in several blocks is decoded on the
+// plug-in's own threads, which also make the calls that write the files:
+// what they wrote counts as extracted all the same (the completion window
+// shows it), as for a small archive decoded on one thread.
+TEST_F(Unarc7ZTest, FilesWrittenOnThePluginsThreadsCountAsExtracted)
+{
+    qint64 total = 0;
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray data = Pseudorandom(3 * 1024 * 1024, 11 + i);
+        Put(QString("blocks/part%1.bin").arg(i), data);
+        total += data.size();
+    }
+    for (const QStringList& options : {QStringList{"-ms=on"}, QStringList{"-ms=off"}}) {
+        SCOPED_TRACE(options.join(' ').toStdString());
+        QFile::remove(Src("blocks.7z"));
+        Make("7z", QStringList{"a", "-bd", "-m0=lzma2:d=64k", "-mmt=4"} + options + QStringList{"blocks.7z", "blocks"});
+        QDir(m_Dest).removeRecursively();
+        QSharedPointer<CUnarc7Z> reader = Open("blocks.7z");
+        ASSERT_TRUE(reader);
+        ASSERT_EQ(0, ExtractAll(reader));
+        EXPECT_EQ(total, reader->m_ExtractedSize);
+        EXPECT_EQ(Read(Src("blocks/part2.bin")), Read(D("blocks/part2.bin")));
+    }
+}
+
 // Every item is reported once, in the archive's order, each with the
 // progress reached when it was taken up or later; a small file's report may
 // wait for the progress that follows it, a large one's never does.

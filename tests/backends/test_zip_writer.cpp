@@ -562,13 +562,53 @@ TEST_F(ZipWriter, CreatingOverAnExistingArchiveAddsToIt)
         CArcZIP arc;
         ASSERT_EQ(0, WriteArchive(arc, archive, {Path("b.txt"), Path("folder")}));
     }
-    // Adding a folder adds the entries of its files, not the folder entries.
-    EXPECT_EQ((QStringList{"a.txt", "b.txt", "folder/inside/c.txt"}), ZipEntryNames(archive));
+    // Adding a folder stores the tree as it is on disk: its folder entries
+    // too.
+    EXPECT_EQ((QStringList{"a.txt", "b.txt", "folder/", "folder/inside/", "folder/inside/c.txt"}),
+              ZipEntryNames(archive));
     // The new archive that replaced the old one kept its permissions.
     const QFile::Permissions classes = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                                        | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
                                        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     EXPECT_EQ(ownerOnly, QFileInfo(archive).permissions() & classes);
+}
+
+// A folder added to an existing archive keeps its empty folders; a folder
+// entry the archive already holds stays one entry and asks nothing.
+TEST_F(ZipWriter, AddingAFolderToAnExistingArchiveKeepsEmptyFolders)
+{
+    ASSERT_TRUE(WriteFile(Path("old.txt"), "old"));
+    ASSERT_TRUE(QDir().mkpath(Path("etree/emptydir")));
+    ASSERT_TRUE(WriteFile(Path("etree/full/a.txt"), "a"));
+    const QString archive = Path("out.zip");
+    {
+        CArcZIP arc;
+        ASSERT_EQ(0, WriteArchive(arc, archive, {Path("old.txt")}));
+    }
+    const QStringList expected{"old.txt", "etree/", "etree/emptydir/", "etree/full/", "etree/full/a.txt"};
+    {
+        CArcZIP arc;
+        ASSERT_EQ(0, WriteArchive(arc, archive, {Path("etree")}));
+    }
+    EXPECT_EQ(expected, ZipEntryNames(archive));
+
+    // The same tree again: the file is asked about, the folders are not.
+    CBidFileInfo skip;
+    skip.overwrite = CFMD_SKIP;
+    ScriptedQuestions::PushOverwrite(skip);
+    {
+        CArcZIP arc;
+        ASSERT_EQ(0, WriteArchive(arc, archive, {Path("etree")}));
+    }
+    EXPECT_EQ(1, ScriptedQuestions::Asked().size());
+    EXPECT_EQ(expected, ZipEntryNames(archive));
+
+    // The empty folder comes back out.
+    CUnarcZIP reader;
+    ASSERT_EQ(0, reader.OpenArc(archive));
+    ASSERT_EQ(0, reader.GenerateAFS());
+    EXPECT_EQ(0, RunOnWorker(reader.m_Emiter, [&]() { return reader.ExtractAll(Path("check")); }));
+    EXPECT_TRUE(QFileInfo(Path("check/etree/emptydir")).isDir());
 }
 
 TEST_F(ZipWriter, CreatingOverAFileThatIsNoArchiveFailsAndKeepsIt)

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -82,7 +83,8 @@ unzip -l "$ZQ_FIXTURE/items.zip" 2>/dev/null | grep -q " one.txt$" || { kill $ma
 // started on `start` with its window titled `title`; `fixture` is handed
 // to the steps as $ZQ_FIXTURE and `config` becomes the program's settings.
 void RunSession(const char* steps, const QString& start, const QString& title, const QString& fixture = QString(),
-                const QByteArray& config = QByteArray())
+                const QByteArray& config = QByteArray(), const QMap<QString, QString>& extraEnv = {},
+                int expectedStatus = 0)
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
@@ -106,12 +108,14 @@ void RunSession(const char* steps, const QString& start, const QString& title, c
     env.insert("ZQ_START", start);
     env.insert("ZQ_TITLE", title);
     env.insert("ZQ_FIXTURE", fixture);
+    for (auto it = extraEnv.begin(); it != extraEnv.end(); ++it)
+        env.insert(it.key(), it.value());
 
     const XvfbSessionResult result = RunXvfbSession(script.fileName(), {}, env, out, 120000);
     ASSERT_TRUE(result.finished) << result.trace;
     EXPECT_EQ(0, result.exitCode) << result.trace;
     ASSERT_NE(-1000, result.status) << result.trace;
-    EXPECT_EQ(0, result.status) << result.trace;
+    EXPECT_EQ(expectedStatus, result.status) << result.trace;
 }
 
 bool HaveDisplayTools()
@@ -203,4 +207,78 @@ TEST_F(GuiClipboard, CtrlVInAZipViewAddsTheFileFromDisk)
     unzip.start("unzip", {"-p", root + "/items.zip", "docs/readme.txt"});
     ASSERT_TRUE(unzip.waitForFinished(CeilingMs(30000)));
     EXPECT_EQ("r", unzip.readAllStandardOutput());
+}
+
+// Entering a nested archive makes one of the program's temporary folders;
+// ended by SIGTERM (as at logout), the program removes it as at a normal
+// exit. At its start it removed the folder a killed run had left, and
+// nothing else: a link of that form (and what it names), a folder of
+// another form.
+const char* const kEnterNestedAndTerminate = R"(
+xdotool key Down Return
+timeout $((30 * ${ZQ_SCALE:-1})) xdotool search --sync --name "^Zq - inner.zip$" > /dev/null || { kill $manager; exit 93; }
+ls -a "$TMPDIR" > "$ZQ_FIXTURE.inside"
+kill -TERM $manager
+for i in $(seq 1 $((300 * ${ZQ_SCALE:-1}))); do
+  kill -0 $manager 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 $manager 2>/dev/null; then kill -KILL $manager; exit 94; fi
+wait $manager
+echo "status $?" > "$ZQ_OUT/status"
+exit 0
+)";
+
+TEST(GuiStart, TemporaryFoldersGoOnSigtermAndThoseOfAKilledRunAtTheNextStart)
+{
+    if (!HaveDisplayTools())
+        GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString tmp = dir.filePath("tmp");
+    const QString dead = "Zq-{0b5c1d4e-8f2a-4c3b-9d6e-7a1f2e3d4c5b}";
+    const QString link = "Zq-{1c6d2e5f-9a3b-4d4c-8e7f-6b2a3f4e5d6c}";
+    const QString other = "Zq-kept";
+    ASSERT_TRUE(QDir().mkpath(tmp + "/" + dead + "/sub"));
+    ASSERT_TRUE(QDir().mkpath(tmp + "/" + other));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("elsewhere")));
+    for (const QString& file : {tmp + "/" + dead + "/sub/preview.txt", dir.filePath("elsewhere/keep.txt")}) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    ASSERT_TRUE(QFile::link(dir.filePath("elsewhere"), tmp + "/" + link));
+
+    QByteArray inner;
+    {
+        const QString innerPath = dir.filePath("inner.zip");
+        ASSERT_TRUE(CZipFixtureWriter::Write(innerPath, {CZipFixtureWriter::Entry("deep.txt", "deep")}));
+        QFile f(innerPath);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        inner = f.readAll();
+    }
+    const QString outer = dir.filePath("outer.zip");
+    ASSERT_TRUE(CZipFixtureWriter::Write(outer, {CZipFixtureWriter::Entry("inner.zip", inner)}));
+
+    RunSession(kEnterNestedAndTerminate, outer, "^Zq - outer.zip$", outer, kNoFirstStart, {{"TMPDIR", tmp}},
+               128 + 15);
+
+    // While inside: the dead run's folder was gone, the program's own was there.
+    QFile inside(outer + ".inside");
+    ASSERT_TRUE(inside.open(QIODevice::ReadOnly));
+    const QStringList insideNames = QString::fromUtf8(inside.readAll()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_FALSE(insideNames.contains(dead));
+    QStringList own;
+    for (const QString& name : insideNames)
+        if (name.startsWith("Zq-{") && name != link)
+            own << name;
+    EXPECT_FALSE(own.isEmpty()) << insideNames.join(",").toStdString();
+
+    QStringList left;
+    for (const QString& name : QDir(tmp).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (name.contains("Zq-"))
+            left << name;
+    left.sort();
+    EXPECT_EQ((QStringList{other, link}), left);
+    EXPECT_TRUE(QFile::exists(dir.filePath("elsewhere/keep.txt")));
 }

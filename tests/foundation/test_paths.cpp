@@ -152,6 +152,13 @@ TEST(PathRules, ExtensionsAndNames)
     EXPECT_EQ(GetBaseName("a.7z.003"), QString("a"));
     EXPECT_EQ(GetBaseName("a.r01"), QString("a"));
     EXPECT_EQ(GetBaseName("/d/photos.tar.gz"), QString("photos.tar"));
+    // The folder an archive is extracted into by name: a compressed tar
+    // loses ".tar" too, never taking the name of the tar beside it.
+    const std::pair<const char*, const char*> folders[] = {
+        {"/d/items.tar.bz2", "items"}, {"items.TAR.GZ", "items"}, {"items.tar", "items"},
+        {"a.zip", "a"},                {"a.part0002.zq", "a"},    {".tar.gz", ".tar"}};
+    for (const auto& [in, folder] : folders)
+        EXPECT_EQ(GetExtractFolderName(in), QString(folder)) << in;
 
     const std::pair<const char*, bool> valid[] = {{"ok name.txt", true}, {"", false},     {".x", false},
                                                   {"a*b", false},        {"a\tb", false}, {"a%b", false},

@@ -4,6 +4,8 @@
 // nothing; an abort in the dialog cancels with -9 and leaves no partial file.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -29,6 +31,7 @@
 #include "operations/ExtractWorker.h"
 #include "operations/ProgressDlgManager.h"
 #include "operations/ProgressEmiter.h"
+#include "support/FileSizeLimit.h"
 #include "support/IsolatedSettings.h"
 #include "support/ModalDriver.h"
 #include "support/QuestionHelpers.h"
@@ -297,17 +300,21 @@ TEST_F(ProgressExtraction, FailedItemsEndAsCompletedWithErrorsAndTheirReason)
         std::function<void(const QString& out)> block;
         int failed;          // items left out: top.txt too when the folder refuses all
         const char* written; // the extracted size shown at the end
+        rlim_t fileLimit;    // a small disk: no file grows past it (0: none)
     };
     const Case cases[] = {
         // A file where the folder must go: no folder can be made there.
-        {"file in the way", "", [](const QString& out) { WriteFile(out + "/docs", "in the way"); }, 2, "3 bytes"},
+        {"file in the way", "", [](const QString& out) { WriteFile(out + "/docs", "in the way"); }, 2, "3 bytes", 0},
+        // A full disk: both large files fail half-written, and "Ignore all"
+        // reads on to the end; the bar shows what was written, not 100 %.
+        {"full disk", "File too large", [](const QString&) {}, 2, "3 bytes", 100},
         // A read-only target (only a user without root's rights is refused).
         {"read-only target", "Permission denied",
          [](const QString& out) {
              QDir().mkpath(out);
              QFile::setPermissions(out, QFile::ReadOwner | QFile::ExeOwner);
          },
-         3, "0 bytes"},
+         3, "0 bytes", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -327,8 +334,14 @@ TEST_F(ProgressExtraction, FailedItemsEndAsCompletedWithErrorsAndTheirReason)
             asked = static_cast<CZqMessageBox*>(box)->ui.MiddleLabel->text();
             ModalDriver::ClickButton(box, QStringLiteral("Ignore all"));
         });
+        std::unique_ptr<CFileSizeLimit> limit;
+        if (c.fileLimit > 0) {
+            limit.reset(new CFileSizeLimit(c.fileLimit));
+            ASSERT_TRUE(limit->IsSet());
+        }
         ASSERT_EQ(manager->LaunchProgress(false), 0);
         ASSERT_TRUE(WaitFor([&] { return manager->m_dlg.ui.btnAbort->text() == "Close" || finished > 0; }));
+        limit.reset();
         EXPECT_EQ(worker->m_result, 0);
         EXPECT_TRUE(asked.contains(out + "/docs")) << asked.toStdString();
         EXPECT_TRUE(asked.contains(QString::fromLatin1(c.reason))) << asked.toStdString();
@@ -336,6 +349,8 @@ TEST_F(ProgressExtraction, FailedItemsEndAsCompletedWithErrorsAndTheirReason)
         EXPECT_EQ(manager->m_dlg.ui.lblAction->text(),
                   QStringLiteral("Extracting completed with %1 errors").arg(c.failed));
         EXPECT_LT(manager->m_dlg.ui.pbProgress->value(), manager->m_dlg.ui.pbProgress->maximum());
+        // Not more than the share of what was written (3 of 12003 bytes).
+        EXPECT_LE(manager->m_dlg.ui.pbProgress->value(), 1);
         EXPECT_EQ(manager->m_dlg.ui.lblResultSizeValue->text(), QString::fromLatin1(c.written));
         EXPECT_EQ(worker->ProgressEmitter()->SkippedFailures(), c.failed);
         manager->m_dlg.ui.btnAbort->click();

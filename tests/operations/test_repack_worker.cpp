@@ -176,6 +176,54 @@ TEST_P(RepackWorkerTest, FilesGoIntoTheInArchiveFolder)
     }
 }
 
+// The archive itself among the files is named with the reason (the skip
+// question, -16) and left out; the rest is added. Declining the question
+// changes nothing; the archive alone is refused with -16.
+TEST_P(RepackWorkerTest, TheArchiveItselfAmongTheFilesIsNamed)
+{
+    struct Case
+    {
+        const char* name;
+        bool withOther;
+        EnProcessingFileMode answer;
+        int result;
+    };
+    const Case cases[] = {
+        {"skipped", true, CFMD_SKIP, 0},
+        {"declined", true, CFMD_CANCEL, -9},
+        {"alone", false, CFMD_SKIP, -16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString archive = MakeArchive();
+        const QByteArray before = ReadFile(archive);
+        QStringList files{archive};
+        if (c.withOther)
+            files << Write("new/c.txt", "gamma");
+        IUnarcPtr reader = RebuildKit::Open(Kind(), archive);
+        ASSERT_TRUE(reader);
+        QStringList named;
+        QObject context;
+        QObject::connect(reader->m_Emiter.data(), &IBaseProgressEmiter::SkipSig, &context,
+                         [&](CAskFileInfo item, int) {
+                             named << item.GetFullPath() + " " + QString::number(item.failure);
+                         });
+        auto worker = Worker(reader, files);
+        EXPECT_EQ(c.result, RunWorkerThread(*worker, c.answer));
+        if (c.withOther)
+            EXPECT_EQ(QStringList(archive + " -16"), named);
+        if (c.result == 0) {
+            Contents expected = Original();
+            expected["c.txt"] = "gamma";
+            EXPECT_EQ(expected, RebuildKit::Contents(Kind(), archive));
+        } else {
+            EXPECT_EQ(before, ReadFile(archive));
+        }
+        reader.reset();
+        QFile::remove(archive);
+    }
+}
+
 // Nothing to add: -27 and the archive stays as it was.
 TEST_P(RepackWorkerTest, NoFilesChangeNothing)
 {

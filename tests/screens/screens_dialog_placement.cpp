@@ -111,7 +111,10 @@ const Screens::Registrar newArchive("placed-new-archive", [] {
     return Placed([](QWidget* w) { return new CArcDlg(w); });
 });
 const Screens::Registrar extractChoice("placed-extract-choice", [] {
-    return Placed([](QWidget* w) { return new COpenActionDlg(QStringList{Zip()}, true, w); });
+    // The window passes the folder each archive goes into by name.
+    return Placed([](QWidget* w) {
+        return new COpenActionDlg(QStringList{Folder() + QStringLiteral("/sample")}, true, w, Zip());
+    });
 });
 const Screens::Registrar existing("placed-existing-archive", [] {
     return Placed([](QWidget* w) { return new CNewArchiveNameDlg(Zip(), 1, w); });

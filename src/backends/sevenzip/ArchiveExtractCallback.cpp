@@ -106,6 +106,7 @@ CArchiveExtractCallback::CArchiveExtractCallback(const CArchiveLink& link, IExtr
     , m_destination(QDir::cleanPath(destination))
     , m_stripFolder(stripFolder)
     , m_requested(requested)
+    , m_scope(CExtractTargetScope::Current())
 {
     while (m_stripFolder.endsWith(QLatin1Char('/')))
         m_stripFolder.chop(1);
@@ -246,6 +247,7 @@ void CArchiveExtractCallback::DiscardCurrent()
 HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequentialOutStream>& stream,
                                            std::int32_t askMode)
 {
+    const CExtractTargetScope::Lend scope(m_scope);
     DiscardCurrent();
     m_item = CItem();
     m_item.index = index;
@@ -455,6 +457,7 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
 
 HRESULT CArchiveExtractCallback::PrepareOperation(std::int32_t askMode)
 {
+    const CExtractTargetScope::Lend scope(m_scope);
     if (!m_item.active || m_item.skipped || (askMode != kExtractModeExtract && askMode != kExtractModeTest))
         return S_OK;
     return m_ui->PrepareOperation(m_item.relPath, m_item.isDir, m_item.tempPath, m_item.size);
@@ -528,6 +531,7 @@ bool CArchiveExtractCallback::FinishLink(QString& reason)
 
 HRESULT CArchiveExtractCallback::SetOperationResult(std::int32_t opResult)
 {
+    const CExtractTargetScope::Lend scope(m_scope);
     if (m_item.passedOver && opResult != kOpResOK) {
         const HRESULT failed =
             FailCurrent(OperationFailureCode(opResult), QString(), 0, OperationFailureReason(opResult));

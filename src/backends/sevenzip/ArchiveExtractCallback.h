@@ -52,6 +52,7 @@
 #include "backends/sevenzip/ArchiveLink.h"
 #include "backends/sevenzip/ExtractCallback.h"
 #include "backends/sevenzip/OutMemStream.h"
+#include "engine/ExtractTarget.h"
 #include "foundation/ResultCodes.h"
 #include "foundation/RetryFile.h"
 
@@ -226,6 +227,10 @@ private:
     const CArchiveLink& m_link;
     IExtractCallbackUI* m_ui;
     QString m_destination;
+    // The extraction's scope, taken on the thread that made this callback:
+    // the library calls back on its own threads too (a large 7z is decoded
+    // on several), and what those calls write counts in the same scope.
+    CExtractTargetScope* m_scope = nullptr;
     QString m_stripFolder;
     QVector<std::uint32_t> m_requested;
     bool m_skipExisting = false;

@@ -249,9 +249,12 @@ int CArcZIP::WriteItems2ArcHlp(const CTreeItemPtr& node)
 
     bool addEntry = true;
     if (m_Impl.m_Mode == 2) {
-        // Adding to an existing archive: folders get no entry of their own.
+        // Adding to an existing archive: a folder gets its entry unless the
+        // archive holds one of that name already, so that an empty folder
+        // survives and the tree is stored as it is on disk, as in a new
+        // archive. An existing folder entry is kept without a question.
         if (item.IsDir()) {
-            addEntry = false;
+            addEntry = zip_name_locate(m_Impl.Handle(), name.constData(), 0) < 0;
         } else {
             const int rc = HandleExisting(item, name);
             if (rc == 1)

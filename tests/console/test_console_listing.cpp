@@ -98,7 +98,7 @@ TEST(ConsoleListing, TreeIsPrintedDepthFirstWithFolderSlashes)
     CConsoleTerminal terminal;
     printArchiveListing(root);
     const QString date = " 29.02.2024 23:05:09";
-    const QString expected = FormatListingRow("B.txt", " 1 bytes", date) + "\n"
+    const QString expected = FormatListingRow("B.txt", " 1 byte", date) + "\n"
                              + FormatListingRow("a.txt", " 512 bytes", date) + "\n"
                              + FormatListingRow("docs/", " DIR", date) + "\n"
                              + FormatListingRow("docs/readme", " 1.50 MB", date) + "\n"

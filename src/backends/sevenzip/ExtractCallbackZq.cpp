@@ -106,7 +106,8 @@ z7::HRESULT CExtractCallbackZq::AskOverwrite(const QString& existingPath, const 
     existing.FromFilePath(existingPath);
     CAskFileInfo incoming;
     SplitPath(incoming.name, incoming.directory, itemPath);
-    incoming.size = newSize ? qint64(*newSize) : 0;
+    // A size the archive does not keep (a bzip2 stream) is not shown as 0.
+    incoming.size = newSize ? qint64(*newSize) : -1;
     if (newTime)
         incoming.modified = FromFileTime((quint64(newTime->dwHighDateTime) << 32) | newTime->dwLowDateTime);
     incoming.exists = false;
@@ -170,7 +171,7 @@ z7::HRESULT CExtractCallbackZq::MessageError(const QString&)
     return z7::S_OK;
 }
 
-bool CExtractCallbackZq::AskPassword(bool showWrong)
+bool CExtractCallbackZq::AskPassword(bool showWrong, const QString& itemPath)
 {
     // The question names the item by the file being extracted, not by its
     // temporary name.
@@ -180,15 +181,15 @@ bool CExtractCallbackZq::AskPassword(bool showWrong)
         QString writing;
         ~CRestore() { reader->m_CurrentOutFile = writing; }
     } restore{m_reader, m_reader->m_CurrentOutFile};
-    m_reader->m_CurrentOutFile = m_currentPath;
+    m_reader->m_CurrentOutFile = itemPath.isEmpty() ? m_currentPath : itemPath;
     return m_reader->AskPassword(showWrong);
 }
 
-z7::HRESULT CExtractCallbackZq::CryptoGetTextPassword(QString& password)
+z7::HRESULT CExtractCallbackZq::CryptoGetTextPassword(const QString& itemPath, QString& password)
 {
     SendHeldReport();
     m_passwordAsked = true;
-    if (!m_passwordDefined && AskPassword(false)) {
+    if (!m_passwordDefined && AskPassword(false, itemPath)) {
         m_passwordDefined = true;
         m_passwordTried = false;
         m_password = m_reader->m_Emiter->m_password;

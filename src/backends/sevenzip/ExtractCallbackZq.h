@@ -64,7 +64,7 @@ public:
     z7::HRESULT SetOperationResult(std::int32_t opResult, bool encrypted) override;
     z7::HRESULT ItemFailed(const QString& path, bool isFolder, int code, const QString& file, int systemError,
                            const QString& reason) override;
-    z7::HRESULT CryptoGetTextPassword(QString& password) override;
+    z7::HRESULT CryptoGetTextPassword(const QString& itemPath, QString& password) override;
 
     bool PasswordWasAsked() const { return m_passwordAsked; }
     bool PasswordIsDefined() const { return m_passwordDefined; }
@@ -78,8 +78,9 @@ public:
 
 private:
     void CheckBreak();
-    // The reader's password question, naming the current item.
-    bool AskPassword(bool showWrong);
+    // The reader's password question. Asks for a password naming `itemPath` (below the destination; empty:
+    // the item prepared last).
+    bool AskPassword(bool showWrong, const QString& itemPath = QString());
     // The skip question about the current item: S_OK goes on, E_ABORT stops.
     z7::HRESULT AskSkipCurrent();
 

@@ -80,12 +80,12 @@ void CArcDlg::InitCommon()
     // The note's room is kept while it is hidden: the dialog does not grow
     // when the first character of a password is typed, so Start does not
     // move under the pointer.
-    int noteHeight = 0;
+    QSize noteRoom;
     for (const QString& note : {m_validNote, m_invalidNote}) {
         ui.lblPassInfo->setText(note);
-        noteHeight = qMax(noteHeight, ui.lblPassInfo->sizeHint().height());
+        noteRoom = noteRoom.expandedTo(ui.lblPassInfo->sizeHint());
     }
-    ui.lblPassInfo->setMinimumHeight(noteHeight);
+    ui.lblPassInfo->setMinimumSize(noteRoom);
     QSizePolicy notePolicy = ui.lblPassInfo->sizePolicy();
     notePolicy.setRetainSizeWhenHidden(true);
     ui.lblPassInfo->setSizePolicy(notePolicy);

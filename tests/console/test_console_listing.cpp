@@ -237,7 +237,8 @@ TEST(ConsoleListing, RowsOfALargeTreeComeOutInOrderBeforeTheNextMessage)
     for (int i = 0; i < 300; ++i) {
         const QString name = QString::asprintf("f%03d", i);
         AddNode(root, name, false, i % 7);
-        expected += FormatListingRow(name, " " + QString::number(i % 7) + " bytes", " 29.02.2024 23:05:09") + "\n";
+        const QString size = " " + QString::number(i % 7) + (i % 7 == 1 ? " byte" : " bytes");
+        expected += FormatListingRow(name, size, " 29.02.2024 23:05:09") + "\n";
     }
     CConsoleTerminal terminal;
     printArchiveListing(root);

@@ -132,6 +132,9 @@ void ZqARC::StartupSetupUI()
     // The menu stays in the window, where its shortcuts (Alt+F4) act.
     ui->menuBar->setNativeMenuBar(false);
     statusBar()->addWidget(m_statusLabel, 1);
+    m_statusLabel->installEventFilter(this);
+    // The line takes the room it is given; it never widens the window.
+    m_statusLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addPermanentWidget(m_cpLabel);
     m_cpLabel->hide();
     m_cpLabel->setContextMenuPolicy(Qt::CustomContextMenu);

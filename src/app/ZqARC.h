@@ -154,6 +154,11 @@ public:
     // The folder on disk of this window's location: the listed folder, or
     // the folder that holds the open (outermost) archive.
     QString CurrentDiskFolder() const;
+    // The names of those of `results` (paths an operation produced) that lie
+    // directly in the folder on show; none in an archive view.
+    QStringList ItemsMadeHere(const QStringList& results) const;
+    // Shows the status line in the room the status bar gives it.
+    void FitStatusText();
     // The walker manager of this window.
     CWalkerMan& WalkerMan() { return m_walkerMan; }
     const CWalkerMan& WalkerMan() const { return m_walkerMan; }
@@ -396,6 +401,7 @@ private:
     CFileSystemSmartWatcher m_watcher;
     CSystemContextMenu* m_systemContextMenu = nullptr;
     QString m_statusFormat;
+    QString m_statusText; // the status line as composed, before it is fitted
     qint64 m_folderCount = 0;
     qint64 m_fileCount = 0;
     qint64 m_totalSize = 0;

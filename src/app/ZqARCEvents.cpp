@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QShowEvent>
@@ -36,6 +37,8 @@ bool ZqARC::eventFilter(QObject* watched, QEvent* event)
     // its own.
     if (watched != ui->ContextTable && event->type() == QEvent::ContextMenu)
         return true;
+    if (watched == m_statusLabel && event->type() == QEvent::Resize)
+        FitStatusText();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -240,6 +243,20 @@ void ZqARC::ReloadNow(PendingReload reload)
         SetNewItemCommon(Walk::kDone);
 }
 
+QStringList ZqARC::ItemsMadeHere(const QStringList& results) const
+{
+    QStringList names;
+    if (IsArcView())
+        return names;
+    const QString here = QDir::cleanPath(CurrentDiskFolder());
+    for (const QString& path : results) {
+        const QFileInfo info(path);
+        if (QDir::cleanPath(info.absolutePath()) == here && !names.contains(info.fileName()))
+            names << info.fileName();
+    }
+    return names;
+}
+
 void ZqARC::OnWorkFinished(CProgressDlgManager* manager)
 {
     if (!manager)
@@ -271,8 +288,16 @@ void ZqARC::OnWorkFinished(CProgressDlgManager* manager)
             manager->TryDelete();
             ReloadLocation(target, password, true);
         } else {
+            // What was just made in the folder on show (a pasted item, a
+            // new archive) is selected, as an addition to an archive is.
+            const QStringList made = type == WT_ARCHIVE || type == WT_COPY || type == WT_MOVE
+                                         ? ItemsMadeHere(worker->GetResultList(false))
+                                         : QStringList();
             manager->TryDelete();
-            UpdateContextTable(QString(), true);
+            if (made.isEmpty())
+                UpdateContextTable(QString(), true);
+            else
+                StartSetNewItem(CurrentDiskFolder(), made);
         }
     } else {
         const WorkerFailure failure = DescribeWorkerFailure(worker);

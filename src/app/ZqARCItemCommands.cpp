@@ -6,9 +6,13 @@
 // shell command line.
 #include "app/ZqARC.h"
 
+#include <cerrno>
 #include <memory>
 
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
@@ -28,6 +32,7 @@
 #include "dialogs/ZqMessageBox.h"
 #include "engine/Arc.h"
 #include "engine/Unarc.h"
+#include "foundation/FailureNote.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/Tools.h"
 #include "foundation/ZqArcSettings.h"
@@ -66,14 +71,26 @@ void ZqARC::CreateFolderInCurrentItem()
     const QString folder = CurrentDiskFolder();
     QString name;
     bool warning = false;
-    // The question comes back with its warning until a folder is made or the
-    // user gives up.
+    // A name that cannot be used brings the question back with its warning
+    // until a folder is made or the user gives up. A folder that refuses
+    // every name is named with the system's reason instead: another name
+    // would fail the same way.
     while (AskToCreateFolder(name, warning, QString(), this)) {
-        if (!name.isEmpty() && IsFileNameValid(name) && QDir(folder).mkdir(name)) {
+        warning = true;
+        if (name.isEmpty() || !IsFileNameValid(name))
+            continue;
+        errno = 0;
+        if (::mkdir(QFile::encodeName(QDir(folder).filePath(name)).constData(), 0777) == 0) {
             UpdateContextTable(name, true);
             return;
         }
-        warning = true;
+        const int error = errno;
+        if (error == EEXIST || error == ENAMETOOLONG || error == EINVAL)
+            continue;
+        ReportFailure(tr("Can't create folder \"%1\": the folder \"%2\" cannot be written.")
+                          .arg(name, QDir::toNativeSeparators(folder)),
+                      QStringLiteral("(") + FailureNote::SystemReason(error) + QLatin1Char(')'));
+        return;
     }
 }
 

@@ -101,6 +101,9 @@ RepackQuestions ZqARC::RepackDialogs()
     questions.askSaveElsewhere = [this](const QString& archive, const QString& folder, const QString& reason) {
         return GuiQuestions::AskSaveArchiveElsewhere(archive, folder, reason, this);
     };
+    questions.askChosenPlaceRefused = [this](const QString& path, const QString& folder, const QString& reason) {
+        return GuiQuestions::AskChosenPlaceRefused(path, folder, reason, this);
+    };
     questions.chooseNewPath = [this](const QString& proposal, int formatIndex) {
         const QString extension = QString::fromLatin1(PackExt[formatIndex]);
         // Replacing an existing file is asked once, by the path check that

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QToolBar>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
 #include <QSet>
@@ -263,11 +264,23 @@ void ZqARC::UpdateStatus(bool selectionOnly)
         ++m_selectedCount;
         m_selectedSize += ShownSize(*item);
     }
-    m_statusLabel->setText(m_statusFormat.arg(GenerateSizeText(m_selectedSize, true, unsigned(-1), 1024))
-                               .arg(m_selectedCount)
-                               .arg(m_folderCount)
-                               .arg(GenerateSizeText(m_totalSize, true, unsigned(-1), 1024))
-                               .arg(m_fileCount));
+    m_statusText = m_statusFormat.arg(GenerateSizeText(m_selectedSize, true, unsigned(-1), 1024))
+                       .arg(m_selectedCount)
+                       .arg(m_folderCount)
+                       .arg(GenerateSizeText(m_totalSize, true, unsigned(-1), 1024))
+                       .arg(m_fileCount);
+    FitStatusText();
+}
+
+void ZqARC::FitStatusText()
+{
+    // The wide spacing of the status text gives way to single blanks when
+    // the window is too narrow for it, before any of the figures is cut.
+    const int room = m_statusLabel->contentsRect().width();
+    const QFontMetrics metrics = m_statusLabel->fontMetrics();
+    const bool fits = !m_statusLabel->isVisible() || metrics.horizontalAdvance(m_statusText) <= room;
+    m_statusLabel->setText(fits ? m_statusText : m_statusText.simplified());
+    m_statusLabel->setToolTip(fits ? QString() : m_statusText.simplified());
 }
 
 void ZqARC::UpdateUI()

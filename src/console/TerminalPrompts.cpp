@@ -40,8 +40,11 @@ void EndChoices(CChoicePrompt& prompt)
 
 QString SizeAndTime(const CAskFileInfo& info)
 {
-    return GenerateSizeText(info.size, true, unsigned(-1), 1024) + QStringLiteral(", ")
-           + QLocale().toString(info.modified, QLocale::ShortFormat);
+    // A size that is not known (negative) says nothing.
+    const QString time = QLocale().toString(info.modified, QLocale::ShortFormat);
+    if (info.size < 0)
+        return time;
+    return GenerateSizeText(info.size, true, unsigned(-1), 1024) + QStringLiteral(", ") + time;
 }
 
 bool IsUtf8Continuation(char c)

@@ -77,6 +77,18 @@ void CArcDlg::InitCommon()
 {
     m_validNote = PasswordNotes::Valid(tr("Password is correct"));
     m_invalidNote = PasswordNotes::Invalid(tr("Incorrect password, only Latin symbols are acceptable"));
+    // The note's room is kept while it is hidden: the dialog does not grow
+    // when the first character of a password is typed, so Start does not
+    // move under the pointer.
+    QSize noteRoom;
+    for (const QString& note : {m_validNote, m_invalidNote}) {
+        ui.lblPassInfo->setText(note);
+        noteRoom = noteRoom.expandedTo(ui.lblPassInfo->sizeHint());
+    }
+    ui.lblPassInfo->setMinimumSize(noteRoom);
+    QSizePolicy notePolicy = ui.lblPassInfo->sizePolicy();
+    notePolicy.setRetainSizeWhenHidden(true);
+    ui.lblPassInfo->setSizePolicy(notePolicy);
     ui.lblPassInfo->hide();
 
     m_methodNames = QStringList{tr("Store", "IDS_STORE"), tr("Smart", "IDS_SMART"), tr("Classic", "IDS_CLASSIC"),

@@ -83,6 +83,25 @@ bool AskSaveArchiveElsewhere(const QString& archive, const QString& folder, cons
     return box->exec() == QMessageBox::Yes;
 }
 
+CZqMessageBox* NewChosenPlaceRefusedBox(const QString& path, const QString& folder, const QString& reason,
+                                        QWidget* parent)
+{
+    const QString text =
+        QCoreApplication::translate("GuiQuestions", "The archive \"%1\" cannot be saved in \"%2\": %3.")
+            .arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(folder), reason)
+        + QLatin1Char('\n') + QCoreApplication::translate("GuiQuestions", "Choose another place?");
+    auto* box = new CZqMessageBox(parent, QCoreApplication::translate("GuiQuestions", "The archive cannot be saved"),
+                                  text, QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
+    box->ui.MiddleIconLabel->setPixmap(QIcon(QStringLiteral(":/ZqARC/Resources/test_dlg/error.png")).pixmap(32, 32));
+    return box;
+}
+
+bool AskChosenPlaceRefused(const QString& path, const QString& folder, const QString& reason, QWidget* parent)
+{
+    const std::unique_ptr<CZqMessageBox> box(NewChosenPlaceRefusedBox(path, folder, reason, ParentOrActive(parent)));
+    return box->exec() == QMessageBox::Yes;
+}
+
 bool AskRetryFileOperation(const QString& path, int operation, QWidget* parent, const char* context)
 {
     CZqMessageBox box(ParentOrActive(parent), CRetryQuestion::Title(context),

@@ -32,6 +32,13 @@ bool AskSaveArchiveElsewhere(const QString& archive, const QString& folder, cons
 // That question's box, not yet shown; the caller owns it.
 CZqMessageBox* NewSaveArchiveElsewhereBox(const QString& archive, const QString& folder, const QString& reason,
                                           QWidget* parent);
+// The place chosen for the changed archive cannot be written either (the
+// system's reason): Yes to choose another place (true), Cancel. Names the
+// chosen file's name and its folder.
+bool AskChosenPlaceRefused(const QString& path, const QString& folder, const QString& reason, QWidget* parent);
+// That question's box, not yet shown; the caller owns it.
+CZqMessageBox* NewChosenPlaceRefusedBox(const QString& path, const QString& folder, const QString& reason,
+                                        QWidget* parent);
 // Retry or Abort; true for Retry.
 bool AskRetryFileOperation(const QString& path, int operation, QWidget* parent, const char* context);
 // CEncryptionWarningDlg; true for "Thanks for the warning, continue" (or

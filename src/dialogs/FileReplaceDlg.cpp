@@ -17,6 +17,12 @@ QString ShortName(const QString& name)
     return shown;
 }
 
+// A size that is not known (negative) says nothing.
+QString SizeText(qint64 size)
+{
+    return size < 0 ? QString() : GenerateSizeText(size, true, unsigned(-1), 1024);
+}
+
 QString ShortDateTime(const QDateTime& time)
 {
     // The program's interface language decides the format, not the system's.
@@ -30,8 +36,8 @@ CFileReplaceDlg::CFileReplaceDlg(const CAskFileInfo& existing, const CAskFileInf
 {
     initCommon();
 
-    ui.newFileSizeLabel->setText(GenerateSizeText(incoming.size, true, unsigned(-1), 1024));
-    ui.originalFileSizeLabel->setText(GenerateSizeText(existing.size, true, unsigned(-1), 1024));
+    ui.newFileSizeLabel->setText(SizeText(incoming.size));
+    ui.originalFileSizeLabel->setText(SizeText(existing.size));
     ui.newFileDateLabel->setText(ShortDateTime(incoming.modified));
     ui.originalFileDateLabel->setText(ShortDateTime(existing.modified));
     ui.newFileNameLabel->setText(ShortName(incoming.name));

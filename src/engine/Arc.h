@@ -120,6 +120,10 @@ public:
     bool AskOverwriteReadOnly(const CAskFileInfo& existing);
 
     QString m_ArcPath;              // set by CreateArcImpl / OpenArcImpl
+    // The path the user knows the archive being created by, when it is
+    // written under another name and renamed at the end; questions and
+    // failures about its files name it. Empty: the path written.
+    QString m_ShownPath;
     CTreeItemList m_Items;          // collected nodes; position = record index
     QMutex m_Mutex;                 // not locked by the base
     QWaitCondition m_WaitCondition; // not waited on by the base

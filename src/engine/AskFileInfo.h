@@ -86,7 +86,7 @@ public:
     QString GetFullPath() const;
     void clear();
 
-    qint64 size = 0;
+    qint64 size = 0; // negative: not known (a bzip2 stream's)
     quint64 attributes = 0; // item attribute bits in the low 32 bits
     QDateTime modified;
     QString name;      // without folder

@@ -51,7 +51,9 @@ CArchivePlacement::CArchivePlacement(const QString& target, const QString& exten
     // What an earlier run that was killed left in this folder.
     RemoveStaleTempFiles(m_folder);
     for (;;) {
-        const QString candidate = GenerateUniqPath(m_folder, base, ext);
+        // Hidden: a folder shown while the archive is written does not list
+        // the name it is written under.
+        const QString candidate = GenerateUniqPath(m_folder, QLatin1Char('.') + base, ext);
         // Its volume names must be free as well.
         if (!PathTaken(VolumePath(candidate, 1))) {
             m_writePath = candidate;

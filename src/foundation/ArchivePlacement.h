@@ -4,9 +4,9 @@
 // operation that makes or remakes an archive replaces a file: a failure or
 // cancel before the move leaves whatever holds the target's name as it was.
 //
-// A placement chooses a free name in the target's folder (the target's base
-// name, "_", a random number, "." and the writer's extension, its Zq volume
-// names free too) for the writer to write to; once the writer has finished
+// A placement chooses a free, hidden name in the target's folder (".", the
+// target's base name, "_", a random number, "." and the writer's extension,
+// its Zq volume names free too) for the writer to write to; once the writer has finished
 // and closed its files, Place renames them onto the target's name, or a
 // volume set onto the target's volume names, each rename replacing a file
 // of that name in one step (RenameZqMV for volume sets). RemoveWritten

@@ -86,6 +86,17 @@ QString NewTempTag()
     return QStringLiteral("%1-%2").arg(qint64(::getpid())).arg(random, 12, 16, QLatin1Char('0'));
 }
 
+QString TempVolumeTarget(const QString& path)
+{
+    static const QRegularExpression volume(
+        QStringLiteral("^\\.(.+)_zq-\\d{1,10}-[0-9a-f]{12}((?:\\.part\\d+)?\\.zq)$"));
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const QRegularExpressionMatch match = volume.match(path.mid(slash + 1));
+    if (!match.hasMatch())
+        return path;
+    return path.left(slash + 1) + match.captured(1) + match.captured(2);
+}
+
 int RemoveStaleTempFiles(const QString& folder)
 {
     int removed = 0;

@@ -31,6 +31,12 @@
 QString NewTempTag();
 int RemoveStaleTempFiles(const QString& folder);
 
+// The file a Zq writer's temporary volume stands for ("." BASE "_zq-" TAG
+// ".zq" gives BASE ".zq" in the same folder, a part number kept), as the
+// user knows it: questions and failure notes name that file. Any other path
+// comes back as it is.
+QString TempVolumeTarget(const QString& path);
+
 // Marks the temporary file open at `descriptor` as in use, for as long as
 // that open file (the descriptor or a duplicate of it) stays open: the
 // clean-up above then never removes it, whoever can see the writing process.

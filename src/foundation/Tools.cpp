@@ -53,8 +53,11 @@ QString GenerateSizeText(qint64 size, bool showZero, unsigned decimals, unsigned
         else
             digits = 0;
     }
-    return QCoreApplication::translate("QObject", "%1 %2")
-        .arg(QString::number(value, 'f', digits), units[index]);
+    // One whole byte is "1 byte", not "1 bytes".
+    const QString unitName = index == 0 && digits == 0 && size == 1
+                                 ? QCoreApplication::translate("QObject", "byte", "IDS_BYTE")
+                                 : units[index];
+    return QCoreApplication::translate("QObject", "%1 %2").arg(QString::number(value, 'f', digits), unitName);
 }
 
 QString ConvertMSecsToString(const quint64& milliseconds)

@@ -171,6 +171,7 @@ int CArchiveRebuild::WriteAndReplace(const QStringList& entries, QString& target
     }
     m_writer->SetMethod(m_reader->GetCompressionMethod());
 
+    m_writer->m_ShownPath = target;
     int result = m_writer->CreateArcImpl(m_placement->WritePath());
     if (result == 0)
         result = ArchiveIt(entries, QString(), target, false);

@@ -229,6 +229,7 @@ void CArchiveWorker::Run()
         m_writer->DirectManipulationSupport() && !m_writer->m_ReplaceTarget && QFileInfo(target).isFile();
     if (!addToExisting)
         m_placement.reset(new CArchivePlacement(target, m_writer->GetDefExt()));
+    m_writer->m_ShownPath = target;
     m_result = m_writer->CreateArcImpl(addToExisting ? target : m_placement->WritePath());
     if (m_result != 0)
         return;

@@ -228,9 +228,13 @@ CDeleteWorker::EnDeleteOutcome CDeleteWorker::DeleteItem(const QString& path)
     if (!info.exists() && !info.isSymLink())
         return DO_DELETED;
 
+    // The progress names what is being deleted now, not what an earlier
+    // step (the copy of an archive being rebuilt) handled last.
+    const bool isFolder = info.isDir() && !info.isSymLink();
+    m_emiter->EmitFileProcessingSig(path, isFolder);
     CAskFileInfo item;
     item.FromFilePath(path);
-    if (info.isDir() && !info.isSymLink()) {
+    if (isFolder) {
         bool kept = false;
         const QFileInfoList entries = QDir(path).entryInfoList(ProcessingFileSystemFilter, QDir::DirsFirst);
         for (const QFileInfo& entry : entries) {
@@ -329,6 +333,7 @@ void CDeleteWorker::MakeImplicit()
     m_result = m_writer->OpenArcImpl(m_archivePath);
     if (m_result == 0) {
         for (const QString& item : qAsConst(m_items)) {
+            m_emiter->EmitFileProcessingSig(item, item.endsWith(QLatin1Char('/')));
             m_result = m_writer->DeleteFileInArc(item);
             if (m_result != 0)
                 break;

@@ -502,16 +502,25 @@ int CFileCopyMoveWorker::ProcessEntry(const ProcessedEntryInfo& entry, const QSt
     if (m_move) {
         if (!entry.isLink && !entry.isSpecial && IsReadOnly(source) && !AskMoveReadOnly(source, destination))
             return DeclinedMove();
-        // One step: a replaced destination stays until the item takes its place.
-        if (::rename(from.constData(), QFile::encodeName(destination).constData()) == 0) {
-            m_emiter->EmitSetCurrentProgressDeltaSig(entry.size);
-            return Rc::kOk;
+        const QByteArray into = QFile::encodeName(GetPath(destination));
+        int error = 0;
+        for (bool probed = false;; probed = true) {
+            // One step: a replaced destination stays until the item takes its place.
+            if (::rename(from.constData(), QFile::encodeName(destination).constData()) == 0) {
+                m_emiter->EmitSetCurrentProgressDeltaSig(entry.size);
+                return Rc::kOk;
+            }
+            error = errno;
+            // A target folder that takes no new item gets the question a copy
+            // gets there (the same file creation asks it), so that the user
+            // can make it writable and try again.
+            if (probed || error == EXDEV || ::access(into.constData(), W_OK | X_OK) == 0
+                || !TargetTakesItemsNow(destination))
+                break;
         }
-        const int error = errno;
         if (error != EXDEV) {
             // The target folder that refuses the item is named with it;
             // otherwise the item could not leave its own folder.
-            const QByteArray into = QFile::encodeName(GetPath(destination));
             const bool targetRefuses = error != EACCES || ::access(into.constData(), W_OK | X_OK) != 0;
             FailureNote::NoteErrno(targetRefuses ? destination : source, error, Rc::kCannotMoveFile);
             return Rc::kCannotMoveFile;
@@ -547,6 +556,20 @@ int CFileCopyMoveWorker::ProcessEntry(const ProcessedEntryInfo& entry, const QSt
         return Rc::kCannotMoveFile;
     }
     return Rc::kOk;
+}
+
+bool CFileCopyMoveWorker::TargetTakesItemsNow(const QString& destination)
+{
+    // A retry answered makes the file; Abort throws the cancel out of the run.
+    int error = 0;
+    QSharedPointer<CRetryFile> probe =
+        CreateTempFileBeside(destination, QIODevice::WriteOnly, TempNameSource(), &error, true);
+    if (!probe)
+        return false;
+    const QString name = probe->fileName();
+    probe->close();
+    QFile::remove(name);
+    return true;
 }
 
 int CFileCopyMoveWorker::CopyFile(const QString& destination, const QString& source)

@@ -116,6 +116,9 @@ private:
     // One file, link or special entry onto `destination`; a result code.
     int ProcessEntry(const ProcessedEntryInfo& entry, const QString& destination, const QString& source);
     int CopyFile(const QString& destination, const QString& source);
+    // A new file can be made beside `destination` now, after the question a
+    // refused file creation asks (Retry); false when it cannot.
+    bool TargetTakesItemsNow(const QString& destination);
     // The result of a declined move question: -9 when cancelled, else 0.
     int DeclinedMove() const;
 

@@ -118,7 +118,22 @@ QString ChooseElsewhere(const RepackQuestions& questions, const QString& archive
     if (!questions.askSaveElsewhere || !questions.chooseNewPath
         || !questions.askSaveElsewhere(archive, QDir::cleanPath(folder), FailureNote::SystemReason(error)))
         return QString();
-    return questions.chooseNewPath(QDir::home().filePath(fileName), formatIndex);
+    QString proposal = QDir::home().filePath(fileName);
+    for (;;) {
+        const QString chosen = questions.chooseNewPath(proposal, formatIndex);
+        if (chosen.isEmpty())
+            return QString();
+        // A place that refuses the new archive as well is named now, with
+        // the reason, rather than by a failure halfway through the work.
+        const QString chosenFolder = QDir::cleanPath(QFileInfo(chosen).absolutePath());
+        const int chosenError = WriteErrorIn(questions, chosenFolder);
+        if (chosenError == 0)
+            return chosen;
+        if (!questions.askChosenPlaceRefused
+            || !questions.askChosenPlaceRefused(chosen, chosenFolder, FailureNote::SystemReason(chosenError)))
+            return QString();
+        proposal = chosen;
+    }
 }
 
 // A new archive's path settled like every new archive's; false cancels.

@@ -69,6 +69,9 @@ struct RepackQuestions
     // cannot be written: the path chosen, starting from `proposal`; empty
     // cancels. Null cancels such a change.
     std::function<QString(const QString& proposal, int formatIndex)> chooseNewPath;
+    // The place chosen cannot be written either (the system's reason): true
+    // to choose another place. Null declines.
+    std::function<bool(const QString& path, const QString& folder, const QString& reason)> askChosenPlaceRefused;
     // The system's error number a new file in `folder` would get, 0 when it
     // can be made. Null: the file system's access check for the user.
     std::function<int(const QString& folder)> writeErrorIn;

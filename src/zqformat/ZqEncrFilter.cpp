@@ -9,19 +9,22 @@
 namespace {
 
 IBaseStorageWPtr MakeVolume(const QString& password, const QString& path, const CZqCryptoManPtr& crypto,
-                            int itemCount, qint64 volumeSize, int partWidth, int headerSize, int tailSize)
+                            int itemCount, qint64 volumeSize, int partWidth, int headerSize, int tailSize,
+                            const QString& shownPath)
 {
     if (!crypto)
         Throwex(Rc::kFailed);
-    return IBaseStorageWPtr(
-        new CZqVolW(path, itemCount, volumeSize, partWidth, headerSize, tailSize, true, password, crypto));
+    return IBaseStorageWPtr(new CZqVolW(path, itemCount, volumeSize, partWidth, headerSize, tailSize, true, password,
+                                        crypto, shownPath));
 }
 
 } // namespace
 
 CZqEncrFilter::CZqEncrFilter(const QString& password, const QString& path, const CZqCryptoManPtr& crypto,
-                             int itemCount, qint64 volumeSize, int partWidth, int headerSize, int tailSize)
-    : CZqEncrFilter(MakeVolume(password, path, crypto, itemCount, volumeSize, partWidth, headerSize, tailSize),
+                             int itemCount, qint64 volumeSize, int partWidth, int headerSize, int tailSize,
+                             const QString& shownPath)
+    : CZqEncrFilter(MakeVolume(password, path, crypto, itemCount, volumeSize, partWidth, headerSize, tailSize,
+                               shownPath),
                     crypto)
 {
 }

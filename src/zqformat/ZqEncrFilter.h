@@ -25,7 +25,8 @@ public:
     // first volume key, and writes the sealed first header). Throws what the
     // volume writer throws (-5, -1), and -1 without crypto manager.
     CZqEncrFilter(const QString& password, const QString& path, const CZqCryptoManPtr& crypto, int itemCount,
-                  qint64 volumeSize, int partWidth, int headerSize, int tailSize);
+                  qint64 volumeSize, int partWidth, int headerSize, int tailSize,
+                  const QString& shownPath = QString());
     // Wraps a volume writer that was created encrypted (its salt, archive key
     // and first volume key already made). Throws -1 without volume or crypto
     // manager.

@@ -199,10 +199,10 @@ int CZqPack::WriteHeader()
         if (!m_password.isEmpty()) {
             m_crypto.reset(new CZqCryptoMan);
             m_storage.reset(new CZqEncrFilter(m_password, m_path, m_crypto, count, m_volSize, PartWidth, HeaderSize,
-                                              TailSize));
+                                              TailSize, m_shownPath));
         } else {
             m_storage.reset(new CZqVolW(m_path, count, m_volSize, PartWidth, HeaderSize, TailSize, false, QString(),
-                                        QSharedPointer<CZqCryptoMan>()));
+                                        QSharedPointer<CZqCryptoMan>(), m_shownPath));
         }
         m_path = m_storage->GetCurrentFullPath();
         catalogWriter = CreateHeaderBlock();

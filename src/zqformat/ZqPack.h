@@ -76,6 +76,9 @@ public:
     int CreateArchive(const QString& path);
     // Empty: a plain archive.
     void SetPassword(const QString& password) { m_password = password; }
+    // The path questions and failures about the volumes name (the archive
+    // as the user knows it); empty: the volumes' own names.
+    void SetShownPath(const QString& path) { m_shownPath = path; }
     // The compressor's progress record (not owned), handed to every block writer.
     void SetProgress(CMyGagProgress* progress) { m_progress = progress; }
     // 0 or less: one volume of unlimited size.
@@ -189,6 +192,7 @@ private:
     IBaseStorageWPtr m_storage;
     QSharedPointer<CZqBlockW> m_block;
     QString m_path;
+    QString m_shownPath;
     QString m_password;
     CZqVirtView m_catalog;
     CZqBasicPointer m_curPtr;

@@ -29,9 +29,10 @@ const QIODevice::OpenMode kReopenMode = QIODevice::ReadWrite | QIODevice::Unbuff
 } // namespace
 
 CZqVolW::CZqVolW(const QString& path, int itemCount, qint64 volumeSize, int partWidth, int headerSize,
-                 int tailSize, bool encrypted, const QString& password, const QSharedPointer<CZqCryptoMan>& crypto)
+                 int tailSize, bool encrypted, const QString& password, const QSharedPointer<CZqCryptoMan>& crypto,
+                 const QString& shownPath)
     : m_itemCount(itemCount), m_width(partWidth), m_volSize(volumeSize), m_headerSize(headerSize),
-      m_tailSize(tailSize), m_encrypted(encrypted), m_crypto(crypto)
+      m_tailSize(tailSize), m_encrypted(encrypted), m_crypto(crypto), m_shownPath(shownPath)
 {
     if (m_volSize <= 0)
         m_volSize = std::numeric_limits<qint64>::max();
@@ -74,9 +75,15 @@ CZqVolW::CZqVolW(const QString& path, int itemCount, qint64 volumeSize, int part
         Throwex(Rc::kFailed);
 }
 
+QString CZqVolW::ShownPath() const
+{
+    return m_shownPath.isEmpty() ? TempVolumeTarget(m_curPath) : m_shownPath;
+}
+
 bool CZqVolW::CreateFile()
 {
     m_file = CFileFactory::GetInstance().GetNewFile(m_curPath);
+    m_file->SetShownPath(ShownPath());
     // A new file that cannot be made (a read-only or full file system, a
     // folder without write access) is asked about where the program asks,
     // and otherwise named with the system's reason.
@@ -88,7 +95,7 @@ bool CZqVolW::CreateFile()
         m_locks.emplace_back(new CTempFileLock(m_file->handle()));
         return true;
     }
-    FailureNote::NoteErrno(m_curPath, systemError, Rc::kCannotCreateArchive, true);
+    FailureNote::NoteErrno(ShownPath(), systemError, Rc::kCannotCreateArchive, true);
     return false;
 }
 
@@ -97,7 +104,7 @@ bool CZqVolW::WriteAll(const QByteArray& bytes)
     errno = 0;
     if (m_file->write(bytes) == bytes.size())
         return true;
-    FailureNote::NoteFileError(m_curPath, *m_file, errno, Rc::kCannotWriteFile, true);
+    FailureNote::NoteFileError(ShownPath(), *m_file, errno, Rc::kCannotWriteFile, true);
     return false;
 }
 
@@ -164,7 +171,7 @@ qint64 CZqVolW::write(const char* data, qint64 len)
         }
         if (w < n) {
             // I/O failure: a short count without -19
-            FailureNote::NoteFileError(m_curPath, *m_file, systemError, Rc::kCannotWriteFile, true);
+            FailureNote::NoteFileError(ShownPath(), *m_file, systemError, Rc::kCannotWriteFile, true);
             return total;
         }
     }

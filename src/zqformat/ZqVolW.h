@@ -39,8 +39,12 @@ class CZqCryptoMan;
 class CZqVolW : public IBaseStorageW
 {
 public:
+    // `shownPath` is what questions and failure notes about the volumes name
+    // (the archive as the user knows it); empty: the name a temporary volume
+    // stands for (TempVolumeTarget).
     CZqVolW(const QString& path, int itemCount, qint64 volumeSize, int partWidth, int headerSize, int tailSize,
-            bool encrypted, const QString& password, const QSharedPointer<CZqCryptoMan>& crypto);
+            bool encrypted, const QString& password, const QSharedPointer<CZqCryptoMan>& crypto,
+            const QString& shownPath = QString());
     ~CZqVolW() override;
 
     qint64 write(const char* data, qint64 len) override;
@@ -92,6 +96,8 @@ private:
     int DeriveVolumeKey();
     // Creates the file of m_curPath; false (noted, FailureNote.h) on failure.
     bool CreateFile();
+    // What questions and failure notes name for the current volume.
+    QString ShownPath() const;
     // Writes all of `bytes` to the current file; false (noted) on failure.
     bool WriteAll(const QByteArray& bytes);
     void SetListItem(QList<QByteArray>& list, int index, const QByteArray& value);
@@ -120,4 +126,5 @@ private:
     int m_fpm = -1;
     // Volume 1 got its tail but not yet its part name (the rename failed).
     bool m_renamePending = false;
+    QString m_shownPath;
 };

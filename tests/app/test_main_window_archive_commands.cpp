@@ -224,6 +224,9 @@ TEST_F(MainWindowArchiveCommands, ANameTypedInTheDialogIsTakenInTheWindowsFolder
     ASSERT_TRUE(WaitDone([&] { return QFileInfo::exists(target); }));
     EXPECT_EQ(QStringList{"notes.txt"}, Contents(target));
     EXPECT_FALSE(QFileInfo::exists(fx + "/elsewhere/bundle.zip"));
+    // The new archive is selected in the folder on show.
+    EXPECT_TRUE(WaitFor([&] { return SelectedNames(window) == QStringList{"bundle.zip"}; }))
+        << qPrintable(SelectedNames(window).join(','));
 }
 
 TEST_F(MainWindowArchiveCommands, ExitInTheDialogOrNoSelectionCreatesNothing)

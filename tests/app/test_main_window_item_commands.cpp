@@ -24,6 +24,7 @@
 #include "foundation/Tools.h"
 #include "dialogs/FilePropertiesWindow.h"
 #include "foundation/ZqArcSettings.h"
+#include "support/ClosedFolder.h"
 #include "support/IsolatedSettings.h"
 #include "support/ModalDriver.h"
 #include "support/RebuildKit.h"
@@ -553,6 +554,32 @@ TEST_F(MainWindowItemCommands, NewFolderLandsInTheWindowsFolderAndRetriesAFailed
     EXPECT_TRUE(QFileInfo(fx + "/new one").isDir());
     EXPECT_FALSE(QFileInfo::exists(root + "/new one"));
     EXPECT_EQ(QStringList{"new one"}, SelectedNames(window));
+}
+
+// A folder that cannot be written refuses every name: the user is told so,
+// with the folder and the system's reason, and is not asked for another name.
+TEST_F(MainWindowItemCommands, NewFolderInAnUnwritableFolderSaysWhy)
+{
+    const QString closedPath = fx + "/sub";
+    const CClosedFolder closed(closedPath);
+    if (!closed.IsClosed())
+        GTEST_SKIP() << "no folder can be closed here";
+    ItemWindow window(closedPath);
+    ASSERT_TRUE(WaitIdle(window));
+    ScriptedQuestions::PushCreateFolder(true, "new one");
+    ScriptedQuestions::PushCreateFolder(true, "other");
+    QString shown;
+    ModalDriver::OnNextModal([&shown](QWidget* dialog) {
+        if (auto* box = qobject_cast<CZqMessageBox*>(dialog))
+            shown = box->ui.MiddleLabel->text();
+        ModalDriver::ClickButton(dialog, "Ok");
+    });
+    window.CreateFolderInCurrentItem();
+    EXPECT_EQ(1, ScriptedQuestions::Asked().size());
+    EXPECT_EQ("Can't create folder \"new one\": the folder \"" + closedPath + "\" cannot be written.\n("
+                  + closed.Reason() + ")",
+              shown);
+    EXPECT_FALSE(QFileInfo::exists(closedPath + "/new one"));
 }
 
 // Ctrl+keypad Enter runs the current row: a file on disk goes to the

@@ -372,6 +372,22 @@ TEST_F(MainWindowPaste, APasteLandsInItsOwnWindowWhateverAnotherOneShows)
     EXPECT_TRUE(QDir(fx + "/c").entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
+// What a paste puts into the folder on show is selected there, as an
+// addition to an archive is.
+TEST_F(MainWindowPaste, APastedItemIsSelected)
+{
+    PasteWindow window(fx + "/a");
+    ASSERT_TRUE(WaitIdle(window));
+    ASSERT_TRUE(Select(window, {"one.txt"}));
+    window.CopyCurrentItem();
+    ASSERT_TRUE(window.StartSetNewItem(fx + "/b") >= 0);
+    ASSERT_TRUE(WaitIdle(window));
+    window.PasteChosenItems();
+    ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(fx + "/b/one.txt"); }));
+    EXPECT_TRUE(WaitFor([&] { return SelectedNames(window) == QStringList{"one.txt"}; }))
+        << qPrintable(SelectedNames(window).join(','));
+}
+
 // A cut made while an earlier paste still runs is the user's newest
 // choice: the end of that paste leaves it stored for its own paste.
 TEST_F(MainWindowPaste, ACutMadeWhileAPasteRunsOutlivesThatPaste)

@@ -203,6 +203,34 @@ TEST_F(MainWindowViewState, StatusLineCountsTheListingAndTheSelection)
               StatusText(withLink));
 }
 
+// In a narrow window the status line gives up its wide spacing before any
+// figure is cut; a wide one shows it as composed.
+TEST_F(MainWindowViewState, StatusLineFitsANarrowWindow)
+{
+    const QString st = fx + "/st";
+    for (const char* folder : {"g1", "g2", "g3"})
+        ASSERT_TRUE(QDir().mkpath(st + "/" + folder));
+    TestFiles::Write(st + "/one.txt", QByteArray(3000, 'o'));
+    TestFiles::Write(st + "/two.bin", QByteArray(2000, 't'));
+    ZqARC window(st);
+    window.show();
+    ASSERT_TRUE(WaitIdle(window));
+    ASSERT_TRUE(Select(window, {"one.txt"}));
+    QLabel* label = window.StatusTextLabel();
+    const auto fits = [label] {
+        return label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width();
+    };
+    window.resize(680, 500);
+    EXPECT_TRUE(WaitFor([&] { return window.width() <= 680 && fits(); }))
+        << window.width() << " " << label->contentsRect().width() << " " << qPrintable(label->text());
+    EXPECT_EQ(QStringLiteral("Selected %1 in 1 item(s). All: 3 folders %2 in 2 files")
+                  .arg(GenerateSizeText(3000, true, unsigned(-1), 1024), GenerateSizeText(5000, true, unsigned(-1), 1024)),
+              label->text());
+    window.resize(1600, 500);
+    EXPECT_TRUE(WaitFor([&] { return label->text().contains("Selected    "); })) << qPrintable(label->text());
+    EXPECT_TRUE(fits());
+}
+
 TEST_F(MainWindowViewState, TitleNamesTheArchiveOrItsFolder)
 {
     ZqARC window(fx);

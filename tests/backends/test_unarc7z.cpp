@@ -4,6 +4,8 @@
 // what a failed or cancelled extraction leaves behind (nothing of its own).
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+
 #include "foundation/FileNameBytes.h"
 #include "backends/sevenzip/Init7Z.h"
 #include "backends/sevenzip/Unarc7Z.h"
@@ -753,6 +755,26 @@ TEST_F(Unarc7ZTest, WrongPasswordAsksAgainAndLeavesNoGarbage)
     }
 }
 
+// The password question names the entry that needs the password, never a
+// folder handed out before the encrypted block starts.
+TEST_F(Unarc7ZTest, PasswordQuestionNamesTheEncryptedFile)
+{
+    Make("7z", {"a", "-bd", "-pright", "e.7z", "top"});
+    QSharedPointer<CUnarc7Z> reader = Open("e.7z");
+    ASSERT_TRUE(reader);
+    ScriptedQuestions::PushPassword("wrong");
+    ScriptedQuestions::PushPassword("right");
+    EXPECT_EQ(0, ExtractAll(reader));
+    EXPECT_EQ(Read(Src("top/sub/b.bin")), Read(D("top/sub/b.bin")));
+    QStringList named;
+    for (const CAskedQuestion& q : ScriptedQuestions::Asked())
+        if (q.function == "AskPassword")
+            named << q.detail;
+    ASSERT_EQ(2, named.size());
+    for (const QString& name : named)
+        EXPECT_TRUE(QStringList({"a.txt", "b.bin", "run.sh"}).contains(name)) << qPrintable(named.join(','));
+}
+
 TEST_F(Unarc7ZTest, EncryptedHeadersNeedThePasswordToOpen)
 {
     Make("7z", {"a", "-bd", "-pright", "-mhe=on", "h.7z", "top"});
@@ -1047,6 +1069,62 @@ TEST_F(Unarc7ZTest, CompressedFileWithoutStoredTimeTakesTheArchivesTime)
         ASSERT_EQ(0, ExtractAll(reader));
         const QDateTime written = QFileInfo(D(row.item)).lastModified();
         EXPECT_LE(qAbs(written.secsTo(row.expected)), 2) << qPrintable(written.toString(Qt::ISODate));
+        // The list shows the time the extraction gives.
+        const CTreeItemPtr listed = reader->GetItem(Id(reader, row.item));
+        ASSERT_TRUE(listed);
+        EXPECT_LE(qAbs(listed->m_Item->m_Modified.secsTo(row.expected)), 2)
+            << qPrintable(listed->m_Item->m_Modified.toString(Qt::ISODate));
+    }
+}
+
+// The progress of a bzip2 stream (whose unpacked size nobody knows) runs
+// against a known total: the compressed file's size, counted as it is read,
+// so the bar moves and the time left can be told.
+TEST_F(Unarc7ZTest, ABzip2StreamsProgressHasATotal)
+{
+    Make("sh", {"-c", "bzip2 -c top/sub/b.bin > b.bz2"});
+    QSharedPointer<CUnarc7Z> reader = Open("b.bz2");
+    ASSERT_TRUE(reader);
+    qRegisterMetaType<verylong>("verylong");
+    QSignalSpy totals(reader->m_Emiter.data(), &IBaseProgressEmiter::SetOverallProgressSig);
+    QSignalSpy steps(reader->m_Emiter.data(), &IBaseProgressEmiter::SetCurrentProgressSig);
+    ASSERT_EQ(0, ExtractAll(reader));
+    EXPECT_EQ(Read(Src("top/sub/b.bin")), Read(D("b")));
+    ASSERT_FALSE(totals.isEmpty());
+    const qint64 total = totals.last().at(0).toLongLong();
+    EXPECT_EQ(QFileInfo(m_Dir + "/b.bz2").size(), total);
+    ASSERT_FALSE(steps.isEmpty());
+    qint64 done = 0;
+    for (const QList<QVariant>& step : qAsConst(steps))
+        done = qMax(done, step.at(0).toLongLong());
+    EXPECT_GT(done, 0);
+    EXPECT_LE(done, total);
+}
+
+// A bzip2 stream keeps no size: the replace question shows none (negative),
+// not 0 bytes; a gzip member's stored size is shown.
+TEST_F(Unarc7ZTest, ReplaceQuestionLeavesAnUnknownSizeOut)
+{
+    Make("sh", {"-c", "bzip2 -c top/a.txt > plain.bz2 && gzip -n -c top/a.txt > notes.gz"});
+    const struct
+    {
+        const char* archive;
+        const char* item;
+        QString size;
+    } rows[] = {{"plain.bz2", "plain", "-1"}, {"notes.gz", "notes", "6"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.archive);
+        QDir(m_Dest).removeRecursively();
+        Put("out/" + QString(row.item), "old");
+        ScriptedQuestions::Reset();
+        ScriptedQuestions::PushOverwrite(Answer(CFMD_SKIP));
+        QSharedPointer<CUnarc7Z> reader = Open(row.archive);
+        ASSERT_TRUE(reader);
+        ExtractAll(reader);
+        const QList<CAskedQuestion> asked = ScriptedQuestions::Asked();
+        ASSERT_EQ(1, asked.size());
+        EXPECT_EQ(row.size, asked.first().detail);
+        EXPECT_EQ(QByteArray("old"), Read(D(row.item)));
     }
 }
 

@@ -98,7 +98,7 @@ TEST(ConsoleListing, TreeIsPrintedDepthFirstWithFolderSlashes)
     CConsoleTerminal terminal;
     printArchiveListing(root);
     const QString date = " 29.02.2024 23:05:09";
-    const QString expected = FormatListingRow("B.txt", " 1 bytes", date) + "\n"
+    const QString expected = FormatListingRow("B.txt", " 1 byte", date) + "\n"
                              + FormatListingRow("a.txt", " 512 bytes", date) + "\n"
                              + FormatListingRow("docs/", " DIR", date) + "\n"
                              + FormatListingRow("docs/readme", " 1.50 MB", date) + "\n"
@@ -237,7 +237,8 @@ TEST(ConsoleListing, RowsOfALargeTreeComeOutInOrderBeforeTheNextMessage)
     for (int i = 0; i < 300; ++i) {
         const QString name = QString::asprintf("f%03d", i);
         AddNode(root, name, false, i % 7);
-        expected += FormatListingRow(name, " " + QString::number(i % 7) + " bytes", " 29.02.2024 23:05:09") + "\n";
+        const QString size = " " + QString::number(i % 7) + (i % 7 == 1 ? " byte" : " bytes");
+        expected += FormatListingRow(name, size, " 29.02.2024 23:05:09") + "\n";
     }
     CConsoleTerminal terminal;
     printArchiveListing(root);

@@ -325,6 +325,28 @@ TEST_F(ArcDlg, AZipPasswordOutsideLatinKeepsStartDisabled)
     EXPECT_TRUE(d->ui.lblPassInfo->text().contains("Password is correct"));
 }
 
+// The password's note does not change the dialog's size: Start stays where
+// it was when the first characters are typed, or a note changes.
+TEST_F(ArcDlg, ThePasswordNoteMovesNothing)
+{
+    for (bool zip : {false, true}) {
+        SCOPED_TRACE(zip);
+        auto d = Open();
+        if (zip)
+            QTest::mouseClick(d->ui.rbFormatZip, Qt::LeftButton);
+        d->ui.cbShowSymbols->setChecked(true);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+        QCoreApplication::processEvents();
+        const QSize size = d->size();
+        const QPoint start = d->ui.btnStart->mapTo(d.get(), QPoint(0, 0));
+        ModalDriver::TypeText(d->ui.lePassword, QString::fromUtf8("pé"));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(d->ui.lblPassInfo->isVisible());
+        EXPECT_EQ(size, d->size());
+        EXPECT_EQ(start, d->ui.btnStart->mapTo(d.get(), QPoint(0, 0)));
+    }
+}
+
 // After every change of the name, the format or the password the dialog
 // shows what the three make together: the format's picture, the note on
 // the password and whether Start may be pressed.

@@ -142,4 +142,22 @@ TEST_F(MessageBox, TitleInTheHeaderTextInTheBodyBlankCaptionFixedSize)
     EXPECT_EQ(box.ui.BottomFrame->height(), 50);
 }
 
+// A long text keeps a margin to its frame and to the box's edge on both
+// sides.
+TEST_F(MessageBox, TheTextKeepsAMarginOnBothSides)
+{
+    const QString text = "The archive \"quarterly figures.zip\" cannot be changed in \"/srv/shared/reports\": "
+                         "Permission denied.\nSave the changed archive in another place?";
+    CZqMessageBox box(nullptr, "The archive cannot be changed", text, QMessageBox::Yes | QMessageBox::Cancel,
+                      QMessageBox::Yes);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    const QRect label = box.ui.MiddleLabel->geometry();
+    const QRect frame = box.ui.MiddleFrame->rect();
+    EXPECT_GE(label.left() - frame.left(), 8);
+    EXPECT_GE(frame.right() - label.right(), 8);
+    const QRect inBox(box.ui.MiddleFrame->mapTo(&box, QPoint(0, 0)), box.ui.MiddleFrame->size());
+    EXPECT_GE(box.width() - 1 - inBox.right(), 8);
+}
+
 } // namespace

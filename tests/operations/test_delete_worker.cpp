@@ -88,6 +88,38 @@ TEST_F(DeleteWorkerTest, SkippedReadOnlyChildKeepsItsFolder)
     EXPECT_EQ(Asked(), QStringList(QString("AskDelete %1 ro.txt").arg(DDM_READONLY_DELETE)));
 }
 
+// The progress names each item as it is deleted, on disk and in an archive
+// changed in place, never only what an earlier step handled.
+TEST_F(DeleteWorkerTest, ProgressNamesTheItemBeingDeleted)
+{
+    Write("d/one.txt", "1");
+    Write("d/two.txt", "2");
+    {
+        CDeleteWorker worker({P("d/one.txt"), P("d/two.txt")}, nullptr, true, false);
+        QSharedPointer<IBaseProgressEmiter> emiter(new IBaseProgressEmiter);
+        worker.SetProgressEmiter(emiter);
+        QSignalSpy reports(emiter.data(), &IBaseProgressEmiter::FileProcessingSig);
+        EXPECT_EQ(0, RunWorkerThread(worker));
+        QStringList names;
+        for (const QList<QVariant>& report : qAsConst(reports))
+            names << QFileInfo(report.at(0).toString()).fileName();
+        EXPECT_EQ(QStringList({"one.txt", "two.txt"}), names);
+    }
+    Write("src/a.txt", "alpha");
+    Write("src/d/b.txt", "beta");
+    QDir().mkpath(P("out"));
+    ASSERT_EQ(0, ZipTestKit::RunTool("zip", {"-r", "-q", P("out/x.zip"), "a.txt", "d"}, P("src")).exitCode);
+    IUnarcPtr reader = RebuildKit::Open("zip", P("out/x.zip"));
+    ASSERT_TRUE(reader);
+    CDeleteWorker worker({"d/b.txt"}, nullptr, true, reader);
+    QSignalSpy reports(reader->m_Emiter.data(), &IBaseProgressEmiter::FileProcessingSig);
+    EXPECT_EQ(0, RunWorkerThread(worker));
+    QStringList names;
+    for (const QList<QVariant>& report : qAsConst(reports))
+        names << QFileInfo(report.at(0).toString()).fileName();
+    EXPECT_TRUE(names.contains("b.txt")) << qPrintable(names.join(','));
+}
+
 // Links go as links (their targets stay); a folder holding a dangling link
 // and a FIFO goes too.
 TEST_F(DeleteWorkerTest, LinksAndSpecialFilesGoAndTargetsStay)

@@ -442,13 +442,19 @@ TEST_F(FileCopyMoveWorker, ATargetThatRefusesTheItemIsNamedWithTheSystemsReason)
                                                                    CFileFactory::GetInstance().AskingSystemError());
                          answer = 0;
                      });
-    CFileCopyMoveWorker asked({P("src/letter.txt")}, P("closed"), false);
-    EXPECT_EQ(RunCopyMove(asked), -9);
-    ASSERT_EQ(listener.asked.size(), 2);
-    EXPECT_EQ(listener.asked.at(0), destination);
-    EXPECT_TRUE(listener.asked.at(1).contains(destination)) << qPrintable(listener.asked.at(1));
-    EXPECT_TRUE(listener.asked.at(1).endsWith("(" + closed.Reason() + ")")) << qPrintable(listener.asked.at(1));
-    EXPECT_FALSE(listener.asked.at(1).contains(".zq-")) << qPrintable(listener.asked.at(1));
+    // A move asks the same question as a copy, whether it renames or copies.
+    for (bool move : {false, true}) {
+        SCOPED_TRACE(move);
+        listener.asked.clear();
+        CFileCopyMoveWorker asked({P("src/letter.txt")}, P("closed"), move);
+        EXPECT_EQ(RunCopyMove(asked), -9);
+        ASSERT_EQ(listener.asked.size(), 2);
+        EXPECT_EQ(listener.asked.at(0), destination);
+        EXPECT_TRUE(listener.asked.at(1).contains(destination)) << qPrintable(listener.asked.at(1));
+        EXPECT_TRUE(listener.asked.at(1).endsWith("(" + closed.Reason() + ")")) << qPrintable(listener.asked.at(1));
+        EXPECT_FALSE(listener.asked.at(1).contains(".zq-")) << qPrintable(listener.asked.at(1));
+        EXPECT_EQ(TestFiles::Read(P("src/letter.txt")), "dear");
+    }
     QObject::disconnect(&CFileFactory::GetInstance(), nullptr, &listener, nullptr);
 
     for (bool move : {false, true}) {

@@ -298,7 +298,7 @@ TEST_F(RepackPlanTest, AConversionOutOfAReadOnlyFolderGoesWhereTheUserChooses)
         QStringList folders;
         questions.writeErrorIn = [&](const QString& folder) {
             folders << folder;
-            return EACCES;
+            return folder == P("elsewhere") ? 0 : EACCES;
         };
         questions.chooseNewPath = [&](const QString& proposal, int formatIndex) {
             answers.asked << QStringLiteral("choose:%1:%2").arg(proposal).arg(formatIndex);
@@ -311,7 +311,7 @@ TEST_F(RepackPlanTest, AConversionOutOfAReadOnlyFolderGoesWhereTheUserChooses)
         if (!c.chosen.isEmpty())
             expected << QStringLiteral("validate:%1:%2").arg(QFileInfo(c.chosen).fileName()).arg(c.convert == 1 ? 1 : 0);
         EXPECT_EQ(expected, answers.asked);
-        EXPECT_EQ(QStringList{P("7z/")}, folders);
+        EXPECT_EQ(c.chosen.isEmpty() ? QStringList{P("7z/")} : QStringList({P("7z/"), P("elsewhere")}), folders);
         EXPECT_EQ(c.expected.isEmpty(), plan.writer.isNull());
         EXPECT_EQ(c.expected, plan.writer ? plan.outputPath : QString());
     }
@@ -358,7 +358,9 @@ TEST_F(RepackPlanTest, AnArchiveInAReadOnlyFolderIsSavedWhereTheUserChooses)
         Answers answers;
         answers.elsewhere = c.elsewhere;
         RepackQuestions questions = answers.Questions();
-        questions.writeErrorIn = [](const QString&) { return EROFS; };
+        questions.writeErrorIn = [this](const QString& folder) {
+            return folder == P("elsewhere") || folder == P("saved") ? 0 : EROFS;
+        };
         questions.chooseNewPath = [&](const QString& proposal, int formatIndex) {
             answers.asked << QStringLiteral("choose:%1:%2").arg(proposal).arg(formatIndex);
             return c.chosen;
@@ -392,7 +394,9 @@ TEST_F(RepackPlanTest, AnArchiveInAReadOnlyFolderIsSavedWhereTheUserChooses)
         ASSERT_TRUE(reader);
         Answers answers;
         RepackQuestions questions = answers.Questions();
-        questions.writeErrorIn = [](const QString&) { return EROFS; };
+        questions.writeErrorIn = [this](const QString& folder) {
+            return folder == P("elsewhere") || folder == P("saved") ? 0 : EROFS;
+        };
         QDir().mkpath(P("saved"));
         const QString chosen = P(QStringLiteral("saved/x.") + kind);
         questions.chooseNewPath = [&](const QString&, int) { return chosen; };
@@ -406,6 +410,45 @@ TEST_F(RepackPlanTest, AnArchiveInAReadOnlyFolderIsSavedWhereTheUserChooses)
         EXPECT_EQ(before, TestFiles::Read(archive));
         reader->CloseArc();
     }
+}
+
+// A chosen place that cannot be written either is named, with the file, its
+// folder and the system's reason, and the user chooses again (or gives up);
+// a place that can be written is taken.
+TEST_F(RepackPlanTest, AChosenPlaceThatCannotBeWrittenIsNamedAndChosenAgain)
+{
+    const QString archive = Make("zip");
+    const IUnarcPtr reader = Open("zip", archive);
+    ASSERT_TRUE(reader);
+    struct Case
+    {
+        bool chooseAgain;
+        QString expected;
+    };
+    for (const Case& c : QList<Case>{{true, P("saved/x.zip")}, {false, QString()}}) {
+        SCOPED_TRACE(c.chooseAgain);
+        Answers answers;
+        RepackQuestions questions = answers.Questions();
+        questions.writeErrorIn = [this](const QString& folder) { return folder == P("saved") ? 0 : EROFS; };
+        QStringList choices{P("ro2/x.zip"), P("saved/x.zip")};
+        questions.chooseNewPath = [&](const QString& proposal, int) {
+            answers.asked << "choose:" + proposal;
+            return choices.takeFirst();
+        };
+        questions.askChosenPlaceRefused = [&](const QString& path, const QString& folder, const QString& reason) {
+            answers.asked << QStringLiteral("refused:%1:%2:%3").arg(path, folder, reason);
+            return c.chooseAgain;
+        };
+        const RepackPlan plan = PlanRepack(reader, questions);
+        const QString reason = QString::fromLocal8Bit(strerror(EROFS));
+        QStringList expected{"elsewhere:x.zip:" + P("zip") + ":" + reason, "choose:" + QDir::home().filePath("x.zip"),
+                             "refused:" + P("ro2/x.zip") + ":" + P("ro2") + ":" + reason};
+        if (c.chooseAgain)
+            expected << "choose:" + P("ro2/x.zip") << "validate:x.zip:1";
+        EXPECT_EQ(expected, answers.asked);
+        EXPECT_EQ(c.expected, plan.writer ? plan.outputPath : QString());
+    }
+    reader->CloseArc();
 }
 
 // A reader whose own check proves nothing for the archive (traditional ZIP

@@ -51,6 +51,13 @@ const Screens::Registrar saveElsewhere("archive-save-elsewhere", [] {
                                                    QStringLiteral("Permission denied"), nullptr);
 });
 
+// The place chosen for it cannot be written either.
+const Screens::Registrar chosenPlaceRefused("archive-chosen-place-refused", [] {
+    return GuiQuestions::NewChosenPlaceRefusedBox(QStringLiteral("/media/cdrom/quarterly figures.zip"),
+                                                 QStringLiteral("/media/cdrom"),
+                                                 QStringLiteral("Read-only file system"), nullptr);
+});
+
 const Screens::Registrar createFolder("create-folder", [] {
     return new CCreateFolderDlg(g_folderName, false, nullptr);
 });

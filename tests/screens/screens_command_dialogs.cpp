@@ -22,6 +22,16 @@ const Screens::Registrar newArchive("new-archive", [] {
     return dialog;
 });
 
+// A password being typed: its note takes the room kept for it.
+const Screens::Registrar newArchivePassword("new-archive-password", [] {
+    auto* dialog = new CArcDlg(nullptr);
+    dialog->SetDefaultFileName(QStringLiteral("/home/user/Documents/quarterly reports"), true);
+    dialog->show();
+    dialog->ui.cbShowSymbols->setChecked(true);
+    QTest::keyClicks(dialog->ui.lePassword, QStringLiteral("Secret"));
+    return dialog;
+});
+
 const Screens::Registrar newArchiveOptions("new-archive-options", [] {
     auto* dialog = new CArcDlg(nullptr);
     dialog->SetDefaultFileName(QStringLiteral("/home/user/Pictures/holiday photos"), true);

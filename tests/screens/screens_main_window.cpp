@@ -68,6 +68,16 @@ const Screens::Registrar folder("main-folder", [] {
     return window;
 });
 
+// A narrow window: the status line gives up its wide spacing.
+const Screens::Registrar narrow("main-folder-narrow", [] {
+    ZqARC* window = Window(Fixture());
+    window->resize(680, window->height());
+    window->SelectItemsByPathList({Fixture() + QStringLiteral("/notes.txt"), Fixture() + QStringLiteral("/budget.csv")},
+                                  true);
+    QApplication::processEvents();
+    return window;
+});
+
 const Screens::Registrar archive("main-archive", [] {
     ZqARC* window = Window(Fixture() + QStringLiteral("/site backup.zip"));
     // As after choosing a code page for the names.

@@ -154,10 +154,10 @@ void Reset()
 #ifndef ZQ_DIALOG_QUESTIONS
 CBidFileInfo AskOverwriteFile(const CAskFileInfo& dst, const CAskFileInfo& src, QWidget* parent, int flags)
 {
-    Q_UNUSED(src);
     Q_UNUSED(parent);
     QMutexLocker lock(&S().mutex);
     Record(QStringLiteral("AskOverwriteFile"), dst.GetFullPath(), flags);
+    S().asked.last().detail = QString::number(src.size);
     CBidFileInfo answer;
     if (!Take(S().overwrite, answer))
         answer.overwrite = CFMD_CANCEL;
@@ -199,10 +199,10 @@ EnProcessingFileMode AskMove(const CAskFileInfo& item, QWidget* parent)
 bool AskPassword(QString& password, bool showWrong, const QString& archiveName, const QString& inArcName,
                  QWidget* parent)
 {
-    Q_UNUSED(inArcName);
     Q_UNUSED(parent);
     QMutexLocker lock(&S().mutex);
     Record(QStringLiteral("AskPassword"), archiveName, -1, showWrong);
+    S().asked.last().detail = inArcName;
     password.clear();
     Take(S().passwords, password);
     return !password.isEmpty();

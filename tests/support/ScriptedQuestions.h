@@ -18,6 +18,7 @@ struct CAskedQuestion
     QString subject;  // path, name or archive the question is about
     int mode = -1;    // mask, delete mode or operation where the question has one
     bool flag = false; // showWrong, renameOffered or previousFailed
+    QString detail;    // the entry a password is asked for; the incoming size of a replace
 };
 
 namespace ScriptedQuestions

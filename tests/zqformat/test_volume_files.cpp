@@ -6,10 +6,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "VolumeKit.h"
+#include "foundation/FailureNote.h"
+#include "foundation/FileFactory.h"
 #include "foundation/StaleTempFiles.h"
+#include "support/ClosedFolder.h"
 #include "support/ChildProcesses.h"
 #include "zqformat/ZqVolLayout.h"
 #include "zqformat/ZqVolR.h"
@@ -177,6 +182,57 @@ TEST(VolumeFiles, LinksPlantedAtVolumeNamesAreNeverWrittenThrough)
     EXPECT_TRUE(QFileInfo(second).isSymLink());
 
     EXPECT_EQ(QByteArray("keep"), ReadFile(victim));
+}
+
+// A volume written under its temporary name is asked about, and its
+// failure noted, by the name the user knows: the archive's.
+TEST(VolumeFiles, AVolumeThatCannotBeMadeIsNamedByTheArchivesName)
+{
+    struct Case
+    {
+        const char* name;
+        const char* shown;
+    };
+    const QList<Case> names{{".x_zq-123-0123456789ab.zq", "x.zq"},
+                            {".my data_zq-9-abcdefabcdef.part0002.zq", "my data.part0002.zq"},
+                            {".zq-123-0123456789ab.tmp", ".zq-123-0123456789ab.tmp"},
+                            {"plain.zq", "plain.zq"},
+                            {".x_zq-123-0123456789ab.zip", ".x_zq-123-0123456789ab.zip"}};
+    for (const Case& c : names)
+        EXPECT_EQ("/d/" + QString(c.shown), TempVolumeTarget("/d/" + QString(c.name))) << c.name;
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/ro"));
+    const CClosedFolder closed(dir.path() + "/ro");
+    if (!closed.IsClosed())
+        GTEST_SKIP() << "no folder can be closed here";
+    QStringList asked;
+    const QMetaObject::Connection answering = QObject::connect(
+        &CFileFactory::GetInstance(), &CFileFactory::SigOperationError,
+        [&asked](QString path, int, int, int& answer) {
+            asked << path;
+            answer = 0;
+        });
+    CFailureNote note;
+    int thrown = 0;
+    QThread* worker = QThread::create([&] {
+        FailureNote::Clear();
+        try {
+            NewVolW(dir.path() + "/ro/.x_zq-123-0123456789ab.zq", 1000);
+        } catch (long long code) {
+            thrown = int(code);
+        }
+        note = FailureNote::Take();
+    });
+    worker->start();
+    while (!worker->isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    worker->wait();
+    delete worker;
+    QObject::disconnect(answering);
+    EXPECT_NE(0, thrown);
+    EXPECT_EQ(QStringList{dir.path() + "/ro/x.zq"}, asked);
+    EXPECT_EQ(dir.path() + "/ro/x.zq", note.path);
 }
 
 TEST(VolumeFiles, ReopeningVolumeOneForTheCatalog)

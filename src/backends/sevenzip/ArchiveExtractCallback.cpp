@@ -129,7 +129,29 @@ HRESULT CArchiveExtractCallback::SetCompleted(const std::uint64_t* completed)
 
 HRESULT CArchiveExtractCallback::CryptoGetTextPassword(QString& password)
 {
-    return m_ui->CryptoGetTextPassword(password);
+    return m_ui->CryptoGetTextPassword(PasswordItemPath(), password);
+}
+
+QString CArchiveExtractCallback::PasswordItemPath() const
+{
+    if (m_item.active && !m_item.isDir && m_item.encrypted)
+        return m_item.relPath;
+    // The plug-in asks when it starts decoding a block, which may come
+    // before the block's first file was handed out: the item prepared last
+    // is then a folder or an item of another block. The entry that needs
+    // the password is the next encrypted file to come.
+    auto next = m_requested.constBegin();
+    if (m_item.active || m_item.passedOver)
+        next = std::upper_bound(m_requested.constBegin(), m_requested.constEnd(), m_item.index);
+    for (; next != m_requested.constEnd(); ++next) {
+        CPropVariant encrypted;
+        m_link.GetProperty(*next, kpidEncrypted, encrypted);
+        QString rel;
+        bool isDir = false;
+        if (encrypted.IsTrue() && ShownPath(*next, rel, isDir) && !isDir)
+            return rel;
+    }
+    return m_item.relPath;
 }
 
 bool CArchiveExtractCallback::StripPath(const QString& path, QString& rel) const

@@ -120,7 +120,9 @@ public:
     // stops.
     virtual HRESULT ItemFailed(const QString& path, bool isFolder, int code, const QString& file, int systemError,
                                const QString& reason) = 0;
-    virtual HRESULT CryptoGetTextPassword(QString& password) = 0;
+    // `itemPath` (below the destination) is the entry that needs the
+    // password, for the question to name.
+    virtual HRESULT CryptoGetTextPassword(const QString& itemPath, QString& password) = 0;
 };
 
 // The result code and the reason of an item's failed outcome: -3 (damaged)
@@ -203,6 +205,8 @@ private:
     // The item's path below the destination as shown to the user, and
     // whether it is a folder; false when its path cannot be read.
     bool ShownPath(std::uint32_t index, QString& rel, bool& isDir) const;
+    // The path below the destination of the entry the password is asked for.
+    QString PasswordItemPath() const;
     // Creates `folder` and the missing folders above it inside the
     // destination (or finds it there as a folder, or a link to one); false
     // when one cannot be created, with `failed` the folder and

@@ -98,7 +98,8 @@ z7::HRESULT CExtractCallbackZq::AskOverwrite(const QString& existingPath, const 
     existing.FromFilePath(existingPath);
     CAskFileInfo incoming;
     SplitPath(incoming.name, incoming.directory, itemPath);
-    incoming.size = newSize ? qint64(*newSize) : 0;
+    // A size the archive does not keep (a bzip2 stream) is not shown as 0.
+    incoming.size = newSize ? qint64(*newSize) : -1;
     if (newTime)
         incoming.modified = FromFileTime((quint64(newTime->dwHighDateTime) << 32) | newTime->dwLowDateTime);
     incoming.exists = false;
@@ -162,7 +163,7 @@ z7::HRESULT CExtractCallbackZq::MessageError(const QString&)
     return z7::S_OK;
 }
 
-bool CExtractCallbackZq::AskNamingCurrentItem(const std::function<bool()>& ask)
+bool CExtractCallbackZq::AskNamingCurrentItem(const std::function<bool()>& ask, const QString& itemPath)
 {
     // The question names the item by the file being extracted, not by its
     // temporary name.
@@ -172,18 +173,18 @@ bool CExtractCallbackZq::AskNamingCurrentItem(const std::function<bool()>& ask)
         QString writing;
         ~CRestore() { reader->m_CurrentOutFile = writing; }
     } restore{m_reader, m_reader->m_CurrentOutFile};
-    m_reader->m_CurrentOutFile = m_currentPath;
+    m_reader->m_CurrentOutFile = itemPath.isEmpty() ? m_currentPath : itemPath;
     return ask();
 }
 
-z7::HRESULT CExtractCallbackZq::CryptoGetTextPassword(QString& password)
+z7::HRESULT CExtractCallbackZq::CryptoGetTextPassword(const QString& itemPath, QString& password)
 {
     SendHeldReport();
     if (!m_passwordDefined && !m_firstAskDone) {
         // Asked once before the first encrypted item; declined, the items
         // are tried without one and each fails alone (IUnarc::AskEntryPassword).
         m_firstAskDone = true;
-        if (AskNamingCurrentItem([this] { return m_reader->AskFirstPassword(); })) {
+        if (AskNamingCurrentItem([this] { return m_reader->AskFirstPassword(); }, itemPath)) {
             m_passwordDefined = true;
             m_passwordTried = false;
             m_password = m_reader->m_Emiter->m_password;

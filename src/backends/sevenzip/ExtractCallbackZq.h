@@ -69,7 +69,7 @@ public:
     z7::HRESULT SetOperationResult(std::int32_t opResult, bool encrypted, bool checked) override;
     z7::HRESULT ItemFailed(const QString& path, bool isFolder, int code, const QString& file, int systemError,
                            const QString& reason) override;
-    z7::HRESULT CryptoGetTextPassword(QString& password) override;
+    z7::HRESULT CryptoGetTextPassword(const QString& itemPath, QString& password) override;
 
     // The password given to the plug-in (empty: none yet).
     const QString& Password() const { return m_password; }
@@ -79,8 +79,9 @@ public:
 
 private:
     void CheckBreak();
-    // Runs a password question of the reader, naming the current item.
-    bool AskNamingCurrentItem(const std::function<bool()>& ask);
+    // Runs a password question of the reader, naming `itemPath` (below the
+    // destination; empty: the item prepared last).
+    bool AskNamingCurrentItem(const std::function<bool()>& ask, const QString& itemPath = QString());
     // The skip question about the current item: S_OK goes on, E_ABORT stops.
     z7::HRESULT AskSkipCurrent();
 

@@ -664,6 +664,9 @@ CItemDescrPtr CUnarc7Z::Hdr7Z2IDPtr(std::uint32_t index, const QString& prevFold
     if (m_Link.GetProperty(index, z7::kpidMTime, mtime) == z7::S_OK && mtime.Type() == z7::VT_FILETIME) {
         const z7::FILETIME& ft = mtime.Value().filetime;
         item->m_Modified = FromFileTime((quint64(ft.dwHighDateTime) << 32) | ft.dwLowDateTime);
+    } else if (const qint64 untimed = TimeOfUntimedItems()) {
+        // Listed with the time its extraction gives it.
+        item->m_Modified = QDateTime::fromMSecsSinceEpoch(untimed);
     }
 
     z7::CPropVariant encrypted;
@@ -786,6 +789,15 @@ int CUnarc7Z::ExtractItemsHlp(const QString& destination, const QString& stripFo
     QDir().mkpath(destination);
     if (indices.isEmpty())
         return 0;
+    // A stream that keeps no size of its own (bzip2) is measured by what is
+    // read of the compressed file, as the plug-in counts it: the work to do
+    // is that file's size, not the unknown size of what it unpacks to.
+    std::uint64_t unused = 0;
+    if (m_Link.Count() == 1 && GetUInt64Value(0, z7::kpidSize, unused) == 0) {
+        const qint64 packed = QFileInfo(m_ArcPath).size();
+        if (packed > 0)
+            m_Emiter->EmitSetOverallProgressSig(packed);
+    }
 
     // After a wrong password the plug-in has stopped at the item it failed
     // on; with the new password given for that item the extraction goes on

@@ -122,6 +122,7 @@ int CArcZq::CreateArcImpl(const QString& path)
     m_Pack.reset(new CZqPack);
     m_Pack->SetPassword(m_Emiter->m_password);
     m_Pack->SetVolumeSize(m_VolumeSize);
+    m_Pack->SetShownPath(m_ShownPath.isEmpty() ? full : m_ShownPath);
     const int r = m_Pack->CreateArchive(m_WritePath);
     m_Pack->SetProgress(&m_Gag);
     m_Pack->SetVolumeSwitcher([this]() { return Switch2NewVolume(); });

@@ -24,6 +24,7 @@
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
+#include "foundation/SpecialFile.h"
 #include "operations/ArchiveWorker.h"
 #include "operations/ExtractWorker.h"
 #include "operations/ProgressEmiter.h"

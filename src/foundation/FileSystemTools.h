@@ -140,19 +140,6 @@ qint64 OwnEntrySize(const QFileInfo& info);
 // The system's error number when path cannot be opened for reading (EACCES
 // for a file without read permission), 0 when it can.
 int ReadOpenError(const QString& path);
-// What a file of this mode is when it is neither a regular file, a folder
-// nor a link: "a named pipe, not a regular file", "a character device, not
-// a regular file" and so on; empty for the other three. Such a file has no
-// contents an archive can hold or be read from, and opening a pipe may wait
-// for ever.
-QString SpecialFileKind(unsigned mode);
-// The same for what `path` names, links followed; empty when it cannot be
-// looked at.
-QString SpecialFileKind(const QString& path);
-// Why `path` cannot be read as a file: the system's reason when it cannot
-// be opened for reading, else its kind when it is a special file
-// (SpecialFileKind); empty when neither holds.
-QString ReadFailureReason(const QString& path);
 
 // Renames the volumes of the Zq set named by oldPath, volume 1, 2 and on,
 // onto the volume names of the set named by newPath, until a volume is

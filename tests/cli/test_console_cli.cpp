@@ -159,7 +159,7 @@ TEST_F(ConsoleCli, ArchivingReportsEachFileOnce)
     Write(Path("src/big.bin"), Noise(3 * 1024 * 1024, 7));
     for (const QString format : {"-tzq", "-tzip"}) {
         SCOPED_TRACE(qPrintable(format));
-        const Result r = Zq(m_dir, {"a", "-f", format, "once", "src"});
+        const Result r = Zq(m_dir, {"a", "-f", format, format == "-tzq" ? "once.zq" : "once.zip", "src"});
         ASSERT_EQ(r.status, 0) << qPrintable(r.out);
         const QStringList files = {"a.txt", "readme", "empty.txt", QString::fromUtf8("\xc3\xbc" "ber.txt"), "big.bin"};
         for (const QString& line : r.out.split('\n', Qt::SkipEmptyParts))
@@ -519,7 +519,9 @@ TEST_F(ConsoleCli, ReplacingAnArchive)
     for (const QByteArray& input : {QByteArray("c\n"), QByteArray(), QByteArray("what\nC\n")}) {
         const Result r = Zq(m_dir, {"a", "keep", "src"}, input);
         EXPECT_EQ(r.status, 4) << input.constData();
-        EXPECT_TRUE(r.out.startsWith("Archive \"keep.zq\" already exists.\nReplace(R), Rename(N), Cancel(C): "));
+        EXPECT_TRUE(r.out.startsWith("Archive \"" + Path("keep") + "\" is written as \"" + Path("keep.zq") + "\"\n"
+                                     "Archive \"keep.zq\" already exists.\nReplace(R), Rename(N), Cancel(C): "))
+            << qPrintable(r.out);
         EXPECT_EQ(Read(Path("keep.zq")), before);
     }
     // A failed archiving over an existing archive leaves it as it was: the

@@ -133,7 +133,7 @@ TEST_F(ConsoleCli, ASourceThatChangesWhileItIsReadLeavesNoArchive)
         SCOPED_TRACE(qPrintable(format));
         QDir(Path("grow")).removeRecursively();
         Write(Path("grow/a.txt"), "first\n");
-        Write(Path("grow/z-big.bin"), Noise(24 << 20, 7));
+        Write(Path("grow/z-big.bin"), Noise(8 << 20, 7));
         const QStringList before = Entries(m_dir);
 
         QProcess p;

@@ -51,7 +51,7 @@ int RunUpdateDownload(QApplication& app)
 // The command route and the open action's extraction: the operation's event
 // loop, then the results. Returns the operation's exit code when it is not
 // 0, else the result of the results window's loop.
-int RunCommandLineOperation(QApplication& app, const QStringList& args, const std::vector<const char*>& argv,
+int RunCommandLineOperation(QApplication& app, const std::vector<const char*>& argv,
                             const SStartRoute& route, QScopedPointer<ZqARC>& window)
 {
     const int argc = int(argv.size());
@@ -190,7 +190,7 @@ int MyMain(int argc, char** argv)
         break;
     case EStartRoute::Command:
     case EStartRoute::ExtractFile:
-        status = RunCommandLineOperation(app, args, argvCopy, chosen, window);
+        status = RunCommandLineOperation(app, argvCopy, chosen, window);
         break;
     case EStartRoute::DownloadUpdate:
         status = RunUpdateDownload(app);

@@ -3,10 +3,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QMap>
 #include <QTextStream>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "backends/zip/ArcZIP.h"
 #include "backends/zq/ArcZq.h"
@@ -23,6 +24,7 @@
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
+#include "foundation/SpecialFile.h"
 #include "operations/ArchiveWorker.h"
 #include "operations/ExtractWorker.h"
 #include "operations/ProgressEmiter.h"
@@ -80,9 +82,9 @@ void ShowWithPath(int code, const QString& path)
         return;
     }
     QString named = QStringLiteral(" \"") + ConsoleIO::Printable(path) + QLatin1Char('"');
-    const int readError = code == Rc::kCannotReadFile ? ReadOpenError(path) : 0;
-    if (readError != 0)
-        named += QStringLiteral(": ") + FailureNote::SystemReason(readError);
+    const QString reason = code == Rc::kCannotReadFile ? ReadFailureReason(path) : QString();
+    if (!reason.isEmpty())
+        named += QStringLiteral(": ") + reason;
     const int lineEnd = text.indexOf(QLatin1Char('\n'));
     text.insert(lineEnd < 0 ? text.size() : lineEnd, named);
     errors.ShowErrorImpl(QString(), text, false, false, path);
@@ -104,7 +106,9 @@ void ShowNote(int code, const CFailureNote& note)
 
 // A numbered part of a split set of a format whose name is no split-set
 // name of its own ("name.tar.001", "name.iso.002"): an archive name followed
-// by a numeric extension.
+// by a numeric extension. Such a file is opened like any archive: a whole
+// archive under such a name is read, and the readers call a part that
+// cannot be read alone one part of a split set.
 bool IsNumberedPartName(const QString& path)
 {
     const int dot = path.lastIndexOf(QLatin1Char('.'));
@@ -284,6 +288,9 @@ int CCmdProcessor::ProcessArguments_Console(int argc, const char* const* argv)
     // a: the archive path at i, the sources after it.
     if (argc < i + 2)
         return EC_WRONG_ARGS;
+    // An empty archive path names no file (it would become a hidden ".zq").
+    if (argv[i][0] == '\0')
+        return EC_WRONG_ARGS;
     if (!password.isEmpty() && format == kFormatZip)
         return EC_ENCRYPTED_ZIP;
     QStringList sources;
@@ -309,9 +316,22 @@ int CCmdProcessor::GetFileList(QStringList& list, int end, const char* const* ar
     list.clear();
     QStringList given;
     if (argv[first][0] == '@') {
-        QFile file(QFile::decodeName(argv[first] + 1));
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        const QString listPath = QFile::decodeName(argv[first] + 1);
+        // "@" alone names no list file: wrong use.
+        if (listPath.isEmpty())
+            return EC_WRONG_ARGS;
+        QFile file(listPath);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            // An empty list: wrong use, but the reason is the list file.
+            const QString absolute = QFileInfo(listPath).absoluteFilePath();
+            QString line = QStringLiteral("List file \"") + ConsoleIO::Printable(absolute)
+                           + QStringLiteral("\" could not be read");
+            const QString reason = QFileInfo(absolute).isDir() ? QString::fromLocal8Bit(std::strerror(EISDIR))
+                                                               : ReadFailureReason(absolute);
+            line += reason.isEmpty() ? QString() : QStringLiteral(": ") + reason;
+            ConsoleIO::WriteLine(line);
             return 0;
+        }
         QTextStream in(&file);
         in.setCodec("UTF-8");
         while (!in.atEnd()) {
@@ -409,13 +429,8 @@ bool CCmdProcessor::AllArchiveNames(const QStringList& paths)
 {
     for (const QString& path : paths) {
         const QString name = WithLowerSuffix(path);
-        if (!IsArchiveName(name)) {
-            // zq reads no split set: a numbered part of any format is
-            // called one, as the readers call a numbered 7z or ZIP part.
-            if (IsNumberedPartName(name))
-                ShowWithPath(Rc::kMissingParts, path);
-            else
-                ShowCannotOpen(path);
+        if (!IsArchiveName(name) && !IsNumberedPartName(name)) {
+            ShowCannotOpen(path);
             return false;
         }
     }
@@ -448,16 +463,19 @@ int CCmdProcessor::OpenArchive(IUnarcPtr& reader, const QString& path, const cha
 QStringList CCmdProcessor::UniqueArchives(const QStringList& paths)
 {
     CUniqueArchivesCollector collector;
-    QMap<QString, QString> given; // collector's name -> the path as given
+    QStringList unique;
     for (const QString& path : paths) {
         const QString name = WithLowerSuffix(path);
-        if (!given.contains(name))
-            given.insert(name, path);
-        collector.accumulate(name);
+        const int held = collector.uniqueArchives().size();
+        if (collector.accumulate(name)) {
+            if (collector.uniqueArchives().size() > held)
+                unique.append(path);
+        } else if (IsNumberedPartName(name) && !unique.contains(path)) {
+            // A numbered part of a format without split-set names of its
+            // own: each file given is opened on its own.
+            unique.append(path);
+        }
     }
-    QStringList unique;
-    for (const QString& name : collector.uniqueArchives())
-        unique.append(given.value(name, name));
     return unique;
 }
 
@@ -504,7 +522,14 @@ int CCmdProcessor::GetArcAndPath(QSharedPointer<IArc>& writer, QString& archiveP
 {
     writer.reset();
     archivePath = QFile::decodeName(argument);
+    const QString given = archivePath;
     NormalizeExtension(archivePath, format);
+    // The name takes the format's extension: say which file is written
+    // when that is not the one given.
+    if (archivePath != given)
+        ConsoleIO::WriteLine(QStringLiteral("Archive \"") + ConsoleIO::Printable(QFileInfo(given).absoluteFilePath())
+                             + QStringLiteral("\" is written as \"")
+                             + ConsoleIO::Printable(QFileInfo(archivePath).absoluteFilePath()) + QLatin1Char('"'));
 
     bool replace = false;
     while (QFileInfo(archivePath).exists() || QFileInfo(archivePath).isSymLink()) {

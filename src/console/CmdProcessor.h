@@ -114,7 +114,9 @@ public:
     int ListArc(const QStringList& archives, const char* codePage, const QString& password);
 
     // The archive paths of `paths` that name archives, one per multi-volume
-    // set, in list order. Extensions count whatever their letter case.
+    // set, in list order; a numbered part of a format without split-set
+    // names of its own ("name.tar.001") counts on its own. Extensions count
+    // whatever their letter case.
     static QStringList UniqueArchives(const QStringList& paths);
 
     qint64 ExitCodeOfOperation() const { return m_exitCode; }

@@ -21,6 +21,7 @@
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
+#include "foundation/SpecialFile.h"
 #include "foundation/Throwex.h"
 #include "operations/DelayedProgressEmiter.h"
 #include "operations/GenerateNewName.h"
@@ -101,21 +102,6 @@ bool IArc::IsTheArchive(const QString& path, const struct stat* own)
 }
 
 namespace {
-
-// Why a file of this kind is not stored: only regular files, folders and
-// links have contents an archive can hold.
-QString NotRegularReason(mode_t mode)
-{
-    if (S_ISFIFO(mode))
-        return QStringLiteral("a named pipe, not a regular file");
-    if (S_ISSOCK(mode))
-        return QStringLiteral("a socket, not a regular file");
-    if (S_ISCHR(mode))
-        return QStringLiteral("a character device, not a regular file");
-    if (S_ISBLK(mode))
-        return QStringLiteral("a block device, not a regular file");
-    return QStringLiteral("not a regular file");
-}
 
 QString ErrnoReason(int error)
 {
@@ -211,7 +197,7 @@ int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, co
     // inside a folder it is left out and named, like a link the format
     // cannot hold.
     if (!isDir && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
-        const QString reason = NotRegularReason(st.st_mode);
+        const QString reason = SpecialFileKind(unsigned(st.st_mode));
         if (parent) {
             LeaveOut(path, Rc::kCannotReadFile, reason);
             return Rc::kCannotReadFile;

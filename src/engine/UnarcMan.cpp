@@ -12,6 +12,7 @@
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
+#include "foundation/SpecialFile.h"
 #include "foundation/ThreadChecker.h"
 #include "operations/ProgressEmiter.h"
 #include "operations/QuestionFront.h"
@@ -239,6 +240,10 @@ int CUnarcMan::TryOpenHlp(IUnarcPtr& reader, const QString& path, const char* co
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists() || info.isDir())
         return Rc::kFailed;
+    // A pipe, a device or a socket holds no archive: reading one could wait
+    // for ever or never end. It cannot be read, whatever its name.
+    if (!SpecialFileKind(path).isEmpty())
+        return Rc::kCannotReadFile;
     // A silent probe (the preview's) of a file that cannot be opened at all
     // (no read permission) says so without asking: the retry question
     // belongs to the open the user asked for, once.

@@ -22,7 +22,8 @@
 // - Results: 0 with an opened and listed reader in `reader`; otherwise a null
 //   reader and -1 (missing path, folder, busy, or no reader recognised the
 //   file: the last reader's result), -20 (empty file with an archive name),
-//   -21 (HTML page with an archive name), -3 (a reader opened the file but
+//   -21 (HTML page with an archive name), -11 (a pipe, device or socket:
+//   nothing is read from it), -3 (a reader opened the file but
 //   could not read its directory), -6 (silent probe of a protected archive),
 //   -9 (a question was declined or the operation cancelled), -2 (an
 //   unexpected exception), or -8, -10, -13, -14 as a reader returned them.

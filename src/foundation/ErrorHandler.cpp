@@ -8,6 +8,7 @@
 
 #include "foundation/FileSystemTools.h"
 #include "foundation/ResultCodes.h"
+#include "foundation/SpecialFile.h"
 #include "foundation/Throwex.h"
 
 #ifndef ZQ_CONSOLE
@@ -93,9 +94,9 @@ QString CErrorHandler::GetErrDescr(int code) const
 QString CErrorHandler::ReadFailureText(const QString& path) const
 {
     QString text = GetErrDescr(Rc::kCannotReadFile);
-    const int error = path.isEmpty() ? 0 : ReadOpenError(path);
-    if (error != 0)
-        text += QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char(')');
+    const QString reason = ReadFailureReason(path);
+    if (!reason.isEmpty())
+        text += QStringLiteral(" (") + reason + QLatin1Char(')');
     return text;
 }
 

@@ -153,7 +153,7 @@ TEST_F(MainWindowNavigation, OpeningADamagedArchiveSaysItCannotBeOpenedAndWhy)
     TestFiles::Write(fx + "/damaged.tar", tar);
     ZqARC window(fx);
     ASSERT_TRUE(WaitIdle(window));
-    for (const QString& name : {"damaged.tar", "broken.zip"}) {
+    for (const QString name : {"damaged.tar", "broken.zip"}) {
         kit.errors.clear();
         const int row = RowNames(window).indexOf(name);
         ASSERT_GE(row, 0) << name.toStdString();

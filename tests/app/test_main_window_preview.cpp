@@ -458,7 +458,7 @@ TEST_F(MainWindowPreview, AFileThatCannotBeReadGetsItsCardWithTheReason)
     ZqARC window(fx + "/files");
     Open(window);
     QTextEdit* edit = Child<QTextEdit>(window, "editPreviewText");
-    for (const QString& before : {"letter.txt", "page.pdf"}) {
+    for (const QString before : {"letter.txt", "page.pdf"}) {
         for (const QString& name : unreadable) {
             const std::string what = before.toStdString() + " then " + name.toStdString();
             Current(window, before);

@@ -246,8 +246,9 @@ TEST_F(MainWindowWorkFinished, AChangeEndingWhileTheWindowWaitsIsShownOnceThatIs
         ASSERT_TRUE(WaitIdle(window));
         EXPECT_EQ(archive, Location(window)) << c.what;
         EXPECT_TRUE(window.IsArcView()) << c.what;
-        if (c.select)
+        if (c.select) {
             EXPECT_EQ(QStringList{added}, SelectedNames(window)) << c.what;
+        }
         EXPECT_TRUE(kit.errors.isEmpty()) << c.what << ": " << kit.ErrorTitles().join("\n").toStdString();
     }
 }

@@ -305,8 +305,9 @@ TEST_F(ZipWriter, EveryReaderGetsTheExactSecondBack)
         // unzip does not decrypt WinZip AES.
         const QString byUnzip = Path("unzip");
         QDir(byUnzip).removeRecursively();
-        if (!*password)
+        if (!*password) {
             ASSERT_EQ(0, RunTool("unzip", {"-q", archive, "-d", byUnzip}).exitCode);
+        }
         CUnarcZIP reader;
         ASSERT_EQ(0, reader.OpenArc(archive));
         ASSERT_EQ(0, reader.GenerateAFS());

@@ -160,8 +160,9 @@ TEST(SideBar, SelectionAfterRemoval)
         EXPECT_EQ(b.bar->numItems(), 4);
         EXPECT_EQ(b.bar->selectedIndex(), row.expectIndex);
         for (int i = 0; i < b.entries.size(); ++i) {
-            if (i != row.removed)
+            if (i != row.removed) {
                 EXPECT_EQ(b.entries[i]->isSelected(), i == row.expectEntry) << i;
+            }
         }
         EXPECT_FALSE(b.entries[row.removed]->isSelected());
     }
@@ -281,8 +282,9 @@ TEST(SideBarGroupItem, ClicksOnlyOnALeftReleaseInside)
         SCOPED_TRACE(row.name);
         QSignalSpy clicked(&item, &CSideBarGroupItem::clicked);
         QTest::mousePress(&item, row.button, {}, QPoint(20, 12));
-        if (row.button == Qt::LeftButton)
+        if (row.button == Qt::LeftButton) {
             EXPECT_EQ(item.state(), 2);
+        }
         QTest::mouseRelease(&item, row.button, {}, row.release);
         EXPECT_EQ(clicked.count(), row.clicks);
         EXPECT_NE(item.state(), 2);

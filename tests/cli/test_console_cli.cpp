@@ -67,6 +67,19 @@ TEST_F(ConsoleCli, UsageAndWrongUse)
         {{"l", ""}, 1, QString("Wrong parameters!\n") + kUsage},
         {{"x", "", "out"}, 1, QString("Wrong parameters!\n") + kUsage},
         {{"a", "new.zq", ""}, 1, QString("Wrong parameters!\n") + kUsage},
+        {{"a", "-f", "", "src"}, 1, QString("Wrong parameters!\n") + kUsage},
+        {{"a", "", "src"}, 1, QString("Wrong parameters!\n") + kUsage},
+        {{"l", "@"}, 1, QString("Wrong parameters!\n") + kUsage},
+        // A list file that cannot be read lists nothing: wrong use, naming
+        // the list file and the reason.
+        {{"l", "@missing.lst"}, 1,
+         "List file \"" + Path("missing.lst") + "\" could not be read: No such file or directory\n"
+             + "Wrong parameters!\n" + kUsage},
+        {{"x", "-f", "@src", "out"}, 1,
+         "List file \"" + Path("src") + "\" could not be read: Is a directory\nWrong parameters!\n" + kUsage},
+        {{"a", "new.zq", "@missing.lst"}, 1,
+         "List file \"" + Path("missing.lst") + "\" could not be read: No such file or directory\n"
+             + "Wrong parameters!\n" + kUsage},
         // Nothing in the list is an archive: nothing to extract.
         {{"x", "src/a.txt", "out"}, 5, "Can't open \"" + Path("src/a.txt") + "\" as an archive.\n"},
     };
@@ -77,6 +90,7 @@ TEST_F(ConsoleCli, UsageAndWrongUse)
         EXPECT_EQ(r.err, "") << qPrintable(c.args.join(' '));
     }
     EXPECT_FALSE(QFileInfo::exists(Path("new.zq")));
+    EXPECT_FALSE(QFileInfo::exists(Path(".zq")));
     EXPECT_FALSE(QFileInfo::exists(Path("out")));
 }
 
@@ -103,6 +117,40 @@ TEST_F(ConsoleCli, ZqRoundTrip)
     EXPECT_EQ(Tree(Path("out/src")), Tree(Path("src")));
 }
 
+// A new archive's name ends in its format's extension: where that is not
+// the name given, the name written is said in one line before the work.
+TEST_F(ConsoleCli, AnArchiveWrittenUnderAnotherNameThanGivenIsNamed)
+{
+    const struct
+    {
+        QStringList options;
+        QString given;
+        QString written;
+    } cases[] = {
+        {{"-tzip"}, "demo.zq", "demo.zip"},
+        {{}, "backup.tar", "backup.tar.zq"},
+        {{"-tzip"}, "backup.7z", "backup.7z.zip"},
+        {{}, "plain", "plain.zq"},
+        {{"-tzq"}, "same.zq", ""},
+        {{"-tzip"}, "same.ZIP", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(qPrintable(c.given));
+        const Result r = Zq(m_dir, QStringList{"a", "-f"} + c.options + QStringList{c.given, "src/a.txt"});
+        EXPECT_EQ(r.status, 0) << qPrintable(r.out);
+        const QString line = "Archive \"" + Path(c.given) + "\" is written as \"";
+        if (c.written.isEmpty()) {
+            EXPECT_FALSE(r.out.contains(line)) << qPrintable(r.out);
+            EXPECT_TRUE(QFileInfo::exists(Path(c.given)));
+            continue;
+        }
+        EXPECT_TRUE(r.out.startsWith(line + Path(c.written) + "\"\n")) << qPrintable(r.out);
+        EXPECT_TRUE(QFileInfo::exists(Path(c.written)));
+        EXPECT_FALSE(QFileInfo::exists(Path(c.given)));
+        EXPECT_EQ(Zq(m_dir, {"l", c.written}).status, 0);
+    }
+}
+
 // Into a pipe, as on a terminal, each file is reported once while it is
 // archived: its line, after an empty line, and nothing else (a large file
 // read in many pieces and a small one alike).
@@ -111,7 +159,7 @@ TEST_F(ConsoleCli, ArchivingReportsEachFileOnce)
     Write(Path("src/big.bin"), Noise(3 * 1024 * 1024, 7));
     for (const QString format : {"-tzq", "-tzip"}) {
         SCOPED_TRACE(qPrintable(format));
-        const Result r = Zq(m_dir, {"a", "-f", format, "once", "src"});
+        const Result r = Zq(m_dir, {"a", "-f", format, format == "-tzq" ? "once.zq" : "once.zip", "src"});
         ASSERT_EQ(r.status, 0) << qPrintable(r.out);
         const QStringList files = {"a.txt", "readme", "empty.txt", QString::fromUtf8("\xc3\xbc" "ber.txt"), "big.bin"};
         for (const QString& line : r.out.split('\n', Qt::SkipEmptyParts))
@@ -471,7 +519,9 @@ TEST_F(ConsoleCli, ReplacingAnArchive)
     for (const QByteArray& input : {QByteArray("c\n"), QByteArray(), QByteArray("what\nC\n")}) {
         const Result r = Zq(m_dir, {"a", "keep", "src"}, input);
         EXPECT_EQ(r.status, 4) << input.constData();
-        EXPECT_TRUE(r.out.startsWith("Archive \"keep.zq\" already exists.\nReplace(R), Rename(N), Cancel(C): "));
+        EXPECT_TRUE(r.out.startsWith("Archive \"" + Path("keep") + "\" is written as \"" + Path("keep.zq") + "\"\n"
+                                     "Archive \"keep.zq\" already exists.\nReplace(R), Rename(N), Cancel(C): "))
+            << qPrintable(r.out);
         EXPECT_EQ(Read(Path("keep.zq")), before);
     }
     // A failed archiving over an existing archive leaves it as it was: the

@@ -330,8 +330,9 @@ TEST_F(ConsoleCliDamagedArchives, IsoDirectoryRecordDamageIsReportedOrCostsNothi
             for (auto it = out.begin(); it != out.end(); ++it)
                 if (it.value() != "<dir>")
                     files.insert(it.key().toLower(), it.value());
-            if (x.status == 0 || inJoliet.at(k))
+            if (x.status == 0 || inJoliet.at(k)) {
                 EXPECT_EQ(files, whole) << qPrintable(x.out);
+            }
             if (x.status != 0) {
                 EXPECT_EQ(x.status, 5) << qPrintable(x.out);
                 EXPECT_TRUE(x.out.contains(kDamaged)) << qPrintable(x.out);

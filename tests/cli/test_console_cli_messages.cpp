@@ -97,6 +97,39 @@ TEST_F(ConsoleCliMessages, NumberedPartsOfEveryFormatAreCalledPartsOfASplitSet)
     }
 }
 
+// A whole archive under the name of a numbered part is read like any other
+// archive, whatever its format: only a part that cannot be read alone is
+// called one part of a split set.
+TEST_F(ConsoleCliMessages, AWholeArchiveUnderANumberedPartNameIsRead)
+{
+    ASSERT_TRUE(Tool(m_dir, "7z", {"a", "-bd", "-bso0", "whole.7z", "items"}));
+    ASSERT_TRUE(Tool(m_dir, "zip", {"-q", "-r", "whole.zip", "items"}));
+    ASSERT_TRUE(Tool(m_dir, "tar", {"-cf", "whole.tar", "items"}));
+    ASSERT_TRUE(Tool(m_dir, "genisoimage", {"-quiet", "-r", "-o", "whole.iso", "-graft-points", "items/=items"}));
+    const struct
+    {
+        const char* whole;
+        const char* part;
+    } cases[] = {
+        {"whole.7z", "y.7z.001"},
+        {"whole.zip", "x.zip.001"},
+        {"whole.tar", "z.tar.001"},
+        {"whole.iso", "w.iso.001"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(QFile::copy(Path(c.whole), Path(c.part)));
+        const Result listed = Zq(m_dir, {"l", c.part});
+        EXPECT_EQ(listed.status, 0) << c.part << "\n" << qPrintable(listed.out);
+        EXPECT_TRUE(listed.out.contains("\nitems/f4.bin ")) << c.part << "\n" << qPrintable(listed.out);
+        EXPECT_FALSE(listed.out.contains(kSplitSet)) << qPrintable(listed.out);
+
+        const QString out = QString("out-") + c.part;
+        const Result extracted = Zq(m_dir, {"x", "-f", c.part, out});
+        EXPECT_EQ(extracted.status, 0) << c.part << "\n" << qPrintable(extracted.out);
+        EXPECT_EQ(Read(Path(out + "/items/f2.bin")), Noise(3000, 2)) << c.part;
+    }
+}
+
 // A Zq archive short of its tail, and one of a newer format version, are
 // named with their messages.
 TEST_F(ConsoleCliMessages, ZqArchivesThatCannotBeReadAreNamed)

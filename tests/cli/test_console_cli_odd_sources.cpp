@@ -189,10 +189,11 @@ TEST_F(ConsoleCliOddSources, PipesDevicesAndSocketsAreNamedAndNeverWaitedFor)
             << qPrintable(made.out);
         EXPECT_TRUE(made.out.contains(Named(Path("tree/sock"), "Can't read file (a socket, not a regular file)")))
             << qPrintable(made.out);
-        if (device)
+        if (device) {
             EXPECT_TRUE(made.out.contains(
                 Named(Path("tree/dev"), "Can't read file (a character device, not a regular file)")))
                 << qPrintable(made.out);
+        }
         EXPECT_FALSE(made.out.contains("Complete!"));
         const QString out = QString("out-") + f.ext;
         Extract(archive, out);
@@ -204,6 +205,34 @@ TEST_F(ConsoleCliOddSources, PipesDevicesAndSocketsAreNamedAndNeverWaitedFor)
             EXPECT_EQ(refused.status, 2) << qPrintable(refused.out) << qPrintable(refused.err);
             EXPECT_TRUE(refused.out.contains("Can't read file \"" + lone + "\": a ")) << qPrintable(refused.out);
             EXPECT_FALSE(QFileInfo::exists(Path(QString("lone.") + f.ext)));
+        }
+    }
+}
+
+// A pipe or a device given as the archive to list or extract is named with
+// what it is and cannot be read (status 2), whatever its name says; nothing
+// waits for a writer at the other end of the pipe.
+TEST_F(ConsoleCliOddSources, APipeOrADeviceGivenAsTheArchiveIsNamedWithItsKind)
+{
+    MakeFifo("fifo.zip");
+    MakeFifo("fifo.zq");
+    ASSERT_TRUE(QFile::link("/dev/zero", Path("zero.zip")));
+    const struct
+    {
+        const char* archive;
+        const char* kind;
+    } cases[] = {
+        {"fifo.zip", "a named pipe, not a regular file"},
+        {"fifo.zq", "a named pipe, not a regular file"},
+        {"zero.zip", "a character device, not a regular file"},
+    };
+    for (const auto& c : cases) {
+        for (const QStringList& args : {QStringList{"l", c.archive}, QStringList{"x", "-f", c.archive, "out"}}) {
+            SCOPED_TRACE(qPrintable(args.join(' ')));
+            const Result r = Zq(m_dir, args);
+            EXPECT_EQ(r.status, 2) << qPrintable(r.out) << qPrintable(r.err);
+            EXPECT_EQ(r.out, "Can't read file \"" + Path(c.archive) + "\": " + c.kind + "\n");
+            EXPECT_FALSE(QFileInfo::exists(Path("out")));
         }
     }
 }
@@ -319,8 +348,9 @@ TEST_F(ConsoleCliOddSources, ATreeOfEveryOddSourceIsStoredOrNamed)
         EXPECT_TRUE(made.out.contains(Named(Path("all/") + archive, "Can't pack archive to itself.")))
             << qPrintable(made.out.right(2000));
         EXPECT_TRUE(made.out.contains("\": Can't read file (" + QString::fromLocal8Bit(std::strerror(ENAMETOOLONG)) + ")\n"));
-        if (QString(f.ext) == "zq")
+        if (QString(f.ext) == "zq") {
             EXPECT_TRUE(made.out.contains(Named(Path("all/link"), "This version does not support archiving of links.")));
+        }
 
         // The folder given twice and a file of it given on its own are
         // stored once each.

@@ -5,6 +5,7 @@
 // user: those tests run zq as "nobody" and are skipped where that is not
 // possible.
 #include "cli/CliKit.h"
+#include "support/TestTimeouts.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -119,6 +120,50 @@ TEST_F(ConsoleCliNotArchives, ATarXzAndAFolderAreNotTakenForArchives)
     ASSERT_TRUE(Tool(Path("src"), "tar", {"czf", "../t.tar.gz", "a.txt"}));
     const Result gz = Zq(m_dir, {"l", "t.tar.gz"});
     EXPECT_EQ(gz.status, 0) << qPrintable(gz.out);
+}
+
+// --- Sources that change while they are read ---------------------------------------------
+
+// A source that grows after it was listed, while zq reads it, would be
+// stored as data that never existed together: the run fails naming it, and
+// no archive (and no temporary file) is left, in both formats.
+TEST_F(ConsoleCli, ASourceThatChangesWhileItIsReadLeavesNoArchive)
+{
+    for (const QString& format : {QString("-tzq"), QString("-tzip")}) {
+        SCOPED_TRACE(qPrintable(format));
+        QDir(Path("grow")).removeRecursively();
+        Write(Path("grow/a.txt"), "first\n");
+        Write(Path("grow/z-big.bin"), Noise(8 << 20, 7));
+        const QStringList before = Entries(m_dir);
+
+        QProcess p;
+        p.setWorkingDirectory(m_dir);
+        p.setProcessEnvironment(ZqEnvironment());
+        p.start(kZq, {"a", "-f", format, "grown", "grow"});
+        ASSERT_TRUE(p.waitForStarted(CeilingMs(30000)));
+        p.closeWriteChannel();
+        // The big file's line comes once it was listed and its reading began.
+        QByteArray out;
+        while (!out.contains("Archiving: z-big.bin\n") && p.state() == QProcess::Running) {
+            p.waitForReadyRead(CeilingMs(1000));
+            out += p.readAllStandardOutput();
+        }
+        ASSERT_TRUE(out.contains("Archiving: z-big.bin\n")) << out.constData();
+        {
+            QFile grow(Path("grow/z-big.bin"));
+            ASSERT_TRUE(grow.open(QIODevice::Append));
+            grow.write("more");
+        }
+        const Result r = Collect(p, QByteArray());
+        out += r.out.toUtf8();
+        EXPECT_EQ(r.status, 5) << out.constData();
+        EXPECT_TRUE(out.endsWith("Can't read file \"" + Path("grow/z-big.bin").toUtf8()
+                                 + "\": it changed while it was read\n"))
+            << out.constData();
+        EXPECT_FALSE(out.contains("Complete!"));
+        QStringList after = Entries(m_dir);
+        EXPECT_EQ(after, before);
+    }
 }
 
 // --- Sources that cannot be read ----------------------------------------------------------

@@ -124,9 +124,10 @@ TEST_F(ConsoleCmdLine, MissingPathsAreReported)
         {{"a", "new", "no/dir/src"}, EC_FOLDER_NOT_FOUND, "Path \"" + m_dir + "/no/dir\" not found\n"},
         // The second line of a list file names a missing archive: nothing runs.
         {{"x", "@lists/two.txt", "out"}, EC_NOT_FOUND, "Archive \"" + m_dir + "/gone.zip\" not found\n"},
-        // A list file that cannot be read gives an empty list.
-        {{"a", "new", "@lists/none.txt"}, EC_WRONG_ARGS, ""},
-        {{"l", "@lists"}, EC_WRONG_ARGS, ""},
+        // A list file that cannot be read gives an empty list, and is named.
+        {{"a", "new", "@lists/none.txt"}, EC_WRONG_ARGS,
+         "List file \"" + m_dir + "/lists/none.txt\" could not be read: No such file or directory\n"},
+        {{"l", "@lists"}, EC_WRONG_ARGS, "List file \"" + m_dir + "/lists\" could not be read: Is a directory\n"},
     };
     for (const Case& c : cases) {
         const Outcome o = RunZq(c.arguments);
@@ -237,6 +238,17 @@ TEST(ConsoleArchiveLists, OneArchivePerSetWhateverTheLetterCase)
               QStringList({"/t/BACKUP.ZIP", "/t/Set.part0001.zq", "/t/other.zq", "/u/other.ZQ", "/t/Data.Tar.Gz"}));
 }
 
+// A numbered part of a format without split-set names of its own counts on
+// its own (it may be a whole archive); numbered ZIP and 7z parts fold into
+// their set.
+TEST(ConsoleArchiveLists, NumberedPartsAreKeptOnceEach)
+{
+    const QStringList given = {"/t/z.tar.001", "/t/x.zip.001", "/t/z.tar.001", "/t/x.zip.002",
+                               "/t/y.TAR.002", "/t/y.tar.003", "/t/notes.001"};
+    EXPECT_EQ(CCmdProcessor::UniqueArchives(given),
+              QStringList({"/t/z.tar.001", "/t/x.zip.001", "/t/y.TAR.002", "/t/y.tar.003"}));
+}
+
 TEST_F(ConsoleCmdLine, NewArchivePath)
 {
     CConsoleTerminal terminal;
@@ -278,5 +290,11 @@ TEST_F(ConsoleCmdLine, NewArchivePath)
     ScriptedQuestions::PushReplaceArchive(ASK_RESULT_REPLACE);
     EXPECT_EQ(CCmdProcessor().GetArcAndPath(writer, path, "dir", 0), -26);
     EXPECT_TRUE(path.isEmpty());
-    EXPECT_EQ(terminal.Printed(), "Can't replace \"dir.zq\"\n");
+    // Each name that took the format's extension was said.
+    const auto written = [this](const QString& given, const QString& name) {
+        return "Archive \"" + m_dir + "/" + given + "\" is written as \"" + m_dir + "/" + name + "\"\n";
+    };
+    EXPECT_EQ(terminal.Printed(), written("new", "new.zip") + written("new.zq", "new.zip")
+                                      + written("sub/new.ZIP", "sub/new.zq") + written("old", "old.zq")
+                                      + written("dir", "dir.zq") + "Can't replace \"dir.zq\"\n");
 }

@@ -144,8 +144,9 @@ TEST_F(FakeTools, KindsAreAssociatedUnderTheNamesTheDesktopUses)
         table << mime.mimeTypes(kind);
     for (const QString& type : table) {
         const QMimeType known = db.mimeTypeForName(type);
-        if (known.isValid())
+        if (known.isValid()) {
             EXPECT_TRUE(table.contains(known.name())) << type.toStdString() << " is " << known.name().toStdString();
+        }
     }
 
     // Associated under the older name alone (as before), a .gz does not reach
@@ -331,16 +332,18 @@ TEST(DesktopInstall, EntryNamesItsInstalledIconAndOnlyTheTypesTheProgramReads)
         }
         for (const QString& type : types) {
             const QMimeType known = db.mimeTypeForName(type);
-            if (known.isValid())
+            if (known.isValid()) {
                 EXPECT_TRUE(types.contains(known.name())) << type.toStdString() << " is " << known.name().toStdString();
+            }
         }
     }
     for (const QString& type : types) {
         SCOPED_TRACE(type.toStdString());
         ASSERT_TRUE(readBy.contains(type)) << "a type the program does not read";
         const QString format = readBy.value(type);
-        if (format != QLatin1String("zq") && format != QLatin1String("rar"))
+        if (format != QLatin1String("zq") && format != QLatin1String("rar")) {
             EXPECT_TRUE(registered.contains(format)) << format.toStdString();
+        }
     }
 }
 } // namespace

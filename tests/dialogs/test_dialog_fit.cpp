@@ -65,8 +65,9 @@ TEST_F(DialogFit, DialogsWithALongNameFitTheScreenWithTheirButtons)
         EXPECT_LE(dialog->height(), area.height());
         // Every wrapped text is shown whole.
         for (QLabel* label : dialog->findChildren<QLabel*>())
-            if (label->isVisible() && label->wordWrap())
+            if (label->isVisible() && label->wordWrap()) {
                 EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->objectName().toStdString();
+            }
         for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
             if (!button->isVisible())
                 continue;

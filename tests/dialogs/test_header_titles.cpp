@@ -148,9 +148,10 @@ TEST_F(HeaderTitles, ATitleWrapsOnlyWhereTheBandIsFull)
         ASSERT_TRUE(label->wordWrap());
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
-        if (row.title)
+        if (row.title) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return label->text() == QLatin1String(row.title); }, CeilingMs(5000)))
                 << label->text().toStdString();
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::processEvents();
 

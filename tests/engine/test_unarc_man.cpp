@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -339,6 +340,29 @@ TEST_F(UnarcManTest, AnUnreadableFileIsProbedAsUnreadableWithoutAQuestion)
                   QStringLiteral("Can't read file (%1)").arg(file.second));
     }
     ::close(fd);
+}
+
+// A pipe or a device, whatever its name, holds no archive: no reader reads
+// from it (a pipe could keep the open waiting for a writer for ever), the
+// open says it cannot be read, and the reason names its kind.
+TEST_F(UnarcManTest, APipeOrADeviceIsNotReadAndItsKindIsTheReason)
+{
+    m_Kinds[0]->openResult = 0;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(P("pipe.zip")).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", P("zero.zq")));
+    const QList<QPair<QString, QString>> files{{P("pipe.zip"), "a named pipe, not a regular file"},
+                                               {P("zero.zq"), "a character device, not a regular file"}};
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.first.toStdString());
+        IUnarcPtr reader;
+        EXPECT_EQ(Man().TryOpen(reader, file.first, nullptr, QString(), false), -11);
+        EXPECT_EQ(Man().TryOpen(reader, file.first, true, nullptr), -11);
+        EXPECT_TRUE(reader.isNull());
+        EXPECT_TRUE(ScriptedQuestions::Asked().isEmpty());
+        EXPECT_EQ(Tried(), QList<int>({0, 0, 0, 0})) << "no reader tried it";
+        EXPECT_EQ(CErrorHandler::GetInstance().ReadFailureText(file.first),
+                  QStringLiteral("Can't read file (%1)").arg(file.second));
+    }
 }
 
 TEST_F(UnarcManTest, RetryQuestionOfAFileOperationIsAnsweredOnTheMainThread)

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <functional>
 
 #include "ScreenRegistry.h"
@@ -69,11 +70,13 @@ QWidget* Placed(const std::function<QDialog*(QWidget* window)>& make,
     auto* window = new ZqARC(Folder());
     window->setGeometry(screen.x() + 140, screen.y() + 70, 620, 440);
     window->show();
-    QTest::qWaitForWindowExposed(window);
+    if (!QTest::qWaitForWindowExposed(window))
+        std::fprintf(stderr, "the main window was not exposed\n");
     Screens::WaitIdle(window);
     QDialog* dialog = make(window);
     dialog->show();
-    QTest::qWaitForWindowExposed(dialog);
+    if (!QTest::qWaitForWindowExposed(dialog))
+        std::fprintf(stderr, "the dialog was not exposed\n");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCoreApplication::processEvents();
     if (shown) {

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cstdio>
+
 #include "ScreenRegistry.h"
 #include "ScreensKit.h"
 #include "app/ZqARC.h"
@@ -101,7 +103,8 @@ protected:
         shot = grab();
         dialog.adjustSize();
         dialog.show();
-        QTest::qWaitForWindowExposed(&dialog);
+        if (!QTest::qWaitForWindowExposed(&dialog))
+            std::fprintf(stderr, "the new-archive dialog was not exposed\n");
         QCoreApplication::processEvents();
         const QPixmap box = dialog.grab();
         dialog.hide();
@@ -118,7 +121,8 @@ const Screens::Registrar pressed("main-toolbar-pressed-dialog", [] {
     auto* window = new PressedWindow(Fixture());
     window->resize(922, 536);
     window->show();
-    QTest::qWaitForWindowExposed(window);
+    if (!QTest::qWaitForWindowExposed(window))
+        std::fprintf(stderr, "the main window was not exposed\n");
     Screens::WaitIdle(window);
     SelectRow(window, QStringLiteral("invitation.txt"));
     if (auto* add = window->findChild<QToolButton*>(QStringLiteral("actionAdd")))

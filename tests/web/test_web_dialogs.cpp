@@ -291,7 +291,7 @@ TEST_F(WebDialogs, PagesOpenOnlyWebAddressesInTheBrowser)
 
     CHelpDlg help(parent, CHelpDlg::NoTopic);
     COptionsDlg options(parent, COptionsDlg::PageNone);
-    for (const QString& url : {"file:///etc", "file:///etc/passwd", "javascript:alert(1)", "mailto:x@example.org",
+    for (const QString url : {"file:///etc", "file:///etc/passwd", "javascript:alert(1)", "mailto:x@example.org",
                                "qrc:/ZqARC/Resources/zq_prog.ico", "/etc/passwd", "ftp://example.org/x"}) {
         help.pageBridge()->OpenURLWithDS(url);
         options.OpenURLWithDS(url);

@@ -783,8 +783,9 @@ TEST(ZqUnpack, AnArchiveWithoutItsOwnEndIsDamaged)
             CZqUnpack unpack;
             EXPECT_EQ(Rc::kDamaged, unpack.OpenArchive(path, password));
             EXPECT_FALSE(unpack.IsOpen());
-            if (!password.isEmpty())
+            if (!password.isEmpty()) {
                 EXPECT_EQ(Rc::kWrongPassword, unpack.OpenArchive(path, "wrong"));
+            }
         }
     }
 }

@@ -1319,6 +1319,18 @@ Are you sure you want to move this file?</source>
         <source>The archive cannot be changed</source>
         <translation>Архивът не може да бъде променен</translation>
     </message>
+    <message>
+        <source>The archive &quot;%1&quot; cannot be saved in &quot;%2&quot;: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose another place?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive cannot be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1708,6 +1720,11 @@ Are you sure you want to move this file?</source>
         <comment>IDS_FCMW_BUILDING_FILES_LIST</comment>
         <translation>Създаване на списък с файлове</translation>
     </message>
+    <message>
+        <source>byte</source>
+        <comment>IDS_BYTE</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RepackDlg</name>
@@ -2072,6 +2089,10 @@ Are you sure you want to move this file?</source>
         <source>Hide preview</source>
         <comment>IDS_HIDE_PREVIEW</comment>
         <translation>Скриване на прегледа</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

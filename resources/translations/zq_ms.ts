@@ -1315,6 +1315,18 @@ Adakah anda pasti mahu memindahkan fail ini?</translation>
         <source>The archive cannot be changed</source>
         <translation>Arkib tidak dapat diubah</translation>
     </message>
+    <message>
+        <source>The archive &quot;%1&quot; cannot be saved in &quot;%2&quot;: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose another place?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive cannot be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1704,6 +1716,11 @@ Adakah anda pasti mahu memindahkan fail ini?</translation>
         <comment>IDS_FCMW_BUILDING_FILES_LIST</comment>
         <translation>Membina senarai fail</translation>
     </message>
+    <message>
+        <source>byte</source>
+        <comment>IDS_BYTE</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RepackDlg</name>
@@ -2065,6 +2082,10 @@ Adakah anda pasti mahu memindahkan fail ini?</translation>
         <source>Hide preview</source>
         <comment>IDS_HIDE_PREVIEW</comment>
         <translation>Sembunyikan pratonton</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

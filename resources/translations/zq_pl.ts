@@ -1323,6 +1323,18 @@ Czy na pewno chcesz przenieść ten plik?</translation>
         <source>The archive cannot be changed</source>
         <translation>Nie można zmienić archiwum</translation>
     </message>
+    <message>
+        <source>The archive &quot;%1&quot; cannot be saved in &quot;%2&quot;: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose another place?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive cannot be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1712,6 +1724,11 @@ Czy na pewno chcesz przenieść ten plik?</translation>
         <comment>IDS_FCMW_BUILDING_FILES_LIST</comment>
         <translation>Tworzenie listy plików</translation>
     </message>
+    <message>
+        <source>byte</source>
+        <comment>IDS_BYTE</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RepackDlg</name>
@@ -2079,6 +2096,10 @@ Czy na pewno chcesz przenieść ten plik?</translation>
         <source>Hide preview</source>
         <comment>IDS_HIDE_PREVIEW</comment>
         <translation>Ukryj podgląd</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1323,6 +1323,18 @@ Are you sure you want to move this file?</source>
         <source>The archive cannot be changed</source>
         <translation>Архива не може да се измени</translation>
     </message>
+    <message>
+        <source>The archive &quot;%1&quot; cannot be saved in &quot;%2&quot;: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose another place?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive cannot be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1712,6 +1724,11 @@ Are you sure you want to move this file?</source>
         <comment>IDS_FCMW_BUILDING_FILES_LIST</comment>
         <translation>Прављење списка датотека</translation>
     </message>
+    <message>
+        <source>byte</source>
+        <comment>IDS_BYTE</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RepackDlg</name>
@@ -2079,6 +2096,10 @@ Are you sure you want to move this file?</source>
         <source>Hide preview</source>
         <comment>IDS_HIDE_PREVIEW</comment>
         <translation>Сакриј преглед</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

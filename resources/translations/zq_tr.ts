@@ -1315,6 +1315,18 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
         <source>The archive cannot be changed</source>
         <translation>Arşiv değiştirilemiyor</translation>
     </message>
+    <message>
+        <source>The archive &quot;%1&quot; cannot be saved in &quot;%2&quot;: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose another place?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive cannot be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1704,6 +1716,11 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
         <comment>IDS_FCMW_BUILDING_FILES_LIST</comment>
         <translation>Dosya listesi oluşturuluyor</translation>
     </message>
+    <message>
+        <source>byte</source>
+        <comment>IDS_BYTE</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RepackDlg</name>
@@ -2065,6 +2082,10 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
         <source>Hide preview</source>
         <comment>IDS_HIDE_PREVIEW</comment>
         <translation>Önizlemeyi gizle</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1315,6 +1315,18 @@ Bạn có chắc muốn di chuyển tệp này không?</translation>
         <source>The archive cannot be changed</source>
         <translation>Không thể thay đổi tệp nén</translation>
     </message>
+    <message>
+        <source>The archive &quot;%1&quot; cannot be saved in &quot;%2&quot;: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose another place?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive cannot be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>
@@ -1704,6 +1716,11 @@ Bạn có chắc muốn di chuyển tệp này không?</translation>
         <comment>IDS_FCMW_BUILDING_FILES_LIST</comment>
         <translation>Đang lập danh sách tệp</translation>
     </message>
+    <message>
+        <source>byte</source>
+        <comment>IDS_BYTE</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RepackDlg</name>
@@ -2065,6 +2082,10 @@ Bạn có chắc muốn di chuyển tệp này không?</translation>
         <source>Hide preview</source>
         <comment>IDS_HIDE_PREVIEW</comment>
         <translation>Ẩn xem trước</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1337,15 +1337,15 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>The archive &quot;%1&quot; cannot be saved in &quot;%2&quot;: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن حفظ الأرشيف &quot;%1&quot; في &quot;%2&quot;: %3.</translation>
     </message>
     <message>
         <source>Choose another place?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد اختيار مكان آخر؟</translation>
     </message>
     <message>
         <source>The archive cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن حفظ الأرشيف</translation>
     </message>
 </context>
 <context>
@@ -1739,7 +1739,7 @@ Are you sure you want to move this file?</source>
     <message>
         <source>byte</source>
         <comment>IDS_BYTE</comment>
-        <translation type="unfinished"></translation>
+        <translation>بايت</translation>
     </message>
 </context>
 <context>
@@ -2120,7 +2120,7 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء المجلد &quot;%1&quot;: تتعذّر الكتابة في المجلد &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>

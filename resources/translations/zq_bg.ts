@@ -1321,15 +1321,15 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>The archive &quot;%1&quot; cannot be saved in &quot;%2&quot;: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Архивът „%1“ не може да бъде записан в „%2“: %3.</translation>
     </message>
     <message>
         <source>Choose another place?</source>
-        <translation type="unfinished"></translation>
+        <translation>Да бъде ли избрано друго място?</translation>
     </message>
     <message>
         <source>The archive cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Архивът не може да бъде записан</translation>
     </message>
 </context>
 <context>
@@ -1723,7 +1723,7 @@ Are you sure you want to move this file?</source>
     <message>
         <source>byte</source>
         <comment>IDS_BYTE</comment>
-        <translation type="unfinished"></translation>
+        <translation>байт</translation>
     </message>
 </context>
 <context>
@@ -2092,7 +2092,7 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папката „%1“ не може да бъде създадена: в папката „%2“ не може да се записва.</translation>
     </message>
 </context>
 <context>

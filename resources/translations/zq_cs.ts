@@ -1325,15 +1325,15 @@ Opravdu chcete tento soubor přesunout?</translation>
     </message>
     <message>
         <source>The archive &quot;%1&quot; cannot be saved in &quot;%2&quot;: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv „%1“ nelze v „%2“ uložit: %3.</translation>
     </message>
     <message>
         <source>Choose another place?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolit jiné místo?</translation>
     </message>
     <message>
         <source>The archive cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv nelze uložit</translation>
     </message>
 </context>
 <context>
@@ -1727,7 +1727,7 @@ Opravdu chcete tento soubor přesunout?</translation>
     <message>
         <source>byte</source>
         <comment>IDS_BYTE</comment>
-        <translation type="unfinished"></translation>
+        <translation>bajt</translation>
     </message>
 </context>
 <context>
@@ -2099,7 +2099,7 @@ Opravdu chcete tento soubor přesunout?</translation>
     </message>
     <message>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složku „%1“ nelze vytvořit: do složky „%2“ nelze zapisovat.</translation>
     </message>
 </context>
 <context>

@@ -1321,15 +1321,15 @@ Möchten Sie diese Datei wirklich verschieben?</translation>
     </message>
     <message>
         <source>The archive &quot;%1&quot; cannot be saved in &quot;%2&quot;: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv „%1“ kann in „%2“ nicht gespeichert werden: %3.</translation>
     </message>
     <message>
         <source>Choose another place?</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen anderen Ort wählen?</translation>
     </message>
     <message>
         <source>The archive cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv kann nicht gespeichert werden</translation>
     </message>
 </context>
 <context>
@@ -1723,7 +1723,7 @@ Möchten Sie diese Datei wirklich verschieben?</translation>
     <message>
         <source>byte</source>
         <comment>IDS_BYTE</comment>
-        <translation type="unfinished"></translation>
+        <translation>Byte</translation>
     </message>
 </context>
 <context>
@@ -2092,7 +2092,7 @@ Möchten Sie diese Datei wirklich verschieben?</translation>
     </message>
     <message>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ kann nicht erstellt werden: In den Ordner „%2“ kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>

@@ -1321,15 +1321,15 @@ Kas soovite kindlasti selle faili teisaldada?</translation>
     </message>
     <message>
         <source>The archive &quot;%1&quot; cannot be saved in &quot;%2&quot;: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arhiivi „%1“ ei saa asukohta „%2“ salvestada: %3.</translation>
     </message>
     <message>
         <source>Choose another place?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas valida muu asukoht?</translation>
     </message>
     <message>
         <source>The archive cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Arhiivi ei saa salvestada</translation>
     </message>
 </context>
 <context>
@@ -1723,7 +1723,7 @@ Kas soovite kindlasti selle faili teisaldada?</translation>
     <message>
         <source>byte</source>
         <comment>IDS_BYTE</comment>
-        <translation type="unfinished"></translation>
+        <translation>bait</translation>
     </message>
 </context>
 <context>
@@ -2092,7 +2092,7 @@ Kas soovite kindlasti selle faili teisaldada?</translation>
     </message>
     <message>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kausta „%1“ ei saa luua: kausta „%2“ ei saa kirjutada.</translation>
     </message>
 </context>
 <context>

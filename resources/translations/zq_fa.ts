@@ -1317,15 +1317,15 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>The archive &quot;%1&quot; cannot be saved in &quot;%2&quot;: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>آرشیو «%1» را نمی‌توان در «%2» ذخیره کرد: %3.</translation>
     </message>
     <message>
         <source>Choose another place?</source>
-        <translation type="unfinished"></translation>
+        <translation>جای دیگری انتخاب شود؟</translation>
     </message>
     <message>
         <source>The archive cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>آرشیو را نمی‌توان ذخیره کرد</translation>
     </message>
 </context>
 <context>
@@ -1719,7 +1719,7 @@ Are you sure you want to move this file?</source>
     <message>
         <source>byte</source>
         <comment>IDS_BYTE</comment>
-        <translation type="unfinished"></translation>
+        <translation>بایت</translation>
     </message>
 </context>
 <context>
@@ -2085,7 +2085,7 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>ایجاد پوشهٔ «%1» ممکن نیست: نوشتن در پوشهٔ «%2» ممکن نیست.</translation>
     </message>
 </context>
 <context>

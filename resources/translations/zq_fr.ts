@@ -1321,15 +1321,15 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
     </message>
     <message>
         <source>The archive &quot;%1&quot; cannot be saved in &quot;%2&quot;: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’archive «&#xa0;%1&#xa0;» ne peut pas être enregistrée dans «&#xa0;%2&#xa0;»&#xa0;: %3.</translation>
     </message>
     <message>
         <source>Choose another place?</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un autre emplacement&#xa0;?</translation>
     </message>
     <message>
         <source>The archive cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>L’archive ne peut pas être enregistrée</translation>
     </message>
 </context>
 <context>
@@ -1723,7 +1723,7 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
     <message>
         <source>byte</source>
         <comment>IDS_BYTE</comment>
-        <translation type="unfinished"></translation>
+        <translation>octet</translation>
     </message>
 </context>
 <context>
@@ -2092,7 +2092,7 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
     </message>
     <message>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;»&#xa0;: impossible d’écrire dans le dossier «&#xa0;%2&#xa0;».</translation>
     </message>
 </context>
 <context>

@@ -1317,15 +1317,15 @@ Biztosan áthelyezi ezt a fájlt?</translation>
     </message>
     <message>
         <source>The archive &quot;%1&quot; cannot be saved in &quot;%2&quot;: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) „%1” archívum nem menthető ide: „%2”: %3.</translation>
     </message>
     <message>
         <source>Choose another place?</source>
-        <translation type="unfinished"></translation>
+        <translation>Másik helyet választ?</translation>
     </message>
     <message>
         <source>The archive cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Az archívum nem menthető</translation>
     </message>
 </context>
 <context>
@@ -1719,7 +1719,7 @@ Biztosan áthelyezi ezt a fájlt?</translation>
     <message>
         <source>byte</source>
         <comment>IDS_BYTE</comment>
-        <translation type="unfinished"></translation>
+        <translation>bájt</translation>
     </message>
 </context>
 <context>
@@ -2085,7 +2085,7 @@ Biztosan áthelyezi ezt a fájlt?</translation>
     </message>
     <message>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) „%1” mappa nem hozható létre: a(z) „%2” mappa nem írható.</translation>
     </message>
 </context>
 <context>

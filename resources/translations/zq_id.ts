@@ -1317,15 +1317,15 @@ Yakin ingin memindahkan berkas ini?</translation>
     </message>
     <message>
         <source>The archive &quot;%1&quot; cannot be saved in &quot;%2&quot;: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arsip &quot;%1&quot; tidak dapat disimpan di &quot;%2&quot;: %3.</translation>
     </message>
     <message>
         <source>Choose another place?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilih tempat lain?</translation>
     </message>
     <message>
         <source>The archive cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Arsip tidak dapat disimpan</translation>
     </message>
 </context>
 <context>
@@ -1719,7 +1719,7 @@ Yakin ingin memindahkan berkas ini?</translation>
     <message>
         <source>byte</source>
         <comment>IDS_BYTE</comment>
-        <translation type="unfinished"></translation>
+        <translation>bita</translation>
     </message>
 </context>
 <context>
@@ -2085,7 +2085,7 @@ Yakin ingin memindahkan berkas ini?</translation>
     </message>
     <message>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak dapat membuat folder &quot;%1&quot;: folder &quot;%2&quot; tidak dapat ditulisi.</translation>
     </message>
 </context>
 <context>

@@ -1321,15 +1321,15 @@ Spostare comunque questo file?</translation>
     </message>
     <message>
         <source>The archive &quot;%1&quot; cannot be saved in &quot;%2&quot;: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l&apos;archivio &quot;%1&quot; in &quot;%2&quot;: %3.</translation>
     </message>
     <message>
         <source>Choose another place?</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere un&apos;altra posizione?</translation>
     </message>
     <message>
         <source>The archive cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l&apos;archivio</translation>
     </message>
 </context>
 <context>
@@ -1723,7 +1723,7 @@ Spostare comunque questo file?</translation>
     <message>
         <source>byte</source>
         <comment>IDS_BYTE</comment>
-        <translation type="unfinished"></translation>
+        <translation>byte</translation>
     </message>
 </context>
 <context>
@@ -2092,7 +2092,7 @@ Spostare comunque questo file?</translation>
     </message>
     <message>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella &quot;%1&quot;: impossibile scrivere nella cartella &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>

@@ -1317,15 +1317,15 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>The archive &quot;%1&quot; cannot be saved in &quot;%2&quot;: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブ「%1」を「%2」に保存できません: %3。</translation>
     </message>
     <message>
         <source>Choose another place?</source>
-        <translation type="unfinished"></translation>
+        <translation>別の場所を選択しますか?</translation>
     </message>
     <message>
         <source>The archive cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブを保存できません</translation>
     </message>
 </context>
 <context>
@@ -1719,7 +1719,7 @@ Are you sure you want to move this file?</source>
     <message>
         <source>byte</source>
         <comment>IDS_BYTE</comment>
-        <translation type="unfinished"></translation>
+        <translation>バイト</translation>
     </message>
 </context>
 <context>
@@ -2085,7 +2085,7 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー「%1」を作成できません: フォルダー「%2」に書き込めません。</translation>
     </message>
 </context>
 <context>

@@ -1317,15 +1317,15 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>The archive &quot;%1&quot; cannot be saved in &quot;%2&quot;: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>압축 파일 &quot;%1&quot;을(를) &quot;%2&quot;에 저장할 수 없습니다: %3.</translation>
     </message>
     <message>
         <source>Choose another place?</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 위치를 선택하시겠습니까?</translation>
     </message>
     <message>
         <source>The archive cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>압축 파일을 저장할 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -1719,7 +1719,7 @@ Are you sure you want to move this file?</source>
     <message>
         <source>byte</source>
         <comment>IDS_BYTE</comment>
-        <translation type="unfinished"></translation>
+        <translation>바이트</translation>
     </message>
 </context>
 <context>
@@ -2085,7 +2085,7 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더 &quot;%1&quot;을(를) 만들 수 없습니다: 폴더 &quot;%2&quot;에 쓸 수 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -1321,15 +1321,15 @@ Weet u zeker dat u dit bestand wilt verplaatsen?</translation>
     </message>
     <message>
         <source>The archive &quot;%1&quot; cannot be saved in &quot;%2&quot;: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het archief &quot;%1&quot; kan niet worden opgeslagen in &quot;%2&quot;: %3.</translation>
     </message>
     <message>
         <source>Choose another place?</source>
-        <translation type="unfinished"></translation>
+        <translation>Een andere plek kiezen?</translation>
     </message>
     <message>
         <source>The archive cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Het archief kan niet worden opgeslagen</translation>
     </message>
 </context>
 <context>
@@ -1723,7 +1723,7 @@ Weet u zeker dat u dit bestand wilt verplaatsen?</translation>
     <message>
         <source>byte</source>
         <comment>IDS_BYTE</comment>
-        <translation type="unfinished"></translation>
+        <translation>byte</translation>
     </message>
 </context>
 <context>
@@ -2092,7 +2092,7 @@ Weet u zeker dat u dit bestand wilt verplaatsen?</translation>
     </message>
     <message>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan map &quot;%1&quot; niet maken: er kan niet worden geschreven in de map &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>

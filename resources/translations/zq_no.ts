@@ -1321,15 +1321,15 @@ Er du sikker på at du vil flytte denne filen?</translation>
     </message>
     <message>
         <source>The archive &quot;%1&quot; cannot be saved in &quot;%2&quot;: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivet «%1» kan ikke lagres i «%2»: %3.</translation>
     </message>
     <message>
         <source>Choose another place?</source>
-        <translation type="unfinished"></translation>
+        <translation>Velge et annet sted?</translation>
     </message>
     <message>
         <source>The archive cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivet kan ikke lagres</translation>
     </message>
 </context>
 <context>
@@ -1723,7 +1723,7 @@ Er du sikker på at du vil flytte denne filen?</translation>
     <message>
         <source>byte</source>
         <comment>IDS_BYTE</comment>
-        <translation type="unfinished"></translation>
+        <translation>byte</translation>
     </message>
 </context>
 <context>
@@ -2092,7 +2092,7 @@ Er du sikker på at du vil flytte denne filen?</translation>
     </message>
     <message>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke opprette mappen «%1»: det kan ikke skrives til mappen «%2».</translation>
     </message>
 </context>
 <context>

@@ -1325,15 +1325,15 @@ Czy na pewno chcesz przenieść ten plik?</translation>
     </message>
     <message>
         <source>The archive &quot;%1&quot; cannot be saved in &quot;%2&quot;: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwum „%1” nie może zostać zapisane w „%2”: %3.</translation>
     </message>
     <message>
         <source>Choose another place?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrać inne miejsce?</translation>
     </message>
     <message>
         <source>The archive cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać archiwum</translation>
     </message>
 </context>
 <context>
@@ -1727,7 +1727,7 @@ Czy na pewno chcesz przenieść ten plik?</translation>
     <message>
         <source>byte</source>
         <comment>IDS_BYTE</comment>
-        <translation type="unfinished"></translation>
+        <translation>bajt</translation>
     </message>
 </context>
 <context>
@@ -2099,7 +2099,7 @@ Czy na pewno chcesz przenieść ten plik?</translation>
     </message>
     <message>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu „%1”: nie można zapisywać w folderze „%2”.</translation>
     </message>
 </context>
 <context>

@@ -1321,15 +1321,15 @@ Tem certeza de que deseja mover este arquivo?</translation>
     </message>
     <message>
         <source>The archive &quot;%1&quot; cannot be saved in &quot;%2&quot;: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo compactado &quot;%1&quot; não pode ser salvo em &quot;%2&quot;: %3.</translation>
     </message>
     <message>
         <source>Choose another place?</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher outro local?</translation>
     </message>
     <message>
         <source>The archive cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo compactado não pode ser salvo</translation>
     </message>
 </context>
 <context>
@@ -1723,7 +1723,7 @@ Tem certeza de que deseja mover este arquivo?</translation>
     <message>
         <source>byte</source>
         <comment>IDS_BYTE</comment>
-        <translation type="unfinished"></translation>
+        <translation>byte</translation>
     </message>
 </context>
 <context>
@@ -2092,7 +2092,7 @@ Tem certeza de que deseja mover este arquivo?</translation>
     </message>
     <message>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar a pasta &quot;%1&quot;: não é possível gravar na pasta &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>

@@ -1325,15 +1325,15 @@ Sigur doriți să mutați acest fișier?</translation>
     </message>
     <message>
         <source>The archive &quot;%1&quot; cannot be saved in &quot;%2&quot;: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arhiva „%1” nu poate fi salvată în „%2”: %3.</translation>
     </message>
     <message>
         <source>Choose another place?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți alt loc?</translation>
     </message>
     <message>
         <source>The archive cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Arhiva nu poate fi salvată</translation>
     </message>
 </context>
 <context>
@@ -1727,7 +1727,7 @@ Sigur doriți să mutați acest fișier?</translation>
     <message>
         <source>byte</source>
         <comment>IDS_BYTE</comment>
-        <translation type="unfinished"></translation>
+        <translation>octet</translation>
     </message>
 </context>
 <context>
@@ -2099,7 +2099,7 @@ Sigur doriți să mutați acest fișier?</translation>
     </message>
     <message>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosarul „%1” nu poate fi creat: în dosarul „%2” nu se poate scrie.</translation>
     </message>
 </context>
 <context>

@@ -1325,15 +1325,15 @@ Naozaj chcete tento súbor presunúť?</translation>
     </message>
     <message>
         <source>The archive &quot;%1&quot; cannot be saved in &quot;%2&quot;: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archív „%1“ nemožno v „%2“ uložiť: %3.</translation>
     </message>
     <message>
         <source>Choose another place?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrať iné miesto?</translation>
     </message>
     <message>
         <source>The archive cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Archív nemožno uložiť</translation>
     </message>
 </context>
 <context>
@@ -1727,7 +1727,7 @@ Naozaj chcete tento súbor presunúť?</translation>
     <message>
         <source>byte</source>
         <comment>IDS_BYTE</comment>
-        <translation type="unfinished"></translation>
+        <translation>bajt</translation>
     </message>
 </context>
 <context>
@@ -2099,7 +2099,7 @@ Naozaj chcete tento súbor presunúť?</translation>
     </message>
     <message>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Priečinok „%1“ nemožno vytvoriť: do priečinka „%2“ nemožno zapisovať.</translation>
     </message>
 </context>
 <context>

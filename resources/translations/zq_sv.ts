@@ -1321,15 +1321,15 @@ Vill du verkligen flytta filen?</translation>
     </message>
     <message>
         <source>The archive &quot;%1&quot; cannot be saved in &quot;%2&quot;: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivet &quot;%1&quot; kan inte sparas i &quot;%2&quot;: %3.</translation>
     </message>
     <message>
         <source>Choose another place?</source>
-        <translation type="unfinished"></translation>
+        <translation>Välja en annan plats?</translation>
     </message>
     <message>
         <source>The archive cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivet kan inte sparas</translation>
     </message>
 </context>
 <context>
@@ -1723,7 +1723,7 @@ Vill du verkligen flytta filen?</translation>
     <message>
         <source>byte</source>
         <comment>IDS_BYTE</comment>
-        <translation type="unfinished"></translation>
+        <translation>byte</translation>
     </message>
 </context>
 <context>
@@ -2092,7 +2092,7 @@ Vill du verkligen flytta filen?</translation>
     </message>
     <message>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att skapa mappen &quot;%1&quot;: det går inte att skriva i mappen &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>

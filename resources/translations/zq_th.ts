@@ -1317,15 +1317,15 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>The archive &quot;%1&quot; cannot be saved in &quot;%2&quot;: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถบันทึกไฟล์บีบอัด &quot;%1&quot; ใน &quot;%2&quot; ได้: %3</translation>
     </message>
     <message>
         <source>Choose another place?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการเลือกที่อื่นหรือไม่?</translation>
     </message>
     <message>
         <source>The archive cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถบันทึกไฟล์บีบอัดได้</translation>
     </message>
 </context>
 <context>
@@ -1719,7 +1719,7 @@ Are you sure you want to move this file?</source>
     <message>
         <source>byte</source>
         <comment>IDS_BYTE</comment>
-        <translation type="unfinished"></translation>
+        <translation>ไบต์</translation>
     </message>
 </context>
 <context>
@@ -2085,7 +2085,7 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถสร้างโฟลเดอร์ &quot;%1&quot; ได้: ไม่สามารถเขียนลงในโฟลเดอร์ &quot;%2&quot; ได้</translation>
     </message>
 </context>
 <context>

@@ -1317,15 +1317,15 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>The archive &quot;%1&quot; cannot be saved in &quot;%2&quot;: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; arşivi &quot;%2&quot; konumuna kaydedilemiyor: %3.</translation>
     </message>
     <message>
         <source>Choose another place?</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka bir yer seçilsin mi?</translation>
     </message>
     <message>
         <source>The archive cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Arşiv kaydedilemiyor</translation>
     </message>
 </context>
 <context>
@@ -1719,7 +1719,7 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
     <message>
         <source>byte</source>
         <comment>IDS_BYTE</comment>
-        <translation type="unfinished"></translation>
+        <translation>bayt</translation>
     </message>
 </context>
 <context>
@@ -2085,7 +2085,7 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; klasörü oluşturulamıyor: &quot;%2&quot; klasörüne yazılamıyor.</translation>
     </message>
 </context>
 <context>

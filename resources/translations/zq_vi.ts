@@ -1317,15 +1317,15 @@ Bạn có chắc muốn di chuyển tệp này không?</translation>
     </message>
     <message>
         <source>The archive &quot;%1&quot; cannot be saved in &quot;%2&quot;: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể lưu tệp nén &quot;%1&quot; vào &quot;%2&quot;: %3.</translation>
     </message>
     <message>
         <source>Choose another place?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn nơi khác?</translation>
     </message>
     <message>
         <source>The archive cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể lưu tệp nén</translation>
     </message>
 </context>
 <context>
@@ -1719,7 +1719,7 @@ Bạn có chắc muốn di chuyển tệp này không?</translation>
     <message>
         <source>byte</source>
         <comment>IDS_BYTE</comment>
-        <translation type="unfinished"></translation>
+        <translation>byte</translation>
     </message>
 </context>
 <context>
@@ -2085,7 +2085,7 @@ Bạn có chắc muốn di chuyển tệp này không?</translation>
     </message>
     <message>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tạo thư mục &quot;%1&quot;: không thể ghi vào thư mục &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>

@@ -1317,15 +1317,15 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>The archive &quot;%1&quot; cannot be saved in &quot;%2&quot;: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將壓縮檔「%1」儲存到「%2」：%3。</translation>
     </message>
     <message>
         <source>Choose another place?</source>
-        <translation type="unfinished"></translation>
+        <translation>要選擇其他位置嗎？</translation>
     </message>
     <message>
         <source>The archive cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存壓縮檔</translation>
     </message>
 </context>
 <context>
@@ -1719,7 +1719,7 @@ Are you sure you want to move this file?</source>
     <message>
         <source>byte</source>
         <comment>IDS_BYTE</comment>
-        <translation type="unfinished"></translation>
+        <translation>位元組</translation>
     </message>
 </context>
 <context>
@@ -2085,7 +2085,7 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立資料夾「%1」：無法寫入資料夾「%2」。</translation>
     </message>
 </context>
 <context>

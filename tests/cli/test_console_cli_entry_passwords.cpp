@@ -35,19 +35,6 @@ QByteArray Content(const QString& name)
     return TestFiles::RandomBytes(2300, qHash(name)).toBase64();
 }
 
-// Where the data of the ZIP entry `name` starts (after its local header).
-int ZipData(const QByteArray& zip, const QString& name)
-{
-    for (int at = zip.indexOf("PK\x03\x04"); at >= 0 && at + 30 <= zip.size(); at = zip.indexOf("PK\x03\x04", at + 4)) {
-        const uchar* h = reinterpret_cast<const uchar*>(zip.constData() + at);
-        const int nameLength = qFromLittleEndian<quint16>(h + 26);
-        const int extraLength = qFromLittleEndian<quint16>(h + 28);
-        if (zip.mid(at + 30, nameLength) == name.toUtf8())
-            return at + 30 + nameLength + extraLength;
-    }
-    return -1;
-}
-
 struct Case
 {
     QString label;
@@ -136,7 +123,7 @@ protected:
     {
         QByteArray bytes = TestFiles::Read(Path(archive));
         for (const QString& name : names) {
-            const qint64 at = format == kSevenZip ? SevenZipData(archive, name, "secret") : ZipData(bytes, name);
+            const qint64 at = format == kSevenZip ? SevenZipData(archive, name, "secret") : ZipCryptoCheck::DataOffset(bytes, name);
             ASSERT_GT(at, 0) << qPrintable(name);
             ASSERT_LT(at + 100, bytes.size()) << qPrintable(name);
             bytes[int(at + 100)] = char(bytes.at(int(at + 100)) ^ 0x5A);
@@ -164,10 +151,7 @@ protected:
             const QByteArray zip = TestFiles::Read(Path(archive));
             bool lucky = false;
             for (const BuildStep& step : steps)
-                for (const QString& name : step.names)
-                    for (const QString& password : wrong)
-                        lucky = lucky || (!step.password.isEmpty() && password != step.password
-                                          && ZipCryptoCheck::Passes(zip, name, password.toUtf8()));
+                lucky = lucky || ZipCryptoCheck::AWrongPasswordPasses(zip, step.names, step.password, wrong);
             if (!lucky)
                 return;
         }
@@ -272,7 +256,7 @@ TEST_F(EntryPasswords, EachEntryFailsAloneAndWhatWasWrittenStays)
     // A WinZip AES archive cut inside its fourth entry: the three before it
     // are whole and stay.
     const QByteArray aes = TestFiles::Read(Path("seven-aes.zip"));
-    const int fourth = ZipData(aes, "f4");
+    const int fourth = ZipCryptoCheck::DataOffset(aes, "f4");
     ASSERT_GT(fourth, 0);
     Write(Path("cut-aes.zip"), aes.left(fourth + 47));
     const Result r = Zq(m_dir, {"x", "-f", "-pass=secret", "cut-aes.zip", Path("cut")});

@@ -96,10 +96,7 @@ protected:
             const QByteArray zip = TestFiles::Read(m_Dir + "/" + archive);
             bool lucky = false;
             for (const Step& step : steps)
-                for (const QString& name : step.names)
-                    for (const QString& password : wrong)
-                        lucky = lucky || (!step.password.isEmpty() && password != step.password
-                                          && ZipCryptoCheck::Passes(zip, name, password.toUtf8()));
+                lucky = lucky || ZipCryptoCheck::AWrongPasswordPasses(zip, step.names, step.password, wrong);
             if (!lucky)
                 return;
         }

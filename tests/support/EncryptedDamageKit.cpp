@@ -51,19 +51,6 @@ qint64 SevenZipData(const QString& dir, const QString& archive, const QString& n
     return -1;
 }
 
-// Where the data of the ZIP entry `name` starts (after its local header).
-qint64 ZipData(const QByteArray& zip, const QString& name)
-{
-    for (int at = zip.indexOf("PK\x03\x04"); at >= 0 && at + 30 <= zip.size(); at = zip.indexOf("PK\x03\x04", at + 4)) {
-        const uchar* h = reinterpret_cast<const uchar*>(zip.constData() + at);
-        const int nameLength = qFromLittleEndian<quint16>(h + 26);
-        const int extraLength = qFromLittleEndian<quint16>(h + 28);
-        if (zip.mid(at + 30, nameLength) == name.toUtf8())
-            return at + 30 + nameLength + extraLength;
-    }
-    return -1;
-}
-
 // The end of the ZIP entry's data: where the next local header starts.
 qint64 ZipDataEnd(const QByteArray& zip, qint64 data)
 {
@@ -130,8 +117,8 @@ QList<Case> MakeCases(const QString& dir)
         // In the first entry the password has opened nothing yet: it is
         // tried on the others.
         const qint64 sevenData = SevenZipData(dir, "enc.7z", name);
-        const qint64 cryptoData = ZipData(crypto, name);
-        const qint64 aesData = ZipData(aes, name);
+        const qint64 cryptoData = ZipCryptoCheck::DataOffset(crypto, name);
+        const qint64 aesData = ZipCryptoCheck::DataOffset(aes, name);
         const qint64 aesEnd = ZipDataEnd(aes, aesData);
         const QString n = name + "-";
         Flip(dir, "enc.7z", sevenData + 100, n + "data.7z");

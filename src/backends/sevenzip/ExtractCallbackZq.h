@@ -69,6 +69,7 @@ public:
     z7::HRESULT SetOperationResult(std::int32_t opResult, bool encrypted, bool checked) override;
     z7::HRESULT ItemFailed(const QString& path, bool isFolder, int code, const QString& file, int systemError,
                            const QString& reason) override;
+    z7::HRESULT ItemWrittenDamaged(const QString& path, bool isFolder, const QString& reason) override;
     z7::HRESULT CryptoGetTextPassword(QString& password) override;
 
     // The password given to the plug-in (empty: none yet).
@@ -82,7 +83,8 @@ private:
     // Runs a password question of the reader, naming the current item.
     bool AskNamingCurrentItem(const std::function<bool()>& ask);
     // The skip question about the current item: S_OK goes on, E_ABORT stops.
-    z7::HRESULT AskSkipCurrent();
+    // `written`: the item was written all the same and is not left out.
+    z7::HRESULT AskSkipCurrent(bool written = false);
 
     IUnarc* m_reader;
     bool m_passwordDefined;

@@ -71,6 +71,7 @@ void CAskFileInfo::clear()
     exists = false;
     failure = 0;
     reason.clear();
+    written = false;
 }
 
 void RegisterQuestionMetaTypes()

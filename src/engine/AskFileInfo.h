@@ -97,6 +97,10 @@ public:
     // operation (empty when there is none).
     int failure = 0;
     QString reason;
+    // The skip question only: the item was written all the same (its data
+    // checks out; the archive contradicts itself about it). It is named as
+    // a failure of the run but is not among the items left out.
+    bool written = false;
 };
 
 class CBidFileInfo

@@ -310,11 +310,11 @@ bool IUnarc::AskSkip(const CAskFileInfo& item, int result)
     // earlier answer still leaves the item's own failure on record.
     if (m_Emiter->m_skipAnswer == CFMD_CANCEL) {
         if (asked.failure != Rc::kCancelled)
-            m_Emiter->NoteSkippedFailure(asked.failure, asked.GetFullPath());
+            m_Emiter->NoteSkippedFailure(asked.failure, asked.GetFullPath(), asked.written);
         return false;
     }
     if (m_Emiter->m_skipAnswer == CFMD_SKIP_ALL) {
-        m_Emiter->NoteSkippedFailure(asked.failure, asked.GetFullPath());
+        m_Emiter->NoteSkippedFailure(asked.failure, asked.GetFullPath(), asked.written);
         return true;
     }
     m_Emiter->AskSkip(asked, SKIP_MODE_EXTRACTION_ERROR);

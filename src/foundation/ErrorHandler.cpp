@@ -160,8 +160,10 @@ int CErrorHandler::Present(int code, const QString& path, bool flag, const QStri
     }
     // With the system's reason the file is named in the text as well, as
     // the console says it: the dialog shows nothing else of the path. So
-    // is the archive the user opened.
-    const bool named = !reason.isEmpty() || (opening && code == Rc::kDamaged);
+    // is a damaged archive, whether it was opened or extracted from: the
+    // box may come long after the archive was chosen, or for one of
+    // several.
+    const bool named = !reason.isEmpty() || code == Rc::kDamaged;
     if (named && !text.isEmpty() && code != Rc::kMissingParts) {
         if (!path.isEmpty())
             text += QStringLiteral(" \"") + path + QLatin1Char('"');

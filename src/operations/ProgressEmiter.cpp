@@ -138,7 +138,7 @@ void IBaseProgressEmiter::AskMoveReadOnly(const CAskFileInfo& src, const QString
 void IBaseProgressEmiter::AskSkip(const CAskFileInfo& dst, int mode)
 {
     AskAndWait([&] { emit SkipSig(dst, mode); });
-    NoteSkippedFailure(dst.failure, dst.GetFullPath());
+    NoteSkippedFailure(dst.failure, dst.GetFullPath(), dst.written);
 }
 
 int IBaseProgressEmiter::SkippedFailure() const
@@ -151,12 +151,12 @@ int IBaseProgressEmiter::SkippedFailures() const
     return m_skippedFailures;
 }
 
-void IBaseProgressEmiter::NoteSkippedFailure(int failure, const QString& item)
+void IBaseProgressEmiter::NoteSkippedFailure(int failure, const QString& item, bool written)
 {
     int none = 0;
     m_skippedFailure.compare_exchange_strong(none, failure != 0 ? failure : Rc::kFailed);
     ++m_skippedFailures;
-    if (!item.isEmpty()) {
+    if (!item.isEmpty() && !written) {
         QMutexLocker lock(&m_skippedItemsMutex);
         m_skippedItems.append(item);
     }

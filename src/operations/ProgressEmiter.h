@@ -111,8 +111,10 @@ public:
     // after "skip all") since the last clear() or ForgetSkippedFailure().
     int SkippedFailures() const;
     // `item` names the item left out (its path as the question showed it);
-    // empty for a failure of the whole work that names no item.
-    void NoteSkippedFailure(int failure, const QString& item = QString());
+    // empty for a failure of the whole work that names no item. A `written`
+    // item failed although it was written: it counts as a failure but is
+    // not among the items left out.
+    void NoteSkippedFailure(int failure, const QString& item = QString(), bool written = false);
     void ForgetSkippedFailure();
     // The items left out, in order, as noted since the last clear() or
     // ForgetSkippedFailure(). Any thread.

@@ -487,9 +487,9 @@ TEST_F(ConsoleCliDamagedArchives, ADamagedCentralDirectoryCostsNoEntry)
         EXPECT_EQ(listed, names) << qPrintable(listing.out);
     }
 
-    // One byte of a central name: which of the two names is the entry's is
-    // not known, so it is named with both and left out; the others come
-    // out.
+    // One byte of a central name: the entry's data checks out, so it is
+    // written under the name it is listed by and named with both names as
+    // damage; the others come out as they are.
     QByteArray bytes = zip;
     bytes[records.at(3) + 46 + 1] = 'X';
     TestFiles::Write(Path("m.zip"), bytes);
@@ -499,9 +499,9 @@ TEST_F(ConsoleCliDamagedArchives, ADamagedCentralDirectoryCostsNoEntry)
     EXPECT_TRUE(x.out.contains("\n\"fX.bin\": ")) << qPrintable(x.out);
     EXPECT_TRUE(x.out.contains("f4.bin")) << qPrintable(x.out);
     EXPECT_FALSE(x.out.contains("Complete!")) << qPrintable(x.out);
-    QMap<QString, QByteArray> others = whole;
-    others.remove("f4.bin");
-    EXPECT_EQ(Tree(Path("out")), others) << qPrintable(x.out);
+    QMap<QString, QByteArray> written = whole;
+    written.insert("fX.bin", written.take("f4.bin"));
+    EXPECT_EQ(Tree(Path("out")), written) << qPrintable(x.out);
 }
 
 // A root record in a volume descriptor that lost its folder flag: the tree

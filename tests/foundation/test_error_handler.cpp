@@ -58,7 +58,9 @@ TEST(ErrorHandler, EveryCodeHasItsMessageAndTitle)
     } table[] = {
         {-1, "An error occurred during processing.", "Error!", nullptr},
         {-2, "An exception occurred during processing.", "Error!", nullptr},
-        {-3, "Archive is damaged or broken.", "Cannot extract files from archive.", nullptr},
+        // A damaged archive is named: the box may come for one of several.
+        {-3, "Archive is damaged or broken.", "Cannot extract files from archive.",
+         "Archive is damaged or broken. \"/d/a.zip\""},
         {-4, "File too big.", "Error!", nullptr},
         {-5, "Can't create archive file.", "Error!", nullptr},
         {-6, "Wrong password.", "Error!", nullptr},

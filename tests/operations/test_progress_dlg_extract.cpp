@@ -550,6 +550,53 @@ TEST_F(ProgressExtraction, TheCompletionNamesEveryItemNotWritten)
     }
 }
 
+// A ZIP entry whose central name differs from its local header's is written
+// under the central name (its data checks out) and named as damage: the
+// question names it with both names, the end counts the error, and the
+// completion window never lists the written entry as not written.
+TEST_F(ProgressExtraction, AnEntryNamedAsDamagedButWrittenIsNotListedAsNotWritten)
+{
+    const QString src = dir.filePath("src");
+    WriteFile(src + "/docs/a.txt", QByteArray(5000, 'a'));
+    WriteFile(src + "/top.txt", "top");
+    const QString zip = dir.filePath("names.zip");
+    Make7z(src, zip, {"docs", "top.txt"}, {"-tzip"});
+    QFile file(zip);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    file.close();
+    const int central = bytes.indexOf(QByteArray("PK\x01\x02", 4));
+    ASSERT_GT(central, 0);
+    const int name = bytes.indexOf(QByteArray("top.txt"), central);
+    ASSERT_GT(name, central);
+    bytes[name + 1] = 'X';
+    WriteFile(dir.filePath("mismatch.zip"), bytes);
+
+    const QString out = dir.filePath("out");
+    Extraction run(dir.filePath("mismatch.zip"), out);
+    run.manager->m_dlg.SetForceHide(false);
+    run.manager->m_dlg.ui.cbCloseWindowWhenFinish->setChecked(false);
+    QStringList asked;
+    ModalDriver::OnNextModal([&](QWidget* box) {
+        asked << static_cast<CZqMessageBox*>(box)->ui.MiddleLabel->text();
+        ModalDriver::ClickButton(box, QStringLiteral("Ignore"));
+    });
+    ASSERT_EQ(run.manager->LaunchProgress(false), 0);
+    ASSERT_TRUE(WaitFor([&] { return run.worker->isFinished() && run.manager->m_dlg.ui.btnAbort->text() == "Close"; }));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.first().contains("tXp.txt")) << asked.first().toStdString();
+    EXPECT_TRUE(asked.first().contains("\"top.txt\"")) << asked.first().toStdString();
+    EXPECT_EQ(run.manager->m_dlg.ui.lblAction->text(), QStringLiteral("Extracting completed with 1 error"));
+    const QPlainTextEdit* list = run.manager->m_dlg.LeftOutList();
+    EXPECT_TRUE(list == nullptr || list->isHidden()) << (list ? list->toPlainText().toStdString() : std::string());
+    const auto written = Snapshot(out);
+    EXPECT_EQ(written.keys().filter(QStringLiteral(".txt")), (QStringList{"docs/a.txt", "tXp.txt"}))
+        << written.keys().join(' ').toStdString();
+    QTest::mouseClick(run.manager->m_dlg.ui.btnAbort, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return run.finished > 0; }));
+}
+
 // Archives extracted one after the other, each into its own folder, as
 // "Extract to separate folders" does: the end tells what the whole run
 // wrote and had to unpack, not what the last archive did.

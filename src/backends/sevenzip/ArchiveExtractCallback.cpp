@@ -344,9 +344,9 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
         return FailCurrent(m_item.isDir ? Rc::kCannotCreateFolder : kCannotCreate, QString(), 0, OwnNameUnreadReason());
     if (!m_item.isDir && !link && IsPaxSparseFile(m_link, index))
         return FailCurrent(kCannotCreate, QString(), 0, PaxSparseFileReason());
-    const auto damagedName = m_damagedNames.constFind(index);
-    if (damagedName != m_damagedNames.constEnd())
-        return FailCurrent(Rc::kDamaged, QString(), 0, damagedName.value());
+    // Its data still checks out: it is written under the name it is listed
+    // by, and named as damaged once it is.
+    m_item.damagedName = m_damagedNames.value(index);
 
     // Every folder on the way is examined now; the item's own name only
     // where mkdir or the exclusive create below finds it held (a link item
@@ -582,6 +582,8 @@ HRESULT CArchiveExtractCallback::SetOperationResult(std::int32_t opResult)
         }
         if (hr == S_OK)
             hr = m_ui->SetOperationResult(opResult, m_item.encrypted, m_item.passwordChecked);
+        if (hr == S_OK && !m_item.damagedName.isEmpty())
+            hr = m_ui->ItemWrittenDamaged(m_item.relPath, m_item.isDir, m_item.damagedName);
     } else {
         DiscardCurrent();
         hr = m_ui->SetOperationResult(opResult, m_item.encrypted, m_item.passwordChecked);

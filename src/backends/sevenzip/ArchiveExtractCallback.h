@@ -120,6 +120,10 @@ public:
     // stops.
     virtual HRESULT ItemFailed(const QString& path, bool isFolder, int code, const QString& file, int systemError,
                                const QString& reason) = 0;
+    // An item that was written completely but that the archive names as
+    // damaged, with `reason`: it is named as a failure of the run and kept.
+    // S_OK goes on, anything else stops.
+    virtual HRESULT ItemWrittenDamaged(const QString& path, bool isFolder, const QString& reason) = 0;
     // `itemPath` (below the destination) is the entry that needs the
     // password, for the question to name.
     virtual HRESULT CryptoGetTextPassword(const QString& itemPath, QString& password) = 0;
@@ -155,9 +159,9 @@ public:
     // they were written at.
     void SetTimeOfUntimedItems(qint64 ms) { m_untimedMs = ms; }
     // Items whose name the archive's own records contradict (a ZIP entry
-    // whose local header names it otherwise): each is left out and named
-    // as damaged with the reason given, never written under a name that
-    // may not be its own.
+    // whose local header names it otherwise): each is written under the
+    // name it is listed by, as any other item, and once written named as
+    // damaged with the reason given (ItemWrittenDamaged).
     void SetDamagedNames(const QHash<std::uint32_t, QString>& reasons) { m_damagedNames = reasons; }
     // -1, or the item that failed in a way a wrong password would.
     qint64 TryPasswordIndex() const { return m_tryPasswordIndex; }
@@ -198,6 +202,7 @@ private:
         QString linkText;              // from the link property
         CPtr<COutMemStream> linkData;  // the link text as the item's data
         QString hardLinkName;          // the in-archive path it names
+        QString damagedName;           // why the archive contradicts its name; empty: it does not
     };
 
     // The item path below the stripped folders; false when it lies outside.

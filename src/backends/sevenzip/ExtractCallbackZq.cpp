@@ -195,9 +195,10 @@ z7::HRESULT CExtractCallbackZq::CryptoGetTextPassword(const QString& itemPath, Q
     return z7::S_OK;
 }
 
-z7::HRESULT CExtractCallbackZq::AskSkipCurrent()
+z7::HRESULT CExtractCallbackZq::AskSkipCurrent(bool written)
 {
     CAskFileInfo info;
+    info.written = written;
     SplitPath(info.name, info.directory, m_currentPath);
     info.attributes = m_currentIsFolder ? ITEM_ATTR_DIRECTORY : 0;
     info.size = 0;
@@ -269,4 +270,13 @@ z7::HRESULT CExtractCallbackZq::ItemFailed(const QString& path, bool isFolder, i
     m_currentIsFolder = isFolder;
     m_reader->NoteItemFailure(code, file, systemError, reason);
     return AskSkipCurrent();
+}
+
+z7::HRESULT CExtractCallbackZq::ItemWrittenDamaged(const QString& path, bool isFolder, const QString& reason)
+{
+    SendHeldReport();
+    m_currentPath = path;
+    m_currentIsFolder = isFolder;
+    m_reader->NoteItemFailure(Rc::kDamaged, QString(), 0, reason);
+    return AskSkipCurrent(true);
 }

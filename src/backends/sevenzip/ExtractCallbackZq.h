@@ -69,6 +69,7 @@ public:
     z7::HRESULT SetOperationResult(std::int32_t opResult, bool encrypted, bool checked) override;
     z7::HRESULT ItemFailed(const QString& path, bool isFolder, int code, const QString& file, int systemError,
                            const QString& reason) override;
+    z7::HRESULT ItemWrittenDamaged(const QString& path, bool isFolder, const QString& reason) override;
     z7::HRESULT CryptoGetTextPassword(const QString& itemPath, QString& password) override;
 
     // The password given to the plug-in (empty: none yet).
@@ -83,7 +84,8 @@ private:
     // destination; empty: the item prepared last).
     bool AskNamingCurrentItem(const std::function<bool()>& ask, const QString& itemPath = QString());
     // The skip question about the current item: S_OK goes on, E_ABORT stops.
-    z7::HRESULT AskSkipCurrent();
+    // `written`: the item was written all the same and is not left out.
+    z7::HRESULT AskSkipCurrent(bool written = false);
 
     IUnarc* m_reader;
     bool m_passwordDefined;

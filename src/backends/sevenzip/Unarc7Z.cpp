@@ -836,38 +836,55 @@ int CUnarc7Z::ExtractItemsHlp(const QString& destination, const QString& stripFo
     return result;
 }
 
-QByteArray CUnarc7Z::ZipLocalName(QIODevice& device, std::uint32_t index) const
-{
-    const int kLocalHeaderSize = 30;
-    const int kLocalNameLengthOffset = 26;
-    std::uint64_t offset = 0;
-    if (GetUInt64Value(index, z7::kpidOffset, offset) != 1 || !device.seek(qint64(offset)))
-        return QByteArray();
-    const QByteArray local = device.read(kLocalHeaderSize);
-    if (local.size() != kLocalHeaderSize || !local.startsWith(QByteArray("PK\x03\x04", 4)))
-        return QByteArray();
-    const int length = int(uchar(local.at(kLocalNameLengthOffset))) | (int(uchar(local.at(kLocalNameLengthOffset + 1))) << 8);
-    const QByteArray name = device.read(length);
-    return name.size() == length ? name : QByteArray();
-}
-
 QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint32_t>& indices)
 {
+    const qint64 kLocalHeaderSize = 30;
+    const int kLocalNameLengthOffset = 26;
+    const qint64 kWindow = 1 << 16;
+    QVector<QPair<std::uint64_t, std::uint32_t>> headers;
+    headers.reserve(indices.size());
+    for (std::uint32_t index : indices) {
+        std::uint64_t offset = 0;
+        if (index < std::uint32_t(m_ZipEntry.size()) && m_ZipEntry.at(int(index)) >= 0
+            && GetUInt64Value(index, z7::kpidOffset, offset) == 1 && offset <= std::uint64_t(INT64_MAX))
+            headers.append(qMakePair(offset, index));
+    }
+    std::sort(headers.begin(), headers.end());
+
     QHash<int, QByteArray> names;
     {
         z7::CInStreamDevice device(m_Link.GetStream());
         if (device.open(QIODevice::ReadOnly)) {
-            for (std::uint32_t index : indices) {
-                const int entry = index < std::uint32_t(m_ZipEntry.size()) ? m_ZipEntry.at(int(index)) : -1;
-                if (entry < 0)
-                    continue;
+            QByteArray window;
+            qint64 windowStart = -1;
+            // The bytes [at, at + length) of the file, read from the window
+            // or with the window moved to start at `at`; short at the end.
+            const auto bytesAt = [&](qint64 at, qint64 length) {
+                if (windowStart < 0 || at < windowStart || at + length > windowStart + window.size()) {
+                    window.clear();
+                    windowStart = at;
+                    if (device.seek(at))
+                        window = device.read(qMax(kWindow, length));
+                }
+                return window.mid(int(at - windowStart), int(length));
+            };
+            for (const auto& header : qAsConst(headers)) {
+                const int index = int(header.second);
                 // A local header that is not there fails the entry when its
                 // data is read.
-                const QByteArray local = ZipLocalName(device, index);
+                const qint64 at = qint64(header.first);
+                const QByteArray local = bytesAt(at, kLocalHeaderSize);
+                if (local.size() != kLocalHeaderSize || !local.startsWith(QByteArray("PK\x03\x04", 4)))
+                    continue;
+                const int length = int(uchar(local.at(kLocalNameLengthOffset)))
+                                   | (int(uchar(local.at(kLocalNameLengthOffset + 1))) << 8);
+                const QByteArray name = bytesAt(at + kLocalHeaderSize, length);
+                if (name.size() != length)
+                    continue;
                 int size = 0;
-                const char* central = m_ZipInfo.RawNameBytes(entry, size);
-                if (!local.isNull() && central && QByteArray::fromRawData(central, size) != local)
-                    names.insert(int(index), local);
+                const char* central = m_ZipInfo.RawNameBytes(m_ZipEntry.at(index), size);
+                if (central && QByteArray::fromRawData(central, size) != name)
+                    names.insert(index, name);
             }
         }
     }

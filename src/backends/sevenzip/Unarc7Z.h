@@ -129,14 +129,13 @@ private:
     bool ZipReaderOpens(const QString& path) const;
     // The ZIP entries among `indices` whose local header names them
     // otherwise than the central directory does, with the reason each is
-    // left out.
+    // named as damaged.
     QHash<std::uint32_t, QString> ZipLocalNameMismatches(const QVector<std::uint32_t>& indices);
-    // The name bytes of the local header of ZIP item `index` read through
-    // `device` (over the link's stream); null when it cannot be read.
-    QByteArray ZipLocalName(QIODevice& device, std::uint32_t index) const;
     // The local names of the items among `indices` (with a directory
     // entry; the side information held) that differ from their central
-    // names, by item.
+    // names, by item. The local headers are read in the order they lie in,
+    // through a window of the file, so that entries close together cost
+    // one read between them rather than a seek each.
     QHash<int, QByteArray> ZipLocalNamesThatDiffer(const QVector<std::uint32_t>& indices);
     // Decodes the ZIP names in the code page chosen as described above and
     // hands them to the link; returns the name of the codec used (empty for

@@ -130,12 +130,14 @@ void CTestDlg::ShowArcStatus(int status)
         picture = Const::iconFailed;
         break;
     case StatusDamagedEntry:
-        if (m_Failure.code == Rc::kDamaged || m_Failure.code == Rc::kCannotReadFile)
-            text = tr("Archive is damaged: \"%1\" cannot be read.").arg(m_Failure.entry);
+        if (m_Failure.code != Rc::kDamaged && m_Failure.code != Rc::kCannotReadFile)
+            text = m_Failure.reason.isEmpty()
+                ? tr("Testing stopped at \"%1\".").arg(m_Failure.entry)
+                : tr("Testing stopped at \"%1\": %2.").arg(m_Failure.entry, m_Failure.reason);
         else
-            text = tr("Testing stopped at \"%1\".").arg(m_Failure.entry);
-        if (!m_Failure.reason.isEmpty())
-            text += QLatin1Char('\n') + m_Failure.reason;
+            text = m_Failure.reason.isEmpty()
+                ? tr("Archive is damaged: \"%1\" cannot be read.").arg(m_Failure.entry)
+                : tr("Archive is damaged: \"%1\" cannot be read (%2).").arg(m_Failure.entry, m_Failure.reason);
         picture = Const::iconFailed;
         break;
     default:

@@ -73,6 +73,7 @@ public:
 
     Ui_CTestDlg ui;
     QSharedPointer<CTestOpenArcWorker> m_Worker;
+    IUnarc::CTestFailure m_Failure; // the entry StatusDamagedEntry names
 
 public slots:
     void Init(QString arcPath, QString shownPath);
@@ -92,5 +93,4 @@ private:
     void StopTestAndWait();
 
     bool m_Stopping = false;
-    IUnarc::CTestFailure m_Failure; // the entry StatusDamagedEntry names
 };

@@ -23,6 +23,7 @@
 #include "support/IsolatedSettings.h"
 #include "support/FakeUnarc.h"
 #include "support/ModalDriver.h"
+#include "support/RarFixtureWriter.h"
 #include "support/ScriptedQuestions.h"
 #include "support/TestFiles.h"
 #include "support/TestTimeouts.h"
@@ -368,6 +369,20 @@ bool PackZq(const QString& archive, const QString& source, EnCompressMethod meth
     return rc == 0;
 }
 
+bool PackRar(const QString& archive, const QString& source, int version)
+{
+    QList<CRarFixtureEntry> entries;
+    for (const QString& name : kEntries) {
+        CRarFixtureEntry entry;
+        entry.name = name;
+        entry.data = TestFiles::Read(source + QLatin1Char('/') + name);
+        entries.append(entry);
+    }
+    CRarFixtureOptions options;
+    options.version = version;
+    return !CRarFixtureWriter::Write(archive, entries, options).isEmpty();
+}
+
 std::vector<CDamageCase> DamageCases()
 {
     return {
@@ -393,6 +408,10 @@ std::vector<CDamageCase> DamageCases()
              return RunTool(s, QStringLiteral("7z"), QStringList{QStringLiteral("a"), QStringLiteral("-mx5"), a} + kEntries);
          },
          false, QString(), true},
+        {"rar 4", "x.rar", [](const QString& a, const QString& s) { return PackRar(a, s, 4); }, true,
+         QStringLiteral("b.bin"), true},
+        {"rar 5", "x.rar", [](const QString& a, const QString& s) { return PackRar(a, s, 5); }, true,
+         QStringLiteral("b.bin"), true},
         // A tar archive checks its headers only; a flipped byte of an entry's
         // data is found by no reader.
         {"tar", "x.tar",

@@ -493,3 +493,39 @@ TEST_F(TestDialog, DamagedEntryDataIsFoundAndNamedInEveryFormat)
         }
     }
 }
+
+// Cancel while the entries' data is read: the dialog closes, the thread has
+// ended, and the folder the data went to is gone.
+TEST_F(TestDialog, CancelWhileDataIsReadLeavesNothing)
+{
+    const QString source = P(QStringLiteral("cancel-src"));
+    quint32 seed = 21;
+    for (const QString& name : kEntries)
+        TestFiles::Write(source + QLatin1Char('/') + name, Noise(seed++, 4 * 1024 * 1024));
+    const QString archive = P(QStringLiteral("cancel.zq"));
+    ASSERT_TRUE(PackZq(archive, source, CM_STORE));
+    const QStringList tempBefore = ZqTempFoldersMadeHere();
+
+    CTestDlg dlg(archive, archive, nullptr);
+    ASSERT_NE(dlg.result(), 0);
+    ASSERT_TRUE(dlg.m_Worker && dlg.m_Worker->m_Reader && dlg.m_Worker->m_Reader->m_Emiter);
+    bool closed = false;
+    QObject::connect(dlg.m_Worker->m_Reader->m_Emiter.data(), &IBaseProgressEmiter::FileProcessingSig, &dlg,
+                     [&](QString, bool) {
+                         if (!closed) {
+                             closed = true;
+                             dlg.ui.CancelButton->click();
+                         }
+                     },
+                     Qt::QueuedConnection);
+    EXPECT_EQ(dlg.exec(), 0);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(dlg.m_Worker->isRunning());
+    EXPECT_NE(dlg.ui.ActionTextLabel->text(), kOk) << "a cancelled test says nothing of the archive";
+    const QStringList tempAfter = ZqTempFoldersMadeHere();
+    EXPECT_GT(tempAfter.size(), tempBefore.size());
+    for (const QString& temp : tempAfter) {
+        if (!tempBefore.contains(temp))
+            EXPECT_FALSE(QFileInfo::exists(temp)) << temp.toStdString();
+    }
+}

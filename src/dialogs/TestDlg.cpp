@@ -33,11 +33,16 @@ void CTestOpenArcWorker::RunThrow()
     // A short pause, so that "Checking archive..." is seen even for a small
     // archive.
     msleep(500);
+    m_Failure = IUnarc::CTestFailure();
     m_Result = m_Reader ? m_Reader->GenerateAFS() : -1;
     // A reading that listed what it could and found the archive damaged (a
     // ZIP cut before its end records) is no sound archive.
     if (m_Result == 0 && m_Reader->FoundDamage())
         m_Result = Rc::kDamaged;
+    // A list that reads well says nothing of the data: every entry is read
+    // with the format's own checks.
+    if (m_Result == 0)
+        m_Result = m_Reader->TestAll(&m_Failure);
 }
 
 CTestDlg::CTestDlg(QSharedPointer<IUnarc> reader, QWidget* parent)
@@ -124,6 +129,17 @@ void CTestDlg::ShowArcStatus(int status)
         text = tr("Invalid password.");
         picture = Const::iconFailed;
         break;
+    case StatusDamagedEntry:
+        if (m_Failure.code != Rc::kDamaged && m_Failure.code != Rc::kCannotReadFile)
+            text = m_Failure.reason.isEmpty()
+                ? tr("Testing stopped at \"%1\".").arg(m_Failure.entry)
+                : tr("Testing stopped at \"%1\": %2.").arg(m_Failure.entry, m_Failure.reason);
+        else
+            text = m_Failure.reason.isEmpty()
+                ? tr("Archive is damaged: \"%1\" cannot be read.").arg(m_Failure.entry)
+                : tr("Archive is damaged: \"%1\" cannot be read (%2).").arg(m_Failure.entry, m_Failure.reason);
+        picture = Const::iconFailed;
+        break;
     default:
         text = tr("Seems like archive is ok.");
         picture = Const::iconSucceeded;
@@ -192,7 +208,16 @@ void CTestDlg::OnWorkerFinished()
         reject();
         return;
     }
-    SetStatusAndFinish(m_Worker->m_Result != 0 ? StatusBroken : StatusOk);
+    const int result = m_Worker->m_Result;
+    m_Failure = m_Worker->m_Failure;
+    if (result == 0)
+        SetStatusAndFinish(StatusOk);
+    else if (result == Rc::kWrongPassword)
+        SetStatusAndFinish(StatusInvalidPassword);
+    else if (!m_Failure.entry.isEmpty())
+        SetStatusAndFinish(StatusDamagedEntry);
+    else
+        SetStatusAndFinish(StatusBroken);
 }
 
 void CTestDlg::OnBrowseButton()

@@ -1,7 +1,8 @@
 #pragma once
-// CTestDlg: tests whether a file is a readable archive by reading its item
-// list again on a thread of its own (CTestOpenArcWorker) while a busy bar
-// runs; the result is one of four states shown in the header. The user may
+// CTestDlg: tests an archive on a thread of its own (CTestOpenArcWorker)
+// while a busy bar runs: reads its item list again, then every entry's data
+// as an extraction does, writing nothing that stays (IUnarc::TestAll); the
+// result is shown in the header, naming the first damaged entry. The user may
 // test again or pick another archive.
 //
 // Contract: GUI thread only. After construction the caller runs exec() only
@@ -27,8 +28,9 @@ inline constexpr const char* iconProcess = ":/ZqARC/Resources/test_dlg/proc.png"
 inline constexpr const char* iconFailed = ":/ZqARC/Resources/test_dlg/error.png";
 } // namespace Const
 
-// The test thread: re-reads the reader's item list. m_Result is written
-// before the thread finishes and read on the GUI thread after finished().
+// The test thread: re-reads the reader's item list, then tests every entry's
+// data. m_Result and m_Failure are written before the thread finishes and
+// read on the GUI thread after finished().
 class CTestOpenArcWorker : public QThread
 {
     Q_OBJECT
@@ -38,6 +40,7 @@ public:
     CTestDlg* m_Dialog;
     IUnarcPtr m_Reader;
     int m_Result = 0;
+    IUnarc::CTestFailure m_Failure;
 
 protected:
     void run() override;
@@ -50,7 +53,8 @@ class CTestDlg : public QDialog
 
 public:
     // Status codes of ShowArcStatus.
-    enum { StatusChecking = 0, StatusBroken = 1, StatusInvalidPassword = 2, StatusOk = 3 };
+    enum { StatusChecking = 0, StatusBroken = 1, StatusInvalidPassword = 2, StatusOk = 3,
+           StatusDamagedEntry = 4 };
 
     CTestDlg(QSharedPointer<IUnarc> reader, QWidget* parent);
     CTestDlg(const QString& arcPath, const QString& shownPath, QWidget* parent);
@@ -69,6 +73,7 @@ public:
 
     Ui_CTestDlg ui;
     QSharedPointer<CTestOpenArcWorker> m_Worker;
+    IUnarc::CTestFailure m_Failure; // the entry StatusDamagedEntry names
 
 public slots:
     void Init(QString arcPath, QString shownPath);

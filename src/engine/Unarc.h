@@ -211,6 +211,26 @@ public:
     int ExtractAll(const QString& destination);
     int ExtractItems(const QString& destination, const QList<int>& ids);
 
+    // Tests the archive: reads every entry's data exactly as ExtractAll does,
+    // so that every check of the format runs (CRC, Adler-32,
+    // authentication), into a private temporary folder of the program that
+    // is removed again before this returns, whatever the outcome; nothing is
+    // written anywhere else and no file question is asked. The first entry
+    // that fails ends the test: its in-archive path and reason go to
+    // `failure` (when not null). Returns 0 when every entry was read
+    // whole; the failing entry's result code (-6 for a wrong or declined
+    // entry password); -9 when cancelled through the emitter's cancel token
+    // or when the archive password question was declined; -23 when no
+    // temporary folder could be made; or the reader's result. Worker thread;
+    // blocks for as long as an extraction of the whole archive.
+    struct CTestFailure
+    {
+        int code = 0;
+        QString entry;  // in-archive path of the failing entry; empty: none named
+        QString reason; // the reader's or the system's reason; may be empty
+    };
+    int TestAll(CTestFailure* failure = nullptr);
+
     // File questions of the concrete readers. True: write the item (to the
     // emitter's new name, in the target's folder, when that is not empty).
     bool AskOverwrite(const CAskFileInfo& existing, const CAskFileInfo& incoming);
@@ -289,6 +309,8 @@ private:
     int m_EntriesLeftForPassword = 0;  // entries it left out for their password
     bool m_EntryPasswordDeclined = false; // the per-entry password question was declined
     CFolderModes m_FolderModes;        // folder entries of the running attempt
+    bool m_Testing = false;            // TestAll runs: failures are recorded, not asked
+    CTestFailure m_TestFailure;        // the first failure TestAll met
     QThread* m_OwnerThread = nullptr;  // see SetOwnerThread
 
 private:

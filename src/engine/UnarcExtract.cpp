@@ -189,6 +189,41 @@ int IUnarc::ExtractItemsImpl(const QString& destination, const QList<int>& ids)
     return result;
 }
 
+// --- Test ---------------------------------------------------------------------
+
+int IUnarc::TestAll(CTestFailure* failure)
+{
+    // Every reader checks an entry's data while it writes it out; a test is
+    // that same extraction into a folder of our own that goes again at once,
+    // so that no check is left out and nothing stays behind.
+    const QString folder = CreateZqTempFolder();
+    if (folder.isEmpty())
+        return Rc::kCannotCreateFile;
+    m_Testing = true;
+    m_TestFailure = CTestFailure();
+    int rc;
+    try {
+        rc = ExtractAll(folder);
+    } catch (...) {
+        m_Testing = false;
+        ClearEItemsList();
+        RecursiveRemoveDir(folder);
+        throw;
+    }
+    m_Testing = false;
+    ClearEItemsList();
+    RecursiveRemoveDir(folder);
+    const CTestFailure found = m_TestFailure;
+    m_TestFailure = CTestFailure();
+    if (failure)
+        *failure = found;
+    // The reader ends with a cancel when the test declines to go on after a
+    // failed entry; the entry's own failure is the result.
+    if (found.code != 0 && (rc == Rc::kCancelled || rc == 0))
+        return m_Emiter->GetState() == CBreaker::BREAKER_ABORT ? Rc::kCancelled : found.code;
+    return rc;
+}
+
 // --- Questions ----------------------------------------------------------------
 
 bool IUnarc::AskOverwriteHelper(const CAskFileInfo& existing, const CAskFileInfo& incoming)
@@ -305,6 +340,22 @@ bool IUnarc::AskSkip(const CAskFileInfo& item, int result)
             asked.reason = m_FailureNote.reason;
     }
     m_FailureNote = CFailureNote();
+
+    // A test stops at the first entry that fails and names it; it asks
+    // nothing, and the cancel token is left alone.
+    if (m_Testing) {
+        if (m_TestFailure.code == 0 && asked.failure != Rc::kCancelled) {
+            m_TestFailure.code = asked.failure != 0 ? asked.failure : Rc::kDamaged;
+            QString entry = asked.GetFullPath();
+            QString root = m_DestDir;
+            AddSlashIfNeed(root);
+            if (entry.startsWith(root))
+                entry = entry.mid(root.size());
+            m_TestFailure.entry = entry;
+            m_TestFailure.reason = asked.reason;
+        }
+        return false;
+    }
 
     // A cancel stays a cancel: the extraction ends instead of going on. An
     // earlier answer still leaves the item's own failure on record.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QRandomGenerator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -13,13 +15,17 @@
 #include "app/ZqResources.h"
 #include "backends/ReaderPrototypes.h"
 #include "backends/sevenzip/Init7Z.h"
+#include "backends/zq/ArcZq.h"
 #include "dialogs/TestDlg.h"
 #include "engine/UnarcMan.h"
+#include "foundation/FileSystemTools.h"
 #include "operations/ProgressEmiter.h"
 #include "support/IsolatedSettings.h"
 #include "support/FakeUnarc.h"
 #include "support/ModalDriver.h"
+#include "support/RarFixtureWriter.h"
 #include "support/ScriptedQuestions.h"
+#include "support/TestFiles.h"
 #include "support/TestTimeouts.h"
 #include "support/ZipFixtureWriter.h"
 
@@ -307,3 +313,219 @@ TEST_F(TestDialog, ClosingMidTestIsClean)
 }
 
 } // namespace
+
+namespace {
+
+// Data that no coder shrinks, so that a byte in the middle of a compressed
+// archive is a byte of some entry's data.
+QByteArray Noise(quint32 seed, int size)
+{
+    QRandomGenerator gen(seed);
+    QByteArray data(size, '\0');
+    for (char& c : data)
+        c = char(gen.bounded(256));
+    return data;
+}
+
+const QStringList kEntries = {QStringLiteral("a.bin"), QStringLiteral("b.bin"), QStringLiteral("c.bin")};
+
+bool RunTool(const QString& folder, const QString& program, const QStringList& args)
+{
+    QProcess tool;
+    tool.setWorkingDirectory(folder);
+    tool.start(program, args);
+    return tool.waitForFinished(CeilingMs(60000)) && tool.exitStatus() == QProcess::NormalExit
+        && tool.exitCode() == 0;
+}
+
+struct CDamageCase
+{
+    const char* label;
+    const char* archiveName;
+    // Makes the archive from the three files in `source`.
+    std::function<bool(const QString& archive, const QString& source)> make;
+    // Where the flipped byte goes: the middle of b.bin's data where the
+    // format stores it as it is, else the middle of the archive file.
+    bool stored;
+    // The entry the test must name; empty: any of the three (a coder or a
+    // block check that covers several entries decides which one).
+    QString entry;
+    // Whether the format can see damage to an entry's data at all.
+    bool detectable;
+};
+
+bool PackZq(const QString& archive, const QString& source, EnCompressMethod method)
+{
+    CArcZq arc;
+    arc.SetMethod(method);
+    if (arc.CreateArcImpl(archive) != 0)
+        return false;
+    for (const QString& name : kEntries) {
+        if (arc.AddItem2Archive(source + QLatin1Char('/') + name, QString()) != 0)
+            return false;
+    }
+    const int rc = RunOnWorker(arc.m_Emiter, [&arc]() { return arc.WriteItems2Arc(); });
+    arc.CloseArc();
+    return rc == 0;
+}
+
+bool PackRar(const QString& archive, const QString& source, int version)
+{
+    QList<CRarFixtureEntry> entries;
+    for (const QString& name : kEntries) {
+        CRarFixtureEntry entry;
+        entry.name = name;
+        entry.data = TestFiles::Read(source + QLatin1Char('/') + name);
+        entries.append(entry);
+    }
+    CRarFixtureOptions options;
+    options.version = version;
+    return !CRarFixtureWriter::Write(archive, entries, options).isEmpty();
+}
+
+std::vector<CDamageCase> DamageCases()
+{
+    return {
+        {"zq stored", "x.zq", [](const QString& a, const QString& s) { return PackZq(a, s, CM_STORE); }, true,
+         QString(), true},
+        {"zq lzma", "x.zq", [](const QString& a, const QString& s) { return PackZq(a, s, CM_CLASSIC); }, false,
+         QString(), true},
+        {"zip", "x.zip",
+         [](const QString& a, const QString& s) {
+             QList<CZipFixtureEntry> entries;
+             for (const QString& name : kEntries)
+                 entries.append(CZipFixtureWriter::Entry(name.toUtf8(), TestFiles::Read(s + QLatin1Char('/') + name)));
+             return CZipFixtureWriter::Write(a, entries);
+         },
+         true, QStringLiteral("b.bin"), true},
+        {"7z stored", "x.7z",
+         [](const QString& a, const QString& s) {
+             return RunTool(s, QStringLiteral("7z"), QStringList{QStringLiteral("a"), QStringLiteral("-mx0"), a} + kEntries);
+         },
+         true, QStringLiteral("b.bin"), true},
+        {"7z lzma2", "x.7z",
+         [](const QString& a, const QString& s) {
+             return RunTool(s, QStringLiteral("7z"), QStringList{QStringLiteral("a"), QStringLiteral("-mx5"), a} + kEntries);
+         },
+         false, QString(), true},
+        {"rar 4", "x.rar", [](const QString& a, const QString& s) { return PackRar(a, s, 4); }, true,
+         QStringLiteral("b.bin"), true},
+        {"rar 5", "x.rar", [](const QString& a, const QString& s) { return PackRar(a, s, 5); }, true,
+         QStringLiteral("b.bin"), true},
+        // A tar archive checks its headers only; a flipped byte of an entry's
+        // data is found by no reader.
+        {"tar", "x.tar",
+         [](const QString& a, const QString& s) {
+             return RunTool(s, QStringLiteral("tar"), QStringList{QStringLiteral("cf"), a} + kEntries);
+         },
+         true, QString(), false},
+    };
+}
+
+bool FlipByte(const QString& archive, bool stored, const QByteArray& needle)
+{
+    QFile file(archive);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = file.readAll();
+    qint64 at = bytes.size() / 2;
+    if (stored) {
+        const int found = bytes.indexOf(needle);
+        if (found < 0)
+            return false;
+        at = found + needle.size() / 2;
+    }
+    bytes[int(at)] = char(bytes[int(at)] ^ 0x5A);
+    return file.seek(0) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+// Every format's test reads every entry's data with the format's own checks:
+// a flipped byte of an entry's data is damage named with the entry, the
+// sound archive says ok, and nothing is left on disk by either test.
+TEST_F(TestDialog, DamagedEntryDataIsFoundAndNamedInEveryFormat)
+{
+    for (const CDamageCase& c : DamageCases()) {
+        SCOPED_TRACE(c.label);
+        const QString source = P(QStringLiteral("src-") + QString::fromLatin1(c.label).replace(' ', '-'));
+        const QString folder = source + QStringLiteral("-arc");
+        ASSERT_TRUE(QDir().mkpath(source));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        quint32 seed = 7;
+        for (const QString& name : kEntries)
+            TestFiles::Write(source + QLatin1Char('/') + name, Noise(seed++, 96 * 1024));
+        const QString archive = folder + QLatin1Char('/') + QString::fromLatin1(c.archiveName);
+        ASSERT_TRUE(c.make(archive, source));
+
+        for (const bool damaged : {false, true}) {
+            SCOPED_TRACE(damaged ? "damaged" : "sound");
+            if (damaged)
+                ASSERT_TRUE(FlipByte(archive, c.stored, Noise(8, 96 * 1024).mid(1000, 64)));
+            const QStringList tempBefore = ZqTempFoldersMadeHere();
+            {
+                CTestDlg dlg(archive, archive, nullptr);
+                ASSERT_NE(dlg.result(), 0);
+                ASSERT_TRUE(PumpUntil([&] { return Idle(dlg); }, CeilingMs(60000)));
+                const QString text = dlg.ui.ActionTextLabel->text();
+                if (!damaged || !c.detectable) {
+                    EXPECT_EQ(text, kOk);
+                } else {
+                    const QString prefix = QStringLiteral("Archive is damaged: \"");
+                    ASSERT_TRUE(text.startsWith(prefix)) << text.toStdString();
+                    const QString named = text.mid(prefix.size()).section(QLatin1Char('"'), 0, 0);
+                    if (c.entry.isEmpty())
+                        EXPECT_TRUE(kEntries.contains(named)) << text.toStdString();
+                    else
+                        EXPECT_EQ(named, c.entry) << text.toStdString();
+                }
+            }
+            // Nothing stays: not beside the archive, not in a temporary
+            // folder of the program.
+            EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                      QStringList{QString::fromLatin1(c.archiveName)});
+            const QStringList tempAfter = ZqTempFoldersMadeHere();
+            EXPECT_GT(tempAfter.size(), tempBefore.size()) << "the data was read into a folder of our own";
+            for (const QString& temp : tempAfter) {
+                if (!tempBefore.contains(temp))
+                    EXPECT_FALSE(QFileInfo::exists(temp)) << temp.toStdString();
+            }
+        }
+    }
+}
+
+// Cancel while the entries' data is read: the dialog closes, the thread has
+// ended, and the folder the data went to is gone.
+TEST_F(TestDialog, CancelWhileDataIsReadLeavesNothing)
+{
+    const QString source = P(QStringLiteral("cancel-src"));
+    quint32 seed = 21;
+    for (const QString& name : kEntries)
+        TestFiles::Write(source + QLatin1Char('/') + name, Noise(seed++, 4 * 1024 * 1024));
+    const QString archive = P(QStringLiteral("cancel.zq"));
+    ASSERT_TRUE(PackZq(archive, source, CM_STORE));
+    const QStringList tempBefore = ZqTempFoldersMadeHere();
+
+    CTestDlg dlg(archive, archive, nullptr);
+    ASSERT_NE(dlg.result(), 0);
+    ASSERT_TRUE(dlg.m_Worker && dlg.m_Worker->m_Reader && dlg.m_Worker->m_Reader->m_Emiter);
+    bool closed = false;
+    QObject::connect(dlg.m_Worker->m_Reader->m_Emiter.data(), &IBaseProgressEmiter::FileProcessingSig, &dlg,
+                     [&](QString, bool) {
+                         if (!closed) {
+                             closed = true;
+                             dlg.ui.CancelButton->click();
+                         }
+                     },
+                     Qt::QueuedConnection);
+    EXPECT_EQ(dlg.exec(), 0);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(dlg.m_Worker->isRunning());
+    EXPECT_NE(dlg.ui.ActionTextLabel->text(), kOk) << "a cancelled test says nothing of the archive";
+    const QStringList tempAfter = ZqTempFoldersMadeHere();
+    EXPECT_GT(tempAfter.size(), tempBefore.size());
+    for (const QString& temp : tempAfter) {
+        if (!tempBefore.contains(temp))
+            EXPECT_FALSE(QFileInfo::exists(temp)) << temp.toStdString();
+    }
+}

@@ -71,4 +71,14 @@ QWidget* TestDialogIn(int status)
 const Screens::Registrar testOk("test-ok", [] { return TestDialogIn(CTestDlg::StatusOk); });
 const Screens::Registrar testBroken("test-broken", [] { return TestDialogIn(CTestDlg::StatusBroken); });
 const Screens::Registrar testPassword("test-password", [] { return TestDialogIn(CTestDlg::StatusInvalidPassword); });
+const Screens::Registrar testDamaged("test-damaged", [] {
+    auto* dlg = new CTestDlg(QSharedPointer<IUnarc>(), nullptr);
+    const QString path = QStringLiteral("/home/user/Downloads/holiday photos.zq");
+    dlg->ShowArcPath(path, path);
+    dlg->m_Failure.code = -3;
+    dlg->m_Failure.entry = QStringLiteral("2024/summer/beach at sunset.jpg");
+    dlg->m_Failure.reason = QStringLiteral("CRC error");
+    dlg->SetStatusAndFinish(CTestDlg::StatusDamagedEntry);
+    return dlg;
+});
 } // namespace

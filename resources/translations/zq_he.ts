@@ -1022,6 +1022,22 @@ Are you sure you want to move this file?</source>
         <source>Seems like archive is ok.</source>
         <translation>נראה שהארכיון תקין.</translation>
     </message>
+    <message>
+        <source>Testing stopped at &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testing stopped at &quot;%1&quot;: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CTextCodecMenuBuilder</name>

@@ -1026,6 +1026,22 @@ Sigur doriți să mutați acest fișier?</translation>
         <source>Seems like archive is ok.</source>
         <translation>Arhiva pare să fie în regulă.</translation>
     </message>
+    <message>
+        <source>Testing stopped at &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testing stopped at &quot;%1&quot;: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CTextCodecMenuBuilder</name>

@@ -1028,19 +1028,19 @@ Opravdu chcete tento soubor přesunout?</translation>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testování se zastavilo u „%1“.</translation>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testování se zastavilo u „%1“: %2.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv je poškozený: „%1“ nelze přečíst.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv je poškozený: „%1“ nelze přečíst (%2).</translation>
     </message>
 </context>
 <context>

@@ -1024,19 +1024,19 @@ Er du sikker på, at du vil flytte denne fil?</translation>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testen stoppede ved &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testen stoppede ved &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivet er beskadiget: &quot;%1&quot; kan ikke læses.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivet er beskadiget: &quot;%1&quot; kan ikke læses (%2).</translation>
     </message>
 </context>
 <context>

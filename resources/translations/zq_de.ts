@@ -1024,19 +1024,19 @@ Möchten Sie diese Datei wirklich verschieben?</translation>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test wurde bei „%1“ abgebrochen.</translation>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test wurde bei „%1“ abgebrochen: %2.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv ist beschädigt: „%1“ kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv ist beschädigt: „%1“ kann nicht gelesen werden (%2).</translation>
     </message>
 </context>
 <context>

@@ -1024,19 +1024,19 @@ Kas soovite kindlasti selle faili teisaldada?</translation>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testimine peatus kohas „%1“.</translation>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testimine peatus kohas „%1“: %2.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arhiiv on rikutud: „%1“ ei saa lugeda.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Arhiiv on rikutud: „%1“ ei saa lugeda (%2).</translation>
     </message>
 </context>
 <context>

@@ -1020,19 +1020,19 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>آزمایش در «%1» متوقف شد.</translation>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>آزمایش در «%1» متوقف شد: %2.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>آرشیو آسیب دیده است: «%1» خوانده نمی‌شود.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>آرشیو آسیب دیده است: «%1» خوانده نمی‌شود (%2).</translation>
     </message>
 </context>
 <context>

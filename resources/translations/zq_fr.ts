@@ -1024,19 +1024,19 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test s’est arrêté à «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test s’est arrêté à «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’archive est endommagée&#xa0;: impossible de lire «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>L’archive est endommagée&#xa0;: impossible de lire «&#xa0;%1&#xa0;» (%2).</translation>
     </message>
 </context>
 <context>

@@ -1020,19 +1020,19 @@ Biztosan áthelyezi ezt a fájlt?</translation>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tesztelés leállt a(z) „%1” elemnél.</translation>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tesztelés leállt a(z) „%1” elemnél: %2.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az archívum sérült: a(z) „%1” nem olvasható.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Az archívum sérült: a(z) „%1” nem olvasható (%2).</translation>
     </message>
 </context>
 <context>

@@ -1024,19 +1024,19 @@ Spostare comunque questo file?</translation>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La verifica si è interrotta su &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La verifica si è interrotta su &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archivio è danneggiato: impossibile leggere &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archivio è danneggiato: impossibile leggere &quot;%1&quot; (%2).</translation>
     </message>
 </context>
 <context>

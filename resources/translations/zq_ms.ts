@@ -1020,19 +1020,19 @@ Adakah anda pasti mahu memindahkan fail ini?</translation>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pengujian berhenti pada &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pengujian berhenti pada &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkib telah rosak: &quot;%1&quot; tidak dapat dibaca.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkib telah rosak: &quot;%1&quot; tidak dapat dibaca (%2).</translation>
     </message>
 </context>
 <context>

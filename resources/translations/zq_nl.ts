@@ -1024,19 +1024,19 @@ Weet u zeker dat u dit bestand wilt verplaatsen?</translation>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het testen is gestopt bij &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het testen is gestopt bij &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het archief is beschadigd: &quot;%1&quot; kan niet worden gelezen.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het archief is beschadigd: &quot;%1&quot; kan niet worden gelezen (%2).</translation>
     </message>
 </context>
 <context>

@@ -1028,19 +1028,19 @@ Czy na pewno chcesz przenieść ten plik?</translation>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testowanie zatrzymało się na „%1”.</translation>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testowanie zatrzymało się na „%1”: %2.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwum jest uszkodzone: nie można odczytać „%1”.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwum jest uszkodzone: nie można odczytać „%1” (%2).</translation>
     </message>
 </context>
 <context>

@@ -1028,19 +1028,19 @@ Sigur doriți să mutați acest fișier?</translation>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testarea s-a oprit la „%1”.</translation>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testarea s-a oprit la „%1”: %2.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arhiva este deteriorată: nu se poate citi „%1”.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Arhiva este deteriorată: nu se poate citi „%1” (%2).</translation>
     </message>
 </context>
 <context>

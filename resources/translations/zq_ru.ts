@@ -1028,19 +1028,19 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка остановлена на «%1».</translation>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка остановлена на «%1»: %2.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Архив повреждён: не удаётся прочитать «%1».</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Архив повреждён: не удаётся прочитать «%1» (%2).</translation>
     </message>
 </context>
 <context>

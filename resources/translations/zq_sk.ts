@@ -1028,19 +1028,19 @@ Naozaj chcete tento súbor presunúť?</translation>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testovanie sa zastavilo pri „%1“.</translation>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testovanie sa zastavilo pri „%1“: %2.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archív je poškodený: „%1“ nemožno prečítať.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Archív je poškodený: „%1“ nemožno prečítať (%2).</translation>
     </message>
 </context>
 <context>

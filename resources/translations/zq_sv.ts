@@ -1024,19 +1024,19 @@ Vill du verkligen flytta filen?</translation>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testet stoppade vid &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testet stoppade vid &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivet är skadat: &quot;%1&quot; kan inte läsas.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivet är skadat: &quot;%1&quot; kan inte läsas (%2).</translation>
     </message>
 </context>
 <context>

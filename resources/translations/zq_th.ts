@@ -1020,19 +1020,19 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>การทดสอบหยุดที่ &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>การทดสอบหยุดที่ &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์บีบอัดเสียหาย: ไม่สามารถอ่าน &quot;%1&quot; ได้</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์บีบอัดเสียหาย: ไม่สามารถอ่าน &quot;%1&quot; ได้ (%2)</translation>
     </message>
 </context>
 <context>

@@ -1020,19 +1020,19 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sınama &quot;%1&quot; öğesinde durdu.</translation>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sınama &quot;%1&quot; öğesinde durdu: %2.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arşiv bozuk: &quot;%1&quot; okunamıyor.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Arşiv bozuk: &quot;%1&quot; okunamıyor (%2).</translation>
     </message>
 </context>
 <context>

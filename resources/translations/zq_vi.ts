@@ -1020,19 +1020,19 @@ Bạn có chắc muốn di chuyển tệp này không?</translation>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quá trình kiểm tra đã dừng tại &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quá trình kiểm tra đã dừng tại &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp nén bị hỏng: không thể đọc &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp nén bị hỏng: không thể đọc &quot;%1&quot; (%2).</translation>
     </message>
 </context>
 <context>

@@ -1020,19 +1020,19 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>测试在“%1”处停止。</translation>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>测试在“%1”处停止：%2。</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩文件已损坏：无法读取“%1”。</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩文件已损坏：无法读取“%1”（%2）。</translation>
     </message>
 </context>
 <context>

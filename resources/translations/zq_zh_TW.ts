@@ -1020,19 +1020,19 @@ Are you sure you want to move this file?</source>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>測試在「%1」處停止。</translation>
     </message>
     <message>
         <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>測試在「%1」處停止：%2。</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>壓縮檔已損毀：無法讀取「%1」。</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>壓縮檔已損毀：無法讀取「%1」（%2）。</translation>
     </message>
 </context>
 <context>

@@ -33,18 +33,6 @@ qint64 SatAdd(qint64 a, qint64 b)
     return a > kNoLimit - b ? kNoLimit : a + b;
 }
 
-// Serialises a record into memory: the bytes, or empty when it fails.
-template <class Record>
-QByteArray RecordBytes(const Record& record)
-{
-    QByteArray bytes(int(record.GetSerSize()) + CZqInt::MaxSerSize, '\0');
-    CZqMemW out(bytes.data(), bytes.size());
-    if (record.Serialize(out) <= 0)
-        return QByteArray();
-    bytes.truncate(int(out.written()));
-    return bytes;
-}
-
 } // namespace
 
 CZqPack::CZqPack()
@@ -78,11 +66,15 @@ int CZqPack::AddItem(const CTreeItemPtr& item)
     return m_catalog.AddItem(item);
 }
 
-QSharedPointer<CZqBlockW> CZqPack::CreateHeaderBlock() const
+QSharedPointer<CZqBlockW> CZqPack::CreateHeaderBlock(qint64 input) const
 {
-    // The catalog is coded alone, after the data.
+    // The catalog is coded alone, after the data. Its buffer, and with it the
+    // encoder's dictionary and match-finder tables, is no larger than the
+    // catalog: a small archive's catalog is tried several times, and each
+    // try would otherwise set up and clear tables for 2 MiB.
+    const int buffer = int(qBound<qint64>(kMinCatalogBuffer, input + 1, CatalogBuffer));
     const int perStream = CZqEncoderPool::ThreadsPerStream(1, UsableCores());
-    return QSharedPointer<CZqBlockW>(new CZqLZMABlockW(m_storage, CatalogPayload, CatalogBuffer, CL_LZMA9, 1, perStream));
+    return QSharedPointer<CZqBlockW>(new CZqLZMABlockW(m_storage, CatalogPayload, buffer, CL_LZMA9, 1, perStream));
 }
 
 int CZqPack::NewBlock()
@@ -356,16 +348,28 @@ int CZqPack::WriteCatalog(qint64& end)
 {
     if (!m_storage->data_seek(0))
         return -1;
-    QSharedPointer<CZqBlockW> catalogWriter = CreateHeaderBlock();
-    // The catalog must not run past its room into the data.
-    m_storage->SetCurVolCap(m_reserved);
-    for (const CZqVRDescPtr& rec : m_catalog.GetHeaders()) {
-        const QByteArray bytes = RecordBytes(*rec);
-        if (bytes.isEmpty() || catalogWriter->write(bytes.constData(), bytes.size()) != bytes.size())
+    // The records are serialised into one buffer first: the coder is then
+    // sized to them and takes them in one piece.
+    const QList<CZqVRDescPtr>& headers = m_catalog.GetHeaders();
+    const CZqVirtRecord<CZqVirtPointer>& endRec = m_catalog.GetEndRecord();
+    qint64 bound = qint64(endRec.GetSerSize()) + CZqInt::MaxSerSize;
+    for (const CZqVRDescPtr& rec : headers)
+        bound += qint64(rec->GetSerSize()) + CZqInt::MaxSerSize;
+    if (bound > std::numeric_limits<int>::max())
+        return -1;
+    QByteArray plain(int(bound), Qt::Uninitialized);
+    CZqMemW out(plain.data(), plain.size());
+    for (const CZqVRDescPtr& rec : headers) {
+        if (rec->Serialize(out) <= 0)
             return -1;
     }
-    const QByteArray endRecord = RecordBytes(m_catalog.GetEndRecord());
-    if (endRecord.isEmpty() || catalogWriter->write(endRecord.constData(), endRecord.size()) != endRecord.size())
+    if (endRec.Serialize(out) <= 0)
+        return -1;
+    const qint64 plainLen = qint64(out.written());
+    QSharedPointer<CZqBlockW> catalogWriter = CreateHeaderBlock(plainLen);
+    // The catalog must not run past its room into the data.
+    m_storage->SetCurVolCap(m_reserved);
+    if (catalogWriter->write(plain.constData(), plainLen) != plainLen)
         return -1;
     if (catalogWriter->GetEncdSize() > m_reserved)
         return -1;

@@ -68,6 +68,7 @@ public:
     static const int LzmaPayload = 4 << 20;
     static const int CatalogPayload = 1 << 20;
     static const int CatalogBuffer = 2 << 20;
+    static const int kMinCatalogBuffer = 4096;
 
     CZqPack();
     ~CZqPack();
@@ -168,7 +169,7 @@ private:
     // Starts the block writer for the current level: 0, or the code a
     // failure threw (-1 for any other failure); never throws.
     int NewBlock();
-    QSharedPointer<CZqBlockW> CreateHeaderBlock() const;
+    QSharedPointer<CZqBlockW> CreateHeaderBlock(qint64 input = CatalogBuffer) const;
     // Writes all of data through the block writer, starting new volumes as
     // the storage fills. 0, -1, or the switcher's code.
     int WriteAll(const char* data, qint64 length);

@@ -434,8 +434,10 @@ TEST(ZqPack, StoredItemsDoNotCountInThePieces)
 // Each method's level writes its own dictionary size into the property
 // bytes of its LZMA chain: classic 16 MiB, maximum 32 MiB, ultra 64 MiB (the
 // input buffers of 32, 64 and 96 MiB do not cap them), with lp 0 and lc 4,
-// pb 0 at level 5, lc 3, pb 2 above it. The catalog (level 9) is capped by its
-// 2 MiB buffer.
+// pb 0 at level 5, lc 3, pb 2 above it. The catalog (level 9) is capped by
+// its own size: a one-file archive's catalog says the least dictionary, 4 KiB;
+// the catalog of a few thousand entries one above its bytes, below the 2 MiB
+// of its buffer.
 TEST(ZqPack, EachLevelWritesItsDictionaryIntoTheStream)
 {
     struct Case
@@ -486,9 +488,27 @@ TEST(ZqPack, EachLevelWritesItsDictionaryIntoTheStream)
         EXPECT_EQ(0u, data.lp);
         EXPECT_EQ(c.pb, data.pb);
         ASSERT_TRUE(propsAt(bytes, CZqPack::HeaderSize, catalog));
-        EXPECT_EQ(quint32(CZqPack::CatalogBuffer), catalog.dict_size);
+        EXPECT_EQ(quint32(CZqPack::kMinCatalogBuffer), catalog.dict_size);
         EXPECT_EQ(3u, catalog.lc);
         EXPECT_EQ(2u, catalog.pb);
+        ExpectEntries(path, entries);
+    }
+    {
+        SCOPED_TRACE("3,000 entries");
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/many.zq";
+        PackOptions o;
+        o.threads = 1;
+        QList<Entry> entries;
+        for (int i = 0; i < 3000; ++i)
+            entries.append(File(QStringLiteral("file-with-a-longer-name-%1.txt").arg(i), QByteArray::number(i)));
+        CZqPack pack;
+        ASSERT_EQ(0, PackEntries(path, entries, o, &pack));
+        const QByteArray bytes = FileBytes(path);
+        lzma_options_lzma catalog;
+        ASSERT_TRUE(propsAt(bytes, CZqPack::HeaderSize, catalog));
+        EXPECT_GT(catalog.dict_size, quint32(CZqPack::kMinCatalogBuffer));
+        EXPECT_LT(catalog.dict_size, quint32(CZqPack::CatalogBuffer));
         ExpectEntries(path, entries);
     }
 }

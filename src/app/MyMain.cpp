@@ -160,7 +160,7 @@ int MyMain(int argc, char** argv)
     // follows the hidden-files choice from the first listing.
     CZqArcSettings& settings = CZqArcSettings::instance();
     SetWalkerShowsHidden(settings.DoShowHiddenFiles());
-    Init7Z();
+    Register7Z();
     CFileFactory::GetInstance();
     CUnarcMan::instance().SetPrototypes(ReaderPrototypes());
 

@@ -32,7 +32,7 @@ int MyMain(int argc, char** argv)
     QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath() + QStringLiteral("/plugins"));
     RegisterQuestionMetaTypes();
     RegisterItemDescrMetaType();
-    Init7Z();
+    Register7Z();
     CFileFactory::GetInstance();
     CUnarcMan::instance().SetPrototypes(ReaderPrototypes());
 

@@ -566,15 +566,12 @@ bool PathTaken(const QString& path)
 bool CanReadContent(const QString& path)
 {
     // Asked of the system itself rather than of the permission bits, so that
-    // the answer holds for the user running the program. A folder opens for
-    // reading exactly when it can be listed, so one open answers for both.
+    // the answer holds for the user running the program (its effective ids,
+    // access lists). A folder can be read exactly when it can be listed. One
+    // call, without opening what may be a pipe or a device.
     if (path.isEmpty())
         return false;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return false;
-    ::close(fd);
-    return true;
+    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), R_OK, AT_EACCESS) == 0;
 }
 
 QString GetFSPart(const QString& path, bool onlyFolders)

@@ -132,7 +132,8 @@ bool RecursiveRemoveDir(const QString& path);
 // target is missing (a dangling link still holds the name).
 bool PathTaken(const QString& path);
 // Whether whoever runs the program can read what `path` holds: a folder can
-// be listed, anything else opens for reading (without waiting on a pipe).
+// be listed, anything else may be opened for reading (asked without opening
+// it, so a pipe is never waited on).
 bool CanReadContent(const QString& path);
 // Longest leading part of path that exists (and is a folder when onlyFolders).
 QString GetFSPart(const QString& path, bool onlyFolders);

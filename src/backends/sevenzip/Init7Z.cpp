@@ -3,7 +3,7 @@
 #include "backends/sevenzip/Codecs.h"
 #include "backends/sevenzip/Plugin.h"
 
-int Init7Z()
+void Register7Z()
 {
     static const char* const kFormats[] = {
         "7z", "zip", "gzip", "bzip2", "tar", "Iso", "Udf",
@@ -13,5 +13,11 @@ int Init7Z()
     };
     for (const char* name : kFormats)
         z7::CCodecs::RegisterArc(QString::fromLatin1(name));
+    z7::CPlugin::PrepareLocale();
+}
+
+int Init7Z()
+{
+    Register7Z();
     return z7::CPlugin::Instance().IsLoaded() ? 0 : -1;
 }

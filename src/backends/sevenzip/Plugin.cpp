@@ -33,6 +33,11 @@ void UseUtf8WhereTheLocaleNamesNoCharset()
 }
 } // namespace
 
+void CPlugin::PrepareLocale()
+{
+    UseUtf8WhereTheLocaleNamesNoCharset();
+}
+
 std::unique_ptr<CPlugin> CPlugin::LoadFrom(const char* path)
 {
     return std::unique_ptr<CPlugin>(new CPlugin(path));
@@ -47,7 +52,7 @@ const CPlugin& CPlugin::Instance()
 CPlugin::CPlugin(const char* path)
     : m_path(QString::fromLocal8Bit(path))
 {
-    UseUtf8WhereTheLocaleNamesNoCharset();
+    PrepareLocale();
     // Never closed: handler objects and their threads may outlive any owner
     // of ours, and unloading code that still runs would crash at exit.
     void* handle = dlopen(path, RTLD_NOW | RTLD_LOCAL);

@@ -25,6 +25,11 @@ public:
     // Another plug-in object loaded from path (tests point it at a folder
     // without the plug-in). Never unloaded, like the process's own.
     static std::unique_ptr<CPlugin> LoadFrom(const char* path);
+    // Sets the C library's character type the plug-in converts names and
+    // passwords by. Changes the process's locale: call it on the main thread
+    // before other threads run (start-up does); loading the plug-in calls it
+    // too, where it changes nothing once done.
+    static void PrepareLocale();
 
     bool IsLoaded() const { return m_loaded; }
     const QString& ErrorText() const { return m_error; }

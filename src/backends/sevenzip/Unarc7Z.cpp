@@ -103,8 +103,6 @@ bool IsSupportedEncMethod(const QString& method)
 
 CUnarc7Z::CUnarc7Z()
 {
-    if (m_Codecs.Load() != 0)
-        Throwex(Rc::kFailed);
     // Once listed, an item's path is its record's: the link keeps no copy.
     m_Link.SetItemPathSource([this](std::uint32_t index, QString& path) {
         if (index >= std::uint32_t(m_ListedItems) || index >= std::uint32_t(m_ItemList.size()))
@@ -125,6 +123,8 @@ CUnarc7Z::~CUnarc7Z()
 IUnarcPtr CUnarc7Z::createSame() const
 {
     QSharedPointer<CUnarc7Z> reader(new CUnarc7Z);
+    reader->m_Codecs = m_Codecs;
+    reader->m_CodecsLoaded = m_CodecsLoaded;
     if (m_AlterArc)
         reader->m_AlterArc = m_AlterArc->createSame();
     return reader;
@@ -183,9 +183,21 @@ bool CUnarc7Z::FileAddSupport() const
     return true;
 }
 
+bool CUnarc7Z::LoadCodecs()
+{
+    if (!m_CodecsLoaded)
+        m_CodecsLoaded = m_Codecs.Load() == 0;
+    return m_CodecsLoaded;
+}
+
 bool CUnarc7Z::MatchesSignature(const QByteArray& head) const
 {
-    for (const z7::CArcInfo& format : m_Codecs.Formats()) {
+    // A shared prototype is asked too: it reads the table for this look
+    // without changing itself.
+    z7::CCodecs read;
+    if (!m_CodecsLoaded && read.Load() != 0)
+        return false;
+    for (const z7::CArcInfo& format : (m_CodecsLoaded ? m_Codecs : read).Formats()) {
         if (format.MatchesSignature(head))
             return true;
     }
@@ -217,6 +229,10 @@ int CUnarc7Z::ExtractItem(const QString&, int)
 
 int CUnarc7Z::OpenArcImpl(const QString& path)
 {
+    // Without the plug-in (or one of its registered formats) no file is an
+    // archive of this reader's, and the next reader is tried.
+    if (!LoadCodecs())
+        return Rc::kFailed;
     m_SkipRootFolder = CZqArcSettings::instance().GetSkipRootFolder();
     COpenCallbackZq callback(this);
     z7::HRESULT hr = m_Link.Open2(m_Codecs, path, &callback);

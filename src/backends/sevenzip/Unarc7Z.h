@@ -18,8 +18,12 @@
 // Listing and extraction use the same names. The same reading supplies the
 // WinZip-AES salt and check value for VerifyPassword.
 //
-// Contract: as IUnarc. The constructor throws -1 when the plug-in or one of
-// the registered formats is missing (Init7Z must have run). Used by one
+// The plug-in is loaded and its format table read by the first open (or
+// signature look), not by the constructor: a run that never tries these
+// formats never loads it.
+//
+// Contract: as IUnarc. Opening returns -1 when the plug-in or one of the
+// registered formats is missing (Register7Z must have run). Used by one
 // thread at a time; the plug-in may run threads of its own during an
 // extraction. Results: 0; -1 when no registered format opens the file or
 // its items cannot be read; -6 a wrong password; -9 a declined question or a
@@ -149,7 +153,12 @@ private:
     bool HoldZipSideInfo();
     void LetGoZipSideInfo();
 
+    // Loads the format table once (the plug-in with it): false when the
+    // plug-in or a registered format is missing.
+    bool LoadCodecs();
+
     z7::CCodecs m_Codecs;
+    bool m_CodecsLoaded = false;
     z7::CArchiveLink m_Link;
     bool m_IsZip = false;
     // The archive opened damaged (FoundDamage): an extraction that took

@@ -17,6 +17,7 @@
 #include "foundation/StaleTempFiles.h"
 #include "foundation/ResultCodes.h"
 #include "foundation/SourceChange.h"
+#include "foundation/SourceFile.h"
 #include "operations/ProgressEmiter.h"
 #include "zqformat/ZqStoreProbe.h"
 
@@ -313,20 +314,13 @@ int CArcZq::WriteItems2ArcHlp(const CTreeItemPtr& item, QByteArray& buffer)
     if (r != 0)
         return r;
     const QString source = d.m_Path.FullPath();
-    // A source that is gone is not worth a retry question.
-    struct stat st;
-    const bool found = ::stat(QFile::encodeName(source).constData(), &st) == 0;
-    if (!found || !S_ISREG(st.st_mode)) {
-        FailureNote::NoteErrno(source, found && S_ISDIR(st.st_mode) ? EISDIR : errno, Rc::kCannotReadFile);
-        return Rc::kCannotReadFile;
-    }
-    QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(source);
-    if (!file->open(QIODevice::ReadOnly)) {
-        FailureNote::Note(source, file->errorString(), Rc::kCannotReadFile);
-        return Rc::kCannotReadFile;
-    }
-    // Taken before the first byte is read: a rewrite from here on shows.
-    const CSourceStamp stamp = SourceStampOf(file->handle());
+    // One open and one status of the open file: a source that is gone is
+    // not worth a retry question, and the status gives the stamp that the
+    // check after reading compares.
+    CSourceFile file(source);
+    r = file.Open();
+    if (r != 0)
+        return r;
 
     const bool stored = m_Pack->GetCompressLevel() == CL_STORE;
     qint64 done = 0;
@@ -346,11 +340,10 @@ int CArcZq::WriteItems2ArcHlp(const CTreeItemPtr& item, QByteArray& buffer)
             result = Rc::kFailed;
             break;
         }
-        const qint64 got = file->read(buffer.data(), room);
+        const qint64 got = file.Read(buffer.data(), room);
         if (got == 0)
             break;
         if (got < 0) {
-            FailureNote::Note(source, file->errorString(), Rc::kCannotReadFile);
             result = Rc::kCannotReadFile;
             break;
         }
@@ -379,9 +372,9 @@ int CArcZq::WriteItems2ArcHlp(const CTreeItemPtr& item, QByteArray& buffer)
         if (got < room && done == d.m_Size)
             break;
     }
-    file->close();
+    file.Close();
     if (result == 0)
-        result = CheckSourceUnchanged(source, d.m_Size, d.m_Modified, done, stamp);
+        result = CheckSourceUnchanged(source, d.m_Size, d.m_Modified, done, file.Stamp());
     if (result == 0)
         result = m_Pack->CloseItem();
     return result;

@@ -460,8 +460,9 @@ TEST_F(TestDialog, DamagedEntryDataIsFoundAndNamedInEveryFormat)
 
         for (const bool damaged : {false, true}) {
             SCOPED_TRACE(damaged ? "damaged" : "sound");
-            if (damaged)
+            if (damaged) {
                 ASSERT_TRUE(FlipByte(archive, c.stored, Noise(8, 96 * 1024).mid(1000, 64)));
+            }
             const QStringList tempBefore = ZqTempFoldersMadeHere();
             {
                 CTestDlg dlg(archive, archive, nullptr);
@@ -487,8 +488,9 @@ TEST_F(TestDialog, DamagedEntryDataIsFoundAndNamedInEveryFormat)
             const QStringList tempAfter = ZqTempFoldersMadeHere();
             EXPECT_GT(tempAfter.size(), tempBefore.size()) << "the data was read into a folder of our own";
             for (const QString& temp : tempAfter) {
-                if (!tempBefore.contains(temp))
+                if (!tempBefore.contains(temp)) {
                     EXPECT_FALSE(QFileInfo::exists(temp)) << temp.toStdString();
+                }
             }
         }
     }
@@ -525,7 +527,8 @@ TEST_F(TestDialog, CancelWhileDataIsReadLeavesNothing)
     const QStringList tempAfter = ZqTempFoldersMadeHere();
     EXPECT_GT(tempAfter.size(), tempBefore.size());
     for (const QString& temp : tempAfter) {
-        if (!tempBefore.contains(temp))
+        if (!tempBefore.contains(temp)) {
             EXPECT_FALSE(QFileInfo::exists(temp)) << temp.toStdString();
+        }
     }
 }

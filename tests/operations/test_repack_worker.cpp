@@ -210,8 +210,9 @@ TEST_P(RepackWorkerTest, TheArchiveItselfAmongTheFilesIsNamed)
                          });
         auto worker = Worker(reader, files);
         EXPECT_EQ(c.result, RunWorkerThread(*worker, c.answer));
-        if (c.withOther)
+        if (c.withOther) {
             EXPECT_EQ(QStringList(archive + " -16"), named);
+        }
         if (c.result == 0) {
             Contents expected = Original();
             expected["c.txt"] = "gamma";

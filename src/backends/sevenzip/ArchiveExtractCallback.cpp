@@ -104,9 +104,9 @@ CArchiveExtractCallback::CArchiveExtractCallback(const CArchiveLink& link, IExtr
     : m_link(link)
     , m_ui(ui)
     , m_destination(QDir::cleanPath(destination))
+    , m_scope(CExtractTargetScope::Current())
     , m_stripFolder(stripFolder)
     , m_requested(requested)
-    , m_scope(CExtractTargetScope::Current())
 {
     while (m_stripFolder.endsWith(QLatin1Char('/')))
         m_stripFolder.chop(1);

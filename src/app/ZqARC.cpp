@@ -131,6 +131,10 @@ void ZqARC::StartupSetupUI()
     SetupLayout();
     // The menu stays in the window, where its shortcuts (Alt+F4) act.
     ui->menuBar->setNativeMenuBar(false);
+    // The form's 26 pixels are the least height: scripts with taller lines
+    // (Thai) need more, and a bar held at 26 hid every menu behind its
+    // extension arrow.
+    ui->menuBar->setMaximumHeight(QWIDGETSIZE_MAX);
     statusBar()->addWidget(m_statusLabel, 1);
     m_statusLabel->installEventFilter(this);
     // The line takes the room it is given; it never widens the window.

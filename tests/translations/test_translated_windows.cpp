@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -160,4 +161,33 @@ TEST(TranslationsWindowsChild, DISABLED_ReportsTheStoredLanguage)
     for (QString line : Report(*window))
         std::printf("shown\t%s\n", line.replace(QLatin1Char('\n'), QLatin1String("\\n")).toUtf8().constData());
     std::fflush(stdout);
+}
+
+// Every menu of the bar stays on the bar in scripts whose lines are taller
+// or whose words are longer than English ones: none goes behind the bar's
+// extension arrow.
+TEST(TranslationsWindows, EveryMenuStaysOnTheBar)
+{
+    ASSERT_TRUE(kIsolated);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    std::unique_ptr<ZqARC> window = Window(folder.path());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    auto* bar = window->findChild<QMenuBar*>(QStringLiteral("menuBar"));
+    ASSERT_NE(nullptr, bar);
+    auto allShown = [bar] {
+        for (QAction* action : bar->actions())
+            if (action->isVisible() && !bar->actionGeometry(action).isValid())
+                return false;
+        return !bar->actions().isEmpty();
+    };
+    for (const QString lang : {"th", "ka", "ja", "zh_TW", "ko", "ar", "fa", "he", "el", "vi", "ru", "de"}) {
+        SCOPED_TRACE(lang.toStdString());
+        const QString file = Expected(lang).first();
+        ASSERT_TRUE(CZqLocalizationManager::instance().InstallNewLocale(lang));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return window->findChild<QMenu*>(QStringLiteral("menu_File"))->title() == file; }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor(allShown, 10000)) << "a menu went behind the extension arrow";
+    }
+    EXPECT_TRUE(CZqLocalizationManager::instance().InstallNewLocale("en"));
 }

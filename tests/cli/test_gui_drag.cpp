@@ -38,7 +38,9 @@ xdotool windowsize --sync $from 600 500 windowmove --sync $from 0 0 || stop 92
 xdotool windowsize --sync $to 600 500 windowmove --sync $to 640 0 || stop 93
 arrived=no
 for i in $(seq 1 $((20 * ${ZQ_SCALE:-1}))); do
-  xdotool windowfocus --sync $from || stop 94
+  # A window that does not take the focus (one that a progress window
+  # blocks) ends the tries.
+  timeout $((10 * ${ZQ_SCALE:-1})) xdotool windowfocus --sync $from || stop 94
   # Home is the parent row, Down selects a.txt below it.
   xdotool key --delay 200 Home Down
   xdotool mousemove --sync $ZQ_ROW_X $ZQ_ROW_Y mousedown 1

@@ -71,7 +71,12 @@ void ZqARC::OnContentSelectionDrag()
     if (items.isEmpty())
         return;
     const bool fromArchive = IsArcView();
-    PerformDragNDrop(items, this, fromArchive, [this](const QString& folder) { return ExtractSelectedByDrag(folder, true); },
+    // The drop target waits for the data while the items are extracted, and
+    // gives up after a few seconds: a progress window that stays open with
+    // "completed" until the user closes it would hold the answer back until
+    // the target has stopped waiting, so the extraction runs without a
+    // window (failures are still reported) and the URLs go out at its end.
+    PerformDragNDrop(items, this, fromArchive, [this](const QString& folder) { return ExtractSelectedByDrag(folder, false); },
                      [this] { RefreshPreview(); });
 }
 

@@ -131,9 +131,11 @@ TEST_F(MainWindowWorkFinished, FolderViewListsTheFolderAgainAfterEveryEnd)
             EXPECT_TRUE(RowNames(window).contains(made)) << what.toStdString();
             ASSERT_EQ(end.error ? 1 : 0, kit.errors.size()) << what.toStdString();
             if (end.error) {
-                // The source is named; an extraction's -1 is shown as damage.
+                // The source is named; an extraction's -1 is shown as damage
+                // of the archive, which the text names too.
                 EXPECT_EQ(fx + "/source.bin", kit.errors.first().path) << what.toStdString();
-                EXPECT_EQ(type == WT_EXTRACT, kit.errors.first().text == "Archive is damaged or broken.")
+                EXPECT_EQ(type == WT_EXTRACT,
+                          kit.errors.first().text == "Archive is damaged or broken. \"" + fx + "/source.bin\"")
                     << what.toStdString() << " " << kit.errors.first().text.toStdString();
             }
             EXPECT_TRUE(window.isEnabled());

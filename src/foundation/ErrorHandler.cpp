@@ -162,8 +162,14 @@ int CErrorHandler::Present(int code, const QString& path, bool flag, const QStri
     // the console says it: the dialog shows nothing else of the path. So
     // is a damaged archive, whether it was opened or extracted from: the
     // box may come long after the archive was chosen, or for one of
-    // several.
-    const bool named = !reason.isEmpty() || code == Rc::kDamaged;
+    // several. The console names an archive it extracts from in its own
+    // lines.
+#ifdef ZQ_CONSOLE
+    const bool damageNamed = opening;
+#else
+    const bool damageNamed = true;
+#endif
+    const bool named = !reason.isEmpty() || (code == Rc::kDamaged && damageNamed);
     if (named && !text.isEmpty() && code != Rc::kMissingParts) {
         if (!path.isEmpty())
             text += QStringLiteral(" \"") + path + QLatin1Char('"');

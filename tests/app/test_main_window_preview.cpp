@@ -716,7 +716,7 @@ void WriteGz(const QString& path, const QByteArray& data, quint32 mtime)
     TestFiles::Write(path, out);
 }
 
-TEST_F(MainWindowPreview, TheCardOfAnArchiveItemShowsItsStoredTimeOrNone)
+TEST_F(MainWindowPreview, TheCardOfAnArchiveItemShowsItsStoredTimeOrTheArchives)
 {
     QByteArray binary(4096, '\0');
     for (int i = 0; i < binary.size(); ++i)
@@ -736,7 +736,11 @@ TEST_F(MainWindowPreview, TheCardOfAnArchiveItemShowsItsStoredTimeOrNone)
         const QString member = archive.chopped(3);
         Current(window, member);
         ASSERT_TRUE(WaitPage(window, "previewPageOutArc", member));
-        const QString expected = row.mtime ? PreviewCardDateText(QDateTime::fromSecsSinceEpoch(row.mtime)) : QString();
+        // A member that stores no time has the archive file's, as it gets
+        // when it is extracted.
+        const QDateTime time = row.mtime ? QDateTime::fromSecsSinceEpoch(row.mtime)
+                                         : QFileInfo(fx + "/" + archive).lastModified();
+        const QString expected = PreviewCardDateText(time);
         EXPECT_EQ(expected, Text(window, "lblPreviewOutArcFileDate"));
         EXPECT_TRUE(WaitIdle(window));
     }

@@ -24,7 +24,7 @@
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
-#include "foundation/SpecialFile.h"
+#include "foundation/NonRegularFile.h"
 #include "operations/ArchiveWorker.h"
 #include "operations/ExtractWorker.h"
 #include "operations/ProgressEmiter.h"

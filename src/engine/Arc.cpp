@@ -21,7 +21,7 @@
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
-#include "foundation/SpecialFile.h"
+#include "foundation/NonRegularFile.h"
 #include "foundation/Throwex.h"
 #include "operations/DelayedProgressEmiter.h"
 #include "operations/GenerateNewName.h"

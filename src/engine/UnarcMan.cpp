@@ -12,7 +12,7 @@
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
-#include "foundation/SpecialFile.h"
+#include "foundation/NonRegularFile.h"
 #include "foundation/ThreadChecker.h"
 #include "operations/ProgressEmiter.h"
 #include "operations/QuestionFront.h"

@@ -8,7 +8,7 @@
 
 #include "foundation/FileSystemTools.h"
 #include "foundation/ResultCodes.h"
-#include "foundation/SpecialFile.h"
+#include "foundation/NonRegularFile.h"
 #include "foundation/Throwex.h"
 
 #ifndef ZQ_CONSOLE

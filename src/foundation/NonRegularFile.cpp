@@ -1,4 +1,4 @@
-#include "foundation/SpecialFile.h"
+#include "foundation/NonRegularFile.h"
 
 #include <QFile>
 

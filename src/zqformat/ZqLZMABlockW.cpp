@@ -19,6 +19,10 @@ namespace {
 
 // How often the worker reports progress (and sees a cancel) while it waits.
 const int kReportMs = 100;
+// Input an early stream's coder waits for before it goes on: many small
+// files come as many small writes, and waking the coder for each one cost a
+// thread switch per file and the coder's buffers nothing.
+const qint64 kEarlyBatch = 64 << 10;
 
 } // namespace
 
@@ -28,6 +32,8 @@ struct CZqLZMABlockW::CEarly
     std::condition_variable more; // the input grew, ended or the stream stops
     std::condition_variable done;
     qint64 there = 0;
+    // What the waiting coder needs to go on (0: it does not wait).
+    qint64 wanted = 0;
     bool sealed = false;
     bool finished = false;
     qint64 result = -1;
@@ -86,7 +92,12 @@ int CZqLZMABlockW::StartEarly()
         e->thread = std::thread([e, enc, in, out, room] {
             const CZqLzmaEncoder::MoreInput more = [e](qint64 taken) -> qint64 {
                 std::unique_lock<std::mutex> lock(e->mutex);
-                e->more.wait(lock, [e, taken] { return e->stop || e->sealed || e->there > taken; });
+                const qint64 wanted = taken + kEarlyBatch;
+                if (!e->stop && !e->sealed && e->there < wanted) {
+                    e->wanted = wanted;
+                    e->more.wait(lock, [e, wanted] { return e->stop || e->sealed || e->there >= wanted; });
+                    e->wanted = 0;
+                }
                 return e->stop ? -1 : e->there;
             };
             const qint64 r = enc->EncodeGrowing(in, more, out, room, &CZqLZMABlockW::EarlyProgress, e);
@@ -114,11 +125,14 @@ int CZqLZMABlockW::EarlyProgress(void* record, unsigned long long inSize, unsign
 
 void CZqLZMABlockW::PublishEarly()
 {
+    bool wake;
     {
         std::lock_guard<std::mutex> lock(m_early->mutex);
         m_early->there = m_fill;
+        wake = m_early->wanted > 0 && m_fill >= m_early->wanted;
     }
-    m_early->more.notify_one();
+    if (wake)
+        m_early->more.notify_one();
 }
 
 int CZqLZMABlockW::FinishEarly()

@@ -23,10 +23,14 @@ namespace {
 
 const qint64 kNoLimit = std::numeric_limits<qint64>::max();
 const qint64 kMiB = 1 << 20;
-// Filler between the catalog and the data that is not worth another writing
-// of the catalog, and how often a fitting catalog is tried in a smaller room.
+// Filler between the catalog and the data that is never worth another
+// writing of the catalog, and how often a fitting catalog is tried in a
+// smaller room.
 const qint64 kFillerKept = 256;
 const int kShrinks = 2;
+// The share of the encoded catalog by which its size moves when only the
+// data pointers change (the position bytes that every file's record holds).
+const qint64 kSwingShare = 64;
 
 qint64 SatAdd(qint64 a, qint64 b)
 {
@@ -401,14 +405,19 @@ qint64 CZqPack::FitCatalog()
     // The catalog's encoded size depends on the pointers it holds, and they
     // depend on where the data starts: the size written with the data where
     // it lies is the first try, and the room grows until the catalog with
-    // the pointers of that room fits it. Pointers into a smaller room are
-    // shorter, so a catalog that fits is tried again in the room it took,
-    // while that saves more than a few bytes of filler; the last room that
-    // fitted is written again when the smaller one does not. Folders keep
-    // their 0, 0, 0.
+    // the pointers of that room fits it. Folders keep their 0, 0, 0.
+    //
+    // Every try codes the whole catalog at level 9 (some 2,000 instructions
+    // a byte), and the encoded size moves with the pointers' bytes by up to
+    // a few percent of it on a catalog of many small files, either way. So a
+    // room that fits is kept while its filler is within that swing (a
+    // smaller room would as likely not fit), a room that does not fit grows
+    // by twice what the catalog overshot it, and a fitting catalog is tried
+    // again in the room it took only while that saves more than the swing.
     qint64 end = 0;
     if (WriteCatalog(end) != 0)
         return -1;
+    const qint64 swing = qMax(kFillerKept, end / kSwingShare);
     qint64 room = end;
     qint64 fitted = -1;
     for (int attempt = 0, shrinks = 0; attempt < 8 && room < m_reserved; ++attempt) {
@@ -417,14 +426,14 @@ qint64 CZqPack::FitCatalog()
             break;
         if (end <= room) {
             fitted = room;
-            if (room - end <= kFillerKept || ++shrinks > kShrinks)
+            if (room - end <= swing || ++shrinks > kShrinks)
                 return room;
             room = end;
             continue;
         }
         if (fitted >= 0)
             break;
-        room = qMin(m_reserved, end + 64 * (attempt + 1));
+        room = qMin(m_reserved, end + qMax<qint64>(64 * (attempt + 1), 2 * (end - room)));
     }
     if (fitted >= 0) {
         SetDataPointers(pointers, m_reserved - fitted);

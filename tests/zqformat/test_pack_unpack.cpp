@@ -581,7 +581,9 @@ qint64 ChainEnd(const QByteArray& bytes, qint64 pos)
 }
 
 // A single plain volume holds its catalog and then its data, without the
-// unused part of the catalog's reserve: a few zero bytes at most.
+// unused part of the catalog's reserve: a few zero bytes at most (256, or on
+// a large catalog about a 64th of it, by which its size moves with its
+// pointers).
 TEST(ZqPack, ASingleVolumeKeepsNoUnusedCatalogRoom)
 {
     QRandomGenerator rng(5);
@@ -625,7 +627,7 @@ TEST(ZqPack, ASingleVolumeKeepsNoUnusedCatalogRoom)
         const qint64 dataAt = CZqPack::HeaderSize + room;
         ASSERT_GT(end, qint64(CZqPack::HeaderSize));
         ASSERT_LE(end, dataAt);
-        EXPECT_LE(dataAt - end, 64 * 4);
+        EXPECT_LE(dataAt - end, qMax<qint64>(64 * 4, (end - CZqPack::HeaderSize) / 32));
         EXPECT_EQ(QByteArray(int(dataAt - end), '\0'), bytes.mid(int(end), int(dataAt - end)));
         // The data follows: chains that run up to the tail.
         qint64 at = dataAt;

@@ -414,6 +414,7 @@ TEST_F(ProgressManager, AnAbortAtAFileQuestionTellsWhatWasAndWasNotDone)
     for (const QString& path : {existing, kept}) {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("data");
     }
     const QStringList results{kept, dir.filePath("out/sub"), dir.filePath("out/removed.txt")};
     const QString out = QDir::toNativeSeparators(dir.filePath("out"));

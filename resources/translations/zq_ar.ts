@@ -890,6 +890,30 @@ Are you sure you want to move this file?</source>
         <source>Something went wrong and the next file cannot be written</source>
         <translation>حدث خطأ ما وتعذّرت كتابة الملف التالي</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>توقف</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was left unchanged.</source>
+        <translation>تُرك الأرشيف &quot;%1&quot; دون تغيير.</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was not created.</source>
+        <translation>لم يُنشأ الأرشيف &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Files extracted to &quot;%1&quot; before the stop: %2</source>
+        <translation>الملفات المستخرجة إلى &quot;%1&quot; قبل التوقف: %2</translation>
+    </message>
+    <message>
+        <source>Files copied to &quot;%1&quot; before the stop: %2</source>
+        <translation>الملفات المنسوخة إلى &quot;%1&quot; قبل التوقف: %2</translation>
+    </message>
+    <message>
+        <source>Files moved to &quot;%1&quot; before the stop: %2</source>
+        <translation>الملفات المنقولة إلى &quot;%1&quot; قبل التوقف: %2</translation>
+    </message>
 </context>
 <context>
     <name>CRepackDlg</name>

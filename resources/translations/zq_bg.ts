@@ -874,6 +874,30 @@ Are you sure you want to move this file?</source>
         <source>Something went wrong and the next file cannot be written</source>
         <translation>Нещо се обърка и следващият файл не може да бъде записан</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Спряно</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was left unchanged.</source>
+        <translation>Архивът &quot;%1&quot; остана непроменен.</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was not created.</source>
+        <translation>Архивът &quot;%1&quot; не беше създаден.</translation>
+    </message>
+    <message>
+        <source>Files extracted to &quot;%1&quot; before the stop: %2</source>
+        <translation>Файлове, извлечени в &quot;%1&quot; преди спирането: %2</translation>
+    </message>
+    <message>
+        <source>Files copied to &quot;%1&quot; before the stop: %2</source>
+        <translation>Файлове, копирани в &quot;%1&quot; преди спирането: %2</translation>
+    </message>
+    <message>
+        <source>Files moved to &quot;%1&quot; before the stop: %2</source>
+        <translation>Файлове, преместени в &quot;%1&quot; преди спирането: %2</translation>
+    </message>
 </context>
 <context>
     <name>CRepackDlg</name>

@@ -878,6 +878,30 @@ Opravdu chcete tento soubor přesunout?</translation>
         <source>Something went wrong and the next file cannot be written</source>
         <translation>Něco se pokazilo a další soubor nelze zapsat</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Zastaveno</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was left unchanged.</source>
+        <translation>Archiv &quot;%1&quot; zůstal beze změny.</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was not created.</source>
+        <translation>Archiv &quot;%1&quot; nebyl vytvořen.</translation>
+    </message>
+    <message>
+        <source>Files extracted to &quot;%1&quot; before the stop: %2</source>
+        <translation>Soubory rozbalené do &quot;%1&quot; před zastavením: %2</translation>
+    </message>
+    <message>
+        <source>Files copied to &quot;%1&quot; before the stop: %2</source>
+        <translation>Soubory zkopírované do &quot;%1&quot; před zastavením: %2</translation>
+    </message>
+    <message>
+        <source>Files moved to &quot;%1&quot; before the stop: %2</source>
+        <translation>Soubory přesunuté do &quot;%1&quot; před zastavením: %2</translation>
+    </message>
 </context>
 <context>
     <name>CRepackDlg</name>

@@ -874,6 +874,30 @@ Möchten Sie diese Datei wirklich verschieben?</translation>
         <source>Something went wrong and the next file cannot be written</source>
         <translation>Ein Fehler ist aufgetreten, die nächste Datei kann nicht geschrieben werden</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was left unchanged.</source>
+        <translation>Das Archiv &quot;%1&quot; blieb unverändert.</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was not created.</source>
+        <translation>Das Archiv &quot;%1&quot; wurde nicht erstellt.</translation>
+    </message>
+    <message>
+        <source>Files extracted to &quot;%1&quot; before the stop: %2</source>
+        <translation>Vor dem Abbruch nach &quot;%1&quot; entpackte Dateien: %2</translation>
+    </message>
+    <message>
+        <source>Files copied to &quot;%1&quot; before the stop: %2</source>
+        <translation>Vor dem Abbruch nach &quot;%1&quot; kopierte Dateien: %2</translation>
+    </message>
+    <message>
+        <source>Files moved to &quot;%1&quot; before the stop: %2</source>
+        <translation>Vor dem Abbruch nach &quot;%1&quot; verschobene Dateien: %2</translation>
+    </message>
 </context>
 <context>
     <name>CRepackDlg</name>

@@ -874,6 +874,30 @@ Are you sure you want to move this file?</source>
         <source>Something went wrong and the next file cannot be written</source>
         <translation>Κάτι πήγε στραβά και το επόμενο αρχείο δεν μπορεί να εγγραφεί</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Διακόπηκε</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was left unchanged.</source>
+        <translation>Το αρχείο &quot;%1&quot; έμεινε αμετάβλητο.</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was not created.</source>
+        <translation>Το αρχείο &quot;%1&quot; δεν δημιουργήθηκε.</translation>
+    </message>
+    <message>
+        <source>Files extracted to &quot;%1&quot; before the stop: %2</source>
+        <translation>Αρχεία που εξήχθησαν στο &quot;%1&quot; πριν από τη διακοπή: %2</translation>
+    </message>
+    <message>
+        <source>Files copied to &quot;%1&quot; before the stop: %2</source>
+        <translation>Αρχεία που αντιγράφηκαν στο &quot;%1&quot; πριν από τη διακοπή: %2</translation>
+    </message>
+    <message>
+        <source>Files moved to &quot;%1&quot; before the stop: %2</source>
+        <translation>Αρχεία που μετακινήθηκαν στο &quot;%1&quot; πριν από τη διακοπή: %2</translation>
+    </message>
 </context>
 <context>
     <name>CRepackDlg</name>

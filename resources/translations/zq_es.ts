@@ -874,6 +874,30 @@ Are you sure you want to move this file?</source>
         <source>Something went wrong and the next file cannot be written</source>
         <translation>Algo salió mal y no se puede escribir el siguiente archivo</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was left unchanged.</source>
+        <translation>El archivo &quot;%1&quot; no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was not created.</source>
+        <translation>El archivo &quot;%1&quot; no se ha creado.</translation>
+    </message>
+    <message>
+        <source>Files extracted to &quot;%1&quot; before the stop: %2</source>
+        <translation>Archivos extraídos en &quot;%1&quot; antes de detenerse: %2</translation>
+    </message>
+    <message>
+        <source>Files copied to &quot;%1&quot; before the stop: %2</source>
+        <translation>Archivos copiados en &quot;%1&quot; antes de detenerse: %2</translation>
+    </message>
+    <message>
+        <source>Files moved to &quot;%1&quot; before the stop: %2</source>
+        <translation>Archivos movidos a &quot;%1&quot; antes de detenerse: %2</translation>
+    </message>
 </context>
 <context>
     <name>CRepackDlg</name>

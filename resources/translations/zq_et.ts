@@ -874,6 +874,30 @@ Kas soovite kindlasti selle faili teisaldada?</translation>
         <source>Something went wrong and the next file cannot be written</source>
         <translation>Midagi läks valesti ja järgmist faili ei saa kirjutada</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Peatatud</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was left unchanged.</source>
+        <translation>Arhiiv &quot;%1&quot; jäi muutmata.</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was not created.</source>
+        <translation>Arhiivi &quot;%1&quot; ei loodud.</translation>
+    </message>
+    <message>
+        <source>Files extracted to &quot;%1&quot; before the stop: %2</source>
+        <translation>Enne peatamist kausta &quot;%1&quot; lahti pakitud faile: %2</translation>
+    </message>
+    <message>
+        <source>Files copied to &quot;%1&quot; before the stop: %2</source>
+        <translation>Enne peatamist kausta &quot;%1&quot; kopeeritud faile: %2</translation>
+    </message>
+    <message>
+        <source>Files moved to &quot;%1&quot; before the stop: %2</source>
+        <translation>Enne peatamist kausta &quot;%1&quot; teisaldatud faile: %2</translation>
+    </message>
 </context>
 <context>
     <name>CRepackDlg</name>

@@ -870,6 +870,30 @@ Are you sure you want to move this file?</source>
         <source>Something went wrong and the next file cannot be written</source>
         <translation>مشکلی پیش آمد و فایل بعدی نوشته نمی‌شود</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>متوقف شد</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was left unchanged.</source>
+        <translation>بایگانی &quot;%1&quot; بدون تغییر ماند.</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was not created.</source>
+        <translation>بایگانی &quot;%1&quot; ساخته نشد.</translation>
+    </message>
+    <message>
+        <source>Files extracted to &quot;%1&quot; before the stop: %2</source>
+        <translation>فایل‌های استخراج‌شده در &quot;%1&quot; پیش از توقف: %2</translation>
+    </message>
+    <message>
+        <source>Files copied to &quot;%1&quot; before the stop: %2</source>
+        <translation>فایل‌های کپی‌شده در &quot;%1&quot; پیش از توقف: %2</translation>
+    </message>
+    <message>
+        <source>Files moved to &quot;%1&quot; before the stop: %2</source>
+        <translation>فایل‌های منتقل‌شده به &quot;%1&quot; پیش از توقف: %2</translation>
+    </message>
 </context>
 <context>
     <name>CRepackDlg</name>

@@ -874,6 +874,30 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
         <source>Something went wrong and the next file cannot be written</source>
         <translation>Une erreur s’est produite et le fichier suivant ne peut pas être écrit</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was left unchanged.</source>
+        <translation>L&apos;archive &quot;%1&quot; n&apos;a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was not created.</source>
+        <translation>L&apos;archive &quot;%1&quot; n&apos;a pas été créée.</translation>
+    </message>
+    <message>
+        <source>Files extracted to &quot;%1&quot; before the stop: %2</source>
+        <translation>Fichiers extraits dans &quot;%1&quot; avant l&apos;arrêt : %2</translation>
+    </message>
+    <message>
+        <source>Files copied to &quot;%1&quot; before the stop: %2</source>
+        <translation>Fichiers copiés dans &quot;%1&quot; avant l&apos;arrêt : %2</translation>
+    </message>
+    <message>
+        <source>Files moved to &quot;%1&quot; before the stop: %2</source>
+        <translation>Fichiers déplacés dans &quot;%1&quot; avant l&apos;arrêt : %2</translation>
+    </message>
 </context>
 <context>
     <name>CRepackDlg</name>

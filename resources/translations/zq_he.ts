@@ -874,6 +874,30 @@ Are you sure you want to move this file?</source>
         <source>Something went wrong and the next file cannot be written</source>
         <translation>משהו השתבש ולא ניתן לכתוב את הקובץ הבא</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>הופסק</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was left unchanged.</source>
+        <translation>הארכיון &quot;%1&quot; נותר ללא שינוי.</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was not created.</source>
+        <translation>הארכיון &quot;%1&quot; לא נוצר.</translation>
+    </message>
+    <message>
+        <source>Files extracted to &quot;%1&quot; before the stop: %2</source>
+        <translation>קבצים שחולצו אל &quot;%1&quot; לפני העצירה: %2</translation>
+    </message>
+    <message>
+        <source>Files copied to &quot;%1&quot; before the stop: %2</source>
+        <translation>קבצים שהועתקו אל &quot;%1&quot; לפני העצירה: %2</translation>
+    </message>
+    <message>
+        <source>Files moved to &quot;%1&quot; before the stop: %2</source>
+        <translation>קבצים שהועברו אל &quot;%1&quot; לפני העצירה: %2</translation>
+    </message>
 </context>
 <context>
     <name>CRepackDlg</name>

@@ -870,6 +870,30 @@ Biztosan áthelyezi ezt a fájlt?</translation>
         <source>Something went wrong and the next file cannot be written</source>
         <translation>Hiba történt, és a következő fájl nem írható</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Leállítva</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was left unchanged.</source>
+        <translation>A(z) &quot;%1&quot; archívum változatlan maradt.</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was not created.</source>
+        <translation>A(z) &quot;%1&quot; archívum nem jött létre.</translation>
+    </message>
+    <message>
+        <source>Files extracted to &quot;%1&quot; before the stop: %2</source>
+        <translation>A leállításig ide kibontott fájlok: &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Files copied to &quot;%1&quot; before the stop: %2</source>
+        <translation>A leállításig ide másolt fájlok: &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Files moved to &quot;%1&quot; before the stop: %2</source>
+        <translation>A leállításig ide áthelyezett fájlok: &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>CRepackDlg</name>

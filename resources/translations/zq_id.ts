@@ -870,6 +870,30 @@ Yakin ingin memindahkan berkas ini?</translation>
         <source>Something went wrong and the next file cannot be written</source>
         <translation>Terjadi kesalahan dan berkas berikutnya tidak dapat ditulis</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Dihentikan</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was left unchanged.</source>
+        <translation>Arsip &quot;%1&quot; dibiarkan tanpa perubahan.</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was not created.</source>
+        <translation>Arsip &quot;%1&quot; tidak dibuat.</translation>
+    </message>
+    <message>
+        <source>Files extracted to &quot;%1&quot; before the stop: %2</source>
+        <translation>Berkas yang diekstrak ke &quot;%1&quot; sebelum berhenti: %2</translation>
+    </message>
+    <message>
+        <source>Files copied to &quot;%1&quot; before the stop: %2</source>
+        <translation>Berkas yang disalin ke &quot;%1&quot; sebelum berhenti: %2</translation>
+    </message>
+    <message>
+        <source>Files moved to &quot;%1&quot; before the stop: %2</source>
+        <translation>Berkas yang dipindahkan ke &quot;%1&quot; sebelum berhenti: %2</translation>
+    </message>
 </context>
 <context>
     <name>CRepackDlg</name>

@@ -874,6 +874,30 @@ Spostare comunque questo file?</translation>
         <source>Something went wrong and the next file cannot be written</source>
         <translation>Si è verificato un problema e non è possibile scrivere il file successivo</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Interrotto</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was left unchanged.</source>
+        <translation>L&apos;archivio &quot;%1&quot; non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was not created.</source>
+        <translation>L&apos;archivio &quot;%1&quot; non è stato creato.</translation>
+    </message>
+    <message>
+        <source>Files extracted to &quot;%1&quot; before the stop: %2</source>
+        <translation>File estratti in &quot;%1&quot; prima dell&apos;interruzione: %2</translation>
+    </message>
+    <message>
+        <source>Files copied to &quot;%1&quot; before the stop: %2</source>
+        <translation>File copiati in &quot;%1&quot; prima dell&apos;interruzione: %2</translation>
+    </message>
+    <message>
+        <source>Files moved to &quot;%1&quot; before the stop: %2</source>
+        <translation>File spostati in &quot;%1&quot; prima dell&apos;interruzione: %2</translation>
+    </message>
 </context>
 <context>
     <name>CRepackDlg</name>

@@ -870,6 +870,30 @@ Are you sure you want to move this file?</source>
         <source>Something went wrong and the next file cannot be written</source>
         <translation>問題が発生したため、次のファイルに書き込めません</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>中止しました</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was left unchanged.</source>
+        <translation>アーカイブ &quot;%1&quot; は変更されていません。</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was not created.</source>
+        <translation>アーカイブ &quot;%1&quot; は作成されませんでした。</translation>
+    </message>
+    <message>
+        <source>Files extracted to &quot;%1&quot; before the stop: %2</source>
+        <translation>中止までに &quot;%1&quot; に展開されたファイル: %2</translation>
+    </message>
+    <message>
+        <source>Files copied to &quot;%1&quot; before the stop: %2</source>
+        <translation>中止までに &quot;%1&quot; にコピーされたファイル: %2</translation>
+    </message>
+    <message>
+        <source>Files moved to &quot;%1&quot; before the stop: %2</source>
+        <translation>中止までに &quot;%1&quot; に移動されたファイル: %2</translation>
+    </message>
 </context>
 <context>
     <name>CRepackDlg</name>

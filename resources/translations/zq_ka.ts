@@ -874,6 +874,30 @@ Are you sure you want to move this file?</source>
         <source>Something went wrong and the next file cannot be written</source>
         <translation>რაღაც შეცდომა მოხდა და შემდეგი ფაილის ჩაწერა შეუძლებელია</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>შეჩერდა</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was left unchanged.</source>
+        <translation>არქივი &quot;%1&quot; უცვლელი დარჩა.</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was not created.</source>
+        <translation>არქივი &quot;%1&quot; არ შეიქმნა.</translation>
+    </message>
+    <message>
+        <source>Files extracted to &quot;%1&quot; before the stop: %2</source>
+        <translation>შეჩერებამდე &quot;%1&quot;-ში ამოღებული ფაილები: %2</translation>
+    </message>
+    <message>
+        <source>Files copied to &quot;%1&quot; before the stop: %2</source>
+        <translation>შეჩერებამდე &quot;%1&quot;-ში დაკოპირებული ფაილები: %2</translation>
+    </message>
+    <message>
+        <source>Files moved to &quot;%1&quot; before the stop: %2</source>
+        <translation>შეჩერებამდე &quot;%1&quot;-ში გადატანილი ფაილები: %2</translation>
+    </message>
 </context>
 <context>
     <name>CRepackDlg</name>

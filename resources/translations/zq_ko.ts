@@ -870,6 +870,30 @@ Are you sure you want to move this file?</source>
         <source>Something went wrong and the next file cannot be written</source>
         <translation>문제가 발생하여 다음 파일을 쓸 수 없습니다</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>중지됨</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was left unchanged.</source>
+        <translation>아카이브 &quot;%1&quot;은(는) 변경되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was not created.</source>
+        <translation>아카이브 &quot;%1&quot;이(가) 만들어지지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Files extracted to &quot;%1&quot; before the stop: %2</source>
+        <translation>중지 전에 &quot;%1&quot;에 압축 해제된 파일: %2</translation>
+    </message>
+    <message>
+        <source>Files copied to &quot;%1&quot; before the stop: %2</source>
+        <translation>중지 전에 &quot;%1&quot;에 복사된 파일: %2</translation>
+    </message>
+    <message>
+        <source>Files moved to &quot;%1&quot; before the stop: %2</source>
+        <translation>중지 전에 &quot;%1&quot;(으)로 이동된 파일: %2</translation>
+    </message>
 </context>
 <context>
     <name>CRepackDlg</name>

@@ -878,6 +878,30 @@ Are you sure you want to move this file?</source>
         <source>Something went wrong and the next file cannot be written</source>
         <translation>Нешто тргна наопаку и следната датотека не може да се запише</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Запрено</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was left unchanged.</source>
+        <translation>Архивата &quot;%1&quot; остана непроменета.</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was not created.</source>
+        <translation>Архивата &quot;%1&quot; не беше создадена.</translation>
+    </message>
+    <message>
+        <source>Files extracted to &quot;%1&quot; before the stop: %2</source>
+        <translation>Датотеки извлечени во &quot;%1&quot; пред запирањето: %2</translation>
+    </message>
+    <message>
+        <source>Files copied to &quot;%1&quot; before the stop: %2</source>
+        <translation>Датотеки копирани во &quot;%1&quot; пред запирањето: %2</translation>
+    </message>
+    <message>
+        <source>Files moved to &quot;%1&quot; before the stop: %2</source>
+        <translation>Датотеки преместени во &quot;%1&quot; пред запирањето: %2</translation>
+    </message>
 </context>
 <context>
     <name>CRepackDlg</name>

@@ -870,6 +870,30 @@ Adakah anda pasti mahu memindahkan fail ini?</translation>
         <source>Something went wrong and the next file cannot be written</source>
         <translation>Berlaku masalah dan fail seterusnya tidak dapat ditulis</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Dihentikan</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was left unchanged.</source>
+        <translation>Arkib &quot;%1&quot; dibiarkan tanpa perubahan.</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was not created.</source>
+        <translation>Arkib &quot;%1&quot; tidak dicipta.</translation>
+    </message>
+    <message>
+        <source>Files extracted to &quot;%1&quot; before the stop: %2</source>
+        <translation>Fail yang diekstrak ke &quot;%1&quot; sebelum berhenti: %2</translation>
+    </message>
+    <message>
+        <source>Files copied to &quot;%1&quot; before the stop: %2</source>
+        <translation>Fail yang disalin ke &quot;%1&quot; sebelum berhenti: %2</translation>
+    </message>
+    <message>
+        <source>Files moved to &quot;%1&quot; before the stop: %2</source>
+        <translation>Fail yang dipindahkan ke &quot;%1&quot; sebelum berhenti: %2</translation>
+    </message>
 </context>
 <context>
     <name>CRepackDlg</name>

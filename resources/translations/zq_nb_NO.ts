@@ -874,6 +874,30 @@ Er du sikker på at du vil flytte denne filen?</translation>
         <source>Something went wrong and the next file cannot be written</source>
         <translation>Noe gikk galt, og den neste filen kan ikke skrives</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Stoppet</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was left unchanged.</source>
+        <translation>Arkivet &quot;%1&quot; ble ikke endret.</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was not created.</source>
+        <translation>Arkivet &quot;%1&quot; ble ikke opprettet.</translation>
+    </message>
+    <message>
+        <source>Files extracted to &quot;%1&quot; before the stop: %2</source>
+        <translation>Filer pakket ut til &quot;%1&quot; før stoppet: %2</translation>
+    </message>
+    <message>
+        <source>Files copied to &quot;%1&quot; before the stop: %2</source>
+        <translation>Filer kopiert til &quot;%1&quot; før stoppet: %2</translation>
+    </message>
+    <message>
+        <source>Files moved to &quot;%1&quot; before the stop: %2</source>
+        <translation>Filer flyttet til &quot;%1&quot; før stoppet: %2</translation>
+    </message>
 </context>
 <context>
     <name>CRepackDlg</name>

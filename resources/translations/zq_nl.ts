@@ -874,6 +874,30 @@ Weet u zeker dat u dit bestand wilt verplaatsen?</translation>
         <source>Something went wrong and the next file cannot be written</source>
         <translation>Er is iets misgegaan en het volgende bestand kan niet worden geschreven</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestopt</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was left unchanged.</source>
+        <translation>Het archief &quot;%1&quot; is ongewijzigd gebleven.</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was not created.</source>
+        <translation>Het archief &quot;%1&quot; is niet gemaakt.</translation>
+    </message>
+    <message>
+        <source>Files extracted to &quot;%1&quot; before the stop: %2</source>
+        <translation>Bestanden uitgepakt naar &quot;%1&quot; vóór het stoppen: %2</translation>
+    </message>
+    <message>
+        <source>Files copied to &quot;%1&quot; before the stop: %2</source>
+        <translation>Bestanden gekopieerd naar &quot;%1&quot; vóór het stoppen: %2</translation>
+    </message>
+    <message>
+        <source>Files moved to &quot;%1&quot; before the stop: %2</source>
+        <translation>Bestanden verplaatst naar &quot;%1&quot; vóór het stoppen: %2</translation>
+    </message>
 </context>
 <context>
     <name>CRepackDlg</name>

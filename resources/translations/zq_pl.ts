@@ -878,6 +878,30 @@ Czy na pewno chcesz przenieść ten plik?</translation>
         <source>Something went wrong and the next file cannot be written</source>
         <translation>Coś poszło nie tak i nie można zapisać następnego pliku</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Zatrzymano</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was left unchanged.</source>
+        <translation>Archiwum &quot;%1&quot; pozostało bez zmian.</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was not created.</source>
+        <translation>Archiwum &quot;%1&quot; nie zostało utworzone.</translation>
+    </message>
+    <message>
+        <source>Files extracted to &quot;%1&quot; before the stop: %2</source>
+        <translation>Pliki wypakowane do &quot;%1&quot; przed zatrzymaniem: %2</translation>
+    </message>
+    <message>
+        <source>Files copied to &quot;%1&quot; before the stop: %2</source>
+        <translation>Pliki skopiowane do &quot;%1&quot; przed zatrzymaniem: %2</translation>
+    </message>
+    <message>
+        <source>Files moved to &quot;%1&quot; before the stop: %2</source>
+        <translation>Pliki przeniesione do &quot;%1&quot; przed zatrzymaniem: %2</translation>
+    </message>
 </context>
 <context>
     <name>CRepackDlg</name>

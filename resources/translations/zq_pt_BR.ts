@@ -874,6 +874,30 @@ Tem certeza de que deseja mover este arquivo?</translation>
         <source>Something went wrong and the next file cannot be written</source>
         <translation>Algo deu errado e o próximo arquivo não pode ser gravado</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Interrompido</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was left unchanged.</source>
+        <translation>O arquivo &quot;%1&quot; não foi alterado.</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was not created.</source>
+        <translation>O arquivo &quot;%1&quot; não foi criado.</translation>
+    </message>
+    <message>
+        <source>Files extracted to &quot;%1&quot; before the stop: %2</source>
+        <translation>Arquivos extraídos para &quot;%1&quot; antes da interrupção: %2</translation>
+    </message>
+    <message>
+        <source>Files copied to &quot;%1&quot; before the stop: %2</source>
+        <translation>Arquivos copiados para &quot;%1&quot; antes da interrupção: %2</translation>
+    </message>
+    <message>
+        <source>Files moved to &quot;%1&quot; before the stop: %2</source>
+        <translation>Arquivos movidos para &quot;%1&quot; antes da interrupção: %2</translation>
+    </message>
 </context>
 <context>
     <name>CRepackDlg</name>

@@ -874,6 +874,30 @@ Tem a certeza de que pretende mover este ficheiro?</translation>
         <source>Something went wrong and the next file cannot be written</source>
         <translation>Ocorreu um problema e o próximo ficheiro não pode ser gravado</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Interrompido</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was left unchanged.</source>
+        <translation>O arquivo &quot;%1&quot; não foi alterado.</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was not created.</source>
+        <translation>O arquivo &quot;%1&quot; não foi criado.</translation>
+    </message>
+    <message>
+        <source>Files extracted to &quot;%1&quot; before the stop: %2</source>
+        <translation>Ficheiros extraídos para &quot;%1&quot; antes da interrupção: %2</translation>
+    </message>
+    <message>
+        <source>Files copied to &quot;%1&quot; before the stop: %2</source>
+        <translation>Ficheiros copiados para &quot;%1&quot; antes da interrupção: %2</translation>
+    </message>
+    <message>
+        <source>Files moved to &quot;%1&quot; before the stop: %2</source>
+        <translation>Ficheiros movidos para &quot;%1&quot; antes da interrupção: %2</translation>
+    </message>
 </context>
 <context>
     <name>CRepackDlg</name>

@@ -878,6 +878,30 @@ Sigur doriți să mutați acest fișier?</translation>
         <source>Something went wrong and the next file cannot be written</source>
         <translation>Ceva nu a funcționat și următorul fișier nu poate fi scris</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Oprit</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was left unchanged.</source>
+        <translation>Arhiva &quot;%1&quot; a rămas neschimbată.</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was not created.</source>
+        <translation>Arhiva &quot;%1&quot; nu a fost creată.</translation>
+    </message>
+    <message>
+        <source>Files extracted to &quot;%1&quot; before the stop: %2</source>
+        <translation>Fișiere extrase în &quot;%1&quot; înainte de oprire: %2</translation>
+    </message>
+    <message>
+        <source>Files copied to &quot;%1&quot; before the stop: %2</source>
+        <translation>Fișiere copiate în &quot;%1&quot; înainte de oprire: %2</translation>
+    </message>
+    <message>
+        <source>Files moved to &quot;%1&quot; before the stop: %2</source>
+        <translation>Fișiere mutate în &quot;%1&quot; înainte de oprire: %2</translation>
+    </message>
 </context>
 <context>
     <name>CRepackDlg</name>

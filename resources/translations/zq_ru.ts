@@ -878,6 +878,30 @@ Are you sure you want to move this file?</source>
         <source>Something went wrong and the next file cannot be written</source>
         <translation>Что-то пошло не так, и следующий файл не удаётся записать</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Остановлено</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was left unchanged.</source>
+        <translation>Архив &quot;%1&quot; остался без изменений.</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was not created.</source>
+        <translation>Архив &quot;%1&quot; не был создан.</translation>
+    </message>
+    <message>
+        <source>Files extracted to &quot;%1&quot; before the stop: %2</source>
+        <translation>Файлов извлечено в &quot;%1&quot; до остановки: %2</translation>
+    </message>
+    <message>
+        <source>Files copied to &quot;%1&quot; before the stop: %2</source>
+        <translation>Файлов скопировано в &quot;%1&quot; до остановки: %2</translation>
+    </message>
+    <message>
+        <source>Files moved to &quot;%1&quot; before the stop: %2</source>
+        <translation>Файлов перемещено в &quot;%1&quot; до остановки: %2</translation>
+    </message>
 </context>
 <context>
     <name>CRepackDlg</name>

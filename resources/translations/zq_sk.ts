@@ -878,6 +878,30 @@ Naozaj chcete tento súbor presunúť?</translation>
         <source>Something went wrong and the next file cannot be written</source>
         <translation>Niečo sa pokazilo a ďalší súbor nemožno zapísať</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Zastavené</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was left unchanged.</source>
+        <translation>Archív &quot;%1&quot; zostal bez zmeny.</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was not created.</source>
+        <translation>Archív &quot;%1&quot; nebol vytvorený.</translation>
+    </message>
+    <message>
+        <source>Files extracted to &quot;%1&quot; before the stop: %2</source>
+        <translation>Súbory rozbalené do &quot;%1&quot; pred zastavením: %2</translation>
+    </message>
+    <message>
+        <source>Files copied to &quot;%1&quot; before the stop: %2</source>
+        <translation>Súbory skopírované do &quot;%1&quot; pred zastavením: %2</translation>
+    </message>
+    <message>
+        <source>Files moved to &quot;%1&quot; before the stop: %2</source>
+        <translation>Súbory presunuté do &quot;%1&quot; pred zastavením: %2</translation>
+    </message>
 </context>
 <context>
     <name>CRepackDlg</name>

@@ -878,6 +878,30 @@ Are you sure you want to move this file?</source>
         <source>Something went wrong and the next file cannot be written</source>
         <translation>Нешто није у реду и следећа датотека не може да се упише</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Заустављено</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was left unchanged.</source>
+        <translation>Архива &quot;%1&quot; је остала непромењена.</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was not created.</source>
+        <translation>Архива &quot;%1&quot; није направљена.</translation>
+    </message>
+    <message>
+        <source>Files extracted to &quot;%1&quot; before the stop: %2</source>
+        <translation>Датотеке распаковане у &quot;%1&quot; пре заустављања: %2</translation>
+    </message>
+    <message>
+        <source>Files copied to &quot;%1&quot; before the stop: %2</source>
+        <translation>Датотеке копиране у &quot;%1&quot; пре заустављања: %2</translation>
+    </message>
+    <message>
+        <source>Files moved to &quot;%1&quot; before the stop: %2</source>
+        <translation>Датотеке премештене у &quot;%1&quot; пре заустављања: %2</translation>
+    </message>
 </context>
 <context>
     <name>CRepackDlg</name>

@@ -874,6 +874,30 @@ Vill du verkligen flytta filen?</translation>
         <source>Something went wrong and the next file cannot be written</source>
         <translation>Något gick fel och nästa fil kan inte skrivas</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Stoppad</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was left unchanged.</source>
+        <translation>Arkivet &quot;%1&quot; lämnades oförändrat.</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was not created.</source>
+        <translation>Arkivet &quot;%1&quot; skapades inte.</translation>
+    </message>
+    <message>
+        <source>Files extracted to &quot;%1&quot; before the stop: %2</source>
+        <translation>Filer uppackade till &quot;%1&quot; före stoppet: %2</translation>
+    </message>
+    <message>
+        <source>Files copied to &quot;%1&quot; before the stop: %2</source>
+        <translation>Filer kopierade till &quot;%1&quot; före stoppet: %2</translation>
+    </message>
+    <message>
+        <source>Files moved to &quot;%1&quot; before the stop: %2</source>
+        <translation>Filer flyttade till &quot;%1&quot; före stoppet: %2</translation>
+    </message>
 </context>
 <context>
     <name>CRepackDlg</name>

@@ -870,6 +870,30 @@ Are you sure you want to move this file?</source>
         <source>Something went wrong and the next file cannot be written</source>
         <translation>เกิดข้อผิดพลาดบางอย่าง ไม่สามารถเขียนไฟล์ถัดไปได้</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>หยุดแล้ว</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was left unchanged.</source>
+        <translation>ไฟล์บีบอัด &quot;%1&quot; ไม่มีการเปลี่ยนแปลง</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was not created.</source>
+        <translation>ไม่ได้สร้างไฟล์บีบอัด &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Files extracted to &quot;%1&quot; before the stop: %2</source>
+        <translation>ไฟล์ที่แตกไปยัง &quot;%1&quot; ก่อนหยุด: %2</translation>
+    </message>
+    <message>
+        <source>Files copied to &quot;%1&quot; before the stop: %2</source>
+        <translation>ไฟล์ที่คัดลอกไปยัง &quot;%1&quot; ก่อนหยุด: %2</translation>
+    </message>
+    <message>
+        <source>Files moved to &quot;%1&quot; before the stop: %2</source>
+        <translation>ไฟล์ที่ย้ายไปยัง &quot;%1&quot; ก่อนหยุด: %2</translation>
+    </message>
 </context>
 <context>
     <name>CRepackDlg</name>

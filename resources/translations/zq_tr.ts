@@ -870,6 +870,30 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
         <source>Something went wrong and the next file cannot be written</source>
         <translation>Bir sorun oluştu ve sonraki dosya yazılamıyor</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Durduruldu</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was left unchanged.</source>
+        <translation>&quot;%1&quot; arşivi değiştirilmeden bırakıldı.</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was not created.</source>
+        <translation>&quot;%1&quot; arşivi oluşturulmadı.</translation>
+    </message>
+    <message>
+        <source>Files extracted to &quot;%1&quot; before the stop: %2</source>
+        <translation>Durdurulmadan önce &quot;%1&quot; konumuna çıkarılan dosyalar: %2</translation>
+    </message>
+    <message>
+        <source>Files copied to &quot;%1&quot; before the stop: %2</source>
+        <translation>Durdurulmadan önce &quot;%1&quot; konumuna kopyalanan dosyalar: %2</translation>
+    </message>
+    <message>
+        <source>Files moved to &quot;%1&quot; before the stop: %2</source>
+        <translation>Durdurulmadan önce &quot;%1&quot; konumuna taşınan dosyalar: %2</translation>
+    </message>
 </context>
 <context>
     <name>CRepackDlg</name>

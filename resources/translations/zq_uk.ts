@@ -878,6 +878,30 @@ Are you sure you want to move this file?</source>
         <source>Something went wrong and the next file cannot be written</source>
         <translation>Щось пішло не так, і наступний файл неможливо записати</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Зупинено</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was left unchanged.</source>
+        <translation>Архів &quot;%1&quot; залишився без змін.</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was not created.</source>
+        <translation>Архів &quot;%1&quot; не створено.</translation>
+    </message>
+    <message>
+        <source>Files extracted to &quot;%1&quot; before the stop: %2</source>
+        <translation>Файлів видобуто до &quot;%1&quot; до зупинки: %2</translation>
+    </message>
+    <message>
+        <source>Files copied to &quot;%1&quot; before the stop: %2</source>
+        <translation>Файлів скопійовано до &quot;%1&quot; до зупинки: %2</translation>
+    </message>
+    <message>
+        <source>Files moved to &quot;%1&quot; before the stop: %2</source>
+        <translation>Файлів переміщено до &quot;%1&quot; до зупинки: %2</translation>
+    </message>
 </context>
 <context>
     <name>CRepackDlg</name>

@@ -870,6 +870,30 @@ Bạn có chắc muốn di chuyển tệp này không?</translation>
         <source>Something went wrong and the next file cannot be written</source>
         <translation>Đã xảy ra sự cố và không thể ghi tệp tiếp theo</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Đã dừng</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was left unchanged.</source>
+        <translation>Tệp nén &quot;%1&quot; được giữ nguyên.</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; was not created.</source>
+        <translation>Tệp nén &quot;%1&quot; chưa được tạo.</translation>
+    </message>
+    <message>
+        <source>Files extracted to &quot;%1&quot; before the stop: %2</source>
+        <translation>Số tệp đã giải nén vào &quot;%1&quot; trước khi dừng: %2</translation>
+    </message>
+    <message>
+        <source>Files copied to &quot;%1&quot; before the stop: %2</source>
+        <translation>Số tệp đã sao chép vào &quot;%1&quot; trước khi dừng: %2</translation>
+    </message>
+    <message>
+        <source>Files moved to &quot;%1&quot; before the stop: %2</source>
+        <translation>Số tệp đã di chuyển vào &quot;%1&quot; trước khi dừng: %2</translation>
+    </message>
 </context>
 <context>
     <name>CRepackDlg</name>

@@ -278,6 +278,11 @@ void CCmdProcessor::OnWorkFinished(CProgressDlgManager* manager)
     if (m_exitCode != 0) {
         const WorkerFailure failure = DescribeWorkerFailure(worker);
         ShowErrorOnce(failure.code, failure.path, failure.reason);
+        // Ended at a question about a file: what was and was not done.
+        const QString stopped = manager->StopSummary();
+        if (!stopped.isEmpty())
+            CErrorHandler::GetInstance().ShowErrorImpl(CProgressDlgManager::StopSummaryTitle(), stopped, false,
+                                                       false, QString());
     } else {
         m_resultList = manager->m_resultList;
         if (m_operation == 0 && m_show)

@@ -302,6 +302,12 @@ void ZqARC::OnWorkFinished(CProgressDlgManager* manager)
     } else {
         const WorkerFailure failure = DescribeWorkerFailure(worker);
         ReportError(failure.code, failure.path, failure.reason);
+        // Ended at a question about a file (a cancel that shows no error):
+        // what was and was not done.
+        const QString stopped = manager->StopSummary();
+        if (!stopped.isEmpty())
+            CErrorHandler::GetInstance().ShowErrorImpl(CProgressDlgManager::StopSummaryTitle(), stopped, false,
+                                                       false, QString());
         if (writes && worker) {
             // The archive may have been partly rewritten.
             const QString password = worker->GetPassword();

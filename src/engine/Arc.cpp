@@ -235,9 +235,17 @@ int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, co
 
     // A folder that cannot be listed would be stored empty and a file that
     // cannot be opened would end the writing half-way: both end collecting.
+    // Where the user is asked, such a source may be tried again or left out
+    // and named instead.
     QStringList names;
-    if (isDir ? !ListFolder(path, names) : !CanReadContent(path)) {
-        FailureNote::NoteErrno(path, errno, Rc::kCannotReadFile);
+    while (isDir ? !ListFolder(path, names) : !SourceReadable(path)) {
+        const int error = errno;
+        if (m_AskAboutUnreadable) {
+            if (RetryUnreadable(path, error))
+                continue;
+            return 0;
+        }
+        FailureNote::NoteErrno(path, error, Rc::kCannotReadFile);
         m_UnreadablePath = path;
         return Rc::kCannotReadFile;
     }
@@ -271,6 +279,33 @@ int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, co
         }
     }
     return result;
+}
+
+bool IArc::SourceReadable(const QString& path)
+{
+    return CanReadContent(path);
+}
+
+bool IArc::RetryUnreadable(const QString& path, int systemError)
+{
+    CAskFileInfo item;
+    SplitPath(item.name, item.directory, path);
+    item.failure = Rc::kCannotReadFile;
+    item.reason = ErrnoReason(systemError);
+    if (m_Emiter->m_skipAnswer != CFMD_SKIP_ALL) {
+        m_Emiter->AskSkip(item, SKIP_MODE_UNREADABLE_SOURCE);
+        const int answer = m_Emiter->m_skipAnswer;
+        if (answer == CFMD_RETRY)
+            return true;
+        if (answer != CFMD_SKIP && answer != CFMD_SKIP_ALL) {
+            m_Emiter->Abort();
+            Throwex(Rc::kCancelled);
+        }
+    } else {
+        m_Emiter->NoteSkippedFailure(item.failure, path);
+    }
+    m_SkippedUnreadable.append({path, item.failure, item.reason});
+    return false;
 }
 
 bool IArc::TakeName(const CTreeItemPtr& node, const QString& path)

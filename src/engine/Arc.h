@@ -141,6 +141,17 @@ public:
     // The file or folder that could not be read and so ended the last
     // AddItem2Archive with -11; empty otherwise.
     QString m_UnreadablePath;
+    // While true, a file or folder to store that exists but cannot be read
+    // (or listed) does not end the collection at once: the emitter's skip
+    // question in SKIP_MODE_UNREADABLE_SOURCE names it with the system's
+    // reason. Retry looks again; skip (or an earlier skip all) leaves it out,
+    // lists it in m_SkippedUnreadable and notes it among the emitter's
+    // skipped failures, and the collection goes on; cancel throws -9. Only
+    // where somebody answers (the window's workers); off by default.
+    bool m_AskAboutUnreadable = false;
+    // The sources left out at that question, in the order met; kept until
+    // cleared by the caller.
+    QList<CSkippedSource> m_SkippedUnreadable;
     // The symbolic links left out because the format cannot store them, in
     // the order met; kept until cleared by the caller.
     QStringList m_SkippedLinks;
@@ -150,6 +161,11 @@ public:
 
     // The text a symbolic link holds; null when it cannot be read (errno).
     static QByteArray ReadLinkText(const QString& path);
+
+protected:
+    // Whether the file to store can be opened for reading now (errno set
+    // when not); CanReadContent. Tests replace it.
+    virtual bool SourceReadable(const QString& path);
 
 private:
     IArc(const IArc&) = delete;
@@ -168,6 +184,9 @@ private:
     // Claims the item's in-archive name for it: false when an item of the
     // list holds that name already (another file is then left out and named).
     bool TakeName(const CTreeItemPtr& node, const QString& path);
+    // The unreadable-source question for `path` (see m_AskAboutUnreadable):
+    // true to look again, false when it is left out; throws -9 on cancel.
+    bool RetryUnreadable(const QString& path, int systemError);
     // Makes `item` describe the link at `path` itself. 0, or -11 (noted).
     int AsLinkItem(CItemDescr& item, const QString& path);
 

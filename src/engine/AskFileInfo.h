@@ -30,7 +30,8 @@ enum EnProcessingFileMode
     CFMD_TRASH = 8,
     CFMD_MOVE = 10,
     CFMD_MOVE_ALL = 11,
-    CFMD_CANCEL = 12
+    CFMD_CANCEL = 12,
+    CFMD_RETRY = 13 // try the failed step again (the unreadable-source question)
 };
 
 // Answer of the existing-archive and existing-destination questions.
@@ -70,6 +71,9 @@ constexpr int SKIP_MODE_EXTRACTION_ERROR = 6;
 // Skip-question mode of archiving: a source that cannot be stored (a link in
 // a format without links); the question names it with its failure's message.
 constexpr int SKIP_MODE_ARCHIVING_ERROR = 7;
+// Skip-question mode of archiving: a file or folder to store that cannot be
+// read now; asked as the archiving error, with Retry besides skip and cancel.
+constexpr int SKIP_MODE_UNREADABLE_SOURCE = 8;
 
 class CAskFileInfo
 {

@@ -102,6 +102,11 @@ int CArchiveRebuild::ArchiveIt(const QStringList& paths, const QString& inArcFol
 {
     m_writer->m_SkippedLinks.clear();
     m_writer->m_SkippedSources.clear();
+    m_writer->m_SkippedUnreadable.clear();
+#ifndef ZQ_CONSOLE
+    // The user's own sources: one that cannot be read is asked about.
+    m_writer->m_AskAboutUnreadable = nameLeftOut && m_writer->m_Emiter;
+#endif
     bool sawItself = false;
     bool sawLink = false;
     for (const QString& path : paths) {
@@ -112,6 +117,12 @@ int CArchiveRebuild::ArchiveIt(const QStringList& paths, const QString& inArcFol
             sawLink = true;
         else if (rc != 0)
             return rc;
+    }
+    if (m_writer->m_Items.isEmpty() && !m_writer->m_SkippedUnreadable.isEmpty()) {
+        // Everything given was left out at the unreadable-source question.
+        const CSkippedSource& first = m_writer->m_SkippedUnreadable.first();
+        FailureNote::Note(first.path, first.reason, first.failure);
+        return first.failure;
     }
     if (m_writer->m_Items.isEmpty())
         return sawItself ? Rc::kArchiveIntoItself : sawLink ? Rc::kLinksNotSupported : Rc::kFailed;

@@ -238,6 +238,12 @@ void CArchiveWorker::Run()
     bool sawLink = false;
     m_writer->m_SkippedLinks.clear();
     m_writer->m_SkippedSources.clear();
+    m_writer->m_SkippedUnreadable.clear();
+#ifndef ZQ_CONSOLE
+    // The window asks about a source it cannot read; the console names it
+    // and stores nothing.
+    m_writer->m_AskAboutUnreadable = true;
+#endif
     {
         CArchivePathOverride realTarget(*m_writer, target);
         for (const QString& source : qAsConst(m_sources)) {
@@ -252,6 +258,13 @@ void CArchiveWorker::Run()
                 return;
             }
         }
+    }
+    if (m_writer->m_Items.isEmpty() && !m_writer->m_SkippedUnreadable.isEmpty()) {
+        // Everything given was left out at the unreadable-source question.
+        const CSkippedSource& first = m_writer->m_SkippedUnreadable.first();
+        FailureNote::Note(first.path, first.reason, first.failure);
+        m_result = first.failure;
+        return;
     }
     if (m_writer->m_Items.isEmpty() && (sawItself || !sawLink)) {
         m_result = sawItself ? Rc::kArchiveIntoItself : Rc::kFailed;

@@ -240,6 +240,12 @@ bool CBaseProgressDlg::IsCloseBoxTicked() const
     return ui.cbCloseWindowWhenFinish->isChecked();
 }
 
+void CBaseProgressDlg::NoteStopCause(const QString& cause)
+{
+    if (m_stopCause.isEmpty())
+        m_stopCause = cause;
+}
+
 void CBaseProgressDlg::OnDontHideCheckBoxClicked(int state)
 {
     const bool ticked = state == Qt::Checked;
@@ -719,23 +725,32 @@ void CBaseProgressDlg::OnAskSkip(CAskFileInfo dst, int mode)
     }
     ShowForQuestion();
     EnProcessingFileMode answer = CFMD_CANCEL;
-    if (mode == SKIP_MODE_EXTRACTION_ERROR || mode == SKIP_MODE_ARCHIVING_ERROR) {
+    if (mode == SKIP_MODE_EXTRACTION_ERROR || mode == SKIP_MODE_ARCHIVING_ERROR || mode == SKIP_MODE_UNREADABLE_SOURCE) {
         // An extraction error names the item and why; what cannot be stored
         // is named under the failure's own words.
         const bool extracting = mode == SKIP_MODE_EXTRACTION_ERROR;
+        // A source that cannot be read now may be readable after the user
+        // has done something about it.
+        const bool retry = mode == SKIP_MODE_UNREADABLE_SOURCE;
         // A source left out may say why beyond the failure's words (a pipe,
         // a path too long).
         const QString leftOut =
             dst.reason.isEmpty() ? dst.GetFullPath() : dst.GetFullPath() + QStringLiteral("\n(") + dst.reason + QLatin1Char(')');
-        CZqMessageBox box(this,
-                          extracting ? tr("Extraction error") : CErrorHandler::GetInstance().GetErrDescr(dst.failure),
-                          extracting ? SkipQuestionText(dst) : leftOut,
-                          CZqMessageBox::IgnoreAll | QMessageBox::Ignore | QMessageBox::Abort, QMessageBox::Abort);
+        const QString title = extracting ? tr("Extraction error") : CErrorHandler::GetInstance().GetErrDescr(dst.failure);
+        const QString text = extracting ? SkipQuestionText(dst) : leftOut;
+        CZqMessageBox box(this, title, text,
+                          (retry ? int(QMessageBox::Retry) : 0) | CZqMessageBox::IgnoreAll | QMessageBox::Ignore |
+                              QMessageBox::Abort,
+                          QMessageBox::Abort);
         const int pressed = box.exec();
         if (pressed == QMessageBox::Ignore)
             answer = CFMD_SKIP;
         else if (pressed == CZqMessageBox::IgnoreAll)
             answer = CFMD_SKIP_ALL;
+        else if (retry && pressed == QMessageBox::Retry)
+            answer = CFMD_RETRY;
+        else
+            NoteStopCause(extracting ? text : title + QLatin1Char('\n') + text);
     } else {
         answer = AskDelete(dst, EnDeleteDlgMode(mode), this);
     }

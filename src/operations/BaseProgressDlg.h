@@ -83,6 +83,12 @@ public:
     // Why the first quietly skipped item failed; empty when none failed.
     const QString& QuietFailureText() const { return m_quietFailure; }
     bool IsCloseBoxTicked() const;
+    // The file and the reason of the question about a file (the retry
+    // question, an extraction or archiving error, an unreadable source) at
+    // which the user ended the work with Abort; empty when the work was not
+    // ended so. The first one counts.
+    const QString& StopCause() const { return m_stopCause; }
+    void NoteStopCause(const QString& cause);
 
     void DisableParent();
     void EnableParent();
@@ -202,6 +208,7 @@ private:
     CLOSE_SETTINGS_TYPE m_closeSettingType = CST_NONE;
     CProgressDlgButtonsGroup* m_buttons = nullptr;
     DelayedCall m_delayedCall;
+    QString m_stopCause;
 };
 } // namespace USE_CProgressDlgManager_INSTEAD
 #endif

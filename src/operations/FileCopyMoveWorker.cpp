@@ -391,6 +391,8 @@ void CFileCopyMoveWorker::addFileOrDirToList(const QString& item, const QString&
 
     struct stat st;
     const bool known = ::lstat(QFile::encodeName(item).constData(), &st) == 0;
+    if (known && (S_ISDIR(st.st_mode) || S_ISREG(st.st_mode)) && !ReadableOrAsked(item))
+        return;
     if (known && S_ISLNK(st.st_mode)) {
         entry.isLink = true;
         entry.size = QFileInfo(item).size(); // what it points to, 0 when dangling
@@ -407,6 +409,37 @@ void CFileCopyMoveWorker::addFileOrDirToList(const QString& item, const QString&
     }
     total += entry.size;
     list.append(entry);
+}
+
+bool CFileCopyMoveWorker::SourceReadable(const QString& path) const
+{
+    return CanReadContent(path);
+}
+
+bool CFileCopyMoveWorker::ReadableOrAsked(const QString& item) const
+{
+    if (!m_askAboutUnreadable)
+        return true;
+    while (!SourceReadable(item)) {
+        const int error = errno;
+        CAskFileInfo asked;
+        SplitPath(asked.name, asked.directory, item);
+        asked.failure = Rc::kCannotReadFile;
+        asked.reason = FailureNote::SystemReason(error);
+        IBaseProgressEmiter& e = *m_emiter;
+        if (e.m_skipAnswer == CFMD_SKIP_ALL) {
+            e.NoteSkippedFailure(asked.failure, item);
+            return false;
+        }
+        e.AskSkip(asked, SKIP_MODE_UNREADABLE_SOURCE);
+        if (e.m_skipAnswer == CFMD_SKIP || e.m_skipAnswer == CFMD_SKIP_ALL)
+            return false;
+        if (e.m_skipAnswer != CFMD_RETRY) {
+            e.Abort();
+            Throwex(Rc::kCancelled);
+        }
+    }
+    return true;
 }
 
 void CFileCopyMoveWorker::MustSkipOrAbort(const QString& destination, const QString& source, QString& newPath,

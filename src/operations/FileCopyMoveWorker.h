@@ -91,6 +91,13 @@ public:
     CFailureNote GetFailureNote() const override;
 
     void SetQuestionsOn(bool on);
+    // On: a file or folder to copy that exists but cannot be read is asked
+    // about while the list is built (the emitter's skip question in
+    // SKIP_MODE_UNREADABLE_SOURCE): Retry looks again, skip and skip all
+    // leave it out (noted among the emitter's skipped failures), cancel
+    // throws -9. Off (the default): such a file fails its copy, and a folder
+    // that cannot be listed is copied empty. Set it before the run.
+    void SetAskAboutUnreadable(bool on) { m_askAboutUnreadable = on; }
     void RunSafe() override;
 
 protected:
@@ -98,6 +105,9 @@ protected:
     // Free bytes on the file system of `folder`; negative when unknown (the
     // check is then skipped). Tests replace it.
     virtual qint64 GetTargetFreeSpace(const QString& folder) const;
+    // Whether a file or folder to copy can be read now (errno set when
+    // not); CanReadContent. Tests replace it.
+    virtual bool SourceReadable(const QString& path) const;
 
 private:
     // Builds the flat list; returns the total size, and in `toCopy` the
@@ -105,6 +115,9 @@ private:
     qint64 ParseInputFilelist(QList<ProcessedEntryInfo>& list, qint64& toCopy);
     void addFileOrDirToList(const QString& item, const QString& base, QList<ProcessedEntryInfo>& list,
                             qint64& total) const;
+    // With SetAskAboutUnreadable: whether `item` (a file or folder) is to be
+    // listed after the question about it; throws -9 on cancel.
+    bool ReadableOrAsked(const QString& item) const;
     // Replace questions for an existing destination; may set a new path,
     // skip or abort.
     void MustSkipOrAbort(const QString& destination, const QString& source, QString& newPath, bool& skip,
@@ -129,6 +142,7 @@ private:
     bool m_move;
     std::atomic<int> m_runState{0}; // 0 run, 1 paused, 2 abort
     bool m_questionsOn = true;
+    bool m_askAboutUnreadable = false;
     QStringList m_resultList;
     QByteArray m_buffer;
     CFailureNote m_failure;

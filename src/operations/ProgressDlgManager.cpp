@@ -2,6 +2,8 @@
 #include "operations/ProgressDlgManager.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include "engine/ReaderFallback.h"
 #include "engine/RetryQuestion.h"
@@ -144,7 +146,13 @@ void CProgressDlgManager::OnWorkerFinished()
             return;
         }
         m_dlg.OnAllWorkersCompletion(worker);
-        if (m_dlg.IsCloseBoxTicked())
+        // An archive written without some of the files given (one the user
+        // chose to skip) is no plain success: the window stays to name them,
+        // whatever the close box says and also where it closes by itself.
+        IBaseProgressEmiter* emiter = worker->ProgressEmitter();
+        const bool leftOut = (worker->m_type == WT_ARCHIVE || worker->m_type == WT_REPACK) && emiter
+                             && emiter->SkippedFailures() > 0 && !m_dlg.m_quietSkips;
+        if (m_dlg.IsCloseBoxTicked() && !leftOut)
             m_dlg.CloseMe();
         else
             m_waitsForUser = true;
@@ -220,9 +228,72 @@ void CProgressDlgManager::OnSigOperationError(QString _FullPath, int _op, int, i
         retry = false;
     }
     _answer = retry ? 1 : 0;
-    // Giving up on our own worker's file ends the operation as an abort.
-    if (!retry && mine)
+    // Giving up on our own worker's file ends the operation as an abort,
+    // which is told with the file and the reason once the worker has ended.
+    if (!retry && mine) {
+        m_dlg.NoteStopCause(CRetryQuestion::Message(_FullPath, _op, CRetryQuestion::kProgressContext,
+                                                    CFileFactory::GetInstance().AskingSystemError()));
         m_dlg.setResult(2);
+    }
+}
+
+namespace
+{
+// Files (and links) among `paths` that are on disk now; folders do not count.
+int FilesThere(const QStringList& paths)
+{
+    int count = 0;
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        if ((info.exists() || info.isSymLink()) && (info.isSymLink() || !info.isDir()))
+            ++count;
+    }
+    return count;
+}
+} // namespace
+
+QString CProgressDlgManager::StopSummaryTitle()
+{
+    return tr("Stopped");
+}
+
+QString CProgressDlgManager::StopSummary() const
+{
+    const QSharedPointer<CBaseWorker> worker = CurrentWorker();
+    const QString& cause = m_dlg.StopCause();
+    if (!worker || worker->m_result != Rc::kCancelled || cause.isEmpty())
+        return QString();
+    QString left;
+    // An archive being written (also after the extraction that feeds it)
+    // is all or nothing: a new one is not made, an existing one stays.
+    for (int i = m_current; i < m_workers.size() && left.isEmpty(); ++i) {
+        const CBaseWorker& later = *m_workers.at(i);
+        QString archive;
+        if (later.m_type == WT_ARCHIVE)
+            archive = later.GetTargetPath();
+        else if (later.m_type == WT_REPACK)
+            archive = later.GetSourcePath();
+        if (archive.isEmpty())
+            continue;
+        archive = QDir::toNativeSeparators(archive);
+        left = QFileInfo(archive).isFile() ? tr("The archive \"%1\" was left unchanged.").arg(archive)
+                                           : tr("The archive \"%1\" was not created.").arg(archive);
+    }
+    if (left.isEmpty()) {
+        const QString target = QDir::toNativeSeparators(worker->GetTargetPath());
+        const int files = FilesThere(worker->GetResultList(false));
+        if (worker->m_type == WT_EXTRACT)
+            left = tr("Files extracted to \"%1\" before the stop: %2").arg(target).arg(files);
+        else if (worker->m_type == WT_COPY)
+            left = tr("Files copied to \"%1\" before the stop: %2").arg(target).arg(files);
+        else if (worker->m_type == WT_MOVE)
+            left = tr("Files moved to \"%1\" before the stop: %2").arg(target).arg(files);
+    }
+    QString text = cause;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (!left.isEmpty())
+        text += QStringLiteral("\n\n") + left;
+    return text;
 }
 
 void CProgressDlgManager::FillResultList()

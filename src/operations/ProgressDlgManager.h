@@ -47,6 +47,15 @@ public:
     static bool CanSwitchError(int code);
     // The top-level paths of what the workers produced, for showing them.
     void FillResultList();
+    // After the user ended the work with Abort at a question about a file
+    // (the dialog's StopCause), once the workers have ended: that file and
+    // the reason, then what is left: the archive being written not created
+    // or left as it was, or how many files the stopped extraction, copy or
+    // move left in its target folder (what its clean-up removed is not
+    // counted). Empty for any other end, a plain cancel among them. Reads
+    // the disk.
+    QString StopSummary() const;
+    static QString StopSummaryTitle();
     // The window that started the work has closed: a dialog that shows the
     // finished work and waits for the user closes as with its Close button
     // (nothing is shown or selected afterwards); a running one closes by

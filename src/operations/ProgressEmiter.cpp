@@ -138,7 +138,9 @@ void IBaseProgressEmiter::AskMoveReadOnly(const CAskFileInfo& src, const QString
 void IBaseProgressEmiter::AskSkip(const CAskFileInfo& dst, int mode)
 {
     AskAndWait([&] { emit SkipSig(dst, mode); });
-    NoteSkippedFailure(dst.failure, dst.GetFullPath(), dst.written);
+    // An item tried again has not failed yet.
+    if (m_skipAnswer != CFMD_RETRY)
+        NoteSkippedFailure(dst.failure, dst.GetFullPath(), dst.written);
 }
 
 int IBaseProgressEmiter::SkippedFailure() const
@@ -231,7 +233,7 @@ void IBaseProgressEmiter::BidMoveReadOnly(int answer)
 void IBaseProgressEmiter::BidSkip(int answer)
 {
     Deliver([&] {
-        if (answer == CFMD_SKIP || answer == CFMD_SKIP_ALL)
+        if (answer == CFMD_SKIP || answer == CFMD_SKIP_ALL || answer == CFMD_RETRY)
         {
             m_skipAnswer = answer;
         }

@@ -80,7 +80,7 @@ public:
     void AskDeleteReadOnly(const CAskFileInfo& dst);
     void AskMoveReadOnly(const CAskFileInfo& src, const QString& dstDirPath);
     // Also records the item's failure (see SkippedFailure), whatever the
-    // answer.
+    // answer but Retry.
     void AskSkip(const CAskFileInfo& dst, int mode);
     bool AskProtectionAlertConfirmation();
     // True when a non-empty password was given; sets the password-asked flag.
@@ -96,7 +96,8 @@ public:
     void BidDelete(int answer);
     void BidDeleteReadOnly(int answer);
     void BidMoveReadOnly(int answer);
-    // 2 or 3 become the skip answer; anything else cancels the operation.
+    // 2, 3 or 13 (retry) become the skip answer; anything else cancels the
+    // operation.
     void BidSkip(int answer);
     void BidPassword(const QString& password);
     void BidProtectionAlert(bool goOn);

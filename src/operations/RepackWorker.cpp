@@ -218,6 +218,11 @@ void CRepackWorker::MakeExplicit()
 
     m_copyWorker.reset(new CFileCopyMoveWorker(files, destination, false));
     m_copyWorker->SetQuestionsOn(false);
+#ifndef ZQ_CONSOLE
+    // The user's files: one that cannot be read may be tried again or left
+    // out.
+    m_copyWorker->SetAskAboutUnreadable(true);
+#endif
     m_copyWorker->SetProgressEmiter(m_emiter);
     // On this thread and without run(), which would take the thread out of
     // the thread checker's list when the copy ends.

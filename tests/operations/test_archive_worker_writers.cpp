@@ -509,6 +509,132 @@ TEST(ArchiveWorkerZipTarget, AnExistingZipIsAddedToNotReplaced)
     ScriptedQuestions::Reset();
 }
 
+namespace
+{
+// A writer to which the files named in `locked` cannot be read (as a file
+// without read permission is to a user; the tests may run as root).
+template <class Writer> class CLockedSourcesWriter : public Writer
+{
+public:
+    explicit CLockedSourcesWriter(std::shared_ptr<QStringList> locked)
+        : m_locked(std::move(locked))
+    {
+    }
+
+protected:
+    bool SourceReadable(const QString& path) override
+    {
+        if (m_locked->contains(path)) {
+            errno = EACCES;
+            return false;
+        }
+        return Writer::SourceReadable(path);
+    }
+
+private:
+    std::shared_ptr<QStringList> m_locked;
+};
+
+QSharedPointer<IArc> LockedSourcesWriter(int format, std::shared_ptr<QStringList> locked)
+{
+    if (format == 0)
+        return QSharedPointer<IArc>(new CLockedSourcesWriter<CArcZq>(std::move(locked)));
+    return QSharedPointer<IArc>(new CLockedSourcesWriter<CArcZIP>(std::move(locked)));
+}
+} // namespace
+
+// A file to store that cannot be read is asked about with its reason: Skip
+// leaves it out and the rest is stored in an archive that extracts clean,
+// the file named among the items left out (a failure, not a plain
+// success); Skip all asks once for all of them; Abort makes no archive;
+// nothing stored at all fails as the file that cannot be read.
+TEST_P(ArchiveWorkerWritersTest, AnUnreadableSourceIsSkippedOrEndsTheRun)
+{
+    Write("src/a.txt", "alpha");
+    Write("src/locked.txt", "secret");
+    Write("src/sub/b.txt", "beta");
+    Write("src/sub/c.txt", "gamma");
+    struct Case
+    {
+        const char* name;
+        QStringList sources;
+        QStringList locked;
+        EnProcessingFileMode answer;
+        qint64 result;
+        int asked;
+        QStringList stored; // empty: no archive
+    } cases[] = {
+        {"skip", {"src"}, {"src/locked.txt"}, CFMD_SKIP, 0, 1, {"src/a.txt", "src/sub/b.txt", "src/sub/c.txt"}},
+        {"skip each", {"src"}, {"src/locked.txt", "src/sub/b.txt"}, CFMD_SKIP, 0, 2, {"src/a.txt", "src/sub/c.txt"}},
+        {"skip all", {"src"}, {"src/locked.txt", "src/sub/b.txt"}, CFMD_SKIP_ALL, 0, 1, {"src/a.txt", "src/sub/c.txt"}},
+        {"given alone", {"src/a.txt", "src/locked.txt"}, {"src/locked.txt"}, CFMD_SKIP, 0, 1, {"a.txt"}},
+        {"abort", {"src"}, {"src/locked.txt"}, CFMD_CANCEL, -9, 1, {}},
+        {"nothing left", {"src/locked.txt"}, {"src/locked.txt"}, CFMD_SKIP, -11, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(Path("out")).removeRecursively();
+        const auto before = Snapshot(m_dir.path());
+        auto locked = std::make_shared<QStringList>();
+        QStringList sources;
+        for (const QString& name : c.locked)
+            locked->append(Path(name));
+        for (const QString& name : c.sources)
+            sources.append(Path(name));
+        QSharedPointer<IArc> writer = LockedSourcesWriter(GetParam(), locked);
+        QStringList asked;
+        QObject context;
+        QObject::connect(writer->m_Emiter.data(), &IBaseProgressEmiter::SkipSig, &context,
+                         [&](CAskFileInfo item, int mode) {
+                             asked << item.GetFullPath() + " " + QString::number(mode) + " " + item.reason;
+                         });
+        CTestArchiveWorker worker(writer, Target(), sources);
+        EXPECT_EQ(RunWorkerThread(worker, c.answer), c.result);
+        ASSERT_EQ(asked.size(), c.asked);
+        EXPECT_EQ(asked.first(), *locked->begin() + " 8 " + QString::fromLocal8Bit(std::strerror(EACCES)));
+        if (c.stored.isEmpty()) {
+            EXPECT_EQ(Snapshot(m_dir.path()), before);
+            if (c.result == -11) {
+                EXPECT_EQ(worker.GetFailureNote().path, *locked->begin());
+                EXPECT_EQ(worker.GetFailureNote().message, -11);
+            }
+            continue;
+        }
+        EXPECT_EQ(ReadBack(Target()), c.stored);
+        QStringList leftOut = *locked;
+        EXPECT_EQ(writer->m_Emiter->SkippedItems(), leftOut);
+        EXPECT_EQ(writer->m_Emiter->SkippedFailure(), -11);
+        // What is stored extracts whole.
+        IUnarcPtr reader = Format().reader();
+        ASSERT_EQ(reader->OpenArc(Target()), 0);
+        const QString unpacked = Path("out/unpacked");
+        EXPECT_EQ(reader->ExtractAll(unpacked), 0);
+        reader->CloseArc();
+        QFile a(unpacked + "/" + c.stored.first());
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+        EXPECT_EQ(a.readAll(), QByteArray("alpha"));
+    }
+}
+
+// Retry looks at the file again: made readable meanwhile, it is stored and
+// nothing counts as left out.
+TEST_P(ArchiveWorkerWritersTest, AnUnreadableSourceMadeReadableIsStoredOnRetry)
+{
+    Write("src/a.txt", "alpha");
+    const QString lockedFile = Write("src/locked.txt", "secret");
+    auto locked = std::make_shared<QStringList>(QStringList{lockedFile});
+    QSharedPointer<IArc> writer = LockedSourcesWriter(GetParam(), locked);
+    QObject context;
+    // On the asking thread, before the answer is delivered.
+    QObject::connect(
+        writer->m_Emiter.data(), &IBaseProgressEmiter::SkipSig, &context, [&](CAskFileInfo, int) { locked->clear(); },
+        Qt::DirectConnection);
+    CTestArchiveWorker worker(writer, Target(), {Path("src")});
+    EXPECT_EQ(RunWorkerThread(worker, CFMD_RETRY), 0);
+    EXPECT_EQ(ReadBack(Target()), QStringList({"src/a.txt", "src/locked.txt"}));
+    EXPECT_EQ(writer->m_Emiter->SkippedFailures(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Writers, ArchiveWorkerWritersTest, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int>& info) { return std::string(kFormats[info.param].name); });
 

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
 #include "app/ZqResources.h"
@@ -397,6 +398,56 @@ TEST_F(ProgressDlg, ArchivingErrorNamesTheSourceAndWhy)
     EXPECT_EQ(AskSkipAndClick(WT_ARCHIVE, item, SKIP_MODE_ARCHIVING_ERROR, QStringLiteral("Ignore"), text),
               int(CFMD_SKIP));
     EXPECT_EQ(text, QStringLiteral("This version does not support archiving of links.|/home/user/tree/link"));
+}
+
+// A file to store that cannot be read is named with the system's reason;
+// Retry joins the answers of an archiving error. Only Abort (or closing the
+// question) is kept as the cause the work was ended at, with the file and
+// the reason.
+TEST_F(ProgressDlg, UnreadableSourceOffersRetryAndAbortKeepsTheCause)
+{
+    struct Case
+    {
+        const char* button;
+        int answer;
+        bool cause;
+    };
+    for (const Case& c : {Case{"Retry", CFMD_RETRY, false}, Case{"Ignore", CFMD_SKIP, false},
+                          Case{"Ignore all", CFMD_SKIP_ALL, false}, Case{"Abort", CFMD_CANCEL, true}}) {
+        SCOPED_TRACE(c.button);
+        CAskFileInfo item;
+        item.name = QStringLiteral("locked.txt");
+        item.directory = QStringLiteral("/home/user/tree");
+        item.failure = -11;
+        item.reason = QStringLiteral("Permission denied");
+        QSharedPointer<CFakeWorker> worker(new CFakeWorker(WT_ARCHIVE));
+        std::atomic<int> skip{-1};
+        worker->body = [&](CFakeWorker& w) -> qint64 {
+            w.emiter->AskSkip(item, SKIP_MODE_UNREADABLE_SOURCE);
+            skip = w.emiter->m_skipAnswer;
+            return 0;
+        };
+        CBaseProgressDlg dlg(nullptr);
+        dlg.SetDelayedCall([](int, std::function<void()>) {});
+        QString text;
+        QStringList buttons;
+        ModalDriver::OnNextModal([&](QWidget* box) {
+            if (auto* mb = qobject_cast<CZqMessageBox*>(box))
+                text = mb->ui.TopLabel->text() + QLatin1Char('|') + mb->ui.MiddleLabel->text();
+            for (const QPushButton* button : box->findChildren<QPushButton*>())
+                buttons << button->text();
+            ModalDriver::ClickButton(box, QString::fromLatin1(c.button));
+        });
+        dlg.ConnectAndRunWorker(worker);
+        ASSERT_TRUE(WaitFor([&] { return worker->isFinished(); }));
+        EXPECT_EQ(skip.load(), c.answer);
+        EXPECT_EQ(text, QStringLiteral("Can't read file|/home/user/tree/locked.txt\n(Permission denied)"));
+        EXPECT_EQ(buttons, QStringList({"Retry", "Abort", "Ignore", "Ignore all"}));
+        EXPECT_EQ(dlg.StopCause(),
+                  c.cause ? QStringLiteral("Can't read file\n/home/user/tree/locked.txt\n(Permission denied)") : QString());
+        // Tried again, the file has not failed yet; skipped, it is left out.
+        EXPECT_EQ(worker->emiter->SkippedFailures(), c.answer == CFMD_RETRY ? 0 : 1);
+    }
 }
 
 TEST_F(ProgressDlg, AnimationPlaysPausesAndStopsWithTheOperation)

@@ -13,6 +13,9 @@
 #include <QWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QCheckBox>
+#include <QFile>
+#include <QPlainTextEdit>
 
 #include "app/ZqResources.h"
 #include "engine/RetryQuestion.h"
@@ -22,6 +25,7 @@
 #include "operations/ProgressDlgManager.h"
 #include "support/FakeWorker.h"
 #include "support/IsolatedSettings.h"
+#include "support/ModalDriver.h"
 #include "support/QuestionHelpers.h"
 #include "support/ScriptedQuestions.h"
 #include "support/TestTimeouts.h"
@@ -393,6 +397,126 @@ TEST_F(ProgressManager, RetryQuestionIsAskedOnceByTheManagerWhoseWorkerFailed)
         ASSERT_TRUE(WaitFor([&] { return otherRun.finished > 0; }));
         EXPECT_EQ(other->m_result, 0);
         EXPECT_EQ(otherRun.manager->m_dlg.result(), 1);
+    }
+}
+
+// Ended with Abort at the question about a file, the work says which file
+// and why, and what it left: the archive it was writing not made or left as
+// it was (also when the extraction feeding it stopped), or how many files
+// an extraction, copy or move left in its target folder. A plain cancel, and
+// a retry question declined, say what they say.
+TEST_F(ProgressManager, AnAbortAtAFileQuestionTellsWhatWasAndWasNotDone)
+{
+    QTemporaryDir dir;
+    const QString existing = dir.filePath("old.zq");
+    const QString kept = dir.filePath("out/a.txt");
+    QDir().mkpath(dir.filePath("out/sub"));
+    for (const QString& path : {existing, kept}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("data");
+    }
+    const QStringList results{kept, dir.filePath("out/sub"), dir.filePath("out/removed.txt")};
+    const QString out = QDir::toNativeSeparators(dir.filePath("out"));
+    const QString fresh = dir.filePath("new.zq");
+    struct Case
+    {
+        const char* name;
+        int type;
+        QString target;
+        int nextType; // -1: none
+        QString left;
+    } cases[] = {
+        {"extract", WT_EXTRACT, dir.filePath("out"), -1, "Files extracted to \"" + out + "\" before the stop: 1"},
+        {"copy", WT_COPY, dir.filePath("out"), -1, "Files copied to \"" + out + "\" before the stop: 1"},
+        {"move", WT_MOVE, dir.filePath("out"), -1, "Files moved to \"" + out + "\" before the stop: 1"},
+        {"new archive", WT_ARCHIVE, fresh, -1, "The archive \"" + fresh + "\" was not created."},
+        {"existing archive", WT_ARCHIVE, existing, -1, "The archive \"" + existing + "\" was left unchanged."},
+        {"paste into an archive", WT_EXTRACT, dir.filePath("out"), WT_REPACK,
+         "The archive \"" + existing + "\" was left unchanged."},
+    };
+    CAskFileInfo item;
+    item.name = QStringLiteral("big.bin");
+    item.directory = dir.filePath("out");
+    item.failure = -12;
+    item.reason = QStringLiteral("No space left on device");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSharedPointer<CFakeWorker> worker(new CFakeWorker(c.type));
+        worker->target = c.target;
+        worker->results = results;
+        const int mode = c.type == WT_ARCHIVE ? SKIP_MODE_ARCHIVING_ERROR : SKIP_MODE_EXTRACTION_ERROR;
+        worker->body = [&item, mode](CFakeWorker& w) -> qint64 {
+            w.emiter->AskSkip(item, mode);
+            return w.emiter->m_skipAnswer == CFMD_CANCEL ? -9 : 0;
+        };
+        WorkersList workers(worker);
+        QSharedPointer<CFakeWorker> next(new CFakeWorker(c.nextType < 0 ? WT_EXTRACT : c.nextType));
+        next->source = existing;
+        if (c.nextType >= 0)
+            workers << next;
+        ManagedRun run(workers);
+        ModalDriver::ClickOnNextModal(QStringLiteral("Abort"));
+        ASSERT_EQ(run.manager->LaunchProgress(false), 0);
+        ASSERT_TRUE(WaitFor([&] { return run.finished > 0; }));
+        EXPECT_EQ(worker->m_result, -9);
+        const QString cause = c.type == WT_ARCHIVE
+                                  ? "Can't write file\n" + item.GetFullPath() + "\n(No space left on device)"
+                                  : "Error extracting " + item.GetFullPath() + "\nCan't write file (No space left on device)";
+        EXPECT_EQ(run.manager->StopSummary(), cause + "\n\n" + c.left);
+    }
+
+    // A cancel of the user's own leaves nothing to explain.
+    QSharedPointer<CFakeWorker> held(new CFakeWorker(WT_EXTRACT));
+    held->body = &CFakeWorker::HoldUntilReleased;
+    ManagedRun cancelled{WorkersList(held)};
+    ASSERT_EQ(cancelled.manager->LaunchProgress(false), 0);
+    ASSERT_TRUE(WaitFor([&] { return held->runs.load() == 1; }));
+    cancelled.manager->m_dlg.done(2);
+    ASSERT_TRUE(WaitFor([&] { return cancelled.finished > 0; }));
+    EXPECT_EQ(cancelled.manager->StopSummary(), QString());
+
+    // Abort at the retry question names the file it asked about.
+    ScriptedQuestions::Reset();
+    ScriptedQuestions::PushRetry(false);
+    QSharedPointer<CFakeWorker> reading(new CFakeWorker(WT_EXTRACT));
+    reading->target = dir.filePath("out");
+    reading->results = results;
+    reading->body = [existing](CFakeWorker& w) { return ReadFailingOnce(w, existing); };
+    ManagedRun declined{WorkersList(reading)};
+    ASSERT_EQ(declined.manager->LaunchProgress(false), 0);
+    ASSERT_TRUE(WaitFor([&] { return declined.finished > 0; }));
+    EXPECT_EQ(reading->m_result, -9);
+    EXPECT_EQ(declined.manager->StopSummary(),
+              "Something went wrong and the next file cannot be read:\nold.zq\n\nFiles extracted to \"" + out
+                  + "\" before the stop: 1");
+}
+
+// An archive written without a file the user chose to skip is not reported
+// as a plain success: the finished window stays to name what was left out,
+// also with its close box ticked. Other work keeps to the box.
+TEST_F(ProgressManager, AnArchiveWithFilesLeftOutKeepsTheFinishedWindowOpen)
+{
+    for (int type : {int(WT_ARCHIVE), int(WT_REPACK), int(WT_EXTRACT)}) {
+        SCOPED_TRACE(type);
+        QSharedPointer<CFakeWorker> worker(new CFakeWorker(type));
+        worker->body = [](CFakeWorker& w) -> qint64 {
+            w.emiter->NoteSkippedFailure(-11, QStringLiteral("/src/locked.txt"));
+            return 0;
+        };
+        ManagedRun run{WorkersList(worker)};
+        run.manager->m_dlg.ui.cbCloseWindowWhenFinish->setChecked(true);
+        ASSERT_EQ(run.manager->LaunchProgress(false), 0);
+        ASSERT_TRUE(WaitFor([&] { return worker->isFinished() && run.manager->m_dlg.LeftOutList() != nullptr; }));
+        QTest::qWait(50);
+        const bool archive = type != WT_EXTRACT;
+        EXPECT_EQ(run.finished, archive ? 0 : 1);
+        EXPECT_TRUE(run.manager->m_dlg.LeftOutList()->toPlainText().endsWith("/src/locked.txt"));
+        if (archive) {
+            run.manager->m_dlg.CloseMe();
+            ASSERT_TRUE(WaitFor([&] { return run.finished > 0; }));
+        }
+        EXPECT_EQ(worker->m_result, 0);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/RetryQuestion.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/ErrorHandlerDlg.h"
+#include "operations/ProgressDlgManager.h"
 #include "dialogs/ZqMessageBox.h"
 #include "foundation/ErrorHandler.h"
 
@@ -116,6 +117,15 @@ const Screens::Registrar errorDialogWriteFailure("error-dialog-write-failure", [
         eh.ShowError(-12, QStringLiteral("/home/user/Documents/reports.zq"), false,
                      QStringLiteral("No space left on device"));
     });
+});
+
+// An archive whose creation the user ended at the question about a file
+// that could not be read: the file, the reason and what is left.
+const Screens::Registrar errorDialogStopped("error-dialog-stopped", [] {
+    return new CErrorHandlerDlg(CProgressDlgManager::StopSummaryTitle(),
+                                QStringLiteral("Can't read file\n/home/user/project/secrets.txt\n(Permission denied)\n\n"
+                                               "The archive \"/home/user/project.zq\" was not created."),
+                                nullptr, false, false);
 });
 
 // A damaged archive the user opened.

@@ -81,6 +81,15 @@ const Screens::Registrar extractionError("progress-extraction-error", [] {
                              CZqMessageBox::IgnoreAll | QMessageBox::Ignore | QMessageBox::Abort, QMessageBox::Abort);
 });
 
+// A file to store that cannot be read: its path, the system's reason, and
+// Retry besides the answers of an archiving error.
+const Screens::Registrar unreadableSource("progress-unreadable-source", [] {
+    return new CZqMessageBox(nullptr, QStringLiteral("Can't read file"),
+                             QStringLiteral("/home/user/project/secrets.txt\n(Permission denied)"),
+                             QMessageBox::Retry | CZqMessageBox::IgnoreAll | QMessageBox::Ignore | QMessageBox::Abort,
+                             QMessageBox::Abort);
+});
+
 // The dialog with the retry question of a volume that cannot be read on top.
 const Screens::Registrar retry("progress-retry-question", [] {
     auto* host = new QWidget;

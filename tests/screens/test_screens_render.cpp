@@ -117,6 +117,8 @@ TEST(Screens, EveryRegisteredScreenRendersToAPicture)
         "progress-finished",
         "progress-finished-errors",
         "progress-extraction-error",
+        "progress-unreadable-source",
+        "error-dialog-stopped",
         "progress-retry-question",
         "about",
         "properties-file",

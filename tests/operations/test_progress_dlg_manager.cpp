@@ -508,9 +508,15 @@ TEST_F(ProgressManager, AnArchiveWithFilesLeftOutKeepsTheFinishedWindowOpen)
         run.manager->m_dlg.ui.cbCloseWindowWhenFinish->setChecked(true);
         ASSERT_EQ(run.manager->LaunchProgress(false), 0);
         ASSERT_TRUE(WaitFor([&] { return worker->isFinished() && run.manager->m_dlg.LeftOutList() != nullptr; }));
-        QTest::qWait(50);
         const bool archive = type != WT_EXTRACT;
-        EXPECT_EQ(run.finished, archive ? 0 : 1);
+        if (archive) {
+            // Whether the window closes is decided as the work ends: what is
+            // queued by then has run once the events are processed.
+            QCoreApplication::processEvents();
+            EXPECT_EQ(run.finished, 0);
+        } else {
+            ASSERT_TRUE(WaitFor([&] { return run.finished > 0; }));
+        }
         EXPECT_TRUE(run.manager->m_dlg.LeftOutList()->toPlainText().endsWith("/src/locked.txt"));
         if (archive) {
             run.manager->m_dlg.CloseMe();

@@ -41,8 +41,10 @@ private:
                 m_timer.stop();
                 return;
             }
+            // A progress window comes up when the work takes a while (a
+            // loaded machine): it shows the work, it is not the question.
             QWidget* modal = QApplication::activeModalWidget();
-            if (modal && modal != m_before && modal->isVisible()) {
+            if (modal && modal != m_before && modal->isVisible() && !modal->inherits("CBaseProgressDlg")) {
                 m_dialog = modal;
                 m_acted = true;
                 m_clock.restart();

@@ -1,7 +1,8 @@
 #pragma once
 // Drives the next modal dialog of a widget test: arm it before the call that
 // runs exec(); once a modal dialog other than the one open at arming time is
-// shown, the action runs on it from the event loop.
+// shown, the action runs on it from the event loop. Progress windows are not
+// taken: they appear whenever the work runs long.
 //
 // Contract: main thread of a graphical test program only. OnNextModal never
 // blocks. When no new modal dialog appears within timeoutMs, the test fails

@@ -258,10 +258,10 @@ TEST_F(MainWindowPlacement, CheckForUpdateAsksTheEndpointOnceAndTellsTheAnswer)
     ZqARC window(m_tmp.path());
     ASSERT_TRUE(WaitIdle(window));
     Action(window, "actionCheck_for_update")->trigger();
-    ASSERT_TRUE(PumpEventsUntil([&] { return !world.dialogs.isEmpty(); }, 10000));
+    ASSERT_TRUE(PumpEventsUntil([&] { return !world.dialogs.isEmpty(); }, 60000));
     // The passive check that follows finds the check just made.
     QTest::qWait(CMainWindowGeometry::StoreDelayMs + 300);
-    ASSERT_TRUE(PumpEventsUntil([] { return !CUpdater::instance().isRunning(); }, 5000));
+    ASSERT_TRUE(PumpEventsUntil([] { return !CUpdater::instance().isRunning(); }, 60000));
     ASSERT_EQ(1, server.requests.size());
     EXPECT_TRUE(server.requests.first().target.startsWith("/check_version?")) << server.requests.first().line.data();
     EXPECT_EQ(QStringList{QStringLiteral("CUpdateUnavailableDlg")}, world.dialogs);

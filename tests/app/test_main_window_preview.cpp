@@ -267,7 +267,10 @@ protected:
         if (event->type() != QEvent::Show || !object->isWidgetType())
             return false;
         auto* widget = static_cast<QWidget*>(object);
-        if (widget->isWindow() && widget->isModal())
+        // A progress window may come up when the machine is slow: it is the
+        // work being shown, not a question, and closing it would ask whether
+        // to abort.
+        if (widget->isWindow() && widget->isModal() && !widget->inherits("CBaseProgressDlg"))
         {
             shown << widget->windowTitle() + " | " + widget->metaObject()->className();
             QTimer::singleShot(0, widget, [widget] { widget->close(); });

@@ -133,8 +133,7 @@ void CProgressConsoleWriter::OnCurrentFileChanged(QString path, bool isFolder)
     // other workers report may be a folder that only the disk tells.
     const bool archiving = m_worker && m_worker->m_type == WT_ARCHIVE;
     if (!isFolder && (archiving || !IsFolderOnDisk(path)) && m_worker) {
-        QString name, folder;
-        SplitPath(name, folder, path);
+        QString name = GetName(path);
         CutFileName(name, kShownNameLength);
         // Flushed with the run of reports it came in (the inbox's delivery),
         // also into a pipe or a file: whoever follows the output (a log, a

@@ -8,56 +8,20 @@
 // library's own function, found once. The linker then leaves the library
 // out of the program's list of needed ones (-Wl,--as-needed).
 //
-// Contract: any thread; the loading happens once (a function-local static).
-// A library that cannot be loaded, or lacks an entry point, ends the program
-// with a message naming it: the program was built against it and cannot do
-// ZIP work without it.
+// Contract: as COnDemandLibrary's (OnDemandLibrary.h).
 #include <zip.h>
 
-#include <dlfcn.h>
-
-#include <QtGlobal>
-
-#include <atomic>
 #include <cstdarg>
+
+#include "console/OnDemandLibrary.h"
 
 static_assert(LIBZIP_VERSION_MAJOR == 1, "the library's soname below belongs to its major version 1");
 
 namespace {
-
-const char* const kZipLibrary = "libzip.so.4";
-
-std::atomic<bool> g_loaded{false};
-
-void* ZipLibrary()
-{
-    static void* const handle = [] {
-        void* h = dlopen(kZipLibrary, RTLD_LAZY | RTLD_LOCAL);
-        if (!h)
-            qFatal("zq: cannot load %s: %s", kZipLibrary, dlerror());
-        g_loaded = true;
-        return h;
-    }();
-    return handle;
-}
-
-template <class Function>
-Function ZipEntry(const char* name)
-{
-    void* const entry = dlsym(ZipLibrary(), name);
-    if (!entry)
-        qFatal("zq: %s lacks %s", kZipLibrary, name);
-    return reinterpret_cast<Function>(entry);
-}
-
+COnDemandLibrary g_zip("libzip.so.4");
 } // namespace
 
-#define ZQ_ZIP_ENTRY(ret, name, params, args)                                                                     \
-    extern "C" ret name params                                                                                    \
-    {                                                                                                             \
-        static const auto real = ZipEntry<ret(*) params>(#name);                                                  \
-        return real args;                                                                                         \
-    }
+#define ZQ_ZIP_ENTRY(ret, name, params, args) ZQ_ON_DEMAND_ENTRY(g_zip, ret, name, params, args)
 
 ZQ_ZIP_ENTRY(int, zip_close, (zip_t * a0), (a0))
 ZQ_ZIP_ENTRY(int, zip_compression_method_supported, (zip_int32_t a0, int a1), (a0, a1))
@@ -124,9 +88,9 @@ extern "C" void zip_error_init(zip_error_t* error)
 
 extern "C" void zip_error_fini(zip_error_t* error)
 {
-    if (!g_loaded && !error->str)
+    if (!g_zip.IsLoaded() && !error->str)
         return;
-    static const auto real = ZipEntry<void (*)(zip_error_t*)>("zip_error_fini");
+    static const auto real = g_zip.Entry<void (*)(zip_error_t*)>("zip_error_fini");
     real(error);
 }
 

@@ -1,9 +1,11 @@
 #include "console/ProgressConsoleWriter.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 
-#include <QFileInfo>
+#include <QFile>
 
 #include "console/ConsoleIO.h"
 #include "console/TerminalPrompts.h"
@@ -18,6 +20,15 @@
 namespace
 {
 constexpr int kShownNameLength = 50;
+
+// What the disk holds under a reported path is a folder (a link to one
+// included). One system call, without a file information object: the
+// console asks this for every file an extraction reports.
+bool IsFolderOnDisk(const QString& path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
 
 // A connection the writer cannot make would leave the worker waiting for an
 // answer that never comes: that is a fault of the program itself.
@@ -56,6 +67,7 @@ int CProgressConsoleWriter::ConnectAndRunWorker(const QSharedPointer<CBaseWorker
     m_itemFailed = false;
     m_overallSeen = false;
     m_lastPath.clear();
+    m_actionText = worker->GetTypeActionCurrent();
 
     IBaseProgressEmiter* e = worker->ProgressEmitter();
     using E = IBaseProgressEmiter;
@@ -120,15 +132,14 @@ void CProgressConsoleWriter::OnCurrentFileChanged(QString path, bool isFolder)
     // An archive writer tells a folder (and a link to one) itself; what
     // other workers report may be a folder that only the disk tells.
     const bool archiving = m_worker && m_worker->m_type == WT_ARCHIVE;
-    if (!isFolder && (archiving || !QFileInfo(path).isDir()) && m_worker) {
-        QString name, folder;
-        SplitPath(name, folder, path);
+    if (!isFolder && (archiving || !IsFolderOnDisk(path)) && m_worker) {
+        QString name = GetName(path);
         CutFileName(name, kShownNameLength);
         // Flushed with the run of reports it came in (the inbox's delivery),
         // also into a pipe or a file: whoever follows the output (a log, a
         // script) sees each file as it is taken up, a run at a time.
         ConsoleIO::WriteLineUnflushed(QLatin1Char('\n')
-                                      + m_worker->GetTypeActionCurrent().arg(ConsoleIO::Printable(name)));
+                                      + m_actionText.arg(ConsoleIO::Printable(name)));
     }
     m_lastPath = path;
 }

@@ -81,6 +81,7 @@ private:
     qint64 m_codingInDone = 0;
     qint64 m_codingOutDone = 0;
     QString m_lastPath;
+    QString m_actionText; // the current worker's "Extracting: %1" and the like
     bool m_itemFailed = false;
     int m_skippedItems = 0;
     bool m_overallSeen = false; // the worker announced its overall total

@@ -193,6 +193,13 @@ int MakeTarget(const QString& destination, const QString& inArchivePath, bool ex
 
     QString realDest;   // resolved lazily: only needed when a link is met
     const int examined = examineLast ? ends.size() : ends.size() - 1;
+    // The folders on the way are those of the path before: nothing changed
+    // them since (see the scope).
+    if (scope && examined > 0 && QStringView(path.constData(), ends[examined - 1]) == QStringView(scope->LastRealWay())) {
+        target = path;
+        return 0;
+    }
+    bool realWay = true; // every component so far is a real folder
     for (int i = 0; i < examined; ++i) {
         // Each folder on the way is the start of `path`, looked at in place
         // (copied only where it is kept).
@@ -202,8 +209,10 @@ int MakeTarget(const QString& destination, const QString& inArchivePath, bool ex
         struct stat st;
         if (::lstat(QFile::encodeName(current).constData(), &st) != 0) {
             const int error = errno;
-            if (error == ENOENT || error == ENOTDIR)
+            if (error == ENOENT || error == ENOTDIR) {
+                realWay = false;
                 break;   // nothing below exists: no link can be on the way
+            }
             return Refuse(reason, SystemReason(error));
         }
         if (S_ISDIR(st.st_mode)) {
@@ -211,6 +220,7 @@ int MakeTarget(const QString& destination, const QString& inArchivePath, bool ex
                 scope->AddRealFolder(QString(current.constData(), current.size()));
             continue;
         }
+        realWay = false;
         if (S_ISLNK(st.st_mode)) {
             if (realDest.isEmpty()) {
                 realDest = RealPath(dest);
@@ -225,6 +235,8 @@ int MakeTarget(const QString& destination, const QString& inArchivePath, bool ex
         }
     }
 
+    if (scope && realWay && examined > 0)
+        scope->SetLastRealWay(QString(path.constData(), ends[examined - 1]));
     target = path;
     return 0;
 }

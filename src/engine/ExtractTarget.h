@@ -102,6 +102,12 @@ public:
 
     bool IsKnownRealFolder(const QString& path) const { return m_realFolders.contains(path); }
     void AddRealFolder(const QString& path) { m_realFolders.insert(path); }
+    // The last folder found to be a real folder on a way of real folders
+    // only, from the destination down: every folder above it is one too.
+    // The files of one folder follow one another in most archives; the
+    // next one in the same folder then needs no look at all.
+    const QString& LastRealWay() const { return m_lastRealWay; }
+    void SetLastRealWay(const QString& path) { m_lastRealWay = path; }
 
     // A folder this attempt found or created as a folder (a link to a
     // folder included): it is not looked at again for every file in it.
@@ -134,6 +140,7 @@ private:
     QString m_destination;         // the last destination asked about
     QString m_cleanedDestination;  // and its cleaned form
     QSet<QString> m_realFolders;   // absolute, cleaned paths
+    QString m_lastRealWay;         // absolute, cleaned
     QSet<QString> m_writtenFiles;  // absolute, cleaned paths
     QSet<QString> m_folders;       // as the extraction names them
     qint64 m_writtenBytes = 0;

@@ -20,8 +20,13 @@ CFileFactory& CFileFactory::GetInstance()
 QSharedPointer<CRetryFile> CFileFactory::GetNewFile(const QString& path)
 {
     QSharedPointer<CRetryFile> file(new CRetryFile(path));
-    connect(file.data(), &CRetryFile::SigOperationError, this, &CFileFactory::OnSigOperationError,
-            Qt::BlockingQueuedConnection);
+    // Connected when the file first asks: an extraction makes a file per
+    // item, and a connection made and undone for each costs more than
+    // writing a small one.
+    file->SetRelayConnector([](CRetryFile& asking) {
+        connect(&asking, &CRetryFile::SigOperationError, &CFileFactory::GetInstance(),
+                &CFileFactory::OnSigOperationError, Qt::BlockingQueuedConnection);
+    });
     return file;
 }
 

@@ -9,10 +9,11 @@
 //   reach a live thread.
 // - GetNewFile may be called on any thread; the file is returned closed.
 // - Each file's SigOperationError reaches the factory through a blocking
-//   queued connection; the factory re-emits it on the main thread, where
-//   listeners connect their own slot (an ordinary connection) and write the
-//   answer into the reference: non-zero retries. Without a listener the
-//   answer stays 0 and the retry is declined.
+//   queued connection (made before the file's first question); the factory
+//   re-emits it on the main thread, where listeners connect their own slot
+//   (an ordinary connection) and write the answer into the reference:
+//   non-zero retries. Without a listener the answer stays 0 and the retry
+//   is declined.
 // - AskingThread() names, while SigOperationError is being emitted, the
 //   thread whose file asks (it is blocked until the answer is written), so
 //   that a listener can tell its own operation's questions from others'.

@@ -81,7 +81,7 @@ protected:
     {
         if (state)
             return m_Utf8->fromUnicode(in, length, state);
-        return FileNameBytes::Encode(QString::fromRawData(in, length));
+        return FileNameBytes::Encode(QStringView(in, length));
     }
 
 private:
@@ -141,23 +141,34 @@ bool HoldsRawBytes(const QString& text)
     return false;
 }
 
-QByteArray Encode(const QString& text)
+QByteArray Encode(QStringView text)
 {
-    if (!HoldsRawBytes(text))
-        return text.toUtf8();
-    const QChar* begin = text.constData();
+    const QChar* begin = text.data();
     const QChar* end = begin + text.size();
+    // Every path Qt opens or examines comes here: a text without a code in
+    // the raw-byte range (almost every name) is plain UTF-8, found in one
+    // pass.
+    const QChar* scan = begin;
+    while (scan != end && ushort(scan->unicode() - kRawFirst) > ushort(kRawLast - kRawFirst))
+        ++scan;
+    if (scan == end)
+        return text.toUtf8();
+    bool raw = false;
+    for (; scan != end && !raw; ++scan)
+        raw = IsRawByte(scan, begin);
+    if (!raw)
+        return text.toUtf8();
     QByteArray bytes;
     bytes.reserve(text.size() * 3);
     const QChar* run = begin;
     for (const QChar* p = begin; p != end; ++p) {
         if (!IsRawByte(p, begin))
             continue;
-        bytes += QString::fromRawData(run, int(p - run)).toUtf8();
+        bytes += QStringView(run, int(p - run)).toUtf8();
         bytes += char(p->unicode() - kRawFirst + 0x80);
         run = p + 1;
     }
-    bytes += QString::fromRawData(run, int(end - run)).toUtf8();
+    bytes += QStringView(run, int(end - run)).toUtf8();
     return bytes;
 }
 

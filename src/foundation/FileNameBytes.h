@@ -16,12 +16,14 @@
 // on the main thread before the application object and any thread exist.
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace FileNameBytes
 {
 QString Decode(const char* bytes, int size);
 inline QString Decode(const QByteArray& bytes) { return Decode(bytes.constData(), bytes.size()); }
-QByteArray Encode(const QString& text);
+QByteArray Encode(QStringView text);
+inline QByteArray Encode(const QString& text) { return Encode(QStringView(text)); }
 // Whether the bytes are valid UTF-8 (no overlong forms, no surrogates).
 bool IsUtf8(const char* bytes, int size);
 inline bool IsUtf8(const QByteArray& bytes) { return IsUtf8(bytes.constData(), bytes.size()); }

@@ -55,7 +55,16 @@ void CRetryFile::AskRetry(const QString& path, int operation, int error, int& an
         return;
     m_askingThread = QThread::currentThread();
     m_askingError = 0;
+    ConnectRelay();
     emit SigOperationError(path, operation, error, answer);
+}
+
+void CRetryFile::ConnectRelay()
+{
+    const RelayConnector connector = m_relayConnector;
+    m_relayConnector = nullptr;
+    if (connector)
+        connector(*this);
 }
 
 QString CRetryFile::QuestionPath() const
@@ -137,6 +146,7 @@ bool CRetryFile::OpenAsking(OpenMode mode, int& systemError)
         int answer = kUnanswered;
         m_askingThread = QThread::currentThread();
         m_askingError = systemError;
+        ConnectRelay();
         emit SigOperationError(QuestionPath(), OpOpen, error, answer);
         m_askingError = 0;
         if (answer == kUnanswered)

@@ -79,6 +79,12 @@ public:
 
     void SetFailureHook(FailureHook hook);
 
+    // Connects the file's questions to whoever relays them (the file
+    // factory). Made to happen before the first question rather than with
+    // every file: most files never ask one.
+    using RelayConnector = void (*)(CRetryFile& file);
+    void SetRelayConnector(RelayConnector connector) { m_relayConnector = connector; }
+
 signals:
     void SigOperationError(QString path, int operation, int error, int& answer);
 
@@ -97,8 +103,11 @@ private:
     qint64 DeviceOffset() const;
     // The absolute path a question names.
     QString QuestionPath() const;
+    // Runs the relay connector once, before the first question is emitted.
+    void ConnectRelay();
 
     FailureHook m_failureHook;
+    RelayConnector m_relayConnector = nullptr;
     QThread* m_askingThread = nullptr;
     int m_askingError = 0;
     QString m_shownPath;

@@ -26,6 +26,19 @@ public:
     virtual qint64 capacity() const = 0;
     // End of use. Readers ignore the arguments and return 0.
     virtual int close(char* data, int len) = 0;
+    // The bytes the next read would begin with, where they lie in memory
+    // already: a pointer to them, their count in avail. Null (avail 0) when
+    // the stream shows none; the caller then reads. Records decode their
+    // small fields in place this way, with a call per field rather than one
+    // per byte, and take what they used with skip().
+    virtual const char* peek(qint64& avail)
+    {
+        avail = 0;
+        return nullptr;
+    }
+    // Takes n of the bytes the last peek showed (0 <= n <= its avail, no
+    // read between the two).
+    virtual void skip(qint64 n) { Q_UNUSED(n); }
 };
 
 class IZqBaseW

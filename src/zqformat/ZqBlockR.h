@@ -23,6 +23,15 @@ public:
     // Decoded bytes left in the block's buffer.
     qint64 capacity() const override { return qint64(m_size) - m_position; }
     int close(char* data, int len) override;
+    // The decoded bytes left in the block's buffer (none for a block that
+    // keeps no buffer).
+    const char* peek(qint64& avail) override
+    {
+        const char* const data = buffer();
+        avail = data ? qint64(m_size) - m_position : 0;
+        return data ? data + m_position : nullptr;
+    }
+    void skip(qint64 n) override { m_position += int(n); }
     // Moves to offset in the buffer; false (nothing changed) when offset is
     // not inside it.
     virtual bool seek(qint64 offset) = 0;
@@ -37,6 +46,10 @@ public:
 
 protected:
     CZqBlockR(qint64 type, const IBaseStorageRPtr& storage);
+
+    // The start of the decoded bytes that read serves (m_size of them), or
+    // null.
+    virtual const char* buffer() const { return nullptr; }
 
     // Reads the payload (a chunked byte string) and the 4 checksum bytes and
     // checks them. Throws -1 on any failure.
@@ -56,6 +69,9 @@ public:
 
     qint64 read(char* dst, qint64 len) override;
     bool seek(qint64 offset) override;
+
+protected:
+    const char* buffer() const override { return m_payload.constData(); }
 
 private:
     QByteArray m_payload;

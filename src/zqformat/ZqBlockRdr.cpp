@@ -51,6 +51,21 @@ qint64 CZqBlockRdr::capacity() const
     return m_block ? m_block->capacity() : 0;
 }
 
+const char* CZqBlockRdr::peek(qint64& avail)
+{
+    if (!m_block) {
+        avail = 0;
+        return nullptr;
+    }
+    return m_block->peek(avail);
+}
+
+void CZqBlockRdr::skip(qint64 n)
+{
+    if (m_block)
+        m_block->skip(n);
+}
+
 int CZqBlockRdr::close(char* data, int len)
 {
     return m_block ? m_block->close(data, len) : 0;

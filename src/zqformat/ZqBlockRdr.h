@@ -52,6 +52,9 @@ public:
     // Decoded bytes left in the current block.
     qint64 capacity() const override;
     int close(char* data, int len) override;
+    // What the current block holds still; a caller reads to go on past it.
+    const char* peek(qint64& avail) override;
+    void skip(qint64 n) override;
 
     // Positions the stream at the pointer's decoded offset. Must succeed
     // before the first read.

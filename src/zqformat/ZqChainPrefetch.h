@@ -194,6 +194,9 @@ public:
     bool seek(qint64 offset) override;
     int NextData() override;
 
+protected:
+    const char* buffer() const override { return m_chunk.constData(); }
+
 private:
     explicit CZqChainBlockR(const CZqChainJobPtr& job);
     CZqChainJobPtr m_job;

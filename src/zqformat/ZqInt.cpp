@@ -153,6 +153,22 @@ qint64 CZqInt::DeSerialize(IZqBaseR& in)
 {
     CDecoder d;
     qint64 consumed = 0;
+    // Decoded where the stream shows its bytes; read byte by byte past them.
+    qint64 avail = 0;
+    if (const char* shown = in.peek(avail)) {
+        for (qint64 i = 0; i < avail; ++i) {
+            const CDecoder::State s = d.Feed(static_cast<unsigned char>(shown[i]));
+            if (s == CDecoder::More)
+                continue;
+            in.skip(i + 1);
+            if (s == CDecoder::Bad)
+                return -1;
+            Store(d.Negative(), d.Magnitude(), i + 1);
+            return i + 1;
+        }
+        in.skip(avail);
+        consumed = avail;
+    }
     for (;;)
     {
         char c = 0;

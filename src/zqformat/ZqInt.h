@@ -49,8 +49,9 @@ public:
     // Encodes into a local buffer and writes it with one call; that call's
     // result.
     qint64 Serialize(IZqBaseW& out) const override;
-    // Reads one byte per call, so that no byte past the integer is consumed.
-    // The bytes consumed, or -1 when a call does not deliver exactly one byte
+    // Consumes no byte past the integer: decodes the bytes the stream shows
+    // (IZqBaseR::peek) in place, and reads one byte per call beyond them.
+    // The bytes consumed, or -1 when a read does not deliver exactly one byte
     // or the encoding is malformed.
     qint64 DeSerialize(IZqBaseR& in) override;
     // The decoded length when known, else 1 for NULL, else the minimal size.

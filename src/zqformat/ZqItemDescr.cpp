@@ -30,6 +30,24 @@ qint64 CZqItemDescr::DeSerialize(IZqBaseR& in)
     return sum;
 }
 
+qint64 CZqItemDescr::Pass(IZqBaseR& in)
+{
+    CZqInt id, parentId;
+    const qint64 r1 = id.DeSerialize(in);
+    if (r1 <= 0)
+        return r1;
+    const qint64 r2 = parentId.DeSerialize(in);
+    if (r2 <= 0)
+        return r2;
+    const qint64 r3 = CZqText::Pass(in);
+    if (r3 <= 0)
+        return r3;
+    const qint64 r4 = CZqMultiMap::Pass(in);
+    if (r4 <= 0)
+        return r4;
+    return r1 + r2 + r3 + r4;
+}
+
 qint64 CZqItemDescr::GetSerSize() const
 {
     return m_id.GetSerSize() + m_parentId.GetSerSize() + m_name.GetSerSize() + m_attrs.GetSerSize();

@@ -38,6 +38,10 @@ public:
     qint64 DeSerialize(const char* buf, qint64 size) override;
     qint64 Serialize(IZqBaseW& out) const override;
     qint64 DeSerialize(IZqBaseR& in) override;
+    // Reads past a descriptor as DeSerialize reads it, with the same checks
+    // and result, keeping nothing: the data stream's copy of a descriptor
+    // that the catalog gave already.
+    static qint64 Pass(IZqBaseR& in);
     qint64 GetSerSize() const override;
 };
 

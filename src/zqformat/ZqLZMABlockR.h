@@ -46,6 +46,8 @@ public:
     const CZqLzmaPropsPtr& props() const { return m_props; }
 
 protected:
+    const char* buffer() const override { return m_output.constData(); }
+
     CZqLZMABlockR(CZqLzmaDecoder::Kind kind, qint64 startType, qint64 type, const IBaseStorageRPtr& storage,
                   const CZqLzmaDecoderPtr& decoder, const CZqLzmaPropsPtr& props);
 

@@ -25,6 +25,12 @@ public:
     }
     qint64 capacity() const override { return m_size - m_pos; }
     int close(char*, int) override { return 0; }
+    const char* peek(qint64& avail) override
+    {
+        avail = m_size - m_pos;
+        return m_buf ? m_buf + m_pos : nullptr;
+    }
+    void skip(qint64 n) override { m_pos += n; }
     qint64 consumed() const { return m_pos; }
 
 private:

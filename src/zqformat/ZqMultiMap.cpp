@@ -163,6 +163,43 @@ qint64 CZqMultiMap::DeSerialize(IZqBaseR& in)
     }
 }
 
+qint64 CZqMultiMap::Pass(IZqBaseR& in)
+{
+    qint64 consumed = 0;
+    for (;;)
+    {
+        CZqInt tag;
+        qint64 r = tag.DeSerialize(in);
+        if (r <= 0)
+            return -1;
+        consumed += r;
+        if (tag.IsNull())
+            return consumed;
+        // The integers of the value FabBuilder makes for the tag.
+        int fields = 0;
+        switch (tag.value())
+        {
+        case CZqMMRecord::TagLMTime:
+            fields = 1;
+            break;
+        case CZqMMRecord::TagUnixPerm:
+        case CZqMMRecord::TagWinAttr:
+            fields = 2;
+            break;
+        default:
+            return -1;
+        }
+        for (int i = 0; i < fields; ++i)
+        {
+            CZqInt field;
+            r = field.DeSerialize(in);
+            if (r <= 0)
+                return -1;
+            consumed += r;
+        }
+    }
+}
+
 qint64 CZqMultiMap::GetSerSize() const
 {
     qint64 sum = 1;

@@ -81,6 +81,9 @@ public:
     // or a stream that ends before the terminator; entries read before the
     // failure stay.
     qint64 DeSerialize(IZqBaseR& in) override;
+    // Reads past an attribute list as DeSerialize reads it, with the same
+    // checks and result, keeping nothing.
+    static qint64 Pass(IZqBaseR& in);
     qint64 Serialize(char* buf, qint64 size) const override;
     qint64 DeSerialize(const char* buf, qint64 size) override;
     // The entries' sizes plus 1 for the terminator.

@@ -28,15 +28,60 @@ qint64 CZqText::Serialize(IZqBaseW& out) const
     return r1 + r2;
 }
 
-qint64 CZqText::DeSerialize(IZqBaseR& in)
+namespace {
+
+// The text's length field: the bytes it took, or -1; n the text's bytes.
+qint64 ReadLength(IZqBaseR& in, qint64& n)
 {
     CZqInt len;
-    qint64 r = len.DeSerialize(in);
+    const qint64 r = len.DeSerialize(in);
     if (r <= 0)
         return -1;
-    qint64 n = len.IsNull() ? 0 : len.value();
-    if (n < 0 || n > MaxBytes)
+    n = len.IsNull() ? 0 : len.value();
+    if (n < 0 || n > CZqText::MaxBytes)
         return -1;
+    return r;
+}
+
+} // namespace
+
+qint64 CZqText::Pass(IZqBaseR& in)
+{
+    qint64 n = 0;
+    const qint64 r = ReadLength(in, n);
+    if (r < 0)
+        return -1;
+    for (qint64 left = n; left > 0;) {
+        qint64 avail = 0;
+        if (in.peek(avail) && avail > 0) {
+            const qint64 step = qMin(avail, left);
+            in.skip(step);
+            left -= step;
+            continue;
+        }
+        char scratch[256];
+        const qint64 step = qMin<qint64>(left, sizeof scratch);
+        if (in.read(scratch, step) != step)
+            return -1;
+        left -= step;
+    }
+    return r + n;
+}
+
+qint64 CZqText::DeSerialize(IZqBaseR& in)
+{
+    qint64 n = 0;
+    const qint64 r = ReadLength(in, n);
+    if (r < 0)
+        return -1;
+    // Decoded where the stream shows the whole text.
+    qint64 avail = 0;
+    const char* shown = in.peek(avail);
+    if (shown && avail >= n) {
+        m_text = FileNameBytes::Decode(shown, int(n));
+        in.skip(n);
+        return r + n;
+    }
     QByteArray utf8(int(n), '\0');
     if (n > 0 && in.read(utf8.data(), n) != n)
         return -1;

@@ -32,6 +32,9 @@ public:
     // The bytes consumed; -1 for a bad length, a negative or oversized length,
     // or text bytes that cannot be read in full.
     qint64 DeSerialize(IZqBaseR& in) override;
+    // Reads past a text as DeSerialize reads it, with the same checks and
+    // result, keeping nothing.
+    static qint64 Pass(IZqBaseR& in);
     qint64 GetSerSize() const override;
 
 private:

@@ -333,8 +333,7 @@ int CZqUnpack::GotoItem(int index)
             return failure();
         // The listing keeps the catalog's descriptor; the body's is only
         // read past.
-        CZqItemDescr body;
-        if (body.DeSerialize(*m_reader) <= 0)
+        if (CZqItemDescr::Pass(*m_reader) <= 0)
             return failure();
         CZqInt length;
         if (length.DeSerialize(*m_reader) <= 0)

@@ -107,6 +107,7 @@ CArchiveExtractCallback::CArchiveExtractCallback(const CArchiveLink& link, IExtr
     , m_scope(CExtractTargetScope::Current())
     , m_stripFolder(stripFolder)
     , m_requested(requested)
+    , m_paxHeaders(link.GetFormatName() == QLatin1String("tar"))
 {
     while (m_stripFolder.endsWith(QLatin1Char('/')))
         m_stripFolder.chop(1);
@@ -340,9 +341,9 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     const bool link = m_item.symlink || m_item.hardLink;
     if (!m_item.isDir && !link && SkippedEntry::IsSpecialFileEntry(m_item.posixMode, m_item.size))
         return FailCurrent(kCannotCreate, QString(), 0, SkippedEntry::SpecialFileReason());
-    if (OwnNameUnread(m_link, index))
+    if (m_paxHeaders && OwnNameUnread(m_link, index))
         return FailCurrent(m_item.isDir ? Rc::kCannotCreateFolder : kCannotCreate, QString(), 0, OwnNameUnreadReason());
-    if (!m_item.isDir && !link && IsPaxSparseFile(m_link, index))
+    if (m_paxHeaders && !m_item.isDir && !link && IsPaxSparseFile(m_link, index))
         return FailCurrent(kCannotCreate, QString(), 0, PaxSparseFileReason());
     // Its data still checks out: it is written under the name it is listed
     // by, and named as damaged once it is.

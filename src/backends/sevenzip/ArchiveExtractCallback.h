@@ -242,6 +242,10 @@ private:
     CExtractTargetScope* m_scope = nullptr;
     QString m_stripFolder;
     QVector<std::uint32_t> m_requested;
+    // The items can carry extended (pax) headers, which only tar has: the
+    // other formats are not asked for the properties that tell of them (a
+    // ZIP item's characteristics cost the plug-in a text built per item).
+    bool m_paxHeaders = false;
     bool m_skipExisting = false;
     qint64 m_retryIndex = -1;
     qint64 m_untimedMs = 0;

@@ -454,7 +454,7 @@ int CUnarcZq::ExtractCurrentFile(const QString& target, bool held)
     const bool direct = !existing.exists && path == target;
     if (direct) {
         file = CFileFactory::GetInstance().GetNewFile(path);
-        if (!file->OpenOnce(QIODevice::WriteOnly | QIODevice::NewOnly, systemError))
+        if (!file->OpenOnce(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered, systemError))
             file.reset();
     }
     // Otherwise the content goes to a new file beside the target and takes
@@ -463,11 +463,14 @@ int CUnarcZq::ExtractCurrentFile(const QString& target, bool held)
     // a link in the target's place is replaced, never written through.
     const bool renamed = !file;
     if (renamed)
-        file = CreateTempFileBeside(path, QIODevice::WriteOnly, TempNameSource(), &systemError);
+        file = CreateTempFileBeside(path, QIODevice::WriteOnly | QIODevice::Unbuffered, TempNameSource(), &systemError);
     if (!file) {
         NoteItemFailure(Rc::kCannotCreateFile, path, systemError);
         return Rc::kCannotCreateFile;
     }
+    // Written straight through: the content comes in pieces of the
+    // extraction buffer, and a buffer of the file's own would only add a
+    // copy (and an allocation for each small file).
     CTempFileGuard guard(file);
     m_Emiter->CheckCondition(true);
     // A file that fits the buffer is reported with its bytes, in one report;

@@ -212,36 +212,45 @@ TEST_F(ConsoleCli, InterruptedExtractionLeavesNoPartialFile)
     int run = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.archive) + " signals " + std::to_string(c.signal) + " " + std::to_string(c.second));
-        const QString out = Path(QString("out%1").arg(++run));
-        Background zq(m_dir, {"x", "-f", c.archive, out});
-        ASSERT_TRUE(zq.Started());
-        const QString first = out + "/" + c.first;
-        // The big entry is being written once a file in the destination has
-        // data: under its own name, or under a temporary one beside it.
-        const auto writing = [&] {
-            QDirIterator it(out, QDir::Files | QDir::Hidden | QDir::System);
-            while (it.hasNext()) {
-                it.next();
-                if (it.fileInfo().size() > 0)
-                    return true;
-            }
-            return false;
-        };
-        ASSERT_TRUE(WaitFor(writing, 60000)) << "extraction never began";
-        zq.Signal(c.signal, c.second);
+        // The signal is sent once the big entry's data shows; on a loaded
+        // machine the rest of the run can end before it lands. Such a run
+        // tells nothing about an interrupt, so it is made again.
+        for (int attempt = 1;; ++attempt) {
+            const QString out = Path(QString("out%1").arg(++run));
+            Background zq(m_dir, {"x", "-f", c.archive, out});
+            ASSERT_TRUE(zq.Started());
+            const QString first = out + "/" + c.first;
+            // The big entry is being written once a file in the destination has
+            // data: under its own name, or under a temporary one beside it.
+            const auto writing = [&] {
+                QDirIterator it(out, QDir::Files | QDir::Hidden | QDir::System);
+                while (it.hasNext()) {
+                    it.next();
+                    if (it.fileInfo().size() > 0)
+                        return true;
+                }
+                return false;
+            };
+            ASSERT_TRUE(WaitFor(writing, 60000)) << "extraction never began";
+            zq.Signal(c.signal, c.second);
 
-        EXPECT_EQ(zq.Finish(), 4) << qPrintable(zq.Out());
-        EXPECT_FALSE(zq.Out().contains("Complete!"));
-        // Whatever stayed is whole: the big file was cut off, so it is gone.
-        EXPECT_FALSE(QFileInfo::exists(first));
-        if (QFileInfo::exists(out)) {
-            QDirIterator it(out, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                            QDirIterator::Subdirectories);
-            while (it.hasNext()) {
-                const QString path = it.next();
-                EXPECT_EQ(it.fileName(), "a.txt") << qPrintable(path);
-                EXPECT_EQ(Read(path), "hello\n") << qPrintable(path);
+            const int status = zq.Finish();
+            if (status == 0 && zq.Out().contains("Complete!") && attempt < 5)
+                continue;
+            EXPECT_EQ(status, 4) << qPrintable(zq.Out());
+            EXPECT_FALSE(zq.Out().contains("Complete!"));
+            // Whatever stayed is whole: the big file was cut off, so it is gone.
+            EXPECT_FALSE(QFileInfo::exists(first));
+            if (QFileInfo::exists(out)) {
+                QDirIterator it(out, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                QDirIterator::Subdirectories);
+                while (it.hasNext()) {
+                    const QString path = it.next();
+                    EXPECT_EQ(it.fileName(), "a.txt") << qPrintable(path);
+                    EXPECT_EQ(Read(path), "hello\n") << qPrintable(path);
+                }
             }
+            break;
         }
     }
 }

@@ -411,14 +411,17 @@ qint64 CZqPack::FitCatalog()
     // a byte), and the encoded size moves with the pointers' bytes by up to
     // a few percent of it on a catalog of many small files, either way. So a
     // room that fits is kept while its filler is within that swing (a
-    // smaller room would as likely not fit), a room that does not fit grows
-    // by twice what the catalog overshot it, and a fitting catalog is tried
-    // again in the room it took only while that saves more than the swing.
+    // smaller room would as likely not fit), and a room that does not fit
+    // grows by twice what the catalog overshot it. A room that fits after
+    // such a growth is kept while its filler is within the swing and what
+    // was added: trying it smaller again mostly came back to it, at two
+    // more codings of the whole catalog.
     qint64 end = 0;
     if (WriteCatalog(end) != 0)
         return -1;
     const qint64 swing = qMax(kFillerKept, end / kSwingShare);
     qint64 room = end;
+    qint64 grown = 0;
     qint64 fitted = -1;
     for (int attempt = 0, shrinks = 0; attempt < 8 && room < m_reserved; ++attempt) {
         SetDataPointers(pointers, m_reserved - room);
@@ -426,14 +429,16 @@ qint64 CZqPack::FitCatalog()
             break;
         if (end <= room) {
             fitted = room;
-            if (room - end <= swing || ++shrinks > kShrinks)
+            if (room - end <= swing + qMin(grown, swing) || ++shrinks > kShrinks)
                 return room;
             room = end;
+            grown = 0;
             continue;
         }
         if (fitted >= 0)
             break;
-        room = qMin(m_reserved, end + qMax<qint64>(64 * (attempt + 1), 2 * (end - room)));
+        grown = qMax<qint64>(64 * (attempt + 1), 2 * (end - room));
+        room = qMin(m_reserved, end + grown);
     }
     if (fitted >= 0) {
         SetDataPointers(pointers, m_reserved - fitted);

@@ -268,6 +268,45 @@ TEST_F(ZipDeflatePipeline, ChunkedStreamCostsAlmostNothingAgainstOneStream)
     EXPECT_LE(qint64(chunked.size()), qint64(size) + 10 * 8);
 }
 
+// Small files are deflated with smaller tables than large ones; their
+// entries still hold the bytes of one deflate stream with the full tables
+// (libzip's parameters), on both sides of the size where that changes.
+TEST_F(ZipDeflatePipeline, SmallFilesDeflateAsWithTheFullTables)
+{
+    const auto reference = [](const QByteArray& data) {
+        z_stream stream = {};
+        EXPECT_EQ(Z_OK, deflateInit2(&stream, 9, Z_DEFLATED, -15, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY));
+        QByteArray out(int(deflateBound(&stream, uLong(data.size()))) + 16, '\0');
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+        stream.avail_in = uInt(data.size());
+        stream.next_out = reinterpret_cast<Bytef*>(out.data());
+        stream.avail_out = uInt(out.size());
+        EXPECT_EQ(Z_STREAM_END, deflate(&stream, Z_FINISH));
+        out.resize(out.size() - int(stream.avail_out));
+        deflateEnd(&stream);
+        return out;
+    };
+    QList<QByteArray> files;
+    for (int size : {0, 1, 3, 200, 400, 999, 1000, 1001, 1200, 5000})
+    {
+        files << Noise(size, quint32(size)) << Text(size, "small");
+        QByteArray few(size, 'a');
+        for (int i = 0; i < size; ++i)
+            few[i] = "ab\n"[(i * 7 + i / 5) % 3];
+        files << few;
+    }
+    CZipDeflatePipeline pipeline(9, 2, kBudget, kChunk);
+    QList<int> entries;
+    for (int i = 0; i < files.size(); ++i)
+        entries << pipeline.AddFile(Put(QString::number(i), files[i]), files[i].size());
+    for (int i = 0; i < files.size(); ++i)
+    {
+        SCOPED_TRACE(files[i].size());
+        SCOPED_TRACE(i % 3);
+        EXPECT_EQ(reference(files[i]), TakeAll(pipeline, entries[i]));
+    }
+}
+
 TEST_F(ZipDeflatePipeline, EntriesTakenOutOfOrderOrDroppedStillComeWhole)
 {
     QList<QByteArray> data;

@@ -25,6 +25,17 @@ constexpr int kWindow = 32768;
 // is the same whichever side deflated it.
 constexpr int kWindowBits = -15;
 constexpr int kMemLevel = MAX_MEM_LEVEL;
+// At level 9 a whole file of at most this many bytes is deflated by a
+// stream with smaller tables: every reset of the full-size stream clears its
+// 128 KiB of hash heads, which was half of the work of a tree of tiny files.
+// Below this size the bytes come out the same: the file's symbols fit one
+// block of the small stream (1,023 of them), and its hash chains hold every
+// earlier position whose bytes match, with other positions that the search
+// compares and passes over, never more than the 1,024 that level 9 walks
+// after a good match. Lower levels walk shorter chains, where those other
+// positions would cut the search short.
+constexpr qint64 kSmallInput = 1000;
+constexpr int kSmallMemLevel = 4;
 // Many small files share a job up to the chunk size or this many files.
 constexpr size_t kMaxPiecesPerJob = 256;
 constexpr std::chrono::milliseconds kPollInterval(100);
@@ -312,6 +323,20 @@ void CZipDeflatePipeline::RunThread()
     z_stream stream = {};
     const bool ready =
         deflateInit2(&stream, m_Level, Z_DEFLATED, kWindowBits, kMemLevel, Z_DEFAULT_STRATEGY) == Z_OK;
+    // The stream of whole small files, made with the first of them.
+    z_stream small = {};
+    bool smallReady = false;
+    bool smallTried = false;
+    const auto streamFor = [&](const CPiece& piece, qint64 length) -> z_stream* {
+        if (m_Level != Z_BEST_COMPRESSION || length > kSmallInput || !piece.last || !piece.dictionary.isEmpty())
+            return &stream;
+        if (!smallTried) {
+            smallTried = true;
+            smallReady = deflateInit2(&small, m_Level, Z_DEFLATED, kWindowBits, kSmallMemLevel,
+                                      Z_DEFAULT_STRATEGY) == Z_OK;
+        }
+        return smallReady ? &small : &stream;
+    };
     // A small file is read and deflated in these, which every file of the
     // thread reuses, so that a tree of many small files costs no allocation
     // per file.
@@ -369,7 +394,8 @@ void CZipDeflatePipeline::RunThread()
                     piece->changed = SourceChangeOf(piece->path, piece->expected, piece->listedTime,
                                                     piece->inputBytes, piece->stamp, piece->changedError);
                     if (ok)
-                        used = Deflate(&stream, *piece, input.constData(), piece->inputBytes, deflated);
+                        used = Deflate(streamFor(*piece, piece->inputBytes), *piece, input.constData(),
+                                       piece->inputBytes, deflated);
                     ok = used >= 0;
                     if (ok) {
                         place = gathered.size();
@@ -412,6 +438,8 @@ void CZipDeflatePipeline::RunThread()
     }
     if (ready)
         deflateEnd(&stream);
+    if (smallReady)
+        deflateEnd(&small);
 }
 
 int CZipDeflatePipeline::Deflate(void* opaque, CPiece& piece, const char* input, qint64 length, QByteArray& output)

@@ -62,6 +62,10 @@ int CArcZq::CompareExt(const QString& a, const QString& b)
         return b.isEmpty() ? 0 : -1;
     if (b.isEmpty())
         return 1;
+    // Most neighbours in a sort share their extension: that needs no look
+    // into the table.
+    if (a == b)
+        return 0;
     const bool packedA = IsExcludedExt(a);
     const bool packedB = IsExcludedExt(b);
     if (packedA != packedB)

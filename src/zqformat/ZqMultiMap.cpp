@@ -5,6 +5,28 @@
 
 namespace {
 const int kExecBits = 0x49;
+
+// Reads tags up to the terminator; `value` reads each tag's value and gives
+// its size, or 0 or less when it cannot. The bytes read, or -1.
+template <class ReadValue>
+qint64 ReadTagged(IZqBaseR& in, ReadValue value)
+{
+    qint64 consumed = 0;
+    for (;;)
+    {
+        CZqInt tag;
+        qint64 r = tag.DeSerialize(in);
+        if (r <= 0)
+            return -1;
+        consumed += r;
+        if (tag.IsNull())
+            return consumed;
+        r = value(tag);
+        if (r <= 0)
+            return -1;
+        consumed += r;
+    }
+}
 } // namespace
 
 QSharedPointer<ISerializable> CZqMMRecord::FabBuilder(qint64 tag)
@@ -20,6 +42,20 @@ QSharedPointer<ISerializable> CZqMMRecord::FabBuilder(qint64 tag)
         return QSharedPointer<CZqFlags>::create();
     default:
         return QSharedPointer<ISerializable>();
+    }
+}
+
+int CZqMMRecord::ValueIntegers(qint64 tag)
+{
+    switch (tag)
+    {
+    case TagLMTime:
+        return 1;
+    case TagUnixPerm:
+    case TagWinAttr:
+        return 2;
+    default:
+        return 0;
     }
 }
 
@@ -139,65 +175,38 @@ qint64 CZqMultiMap::Serialize(IZqBaseW& out) const
 
 qint64 CZqMultiMap::DeSerialize(IZqBaseR& in)
 {
-    qint64 consumed = 0;
-    for (;;)
-    {
-        CZqInt tag;
-        qint64 r = tag.DeSerialize(in);
-        if (r <= 0)
-            return -1;
-        consumed += r;
-        if (tag.IsNull())
-            return consumed;
+    return ReadTagged(in, [this, &in](const CZqInt& tag) -> qint64 {
         QSharedPointer<ISerializable> value = CZqMMRecord::FabBuilder(tag.value());
         if (!value)
             return -1;
-        r = value->DeSerialize(in);
+        const qint64 r = value->DeSerialize(in);
         if (r <= 0)
             return -1;
-        consumed += r;
         CZqMMRecordPtr e = CZqMMRecordPtr::create();
         e->tag() = tag;
         e->SetValue(value);
         m_list.append(e);
-    }
+        return r;
+    });
 }
 
 qint64 CZqMultiMap::Pass(IZqBaseR& in)
 {
-    qint64 consumed = 0;
-    for (;;)
-    {
-        CZqInt tag;
-        qint64 r = tag.DeSerialize(in);
-        if (r <= 0)
+    return ReadTagged(in, [&in](const CZqInt& tag) -> qint64 {
+        const int integers = CZqMMRecord::ValueIntegers(tag.value());
+        if (integers == 0)
             return -1;
-        consumed += r;
-        if (tag.IsNull())
-            return consumed;
-        // The integers of the value FabBuilder makes for the tag.
-        int fields = 0;
-        switch (tag.value())
-        {
-        case CZqMMRecord::TagLMTime:
-            fields = 1;
-            break;
-        case CZqMMRecord::TagUnixPerm:
-        case CZqMMRecord::TagWinAttr:
-            fields = 2;
-            break;
-        default:
-            return -1;
-        }
-        for (int i = 0; i < fields; ++i)
+        qint64 consumed = 0;
+        for (int i = 0; i < integers; ++i)
         {
             CZqInt field;
-            r = field.DeSerialize(in);
+            const qint64 r = field.DeSerialize(in);
             if (r <= 0)
                 return -1;
             consumed += r;
         }
-    }
+        return consumed;
+    });
 }
 
 qint64 CZqMultiMap::GetSerSize() const

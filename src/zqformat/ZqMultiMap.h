@@ -29,6 +29,9 @@ public:
     // A new value object for the tag (CZqInt for 0, CZqFlags for 1 and 2);
     // null for any other tag.
     static QSharedPointer<ISerializable> FabBuilder(qint64 tag);
+    // How many integers that value is made of (1 for tag 0, 2 for 1 and 2);
+    // 0 for any other tag.
+    static int ValueIntegers(qint64 tag);
 
     const CZqInt& tag() const { return m_tag; }
     CZqInt& tag() { return m_tag; }

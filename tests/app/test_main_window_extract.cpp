@@ -23,7 +23,7 @@
 #include "dialogs/OpenActionDlg.h"
 #include "operations/ArchiveWorker.h"
 #include "operations/BaseWorker.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/ModalDriver.h"
 #include "support/TestFiles.h"
 #include "support/WorkerRunner.h"
@@ -35,8 +35,6 @@ using namespace mainwindow;
 
 namespace
 {
-const bool kIsolated = IsolateSettings();
-
 struct Started
 {
     QString source;
@@ -120,7 +118,7 @@ class MainWindowExtract : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolated);
+        ASSERT_TRUE(kSettingsIsolated);
         ASSERT_TRUE(m_tmp.isValid());
         fx = m_tmp.path() + "/fx";
         out = m_tmp.path() + "/out";

@@ -22,7 +22,7 @@
 #include "app/FileOperation.h"
 #include "app/ZqDragMimeData.h"
 #include "foundation/FileSystemTools.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/TestFiles.h"
 #include "support/ZipFixtureWriter.h"
 
@@ -32,8 +32,6 @@ using namespace mainwindow;
 
 namespace
 {
-const bool kIsolated = IsolateSettings();
-
 // A window whose menus are read instead of shown: each shown menu is
 // described ("-" for a separator, else the action's object name, or
 // "submenu <title>") and answered with the action `answer` picks.
@@ -99,7 +97,7 @@ class MainWindowMenusAndDrops : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolated);
+        ASSERT_TRUE(kSettingsIsolated);
         ASSERT_TRUE(m_tmp.isValid());
         fx = m_tmp.path() + "/fx";
         TestFiles::Write(fx + "/a/one.txt", "one");

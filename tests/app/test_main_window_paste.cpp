@@ -28,7 +28,7 @@
 #include "dialogs/ZqMessageBox.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/ZqArcSettings.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/ModalDriver.h"
 #include "support/RebuildKit.h"
 #include "support/TestFiles.h"
@@ -45,8 +45,6 @@ using namespace mainwindow;
 
 namespace
 {
-const bool kIsolated = IsolateSettings();
-
 // A window whose drop menu is answered by the test and whose extract
 // commands (another concern's) are recorded.
 class PasteWindow : public ZqARC
@@ -136,7 +134,7 @@ class MainWindowPaste : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolated);
+        ASSERT_TRUE(kSettingsIsolated);
         ASSERT_TRUE(m_tmp.isValid());
         fx = m_tmp.path();
         ASSERT_TRUE(WriteCopyPasteFixture(
@@ -638,7 +636,7 @@ TEST(PasteInside, Other)
 {
     if (qgetenv(kRoleVar) != "other")
         GTEST_SKIP() << "runs inside PasteUnderX's virtual display";
-    ASSERT_TRUE(kIsolated);
+    ASSERT_TRUE(kSettingsIsolated);
     WindowKit kit;
     PasteWindow window(Shared("src"));
     window.show();
@@ -670,7 +668,7 @@ TEST(PasteInside, Main)
 {
     if (qgetenv(kRoleVar) != "main")
         GTEST_SKIP() << "runs inside PasteUnderX's virtual display";
-    ASSERT_TRUE(kIsolated);
+    ASSERT_TRUE(kSettingsIsolated);
     WindowKit kit;
     PasteWindow window(Shared("src"));
     window.show();

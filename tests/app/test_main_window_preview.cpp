@@ -31,7 +31,7 @@
 #include "app/ZqARC.h"
 #include "preview/PreviewCardText.h"
 #include "preview/PreviewManager.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/ModalDriver.h"
 #include "support/PdfFixtureWriter.h"
 #include "support/ReadRightsEnforced.h"
@@ -45,8 +45,6 @@ using namespace mainwindow;
 
 namespace
 {
-const bool kIsolated = IsolateSettings();
-
 template <class T>
 T* Child(ZqARC& window, const char* name)
 {
@@ -125,7 +123,7 @@ class MainWindowPreview : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolated);
+        ASSERT_TRUE(kSettingsIsolated);
         ASSERT_TRUE(m_tmp.isValid());
         fx = m_tmp.path() + "/fx";
         ASSERT_TRUE(QDir().mkpath(fx + "/d1"));

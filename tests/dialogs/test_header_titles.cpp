@@ -27,7 +27,7 @@
 #include "dialogs/TestDlg.h"
 #include "engine/AskFileInfo.h"
 #include "engine/UnarcMan.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/TestFiles.h"
 #include "support/TestTimeouts.h"
 #include "support/ZipFixtureWriter.h"
@@ -35,8 +35,6 @@
 
 namespace
 {
-const bool kIsolated = IsolateSettings();
-
 // The spacing a header row keeps between its items.
 constexpr int kSpacing = 6;
 
@@ -54,7 +52,7 @@ class HeaderTitles : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolated);
+        ASSERT_TRUE(kSettingsIsolated);
         ASSERT_TRUE(m_tmp.isValid());
         InitZqResources();
         ASSERT_EQ(Init7Z(), 0);

@@ -15,13 +15,12 @@
 #include "dialogs/OpenActionDlg.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/ZqArcSettings.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/ModalDriver.h"
 #include "web/HttpSenderManager.h"
 
 namespace
 {
-const bool kIsolatedSettings = IsolateSettings();
 const QString kEndpoint = QStringLiteral("http://127.0.0.1:9");
 
 std::string S(const QString& text)
@@ -34,7 +33,7 @@ class OpenActionDlg : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolatedSettings);
+        ASSERT_TRUE(kSettingsIsolated);
         InitZqResources();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         m_previous = CHttpSenderManager::SetRequestHook([this](const QString& url) {

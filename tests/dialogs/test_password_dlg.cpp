@@ -15,7 +15,7 @@
 #include "foundation/SettingsKeys.h"
 #include "foundation/Tools.h"
 #include "foundation/ZqArcSettings.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/ModalDriver.h"
 #include "support/TestTimeouts.h"
 #include "web/HelpDlg.h"
@@ -23,8 +23,6 @@
 
 namespace
 {
-const bool kIsolatedSettings = IsolateSettings();
-
 const QString kEndpoint = QStringLiteral("http://127.0.0.1:9");
 const QString kLongName = QStringLiteral("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTU.zq"); // 60
 
@@ -33,7 +31,7 @@ class PasswordDlg : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolatedSettings);
+        ASSERT_TRUE(kSettingsIsolated);
         InitZqResources();
         setNeedToSendOpenZqStat(false);
         m_previous = CHttpSenderManager::SetRequestHook([this](const QString& url) {

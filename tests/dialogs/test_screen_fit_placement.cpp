@@ -37,7 +37,7 @@
 #include "engine/AskFileInfo.h"
 #include "engine/UnarcMan.h"
 #include "operations/BaseProgressDlg.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/TestFiles.h"
 #include "support/TestTimeouts.h"
 #include "support/ZipFixtureWriter.h"
@@ -45,8 +45,6 @@
 
 namespace
 {
-const bool kIsolated = IsolateSettings();
-
 // The title a user reads: the caption, or where the caption is left blank
 // the dialog's header band.
 QString ShownTitle(QDialog& dialog, const char* headerLabel)
@@ -72,7 +70,7 @@ class DialogPlacement : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolated);
+        ASSERT_TRUE(kSettingsIsolated);
         ASSERT_TRUE(m_tmp.isValid());
         InitZqResources();
         CScreenFit::Install(*qApp);

@@ -33,7 +33,7 @@ namespace
 {
 // A window whose context menus are answered by the test: the menu's
 // enabled Paste entry is chosen, and the entries it held are kept.
-class MenuWindow : public ZqARC
+class PastingMenuWindow : public ZqARC
 {
 public:
     using ZqARC::ZqARC;
@@ -137,7 +137,7 @@ QStringList ClipboardFiles()
 // copy, cut, paste and refresh between folders.
 TEST_F(MainWindowLayout, StandardKeysReachCopyCutPasteAndRefresh)
 {
-    MenuWindow window(fx + "/a");
+    PastingMenuWindow window(fx + "/a");
     ASSERT_TRUE(WaitIdle(window));
     Activate(window);
 
@@ -230,7 +230,7 @@ TEST_F(MainWindowLayout, EveryKeyAMenuShowsReachesItsAction)
 // the context menu and on Ctrl+V; a nested archive takes nothing.
 TEST_F(MainWindowLayout, PasteInsideAnArchiveFromTheContextMenuAndTheKey)
 {
-    MenuWindow window(fx + "/a");
+    PastingMenuWindow window(fx + "/a");
     ASSERT_TRUE(WaitIdle(window));
     Activate(window);
     ModalScript none;

@@ -546,7 +546,7 @@ TEST_F(MainWindowPaste, DropMenuArchiveEntries)
 // 4. main: back in A, pastes the cut: moved; the clipboard is cleared and
 //    a second paste moves nothing; other's window having moved on to B
 //    changed nothing of where main pastes.
-const char* const kRoleVar = "ZQ_PASTE_ROLE";
+const char* const kPasteRoleVar = "ZQ_PASTE_ROLE";
 const char* const kDirVar = "ZQ_PASTE_DIR";
 
 QString Shared(const QString& name)
@@ -634,7 +634,7 @@ TEST(PasteUnderX, CopyCutAndPasteBetweenTheWindowsOfTwoPrograms)
 
 TEST(PasteInside, Other)
 {
-    if (qgetenv(kRoleVar) != "other")
+    if (qgetenv(kPasteRoleVar) != "other")
         GTEST_SKIP() << "runs inside PasteUnderX's virtual display";
     ASSERT_TRUE(kSettingsIsolated);
     WindowKit kit;
@@ -666,7 +666,7 @@ TEST(PasteInside, Other)
 
 TEST(PasteInside, Main)
 {
-    if (qgetenv(kRoleVar) != "main")
+    if (qgetenv(kPasteRoleVar) != "main")
         GTEST_SKIP() << "runs inside PasteUnderX's virtual display";
     ASSERT_TRUE(kSettingsIsolated);
     WindowKit kit;

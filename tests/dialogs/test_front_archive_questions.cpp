@@ -35,6 +35,8 @@
 #include "support/ModalDriver.h"
 #include "support/TestTimeouts.h"
 
+#include "DialogsKit.h"
+
 namespace
 {
 void Touch(const QString& path, const QByteArray& data = QByteArray())
@@ -42,11 +44,6 @@ void Touch(const QString& path, const QByteArray& data = QByteArray())
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
     f.write(data);
-}
-
-std::string S(const QString& text)
-{
-    return text.toStdString();
 }
 
 class FrontQuestions : public ::testing::Test

@@ -38,7 +38,7 @@ namespace
 // The spacing a header row keeps between its items.
 constexpr int kSpacing = 6;
 
-struct Row
+struct TitledDialog
 {
     const char* what;
     std::function<QDialog*()> make;
@@ -66,7 +66,7 @@ protected:
     }
     void TearDown() override { CUnarcMan::instance().SetPrototypes({}); }
 
-    std::vector<Row> Rows()
+    std::vector<TitledDialog> Rows()
     {
         const QString zip = m_zip;
         const QString a = m_a;
@@ -137,8 +137,8 @@ int RoomRight(const QLabel& label)
 TEST_F(HeaderTitles, ATitleWrapsOnlyWhereTheBandIsFull)
 {
     int fitting = 0;
-    const std::vector<Row> rows = Rows();
-    for (const Row& row : rows) {
+    const std::vector<TitledDialog> rows = Rows();
+    for (const TitledDialog& row : rows) {
         SCOPED_TRACE(row.what);
         std::unique_ptr<QDialog> dialog(row.make());
         auto* label = dialog->findChild<QLabel*>(QString::fromLatin1(row.titleLabel));

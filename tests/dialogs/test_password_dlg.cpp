@@ -21,9 +21,10 @@
 #include "web/HelpDlg.h"
 #include "web/HttpSenderManager.h"
 
+#include "DialogsKit.h"
+
 namespace
 {
-const QString kEndpoint = QStringLiteral("http://127.0.0.1:9");
 const QString kLongName = QStringLiteral("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTU.zq"); // 60
 
 class PasswordDlg : public ::testing::Test
@@ -36,8 +37,8 @@ protected:
         setNeedToSendOpenZqStat(false);
         m_previous = CHttpSenderManager::SetRequestHook([this](const QString& url) {
             // The address as it would go out, without scheme and host.
-            EXPECT_TRUE(url.startsWith(kEndpoint)) << url.toStdString();
-            sent << url.mid(kEndpoint.size());
+            EXPECT_TRUE(url.startsWith(kRequestEndpoint)) << url.toStdString();
+            sent << url.mid(kRequestEndpoint.size());
         });
         Agree(true);
     }

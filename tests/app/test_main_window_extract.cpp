@@ -479,6 +479,7 @@ TEST_F(MainWindowExtract, ADragInAFolderViewGivesThePathsAndExtractsNothing)
     EXPECT_EQ((QList<QUrl>{QUrl::fromLocalFile(fx + "/notes.txt"), QUrl::fromLocalFile(fx + "/y.zip")}), urls);
     EXPECT_TRUE(FolderEntries(out).isEmpty());
 }
+
 void OpenPane(ZqARC& window)
 {
     ASSERT_TRUE(WaitIdle(window));

@@ -252,6 +252,22 @@ inline QString StatusText(ZqARC& window)
     return window.StatusTextLabel()->text();
 }
 
+// Makes the row named `name` the list's current row, as the arrow keys do.
+inline void MakeCurrent(ZqARC& window, const QString& name)
+{
+    const int row = RowNames(window).indexOf(name);
+    ASSERT_GE(row, 0) << name.toStdString() << " in " << RowNames(window).join(",").toStdString();
+    List(window)->setCurrentCell(row, 0);
+    QCoreApplication::processEvents();
+}
+
+// The names in `folder` (hidden ones too, not those of its subfolders),
+// sorted.
+inline QStringList FolderEntries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
 inline QString Location(const ZqARC& window)
 {
     return window.WalkerMan().GetCurrentPath().FullPath();

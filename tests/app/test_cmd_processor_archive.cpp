@@ -26,21 +26,19 @@
 #include "foundation/ZqArcSettings.h"
 #include "operations/BaseProgressDlg.h"
 #include "operations/ProgressEmiter.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/ModalDriver.h"
 #include "support/ScriptedQuestions.h"
 #include "support/ZipFixtureWriter.h"
 
 namespace
 {
-const bool kIsolatedSettings = IsolateSettings();
-
 class CmdProcessorArchive : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolatedSettings);
+        ASSERT_TRUE(kSettingsIsolated);
         InitZqResources();
         ASSERT_TRUE(dir.isValid());
         ScriptedQuestions::Reset();

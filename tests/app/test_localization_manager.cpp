@@ -11,12 +11,10 @@
 #include "foundation/SettingsKeys.h"
 #include "foundation/ZqArcSettings.h"
 #include "foundation/ZqLocalizationManager.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 
 namespace
 {
-const bool kIsolated = IsolateSettings();
-
 QString Hello()
 {
     return QCoreApplication::translate("LocalizationFixture", "Hello");
@@ -33,7 +31,7 @@ void Store(const QString& value)
 
 TEST(LocalizationManager, InstallsStoresAndSwitchesLanguages)
 {
-    ASSERT_TRUE(kIsolated);
+    ASSERT_TRUE(kSettingsIsolated);
     CZqLocalizationManager& manager = CZqLocalizationManager::instance();
 
     // Nothing stored: nothing installed, English.

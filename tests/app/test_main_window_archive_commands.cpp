@@ -23,7 +23,7 @@
 #include "dialogs/TestDlg.h"
 #include "engine/Unarc.h"
 #include "engine/UnarcMan.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/ModalDriver.h"
 #include "support/TestFiles.h"
 #include "support/ZipFixtureWriter.h"
@@ -35,8 +35,6 @@ using namespace mainwindow;
 
 namespace
 {
-const bool kIsolated = IsolateSettings();
-
 // A window whose new-archive dialog is answered by the test: `answer` gets
 // the shown dialog (preset as the user would see it) and may type and press
 // Start; the dialog's result is returned as exec() would.
@@ -149,7 +147,7 @@ class MainWindowArchiveCommands : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolated);
+        ASSERT_TRUE(kSettingsIsolated);
         ASSERT_TRUE(m_tmp.isValid());
         fx = m_tmp.path() + "/fx";
         TestFiles::Write(fx + "/docs/report.final.txt", "report");

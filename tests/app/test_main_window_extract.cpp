@@ -23,7 +23,7 @@
 #include "dialogs/OpenActionDlg.h"
 #include "operations/ArchiveWorker.h"
 #include "operations/BaseWorker.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/ModalDriver.h"
 #include "support/TestFiles.h"
 #include "support/WorkerRunner.h"
@@ -35,9 +35,7 @@ using namespace mainwindow;
 
 namespace
 {
-const bool kIsolated = IsolateSettings();
-
-struct Started
+struct LaunchedWorker
 {
     QString source;
     QString target;
@@ -61,7 +59,7 @@ public:
     QStringList folderAnswers;
     int folderAsked = 0;
     // One entry per progress manager: its workers' sources and targets.
-    QList<QList<Started>> launches;
+    QList<QList<LaunchedWorker>> launches;
 
 protected:
     QString ChooseExtractionFolder() override
@@ -75,19 +73,19 @@ protected:
             ZqARC::LaunchExtraction(workers, autoClose);
             return;
         }
-        QList<Started> started;
+        QList<LaunchedWorker> started;
         for (const QSharedPointer<CBaseWorker>& worker : workers)
-            started << Started{worker->GetSourcePath(), worker->GetTargetPath()};
+            started << LaunchedWorker{worker->GetSourcePath(), worker->GetTargetPath()};
         launches << started;
     }
 };
 
-QStringList Describe(const QList<QList<Started>>& launches)
+QStringList Describe(const QList<QList<LaunchedWorker>>& launches)
 {
     QStringList lines;
-    for (const QList<Started>& launch : launches) {
+    for (const QList<LaunchedWorker>& launch : launches) {
         QStringList workers;
-        for (const Started& s : launch)
+        for (const LaunchedWorker& s : launch)
             workers << QFileInfo(s.source).fileName() + " -> " + s.target;
         lines << workers.join(" | ");
     }
@@ -98,11 +96,6 @@ QByteArray Read(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-QStringList Entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
 }
 
 // A Zq set of volumes written by our own writer.
@@ -120,7 +113,7 @@ class MainWindowExtract : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolated);
+        ASSERT_TRUE(kSettingsIsolated);
         ASSERT_TRUE(m_tmp.isValid());
         fx = m_tmp.path() + "/fx";
         out = m_tmp.path() + "/out";
@@ -162,7 +155,7 @@ TEST_F(MainWindowExtract, OneArchiveThatDoesNotOpenStopsAllAndShowsItsError)
         EXPECT_EQ(fx + "/b.zip", kit.errors.first().path);
         EXPECT_TRUE(window.launches.isEmpty()) << Describe(window.launches).join("\n").toStdString();
     }
-    EXPECT_TRUE(Entries(out).isEmpty());
+    EXPECT_TRUE(FolderEntries(out).isEmpty());
 }
 
 TEST_F(MainWindowExtract, TheVolumesOfOneSetAreExtractedOnceAndNoArchiveStartsNothing)
@@ -207,16 +200,16 @@ TEST_F(MainWindowExtract, SeparateFoldersStaySeparateForArchivesOfOneName)
     ASSERT_TRUE(WaitIdle(window));
     ASSERT_TRUE(Select(window, {"sample.zip", "sample.7z"}));
     window.ExtractByName(out, QStringList());
-    ASSERT_TRUE(WaitFor([&] { return Entries(out).size() == 2 && NoProgressWindow(); }))
-        << Entries(out).join(",").toStdString();
-    EXPECT_EQ((QStringList{"sample", "sample 1"}), Entries(out));
+    ASSERT_TRUE(WaitFor([&] { return FolderEntries(out).size() == 2 && NoProgressWindow(); }))
+        << FolderEntries(out).join(",").toStdString();
+    EXPECT_EQ((QStringList{"sample", "sample 1"}), FolderEntries(out));
     // The list's order decides which archive keeps the plain name.
     const QString seven = RowNames(window).indexOf("sample.7z") < RowNames(window).indexOf("sample.zip")
                               ? out + "/sample" : out + "/sample 1";
     const QString zip = seven == out + "/sample" ? out + "/sample 1" : out + "/sample";
-    EXPECT_EQ((QStringList{"common.txt", "seven.txt"}), Entries(seven));
+    EXPECT_EQ((QStringList{"common.txt", "seven.txt"}), FolderEntries(seven));
     EXPECT_EQ(QByteArray("from 7z"), Read(seven + "/common.txt"));
-    EXPECT_EQ((QStringList{"common.txt", "zip.txt"}), Entries(zip));
+    EXPECT_EQ((QStringList{"common.txt", "zip.txt"}), FolderEntries(zip));
     EXPECT_EQ(QByteArray("from zip"), Read(zip + "/common.txt"));
     EXPECT_TRUE(ScriptedQuestions::Asked().isEmpty());
     EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
@@ -326,7 +319,7 @@ TEST_F(MainWindowExtract, ACompressedTarGoesIntoTheFolderTheDialogNames)
         EXPECT_EQ("\"fx/" + name + "\"", offered);
         const QString landed = fx + "/" + name + "/" + name + ".tar";
         ASSERT_TRUE(WaitFor([&] { return QFileInfo(landed).isFile() && NoProgressWindow(); }))
-            << Entries(fx).join(",").toStdString();
+            << FolderEntries(fx).join(",").toStdString();
         EXPECT_FALSE(QFileInfo::exists(fx + "/" + name + ".tar/" + name + ".tar"));
     }
     EXPECT_TRUE(QFileInfo(fx + "/items.tar").isFile());
@@ -461,7 +454,7 @@ TEST_F(MainWindowExtract, ADragExtractsTheSelectedItemsOnceAndGivesTheirUrls)
     EXPECT_EQ((QList<QUrl>{QUrl::fromLocalFile(again + "/docs"), QUrl::fromLocalFile(again + "/top.txt")}), inner);
     EXPECT_EQ("top text", Read(drag + "/top.txt"));
     EXPECT_EQ("r", Read(drag + "/docs/readme.txt"));
-    EXPECT_TRUE(Entries(again).isEmpty());
+    EXPECT_TRUE(FolderEntries(again).isEmpty());
 
     // Declining the replace question cancels: no URLs, nothing reported.
     const QString taken = m_tmp.path() + "/taken";
@@ -484,15 +477,7 @@ TEST_F(MainWindowExtract, ADragInAFolderViewGivesThePathsAndExtractsNothing)
     ASSERT_TRUE(Select(window, {"notes.txt", "y.zip"}));
     const QList<QUrl> urls = window.ExtractSelectedByDrag(out, false);
     EXPECT_EQ((QList<QUrl>{QUrl::fromLocalFile(fx + "/notes.txt"), QUrl::fromLocalFile(fx + "/y.zip")}), urls);
-    EXPECT_TRUE(Entries(out).isEmpty());
-}
-// Makes the row named `name` the list's current row, as the arrow keys do.
-void Current(ZqARC& window, const QString& name)
-{
-    const int row = RowNames(window).indexOf(name);
-    ASSERT_GE(row, 0) << name.toStdString();
-    List(window)->setCurrentCell(row, 0);
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(FolderEntries(out).isEmpty());
 }
 
 void OpenPane(ZqARC& window)
@@ -513,7 +498,7 @@ TEST_F(MainWindowExtract, ThePreviewsExtractButtonsExtractTheShownItemOrArchive)
         ExtractWindow window(fx + "/a.zip");
         window.run = true;
         OpenPane(window);
-        Current(window, "top.txt");
+        MakeCurrent(window, "top.txt");
         auto* text = window.findChild<QTextEdit*>("editPreviewText");
         ASSERT_TRUE(WaitFor([&] { return text->toPlainText() == "top text"; }));
         ASSERT_TRUE(WaitIdle(window));
@@ -525,7 +510,7 @@ TEST_F(MainWindowExtract, ThePreviewsExtractButtonsExtractTheShownItemOrArchive)
         SCOPED_TRACE("an archive on disk");
         ExtractWindow window(fx);
         OpenPane(window);
-        Current(window, "y.zip");
+        MakeCurrent(window, "y.zip");
         auto* extract = window.findChild<QPushButton*>("btnPreviewExtract");
         ASSERT_TRUE(WaitFor([&] {
             return !extract->isHidden() && window.PreviewMan()->getCurrentPreviewInfo().targetPath == fx + "/y.zip";

@@ -11,7 +11,7 @@
 
 #include "app/FolderSizeRequests.h"
 #include "operations/DirectorySizeComputer.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/TestFiles.h"
 #include "support/ZipFixtureWriter.h"
 
@@ -22,8 +22,6 @@ using namespace mainwindow;
 
 namespace
 {
-const bool kIsolated = IsolateSettings();
-
 class SizeWindow : public ZqARC
 {
 public:
@@ -77,7 +75,7 @@ class MainWindowFolderSizes : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolated);
+        ASSERT_TRUE(kSettingsIsolated);
         ASSERT_TRUE(m_tmp.isValid());
         fx = m_tmp.path() + "/fx";
         for (const QString& side : {QStringLiteral("/one"), QStringLiteral("/two")}) {

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "app/ZqARC.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/TestFiles.h"
 #include "support/ZipFixtureWriter.h"
 
@@ -19,8 +19,6 @@ using namespace mainwindow;
 
 namespace
 {
-const bool kIsolated = IsolateSettings();
-
 // Records the commands the gated slots lead to.
 class RecordingWindow : public ZqARC
 {
@@ -54,7 +52,7 @@ class MainWindowGates : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolated);
+        ASSERT_TRUE(kSettingsIsolated);
         ASSERT_TRUE(m_tmp.isValid());
         fx = m_tmp.path() + "/fx";
         ASSERT_TRUE(QDir().mkpath(fx + "/dir"));

@@ -25,7 +25,7 @@
 #include "dialogs/FilePropertiesWindow.h"
 #include "foundation/ZqArcSettings.h"
 #include "support/ClosedFolder.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/ModalDriver.h"
 #include "support/RebuildKit.h"
 #include "support/TestFiles.h"
@@ -38,8 +38,6 @@ using namespace mainwindow;
 
 namespace
 {
-const bool kIsolated = IsolateSettings();
-
 class ItemWindow : public ZqARC
 {
 public:
@@ -78,7 +76,7 @@ class MainWindowItemCommands : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolated);
+        ASSERT_TRUE(kSettingsIsolated);
         ASSERT_TRUE(m_tmp.isValid());
         root = QDir(m_tmp.path()).canonicalPath();
         fx = root + "/d";

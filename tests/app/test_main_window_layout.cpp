@@ -19,7 +19,7 @@
 #include "app/FileOperation.h"
 #include "app/ZqToolBar.h"
 #include "foundation/SettingsKeys.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/RebuildKit.h"
 #include "support/TestFiles.h"
 #include "support/ZipFixtureWriter.h"
@@ -31,11 +31,9 @@ using namespace mainwindow;
 
 namespace
 {
-const bool kIsolated = IsolateSettings();
-
 // A window whose context menus are answered by the test: the menu's
 // enabled Paste entry is chosen, and the entries it held are kept.
-class MenuWindow : public ZqARC
+class PastingMenuWindow : public ZqARC
 {
 public:
     using ZqARC::ZqARC;
@@ -65,7 +63,7 @@ class MainWindowLayout : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolated);
+        ASSERT_TRUE(kSettingsIsolated);
         ASSERT_TRUE(m_tmp.isValid());
         fx = m_tmp.path();
         ASSERT_TRUE(WriteCopyPasteFixture(fx, {CZipFixtureWriter::Entry("in/p.txt", "p")}));
@@ -139,7 +137,7 @@ QStringList ClipboardFiles()
 // copy, cut, paste and refresh between folders.
 TEST_F(MainWindowLayout, StandardKeysReachCopyCutPasteAndRefresh)
 {
-    MenuWindow window(fx + "/a");
+    PastingMenuWindow window(fx + "/a");
     ASSERT_TRUE(WaitIdle(window));
     Activate(window);
 
@@ -232,7 +230,7 @@ TEST_F(MainWindowLayout, EveryKeyAMenuShowsReachesItsAction)
 // the context menu and on Ctrl+V; a nested archive takes nothing.
 TEST_F(MainWindowLayout, PasteInsideAnArchiveFromTheContextMenuAndTheKey)
 {
-    MenuWindow window(fx + "/a");
+    PastingMenuWindow window(fx + "/a");
     ASSERT_TRUE(WaitIdle(window));
     Activate(window);
     ModalScript none;

@@ -22,7 +22,7 @@
 #include "app/FileOperation.h"
 #include "app/ZqDragMimeData.h"
 #include "foundation/FileSystemTools.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/TestFiles.h"
 #include "support/ZipFixtureWriter.h"
 
@@ -32,8 +32,6 @@ using namespace mainwindow;
 
 namespace
 {
-const bool kIsolated = IsolateSettings();
-
 // A window whose menus are read instead of shown: each shown menu is
 // described ("-" for a separator, else the action's object name, or
 // "submenu <title>") and answered with the action `answer` picks.
@@ -88,18 +86,12 @@ QAction* FindText(QMenu& menu, const QString& text)
     return nullptr;
 }
 
-QStringList Entries(const QString& folder)
-{
-    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
-    return names;
-}
-
 class MainWindowMenusAndDrops : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolated);
+        ASSERT_TRUE(kSettingsIsolated);
         ASSERT_TRUE(m_tmp.isValid());
         fx = m_tmp.path() + "/fx";
         TestFiles::Write(fx + "/a/one.txt", "one");
@@ -199,15 +191,15 @@ TEST_F(MainWindowMenusAndDrops, OnlyDropsAllInsideOwnZqFoldersMoveWithoutTheMenu
         window.acwCallbackDropEvent(&event);
         ASSERT_EQ(1, window.shown.size());
         EXPECT_TRUE(window.shown.first().contains("&Copy")) << window.shown.first().join(", ").toStdString();
-        EXPECT_TRUE(Entries(fx + "/b").isEmpty());
+        EXPECT_TRUE(FolderEntries(fx + "/b").isEmpty());
     }
     {
         QMimeData data;
         QDropEvent event = DropOf({own + "/moved.txt", own + "/also.txt"}, data);
         window.acwCallbackDropEvent(&event);
         EXPECT_EQ(1, window.shown.size()) << "no menu for our own folder";
-        EXPECT_TRUE(WaitFor([&] { return Entries(fx + "/b").size() == 2; }));
-        EXPECT_EQ((QStringList{"also.txt", "moved.txt"}), Entries(fx + "/b"));
+        EXPECT_TRUE(WaitFor([&] { return FolderEntries(fx + "/b").size() == 2; }));
+        EXPECT_EQ((QStringList{"also.txt", "moved.txt"}), FolderEntries(fx + "/b"));
         EXPECT_FALSE(QFileInfo::exists(own + "/moved.txt"));
     }
     QDir(lookalike).removeRecursively();
@@ -224,8 +216,8 @@ TEST_F(MainWindowMenusAndDrops, TheDropMenuChoiceCopiesIntoTheWindowsOwnFolder)
     QDropEvent event = DropOf({fx + "/a/one.txt"}, data);
     window.acwCallbackDropEvent(&event);
     ASSERT_EQ(1, window.shown.size());
-    EXPECT_TRUE(WaitFor([&] { return Entries(fx + "/b").size() == 1; }));
-    EXPECT_EQ(QStringList{"one.txt"}, Entries(fx + "/b"));
+    EXPECT_TRUE(WaitFor([&] { return FolderEntries(fx + "/b").size() == 1; }));
+    EXPECT_EQ(QStringList{"one.txt"}, FolderEntries(fx + "/b"));
     EXPECT_TRUE(QFileInfo::exists(fx + "/a/one.txt"));
 }
 
@@ -258,14 +250,14 @@ TEST_F(MainWindowMenusAndDrops, CopyPastesTwiceAndCutMovesOnce)
 
     // Pasted where it came from: each paste is a copy of its own.
     window.PasteChosenItems();
-    ASSERT_TRUE(WaitFor([&] { return Entries(fx + "/a").size() == 3; }));
+    ASSERT_TRUE(WaitFor([&] { return FolderEntries(fx + "/a").size() == 3; }));
     window.PasteChosenItems();
-    ASSERT_TRUE(WaitFor([&] { return Entries(fx + "/a").size() == 4; })) << Entries(fx + "/a").join(", ").toStdString();
+    ASSERT_TRUE(WaitFor([&] { return FolderEntries(fx + "/a").size() == 4; })) << FolderEntries(fx + "/a").join(", ").toStdString();
     // The list is filled again once the folder's change is seen: select only
     // after that, or the refill drops the selection.
     ASSERT_TRUE(WaitFor([&] {
         const QStringList rows = RowNames(window);
-        for (const QString& name : Entries(fx + "/a"))
+        for (const QString& name : FolderEntries(fx + "/a"))
             if (!rows.contains(name))
                 return false;
         return true;
@@ -279,13 +271,13 @@ TEST_F(MainWindowMenusAndDrops, CopyPastesTwiceAndCutMovesOnce)
     ASSERT_TRUE(window.StartSetNewItem(fx + "/b") >= 0);
     ASSERT_TRUE(WaitIdle(window));
     window.PasteChosenItems();
-    ASSERT_TRUE(WaitFor([&] { return Entries(fx + "/b") == QStringList{"two.txt"}; }));
+    ASSERT_TRUE(WaitFor([&] { return FolderEntries(fx + "/b") == QStringList{"two.txt"}; }));
     EXPECT_FALSE(QFileInfo::exists(fx + "/a/two.txt"));
     EXPECT_EQ(nullptr, window.FileOperation());
     EXPECT_FALSE(QApplication::clipboard()->mimeData() && QApplication::clipboard()->mimeData()->hasUrls());
     window.PasteChosenItems();
     QTest::qWait(200);
-    EXPECT_EQ(QStringList{"two.txt"}, Entries(fx + "/b"));
+    EXPECT_EQ(QStringList{"two.txt"}, FolderEntries(fx + "/b"));
     EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
 }
 
@@ -309,7 +301,7 @@ TEST_F(MainWindowMenusAndDrops, ItemsCopiedInAnArchivePasteIntoAFolderAsExtracte
     ASSERT_TRUE(WaitIdle(window));
     window.PasteChosenItems();
     ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(fx + "/b/p.txt"); }));
-    EXPECT_EQ(QStringList{"p.txt"}, Entries(fx + "/b"));
+    EXPECT_EQ(QStringList{"p.txt"}, FolderEntries(fx + "/b"));
     EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
 }
 
@@ -327,7 +319,7 @@ TEST_F(MainWindowMenusAndDrops, AnOwnMoveOntoItsOwnFolderDoesNothing)
     window.acwCallbackDropEvent(&event);
     EndZqDragDrop();
     QTest::qWait(300);
-    EXPECT_EQ((QStringList{"one.txt", "two.txt"}), Entries(fx + "/a"));
+    EXPECT_EQ((QStringList{"one.txt", "two.txt"}), FolderEntries(fx + "/a"));
     EXPECT_TRUE(window.shown.isEmpty());
     EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
 }

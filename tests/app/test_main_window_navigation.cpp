@@ -25,7 +25,7 @@
 #include "browsing/QIrBreadCrumbBar.h"
 #include "browsing/WalkerResult.h"
 #include "foundation/ResultCodes.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/ModalDriver.h"
 #include "support/RebuildKit.h"
 #include "support/TestFiles.h"
@@ -39,8 +39,6 @@ using namespace mainwindow;
 
 namespace
 {
-const bool kIsolated = IsolateSettings();
-
 // HOME points at `path` while it lives.
 class HomeFolder
 {
@@ -79,7 +77,7 @@ class MainWindowNavigation : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolated);
+        ASSERT_TRUE(kSettingsIsolated);
         ASSERT_TRUE(m_tmp.isValid());
         fx = m_tmp.path() + "/fx";
         for (const char* folder : {"d1/d2", "Case", "case", "empty"})

@@ -28,7 +28,7 @@
 #include "dialogs/ZqMessageBox.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/ZqArcSettings.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/ModalDriver.h"
 #include "support/RebuildKit.h"
 #include "support/TestFiles.h"
@@ -45,8 +45,6 @@ using namespace mainwindow;
 
 namespace
 {
-const bool kIsolated = IsolateSettings();
-
 // A window whose drop menu is answered by the test and whose extract
 // commands (another concern's) are recorded.
 class PasteWindow : public ZqARC
@@ -136,7 +134,7 @@ class MainWindowPaste : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolated);
+        ASSERT_TRUE(kSettingsIsolated);
         ASSERT_TRUE(m_tmp.isValid());
         fx = m_tmp.path();
         ASSERT_TRUE(WriteCopyPasteFixture(
@@ -548,7 +546,7 @@ TEST_F(MainWindowPaste, DropMenuArchiveEntries)
 // 4. main: back in A, pastes the cut: moved; the clipboard is cleared and
 //    a second paste moves nothing; other's window having moved on to B
 //    changed nothing of where main pastes.
-const char* const kRoleVar = "ZQ_PASTE_ROLE";
+const char* const kPasteRoleVar = "ZQ_PASTE_ROLE";
 const char* const kDirVar = "ZQ_PASTE_DIR";
 
 QString Shared(const QString& name)
@@ -636,9 +634,9 @@ TEST(PasteUnderX, CopyCutAndPasteBetweenTheWindowsOfTwoPrograms)
 
 TEST(PasteInside, Other)
 {
-    if (qgetenv(kRoleVar) != "other")
+    if (qgetenv(kPasteRoleVar) != "other")
         GTEST_SKIP() << "runs inside PasteUnderX's virtual display";
-    ASSERT_TRUE(kIsolated);
+    ASSERT_TRUE(kSettingsIsolated);
     WindowKit kit;
     PasteWindow window(Shared("src"));
     window.show();
@@ -668,9 +666,9 @@ TEST(PasteInside, Other)
 
 TEST(PasteInside, Main)
 {
-    if (qgetenv(kRoleVar) != "main")
+    if (qgetenv(kPasteRoleVar) != "main")
         GTEST_SKIP() << "runs inside PasteUnderX's virtual display";
-    ASSERT_TRUE(kIsolated);
+    ASSERT_TRUE(kSettingsIsolated);
     WindowKit kit;
     PasteWindow window(Shared("src"));
     window.show();

@@ -31,7 +31,7 @@
 #include "app/ZqARC.h"
 #include "preview/PreviewCardText.h"
 #include "preview/PreviewManager.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/ModalDriver.h"
 #include "support/PdfFixtureWriter.h"
 #include "support/ReadRightsEnforced.h"
@@ -45,8 +45,6 @@ using namespace mainwindow;
 
 namespace
 {
-const bool kIsolated = IsolateSettings();
-
 template <class T>
 T* Child(ZqARC& window, const char* name)
 {
@@ -80,15 +78,6 @@ bool WaitPage(ZqARC& window, const QString& page, const QString& cardName = QStr
             return false;
         return cardName.isEmpty() || Text(window, "lblPreviewOutArcFileName") == cardName;
     });
-}
-
-// Makes the row named `name` the list's current row, as the arrow keys do.
-void Current(ZqARC& window, const QString& name)
-{
-    const int row = RowNames(window).indexOf(name);
-    ASSERT_GE(row, 0) << name.toStdString() << " in " << RowNames(window).join(",").toStdString();
-    List(window)->setCurrentCell(row, 0);
-    QCoreApplication::processEvents();
 }
 
 int PaneWidth(ZqARC& window)
@@ -125,7 +114,7 @@ class MainWindowPreview : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolated);
+        ASSERT_TRUE(kSettingsIsolated);
         ASSERT_TRUE(m_tmp.isValid());
         fx = m_tmp.path() + "/fx";
         ASSERT_TRUE(QDir().mkpath(fx + "/d1"));
@@ -146,7 +135,7 @@ TEST_F(MainWindowPreview, EachKindOfRowGetsItsPage)
         SCOPED_TRACE("folder on disk");
         ZqARC window(fx);
         Open(window);
-        Current(window, "d1");
+        MakeCurrent(window, "d1");
         ASSERT_TRUE(WaitPage(window, "previewPageOutArc", "d1"));
         EXPECT_EQ("Folder name:", Text(window, "lblPreviewOutArcFileNameCaption"));
         EXPECT_FALSE(Shown(window, "btnPreviewExtract"));
@@ -157,7 +146,7 @@ TEST_F(MainWindowPreview, EachKindOfRowGetsItsPage)
         SCOPED_TRACE("damaged zip on disk");
         ZqARC window(fx);
         Open(window);
-        Current(window, "broken.zip");
+        MakeCurrent(window, "broken.zip");
         ASSERT_TRUE(WaitPage(window, "previewPageOutArc", "broken.zip"));
         EXPECT_TRUE(Shown(window, "labelPreviewOutArcText"));
         EXPECT_EQ("Archive is damaged or broken.", Text(window, "labelPreviewOutArcText"));
@@ -171,8 +160,8 @@ TEST_F(MainWindowPreview, EachKindOfRowGetsItsPage)
         ZqARC window(fx + "/a.zip");
         Open(window);
         ASSERT_EQ(".", RowNames(window).value(0));
-        Current(window, "top.txt");
-        Current(window, ".");
+        MakeCurrent(window, "top.txt");
+        MakeCurrent(window, ".");
         ASSERT_TRUE(WaitPage(window, "previewPageOutArc", "a.zip"));
         EXPECT_EQ("File name:", Text(window, "lblPreviewOutArcFileNameCaption"));
         // While the archive open manager is busy the card is asked for again
@@ -181,7 +170,7 @@ TEST_F(MainWindowPreview, EachKindOfRowGetsItsPage)
         EXPECT_FALSE(Shown(window, "labelPreviewOutArcText"));
 
         SCOPED_TRACE("folder in the archive");
-        Current(window, "docs");
+        MakeCurrent(window, "docs");
         ASSERT_TRUE(WaitPage(window, "previewPageOutArc", "docs"));
         EXPECT_EQ("Folder name:", Text(window, "lblPreviewOutArcFileNameCaption"));
         EXPECT_TRUE(Shown(window, "btnPreviewExtract"));
@@ -192,7 +181,7 @@ TEST_F(MainWindowPreview, EachKindOfRowGetsItsPage)
         EXPECT_GT(qAlpha(folder.pixel(64, 64)), 0);
 
         SCOPED_TRACE("file in the archive");
-        Current(window, "top.txt");
+        MakeCurrent(window, "top.txt");
         ASSERT_TRUE(WaitPage(window, "previewPageText"));
         ASSERT_TRUE(WaitFor([&] {
             return Child<QTextEdit>(window, "editPreviewText")->toPlainText() == "top text";
@@ -207,10 +196,10 @@ TEST_F(MainWindowPreview, EachKindOfRowGetsItsPage)
         ZqARC window(fx + "/a.zip/docs");
         Open(window);
         ASSERT_EQ("..", RowNames(window).value(0));
-        Current(window, "readme.txt");
+        MakeCurrent(window, "readme.txt");
         ASSERT_TRUE(WaitPage(window, "previewPageText"));
         ASSERT_TRUE(WaitIdle(window));
-        Current(window, "..");
+        MakeCurrent(window, "..");
         ASSERT_TRUE(WaitPage(window, "previewPageOutArc", "docs"));
         EXPECT_EQ("Folder name:", Text(window, "lblPreviewOutArcFileNameCaption"));
         EXPECT_FALSE(Shown(window, "btnPreviewExtract"));
@@ -229,7 +218,7 @@ TEST_F(MainWindowPreview, AnEncryptedItemWithoutAKnownPasswordGetsTheArchivePass
 
     ZqARC window(fx + "/enc.zip");
     Open(window);
-    Current(window, "secret.txt");
+    MakeCurrent(window, "secret.txt");
     ASSERT_TRUE(WaitPage(window, "previewPageAskPassword"));
     EXPECT_EQ("File name: secret.txt", Text(window, "previewLabelFileNameAskPass"));
     EXPECT_EQ("enc.zip", Text(window, "lblPreviewFileNameTop"));
@@ -331,7 +320,7 @@ TEST_F(MainWindowPreview, NoRequestWhileCollapsedOrForTheSameRowAndReopeningRequ
     Open(window);
     PreviewManager* manager = window.PreviewMan();
     ASSERT_NE(nullptr, manager);
-    Current(window, "one.txt");
+    MakeCurrent(window, "one.txt");
     ASSERT_TRUE(WaitPage(window, "previewPageText"));
 
     QSignalSpy requests(manager, &PreviewManager::SigRequestPreview);
@@ -343,8 +332,8 @@ TEST_F(MainWindowPreview, NoRequestWhileCollapsedOrForTheSameRowAndReopeningRequ
     Invoke(window, "OnHidePreview");
     ASSERT_EQ(0, PaneWidth(window));
     EXPECT_EQ("previewEmptyPage", Page(window));
-    Current(window, "two.txt");
-    Current(window, "d1");
+    MakeCurrent(window, "two.txt");
+    MakeCurrent(window, "d1");
     EXPECT_EQ(0, requests.count());
 
     Invoke(window, "OnShowPreview");
@@ -364,7 +353,7 @@ TEST_F(MainWindowPreview, LinksOfAnHtmlPageReachTheDesktopOnlyForTheWeb)
     {
         ZqARC window(fx);
         Open(window);
-        Current(window, "page.html");
+        MakeCurrent(window, "page.html");
         ASSERT_TRUE(WaitPage(window, "previewPageHtml"));
         QWebView* view = Child<QWebView>(window, "previewWebView");
         ASSERT_NE(nullptr, view);
@@ -388,7 +377,7 @@ TEST_F(MainWindowPreview, AProtectedPdfAsksForItsPasswordAndShowsTheFirstPage)
     ASSERT_TRUE(PdfFixture::Write(fx + "/x.pdf", PdfFixture::Pages(3, 200, 100, {Qt::red, Qt::green}), "pw"));
     ZqARC window(fx);
     Open(window);
-    Current(window, "x.pdf");
+    MakeCurrent(window, "x.pdf");
     ASSERT_TRUE(WaitPage(window, "previewPageAskPassword"));
     EXPECT_TRUE(Shown(window, "previewLabelAskPdfPass"));
     EXPECT_FALSE(Shown(window, "previewLabelAskPass"));
@@ -464,13 +453,13 @@ TEST_F(MainWindowPreview, AFileThatCannotBeReadGetsItsCardWithTheReason)
     for (const QString before : {"letter.txt", "page.pdf"}) {
         for (const QString& name : unreadable) {
             const std::string what = before.toStdString() + " then " + name.toStdString();
-            Current(window, before);
+            MakeCurrent(window, before);
             if (before == "letter.txt")
                 ASSERT_TRUE(WaitFor([&] { return Page(window) == "previewPageText" && edit->toPlainText() == "dear reader"; }))
                     << what;
             else
                 ASSERT_TRUE(WaitFor([&] { return Page(window) == "previewPageImage"; })) << what;
-            Current(window, name);
+            MakeCurrent(window, name);
             ASSERT_TRUE(WaitPage(window, "previewPageOutArc", name)) << what << ": " << Page(window).toStdString();
             EXPECT_EQ(reason, Text(window, "labelPreviewOutArcText")) << what;
             EXPECT_TRUE(Shown(window, "labelPreviewOutArcText")) << what;
@@ -489,7 +478,7 @@ TEST_F(MainWindowPreview, TheCardKeepsItsRowsApartAtAnySize)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     Open(window);
-    Current(window, "d1");
+    MakeCurrent(window, "d1");
     ASSERT_TRUE(WaitPage(window, "previewPageOutArc", "d1"));
     for (const auto& [caption, value] : {std::pair<const char*, const char*>{"lblPreviewOutArcFileNameCaption",
                                                                              "lblPreviewOutArcFileName"},
@@ -524,7 +513,7 @@ TEST_F(MainWindowPreview, TheCardsButtonsStartAtTheLeftEdgeLevelWithEachOther)
     // alone.
     for (const char* name : {"a.zip", "broken.zip"}) {
         SCOPED_TRACE(name);
-        Current(window, name);
+        MakeCurrent(window, name);
         ASSERT_TRUE(WaitPage(window, "previewPageOutArc", name));
         QWidget* frame = Child<QWidget>(window, "framePreviewOutArcButtons");
         auto* launch = Child<QPushButton>(window, "btnPreviewLaunch");
@@ -546,7 +535,7 @@ TEST_F(MainWindowPreview, TextFragmentsAfterTheFirstAppendWithoutMovingTheView)
 {
     ZqARC window(fx);
     Open(window);
-    Current(window, "d1");
+    MakeCurrent(window, "d1");
     ASSERT_TRUE(WaitPage(window, "previewPageOutArc", "d1"));
     QTextEdit* edit = Child<QTextEdit>(window, "editPreviewText");
     PreviewInfo info;
@@ -621,7 +610,7 @@ TEST_F(MainWindowPreview, LargeHtmlShowsAsTextUntilViewAsHtmlIsPressed)
     TestFiles::Write(fx + "/big.html", html);
     ZqARC window(fx);
     Open(window);
-    Current(window, "big.html");
+    MakeCurrent(window, "big.html");
     ASSERT_TRUE(WaitPage(window, "previewPageText"));
     EXPECT_TRUE(Shown(window, "framePreviewAsHtml"));
     EXPECT_TRUE(Shown(window, "buttonPreviewAsHtml"));
@@ -638,7 +627,7 @@ TEST_F(MainWindowPreview, NoRequestWhileTheLeftButtonIsHeldOverTheList)
     TestFiles::Write(fx + "/two.txt", "2");
     ZqARC window(fx);
     Open(window);
-    Current(window, "one.txt");
+    MakeCurrent(window, "one.txt");
     ASSERT_TRUE(WaitPage(window, "previewPageText"));
     QSignalSpy requests(window.PreviewMan(), &PreviewManager::SigRequestPreview);
 
@@ -679,7 +668,7 @@ TEST_F(MainWindowPreview, APictureAboveTheBoundGetsTheCardAndLaunchHandsTheFileO
     TestFiles::Write(fx + "/huge.png", PngHeaderOnly(20000, 20000));
     ZqARC window(fx);
     Open(window);
-    Current(window, "huge.png");
+    MakeCurrent(window, "huge.png");
     ASSERT_TRUE(WaitPage(window, "previewPageOutArc", "huge.png"));
     EXPECT_EQ("File name:", Text(window, "lblPreviewOutArcFileNameCaption"));
     ASSERT_TRUE(Shown(window, "btnPreviewLaunch"));
@@ -737,7 +726,7 @@ TEST_F(MainWindowPreview, TheCardOfAnArchiveItemShowsItsStoredTimeOrTheArchives)
         ZqARC window(fx + "/" + archive);
         Open(window);
         const QString member = archive.chopped(3);
-        Current(window, member);
+        MakeCurrent(window, member);
         ASSERT_TRUE(WaitPage(window, "previewPageOutArc", member));
         // A member that stores no time has the archive file's, as it gets
         // when it is extracted.

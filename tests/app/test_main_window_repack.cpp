@@ -29,7 +29,7 @@
 #include "operations/ProgressEmiter.h"
 #include "dialogs/ZqMessageBox.h"
 #include "support/ClosedFolder.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/ModalDriver.h"
 #include "support/RarFixtureWriter.h"
 #include "support/RebuildKit.h"
@@ -44,8 +44,6 @@ using namespace mainwindow;
 
 namespace
 {
-const bool kIsolated = IsolateSettings();
-
 class RepackWindow : public ZqARC
 {
 public:
@@ -143,7 +141,7 @@ class MainWindowRepack : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolated);
+        ASSERT_TRUE(kSettingsIsolated);
         ASSERT_TRUE(m_tmp.isValid());
         fx = m_tmp.path();
         TestFiles::Write(fx + "/src/a.txt", "alpha");

@@ -16,18 +16,13 @@
 #include "browsing/ArchiveContentWidget.h"
 #include "foundation/ErrorHandler.h"
 #include "foundation/ZqArcSettings.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/ModalDriver.h"
 #include "support/TestTimeouts.h"
 
-namespace
-{
-const bool kIsolated = IsolateSettings();
-}
-
 TEST(MainWindowShell, ShowZqManagerShowsTheTitledWindowOnTheStartLocation)
 {
-    ASSERT_TRUE(kIsolated);
+    ASSERT_TRUE(kSettingsIsolated);
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     ASSERT_NE(nullptr, app);
     // Relative start locations are read against the current folder: one of
@@ -79,7 +74,7 @@ TEST(MainWindowShell, AltF4InTheWindowClosesIt)
 
 TEST(MainWindowShell, FirstStartActionsClearTheFirstLaunchFlagOnce)
 {
-    ASSERT_TRUE(kIsolated);
+    ASSERT_TRUE(kSettingsIsolated);
     CZqArcSettings& settings = CZqArcSettings::instance();
     settings.SetFirstLoad(true);
     ZqARC window{QString()};
@@ -96,7 +91,7 @@ TEST(MainWindowShell, FirstStartActionsClearTheFirstLaunchFlagOnce)
 // plain start.
 TEST(MainWindowShell, TheResultsWindowSelectsTheResultsAndRunsNoFirstStartActions)
 {
-    ASSERT_TRUE(kIsolated);
+    ASSERT_TRUE(kSettingsIsolated);
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     ASSERT_NE(nullptr, app);
     QTemporaryDir dir;

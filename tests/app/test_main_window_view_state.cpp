@@ -11,7 +11,7 @@
 #include "app/ZqARC.h"
 #include "foundation/Tools.h"
 #include "web/HttpSenderManager.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/TestFiles.h"
 #include "support/ZipFixtureWriter.h"
 
@@ -21,14 +21,12 @@ using namespace mainwindow;
 
 namespace
 {
-const bool kIsolated = IsolateSettings();
-
 class MainWindowViewState : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolated);
+        ASSERT_TRUE(kSettingsIsolated);
         ASSERT_TRUE(m_tmp.isValid());
         fx = m_tmp.path() + "/fx";
         for (const char* folder : {"f1", "f2", "f3"})

@@ -18,7 +18,7 @@
 #include "app/ZqResources.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/SettingsKeys.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/TestFiles.h"
 #include "support/TestTimeouts.h"
 #include "web/HelpDlg.h"
@@ -31,8 +31,6 @@ using namespace mainwindow;
 
 namespace
 {
-const bool kIsolated = IsolateSettings();
-
 bool WaitUntil(const std::function<bool()>& done, int ms = 20000)
 {
     ms = CeilingMs(ms);
@@ -104,7 +102,7 @@ class MainWindowWebActions : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolated);
+        ASSERT_TRUE(kSettingsIsolated);
         ASSERT_TRUE(m_tmp.isValid());
         InitZqResources();
         folder = m_tmp.path();

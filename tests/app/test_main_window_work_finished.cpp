@@ -13,7 +13,7 @@
 #include "engine/UnarcMan.h"
 #include "operations/ProgressDlgManager.h"
 #include "support/FakeWorker.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/TestFiles.h"
 #include "support/ZipFixtureWriter.h"
 
@@ -24,8 +24,6 @@ using namespace mainwindow;
 
 namespace
 {
-const bool kIsolated = IsolateSettings();
-
 // Runs a call from the event loop ahead of every event already waiting
 // there: a call asked for when an operation's end has just been sent to the
 // window runs before the window takes that end.
@@ -58,7 +56,7 @@ class MainWindowWorkFinished : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolated);
+        ASSERT_TRUE(kSettingsIsolated);
         ASSERT_TRUE(m_tmp.isValid());
         fx = m_tmp.path() + "/fx";
         ASSERT_TRUE(QDir().mkpath(fx + "/dir"));

@@ -11,12 +11,10 @@
 #include "app/StartupRoute.h"
 #include "foundation/ErrorHandler.h"
 #include "foundation/ZqArcSettings.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 
 namespace
 {
-const bool kIsolated = IsolateSettings();
-
 struct RouteCase
 {
     const char* label;
@@ -165,7 +163,7 @@ TEST(StartupRoute, WindowStartPathKeepsBackslashesAndOpensTheLastLocationOtherwi
 
 TEST(StartupRoute, AMissingViewFileIsReportedAndLeavesTheRecentList)
 {
-    ASSERT_TRUE(kIsolated);
+    ASSERT_TRUE(kSettingsIsolated);
     QTemporaryDir tmp;
     const QString kept = tmp.filePath("kept.zip");
     const QString gone = tmp.filePath("gone.zip");

@@ -16,14 +16,12 @@
 #include "backends/zip/UnarcZIP.h"
 #include "operations/ProgressEmiter.h"
 #include "support/FakeUnarc.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/ScriptedQuestions.h"
 #include "support/TestFiles.h"
 #include "support/TestTimeouts.h"
 
 namespace {
-
-const bool kIsolatedSettings = IsolateSettings();
 
 QStringList Listed(const IUnarc& reader)
 {

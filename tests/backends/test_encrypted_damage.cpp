@@ -22,15 +22,13 @@
 #include "operations/ProgressEmiter.h"
 #include "support/EncryptedDamageKit.h"
 #include "support/FakeUnarc.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/QuestionHelpers.h"
 #include "support/ScriptedQuestions.h"
 #include "support/ZipTestKit.h"
 
 namespace
 {
-const bool kIsolatedSettings = IsolateSettings();
-
 using QuestionHelpers::PasswordHints;
 
 class EncryptedDamage : public ::testing::Test

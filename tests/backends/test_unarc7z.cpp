@@ -18,7 +18,7 @@
 #include "support/ScriptedQuestions.h"
 #include "support/ZipFixtureWriter.h"
 #include "support/TestFiles.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/QuestionHelpers.h"
 #include "support/TestTimeouts.h"
 
@@ -36,9 +36,6 @@
 #include <functional>
 
 namespace {
-
-// The settings store of this test program lives in a folder of its own.
-const bool kIsolatedSettings = IsolateSettings();
 
 const QDateTime kMTime = QDateTime::fromSecsSinceEpoch(1600000000, Qt::UTC);
 

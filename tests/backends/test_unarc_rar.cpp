@@ -26,15 +26,12 @@
 #include "support/RarFixtureWriter.h"
 #include "support/ScriptedQuestions.h"
 #include "support/TestFiles.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/QuestionHelpers.h"
 #include "support/RarFixtureEntries.h"
 
 namespace
 {
-// The settings store of this test program lives in a folder of its own.
-const bool kIsolatedSettings = IsolateSettings();
-
 QByteArray Pattern(int size, int seed)
 {
     QByteArray b;

@@ -25,12 +25,9 @@
 #include "support/FakeUnarc.h"
 #include "support/ScriptedQuestions.h"
 #include "support/TestFiles.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 
 namespace {
-
-// The settings store of this test program lives in a folder of its own.
-const bool kIsolatedSettings = IsolateSettings();
 
 const qint64 kMiB = 1 << 20;
 

@@ -14,13 +14,11 @@
 #include "backends/zq/UnarcZq.h"
 #include "operations/ProgressEmiter.h"
 #include "support/FakeUnarc.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/ScriptedQuestions.h"
 #include "support/TestFiles.h"
 
 namespace {
-
-const bool kIsolatedSettings = IsolateSettings();
 
 QByteArray Text(int n, quint32 seed)
 {

@@ -23,30 +23,10 @@
 #include "support/FakeUnarc.h"
 #include "support/TestFiles.h"
 
+#include "TakingWalker.h"
+
 namespace
 {
-// A walker that takes the paths it is told to and hands out one reader.
-class TakingWalker : public CBaseWalker
-{
-public:
-    explicit TakingWalker(bool arc) : m_Arc(arc) {}
-    int StartSetCurrentItem(const QString& path, const QString&, bool) override
-    {
-        return takes.contains(path) ? Walk::kDone : Walk::kNotMine;
-    }
-    int StartSetCurrentItem(int) override { return Walk::kNotMine; }
-    void GenerateDescrList() override {}
-    void clear() override {}
-    bool IsArc() const override { return m_Arc; }
-    QSharedPointer<IUnarc> GetUnarc() const override { return reader; }
-
-    QStringList takes;
-    QSharedPointer<IUnarc> reader;
-
-private:
-    bool m_Arc;
-};
-
 // Entries x/y/f.txt, x/y/sub/g.txt and x/other.txt.
 QSharedPointer<IUnarc> ListedReader(const QString& path)
 {

@@ -8,20 +8,18 @@
 #include "browsing/RecentArcMenu.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/ZqArcSettings.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/TestFiles.h"
 
 namespace
 {
-const bool kIsolated = IsolateSettings();
-
 // Starts each test with an empty recent list and no listener.
 class RecentArcMenuTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolated);
+        ASSERT_TRUE(kSettingsIsolated);
         ASSERT_TRUE(dir.isValid());
         CZqArcSettings::instance().SetUserValue(QString::fromLatin1(Const::RecentArcs), QStringList());
     }

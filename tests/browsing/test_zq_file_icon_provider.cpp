@@ -61,7 +61,7 @@ struct Fixture
     CZqFileIconProvider provider{std::unique_ptr<CFileTypeSource>(source)};
 };
 
-CItemDescrPtr Item(const QString& path, quint32 attr)
+CItemDescrPtr ItemAtPath(const QString& path, quint32 attr)
 {
     CItemDescrPtr item(new CItemDescr);
     item->m_Path.SetFullPath(path);
@@ -173,23 +173,23 @@ TEST(ZqFileIconProvider, LinksGetTheArrowAndTheirOwnEntries)
 {
     Fixture f;
     const QImage arrowed = Image(CZqFileIconProvider::GenerateIconWithArrow(Solid(Qt::red)));
-    ASSERT_EQ(f.provider.GetInfo(Item("/d/one.txt", ITEM_ATTR_SYMLINK), false, false), 0);
+    ASSERT_EQ(f.provider.GetInfo(ItemAtPath("/d/one.txt", ITEM_ATTR_SYMLINK), false, false), 0);
     EXPECT_EQ(f.provider.CurDescr(), "Symbolic link to file");
     EXPECT_EQ(Image(f.provider.CurIcon()), arrowed);
-    ASSERT_EQ(f.provider.GetInfo(Item("/d/two.txt", ITEM_ATTR_SYMLINK), false, false), 0);
+    ASSERT_EQ(f.provider.GetInfo(ItemAtPath("/d/two.txt", ITEM_ATTR_SYMLINK), false, false), 0);
     EXPECT_EQ(f.source->described, QStringList({"/d/one.txt", "/d/two.txt"}));
 
     // A link to a folder is looked up, not answered with the plain folder.
-    ASSERT_EQ(f.provider.GetInfo(Item("/d/dir", ITEM_ATTR_SYMLINK | ITEM_ATTR_DIRECTORY), false, false), 0);
+    ASSERT_EQ(f.provider.GetInfo(ItemAtPath("/d/dir", ITEM_ATTR_SYMLINK | ITEM_ATTR_DIRECTORY), false, false), 0);
     EXPECT_EQ(f.provider.CurDescr(), "Symbolic link to folder");
     EXPECT_EQ(Image(f.provider.CurIcon()), Image(CZqFileIconProvider::GenerateIconWithArrow(Solid(Qt::yellow))));
 
     // A folder named like an archive is no archive.
-    ASSERT_EQ(f.provider.GetInfo(Item("/d/old.zip", ITEM_ATTR_SYMLINK | ITEM_ATTR_DIRECTORY), false, false), 0);
+    ASSERT_EQ(f.provider.GetInfo(ItemAtPath("/d/old.zip", ITEM_ATTR_SYMLINK | ITEM_ATTR_DIRECTORY), false, false), 0);
     EXPECT_EQ(Image(f.provider.CurIcon()), Image(CZqFileIconProvider::GenerateIconWithArrow(Solid(Qt::yellow))));
 
     // The plain file of the same extension keeps its own entry.
-    f.provider.GetInfo(Item("/d/three.txt", 0), false, false);
+    f.provider.GetInfo(ItemAtPath("/d/three.txt", 0), false, false);
     EXPECT_EQ(f.provider.CurDescr(), "type of three.txt");
     EXPECT_EQ(Image(f.provider.CurIcon()), Image(Solid(Qt::red)));
 }
@@ -214,7 +214,7 @@ TEST(ZqFileIconProvider, LockOnlyOnFullyEncryptedItemsWhenAsked)
     };
     for (const auto& row : table) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(f.provider.GetInfo(Item("sub/dir", row.attr | ITEM_ATTR_ARCHIVED), false, row.lock), 0);
+        EXPECT_EQ(f.provider.GetInfo(ItemAtPath("sub/dir", row.attr | ITEM_ATTR_ARCHIVED), false, row.lock), 0);
         EXPECT_EQ(f.provider.CurIcon().cacheKey(), row.icon);
         EXPECT_EQ(f.provider.CurDescr(), "Folder");
     }
@@ -223,14 +223,14 @@ TEST(ZqFileIconProvider, LockOnlyOnFullyEncryptedItemsWhenAsked)
     // A file: the lock over the desktop's icon, its text kept; the plain
     // entry of the extension stays plain.
     const QImage locked = Image(CZqFileIconProvider::GenerateIconWithLock(Solid(Qt::red)));
-    ASSERT_EQ(f.provider.GetInfo(Item("sub/a.doc", ITEM_ATTR_ENCRYPTED), false, true), 0);
+    ASSERT_EQ(f.provider.GetInfo(ItemAtPath("sub/a.doc", ITEM_ATTR_ENCRYPTED), false, true), 0);
     EXPECT_EQ(Image(f.provider.CurIcon()), locked);
     EXPECT_EQ(f.provider.CurDescr(), "type of a.doc");
-    f.provider.GetInfo(Item("sub/b.doc", ITEM_ATTR_ENCRYPTED), false, true);
+    f.provider.GetInfo(ItemAtPath("sub/b.doc", ITEM_ATTR_ENCRYPTED), false, true);
     EXPECT_EQ(Image(f.provider.CurIcon()), locked);
-    f.provider.GetInfo(Item("sub/c.doc", ITEM_ATTR_ENCRYPTED | ITEM_ATTR_PARTLY_ENCRYPTED), false, true);
+    f.provider.GetInfo(ItemAtPath("sub/c.doc", ITEM_ATTR_ENCRYPTED | ITEM_ATTR_PARTLY_ENCRYPTED), false, true);
     EXPECT_EQ(Image(f.provider.CurIcon()), Image(Solid(Qt::red)));
-    f.provider.GetInfo(Item("sub/d.doc", ITEM_ATTR_ENCRYPTED), false, false);
+    f.provider.GetInfo(ItemAtPath("sub/d.doc", ITEM_ATTR_ENCRYPTED), false, false);
     EXPECT_EQ(Image(f.provider.CurIcon()), Image(Solid(Qt::red)));
     EXPECT_EQ(f.source->described.size(), 1);
 }
@@ -273,9 +273,9 @@ TEST(ZqFileIconProvider, FolderShortcutAndArchiveItemsTouchNoDisk)
     EXPECT_EQ(f.provider.CurDescr(), "Folder");
 
     // An in-archive item is known by its name: type from the extension.
-    EXPECT_EQ(f.provider.GetInfo(Item("docs/readme.txt", ITEM_ATTR_ARCHIVED), false, false), 0);
+    EXPECT_EQ(f.provider.GetInfo(ItemAtPath("docs/readme.txt", ITEM_ATTR_ARCHIVED), false, false), 0);
     EXPECT_EQ(f.provider.CurDescr(), "type of readme.txt");
-    EXPECT_EQ(f.provider.GetInfo(Item("docs", ITEM_ATTR_ARCHIVED | ITEM_ATTR_DIRECTORY), false, false), 0);
+    EXPECT_EQ(f.provider.GetInfo(ItemAtPath("docs", ITEM_ATTR_ARCHIVED | ITEM_ATTR_DIRECTORY), false, false), 0);
     EXPECT_EQ(f.provider.CurDescr(), "Folder");
     EXPECT_TRUE(f.source->diskAsked.isEmpty());
 
@@ -288,12 +288,12 @@ TEST(ZqFileIconProvider, FolderShortcutAndArchiveItemsTouchNoDisk)
 
     // With the desktop's own source, no file is made for a name either.
     CZqFileIconProvider desktop;
-    EXPECT_EQ(desktop.GetInfo(Item("inner/report.zip", ITEM_ATTR_ARCHIVED), false, false), 0);
+    EXPECT_EQ(desktop.GetInfo(ItemAtPath("inner/report.zip", ITEM_ATTR_ARCHIVED), false, false), 0);
     EXPECT_EQ(desktop.CurDescr(), "Zip archive");
     EXPECT_EQ(desktop.CurIcon().cacheKey(), desktop.GetArcIconByIdx(1).cacheKey());
-    EXPECT_EQ(desktop.GetInfo(Item("inner/notes.txt", ITEM_ATTR_ARCHIVED), false, false), 0);
+    EXPECT_EQ(desktop.GetInfo(ItemAtPath("inner/notes.txt", ITEM_ATTR_ARCHIVED), false, false), 0);
     EXPECT_FALSE(desktop.CurIcon().isNull());
-    EXPECT_EQ(desktop.GetInfo(Item("inner/no-extension", ITEM_ATTR_ARCHIVED), false, false), 0);
+    EXPECT_EQ(desktop.GetInfo(ItemAtPath("inner/no-extension", ITEM_ATTR_ARCHIVED), false, false), 0);
     EXPECT_EQ(desktop.CurDescr(), "File");
     EXPECT_EQ(TestFiles::Tree(dir.path()), before);
     EXPECT_EQ(ourTempFolders(), tempBefore);
@@ -324,10 +324,10 @@ TEST(ZqFileIconProvider, NoIconFallsBackUncached)
 
     // A locked miss answers -1 once, then comes from the locked cache.
     f.source->noIcon = true;
-    EXPECT_EQ(f.provider.GetInfo(Item("x.sealed", ITEM_ATTR_ENCRYPTED), false, true), -1);
+    EXPECT_EQ(f.provider.GetInfo(ItemAtPath("x.sealed", ITEM_ATTR_ENCRYPTED), false, true), -1);
     EXPECT_EQ(Image(f.provider.CurIcon()), Image(CZqFileIconProvider::GenerateIconWithLock(
                                                    f.provider.m_fileInfo.m_icon)));
-    EXPECT_EQ(f.provider.GetInfo(Item("y.sealed", ITEM_ATTR_ENCRYPTED), false, true), 0);
+    EXPECT_EQ(f.provider.GetInfo(ItemAtPath("y.sealed", ITEM_ATTR_ENCRYPTED), false, true), 0);
     EXPECT_EQ(f.source->described.size(), 4);
 }
 
@@ -335,13 +335,13 @@ TEST(ZqFileIconProvider, ResetAsksTheDesktopAgainButKeepsLockedEntries)
 {
     Fixture f;
     f.provider.GetInfo(QStringLiteral("/d/a.txt"), false);
-    f.provider.GetInfo(Item("/d/b.pdf", ITEM_ATTR_ENCRYPTED), false, true);
+    f.provider.GetInfo(ItemAtPath("/d/b.pdf", ITEM_ATTR_ENCRYPTED), false, true);
     ASSERT_EQ(f.source->described.size(), 2);
     f.provider.ResetIconCache();
     EXPECT_EQ(&f.provider.CurInfo(), &f.provider.m_fileInfo);
     f.provider.GetInfo(QStringLiteral("/d/a.txt"), false);
     EXPECT_EQ(f.source->described.size(), 3);
-    f.provider.GetInfo(Item("/d/c.pdf", ITEM_ATTR_ENCRYPTED), false, true);
+    f.provider.GetInfo(ItemAtPath("/d/c.pdf", ITEM_ATTR_ENCRYPTED), false, true);
     EXPECT_EQ(f.source->described.size(), 3);
 }
 

@@ -219,6 +219,8 @@ QString ListingHead(const QString& archive)
            + QString(14, '-') + "|" + QString(23, '-') + " \n";
 }
 
+const QString kDamaged = QStringLiteral("Archive is damaged or broken.");
+
 const char* const kUsage = "Extract: zq x <options> <archive path> <extract path>\n"
                            "Create:  zq a <options> <archive path> <target path>\n"
                            "Listing: zq l <options> <archive path>\n";

@@ -26,6 +26,8 @@ namespace cli
 extern const char* const kZq;
 extern const QDateTime kStamp;
 extern const char* const kUsage;
+// What zq says of an archive it cannot read.
+extern const QString kDamaged;
 
 struct Result
 {

@@ -22,8 +22,6 @@ using TestFiles::Read;
 
 namespace {
 
-const QString kDamaged = QStringLiteral("Archive is damaged or broken.");
-
 struct Mutant
 {
     QString name;      // what was done, for the failure messages

@@ -18,7 +18,6 @@ using namespace cli;
 namespace
 {
 const QString kWrong = "Wrong password.";
-const QString kDamaged = "Archive is damaged or broken.";
 const QString kArchiveWrong = "Cannot extract files from the encrypted archive, wrong password.";
 const QString kArchiveRequired = "Cannot extract files from the encrypted archive, password required.";
 

@@ -14,7 +14,6 @@ using TestFiles::Read;
 
 namespace
 {
-const QString kDamaged = QStringLiteral("Archive is damaged or broken.");
 const QString kSplitSet = QStringLiteral("This archive consists of several parts, each in separate file.\n"
                                          "Cannot find some parts of the archive.\n"
                                          "Try to find missing files and extract again.\n");

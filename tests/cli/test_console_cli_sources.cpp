@@ -5,6 +5,7 @@
 // user: those tests run zq as "nobody" and are skipped where that is not
 // possible.
 #include "cli/CliKit.h"
+#include "support/TestFiles.h"
 #include "support/TestTimeouts.h"
 
 #include <QDir>
@@ -45,17 +46,6 @@ Result AsNobody(const QString& dir, const QString& program, const QStringList& a
     return Collect(p, input);
 }
 
-// Every entry below `root` (hidden ones too), relative.
-QStringList Entries(const QString& root)
-{
-    QStringList found;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        found << QDir(root).relativeFilePath(it.next());
-    found.sort();
-    return found;
-}
 } // namespace
 
 // --- Files that are no archive zq can open ------------------------------------------------
@@ -134,7 +124,7 @@ TEST_F(ConsoleCli, ASourceThatChangesWhileItIsReadLeavesNoArchive)
         QDir(Path("grow")).removeRecursively();
         Write(Path("grow/a.txt"), "first\n");
         Write(Path("grow/z-big.bin"), Noise(8 << 20, 7));
-        const QStringList before = Entries(m_dir);
+        const QStringList before = TestFiles::Tree(m_dir);
 
         QProcess p;
         p.setWorkingDirectory(m_dir);
@@ -161,7 +151,7 @@ TEST_F(ConsoleCli, ASourceThatChangesWhileItIsReadLeavesNoArchive)
                                  + "\": it changed while it was read\n"))
             << out.constData();
         EXPECT_FALSE(out.contains("Complete!"));
-        QStringList after = Entries(m_dir);
+        QStringList after = TestFiles::Tree(m_dir);
         EXPECT_EQ(after, before);
     }
 }
@@ -205,7 +195,7 @@ protected:
 
 TEST_F(ConsoleCliUnreadable, ArchivingNamesWhatCannotBeReadAndStoresNothing)
 {
-    const QStringList before = Entries(m_dir);
+    const QStringList before = TestFiles::Tree(m_dir);
     struct Case
     {
         QStringList sources;
@@ -226,7 +216,7 @@ TEST_F(ConsoleCliUnreadable, ArchivingNamesWhatCannotBeReadAndStoresNothing)
             EXPECT_TRUE(r.out.endsWith("Can't read file \"" + Path(c.named) + "\": Permission denied\n")) << qPrintable(what + "\n" + r.out);
             EXPECT_EQ(r.err, "") << qPrintable(what);
             // No archive, no temporary file: the folder is as it was.
-            EXPECT_EQ(Entries(m_dir), before) << qPrintable(what);
+            EXPECT_EQ(TestFiles::Tree(m_dir), before) << qPrintable(what);
         }
     }
 }

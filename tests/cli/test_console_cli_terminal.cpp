@@ -65,7 +65,7 @@ bool StoredZip(const QString& dir, const QString& zip, const QList<QPair<QString
 }
 
 // Every entry directly in `dir`, hidden ones included.
-QStringList Entries(const QString& dir)
+QStringList NamesIn(const QString& dir)
 {
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
@@ -165,14 +165,14 @@ TEST_F(ConsoleCli, InterruptedArchivingKeepsTheOldArchiveAndLeavesNoTemporaryFil
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.format) + " signal " + std::to_string(c.signal));
         const QByteArray before = Read(Path(c.archive));
-        const QStringList entries = Entries(m_dir);
+        const QStringList entries = NamesIn(m_dir);
 
         Background zq(m_dir, {"a", "-f", c.format, "old", "big.bin"});
         ASSERT_TRUE(zq.Started());
         // The new archive is being written once a file beside it has data.
         const bool writing = WaitFor(
             [&] {
-                for (const QString& name : Entries(m_dir))
+                for (const QString& name : NamesIn(m_dir))
                     if (!entries.contains(name) && QFileInfo(Path(name)).size() > 0)
                         return true;
                 return false;
@@ -184,7 +184,7 @@ TEST_F(ConsoleCli, InterruptedArchivingKeepsTheOldArchiveAndLeavesNoTemporaryFil
         EXPECT_EQ(zq.Finish(), 4) << qPrintable(zq.Out());
         EXPECT_FALSE(zq.Out().contains("Complete!"));
         EXPECT_EQ(Read(Path(c.archive)), before) << "the old archive changed";
-        EXPECT_EQ(Entries(m_dir), entries) << "something was left beside the archive";
+        EXPECT_EQ(NamesIn(m_dir), entries) << "something was left beside the archive";
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "support/ManagerSessionTest.h"
+#include "support/TestFiles.h"
 #include "support/TestTimeouts.h"
 
 namespace
@@ -18,7 +19,7 @@ namespace
 // Runs the manager with "$@"; while it runs and ZQ_ANSWER is set, Return
 // goes to whichever window has the focus, once a second. With ZQ_KEYS, those
 // keys go once to the window named ZQ_WINDOW when it appears.
-const char* const kSession = R"(
+const char* const kCommandLineSession = R"(
 cd "$ZQ_WORK"
 "$ZQ_MANAGER" "$@" > "$ZQ_OUT/manager.log" 2>&1 &
 manager=$!
@@ -46,7 +47,7 @@ protected:
         CManagerSessionTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        WriteSession("ExtartDlgCloseState=true\nArchiveDlgCloseState=true\nIsFirstLaunch=false\n", kSession);
+        WriteSession("ExtartDlgCloseState=true\nArchiveDlgCloseState=true\nIsFirstLaunch=false\n", kCommandLineSession);
     }
 
     // The manager's exit status; -1000 when it did not end in time.
@@ -72,12 +73,6 @@ protected:
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     }
 };
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 } // namespace
 
 TEST_F(GuiCommand, ArchivesAsZipAndZqAndExtractsThemAgain)
@@ -92,8 +87,8 @@ TEST_F(GuiCommand, ArchivesAsZipAndZqAndExtractsThemAgain)
     ASSERT_EQ(0, Run({"a", "-tzq", "out", "src"})) << m_trace;
     ASSERT_TRUE(QFileInfo::exists(Work("out.zq")));
     ASSERT_EQ(0, Run({"x", "out.zq", "dest"})) << m_trace;
-    EXPECT_EQ(QByteArray("alpha\n"), ReadAll(Work("dest/src/a.txt")));
-    EXPECT_EQ(QByteArray(5000, 'b'), ReadAll(Work("dest/src/sub/b.txt")));
+    EXPECT_EQ(QByteArray("alpha\n"), TestFiles::Read(Work("dest/src/a.txt")));
+    EXPECT_EQ(QByteArray(5000, 'b'), TestFiles::Read(Work("dest/src/sub/b.txt")));
 }
 
 TEST_F(GuiCommand, Extracts7zIntoTheGivenFolderAndANamedFolder)
@@ -103,11 +98,11 @@ TEST_F(GuiCommand, Extracts7zIntoTheGivenFolderAndANamedFolder)
     QFile::remove(Work("c.txt"));
 
     ASSERT_EQ(0, Run({"x", "a.7z", "out7"})) << m_trace;
-    EXPECT_EQ(QByteArray("gamma\n"), ReadAll(Work("out7/c.txt")));
+    EXPECT_EQ(QByteArray("gamma\n"), TestFiles::Read(Work("out7/c.txt")));
 
     // The archive's path without its extension: a folder named after it.
     ASSERT_EQ(0, Run({"x", Work("a.7z"), Work("a")})) << m_trace;
-    EXPECT_EQ(QByteArray("gamma\n"), ReadAll(Work("a/c.txt")));
+    EXPECT_EQ(QByteArray("gamma\n"), TestFiles::Read(Work("a/c.txt")));
 }
 
 TEST_F(GuiCommand, DamagedArchiveEndsWithAFailureStatus)
@@ -136,9 +131,9 @@ TEST_F(GuiCommand, OpenActionExtractsNamesThatLookLikeOptionsOrListFiles)
     ASSERT_EQ(0, SevenZip({"a", "-tzip", "--", "-a.zip", "d.txt"}, Path("work")));
 
     ASSERT_EQ(0, Run({Work("@a.zip")})) << m_trace;
-    EXPECT_EQ(QByteArray("delta\n"), ReadAll(Work("@a/d.txt")));
+    EXPECT_EQ(QByteArray("delta\n"), TestFiles::Read(Work("@a/d.txt")));
     ASSERT_EQ(0, Run({Work("-a.zip")})) << m_trace;
-    EXPECT_EQ(QByteArray("delta\n"), ReadAll(Work("-a/d.txt")));
+    EXPECT_EQ(QByteArray("delta\n"), TestFiles::Read(Work("-a/d.txt")));
 }
 
 TEST_F(GuiCommand, TheOpenActionQuestionAtStartUpIsFollowed)
@@ -156,5 +151,5 @@ TEST_F(GuiCommand, TheOpenActionQuestionAtStartUpIsFollowed)
     // Tab moves from "View in Zq" to the extract button, whose row is the
     // folder named after the archive.
     ASSERT_EQ(0, Run({Work("data.zip")}, false, "^data\\.zip$", "Tab Return")) << m_trace;
-    EXPECT_EQ(QByteArray("epsilon\n"), ReadAll(Work("data/e.txt")));
+    EXPECT_EQ(QByteArray("epsilon\n"), TestFiles::Read(Work("data/e.txt")));
 }

@@ -20,7 +20,7 @@ namespace
 {
 // Every wait is for a condition (a window, a file, the program's end), with
 // generous limits for a loaded machine.
-const char* const kSession = R"(
+const char* const kCreateArchiveSession = R"(
 cd "$ZQ_WORK"
 "$ZQ_MANAGER" > "$ZQ_OUT/manager.log" 2>&1 &
 manager=$!
@@ -72,7 +72,7 @@ protected:
         QDir().mkpath(Path("work/docs"));
         // The window opens on the docs folder; progress windows close when done.
         WriteSession("ArchiveDlgCloseState=true\nIsFirstLaunch=false\nLastPath=" + Path("work/docs").toUtf8() + "\n",
-                     kSession);
+                     kCreateArchiveSession);
         Write("work/docs/alpha.txt", "alpha\n");
         Write("work/docs/beta.txt", QByteArray(4000, 'b'));
     }

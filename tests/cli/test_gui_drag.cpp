@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "support/TestFiles.h"
 #include "support/TestTimeouts.h"
 #include "support/XvfbSession.h"
 #include "support/ZipFixtureWriter.h"
@@ -24,7 +25,7 @@ namespace
 // ends before the target has answered is cancelled without a drop, so the
 // drag is made again until the item has arrived ($ZQ_CHECK says so) or the
 // ceiling is reached; one that did drop leaves no reason to drag again.
-const char* const kSession = R"SH(
+const char* const kDragBetweenWindowsSession = R"SH(
 "$ZQ_MANAGER" "$ZQ_SOURCE" > "$ZQ_OUT/source.log" 2>&1 &
 source=$!
 "$ZQ_MANAGER" "$ZQ_TARGET" > "$ZQ_OUT/manager.log" 2>&1 &
@@ -59,21 +60,10 @@ wait $source $target
 echo "status 0" > "$ZQ_OUT/status"
 )SH";
 
-bool HaveDisplayTools()
-{
-    return !QStandardPaths::findExecutable("xvfb-run").isEmpty() && !QStandardPaths::findExecutable("xdotool").isEmpty();
-}
-
 bool WriteFile(const QString& path, const QByteArray& data)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 // zq's standard output for the arguments, or "<failed>".
@@ -129,7 +119,7 @@ TEST_P(GuiDragBetweenProcesses, AnItemDraggedOutOfAnArchiveArrivesWhereItWasDrop
     check.close();
     QFile script(home.filePath("session.sh"));
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(kSession);
+    script.write(kDragBetweenWindowsSession);
     script.close();
     // Archives open in the window; everything else as a new user has it.
     ASSERT_TRUE(QDir().mkpath(home.filePath("config/Zq")));
@@ -154,17 +144,17 @@ TEST_P(GuiDragBetweenProcesses, AnItemDraggedOutOfAnArchiveArrivesWhereItWasDrop
     env.insert("ZQ_ROW_Y", "224");
 
     const XvfbSessionResult result = RunXvfbSession(script.fileName(), {}, env, out, 300000);
-    const std::string trace = result.trace + "\n--- source:\n" + ReadAll(out + "/source.log").toStdString();
+    const std::string trace = result.trace + "\n--- source:\n" + TestFiles::Read(out + "/source.log").toStdString();
     ASSERT_TRUE(result.finished) << trace;
     EXPECT_EQ(0, result.exitCode) << trace;
 
     if (drop.onArchive) {
         const QString unpacked = home.filePath("unpacked");
         ASSERT_FALSE(RunZq({"x", archive, unpacked}).startsWith("<failed>"));
-        EXPECT_EQ(alpha, ReadAll(unpacked + "/a.txt")) << trace;
-        EXPECT_EQ(QByteArray("already there\n"), ReadAll(unpacked + "/old.txt")) << trace;
+        EXPECT_EQ(alpha, TestFiles::Read(unpacked + "/a.txt")) << trace;
+        EXPECT_EQ(QByteArray("already there\n"), TestFiles::Read(unpacked + "/old.txt")) << trace;
     } else {
-        EXPECT_EQ(alpha, ReadAll(folder + "/a.txt")) << trace;
+        EXPECT_EQ(alpha, TestFiles::Read(folder + "/a.txt")) << trace;
         EXPECT_EQ(QStringList{"a.txt"}, QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) << trace;
     }
 }

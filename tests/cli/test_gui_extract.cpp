@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "support/TestFiles.h"
 #include "support/ZipFixtureWriter.h"
 #include "support/XvfbSession.h"
 
@@ -19,7 +20,7 @@ namespace
 // is pressed again while the folder dialog stays open, as a completion list
 // may take the first one. The rows are chosen once more after the first
 // dialog, when the folder is surely listed.
-const char* const kSession = R"SH(
+const char* const kExtractFromWindowSession = R"SH(
 "$ZQ_MANAGER" "$ZQ_FIXTURE/docs" > "$ZQ_OUT/manager.log" 2>&1 &
 manager=$!
 window=$(timeout $((90 * ${ZQ_SCALE:-1})) xdotool search --sync --onlyvisible --name "^Zq - docs$") || { kill $manager; exit 90; }
@@ -67,17 +68,6 @@ kill $manager
 wait $manager
 echo "status 0" > "$ZQ_OUT/status"
 )SH";
-
-bool HaveDisplayTools()
-{
-    return !QStandardPaths::findExecutable("xvfb-run").isEmpty() && !QStandardPaths::findExecutable("xdotool").isEmpty();
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 } // namespace
 
 TEST(GuiExtract, TwoItemsSelectedInAnArchiveFolderAreExtractedIntoTheTypedFolder)
@@ -100,7 +90,7 @@ TEST(GuiExtract, TwoItemsSelectedInAnArchiveFolderAreExtractedIntoTheTypedFolder
                                                    CZipFixtureWriter::Entry("top.txt", "top")}));
     QFile script(home.filePath("session.sh"));
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(kSession);
+    script.write(kExtractFromWindowSession);
     script.close();
     // Archives open in the window; a finished extraction's window closes.
     ASSERT_TRUE(QDir().mkpath(home.filePath("config/Zq")));
@@ -122,8 +112,8 @@ TEST(GuiExtract, TwoItemsSelectedInAnArchiveFolderAreExtractedIntoTheTypedFolder
     ASSERT_TRUE(result.finished) << trace;
     EXPECT_EQ(0, result.exitCode) << trace;
 
-    EXPECT_EQ(alpha, ReadAll(dest + "/a.txt")) << trace;
-    EXPECT_EQ(beta, ReadAll(dest + "/b.txt")) << trace;
+    EXPECT_EQ(alpha, TestFiles::Read(dest + "/a.txt")) << trace;
+    EXPECT_EQ(beta, TestFiles::Read(dest + "/b.txt")) << trace;
     EXPECT_EQ((QStringList{"a.txt", "b.txt"}), QDir(dest).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
         << trace;
 }

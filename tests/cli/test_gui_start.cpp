@@ -117,11 +117,6 @@ void RunSession(const char* steps, const QString& start, const QString& title, c
     ASSERT_NE(-1000, result.status) << result.trace;
     EXPECT_EQ(expectedStatus, result.status) << result.trace;
 }
-
-bool HaveDisplayTools()
-{
-    return !QStandardPaths::findExecutable("xvfb-run").isEmpty() && !QStandardPaths::findExecutable("xdotool").isEmpty();
-}
 } // namespace
 
 TEST(GuiStart, WithoutArgumentsTheWindowShowsAndClosesWithAltF4)

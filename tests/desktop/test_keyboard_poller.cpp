@@ -70,17 +70,11 @@ std::pair<int, std::string> RunInside(const char* mode, const QString& filter, b
     }
     return {run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1, run.readAll().toStdString()};
 }
-
-bool HaveTools()
-{
-    return !QStandardPaths::findExecutable("xvfb-run").isEmpty()
-        && !QStandardPaths::findExecutable("xdotool").isEmpty();
-}
 } // namespace
 
 TEST(KeyboardPoller, UnderAVirtualDisplayCtrlChangesAreSignalledOnce)
 {
-    if (!HaveTools())
+    if (!HaveDisplayTools())
         GTEST_SKIP() << "xvfb-run or xdotool is not installed";
     const auto [status, output] = RunInside("x11", "KeyboardPollerInside.Display*", true);
     EXPECT_EQ(0, status) << output;

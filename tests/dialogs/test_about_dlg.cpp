@@ -8,19 +8,17 @@
 #include "dialogs/AboutDlg.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/ZqArcSettings.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/ModalDriver.h"
 
 namespace {
-
-const bool kIsolated = IsolateSettings();
 
 class AboutBox : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolated);
+        ASSERT_TRUE(kSettingsIsolated);
         InitZqResources();
         QCoreApplication::setApplicationVersion(QStringLiteral("1.5.86.4890"));
     }

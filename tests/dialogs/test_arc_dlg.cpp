@@ -26,13 +26,10 @@
 #include "support/ModalDriver.h"
 #include "support/ScriptedQuestions.h"
 
+#include "DialogsKit.h"
+
 namespace
 {
-std::string S(const QString& text)
-{
-    return text.toStdString();
-}
-
 class ArcDlg : public ::testing::Test
 {
 protected:

@@ -36,7 +36,7 @@ Node DiskNode(const QString& path)
     return node;
 }
 
-bool PumpUntil(const std::function<bool()>& done, int ms = 20000)
+bool PumpWithDeletesUntil(const std::function<bool()>& done, int ms = 20000)
 {
     QElapsedTimer t;
     t.start();
@@ -82,7 +82,7 @@ TEST_F(PropertiesWindow, FileInsideArchiveShowsTypeFromExtensionAndNoDiskFacts)
     EXPECT_TRUE(w->testAttribute(Qt::WA_DeleteOnClose));
     w->show();
     w->ui.btnClose->click();
-    EXPECT_TRUE(PumpUntil([&] { return guard.isNull(); })) << "closing deletes the window";
+    EXPECT_TRUE(PumpWithDeletesUntil([&] { return guard.isNull(); })) << "closing deletes the window";
 }
 
 TEST_F(PropertiesWindow, FileWithoutExtensionInsideArchive)
@@ -109,7 +109,7 @@ TEST_F(PropertiesWindow, ArchiveFolderCountUsesDigitGrouping)
     EXPECT_EQ(w.ui.labelTypeValue->text(), QStringLiteral("File folder"));
     EXPECT_EQ(w.ui.labelContainsValue->text(), QStringLiteral("Computing..."));
     EXPECT_EQ(w.ui.labelSizeValue->text(), QStringLiteral("Computing..."));
-    ASSERT_TRUE(PumpUntil([&] { return w.ui.labelContainsValue->text() != QStringLiteral("Computing..."); }));
+    ASSERT_TRUE(PumpWithDeletesUntil([&] { return w.ui.labelContainsValue->text() != QStringLiteral("Computing..."); }));
     EXPECT_EQ(w.ui.labelContainsValue->text(), QStringLiteral("1,234 files, 56 folders"));
     EXPECT_EQ(w.ui.labelSizeValue->text(), GenerateSizeText(1234, true, unsigned(-1), 1024));
 }
@@ -124,7 +124,7 @@ TEST_F(PropertiesWindow, TextsAreTranslatedWithTheirIds)
     EXPECT_EQ(w.windowTitle(), QStringLiteral("docs [CFilePropertiesWindow|IDS_FP_PROPERTIES]properties"));
     EXPECT_EQ(w.ui.labelTypeValue->text(), QStringLiteral("[CFilePropertiesWindow|IDS_FP_FILE_PRPERTIES]File folder"));
     EXPECT_EQ(w.ui.labelSizeValue->text(), QStringLiteral("[CFilePropertiesWindow|IDS_FP_COMPUTING]Computing..."));
-    ASSERT_TRUE(PumpUntil([&] { return !w.ui.labelContainsValue->text().contains("Computing..."); }));
+    ASSERT_TRUE(PumpWithDeletesUntil([&] { return !w.ui.labelContainsValue->text().contains("Computing..."); }));
     EXPECT_TRUE(w.ui.labelContainsValue->text().startsWith("[CFilePropertiesWindow|IDS_FP_FILES]"))
         << w.ui.labelContainsValue->text().toStdString();
     Node file = ArchiveNode(QStringLiteral("notes.txt"), 0, 1);
@@ -181,7 +181,7 @@ TEST_F(PropertiesWindow, FolderOnDiskIsCounted)
     CFilePropertiesWindow w(DiskNode(dir.path()), false);
     w.setAttribute(Qt::WA_DeleteOnClose, false);
     EXPECT_EQ(w.ui.labelTypeValue->text(), QStringLiteral("File folder"));
-    ASSERT_TRUE(PumpUntil([&] { return w.ui.labelContainsValue->text() != QStringLiteral("Computing..."); }));
+    ASSERT_TRUE(PumpWithDeletesUntil([&] { return w.ui.labelContainsValue->text() != QStringLiteral("Computing..."); }));
     EXPECT_EQ(w.ui.labelContainsValue->text(), QStringLiteral("3 files, 2 folders"));
 }
 
@@ -196,9 +196,9 @@ TEST_F(PropertiesWindow, RootIsADriveAndClosingMidCountIsClean)
     auto* computer = w->findChild<CDirectorySizeComputer*>();
     ASSERT_NE(computer, nullptr);
     w->show();
-    ASSERT_TRUE(PumpUntil([&] { return computer->isRunning(); }, 5000));
+    ASSERT_TRUE(PumpWithDeletesUntil([&] { return computer->isRunning(); }, 5000));
     w->close();
-    EXPECT_TRUE(PumpUntil([&] { return guard.isNull(); }));
+    EXPECT_TRUE(PumpWithDeletesUntil([&] { return guard.isNull(); }));
 }
 
 } // namespace

@@ -15,15 +15,13 @@
 #include "engine/UnarcMan.h"
 #include "operations/ExtractWorker.h"
 #include "operations/ProgressEmiter.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/ModalDriver.h"
 #include "support/TestFiles.h"
 #include "support/TestTimeouts.h"
 #include "support/ZipFixtureWriter.h"
 
 namespace {
-
-const bool kIsolated = IsolateSettings();
 
 // Runs the worker as the progress dialog does, its replace and read-only
 // questions answered by the dialogs. The worker's result, -100 on a hang.
@@ -56,7 +54,7 @@ class FileQuestionsFront : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolated);
+        ASSERT_TRUE(kSettingsIsolated);
         InitZqResources();
         // The program's readers, as ZqManager's start-up installs them.
         ASSERT_TRUE(CUnarcMan::instance().SetPrototypes(ReaderPrototypes()));

@@ -31,14 +31,14 @@
 #include "operations/ProgressEmiter.h"
 #include "operations/QuestionFront.h"
 #include "support/FakeUnarc.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/ModalDriver.h"
 #include "support/TestTimeouts.h"
 
+#include "DialogsKit.h"
+
 namespace
 {
-const bool kIsolatedSettings = IsolateSettings();
-
 void Touch(const QString& path, const QByteArray& data = QByteArray())
 {
     QFile f(path);
@@ -46,17 +46,12 @@ void Touch(const QString& path, const QByteArray& data = QByteArray())
     f.write(data);
 }
 
-std::string S(const QString& text)
-{
-    return text.toStdString();
-}
-
 class FrontQuestions : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolatedSettings);
+        ASSERT_TRUE(kSettingsIsolated);
         InitZqResources();
         ASSERT_TRUE(dir.isValid());
     }

@@ -21,15 +21,13 @@
 #include "foundation/ZqArcSettings.h"
 #include "operations/ProgressEmiter.h"
 #include "support/FakeUnarc.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/ModalDriver.h"
 #include "support/TestFiles.h"
 #include "support/TestTimeouts.h"
 
 namespace
 {
-const bool kIsolatedSettings = IsolateSettings();
-
 // Relative path -> content of every file below `root`, folders as "<dir>".
 QMap<QString, QByteArray> Contents(const QString& root)
 {
@@ -55,7 +53,7 @@ class FrontExtractReplace : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolatedSettings);
+        ASSERT_TRUE(kSettingsIsolated);
         InitZqResources();
         ASSERT_EQ(0, Init7Z());
         CZqArcSettings::instance().SetUserValue(Const::SkipRootFolder, false);

@@ -27,7 +27,7 @@
 #include "dialogs/TestDlg.h"
 #include "engine/AskFileInfo.h"
 #include "engine/UnarcMan.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/TestFiles.h"
 #include "support/TestTimeouts.h"
 #include "support/ZipFixtureWriter.h"
@@ -35,12 +35,10 @@
 
 namespace
 {
-const bool kIsolated = IsolateSettings();
-
 // The spacing a header row keeps between its items.
 constexpr int kSpacing = 6;
 
-struct Row
+struct TitledDialog
 {
     const char* what;
     std::function<QDialog*()> make;
@@ -54,7 +52,7 @@ class HeaderTitles : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolated);
+        ASSERT_TRUE(kSettingsIsolated);
         ASSERT_TRUE(m_tmp.isValid());
         InitZqResources();
         ASSERT_EQ(Init7Z(), 0);
@@ -68,7 +66,7 @@ protected:
     }
     void TearDown() override { CUnarcMan::instance().SetPrototypes({}); }
 
-    std::vector<Row> Rows()
+    std::vector<TitledDialog> Rows()
     {
         const QString zip = m_zip;
         const QString a = m_a;
@@ -139,8 +137,8 @@ int RoomRight(const QLabel& label)
 TEST_F(HeaderTitles, ATitleWrapsOnlyWhereTheBandIsFull)
 {
     int fitting = 0;
-    const std::vector<Row> rows = Rows();
-    for (const Row& row : rows) {
+    const std::vector<TitledDialog> rows = Rows();
+    for (const TitledDialog& row : rows) {
         SCOPED_TRACE(row.what);
         std::unique_ptr<QDialog> dialog(row.make());
         auto* label = dialog->findChild<QLabel*>(QString::fromLatin1(row.titleLabel));

@@ -15,31 +15,25 @@
 #include "dialogs/OpenActionDlg.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/ZqArcSettings.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/ModalDriver.h"
 #include "web/HttpSenderManager.h"
 
+#include "DialogsKit.h"
+
 namespace
 {
-const bool kIsolatedSettings = IsolateSettings();
-const QString kEndpoint = QStringLiteral("http://127.0.0.1:9");
-
-std::string S(const QString& text)
-{
-    return text.toStdString();
-}
-
 class OpenActionDlg : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolatedSettings);
+        ASSERT_TRUE(kSettingsIsolated);
         InitZqResources();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         m_previous = CHttpSenderManager::SetRequestHook([this](const QString& url) {
-            EXPECT_TRUE(url.startsWith(kEndpoint)) << url.toStdString();
-            sent << url.mid(kEndpoint.size());
+            EXPECT_TRUE(url.startsWith(kRequestEndpoint)) << url.toStdString();
+            sent << url.mid(kRequestEndpoint.size());
         });
         CZqArcSettings::instance().SetUserValue(Const::SendStats, true);
         CZqArcSettings::instance().SetUserValue(Const::MakerEndpointHost, QStringLiteral("127.0.0.1:9"));

@@ -15,17 +15,16 @@
 #include "foundation/SettingsKeys.h"
 #include "foundation/Tools.h"
 #include "foundation/ZqArcSettings.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/ModalDriver.h"
 #include "support/TestTimeouts.h"
 #include "web/HelpDlg.h"
 #include "web/HttpSenderManager.h"
 
+#include "DialogsKit.h"
+
 namespace
 {
-const bool kIsolatedSettings = IsolateSettings();
-
-const QString kEndpoint = QStringLiteral("http://127.0.0.1:9");
 const QString kLongName = QStringLiteral("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTU.zq"); // 60
 
 class PasswordDlg : public ::testing::Test
@@ -33,13 +32,13 @@ class PasswordDlg : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolatedSettings);
+        ASSERT_TRUE(kSettingsIsolated);
         InitZqResources();
         setNeedToSendOpenZqStat(false);
         m_previous = CHttpSenderManager::SetRequestHook([this](const QString& url) {
             // The address as it would go out, without scheme and host.
-            EXPECT_TRUE(url.startsWith(kEndpoint)) << url.toStdString();
-            sent << url.mid(kEndpoint.size());
+            EXPECT_TRUE(url.startsWith(kRequestEndpoint)) << url.toStdString();
+            sent << url.mid(kRequestEndpoint.size());
         });
         Agree(true);
     }

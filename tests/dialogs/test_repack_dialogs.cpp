@@ -14,13 +14,10 @@
 #include "dialogs/RepackProtectedDlg.h"
 #include "support/ModalDriver.h"
 
+#include "DialogsKit.h"
+
 namespace
 {
-std::string S(const QString& text)
-{
-    return text.toStdString();
-}
-
 class RepackDialogs : public ::testing::Test
 {
 protected:

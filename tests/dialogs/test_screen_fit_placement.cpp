@@ -37,7 +37,7 @@
 #include "engine/AskFileInfo.h"
 #include "engine/UnarcMan.h"
 #include "operations/BaseProgressDlg.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/TestFiles.h"
 #include "support/TestTimeouts.h"
 #include "support/ZipFixtureWriter.h"
@@ -45,8 +45,6 @@
 
 namespace
 {
-const bool kIsolated = IsolateSettings();
-
 // The title a user reads: the caption, or where the caption is left blank
 // the dialog's header band.
 QString ShownTitle(QDialog& dialog, const char* headerLabel)
@@ -58,7 +56,7 @@ QString ShownTitle(QDialog& dialog, const char* headerLabel)
     return label ? label->text().trimmed() : QString();
 }
 
-struct Row
+struct PlacedDialog
 {
     const char* what;
     // Builds the dialog as the program does, given the window it belongs
@@ -72,7 +70,7 @@ class DialogPlacement : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolated);
+        ASSERT_TRUE(kSettingsIsolated);
         ASSERT_TRUE(m_tmp.isValid());
         InitZqResources();
         CScreenFit::Install(*qApp);
@@ -123,7 +121,7 @@ TEST_F(DialogPlacement, DialogsOpenCentredOverTheirWindowWithATitle)
     const QString zip = m_zip;
     const QString a = m_tmp.path() + "/a.txt";
     const QString b = m_tmp.path() + "/b.txt";
-    const Row rows[] = {
+    const PlacedDialog rows[] = {
         {"new archive", [](QWidget* w) { return new CArcDlg(w); }, "lblAction"},
         {"extract choice", [zip](QWidget* w) { return new COpenActionDlg(QStringList{zip}, true, w); },
          "lblTargetName"},
@@ -163,7 +161,7 @@ TEST_F(DialogPlacement, DialogsOpenCentredOverTheirWindowWithATitle)
         {"progress of an operation",
          [](QWidget*) { return new USE_CProgressDlgManager_INSTEAD::CBaseProgressDlg(nullptr); }, "lblAction"},
     };
-    for (const Row& row : rows) {
+    for (const PlacedDialog& row : rows) {
         SCOPED_TRACE(row.what);
         std::unique_ptr<QDialog> dialog(row.make(&m_window));
         ASSERT_TRUE(dialog);

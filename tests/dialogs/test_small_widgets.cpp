@@ -8,12 +8,10 @@
 #include "dialogs/ClickableLabel.h"
 #include "dialogs/ShowModeButton.h"
 #include "foundation/ZqArcSettings.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/TestTimeouts.h"
 
 namespace {
-
-const bool kIsolated = IsolateSettings();
 
 TEST(ClickableLabel, EmitsOnceOnALeftReleaseInside)
 {
@@ -49,7 +47,7 @@ TEST(ClickableLabel, EmitsOnceOnALeftReleaseInside)
 class ShowModeButton : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(kIsolated); }
+    void SetUp() override { ASSERT_TRUE(kSettingsIsolated); }
     static QVariant Stored() { return CZqArcSettings::instance().GetUserValue("ShowFilesMode"); }
 };
 

@@ -20,7 +20,7 @@
 #include "engine/UnarcMan.h"
 #include "foundation/FileSystemTools.h"
 #include "operations/ProgressEmiter.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/FakeUnarc.h"
 #include "support/ModalDriver.h"
 #include "support/RarFixtureWriter.h"
@@ -30,8 +30,6 @@
 #include "support/ZipFixtureWriter.h"
 
 namespace {
-
-const bool kIsolated = IsolateSettings();
 
 const QString kChecking = QStringLiteral("Checking archive...");
 const QString kOk = QStringLiteral("Seems like archive is ok.");
@@ -56,7 +54,7 @@ class TestDialog : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolated);
+        ASSERT_TRUE(kSettingsIsolated);
         ASSERT_TRUE(m_Tmp.isValid());
         InitZqResources();
         ASSERT_EQ(Init7Z(), 0);

@@ -14,12 +14,9 @@
 #include "support/FakeUnarc.h"
 #include "support/QuestionHelpers.h"
 #include "support/ScriptedQuestions.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 
 namespace {
-
-// The settings store of this test program lives in a folder of its own.
-const bool kIsolatedSettings = IsolateSettings();
 
 void Touch(const QString& path)
 {
@@ -269,7 +266,7 @@ TEST_F(UnarcTest, ClearMakesTheReaderReusable)
 
 TEST_F(UnarcTest, PartlyEncryptedArchiveAsksOnceUntilCleared)
 {
-    ASSERT_TRUE(kIsolatedSettings);
+    ASSERT_TRUE(kSettingsIsolated);
     CFakeEntry secret = Entry("secret.txt");
     secret.encrypted = true;
     CFakeEntry secret2 = Entry("more.txt");

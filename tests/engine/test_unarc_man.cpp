@@ -28,11 +28,9 @@
 #include "operations/ProgressEmiter.h"
 #include "support/FakeUnarc.h"
 #include "support/ScriptedQuestions.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 
 namespace {
-
-const bool kIsolatedSettings = IsolateSettings();
 
 CFakeEntry Entry(const QString& path, bool encrypted = false)
 {
@@ -73,7 +71,7 @@ class UnarcManTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolatedSettings);
+        ASSERT_TRUE(kSettingsIsolated);
         ASSERT_TRUE(m_Tmp.isValid());
         ScriptedQuestions::Reset();
         for (const char* tag : {"zq", "7z", "rar", "zip"}) {

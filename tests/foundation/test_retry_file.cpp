@@ -87,13 +87,6 @@ QByteArray Pattern(int size)
     return data;
 }
 
-void WriteFile(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(data), data.size());
-}
-
 } // namespace
 
 TEST(RetryFile, RetriedReadResumesAtTheSamePosition)
@@ -101,7 +94,7 @@ TEST(RetryFile, RetriedReadResumesAtTheSamePosition)
     QTemporaryDir dir;
     const QString path = dir.filePath("data.bin");
     const QByteArray original = Pattern(200000);
-    WriteFile(path, original);
+    TestFiles::Write(path, original);
 
     RetryListener listener;
     listener.answers = {1};
@@ -170,7 +163,7 @@ TEST(RetryFile, RetriedReadOfAReadWriteFileKeepsItsContent)
     QTemporaryDir dir;
     const QString path = dir.filePath("rw.bin");
     const QByteArray original = Pattern(50000);
-    WriteFile(path, original);
+    TestFiles::Write(path, original);
     RetryListener listener;
     listener.answers = {1};
     QByteArray read;
@@ -194,7 +187,7 @@ TEST(RetryFile, DeclinedRetryOnWorkerThreads)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("d.bin");
-    WriteFile(path, Pattern(10000));
+    TestFiles::Write(path, Pattern(10000));
 
     for (const bool registered : {true, false})
     {
@@ -257,7 +250,7 @@ TEST(RetryFile, EndOfAnExistingFileIsNoFault)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("short.bin");
-    WriteFile(path, "12345");
+    TestFiles::Write(path, "12345");
     RetryListener listener;
     listener.answers = {1, 1, 1};
     std::atomic<bool> seekPastEnd{true};
@@ -309,7 +302,7 @@ TEST(RetryFile, RetriedOpenSucceedsOnceTheFailureIsGone)
     listener.answers = {1};
     std::atomic<bool> opened{false};
     QObject::connect(&CFileFactory::GetInstance(), &CFileFactory::SigOperationError, &listener,
-                     [&](const QString&, int, int, int&) { WriteFile(path, "now here"); });
+                     [&](const QString&, int, int, int&) { TestFiles::Write(path, "now here"); });
     ASSERT_TRUE(RunWorker([&] { opened = CFileFactory::GetInstance().GetNewFile(path)->open(QIODevice::ReadOnly); },
                           true));
     EXPECT_TRUE(opened);

@@ -17,14 +17,10 @@
 #include "foundation/RecentReportListener.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/ZqArcSettings.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 
 namespace
 {
-// The process-wide store must find its files in a folder of this test's own:
-// the variable is set before main, so before the first settings object.
-const bool kConfigHomeSet = IsolateSettings();
-
 struct Store
 {
     QTemporaryDir dir;
@@ -306,7 +302,7 @@ TEST(ZqArcSettings, EveryRewriteMovesTheFileTimeOn)
 
 TEST(ZqArcSettings, ProcessStoreUsesOrganisationZqAndApplicationZqManager)
 {
-    ASSERT_TRUE(kConfigHomeSet);
+    ASSERT_TRUE(kSettingsIsolated);
     CZqArcSettings& store = CZqArcSettings::instance();
     store.SetFirstLoad(false);
     store.Sync();

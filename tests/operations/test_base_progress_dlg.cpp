@@ -15,7 +15,7 @@
 #include "operations/BaseProgressDlg.h"
 #include "operations/ProgressDlgManager.h"
 #include "support/FakeWorker.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/ModalDriver.h"
 #include "support/QuestionHelpers.h"
 #include "support/ScriptedQuestions.h"
@@ -26,8 +26,6 @@ namespace Dlg = USE_CProgressDlgManager_INSTEAD;
 
 namespace
 {
-const bool kIsolatedSettings = IsolateSettings();
-
 // Waits, serving events, until `done` holds or `ms` have passed.
 template <class Condition> bool WaitFor(Condition done, int ms = 10000)
 {

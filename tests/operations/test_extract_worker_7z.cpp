@@ -16,14 +16,11 @@
 #include "operations/ExtractWorker.h"
 #include "support/ScriptedQuestions.h"
 #include "support/WorkerRunner.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/TestTimeouts.h"
 
 namespace
 {
-// The settings store of this test program lives in a folder of its own.
-const bool kIsolatedSettings = IsolateSettings();
-
 QStringList Tree(const QString& root)
 {
     QStringList found;

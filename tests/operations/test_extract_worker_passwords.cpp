@@ -17,7 +17,7 @@
 #include "foundation/ZqArcSettings.h"
 #include "operations/ExtractWorker.h"
 #include "operations/ProgressEmiter.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/ScriptedQuestions.h"
 #include "support/TestFiles.h"
 #include "support/WorkerRunner.h"
@@ -26,8 +26,6 @@
 
 namespace
 {
-const bool kIsolatedSettings = IsolateSettings();
-
 QByteArray Content(const QString& name)
 {
     return TestFiles::RandomBytes(1500, qHash(name)).toBase64();

@@ -32,7 +32,7 @@
 #include "operations/ProgressDlgManager.h"
 #include "operations/ProgressEmiter.h"
 #include "support/FileSizeLimit.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/ModalDriver.h"
 #include "support/QuestionHelpers.h"
 #include "support/ScriptedQuestions.h"
@@ -41,8 +41,6 @@
 
 namespace
 {
-const bool kIsolatedSettings = IsolateSettings();
-
 template <class Condition> bool WaitFor(Condition done, int ms = 60000)
 {
     ms = CeilingMs(ms);

@@ -24,7 +24,7 @@
 #include "foundation/ZqArcSettings.h"
 #include "operations/ProgressDlgManager.h"
 #include "support/FakeWorker.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "support/ModalDriver.h"
 #include "support/QuestionHelpers.h"
 #include "support/ScriptedQuestions.h"
@@ -32,8 +32,6 @@
 
 namespace
 {
-const bool kIsolatedSettings = IsolateSettings();
-
 template <class Condition> bool WaitFor(Condition done, int ms = 15000)
 {
     ms = CeilingMs(ms);

@@ -14,15 +14,13 @@
 
 #include "ScreenRegistry.h"
 #include "app/ZqResources.h"
-#include "support/IsolatedSettings.h"
-
-// The settings a screen may read come from a temporary folder, never from
-// the user's own configuration.
-static const bool g_isolated = IsolateSettings();
+#include "support/IsolatedSettingsAtStart.h"
 
 int main(int argc, char** argv)
 {
-    Q_UNUSED(g_isolated);
+    // The settings a screen may read come from a temporary folder, never
+    // from the user's own configuration.
+    Q_UNUSED(kSettingsIsolated);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

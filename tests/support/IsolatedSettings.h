@@ -1,8 +1,9 @@
 #pragma once
 // Keeps a test program's settings store out of the real configuration: the
 // store finds its files in a temporary folder of the program's own. Call
-// IsolateSettings() before main (from a namespace-scope initialiser), so
-// before the first settings object exists. Main thread only; never fails.
+// IsolateSettings() before main, so before the first settings object exists:
+// a test file includes support/IsolatedSettingsAtStart.h for that. Main
+// thread only; never fails.
 class QTemporaryDir;
 
 // The folder that stands in for the configuration home; made on first use

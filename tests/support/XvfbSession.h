@@ -18,12 +18,19 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
 #include <string>
 
 #include "support/TestTimeouts.h"
+
+// Whether xvfb-run and xdotool, which the sessions use, are installed.
+inline bool HaveDisplayTools()
+{
+    return !QStandardPaths::findExecutable("xvfb-run").isEmpty() && !QStandardPaths::findExecutable("xdotool").isEmpty();
+}
 
 // The first arguments of xvfb-run: a free display, searched from a number
 // that differs between test processes, so that tests started together do not

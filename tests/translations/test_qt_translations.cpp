@@ -8,12 +8,10 @@
 #include <QTranslator>
 
 #include "foundation/ZqLocalizationManager.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 
 namespace
 {
-const bool kIsolated = IsolateSettings();
-
 QString CancelText()
 {
     QDialogButtonBox box(QDialogButtonBox::Cancel);
@@ -23,7 +21,7 @@ QString CancelText()
 
 TEST(QtTranslations, StandardButtonsFollowTheLanguage)
 {
-    ASSERT_TRUE(kIsolated);
+    ASSERT_TRUE(kSettingsIsolated);
     CZqLocalizationManager& manager = CZqLocalizationManager::instance();
     const QString english = CancelText();
     const struct

@@ -22,12 +22,10 @@
 #include "app/ZqResources.h"
 #include "dialogs/CreateFolderDlg.h"
 #include "foundation/ZqLocalizationManager.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 
 namespace
 {
-const bool kIsolated = IsolateSettings();
-
 // The texts looked at: object name (a menu, or the dialog's label),
 // context and English source.
 struct Shown
@@ -108,7 +106,7 @@ std::unique_ptr<ZqARC> Window(const QString& folder)
 
 TEST(TranslationsWindows, FollowTheLanguageAtRunTimeAndAfterRestart)
 {
-    ASSERT_TRUE(kIsolated);
+    ASSERT_TRUE(kSettingsIsolated);
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     std::unique_ptr<ZqARC> window = Window(folder.path());
@@ -168,7 +166,7 @@ TEST(TranslationsWindowsChild, DISABLED_ReportsTheStoredLanguage)
 // extension arrow.
 TEST(TranslationsWindows, EveryMenuStaysOnTheBar)
 {
-    ASSERT_TRUE(kIsolated);
+    ASSERT_TRUE(kSettingsIsolated);
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     std::unique_ptr<ZqARC> window = Window(folder.path());

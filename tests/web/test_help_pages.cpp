@@ -18,12 +18,10 @@
 #include "app/ZqResources.h"
 #include "dialogs/ArcDlg.h"
 #include "dialogs/OpenActionDlg.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 
 namespace
 {
-const bool kIsolated = IsolateSettings();
-
 const QString kPages = QStringLiteral(":/ZqARC/Resources/content/1.5/linux/en/");
 
 QString Read(const QString& path)
@@ -53,7 +51,7 @@ class HelpPages : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolated);
+        ASSERT_TRUE(kSettingsIsolated);
         InitZqResources();
         ui.setupUi(&window);
     }

@@ -10,7 +10,7 @@
 #include "foundation/SettingsKeys.h"
 #include "foundation/ZqArcSettings.h"
 #include "foundation/ZqLocalizationManager.h"
-#include "support/IsolatedSettings.h"
+#include "support/IsolatedSettingsAtStart.h"
 #include "web/FilteredNetworkAccessManager.h"
 #include "web/OptionsDlg.h"
 #include "web/PageContent.h"
@@ -19,8 +19,6 @@
 
 namespace
 {
-const bool kIsolated = IsolateSettings();
-
 class PageContent : public ::testing::Test
 {
 protected:

@@ -9,6 +9,7 @@
 #include "foundation/FileNameBytes.h"
 #include "backends/sevenzip/Init7Z.h"
 #include "backends/sevenzip/Unarc7Z.h"
+#include "backends/SampleBytes.h"
 #include "backends/zip/ArcZIP.h"
 #include "foundation/ResultCodes.h"
 #include "foundation/SettingsKeys.h"
@@ -40,17 +41,8 @@ namespace {
 // The settings store of this test program lives in a folder of its own.
 const bool kIsolatedSettings = IsolateSettings();
 
-const QDateTime kMTime = QDateTime::fromSecsSinceEpoch(1600000000, Qt::UTC);
-
-QByteArray Pseudorandom(int size, quint32 seed)
-{
-    QByteArray data(size, Qt::Uninitialized);
-    for (int i = 0; i < size; ++i) {
-        seed = seed * 1103515245u + 12345u;
-        data[i] = char(seed >> 16);
-    }
-    return data;
-}
+using SampleBytes::kMTime;
+using SampleBytes::Pseudorandom;
 
 using TestFiles::Read;
 
@@ -58,7 +50,7 @@ using TestFiles::Tree;
 
 // Full paths of the items the archive lists itself (no implicit folders),
 // sorted.
-QStringList Listed(const IUnarc& reader)
+QStringList OwnListed(const IUnarc& reader)
 {
     QStringList names;
     for (const CTreeItemPtr& node : reader.m_ItemList)
@@ -112,7 +104,7 @@ public:
 // Records the file reports and the progress as the receivers get them, in
 // order: "F path" (a folder with "/" added) and "P done", a step of progress
 // turned into the value it leads to.
-class CRecordingEmiter : public IBaseProgressEmiter
+class CReportLogEmiter : public IBaseProgressEmiter
 {
 public:
     void EmitFileProcessingSig(const QString& path, bool isFolder) override
@@ -384,7 +376,7 @@ TEST_F(Unarc7ZTest, EveryItemIsReportedOnceInOrderWithItsProgress)
     Make("zip", {"-qr", "x.zip", "top"});
     QSharedPointer<CUnarc7Z> reader = Open("x.zip");
     ASSERT_TRUE(reader);
-    QSharedPointer<CRecordingEmiter> emiter(new CRecordingEmiter);
+    QSharedPointer<CReportLogEmiter> emiter(new CReportLogEmiter);
     reader->m_Emiter = emiter;
     ASSERT_EQ(0, ExtractAll(reader));
 
@@ -406,7 +398,7 @@ TEST_F(Unarc7ZTest, EveryItemIsReportedOnceInOrderWithItsProgress)
         last = done;
     }
     QStringList expected;
-    for (const QString& name : Listed(*reader)) {
+    for (const QString& name : OwnListed(*reader)) {
         const bool folder = QFileInfo(Src(name)).isDir();
         expected << D(name) + (folder ? "/" : "");
     }
@@ -917,7 +909,7 @@ TEST_F(Unarc7ZTest, ZipNamesFollowTheDetectedOrChosenCodePage)
         ASSERT_TRUE(reader);
         EXPECT_EQ("zip", reader->FormatName());
         EXPECT_EQ(QByteArray("windows-1251"), reader->m_CodePage);
-        EXPECT_EQ(expected, Listed(*reader));
+        EXPECT_EQ(expected, OwnListed(*reader));
         EXPECT_TRUE(reader->GetItem(Id(reader, expected.first()))->m_Item->IsDir());
         QDir(m_Dest).removeRecursively();
         ASSERT_EQ(0, ExtractAll(reader));
@@ -973,7 +965,7 @@ TEST_F(Unarc7ZTest, Utf8ZipNamesAreReadAsUtf8AndNormalised)
         QSharedPointer<CUnarc7Z> reader = Open("n.zip");
         ASSERT_TRUE(reader);
         EXPECT_EQ(QByteArray("UTF-8"), reader->m_CodePage);
-        EXPECT_EQ(QStringList({cafe, "a.txt", "docs", uber}), Listed(*reader));
+        EXPECT_EQ(QStringList({cafe, "a.txt", "docs", uber}), OwnListed(*reader));
         ASSERT_EQ(0, ExtractAll(reader));
         EXPECT_EQ(QStringList({cafe, "a.txt", "docs", uber}), Tree(m_Dest));
         EXPECT_EQ("cafe", Read(D(cafe)));
@@ -1037,7 +1029,7 @@ TEST_F(Unarc7ZTest, CompressedFileWithoutStoredNameIsNamedAfterTheArchive)
         QDir(m_Dest).removeRecursively();
         QSharedPointer<CUnarc7Z> reader = Open(row.archive);
         ASSERT_TRUE(reader);
-        EXPECT_EQ(QStringList({row.item}), Listed(*reader));
+        EXPECT_EQ(QStringList({row.item}), OwnListed(*reader));
         EXPECT_FALSE(reader->GetItem(Id(reader, row.item))->m_Item->IsDir());
         ASSERT_EQ(0, ExtractAll(reader));
         EXPECT_EQ(QStringList({row.item}), Tree(m_Dest));
@@ -1158,7 +1150,7 @@ TEST_F(Unarc7ZTest, OtherFormatsListAndExtract)
         EXPECT_EQ(QString::fromLatin1(row.format), reader->FormatName());
         QStringList all = row.files + row.folders;
         all.sort();
-        EXPECT_EQ(all, Listed(*reader));
+        EXPECT_EQ(all, OwnListed(*reader));
         for (const QString& folder : row.folders)
             EXPECT_TRUE(reader->GetItem(Id(reader, folder))->m_Item->IsDir()) << qPrintable(folder);
         const bool single = row.files.size() == 1;

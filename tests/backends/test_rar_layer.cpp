@@ -64,7 +64,8 @@ QList<CRarFixtureEntry> DocsTree()
 {
     return {Folder("docs"), File("docs/readme.txt", "read me\n"), File("docs/big.bin", LayerBytes(5000, 1)),
             Folder("docs/empty dir"), File("docs/zero", QByteArray()),
-            File(QString::fromUtf8("docs/\xc3\xbc\xc3\xb1\xc3\xaf.txt"), LayerBytes(900, 2)), File("last.bin", LayerBytes(1300, 3))};
+            File(QString::fromUtf8("docs/\xc3\xbc\xc3\xb1\xc3\xaf.txt"), LayerBytes(900, 2)),
+            File("last.bin", LayerBytes(1300, 3))};
 }
 
 QList<CRarHeader> ReadAllHeaders(CRarArchive& arc, int* end = nullptr)
@@ -295,7 +296,8 @@ INSTANTIATE_TEST_SUITE_P(Layouts, RarLayer,
                          ::testing::Values(VolumeLayout{"Rar4Single", 4, 0, 1}, VolumeLayout{"Rar5Single", 5, 0, 1},
                                            VolumeLayout{"Rar4Parts", 4, 1500, 1}, VolumeLayout{"Rar5Parts", 5, 1500, 2},
                                            // part boundaries between entries and a short last part
-                                           VolumeLayout{"Rar4Boundaries", 4, 1300, 1}, VolumeLayout{"Rar5Boundaries", 5, 1300, 1}),
+                                           VolumeLayout{"Rar4Boundaries", 4, 1300, 1},
+                                           VolumeLayout{"Rar5Boundaries", 5, 1300, 1}),
                          [](const ::testing::TestParamInfo<VolumeLayout>& i) { return std::string(i.param.name); });
 
 // ------------------------------------------------------------------------
@@ -308,7 +310,8 @@ protected:
 
 TEST_P(RarLayerVersion, MissingMiddlePartStopsTheWalkAndCanBeSupplied)
 {
-    QList<CRarFixtureEntry> entries = {File("a", LayerBytes(900, 1)), File("b", LayerBytes(2500, 2)), File("c", LayerBytes(900, 3))};
+    QList<CRarFixtureEntry> entries = {File("a", LayerBytes(900, 1)), File("b", LayerBytes(2500, 2)),
+                                       File("c", LayerBytes(900, 3))};
     CRarFixtureOptions o;
     o.version = GetParam();
     o.partDataSize = 1200;

@@ -252,8 +252,10 @@ TEST_P(UnarcRarLayouts, SkipRootFolderPutsTheTopFoldersContentInTheDestination)
 
 INSTANTIATE_TEST_SUITE_P(All, UnarcRarLayouts,
                          ::testing::Values(PartSetLayout{"Rar4", 4, 0, 1}, PartSetLayout{"Rar5", 5, 0, 1},
-                                           PartSetLayout{"Rar4ThreeParts", 4, 4000, 1}, PartSetLayout{"Rar5ThreeParts", 5, 4000, 2},
-                                           PartSetLayout{"Rar4SmallParts", 4, 1500, 2}, PartSetLayout{"Rar5SmallParts", 5, 1500, 1}),
+                                           PartSetLayout{"Rar4ThreeParts", 4, 4000, 1},
+                                           PartSetLayout{"Rar5ThreeParts", 5, 4000, 2},
+                                           PartSetLayout{"Rar4SmallParts", 4, 1500, 2},
+                                           PartSetLayout{"Rar5SmallParts", 5, 1500, 1}),
                          [](const ::testing::TestParamInfo<PartSetLayout>& i) { return std::string(i.param.name); });
 
 // ------------------------------------------------------------------------

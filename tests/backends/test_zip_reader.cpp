@@ -105,7 +105,8 @@ TEST_P(ZipReaderTools, ListsAndExtractsByteForByte)
         GTEST_SKIP() << fx.tool << " not installed";
     const QString in = MakeTree();
     const QString archive = Path("fx.zip");
-    const ZipTestKit::CToolResult made = ZipTestKit::RunTool(fx.tool, QStringList(fx.arguments) << archive << "tree", in);
+    const ZipTestKit::CToolResult made =
+        ZipTestKit::RunTool(fx.tool, QStringList(fx.arguments) << archive << "tree", in);
     ASSERT_EQ(0, made.exitCode) << made.output.constData();
 
     CUnarcZIP reader;
@@ -588,8 +589,9 @@ TEST_F(ZipReader, DamagedEntriesAreErrorsAndLeaveNoFile)
     {
         ASSERT_TRUE(ZipTestKit::WriteFile(Path("in7/bad.txt"), ZipTestKit::Text(300000)));
         ASSERT_TRUE(ZipTestKit::WriteFile(Path("in7/good.txt"), "good"));
-        ASSERT_EQ(0, ZipTestKit::RunTool("7z", {"a", "-tzip", "-mem=AES256", "-pkey7", Path("aes7.zip"), "bad.txt", "good.txt"},
-                             Path("in7"))
+        ASSERT_EQ(0, ZipTestKit::RunTool("7z",
+                                         {"a", "-tzip", "-mem=AES256", "-pkey7", Path("aes7.zip"), "bad.txt", "good.txt"},
+                                         Path("in7"))
                          .exitCode);
         QByteArray bytes = ZipTestKit::ReadFile(Path("aes7.zip"));
         const int data = bytes.indexOf("bad.txt") + 7 + 11 + 18 + 200;

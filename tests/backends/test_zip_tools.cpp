@@ -212,7 +212,8 @@ TEST_F(ZipTools, AesVerifierOfEveryStrengthFromAnotherTool)
         const QString archive = Path(QString("aes%1.zip").arg(strength));
         const QString method = QString("-mem=AES%1").arg(64 * strength + 64);
         // 7z takes only ASCII passwords for ZIP encryption.
-        const ZipTestKit::CToolResult made = ZipTestKit::RunTool("7z", {"a", "-tzip", method, "-ppa$$", archive, "data.txt"}, Path("in"));
+        const ZipTestKit::CToolResult made =
+            ZipTestKit::RunTool("7z", {"a", "-tzip", method, "-ppa$$", archive, "data.txt"}, Path("in"));
         ASSERT_EQ(0, made.exitCode) << made.output.constData();
 
         QFile file(archive);

@@ -171,7 +171,8 @@ TEST_F(UnarcTest, ListingFailuresAndExceptions)
 
 TEST_F(UnarcTest, LookupsByIdAndPath)
 {
-    m_Archive->entries = {FileOrFolderEntry("a", true), FileOrFolderEntry("a/b", true), FileOrFolderEntry("a/b/c.txt"), FileOrFolderEntry("x.txt")};
+    m_Archive->entries = {FileOrFolderEntry("a", true), FileOrFolderEntry("a/b", true), FileOrFolderEntry("a/b/c.txt"),
+                          FileOrFolderEntry("x.txt")};
     IUnarcPtr reader = MakeFakeReader(m_Archive);
     ASSERT_EQ(reader->GenerateAFS(), 0);
 

@@ -23,7 +23,7 @@
 
 namespace {
 
-QStringList Listed(const IUnarc& reader)
+QStringList AllListed(const IUnarc& reader)
 {
     QStringList names;
     for (const CTreeItemPtr& node : reader.m_ItemList)
@@ -74,7 +74,7 @@ TEST_F(DamagedZipReaders, AWrongLocalHeaderLeavesTheArchiveToTheZipReader)
     CUnarc7Z whole;
     ASSERT_EQ(0, whole.OpenArc(m_Dir + "/four.zip"));
     ASSERT_EQ(0, whole.GenerateAFS());
-    EXPECT_EQ(Listed(whole), QStringList({"dir", "dir/f1.txt", "dir/f2.txt", "dir/f3.txt", "dir/f4.txt"}));
+    EXPECT_EQ(AllListed(whole), QStringList({"dir", "dir/f1.txt", "dir/f2.txt", "dir/f3.txt", "dir/f4.txt"}));
 
     // The folder's compressed size is wrong in its local header only.
     QByteArray bytes = m_Zip;
@@ -87,7 +87,7 @@ TEST_F(DamagedZipReaders, AWrongLocalHeaderLeavesTheArchiveToTheZipReader)
     QSharedPointer<CUnarcZIP> zip(new CUnarcZIP);
     ASSERT_EQ(0, zip->OpenArc(path));
     ASSERT_EQ(0, zip->GenerateAFS());
-    EXPECT_EQ(Listed(*zip), QStringList({"dir", "dir/f1.txt", "dir/f2.txt", "dir/f3.txt", "dir/f4.txt"}));
+    EXPECT_EQ(AllListed(*zip), QStringList({"dir", "dir/f1.txt", "dir/f2.txt", "dir/f3.txt", "dir/f4.txt"}));
     const QString out = m_Dir + "/out";
     EXPECT_EQ(0, RunOnWorker(zip->m_Emiter, [&]() { return zip->ExtractAll(out); }));
     for (int i = 1; i <= 4; ++i)
@@ -114,7 +114,7 @@ TEST_F(DamagedZipReaders, ABrokenDirectoryRecordIsADamagedArchive)
     ASSERT_EQ(0, plugin.OpenArc(path));
     EXPECT_TRUE(plugin.FoundDamage());
     ASSERT_EQ(0, plugin.GenerateAFS());
-    EXPECT_EQ(Listed(plugin), QStringList({"dir", "dir/f1.txt", "dir/f2.txt", "dir/f3.txt", "dir/f4.txt"}));
+    EXPECT_EQ(AllListed(plugin), QStringList({"dir", "dir/f1.txt", "dir/f2.txt", "dir/f3.txt", "dir/f4.txt"}));
     CUnarcZIP zip;
     EXPECT_EQ(-3, zip.OpenArc(path));
 }

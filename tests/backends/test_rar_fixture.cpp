@@ -120,7 +120,7 @@ ReadResult ReadAll(const QStringList& paths, bool withData)
     return r;
 }
 
-QByteArray Pattern(int size, int seed)
+QByteArray FixtureBytes(int size, int seed)
 {
     QByteArray b;
     for (int i = 0; i < size; ++i)
@@ -141,14 +141,14 @@ QList<CRarFixtureEntry> SampleEntries()
     list.append(a);
     CRarFixtureEntry b;
     b.name = "top/sub/b.bin";
-    b.data = Pattern(3000, 1);
+    b.data = FixtureBytes(3000, 1);
     list.append(b);
     CRarFixtureEntry empty;
     empty.name = "top/empty";
     list.append(empty);
     CRarFixtureEntry u;
     u.name = QString::fromUtf8("top/\xc3\xa4rger \xe2\x82\xac.txt");
-    u.data = Pattern(500, 2);
+    u.data = FixtureBytes(500, 2);
     list.append(u);
     return list;
 }

@@ -12,6 +12,7 @@
 #include <zlib.h>
 
 #include "backends/rar/RarArchive.h"
+#include "backends/SampleBytes.h"
 #include "support/RarFixtureWriter.h"
 #include "support/TestFiles.h"
 #include "support/RarFixtureEntries.h"
@@ -45,7 +46,7 @@ public:
     }
 };
 
-QByteArray Pattern(int size, int seed)
+QByteArray LayerBytes(int size, int seed)
 {
     QByteArray b;
     b.reserve(size);
@@ -54,19 +55,17 @@ QByteArray Pattern(int size, int seed)
     return b;
 }
 
-quint32 Crc(const QByteArray& b)
-{
-    return quint32(crc32(0L, reinterpret_cast<const Bytef*>(b.constData()), uInt(b.size())));
-}
+using SampleBytes::Crc;
 
 using RarFixtureEntries::File;
 using RarFixtureEntries::Folder;
 
-QList<CRarFixtureEntry> Sample()
+QList<CRarFixtureEntry> DocsTree()
 {
-    return {Folder("docs"), File("docs/readme.txt", "read me\n"), File("docs/big.bin", Pattern(5000, 1)),
+    return {Folder("docs"), File("docs/readme.txt", "read me\n"), File("docs/big.bin", LayerBytes(5000, 1)),
             Folder("docs/empty dir"), File("docs/zero", QByteArray()),
-            File(QString::fromUtf8("docs/\xc3\xbc\xc3\xb1\xc3\xaf.txt"), Pattern(900, 2)), File("last.bin", Pattern(1300, 3))};
+            File(QString::fromUtf8("docs/\xc3\xbc\xc3\xb1\xc3\xaf.txt"), LayerBytes(900, 2)),
+            File("last.bin", LayerBytes(1300, 3))};
 }
 
 QList<CRarHeader> ReadAllHeaders(CRarArchive& arc, int* end = nullptr)
@@ -85,7 +84,7 @@ QList<CRarHeader> ReadAllHeaders(CRarArchive& arc, int* end = nullptr)
 }
 
 
-struct Layout
+struct VolumeLayout
 {
     const char* name;
     int version;
@@ -93,7 +92,7 @@ struct Layout
     int digits;
 };
 
-class RarLayer : public ::testing::TestWithParam<Layout>
+class RarLayer : public ::testing::TestWithParam<VolumeLayout>
 {
 protected:
     QTemporaryDir dir;
@@ -112,7 +111,7 @@ protected:
 
 TEST_P(RarLayer, ListsEveryEntryOnceWithItsHeaderFields)
 {
-    const auto entries = Sample();
+    const auto entries = DocsTree();
     const QStringList parts = Write(entries);
     ASSERT_FALSE(parts.isEmpty());
     CEvents events;
@@ -147,7 +146,7 @@ TEST_P(RarLayer, ListsEveryEntryOnceWithItsHeaderFields)
 
 TEST_P(RarLayer, ExtractsEverythingByteExact)
 {
-    const auto entries = Sample();
+    const auto entries = DocsTree();
     const QStringList parts = Write(entries);
     CEvents events;
     CRarArchive arc(&events);
@@ -177,9 +176,9 @@ TEST_P(RarLayer, ExtractsEverythingByteExact)
 
 TEST_P(RarLayer, ExtractsASelectionSkippingTheRest)
 {
-    auto entries = Sample();
+    auto entries = DocsTree();
     for (int i = 0; i < 6; ++i)
-        entries.append(File(QString("more/f%1").arg(i), Pattern(650 + 40 * i, 10 + i)));
+        entries.append(File(QString("more/f%1").arg(i), LayerBytes(650 + 40 * i, 10 + i)));
     const QStringList parts = Write(entries);
     // Every second file, then only the very last one with a fresh handle.
     for (int step : {2, 1000})
@@ -221,7 +220,7 @@ TEST_P(RarLayer, ExtractsASelectionSkippingTheRest)
 
 TEST_P(RarLayer, EncryptedEntryIsListedAndRefusedWithoutOutput)
 {
-    auto entries = Sample();
+    auto entries = DocsTree();
     entries[2].encrypted = true; // docs/big.bin
     const QStringList parts = Write(entries);
     CRarArchive arc(nullptr);
@@ -255,7 +254,7 @@ TEST_P(RarLayer, EncryptedEntryIsListedAndRefusedWithoutOutput)
 
 TEST_P(RarLayer, CancelWhileWritingLeavesNoPartialFileAndTheHandleGoesOn)
 {
-    const auto entries = Sample();
+    const auto entries = DocsTree();
     const QStringList parts = Write(entries);
     CEvents events;
     CRarArchive arc(&events);
@@ -294,11 +293,12 @@ TEST_P(RarLayer, CancelWhileWritingLeavesNoPartialFileAndTheHandleGoesOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, RarLayer,
-                         ::testing::Values(Layout{"Rar4Single", 4, 0, 1}, Layout{"Rar5Single", 5, 0, 1},
-                                           Layout{"Rar4Parts", 4, 1500, 1}, Layout{"Rar5Parts", 5, 1500, 2},
+                         ::testing::Values(VolumeLayout{"Rar4Single", 4, 0, 1}, VolumeLayout{"Rar5Single", 5, 0, 1},
+                                           VolumeLayout{"Rar4Parts", 4, 1500, 1}, VolumeLayout{"Rar5Parts", 5, 1500, 2},
                                            // part boundaries between entries and a short last part
-                                           Layout{"Rar4Boundaries", 4, 1300, 1}, Layout{"Rar5Boundaries", 5, 1300, 1}),
-                         [](const ::testing::TestParamInfo<Layout>& i) { return std::string(i.param.name); });
+                                           VolumeLayout{"Rar4Boundaries", 4, 1300, 1},
+                                           VolumeLayout{"Rar5Boundaries", 5, 1300, 1}),
+                         [](const ::testing::TestParamInfo<VolumeLayout>& i) { return std::string(i.param.name); });
 
 // ------------------------------------------------------------------------
 
@@ -310,7 +310,8 @@ protected:
 
 TEST_P(RarLayerVersion, MissingMiddlePartStopsTheWalkAndCanBeSupplied)
 {
-    QList<CRarFixtureEntry> entries = {File("a", Pattern(900, 1)), File("b", Pattern(2500, 2)), File("c", Pattern(900, 3))};
+    QList<CRarFixtureEntry> entries = {File("a", LayerBytes(900, 1)), File("b", LayerBytes(2500, 2)),
+                                       File("c", LayerBytes(900, 3))};
     CRarFixtureOptions o;
     o.version = GetParam();
     o.partDataSize = 1200;
@@ -365,11 +366,11 @@ TEST_P(RarLayerVersion, FailuresOfTheArchiveFile)
     EXPECT_EQ(arc.Open(dir.filePath("nothing.rar")), RAR_OPEN_ERROR);
 
     // A damaged header: the entries before it stay usable.
-    const QList<CRarFixtureEntry> entries = {File("a", Pattern(300, 1)), File("b", Pattern(300, 2)), File("c", "c")};
+    const QList<CRarFixtureEntry> entries = {File("a", LayerBytes(300, 1)), File("b", LayerBytes(300, 2)), File("c", "c")};
     CRarFixtureOptions o;
     o.version = GetParam();
     QByteArray bytes = CRarFixtureWriter::Build(entries, o).first();
-    const int second = bytes.indexOf(Pattern(300, 1)) + 300; // the header of "b"
+    const int second = bytes.indexOf(LayerBytes(300, 1)) + 300; // the header of "b"
     bytes[second + 6] = char(bytes[second + 6] ^ 0x55);
     const QString damaged = dir.filePath("damaged.rar");
     {
@@ -387,7 +388,7 @@ TEST_P(RarLayerVersion, FailuresOfTheArchiveFile)
 
     // Damaged file data: nothing is left where the file would have been.
     bytes = CRarFixtureWriter::Build(entries, o).first();
-    const int data = bytes.indexOf(Pattern(300, 2));
+    const int data = bytes.indexOf(LayerBytes(300, 2));
     bytes[data + 10] = char(bytes[data + 10] ^ 0x01);
     {
         QFile f(damaged);

@@ -8,6 +8,7 @@
 #include "backends/sevenzip/InFileStream.h"
 #include "backends/sevenzip/Init7Z.h"
 #include "backends/sevenzip/OutMemStream.h"
+#include "backends/SampleBytes.h"
 #include "foundation/Throwex.h"
 #include "support/TestFiles.h"
 #include "support/TestTimeouts.h"
@@ -26,8 +27,8 @@ using namespace z7;
 
 namespace {
 
-// A fixed modification time for every source file, in whole seconds.
-const QDateTime kMTime = QDateTime::fromSecsSinceEpoch(1600000000, Qt::UTC);
+using SampleBytes::kMTime;
+using SampleBytes::Pseudorandom;
 const QString kUmlautName = QString::fromUtf8("gr\xC3\xBC\xC3\x9F" "e.txt");
 
 bool RunTool(const QString& dir, const QString& program, const QStringList& args)
@@ -36,16 +37,6 @@ bool RunTool(const QString& dir, const QString& program, const QStringList& args
     if (r.exitCode != 0)
         ADD_FAILURE() << qPrintable(program + " " + args.join(' ')) << ": " << r.output.constData();
     return r.exitCode == 0;
-}
-
-QByteArray Pseudorandom(int size, quint32 seed)
-{
-    QByteArray data(size, Qt::Uninitialized);
-    for (int i = 0; i < size; ++i) {
-        seed = seed * 1103515245u + 12345u;
-        data[i] = char(seed >> 16);
-    }
-    return data;
 }
 
 QDateTime FromFileTime(const FILETIME& ft)

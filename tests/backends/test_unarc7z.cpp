@@ -9,6 +9,7 @@
 #include "foundation/FileNameBytes.h"
 #include "backends/sevenzip/Init7Z.h"
 #include "backends/sevenzip/Unarc7Z.h"
+#include "backends/SampleBytes.h"
 #include "backends/zip/ArcZIP.h"
 #include "foundation/ResultCodes.h"
 #include "foundation/SettingsKeys.h"
@@ -37,17 +38,8 @@
 
 namespace {
 
-const QDateTime kMTime = QDateTime::fromSecsSinceEpoch(1600000000, Qt::UTC);
-
-QByteArray Pseudorandom(int size, quint32 seed)
-{
-    QByteArray data(size, Qt::Uninitialized);
-    for (int i = 0; i < size; ++i) {
-        seed = seed * 1103515245u + 12345u;
-        data[i] = char(seed >> 16);
-    }
-    return data;
-}
+using SampleBytes::kMTime;
+using SampleBytes::Pseudorandom;
 
 using TestFiles::Read;
 
@@ -55,7 +47,7 @@ using TestFiles::Tree;
 
 // Full paths of the items the archive lists itself (no implicit folders),
 // sorted.
-QStringList Listed(const IUnarc& reader)
+QStringList OwnListed(const IUnarc& reader)
 {
     QStringList names;
     for (const CTreeItemPtr& node : reader.m_ItemList)
@@ -109,7 +101,7 @@ public:
 // Records the file reports and the progress as the receivers get them, in
 // order: "F path" (a folder with "/" added) and "P done", a step of progress
 // turned into the value it leads to.
-class CRecordingEmiter : public IBaseProgressEmiter
+class CReportLogEmiter : public IBaseProgressEmiter
 {
 public:
     void EmitFileProcessingSig(const QString& path, bool isFolder) override
@@ -381,7 +373,7 @@ TEST_F(Unarc7ZTest, EveryItemIsReportedOnceInOrderWithItsProgress)
     Make("zip", {"-qr", "x.zip", "top"});
     QSharedPointer<CUnarc7Z> reader = Open("x.zip");
     ASSERT_TRUE(reader);
-    QSharedPointer<CRecordingEmiter> emiter(new CRecordingEmiter);
+    QSharedPointer<CReportLogEmiter> emiter(new CReportLogEmiter);
     reader->m_Emiter = emiter;
     ASSERT_EQ(0, ExtractAll(reader));
 
@@ -403,7 +395,7 @@ TEST_F(Unarc7ZTest, EveryItemIsReportedOnceInOrderWithItsProgress)
         last = done;
     }
     QStringList expected;
-    for (const QString& name : Listed(*reader)) {
+    for (const QString& name : OwnListed(*reader)) {
         const bool folder = QFileInfo(Src(name)).isDir();
         expected << D(name) + (folder ? "/" : "");
     }
@@ -914,7 +906,7 @@ TEST_F(Unarc7ZTest, ZipNamesFollowTheDetectedOrChosenCodePage)
         ASSERT_TRUE(reader);
         EXPECT_EQ("zip", reader->FormatName());
         EXPECT_EQ(QByteArray("windows-1251"), reader->m_CodePage);
-        EXPECT_EQ(expected, Listed(*reader));
+        EXPECT_EQ(expected, OwnListed(*reader));
         EXPECT_TRUE(reader->GetItem(Id(reader, expected.first()))->m_Item->IsDir());
         QDir(m_Dest).removeRecursively();
         ASSERT_EQ(0, ExtractAll(reader));
@@ -970,7 +962,7 @@ TEST_F(Unarc7ZTest, Utf8ZipNamesAreReadAsUtf8AndNormalised)
         QSharedPointer<CUnarc7Z> reader = Open("n.zip");
         ASSERT_TRUE(reader);
         EXPECT_EQ(QByteArray("UTF-8"), reader->m_CodePage);
-        EXPECT_EQ(QStringList({cafe, "a.txt", "docs", uber}), Listed(*reader));
+        EXPECT_EQ(QStringList({cafe, "a.txt", "docs", uber}), OwnListed(*reader));
         ASSERT_EQ(0, ExtractAll(reader));
         EXPECT_EQ(QStringList({cafe, "a.txt", "docs", uber}), Tree(m_Dest));
         EXPECT_EQ("cafe", Read(D(cafe)));
@@ -1034,7 +1026,7 @@ TEST_F(Unarc7ZTest, CompressedFileWithoutStoredNameIsNamedAfterTheArchive)
         QDir(m_Dest).removeRecursively();
         QSharedPointer<CUnarc7Z> reader = Open(row.archive);
         ASSERT_TRUE(reader);
-        EXPECT_EQ(QStringList({row.item}), Listed(*reader));
+        EXPECT_EQ(QStringList({row.item}), OwnListed(*reader));
         EXPECT_FALSE(reader->GetItem(Id(reader, row.item))->m_Item->IsDir());
         ASSERT_EQ(0, ExtractAll(reader));
         EXPECT_EQ(QStringList({row.item}), Tree(m_Dest));
@@ -1155,7 +1147,7 @@ TEST_F(Unarc7ZTest, OtherFormatsListAndExtract)
         EXPECT_EQ(QString::fromLatin1(row.format), reader->FormatName());
         QStringList all = row.files + row.folders;
         all.sort();
-        EXPECT_EQ(all, Listed(*reader));
+        EXPECT_EQ(all, OwnListed(*reader));
         for (const QString& folder : row.folders)
             EXPECT_TRUE(reader->GetItem(Id(reader, folder))->m_Item->IsDir()) << qPrintable(folder);
         const bool single = row.files.size() == 1;

@@ -32,7 +32,7 @@
 
 namespace
 {
-QByteArray Pattern(int size, int seed)
+QByteArray EntryBytes(int size, int seed)
 {
     QByteArray b;
     b.reserve(size);
@@ -51,15 +51,15 @@ using TestFiles::Tree;
 using QuestionHelpers::Answer;
 
 // One top folder with files at two depths; big.bin spans parts.
-QList<CRarFixtureEntry> Sample()
+QList<CRarFixtureEntry> TopTree()
 {
     return {Folder("top"),
             File("top/a.txt", "alpha\n"),
             Folder("top/sub"),
-            File("top/sub/big.bin", Pattern(7000, 1)),
-            File("top/sub/mid.bin", Pattern(1500, 2)),
+            File("top/sub/big.bin", EntryBytes(7000, 1)),
+            File("top/sub/mid.bin", EntryBytes(1500, 2)),
             File("top/empty.txt", QByteArray()),
-            File(QString::fromUtf8("top/\xc3\xa9t\xc3\xa9.txt"), Pattern(800, 3))};
+            File(QString::fromUtf8("top/\xc3\xa9t\xc3\xa9.txt"), EntryBytes(800, 3))};
 }
 
 class UnarcRarTest : public ::testing::Test
@@ -138,7 +138,7 @@ protected:
     QString m_Dest;
 };
 
-struct Layout
+struct PartSetLayout
 {
     const char* name;
     int version;
@@ -146,14 +146,14 @@ struct Layout
     int digits;
 };
 
-class UnarcRarLayouts : public UnarcRarTest, public ::testing::WithParamInterface<Layout>
+class UnarcRarLayouts : public UnarcRarTest, public ::testing::WithParamInterface<PartSetLayout>
 {
 };
 } // namespace
 
 TEST_P(UnarcRarLayouts, ListsOneItemPerEntry)
 {
-    const auto entries = Sample();
+    const auto entries = TopTree();
     const QStringList parts = Make(entries, GetParam().version, GetParam().partSize, "arc.rar", GetParam().digits);
     // A set opens through any of its parts.
     const QString opened = parts.size() > 1 ? parts[1] : parts[0];
@@ -186,7 +186,7 @@ TEST_P(UnarcRarLayouts, ListsOneItemPerEntry)
 
 TEST_P(UnarcRarLayouts, ExtractsEverythingByteExact)
 {
-    const auto entries = Sample();
+    const auto entries = TopTree();
     const QStringList parts = Make(entries, GetParam().version, GetParam().partSize, "arc.rar", GetParam().digits);
     const auto reader = Open(parts.last());
     ASSERT_TRUE(reader);
@@ -201,7 +201,7 @@ TEST_P(UnarcRarLayouts, ExtractsEverythingByteExact)
 
 TEST_P(UnarcRarLayouts, ExtractsASelectionRelativeToItsFolder)
 {
-    const auto entries = Sample();
+    const auto entries = TopTree();
     const QStringList parts = Make(entries, GetParam().version, GetParam().partSize, "arc.rar", GetParam().digits);
     const auto reader = Open(parts.first());
     ASSERT_TRUE(reader);
@@ -226,7 +226,7 @@ TEST_P(UnarcRarLayouts, ExtractsASelectionRelativeToItsFolder)
 TEST_P(UnarcRarLayouts, SkipRootFolderPutsTheTopFoldersContentInTheDestination)
 {
     CZqArcSettings::instance().SetUserValue(Const::SkipRootFolder, true);
-    const auto entries = Sample();
+    const auto entries = TopTree();
     const QStringList parts = Make(entries, GetParam().version, GetParam().partSize, "arc.rar", GetParam().digits);
     const auto reader = Open(parts.first());
     ASSERT_TRUE(reader);
@@ -248,10 +248,12 @@ TEST_P(UnarcRarLayouts, SkipRootFolderPutsTheTopFoldersContentInTheDestination)
 }
 
 INSTANTIATE_TEST_SUITE_P(All, UnarcRarLayouts,
-                         ::testing::Values(Layout{"Rar4", 4, 0, 1}, Layout{"Rar5", 5, 0, 1},
-                                           Layout{"Rar4ThreeParts", 4, 4000, 1}, Layout{"Rar5ThreeParts", 5, 4000, 2},
-                                           Layout{"Rar4SmallParts", 4, 1500, 2}, Layout{"Rar5SmallParts", 5, 1500, 1}),
-                         [](const ::testing::TestParamInfo<Layout>& i) { return std::string(i.param.name); });
+                         ::testing::Values(PartSetLayout{"Rar4", 4, 0, 1}, PartSetLayout{"Rar5", 5, 0, 1},
+                                           PartSetLayout{"Rar4ThreeParts", 4, 4000, 1},
+                                           PartSetLayout{"Rar5ThreeParts", 5, 4000, 2},
+                                           PartSetLayout{"Rar4SmallParts", 4, 1500, 2},
+                                           PartSetLayout{"Rar5SmallParts", 5, 1500, 1}),
+                         [](const ::testing::TestParamInfo<PartSetLayout>& i) { return std::string(i.param.name); });
 
 // ------------------------------------------------------------------------
 
@@ -261,7 +263,7 @@ class UnarcRarVersions : public UnarcRarTest, public ::testing::WithParamInterfa
 
 TEST_P(UnarcRarVersions, FirstPartRuleAndMissingParts)
 {
-    const auto entries = Sample();
+    const auto entries = TopTree();
     const QStringList parts = Make(entries, GetParam(), 4000, "set.rar", 2);
     ASSERT_EQ(parts.size(), 3);
     EXPECT_TRUE(parts[1].endsWith("set.part02.rar"));
@@ -287,7 +289,7 @@ TEST_P(UnarcRarVersions, FirstPartRuleAndMissingParts)
 
 TEST_P(UnarcRarVersions, EncryptedArchivesAreListedAndNothingIsWritten)
 {
-    auto entries = Sample();
+    auto entries = TopTree();
     entries[3].encrypted = true; // top/sub/big.bin
     const QStringList parts = Make(entries, GetParam(), 4000);
     const auto reader = Open(parts.first());
@@ -306,7 +308,7 @@ TEST_P(UnarcRarVersions, EncryptedArchivesAreListedAndNothingIsWritten)
     EXPECT_EQ(Read(m_Dest + "/mid.bin"), entries[4].data);
 
     // Encrypted headers: the archive does not open.
-    const QStringList hidden = Make(Sample(), GetParam(), 0, "hidden.rar", 1, true);
+    const QStringList hidden = Make(TopTree(), GetParam(), 0, "hidden.rar", 1, true);
     int rc = 0;
     EXPECT_FALSE(Open(hidden.first(), &rc));
     EXPECT_EQ(rc, Rc::kRarNoDecryption);
@@ -331,11 +333,11 @@ TEST_P(UnarcRarVersions, ItemsLeadingOutOfTheDestinationAreRefused)
 
 TEST_P(UnarcRarVersions, ExistingTargetSurvivesAFailedFirstFile)
 {
-    const QList<CRarFixtureEntry> entries = {File("a.bin", Pattern(400, 1)), File("b.txt", "bee")};
+    const QList<CRarFixtureEntry> entries = {File("a.bin", EntryBytes(400, 1)), File("b.txt", "bee")};
     CRarFixtureOptions o;
     o.version = GetParam();
     QByteArray bytes = CRarFixtureWriter::Build(entries, o).first();
-    const int at = bytes.indexOf(Pattern(400, 1));
+    const int at = bytes.indexOf(EntryBytes(400, 1));
     bytes[at + 100] = char(bytes[at + 100] ^ 0x20); // damaged data of a.bin
     const QString path = m_Dir + "/damaged.rar";
     {
@@ -573,7 +575,7 @@ TEST(UnarcRarRegistration, TheOpenManagerTakesItAsAPrototype)
     CRarFixtureOptions o;
     o.version = 5;
     o.partDataSize = 4000;
-    const QStringList parts = CRarFixtureWriter::Write(dir.filePath("set.rar"), Sample(), o);
+    const QStringList parts = CRarFixtureWriter::Write(dir.filePath("set.rar"), TopTree(), o);
     ASSERT_EQ(parts.size(), 3);
 
     CUnarcMan& manager = CUnarcMan::instance();
@@ -582,7 +584,7 @@ TEST(UnarcRarRegistration, TheOpenManagerTakesItAsAPrototype)
     IUnarcPtr reader;
     EXPECT_EQ(manager.TryOpen(reader, parts[2], true, nullptr), 0);
     ASSERT_TRUE(reader);
-    EXPECT_EQ(reader->m_ItemList.size(), Sample().size());
+    EXPECT_EQ(reader->m_ItemList.size(), TopTree().size());
     EXPECT_TRUE(reader.dynamicCast<CUnarcRAR>());
 
     ASSERT_TRUE(QFile::remove(parts[1]));
@@ -598,12 +600,12 @@ TEST(UnarcRarRegistration, TheOpenManagerTakesItAsAPrototype)
 TEST_P(UnarcRarVersions, EachFailedItemIsAskedAboutWithItsReason)
 {
     QList<CRarFixtureEntry> entries = {File("../escape.txt", "x"), File("one.txt", "one"),
-                                       File("blocked/in.txt", "in"), File("damaged.bin", Pattern(400, 2)),
+                                       File("blocked/in.txt", "in"), File("damaged.bin", EntryBytes(400, 2)),
                                        File("two.txt", "two")};
     CRarFixtureOptions o;
     o.version = GetParam();
     QByteArray bytes = CRarFixtureWriter::Build(entries, o).first();
-    const int at = bytes.indexOf(Pattern(400, 2));
+    const int at = bytes.indexOf(EntryBytes(400, 2));
     bytes[at + 100] = char(bytes[at + 100] ^ 0x20);
     const QString path = m_Dir + "/failing.rar";
     {

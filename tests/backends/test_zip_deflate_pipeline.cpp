@@ -21,6 +21,7 @@
 #include <zlib.h>
 
 #include "backends/zip/ZipDeflatePipeline.h"
+#include "backends/SampleBytes.h"
 #include "foundation/FailureNote.h"
 #include "foundation/SourceChange.h"
 #include "foundation/FileFactory.h"
@@ -29,8 +30,6 @@
 #include "support/ZipTestKit.h"
 #include "support/QuestionHelpers.h"
 #include "support/TestFiles.h"
-
-using namespace ZipTestKit;
 
 namespace
 {
@@ -62,10 +61,7 @@ QByteArray InflateRaw(const QByteArray& deflated, bool* ended)
     return out;
 }
 
-quint32 Crc(const QByteArray& data)
-{
-    return quint32(crc32(0L, reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size())));
-}
+using SampleBytes::Crc;
 
 // Takes the whole entry; the number of chunks in *chunks.
 QByteArray TakeAll(CZipDeflatePipeline& pipeline, int entry, int* chunks = nullptr, qint64* accounted = nullptr)
@@ -102,7 +98,7 @@ protected:
     QString Put(const QString& name, const QByteArray& data)
     {
         const QString path = tmp.filePath(name);
-        EXPECT_TRUE(WriteFile(path, data));
+        EXPECT_TRUE(ZipTestKit::WriteFile(path, data));
         return path;
     }
 
@@ -120,10 +116,10 @@ TEST_F(ZipDeflatePipeline, EveryFileBecomesOneStreamWithItsCrcAndLength)
     const QList<CCase> cases = {
         {"empty", QByteArray(), 1},
         {"one byte", "x", 1},
-        {"just below a chunk", Text(int(kChunk) - 1), 1},
-        {"exactly a chunk", Text(int(kChunk)), 1},
-        {"text over many chunks", Text(int(kChunk) * 7 + 123, "many"), 8},
-        {"noise over chunks", Noise(int(kChunk) * 3 + 5), 4},
+        {"just below a chunk", ZipTestKit::Text(int(kChunk) - 1), 1},
+        {"exactly a chunk", ZipTestKit::Text(int(kChunk)), 1},
+        {"text over many chunks", ZipTestKit::Text(int(kChunk) * 7 + 123, "many"), 8},
+        {"noise over chunks", ZipTestKit::Noise(int(kChunk) * 3 + 5), 4},
         {"repeats across chunk borders", QByteArray(int(kChunk) * 2 + 999, 'a'), 3},
     };
     // The size known when the files were collected: none, right, or off
@@ -196,7 +192,7 @@ TEST_F(ZipDeflatePipeline, EveryFileBecomesOneStreamWithItsCrcAndLength)
 // otherwise store the old start and the new rest.
 TEST_F(ZipDeflatePipeline, AFileChangedWhileItIsReadFailsItsLastTake)
 {
-    const QByteArray data = Noise(int(kBudget) * 4);
+    const QByteArray data = ZipTestKit::Noise(int(kBudget) * 4);
     struct CChange
     {
         const char* name;
@@ -254,7 +250,7 @@ TEST_F(ZipDeflatePipeline, AFileChangedWhileItIsReadFailsItsLastTake)
 
 TEST_F(ZipDeflatePipeline, ChunkedStreamCostsAlmostNothingAgainstOneStream)
 {
-    const QByteArray data = Text(int(kChunk) * 10, "size");
+    const QByteArray data = ZipTestKit::Text(int(kChunk) * 10, "size");
     CZipDeflatePipeline pipeline(9, 4, kBudget, kChunk);
     const int entry = pipeline.AddFile(Put("t", data));
     const QByteArray chunked = TakeAll(pipeline, entry);
@@ -289,7 +285,7 @@ TEST_F(ZipDeflatePipeline, SmallFilesDeflateAsWithTheFullTables)
     QList<QByteArray> files;
     for (int size : {0, 1, 3, 200, 400, 999, 1000, 1001, 1200, 5000})
     {
-        files << Noise(size, quint32(size)) << Text(size, "small");
+        files << ZipTestKit::Noise(size, quint32(size)) << ZipTestKit::Text(size, "small");
         QByteArray few(size, 'a');
         for (int i = 0; i < size; ++i)
             few[i] = "ab\n"[(i * 7 + i / 5) % 3];
@@ -314,7 +310,7 @@ TEST_F(ZipDeflatePipeline, EntriesTakenOutOfOrderOrDroppedStillComeWhole)
     QList<int> entries;
     for (int i = 0; i < 6; ++i)
     {
-        data << Text(int(kChunk) * (i % 3) + 1000 * i + 1, QByteArray::number(i));
+        data << ZipTestKit::Text(int(kChunk) * (i % 3) + 1000 * i + 1, QByteArray::number(i));
         entries << pipeline.AddFile(Put(QString::number(i), data.last()));
     }
     // The last file first (it was never read ahead), one dropped half-way,
@@ -344,7 +340,7 @@ TEST_F(ZipDeflatePipeline, RetryingFilesAreUsedOnlyOnTheTakingThreadWhichAsksThe
     QStringList paths;
     for (int i = 0; i < 12; ++i)
     {
-        data << Text(int(kChunk) / 3 + 7919 * i, "r" + QByteArray::number(i));
+        data << ZipTestKit::Text(int(kChunk) / 3 + 7919 * i, "r" + QByteArray::number(i));
         paths << Put("r" + QString::number(i), data.last());
     }
     // Every open and read of every file notes its thread; the first read of
@@ -398,7 +394,7 @@ TEST_F(ZipDeflatePipeline, RetryingFilesAreUsedOnlyOnTheTakingThreadWhichAsksThe
 
 TEST_F(ZipDeflatePipeline, UnreadableFileEndsTheTake)
 {
-    const QString good = Put("good", Text(int(kChunk) * 2));
+    const QString good = Put("good", ZipTestKit::Text(int(kChunk) * 2));
     const QString gone = tmp.filePath("gone");
     const QSharedPointer<IBaseProgressEmiter> emiter(new IBaseProgressEmiter);
     QuestionHelpers::RetryAnswers retry(0);
@@ -454,7 +450,7 @@ TEST_F(ZipDeflatePipeline, UnreadableFileEndsTheTake)
 TEST_F(ZipDeflatePipeline, PollIsCalledWhileWaitingAndItsCodeEndsTheTake)
 {
     // One slow thread and a big file: the taker has to wait.
-    const QString big = Put("big", Noise(4 << 20));
+    const QString big = Put("big", ZipTestKit::Noise(4 << 20));
     CZipDeflatePipeline pipeline(9, 1, qint64(64) << 20);
     int polls = 0;
     pipeline.SetPoll([&polls]() {

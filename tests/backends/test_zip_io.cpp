@@ -16,8 +16,6 @@
 #include "support/ZipFixtureWriter.h"
 #include "support/ZipTestKit.h"
 
-using namespace ZipTestKit;
-
 namespace
 {
 class ZipIo : public ::testing::Test
@@ -30,7 +28,7 @@ protected:
 
 TEST_F(ZipIo, SeeksAndAnUnknownOriginLeavesThePosition)
 {
-    ASSERT_TRUE(WriteFile(Path("data.bin"), "0123456789"));
+    ASSERT_TRUE(ZipTestKit::WriteFile(Path("data.bin"), "0123456789"));
     CZipArchiveIo io(Path("data.bin"));
     zip_error_t error;
     zip_error_init(&error);
@@ -63,7 +61,7 @@ TEST_F(ZipIo, SeeksAndAnUnknownOriginLeavesThePosition)
 
 TEST_F(ZipIo, OpeningWhatIsNoArchive)
 {
-    ASSERT_TRUE(WriteFile(Path("text.txt"), "no archive"));
+    ASSERT_TRUE(ZipTestKit::WriteFile(Path("text.txt"), "no archive"));
     ASSERT_TRUE(QDir().mkpath(Path("folder.zip")));
     CZipReadImpl reader;
     EXPECT_NE(0, reader.Open(Path("missing.zip")));
@@ -96,17 +94,17 @@ TEST_F(ZipIo, CreatingReplacesAndAddingKeeps)
     }
     // Opened to create: the file is replaced by the new archive, but only
     // when the change is committed.
-    const QByteArray before = ReadFile(archive);
+    const QByteArray before = ZipTestKit::ReadFile(archive);
     {
         CZipWriteImpl writer;
         ASSERT_EQ(0, writer.Open(archive, true));
         EXPECT_EQ(0, writer.m_Mode);
         zip_source_t* data = zip_source_buffer(writer.Handle(), "x", 1, 0);
         ASSERT_GE(zip_file_add(writer.Handle(), "only.txt", data, 0), 0);
-        EXPECT_EQ(before, ReadFile(archive));
+        EXPECT_EQ(before, ZipTestKit::ReadFile(archive));
         writer.Discard();
     }
-    EXPECT_EQ(before, ReadFile(archive));
+    EXPECT_EQ(before, ZipTestKit::ReadFile(archive));
     {
         CZipWriteImpl writer;
         ASSERT_EQ(0, writer.Open(archive, true));

@@ -26,15 +26,13 @@
 #include "support/QuestionHelpers.h"
 #include "support/TestFiles.h"
 
-using namespace ZipTestKit;
-
 namespace
 {
 // Regular files below `root` (relative paths).
 QStringList FilesBelow(const QString& root)
 {
     QStringList files;
-    const QMap<QString, QByteArray> tree = Tree(root);
+    const QMap<QString, QByteArray> tree = ZipTestKit::Tree(root);
     for (auto it = tree.constBegin(); it != tree.constEnd(); ++it)
         if (it.value() != "<dir>")
             files << it.key();
@@ -92,9 +90,9 @@ protected:
     QString MakeTree()
     {
         const QString in = Path("in");
-        EXPECT_TRUE(WriteFile(in + "/tree/a.txt", Text(200000)));
-        EXPECT_TRUE(WriteFile(in + "/tree/sub/b.bin", Noise(70000)));
-        EXPECT_TRUE(WriteFile(in + "/tree/empty.txt", QByteArray()));
+        EXPECT_TRUE(ZipTestKit::WriteFile(in + "/tree/a.txt", ZipTestKit::Text(200000)));
+        EXPECT_TRUE(ZipTestKit::WriteFile(in + "/tree/sub/b.bin", ZipTestKit::Noise(70000)));
+        EXPECT_TRUE(ZipTestKit::WriteFile(in + "/tree/empty.txt", QByteArray()));
         EXPECT_TRUE(QDir().mkpath(in + "/tree/emptydir"));
         return in;
     }
@@ -103,11 +101,12 @@ protected:
 TEST_P(ZipReaderTools, ListsAndExtractsByteForByte)
 {
     const CToolFixture& fx = GetParam();
-    if (!HaveTool(fx.tool))
+    if (!ZipTestKit::HaveTool(fx.tool))
         GTEST_SKIP() << fx.tool << " not installed";
     const QString in = MakeTree();
     const QString archive = Path("fx.zip");
-    const CToolResult made = RunTool(fx.tool, QStringList(fx.arguments) << archive << "tree", in);
+    const ZipTestKit::CToolResult made =
+        ZipTestKit::RunTool(fx.tool, QStringList(fx.arguments) << archive << "tree", in);
     ASSERT_EQ(0, made.exitCode) << made.output.constData();
 
     CUnarcZIP reader;
@@ -125,7 +124,7 @@ TEST_P(ZipReaderTools, ListsAndExtractsByteForByte)
         ScriptedQuestions::PushPassword(password);
     const QString out = Path("out");
     EXPECT_EQ(0, ExtractAll(reader, out));
-    EXPECT_EQ(Tree(in + "/tree"), Tree(out + "/tree"));
+    EXPECT_EQ(ZipTestKit::Tree(in + "/tree"), ZipTestKit::Tree(out + "/tree"));
     // The password is asked once and then kept for the other entries.
     EXPECT_EQ(password.isEmpty() ? 0 : 1, QuestionHelpers::Questions("AskPassword"));
 
@@ -134,7 +133,7 @@ TEST_P(ZipReaderTools, ListsAndExtractsByteForByte)
     const int sub = reader.GetListID("tree/sub");
     ASSERT_GE(sub, 0);
     EXPECT_EQ(0, RunOnWorker(reader.m_Emiter, [&]() { return reader.ExtractItems(picked, {sub}); }));
-    EXPECT_EQ(Noise(70000), ReadFile(picked + "/sub/b.bin"));
+    EXPECT_EQ(ZipTestKit::Noise(70000), ZipTestKit::ReadFile(picked + "/sub/b.bin"));
 }
 
 class ZipReaderToolsEncrypted : public ZipReaderTools
@@ -144,11 +143,11 @@ class ZipReaderToolsEncrypted : public ZipReaderTools
 TEST_P(ZipReaderToolsEncrypted, WrongPasswordWritesNoFile)
 {
     const CToolFixture& fx = GetParam();
-    if (!HaveTool(fx.tool))
+    if (!ZipTestKit::HaveTool(fx.tool))
         GTEST_SKIP() << fx.tool << " not installed";
     const QString in = MakeTree();
     const QString archive = Path("fx.zip");
-    ASSERT_EQ(0, RunTool(fx.tool, QStringList(fx.arguments) << archive << "tree", in).exitCode);
+    ASSERT_EQ(0, ZipTestKit::RunTool(fx.tool, QStringList(fx.arguments) << archive << "tree", in).exitCode);
 
     CUnarcZIP reader;
     Open(reader, archive);
@@ -242,7 +241,7 @@ TEST_F(ZipReader, LegacyCodePageIsDetectedAndAChosenOneWins)
 
     const QString out = Path("out");
     EXPECT_EQ(0, ExtractAll(reader, out));
-    EXPECT_EQ(QByteArray("data"), ReadFile(out + QString::fromUtf8("/Письмо директору о переносе встречи.doc")));
+    EXPECT_EQ(QByteArray("data"), ZipTestKit::ReadFile(out + QString::fromUtf8("/Письмо директору о переносе встречи.doc")));
 
     // The user's choice wins when the archive is listed again.
     reader.m_CodePage = "KOI8-R";
@@ -327,7 +326,7 @@ TEST_F(ZipReader, NamesAreNormalisedAndEmptyNamesLeftOut)
     EXPECT_GE(reader.GetListID(QString::fromUtf8("Café.txt")), 0);
     const QString out = Path("out");
     EXPECT_EQ(0, ExtractAll(reader, out));
-    EXPECT_EQ(QByteArray("cafe"), ReadFile(out + QString::fromUtf8("/Café.txt")));
+    EXPECT_EQ(QByteArray("cafe"), ZipTestKit::ReadFile(out + QString::fromUtf8("/Café.txt")));
     EXPECT_EQ(2, FilesBelow(out).size());
 }
 
@@ -352,7 +351,7 @@ TEST_F(ZipReader, FolderByTrailingSlashAloneIsAFolder)
     const QString out = Path("out");
     EXPECT_EQ(0, ExtractAll(reader, out));
     EXPECT_TRUE(QFileInfo(out + "/lonely").isDir());
-    EXPECT_EQ(QByteArray("f"), ReadFile(out + "/folder/f.txt"));
+    EXPECT_EQ(QByteArray("f"), ZipTestKit::ReadFile(out + "/folder/f.txt"));
 
     const QString picked = Path("picked");
     EXPECT_EQ(0, RunOnWorker(reader.m_Emiter, [&]() { return reader.ExtractItems(picked, {id}); }));
@@ -422,8 +421,8 @@ TEST_F(ZipReader, StoredModesAndEntriesLeftOut)
         ASSERT_EQ(0, ::lstat(QFile::encodeName(out + "/" + e.path).constData(), &st)) << e.path;
         EXPECT_EQ(int(st.st_mode & 07777), e.mode) << e.path;
     }
-    EXPECT_EQ(QByteArray("in"), ReadFile(out + "/ro/in.txt"));
-    EXPECT_EQ(QByteArray("one"), ReadFile(out + "/dup.txt"));
+    EXPECT_EQ(QByteArray("in"), ZipTestKit::ReadFile(out + "/ro/in.txt"));
+    EXPECT_EQ(QByteArray("one"), ZipTestKit::ReadFile(out + "/dup.txt"));
     EXPECT_FALSE(QFileInfo::exists(out + "/fifo"));
     const QList<CAskFileInfo> asked = FakeSkipQuestionItems();
     ASSERT_EQ(asked.size(), 2);
@@ -447,7 +446,7 @@ TEST_F(ZipReader, SingleTopFolderIsSkippedWhenAsked)
     reader.m_SkipRootFolder = true;
     const QString out = Path("out");
     EXPECT_EQ(0, ExtractAll(reader, out));
-    EXPECT_EQ(QByteArray("b"), ReadFile(out + "/a/b.txt"));
+    EXPECT_EQ(QByteArray("b"), ZipTestKit::ReadFile(out + "/a/b.txt"));
     EXPECT_FALSE(QFileInfo::exists(out + "/root"));
 }
 
@@ -460,8 +459,8 @@ TEST_F(ZipReader, ExistingTargets)
         archive, {CZipFixtureWriter::Entry("empty-target.txt", "new"), CZipFixtureWriter::Entry("full-target.txt", "new")}));
     const QString out = Path("out");
     const QDateTime entryTime(QDate(2020, 1, 1), QTime(12, 0), Qt::LocalTime);
-    ASSERT_TRUE(WriteFile(out + "/empty-target.txt", QByteArray()));
-    ASSERT_TRUE(WriteFile(out + "/full-target.txt", "old content"));
+    ASSERT_TRUE(ZipTestKit::WriteFile(out + "/empty-target.txt", QByteArray()));
+    ASSERT_TRUE(ZipTestKit::WriteFile(out + "/full-target.txt", "old content"));
     for (const char* name : {"/empty-target.txt", "/full-target.txt"})
     {
         QFile f(out + name);
@@ -478,8 +477,8 @@ TEST_F(ZipReader, ExistingTargets)
     // The empty, barely older target is replaced without a question; the
     // one with content is asked about and kept.
     EXPECT_EQ(1, QuestionHelpers::Questions("AskOverwriteFile"));
-    EXPECT_EQ(QByteArray("new"), ReadFile(out + "/empty-target.txt"));
-    EXPECT_EQ(QByteArray("old content"), ReadFile(out + "/full-target.txt"));
+    EXPECT_EQ(QByteArray("new"), ZipTestKit::ReadFile(out + "/empty-target.txt"));
+    EXPECT_EQ(QByteArray("old content"), ZipTestKit::ReadFile(out + "/full-target.txt"));
     EXPECT_EQ(entryTime.addSecs(-30), QFileInfo(out + "/full-target.txt").lastModified());
 }
 
@@ -553,20 +552,20 @@ TEST_F(ZipReader, DamagedEntriesAreErrorsAndLeaveNoFile)
         cases << Case{"unknown-method", bytes, QString()};
     }
     // Deflated data with a damaged stream, made by zip.
-    if (HaveTool("zip"))
+    if (ZipTestKit::HaveTool("zip"))
     {
-        ASSERT_TRUE(WriteFile(Path("in/bad.txt"), Text(400000)));
-        ASSERT_TRUE(WriteFile(Path("in/good.txt"), "good"));
-        ASSERT_EQ(0, RunTool("zip", {"-q", Path("deflated.zip"), "bad.txt", "good.txt"}, Path("in")).exitCode);
-        QByteArray bytes = ReadFile(Path("deflated.zip"));
+        ASSERT_TRUE(ZipTestKit::WriteFile(Path("in/bad.txt"), ZipTestKit::Text(400000)));
+        ASSERT_TRUE(ZipTestKit::WriteFile(Path("in/good.txt"), "good"));
+        ASSERT_EQ(0, ZipTestKit::RunTool("zip", {"-q", Path("deflated.zip"), "bad.txt", "good.txt"}, Path("in")).exitCode);
+        QByteArray bytes = ZipTestKit::ReadFile(Path("deflated.zip"));
         for (int i = 0; i < 40; ++i)
             bytes[2000 + i] = char(bytes.at(2000 + i) ^ 0x5A);
         cases << Case{"deflate", bytes, QString()};
     }
     // WinZip-AES data whose authentication code no longer fits, written by us.
     {
-        ASSERT_TRUE(WriteFile(Path("aes/bad.txt"), Noise(50000)));
-        ASSERT_TRUE(WriteFile(Path("aes/good.txt"), "good"));
+        ASSERT_TRUE(ZipTestKit::WriteFile(Path("aes/bad.txt"), ZipTestKit::Noise(50000)));
+        ASSERT_TRUE(ZipTestKit::WriteFile(Path("aes/good.txt"), "good"));
         CArcZIP arc;
         arc.m_Emiter->m_password = "key";
         const QString made = Path("aes.zip");
@@ -580,20 +579,21 @@ TEST_F(ZipReader, DamagedEntriesAreErrorsAndLeaveNoFile)
                 r = arc.WriteItems2Arc();
             return r != 0 ? r : arc.CloseArc();
         }));
-        QByteArray bytes = ReadFile(made);
+        QByteArray bytes = ZipTestKit::ReadFile(made);
         bytes[30000] = char(bytes.at(30000) ^ 1);
         cases << Case{"aes", bytes, "key"};
     }
 
     // Deflated WinZip-AES data made by 7z, damaged near its start.
-    if (HaveTool("7z"))
+    if (ZipTestKit::HaveTool("7z"))
     {
-        ASSERT_TRUE(WriteFile(Path("in7/bad.txt"), Text(300000)));
-        ASSERT_TRUE(WriteFile(Path("in7/good.txt"), "good"));
-        ASSERT_EQ(0, RunTool("7z", {"a", "-tzip", "-mem=AES256", "-pkey7", Path("aes7.zip"), "bad.txt", "good.txt"},
-                             Path("in7"))
+        ASSERT_TRUE(ZipTestKit::WriteFile(Path("in7/bad.txt"), ZipTestKit::Text(300000)));
+        ASSERT_TRUE(ZipTestKit::WriteFile(Path("in7/good.txt"), "good"));
+        ASSERT_EQ(0, ZipTestKit::RunTool("7z",
+                                         {"a", "-tzip", "-mem=AES256", "-pkey7", Path("aes7.zip"), "bad.txt", "good.txt"},
+                                         Path("in7"))
                          .exitCode);
-        QByteArray bytes = ReadFile(Path("aes7.zip"));
+        QByteArray bytes = ZipTestKit::ReadFile(Path("aes7.zip"));
         const int data = bytes.indexOf("bad.txt") + 7 + 11 + 18 + 200;
         bytes[data] = char(bytes.at(data) ^ 0x10);
         cases << Case{"aes7", bytes, "key7"};
@@ -605,7 +605,7 @@ TEST_F(ZipReader, DamagedEntriesAreErrorsAndLeaveNoFile)
         ScriptedQuestions::Reset();
         ResetFakeSkipAnswers();
         const QString archive = Path(QString("damaged-%1.zip").arg(c.label));
-        ASSERT_TRUE(WriteFile(archive, c.archive));
+        ASSERT_TRUE(ZipTestKit::WriteFile(archive, c.archive));
         CUnarcZIP reader;
         Open(reader, archive);
         reader.m_Emiter->m_password = c.password;
@@ -614,7 +614,7 @@ TEST_F(ZipReader, DamagedEntriesAreErrorsAndLeaveNoFile)
         EXPECT_EQ(0, ExtractAll(reader, out));
         EXPECT_EQ(1, FakeSkipQuestionsAsked());
         EXPECT_FALSE(QFileInfo::exists(out + "/bad.txt"));
-        EXPECT_EQ(QByteArray("good"), ReadFile(out + "/good.txt"));
+        EXPECT_EQ(QByteArray("good"), ZipTestKit::ReadFile(out + "/good.txt"));
         // Damage is not taken for a wrong password.
         EXPECT_EQ(0, QuestionHelpers::Questions("AskPassword"));
 
@@ -630,8 +630,8 @@ TEST_F(ZipReader, DamagedEntriesAreErrorsAndLeaveNoFile)
 
 TEST_F(ZipReader, NotAnArchiveIsRefused)
 {
-    ASSERT_TRUE(WriteFile(Path("text.zip"), "hello, I am no archive"));
-    ASSERT_TRUE(WriteFile(Path("empty.zip"), QByteArray()));
+    ASSERT_TRUE(ZipTestKit::WriteFile(Path("text.zip"), "hello, I am no archive"));
+    ASSERT_TRUE(ZipTestKit::WriteFile(Path("empty.zip"), QByteArray()));
     for (const char* name : {"text.zip", "empty.zip", "missing.zip"})
     {
         CUnarcZIP reader;
@@ -660,9 +660,9 @@ TEST_F(ZipReader, CraftedNamesWriteNothingOutsideTheDestination)
     Open(reader, archive);
     PushFakeSkipAnswer(CFMD_SKIP_ALL);
     EXPECT_EQ(0, ExtractAll(reader, out));
-    EXPECT_EQ(QByteArray("ok"), ReadFile(out + "/ok.txt"));
+    EXPECT_EQ(QByteArray("ok"), ZipTestKit::ReadFile(out + "/ok.txt"));
     // A leading slash is dropped: the item lands inside.
-    EXPECT_EQ(QByteArray("abs"), ReadFile(out + QString::fromLatin1(absolute)));
+    EXPECT_EQ(QByteArray("abs"), ZipTestKit::ReadFile(out + QString::fromLatin1(absolute)));
 
     QList<int> all;
     for (int i = 0; i < reader.m_ItemList.size(); ++i)
@@ -704,7 +704,7 @@ TEST_F(ZipReader, SymbolicLinkEntriesAreLinksAndNeverWrittenThrough)
     // A link inside the destination already holds the name "over".
     const QString out = Path("dest/out");
     ASSERT_TRUE(QDir().mkpath(out));
-    ASSERT_TRUE(WriteFile(out + "/kept.txt", "kept"));
+    ASSERT_TRUE(ZipTestKit::WriteFile(out + "/kept.txt", "kept"));
     ASSERT_TRUE(QFile::link("kept.txt", out + "/over"));
 
     CUnarcZIP reader;
@@ -719,8 +719,8 @@ TEST_F(ZipReader, SymbolicLinkEntriesAreLinksAndNeverWrittenThrough)
     EXPECT_EQ(QByteArray("../x"), TestFiles::LinkText(out + "/up"));
     EXPECT_EQ(QByteArray("/"), TestFiles::LinkText(out + "/d/root"));
     EXPECT_FALSE(QFileInfo(out + "/over").isSymLink());
-    EXPECT_EQ(QByteArray("new"), ReadFile(out + "/over"));
-    EXPECT_EQ(QByteArray("kept"), ReadFile(out + "/kept.txt"));
+    EXPECT_EQ(QByteArray("new"), ZipTestKit::ReadFile(out + "/over"));
+    EXPECT_EQ(QByteArray("kept"), ZipTestKit::ReadFile(out + "/kept.txt"));
 
     // The same, item by item, into the destination that holds the links.
     QList<int> all;

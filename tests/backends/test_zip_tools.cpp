@@ -17,15 +17,13 @@
 #include "support/ZipTestKit.h"
 #include "support/ZipEntryNames.h"
 
-using namespace ZipTestKit;
-
 namespace
 {
 void ExpectArchiveTests(const QString& archive, const QString& password = QString())
 {
-    if (!HaveTool("7z"))
+    if (!ZipTestKit::HaveTool("7z"))
         return;
-    const CToolResult r = RunTool("7z", {"t", "-p" + password, archive});
+    const ZipTestKit::CToolResult r = ZipTestKit::RunTool("7z", {"t", "-p" + password, archive});
     EXPECT_EQ(0, r.exitCode) << r.output.constData();
 }
 
@@ -65,12 +63,12 @@ protected:
     QString OurArchive(const QString& password = QString())
     {
         const QString src = Path("src");
-        EXPECT_TRUE(WriteFile(src + "/dir/a.txt", Text(4000, "a")));
-        EXPECT_TRUE(WriteFile(src + "/dir/sub/b.txt", Text(3000, "b")));
-        EXPECT_TRUE(WriteFile(src + "/dir2/x.txt", "x"));
-        EXPECT_TRUE(WriteFile(src + "/Dir/y.txt", "y"));
-        EXPECT_TRUE(WriteFile(src + "/top.txt", Text(2000, "top")));
-        EXPECT_TRUE(WriteFile(src + "/zz/last.txt", "last"));
+        EXPECT_TRUE(ZipTestKit::WriteFile(src + "/dir/a.txt", ZipTestKit::Text(4000, "a")));
+        EXPECT_TRUE(ZipTestKit::WriteFile(src + "/dir/sub/b.txt", ZipTestKit::Text(3000, "b")));
+        EXPECT_TRUE(ZipTestKit::WriteFile(src + "/dir2/x.txt", "x"));
+        EXPECT_TRUE(ZipTestKit::WriteFile(src + "/Dir/y.txt", "y"));
+        EXPECT_TRUE(ZipTestKit::WriteFile(src + "/top.txt", ZipTestKit::Text(2000, "top")));
+        EXPECT_TRUE(ZipTestKit::WriteFile(src + "/zz/last.txt", "last"));
         const QString archive = Path("ours.zip");
         CArcZIP arc;
         arc.m_Emiter->m_password = password;
@@ -205,16 +203,17 @@ TEST_F(ZipTools, LocalEntrySizeCountsBothDataDescriptorForms)
 
 TEST_F(ZipTools, AesVerifierOfEveryStrengthFromAnotherTool)
 {
-    if (!HaveTool("7z"))
+    if (!ZipTestKit::HaveTool("7z"))
         GTEST_SKIP() << "7z not installed";
-    ASSERT_TRUE(WriteFile(Path("in/data.txt"), Text(10000)));
+    ASSERT_TRUE(ZipTestKit::WriteFile(Path("in/data.txt"), ZipTestKit::Text(10000)));
     const int strengths[] = {1, 2, 3};
     for (int strength : strengths)
     {
         const QString archive = Path(QString("aes%1.zip").arg(strength));
         const QString method = QString("-mem=AES%1").arg(64 * strength + 64);
         // 7z takes only ASCII passwords for ZIP encryption.
-        const CToolResult made = RunTool("7z", {"a", "-tzip", method, "-ppa$$", archive, "data.txt"}, Path("in"));
+        const ZipTestKit::CToolResult made =
+            ZipTestKit::RunTool("7z", {"a", "-tzip", method, "-ppa$$", archive, "data.txt"}, Path("in"));
         ASSERT_EQ(0, made.exitCode) << made.output.constData();
 
         QFile file(archive);
@@ -253,13 +252,13 @@ TEST_P(ZipDelete, RemovesExactlyTheMatchingEntries)
     ASSERT_EQ((QStringList{"dir/", "dir/a.txt", "dir/sub/", "dir/sub/b.txt", "dir2/", "dir2/x.txt", "Dir/",
                            "Dir/y.txt", "top.txt", "last.txt"}),
               ZipEntryNames(archive));
-    const QByteArray before = ReadFile(archive);
+    const QByteArray before = ZipTestKit::ReadFile(archive);
     EXPECT_EQ(0, Delete(archive, GetParam().paths));
     EXPECT_EQ(GetParam().remaining, ZipEntryNames(archive));
     ExpectArchiveTests(archive);
     if (GetParam().remaining.size() == 10)
     {
-        EXPECT_EQ(before, ReadFile(archive)) << "nothing matched: the file is untouched";
+        EXPECT_EQ(before, ZipTestKit::ReadFile(archive)) << "nothing matched: the file is untouched";
     }
 }
 
@@ -349,10 +348,10 @@ TEST_F(ZipTools, AesEntryIsDeletedOnlyWithItsPassword)
 
     // No password given: -9, and the archive stays as it was.
     ScriptedQuestions::Reset();
-    const QByteArray before = ReadFile(archive);
+    const QByteArray before = ZipTestKit::ReadFile(archive);
     ScriptedQuestions::PushPassword(QString());
     EXPECT_EQ(-9, Delete(archive, {"dir/"}));
-    EXPECT_EQ(before, ReadFile(archive));
+    EXPECT_EQ(before, ZipTestKit::ReadFile(archive));
 }
 
 TEST_F(ZipTools, MethodNinetyNineWithoutAesFieldIsRefusedUntouched)
@@ -364,10 +363,10 @@ TEST_F(ZipTools, MethodNinetyNineWithoutAesFieldIsRefusedUntouched)
     const int central = bytes.indexOf(QByteArray("PK\x01\x02", 4));
     bytes[central + 10] = char(99);
     const QString archive = Path("odd.zip");
-    ASSERT_TRUE(WriteFile(archive, bytes));
+    ASSERT_TRUE(ZipTestKit::WriteFile(archive, bytes));
     EXPECT_NE(0, Delete(archive, {"odd.txt"}));
     EXPECT_TRUE(ScriptedQuestions::Asked().isEmpty());
-    EXPECT_EQ(bytes, ReadFile(archive));
+    EXPECT_EQ(bytes, ZipTestKit::ReadFile(archive));
 }
 
 } // namespace

@@ -32,8 +32,6 @@
 #include "support/QuestionHelpers.h"
 #include "support/TestTimeouts.h"
 
-using namespace ZipTestKit;
-
 namespace
 {
 quint16 Le16(const char* p)
@@ -67,7 +65,7 @@ QStringList Threads()
     QStringList names;
     const QString tasks = QStringLiteral("/proc/self/task");
     for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        names << task + ":" + QString::fromUtf8(ReadFile(tasks + "/" + task + "/comm")).trimmed();
+        names << task + ":" + QString::fromUtf8(ZipTestKit::ReadFile(tasks + "/" + task + "/comm")).trimmed();
     return names;
 }
 // The thread count once the threads that are ending have gone (the test's
@@ -84,7 +82,7 @@ int ThreadCountSettled(int expected)
 
 // Records the progress reports of a write; aborts once `abortAfter` bytes
 // were reported (0: never).
-class CRecordingEmiter : public IBaseProgressEmiter
+class CWriteRecordingEmiter : public IBaseProgressEmiter
 {
 public:
     void EmitSetCurrentProgressDeltaSig(qint64 delta) override
@@ -135,16 +133,16 @@ protected:
     QString MakeSources()
     {
         const QString src = Path(QStringLiteral("src"));
-        EXPECT_TRUE(WriteFile(src + "/big.txt", Text(3 * 1048576 + 77)));
-        EXPECT_TRUE(WriteFile(src + "/noise.bin", Noise(300000)));
-        EXPECT_TRUE(WriteFile(src + "/empty.txt", QByteArray()));
-        EXPECT_TRUE(WriteFile(src + QString::fromUtf8("/Привет мир.txt"), "hello"));
-        EXPECT_TRUE(WriteFile(src + "/tool.sh", "#!/bin/sh\necho hi\n"));
+        EXPECT_TRUE(ZipTestKit::WriteFile(src + "/big.txt", ZipTestKit::Text(3 * 1048576 + 77)));
+        EXPECT_TRUE(ZipTestKit::WriteFile(src + "/noise.bin", ZipTestKit::Noise(300000)));
+        EXPECT_TRUE(ZipTestKit::WriteFile(src + "/empty.txt", QByteArray()));
+        EXPECT_TRUE(ZipTestKit::WriteFile(src + QString::fromUtf8("/Привет мир.txt"), "hello"));
+        EXPECT_TRUE(ZipTestKit::WriteFile(src + "/tool.sh", "#!/bin/sh\necho hi\n"));
         EXPECT_TRUE(QFile::setPermissions(src + "/tool.sh", QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                              | QFileDevice::ExeOwner | QFileDevice::ReadGroup
                                                              | QFileDevice::ExeGroup | QFileDevice::ReadOther
                                                              | QFileDevice::ExeOther));
-        EXPECT_TRUE(WriteFile(src + "/sub/inner.txt", Text(5000, "inner")));
+        EXPECT_TRUE(ZipTestKit::WriteFile(src + "/sub/inner.txt", ZipTestKit::Text(5000, "inner")));
         EXPECT_TRUE(QDir().mkpath(src + "/sub/emptydir"));
         return src;
     }
@@ -164,7 +162,7 @@ class ZipWriterRoundTrip : public ZipWriter, public ::testing::WithParamInterfac
 
 TEST_P(ZipWriterRoundTrip, OtherToolsReadWhatWeWrite)
 {
-    if (!HaveTool("7z") || !HaveTool("unzip"))
+    if (!ZipTestKit::HaveTool("7z") || !ZipTestKit::HaveTool("unzip"))
         GTEST_SKIP() << "7z or unzip not installed";
     const QString password = QString::fromUtf8(GetParam().password);
     const QString src = MakeSources();
@@ -176,26 +174,26 @@ TEST_P(ZipWriterRoundTrip, OtherToolsReadWhatWeWrite)
     EXPECT_TRUE(Leftovers(tmp.path()).isEmpty());
 
     const QString p = QStringLiteral("-p") + password;
-    const CToolResult test = RunTool("7z", {"t", p, archive});
+    const ZipTestKit::CToolResult test = ZipTestKit::RunTool("7z", {"t", p, archive});
     EXPECT_EQ(0, test.exitCode) << test.output.constData();
     if (password.isEmpty())
     {
-        const CToolResult unzip = RunTool("unzip", {"-t", archive});
+        const ZipTestKit::CToolResult unzip = ZipTestKit::RunTool("unzip", {"-t", archive});
         EXPECT_EQ(0, unzip.exitCode) << unzip.output.constData();
     }
     else
     {
-        const CToolResult wrong = RunTool("7z", {"t", "-pwrong", archive});
+        const ZipTestKit::CToolResult wrong = ZipTestKit::RunTool("7z", {"t", "-pwrong", archive});
         EXPECT_NE(0, wrong.exitCode);
         EXPECT_TRUE(wrong.output.contains("Wrong password")) << wrong.output.constData();
-        const CToolResult listing = RunTool("7z", {"l", "-slt", p, archive});
+        const ZipTestKit::CToolResult listing = ZipTestKit::RunTool("7z", {"l", "-slt", p, archive});
         EXPECT_TRUE(listing.output.contains("AES-256 Deflate")) << listing.output.constData();
     }
 
     const QString out = Path("x");
-    const CToolResult extract = RunTool("7z", {"x", p, "-o" + out, archive});
+    const ZipTestKit::CToolResult extract = ZipTestKit::RunTool("7z", {"x", p, "-o" + out, archive});
     ASSERT_EQ(0, extract.exitCode) << extract.output.constData();
-    EXPECT_EQ(Tree(src), Tree(out + "/src"));
+    EXPECT_EQ(ZipTestKit::Tree(src), ZipTestKit::Tree(out + "/src"));
     // The Unix mode travels in the external attributes.
     EXPECT_TRUE(QFileInfo(out + "/src/tool.sh").permissions() & QFileDevice::ExeOther);
     EXPECT_FALSE(QFileInfo(out + "/src/sub/inner.txt").permissions() & QFileDevice::ExeOwner);
@@ -244,11 +242,11 @@ INSTANTIATE_TEST_SUITE_P(Passwords, ZipWriterRoundTrip,
 // odd one, and also for folders and encrypted entries.
 TEST_F(ZipWriter, EveryReaderGetsTheExactSecondBack)
 {
-    if (!HaveTool("7z") || !HaveTool("unzip"))
+    if (!ZipTestKit::HaveTool("7z") || !ZipTestKit::HaveTool("unzip"))
         GTEST_SKIP() << "7z or unzip not installed";
     const QString src = Path("src");
-    ASSERT_TRUE(WriteFile(src + "/odd.txt", "odd"));
-    ASSERT_TRUE(WriteFile(src + "/sub/even.txt", "even"));
+    ASSERT_TRUE(ZipTestKit::WriteFile(src + "/odd.txt", "odd"));
+    ASSERT_TRUE(ZipTestKit::WriteFile(src + "/sub/even.txt", "even"));
     // 2021-03-04 05:06:07 and :08 UTC, and the folders at :09 and :11.
     const struct
     {
@@ -301,12 +299,12 @@ TEST_F(ZipWriter, EveryReaderGetsTheExactSecondBack)
         const QString p = QStringLiteral("-p") + password;
         const QString by7z = Path("7z");
         QDir(by7z).removeRecursively();
-        ASSERT_EQ(0, RunTool("7z", {"x", p, "-o" + by7z, archive}).exitCode);
+        ASSERT_EQ(0, ZipTestKit::RunTool("7z", {"x", p, "-o" + by7z, archive}).exitCode);
         // unzip does not decrypt WinZip AES.
         const QString byUnzip = Path("unzip");
         QDir(byUnzip).removeRecursively();
         if (!*password) {
-            ASSERT_EQ(0, RunTool("unzip", {"-q", archive, "-d", byUnzip}).exitCode);
+            ASSERT_EQ(0, ZipTestKit::RunTool("unzip", {"-q", archive, "-d", byUnzip}).exitCode);
         }
         CUnarcZIP reader;
         ASSERT_EQ(0, reader.OpenArc(archive));
@@ -351,7 +349,7 @@ TEST_F(ZipWriter, OurReaderExtractsWhatWeWriteWithPassword)
     ScriptedQuestions::PushPassword("geheim");
     const QString out = Path("ours");
     EXPECT_EQ(0, RunOnWorker(reader.m_Emiter, [&]() { return reader.ExtractAll(out); }));
-    EXPECT_EQ(Tree(src), Tree(out + "/src"));
+    EXPECT_EQ(ZipTestKit::Tree(src), ZipTestKit::Tree(out + "/src"));
     EXPECT_TRUE(QFileInfo(out + "/src/tool.sh").permissions() & QFileDevice::ExeOwner);
 }
 
@@ -362,7 +360,7 @@ TEST_F(ZipWriter, OurReaderExtractsWhatWeWriteWithPassword)
 TEST_F(ZipWriter, LinksComeBackAsLinks)
 {
     const QString src = Path("src");
-    ASSERT_TRUE(WriteFile(src + "/a.txt", "alpha"));
+    ASSERT_TRUE(ZipTestKit::WriteFile(src + "/a.txt", "alpha"));
     ASSERT_TRUE(QDir().mkpath(src + "/sub"));
     const QMap<QString, QByteArray> links = {
         {"to-file", "a.txt"}, {"to-folder", "sub"}, {"dangling", "nowhere"}, {"sub/out", "../../../outside"}};
@@ -409,20 +407,20 @@ TEST_F(ZipWriter, ManyFilesAndBigOnesRoundTripWithTheirProgress)
     qint64 total = 0;
     QStringList files;
     auto put = [&](const QString& name, const QByteArray& data) {
-        ASSERT_TRUE(WriteFile(src + "/" + name, data));
+        ASSERT_TRUE(ZipTestKit::WriteFile(src + "/" + name, data));
         total += data.size();
         files << src + "/" + name;
     };
     for (int i = 0; i < 400; ++i)
-        put(QStringLiteral("small/%1/f%2.txt").arg(i % 7).arg(i), Text(50 + 37 * i, QByteArray::number(i)));
+        put(QStringLiteral("small/%1/f%2.txt").arg(i % 7).arg(i), ZipTestKit::Text(50 + 37 * i, QByteArray::number(i)));
     for (int i = 0; i < 3; ++i)
         put(QStringLiteral("empty%1").arg(i), QByteArray());
-    put("big.log", Text(9 * 1048576 + 4321, "log"));
-    put("big.bin", Noise(5 * 1048576 + 17));
-    put("tail.txt", Text(1048576, "exactly one chunk"));
+    put("big.log", ZipTestKit::Text(9 * 1048576 + 4321, "log"));
+    put("big.bin", ZipTestKit::Noise(5 * 1048576 + 17));
+    put("tail.txt", ZipTestKit::Text(1048576, "exactly one chunk"));
 
     CArcZIP arc;
-    QSharedPointer<CRecordingEmiter> emiter(new CRecordingEmiter);
+    QSharedPointer<CWriteRecordingEmiter> emiter(new CWriteRecordingEmiter);
     arc.m_Emiter = emiter;
     const QString archive = Path("many.zip");
     const int threadsBefore = Threads().size();
@@ -462,31 +460,31 @@ TEST_F(ZipWriter, ManyFilesAndBigOnesRoundTripWithTheirProgress)
     ASSERT_EQ(0, reader.GenerateAFS());
     const QString out = Path("ours");
     EXPECT_EQ(0, RunOnWorker(reader.m_Emiter, [&]() { return reader.ExtractAll(out); }));
-    EXPECT_TRUE(Tree(src) == Tree(out + "/src"));
+    EXPECT_TRUE(ZipTestKit::Tree(src) == ZipTestKit::Tree(out + "/src"));
 
-    if (!HaveTool("unzip"))
+    if (!ZipTestKit::HaveTool("unzip"))
         GTEST_SKIP() << "unzip not installed: only our reader checked the archive";
-    const CToolResult unzip = RunTool("unzip", {"-t", archive});
+    const ZipTestKit::CToolResult unzip = ZipTestKit::RunTool("unzip", {"-t", archive});
     EXPECT_EQ(0, unzip.exitCode) << unzip.output.right(2000).constData();
 }
 
 TEST_F(ZipWriter, CancelWhileDeflatingLeavesNothingAndNoThread)
 {
     const QString archive = Path("out.zip");
-    ASSERT_TRUE(WriteFile(Path("a.txt"), "a"));
+    ASSERT_TRUE(ZipTestKit::WriteFile(Path("a.txt"), "a"));
     {
         CArcZIP arc;
         ASSERT_EQ(0, WriteArchive(arc, archive, {Path("a.txt")}));
     }
-    const QByteArray before = ReadFile(archive);
+    const QByteArray before = ZipTestKit::ReadFile(archive);
     for (int i = 0; i < 6; ++i)
-        ASSERT_TRUE(WriteFile(Path("src/f%1").arg(i), Text(3 * 1048576, QByteArray::number(i))));
+        ASSERT_TRUE(ZipTestKit::WriteFile(Path("src/f%1").arg(i), ZipTestKit::Text(3 * 1048576, QByteArray::number(i))));
 
     for (const QString& target : {archive, Path("new.zip")})
     {
         SCOPED_TRACE(target.toStdString());
         CArcZIP arc;
-        QSharedPointer<CRecordingEmiter> emiter(new CRecordingEmiter);
+        QSharedPointer<CWriteRecordingEmiter> emiter(new CWriteRecordingEmiter);
         emiter->m_AbortAfter = 4 * 1048576;
         arc.m_Emiter = emiter;
         const int threadsBefore = Threads().size();
@@ -494,7 +492,7 @@ TEST_F(ZipWriter, CancelWhileDeflatingLeavesNothingAndNoThread)
         EXPECT_EQ(threadsBefore, ThreadCountSettled(threadsBefore)) << qPrintable(Threads().join(", "));
         EXPECT_LT(emiter->m_Done, 18 * 1048576);
     }
-    EXPECT_EQ(before, ReadFile(archive));
+    EXPECT_EQ(before, ZipTestKit::ReadFile(archive));
     EXPECT_FALSE(QFileInfo::exists(Path("new.zip")));
     EXPECT_TRUE(Leftovers(tmp.path()).isEmpty());
 }
@@ -505,7 +503,7 @@ TEST_F(ZipWriter, AVanishedSourceAmongManyEndsTheWriteUnasked)
     // A file that is gone is not worth a retry question: the write ends as
     // a source that cannot be read, naming it, with nothing written.
     for (int i = 0; i < 30; ++i)
-        ASSERT_TRUE(WriteFile(Path("src/f%1").arg(i, 2, 10, QLatin1Char('0')), Text(200000 + i)));
+        ASSERT_TRUE(ZipTestKit::WriteFile(Path("src/f%1").arg(i, 2, 10, QLatin1Char('0')), ZipTestKit::Text(200000 + i)));
     QuestionHelpers::RetryAnswers retry(0);
     QStringList& asked = retry.asked;
     CArcZIP arc;
@@ -539,7 +537,7 @@ TEST_F(ZipWriter, NothingToWriteCreatesNoFile)
 
 TEST_F(ZipWriter, FolderOfTheArchiveIsCreated)
 {
-    ASSERT_TRUE(WriteFile(Path("a.txt"), "a"));
+    ASSERT_TRUE(ZipTestKit::WriteFile(Path("a.txt"), "a"));
     CArcZIP arc;
     const QString archive = Path("deep/er/out.zip");
     EXPECT_EQ(0, WriteArchive(arc, archive, {Path("a.txt")}));
@@ -548,10 +546,10 @@ TEST_F(ZipWriter, FolderOfTheArchiveIsCreated)
 
 TEST_F(ZipWriter, CreatingOverAnExistingArchiveAddsToIt)
 {
-    ASSERT_TRUE(WriteFile(Path("a.txt"), "a"));
-    ASSERT_TRUE(WriteFile(Path("b.txt"), "b"));
+    ASSERT_TRUE(ZipTestKit::WriteFile(Path("a.txt"), "a"));
+    ASSERT_TRUE(ZipTestKit::WriteFile(Path("b.txt"), "b"));
     ASSERT_TRUE(QDir().mkpath(Path("folder/inside")));
-    ASSERT_TRUE(WriteFile(Path("folder/inside/c.txt"), "c"));
+    ASSERT_TRUE(ZipTestKit::WriteFile(Path("folder/inside/c.txt"), "c"));
     const QString archive = Path("out.zip");
     {
         CArcZIP arc;
@@ -578,9 +576,9 @@ TEST_F(ZipWriter, CreatingOverAnExistingArchiveAddsToIt)
 // entry the archive already holds stays one entry and asks nothing.
 TEST_F(ZipWriter, AddingAFolderToAnExistingArchiveKeepsEmptyFolders)
 {
-    ASSERT_TRUE(WriteFile(Path("old.txt"), "old"));
+    ASSERT_TRUE(ZipTestKit::WriteFile(Path("old.txt"), "old"));
     ASSERT_TRUE(QDir().mkpath(Path("etree/emptydir")));
-    ASSERT_TRUE(WriteFile(Path("etree/full/a.txt"), "a"));
+    ASSERT_TRUE(ZipTestKit::WriteFile(Path("etree/full/a.txt"), "a"));
     const QString archive = Path("out.zip");
     {
         CArcZIP arc;
@@ -614,25 +612,25 @@ TEST_F(ZipWriter, AddingAFolderToAnExistingArchiveKeepsEmptyFolders)
 
 TEST_F(ZipWriter, CreatingOverAFileThatIsNoArchiveFailsAndKeepsIt)
 {
-    ASSERT_TRUE(WriteFile(Path("notes.zip"), "just some notes"));
+    ASSERT_TRUE(ZipTestKit::WriteFile(Path("notes.zip"), "just some notes"));
     CArcZIP arc;
     EXPECT_NE(0, arc.CreateArcImpl(Path("notes.zip")));
-    EXPECT_EQ(QByteArray("just some notes"), ReadFile(Path("notes.zip")));
+    EXPECT_EQ(QByteArray("just some notes"), ZipTestKit::ReadFile(Path("notes.zip")));
 }
 
 TEST_F(ZipWriter, ReplaceQuestionAndItsAnswers)
 {
     const QString archive = Path("out.zip");
-    ASSERT_TRUE(WriteFile(Path("v1/a.txt"), "old a"));
-    ASSERT_TRUE(WriteFile(Path("v1/b.txt"), "old b"));
-    ASSERT_TRUE(WriteFile(Path("v1/c.txt"), "old c"));
+    ASSERT_TRUE(ZipTestKit::WriteFile(Path("v1/a.txt"), "old a"));
+    ASSERT_TRUE(ZipTestKit::WriteFile(Path("v1/b.txt"), "old b"));
+    ASSERT_TRUE(ZipTestKit::WriteFile(Path("v1/c.txt"), "old c"));
     {
         CArcZIP arc;
         ASSERT_EQ(0, WriteArchive(arc, archive, {Path("v1/a.txt"), Path("v1/b.txt"), Path("v1/c.txt")}));
     }
-    ASSERT_TRUE(WriteFile(Path("v2/a.txt"), "new a"));
-    ASSERT_TRUE(WriteFile(Path("v2/b.txt"), "new b"));
-    ASSERT_TRUE(WriteFile(Path("v2/c.txt"), "new c"));
+    ASSERT_TRUE(ZipTestKit::WriteFile(Path("v2/a.txt"), "new a"));
+    ASSERT_TRUE(ZipTestKit::WriteFile(Path("v2/b.txt"), "new b"));
+    ASSERT_TRUE(ZipTestKit::WriteFile(Path("v2/c.txt"), "new c"));
 
     // Replace the first, then skip all.
     CBidFileInfo replace;
@@ -659,13 +657,13 @@ TEST_F(ZipWriter, ReplaceQuestionAndItsAnswers)
     ASSERT_EQ(0, reader.OpenArc(archive));
     ASSERT_EQ(0, reader.GenerateAFS());
     EXPECT_EQ(0, RunOnWorker(reader.m_Emiter, [&]() { return reader.ExtractAll(Path("check")); }));
-    EXPECT_EQ(QByteArray("new a"), ReadFile(Path("check/a.txt")));
-    EXPECT_EQ(QByteArray("old b"), ReadFile(Path("check/b.txt")));
-    EXPECT_EQ(QByteArray("old c"), ReadFile(Path("check/c.txt")));
+    EXPECT_EQ(QByteArray("new a"), ZipTestKit::ReadFile(Path("check/a.txt")));
+    EXPECT_EQ(QByteArray("old b"), ZipTestKit::ReadFile(Path("check/b.txt")));
+    EXPECT_EQ(QByteArray("old c"), ZipTestKit::ReadFile(Path("check/c.txt")));
 
     // Without the flag, entries are replaced without a question.
     ScriptedQuestions::Reset();
-    ASSERT_TRUE(WriteFile(Path("v3/b.txt"), "newest b"));
+    ASSERT_TRUE(ZipTestKit::WriteFile(Path("v3/b.txt"), "newest b"));
     {
         CArcZIP arc;
         arc.m_AskBeforeReplace = false;
@@ -678,16 +676,16 @@ TEST_F(ZipWriter, ReplaceQuestionAndItsAnswers)
 TEST_F(ZipWriter, FailedReplaceKeepsTheOldEntryAndArchive)
 {
     const QString archive = Path("out.zip");
-    ASSERT_TRUE(WriteFile(Path("v1/a.txt"), "old a"));
+    ASSERT_TRUE(ZipTestKit::WriteFile(Path("v1/a.txt"), "old a"));
     {
         CArcZIP arc;
         ASSERT_EQ(0, WriteArchive(arc, archive, {Path("v1/a.txt")}));
     }
-    const QByteArray before = ReadFile(archive);
+    const QByteArray before = ZipTestKit::ReadFile(archive);
 
     // The new source vanishes after it was collected: its data can never be
     // read, so the old entry must survive.
-    ASSERT_TRUE(WriteFile(Path("v2/a.txt"), "new a"));
+    ASSERT_TRUE(ZipTestKit::WriteFile(Path("v2/a.txt"), "new a"));
     CArcZIP arc;
     arc.m_AskBeforeReplace = false;
     const int rc = RunOnWorker(arc.m_Emiter, [&]() {
@@ -701,20 +699,20 @@ TEST_F(ZipWriter, FailedReplaceKeepsTheOldEntryAndArchive)
         return r;
     });
     EXPECT_NE(0, rc);
-    EXPECT_EQ(before, ReadFile(archive));
+    EXPECT_EQ(before, ZipTestKit::ReadFile(archive));
     EXPECT_TRUE(Leftovers(tmp.path()).isEmpty());
 }
 
 TEST_F(ZipWriter, CancelLeavesTheArchiveAsItWas)
 {
     const QString archive = Path("out.zip");
-    ASSERT_TRUE(WriteFile(Path("a.txt"), "a"));
-    ASSERT_TRUE(WriteFile(Path("b.txt"), "b"));
+    ASSERT_TRUE(ZipTestKit::WriteFile(Path("a.txt"), "a"));
+    ASSERT_TRUE(ZipTestKit::WriteFile(Path("b.txt"), "b"));
     {
         CArcZIP arc;
         ASSERT_EQ(0, WriteArchive(arc, archive, {Path("a.txt")}));
     }
-    const QByteArray before = ReadFile(archive);
+    const QByteArray before = ZipTestKit::ReadFile(archive);
     CArcZIP arc;
     const int rc = RunOnWorker(arc.m_Emiter, [&]() {
         int r = arc.CreateArcImpl(archive);
@@ -727,13 +725,13 @@ TEST_F(ZipWriter, CancelLeavesTheArchiveAsItWas)
         return r;
     });
     EXPECT_EQ(-9, rc);
-    EXPECT_EQ(before, ReadFile(archive));
+    EXPECT_EQ(before, ZipTestKit::ReadFile(archive));
     EXPECT_TRUE(Leftovers(tmp.path()).isEmpty());
 }
 
 TEST_F(ZipWriter, NewArchiveCancelledWritesNothing)
 {
-    ASSERT_TRUE(WriteFile(Path("a.txt"), Text(100000)));
+    ASSERT_TRUE(ZipTestKit::WriteFile(Path("a.txt"), ZipTestKit::Text(100000)));
     CArcZIP arc;
     const int rc = RunOnWorker(arc.m_Emiter, [&]() {
         int r = arc.CreateArcImpl(Path("new.zip"));
@@ -752,7 +750,7 @@ TEST_F(ZipWriter, NewArchiveCancelledWritesNothing)
 
 TEST_F(ZipWriter, EntriesGoBelowTheInArchiveFolder)
 {
-    ASSERT_TRUE(WriteFile(Path("a.txt"), "a"));
+    ASSERT_TRUE(ZipTestKit::WriteFile(Path("a.txt"), "a"));
     CArcZIP arc;
     ASSERT_EQ(0, WriteArchive(arc, Path("out.zip"), {Path("a.txt")}, QStringLiteral("docs/2024")));
     EXPECT_EQ(QStringList{"docs/2024/a.txt"}, ZipEntryNames(Path("out.zip")));

@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 
 #include "backends/zq/ArcZq.h"
+#include "backends/AbortOnCoding.h"
 #include "backends/zq/UnarcZq.h"
 #include "engine/ExtractTarget.h"
 #include "foundation/ResultCodes.h"
@@ -26,6 +27,7 @@
 #include "support/ScriptedQuestions.h"
 #include "support/TestFiles.h"
 #include "support/IsolatedSettingsAtStart.h"
+#include "support/QuestionHelpers.h"
 
 namespace {
 
@@ -49,7 +51,8 @@ void Write(const QString& path, const QByteArray& data, qint64 mtimeMs = 0, bool
 
 using TestFiles::Read;
 
-QByteArray Text(int n, quint32 seed)
+// `n` bytes of words separated by spaces: text that compresses well.
+QByteArray Words(int n, quint32 seed)
 {
     static const char* words[] = {"zq", "volume", "archive", "catalog", "block", "the", "of", "data"};
     QRandomGenerator rng(seed);
@@ -113,21 +116,21 @@ const QString& SourceTree()
         QDir().mkpath(r + "/emptydir");
         QDir().mkpath(r + "/nested/a/b/c");
         Write(r + QString::fromUtf8("/Ünïcödé/файл.txt"), QByteArray("привет"), t0 + 1001);
-        Write(r + QString::fromUtf8("/日本語 名前.md"), Text(5000, 1), t0 + 2002);
+        Write(r + QString::fromUtf8("/日本語 名前.md"), Words(5000, 1), t0 + 2002);
         Write(r + "/bin/run.sh", "#!/bin/sh\necho hi\n", t0 + 3003, true);
         Write(r + "/bin/tool", TestFiles::RandomBytes(20000, 2), t0 + 4004, true);
         Write(r + "/bin/data.bin", TestFiles::RandomBytes(777, 3), t0 + 5005);
-        QByteArray big = Text(int(3 * kMiB / 2), 4);
+        QByteArray big = Words(int(3 * kMiB / 2), 4);
         big += TestFiles::RandomBytes(int(3 * kMiB - big.size()), 5);
         Write(r + "/big.bin", big, t0 + 6006);
         Write(r + "/photo.jpg", TestFiles::RandomBytes(40000, 6), t0 + 7007);
         // Named like nothing compressed, stored for its content.
         Write(r + "/media/clip.raw", TestFiles::RandomBytes(300000, 8), t0 + 7507);
-        Write(r + "/Photos.zip/inside.txt", Text(3000, 7), t0 + 8008);
+        Write(r + "/Photos.zip/inside.txt", Words(3000, 7), t0 + 8008);
         QRandomGenerator rng(9);
         for (int i = 0; i < 3000; ++i) {
             const QString name = QString::number(quint64(rng.generate64() >> 4), 16);
-            Write(r + "/many/" + name, Text(int(rng.bounded(120)), quint32(i)), t0 + 10000 + i * 7);
+            Write(r + "/many/" + name, Words(int(rng.bounded(120)), quint32(i)), t0 + 10000 + i * 7);
         }
         return r;
     }();
@@ -218,13 +221,6 @@ void PackNamedItems(const QString& archive, const QList<NamedItem>& items)
     ASSERT_EQ(0, pack.WriteTail());
 }
 
-// Cancels the operation as soon as the compressor reports progress.
-class CAbortOnCoding : public IBaseProgressEmiter
-{
-public:
-    void EmitSetCurrentCodingProgressDeltaSig(qint64, qint64) override { Abort(); }
-};
-
 class ZqArchive : public testing::Test
 {
 protected:
@@ -288,8 +284,8 @@ TEST_F(ZqArchive, AFolderNamedLikeACompressedFileDoesNotStopCompression)
 {
     QTemporaryDir dir;
     const QString src = dir.path() + "/src";
-    Write(src + "/Photos.zip/notes.txt", Text(int(2 * kMiB), 11));
-    Write(src + "/Photos.zip/more.txt", Text(int(kMiB), 12));
+    Write(src + "/Photos.zip/notes.txt", Words(int(2 * kMiB), 11));
+    Write(src + "/Photos.zip/more.txt", Words(int(kMiB), 12));
     const PackResult p = Pack(dir.path() + "/x.zq", src, CM_SMART, 0, QString());
     ASSERT_EQ(0, p.result);
     EXPECT_LT(QFileInfo(dir.path() + "/x.zq").size(), kMiB / 2);
@@ -311,9 +307,9 @@ TEST_F(ZqArchive, IncompressibleContentIsStoredInEveryMethod)
     QTemporaryDir dir;
     const QString src = dir.path() + "/src";
     const QByteArray noise = TestFiles::RandomBytes(400000, 21);
-    Write(src + "/a-notes.txt", Text(int(kMiB), 22));
+    Write(src + "/a-notes.txt", Words(int(kMiB), 22));
     Write(src + "/clip.dat", noise);
-    Write(src + "/z-more.txt", Text(int(kMiB), 23));
+    Write(src + "/z-more.txt", Words(int(kMiB), 23));
     Write(src + "/sub/small-noise.bin", TestFiles::RandomBytes(3000, 24));
     for (EnCompressMethod method : {CM_SMART, CM_CLASSIC, CM_MAXIMUM, CM_ULTRA}) {
         SCOPED_TRACE(int(method));
@@ -482,8 +478,8 @@ TEST_F(ZqArchive, AFailedWriteLeavesTheOldArchiveAndNoNewFiles)
 {
     QTemporaryDir dir;
     const QString src = dir.path() + "/src";
-    Write(src + "/a.txt", Text(1000, 1));
-    Write(src + "/b.txt", Text(1000, 2));
+    Write(src + "/a.txt", Words(1000, 1));
+    Write(src + "/b.txt", Words(1000, 2));
     Write(dir.path() + "/x.zq", "old archive");
 
     struct Case
@@ -494,12 +490,12 @@ TEST_F(ZqArchive, AFailedWriteLeavesTheOldArchiveAndNoNewFiles)
     };
     const Case cases[] = {
         {"vanished", -11, [&] { QFile::remove(src + "/b.txt"); }},
-        {"grew", -1, [&] { Write(src + "/b.txt", Text(2000, 3)); }},
-        {"shrank", -1, [&] { Write(src + "/b.txt", Text(10, 3)); }},
+        {"grew", -1, [&] { Write(src + "/b.txt", Words(2000, 3)); }},
+        {"shrank", -1, [&] { Write(src + "/b.txt", Words(10, 3)); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Write(src + "/b.txt", Text(1000, 2));
+        Write(src + "/b.txt", Words(1000, 2));
         CArcZq arc;
         ASSERT_EQ(0, arc.CreateArcImpl(dir.path() + "/x.zq"));
         ASSERT_EQ(0, arc.AddItem2Archive(src, QString()));
@@ -511,7 +507,7 @@ TEST_F(ZqArchive, AFailedWriteLeavesTheOldArchiveAndNoNewFiles)
     }
 
     // A cancel in the middle: the same.
-    Write(src + "/b.txt", Text(1000, 2));
+    Write(src + "/b.txt", Words(1000, 2));
     CArcZq arc;
     ASSERT_EQ(0, arc.CreateArcImpl(dir.path() + "/x.zq"));
     ASSERT_EQ(0, arc.AddItem2Archive(src, QString()));
@@ -523,7 +519,7 @@ TEST_F(ZqArchive, AFailedWriteLeavesTheOldArchiveAndNoNewFiles)
     // A cancel that reaches the compressor while it codes the last block.
     {
         QTemporaryDir textDir;
-        Write(textDir.path() + "/text.txt", Text(int(3 * kMiB), 5));
+        Write(textDir.path() + "/text.txt", Words(int(3 * kMiB), 5));
         CArcZq coder;
         coder.SetEmiter(QSharedPointer<IBaseProgressEmiter>(new CAbortOnCoding));
         ASSERT_EQ(0, coder.CreateArcImpl(dir.path() + "/x.zq"));
@@ -548,9 +544,9 @@ TEST_F(ZqArchive, AMissingMiddleVolumeFailsTheItemsInIt)
 {
     QTemporaryDir dir;
     const QString src = dir.path() + "/src";
-    Write(src + "/a.txt", Text(5000, 1));
+    Write(src + "/a.txt", Words(5000, 1));
     Write(src + "/big.bin", TestFiles::RandomBytes(int(3 * kMiB), 2));
-    Write(src + "/z.txt", Text(5000, 3));
+    Write(src + "/z.txt", Words(5000, 3));
     const QString arcDir = dir.path() + "/arc";
     ASSERT_EQ(0, Pack(arcDir + "/x.zq", src, CM_STORE, kMiB, QString()).result);
     ASSERT_TRUE(QFile::remove(arcDir + "/x.part0003.zq"));
@@ -582,7 +578,7 @@ TEST_F(ZqArchive, AWrongPasswordIsAskedAgain)
 {
     QTemporaryDir dir;
     const QString src = dir.path() + "/src";
-    Write(src + "/secret.txt", Text(3000, 1));
+    Write(src + "/secret.txt", Words(3000, 1));
     ASSERT_EQ(0, Pack(dir.path() + "/x.zq", src, CM_SMART, 0, "right").result);
     EXPECT_NE(-1, Read(dir.path() + "/x.zq").indexOf(" x:"));
     EXPECT_EQ(-1, Read(dir.path() + "/x.zq").indexOf("secret"));
@@ -738,13 +734,7 @@ TEST_F(ZqArchive, SkipRootFolderAndChosenFolders)
 
 namespace {
 
-CBidFileInfo Answer(EnProcessingFileMode mode, const QString& newName = QString())
-{
-    CBidFileInfo answer;
-    answer.overwrite = mode;
-    answer.newName = newName;
-    return answer;
-}
+using QuestionHelpers::Answer;
 
 struct Stamp
 {
@@ -850,9 +840,9 @@ TEST_F(ZqArchive, ALinkWhereAFileGoesIsNeverWrittenThrough)
 {
     QTemporaryDir dir;
     const QString src = dir.path() + "/src";
-    Write(src + "/dangling.txt", Text(3000, 31));
-    Write(src + "/to-file.txt", Text(3000, 32));
-    Write(src + "/plain.txt", Text(3000, 33));
+    Write(src + "/dangling.txt", Words(3000, 31));
+    Write(src + "/to-file.txt", Words(3000, 32));
+    Write(src + "/plain.txt", Words(3000, 33));
     const QString archive = dir.path() + "/x.zq";
     ASSERT_EQ(0, Pack(archive, src, CM_SMART, 0, QString()).result);
 
@@ -883,9 +873,9 @@ TEST_F(ZqArchive, AFolderNameHeldByALinkOrAFileIsNeitherEnteredNorReplaced)
 {
     QTemporaryDir dir;
     const QString src = dir.path() + "/src";
-    Write(src + "/linked/in-link.txt", Text(2000, 41));
-    Write(src + "/filed/in-file.txt", Text(2000, 42));
-    Write(src + "/new/deeper/kept.txt", Text(2000, 43));
+    Write(src + "/linked/in-link.txt", Words(2000, 41));
+    Write(src + "/filed/in-file.txt", Words(2000, 42));
+    Write(src + "/new/deeper/kept.txt", Words(2000, 43));
     const QString archive = dir.path() + "/x.zq";
     ASSERT_EQ(0, Pack(archive, src, CM_SMART, 0, QString()).result);
 
@@ -913,9 +903,9 @@ TEST_F(ZqArchive, ADamagedItemLeavesTheFileItWouldReplaceWhole)
     QTemporaryDir dir;
     const QString src = dir.path() + "/src";
     const QByteArray big = TestFiles::RandomBytes(int(3 * kMiB), 21);
-    Write(src + "/a.txt", Text(4000, 22));
+    Write(src + "/a.txt", Words(4000, 22));
     Write(src + "/big.bin", big);
-    Write(src + "/z.txt", Text(4000, 23));
+    Write(src + "/z.txt", Words(4000, 23));
     const QString archive = dir.path() + "/x.zq";
     ASSERT_EQ(0, Pack(archive, src, CM_STORE, 0, QString()).result);
     // One byte of the second MiB of big.bin: the first stored block reads
@@ -947,7 +937,7 @@ TEST_F(ZqArchive, ADamagedItemLeavesTheFileItWouldReplaceWhole)
         ResetFakeSkipAnswers();
         const QString out = dir.path() + "/out";
         QDir(out).removeRecursively();
-        const QByteArray old = Text(200000, 24);
+        const QByteArray old = Words(200000, 24);
         if (c.existing)
             Write(out + "/src/big.bin", old, 1300000000000LL);
         ScriptedQuestions::PushOverwrite(Answer(CFMD_REPLACE_ALL));

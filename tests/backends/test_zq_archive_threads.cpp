@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "backends/zq/ArcZq.h"
+#include "backends/AbortOnCoding.h"
 #include "backends/zq/UnarcZq.h"
 #include "operations/ProgressEmiter.h"
 #include "support/FakeUnarc.h"
@@ -20,7 +21,8 @@
 
 namespace {
 
-QByteArray Text(int n, quint32 seed)
+// `n` bytes of words, now and then broken into lines.
+QByteArray WordLines(int n, quint32 seed)
 {
     static const char* words[] = {"zq", "volume", "archive", "catalog", "block", "the", "of", "data"};
     QRandomGenerator rng(seed);
@@ -32,12 +34,6 @@ QByteArray Text(int n, quint32 seed)
     b.truncate(n);
     return b;
 }
-
-class CAbortOnCoding : public IBaseProgressEmiter
-{
-public:
-    void EmitSetCurrentCodingProgressDeltaSig(qint64, qint64) override { Abort(); }
-};
 
 // Cancels the extraction once `files` files were begun.
 class CAbortAfterFiles : public IBaseProgressEmiter
@@ -89,9 +85,9 @@ TEST(ZqArchiveThreads, SmallVolumesAndEncryptionReadBack)
     QTemporaryDir dir;
     const QString src = dir.path() + "/src";
     TestFiles::Write(src + "/a.bin", TestFiles::RandomBytes(300000, 1));
-    TestFiles::Write(src + "/b.txt", Text(500000, 2));
+    TestFiles::Write(src + "/b.txt", WordLines(500000, 2));
     TestFiles::Write(src + "/c/d.dat", TestFiles::RandomBytes(150000, 3));
-    TestFiles::Write(src + "/c/e.txt", Text(70000, 4));
+    TestFiles::Write(src + "/c/e.txt", WordLines(70000, 4));
     for (const char* password : {"", "pw"}) {
         SCOPED_TRACE(password);
         QTemporaryDir out;
@@ -117,7 +113,7 @@ TEST(ZqArchiveThreads, CancelDuringParallelEncodingLeavesNothing)
     ScriptedQuestions::Reset();
     QTemporaryDir dir;
     const QString src = dir.path() + "/src";
-    TestFiles::Write(src + "/t.txt", Text(1 << 20, 5));
+    TestFiles::Write(src + "/t.txt", WordLines(1 << 20, 5));
     CArcZq arc;
     arc.SetEmiter(QSharedPointer<IBaseProgressEmiter>(new CAbortOnCoding));
     EXPECT_EQ(-9, WriteArchive(arc, dir.path() + "/x.zq", src, 0, QString()));
@@ -135,7 +131,7 @@ TEST(ZqArchiveThreads, CancelledExtractionStopsReadingAhead)
     QTemporaryDir dir;
     const QString src = dir.path() + "/src";
     for (int i = 0; i < 40; ++i)
-        TestFiles::Write(src + "/f" + QString::number(i) + ".txt", Text(30000 + 1000 * i, quint32(i)));
+        TestFiles::Write(src + "/f" + QString::number(i) + ".txt", WordLines(30000 + 1000 * i, quint32(i)));
     CArcZq arc;
     ASSERT_EQ(0, WriteArchive(arc, dir.path() + "/x.zq", src, 0, QString()));
 

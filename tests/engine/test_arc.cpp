@@ -26,8 +26,10 @@
 #include <unistd.h>
 
 #include "engine/Arc.h"
+#include "engine/SymbolicLinks.h"
 #include "operations/ProgressEmiter.h"
 #include "support/ScriptedQuestions.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -52,18 +54,6 @@ class CTestLinkArc : public CTestArc
 public:
     bool StoresLinks() const override { return true; }
 };
-
-void WriteFile(const QString& path, const QByteArray& data = "x")
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    f.write(data);
-}
-
-void MakeLink(const QString& target, const QString& link)
-{
-    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0);
-}
 
 struct Collected {
     QString inArc;   // in-archive path of the item
@@ -115,12 +105,12 @@ protected:
 TEST_F(ArcCollect, AFolderIsCollectedInPreOrderWithParents)
 {
     ASSERT_TRUE(QDir().mkpath(P("docs/sub")));
-    WriteFile(P("docs/a.txt"));
-    WriteFile(P("docs/sub/b"));
-    WriteFile(P("docs/B.txt"));
-    WriteFile(P("docs/c.txt"));
-    WriteFile(P("docs/.hidden"));
-    WriteFile(P("outside"));
+    TestFiles::Write(P("docs/a.txt"), "x");
+    TestFiles::Write(P("docs/sub/b"), "x");
+    TestFiles::Write(P("docs/B.txt"), "x");
+    TestFiles::Write(P("docs/c.txt"), "x");
+    TestFiles::Write(P("docs/.hidden"), "x");
+    TestFiles::Write(P("outside"), "x");
     MakeLink(P("outside"), P("docs/link")); // left out and listed: this format stores no links
     ASSERT_EQ(arc.CreateArcImpl(P("out.zq")), 0);
 
@@ -160,9 +150,9 @@ TEST_F(ArcCollect, AFolderIsCollectedInPreOrderWithParents)
 TEST_F(ArcCollect, TheArchiveItselfIsRefusedAndTheRestKept)
 {
     ASSERT_TRUE(QDir().mkpath(P("d/inner")));
-    WriteFile(P("d/a.zq"));
-    WriteFile(P("d/A.zq"));
-    WriteFile(P("d/inner/f"));
+    TestFiles::Write(P("d/a.zq"), "x");
+    TestFiles::Write(P("d/A.zq"), "x");
+    TestFiles::Write(P("d/inner/f"), "x");
     MakeLink(P("d/a.zq"), P("alias.zq"));
     ASSERT_EQ(arc.CreateArcImpl(P("d/a.zq")), 0);
 
@@ -188,7 +178,7 @@ TEST_F(ArcCollect, TheArchiveItselfIsRefusedAndTheRestKept)
 TEST_F(ArcCollect, LinksAndMissingSources)
 {
     ASSERT_TRUE(QDir().mkpath(P("dir")));
-    WriteFile(P("file"));
+    TestFiles::Write(P("file"), "x");
     MakeLink(P("file"), P("filelink"));
     MakeLink(P("dir"), P("dirlink"));
     MakeLink(P("nowhere"), P("dangling"));
@@ -207,7 +197,7 @@ TEST_F(ArcCollect, LinksAndMissingSources)
     linking.SetEmiter(emiter);
     ASSERT_EQ(linking.CreateArcImpl(P("out.zip")), 0);
     ASSERT_TRUE(QDir().mkpath(P("tree/inner")));
-    WriteFile(P("tree/inner/f"));
+    TestFiles::Write(P("tree/inner/f"), "x");
     MakeLink(QStringLiteral("inner"), P("tree/dirlink"));
     MakeLink(QStringLiteral("inner/f"), P("tree/filelink"));
     MakeLink(QStringLiteral("../../nowhere"), P("tree/dangling"));
@@ -242,7 +232,7 @@ TEST_F(ArcCollect, LinksAndMissingSources)
 // the built program.
 TEST_F(ArcCollect, ASourceThatCannotBeReadIsNamedAndNotCollected)
 {
-    WriteFile(P("a.txt"));
+    TestFiles::Write(P("a.txt"), "x");
     const QString socketPath = P("s.sock");
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_GE(fd, 0);
@@ -273,9 +263,9 @@ TEST_F(ArcCollect, ASourceThatCannotBeReadIsNamedAndNotCollected)
 TEST_F(ArcCollect, WhatIsLeftOutBelowAFolderIsListedWithItsReason)
 {
     ASSERT_TRUE(QDir().mkpath(P("tree")));
-    WriteFile(P("tree/a.txt"));
+    TestFiles::Write(P("tree/a.txt"), "x");
     const QString latin = QFile::decodeName(QFile::encodeName(P("tree")) + "/caf\xe9.txt");
-    WriteFile(latin);
+    TestFiles::Write(latin, "x");
     ASSERT_EQ(::mkfifo(QFile::encodeName(P("tree/pipe")).constData(), 0644), 0);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_GE(fd, 0);
@@ -303,7 +293,7 @@ TEST_F(ArcCollect, WhatIsLeftOutBelowAFolderIsListedWithItsReason)
     ASSERT_GE(parentFd, 0);
     ASSERT_EQ(::mkdirat(parentFd, QString(250, QLatin1Char('d')).toUtf8().constData(), 0755), 0);
     ::close(parentFd);
-    WriteFile(P("tree/self.zq"));
+    TestFiles::Write(P("tree/self.zq"), "x");
     ASSERT_EQ(arc.CreateArcImpl(P("tree/self.zq")), 0);
 
     EXPECT_EQ(arc.AddItem2Archive(P("tree"), QString()), -16);
@@ -336,10 +326,10 @@ TEST_F(ArcCollect, ANameCollectedTwiceIsCollectedOnce)
 {
     ASSERT_TRUE(QDir().mkpath(P("one/dup/sub")));
     ASSERT_TRUE(QDir().mkpath(P("two/dup")));
-    WriteFile(P("one/dup/a"));
-    WriteFile(P("one/dup/sub/b"));
-    WriteFile(P("two/dup/c"));
-    WriteFile(P("two/dup/a"), "another");
+    TestFiles::Write(P("one/dup/a"), "x");
+    TestFiles::Write(P("one/dup/sub/b"), "x");
+    TestFiles::Write(P("two/dup/c"), "x");
+    TestFiles::Write(P("two/dup/a"), "another");
 
     for (const char* source : {"one/dup", "one/dup", "two/dup", "one/dup/a", "one/dup/a"})
         EXPECT_EQ(arc.AddItem2Archive(P(QString::fromLatin1(source)), QString()), 0) << source;
@@ -358,7 +348,7 @@ TEST_F(ArcCollect, CancelThrowsAndKeepsWhatWasCollected)
 {
     ASSERT_TRUE(QDir().mkpath(P("many")));
     for (int i = 0; i < 5; ++i)
-        WriteFile(P(QStringLiteral("many/f%1").arg(i)));
+        TestFiles::Write(P(QStringLiteral("many/f%1").arg(i)), "x");
 
     // Cancel arrives while the third item is reported.
     QObject::connect(emiter.data(), &IBaseProgressEmiter::FileProcessingSig, [this](const QString&, bool) {
@@ -436,7 +426,7 @@ protected:
     CAskFileInfo Existing(const QString& name, bool readOnly = false)
     {
         const QString path = tmp.filePath(name);
-        WriteFile(path);
+        TestFiles::Write(path, "x");
         if (readOnly)
             ::chmod(QFile::encodeName(path).constData(), 0444);
         CAskFileInfo info;
@@ -547,7 +537,7 @@ TEST_F(ArcQuestions, OnlyTheProgramsOwnTemporaryFoldersAreReplacedSilently)
     overwriteReply = CFMD_SKIP;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
-        WriteFile(c.file);
+        TestFiles::Write(c.file, "x");
         CAskFileInfo info;
         info.FromFilePath(c.file);
         asked.clear();

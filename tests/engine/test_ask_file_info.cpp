@@ -9,23 +9,14 @@
 #include "support/ScriptedQuestions.h"
 #include "engine/AskFileInfo.h"
 #include "engine/ItemDescr.h"
-
-namespace
-{
-void WriteFile(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
-} // namespace
+#include "support/TestFiles.h"
 
 TEST(AskFileInfo, FromFilePathDescribesFilesFoldersAndLinks)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString file = dir.filePath("data.bin");
-    WriteFile(file, QByteArray(1234, 'x'));
+    TestFiles::Write(file, QByteArray(1234, 'x'));
     QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
     ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
     ASSERT_TRUE(QFile::link(file, dir.filePath(".link")));
@@ -60,7 +51,7 @@ TEST(AskFileInfo, FromFilePathStoresAbsoluteFolderForRelativePath)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    WriteFile(dir.filePath("rel.txt"), "a");
+    TestFiles::Write(dir.filePath("rel.txt"), "a");
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     CAskFileInfo info;

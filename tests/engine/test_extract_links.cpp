@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "engine/ExtractLinks.h"
+#include "engine/SymbolicLinks.h"
 #include "engine/ExtractTarget.h"
 #include "foundation/ResultCodes.h"
 #include "support/TestFiles.h"
@@ -18,11 +19,6 @@
 namespace {
 
 using TestFiles::LinkText;
-
-void MakeLink(const QString& text, const QString& at)
-{
-    ASSERT_EQ(0, ::symlink(QFile::encodeName(text).constData(), QFile::encodeName(at).constData()));
-}
 
 class ExtractLinks : public ::testing::Test
 {

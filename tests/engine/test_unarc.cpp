@@ -25,7 +25,7 @@ void Touch(const QString& path)
     f.write("x");
 }
 
-CFakeEntry Entry(const QString& path, bool dir = false)
+CFakeEntry FileOrFolderEntry(const QString& path, bool dir = false)
 {
     CFakeEntry e;
     e.path = path;
@@ -133,7 +133,7 @@ TEST_F(UnarcTest, EncryptedDirectoryAsksReopensAndLists)
 {
     m_Archive->directoryEncrypted = true;
     m_Archive->password = "right";
-    m_Archive->entries = {Entry("a/x.txt"), Entry("b.txt")};
+    m_Archive->entries = {FileOrFolderEntry("a/x.txt"), FileOrFolderEntry("b.txt")};
     Touch(P("a.zq"));
 
     ScriptedQuestions::PushPassword("wrong");
@@ -168,7 +168,8 @@ TEST_F(UnarcTest, ListingFailuresAndExceptions)
 
 TEST_F(UnarcTest, LookupsByIdAndPath)
 {
-    m_Archive->entries = {Entry("a", true), Entry("a/b", true), Entry("a/b/c.txt"), Entry("x.txt")};
+    m_Archive->entries = {FileOrFolderEntry("a", true), FileOrFolderEntry("a/b", true), FileOrFolderEntry("a/b/c.txt"),
+                          FileOrFolderEntry("x.txt")};
     IUnarcPtr reader = MakeFakeReader(m_Archive);
     ASSERT_EQ(reader->GenerateAFS(), 0);
 
@@ -214,10 +215,10 @@ TEST_F(UnarcTest, LookupsByIdAndPath)
     EXPECT_TRUE(reader->GetItem(-2).isNull());
     EXPECT_FALSE(reader->IsRootOneFolder());
 
-    m_Archive->entries = {Entry("only/f.txt")};
+    m_Archive->entries = {FileOrFolderEntry("only/f.txt")};
     ASSERT_EQ(reader->GenerateAFS(), 0);
     EXPECT_TRUE(reader->IsRootOneFolder());
-    m_Archive->entries = {Entry("only")};
+    m_Archive->entries = {FileOrFolderEntry("only")};
     ASSERT_EQ(reader->GenerateAFS(), 0);
     EXPECT_FALSE(reader->IsRootOneFolder()); // one item, but a file
 }
@@ -242,7 +243,7 @@ TEST_F(UnarcTest, LongestPathFirst)
 
 TEST_F(UnarcTest, ClearMakesTheReaderReusable)
 {
-    m_Archive->entries = {Entry("f.txt")};
+    m_Archive->entries = {FileOrFolderEntry("f.txt")};
     Touch(P("a.zq"));
     IUnarcPtr reader = MakeFakeReader(m_Archive);
     ASSERT_EQ(reader->OpenArc(P("a.zq")), 0);
@@ -267,9 +268,9 @@ TEST_F(UnarcTest, ClearMakesTheReaderReusable)
 TEST_F(UnarcTest, PartlyEncryptedArchiveAsksOnceUntilCleared)
 {
     ASSERT_TRUE(kSettingsIsolated);
-    CFakeEntry secret = Entry("secret.txt");
+    CFakeEntry secret = FileOrFolderEntry("secret.txt");
     secret.encrypted = true;
-    CFakeEntry secret2 = Entry("more.txt");
+    CFakeEntry secret2 = FileOrFolderEntry("more.txt");
     secret2.encrypted = true;
     CZqArcSettings::instance().SetUserValue("SkipProtectionAlert", false);
 
@@ -282,11 +283,11 @@ TEST_F(UnarcTest, PartlyEncryptedArchiveAsksOnceUntilCleared)
         int result;
         int questions;
     } cases[] = {
-        {"mixed, declined", 2, {secret, Entry("plain.txt")}, false, {false}, -9, 1},
-        {"mixed, accepted", 2, {secret, Entry("plain.txt")}, false, {true}, 0, 1},
+        {"mixed, declined", 2, {secret, FileOrFolderEntry("plain.txt")}, false, {false}, -9, 1},
+        {"mixed, accepted", 2, {secret, FileOrFolderEntry("plain.txt")}, false, {true}, 0, 1},
         {"all encrypted", 2, {secret, secret2}, false, {}, 0, 0},
-        {"no encryption style", 0, {secret, Entry("plain.txt")}, false, {}, 0, 0},
-        {"alert switched off", 1, {secret, Entry("plain.txt")}, true, {}, 0, 0},
+        {"no encryption style", 0, {secret, FileOrFolderEntry("plain.txt")}, false, {}, 0, 0},
+        {"alert switched off", 1, {secret, FileOrFolderEntry("plain.txt")}, true, {}, 0, 0},
     };
     for (const auto& c : cases) {
         ScriptedQuestions::Reset();

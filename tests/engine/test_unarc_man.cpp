@@ -32,7 +32,7 @@
 
 namespace {
 
-CFakeEntry Entry(const QString& path, bool encrypted = false)
+CFakeEntry FileEntry(const QString& path, bool encrypted = false)
 {
     CFakeEntry e;
     e.path = path;
@@ -78,7 +78,7 @@ protected:
             QSharedPointer<CFakeArchive> archive(new CFakeArchive);
             archive->tag = tag;
             archive->openResult = -1; // not this format
-            archive->entries = {Entry("f.txt")};
+            archive->entries = {FileEntry("f.txt")};
             m_Kinds.append(archive);
         }
         QList<IUnarcPtr> prototypes;
@@ -252,7 +252,7 @@ TEST_F(UnarcManTest, PartlyEncryptedAlertIsAskedUnlessSwitchedOff)
 {
     m_Kinds[0]->openResult = 0;
     m_Kinds[0]->encryptionStyle = 2;
-    m_Kinds[0]->entries = {Entry("secret.txt", true), Entry("plain.txt")};
+    m_Kinds[0]->entries = {FileEntry("secret.txt", true), FileEntry("plain.txt")};
 
     ScriptedQuestions::PushProtectionAlert(false);
     IUnarcPtr reader;
@@ -278,7 +278,7 @@ TEST_F(UnarcManTest, ReadingAnOpenedArchiveAgainKeepsItsAnswerPlaceAndFile)
 {
     m_Kinds[0]->openResult = 0;
     m_Kinds[0]->encryptionStyle = 2;
-    m_Kinds[0]->entries = {Entry("in/deep/secret.txt", true), Entry("plain.txt")};
+    m_Kinds[0]->entries = {FileEntry("in/deep/secret.txt", true), FileEntry("plain.txt")};
     ScriptedQuestions::PushProtectionAlert(true);
     IUnarcPtr reader;
     ASSERT_EQ(Open(reader, P("file.zq")), 0);

@@ -22,7 +22,7 @@
 namespace
 {
 
-class CTestArchiveWorker : public CArchiveWorker
+class CRequestRecordingWorker : public CArchiveWorker
 {
 public:
     using CArchiveWorker::CArchiveWorker;
@@ -35,7 +35,7 @@ protected:
 
 // Every file and link below `root` (relative path -> content; links as
 // "-> target").
-QMap<QString, QByteArray> Snapshot(const QString& root)
+QMap<QString, QByteArray> TreeContents(const QString& root)
 {
     QMap<QString, QByteArray> files;
     QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
@@ -80,9 +80,9 @@ protected:
         return path;
     }
 
-    QSharedPointer<CTestArchiveWorker> Worker(const QString& target, const QStringList& sources)
+    QSharedPointer<CRequestRecordingWorker> Worker(const QString& target, const QStringList& sources)
     {
-        return QSharedPointer<CTestArchiveWorker>::create(m_writer, target, sources);
+        return QSharedPointer<CRequestRecordingWorker>::create(m_writer, target, sources);
     }
 
     QTemporaryDir m_dir;
@@ -167,12 +167,12 @@ TEST_F(ArchiveWorkerTest, RefusedSourcesEndTheRunWithTheirCode)
         QStringList sources;
         for (const QString& s : c.sources)
             sources.append(s == "@target" ? target : s);
-        const auto before = Snapshot(m_dir.path());
+        const auto before = TreeContents(m_dir.path());
 
         auto worker = Worker(target, sources);
         // Links left out are named first (the skip question), then the run ends.
         EXPECT_EQ(RunWorkerThread(*worker, CFMD_SKIP), c.expected);
-        EXPECT_EQ(Snapshot(m_dir.path()), before);
+        EXPECT_EQ(TreeContents(m_dir.path()), before);
         EXPECT_TRUE(m_writer->m_Items.isEmpty());
     }
 }
@@ -244,7 +244,7 @@ TEST_F(ArchiveWorkerTest, FailedOrCancelledRunLeavesTheFolderAsItWas)
         QDir().mkpath(Path("out"));
         if (c.targetExists)
             Write("out/x.zq", oldArchive);
-        const auto before = Snapshot(m_dir.path());
+        const auto before = TreeContents(m_dir.path());
 
         m_script = QSharedPointer<CFakeArcScript>::create();
         m_script->volumeSize = c.volumeSize;
@@ -259,7 +259,7 @@ TEST_F(ArchiveWorkerTest, FailedOrCancelledRunLeavesTheFolderAsItWas)
 
         auto worker = Worker(target, {source});
         EXPECT_EQ(RunWorkerThread(*worker), c.expected);
-        EXPECT_EQ(Snapshot(m_dir.path()), before);
+        EXPECT_EQ(TreeContents(m_dir.path()), before);
         EXPECT_EQ(worker->GetResultList(false), QStringList(target));
     }
 }
@@ -292,7 +292,7 @@ TEST_F(ArchiveWorkerTest, ExistingVolumeNamesAreReplacedOnlyWithConsent)
         SCOPED_TRACE(answer);
         QDir(Path("out")).removeRecursively();
         Write("out/x.part0002.zq", "someone else's volume");
-        const auto before = Snapshot(m_dir.path());
+        const auto before = TreeContents(m_dir.path());
         ScriptedQuestions::Reset();
         CBidFileInfo bid;
         bid.overwrite = answer;
@@ -306,7 +306,7 @@ TEST_F(ArchiveWorkerTest, ExistingVolumeNamesAreReplacedOnlyWithConsent)
         EXPECT_EQ(ScriptedQuestions::Asked().first().mode, int(OWM_REPLACE_ALL));
         if (answer == CFMD_CANCEL) {
             EXPECT_EQ(result, -9);
-            EXPECT_EQ(Snapshot(m_dir.path()), before);
+            EXPECT_EQ(TreeContents(m_dir.path()), before);
         } else {
             EXPECT_EQ(result, 0);
             EXPECT_EQ(QDir(Path("out")).entryList(QDir::Files | QDir::Hidden),

@@ -46,7 +46,7 @@ const CFormat kFormats[] = {
     {"zip", "zip", [] { return QSharedPointer<IArc>(new CArcZIP); }, [] { return IUnarcPtr(new CUnarcZIP); }},
 };
 
-class CTestArchiveWorker : public CArchiveWorker
+class CQuietArchiveWorker : public CArchiveWorker
 {
 public:
     using CArchiveWorker::CArchiveWorker;
@@ -55,7 +55,7 @@ protected:
     void SendUsageRequest(const QString&) override {}
 };
 
-QMap<QString, QByteArray> Snapshot(const QString& root)
+QMap<QString, QByteArray> FileContents(const QString& root)
 {
     QMap<QString, QByteArray> files;
     QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
@@ -123,7 +123,7 @@ protected:
 
     qint64 Run(const QSharedPointer<IArc>& writer, const QString& target, const QStringList& sources)
     {
-        CTestArchiveWorker worker(writer, target, sources);
+        CQuietArchiveWorker worker(writer, target, sources);
         return RunWorkerThread(worker);
     }
 
@@ -158,7 +158,7 @@ TEST_P(ArchiveWorkerWritersTest, RefusalsKeepTheFolderAsItWas)
     ASSERT_EQ(Run(Format().writer(), target, {a}), 0);
     const QString link = Path("src/link.txt");
     ASSERT_TRUE(QFile::link(a, link));
-    const auto before = Snapshot(m_dir.path());
+    const auto before = FileContents(m_dir.path());
 
     EXPECT_EQ(Run(Format().writer(), target, {target}), -16);
     // A link alone: a ZIP archive stores it as a link, a Zq archive cannot.
@@ -168,10 +168,10 @@ TEST_P(ArchiveWorkerWritersTest, RefusalsKeepTheFolderAsItWas)
         QFile::remove(Target("out/y"));
     } else {
         // Named (the skip question), then nothing is stored.
-        CTestArchiveWorker worker(Format().writer(), Target("out/y"), {link});
+        CQuietArchiveWorker worker(Format().writer(), Target("out/y"), {link});
         EXPECT_EQ(RunWorkerThread(worker, CFMD_SKIP), -17);
     }
-    EXPECT_EQ(Snapshot(m_dir.path()), before);
+    EXPECT_EQ(FileContents(m_dir.path()), before);
 }
 
 // A link among the sources of a Zq archive is named (the skip question,
@@ -187,7 +187,7 @@ TEST_P(ArchiveWorkerWritersTest, ALinkAmongTheSourcesIsNamedAndTheRestIsStored)
     QObject context;
     QObject::connect(writer->m_Emiter.data(), &IBaseProgressEmiter::SkipSig, &context,
                      [&](CAskFileInfo item, int) { named << item.GetFullPath() + " " + QString::number(item.failure); });
-    CTestArchiveWorker worker(writer, Target(), {a, link});
+    CQuietArchiveWorker worker(writer, Target(), {a, link});
     EXPECT_EQ(RunWorkerThread(worker, CFMD_SKIP), 0);
     if (QString(Format().name) == "zip") {
         EXPECT_EQ(ReadBack(Target()), QStringList({"a.txt", "link.txt"}));
@@ -210,7 +210,7 @@ TEST_P(ArchiveWorkerWritersTest, FailedRunOverAnExistingArchiveKeepsIt)
     // asks nothing about replacing an item.
     const QString b = Write("src/b.txt", "beta");
     const QString doomed = Write("src/doomed.bin", Noise(300000, 7));
-    auto before = Snapshot(m_dir.path());
+    auto before = FileContents(m_dir.path());
     before.remove("src/doomed.bin");
 
     QSharedPointer<IArc> writer = Format().writer();
@@ -219,7 +219,7 @@ TEST_P(ArchiveWorkerWritersTest, FailedRunOverAnExistingArchiveKeepsIt)
         writer->m_Emiter.data(), &IBaseProgressEmiter::SetOverallProgressSig, &context,
         [doomed](verylong) { QFile::remove(doomed); }, Qt::DirectConnection);
     EXPECT_EQ(Run(writer, target, {b, doomed}), -11);
-    EXPECT_EQ(Snapshot(m_dir.path()), before);
+    EXPECT_EQ(FileContents(m_dir.path()), before);
     EXPECT_EQ(ReadBack(target), QStringList("a.txt"));
 }
 
@@ -265,7 +265,7 @@ TEST_P(ArchiveWorkerWritersTest, ASourceThatChangesAfterItWasListedFailsTheRun)
             SCOPED_TRACE(std::string(c.name) + " " + std::to_string(size));
             const QString victim = Write("src/victim.bin", Noise(size, 3));
             const QString target = Target();
-            auto before = Snapshot(m_dir.path());
+            auto before = FileContents(m_dir.path());
             before.remove("src/victim.bin");
 
             QSharedPointer<IArc> writer = Format().writer();
@@ -273,14 +273,14 @@ TEST_P(ArchiveWorkerWritersTest, ASourceThatChangesAfterItWasListedFailsTheRun)
             QObject::connect(
                 writer->m_Emiter.data(), &IBaseProgressEmiter::SetOverallProgressSig, &context,
                 [&](verylong) { c.change(victim); }, Qt::DirectConnection);
-            CTestArchiveWorker worker(writer, target, {a, victim});
+            CQuietArchiveWorker worker(writer, target, {a, victim});
             EXPECT_EQ(RunWorkerThread(worker), c.result);
             const CFailureNote note = worker.GetFailureNote();
             EXPECT_EQ(note.path, victim);
             EXPECT_EQ(note.reason, c.reason);
             EXPECT_EQ(note.message, -11);
             EXPECT_EQ(worker.GetFailedPath(), victim);
-            auto after = Snapshot(m_dir.path());
+            auto after = FileContents(m_dir.path());
             after.remove("src/victim.bin");
             EXPECT_EQ(after, before);
             QFile::remove(victim);
@@ -314,7 +314,7 @@ TEST_P(ArchiveWorkerWritersTest, ASourceRewrittenInPlaceWithItsOldTimeWhileItIsR
     for (char& c : rewritten)
         c = char(c ^ 0x5a);
     const QString target = Target();
-    auto before = Snapshot(m_dir.path());
+    auto before = FileContents(m_dir.path());
     before.remove("src/victim.bin");
 
     QSharedPointer<IArc> writer = Format().writer();
@@ -325,14 +325,14 @@ TEST_P(ArchiveWorkerWritersTest, ASourceRewrittenInPlaceWithItsOldTimeWhileItIsR
             TestFiles::RewriteKeepingTime(victim, rewritten);
     };
     writer->SetEmiter(emiter);
-    CTestArchiveWorker worker(writer, target, {a, victim});
+    CQuietArchiveWorker worker(writer, target, {a, victim});
     EXPECT_EQ(RunWorkerThread(worker), -1);
     EXPECT_GE(reports, 2);
     const CFailureNote note = worker.GetFailureNote();
     EXPECT_EQ(note.path, victim);
     EXPECT_EQ(note.reason, "it changed while it was read");
     EXPECT_EQ(note.message, -11);
-    auto after = Snapshot(m_dir.path());
+    auto after = FileContents(m_dir.path());
     after.remove("src/victim.bin");
     EXPECT_EQ(after, before);
 }
@@ -394,7 +394,7 @@ TEST_P(ArchiveWorkerWritersTest, AnArchiveFileThatCannotBeCreatedIsAskedAboutWhe
                 blocker.open(QIODevice::WriteOnly);
             },
             Qt::DirectConnection);
-        CTestArchiveWorker worker(writer, target, {a});
+        CQuietArchiveWorker worker(writer, target, {a});
         EXPECT_EQ(RunWorkerThread(worker), c.result);
         if (c.listening) {
             ASSERT_EQ(listener.asked.size(), 1) << listener.asked.join(", ").toStdString();
@@ -428,7 +428,7 @@ TEST_P(ArchiveWorkerWritersTest, AnArchiveThatCannotBeMadeIsReportedUnderTheTarg
     };
     const QString a = Write("src/a.txt", "alpha");
     const QString target = Target();
-    CTestArchiveWorker worker(QSharedPointer<IArc>(new CRefusingWriter), target, {a});
+    CQuietArchiveWorker worker(QSharedPointer<IArc>(new CRefusingWriter), target, {a});
     EXPECT_EQ(RunWorkerThread(worker), -5);
     const CFailureNote note = worker.GetFailureNote();
     EXPECT_EQ(note.path, target);
@@ -437,7 +437,7 @@ TEST_P(ArchiveWorkerWritersTest, AnArchiveThatCannotBeMadeIsReportedUnderTheTarg
 
     // A file where the target's folder would be.
     Write("plain", "a file");
-    CTestArchiveWorker under(Format().writer(), Path("plain/sub/x.") + Format().extension, {a});
+    CQuietArchiveWorker under(Format().writer(), Path("plain/sub/x.") + Format().extension, {a});
     EXPECT_EQ(RunWorkerThread(under), -22);
     EXPECT_EQ(under.GetFailureNote().path, Path("plain/sub"));
     EXPECT_EQ(under.GetFailureNote().reason, QString::fromLocal8Bit(strerror(ENOTDIR)));
@@ -455,7 +455,7 @@ TEST_P(ArchiveWorkerWritersTest, CancelledRunLeavesNothingNew)
         if (existing) {
             ASSERT_EQ(Run(Format().writer(), target, {Write("src/small.txt", "small")}), 0);
         }
-        const auto before = Snapshot(m_dir.path());
+        const auto before = FileContents(m_dir.path());
 
         QSharedPointer<IArc> writer = Format().writer();
         IBaseProgressEmiter* e = writer->m_Emiter.data();
@@ -469,7 +469,7 @@ TEST_P(ArchiveWorkerWritersTest, CancelledRunLeavesNothingNew)
             },
             Qt::DirectConnection);
         EXPECT_EQ(Run(writer, target, {source}), -9);
-        EXPECT_EQ(Snapshot(m_dir.path()), before);
+        EXPECT_EQ(FileContents(m_dir.path()), before);
     }
 }
 
@@ -488,11 +488,11 @@ TEST(ArchiveWorkerZipTarget, AnExistingZipIsAddedToNotReplaced)
         return f.fileName();
     };
     const QString target = dir.filePath("keep.zip");
-    CTestArchiveWorker first(QSharedPointer<IArc>(new CArcZIP), target, {write("precious.txt", "precious")});
+    CQuietArchiveWorker first(QSharedPointer<IArc>(new CArcZIP), target, {write("precious.txt", "precious")});
     ASSERT_EQ(RunWorkerThread(first), 0);
     const QFileInfo before(target);
 
-    CTestArchiveWorker second(QSharedPointer<IArc>(new CArcZIP), target, {write("notes.txt", "notes")});
+    CQuietArchiveWorker second(QSharedPointer<IArc>(new CArcZIP), target, {write("notes.txt", "notes")});
     ASSERT_EQ(RunWorkerThread(second), 0);
     EXPECT_EQ(second.GetResultList(true), QStringList(target));
 
@@ -574,7 +574,7 @@ TEST_P(ArchiveWorkerWritersTest, AnUnreadableSourceIsSkippedOrEndsTheRun)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QDir(Path("out")).removeRecursively();
-        const auto before = Snapshot(m_dir.path());
+        const auto before = FileContents(m_dir.path());
         auto locked = std::make_shared<QStringList>();
         QStringList sources;
         for (const QString& name : c.locked)
@@ -588,12 +588,12 @@ TEST_P(ArchiveWorkerWritersTest, AnUnreadableSourceIsSkippedOrEndsTheRun)
                          [&](CAskFileInfo item, int mode) {
                              asked << item.GetFullPath() + " " + QString::number(mode) + " " + item.reason;
                          });
-        CTestArchiveWorker worker(writer, Target(), sources);
+        CQuietArchiveWorker worker(writer, Target(), sources);
         EXPECT_EQ(RunWorkerThread(worker, c.answer), c.result);
         ASSERT_EQ(asked.size(), c.asked);
         EXPECT_EQ(asked.first(), *locked->begin() + " 8 " + QString::fromLocal8Bit(std::strerror(EACCES)));
         if (c.stored.isEmpty()) {
-            EXPECT_EQ(Snapshot(m_dir.path()), before);
+            EXPECT_EQ(FileContents(m_dir.path()), before);
             if (c.result == -11) {
                 EXPECT_EQ(worker.GetFailureNote().path, *locked->begin());
                 EXPECT_EQ(worker.GetFailureNote().message, -11);
@@ -629,7 +629,7 @@ TEST_P(ArchiveWorkerWritersTest, AnUnreadableSourceMadeReadableIsStoredOnRetry)
     QObject::connect(
         writer->m_Emiter.data(), &IBaseProgressEmiter::SkipSig, &context, [&](CAskFileInfo, int) { locked->clear(); },
         Qt::DirectConnection);
-    CTestArchiveWorker worker(writer, Target(), {Path("src")});
+    CQuietArchiveWorker worker(writer, Target(), {Path("src")});
     EXPECT_EQ(RunWorkerThread(worker, CFMD_RETRY), 0);
     EXPECT_EQ(ReadBack(Target()), QStringList({"src/a.txt", "src/locked.txt"}));
     EXPECT_EQ(writer->m_Emiter->SkippedFailures(), 0);
@@ -658,7 +658,7 @@ TEST(ArchiveWorkerZqVolumes, CompleteSetTakesTheNamesAndCancelledSetLeavesNone)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("OLD ARCHIVE");
     }
-    const auto before = Snapshot(dir.path());
+    const auto before = FileContents(dir.path());
 
     auto makeWriter = [] {
         QSharedPointer<IArc> writer(new CArcZq);
@@ -679,12 +679,12 @@ TEST(ArchiveWorkerZqVolumes, CompleteSetTakesTheNamesAndCancelledSetLeavesNone)
         },
         Qt::DirectConnection);
     {
-        CTestArchiveWorker worker(cancelled, target, {source});
+        CQuietArchiveWorker worker(cancelled, target, {source});
         EXPECT_EQ(RunWorkerThread(worker), -9);
     }
-    EXPECT_EQ(Snapshot(dir.path()), before);
+    EXPECT_EQ(FileContents(dir.path()), before);
 
-    CTestArchiveWorker worker(makeWriter(), target, {source});
+    CQuietArchiveWorker worker(makeWriter(), target, {source});
     EXPECT_EQ(RunWorkerThread(worker), 0);
     const QStringList names = QDir(dir.filePath("out")).entryList(QDir::Files | QDir::Hidden);
     ASSERT_GE(names.size(), 4);

@@ -13,6 +13,7 @@
 #include "dialogs/ZqMessageBox.h"
 #include "foundation/ZqArcSettings.h"
 #include "operations/BaseProgressDlg.h"
+#include "operations/EventWait.h"
 #include "operations/ProgressDlgManager.h"
 #include "support/FakeWorker.h"
 #include "support/IsolatedSettingsAtStart.h"
@@ -26,16 +27,6 @@ namespace Dlg = USE_CProgressDlgManager_INSTEAD;
 
 namespace
 {
-// Waits, serving events, until `done` holds or `ms` have passed.
-template <class Condition> bool WaitFor(Condition done, int ms = 10000)
-{
-    ms = CeilingMs(ms);
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        QTest::qWait(5);
-    return done();
-}
 
 // Runs the timer by hand: `ticks` times 200 ms.
 void Tick(CBaseProgressDlg& dlg, int ticks)

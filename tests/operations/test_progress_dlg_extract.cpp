@@ -28,6 +28,7 @@
 #include "foundation/SettingsKeys.h"
 #include "foundation/Tools.h"
 #include "foundation/ZqArcSettings.h"
+#include "operations/EventWait.h"
 #include "operations/ExtractWorker.h"
 #include "operations/ProgressDlgManager.h"
 #include "operations/ProgressEmiter.h"
@@ -36,23 +37,15 @@
 #include "support/ModalDriver.h"
 #include "support/QuestionHelpers.h"
 #include "support/ScriptedQuestions.h"
+#include "support/TestFiles.h"
 #include "support/ZipFixtureWriter.h"
 #include "support/TestTimeouts.h"
 
 namespace
 {
-template <class Condition> bool WaitFor(Condition done, int ms = 60000)
-{
-    ms = CeilingMs(ms);
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        QTest::qWait(5);
-    return done();
-}
 
 // Relative path -> modification time and content digest of every entry.
-QMap<QString, QString> Snapshot(const QString& root)
+QMap<QString, QString> TimesAndDigests(const QString& root)
 {
     QMap<QString, QString> found;
     QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
@@ -68,14 +61,6 @@ QMap<QString, QString> Snapshot(const QString& root)
         found.insert(QDir(root).relativeFilePath(path), state);
     }
     return found;
-}
-
-void WriteFile(const QString& path, const QByteArray& data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(data), data.size());
 }
 
 void Make7z(const QString& folder, const QString& archive, const QStringList& items, const QStringList& options = {})
@@ -139,7 +124,7 @@ protected:
                                                    CZipFixtureWriter::Entry("top.txt", "top")}));
         QFile whole(zip);
         ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
-        WriteFile(dir.filePath("frontcut.zip"), whole.readAll().mid(40));
+        TestFiles::Write(dir.filePath("frontcut.zip"), whole.readAll().mid(40));
     }
 
     QTemporaryDir dir;
@@ -149,9 +134,9 @@ protected:
 TEST_F(ProgressExtraction, ExtractsTheFilesThenSkipAllChangesNothing)
 {
     const QString src = dir.filePath("src");
-    WriteFile(src + "/docs/a.txt", "alpha");
-    WriteFile(src + "/docs/deep/b.txt", QByteArray(70000, 'b'));
-    WriteFile(src + "/top.txt", "top");
+    TestFiles::Write(src + "/docs/a.txt", "alpha");
+    TestFiles::Write(src + "/docs/deep/b.txt", QByteArray(70000, 'b'));
+    TestFiles::Write(src + "/top.txt", "top");
     const QString archive = dir.filePath("x.7z");
     Make7z(src, archive, {"docs", "top.txt"});
     const QString out = dir.filePath("out");
@@ -163,7 +148,7 @@ TEST_F(ProgressExtraction, ExtractsTheFilesThenSkipAllChangesNothing)
         EXPECT_EQ(run.worker->m_result, 0);
         EXPECT_EQ(run.manager->m_dlg.result(), 1);
     }
-    const QMap<QString, QString> first = Snapshot(out);
+    const QMap<QString, QString> first = TimesAndDigests(out);
     EXPECT_EQ(first.keys(), QStringList({"docs", "docs/a.txt", "docs/deep", "docs/deep/b.txt", "top.txt"}));
     QFile a(out + "/docs/a.txt");
     ASSERT_TRUE(a.open(QIODevice::ReadOnly));
@@ -183,7 +168,7 @@ TEST_F(ProgressExtraction, ExtractsTheFilesThenSkipAllChangesNothing)
     }
     EXPECT_EQ(QuestionHelpers::Questions(QStringLiteral("AskOverwriteFile")), 1);
     EXPECT_EQ(ScriptedQuestions::Pending(), 0);
-    EXPECT_EQ(Snapshot(out), first);
+    EXPECT_EQ(TimesAndDigests(out), first);
 }
 
 TEST_F(ProgressExtraction, AbortInTheDialogEndsWithMinusNineAndNoPartialFile)
@@ -194,7 +179,7 @@ TEST_F(ProgressExtraction, AbortInTheDialogEndsWithMinusNineAndNoPartialFile)
     QByteArray big(48 * 1024 * 1024, '\0');
     QRandomGenerator generator(23);
     generator.fillRange(reinterpret_cast<quint32*>(big.data()), big.size() / 4);
-    WriteFile(src + "/big.bin", big);
+    TestFiles::Write(src + "/big.bin", big);
     big.clear();
     const QString archive = dir.filePath("big.7z");
     Make7z(src, archive, {"big.bin"}, {"-mx1"});
@@ -230,7 +215,7 @@ TEST_F(ProgressExtraction, AbortInTheDialogEndsWithMinusNineAndNoPartialFile)
     ASSERT_TRUE(WaitFor([&] { return run.finished > 0; }));
     EXPECT_EQ(run.worker->m_result, -9);
     EXPECT_EQ(run.manager->m_dlg.result(), 2);
-    EXPECT_TRUE(Snapshot(out).isEmpty()) << QStringList(Snapshot(out).keys()).join(',').toStdString();
+    EXPECT_TRUE(TimesAndDigests(out).isEmpty()) << QStringList(TimesAndDigests(out).keys()).join(',').toStdString();
     EXPECT_FALSE(CZqArcSettings::instance().GetRecentArchiveList().contains(archive));
 }
 
@@ -302,7 +287,7 @@ TEST_F(ProgressExtraction, FailedItemsEndAsCompletedWithErrorsAndTheirReason)
     };
     const Case cases[] = {
         // A file where the folder must go: no folder can be made there.
-        {"file in the way", "", [](const QString& out) { WriteFile(out + "/docs", "in the way"); }, 2, "3 bytes", 0},
+        {"file in the way", "", [](const QString& out) { TestFiles::Write(out + "/docs", "in the way"); }, 2, "3 bytes", 0},
         // A full disk: both large files fail half-written, and "Ignore all"
         // reads on to the end; the bar shows what was written, not 100 %.
         {"full disk", "File too large", [](const QString&) {}, 2, "3 bytes", 100},
@@ -364,9 +349,9 @@ TEST_F(ProgressExtraction, FailedItemsEndAsCompletedWithErrorsAndTheirReason)
 TEST_F(ProgressExtraction, TheExtractedSizeIsWhatWasWritten)
 {
     const QString src = dir.filePath("src");
-    WriteFile(src + "/docs/a.txt", QByteArray(5000, 'a'));
-    WriteFile(src + "/docs/b.txt", QByteArray(7000, 'b'));
-    WriteFile(src + "/top.txt", "top");
+    TestFiles::Write(src + "/docs/a.txt", QByteArray(5000, 'a'));
+    TestFiles::Write(src + "/docs/b.txt", QByteArray(7000, 'b'));
+    TestFiles::Write(src + "/top.txt", "top");
     Make7z(src, dir.filePath("x.7z"), {"docs", "top.txt"});
     Make7z(src, dir.filePath("x.zip"), {"docs", "top.txt"}, {"-tzip"});
     const struct
@@ -405,8 +390,8 @@ TEST_F(ProgressExtraction, TheExtractedSizeIsWhatWasWritten)
     for (const auto& c : cases) {
         const QString out = dir.filePath(QStringLiteral("out-") + QString::number(&c - cases));
         SCOPED_TRACE(c.archive);
-        WriteFile(out + "/docs/a.txt", "old");
-        WriteFile(out + "/docs/b.txt", "old");
+        TestFiles::Write(out + "/docs/a.txt", "old");
+        TestFiles::Write(out + "/docs/b.txt", "old");
         ScriptedQuestions::Reset();
         ScriptedQuestions::PushOverwrite(QuestionHelpers::Answer(CFMD_SKIP_ALL));
         EXPECT_EQ(extract(c.reader(), c.archive, out, false), QStringLiteral("3 bytes"));
@@ -437,9 +422,9 @@ TEST_F(ProgressExtraction, DamagedArchivesEndAsCompletedWithErrors)
 {
     WriteFrontCutZip();
 
-    WriteFile(dir.filePath("t/one.txt"), "one");
-    WriteFile(dir.filePath("t/two.txt"), QByteArray(3000, '2'));
-    WriteFile(dir.filePath("t/three.txt"), "three");
+    TestFiles::Write(dir.filePath("t/one.txt"), "one");
+    TestFiles::Write(dir.filePath("t/two.txt"), QByteArray(3000, '2'));
+    TestFiles::Write(dir.filePath("t/three.txt"), "three");
     QProcess tar;
     tar.setWorkingDirectory(dir.filePath("t"));
     tar.start(QStringLiteral("tar"), {"--format=ustar", "-cf", "../whole.tar", "one.txt", "two.txt", "three.txt"});
@@ -451,7 +436,7 @@ TEST_F(ProgressExtraction, DamagedArchivesEndAsCompletedWithErrors)
     const int third = 512 + 512 + 512 + 3072; // one.txt, two.txt and their data
     ASSERT_EQ(damaged.mid(third, 9), QByteArray("three.txt"));
     damaged[third + 140] = char(damaged.at(third + 140) ^ 0x41); // its mtime
-    WriteFile(dir.filePath("header.tar"), damaged);
+    TestFiles::Write(dir.filePath("header.tar"), damaged);
 
     const struct
     {
@@ -482,7 +467,7 @@ TEST_F(ProgressExtraction, DamagedArchivesEndAsCompletedWithErrors)
         for (const QString& question : qAsConst(asked))
             EXPECT_TRUE(question.contains("docs/a.txt")) << question.toStdString();
         EXPECT_EQ(run.manager->m_dlg.ui.lblAction->text(), QString::fromLatin1(c.completion));
-        EXPECT_EQ(Snapshot(out).keys(), c.kept);
+        EXPECT_EQ(TimesAndDigests(out).keys(), c.kept);
     }
 }
 
@@ -499,7 +484,7 @@ TEST_F(ProgressExtraction, TheCompletionNamesEveryItemNotWritten)
     const QByteArray bytes = whole.readAll();
     const int second = bytes.indexOf(QByteArray("PK\x03\x04", 4), 4);
     ASSERT_GT(second, 0);
-    WriteFile(dir.filePath("twocut.zip"), bytes.mid(second + 40));
+    TestFiles::Write(dir.filePath("twocut.zip"), bytes.mid(second + 40));
 
     const struct
     {
@@ -540,9 +525,9 @@ TEST_F(ProgressExtraction, TheCompletionNamesEveryItemNotWritten)
         EXPECT_EQ(lines.first(), QStringLiteral("Not written:"));
         for (int i = 0; i < c.lost.size(); ++i)
             EXPECT_TRUE(lines.at(i + 1).endsWith(c.lost.at(i))) << lines.at(i + 1).toStdString();
-        EXPECT_EQ(Snapshot(out).keys().filter(QStringLiteral(".txt")),
+        EXPECT_EQ(TimesAndDigests(out).keys().filter(QStringLiteral(".txt")),
                   (c.lost.size() == 1 ? QStringList{"docs/b.txt", "top.txt"} : QStringList{"top.txt"}))
-            << Snapshot(out).keys().join(' ').toStdString();
+            << TimesAndDigests(out).keys().join(' ').toStdString();
         QTest::mouseClick(run.manager->m_dlg.ui.btnAbort, Qt::LeftButton);
         ASSERT_TRUE(WaitFor([&] { return run.finished > 0; }));
     }
@@ -555,8 +540,8 @@ TEST_F(ProgressExtraction, TheCompletionNamesEveryItemNotWritten)
 TEST_F(ProgressExtraction, AnEntryNamedAsDamagedButWrittenIsNotListedAsNotWritten)
 {
     const QString src = dir.filePath("src");
-    WriteFile(src + "/docs/a.txt", QByteArray(5000, 'a'));
-    WriteFile(src + "/top.txt", "top");
+    TestFiles::Write(src + "/docs/a.txt", QByteArray(5000, 'a'));
+    TestFiles::Write(src + "/top.txt", "top");
     const QString zip = dir.filePath("names.zip");
     Make7z(src, zip, {"docs", "top.txt"}, {"-tzip"});
     QFile file(zip);
@@ -568,7 +553,7 @@ TEST_F(ProgressExtraction, AnEntryNamedAsDamagedButWrittenIsNotListedAsNotWritte
     const int name = bytes.indexOf(QByteArray("top.txt"), central);
     ASSERT_GT(name, central);
     bytes[name + 1] = 'X';
-    WriteFile(dir.filePath("mismatch.zip"), bytes);
+    TestFiles::Write(dir.filePath("mismatch.zip"), bytes);
 
     const QString out = dir.filePath("out");
     Extraction run(dir.filePath("mismatch.zip"), out);
@@ -588,7 +573,7 @@ TEST_F(ProgressExtraction, AnEntryNamedAsDamagedButWrittenIsNotListedAsNotWritte
     EXPECT_EQ(run.manager->m_dlg.ui.lblAction->text(), QStringLiteral("Extracting completed with 1 error"));
     const QPlainTextEdit* list = run.manager->m_dlg.LeftOutList();
     EXPECT_TRUE(list == nullptr || list->isHidden()) << (list ? list->toPlainText().toStdString() : std::string());
-    const auto written = Snapshot(out);
+    const auto written = TimesAndDigests(out);
     EXPECT_EQ(written.keys().filter(QStringLiteral(".txt")), (QStringList{"docs/a.txt", "tXp.txt"}))
         << written.keys().join(' ').toStdString();
     QTest::mouseClick(run.manager->m_dlg.ui.btnAbort, Qt::LeftButton);

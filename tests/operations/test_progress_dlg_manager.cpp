@@ -22,6 +22,7 @@
 #include "foundation/FileFactory.h"
 #include "foundation/RetryFile.h"
 #include "foundation/ZqArcSettings.h"
+#include "operations/EventWait.h"
 #include "operations/ProgressDlgManager.h"
 #include "support/FakeWorker.h"
 #include "support/IsolatedSettingsAtStart.h"
@@ -32,15 +33,6 @@
 
 namespace
 {
-template <class Condition> bool WaitFor(Condition done, int ms = 15000)
-{
-    ms = CeilingMs(ms);
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        QTest::qWait(5);
-    return done();
-}
 
 QSharedPointer<CFakeWorker> Worker(qint64 result, int type = WT_EXTRACT)
 {

@@ -14,22 +14,20 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/TestFiles.h"
 #include "support/UpdateTestKit.h"
+#include "web/SampleHash.h"
 #include "web/UpdateChecker.h"
 #include "web/UpdateManifest.h"
 #include "web/UpdateServices.h"
+#include "web/UpdateSettingsIsolation.h"
 
 namespace
 {
-const bool kIsolated = IsolateUpdateSettings();
-
-const QString kHash = QStringLiteral("9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08");
-
 class UpdateCheck : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolated);
+        ASSERT_TRUE(kUpdateSettingsIsolated);
         world.SetEndpoint(server.host());
         server.setHandler([this](const LoopbackHttpRequest&) { return reply; });
     }

@@ -12,17 +12,16 @@
 #include "support/UpdateTestKit.h"
 #include "web/UpdateDownloader.h"
 #include "web/UpdateServices.h"
+#include "web/UpdateSettingsIsolation.h"
 
 namespace
 {
-const bool kIsolated = IsolateUpdateSettings();
-
 class UpdateDownload : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolated);
+        ASSERT_TRUE(kUpdateSettingsIsolated);
         content = TestFiles::RandomBytes(3000, 7);
         world.SetEndpoint(server.host());
     }

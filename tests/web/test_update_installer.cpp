@@ -14,14 +14,15 @@
 #include "support/TestFiles.h"
 #include "support/TestTimeouts.h"
 #include "support/UpdateTestKit.h"
+#include "web/PageScript.h"
 #include "web/UpdateAvailableDlg.h"
 #include "web/UpdateDownloadedDlg.h"
 #include "web/UpdateInstaller.h"
 #include "web/UpdateServices.h"
+#include "web/UpdateSettingsIsolation.h"
 
 namespace
 {
-const bool kIsolated = IsolateUpdateSettings();
 constexpr qint64 kHour = 3600000;
 
 class UpdateInstall : public ::testing::Test
@@ -29,7 +30,7 @@ class UpdateInstall : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolated);
+        ASSERT_TRUE(kUpdateSettingsIsolated);
         content = TestFiles::RandomBytes(1500, 9);
         path = world.dir.filePath(QStringLiteral("updates/zq-1.5.87.bin"));
         TestFiles::Write(path, content);
@@ -39,11 +40,6 @@ protected:
     QByteArray content;
     QString path;
 };
-
-QString Eval(QWebView* view, const QString& script)
-{
-    return view->page()->mainFrame()->evaluateJavaScript(script).toString();
-}
 } // namespace
 
 TEST_F(UpdateInstall, PromptOnlyForAnUnalteredNewerDownloadThatIsDue)

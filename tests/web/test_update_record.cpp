@@ -16,12 +16,12 @@
 
 #include "foundation/ZqArcSettings.h"
 #include "support/IsolatedSettingsAtStart.h"
+#include "web/SampleHash.h"
 #include "web/UpdateInfo.h"
 #include "web/UpdateTimeStamp.h"
 
 namespace
 {
-const QString kHash = QStringLiteral("9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08");
 
 Version V(int a, int b, int c, int d)
 {

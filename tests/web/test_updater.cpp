@@ -18,14 +18,13 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/TestFiles.h"
 #include "support/UpdateTestKit.h"
+#include "web/UpdateSettingsIsolation.h"
 #include "web/UpdateUnavailableDlg.h"
 #include "web/UpdateTimeStamp.h"
 #include "web/Updater.h"
 
 namespace
 {
-const bool kIsolated = IsolateUpdateSettings();
-
 // Swallows the calls queued to an object, as a GUI thread that never gets
 // to them would.
 struct QueuedCallBlocker : QObject
@@ -38,7 +37,7 @@ class Updater : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kIsolated);
+        ASSERT_TRUE(kUpdateSettingsIsolated);
         content = TestFiles::RandomBytes(2000, 3);
         world.SetEndpoint(server.host());
         server.setHandler([this](const LoopbackHttpRequest&) {

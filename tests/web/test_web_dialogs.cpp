@@ -33,18 +33,14 @@
 #include "support/TestTimeouts.h"
 #include "web/HelpDlg.h"
 #include "web/OptionsDlg.h"
+#include "web/PageScript.h"
 #include "web/WebDialogBase.h"
+#include "web/UpdateSettingsIsolation.h"
 #include "web/WebDialogQtBridge.h"
 #include "web/WelcomeDlg.h"
 
 namespace
 {
-const bool kIsolated = [] {
-    for (const char* name : {"http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY"})
-        qunsetenv(name);
-    return IsolateSettings();
-}();
-
 bool WaitUntil(const std::function<bool()>& done, int ms = 10000)
 {
     ms = CeilingMs(ms);
@@ -65,11 +61,6 @@ void Settle(int ms)
     timer.start();
     while (timer.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-QString Eval(QWebView* view, const QString& script)
-{
-    return view->page()->mainFrame()->evaluateJavaScript(script).toString();
 }
 
 // Collects the script console messages the page object logs.

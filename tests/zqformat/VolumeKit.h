@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include "zqformat/BaseStorage.h"
+#include "zqformat/ZqBasicPointer.h"
 #include "zqformat/ZqBlockW.h"
+#include "zqformat/ZqLZMABlockW.h"
 #include "support/TestFiles.h"
 
 namespace volkit {
@@ -99,5 +101,32 @@ inline bool WriteFile(const QString& path, const QByteArray& bytes)
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
+
+// An item written through the block writer: its bytes and where they went.
+struct Item
+{
+    QByteArray data;
+    CZqBasicPointer ptr;
+};
+
+// The room reserved for the catalog after volume 1's header.
+const int kCatalogRoom = 4096;
+
+// A block writer on `s`: stored blocks for a negative level, else LZMA of
+// that level.
+inline QSharedPointer<CZqBlockW> MakeWriter(const IBaseStorageWPtr& s, int level)
+{
+    if (level < 0)
+        return QSharedPointer<CZqBlockW>(new CZqPlainBlockW(s, 3000));
+    return QSharedPointer<CZqBlockW>(new CZqLZMABlockW(s, 4096, 65536, level));
+}
+
+// One round trip through volume files: the block level (negative: stored)
+// and how many volumes the archive spreads over.
+struct RoundTripCase
+{
+    int level;
+    int volumes;
+};
 
 } // namespace volkit

@@ -2,15 +2,12 @@
 
 #include <QDateTime>
 
+#include "CatalogRecords.h"
 #include "MemStreams.h"
 #include "zqformat/ZqFlags.h"
 #include "zqformat/ZqVirtView.h"
 
 namespace {
-
-const QByteArray kDocs = Hex("06 000000 00 01 08646f6373 01");
-const QByteArray kATxt = Hex("02 028040 00 02 00 0a612e747874 01 0a");
-const QByteArray kEnd = Hex("00 000000");
 
 // A top-level file header "f<id>" without attributes, pointer 1/0/0.
 QByteArray File(int id, int parent = -1)

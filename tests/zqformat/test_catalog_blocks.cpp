@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include "CatalogRecords.h"
 #include "MemStreams.h"
 #include "zqformat/ZqBlockRdr.h"
 #include "zqformat/ZqVirtView.h"
@@ -72,9 +73,6 @@ QByteArray Stored(const QByteArray& payload)
     return b;
 }
 
-const QByteArray kDocs = Hex("06 000000 00 01 08646f6373 01");
-const QByteArray kATxt = Hex("02 028040 00 02 00 0a612e747874 01 0a");
-const QByteArray kEnd = Hex("00 000000");
 const QByteArray kTail = Hex("01"); // first byte of every volume tail
 
 struct Result

@@ -8,14 +8,11 @@
 
 #include <QVector>
 
+#include "MemStreams.h"
+#include "ThrownCode.h"
 #include "zqformat/ZqCryptoMan.h"
 
 namespace {
-
-QByteArray Hex(const char* hex)
-{
-    return QByteArray::fromHex(hex);
-}
 
 QByteArray TestSalt()
 {
@@ -28,16 +25,6 @@ QByteArray TestSalt()
 QByteArray Key(char fill)
 {
     return QByteArray(32, fill);
-}
-
-long long Thrown(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (long long code) {
-        return code;
-    }
-    return 0;
 }
 
 } // namespace

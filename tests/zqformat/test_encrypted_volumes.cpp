@@ -13,6 +13,7 @@
 #include <functional>
 #include <random>
 
+#include "ThrownCode.h"
 #include "VolumeKit.h"
 #include "zqformat/ZqBlockRdr.h"
 #include "zqformat/ZqDecrFilter.h"
@@ -23,21 +24,7 @@ using namespace volkit;
 
 namespace {
 
-struct Item
-{
-    QByteArray data;
-    CZqBasicPointer ptr;
-};
-
-const int kCatalogRoom = 4096;
 const QString kPassword = QString::fromUtf8("Pass wörd ✓");
-
-QSharedPointer<CZqBlockW> MakeWriter(const IBaseStorageWPtr& s, int level)
-{
-    if (level < 0)
-        return QSharedPointer<CZqBlockW>(new CZqPlainBlockW(s, 3000));
-    return QSharedPointer<CZqBlockW>(new CZqLZMABlockW(s, 4096, 65536, level));
-}
 
 QList<Item> MakeItems(quint32 seed)
 {
@@ -54,20 +41,10 @@ QList<Item> MakeItems(quint32 seed)
     return items;
 }
 
-long long Thrown(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (long long code) {
-        return code;
-    }
-    return 0;
-}
-
 // Writes the items as the pack driver does: room for the catalog after
 // volume 1's header, the data blocks (a new chain now and then), then the
 // catalog into the reserved room.
-void WriteArchive(const QString& path, qint64 volSize, int level, QList<Item>& items, const QByteArray& catalog)
+void WriteEncryptedArchive(const QString& path, qint64 volSize, int level, QList<Item>& items, const QByteArray& catalog)
 {
     CZqCryptoManPtr cm(new CZqCryptoMan);
     IBaseStorageWPtr s(new CZqEncrFilter(kPassword, path, cm, items.size(), volSize, 4, 256, 64));
@@ -187,13 +164,7 @@ void CheckVolumeFiles(const QString& dir, int volumes, qint64 volSize, const QLi
     }
 }
 
-struct Case
-{
-    int level;
-    int volumes;
-};
-
-class EncryptedRoundTrip : public testing::TestWithParam<Case>
+class EncryptedRoundTrip : public testing::TestWithParam<RoundTripCase>
 {
 };
 
@@ -205,10 +176,10 @@ struct ThreeVolumes
         items = MakeItems(3000);
         catalog = TextBytes(3000, 6);
         QTemporaryDir probe;
-        WriteArchive(probe.path() + "/x.zq", 0, 5, items, catalog);
+        WriteEncryptedArchive(probe.path() + "/x.zq", 0, 5, items, catalog);
         const qint64 total = QFileInfo(probe.path() + "/x.zq").size();
         volSize = (total - 320) * 2 / 5 + 320;
-        WriteArchive(dir.path() + "/x.zq", volSize, 5, items, catalog);
+        WriteEncryptedArchive(dir.path() + "/x.zq", volSize, 5, items, catalog);
     }
     QString Path(int v) const { return dir.path() + "/" + VolumeName(3, v); }
     QTemporaryDir dir;
@@ -229,21 +200,21 @@ void Patch(const QString& path, qint64 at, const QByteArray& bytes)
 
 TEST_P(EncryptedRoundTrip, EveryPointerReadsBackEveryByte)
 {
-    const Case c = GetParam();
+    const RoundTripCase c = GetParam();
     QList<Item> items = MakeItems(1000);
     const QByteArray catalog = TextBytes(3000, 5);
 
     // Measure the archive in one volume, then pick a volume size that
     // spreads it over the wanted number of volumes.
     QTemporaryDir probe;
-    WriteArchive(probe.path() + "/x.zq", 0, c.level, items, catalog);
+    WriteEncryptedArchive(probe.path() + "/x.zq", 0, c.level, items, catalog);
     if (HasFatalFailure())
         return;
     const qint64 total = QFileInfo(probe.path() + "/x.zq").size();
     const qint64 volSize = c.volumes == 1 ? total + 100000 : (total - 320) * 2 / (2 * c.volumes - 1) + 320;
 
     QTemporaryDir dir;
-    WriteArchive(dir.path() + "/x.zq", volSize, c.level, items, catalog);
+    WriteEncryptedArchive(dir.path() + "/x.zq", volSize, c.level, items, catalog);
     if (HasFatalFailure())
         return;
     qint64 lastVolume = 0;
@@ -261,8 +232,9 @@ TEST_P(EncryptedRoundTrip, EveryPointerReadsBackEveryByte)
 }
 
 INSTANTIATE_TEST_SUITE_P(StoreAndLzma, EncryptedRoundTrip,
-                         testing::Values(Case{-1, 1}, Case{-1, 3}, Case{-1, 7}, Case{5, 1}, Case{5, 3}, Case{5, 7}),
-                         [](const testing::TestParamInfo<Case>& info) {
+                         testing::Values(RoundTripCase{-1, 1}, RoundTripCase{-1, 3}, RoundTripCase{-1, 7},
+                                         RoundTripCase{5, 1}, RoundTripCase{5, 3}, RoundTripCase{5, 7}),
+                         [](const testing::TestParamInfo<RoundTripCase>& info) {
                              return std::string(info.param.level < 0 ? "store" : "lzma5") + "_" +
                                     std::to_string(info.param.volumes) + "vol";
                          });

@@ -18,7 +18,7 @@
 
 namespace {
 
-QByteArray TextBytes(int n)
+QByteArray RepeatingWords(int n)
 {
     static const char* words[] = {"archive ", "volume ", "block ", "stream ", "catalog\n", "zq "};
     QByteArray b;
@@ -78,7 +78,7 @@ QByteArray DecodeRandomly(CZqLzmaDecoder::Kind kind, const QByteArray& chain, qu
 
 TEST(LzmaCoder, TwoStreamChainDecodesUnderRandomSplits)
 {
-    const QByteArray a = TextBytes(70000);
+    const QByteArray a = RepeatingWords(70000);
     const QByteArray b = TestFiles::RandomBytes(30000, 7);
     for (int level : {5, 9}) {
         const QByteArray chain = EncodeChain({a, b}, level);
@@ -93,9 +93,9 @@ TEST(LzmaCoder, TwoStreamChainDecodesUnderRandomSplits)
 
 TEST(LzmaCoder, EmptyAndTinyStreamsInOneChain)
 {
-    const QByteArray chain = EncodeChain({QByteArray(), QByteArray("x"), QByteArray(), TextBytes(5000)}, 5);
+    const QByteArray chain = EncodeChain({QByteArray(), QByteArray("x"), QByteArray(), RepeatingWords(5000)}, 5);
     int streams = 0;
-    EXPECT_EQ(QByteArray("x") + TextBytes(5000), DecodeRandomly(CZqLzmaDecoder::Lzma1, chain, 3, &streams));
+    EXPECT_EQ(QByteArray("x") + RepeatingWords(5000), DecodeRandomly(CZqLzmaDecoder::Lzma1, chain, 3, &streams));
     EXPECT_EQ(4, streams);
 }
 
@@ -104,7 +104,7 @@ TEST(LzmaCoder, StreamsFedOneAtATimeDecodeAfterTheDecoderWentIdle)
     // Each call gets exactly one stream, so every stream ends with the
     // input given: the decoder lets its state go there and makes it again
     // for the next stream. A call without input in between makes nothing.
-    const QList<QByteArray> parts = {TextBytes(70000), QByteArray(), TestFiles::RandomBytes(20000, 5),
+    const QList<QByteArray> parts = {RepeatingWords(70000), QByteArray(), TestFiles::RandomBytes(20000, 5),
                                      QByteArray("y")};
     CZqLzmaEncoder enc;
     ASSERT_EQ(0, enc.Init(5, 1 << 20));
@@ -152,7 +152,7 @@ TEST(LzmaCoder, TwoStreamLzma2ChainDecodes)
     lzma_filter f = {LZMA_FILTER_LZMA2, &opt};
     uint8_t prop = 0;
     ASSERT_EQ(LZMA_OK, lzma_properties_encode(&f, &prop));
-    const QByteArray a = TextBytes(90000), b = TestFiles::RandomBytes(40000, 11);
+    const QByteArray a = RepeatingWords(90000), b = TestFiles::RandomBytes(40000, 11);
     const QByteArray chain = QByteArray(1, char(prop)) + Lzma2Stream(a, opt) + Lzma2Stream(b, opt);
     for (quint32 seed = 1; seed <= 10; ++seed) {
         int streams = 0;
@@ -283,7 +283,7 @@ TEST(PluginLzma, ChainsOfEveryLevelAndThreadCountDecode)
 {
     if (!PluginEncoderPresent())
         GTEST_SKIP() << "the archive plug-in has no LZMA encoder here";
-    const QByteArray a = TextBytes(300000);
+    const QByteArray a = RepeatingWords(300000);
     const QByteArray b = TestFiles::RandomBytes(40000, 9);
     for (int level : {1, 5, 6, 9}) {
         for (int threads : {1, 2}) {
@@ -342,7 +342,7 @@ TEST(PluginLzma, OverflowAndCancelMidStreamFailAndTheEncoderGoesOn)
 {
     if (!PluginEncoderPresent())
         GTEST_SKIP() << "the archive plug-in has no LZMA encoder here";
-    const QByteArray big = TextBytes(2 << 20) + TestFiles::RandomBytes(2 << 20, 4);
+    const QByteArray big = RepeatingWords(2 << 20) + TestFiles::RandomBytes(2 << 20, 4);
     for (int threads : {1, 2}) {
         SCOPED_TRACE(testing::Message() << "threads " << threads);
         CZqLzmaEncoder enc;
@@ -387,7 +387,7 @@ TEST(PluginLzma, WithoutThePluginLiblzmaEncodes)
 {
     CNoPlugin none;
     EXPECT_FALSE(z7::CPluginLzmaEncoder::Available());
-    const QByteArray a = TextBytes(100000);
+    const QByteArray a = RepeatingWords(100000);
     bool plugin = true;
     const QByteArray chain = EncodeChain({a, a}, 5, 2, CZqLzmaEncoder::AnyEngine, &plugin);
     EXPECT_FALSE(plugin);

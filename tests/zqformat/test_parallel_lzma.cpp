@@ -46,7 +46,7 @@ int ThreadsOfProcessSettled(int expected)
     return ThreadsOfProcess();
 }
 
-QByteArray ReadAt(CZqBlockRdr& rdr, const CZqBasicPointer& p, int len)
+QByteArray ReadAtOrFailure(CZqBlockRdr& rdr, const CZqBasicPointer& p, int len)
 {
     if (!rdr.seek(p))
         return "<seek failed>";
@@ -178,7 +178,7 @@ TEST(ParallelLzma, ChainsReadBackAndHoldOneStreamPerPiece)
         IBaseStorageRPtr r(new CZqVolR(dir.path() + "/" + files.first(), QString(), nullptr));
         CZqBlockRdr rdr(r);
         for (int i = items.size() - 1; i >= 0; --i)
-            EXPECT_TRUE(items.at(i) == ReadAt(rdr, ptrs.at(i), items.at(i).size())) << i;
+            EXPECT_TRUE(items.at(i) == ReadAtOrFailure(rdr, ptrs.at(i), items.at(i).size())) << i;
     }
 }
 
@@ -209,7 +209,7 @@ TEST(ParallelLzma, EncryptedVolumesReadBack)
     IBaseStorageRPtr s(new CZqDecrFilter(vol, crypto));
     CZqBlockRdr rdr(s);
     for (int i = 0; i < items.size(); ++i)
-        EXPECT_TRUE(items.at(i) == ReadAt(rdr, ptrs.at(i), items.at(i).size())) << i;
+        EXPECT_TRUE(items.at(i) == ReadAtOrFailure(rdr, ptrs.at(i), items.at(i).size())) << i;
 }
 
 // Progress reaches the record only on the caller's thread, never going
@@ -360,7 +360,7 @@ TEST(ParallelLzma, AStreamCodedWhileItsInputIsWrittenReadsBackAndStops)
         IBaseStorageRPtr r(new CZqVolR(path, QString(), nullptr));
         CZqBlockRdr rdr(r);
         for (int i = items.size() - 1; i >= 0; --i)
-            EXPECT_TRUE(items.at(i) == ReadAt(rdr, ptrs.at(i), items.at(i).size())) << i;
+            EXPECT_TRUE(items.at(i) == ReadAtOrFailure(rdr, ptrs.at(i), items.at(i).size())) << i;
     }
     {
         QTemporaryDir dir;

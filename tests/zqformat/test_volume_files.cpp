@@ -26,7 +26,7 @@ namespace {
 
 typedef QSharedPointer<CZqVolW> VolWPtr;
 
-VolWPtr NewVolW(const QString& path, qint64 volSize, int items = 3)
+VolWPtr NewVolWriter(const QString& path, qint64 volSize, int items = 3)
 {
     return VolWPtr(new CZqVolW(path, items, volSize, 4, 256, 64, false, QString(), nullptr));
 }
@@ -35,7 +35,7 @@ VolWPtr NewVolW(const QString& path, qint64 volSize, int items = 3)
 // (the last one fewer), straight through the storage.
 void WriteSet(const QString& path, int volumes, qint64 volSize, const QByteArray& data)
 {
-    VolWPtr w = NewVolW(path, volSize);
+    VolWPtr w = NewVolWriter(path, volSize);
     qint64 done = 0;
     while (done < data.size()) {
         const qint64 r = w->write(data.constData() + done, data.size() - done);
@@ -78,7 +78,7 @@ int OpenResult(const QString& path)
 TEST(VolumeFiles, FullVolumeCapacityAndTheNextWrite)
 {
     QTemporaryDir dir;
-    VolWPtr w = NewVolW(dir.path() + "/x.zq", 1000);
+    VolWPtr w = NewVolWriter(dir.path() + "/x.zq", 1000);
     EXPECT_EQ(1000 - 320, w->capacity());
     EXPECT_EQ(1000 - 320, w->GetTheorCapacity(1));
     const QByteArray data = RandomBytes(680, 1);
@@ -119,7 +119,7 @@ TEST(VolumeFiles, NamesFollowTheGivenPartWidth)
     QTemporaryDir dir;
     const QByteArray data = RandomBytes(2500, 4);
     {
-        VolWPtr w = NewVolW(dir.path() + "/x.part01.zq", 1000);
+        VolWPtr w = NewVolWriter(dir.path() + "/x.part01.zq", 1000);
         EXPECT_EQ(dir.path() + "/x.zq", w->GetCurrentFullPath());
         EXPECT_EQ(dir.path() + "/x.part01.zq", w->GenFirstVolName(true));
         EXPECT_EQ(dir.path() + "/x.part03.zq", w->GenVolName(2));
@@ -130,7 +130,7 @@ TEST(VolumeFiles, NamesFollowTheGivenPartWidth)
     EXPECT_EQ(QStringList({"x.part01.zq", "x.part02.zq", "x.part03.zq", "x.part04.zq"}), Files(dir2.path()));
     // A name without ".zq" keeps its whole name as the base.
     QTemporaryDir dir3;
-    NewVolW(dir3.path() + "/x.dat", 0).reset();
+    NewVolWriter(dir3.path() + "/x.dat", 0).reset();
     EXPECT_EQ(QStringList({"x.dat.zq"}), Files(dir3.path()));
 }
 
@@ -138,7 +138,7 @@ TEST(VolumeFiles, TakenPartOneNameIsAskedForThenReplaced)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(WriteFile(dir.path() + "/x.part0001.zq", "someone else's file"));
-    VolWPtr w = NewVolW(dir.path() + "/x.zq", 1000);
+    VolWPtr w = NewVolWriter(dir.path() + "/x.zq", 1000);
     const QByteArray data = RandomBytes(1000, 5);
     ASSERT_EQ(680, w->write(data.constData(), data.size()));
     const qint64 before = QFileInfo(dir.path() + "/x.zq").size();
@@ -168,11 +168,11 @@ TEST(VolumeFiles, LinksPlantedAtVolumeNamesAreNeverWrittenThrough)
     const QString first = dir.path() + "/one/x.zq";
     ASSERT_TRUE(QDir().mkpath(dir.path() + "/one"));
     ASSERT_TRUE(QFile::link(victim, first));
-    EXPECT_THROW(NewVolW(first, 1000), long long);
+    EXPECT_THROW(NewVolWriter(first, 1000), long long);
     EXPECT_TRUE(QFileInfo(first).isSymLink());
 
     ASSERT_TRUE(QDir().mkpath(dir.path() + "/two"));
-    VolWPtr w = NewVolW(dir.path() + "/two/x.zq", 1000);
+    VolWPtr w = NewVolWriter(dir.path() + "/two/x.zq", 1000);
     const QByteArray data = RandomBytes(1000, 6);
     ASSERT_EQ(680, w->write(data.constData(), data.size()));
     ASSERT_EQ(0, w->CloseVolume());
@@ -218,7 +218,7 @@ TEST(VolumeFiles, AVolumeThatCannotBeMadeIsNamedByTheArchivesName)
     QThread* worker = QThread::create([&] {
         FailureNote::Clear();
         try {
-            NewVolW(dir.path() + "/ro/.x_zq-123-0123456789ab.zq", 1000);
+            NewVolWriter(dir.path() + "/ro/.x_zq-123-0123456789ab.zq", 1000);
         } catch (long long code) {
             thrown = int(code);
         }
@@ -238,7 +238,7 @@ TEST(VolumeFiles, AVolumeThatCannotBeMadeIsNamedByTheArchivesName)
 TEST(VolumeFiles, ReopeningVolumeOneForTheCatalog)
 {
     QTemporaryDir dir;
-    VolWPtr w = NewVolW(dir.path() + "/x.zq", 1000);
+    VolWPtr w = NewVolWriter(dir.path() + "/x.zq", 1000);
     ASSERT_TRUE(w->data_seek(100));
     w->SetCurVolCapDelta(-100);
     EXPECT_EQ(580, w->capacity());
@@ -269,7 +269,7 @@ TEST(VolumeFiles, VolumesStayLockedAgainstTheStaleCleanUpUntilTheWriterGoes)
 {
     QTemporaryDir dir;
     const QString base = ".x_zq-" + QString::number(ChildProcesses::DeadPid()) + "-0123456789ab";
-    VolWPtr w = NewVolW(dir.path() + "/" + base + ".zq", 1000);
+    VolWPtr w = NewVolWriter(dir.path() + "/" + base + ".zq", 1000);
     EXPECT_EQ(0, RemoveStaleTempFiles(dir.path()));
     ASSERT_EQ(680, w->write(RandomBytes(700, 9).constData(), 700));
     ASSERT_EQ(0, w->CloseVolume());

@@ -21,20 +21,6 @@ using namespace volkit;
 
 namespace {
 
-struct Item
-{
-    QByteArray data;
-    CZqBasicPointer ptr;
-};
-
-const int kCatalogRoom = 4096;
-
-QSharedPointer<CZqBlockW> MakeWriter(const IBaseStorageWPtr& s, int level)
-{
-    if (level < 0)
-        return QSharedPointer<CZqBlockW>(new CZqPlainBlockW(s, 3000));
-    return QSharedPointer<CZqBlockW>(new CZqLZMABlockW(s, 4096, 65536, level));
-}
 
 QList<Item> MakeItems(bool text, quint32 seed)
 {
@@ -55,7 +41,7 @@ QList<Item> MakeItems(bool text, quint32 seed)
 // Writes the items as the pack driver does: room for the catalog after
 // volume 1's header, data blocks (a new chain now and then), then the catalog
 // into the reserved room.
-void WriteArchive(const QString& path, qint64 volSize, int level, QList<Item>& items, const QByteArray& catalog)
+void WritePlainArchive(const QString& path, qint64 volSize, int level, QList<Item>& items, const QByteArray& catalog)
 {
     IBaseStorageWPtr s(new CZqVolW(path, items.size(), volSize, 4, 256, 64, false, QString(), nullptr));
     ASSERT_TRUE(s->data_seek(kCatalogRoom));
@@ -138,13 +124,7 @@ void CheckVolumeFiles(const QString& dir, int volumes, qint64 volSize, int items
     }
 }
 
-struct Case
-{
-    int level;
-    int volumes;
-};
-
-class VolumeRoundTrip : public testing::TestWithParam<Case>
+class VolumeRoundTrip : public testing::TestWithParam<RoundTripCase>
 {
 };
 
@@ -152,7 +132,7 @@ class VolumeRoundTrip : public testing::TestWithParam<Case>
 
 TEST_P(VolumeRoundTrip, EveryPointerReadsBackEveryByte)
 {
-    const Case c = GetParam();
+    const RoundTripCase c = GetParam();
     for (bool text : {false, true}) {
         SCOPED_TRACE(text ? "text" : "random");
         QList<Item> items = MakeItems(text, text ? 1000 : 2000);
@@ -161,14 +141,14 @@ TEST_P(VolumeRoundTrip, EveryPointerReadsBackEveryByte)
         // Measure the archive in one volume, then pick a volume size that
         // spreads it over the wanted number of volumes.
         QTemporaryDir probe;
-        WriteArchive(probe.path() + "/x.zq", 0, c.level, items, catalog);
+        WritePlainArchive(probe.path() + "/x.zq", 0, c.level, items, catalog);
         if (HasFatalFailure())
             return;
         const qint64 total = QFileInfo(probe.path() + "/x.zq").size();
         const qint64 volSize = c.volumes == 1 ? total + 100000 : (total - 320) * 2 / (2 * c.volumes - 1) + 320;
 
         QTemporaryDir dir;
-        WriteArchive(dir.path() + "/x.zq", volSize, c.level, items, catalog);
+        WritePlainArchive(dir.path() + "/x.zq", volSize, c.level, items, catalog);
         if (HasFatalFailure())
             return;
         // Items begin in later volumes too, and some chains run on from one.
@@ -187,9 +167,10 @@ TEST_P(VolumeRoundTrip, EveryPointerReadsBackEveryByte)
 }
 
 INSTANTIATE_TEST_SUITE_P(StoreAndLzma, VolumeRoundTrip,
-                         testing::Values(Case{-1, 1}, Case{-1, 3}, Case{-1, 7}, Case{5, 1}, Case{5, 3}, Case{5, 7},
-                                         Case{9, 1}, Case{9, 3}, Case{9, 7}),
-                         [](const testing::TestParamInfo<Case>& info) {
+                         testing::Values(RoundTripCase{-1, 1}, RoundTripCase{-1, 3}, RoundTripCase{-1, 7},
+                                         RoundTripCase{5, 1}, RoundTripCase{5, 3}, RoundTripCase{5, 7},
+                                         RoundTripCase{9, 1}, RoundTripCase{9, 3}, RoundTripCase{9, 7}),
+                         [](const testing::TestParamInfo<RoundTripCase>& info) {
                              return std::string(info.param.level < 0 ? "store" : info.param.level == 5 ? "lzma5" : "lzma9") +
                                     "_" + std::to_string(info.param.volumes) + "vol";
                          });

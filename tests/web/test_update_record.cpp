@@ -22,7 +22,6 @@
 
 namespace
 {
-
 Version V(int a, int b, int c, int d)
 {
     Version v;

@@ -251,7 +251,10 @@ void TypeIntoBar(ZqARC& window, const QString& text)
     // What was typed stays as typed: a suggestion never changes it unasked.
     EXPECT_EQ(text, line->text());
     QTest::keyClick(KeyTarget(line), Qt::Key_Return);
-    QCoreApplication::processEvents();
+    // The bar hands the path on after the key, so the window may not be
+    // busy yet: wait for it to arrive there (every path typed here is one
+    // the window goes to as written).
+    EXPECT_TRUE(WaitFor([&] { return Location(window) == text; }));
     ASSERT_TRUE(WaitSettled(window));
 }
 

@@ -118,6 +118,8 @@ public:
     // path as MakeExtractTarget gives it, or the renamed path written).
     void AddWrittenFile(const QString& path) { m_writtenFiles.insert(path); }
     bool IsWrittenFile(const QString& path) const { return m_writtenFiles.contains(path); }
+    // A file noted as written whose writing then failed (it was removed).
+    void RemoveWrittenFile(const QString& path) { m_writtenFiles.remove(path); }
 
     // The bytes of the files completely written in this scope: what an
     // extraction reports as extracted, never what it read and did not

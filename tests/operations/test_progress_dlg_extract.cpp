@@ -299,47 +299,57 @@ TEST_F(ProgressExtraction, FailedItemsEndAsCompletedWithErrorsAndTheirReason)
          },
          3, "0 bytes", 0},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (std::string(c.reason) == "Permission denied" && ::geteuid() == 0)
-            continue; // root writes into a read-only folder
-        const QString out = dir.filePath(QStringLiteral("out-") + QString::number(&c - cases));
-        c.block(out);
+    // Both readers of ZIP archives: the plug-in's reader hands its files to
+    // a writer thread, whose failures come after the item was decoded.
+    const struct
+    {
+        const char* name;
+        std::function<IUnarc*()> make;
+    } readers[] = {{"ZIP reader", [] { return new CUnarcZIP; }}, {"plug-in reader", [] { return new CUnarc7Z; }}};
+    for (const auto& r : readers) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(r.name);
+            if (std::string(c.reason) == "Permission denied" && ::geteuid() == 0)
+                continue; // root writes into a read-only folder
+            const QString out = dir.filePath(QStringLiteral("out%1%2").arg(&r - readers).arg(&c - cases));
+            c.block(out);
 
-        QSharedPointer<IUnarc> reader(new CUnarcZIP);
-        reader->m_ArcPath = archive;
-        QSharedPointer<CExtractWorker> worker(new CExtractWorker(reader, out, nullptr));
-        auto* manager = new CProgressDlgManager(WorkersList(worker), nullptr);
-        int finished = 0;
-        QObject::connect(manager, &CProgressDlgManager::WorkFinishedSig, manager, [&] { ++finished; });
-        QString asked;
-        ModalDriver::OnNextModal([&](QWidget* box) {
-            asked = static_cast<CZqMessageBox*>(box)->ui.MiddleLabel->text();
-            ModalDriver::ClickButton(box, QStringLiteral("Ignore all"));
-        });
-        std::unique_ptr<CFileSizeLimit> limit;
-        if (c.fileLimit > 0) {
-            limit.reset(new CFileSizeLimit(c.fileLimit));
-            ASSERT_TRUE(limit->IsSet());
+            QSharedPointer<IUnarc> reader(r.make());
+            reader->m_ArcPath = archive;
+            QSharedPointer<CExtractWorker> worker(new CExtractWorker(reader, out, nullptr));
+            auto* manager = new CProgressDlgManager(WorkersList(worker), nullptr);
+            int finished = 0;
+            QObject::connect(manager, &CProgressDlgManager::WorkFinishedSig, manager, [&] { ++finished; });
+            QString asked;
+            ModalDriver::OnNextModal([&](QWidget* box) {
+                asked = static_cast<CZqMessageBox*>(box)->ui.MiddleLabel->text();
+                ModalDriver::ClickButton(box, QStringLiteral("Ignore all"));
+            });
+            std::unique_ptr<CFileSizeLimit> limit;
+            if (c.fileLimit > 0) {
+                limit.reset(new CFileSizeLimit(c.fileLimit));
+                ASSERT_TRUE(limit->IsSet());
+            }
+            ASSERT_EQ(manager->LaunchProgress(false), 0);
+            ASSERT_TRUE(WaitFor([&] { return manager->m_dlg.ui.btnAbort->text() == "Close" || finished > 0; }));
+            limit.reset();
+            EXPECT_EQ(worker->m_result, 0);
+            EXPECT_TRUE(asked.contains(out + "/docs")) << asked.toStdString();
+            EXPECT_TRUE(asked.contains(QString::fromLatin1(c.reason))) << asked.toStdString();
+            EXPECT_GT(asked.split('\n').size(), 1) << "a second line says why: " << asked.toStdString();
+            EXPECT_EQ(manager->m_dlg.ui.lblAction->text(),
+                      QStringLiteral("Extracting completed with %1 errors").arg(c.failed));
+            EXPECT_LT(manager->m_dlg.ui.pbProgress->value(), manager->m_dlg.ui.pbProgress->maximum());
+            // Not more than the share of what was written (3 of 12003 bytes).
+            EXPECT_LE(manager->m_dlg.ui.pbProgress->value(), 1);
+            EXPECT_EQ(manager->m_dlg.ui.lblResultSizeValue->text(), QString::fromLatin1(c.written));
+            EXPECT_EQ(worker->ProgressEmitter()->SkippedFailures(), c.failed);
+            manager->m_dlg.ui.btnAbort->click();
+            ASSERT_TRUE(WaitFor([&] { return finished > 0; }));
+            delete manager;
+            QFile::setPermissions(out, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
-        ASSERT_EQ(manager->LaunchProgress(false), 0);
-        ASSERT_TRUE(WaitFor([&] { return manager->m_dlg.ui.btnAbort->text() == "Close" || finished > 0; }));
-        limit.reset();
-        EXPECT_EQ(worker->m_result, 0);
-        EXPECT_TRUE(asked.contains(out + "/docs")) << asked.toStdString();
-        EXPECT_TRUE(asked.contains(QString::fromLatin1(c.reason))) << asked.toStdString();
-        EXPECT_GT(asked.split('\n').size(), 1) << "a second line says why: " << asked.toStdString();
-        EXPECT_EQ(manager->m_dlg.ui.lblAction->text(),
-                  QStringLiteral("Extracting completed with %1 errors").arg(c.failed));
-        EXPECT_LT(manager->m_dlg.ui.pbProgress->value(), manager->m_dlg.ui.pbProgress->maximum());
-        // Not more than the share of what was written (3 of 12003 bytes).
-        EXPECT_LE(manager->m_dlg.ui.pbProgress->value(), 1);
-        EXPECT_EQ(manager->m_dlg.ui.lblResultSizeValue->text(), QString::fromLatin1(c.written));
-        EXPECT_EQ(worker->ProgressEmitter()->SkippedFailures(), c.failed);
-        manager->m_dlg.ui.btnAbort->click();
-        ASSERT_TRUE(WaitFor([&] { return finished > 0; }));
-        delete manager;
-        QFile::setPermissions(out, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 }
 

@@ -15,7 +15,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -58,6 +60,9 @@ QString PaxSparseFileReason()
 }
 const std::uint64_t kModeTypeMask = 0170000;
 const std::uint64_t kModeRegular = 0100000;
+// What a new file keeps in memory for the writer thread; past it the data
+// goes to the file as it comes.
+const qint64 kKeptForWriter = qint64(1) << 20;
 } // namespace
 
 int OperationFailureCode(std::int32_t opResult)
@@ -257,6 +262,11 @@ HRESULT CArchiveExtractCallback::FailCurrent(int code, const QString& file, int 
 
 void CArchiveExtractCallback::DiscardCurrent()
 {
+    if (m_item.fd >= 0) {
+        ::close(m_item.fd);
+        m_item.fd = -1;
+    }
+    m_item.newFile = CPtr<COutNewFileStream>();
     if (m_item.file) {
         m_item.file->close();
         m_item.file.reset();
@@ -273,6 +283,11 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     const CExtractTargetScope::Lend scope(m_scope);
     DiscardCurrent();
     m_item = CItem();
+    // A file the writer could not finish is reported before the next item
+    // is taken up.
+    const HRESULT finished = TakeFinishedFiles(false);
+    if (finished != S_OK)
+        return finished;
     m_item.index = index;
     // Items the plug-in only passes over are not reported, unless they were
     // asked for and it cannot reach them (their outcome then says why). It
@@ -395,9 +410,12 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     if (link) {
         replacing = PathTaken(target);
     } else {
-        m_item.file = CFileFactory::GetInstance().GetNewFile(target);
-        if (!m_item.file->OpenOnce(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered, systemError)) {
-            m_item.file.reset();
+        const QByteArray native = QFile::encodeName(target);
+        do
+            m_item.fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        while (m_item.fd < 0 && errno == EINTR);
+        if (m_item.fd < 0) {
+            systemError = errno != 0 ? errno : EIO;
             // Nothing holds the name: the system's reason is the answer
             // (a name too long, a folder without write access).
             if (systemError != EEXIST)
@@ -464,14 +482,18 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
         return S_OK;
     }
 
+    if (!replacing) {
+        m_item.tempPath = m_item.target;
+        m_item.newFile = new COutNewFileStream(m_item.fd, kKeptForWriter);
+        stream = CPtr<ISequentialOutStream>(m_item.newFile.get());
+        return S_OK;
+    }
     // A file that replaces another is written under a temporary name and
     // renamed at the end, so that the old one stays whole until then.
-    if (replacing) {
-        m_item.file = CreateTempFileBeside(m_item.target, QIODevice::WriteOnly | QIODevice::Unbuffered,
-                                           TempNameSource(), &systemError);
-        if (!m_item.file)
-            return FailCurrent(kCannotCreate, m_item.target, systemError);
-    }
+    m_item.file = CreateTempFileBeside(m_item.target, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                                       TempNameSource(), &systemError);
+    if (!m_item.file)
+        return FailCurrent(kCannotCreate, m_item.target, systemError);
     m_item.tempPath = m_item.file->fileName();
     m_item.writeFailure = std::make_shared<int>(0);
     stream = CPtr<ISequentialOutStream>(new COutFileStream(m_item.file, m_item.writeFailure));
@@ -484,6 +506,67 @@ HRESULT CArchiveExtractCallback::PrepareOperation(std::int32_t askMode)
     if (!m_item.active || m_item.skipped || (askMode != kExtractModeExtract && askMode != kExtractModeTest))
         return S_OK;
     return m_ui->PrepareOperation(m_item.relPath, m_item.isDir, m_item.tempPath, m_item.size);
+}
+
+void CArchiveExtractCallback::HandOverFile()
+{
+    CExtractedFileWriter::CFile file;
+    file.fd = m_item.fd;
+    file.data = m_item.newFile->TakeKept();
+    file.path = m_item.target;
+    file.size = m_item.newFile->Size();
+    file.modifiedMs = m_untimedMs;
+    if (m_item.hasTime) {
+        const quint64 ticks = (quint64(m_item.mtime.dwHighDateTime) << 32) | m_item.mtime.dwLowDateTime;
+        file.modifiedMs = FileTimeToUnixSeconds(ticks) * 1000;
+    }
+    const std::uint64_t type = m_item.posixMode & kModeTypeMask;
+    if (type == 0 || type == kModeRegular)
+        file.permissions = StoredPermissions(m_item.posixMode);
+    file.tag = ++m_nextTag;
+    m_handedOver.insert(file.tag, m_item.relPath);
+    // Written as far as the later items are concerned (an entry of the same
+    // name, a folder through it); its bytes count once they are on disk.
+    if (CExtractTargetScope* const scope = CExtractTargetScope::Current())
+        scope->AddWrittenFile(m_item.target);
+    m_item.fd = -1;
+    m_item.newFile = CPtr<COutNewFileStream>();
+    m_item.tempPath.clear();
+    m_writer.Submit(std::move(file));
+}
+
+HRESULT CArchiveExtractCallback::TakeFinishedFiles(bool wait)
+{
+    if (m_writer.Pending() == 0)
+        return S_OK;
+    const QVector<CExtractedFileWriter::COutcome> outcomes = wait ? m_writer.Drain() : m_writer.Collect();
+    HRESULT hr = S_OK;
+    for (const CExtractedFileWriter::COutcome& outcome : outcomes) {
+        const QString relPath = m_handedOver.take(outcome.tag);
+        CExtractTargetScope* const scope = CExtractTargetScope::Current();
+        if (outcome.systemError == 0) {
+            if (scope)
+                scope->AddWrittenBytes(outcome.size);
+            continue;
+        }
+        if (scope)
+            scope->RemoveWrittenFile(outcome.path);
+        // Every failure is reported, also after one that ends the
+        // extraction: each names a file that is not there.
+        const HRESULT failed =
+            m_ui->ItemFailed(relPath, false, Rc::kCannotWriteFile, outcome.path, outcome.systemError, QString());
+        if (hr == S_OK)
+            hr = failed;
+    }
+    return hr;
+}
+
+HRESULT CArchiveExtractCallback::FinishPending(HRESULT hr)
+{
+    const CExtractTargetScope::Lend scope(m_scope);
+    DiscardCurrent();
+    const HRESULT finished = TakeFinishedFiles(true);
+    return hr == S_OK ? finished : hr;
 }
 
 HRESULT CArchiveExtractCallback::FinishFile()
@@ -567,18 +650,25 @@ HRESULT CArchiveExtractCallback::SetOperationResult(std::int32_t opResult)
         return S_OK;
     }
     HRESULT hr = S_OK;
-    if (opResult == kOpResOK && m_item.writeFailure && *m_item.writeFailure != 0) {
+    const int writeFailure = m_item.newFile ? m_item.newFile->Failure()
+                             : m_item.writeFailure ? *m_item.writeFailure
+                                                   : 0;
+    if (opResult == kOpResOK && writeFailure != 0) {
         // The data was good but could not be written: the file fails, not
         // the archive.
-        const int systemError = *m_item.writeFailure;
+        const int systemError = writeFailure;
         DiscardCurrent();
         hr = FailCurrent(Rc::kCannotWriteFile, m_item.target, systemError);
     } else if (opResult == kOpResOK) {
-        if (m_item.file)
+        if (m_item.newFile)
+            HandOverFile();
+        else if (m_item.file)
             hr = FinishFile();
         else if (m_item.linkData) {
+            // A hard link's file may still be with the writer.
+            hr = TakeFinishedFiles(true);
             QString reason;
-            if (!FinishLink(reason))
+            if (hr == S_OK && !FinishLink(reason))
                 hr = FailCurrent(kCannotCreate, m_item.target, 0, reason);
         }
         if (hr == S_OK)

@@ -13,7 +13,11 @@
 // to its target (replacing the old file in one step) only once the plug-in
 // reports the item as good; a failed item, a wrong password or a cancel
 // leave nothing behind and never touch the file that was to be replaced. Good files get their
-// modification time and the item's stored permissions; folder entries get
+// modification time and the item's stored permissions; a file created under
+// its own name is then written, timed and closed by a writer thread
+// (engine/ExtractedFileWriter.h) while the next items are decoded, and a
+// write that fails there fails that file, reported before the next item or
+// by FinishPending; folder entries get
 // theirs when the extraction ends (engine/ExtractedModes.h). Device, FIFO
 // and socket items without data (one with data is a file), sparse files of
 // pax archives (their map is in their extended header), a later item of a name this extraction already wrote,
@@ -52,6 +56,8 @@
 #include "backends/sevenzip/ArchiveLink.h"
 #include "backends/sevenzip/ExtractCallback.h"
 #include "backends/sevenzip/OutMemStream.h"
+#include "backends/sevenzip/OutNewFileStream.h"
+#include "engine/ExtractedFileWriter.h"
 #include "engine/ExtractTarget.h"
 #include "foundation/ResultCodes.h"
 #include "foundation/RetryFile.h"
@@ -165,6 +171,11 @@ public:
     void SetDamagedNames(const QHash<std::uint32_t, QString>& reasons) { m_damagedNames = reasons; }
     // -1, or the item that failed in a way a wrong password would.
     qint64 TryPasswordIndex() const { return m_tryPasswordIndex; }
+    // After the plug-in's extraction returned `hr`: waits for the files
+    // still being finished, reports those that failed and notes the others
+    // as written. Returns `hr` unless it was S_OK and a report ended the
+    // extraction (the reader did not skip a failed file).
+    HRESULT FinishPending(HRESULT hr);
 
     HRESULT SetTotal(std::uint64_t total) override;
     HRESULT SetCompleted(const std::uint64_t* completed) override;
@@ -194,6 +205,10 @@ private:
         QString tempPath;    // what is being written
         QSharedPointer<CRetryFile> file;
         std::shared_ptr<int> writeFailure; // the system's error of a failed write
+        // A file created under its own name: its descriptor and the stream
+        // that keeps its data for the writer thread.
+        int fd = -1;
+        CPtr<COutNewFileStream> newFile;
         bool hasTime = false;
         FILETIME mtime{};
         std::uint64_t posixMode = 0;
@@ -227,6 +242,11 @@ private:
     // Closes and deletes what is being written for the current item.
     void DiscardCurrent();
     HRESULT FinishFile();
+    // Hands the current newly created file to the writer thread.
+    void HandOverFile();
+    // The outcomes of the files the writer finished (all of them, waiting,
+    // with `wait`): written ones are noted, failed ones reported.
+    HRESULT TakeFinishedFiles(bool wait);
     // Creates the link item in place; false when it cannot be made, with
     // `reason` saying why where the entry itself is the cause (a hard link
     // naming a file that this extraction did not write inside the
@@ -252,6 +272,12 @@ private:
     QHash<std::uint32_t, QString> m_damagedNames;
     qint64 m_tryPasswordIndex = -1;
     CItem m_item;
+    // The shown paths of the files with the writer, by tag.
+    QHash<quint64, QString> m_handedOver;
+    quint64 m_nextTag = 0;
+    // Declared last: destroyed first, so that it drains while the rest of
+    // this object still stands.
+    CExtractedFileWriter m_writer;
 };
 
 } // namespace z7

@@ -827,7 +827,7 @@ int CUnarc7Z::ExtractItemsHlp(const QString& destination, const QString& stripFo
         z7::CArchiveExtractCallback host(m_Link, &ui, destination, stripFolder, todo);
         host.SetTimeOfUntimedItems(untimed);
         host.SetDamagedNames(damagedNames);
-        hr = m_Link.Extract(todo, &host);
+        hr = host.FinishPending(m_Link.Extract(todo, &host));
         qint64 retry = host.RetryIndex();
         const qint64 doubted = host.TryPasswordIndex();
         if (doubted >= 0) {

@@ -1,0 +1,130 @@
+#include "engine/ExtractedFileWriter.h"
+
+#include "foundation/FileSystemTools.h"
+
+#include <QFile>
+
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// Each waiting file holds a descriptor: far below the usual limit of 1,024.
+const int kMaxQueuedFiles = 64;
+const qint64 kMaxQueuedBytes = qint64(16) << 20;
+} // namespace
+
+CExtractedFileWriter::~CExtractedFileWriter()
+{
+    Drain();
+    if (m_thread.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+    }
+}
+
+void CExtractedFileWriter::Submit(CFile file)
+{
+    const qint64 bytes = file.data.size();
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (!m_thread.joinable())
+            m_thread = std::thread(&CExtractedFileWriter::Run, this);
+        m_room.wait(lock, [&] {
+            return m_queue.empty()
+                   || (int(m_queue.size()) < kMaxQueuedFiles && m_queuedBytes + bytes <= kMaxQueuedBytes);
+        });
+        m_queuedBytes += bytes;
+        m_queue.push_back(std::move(file));
+    }
+    ++m_submitted;
+    m_wake.notify_one();
+}
+
+QVector<CExtractedFileWriter::COutcome> CExtractedFileWriter::Collect()
+{
+    QVector<COutcome> taken;
+    if (Pending() == 0)
+        return taken;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        taken.swap(m_outcomes);
+    }
+    m_collected += taken.size();
+    return taken;
+}
+
+QVector<CExtractedFileWriter::COutcome> CExtractedFileWriter::Drain()
+{
+    QVector<COutcome> taken;
+    if (Pending() == 0)
+        return taken;
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_room.wait(lock, [&] { return m_queue.empty() && m_inProgress == 0; });
+        taken.swap(m_outcomes);
+    }
+    m_collected += taken.size();
+    return taken;
+}
+
+void CExtractedFileWriter::Run()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [&] { return m_stop || !m_queue.empty(); });
+        if (m_queue.empty())
+            return;
+        CFile file = std::move(m_queue.front());
+        m_queue.pop_front();
+        m_queuedBytes -= file.data.size();
+        ++m_inProgress;
+        lock.unlock();
+        m_room.notify_all();
+        COutcome outcome = Finish(file);
+        lock.lock();
+        m_outcomes.append(std::move(outcome));
+        --m_inProgress;
+        if (m_queue.empty() && m_inProgress == 0)
+            m_room.notify_all();
+    }
+}
+
+CExtractedFileWriter::COutcome CExtractedFileWriter::Finish(CFile& file)
+{
+    COutcome outcome;
+    outcome.path = file.path;
+    outcome.size = file.size;
+    outcome.tag = file.tag;
+    const char* data = file.data.constData();
+    qint64 left = file.data.size();
+    while (left > 0) {
+        const ssize_t written = ::write(file.fd, data, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            outcome.systemError = written < 0 && errno != 0 ? errno : EIO;
+            break;
+        }
+        data += written;
+        left -= written;
+    }
+    if (outcome.systemError == 0) {
+        if (file.modifiedMs != 0)
+            ApiSetFileTime(file.fd, 0, 0, file.modifiedMs);
+        if (file.permissions >= 0)
+            ::fchmod(file.fd, mode_t(file.permissions));
+    }
+    ::close(file.fd);
+    file.fd = -1;
+    // A file that could not be written whole is not left behind as if it
+    // had been: the writer created it, so it removes it.
+    if (outcome.systemError != 0)
+        ::unlink(QFile::encodeName(file.path).constData());
+    return outcome;
+}

@@ -1,0 +1,83 @@
+#pragma once
+// CExtractedFileWriter: finishes extracted files on a thread of its own.
+//
+// An extraction creates each new file itself, exclusively and at once, so
+// that a name already taken is found while the item is still current. What
+// follows the decoding of a file (writing the data it kept in memory,
+// setting its modification time and stored permissions, closing it) is
+// system work that the extracting thread need not wait for: it is handed
+// here and done while that thread decodes the next items. On archives of
+// many small files most of an extraction's time is that system work.
+//
+// Contract:
+// - Submit, Collect and Drain are called by the extraction, from one thread
+//   at a time (a decoder thread of the plug-in may be the one). The writer
+//   runs its own thread, started with the first file.
+// - Submit takes the file's descriptor over; it blocks only while too many
+//   files or bytes wait.
+// - Collect returns, without waiting, the outcomes of the files finished
+//   since the last call; Drain waits until every submitted file is finished
+//   and returns the rest. Each file has one outcome: written (the whole data
+//   is in the file), or failed with the system's error number, in which case
+//   the writer has removed the file.
+// - A failure to set the time or the permissions does not fail the file, as
+//   for a file written in place: the data is what the extraction promises.
+// - Never throws. The destructor drains, dropping the outcomes.
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+class CExtractedFileWriter
+{
+public:
+    struct CFile
+    {
+        int fd = -1;              // open for writing, positioned where `data` goes
+        QByteArray data;          // what is still to be written
+        QString path;             // where the file lies (removed on failure)
+        qint64 size = 0;          // the whole file's size once written
+        qint64 modifiedMs = 0;    // 0: the time is left as it is
+        int permissions = -1;     // -1: the mode is left as it is
+        quint64 tag = 0;          // the caller's own, returned with the outcome
+    };
+    struct COutcome
+    {
+        QString path;
+        qint64 size = 0;
+        int systemError = 0;      // 0: written
+        quint64 tag = 0;
+    };
+
+    CExtractedFileWriter() = default;
+    ~CExtractedFileWriter();
+    CExtractedFileWriter(const CExtractedFileWriter&) = delete;
+    CExtractedFileWriter& operator=(const CExtractedFileWriter&) = delete;
+
+    void Submit(CFile file);
+    QVector<COutcome> Collect();
+    QVector<COutcome> Drain();
+    // Files submitted and not yet collected.
+    int Pending() const { return m_submitted - m_collected; }
+
+private:
+    void Run();
+    static COutcome Finish(CFile& file);
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;     // the writer: work or the end
+    std::condition_variable m_room;     // the extraction: room, or all done
+    std::deque<CFile> m_queue;
+    QVector<COutcome> m_outcomes;
+    qint64 m_queuedBytes = 0;
+    int m_inProgress = 0;
+    bool m_stop = false;
+    std::thread m_thread;
+    // Counted by the extraction's side only.
+    int m_submitted = 0;
+    int m_collected = 0;
+};

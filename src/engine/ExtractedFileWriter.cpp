@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,17 +16,23 @@ const int kMaxQueuedFiles = 64;
 const qint64 kMaxQueuedBytes = qint64(16) << 20;
 } // namespace
 
+CExtractedFileWriter::CExtractedFileWriter(int threads)
+    : m_threadCount(threads < 1 ? 1 : threads)
+{
+}
+
 CExtractedFileWriter::~CExtractedFileWriter()
 {
     Drain();
-    if (m_thread.joinable()) {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_stop = true;
-        }
-        m_wake.notify_one();
-        m_thread.join();
+    if (m_threads.empty())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
     }
+    m_wake.notify_all();
+    for (std::thread& thread : m_threads)
+        thread.join();
 }
 
 void CExtractedFileWriter::Submit(CFile file)
@@ -33,8 +40,10 @@ void CExtractedFileWriter::Submit(CFile file)
     const qint64 bytes = file.data.size();
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        if (!m_thread.joinable())
-            m_thread = std::thread(&CExtractedFileWriter::Run, this);
+        if (m_threads.empty()) {
+            for (int i = 0; i < m_threadCount; ++i)
+                m_threads.emplace_back(&CExtractedFileWriter::Run, this);
+        }
         m_room.wait(lock, [&] {
             return m_queue.empty()
                    || (int(m_queue.size()) < kMaxQueuedFiles && m_queuedBytes + bytes <= kMaxQueuedBytes);
@@ -101,6 +110,18 @@ CExtractedFileWriter::COutcome CExtractedFileWriter::Finish(CFile& file)
     outcome.path = file.path;
     outcome.size = file.size;
     outcome.tag = file.tag;
+    if (file.fd < 0) {
+        // Exclusively: a link at the name is not followed, and nothing that
+        // holds the name is touched.
+        do
+            file.fd = ::open(QFile::encodeName(file.path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        while (file.fd < 0 && errno == EINTR);
+        if (file.fd < 0) {
+            outcome.systemError = errno != 0 ? errno : EIO;
+            outcome.notCreated = true;
+            return outcome;
+        }
+    }
     const char* data = file.data.constData();
     qint64 left = file.data.size();
     while (left > 0) {

@@ -1,25 +1,29 @@
 #pragma once
 // CExtractedFileWriter: finishes extracted files on a thread of its own.
 //
-// An extraction creates each new file itself, exclusively and at once, so
-// that a name already taken is found while the item is still current. What
-// follows the decoding of a file (writing the data it kept in memory,
+// What follows the decoding of a file (writing the data it kept in memory,
 // setting its modification time and stored permissions, closing it) is
 // system work that the extracting thread need not wait for: it is handed
 // here and done while that thread decodes the next items. On archives of
-// many small files most of an extraction's time is that system work.
+// many small files most of an extraction's time is that system work. A file
+// comes either created already (the extraction created it to find out
+// whether its name was free) or to be created here, exclusively: that is
+// for a name in a folder the extraction itself made, which nothing else
+// holds unless the extraction put it there.
 //
 // Contract:
 // - Submit, Collect and Drain are called by the extraction, from one thread
 //   at a time (a decoder thread of the plug-in may be the one). The writer
 //   runs its own thread, started with the first file.
-// - Submit takes the file's descriptor over; it blocks only while too many
-//   files or bytes wait.
+// - Submit takes the file's descriptor over (or creates the file, never
+//   following or replacing what holds its name); it blocks only while too
+//   many files or bytes wait. `threads` writer threads share the files.
 // - Collect returns, without waiting, the outcomes of the files finished
 //   since the last call; Drain waits until every submitted file is finished
 //   and returns the rest. Each file has one outcome: written (the whole data
-//   is in the file), or failed with the system's error number, in which case
-//   the writer has removed the file.
+//   is in the file), not created (with the system's error number; whatever
+//   holds the name is left alone), or failed to be written with the
+//   system's error number, in which case the writer has removed the file.
 // - A failure to set the time or the permissions does not fail the file, as
 //   for a file written in place: the data is what the extraction promises.
 // - Never throws. The destructor drains, dropping the outcomes.
@@ -27,6 +31,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include <QByteArray>
 #include <QString>
@@ -37,7 +42,7 @@ class CExtractedFileWriter
 public:
     struct CFile
     {
-        int fd = -1;              // open for writing, positioned where `data` goes
+        int fd = -1;              // open for writing, positioned where `data` goes; -1: create it
         QByteArray data;          // what is still to be written
         QString path;             // where the file lies (removed on failure)
         qint64 size = 0;          // the whole file's size once written
@@ -50,10 +55,11 @@ public:
         QString path;
         qint64 size = 0;
         int systemError = 0;      // 0: written
+        bool notCreated = false;  // the failure was the create
         quint64 tag = 0;
     };
 
-    CExtractedFileWriter() = default;
+    explicit CExtractedFileWriter(int threads = 1);
     ~CExtractedFileWriter();
     CExtractedFileWriter(const CExtractedFileWriter&) = delete;
     CExtractedFileWriter& operator=(const CExtractedFileWriter&) = delete;
@@ -76,7 +82,8 @@ private:
     qint64 m_queuedBytes = 0;
     int m_inProgress = 0;
     bool m_stop = false;
-    std::thread m_thread;
+    int m_threadCount;
+    std::vector<std::thread> m_threads;
     // Counted by the extraction's side only.
     int m_submitted = 0;
     int m_collected = 0;

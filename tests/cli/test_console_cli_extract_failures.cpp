@@ -528,13 +528,19 @@ TEST_F(ConsoleCli, ATarNameHoldingANulIsNamedAndLeftOut)
 
 // A folder entry and a file entry of one name, in either order, in ZIP and
 // tar: both are listed, the first is extracted, and the one that cannot be
-// made is named with its reason, never the one that was kept.
+// made is named with its reason, never the one that was kept. The same in a
+// folder the extraction makes (whose files a writer thread creates), and
+// for two files of one name there.
 TEST_F(ConsoleCli, AFileAndAFolderOfOneNameAreBothListedAndTheSecondIsNamed)
 {
     // Entries as (name, content); None makes a folder entry.
-    const QString entries[] = {"[('c/', None), ('c', b'file c'), ('other.txt', b'other')]",
-                               "[('a', b'file a'), ('a/b.txt', b'inside a'), ('z.txt', b'last')]"};
-    for (int i = 0; i < 2; ++i) {
+    const QString entries[] = {
+        "[('c/', None), ('c', b'file c'), ('other.txt', b'other')]",
+        "[('a', b'file a'), ('a/b.txt', b'inside a'), ('z.txt', b'last')]",
+        "[('d/first.txt', b'1'), ('d/c/', None), ('d/c', b'file c'), ('d/other.txt', b'other')]",
+        "[('d/first.txt', b'1'), ('d/a', b'file a'), ('d/a/b.txt', b'inside a'), ('d/z.txt', b'last')]",
+        "[('d/first.txt', b'1'), ('d/x.txt', b'first x'), ('d/x.txt', b'second x'), ('d/z.txt', b'last')]"};
+    for (int i = 0; i < 5; ++i) {
         ASSERT_TRUE(Python(m_dir, "import io, tarfile, zipfile\n"
                                   "entries = " + entries[i] + "\n"
                                   "with zipfile.ZipFile('n" + QString::number(i) + ".zip', 'w') as z:\n"
@@ -549,6 +555,11 @@ TEST_F(ConsoleCli, AFileAndAFolderOfOneNameAreBothListedAndTheSecondIsNamed)
     const QString folderFirst = "/out/c\": Can't create target file. (a folder holds the name)\n";
     const QString fileFirst = "\n\"a/b.txt\": Can't create target file. (its folder \"a\" is a file that an earlier "
                               "item was extracted to, which is kept)\n";
+    const QString nestedFolderFirst = "/out/d/c\": Can't create target file. (a folder holds the name)\n";
+    const QString nestedFileFirst = "\n\"d/a/b.txt\": Can't create target file. (its folder \"a\" is a file that an "
+                                    "earlier item was extracted to, which is kept)\n";
+    const QString duplicate =
+        "/out/d/x.txt\": Can't create target file. (an earlier item of the same name was extracted and is kept)\n";
     const struct
     {
         const char* archive;
@@ -560,6 +571,18 @@ TEST_F(ConsoleCli, AFileAndAFolderOfOneNameAreBothListedAndTheSecondIsNamed)
         {"n0.tar", {"c/ ", "c  ", "other.txt "}, folderFirst, {{"c", "<dir>"}, {"other.txt", "other"}}},
         {"n1.zip", {"a  ", "a/b.txt ", "z.txt "}, fileFirst, {{"a", "file a"}, {"z.txt", "last"}}},
         {"n1.tar", {"a  ", "a/b.txt ", "z.txt "}, fileFirst, {{"a", "file a"}, {"z.txt", "last"}}},
+        {"n2.zip", {"d/c/ ", "d/c  ", "d/other.txt "}, nestedFolderFirst,
+         {{"d", "<dir>"}, {"d/first.txt", "1"}, {"d/c", "<dir>"}, {"d/other.txt", "other"}}},
+        {"n2.tar", {"d/c/ ", "d/c  ", "d/other.txt "}, nestedFolderFirst,
+         {{"d", "<dir>"}, {"d/first.txt", "1"}, {"d/c", "<dir>"}, {"d/other.txt", "other"}}},
+        {"n3.zip", {"d/a  ", "d/a/b.txt ", "d/z.txt "}, nestedFileFirst,
+         {{"d", "<dir>"}, {"d/first.txt", "1"}, {"d/a", "file a"}, {"d/z.txt", "last"}}},
+        {"n3.tar", {"d/a  ", "d/a/b.txt ", "d/z.txt "}, nestedFileFirst,
+         {{"d", "<dir>"}, {"d/first.txt", "1"}, {"d/a", "file a"}, {"d/z.txt", "last"}}},
+        {"n4.zip", {"d/first.txt ", "d/z.txt "}, duplicate,
+         {{"d", "<dir>"}, {"d/first.txt", "1"}, {"d/x.txt", "first x"}, {"d/z.txt", "last"}}},
+        {"n4.tar", {"d/first.txt ", "d/z.txt "}, duplicate,
+         {{"d", "<dir>"}, {"d/first.txt", "1"}, {"d/x.txt", "first x"}, {"d/z.txt", "last"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.archive);

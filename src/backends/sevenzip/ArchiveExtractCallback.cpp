@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -211,8 +212,11 @@ bool CArchiveExtractCallback::MakeFolders(const QString& folder, QString& failed
     // link and fails on whatever holds the name.
     const QByteArray native = QFile::encodeName(folder);
     int error = 0;
+    // A file that the writer is still to create may hold the name.
+    WaitForWriter();
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (::mkdir(native.constData(), 0777) == 0) {
+            m_madeFolders.insert(folder);
             m_ui->FolderCreated(folder);
             if (scope)
                 scope->AddRealFolder(folder);
@@ -262,11 +266,13 @@ HRESULT CArchiveExtractCallback::FailCurrent(int code, const QString& file, int 
 
 void CArchiveExtractCallback::DiscardCurrent()
 {
-    if (m_item.fd >= 0) {
-        ::close(m_item.fd);
-        m_item.fd = -1;
+    if (m_item.newFile) {
+        // A file still to be created that grew past what is kept was
+        // created by its stream.
+        if (m_item.newFile->CloseFile())
+            ::unlink(QFile::encodeName(m_item.target).constData());
+        m_item.newFile = CPtr<COutNewFileStream>();
     }
-    m_item.newFile = CPtr<COutNewFileStream>();
     if (m_item.file) {
         m_item.file->close();
         m_item.file.reset();
@@ -405,16 +411,33 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     // and written in place: a failure removes it, and nothing is lost.
     // Whatever holds the name (a file, a folder, a link that is never
     // followed) makes that open fail with EEXIST, and the replace question
-    // follows.
+    // follows. In a folder this extraction made, where only its own items
+    // can hold a name, the writer thread creates the file (also
+    // exclusively).
     bool replacing = false;
+    CExtractTargetScope* const current = CExtractTargetScope::Current();
+    const bool writtenName = current && current->IsWrittenFile(target);
+    // A name that an earlier item or a file being finished may hold is
+    // looked at only once the writer is done with what it has.
+    if (link || writtenName)
+        WaitForWriter();
     if (link) {
         replacing = PathTaken(target);
+    } else if (m_item.size >= 0 && m_item.size <= kKeptForWriter && !writtenName
+               && m_madeFolders.contains(GetPath(target)) && !m_madeFolders.contains(target)
+               && !(current && current->IsExtractedFolder(target))) {
+        m_item.newFile = new COutNewFileStream(-1, kKeptForWriter, target);
+        stream = CPtr<ISequentialOutStream>(m_item.newFile.get());
+        return S_OK;
     } else {
         const QByteArray native = QFile::encodeName(target);
+        int fd = -1;
         do
-            m_item.fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        while (m_item.fd < 0 && errno == EINTR);
-        if (m_item.fd < 0) {
+            fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        while (fd < 0 && errno == EINTR);
+        if (fd >= 0)
+            m_item.newFile = new COutNewFileStream(fd, kKeptForWriter);
+        else {
             systemError = errno != 0 ? errno : EIO;
             // Nothing holds the name: the system's reason is the answer
             // (a name too long, a folder without write access).
@@ -484,7 +507,6 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
 
     if (!replacing) {
         m_item.tempPath = m_item.target;
-        m_item.newFile = new COutNewFileStream(m_item.fd, kKeptForWriter);
         stream = CPtr<ISequentialOutStream>(m_item.newFile.get());
         return S_OK;
     }
@@ -508,10 +530,15 @@ HRESULT CArchiveExtractCallback::PrepareOperation(std::int32_t askMode)
     return m_ui->PrepareOperation(m_item.relPath, m_item.isDir, m_item.tempPath, m_item.size);
 }
 
+int CArchiveExtractCallback::WriterThreads()
+{
+    return QThread::idealThreadCount() > 2 ? 2 : 1;
+}
+
 void CArchiveExtractCallback::HandOverFile()
 {
     CExtractedFileWriter::CFile file;
-    file.fd = m_item.fd;
+    file.fd = m_item.newFile->ReleaseFd();
     file.data = m_item.newFile->TakeKept();
     file.path = m_item.target;
     file.size = m_item.newFile->Size();
@@ -529,17 +556,24 @@ void CArchiveExtractCallback::HandOverFile()
     // name, a folder through it); its bytes count once they are on disk.
     if (CExtractTargetScope* const scope = CExtractTargetScope::Current())
         scope->AddWrittenFile(m_item.target);
-    m_item.fd = -1;
     m_item.newFile = CPtr<COutNewFileStream>();
     m_item.tempPath.clear();
     m_writer.Submit(std::move(file));
 }
 
+void CArchiveExtractCallback::WaitForWriter()
+{
+    if (m_writer.Pending() > 0)
+        m_unreported += m_writer.Drain();
+}
+
 HRESULT CArchiveExtractCallback::TakeFinishedFiles(bool wait)
 {
-    if (m_writer.Pending() == 0)
+    if (m_writer.Pending() == 0 && m_unreported.isEmpty())
         return S_OK;
-    const QVector<CExtractedFileWriter::COutcome> outcomes = wait ? m_writer.Drain() : m_writer.Collect();
+    QVector<CExtractedFileWriter::COutcome> outcomes;
+    outcomes.swap(m_unreported);
+    outcomes += wait ? m_writer.Drain() : m_writer.Collect();
     HRESULT hr = S_OK;
     for (const CExtractedFileWriter::COutcome& outcome : outcomes) {
         const QString relPath = m_handedOver.take(outcome.tag);
@@ -553,8 +587,8 @@ HRESULT CArchiveExtractCallback::TakeFinishedFiles(bool wait)
             scope->RemoveWrittenFile(outcome.path);
         // Every failure is reported, also after one that ends the
         // extraction: each names a file that is not there.
-        const HRESULT failed =
-            m_ui->ItemFailed(relPath, false, Rc::kCannotWriteFile, outcome.path, outcome.systemError, QString());
+        const int code = outcome.notCreated ? kCannotCreate : Rc::kCannotWriteFile;
+        const HRESULT failed = m_ui->ItemFailed(relPath, false, code, outcome.path, outcome.systemError, QString());
         if (hr == S_OK)
             hr = failed;
     }

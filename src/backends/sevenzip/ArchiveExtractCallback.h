@@ -63,6 +63,7 @@
 #include "foundation/RetryFile.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 #include <QVector>
@@ -205,9 +206,8 @@ private:
         QString tempPath;    // what is being written
         QSharedPointer<CRetryFile> file;
         std::shared_ptr<int> writeFailure; // the system's error of a failed write
-        // A file created under its own name: its descriptor and the stream
-        // that keeps its data for the writer thread.
-        int fd = -1;
+        // A new file under its own name (created, or for the writer to
+        // create): the stream that keeps its data for the writer thread.
         CPtr<COutNewFileStream> newFile;
         bool hasTime = false;
         FILETIME mtime{};
@@ -247,11 +247,18 @@ private:
     // The outcomes of the files the writer finished (all of them, waiting,
     // with `wait`): written ones are noted, failed ones reported.
     HRESULT TakeFinishedFiles(bool wait);
+    // Waits until the writer has finished every file handed to it, keeping
+    // the outcomes for the next TakeFinishedFiles: before a name that one of
+    // them may hold is looked at or taken.
+    void WaitForWriter();
     // Creates the link item in place; false when it cannot be made, with
     // `reason` saying why where the entry itself is the cause (a hard link
     // naming a file that this extraction did not write inside the
     // destination).
     bool FinishLink(QString& reason);
+    // One writer thread beside the extracting one on two cores, two where
+    // there are more: creating files is most of the work they share.
+    static int WriterThreads();
 
     const CArchiveLink& m_link;
     IExtractCallbackUI* m_ui;
@@ -275,9 +282,13 @@ private:
     // The shown paths of the files with the writer, by tag.
     QHash<quint64, QString> m_handedOver;
     quint64 m_nextTag = 0;
+    QVector<CExtractedFileWriter::COutcome> m_unreported;
+    // The folders this extraction created (mkdir): nothing but its own
+    // items can hold a name in them.
+    QSet<QString> m_madeFolders;
     // Declared last: destroyed first, so that it drains while the rest of
     // this object still stands.
-    CExtractedFileWriter m_writer;
+    CExtractedFileWriter m_writer{WriterThreads()};
 };
 
 } // namespace z7

@@ -1,15 +1,24 @@
 #include "backends/sevenzip/OutNewFileStream.h"
 
+#include <QFile>
+
 #include <cerrno>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace z7 {
 
-COutNewFileStream::COutNewFileStream(int fd, qint64 keptLimit)
+COutNewFileStream::COutNewFileStream(int fd, qint64 keptLimit, const QString& createPath)
     : m_fd(fd)
     , m_keptLimit(keptLimit)
+    , m_createPath(createPath)
 {
+}
+
+COutNewFileStream::~COutNewFileStream()
+{
+    CloseFile();
 }
 
 HRESULT COutNewFileStream::QueryInterface(const GUID& iid, void** out)
@@ -34,6 +43,17 @@ HRESULT COutNewFileStream::Write(const void* data, std::uint32_t size, std::uint
     }
     if (!m_through) {
         m_through = true;
+        if (m_fd < 0) {
+            do
+                m_fd = ::open(QFile::encodeName(m_createPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                              0666);
+            while (m_fd < 0 && errno == EINTR);
+            if (m_fd < 0) {
+                m_failure = errno != 0 ? errno : EIO;
+                return S_OK;
+            }
+            m_created = true;
+        }
         const QByteArray kept = TakeKept();
         if (!WriteThrough(kept.constData(), kept.size()))
             return S_OK;
@@ -47,6 +67,24 @@ QByteArray COutNewFileStream::TakeKept()
     QByteArray kept;
     kept.swap(m_kept);
     return kept;
+}
+
+int COutNewFileStream::ReleaseFd()
+{
+    const int fd = m_fd;
+    m_fd = -1;
+    return fd;
+}
+
+bool COutNewFileStream::CloseFile()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    const bool created = m_created;
+    m_created = false;
+    return created;
 }
 
 bool COutNewFileStream::WriteThrough(const char* data, qint64 size)

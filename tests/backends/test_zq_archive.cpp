@@ -25,6 +25,7 @@
 #include "operations/ProgressEmiter.h"
 #include "support/FakeUnarc.h"
 #include "support/ScriptedQuestions.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestFiles.h"
 #include "support/IsolatedSettingsAtStart.h"
 #include "support/QuestionHelpers.h"
@@ -571,6 +572,43 @@ TEST_F(ZqArchive, AMissingMiddleVolumeFailsTheItemsInIt)
     EXPECT_EQ(Read(src + "/a.txt"), Read(out + "/src/a.txt"));
     // Declining the skip question ends the extraction.
     EXPECT_EQ(-9, RunOnWorker(reader.m_Emiter, [&]() { return reader.ExtractAll(dir.path() + "/out2"); }));
+    reader.CloseArc();
+}
+
+// A full disk (a file-size limit here) fails the files it stops, each
+// with the skip question, whether the extraction created the file (in a
+// folder that was there) or the writer thread did (in a folder the
+// extraction made); every file below the limit is written whole, and the
+// size counted is what was written.
+TEST_F(ZqArchive, AFullDiskFailsTheFilesItStopsAndCountsWhatWasWritten)
+{
+    QTemporaryDir dir;
+    const QString src = dir.path() + "/src";
+    Write(src + "/big-top.txt", Words(3000, 1));
+    Write(src + "/small-top.txt", "top");
+    Write(src + "/deep/big-deep.txt", Words(3000, 2));
+    Write(src + "/deep/small-deep.txt", "deep");
+    const QString archive = dir.path() + "/x.zq";
+    ASSERT_EQ(0, Pack(archive, src, CM_SMART, 0, QString()).result);
+
+    CUnarcZq reader;
+    const QString out = dir.path() + "/out";
+    ASSERT_TRUE(QDir().mkpath(out + "/src"));
+    PushFakeSkipAnswer(CFMD_SKIP);
+    PushFakeSkipAnswer(CFMD_SKIP);
+    int result = 0;
+    {
+        CFileSizeLimit disk(1000);
+        ASSERT_TRUE(disk.IsSet());
+        result = Unpack(reader, archive, out, true);
+    }
+    EXPECT_EQ(0, result);
+    EXPECT_EQ(2, FakeSkipQuestionsAsked());
+    EXPECT_EQ("top", Read(out + "/src/small-top.txt"));
+    EXPECT_EQ("deep", Read(out + "/src/deep/small-deep.txt"));
+    EXPECT_FALSE(QFileInfo::exists(out + "/src/big-top.txt"));
+    EXPECT_FALSE(QFileInfo::exists(out + "/src/deep/big-deep.txt"));
+    EXPECT_EQ(qint64(7), reader.m_ExtractedSize);
     reader.CloseArc();
 }
 

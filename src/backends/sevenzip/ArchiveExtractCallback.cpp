@@ -567,7 +567,7 @@ void CArchiveExtractCallback::WaitForWriter()
         m_unreported += m_writer.Drain();
 }
 
-HRESULT CArchiveExtractCallback::TakeFinishedFiles(bool wait)
+HRESULT CArchiveExtractCallback::TakeFinishedFiles(bool wait, bool ask)
 {
     if (m_writer.Pending() == 0 && m_unreported.isEmpty())
         return S_OK;
@@ -585,6 +585,8 @@ HRESULT CArchiveExtractCallback::TakeFinishedFiles(bool wait)
         }
         if (scope)
             scope->RemoveWrittenFile(outcome.path);
+        if (!ask)
+            continue;
         // Every failure is reported, also after one that ends the
         // extraction: each names a file that is not there.
         const int code = outcome.notCreated ? kCannotCreate : Rc::kCannotWriteFile;
@@ -599,7 +601,9 @@ HRESULT CArchiveExtractCallback::FinishPending(HRESULT hr)
 {
     const CExtractTargetScope::Lend scope(m_scope);
     DiscardCurrent();
-    const HRESULT finished = TakeFinishedFiles(true);
+    // After a cancel or a failure that ended the extraction nothing more is
+    // asked: the files are only counted.
+    const HRESULT finished = TakeFinishedFiles(true, hr == S_OK);
     return hr == S_OK ? finished : hr;
 }
 

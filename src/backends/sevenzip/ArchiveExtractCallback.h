@@ -245,8 +245,9 @@ private:
     // Hands the current newly created file to the writer thread.
     void HandOverFile();
     // The outcomes of the files the writer finished (all of them, waiting,
-    // with `wait`): written ones are noted, failed ones reported.
-    HRESULT TakeFinishedFiles(bool wait);
+    // with `wait`): written ones are noted, failed ones reported (with
+    // `ask`; otherwise only left uncounted).
+    HRESULT TakeFinishedFiles(bool wait, bool ask = true);
     // Waits until the writer has finished every file handed to it, keeping
     // the outcomes for the next TakeFinishedFiles: before a name that one of
     // them may hold is looked at or taken.

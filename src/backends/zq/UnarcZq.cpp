@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <tuple>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <cstdio>
 
 #include <cerrno>
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include "backends/zq/ArcZq.h"
 #include "engine/ExtractTarget.h"
@@ -57,6 +60,24 @@ private:
 int ContentResult(qint64 code)
 {
     return code == Rc::kFailed ? Rc::kDamaged : int(code);
+}
+
+// What a file may keep in memory for the writer threads.
+const qint64 kKeptForWriter = qint64(1) << 20;
+
+// Writes all of `size` bytes; 0, or the system's error number.
+int WriteWhole(int fd, const char* data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size_t(size));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return written < 0 && errno != 0 ? errno : EIO;
+        data += written;
+        size -= written;
+    }
+    return 0;
 }
 
 QString JoinPath(const QString& folder, const QString& name)
@@ -202,10 +223,70 @@ int CUnarcZq::ExtractAllImpl(const QString& destination)
         CZqUnpack& unpack;
         ~CReadAhead() { unpack.SetReadAhead(0); }
     } readAhead{m_Unpack};
-    if (m_ItemList.isEmpty())
-        return PureExtractAll(destination);
-    m_Unpack.SetReadAhead(m_ReadAheadThreads);
-    return WalExtractAll(destination);
+    // Creating, writing and closing the files is most of the work on
+    // archives of many small files: one writer thread takes it beside the
+    // extracting one on two cores, two where there are more. However the
+    // extraction ends, the writer has finished every file before it goes.
+    CExtractedFileWriter writer(QThread::idealThreadCount() > 2 ? 2 : 1);
+    struct CWriterInUse
+    {
+        CUnarcZq& reader;
+        ~CWriterInUse()
+        {
+            reader.m_Writer = nullptr;
+            reader.m_Unreported.clear();
+            reader.m_MadeFolders.clear();
+        }
+    } inUse{*this};
+    m_Writer = &writer;
+    m_MadeFolders.clear();
+    int rc = 0;
+    if (m_ItemList.isEmpty()) {
+        rc = PureExtractAll(destination);
+    } else {
+        m_Unpack.SetReadAhead(m_ReadAheadThreads);
+        rc = WalExtractAll(destination);
+    }
+    // After a cancel or a failure that ended the extraction, nothing more
+    // is asked: the files are only counted.
+    const int reported = ReportWrittenFiles(true, rc == 0);
+    return rc != 0 ? rc : reported;
+}
+
+void CUnarcZq::WaitForWriter()
+{
+    if (m_Writer && m_Writer->Pending() > 0)
+        m_Unreported += m_Writer->Drain();
+}
+
+int CUnarcZq::ReportWrittenFiles(bool wait, bool ask)
+{
+    if (!m_Writer || (m_Writer->Pending() == 0 && m_Unreported.isEmpty()))
+        return 0;
+    QVector<CExtractedFileWriter::COutcome> outcomes;
+    outcomes.swap(m_Unreported);
+    outcomes += wait ? m_Writer->Drain() : m_Writer->Collect();
+    CExtractTargetScope* const scope = CExtractTargetScope::Current();
+    int result = 0;
+    for (const CExtractedFileWriter::COutcome& outcome : qAsConst(outcomes)) {
+        if (outcome.systemError == 0) {
+            if (scope)
+                scope->AddWrittenBytes(outcome.size);
+            continue;
+        }
+        if (scope)
+            scope->RemoveWrittenFile(outcome.path);
+        // Each failed file is named; once a question ended the extraction
+        // the others are only not counted.
+        if (result != 0 || !ask)
+            continue;
+        const int code = outcome.notCreated ? Rc::kCannotCreateFile : Rc::kCannotWriteFile;
+        NoteItemFailure(code, outcome.path, outcome.systemError);
+        const CTreeItemPtr node = m_Unpack.GetItemNode(int(outcome.tag) - 1);
+        if (!node || !GoOnAfterFailure(*node->m_Item, code))
+            result = Rc::kCancelled;
+    }
+    return result;
 }
 
 bool CUnarcZq::GoOnAfterFailure(const CItemDescr& item, int result)
@@ -311,8 +392,13 @@ int CUnarcZq::MakeTarget(const QString& destination, const QString& inArc, bool 
         // only one a new file's name costs.
         refused = MakeExtractLinkTarget(destination, inArc, target, &refusal);
         if (refused == 0) {
+            // In a folder this extraction made, only its own items can hold
+            // a name, and they are known without a look.
+            CExtractTargetScope* const scope = CExtractTargetScope::Current();
             struct stat st;
-            held = ::lstat(QFile::encodeName(target).constData(), &st) == 0 || errno != ENOENT;
+            held = !(m_Writer && m_MadeFolders.contains(GetPath(target)) && !m_MadeFolders.contains(target)
+                     && !(scope && (scope->IsWrittenFile(target) || scope->IsExtractedFolder(target))))
+                   && (::lstat(QFile::encodeName(target).constData(), &st) == 0 || errno != ENOENT);
             if (held)
                 refused = MakeExtractTarget(destination, inArc, target, &refusal);
         }
@@ -374,8 +460,11 @@ bool CUnarcZq::MakeFolder(const QString& folder)
     // A new folder in a known one: one mkdir. Whatever holds the name (a
     // link included, which mkdir does not follow) leaves it to the way below.
     const QString parent = GetPath(folder);
+    // A file that the writer is still to create may hold the name.
+    WaitForWriter();
     if (scope && parent != folder && scope->IsKnownFolder(parent)
         && ::mkdir(QFile::encodeName(folder).constData(), 0777) == 0) {
+        m_MadeFolders.insert(folder);
         NoteCreatedFolder(folder);
         scope->AddKnownFolder(folder);
         // Made here, so no link: files in it need not look at it again.
@@ -410,6 +499,7 @@ bool CUnarcZq::MakeFolder(const QString& folder)
             NoteItemFailure(Rc::kCannotCreateFolder, path, errno);
             return false;
         }
+        m_MadeFolders.insert(path);
     }
     if (!QFileInfo(folder).isDir())
         return false;
@@ -420,6 +510,10 @@ bool CUnarcZq::MakeFolder(const QString& folder)
 
 int CUnarcZq::ExtractCurrentFile(const QString& target, bool held)
 {
+    // A file the writer could not finish is reported before the next item.
+    const int reported = ReportWrittenFiles(false);
+    if (reported != 0)
+        return reported;
     if (m_Buffer.size() != ExtractBufferSize)
         m_Buffer.resize(ExtractBufferSize);
     QByteArray& buffer = m_Buffer;
@@ -452,6 +546,20 @@ int CUnarcZq::ExtractCurrentFile(const QString& target, bool held)
     // that appeared meanwhile) makes that open fail without being followed,
     // and the way below takes over.
     const bool direct = !existing.exists && path == target;
+    if (direct && m_Writer && item.m_Size <= kKeptForWriter) {
+        CExtractTargetScope* const scope = CExtractTargetScope::Current();
+        const bool madeHere = m_MadeFolders.contains(GetPath(path)) && !m_MadeFolders.contains(path)
+                              && !(scope && scope->IsExtractedFolder(path));
+        int fd = -1;
+        if (!madeHere) {
+            do
+                fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            while (fd < 0 && errno == EINTR);
+        }
+        // A name that turned out to be held takes the way below.
+        if (madeHere || fd >= 0)
+            return ExtractToWriter(item, path, fd);
+    }
     if (direct) {
         file = CFileFactory::GetInstance().GetNewFile(path);
         if (!file->OpenOnce(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered, systemError))
@@ -531,6 +639,110 @@ int CUnarcZq::ExtractCurrentFile(const QString& target, bool held)
     guard.Release();
     m_CurrentOutFile.clear();
     NoteExtractedFile(path, total);
+    return 0;
+}
+
+int CUnarcZq::ExtractToWriter(const CItemDescr& item, const QString& path, int fd)
+{
+    // A file created here is removed again unless it reaches the writer,
+    // also when a cancel leaves by an exception.
+    struct CCreatedGuard
+    {
+        int fd;
+        const QString& path;
+        ~CCreatedGuard()
+        {
+            if (fd < 0)
+                return;
+            ::close(fd);
+            ::unlink(QFile::encodeName(path).constData());
+        }
+    } created{fd, path};
+    m_Emiter->CheckCondition(true);
+    bool announced = item.m_Size > m_Buffer.size();
+    if (announced)
+        EmitFileProcessingSig(path, false);
+    else
+        NoteFileProcessing(path);
+    if (fd >= 0)
+        m_CurrentOutFile = path;
+    QByteArray data;
+    data.reserve(int(qMax<qint64>(item.m_Size, 0)));
+    // Past what is kept (more than the catalog said) the data goes to the
+    // file as it comes, as for a large file.
+    bool through = false;
+    int result = 0;
+    qint64 total = 0;
+    for (;;) {
+        const qint64 got = m_Unpack.ReadItem(m_Buffer.data(), m_Buffer.size());
+        if (got == 0)
+            break;
+        if (got < 0) {
+            result = ContentResult(got);
+            break;
+        }
+        total += got;
+        if (!through && data.size() + got > kKeptForWriter) {
+            if (created.fd < 0) {
+                do
+                    created.fd =
+                        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+                while (created.fd < 0 && errno == EINTR);
+                if (created.fd < 0) {
+                    NoteItemFailure(Rc::kCannotCreateFile, path, errno);
+                    result = Rc::kCannotCreateFile;
+                    break;
+                }
+                m_CurrentOutFile = path;
+            }
+            through = true;
+            const int error = WriteWhole(created.fd, data.constData(), data.size());
+            data.clear();
+            if (error != 0) {
+                NoteItemFailure(Rc::kCannotWriteFile, path, error);
+                result = Rc::kCannotWriteFile;
+                break;
+            }
+        }
+        if (through) {
+            const int error = WriteWhole(created.fd, m_Buffer.constData(), got);
+            if (error != 0) {
+                NoteItemFailure(Rc::kCannotWriteFile, path, error);
+                result = Rc::kCannotWriteFile;
+                break;
+            }
+        } else {
+            data.append(m_Buffer.constData(), int(got));
+        }
+        m_Emiter->CheckCondition(true);
+        if (announced) {
+            m_Emiter->EmitSetCurrentProgressDeltaSig(got);
+        } else {
+            m_Emiter->EmitFileProgressSig(path, false, got);
+            announced = true;
+        }
+    }
+    if (!announced)
+        m_Emiter->EmitFileProcessingSig(path, false);
+    if (result != 0)
+        return result;
+
+    CExtractedFileWriter::CFile file;
+    file.fd = created.fd;
+    file.size = total;
+    file.data = std::move(data);
+    file.path = path;
+    if (item.m_Modified.isValid())
+        file.modifiedMs = item.m_Modified.toMSecsSinceEpoch();
+    file.permissions = StoredPermissions(quint32(item.m_Mode));
+    file.tag = quint64(m_CurItem) + 1;
+    created.fd = -1;
+    m_CurrentOutFile.clear();
+    // Written as far as the later items are concerned; its bytes count once
+    // they are on disk.
+    if (CExtractTargetScope* const scope = CExtractTargetScope::Current())
+        scope->AddWrittenFile(path);
+    m_Writer->Submit(std::move(file));
     return 0;
 }
 

@@ -15,8 +15,11 @@
 // item's code from ExtractItem: -22, -23, -1, -13.
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
+#include <QVector>
 
+#include "engine/ExtractedFileWriter.h"
 #include "engine/Unarc.h"
 #include "foundation/RetryFile.h"
 #include "zqformat/ZqUnpack.h"
@@ -76,6 +79,21 @@ private:
     // Creates folder (and the folders above it) after recording the new
     // ones for the clean-up. False when it cannot be created.
     bool MakeFolder(const QString& folder);
+    // While everything is extracted, a file of up to kKeptForWriter bytes is
+    // read into memory and handed with its descriptor (-1: to be created,
+    // in a folder this extraction made) to the writer threads, which write,
+    // stamp and close it while the next items are decoded. 0, or the code
+    // of a failed read (the file is then closed and removed).
+    int ExtractToWriter(const CItemDescr& item, const QString& path, int fd);
+    // The outcomes of the files the writer finished (all of them, waiting,
+    // with `wait`): written ones are counted, a failed one is named and,
+    // with `ask`, the skip question asked. 0, or -9 when a question ends
+    // the extraction.
+    int ReportWrittenFiles(bool wait, bool ask = true);
+    // Waits until the writer has finished every file handed to it, keeping
+    // the outcomes for ReportWrittenFiles: before a folder is made where one
+    // of them may be.
+    void WaitForWriter();
     // After a failed item: true to go on without it.
     bool GoOnAfterFailure(const CItemDescr& item, int result);
 
@@ -85,4 +103,10 @@ private:
     int m_CurItem = -1;
     bool m_RootOneFolder = false;
     int m_ReadAheadThreads;
+    // The writer of the extraction of everything under way; null otherwise.
+    CExtractedFileWriter* m_Writer = nullptr;
+    QVector<CExtractedFileWriter::COutcome> m_Unreported;
+    // The folders this extraction created (mkdir): nothing but its own
+    // items can hold a name in them.
+    QSet<QString> m_MadeFolders;
 };

@@ -16,6 +16,30 @@ const int kMaxQueuedFiles = 64;
 const qint64 kMaxQueuedBytes = qint64(16) << 20;
 } // namespace
 
+int CreateExtractedFile(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    int fd = -1;
+    do
+        fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+int WriteWhole(int fd, const char* data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size_t(size));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return written < 0 && errno != 0 ? errno : EIO;
+        data += written;
+        size -= written;
+    }
+    return 0;
+}
+
 CExtractedFileWriter::CExtractedFileWriter(int threads)
     : m_threadCount(threads < 1 ? 1 : threads)
 {
@@ -113,28 +137,14 @@ CExtractedFileWriter::COutcome CExtractedFileWriter::Finish(CFile& file)
     if (file.fd < 0) {
         // Exclusively: a link at the name is not followed, and nothing that
         // holds the name is touched.
-        do
-            file.fd = ::open(QFile::encodeName(file.path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        while (file.fd < 0 && errno == EINTR);
+        file.fd = CreateExtractedFile(file.path);
         if (file.fd < 0) {
             outcome.systemError = errno != 0 ? errno : EIO;
             outcome.notCreated = true;
             return outcome;
         }
     }
-    const char* data = file.data.constData();
-    qint64 left = file.data.size();
-    while (left > 0) {
-        const ssize_t written = ::write(file.fd, data, size_t(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            outcome.systemError = written < 0 && errno != 0 ? errno : EIO;
-            break;
-        }
-        data += written;
-        left -= written;
-    }
+    outcome.systemError = WriteWhole(file.fd, file.data.constData(), file.data.size());
     if (outcome.systemError == 0) {
         if (file.modifiedMs != 0)
             ApiSetFileTime(file.fd, 0, 0, file.modifiedMs);

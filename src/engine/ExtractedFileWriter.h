@@ -88,3 +88,11 @@ private:
     int m_submitted = 0;
     int m_collected = 0;
 };
+
+// Creates a new file for writing, exclusively: whatever holds the name (a
+// link too, which is not followed) makes it fail with EEXIST. The
+// descriptor, or -1 with errno set.
+int CreateExtractedFile(const QString& path);
+// Writes all of `size` bytes (again after an interruption). 0, or the
+// system's error number of the failed write.
+int WriteWhole(int fd, const char* data, qint64 size);

@@ -430,11 +430,7 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
         stream = CPtr<ISequentialOutStream>(m_item.newFile.get());
         return S_OK;
     } else {
-        const QByteArray native = QFile::encodeName(target);
-        int fd = -1;
-        do
-            fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        while (fd < 0 && errno == EINTR);
+        const int fd = CreateExtractedFile(target);
         if (fd >= 0)
             m_item.newFile = new COutNewFileStream(fd, kKeptForWriter);
         else {

@@ -1,10 +1,9 @@
 #include "backends/sevenzip/OutNewFileStream.h"
 
-#include <QFile>
+#include "engine/ExtractedFileWriter.h"
 
 #include <cerrno>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace z7 {
@@ -44,10 +43,7 @@ HRESULT COutNewFileStream::Write(const void* data, std::uint32_t size, std::uint
     if (!m_through) {
         m_through = true;
         if (m_fd < 0) {
-            do
-                m_fd = ::open(QFile::encodeName(m_createPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                              0666);
-            while (m_fd < 0 && errno == EINTR);
+            m_fd = CreateExtractedFile(m_createPath);
             if (m_fd < 0) {
                 m_failure = errno != 0 ? errno : EIO;
                 return S_OK;
@@ -89,18 +85,8 @@ bool COutNewFileStream::CloseFile()
 
 bool COutNewFileStream::WriteThrough(const char* data, qint64 size)
 {
-    while (size > 0) {
-        const ssize_t written = ::write(m_fd, data, size_t(size));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            m_failure = written < 0 && errno != 0 ? errno : EIO;
-            return false;
-        }
-        data += written;
-        size -= written;
-    }
-    return true;
+    m_failure = WriteWhole(m_fd, data, size);
+    return m_failure == 0;
 }
 
 } // namespace z7

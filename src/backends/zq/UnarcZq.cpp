@@ -65,21 +65,6 @@ int ContentResult(qint64 code)
 // What a file may keep in memory for the writer threads.
 const qint64 kKeptForWriter = qint64(1) << 20;
 
-// Writes all of `size` bytes; 0, or the system's error number.
-int WriteWhole(int fd, const char* data, qint64 size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size_t(size));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return written < 0 && errno != 0 ? errno : EIO;
-        data += written;
-        size -= written;
-    }
-    return 0;
-}
-
 QString JoinPath(const QString& folder, const QString& name)
 {
     QString path = folder;
@@ -552,9 +537,7 @@ int CUnarcZq::ExtractCurrentFile(const QString& target, bool held)
                               && !(scope && scope->IsExtractedFolder(path));
         int fd = -1;
         if (!madeHere) {
-            do
-                fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            while (fd < 0 && errno == EINTR);
+            fd = CreateExtractedFile(path);
         }
         // A name that turned out to be held takes the way below.
         if (madeHere || fd >= 0)
@@ -684,10 +667,7 @@ int CUnarcZq::ExtractToWriter(const CItemDescr& item, const QString& path, int f
         total += got;
         if (!through && data.size() + got > kKeptForWriter) {
             if (created.fd < 0) {
-                do
-                    created.fd =
-                        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-                while (created.fd < 0 && errno == EINTR);
+                created.fd = CreateExtractedFile(path);
                 if (created.fd < 0) {
                     NoteItemFailure(Rc::kCannotCreateFile, path, errno);
                     result = Rc::kCannotCreateFile;

@@ -37,3 +37,37 @@ QDateTime LocalTimeFromMSecs(qint64 msecsSinceEpoch)
     }
     return cache.dates[slot];
 }
+
+namespace {
+
+// Direct-mapped by the date's wall-clock reading: a slot holds the last
+// local-time date whose reading hashed to it, with its instant.
+struct CInstantSlots
+{
+    static constexpr int kBits = 9;
+    static constexpr int kCount = 1 << kBits;
+
+    std::array<QDateTime, kCount> dates;
+    std::array<qint64, kCount> instants{};
+};
+
+} // namespace
+
+qint64 LocalTimeToMSecs(const QDateTime& dateTime)
+{
+    if (dateTime.timeSpec() != Qt::LocalTime || !dateTime.isValid())
+        return dateTime.toMSecsSinceEpoch();
+    thread_local CInstantSlots cache;
+    // The wall-clock reading needs no time-zone work; two dates that read
+    // the same may still be different instants (the repeated hour), which
+    // the comparison below tells apart.
+    const qint64 reading = dateTime.date().toJulianDay() * 86400000 + dateTime.time().msecsSinceStartOfDay();
+    const int slot = CLocalTimeSlots::SlotOf(reading);
+    QDateTime& kept = cache.dates[slot];
+    if (kept.isValid() && kept == dateTime)
+        return cache.instants[slot];
+    const qint64 instant = dateTime.toMSecsSinceEpoch();
+    kept = dateTime;
+    cache.instants[slot] = instant;
+    return instant;
+}

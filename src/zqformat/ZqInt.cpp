@@ -156,6 +156,27 @@ qint64 CZqInt::DeSerialize(IZqBaseR& in)
     // Decoded where the stream shows its bytes; read byte by byte past them.
     qint64 avail = 0;
     if (const char* shown = in.peek(avail)) {
+        // Most integers of a catalog or a record take one or two bytes,
+        // which cannot overflow: decoded here without the general decoder.
+        if (avail > 0) {
+            const unsigned char b0 = static_cast<unsigned char>(shown[0]);
+            quint64 magnitude = (b0 & 0x7E) >> 1;
+            qint64 length = 1;
+            if (b0 & 0x80) {
+                const unsigned char b1 = avail > 1 ? static_cast<unsigned char>(shown[1]) : 0x80;
+                length = (b1 & 0x80) ? 0 : 2;
+                magnitude |= quint64(b1 & 0x7F) << 6;
+            }
+            if (length > 0) {
+                in.skip(length);
+                if ((b0 & 1) && magnitude == 0)
+                    SetNull();
+                else
+                    SetValue((b0 & 1) ? -qint64(magnitude) : qint64(magnitude));
+                m_decLen = int(length);
+                return length;
+            }
+        }
         for (qint64 i = 0; i < avail; ++i) {
             const CDecoder::State s = d.Feed(static_cast<unsigned char>(shown[i]));
             if (s == CDecoder::More)

@@ -2,6 +2,18 @@
 
 #include "zqformat/ZqMemStream.h"
 
+void CZqItemDescr::Renew()
+{
+    m_srcFolder.clear();
+    m_id = CZqInt();
+    m_parentId = CZqInt();
+    m_parentId.SetNull();
+    m_name.SetText(QString());
+    m_attrs.Recycle();
+    m_size = CZqInt();
+    m_inArcParent.clear();
+}
+
 qint64 CZqItemDescr::Serialize(IZqBaseW& out) const
 {
     const ISerializable* parts[] = {&m_id, &m_parentId, &m_name, &m_attrs};

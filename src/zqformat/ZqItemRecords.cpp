@@ -16,6 +16,16 @@ IDescrable::IDescrable(const QString& srcFolder)
         m_descr->m_srcFolder = srcFolder;
 }
 
+void IDescrable::Renew()
+{
+    m_node = CTreeItemPtr::create();
+    m_ptr = CZqVirtPointer();
+    if (m_descr)
+        m_descr->Renew();
+    else
+        m_descr = CZqItemDescrPtr::create();
+}
+
 int IDescrable::SetIDesc()
 {
     CItemDescr& item = *m_node->m_Item;

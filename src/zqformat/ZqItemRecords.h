@@ -38,6 +38,11 @@ public:
 
     virtual bool IsDir() const = 0;
 
+    // Makes the record what a new one is, to read another item into: a new
+    // tree node, pointer 0, 0, 0 and its descriptor renewed in place
+    // (CZqItemDescr::Renew), which must be its own.
+    void Renew();
+
     // Fills the tree node's item from the decoded descriptor and its
     // in-archive parent path: path, extension, attributes, size, time,
     // executable bits, bundle flag. Returns 0.

@@ -173,18 +173,37 @@ qint64 CZqMultiMap::Serialize(IZqBaseW& out) const
     return sum + r;
 }
 
+void CZqMultiMap::Recycle()
+{
+    // The spare list may still hold entries that the list took from it: the
+    // list's own copies go, the entries stay with the spare list.
+    m_spare.swap(m_list);
+    m_list.clear();
+    m_spareTaken = 0;
+}
+
 qint64 CZqMultiMap::DeSerialize(IZqBaseR& in)
 {
     return ReadTagged(in, [this, &in](const CZqInt& tag) -> qint64 {
-        QSharedPointer<ISerializable> value = CZqMMRecord::FabBuilder(tag.value());
-        if (!value)
-            return -1;
-        const qint64 r = value->DeSerialize(in);
+        CZqMMRecordPtr e;
+        if (m_spareTaken < m_spare.size()) {
+            // Entries are taken in order: one whose tag differs (so may hold
+            // another kind of value) is passed over for good.
+            const CZqMMRecordPtr& spare = m_spare.at(m_spareTaken++);
+            if (!spare->tag().IsNull() && spare->tag().value() == tag.value() && spare->value())
+                e = spare;
+        }
+        if (!e) {
+            QSharedPointer<ISerializable> value = CZqMMRecord::FabBuilder(tag.value());
+            if (!value)
+                return -1;
+            e = CZqMMRecordPtr::create();
+            e->SetValue(value);
+        }
+        const qint64 r = e->value()->DeSerialize(in);
         if (r <= 0)
             return -1;
-        CZqMMRecordPtr e = CZqMMRecordPtr::create();
         e->tag() = tag;
-        e->SetValue(value);
         m_list.append(e);
         return r;
     });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QList>
 #include <limits>
 #include <vector>
 
@@ -77,6 +78,38 @@ TEST(ZqInt, WorkedExamplesEncodeAndDecodeByteForByte)
         CMemW w;
         EXPECT_EQ(bytes.size(), CZqInt(c.value).Serialize(w));
         EXPECT_EQ(bytes, w.bytes);
+    }
+}
+
+TEST(ZqInt, StreamDecodesTheSameWhereverTheShownBytesEnd)
+{
+    // Valid encodings (the worked examples, NULL forms) and malformed ones,
+    // each followed by a byte that is not part of the integer.
+    QList<QByteArray> inputs;
+    for (const IntCase& c : kIntCases)
+        inputs.append(Hex(c.hex));
+    for (const char* h : {"01", "8100", "81808000", "8000", "828000", "80", "ff", "80808080",
+                          "feffffffffffffffff02", "8080808080808080808001"})
+        inputs.append(Hex(h));
+    for (const QByteArray& bytes : inputs)
+    {
+        std::vector<char> exact = Exact(bytes);
+        CZqInt ref;
+        const qint64 expected = ref.DeSerialize(exact.data(), qint64(exact.size()));
+        for (qint64 shown = 0; shown <= bytes.size() + 1; ++shown)
+        {
+            SCOPED_TRACE(bytes.toHex().constData());
+            SCOPED_TRACE(shown);
+            CPeekMemR r(bytes + Hex("aa"), shown);
+            CZqInt v(77);
+            ASSERT_EQ(expected, v.DeSerialize(r));
+            if (expected < 0)
+                continue;
+            EXPECT_EQ(expected, r.pos);
+            EXPECT_EQ(ref.IsNull(), v.IsNull());
+            EXPECT_EQ(ref.value(), v.value());
+            EXPECT_EQ(expected, v.GetDecLen());
+        }
     }
 }
 

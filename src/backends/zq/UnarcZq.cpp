@@ -18,6 +18,7 @@
 #include "engine/SkippedEntries.h"
 #include "foundation/FileFactory.h"
 #include "foundation/FileSystemTools.h"
+#include "foundation/LocalTimeCache.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
 #include "foundation/TempFileBeside.h"
@@ -542,7 +543,7 @@ int CUnarcZq::SetAttribs(CRetryFile& file, const CItemDescr& item)
     if (fd < 0)
         return Rc::kFailed;
     if (item.m_Modified.isValid())
-        ApiSetFileTime(fd, 0, 0, item.m_Modified.toMSecsSinceEpoch());
+        ApiSetFileTime(fd, 0, 0, LocalTimeToMSecs(item.m_Modified));
     ApplyStoredPermissions(fd, quint32(item.m_Mode));
     return 0;
 }

@@ -26,7 +26,7 @@ void IDescrable::Renew()
         m_descr = CZqItemDescrPtr::create();
 }
 
-int IDescrable::SetIDesc()
+int IDescrable::SetIDesc(CSharedTexts* extensions)
 {
     CItemDescr& item = *m_node->m_Item;
     const QString name = m_descr->m_name.text();
@@ -39,7 +39,11 @@ int IDescrable::SetIDesc()
         item.m_Path.SetDerived(m_descr->m_inArcParent, name);
     }
 
-    item.m_Path.ResetExt();
+    const int dot = item.m_Path.m_Name.lastIndexOf(QLatin1Char('.'));
+    if (extensions && dot >= 0)
+        extensions->ShareTail(item.m_Path.m_Name, dot + 1, item.m_Path.m_Ext);
+    else
+        item.m_Path.ResetExt();
 
     item.m_Attr = IsDir() ? (ITEM_ATTR_ARCHIVED | ITEM_ATTR_DIRECTORY) : ITEM_ATTR_ARCHIVED;
     item.m_Size = m_descr->m_size.IsNull() ? 0 : m_descr->m_size.value();

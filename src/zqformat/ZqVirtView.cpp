@@ -307,8 +307,7 @@ bool CZqVirtView::LinkHeader(IDescrable& hdr, const CZqVRDescPtr& rec, CParentIn
     }
     if (d.m_inArcParent.size() + d.m_name.text().size() + 1 > MaxPathChars)
         return false;
-    hdr.SetIDesc();
-    m_extensions.Share(hdr.m_node->m_Item->m_Path.m_Ext);
+    hdr.SetIDesc(&m_extensions);
     // With a sink the header itself is not kept: only its node can be a
     // parent.
     earlier.Insert(d.m_id.IsNull() ? 0 : d.m_id.value(), CParentRef{rec, hdr.m_node});

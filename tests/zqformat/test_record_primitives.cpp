@@ -113,6 +113,47 @@ TEST(ZqInt, StreamDecodesTheSameWhereverTheShownBytesEnd)
     }
 }
 
+TEST(ZqInt, ReadingSeveralAtOnceIsReadingThemInTurn)
+{
+    // Three integers, whatever of them the stream shows; the last group
+    // breaks off inside its second integer.
+    const char* groups[] = {"02" "d804" "01", "feffffffffffffff7f" "00" "8100", "7e" "8080808001" "03",
+                            "03" "feffffffffffffffff02" "02", "02" "ff"};
+    for (const char* h : groups)
+    {
+        const QByteArray bytes = Hex(h) + Hex("aa");
+        CMemR one(bytes);
+        CZqInt want[3];
+        qint64 wantSum = 0;
+        for (CZqInt& w : want)
+        {
+            const qint64 r = w.DeSerialize(one);
+            if (r <= 0)
+            {
+                wantSum = -1;
+                break;
+            }
+            wantSum += r;
+        }
+        for (qint64 shown = 0; shown <= bytes.size(); ++shown)
+        {
+            SCOPED_TRACE(h);
+            SCOPED_TRACE(shown);
+            CPeekMemR r(bytes, shown);
+            CZqInt got[3];
+            CZqInt* const parts[] = {&got[0], &got[1], &got[2]};
+            ASSERT_EQ(wantSum, CZqInt::DeSerializeEach(r, parts, 3));
+            EXPECT_EQ(one.pos, r.pos);
+            for (int i = 0; i < 3; ++i)
+            {
+                EXPECT_EQ(want[i].IsNull(), got[i].IsNull());
+                EXPECT_EQ(want[i].value(), got[i].value());
+                EXPECT_EQ(want[i].GetDecLen(), got[i].GetDecLen());
+            }
+        }
+    }
+}
+
 TEST(ZqInt, SizeLadderAtEveryBoundary)
 {
     // A magnitude below 2^(6+7k) takes k+1 bytes.
@@ -276,6 +317,33 @@ TEST(ZqText, BadLengthsAreDamaged)
     CMemW full;
     full.failAfter = 1;
     EXPECT_EQ(-1, CZqText("abc").Serialize(full));
+}
+
+TEST(ZqText, ReadingAndPassingAreTheSameWhereverTheShownBytesEnd)
+{
+    const QByteArray inputs[] = {Hex("01"), Hex("00"), Hex("046162"), Hex("a001") + QString(40, QChar(0xE9)).toUtf8(),
+                                 Hex("0a6162"), Hex("03"), Hex("80"), Hex("80808080808001"), Hex("feffffffffffffffff02"),
+                                 Hex("06") + QByteArray("a\0b", 3)};
+    for (const QByteArray& input : inputs)
+    {
+        const QByteArray bytes = input + Hex("ee");
+        CMemR plain(bytes);
+        CZqText want("junk");
+        const qint64 wantResult = want.DeSerialize(plain);
+        for (qint64 shown = 0; shown <= bytes.size(); ++shown)
+        {
+            SCOPED_TRACE(input.toHex().constData());
+            SCOPED_TRACE(shown);
+            CPeekMemR r(bytes, shown);
+            CZqText t("junk");
+            EXPECT_EQ(wantResult, t.DeSerialize(r));
+            EXPECT_EQ(plain.pos, r.pos);
+            EXPECT_EQ(want.text(), t.text());
+            CPeekMemR p(bytes, shown);
+            EXPECT_EQ(wantResult, CZqText::Pass(p));
+            EXPECT_EQ(plain.pos, p.pos);
+        }
+    }
 }
 
 TEST(ZqBinary, ChunkSequences)

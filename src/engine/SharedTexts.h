@@ -21,10 +21,19 @@ public:
     // Makes `text` share the copy kept of an equal text, or keeps it as that
     // copy while there is room. An empty text is left alone.
     void Share(QString& text);
+    // Sets `out` to text.mid(from), shared as Share shares it. The same tail
+    // as the one before (as items of one folder mostly give) takes no copy
+    // and no look-up.
+    void ShareTail(const QString& text, int from, QString& out);
 
-    void clear() { m_texts.clear(); }
+    void clear()
+    {
+        m_texts.clear();
+        m_lastTail.clear();
+    }
 
 private:
     int m_limit;
     QHash<QString, QString> m_texts;
+    QString m_lastTail;
 };

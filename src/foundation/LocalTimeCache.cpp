@@ -3,13 +3,18 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <memory>
 
 namespace {
 
 // Direct-mapped: a slot holds the last date whose instant hashed to it.
+// A large archive's files carry a thousand or more distinct times, met
+// again and again in catalog order: the table holds a few thousand, on the
+// heap of the threads that convert (a thread's static storage is made for
+// every thread).
 struct CLocalTimeSlots
 {
-    static constexpr int kBits = 9;
+    static constexpr int kBits = 12;
     static constexpr int kCount = 1 << kBits;
 
     static int SlotOf(qint64 msecs)
@@ -29,11 +34,51 @@ struct CLocalTimeSlots
 
 QDateTime LocalTimeFromMSecs(qint64 msecsSinceEpoch)
 {
-    thread_local CLocalTimeSlots cache;
+    thread_local std::unique_ptr<CLocalTimeSlots> kept;
+    if (!kept)
+        kept.reset(new CLocalTimeSlots);
+    CLocalTimeSlots& cache = *kept;
     const int slot = CLocalTimeSlots::SlotOf(msecsSinceEpoch);
     if (cache.keys[slot] != msecsSinceEpoch || !cache.dates[slot].isValid()) {
         cache.dates[slot] = QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch);
         cache.keys[slot] = msecsSinceEpoch;
     }
     return cache.dates[slot];
+}
+
+namespace {
+
+// Direct-mapped by the date's wall-clock reading: a slot holds the last
+// local-time date whose reading hashed to it, with its instant.
+struct CInstantSlots
+{
+    static constexpr int kBits = CLocalTimeSlots::kBits;
+    static constexpr int kCount = 1 << kBits;
+
+    std::array<QDateTime, kCount> dates;
+    std::array<qint64, kCount> instants{};
+};
+
+} // namespace
+
+qint64 LocalTimeToMSecs(const QDateTime& dateTime)
+{
+    if (dateTime.timeSpec() != Qt::LocalTime || !dateTime.isValid())
+        return dateTime.toMSecsSinceEpoch();
+    thread_local std::unique_ptr<CInstantSlots> kept;
+    if (!kept)
+        kept.reset(new CInstantSlots);
+    CInstantSlots& cache = *kept;
+    // The wall-clock reading needs no time-zone work; two dates that read
+    // the same may still be different instants (the repeated hour), which
+    // the comparison below tells apart.
+    const qint64 reading = dateTime.date().toJulianDay() * 86400000 + dateTime.time().msecsSinceStartOfDay();
+    const int slot = CLocalTimeSlots::SlotOf(reading);
+    QDateTime& date = cache.dates[slot];
+    if (date.isValid() && date == dateTime)
+        return cache.instants[slot];
+    const qint64 instant = dateTime.toMSecsSinceEpoch();
+    date = dateTime;
+    cache.instants[slot] = instant;
+    return instant;
 }

@@ -13,3 +13,11 @@
 #include <QDateTime>
 
 QDateTime LocalTimeFromMSecs(qint64 msecsSinceEpoch);
+
+// The way back: the instant of a date, as QDateTime::toMSecsSinceEpoch
+// gives it (for a local-time date that asks mktime each time). Each thread
+// keeps the local-time dates it converted last with their instants, and
+// answers from them only for a date equal to a kept one (QDateTime's own
+// comparison, exact also for the repeated hour when clocks go back). Dates
+// in other specs, and invalid ones, are converted directly.
+qint64 LocalTimeToMSecs(const QDateTime& dateTime);

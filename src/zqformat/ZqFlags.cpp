@@ -15,13 +15,8 @@ qint64 CZqFlags::Serialize(IZqBaseW& out) const
 
 qint64 CZqFlags::DeSerialize(IZqBaseR& in)
 {
-    qint64 r1 = m_mask.DeSerialize(in);
-    if (r1 <= 0)
-        return r1;
-    qint64 r2 = m_value.DeSerialize(in);
-    if (r2 <= 0)
-        return r2;
-    return r1 + r2;
+    CZqInt* const parts[] = {&m_mask, &m_value};
+    return CZqInt::DeSerializeEach(in, parts, 2);
 }
 
 qint64 CZqFlags::Serialize(char* buf, qint64 size) const

@@ -51,6 +51,35 @@ private:
     int m_count = 0;
 };
 
+// Decodes an integer from the n > 0 bytes at p as CDecoder does: its
+// length; 0 when the bytes end before it does; minus the length up to the
+// byte that makes it malformed. The magnitude in `magnitude`, the sign in
+// bit 0 of p[0].
+inline qint64 DecodeShown(const unsigned char* p, qint64 n, quint64& magnitude)
+{
+    const unsigned char first = p[0];
+    magnitude = (first & 0x7E) >> 1;
+    if (!(first & 0x80))
+        return 1;
+    int shift = 6;
+    for (qint64 i = 1; i < n; ++i)
+    {
+        const unsigned char b = p[i];
+        const quint64 bits = b & 0x7F;
+        if (bits)
+        {
+            if (shift >= 63 || (bits >> (63 - shift)) != 0)
+                return -(i + 1);
+            magnitude |= bits << shift;
+        }
+        if (!(b & 0x80))
+            return i + 1;
+        if (shift < 64)
+            shift += 7;
+    }
+    return 0;
+}
+
 } // namespace
 
 const CZqInt& CZqInt::Null()
@@ -156,6 +185,19 @@ qint64 CZqInt::DeSerialize(IZqBaseR& in)
     // Decoded where the stream shows its bytes; read byte by byte past them.
     qint64 avail = 0;
     if (const char* shown = in.peek(avail)) {
+        // An integer lies whole in the shown bytes unless it straddles the
+        // end of a block: decoded there in one pass, else byte by byte.
+        if (avail > 0) {
+            quint64 magnitude = 0;
+            const qint64 length = DecodeShown(reinterpret_cast<const unsigned char*>(shown), avail, magnitude);
+            if (length != 0) {
+                in.skip(length < 0 ? -length : length);
+                if (length < 0)
+                    return -1;
+                Store(shown[0] & 1, magnitude, length);
+                return length;
+            }
+        }
         for (qint64 i = 0; i < avail; ++i) {
             const CDecoder::State s = d.Feed(static_cast<unsigned char>(shown[i]));
             if (s == CDecoder::More)
@@ -183,6 +225,49 @@ qint64 CZqInt::DeSerialize(IZqBaseR& in)
     }
     Store(d.Negative(), d.Magnitude(), consumed);
     return consumed;
+}
+
+qint64 CZqInt::DeSerializeShown(const char* buf, qint64 size)
+{
+    if (!buf || size <= 0)
+        return 0;
+    quint64 magnitude = 0;
+    const qint64 length = DecodeShown(reinterpret_cast<const unsigned char*>(buf), size, magnitude);
+    if (length > 0)
+        Store(buf[0] & 1, magnitude, length);
+    return length;
+}
+
+qint64 CZqInt::DeSerializeEach(IZqBaseR& in, CZqInt* const* parts, int count)
+{
+    qint64 avail = 0;
+    const char* shown = in.peek(avail);
+    qint64 at = 0;
+    int done = 0;
+    if (shown) {
+        const unsigned char* const bytes = reinterpret_cast<const unsigned char*>(shown);
+        for (; done < count && at < avail; ++done) {
+            quint64 magnitude = 0;
+            const qint64 length = DecodeShown(bytes + at, avail - at, magnitude);
+            if (length == 0)
+                break;
+            if (length < 0) {
+                in.skip(at - length);
+                return -1;
+            }
+            parts[done]->Store(bytes[at] & 1, magnitude, length);
+            at += length;
+        }
+        in.skip(at);
+    }
+    // The rest (from an integer that goes on past the shown bytes) one by one.
+    for (; done < count; ++done) {
+        const qint64 r = parts[done]->DeSerialize(in);
+        if (r <= 0)
+            return -1;
+        at += r;
+    }
+    return at;
 }
 
 qint64 CZqInt::GetSerSize() const

@@ -54,6 +54,17 @@ public:
     // The bytes consumed, or -1 when a read does not deliver exactly one byte
     // or the encoding is malformed.
     qint64 DeSerialize(IZqBaseR& in) override;
+    // Decodes from the size bytes a stream shows (IZqBaseR::peek) as
+    // DeSerialize(IZqBaseR&) would, for a caller that takes the bytes used
+    // itself: the length; 0 when the bytes end before the integer does
+    // (nothing changed); minus the bytes up to and with the one that makes
+    // the encoding malformed (what a stream gives up for it).
+    qint64 DeSerializeShown(const char* buf, qint64 size);
+    // Reads `count` integers one after the other into parts, as that many
+    // DeSerialize calls do (the same bytes consumed, the same values, the
+    // first failure ending it with -1), decoding them in place at once when
+    // the stream shows them all. The sum of their lengths, or -1.
+    static qint64 DeSerializeEach(IZqBaseR& in, CZqInt* const* parts, int count);
     // The decoded length when known, else 1 for NULL, else the minimal size.
     qint64 GetSerSize() const override;
     // Minimal encoding size of a non-NULL value (1 to 10).

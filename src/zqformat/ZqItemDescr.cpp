@@ -2,6 +2,18 @@
 
 #include "zqformat/ZqMemStream.h"
 
+void CZqItemDescr::Renew()
+{
+    m_srcFolder.clear();
+    m_id = CZqInt();
+    m_parentId = CZqInt();
+    m_parentId.SetNull();
+    m_name.SetText(QString());
+    m_attrs.Recycle();
+    m_size = CZqInt();
+    m_inArcParent.clear();
+}
+
 qint64 CZqItemDescr::Serialize(IZqBaseW& out) const
 {
     const ISerializable* parts[] = {&m_id, &m_parentId, &m_name, &m_attrs};
@@ -18,8 +30,11 @@ qint64 CZqItemDescr::Serialize(IZqBaseW& out) const
 
 qint64 CZqItemDescr::DeSerialize(IZqBaseR& in)
 {
-    ISerializable* parts[] = {&m_id, &m_parentId, &m_name, &m_attrs};
-    qint64 sum = 0;
+    CZqInt* const ids[] = {&m_id, &m_parentId};
+    qint64 sum = CZqInt::DeSerializeEach(in, ids, 2);
+    if (sum <= 0)
+        return sum;
+    ISerializable* parts[] = {&m_name, &m_attrs};
     for (ISerializable* p : parts)
     {
         qint64 r = p->DeSerialize(in);
@@ -33,19 +48,17 @@ qint64 CZqItemDescr::DeSerialize(IZqBaseR& in)
 qint64 CZqItemDescr::Pass(IZqBaseR& in)
 {
     CZqInt id, parentId;
-    const qint64 r1 = id.DeSerialize(in);
+    CZqInt* const ids[] = {&id, &parentId};
+    const qint64 r1 = CZqInt::DeSerializeEach(in, ids, 2);
     if (r1 <= 0)
         return r1;
-    const qint64 r2 = parentId.DeSerialize(in);
-    if (r2 <= 0)
-        return r2;
     const qint64 r3 = CZqText::Pass(in);
     if (r3 <= 0)
         return r3;
     const qint64 r4 = CZqMultiMap::Pass(in);
     if (r4 <= 0)
         return r4;
-    return r1 + r2 + r3 + r4;
+    return r1 + r3 + r4;
 }
 
 qint64 CZqItemDescr::GetSerSize() const

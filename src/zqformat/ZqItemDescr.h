@@ -17,6 +17,10 @@ public:
 
     CZqItemDescr() { m_parentId.SetNull(); }
 
+    // Makes the descriptor what a new one is, to be read again; its
+    // attribute entries are kept to be read over (CZqMultiMap::Recycle).
+    void Renew();
+
     // Folder on disk holding an item being written; not serialized.
     QString m_srcFolder;
     // Index in the writer's list of items.

@@ -16,7 +16,17 @@ IDescrable::IDescrable(const QString& srcFolder)
         m_descr->m_srcFolder = srcFolder;
 }
 
-int IDescrable::SetIDesc()
+void IDescrable::Renew()
+{
+    m_node = CTreeItemPtr::create();
+    m_ptr = CZqVirtPointer();
+    if (m_descr)
+        m_descr->Renew();
+    else
+        m_descr = CZqItemDescrPtr::create();
+}
+
+int IDescrable::SetIDesc(CSharedTexts* extensions)
 {
     CItemDescr& item = *m_node->m_Item;
     const QString name = m_descr->m_name.text();
@@ -29,7 +39,11 @@ int IDescrable::SetIDesc()
         item.m_Path.SetDerived(m_descr->m_inArcParent, name);
     }
 
-    item.m_Path.ResetExt();
+    const int dot = item.m_Path.m_Name.lastIndexOf(QLatin1Char('.'));
+    if (extensions && dot >= 0)
+        extensions->ShareTail(item.m_Path.m_Name, dot + 1, item.m_Path.m_Ext);
+    else
+        item.m_Path.ResetExt();
 
     item.m_Attr = IsDir() ? (ITEM_ATTR_ARCHIVED | ITEM_ATTR_DIRECTORY) : ITEM_ATTR_ARCHIVED;
     item.m_Size = m_descr->m_size.IsNull() ? 0 : m_descr->m_size.value();

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include "engine/QTree.h"
+#include "engine/SharedTexts.h"
 #include "zqformat/ZqItemDescr.h"
 #include "zqformat/ZqVirtPointer.h"
 
@@ -38,10 +39,16 @@ public:
 
     virtual bool IsDir() const = 0;
 
+    // Makes the record what a new one is, to read another item into: a new
+    // tree node, pointer 0, 0, 0 and its descriptor renewed in place
+    // (CZqItemDescr::Renew), which must be its own.
+    void Renew();
+
     // Fills the tree node's item from the decoded descriptor and its
     // in-archive parent path: path, extension, attributes, size, time,
-    // executable bits, bundle flag. Returns 0.
-    int SetIDesc();
+    // executable bits, bundle flag. The extension shares a copy kept by
+    // `extensions` when one is given. Returns 0.
+    int SetIDesc(CSharedTexts* extensions = nullptr);
 
     CZqItemDescrPtr m_descr;
     CZqVirtPointer m_ptr;

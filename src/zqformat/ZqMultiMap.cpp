@@ -1,10 +1,26 @@
 #include "zqformat/ZqMultiMap.h"
 
+#include <typeinfo>
+
 #include "zqformat/ZqFlags.h"
 #include "zqformat/ZqMemStream.h"
 
 namespace {
 const int kExecBits = 0x49;
+
+// The value as a T, or null. Values are made by FabBuilder, AddLMTime and
+// AddUnixPerm as exactly a T: that is checked first, without the cost of a
+// dynamic_cast, which only answers for any other value.
+template <class T>
+const T* ValueAs(const QSharedPointer<ISerializable>& value)
+{
+    const ISerializable* const v = value.data();
+    if (!v)
+        return nullptr;
+    if (typeid(*v) == typeid(T))
+        return static_cast<const T*>(v);
+    return dynamic_cast<const T*>(v);
+}
 
 // Reads tags up to the terminator; `value` reads each tag's value and gives
 // its size, or 0 or less when it cannot. The bytes read, or -1.
@@ -122,7 +138,7 @@ qint64 CZqMultiMap::GetLMTime() const
     {
         if (e->tag().IsNull() || e->tag().value() != CZqMMRecord::TagLMTime)
             continue;
-        const CZqInt* t = dynamic_cast<const CZqInt*>(e->value().data());
+        const CZqInt* t = ValueAs<CZqInt>(e->value());
         return (t && !t->IsNull()) ? t->value() : 0;
     }
     return 0;
@@ -134,7 +150,7 @@ int CZqMultiMap::GetUnixExec() const
     {
         if (e->tag().IsNull() || e->tag().value() != CZqMMRecord::TagUnixPerm)
             continue;
-        const CZqFlags* f = dynamic_cast<const CZqFlags*>(e->value().data());
+        const CZqFlags* f = ValueAs<CZqFlags>(e->value());
         if (!f || f->mask().IsNull())
             continue;
         const qint64 value = f->value().IsNull() ? 0 : f->value().value();
@@ -150,7 +166,7 @@ int CZqMultiMap::GetUnixMode() const
     {
         if (e->tag().IsNull() || e->tag().value() != CZqMMRecord::TagUnixPerm)
             continue;
-        const CZqFlags* f = dynamic_cast<const CZqFlags*>(e->value().data());
+        const CZqFlags* f = ValueAs<CZqFlags>(e->value());
         if (f && !f->value().IsNull())
             return int(f->value().value() & 0xFFFFFFFF);
     }
@@ -173,18 +189,37 @@ qint64 CZqMultiMap::Serialize(IZqBaseW& out) const
     return sum + r;
 }
 
+void CZqMultiMap::Recycle()
+{
+    // The spare list may still hold entries that the list took from it: the
+    // list's own copies go, the entries stay with the spare list.
+    m_spare.swap(m_list);
+    m_list.clear();
+    m_spareTaken = 0;
+}
+
 qint64 CZqMultiMap::DeSerialize(IZqBaseR& in)
 {
     return ReadTagged(in, [this, &in](const CZqInt& tag) -> qint64 {
-        QSharedPointer<ISerializable> value = CZqMMRecord::FabBuilder(tag.value());
-        if (!value)
-            return -1;
-        const qint64 r = value->DeSerialize(in);
+        CZqMMRecordPtr e;
+        if (m_spareTaken < m_spare.size()) {
+            // Entries are taken in order: one whose tag differs (so may hold
+            // another kind of value) is passed over for good.
+            const CZqMMRecordPtr& spare = m_spare.at(m_spareTaken++);
+            if (!spare->tag().IsNull() && spare->tag().value() == tag.value() && spare->value())
+                e = spare;
+        }
+        if (!e) {
+            QSharedPointer<ISerializable> value = CZqMMRecord::FabBuilder(tag.value());
+            if (!value)
+                return -1;
+            e = CZqMMRecordPtr::create();
+            e->SetValue(value);
+        }
+        const qint64 r = e->value()->DeSerialize(in);
         if (r <= 0)
             return -1;
-        CZqMMRecordPtr e = CZqMMRecordPtr::create();
         e->tag() = tag;
-        e->SetValue(value);
         m_list.append(e);
         return r;
     });
@@ -192,6 +227,42 @@ qint64 CZqMultiMap::DeSerialize(IZqBaseR& in)
 
 qint64 CZqMultiMap::Pass(IZqBaseR& in)
 {
+    // Passed where the stream shows the whole list; read otherwise.
+    qint64 avail = 0;
+    if (const char* shown = in.peek(avail)) {
+        qint64 at = 0;
+        CZqInt field;
+        // The next integer of the list: true when decoded, false when the
+        // shown bytes end first; `bad` when it is malformed.
+        bool bad = false;
+        auto next = [&]() {
+            const qint64 r = field.DeSerializeShown(shown + at, avail - at);
+            at += r < 0 ? -r : r;
+            bad = r < 0;
+            return r != 0;
+        };
+        while (next() && !bad) {
+            if (field.IsNull()) {
+                in.skip(at);
+                return at;
+            }
+            const int integers = CZqMMRecord::ValueIntegers(field.value());
+            if (integers == 0) {
+                in.skip(at);
+                return -1;
+            }
+            int i = 0;
+            while (i < integers && next() && !bad)
+                ++i;
+            if (bad || i < integers)
+                break;
+        }
+        if (bad) {
+            in.skip(at);
+            return -1;
+        }
+        // The list goes on past the shown bytes: read from its start.
+    }
     return ReadTagged(in, [&in](const CZqInt& tag) -> qint64 {
         const int integers = CZqMMRecord::ValueIntegers(tag.value());
         if (integers == 0)

@@ -76,6 +76,12 @@ public:
     // there is none.
     int GetUnixMode() const;
 
+    // Empties the list, keeping its entries to be read over by the next
+    // DeSerialize (an entry is taken again for the same tag in the same
+    // place), so that a map read item after item allocates nothing. Only for
+    // a map whose entries nobody else holds.
+    void Recycle();
+
     // Every entry, then the NULL terminator. The sum, or -1 when any write
     // fails.
     qint64 Serialize(IZqBaseW& out) const override;
@@ -96,4 +102,8 @@ private:
     // A vector, not a list: a list would hold each shared pointer in an
     // allocation of its own, and a catalog keeps a map for every item.
     QVector<CZqMMRecordPtr> m_list;
+    // Entries of the list before Recycle, to be read over; the first
+    // m_spareTaken of them were taken already.
+    QVector<CZqMMRecordPtr> m_spare;
+    int m_spareTaken = 0;
 };

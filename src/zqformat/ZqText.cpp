@@ -43,10 +43,50 @@ qint64 ReadLength(IZqBaseR& in, qint64& n)
     return r;
 }
 
+// Where the stream shows the whole text, length field included: its
+// bytes in `bytes` (n of them) and the record's length; 0 when it does not
+// show all of it (nothing taken); -1 for a bad length (the bytes a stream
+// gives up for it taken).
+qint64 ShownText(IZqBaseR& in, const char*& bytes, qint64& n)
+{
+    qint64 avail = 0;
+    const char* shown = in.peek(avail);
+    if (!shown || avail <= 0)
+        return 0;
+    CZqInt len;
+    const qint64 r = len.DeSerializeShown(shown, avail);
+    if (r == 0)
+        return 0;
+    if (r < 0) {
+        in.skip(-r);
+        return -1;
+    }
+    n = len.IsNull() ? 0 : len.value();
+    if (n < 0 || n > CZqText::MaxBytes) {
+        in.skip(r);
+        return -1;
+    }
+    if (avail - r < n)
+        return 0;
+    bytes = shown + r;
+    return r + n;
+}
+
 } // namespace
 
 qint64 CZqText::Pass(IZqBaseR& in)
 {
+    {
+        const char* bytes = nullptr;
+        qint64 n = 0;
+        const qint64 whole = ShownText(in, bytes, n);
+        if (whole < 0)
+            return -1;
+        if (whole > 0) {
+            in.skip(whole);
+            return whole;
+        }
+    }
     qint64 n = 0;
     const qint64 r = ReadLength(in, n);
     if (r < 0)
@@ -70,6 +110,18 @@ qint64 CZqText::Pass(IZqBaseR& in)
 
 qint64 CZqText::DeSerialize(IZqBaseR& in)
 {
+    {
+        const char* bytes = nullptr;
+        qint64 n = 0;
+        const qint64 whole = ShownText(in, bytes, n);
+        if (whole < 0)
+            return -1;
+        if (whole > 0) {
+            m_text = FileNameBytes::Decode(bytes, int(n));
+            in.skip(whole);
+            return whole;
+        }
+    }
     qint64 n = 0;
     const qint64 r = ReadLength(in, n);
     if (r < 0)

@@ -156,12 +156,12 @@ int CZqUnpack::ReadHeaders()
     // Only what listing and extraction need is kept of each item; the
     // catalog's records go as soon as they are read, and the catalog
     // collects the items' nodes.
-    m_catalog.SetHeaderSink([this](const CZqVRDescPtr& rec, bool top) {
+    m_catalog.SetHeaderSink([this](const IDescrable& hdr, bool top) {
         CItemEntry entry;
-        entry.dir = rec->m_object->IsDir();
+        entry.dir = hdr.IsDir();
         entry.top = top;
         if (!entry.dir)
-            SetPointer(entry, rec->m_object->m_ptr.ToBasic());
+            SetPointer(entry, hdr.m_ptr.ToBasic());
         m_items.append(entry);
     });
     qint64 r;

@@ -27,16 +27,8 @@ qint64 CZqVirtPointer::Serialize(IZqBaseW& out) const
 
 qint64 CZqVirtPointer::DeSerialize(IZqBaseR& in)
 {
-    CZqInt* parts[] = {&m_volume, &m_position, &m_offset};
-    qint64 sum = 0;
-    for (CZqInt* p : parts)
-    {
-        qint64 r = p->DeSerialize(in);
-        if (r <= 0)
-            return r;
-        sum += r;
-    }
-    return sum;
+    CZqInt* const parts[] = {&m_volume, &m_position, &m_offset};
+    return CZqInt::DeSerializeEach(in, parts, 3);
 }
 
 qint64 CZqVirtPointer::GetSerSize() const

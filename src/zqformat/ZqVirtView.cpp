@@ -176,23 +176,27 @@ qint64 CZqVirtView::DeSerializeHeaders(IZqBaseR& in, const Seeker& seek)
         return code;
     };
 
+    // With a sink, every header of a kind is read into one record.
+    IDescrablePtr sinkFile;
+    IDescrablePtr sinkDir;
+
     for (;;)
     {
-        CZqVRDescPtr rec = CZqVRDescPtr::create();
-        const qint64 r = rec->m_tag.DeSerialize(in);
+        CZqInt tagField;
+        const qint64 r = tagField.DeSerialize(in);
         if (r <= 0)
         {
             result = r;
             break;
         }
-        if (rec->m_tag.IsNull())
+        if (tagField.IsNull())
         {
             result = sum;
             break;
         }
         sum += r;
 
-        const qint64 tag = rec->m_tag.value();
+        const qint64 tag = tagField.value();
         if (tag == ZQ_TAG_POINTER)
         {
             const int p = ProcessHeaderPointer(in, seek);
@@ -210,23 +214,40 @@ qint64 CZqVirtView::DeSerializeHeaders(IZqBaseR& in, const Seeker& seek)
         if (tag != ZQ_TAG_FILE_HDR && tag != ZQ_TAG_DIR_HDR)
             return failed(-1);
 
-        IDescrablePtr hdr = FabBuilder(tag);
+        IDescrablePtr hdr;
+        if (m_sink)
+        {
+            IDescrablePtr& kept = tag == ZQ_TAG_FILE_HDR ? sinkFile : sinkDir;
+            if (kept)
+                kept->Renew();
+            else
+                kept = FabBuilder(tag);
+            hdr = kept;
+        }
+        else
+        {
+            hdr = FabBuilder(tag);
+        }
         const qint64 h = hdr->DeSerialize(in);
         if (h <= 0)
             return failed(h);
         hdr->m_descr->m_srcFolder = m_baseFolder;
-        rec->m_object = hdr;
+        CZqVRDescPtr rec;
         if (!m_sink)
+        {
+            rec = CZqVRDescPtr::create(tag, hdr);
+            rec->m_tag = tagField;
             m_headers.append(rec);
+        }
         if (!tooLong)
         {
             bool top = true;
-            if (!LinkHeader(rec, earlier, &top))
+            if (!LinkHeader(*hdr, rec, earlier, &top))
                 tooLong = true;
             else if (m_sink)
             {
                 m_sunkNodes.append(hdr->m_node);
-                m_sink(rec, top);
+                m_sink(*hdr, top);
             }
         }
 
@@ -266,9 +287,8 @@ void CZqVirtView::UnlinkAll()
     }
 }
 
-bool CZqVirtView::LinkHeader(const CZqVRDescPtr& rec, CParentIndex& earlier, bool* top)
+bool CZqVirtView::LinkHeader(IDescrable& hdr, const CZqVRDescPtr& rec, CParentIndex& earlier, bool* top)
 {
-    IDescrable& hdr = *rec->m_object;
     if (!hdr.m_descr)
         return true; // filled when it was read
     CZqItemDescr& d = *hdr.m_descr;
@@ -277,7 +297,8 @@ bool CZqVirtView::LinkHeader(const CZqVRDescPtr& rec, CParentIndex& earlier, boo
         const CParentRef parent = earlier.Find(d.m_parentId.value());
         if (parent.node)
         {
-            rec->m_parent = parent.rec;
+            if (rec)
+                rec->m_parent = parent.rec;
             hdr.m_node->m_Parent = parent.node;
             d.m_inArcParent = parent.node->m_Item->m_Path.FullPath();
             if (top)
@@ -286,12 +307,11 @@ bool CZqVirtView::LinkHeader(const CZqVRDescPtr& rec, CParentIndex& earlier, boo
     }
     if (d.m_inArcParent.size() + d.m_name.text().size() + 1 > MaxPathChars)
         return false;
-    hdr.SetIDesc();
-    m_extensions.Share(hdr.m_node->m_Item->m_Path.m_Ext);
+    hdr.SetIDesc(&m_extensions);
     // With a sink the header itself is not kept: only its node can be a
     // parent.
-    earlier.Insert(d.m_id.IsNull() ? 0 : d.m_id.value(), CParentRef{m_sink ? CZqVRDescPtr() : rec, hdr.m_node});
-    if (m_releaseDescriptors || m_sink)
+    earlier.Insert(d.m_id.IsNull() ? 0 : d.m_id.value(), CParentRef{rec, hdr.m_node});
+    if (m_releaseDescriptors && rec)
         hdr.m_descr.reset();
     return true;
 }
@@ -351,7 +371,7 @@ int CZqVirtView::ProcessParents()
     int result = 0;
     for (const CZqVRDescPtr& rec : qAsConst(m_headers))
     {
-        if (!LinkHeader(rec, earlier, nullptr))
+        if (!LinkHeader(*rec->m_object, rec, earlier, nullptr))
         {
             result = -1;
             break;

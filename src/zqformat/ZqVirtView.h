@@ -72,14 +72,16 @@ public:
 
     // Receives each item header as soon as it is read and filled, in
     // catalog order, instead of the header list keeping it (GetHeaders stays
-    // empty and nothing refers to the header afterwards unless the sink
-    // keeps it). `top` is true when no parent was found. The descriptor is
-    // already released and m_parent stays null: links run through the tree
-    // nodes only. The nodes of the headers handed out are collected in the
-    // same order (TakeNodes). A read that fails (a negative or zero result)
-    // may have handed out headers before: they are no listing and are to be
-    // dropped. Cleared by clear().
-    typedef std::function<void(const CZqVRDescPtr& rec, bool top)> HeaderSink;
+    // empty). `top` is true when no parent was found. The header is the
+    // view's own: the next header of its kind is read into the same record
+    // (SetReleaseDescriptors does not apply), so the sink takes what it
+    // needs before it returns; the header's tree node is new for each item
+    // and is the item's. Links run through the tree nodes only. The nodes
+    // of the headers handed out are collected in the same order
+    // (TakeNodes). A read that fails (a negative or zero result) may have
+    // handed out headers before: they are no listing and are to be dropped.
+    // Cleared by clear().
+    typedef std::function<void(const IDescrable& hdr, bool top)> HeaderSink;
     void SetHeaderSink(const HeaderSink& sink) { m_sink = sink; }
     // The nodes of the headers handed to the sink by the last read, in
     // catalog order; the view keeps none afterwards.
@@ -139,7 +141,8 @@ private:
     // records it in `earlier`; *top (when given) is cleared when a parent
     // was found. False when its path would exceed MaxPathChars (the header
     // is then left unlinked).
-    bool LinkHeader(const CZqVRDescPtr& rec, CParentIndex& earlier, bool* top);
+    // `rec` is the header's record in the header list, null with a sink.
+    bool LinkHeader(IDescrable& hdr, const CZqVRDescPtr& rec, CParentIndex& earlier, bool* top);
     // After a read failed inside a record: no header stays linked or filled.
     void UnlinkAll();
 

@@ -68,3 +68,33 @@ TEST(LocalTimeCache, EachThreadGetsRightDatesOfItsOwn)
     ExpectSameAsQt(instants);
     other.join();
 }
+
+TEST(LocalTimeCache, GivesBackTheInstantQtGivesForEveryDate)
+{
+    ASSERT_TRUE(kZoneSet);
+    QVector<QDateTime> dates;
+    for (qint64 msecs : SampleInstants())
+        dates.append(QDateTime::fromMSecsSinceEpoch(msecs));
+    // The autumn change of 2026 repeats 02:00-03:00: the same wall-clock
+    // reading names two instants an hour apart.
+    const qint64 autumn = 1792890000000;
+    for (qint64 step = -3600000; step < 3600000; step += 600000)
+        dates.append(QDateTime::fromMSecsSinceEpoch(autumn + step));
+    // Dates built from a reading (the repeated and the skipped hour
+    // included), and dates in other specs.
+    for (int minute : {0, 30, 90, 150, 210})
+    {
+        const QTime at = QTime(1, 0).addSecs(minute * 60);
+        dates.append(QDateTime(QDate(2026, 10, 25), at));
+        dates.append(QDateTime(QDate(2026, 3, 29), at));
+        dates.append(QDateTime(QDate(2026, 10, 25), at, Qt::UTC));
+        dates.append(QDateTime(QDate(2026, 10, 25), at, Qt::OffsetFromUTC, 3600));
+    }
+    dates.append(QDateTime());
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < dates.size(); ++i) {
+            const QDateTime& date = dates.at(round == 0 ? i : dates.size() - 1 - i);
+            ASSERT_EQ(date.toMSecsSinceEpoch(), LocalTimeToMSecs(date)) << date.toString(Qt::ISODateWithMs).toStdString();
+        }
+    }
+}

@@ -47,6 +47,25 @@ public:
 
 inline QByteArray Hex(const char* h) { return QByteArray::fromHex(h); }
 
+// A reader that shows (peek) at most `shown` of the bytes ahead, as a block
+// stream shows what is left of its block; reads serve the rest.
+class CPeekMemR : public CMemR
+{
+public:
+    CPeekMemR(const QByteArray& b, qint64 showing) : CMemR(b), shown(showing) {}
+    const char* peek(qint64& avail) override
+    {
+        avail = qMin<qint64>(shown, bytes.size() - pos);
+        return avail > 0 ? bytes.constData() + pos : nullptr;
+    }
+    void skip(qint64 n) override
+    {
+        pos += n;
+        shown -= n;
+    }
+    qint64 shown;
+};
+
 // A catalog stream over one byte array standing for volume 1, whose
 // continuations are reached by seeking to position + offset. Other volumes
 // are missing (-13).

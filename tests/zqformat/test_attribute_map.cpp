@@ -57,6 +57,48 @@ TEST(ZqMultiMap, ReadCases)
     }
 }
 
+TEST(ZqMultiMap, PassingAndReadingOverAreReadingWhereverTheShownBytesEnd)
+{
+    // Each list, whatever of it the stream shows, is passed as it is read
+    // (the same result, the same bytes consumed), and a recycled map reads
+    // it as a new one does.
+    const char* lists[] = {"01", "00809097f6c452" "029201da8704" "01", "04000001", "0292010001" "0001",
+                           "060201", "0002", "0080", "0292", "00feffffffffffffffff02" "01", "02fe" "01",
+                           "8080808080808001", ""};
+    const QByteArray earlier = Hex("00809097f6c452" "029201da8704" "01");
+    for (const char* h : lists)
+    {
+        const QByteArray bytes = Hex(h) + Hex("ee");
+        CMemR plain(bytes);
+        CZqMultiMap want;
+        const qint64 wantResult = want.DeSerialize(plain);
+        for (qint64 shown = 0; shown <= bytes.size(); ++shown)
+        {
+            SCOPED_TRACE(h);
+            SCOPED_TRACE(shown);
+            CPeekMemR passed(bytes, shown);
+            EXPECT_EQ(wantResult, CZqMultiMap::Pass(passed));
+            EXPECT_EQ(plain.pos, passed.pos);
+
+            CZqMultiMap over;
+            CMemR first(earlier);
+            ASSERT_EQ(earlier.size(), over.DeSerialize(first));
+            over.Recycle();
+            EXPECT_TRUE(over.entries().isEmpty());
+            CPeekMemR r(bytes, shown);
+            EXPECT_EQ(wantResult, over.DeSerialize(r));
+            EXPECT_EQ(plain.pos, r.pos);
+            CMemW a;
+            CMemW b;
+            want.Serialize(a);
+            over.Serialize(b);
+            EXPECT_EQ(a.bytes, b.bytes);
+            EXPECT_EQ(want.GetLMTime(), over.GetLMTime());
+            EXPECT_EQ(want.GetUnixMode(), over.GetUnixMode());
+        }
+    }
+}
+
 TEST(ZqMultiMap, ExecutableAndTimeQueries)
 {
     struct Case

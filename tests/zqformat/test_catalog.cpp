@@ -24,6 +24,25 @@ QByteArray File(int id, int parent = -1)
     return w.bytes;
 }
 
+// A file header "g<id>" with the attributes given (none where 0).
+QByteArray AttrFile(int id, int parent, qint64 msecs, int mode)
+{
+    CZqFileHdr h;
+    h.m_ptr.Set(CZqBasicPointer(1, 7, id));
+    h.m_descr->m_id.SetValue(id);
+    if (parent >= 0)
+        h.m_descr->m_parentId.SetValue(parent);
+    h.m_descr->m_name.SetText(QString("g%1.t%2").arg(id).arg(mode));
+    h.m_descr->m_size.SetValue(100 + id);
+    if (msecs != 0)
+        h.m_descr->m_attrs.AddLMTime(msecs);
+    if (mode != 0)
+        h.m_descr->m_attrs.AddUnixPerm(mode);
+    CMemW w;
+    CZqVRDesc(ZQ_TAG_FILE_HDR, QSharedPointer<CZqFileHdr>(new CZqFileHdr(h))).Serialize(w);
+    return w.bytes;
+}
+
 QByteArray Dir(int id, const QString& name, int parent = -1)
 {
     QSharedPointer<CZqDirHdr> h(new CZqDirHdr);
@@ -407,31 +426,87 @@ TEST(ZqVirtView, HeaderSinkReceivesFilledHeadersAndKeepsNone)
     CZqVirtView keep;
     const qint64 kept = Read(keep, keepIn);
 
+    // The sink takes what it needs while it runs: the header is read over
+    // by the next one of its kind.
     struct Got
     {
-        CZqVRDescPtr rec;
+        CTreeItemPtr node;
+        CZqBasicPointer ptr;
+        bool dir;
         bool top;
     };
     QList<Got> got;
     CSeekMemR in(bytes);
     CZqVirtView v;
-    v.SetHeaderSink([&got](const CZqVRDescPtr& rec, bool top) { got.append({rec, top}); });
+    v.SetHeaderSink([&got](const IDescrable& hdr, bool top) {
+        got.append({hdr.m_node, hdr.m_ptr.ToBasic(), hdr.IsDir(), top});
+    });
     EXPECT_EQ(kept, Read(v, in));
     EXPECT_TRUE(v.GetHeaders().isEmpty());
     ASSERT_EQ(5, got.size());
     QStringList paths;
-    for (const Got& g : got)
+    for (int i = 0; i < got.size(); ++i)
     {
-        paths << g.rec->m_object->m_node->m_Item->m_Path.FullPath();
-        EXPECT_FALSE(g.rec->m_object->m_descr);
-        EXPECT_FALSE(g.rec->m_parent);
+        paths << got[i].node->m_Item->m_Path.FullPath();
+        const CItemDescr& k = *keep.GetHeaders()[i]->m_object->m_node->m_Item;
+        const CItemDescr& s = *got[i].node->m_Item;
+        EXPECT_EQ(k.m_Path.m_Name, s.m_Path.m_Name);
+        EXPECT_EQ(k.m_Path.m_Ext, s.m_Path.m_Ext);
+        EXPECT_EQ(k.m_Attr, s.m_Attr);
+        EXPECT_EQ(k.m_Size, s.m_Size);
+        EXPECT_EQ(k.m_Modified, s.m_Modified);
+        EXPECT_EQ(k.m_Mode, s.m_Mode);
+        EXPECT_EQ(keep.GetHeaders()[i]->m_object->IsDir(), got[i].dir);
     }
     EXPECT_EQ(Paths(keep), paths);
     EXPECT_EQ(QStringList({"x", "y", "y/f1", "f3", "y/f1/f7"}), paths);
     EXPECT_EQ((QList<bool>{true, true, false, true, false}),
               (QList<bool>{got[0].top, got[1].top, got[2].top, got[3].top, got[4].top}));
-    EXPECT_EQ(got[1].rec->m_object->m_node, got[2].rec->m_object->m_node->GetParent());
-    EXPECT_EQ(CZqBasicPointer(1, 0, 0), got[2].rec->m_object->m_ptr.ToBasic());
+    EXPECT_EQ(got[1].node, got[2].node->GetParent());
+    EXPECT_EQ(CZqBasicPointer(1, 0, 0), got[2].ptr);
+}
+
+TEST(ZqVirtView, HeaderSinkItemsAreThoseOfNewRecordsWhateverCameBefore)
+{
+    // Headers read into the same record one after another: attributes,
+    // sizes and parents of one item never show in the next.
+    const qint64 t = 1797242774067;
+    const QByteArray bytes = AttrFile(0, -1, t, 0100755) + AttrFile(1, -1, 0, 0) + Dir(2, "d")
+                             + AttrFile(3, 2, t + 5, 0) + AttrFile(4, -1, 0, 0100600) + Dir(5, "e", 2)
+                             + AttrFile(6, 5, t, 0100644) + AttrFile(7, -1, 0, 0) + kEnd;
+    CSeekMemR keepIn(bytes);
+    CZqVirtView keep;
+    const qint64 kept = Read(keep, keepIn);
+    ASSERT_GT(kept, 0);
+
+    QList<CTreeItemPtr> nodes;
+    QList<CZqBasicPointer> ptrs;
+    CSeekMemR in(bytes);
+    CZqVirtView v;
+    v.SetHeaderSink([&](const IDescrable& hdr, bool) {
+        nodes.append(hdr.m_node);
+        ptrs.append(hdr.m_ptr.ToBasic());
+    });
+    EXPECT_EQ(kept, Read(v, in));
+    ASSERT_EQ(keep.GetHeaders().size(), nodes.size());
+    for (int i = 0; i < nodes.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        const IDescrable& k = *keep.GetHeaders()[i]->m_object;
+        const CItemDescr& want = *k.m_node->m_Item;
+        const CItemDescr& got = *nodes[i]->m_Item;
+        EXPECT_EQ(want.m_Path.FullPath(), got.m_Path.FullPath());
+        EXPECT_EQ(want.m_Path.m_Dir, got.m_Path.m_Dir);
+        EXPECT_EQ(want.m_Path.m_Ext, got.m_Path.m_Ext);
+        EXPECT_EQ(want.m_Attr, got.m_Attr);
+        EXPECT_EQ(want.m_Size, got.m_Size);
+        EXPECT_EQ(want.m_Modified.isValid(), got.m_Modified.isValid());
+        EXPECT_EQ(want.m_Modified, got.m_Modified);
+        EXPECT_EQ(want.m_Mode, got.m_Mode);
+        EXPECT_EQ(k.m_ptr.ToBasic(), ptrs[i]);
+    }
+    EXPECT_EQ(QStringList({"g0.t33261", "g1.t0", "d", "d/g3.t0", "g4.t33152", "d/e", "d/e/g6.t33188", "g7.t0"}),
+              Paths(keep));
 }
 
 TEST(ZqVirtView, HeaderSinkLinksAsTheKeptListDoesWhateverTheIds)
@@ -456,7 +531,7 @@ TEST(ZqVirtView, HeaderSinkLinksAsTheKeptListDoesWhateverTheIds)
         QList<CTreeItemPtr> sunk;
         CSeekMemR in(bytes);
         CZqVirtView v;
-        v.SetHeaderSink([&sunk](const CZqVRDescPtr& rec, bool) { sunk.append(rec->m_object->m_node); });
+        v.SetHeaderSink([&sunk](const IDescrable& hdr, bool) { sunk.append(hdr.m_node); });
         EXPECT_EQ(kept, Read(v, in));
         const CTreeItemList nodes = v.TakeNodes();
         EXPECT_TRUE(v.TakeNodes().isEmpty());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QList>
 #include <limits>
 #include <vector>
 
@@ -77,6 +78,79 @@ TEST(ZqInt, WorkedExamplesEncodeAndDecodeByteForByte)
         CMemW w;
         EXPECT_EQ(bytes.size(), CZqInt(c.value).Serialize(w));
         EXPECT_EQ(bytes, w.bytes);
+    }
+}
+
+TEST(ZqInt, StreamDecodesTheSameWhereverTheShownBytesEnd)
+{
+    // Valid encodings (the worked examples, NULL forms) and malformed ones,
+    // each followed by a byte that is not part of the integer.
+    QList<QByteArray> inputs;
+    for (const IntCase& c : kIntCases)
+        inputs.append(Hex(c.hex));
+    for (const char* h : {"01", "8100", "81808000", "8000", "828000", "80", "ff", "80808080",
+                          "feffffffffffffffff02", "8080808080808080808001"})
+        inputs.append(Hex(h));
+    for (const QByteArray& bytes : inputs)
+    {
+        std::vector<char> exact = Exact(bytes);
+        CZqInt ref;
+        const qint64 expected = ref.DeSerialize(exact.data(), qint64(exact.size()));
+        for (qint64 shown = 0; shown <= bytes.size() + 1; ++shown)
+        {
+            SCOPED_TRACE(bytes.toHex().constData());
+            SCOPED_TRACE(shown);
+            CPeekMemR r(bytes + Hex("aa"), shown);
+            CZqInt v(77);
+            ASSERT_EQ(expected, v.DeSerialize(r));
+            if (expected < 0)
+                continue;
+            EXPECT_EQ(expected, r.pos);
+            EXPECT_EQ(ref.IsNull(), v.IsNull());
+            EXPECT_EQ(ref.value(), v.value());
+            EXPECT_EQ(expected, v.GetDecLen());
+        }
+    }
+}
+
+TEST(ZqInt, ReadingSeveralAtOnceIsReadingThemInTurn)
+{
+    // Three integers, whatever of them the stream shows; the last group
+    // breaks off inside its second integer.
+    const char* groups[] = {"02" "d804" "01", "feffffffffffffff7f" "00" "8100", "7e" "8080808001" "03",
+                            "03" "feffffffffffffffff02" "02", "02" "ff"};
+    for (const char* h : groups)
+    {
+        const QByteArray bytes = Hex(h) + Hex("aa");
+        CMemR one(bytes);
+        CZqInt want[3];
+        qint64 wantSum = 0;
+        for (CZqInt& w : want)
+        {
+            const qint64 r = w.DeSerialize(one);
+            if (r <= 0)
+            {
+                wantSum = -1;
+                break;
+            }
+            wantSum += r;
+        }
+        for (qint64 shown = 0; shown <= bytes.size(); ++shown)
+        {
+            SCOPED_TRACE(h);
+            SCOPED_TRACE(shown);
+            CPeekMemR r(bytes, shown);
+            CZqInt got[3];
+            CZqInt* const parts[] = {&got[0], &got[1], &got[2]};
+            ASSERT_EQ(wantSum, CZqInt::DeSerializeEach(r, parts, 3));
+            EXPECT_EQ(one.pos, r.pos);
+            for (int i = 0; i < 3; ++i)
+            {
+                EXPECT_EQ(want[i].IsNull(), got[i].IsNull());
+                EXPECT_EQ(want[i].value(), got[i].value());
+                EXPECT_EQ(want[i].GetDecLen(), got[i].GetDecLen());
+            }
+        }
     }
 }
 
@@ -243,6 +317,33 @@ TEST(ZqText, BadLengthsAreDamaged)
     CMemW full;
     full.failAfter = 1;
     EXPECT_EQ(-1, CZqText("abc").Serialize(full));
+}
+
+TEST(ZqText, ReadingAndPassingAreTheSameWhereverTheShownBytesEnd)
+{
+    const QByteArray inputs[] = {Hex("01"), Hex("00"), Hex("046162"), Hex("a001") + QString(40, QChar(0xE9)).toUtf8(),
+                                 Hex("0a6162"), Hex("03"), Hex("80"), Hex("80808080808001"), Hex("feffffffffffffffff02"),
+                                 Hex("06") + QByteArray("a\0b", 3)};
+    for (const QByteArray& input : inputs)
+    {
+        const QByteArray bytes = input + Hex("ee");
+        CMemR plain(bytes);
+        CZqText want("junk");
+        const qint64 wantResult = want.DeSerialize(plain);
+        for (qint64 shown = 0; shown <= bytes.size(); ++shown)
+        {
+            SCOPED_TRACE(input.toHex().constData());
+            SCOPED_TRACE(shown);
+            CPeekMemR r(bytes, shown);
+            CZqText t("junk");
+            EXPECT_EQ(wantResult, t.DeSerialize(r));
+            EXPECT_EQ(plain.pos, r.pos);
+            EXPECT_EQ(want.text(), t.text());
+            CPeekMemR p(bytes, shown);
+            EXPECT_EQ(wantResult, CZqText::Pass(p));
+            EXPECT_EQ(plain.pos, p.pos);
+        }
+    }
 }
 
 TEST(ZqBinary, ChunkSequences)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,6 +23,7 @@
 #include "engine/SkippedEntries.h"
 #include "foundation/FileFactory.h"
 #include "foundation/FileSystemTools.h"
+#include "foundation/LocalTimeCache.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
 #include "foundation/TempFileBeside.h"
@@ -180,17 +183,27 @@ namespace {
 // catalog's order need not be the data's (a method may group files by
 // kind); reading in data order never seeks back, so no chain read ahead is
 // thrown away and decoded again.
+// Each item's place is looked up once, not at every comparison; a catalog
+// already in data order (as writers make it) is left as it is.
 template <class Sequence, class IndexOf>
 void SortByData(const CZqUnpack& unpack, Sequence& items, IndexOf indexOf)
 {
-    auto key = [&](const typename Sequence::value_type& item) {
-        const CZqBasicPointer p = unpack.GetItemPointer(indexOf(item));
-        return std::make_tuple(!p.IsNull(), p.volume, p.position, p.offset);
-    };
-    std::stable_sort(items.begin(), items.end(),
-                     [&key](const typename Sequence::value_type& a, const typename Sequence::value_type& b) {
-                         return key(a) < key(b);
-                     });
+    typedef std::tuple<bool, qint64, qint64, qint64> Key;
+    std::vector<std::pair<Key, int> > keyed;
+    keyed.reserve(size_t(items.size()));
+    for (int i = 0; i < items.size(); ++i) {
+        const CZqBasicPointer p = unpack.GetItemPointer(indexOf(items.at(i)));
+        keyed.emplace_back(std::make_tuple(!p.IsNull(), p.volume, p.position, p.offset), i);
+    }
+    auto byKey = [](const std::pair<Key, int>& a, const std::pair<Key, int>& b) { return a.first < b.first; };
+    if (std::is_sorted(keyed.begin(), keyed.end(), byKey))
+        return;
+    std::stable_sort(keyed.begin(), keyed.end(), byKey);
+    Sequence sorted;
+    sorted.reserve(items.size());
+    for (const std::pair<Key, int>& k : keyed)
+        sorted.append(items.at(k.second));
+    items.swap(sorted);
 }
 
 } // namespace
@@ -734,7 +747,7 @@ int CUnarcZq::SetAttribs(CRetryFile& file, const CItemDescr& item)
     if (fd < 0)
         return Rc::kFailed;
     if (item.m_Modified.isValid())
-        ApiSetFileTime(fd, 0, 0, item.m_Modified.toMSecsSinceEpoch());
+        ApiSetFileTime(fd, 0, 0, LocalTimeToMSecs(item.m_Modified));
     ApplyStoredPermissions(fd, quint32(item.m_Mode));
     return 0;
 }

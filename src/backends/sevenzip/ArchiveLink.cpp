@@ -357,6 +357,18 @@ std::uint64_t CArchiveLink::GetPosixMode(std::uint32_t index) const
     return 0;
 }
 
+std::uint64_t CArchiveLink::GetPosixMode(std::uint32_t index, const std::uint64_t* attributes) const
+{
+    const std::uint64_t kUnixExtension = 0x8000;
+    std::uint64_t mode = 0;
+    CPropVariant posix;
+    if (GetProperty(index, kpidPosixAttrib, posix) == S_OK && posix.ToUInt64(mode))
+        return mode;
+    if (attributes && (*attributes & kUnixExtension) != 0)
+        return (*attributes >> 16) & 0xFFFF;
+    return 0;
+}
+
 Z7_FOREIGN_CALL HRESULT CArchiveLink::Extract(const QVector<std::uint32_t>& sortedIndices, IExtractHost* host, bool testMode)
 {
     IInArchive* archive = GetArchive();

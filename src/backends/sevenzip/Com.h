@@ -131,7 +131,12 @@ public:
     CPropVariant(const CPropVariant&) = delete;
     CPropVariant& operator=(const CPropVariant&) = delete;
 
-    void Clear();
+    void Clear()
+    {
+        // Most values are numbers, which own nothing the plug-in must free.
+        if (m_value.vt != VT_EMPTY)
+            ClearValue();
+    }
     PROPVARIANT* Receive()
     {
         Clear();
@@ -157,6 +162,8 @@ public:
     QByteArray ToBytes() const;
 
 private:
+    void ClearValue();
+
     PROPVARIANT m_value;
 };
 

@@ -65,28 +65,58 @@ void CPathStruct::SetFullPath(const QString& path)
     ResetExt();
 }
 
-void CPathStruct::SetFullPathIn(const QString& path, const QString& folder)
+bool CPathStruct::IsNameIn(const QString& path, const QString& folder)
 {
     const int cut = folder.size();
     // "/" and "//" as a folder are joined without a second slash, and a name
     // must follow the slash and hold none itself.
-    const bool inFolder = cut > 0 && !folder.endsWith(QLatin1Char('/')) && path.size() > cut + 1
-                          && path.at(cut) == QLatin1Char('/') && path.startsWith(folder)
-                          && path.indexOf(QLatin1Char('/'), cut + 1) < 0;
-    if (!inFolder) {
+    return cut > 0 && !folder.endsWith(QLatin1Char('/')) && path.size() > cut + 1 && path.at(cut) == QLatin1Char('/')
+           && path.startsWith(folder) && path.indexOf(QLatin1Char('/'), cut + 1) < 0;
+}
+
+void CPathStruct::SetFullPathIn(const QString& path, const QString& folder)
+{
+    if (!IsNameIn(path, folder)) {
         SetFullPath(path);
         return;
     }
     m_FullPath = path;
     m_Dir = folder;
-    m_Name = path.mid(cut + 1);
+    m_Name = path.mid(folder.size() + 1);
     ResetExt();
+}
+
+void CPathStruct::SetFileIn(const QString& path, const QString& folder, const QString& ext)
+{
+    if (!IsNameIn(path, folder)) {
+        m_FullPath = path;
+        SplitPath(m_Name, m_Dir, path);
+        ResetExtAs(ext);
+        DeriveFP();
+        return;
+    }
+    // Folder, "/" and name are the path unless the folder ends in a
+    // backslash (which joining takes for the separator).
+    m_FullPath = IsLastSlash(folder) ? path : QString();
+    m_Dir = folder;
+    m_Name = path.mid(folder.size() + 1);
+    ResetExtAs(ext);
 }
 
 void CPathStruct::ResetExt()
 {
+    ResetExtAs(QString());
+}
+
+void CPathStruct::ResetExtAs(const QString& ext)
+{
     const int dot = m_Name.lastIndexOf(QLatin1Char('.'));
-    m_Ext = dot < 0 ? QString() : m_Name.mid(dot + 1);
+    if (dot < 0)
+        m_Ext = QString();
+    else if (!ext.isEmpty() && ext.size() == m_Name.size() - dot - 1 && m_Name.endsWith(ext))
+        m_Ext = ext;
+    else
+        m_Ext = m_Name.mid(dot + 1);
 }
 
 void CPathStruct::ResetFP()

@@ -87,11 +87,6 @@ Z7_FOREIGN_CALL void CArchiveLink::Close()
     m_slot->Clear();
 }
 
-IInArchive* CArchiveLink::GetArchive() const
-{
-    return m_levels.isEmpty() ? nullptr : m_levels.last().archive.get();
-}
-
 IInStream* CArchiveLink::GetStream() const
 {
     return m_levels.isEmpty() ? nullptr : m_levels.last().stream.get();

@@ -50,7 +50,7 @@ public:
     bool IsOpen() const { return !m_levels.isEmpty(); }
     int Count() const { return m_levels.size(); }
     // The last archive of the chain; null when nothing is open.
-    IInArchive* GetArchive() const;
+    IInArchive* GetArchive() const { return m_levels.isEmpty() ? nullptr : m_levels.last().archive.get(); }
     // The format name of the last archive ("7z", "zip", ...); empty when
     // nothing is open.
     QString GetFormatName() const;

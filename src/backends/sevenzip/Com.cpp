@@ -96,10 +96,8 @@ bool CExceptionSlot::HasException() const
     return bool(m_exception);
 }
 
-void CExceptionSlot::RethrowIfAny()
+void CExceptionSlot::RethrowStored()
 {
-    if (!m_stored.load(std::memory_order_acquire))
-        return;
     std::exception_ptr e;
     {
         QMutexLocker lock(&m_mutex);

@@ -176,10 +176,16 @@ public:
     void Store(std::exception_ptr e);
     bool HasException() const;
     // Rethrows and forgets the stored exception; nothing when there is none.
-    void RethrowIfAny();
+    void RethrowIfAny()
+    {
+        if (m_stored.load(std::memory_order_acquire))
+            RethrowStored();
+    }
     void Clear();
 
 private:
+    void RethrowStored();
+
     mutable QMutex m_mutex;
     std::exception_ptr m_exception;
     // Set with the exception: the plug-in's every call is followed by a look

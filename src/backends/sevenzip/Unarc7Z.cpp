@@ -638,13 +638,18 @@ int CUnarc7Z::GenerateAfsIdxList()
         CSharedTexts folders(kSharedFolders);
         CSharedTexts extensions;
         QString prevFolder;
+        QString prevExt;
         for (std::uint32_t i = 0; i < count; ++i) {
-            const CItemDescrPtr item = Hdr7Z2IDPtr(i, prevFolder);
+            const CItemDescrPtr item = Hdr7Z2IDPtr(i, prevFolder, prevExt);
             if (!item)
                 return Rc::kFailed;
-            folders.Share(item->m_Path.m_Dir);
+            // A text that shares the previous item's copy is shared already.
+            if (!item->m_Path.m_Dir.isSharedWith(prevFolder))
+                folders.Share(item->m_Path.m_Dir);
             prevFolder = item->m_Path.m_Dir;
-            extensions.Share(item->m_Path.m_Ext);
+            if (!item->m_Path.m_Ext.isSharedWith(prevExt))
+                extensions.Share(item->m_Path.m_Ext);
+            prevExt = item->m_Path.m_Ext;
             item->m_Index = m_ItemList.size();
             m_ItemList.append(CTreeItemPtr::create(item));
             ++m_ListedItems;
@@ -661,7 +666,7 @@ int CUnarc7Z::GenerateAfsIdxList()
     return result;
 }
 
-CItemDescrPtr CUnarc7Z::Hdr7Z2IDPtr(std::uint32_t index, const QString& prevFolder)
+CItemDescrPtr CUnarc7Z::Hdr7Z2IDPtr(std::uint32_t index, const QString& prevFolder, const QString& prevExt)
 {
     QString path;
     if (m_Link.GetItemPath(index, path) != z7::S_OK)
@@ -669,7 +674,6 @@ CItemDescrPtr CUnarc7Z::Hdr7Z2IDPtr(std::uint32_t index, const QString& prevFold
     // The record and its reference count in one allocation: an archive
     // lists many of them.
     const CItemDescrPtr item = CItemDescrPtr::create();
-    item->m_Path.SetFullPathIn(path, prevFolder);
 
     std::uint64_t value = 0;
     int got = GetUInt64Value(index, z7::kpidSize, value);
@@ -683,7 +687,7 @@ CItemDescrPtr CUnarc7Z::Hdr7Z2IDPtr(std::uint32_t index, const QString& prevFold
     if (m_IsTar && m_Link.GetProperty(index, z7::kpidComment, comment) == z7::S_OK && comment.Type() == z7::VT_BSTR
         && ReadPaxSparseInfo(comment.ToQString(), sparse)) {
         if (!sparse.name.isEmpty())
-            item->m_Path.SetFullPathIn(sparse.name, prevFolder);
+            path = sparse.name;
         if (sparse.size >= 0) {
             item->m_Size = sparse.size;
             got = 1;
@@ -706,6 +710,12 @@ CItemDescrPtr CUnarc7Z::Hdr7Z2IDPtr(std::uint32_t index, const QString& prevFold
 
     item->m_Mode = int(quint32(m_Link.GetPosixMode(index, hasAttributes ? &attributes : nullptr)));
     item->m_Crc = GetUInt64Value(index, z7::kpidCRC, value) == 1 ? quint32(value) : 0;
+    // A folder keeps its full path (its items share it as their folder
+    // text); a file's is joined from folder and name when asked for.
+    if (attr & ITEM_ATTR_DIRECTORY)
+        item->m_Path.SetFullPathIn(path, prevFolder);
+    else
+        item->m_Path.SetFileIn(path, prevFolder, prevExt);
     if ((attr & ITEM_ATTR_DIRECTORY) && item->m_Path.m_Ext.compare(QLatin1String("app"), Qt::CaseInsensitive) == 0)
         attr |= ITEM_ATTR_BUNDLE;
 
@@ -738,8 +748,6 @@ CItemDescrPtr CUnarc7Z::Hdr7Z2IDPtr(std::uint32_t index, const QString& prevFold
     if (got == 0 && !(attr & ITEM_ATTR_DIRECTORY))
         attr |= ITEM_ATTR_SIZE_UNKNOWN;
     item->m_Attr = attr;
-    if (!(attr & ITEM_ATTR_DIRECTORY))
-        item->m_Path.DeriveFP();
     return item;
 }
 

@@ -21,7 +21,9 @@ int CZipSideInfo::Load(QIODevice& device)
                                    : ~quint64(0);
         m_ByOffset.append(qMakePair(offset, i));
     }
-    std::sort(m_ByOffset.begin(), m_ByOffset.end());
+    // A directory usually lists its entries in the order they lie in.
+    if (!std::is_sorted(m_ByOffset.constBegin(), m_ByOffset.constEnd()))
+        std::sort(m_ByOffset.begin(), m_ByOffset.end());
     return 0;
 }
 

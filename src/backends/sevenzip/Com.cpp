@@ -9,27 +9,9 @@ namespace z7 {
 
 void CPropVariant::ClearValue()
 {
-    switch (m_value.vt) {
-    case VT_BOOL:
-    case VT_I1:
-    case VT_I2:
-    case VT_I4:
-    case VT_I8:
-    case VT_INT:
-    case VT_UI1:
-    case VT_UI2:
-    case VT_UI4:
-    case VT_UI8:
-    case VT_UINT:
-    case VT_FILETIME:
-        // Plain values: nothing for the plug-in to free.
-        break;
-    default: {
-        const CPlugin& plugin = CPlugin::Instance();
-        if (plugin.IsLoaded())
-            plugin.VariantClear(&m_value);
-    }
-    }
+    const CPlugin& plugin = CPlugin::Instance();
+    if (plugin.IsLoaded())
+        plugin.VariantClear(&m_value);
     m_value.vt = VT_EMPTY;
     m_value.uhVal = 0;
 }

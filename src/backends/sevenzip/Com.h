@@ -134,8 +134,14 @@ public:
     void Clear()
     {
         // Most values are numbers, which own nothing the plug-in must free.
-        if (m_value.vt != VT_EMPTY)
-            ClearValue();
+        if (m_value.vt == VT_EMPTY)
+            return;
+        if (IsPlainValue(m_value.vt)) {
+            m_value.vt = VT_EMPTY;
+            m_value.uhVal = 0;
+            return;
+        }
+        ClearValue();
     }
     PROPVARIANT* Receive()
     {
@@ -162,6 +168,27 @@ public:
     QByteArray ToBytes() const;
 
 private:
+    static bool IsPlainValue(VARTYPE type)
+    {
+        switch (type) {
+        case VT_BOOL:
+        case VT_I1:
+        case VT_I2:
+        case VT_I4:
+        case VT_I8:
+        case VT_INT:
+        case VT_UI1:
+        case VT_UI2:
+        case VT_UI4:
+        case VT_UI8:
+        case VT_UINT:
+        case VT_FILETIME:
+            return true;
+        default:
+            return false;
+        }
+    }
+    // Frees what a value of another type holds, through the plug-in.
     void ClearValue();
 
     PROPVARIANT m_value;

@@ -109,10 +109,14 @@ int CAFS::GenerateAFS(CTreeItemList& items)
     // few extensions: one copy of each serves them all, which keeps a large
     // listing smaller. Only the representation changes, never a value.
     CSharedTexts extensions;
+    QString prevExt;
     for (int i = 0; i < count; ++i) {
         const CTreeItemPtr node = items.at(i);
         CItemDescr& item = *node->m_Item;
-        extensions.Share(item.m_Path.m_Ext);
+        // A text that shares the previous item's copy is shared already.
+        if (!item.m_Path.m_Ext.isSharedWith(prevExt))
+            extensions.Share(item.m_Path.m_Ext);
+        prevExt = item.m_Path.m_Ext;
 
         if (item.m_Path.m_Dir != cursor->m_Item->m_Path.FullPath()) {
             cursor = m_Root;

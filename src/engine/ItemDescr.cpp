@@ -7,6 +7,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
 
@@ -65,28 +68,72 @@ void CPathStruct::SetFullPath(const QString& path)
     ResetExt();
 }
 
+bool CPathStruct::IsNameIn(const QString& path, const QString& folder)
+{
+    // "/" and "//" as a folder are joined without a second slash, and a name
+    // must follow the slash and hold none itself. Every item of a listing
+    // asks this: the characters are compared in place.
+    const int cut = folder.size();
+    const int size = path.size();
+    if (cut <= 0 || size <= cut + 1)
+        return false;
+    const QChar* p = path.constData();
+    const QChar* f = folder.constData();
+    const QChar slash(QLatin1Char('/'));
+    if (f[cut - 1] == slash || p[cut] != slash || std::memcmp(p, f, size_t(cut) * sizeof(QChar)) != 0)
+        return false;
+    return std::find(p + cut + 1, p + size, slash) == p + size;
+}
+
 void CPathStruct::SetFullPathIn(const QString& path, const QString& folder)
 {
-    const int cut = folder.size();
-    // "/" and "//" as a folder are joined without a second slash, and a name
-    // must follow the slash and hold none itself.
-    const bool inFolder = cut > 0 && !folder.endsWith(QLatin1Char('/')) && path.size() > cut + 1
-                          && path.at(cut) == QLatin1Char('/') && path.startsWith(folder)
-                          && path.indexOf(QLatin1Char('/'), cut + 1) < 0;
-    if (!inFolder) {
+    if (!IsNameIn(path, folder)) {
         SetFullPath(path);
         return;
     }
     m_FullPath = path;
     m_Dir = folder;
-    m_Name = path.mid(cut + 1);
+    m_Name = path.mid(folder.size() + 1);
     ResetExt();
+}
+
+void CPathStruct::SetFileIn(const QString& path, const QString& folder, const QString& ext)
+{
+    if (!IsNameIn(path, folder)) {
+        m_FullPath = path;
+        SplitPath(m_Name, m_Dir, path);
+        ResetExtAs(ext);
+        DeriveFP();
+        return;
+    }
+    // Folder, "/" and name are the path unless the folder ends in a
+    // backslash (which joining takes for the separator).
+    m_FullPath = IsLastSlash(folder) ? path : QString();
+    m_Dir = folder;
+    m_Name = path.mid(folder.size() + 1);
+    ResetExtAs(ext);
 }
 
 void CPathStruct::ResetExt()
 {
-    const int dot = m_Name.lastIndexOf(QLatin1Char('.'));
-    m_Ext = dot < 0 ? QString() : m_Name.mid(dot + 1);
+    ResetExtAs(QString());
+}
+
+void CPathStruct::ResetExtAs(const QString& ext)
+{
+    const QChar* name = m_Name.constData();
+    const int size = m_Name.size();
+    int dot = size - 1;
+    while (dot >= 0 && name[dot] != QLatin1Char('.'))
+        --dot;
+    const int length = size - dot - 1;
+    if (dot < 0)
+        m_Ext = QString();
+    else if (!ext.isEmpty() && ext.size() == length
+             && std::memcmp(name + dot + 1, ext.constData(), size_t(length) * sizeof(QChar)) == 0)
+        m_Ext = ext;
+    else
+        m_Ext = m_Name.mid(dot + 1);
 }
 
 void CPathStruct::ResetFP()

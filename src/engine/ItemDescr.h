@@ -65,6 +65,9 @@ public:
     // shares `folder`'s text instead of a copy of its own. A listing passes
     // the previous item's folder, which most items share.
     void SetFullPathIn(const QString& path, const QString& folder);
+    // SetFullPathIn and then DeriveFP, as a file's record of a listing is
+    // set; the extension shares `ext` when it is that (non-empty) text.
+    void SetFileIn(const QString& path, const QString& folder, const QString& ext = QString());
     // Rebuilds the full path from folder and name; nothing when the name is empty.
     void ResetFP();
     // Sets the extension from the name: the text after its last "." (so
@@ -85,6 +88,11 @@ public:
     bool IsDots() const;
 
 private:
+    // Whether `path` is `folder`, "/" and a name (SetFullPathIn).
+    static bool IsNameIn(const QString& path, const QString& folder);
+    // ResetExt, sharing `ext` when the extension is that non-empty text.
+    void ResetExtAs(const QString& ext);
+
     QString m_FullPath; // null when derived from folder and name
 };
 

@@ -2,6 +2,8 @@
 
 #include <QTextCodec>
 
+#include <cstring>
+
 namespace
 {
 constexpr ushort kRawFirst = 0xDC80;
@@ -95,6 +97,16 @@ bool IsUtf8(const char* bytes, int size)
 {
     const uchar* p = reinterpret_cast<const uchar*>(bytes);
     for (int i = 0; i < size;) {
+        // Most names are ASCII: eight of its bytes are passed at a time.
+        const quint64 kHighBits = 0x8080808080808080ULL;
+        quint64 word = 0;
+        if (size - i >= int(sizeof(word))) {
+            std::memcpy(&word, p + i, sizeof(word));
+            if ((word & kHighBits) == 0) {
+                i += int(sizeof(word));
+                continue;
+            }
+        }
         if (p[i] < 0x80) {
             ++i;
             continue;

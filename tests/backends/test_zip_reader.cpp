@@ -207,6 +207,11 @@ TEST(ZipCodePage, SevenBitNamesAreAsciiUnlessTheyHoldCodePageEscapes)
         {{}, ""},
         {{"plain.txt", "~{<:Ky2;S{#,NpJ)l6HK!#~}"}, "HZ-GB-2312"},
         {{"\x1b$B$3$s$K$A$O\x1b(B.txt"}, "ISO-2022-JP"},
+        // What tells a name lies past its first eight bytes, or past a NUL.
+        {{"folder/sub/\x1b$B$3$s$K$A$O\x1b(B.txt"}, "ISO-2022-JP"},
+        {{"plain.txt", "folder/sub/~{<:Ky2;S{#,NpJ)l6HK!#~}"}, "HZ-GB-2312"},
+        {{"folder/sub/caf\xc3\xa9.txt"}, "UTF-8"},
+        {{QByteArray("folder/sub/a.txt\0\xe9", 18)}, "ASCII"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.names.join('|').constData());

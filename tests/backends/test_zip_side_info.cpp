@@ -6,6 +6,8 @@
 
 #include <QBuffer>
 
+#include <algorithm>
+
 #include "backends/sevenzip/ZipSideInfo.h"
 #include "support/ZipFixtureWriter.h"
 
@@ -57,6 +59,22 @@ TEST(ZipSideInfo, EntriesAreFoundByTheirOwnLocalHeaderOffsetOnly)
                 {offsets.at(2) + 1, -1}, {quint64(zip.size()) * 2, -1}, {~quint64(0), -1}};
     for (const auto& row : rows)
         EXPECT_EQ(info.EntryAt(row.offset), row.entry) << row.offset;
+    // In bulk, as the plug-in's items come (by offset, a shared offset and
+    // an item without one among them) and in any other order.
+    QVector<quint64> ascending;
+    QVector<int> wanted;
+    for (const auto& row : rows)
+        ascending << row.offset;
+    std::sort(ascending.begin(), ascending.end());
+    ascending.insert(2, ascending.at(2));
+    for (quint64 offset : qAsConst(ascending))
+        wanted << info.EntryAt(offset);
+    EXPECT_EQ(info.EntriesAt(ascending), wanted);
+    QVector<quint64> descending = ascending;
+    std::reverse(descending.begin(), descending.end());
+    std::reverse(wanted.begin(), wanted.end());
+    EXPECT_EQ(info.EntriesAt(descending), wanted);
+    EXPECT_EQ(info.EntriesAt(QVector<quint64>()), QVector<int>());
     EXPECT_EQ(info.RawName(2), QByteArray("c.txt"));
     EXPECT_EQ(info.RawName(4), QByteArray());
 

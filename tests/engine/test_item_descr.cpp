@@ -81,6 +81,51 @@ TEST(PathStruct, SetFullPathInSplitsAsSetFullPathAndSharesTheFolderGiven)
     }
 }
 
+TEST(PathStruct, SetFileInIsSetFullPathInWithTheFullPathDerived)
+{
+    struct Case {
+        const char* path;
+        const char* folder;
+        const char* ext;
+        bool extShared;
+    };
+    const Case cases[] = {
+        {"a/b/c.txt", "a/b", "txt", true},
+        {"a/b/c.txt", "a/b", "TXT", false},   // another text, letter case counts
+        {"a/b/c.txt", "a/b", "xt", false},    // the whole extension only
+        {"a/b/c.txt", "a/b", "c.txt", false},
+        {"a/b/c.", "a/b", "", false},
+        {"a/b/c", "a/b", "txt", false},
+        {"a\\/c.txt", "a\\", "txt", true},  // a folder ending in a backslash keeps the path
+        {"a/b/c/d.gz", "a/b", "gz", true},     // deeper down
+        {"/x.txt", "/", "txt", true},
+        {"x.txt", "", "txt", true},
+        {"a//b.txt", "a", "txt", true},
+        {"a/b/", "a", "", false},
+        {"", "a", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " in " + c.folder + " by " + c.ext);
+        const QString path = QString::fromUtf8(c.path);
+        const QString folder = QString::fromUtf8(c.folder);
+        const QString ext = *c.ext ? QString::fromUtf8(c.ext) : QString();
+        CPathStruct want;
+        want.SetFullPathIn(path, folder);
+        want.DeriveFP();
+        CPathStruct got;
+        got.SetFileIn(path, folder, ext);
+        EXPECT_EQ(got.FullPath(), want.FullPath());
+        EXPECT_EQ(got.FullPath(), path);
+        EXPECT_EQ(got.m_Dir, want.m_Dir);
+        EXPECT_EQ(got.m_Name, want.m_Name);
+        EXPECT_EQ(got.m_Ext, want.m_Ext);
+        EXPECT_EQ(got.m_Ext.isNull(), want.m_Ext.isNull());
+        EXPECT_EQ(!ext.isEmpty() && got.m_Ext.isSharedWith(ext), c.extShared);
+        // Joined, or kept, exactly where DeriveFP joins or keeps it.
+        EXPECT_EQ(got.FullPath().isSharedWith(path), want.FullPath().isSharedWith(path));
+    }
+}
+
 TEST(PathStruct, DerivedFullPathReadsAsTheOneSet)
 {
     // Whether the record keeps its copy or joins folder and name, the full

@@ -87,11 +87,6 @@ Z7_FOREIGN_CALL void CArchiveLink::Close()
     m_slot->Clear();
 }
 
-IInArchive* CArchiveLink::GetArchive() const
-{
-    return m_levels.isEmpty() ? nullptr : m_levels.last().archive.get();
-}
-
 IInStream* CArchiveLink::GetStream() const
 {
     return m_levels.isEmpty() ? nullptr : m_levels.last().stream.get();
@@ -354,6 +349,18 @@ std::uint64_t CArchiveLink::GetPosixMode(std::uint32_t index) const
     if (GetProperty(index, kpidAttrib, attrib) == S_OK && attrib.ToUInt64(attributes)
         && (attributes & kUnixExtension) != 0)
         return (attributes >> 16) & 0xFFFF;
+    return 0;
+}
+
+std::uint64_t CArchiveLink::GetPosixMode(std::uint32_t index, const std::uint64_t* attributes) const
+{
+    const std::uint64_t kUnixExtension = 0x8000;
+    std::uint64_t mode = 0;
+    CPropVariant posix;
+    if (GetProperty(index, kpidPosixAttrib, posix) == S_OK && posix.ToUInt64(mode))
+        return mode;
+    if (attributes && (*attributes & kUnixExtension) != 0)
+        return (*attributes >> 16) & 0xFFFF;
     return 0;
 }
 

@@ -50,7 +50,7 @@ public:
     bool IsOpen() const { return !m_levels.isEmpty(); }
     int Count() const { return m_levels.size(); }
     // The last archive of the chain; null when nothing is open.
-    IInArchive* GetArchive() const;
+    IInArchive* GetArchive() const { return m_levels.isEmpty() ? nullptr : m_levels.last().archive.get(); }
     // The format name of the last archive ("7z", "zip", ...); empty when
     // nothing is open.
     QString GetFormatName() const;
@@ -97,6 +97,9 @@ public:
     // Unix: flag 0x8000, the mode in the high 16 bits), taken from there;
     // 0 when the item has neither.
     std::uint64_t GetPosixMode(std::uint32_t index) const;
+    // The same where the caller has read the item's attributes already:
+    // `attributes` null when the item has none.
+    std::uint64_t GetPosixMode(std::uint32_t index, const std::uint64_t* attributes) const;
 
     // Extracts (or tests) the given items of the last archive in ascending
     // order through `host`. Returns the plug-in's result; rethrows what the

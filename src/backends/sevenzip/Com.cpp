@@ -7,13 +7,11 @@
 
 namespace z7 {
 
-void CPropVariant::Clear()
+void CPropVariant::ClearValue()
 {
-    if (m_value.vt != VT_EMPTY) {
-        const CPlugin& plugin = CPlugin::Instance();
-        if (plugin.IsLoaded())
-            plugin.VariantClear(&m_value);
-    }
+    const CPlugin& plugin = CPlugin::Instance();
+    if (plugin.IsLoaded())
+        plugin.VariantClear(&m_value);
     m_value.vt = VT_EMPTY;
     m_value.uhVal = 0;
 }
@@ -80,10 +78,8 @@ bool CExceptionSlot::HasException() const
     return bool(m_exception);
 }
 
-void CExceptionSlot::RethrowIfAny()
+void CExceptionSlot::RethrowStored()
 {
-    if (!m_stored.load(std::memory_order_acquire))
-        return;
     std::exception_ptr e;
     {
         QMutexLocker lock(&m_mutex);

@@ -131,7 +131,18 @@ public:
     CPropVariant(const CPropVariant&) = delete;
     CPropVariant& operator=(const CPropVariant&) = delete;
 
-    void Clear();
+    void Clear()
+    {
+        // Most values are numbers, which own nothing the plug-in must free.
+        if (m_value.vt == VT_EMPTY)
+            return;
+        if (IsPlainValue(m_value.vt)) {
+            m_value.vt = VT_EMPTY;
+            m_value.uhVal = 0;
+            return;
+        }
+        ClearValue();
+    }
     PROPVARIANT* Receive()
     {
         Clear();
@@ -157,6 +168,29 @@ public:
     QByteArray ToBytes() const;
 
 private:
+    static bool IsPlainValue(VARTYPE type)
+    {
+        switch (type) {
+        case VT_BOOL:
+        case VT_I1:
+        case VT_I2:
+        case VT_I4:
+        case VT_I8:
+        case VT_INT:
+        case VT_UI1:
+        case VT_UI2:
+        case VT_UI4:
+        case VT_UI8:
+        case VT_UINT:
+        case VT_FILETIME:
+            return true;
+        default:
+            return false;
+        }
+    }
+    // Frees what a value of another type holds, through the plug-in.
+    void ClearValue();
+
     PROPVARIANT m_value;
 };
 
@@ -169,10 +203,16 @@ public:
     void Store(std::exception_ptr e);
     bool HasException() const;
     // Rethrows and forgets the stored exception; nothing when there is none.
-    void RethrowIfAny();
+    void RethrowIfAny()
+    {
+        if (m_stored.load(std::memory_order_acquire))
+            RethrowStored();
+    }
     void Clear();
 
 private:
+    void RethrowStored();
+
     mutable QMutex m_mutex;
     std::exception_ptr m_exception;
     // Set with the exception: the plug-in's every call is followed by a look

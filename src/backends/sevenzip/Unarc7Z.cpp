@@ -316,6 +316,7 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         }
     }
     if (m_IsZip) {
+        m_ZipOffsets.clear();
         LoadZipSideInfo();
         // A directory that lost headers, or whose end record no longer
         // says where and how large it is, is damaged.
@@ -454,10 +455,22 @@ void CUnarc7Z::LoadZipSideInfo()
     std::uint32_t count = 0;
     if (m_Link.GetNumberOfItems(count) != z7::S_OK)
         return;
-    m_ZipEntry.reserve(int(count));
+    ReadZipOffsets();
+    if (m_ZipOffsets.size() == int(count))
+        m_ZipEntry = m_ZipInfo.EntriesAt(m_ZipOffsets);
+}
+
+void CUnarc7Z::ReadZipOffsets()
+{
+    std::uint32_t count = 0;
+    if (m_Link.GetNumberOfItems(count) != z7::S_OK || (!m_ZipOffsets.isEmpty() && m_ZipOffsets.size() == int(count)))
+        return;
+    // An item without an offset has one that no entry has.
+    m_ZipOffsets.fill(~quint64(0), int(count));
     for (std::uint32_t i = 0; i < count; ++i) {
         std::uint64_t offset = 0;
-        m_ZipEntry.append(GetUInt64Value(i, z7::kpidOffset, offset) == 1 ? m_ZipInfo.EntryAt(offset) : -1);
+        if (GetUInt64Value(i, z7::kpidOffset, offset) == 1)
+            m_ZipOffsets[int(i)] = offset;
     }
 }
 
@@ -484,20 +497,34 @@ QByteArray CUnarc7Z::ApplyZipCodePage()
 {
     if (!HoldZipSideInfo())
         return QByteArray();
+    // The user's code page, when Qt knows it, wins over the detected one,
+    // also for the names that are file names' own bytes.
+    const bool userChose = !m_CodePage.isEmpty() && m_CodePage != m_AutoCodePage;
+    // Which entries' names are file names' own bytes, looked at once for
+    // both the detection and the decoding below.
+    QVector<bool> unixBytes;
+    if (!m_CodePageDetected || !userChose) {
+        unixBytes.resize(m_ZipInfo.Count());
+        for (int i = 0; i < unixBytes.size(); ++i) {
+            int size = 0;
+            const char* bytes = m_ZipInfo.RawNameBytes(i, size);
+            unixBytes[i] = IsUnixFileNameBytes(m_ZipInfo.HostSystem(i), bytes, size);
+        }
+    }
     if (!m_CodePageDetected) {
         // File names' own bytes say nothing of the code page of the rest.
-        const QList<QByteArray> raw = m_ZipInfo.RawNames();
-        QList<QByteArray> names;
-        for (int i = 0; i < raw.size(); ++i) {
-            if (!IsUnixFileNameBytes(m_ZipInfo.HostSystem(i), raw.at(i).constData(), raw.at(i).size()))
-                names.append(raw.at(i));
+        QVector<CUnarcZIP::CNameBytes> names;
+        names.reserve(unixBytes.size());
+        for (int i = 0; i < unixBytes.size(); ++i) {
+            if (!unixBytes.at(i)) {
+                CUnarcZIP::CNameBytes name;
+                name.bytes = m_ZipInfo.RawNameBytes(i, name.size);
+                names.append(name);
+            }
         }
         m_DetectedCP = CUnarcZIP::DetectCodePage(names);
         m_CodePageDetected = true;
     }
-    // The user's code page, when Qt knows it, wins over the detected one,
-    // also for the names that are file names' own bytes.
-    const bool userChose = !m_CodePage.isEmpty() && m_CodePage != m_AutoCodePage;
     QTextCodec* chosen = m_CodePage.isEmpty() ? nullptr : QTextCodec::codecForName(m_CodePage);
     if (!chosen)
         chosen = m_DetectedCP.isEmpty() ? QTextCodec::codecForLocale() : QTextCodec::codecForName(m_DetectedCP);
@@ -531,7 +558,10 @@ QByteArray CUnarc7Z::ApplyZipCodePage()
         // The whole name, a NUL in it included: a name cut at its NUL would
         // be another item's name, and the extraction refuses the NUL.
         const int length = size;
-        const bool fileBytes = !userChose && IsUnixFileNameBytes(m_ZipInfo.HostSystem(m_ZipEntry.at(i)), stored, length);
+        const bool fileBytes = !userChose
+                               && (local != localNames.constEnd()
+                                       ? IsUnixFileNameBytes(m_ZipInfo.HostSystem(m_ZipEntry.at(i)), stored, length)
+                                       : unixBytes.at(m_ZipEntry.at(i)));
         QString name = fileBytes ? FileNameBytes::Decode(stored, length)
                        : chosen && !plainAscii
                            ? chosen->toUnicode(stored, length).normalized(QString::NormalizationForm_C)
@@ -580,6 +610,7 @@ int CUnarc7Z::CloseArcImpl()
     m_ZipInfo.Clear();
     m_ZipInfoLetGo = false;
     m_ZipEntry.clear();
+    m_ZipOffsets.clear();
     m_CodePageDetected = false;
     m_DetectedCP.clear();
     m_HasPVInfo = false;
@@ -607,13 +638,18 @@ int CUnarc7Z::GenerateAfsIdxList()
         CSharedTexts folders(kSharedFolders);
         CSharedTexts extensions;
         QString prevFolder;
+        QString prevExt;
         for (std::uint32_t i = 0; i < count; ++i) {
-            const CItemDescrPtr item = Hdr7Z2IDPtr(i, prevFolder);
+            const CItemDescrPtr item = Hdr7Z2IDPtr(i, prevFolder, prevExt);
             if (!item)
                 return Rc::kFailed;
-            folders.Share(item->m_Path.m_Dir);
+            // A text that shares the previous item's copy is shared already.
+            if (!item->m_Path.m_Dir.isSharedWith(prevFolder))
+                folders.Share(item->m_Path.m_Dir);
             prevFolder = item->m_Path.m_Dir;
-            extensions.Share(item->m_Path.m_Ext);
+            if (!item->m_Path.m_Ext.isSharedWith(prevExt))
+                extensions.Share(item->m_Path.m_Ext);
+            prevExt = item->m_Path.m_Ext;
             item->m_Index = m_ItemList.size();
             m_ItemList.append(CTreeItemPtr::create(item));
             ++m_ListedItems;
@@ -630,7 +666,7 @@ int CUnarc7Z::GenerateAfsIdxList()
     return result;
 }
 
-CItemDescrPtr CUnarc7Z::Hdr7Z2IDPtr(std::uint32_t index, const QString& prevFolder)
+CItemDescrPtr CUnarc7Z::Hdr7Z2IDPtr(std::uint32_t index, const QString& prevFolder, const QString& prevExt)
 {
     QString path;
     if (m_Link.GetItemPath(index, path) != z7::S_OK)
@@ -638,7 +674,6 @@ CItemDescrPtr CUnarc7Z::Hdr7Z2IDPtr(std::uint32_t index, const QString& prevFold
     // The record and its reference count in one allocation: an archive
     // lists many of them.
     const CItemDescrPtr item = CItemDescrPtr::create();
-    item->m_Path.SetFullPathIn(path, prevFolder);
 
     std::uint64_t value = 0;
     int got = GetUInt64Value(index, z7::kpidSize, value);
@@ -652,7 +687,7 @@ CItemDescrPtr CUnarc7Z::Hdr7Z2IDPtr(std::uint32_t index, const QString& prevFold
     if (m_IsTar && m_Link.GetProperty(index, z7::kpidComment, comment) == z7::S_OK && comment.Type() == z7::VT_BSTR
         && ReadPaxSparseInfo(comment.ToQString(), sparse)) {
         if (!sparse.name.isEmpty())
-            item->m_Path.SetFullPathIn(sparse.name, prevFolder);
+            path = sparse.name;
         if (sparse.size >= 0) {
             item->m_Size = sparse.size;
             got = 1;
@@ -663,16 +698,24 @@ CItemDescrPtr CUnarc7Z::Hdr7Z2IDPtr(std::uint32_t index, const QString& prevFold
         item->m_PackedSize = qint64(value);
 
     quint32 attr = ITEM_ATTR_ARCHIVED;
-    if (GetUInt64Value(index, z7::kpidAttrib, value) == 1)
-        attr |= quint32(value & 0xFFFF);
+    std::uint64_t attributes = 0;
+    const bool hasAttributes = GetUInt64Value(index, z7::kpidAttrib, attributes) == 1;
+    if (hasAttributes)
+        attr |= quint32(attributes & 0xFFFF);
     // Not every format keeps DOS attributes (tar does not): the folder flag
     // is the plug-in's own answer.
     z7::CPropVariant isDir;
     if (m_Link.GetProperty(index, z7::kpidIsDir, isDir) == z7::S_OK && isDir.IsTrue())
         attr |= ITEM_ATTR_DIRECTORY;
 
-    item->m_Mode = int(quint32(m_Link.GetPosixMode(index)));
+    item->m_Mode = int(quint32(m_Link.GetPosixMode(index, hasAttributes ? &attributes : nullptr)));
     item->m_Crc = GetUInt64Value(index, z7::kpidCRC, value) == 1 ? quint32(value) : 0;
+    // A folder keeps its full path (its items share it as their folder
+    // text); a file's is joined from folder and name when asked for.
+    if (attr & ITEM_ATTR_DIRECTORY)
+        item->m_Path.SetFullPathIn(path, prevFolder);
+    else
+        item->m_Path.SetFileIn(path, prevFolder, prevExt);
     if ((attr & ITEM_ATTR_DIRECTORY) && item->m_Path.m_Ext.compare(QLatin1String("app"), Qt::CaseInsensitive) == 0)
         attr |= ITEM_ATTR_BUNDLE;
 
@@ -705,8 +748,6 @@ CItemDescrPtr CUnarc7Z::Hdr7Z2IDPtr(std::uint32_t index, const QString& prevFold
     if (got == 0 && !(attr & ITEM_ATTR_DIRECTORY))
         attr |= ITEM_ATTR_SIZE_UNKNOWN;
     item->m_Attr = attr;
-    if (!(attr & ITEM_ATTR_DIRECTORY))
-        item->m_Path.DeriveFP();
     return item;
 }
 
@@ -857,15 +898,20 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
     const qint64 kLocalHeaderSize = 30;
     const int kLocalNameLengthOffset = 26;
     const qint64 kWindow = 1 << 16;
+    const char kLocalSignature[] = {'P', 'K', '\x03', '\x04'};
+    ReadZipOffsets();
     QVector<QPair<std::uint64_t, std::uint32_t>> headers;
     headers.reserve(indices.size());
     for (std::uint32_t index : indices) {
-        std::uint64_t offset = 0;
         if (index < std::uint32_t(m_ZipEntry.size()) && m_ZipEntry.at(int(index)) >= 0
-            && GetUInt64Value(index, z7::kpidOffset, offset) == 1 && offset <= std::uint64_t(INT64_MAX))
-            headers.append(qMakePair(offset, index));
+            && index < std::uint32_t(m_ZipOffsets.size())) {
+            const std::uint64_t offset = m_ZipOffsets.at(int(index));
+            if (offset <= std::uint64_t(INT64_MAX))
+                headers.append(qMakePair(offset, index));
+        }
     }
-    std::sort(headers.begin(), headers.end());
+    if (!std::is_sorted(headers.constBegin(), headers.constEnd()))
+        std::sort(headers.begin(), headers.end());
 
     QHash<int, QByteArray> names;
     {
@@ -873,34 +919,37 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
         if (device.open(QIODevice::ReadOnly)) {
             QByteArray window;
             qint64 windowStart = -1;
-            // The bytes [at, at + length) of the file, read from the window
-            // or with the window moved to start at `at`; short at the end.
-            const auto bytesAt = [&](qint64 at, qint64 length) {
+            // The bytes [at, at + length) of the file, in the window or with
+            // the window moved to start at `at`; `got` of them (fewer at the
+            // end). Valid until the next call.
+            const auto bytesAt = [&](qint64 at, qint64 length, int& got) -> const char* {
                 if (windowStart < 0 || at < windowStart || at + length > windowStart + window.size()) {
                     window.clear();
                     windowStart = at;
                     if (device.seek(at))
                         window = device.read(qMax(kWindow, length));
                 }
-                return window.mid(int(at - windowStart), int(length));
+                got = int(qBound(qint64(0), windowStart + window.size() - at, length));
+                return window.constData() + (at - windowStart);
             };
             for (const auto& header : qAsConst(headers)) {
                 const int index = int(header.second);
                 // A local header that is not there fails the entry when its
                 // data is read.
                 const qint64 at = qint64(header.first);
-                const QByteArray local = bytesAt(at, kLocalHeaderSize);
-                if (local.size() != kLocalHeaderSize || !local.startsWith(QByteArray("PK\x03\x04", 4)))
+                int got = 0;
+                const char* local = bytesAt(at, kLocalHeaderSize, got);
+                if (got != kLocalHeaderSize || std::memcmp(local, kLocalSignature, sizeof(kLocalSignature)) != 0)
                     continue;
-                const int length = int(uchar(local.at(kLocalNameLengthOffset)))
-                                   | (int(uchar(local.at(kLocalNameLengthOffset + 1))) << 8);
-                const QByteArray name = bytesAt(at + kLocalHeaderSize, length);
-                if (name.size() != length)
+                const int length = int(uchar(local[kLocalNameLengthOffset]))
+                                   | (int(uchar(local[kLocalNameLengthOffset + 1])) << 8);
+                const char* name = bytesAt(at + kLocalHeaderSize, length, got);
+                if (got != length)
                     continue;
                 int size = 0;
                 const char* central = m_ZipInfo.RawNameBytes(m_ZipEntry.at(index), size);
-                if (central && QByteArray::fromRawData(central, size) != name)
-                    names.insert(index, name);
+                if (central && (size != length || std::memcmp(central, name, size_t(length)) != 0))
+                    names.insert(index, QByteArray(name, length));
             }
         }
     }

@@ -89,9 +89,10 @@ public:
     bool MatchesSignature(const QByteArray& head) const override;
 
 private:
-    // `prevFolder`: the folder of the item listed before, whose text the new
-    // record shares when it lies in the same folder.
-    CItemDescrPtr Hdr7Z2IDPtr(std::uint32_t index, const QString& prevFolder = QString());
+    // `prevFolder`, `prevExt`: the folder and extension of the item listed
+    // before, whose texts the new record shares where it has the same.
+    CItemDescrPtr Hdr7Z2IDPtr(std::uint32_t index, const QString& prevFolder = QString(),
+                              const QString& prevExt = QString());
     // 1: the item has the property; 0: it has none; -1: the plug-in failed.
     int GetUInt64Value(std::uint32_t index, z7::PROPID propId, std::uint64_t& value) const;
     // Extracts the plug-in's items `indices` (ascending) below `destination`,
@@ -105,6 +106,9 @@ private:
     // Reads the ZIP archive's central directory and finds the entry of each
     // of the plug-in's items. May throw what the file layer threw.
     void LoadZipSideInfo();
+    // Asks the plug-in for its items' local header offsets when this open
+    // has not yet.
+    void ReadZipOffsets();
     // False when the plug-in's view of a ZIP archive is not that of its
     // central directory: it flags damaged headers, or lists another number
     // of entries than our own reading of the directory holds.
@@ -175,6 +179,10 @@ private:
     CZipSideInfo m_ZipInfo;
     bool m_ZipInfoLetGo = false; // read and let go: read again when needed
     QVector<int> m_ZipEntry;   // for each plug-in item its entry in m_ZipInfo, or -1
+    // For each plug-in item the offset of its local header (~0: none), as
+    // the plug-in reported it: read once per open, kept while the side
+    // information is let go.
+    QVector<quint64> m_ZipOffsets;
     bool m_CodePageDetected = false;
     // The code page last taken without the user choosing one: m_CodePage
     // still holding it is no choice of the user's.

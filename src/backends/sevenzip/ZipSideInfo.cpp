@@ -21,7 +21,9 @@ int CZipSideInfo::Load(QIODevice& device)
                                    : ~quint64(0);
         m_ByOffset.append(qMakePair(offset, i));
     }
-    std::sort(m_ByOffset.begin(), m_ByOffset.end());
+    // A directory usually lists its entries in the order they lie in.
+    if (!std::is_sorted(m_ByOffset.constBegin(), m_ByOffset.constEnd()))
+        std::sort(m_ByOffset.begin(), m_ByOffset.end());
     return 0;
 }
 
@@ -46,6 +48,29 @@ int CZipSideInfo::EntryAt(quint64 offset) const
     if (next != m_ByOffset.constEnd() && next->first == offset)
         return -1;
     return first->second;
+}
+
+QVector<int> CZipSideInfo::EntriesAt(const QVector<quint64>& offsets) const
+{
+    QVector<int> entries(offsets.size(), -1);
+    if (!std::is_sorted(offsets.constBegin(), offsets.constEnd())) {
+        for (int i = 0; i < offsets.size(); ++i)
+            entries[i] = EntryAt(offsets.at(i));
+        return entries;
+    }
+    auto at = m_ByOffset.constBegin();
+    const auto end = m_ByOffset.constEnd();
+    for (int i = 0; i < offsets.size(); ++i) {
+        const quint64 offset = offsets.at(i);
+        if (offset == ~quint64(0))
+            continue;
+        while (at != end && at->first < offset)
+            ++at;
+        // As EntryAt: exactly one entry at the offset.
+        if (at != end && at->first == offset && (at + 1 == end || (at + 1)->first != offset))
+            entries[i] = at->second;
+    }
+    return entries;
 }
 
 QByteArray CZipSideInfo::RawName(int entry) const

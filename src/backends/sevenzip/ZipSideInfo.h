@@ -35,6 +35,9 @@ public:
     // The entry whose local header starts at `offset`; -1 when none or more
     // than one does.
     int EntryAt(quint64 offset) const;
+    // EntryAt of each offset, in bulk: offsets in ascending order (as the
+    // plug-in lists a directory's entries) are matched in one walk.
+    QVector<int> EntriesAt(const QVector<quint64>& offsets) const;
     // The raw name bytes of entry `entry` as stored.
     QByteArray RawName(int entry) const;
     // The same bytes where the directory holds them (`size` of them), without

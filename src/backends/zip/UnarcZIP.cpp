@@ -35,6 +35,17 @@ constexpr qint64 kChunk = 1048576;
 // Names are fed to the charset detector in blocks of this size.
 constexpr int kNameBlock = 512;
 
+// Whether none of the eight bytes of `word` is above 127, `a` or `b`.
+bool HasNoneOf(quint64 word, uchar a, uchar b)
+{
+    const quint64 kOnes = 0x0101010101010101ULL;
+    const quint64 kHighBits = kOnes * 0x80;
+    // Some byte of x is zero exactly when this finds a high bit: a borrow
+    // can only mark bytes above a zero byte.
+    const auto hasZero = [&](quint64 x) { return ((x - kOnes) & ~x & kHighBits) != 0; };
+    return (word & kHighBits) == 0 && !hasZero(word ^ (kOnes * a)) && !hasZero(word ^ (kOnes * b));
+}
+
 QByteArray UpToNul(const QByteArray& raw)
 {
     const int nul = raw.indexOf('\0');
@@ -138,6 +149,24 @@ QString CUnarcZIP::EntryName(zip_uint64_t index, const QByteArray& raw) const
 
 QByteArray CUnarcZIP::DetectCodePage(const QList<QByteArray>& rawNames)
 {
+    QVector<CNameBytes> names;
+    names.reserve(rawNames.size());
+    for (const QByteArray& raw : rawNames) {
+        CNameBytes name;
+        name.bytes = raw.constData();
+        name.size = raw.size();
+        names.append(name);
+    }
+    return DetectCodePage(names);
+}
+
+QByteArray CUnarcZIP::DetectCodePage(const QVector<CNameBytes>& rawNames)
+{
+    // A name's bytes up to its first NUL.
+    const auto upToNul = [](const CNameBytes& raw) {
+        const void* nul = raw.size > 0 ? std::memchr(raw.bytes, '\0', size_t(raw.size)) : nullptr;
+        return nul ? int(static_cast<const char*>(nul) - raw.bytes) : qMax(raw.size, 0);
+    };
     // UTF-8 when some name has bytes above 127 and every name is valid UTF-8:
     // legacy code-page text almost never is, while the charset detector takes
     // a few short UTF-8 names for a single-byte code page.
@@ -147,15 +176,37 @@ QByteArray CUnarcZIP::DetectCodePage(const QList<QByteArray>& rawNames)
     // Seven-bit names can still be text of a code page that switches by
     // escapes (ISO-2022, HZ): the detector looks for those.
     bool escapes = false;
-    for (const QByteArray& raw : rawNames) {
-        const QByteArray name = UpToNul(raw);
-        if (std::all_of(name.begin(), name.end(), [](char c) { return uchar(c) < 0x80; })) {
-            escapes = escapes || name.contains('\x1b') || name.contains("~{");
+    for (const CNameBytes& raw : rawNames) {
+        const int size = upToNul(raw);
+        bool ascii = true;
+        bool escaped = false;
+        for (int i = 0; i < size; ++i) {
+            // Eight bytes at a time while they hold no byte above 127 and
+            // neither ESC nor "~".
+            quint64 word = 0;
+            while (size - i >= int(sizeof(word))) {
+                std::memcpy(&word, raw.bytes + i, sizeof(word));
+                if (!HasNoneOf(word, 0x1b, '~'))
+                    break;
+                i += int(sizeof(word));
+            }
+            if (i >= size)
+                break;
+            const uchar c = uchar(raw.bytes[i]);
+            if (c >= 0x80) {
+                ascii = false;
+                break;
+            }
+            if (c == 0x1b || (c == '~' && i + 1 < size && raw.bytes[i + 1] == '{'))
+                escaped = true;
+        }
+        if (ascii) {
+            escapes = escapes || escaped;
             continue;
         }
         nonAscii = true;
         QTextCodec::ConverterState state;
-        utf8->toUnicode(name.constData(), name.size(), &state);
+        utf8->toUnicode(raw.bytes, size, &state);
         if (state.invalidChars != 0 || state.remainingChars != 0) {
             allUtf8 = false;
             break;
@@ -172,15 +223,16 @@ QByteArray CUnarcZIP::DetectCodePage(const QList<QByteArray>& rawNames)
     if (!detector)
         return QByteArray();
     QByteArray block(kNameBlock, '\0');
-    for (const QByteArray& raw : rawNames) {
+    for (const CNameBytes& raw : rawNames) {
         // Each name goes in as one zero-filled block (a longer name whole).
-        const QByteArray name = UpToNul(raw);
-        if (name.size() >= kNameBlock) {
-            uchardet_handle_data(detector, name.constData(), size_t(name.size()));
+        const int size = upToNul(raw);
+        if (size >= kNameBlock) {
+            uchardet_handle_data(detector, raw.bytes, size_t(size));
             continue;
         }
         block.fill('\0');
-        std::memcpy(block.data(), name.constData(), size_t(name.size()));
+        if (size > 0)
+            std::memcpy(block.data(), raw.bytes, size_t(size));
         uchardet_handle_data(detector, block.constData(), size_t(block.size()));
     }
     uchardet_data_end(detector);

@@ -33,6 +33,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QVector>
 
 #include "backends/zip/ZipEntryReader.h"
 #include "backends/zip/ZipIo.h"
@@ -68,6 +69,14 @@ public:
     // The code page that uchardet names for these raw names; empty when it
     // names none.
     static QByteArray DetectCodePage(const QList<QByteArray>& rawNames);
+    // A raw name where its bytes lie, without a copy of them.
+    struct CNameBytes
+    {
+        const char* bytes = nullptr;
+        int size = 0;
+    };
+    // The same for names given where they lie.
+    static QByteArray DetectCodePage(const QVector<CNameBytes>& rawNames);
 
     // The code page detected for this reader's names (empty until listed).
     const QByteArray& DetectedCodePage() const { return m_DetectedCP; }

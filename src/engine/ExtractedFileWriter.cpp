@@ -1,5 +1,6 @@
 #include "engine/ExtractedFileWriter.h"
 
+#include "engine/ExtractTarget.h"
 #include "foundation/FileSystemTools.h"
 
 #include <QFile>
@@ -15,6 +16,19 @@ namespace {
 const int kMaxQueuedFiles = 64;
 const qint64 kMaxQueuedBytes = qint64(16) << 20;
 } // namespace
+
+bool NoteFinishedFile(const CExtractedFileWriter::COutcome& outcome)
+{
+    CExtractTargetScope* const scope = CExtractTargetScope::Current();
+    if (outcome.systemError != 0) {
+        if (scope)
+            scope->RemoveWrittenFile(outcome.path);
+        return false;
+    }
+    if (scope)
+        scope->AddWrittenBytes(outcome.size);
+    return true;
+}
 
 int CreateExtractedFile(const QString& path)
 {
@@ -92,18 +106,18 @@ QVector<CExtractedFileWriter::COutcome> CExtractedFileWriter::Collect()
     return taken;
 }
 
+void CExtractedFileWriter::Wait()
+{
+    if (Pending() == 0)
+        return;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_room.wait(lock, [&] { return m_queue.empty() && m_inProgress == 0; });
+}
+
 QVector<CExtractedFileWriter::COutcome> CExtractedFileWriter::Drain()
 {
-    QVector<COutcome> taken;
-    if (Pending() == 0)
-        return taken;
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_room.wait(lock, [&] { return m_queue.empty() && m_inProgress == 0; });
-        taken.swap(m_outcomes);
-    }
-    m_collected += taken.size();
-    return taken;
+    Wait();
+    return Collect();
 }
 
 void CExtractedFileWriter::Run()

@@ -19,8 +19,8 @@
 //   following or replacing what holds its name); it blocks only while too
 //   many files or bytes wait. `threads` writer threads share the files.
 // - Collect returns, without waiting, the outcomes of the files finished
-//   since the last call; Drain waits until every submitted file is finished
-//   and returns the rest. Each file has one outcome: written (the whole data
+//   since the last call; Wait waits until every submitted file is finished,
+//   keeping the outcomes for the next Collect; Drain is both. Each file has one outcome: written (the whole data
 //   is in the file), not created (with the system's error number; whatever
 //   holds the name is left alone), or failed to be written with the
 //   system's error number, in which case the writer has removed the file.
@@ -66,6 +66,7 @@ public:
 
     void Submit(CFile file);
     QVector<COutcome> Collect();
+    void Wait();
     QVector<COutcome> Drain();
     // Files submitted and not yet collected.
     int Pending() const { return m_submitted - m_collected; }
@@ -88,6 +89,12 @@ private:
     int m_submitted = 0;
     int m_collected = 0;
 };
+
+// Notes a finished file in the calling thread's extraction scope (if any):
+// its bytes when it was written; when it failed, that it is not a written
+// file after all (it was noted as one when it was handed over). True when it
+// was written.
+bool NoteFinishedFile(const CExtractedFileWriter::COutcome& outcome);
 
 // Creates a new file for writing, exclusively: whatever holds the name (a
 // link too, which is not followed) makes it fail with EEXIST. The

@@ -559,29 +559,18 @@ void CArchiveExtractCallback::HandOverFile()
 
 void CArchiveExtractCallback::WaitForWriter()
 {
-    if (m_writer.Pending() > 0)
-        m_unreported += m_writer.Drain();
+    m_writer.Wait();
 }
 
 HRESULT CArchiveExtractCallback::TakeFinishedFiles(bool wait, bool ask)
 {
-    if (m_writer.Pending() == 0 && m_unreported.isEmpty())
+    if (m_writer.Pending() == 0)
         return S_OK;
-    QVector<CExtractedFileWriter::COutcome> outcomes;
-    outcomes.swap(m_unreported);
-    outcomes += wait ? m_writer.Drain() : m_writer.Collect();
+    const QVector<CExtractedFileWriter::COutcome> outcomes = wait ? m_writer.Drain() : m_writer.Collect();
     HRESULT hr = S_OK;
     for (const CExtractedFileWriter::COutcome& outcome : outcomes) {
         const QString relPath = m_handedOver.take(outcome.tag);
-        CExtractTargetScope* const scope = CExtractTargetScope::Current();
-        if (outcome.systemError == 0) {
-            if (scope)
-                scope->AddWrittenBytes(outcome.size);
-            continue;
-        }
-        if (scope)
-            scope->RemoveWrittenFile(outcome.path);
-        if (!ask)
+        if (NoteFinishedFile(outcome) || !ask)
             continue;
         // Every failure is reported, also after one that ends the
         // extraction: each names a file that is not there.

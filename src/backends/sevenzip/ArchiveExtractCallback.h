@@ -248,9 +248,9 @@ private:
     // with `wait`): written ones are noted, failed ones reported (with
     // `ask`; otherwise only left uncounted).
     HRESULT TakeFinishedFiles(bool wait, bool ask = true);
-    // Waits until the writer has finished every file handed to it, keeping
-    // the outcomes for the next TakeFinishedFiles: before a name that one of
-    // them may hold is looked at or taken.
+    // Waits until the writer has finished every file handed to it (the
+    // outcomes wait for the next TakeFinishedFiles): before a name that one
+    // of them may hold is looked at or taken.
     void WaitForWriter();
     // Creates the link item in place; false when it cannot be made, with
     // `reason` saying why where the entry itself is the cause (a hard link
@@ -283,7 +283,6 @@ private:
     // The shown paths of the files with the writer, by tag.
     QHash<quint64, QString> m_handedOver;
     quint64 m_nextTag = 0;
-    QVector<CExtractedFileWriter::COutcome> m_unreported;
     // The folders this extraction created (mkdir): nothing but its own
     // items can hold a name in them.
     QSet<QString> m_madeFolders;

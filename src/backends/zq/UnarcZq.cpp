@@ -232,7 +232,6 @@ int CUnarcZq::ExtractAllImpl(const QString& destination)
         ~CWriterInUse()
         {
             reader.m_Writer = nullptr;
-            reader.m_Unreported.clear();
             reader.m_MadeFolders.clear();
         }
     } inUse{*this};
@@ -253,30 +252,20 @@ int CUnarcZq::ExtractAllImpl(const QString& destination)
 
 void CUnarcZq::WaitForWriter()
 {
-    if (m_Writer && m_Writer->Pending() > 0)
-        m_Unreported += m_Writer->Drain();
+    if (m_Writer)
+        m_Writer->Wait();
 }
 
 int CUnarcZq::ReportWrittenFiles(bool wait, bool ask)
 {
-    if (!m_Writer || (m_Writer->Pending() == 0 && m_Unreported.isEmpty()))
+    if (!m_Writer || m_Writer->Pending() == 0)
         return 0;
-    QVector<CExtractedFileWriter::COutcome> outcomes;
-    outcomes.swap(m_Unreported);
-    outcomes += wait ? m_Writer->Drain() : m_Writer->Collect();
-    CExtractTargetScope* const scope = CExtractTargetScope::Current();
+    const QVector<CExtractedFileWriter::COutcome> outcomes = wait ? m_Writer->Drain() : m_Writer->Collect();
     int result = 0;
-    for (const CExtractedFileWriter::COutcome& outcome : qAsConst(outcomes)) {
-        if (outcome.systemError == 0) {
-            if (scope)
-                scope->AddWrittenBytes(outcome.size);
-            continue;
-        }
-        if (scope)
-            scope->RemoveWrittenFile(outcome.path);
+    for (const CExtractedFileWriter::COutcome& outcome : outcomes) {
         // Each failed file is named; once a question ended the extraction
         // the others are only not counted.
-        if (result != 0 || !ask)
+        if (NoteFinishedFile(outcome) || result != 0 || !ask)
             continue;
         const int code = outcome.notCreated ? Rc::kCannotCreateFile : Rc::kCannotWriteFile;
         NoteItemFailure(code, outcome.path, outcome.systemError);

@@ -90,9 +90,9 @@ private:
     // with `ask`, the skip question asked. 0, or -9 when a question ends
     // the extraction.
     int ReportWrittenFiles(bool wait, bool ask = true);
-    // Waits until the writer has finished every file handed to it, keeping
-    // the outcomes for ReportWrittenFiles: before a folder is made where one
-    // of them may be.
+    // Waits until the writer has finished every file handed to it (the
+    // outcomes wait for ReportWrittenFiles): before a folder is made where
+    // one of them may be.
     void WaitForWriter();
     // After a failed item: true to go on without it.
     bool GoOnAfterFailure(const CItemDescr& item, int result);
@@ -105,7 +105,6 @@ private:
     int m_ReadAheadThreads;
     // The writer of the extraction of everything under way; null otherwise.
     CExtractedFileWriter* m_Writer = nullptr;
-    QVector<CExtractedFileWriter::COutcome> m_Unreported;
     // The folders this extraction created (mkdir): nothing but its own
     // items can hold a name in them.
     QSet<QString> m_MadeFolders;

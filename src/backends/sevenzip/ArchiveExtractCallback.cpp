@@ -5,7 +5,6 @@
 #include "engine/ExtractTarget.h"
 #include "engine/ExtractedModes.h"
 #include "engine/SkippedEntries.h"
-#include "foundation/FileFactory.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
@@ -526,6 +525,21 @@ HRESULT CArchiveExtractCallback::PrepareOperation(std::int32_t askMode)
     return m_ui->PrepareOperation(m_item.relPath, m_item.isDir, m_item.tempPath, m_item.size);
 }
 
+qint64 CArchiveExtractCallback::CurrentModifiedMs() const
+{
+    if (!m_item.hasTime)
+        return m_untimedMs;
+    const quint64 ticks = (quint64(m_item.mtime.dwHighDateTime) << 32) | m_item.mtime.dwLowDateTime;
+    return FileTimeToUnixSeconds(ticks) * 1000;
+}
+
+int CArchiveExtractCallback::CurrentPermissions() const
+{
+    // A link or special item's mode is not a regular file's permissions.
+    const std::uint64_t type = m_item.posixMode & kModeTypeMask;
+    return type == 0 || type == kModeRegular ? StoredPermissions(m_item.posixMode) : -1;
+}
+
 int CArchiveExtractCallback::WriterThreads()
 {
     return QThread::idealThreadCount() > 2 ? 2 : 1;
@@ -538,14 +552,8 @@ void CArchiveExtractCallback::HandOverFile()
     file.data = m_item.newFile->TakeKept();
     file.path = m_item.target;
     file.size = m_item.newFile->Size();
-    file.modifiedMs = m_untimedMs;
-    if (m_item.hasTime) {
-        const quint64 ticks = (quint64(m_item.mtime.dwHighDateTime) << 32) | m_item.mtime.dwLowDateTime;
-        file.modifiedMs = FileTimeToUnixSeconds(ticks) * 1000;
-    }
-    const std::uint64_t type = m_item.posixMode & kModeTypeMask;
-    if (type == 0 || type == kModeRegular)
-        file.permissions = StoredPermissions(m_item.posixMode);
+    file.modifiedMs = CurrentModifiedMs();
+    file.permissions = CurrentPermissions();
     file.tag = ++m_nextTag;
     m_handedOver.insert(file.tag, m_item.relPath);
     // Written as far as the later items are concerned (an entry of the same
@@ -596,23 +604,14 @@ HRESULT CArchiveExtractCallback::FinishFile()
 {
     // Time and mode through the descriptor still open: no second open.
     const int fd = m_item.file->handle();
-    qint64 ms = m_untimedMs;
-    if (m_item.hasTime) {
-        const quint64 ticks = (quint64(m_item.mtime.dwHighDateTime) << 32) | m_item.mtime.dwLowDateTime;
-        ms = FileTimeToUnixSeconds(ticks) * 1000;
-    }
+    const qint64 ms = CurrentModifiedMs();
     if (ms != 0)
         ApiSetFileTime(fd, 0, 0, ms);
-    const std::uint64_t type = m_item.posixMode & kModeTypeMask;
-    if (type == 0 || type == kModeRegular)
-        ApplyStoredPermissions(fd, m_item.posixMode);
+    const int permissions = CurrentPermissions();
+    if (permissions >= 0)
+        ::fchmod(fd, mode_t(permissions));
     m_item.file->close();
     m_item.file.reset();
-    if (m_item.tempPath == m_item.target) {
-        m_item.tempPath.clear();
-        NoteExtractedFile(m_item.target);
-        return S_OK;
-    }
     const QByteArray temp = QFile::encodeName(m_item.tempPath);
     // One step from the finished file to its name: a replaced file stays
     // whole until its successor is complete.

@@ -241,7 +241,13 @@ private:
     HRESULT FailCurrent(int code, const QString& file, int systemError, const QString& reason = QString());
     // Closes and deletes what is being written for the current item.
     void DiscardCurrent();
+    // Stamps, closes and renames onto its target the file that replaces
+    // another (written under a temporary name).
     HRESULT FinishFile();
+    // The current item's modification time for its file (0: leave it) and
+    // its stored permissions (-1: leave them).
+    qint64 CurrentModifiedMs() const;
+    int CurrentPermissions() const;
     // Hands the current newly created file to the writer thread.
     void HandOverFile();
     // The outcomes of the files the writer finished (all of them, waiting,

@@ -678,16 +678,13 @@ int CUnarcZq::ExtractToWriter(const CItemDescr& item, const QString& path, int f
                 m_CurrentOutFile = path;
             }
             through = true;
-            const int error = WriteWhole(created.fd, data.constData(), data.size());
-            data.clear();
-            if (error != 0) {
-                NoteItemFailure(Rc::kCannotWriteFile, path, error);
-                result = Rc::kCannotWriteFile;
-                break;
-            }
         }
         if (through) {
-            const int error = WriteWhole(created.fd, m_Buffer.constData(), got);
+            // What was kept goes first, once.
+            int error = WriteWhole(created.fd, data.constData(), data.size());
+            data.clear();
+            if (error == 0)
+                error = WriteWhole(created.fd, m_Buffer.constData(), got);
             if (error != 0) {
                 NoteItemFailure(Rc::kCannotWriteFile, path, error);
                 result = Rc::kCannotWriteFile;
@@ -715,7 +712,7 @@ int CUnarcZq::ExtractToWriter(const CItemDescr& item, const QString& path, int f
     file.data = std::move(data);
     file.path = path;
     if (item.m_Modified.isValid())
-        file.modifiedMs = item.m_Modified.toMSecsSinceEpoch();
+        file.modifiedMs = LocalTimeToMSecs(item.m_Modified);
     file.permissions = StoredPermissions(quint32(item.m_Mode));
     file.tag = quint64(m_CurItem) + 1;
     created.fd = -1;

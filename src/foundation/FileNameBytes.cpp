@@ -58,7 +58,7 @@ bool IsRawByte(const QChar* p, const QChar* begin)
 class CFileNameCodec : public QTextCodec
 {
 public:
-    explicit CFileNameCodec(QTextCodec* utf8) : m_Utf8(utf8) {}
+    CFileNameCodec() = default;
 
     QByteArray name() const override { return QByteArrayLiteral("UTF-8 file names"); }
     // A number of its own: UTF-8's (106) would make Qt hand this codec to
@@ -72,7 +72,7 @@ protected:
             return FileNameBytes::Decode(in, length);
         const int invalidBefore = state->invalidChars;
         const int pendingBefore = state->remainingChars;
-        QString text = m_Utf8->toUnicode(in, length, state);
+        QString text = Utf8()->toUnicode(in, length, state);
         if (state->invalidChars == invalidBefore || pendingBefore != 0)
             return text;
         state->invalidChars = invalidBefore;
@@ -82,12 +82,19 @@ protected:
     QByteArray convertFromUnicode(const QChar* in, int length, ConverterState* state) const override
     {
         if (state)
-            return m_Utf8->fromUnicode(in, length, state);
+            return Utf8()->fromUnicode(in, length, state);
         return FileNameBytes::Encode(QStringView(in, length));
     }
 
 private:
-    QTextCodec* const m_Utf8;
+    // Looked up on the first call that carries a state (a folder listing):
+    // finding a codec by number loads the character-set tables, a cost a
+    // run that lists no folder need not pay.
+    static QTextCodec* Utf8()
+    {
+        static QTextCodec* const utf8 = QTextCodec::codecForMib(106);
+        return utf8;
+    }
 };
 } // namespace
 
@@ -187,7 +194,7 @@ QByteArray Encode(QStringView text)
 void InstallAsLocaleCodec()
 {
     // Qt keeps every codec made for the life of the process.
-    static CFileNameCodec* const codec = new CFileNameCodec(QTextCodec::codecForMib(106));
+    static CFileNameCodec* const codec = new CFileNameCodec;
     QTextCodec::setCodecForLocale(codec);
 }
 } // namespace FileNameBytes

@@ -16,3 +16,12 @@ bool PinLocalTimeZone();
 // a time: one system call per page of a large listing, and memory that the
 // main thread cannot reuse.
 void UseOneHeapArena();
+
+// Gives the heap its first growth at once, advised for large pages. Each
+// heap page touched for the first time costs a page fault, and a run over
+// tens of thousands of items touches tens of megabytes of fresh heap: one
+// fault per 4 KiB, which on some virtual machines costs more than the work
+// done in the page. In the reserve a fault brings 2 MiB. Reserve the kernel
+// does not give in large pages, or that is never touched, costs nothing.
+// After UseOneHeapArena.
+void ReserveHeapInLargePages();

@@ -9,6 +9,7 @@ int main(int argc, char** argv)
 {
     PinLocalTimeZone();
     UseOneHeapArena();
+    ReserveHeapInLargePages();
     // File names keep their bytes also where they are not UTF-8.
     FileNameBytes::InstallAsLocaleCodec();
     // Extracted modes follow the umask; read here, before any thread exists.

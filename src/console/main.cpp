@@ -10,8 +10,6 @@ int main(int argc, char** argv)
 {
     PinLocalTimeZone();
     UseOneHeapArena();
-    // A console run ends with its work, so the heap it keeps costs nothing
-    // after it; the window's process lives on, and stays with the defaults.
     ReserveHeapInLargePages();
     // File names keep their bytes also where they are not UTF-8.
     FileNameBytes::InstallAsLocaleCodec();

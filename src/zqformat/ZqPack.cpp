@@ -34,8 +34,9 @@ const int kShrinks = 2;
 // The share of the encoded catalog by which its size moves when only the
 // data pointers change (the position bytes that every file's record holds).
 const qint64 kSwingShare = 64;
-// Rooms tried for the catalog after its first coding, at most; and how many
-// of them are coded side by side at most.
+// Rooms tried for the catalog after its first coding, at most (they reach a
+// quarter above its first size); and how many of them are coded side by side
+// at most.
 const int kRoomCandidates = 16;
 const int kCatalogTries = 4;
 
@@ -152,11 +153,9 @@ qint64 CZqPack::CatalogBufferFor(qint64 input)
     return qBound<qint64>(kMinCatalogBuffer, input + 1, CatalogBuffer);
 }
 
-QSharedPointer<CZqBlockW> CZqPack::CreateHeaderBlock(const IBaseStorageWPtr& storage, qint64 input,
-                                                     int perStream) const
+QSharedPointer<CZqBlockW> CZqPack::CreateHeaderBlock(const IBaseStorageWPtr& storage, qint64 input) const
 {
-    if (perStream <= 0)
-        perStream = CZqEncoderPool::ThreadsPerStream(1, UsableCores());
+    const int perStream = CZqEncoderPool::ThreadsPerStream(1, UsableCores());
     return QSharedPointer<CZqBlockW>(
         new CZqLZMABlockW(storage, CatalogPayload, int(CatalogBufferFor(input)), CL_LZMA9, 1, perStream));
 }
@@ -487,8 +486,11 @@ int CZqPack::CatalogTries(qint64 plainLen) const
 {
     if (m_catalogTries > 0)
         return m_catalogTries;
-    // A try's coder runs its match finder on a second core, which halves
-    // its time: two cores a try codes a batch sooner than a core each.
+    // Every try's coder runs its match finder on a second thread, which
+    // nearly halves its time: on two cores one try at a time with it codes
+    // sooner than two side by side. So each try running at once has two
+    // cores.
+    //
     // Each try holds a coder, its records, the writer's buffers (input and
     // one and a half times that for output) and the coded bytes.
     const qint64 buffer = CatalogBufferFor(plainLen);
@@ -512,31 +514,31 @@ qint64 CZqPack::FitCatalog()
     // (some 2,000 instructions a byte), and the coded size moves with the
     // pointers' bytes by up to a few percent of it on a catalog of many
     // small files, either way and without order. So rooms are tried in
-    // steps of half that swing from just below the first size up, several
-    // at once, each coded into memory; the smallest room in which its own
-    // catalog fits wins. Batches go up in order and end with the first that
-    // holds a fit, so the room does not depend on how many are coded at
-    // once. Folders keep their 0, 0, 0.
-    const int cores = UsableCores();
+    // steps of that swing from the first size up, several at once, each
+    // coded into memory; the smallest room in which its own catalog fits
+    // wins. Batches go up in order and end with the first that holds a fit,
+    // so the room does not depend on how many are coded at once. (Steps of
+    // half the swing saved up to a thousandth of an archive of 20,000 tiny
+    // files and cost a coding more on two cores.) Folders keep their 0, 0, 0.
+    //
     // The records of every try are serialised on this thread: the pointers
     // are set in the catalog's shared header records.
-    auto prepare = [&](CCatalogTry& t, qint64 room, int perStream) {
+    auto prepare = [&](CCatalogTry& t, qint64 room) {
         t.room = room;
         SetDataPointers(pointers, m_reserved - room);
         if (SerializeCatalog(t.plain) != 0)
             return false;
         t.volume.reset(new CZqMemVolW(*m_storage, m_reserved));
-        t.writer = CreateHeaderBlock(t.volume, t.plain.size(), perStream);
+        t.writer = CreateHeaderBlock(t.volume, t.plain.size());
         return true;
     };
-    // One try at a time codes best with the match finder on a second core.
     auto codeOne = [&](CCatalogTry& t) {
         std::vector<CCatalogTry*> one(1, &t);
         CodeTries(one, m_reserved);
     };
 
     CCatalogTry first;
-    if (!prepare(first, m_reserved, CZqEncoderPool::ThreadsPerStream(1, cores)))
+    if (!prepare(first, m_reserved))
         return -1;
     const int parallel = CatalogTries(first.plain.size());
     codeOne(first);
@@ -544,9 +546,6 @@ qint64 CZqPack::FitCatalog()
         return -1;
 
     const qint64 swing = qMax(kFillerKept, first.end / kSwingShare);
-    const qint64 step = qMax<qint64>(1, swing / 2);
-    const qint64 base = first.end - step;
-    const int perStream = CZqEncoderPool::ThreadsPerStream(parallel, cores);
     CCatalogTry* chosen = nullptr;
     CCatalogTry* lowest = nullptr;
     std::vector<CCatalogTry> batch;
@@ -555,10 +554,10 @@ qint64 CZqPack::FitCatalog()
         batch.resize(size_t(qMin(parallel, kRoomCandidates - k)));
         std::vector<CCatalogTry*> run;
         for (int i = 0; i < int(batch.size()); ++i) {
-            const qint64 room = base + qint64(k + i) * step;
+            const qint64 room = first.end + qint64(k + i) * swing;
             if (room <= 0 || room >= m_reserved)
                 continue;
-            if (!prepare(batch[size_t(i)], room, perStream))
+            if (!prepare(batch[size_t(i)], room))
                 return -1;
             run.push_back(&batch[size_t(i)]);
         }
@@ -576,11 +575,11 @@ qint64 CZqPack::FitCatalog()
     }
     // Pointers into the reserve can be longer than pointers into a room the
     // size of the catalog: a catalog that shrinks by more than the swing
-    // when it moves up fits even the lowest room with filler to spare. It
-    // is tried in the room it took there, while that fits.
+    // when it moves up fits the first size with filler to spare. It is
+    // tried in the room it took there, while that fits.
     CCatalogTry shrunk[kShrinks];
     for (int i = 0; i < kShrinks && chosen && chosen == lowest && chosen->room - chosen->end > swing; ++i) {
-        if (!prepare(shrunk[i], chosen->end, CZqEncoderPool::ThreadsPerStream(1, cores)))
+        if (!prepare(shrunk[i], chosen->end))
             return -1;
         codeOne(shrunk[i]);
         if (shrunk[i].end < 0 || shrunk[i].end > shrunk[i].room)

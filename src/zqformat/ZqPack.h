@@ -183,11 +183,9 @@ private:
     // Starts the block writer for the current level: 0, or the code a
     // failure threw (-1 for any other failure); never throws.
     int NewBlock();
-    // The catalog's block writer over storage for `input` bytes of records;
-    // perStream as CZqLZMABlockW takes it, 0: by the cores. Throws what the
-    // writer throws.
-    QSharedPointer<CZqBlockW> CreateHeaderBlock(const IBaseStorageWPtr& storage, qint64 input,
-                                                int perStream = 0) const;
+    // The catalog's block writer over storage for `input` bytes of records.
+    // Throws what the writer throws.
+    QSharedPointer<CZqBlockW> CreateHeaderBlock(const IBaseStorageWPtr& storage, qint64 input) const;
     // The catalog's records with the pointers the headers hold now. 0 or -1.
     int SerializeCatalog(QByteArray& plain) const;
     // Writes all of data through the block writer, starting new volumes as

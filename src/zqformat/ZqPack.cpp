@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QVector>
 #include <limits>
+#include <thread>
+#include <vector>
 
 #include "foundation/FileSystemTools.h"
 #include "foundation/ResultCodes.h"
@@ -16,6 +18,7 @@
 #include "zqformat/ZqInt.h"
 #include "zqformat/ZqLZMABlockW.h"
 #include "zqformat/ZqMemStream.h"
+#include "zqformat/ZqMemVolW.h"
 #include "zqformat/ZqChunkPlan.h"
 #include "zqformat/ZqVolW.h"
 
@@ -31,10 +34,81 @@ const int kShrinks = 2;
 // The share of the encoded catalog by which its size moves when only the
 // data pointers change (the position bytes that every file's record holds).
 const qint64 kSwingShare = 64;
+// Rooms tried for the catalog after its first coding, at most (they reach a
+// quarter above its first size); and how many of them are coded side by side
+// at most.
+const int kRoomCandidates = 16;
+const int kCatalogTries = 4;
 
 qint64 SatAdd(qint64 a, qint64 b)
 {
     return a > kNoLimit - b ? kNoLimit : a + b;
+}
+
+// One try of the catalog in a room: its plain records, the writer that codes
+// them into memory, and what came out.
+struct CCatalogTry
+{
+    qint64 room = 0;
+    QByteArray plain;
+    QSharedPointer<CZqMemVolW> volume;
+    QSharedPointer<CZqBlockW> writer;
+    qint64 end = -1; // where the coded catalog ends; -1 when it failed
+    QByteArray bytes;
+};
+
+// Codes the try's records through its writer. Runs on a thread of its own:
+// whatever the writer throws ends the try as failed.
+void CodeTry(CCatalogTry& t, qint64 reserved) noexcept
+{
+    try {
+        const qint64 length = t.plain.size();
+        if (t.writer->write(t.plain.constData(), length) != length)
+            return;
+        if (t.writer->GetEncdSize() > reserved)
+            return;
+        if (t.writer->close(nullptr, 0) < 0)
+            return;
+        t.end = t.volume->data_pos();
+    } catch (...) {
+        t.end = -1;
+    }
+}
+
+// Codes the tries side by side, one on the calling thread; the writers and
+// records are released here once every thread is joined.
+void CodeTries(std::vector<CCatalogTry*>& tries, qint64 reserved)
+{
+    std::vector<std::thread> threads;
+    threads.reserve(tries.size());
+    size_t inline_ = 0;
+    for (size_t i = 1; i < tries.size(); ++i) {
+        try {
+            CCatalogTry* t = tries[i];
+            threads.emplace_back([t, reserved]() { CodeTry(*t, reserved); });
+        } catch (...) {
+            // No thread to be had: the rest is coded here.
+            inline_ = i;
+            break;
+        }
+    }
+    CodeTry(*tries[0], reserved);
+    if (inline_ > 0) {
+        for (size_t i = inline_; i < tries.size(); ++i)
+            CodeTry(*tries[i], reserved);
+    }
+    for (std::thread& t : threads)
+        t.join();
+    for (CCatalogTry* t : tries) {
+        t->writer.reset();
+        t->plain = QByteArray();
+        if (t->end >= 0) {
+            t->bytes = t->volume->takeBytes();
+            if (t->bytes.size() != t->end)
+                t->end = -1;
+        }
+        t->volume.reset();
+    }
 }
 
 } // namespace
@@ -70,15 +144,20 @@ int CZqPack::AddItem(const CTreeItemPtr& item)
     return m_catalog.AddItem(item);
 }
 
-QSharedPointer<CZqBlockW> CZqPack::CreateHeaderBlock(qint64 input) const
+qint64 CZqPack::CatalogBufferFor(qint64 input)
 {
     // The catalog is coded alone, after the data. Its buffer, and with it the
     // encoder's dictionary and match-finder tables, is no larger than the
-    // catalog: a small archive's catalog is tried several times, and each
-    // try would otherwise set up and clear tables for 2 MiB.
-    const int buffer = int(qBound<qint64>(kMinCatalogBuffer, input + 1, CatalogBuffer));
+    // catalog: a catalog is tried in several rooms, and each try would
+    // otherwise set up and clear tables for 2 MiB.
+    return qBound<qint64>(kMinCatalogBuffer, input + 1, CatalogBuffer);
+}
+
+QSharedPointer<CZqBlockW> CZqPack::CreateHeaderBlock(const IBaseStorageWPtr& storage, qint64 input) const
+{
     const int perStream = CZqEncoderPool::ThreadsPerStream(1, UsableCores());
-    return QSharedPointer<CZqBlockW>(new CZqLZMABlockW(m_storage, CatalogPayload, buffer, CL_LZMA9, 1, perStream));
+    return QSharedPointer<CZqBlockW>(
+        new CZqLZMABlockW(storage, CatalogPayload, int(CatalogBufferFor(input)), CL_LZMA9, 1, perStream));
 }
 
 int CZqPack::NewBlock()
@@ -201,7 +280,7 @@ int CZqPack::WriteHeader()
                                         QSharedPointer<CZqCryptoMan>(), m_shownPath));
         }
         m_path = m_storage->GetCurrentFullPath();
-        catalogWriter = CreateHeaderBlock();
+        catalogWriter = CreateHeaderBlock(m_storage, CatalogBuffer);
     } catch (long long code) {
         return code < 0 ? int(code) : Rc::kFailed;
     } catch (...) {
@@ -348,10 +427,8 @@ qint64 CZqPack::BlockCapacity() const
     return m_block ? m_block->capacity() : 0;
 }
 
-int CZqPack::WriteCatalog(qint64& end)
+int CZqPack::SerializeCatalog(QByteArray& plain) const
 {
-    if (!m_storage->data_seek(0))
-        return -1;
     // The records are serialised into one buffer first: the coder is then
     // sized to them and takes them in one piece.
     const QList<CZqVRDescPtr>& headers = m_catalog.GetHeaders();
@@ -361,7 +438,7 @@ int CZqPack::WriteCatalog(qint64& end)
         bound += qint64(rec->GetSerSize()) + CZqInt::MaxSerSize;
     if (bound > std::numeric_limits<int>::max())
         return -1;
-    QByteArray plain(int(bound), Qt::Uninitialized);
+    plain = QByteArray(int(bound), Qt::Uninitialized);
     CZqMemW out(plain.data(), plain.size());
     for (const CZqVRDescPtr& rec : headers) {
         if (rec->Serialize(out) <= 0)
@@ -369,8 +446,19 @@ int CZqPack::WriteCatalog(qint64& end)
     }
     if (endRec.Serialize(out) <= 0)
         return -1;
-    const qint64 plainLen = qint64(out.written());
-    QSharedPointer<CZqBlockW> catalogWriter = CreateHeaderBlock(plainLen);
+    plain.truncate(int(out.written()));
+    return 0;
+}
+
+int CZqPack::WriteCatalog(qint64& end)
+{
+    if (!m_storage->data_seek(0))
+        return -1;
+    QByteArray plain;
+    if (SerializeCatalog(plain) != 0)
+        return -1;
+    const qint64 plainLen = plain.size();
+    QSharedPointer<CZqBlockW> catalogWriter = CreateHeaderBlock(m_storage, plainLen);
     // The catalog must not run past its room into the data.
     m_storage->SetCurVolCap(m_reserved);
     if (catalogWriter->write(plain.constData(), plainLen) != plainLen)
@@ -394,6 +482,24 @@ void CZqPack::SetDataPointers(const QVector<CZqBasicPointer>& pointers, qint64 s
     }
 }
 
+int CZqPack::CatalogTries(qint64 plainLen) const
+{
+    if (m_catalogTries > 0)
+        return m_catalogTries;
+    // Every try's coder runs its match finder on a second thread, which
+    // nearly halves its time: on two cores one try at a time with it codes
+    // sooner than two side by side. So each try running at once has two
+    // cores.
+    //
+    // Each try holds a coder, its records, the writer's buffers (input and
+    // one and a half times that for output) and the coded bytes.
+    const qint64 buffer = CatalogBufferFor(plainLen);
+    const qint64 perTry = CZqEncoderPool::EncoderMemory(CL_LZMA9, buffer) + plainLen + 3 * buffer;
+    const qint64 byMemory = CZqEncoderPool::MemoryBudget() / qMax<qint64>(1, perTry);
+    const int byCores = qMax(1, UsableCores() / 2);
+    return int(qMax<qint64>(1, qMin<qint64>(qMin(kCatalogTries, byCores), byMemory)));
+}
+
 qint64 CZqPack::FitCatalog()
 {
     const QList<CZqVRDescPtr>& headers = m_catalog.GetHeaders();
@@ -403,52 +509,95 @@ qint64 CZqPack::FitCatalog()
         pointers.append(rec->m_object->m_ptr.ToBasic());
 
     // The catalog's encoded size depends on the pointers it holds, and they
-    // depend on where the data starts: the size written with the data where
-    // it lies is the first try, and the room grows until the catalog with
-    // the pointers of that room fits it. Folders keep their 0, 0, 0.
+    // depend on where the data starts: the size coded with the data where it
+    // lies is the first try. Every try codes the whole catalog at level 9
+    // (some 2,000 instructions a byte), and the coded size moves with the
+    // pointers' bytes by up to a few percent of it on a catalog of many
+    // small files, either way and without order. So rooms are tried in
+    // steps of that swing from the first size up, several at once, each
+    // coded into memory; the smallest room in which its own catalog fits
+    // wins. Batches go up in order and end with the first that holds a fit,
+    // so the room does not depend on how many are coded at once. (Steps of
+    // half the swing saved up to a thousandth of an archive of 20,000 tiny
+    // files and cost a coding more on two cores.) Folders keep their 0, 0, 0.
     //
-    // Every try codes the whole catalog at level 9 (some 2,000 instructions
-    // a byte), and the encoded size moves with the pointers' bytes by up to
-    // a few percent of it on a catalog of many small files, either way. So a
-    // room that fits is kept while its filler is within that swing (a
-    // smaller room would as likely not fit), and a room that does not fit
-    // grows by twice what the catalog overshot it. A room that fits after
-    // such a growth is kept while its filler is within the swing and what
-    // was added: trying it smaller again mostly came back to it, at two
-    // more codings of the whole catalog.
-    qint64 end = 0;
-    if (WriteCatalog(end) != 0)
-        return -1;
-    const qint64 swing = qMax(kFillerKept, end / kSwingShare);
-    qint64 room = end;
-    qint64 grown = 0;
-    qint64 fitted = -1;
-    for (int attempt = 0, shrinks = 0; attempt < 8 && room < m_reserved; ++attempt) {
+    // The records of every try are serialised on this thread: the pointers
+    // are set in the catalog's shared header records.
+    auto prepare = [&](CCatalogTry& t, qint64 room) {
+        t.room = room;
         SetDataPointers(pointers, m_reserved - room);
-        if (WriteCatalog(end) != 0)
-            break;
-        if (end <= room) {
-            fitted = room;
-            if (room - end <= swing + qMin(grown, swing) || ++shrinks > kShrinks)
-                return room;
-            room = end;
-            grown = 0;
-            continue;
+        if (SerializeCatalog(t.plain) != 0)
+            return false;
+        t.volume.reset(new CZqMemVolW(*m_storage, m_reserved));
+        t.writer = CreateHeaderBlock(t.volume, t.plain.size());
+        return true;
+    };
+    auto codeOne = [&](CCatalogTry& t) {
+        std::vector<CCatalogTry*> one(1, &t);
+        CodeTries(one, m_reserved);
+    };
+
+    CCatalogTry first;
+    if (!prepare(first, m_reserved))
+        return -1;
+    const int parallel = CatalogTries(first.plain.size());
+    codeOne(first);
+    if (first.end < 0)
+        return -1;
+
+    const qint64 swing = qMax(kFillerKept, first.end / kSwingShare);
+    CCatalogTry* chosen = nullptr;
+    CCatalogTry* lowest = nullptr;
+    std::vector<CCatalogTry> batch;
+    for (int k = 0; k < kRoomCandidates && !chosen; k += parallel) {
+        batch.clear();
+        batch.resize(size_t(qMin(parallel, kRoomCandidates - k)));
+        std::vector<CCatalogTry*> run;
+        for (int i = 0; i < int(batch.size()); ++i) {
+            const qint64 room = first.end + qint64(k + i) * swing;
+            if (room <= 0 || room >= m_reserved)
+                continue;
+            if (!prepare(batch[size_t(i)], room))
+                return -1;
+            run.push_back(&batch[size_t(i)]);
         }
-        if (fitted >= 0)
+        if (run.empty())
             break;
-        grown = qMax<qint64>(64 * (attempt + 1), 2 * (end - room));
-        room = qMin(m_reserved, end + grown);
+        if (!lowest)
+            lowest = run.front();
+        CodeTries(run, m_reserved);
+        for (CCatalogTry* t : run) {
+            if (t->end >= 0 && t->end <= t->room) {
+                chosen = t;
+                break;
+            }
+        }
     }
-    if (fitted >= 0) {
-        SetDataPointers(pointers, m_reserved - fitted);
-        if (WriteCatalog(end) == 0 && end <= fitted)
-            return fitted;
+    // Pointers into the reserve can be longer than pointers into a room the
+    // size of the catalog: a catalog that shrinks by more than the swing
+    // when it moves up fits the first size with filler to spare. It is
+    // tried in the room it took there, while that fits.
+    CCatalogTry shrunk[kShrinks];
+    for (int i = 0; i < kShrinks && chosen && chosen == lowest && chosen->room - chosen->end > swing; ++i) {
+        if (!prepare(shrunk[i], chosen->end))
+            return -1;
+        codeOne(shrunk[i]);
+        if (shrunk[i].end < 0 || shrunk[i].end > shrunk[i].room)
+            break;
+        chosen = lowest = &shrunk[i];
     }
-    // No smaller room was found: the catalog as first written, in the whole
+    // No smaller room was found: the catalog as first coded, in the whole
     // reserve.
-    SetDataPointers(pointers, 0);
-    return WriteCatalog(end) == 0 ? m_reserved : -1;
+    if (!chosen)
+        chosen = &first;
+    SetDataPointers(pointers, m_reserved - chosen->room);
+    if (!m_storage->data_seek(0))
+        return -1;
+    m_storage->SetCurVolCap(m_reserved);
+    const QByteArray& bytes = chosen->bytes;
+    if (m_storage->write(bytes.constData(), bytes.size()) != bytes.size())
+        return -1;
+    return chosen->room;
 }
 
 int CZqPack::CompactCatalogRoom(qint64 catalogEnd)

@@ -1,33 +1,39 @@
 #pragma once
 // CZqPack: writes one Zq archive. It owns the catalog of the items to write,
 // the write storage (the volume writer, or the encrypting filter around it)
-// and the current block writer. WriteHeader creates volume 1 and reserves
-// room for the catalog after its header; each file is then written as its
-// body record followed by its content and the end byte; WriteTail ends the
-// last volume and writes the catalog into the reserved room of volume 1; a
-// single plain volume then moves its data up behind the catalog, so that no
-// unused room stays in the file. LZMA data starts a new chain with every
-// stream (the pieces that CZqChunkPlan cuts the content into), so that
-// readers can decode the chains side by side; a file's
-// pointer is known once its chain is written, at the latest when its block
-// writer is replaced or closed.
+// and the current block writer. WriteHeader creates volume 1 and reserves room
+// for the catalog after its header; each file is then written as its body
+// record followed by its content and the end byte; WriteTail ends the last
+// volume and writes the catalog into the reserved room of volume 1; a single
+// plain volume then moves its data up behind the catalog, so that no unused
+// room stays in the file. That catalog is first coded into memory for several
+// rooms, side by side on threads of their own (CZqMemVolW), and the smallest
+// room that holds its own catalog is written. LZMA data starts a new chain
+// with every stream (the pieces that CZqChunkPlan cuts the content into), so
+// that readers can decode the chains side by side; a file's pointer is known
+// once its chain is written, at the latest when its block writer is replaced
+// or closed.
 //
 // Calling order (the Zq writer keeps it): CreateArchive, SetPassword,
-// SetProgress, AddItem per item, SetMethod and ChangeCompressLvl's initial
-// level (SetCompressLevel), WriteHeader, per item CreateDir or CreateItem +
-// WriteItem... + CloseItem (Flush and ChangeCompressLvl between items), Flush,
-// WriteTail, CloseArchive.
+// SetProgress (and the thread settings, SetEncoderThreads and SetCatalogTries,
+// any time before WriteHeader), AddItem per item, SetMethod and
+// ChangeCompressLvl's initial level (SetCompressLevel), WriteHeader, per item
+// CreateDir or CreateItem + WriteItem... + CloseItem (Flush and
+// ChangeCompressLvl between items), Flush, WriteTail, CloseArchive.
 //
 // Full volumes: WriteItem and Flush return short or fail while the storage's
-// GetErrorCode is -19; their caller starts the next volume and repeats.
-// Record bytes (body records, end bytes) never stop half-way: they go through
-// the volume switcher set with SetVolumeSwitcher, so a record is complete in
-// the data stream whichever volume it ends in.
+// GetErrorCode is -19; their caller starts the next volume and repeats. Record
+// bytes (body records, end bytes) never stop half-way: they go through the
+// volume switcher set with SetVolumeSwitcher, so a record is complete in the
+// data stream whichever volume it ends in.
 //
 // Contract: one worker thread; no locks; blocks on file I/O and compression.
-// Results are 0 or negative result codes; codes thrown by the storage or the
-// block writers are caught and returned (the pause/cancel check of the
-// caller's switcher may throw -9, which passes through).
+// WriteTail of a single plain volume codes the catalog's tries on threads it
+// starts and joins before it returns; they touch only their own records,
+// writer and memory storage. Results are 0 or negative result codes; codes
+// thrown by the storage or the block writers are caught and returned (the
+// pause/cancel check of the caller's switcher may throw -9, which passes
+// through).
 #include <QSharedPointer>
 #include <QPair>
 #include <QString>
@@ -104,6 +110,10 @@ public:
         m_threads = threads;
         m_pieceCap = pieceCap;
     }
+    // Rooms of a single plain volume's catalog coded side by side in
+    // WriteTail: 0 (the default) chooses them by cores and memory. The
+    // archive is the same whatever the count.
+    void SetCatalogTries(int tries) { m_catalogTries = qMax(0, tries); }
 
     // The items added from now on will be written stored (after a change
     // to CL_STORE): the LZMA pieces are sized from the data stream of the
@@ -139,7 +149,8 @@ public:
     // Ends the data stream and the last volume, writes the catalog into its
     // room and closes the storage; a single plain volume then has its data
     // moved up behind the catalog (GetCatalogRoom). 0 or a negative code (-1
-    // when the catalog does not fit or the data cannot be moved).
+    // when the catalog does not fit or the data cannot be moved). A single
+    // plain volume's catalog is coded on up to SetCatalogTries threads.
     int WriteTail();
     // Releases block writer and storage and clears the catalog. 0.
     int CloseArchive();
@@ -161,6 +172,9 @@ public:
     // storage: an upper bound of the encoded catalog (whatever the names and
     // the data pointers the files end up with), its block framing included.
     qint64 CalculateApproximateHeaderSize(const CZqBlockW& catalogWriter) const;
+    // The input buffer (and dictionary) of the catalog's LZMA writer for
+    // `input` bytes of records.
+    static qint64 CatalogBufferFor(qint64 input);
 
 private:
     CZqPack(const CZqPack&) = delete;
@@ -169,7 +183,11 @@ private:
     // Starts the block writer for the current level: 0, or the code a
     // failure threw (-1 for any other failure); never throws.
     int NewBlock();
-    QSharedPointer<CZqBlockW> CreateHeaderBlock(qint64 input = CatalogBuffer) const;
+    // The catalog's block writer over storage for `input` bytes of records.
+    // Throws what the writer throws.
+    QSharedPointer<CZqBlockW> CreateHeaderBlock(const IBaseStorageWPtr& storage, qint64 input) const;
+    // The catalog's records with the pointers the headers hold now. 0 or -1.
+    int SerializeCatalog(QByteArray& plain) const;
     // Writes all of data through the block writer, starting new volumes as
     // the storage fills. 0, -1, or the switcher's code.
     int WriteAll(const char* data, qint64 length);
@@ -183,8 +201,13 @@ private:
     // pointers, when that writer defers them (ZqBlockW.h); call once it is
     // closed. 0, or -1 when a pointer cannot be resolved.
     int ResolvePending();
+    // Tries of the catalog coded side by side for `plainLen` bytes of
+    // records: SetCatalogTries, else by cores and memory. At least 1.
+    int CatalogTries(qint64 plainLen) const;
     // Writes the catalog with the pointers of the smallest room it fits:
-    // the room (the reserve when none smaller fits), or -1.
+    // the room (the reserve when none smaller fits), or -1. The rooms are
+    // tried in memory; only the one chosen is written to the storage, at
+    // data offset 0.
     qint64 FitCatalog();
     // Moves the data of the closed volume 1 from behind the reserve to
     // behind the room and zeroes the room past catalogEnd. 0 or -1.
@@ -209,6 +232,7 @@ private:
     VolumeSwitcher m_switcher;
     int m_threads = 0;
     qint64 m_pieceCap = 0;
+    int m_catalogTries = 0;
     // The data stream of the items written through LZMA; -1: every item.
     qint64 m_packedStream = -1;
     // Items whose pointer waits for the block writer: index and the input

@@ -14,6 +14,8 @@
 #include <lzma.h>
 
 #include <cstdlib>
+#include <functional>
+#include <limits>
 
 #include "backends/sevenzip/Plugin.h"
 #include "foundation/ResultCodes.h"
@@ -24,7 +26,10 @@
 #include "zqformat/ZqInt.h"
 #include "zqformat/ZqLZMABlockW.h"
 #include "zqformat/ZqLzmaCoder.h"
+#include "zqformat/ZqMemStream.h"
+#include "zqformat/ZqMemVolW.h"
 #include "zqformat/ZqPack.h"
+#include "zqformat/ZqVolW.h"
 #include "zqformat/ZqChunkPlan.h"
 #include "zqformat/ZqUnpack.h"
 #include "support/TestFiles.h"
@@ -131,6 +136,9 @@ struct PackOptions
     QString password;
     int threads = 0;
     qint64 pieceCap = 0;
+    int catalogTries = 0;
+    // Called once WriteTail succeeded, before the pack is closed.
+    std::function<void(const CZqPack&)> afterTail;
 };
 
 // Writes an archive of the entries; 0 or the first failing result.
@@ -142,6 +150,7 @@ int PackEntries(const QString& path, const QList<Entry>& entries, const PackOpti
     pack.SetPassword(o.password);
     pack.SetVolumeSize(o.volumeSize);
     pack.SetEncoderThreads(o.threads, o.pieceCap);
+    pack.SetCatalogTries(o.catalogTries);
     pack.SetVolumeSwitcher([&pack]() { return NextVolume(pack); });
     const CTreeItemList nodes = Nodes(entries);
     for (const CTreeItemPtr& n : nodes)
@@ -168,6 +177,8 @@ int PackEntries(const QString& path, const QList<Entry>& entries, const PackOpti
     r = FlushAll(pack);
     if (r == 0)
         r = pack.WriteTail();
+    if (r == 0 && o.afterTail)
+        o.afterTail(pack);
     pack.CloseArchive();
     return r;
 }
@@ -1275,4 +1286,163 @@ TEST(ZqPack, ContentOfSeveralPiecesReadsBack)
     ASSERT_EQ(0, PackEntries(path, entries, o));
     ExpectEntries(path, entries);
     EXPECT_EQ(2, DataChains(FileBytes(path)).size());
+}
+
+// --- The catalog's room -------------------------------------------------------
+
+namespace {
+
+// What a catalog writer leaves in volume 1's data area from offset 0, coded
+// over a storage with `capacity` bytes of room there: close's result, where
+// the blocks end, the bytes.
+struct CodedCatalog
+{
+    int result = -100;
+    qint64 end = -1;
+    QByteArray bytes;
+};
+
+CodedCatalog CodeCatalog(const IBaseStorageWPtr& storage, const QByteArray& plain, qint64 capacity)
+{
+    CodedCatalog c;
+    if (!storage->data_seek(0))
+        return c;
+    storage->SetCurVolCap(capacity);
+    CZqLZMABlockW writer(storage, CZqPack::CatalogPayload, int(CZqPack::CatalogBufferFor(plain.size())), CL_LZMA9);
+    if (writer.write(plain.constData(), plain.size()) != plain.size())
+        return c;
+    c.result = writer.close(nullptr, 0);
+    c.end = storage->data_pos();
+    return c;
+}
+
+// The same catalog coded straight into a new volume file with that room.
+CodedCatalog CodeCatalogIntoFile(const QString& path, const QByteArray& plain, qint64 capacity)
+{
+    IBaseStorageWPtr file(new CZqVolW(path, 1, std::numeric_limits<qint64>::max(), CZqPack::PartWidth,
+                                      CZqPack::HeaderSize, CZqPack::TailSize, false, QString(),
+                                      QSharedPointer<CZqCryptoMan>()));
+    CodedCatalog c = CodeCatalog(file, plain, capacity);
+    file->close(nullptr, 0);
+    if (c.end > 0)
+        c.bytes = FileBytes(path).mid(CZqPack::HeaderSize, int(c.end));
+    return c;
+}
+
+// Archives whose catalogs need a few tries to find their room.
+QList<QList<Entry> > CatalogCorpora()
+{
+    QRandomGenerator rng(11);
+    QList<QList<Entry> > corpora;
+    QList<Entry> tiny, numbered, names;
+    tiny << Dir("top");
+    numbered << Dir("top");
+    names << Dir("top");
+    for (int i = 1; i < 3000; ++i) {
+        tiny << File(RandomName(rng, 12), QByteArray::number(i) + " bytes of item", 0);
+        if (i < 1000)
+            numbered << File(QString::asprintf("f%05d", i), QByteArray(i % 40, 'x'), 0);
+        if (i < 400)
+            names << File(RandomName(rng, 90), TextOf(i, 20 + i % 300), 0);
+    }
+    corpora << tiny << numbered << names;
+    return corpora;
+}
+
+} // namespace
+
+// The memory storage stands for volume 1 of the file: the blocks coded into
+// it (their sizes, paddings and framing follow the room left) are the bytes
+// the same writer puts into the file, for catalogs of one block and of
+// several, in a room that holds them easily, exactly or not at all.
+TEST(ZqPack, TheMemoryStorageHoldsTheBlocksTheVolumeFileGets)
+{
+    QByteArray text;
+    for (int i = 0; text.size() < 300000; ++i)
+        text += "record " + QByteArray::number(i * 7919 % 100003) + " name-" + QByteArray::number(i) + "\n";
+    const QByteArray random = TestFiles::RandomBytes(1500000, 77);
+    QTemporaryDir dir;
+    // The room that text takes exactly when coded into a large one.
+    const qint64 textEnd = CodeCatalogIntoFile(dir.path() + "/probe.zq", text, 1 << 20).end;
+    ASSERT_GT(textEnd, 0);
+    struct Case
+    {
+        const char* what;
+        const QByteArray& plain;
+        qint64 capacity;
+    } cases[] = {
+        {"text, large room", text, 1 << 20},
+        {"text, exact room", text, textEnd},
+        {"text, room a few bytes larger", text, textEnd + 3},
+        {"text, room too small", text, textEnd - 40},
+        {"random, several blocks", random, 3 << 20},
+    };
+    int n = 0;
+    qint64 randomEnd = -1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CodedCatalog file = CodeCatalogIntoFile(dir.path() + QString("/c%1.zq").arg(n++), c.plain, c.capacity);
+        IBaseStorageWPtr real(new CZqVolW(dir.path() + QString("/r%1.zq").arg(n), 1,
+                                          std::numeric_limits<qint64>::max(), CZqPack::PartWidth,
+                                          CZqPack::HeaderSize, CZqPack::TailSize, false, QString(),
+                                          QSharedPointer<CZqCryptoMan>()));
+        QSharedPointer<CZqMemVolW> mem(new CZqMemVolW(*real, c.capacity));
+        const CodedCatalog inMemory = CodeCatalog(mem, c.plain, c.capacity);
+        EXPECT_EQ(file.result, inMemory.result);
+        EXPECT_EQ(file.end, inMemory.end);
+        if (file.end > 0) {
+            EXPECT_EQ(file.bytes.size(), mem->bytes().size());
+            EXPECT_TRUE(file.bytes == mem->bytes());
+        }
+        if (&c.plain == &random)
+            randomEnd = file.end;
+    }
+    // Blocks carry at most the catalog payload: the random catalog took two.
+    EXPECT_GT(randomEnd, qint64(CZqPack::CatalogPayload));
+}
+
+// The room chosen for a single volume's catalog, and with it the archive,
+// is the same whether the rooms are tried one at a time or four at once;
+// and what the file holds is what coding that room's catalog straight into
+// the file gives, followed by zeros up to the data.
+TEST(ZqPack, TheCatalogsRoomDoesNotDependOnHowManyTriesRunAtOnce)
+{
+    int corpus = 0;
+    for (const QList<Entry>& entries : CatalogCorpora()) {
+        SCOPED_TRACE(corpus++);
+        QTemporaryDir dir;
+        QByteArray archive[2];
+        qint64 room[2] = {-1, -1};
+        const int tries[2] = {1, 4};
+        for (int k = 0; k < 2; ++k) {
+            PackOptions o;
+            o.level = CL_LZMA5;
+            o.method = 1;
+            o.catalogTries = tries[k];
+            const QString path = dir.path() + QString("/x%1.zq").arg(k);
+            CodedCatalog straight;
+            o.afterTail = [&](const CZqPack& pack) {
+                room[k] = pack.GetCatalogRoom();
+                QByteArray plain(8 << 20, '\0');
+                CZqMemW out(plain.data(), plain.size());
+                for (const CZqVRDescPtr& rec : pack.GetCatalog().GetHeaders())
+                    ASSERT_GT(rec->Serialize(out), 0);
+                ASSERT_GT(pack.GetCatalog().GetEndRecord().Serialize(out), 0);
+                plain.truncate(int(out.written()));
+                straight = CodeCatalogIntoFile(dir.path() + QString("/straight%1.zq").arg(k), plain, pack.GetReservedCatalogSize());
+            };
+            ASSERT_EQ(0, PackEntries(path, entries, o));
+            archive[k] = FileBytes(path);
+            ASSERT_EQ(0, straight.result);
+            ASSERT_LE(straight.end, room[k]);
+            EXPECT_LT(room[k], qint64(archive[k].size()));
+            EXPECT_TRUE(straight.bytes == archive[k].mid(CZqPack::HeaderSize, int(straight.end)));
+            const int filler = int(room[k] - straight.end);
+            EXPECT_EQ(QByteArray(filler, '\0'), archive[k].mid(CZqPack::HeaderSize + int(straight.end), filler));
+            ExpectEntries(path, entries);
+        }
+        EXPECT_EQ(room[0], room[1]);
+        // Past the header, whose archive identifier is drawn anew each time.
+        EXPECT_TRUE(archive[0].mid(CZqPack::HeaderSize) == archive[1].mid(CZqPack::HeaderSize));
+    }
 }

@@ -605,7 +605,8 @@ int CZqPack::CompactCatalogRoom(qint64 catalogEnd)
     QFile file(m_path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return -1;
-    // What earlier tries of the catalog left between its end and the data.
+    // The room after the catalog's end holds zeros, whatever the file held
+    // there before.
     const QByteArray zeros(int(qMax<qint64>(0, m_room - catalogEnd)), '\0');
     if (!file.seek(HeaderSize + catalogEnd) || file.write(zeros) != zeros.size())
         return -1;

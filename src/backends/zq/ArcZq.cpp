@@ -219,7 +219,9 @@ int CArcZq::WriteItems2Arc()
 
 int CArcZq::WriteArchive()
 {
-    QByteArray buffer(ReadBufferSize, '\0');
+    // Only what a read put into it is written from it: filling it first
+    // would touch all of it for a tree of files of a few bytes.
+    QByteArray buffer(ReadBufferSize, Qt::Uninitialized);
     if (m_Items.isEmpty())
         return Rc::kEmptyArchive;
 

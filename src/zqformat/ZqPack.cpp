@@ -813,12 +813,20 @@ void CZqPack::StartEarlyCatalog()
         }
         if (!early->tpl.Make(m_catalog, [&predicted](int i) { return predicted[size_t(i)]; }))
             return;
+        // The data stream's encoder holds two cores meanwhile (its match
+        // finder is the bound): the tries get one thread each, and two of the
+        // other cores each. On two cores one try at a time on two threads
+        // made the archive 0.14 s later of 2.6 than on one; on six, three
+        // tries of two threads 0.1 s later than two of one.
         CRoomSearch& s = early->search;
         s.reserved = m_reserved;
         s.layout = CVolumeLayout::Of(*m_storage);
-        s.perStream = CZqEncoderPool::ThreadsPerStream(1, UsableCores());
+        s.perStream = 1;
         const int asked = m_catalogTries;
-        s.triesFor = [asked](qint64 plainLen) { return CatalogTries(asked, plainLen); };
+        const int spare = qMax(1, (UsableCores() - 2) / 2);
+        s.triesFor = [asked, spare](qint64 plainLen) {
+            return asked > 0 ? asked : qMin(spare, CatalogTries(0, plainLen));
+        };
         s.stop = &early->stop;
         CEarlyCatalog* e = early.get();
         early->thread = std::thread([e]() { e->Run(); });

@@ -40,10 +40,10 @@
 // the worker writes the data: it works on a copy of the catalog's bytes made
 // on the worker thread and touches nothing the worker uses. WriteTail waits
 // for it; CloseArchive, the destructor and WriteTail's failures stop it
-// between tries and wait for it, so no thread outlives those calls. Results are 0 or negative result codes; codes
-// thrown by the storage or the block writers are caught and returned (the
-// pause/cancel check of the caller's switcher may throw -9, which passes
-// through).
+// between tries and wait for it, so no thread outlives those calls. Results
+// are 0 or negative result codes; codes thrown by the storage or the block
+// writers are caught and returned (the pause/cancel check of the caller's
+// switcher may throw -9, which passes through).
 #include <QSharedPointer>
 #include <QPair>
 #include <QString>
@@ -143,9 +143,9 @@ public:
     // Creates the storage and volume 1, reserves the catalog room and opens
     // the first data block writer; for one plain volume of one LZMA chain it
     // starts the catalog's early search (on the items as added, serialised
-    // here; not when no thread can be had). 0; -5 when volume 1 cannot be created;
-    // -1 when the catalog room exceeds volume 1's data area, or on other
-    // failures; other codes thrown by the storage.
+    // here; not when no thread can be had). 0; -5 when volume 1 cannot be
+    // created; -1 when the catalog room exceeds volume 1's data area, or on
+    // other failures; other codes thrown by the storage.
     int WriteHeader();
 
     // A folder: the current item; its pointer becomes 0, 0, 0. 0, or -1 for

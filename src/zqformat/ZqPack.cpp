@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QVector>
+#include <atomic>
 #include <limits>
 #include <thread>
 #include <vector>
@@ -111,7 +112,267 @@ void CodeTries(std::vector<CCatalogTry*>& tries, qint64 reserved)
     }
 }
 
+// The layout of volume 1 that the catalog's blocks are framed for
+// (CZqMemVolW): taken from the real storage on the thread that writes it.
+struct CVolumeLayout
+{
+    qint64 header = 0;
+    qint64 tail = 0;
+    qint64 theor = 0;
+    qint64 nextTheor = 0;
+
+    static CVolumeLayout Of(const IBaseStorageW& s)
+    {
+        CVolumeLayout l;
+        const int v = s.GetCurVolNum();
+        l.header = s.CalcHeaderSize(v);
+        l.tail = s.CalcTailSize();
+        l.theor = s.GetTheorCapacity(v);
+        l.nextTheor = s.GetTheorCapacity(v + 1);
+        return l;
+    }
+    bool operator==(const CVolumeLayout& o) const
+    {
+        return header == o.header && tail == o.tail && theor == o.theor && nextTheor == o.nextTheor;
+    }
+};
+
+// The catalog's records with their data pointers left out: the bytes
+// between the pointers, and per pointer where it goes and its value with the
+// data behind the whole reserve. Made on the worker thread from the shared
+// header records; any thread builds the plain catalog of a room from it.
+struct CCatalogTemplate
+{
+    struct CSlot
+    {
+        int at; // where the pointer goes in `fixed`
+        CZqBasicPointer ptr;
+    };
+    QByteArray fixed;
+    std::vector<CSlot> pointerSlots;
+
+    // The catalog of `view` (a header record is its tag, its pointer, then
+    // the rest), with pointerOf(i) in header i's place. False when a record
+    // cannot be serialised.
+    bool Make(const CZqVirtView& view, const std::function<CZqBasicPointer(int)>& pointerOf)
+    {
+        const QList<CZqVRDescPtr>& headers = view.GetHeaders();
+        const CZqVirtRecord<CZqVirtPointer>& endRec = view.GetEndRecord();
+        qint64 bound = endRec.GetSerSize();
+        for (const CZqVRDescPtr& rec : headers)
+            bound += rec->GetSerSize();
+        if (bound > std::numeric_limits<int>::max())
+            return false;
+        fixed = QByteArray();
+        fixed.reserve(int(bound));
+        pointerSlots.clear();
+        pointerSlots.reserve(size_t(headers.size()));
+        QByteArray scratch;
+        for (int i = 0; i < headers.size(); ++i) {
+            const CZqVRDesc& rec = *headers.at(i);
+            const qint64 size = rec.GetSerSize();
+            if (!rec.m_object || size <= 0 || size > std::numeric_limits<int>::max())
+                return false;
+            scratch.resize(int(size));
+            CZqMemW out(scratch.data(), scratch.size());
+            if (rec.Serialize(out) != size)
+                return false;
+            const int tagLen = int(rec.m_tag.GetSerSize());
+            const int ptrLen = int(rec.m_object->m_ptr.GetSerSize());
+            if (tagLen + ptrLen > size)
+                return false;
+            fixed.append(scratch.constData(), tagLen);
+            pointerSlots.push_back(CSlot{fixed.size(), pointerOf(i)});
+            fixed.append(scratch.constData() + tagLen + ptrLen, int(size) - tagLen - ptrLen);
+        }
+        const qint64 endSize = endRec.GetSerSize();
+        scratch.resize(int(endSize));
+        CZqMemW out(scratch.data(), scratch.size());
+        if (endRec.Serialize(out) != endSize)
+            return false;
+        fixed.append(scratch);
+        return true;
+    }
+
+    // The plain catalog with the pointers into volume 1 moved `shift` bytes
+    // towards the start of the file. False when it cannot be built.
+    bool Build(qint64 shift, QByteArray& plain) const
+    {
+        const qint64 bound = qint64(fixed.size()) + qint64(pointerSlots.size()) * 3 * CZqInt::MaxSerSize;
+        if (bound > std::numeric_limits<int>::max())
+            return false;
+        plain = QByteArray(int(bound), Qt::Uninitialized);
+        CZqMemW out(plain.data(), plain.size());
+        int from = 0;
+        CZqVirtPointer ptr;
+        for (const CSlot& slot : pointerSlots) {
+            if (out.write(fixed.constData() + from, slot.at - from) != slot.at - from)
+                return false;
+            CZqBasicPointer p = slot.ptr;
+            if (p.volume == 1)
+                p.position -= shift;
+            ptr.Set(p);
+            if (ptr.Serialize(out) <= 0)
+                return false;
+            from = slot.at;
+        }
+        if (out.write(fixed.constData() + from, fixed.size() - from) != fixed.size() - from)
+            return false;
+        plain.truncate(int(out.written()));
+        return true;
+    }
+};
+
+QSharedPointer<CZqBlockW> HeaderBlock(const IBaseStorageWPtr& storage, qint64 input, int perStream)
+{
+    return QSharedPointer<CZqBlockW>(new CZqLZMABlockW(storage, CZqPack::CatalogPayload,
+                                                       int(CZqPack::CatalogBufferFor(input)), CL_LZMA9, 1, perStream));
+}
+
+// What the search for the catalog's room works with; nothing in it is
+// shared with the worker thread.
+struct CRoomSearch
+{
+    qint64 reserved = 0;
+    CVolumeLayout layout;
+    // Threads of each try's coder.
+    int perStream = 1;
+    // Tries coded side by side for a catalog of that many plain bytes.
+    std::function<int(qint64)> triesFor;
+    // Set: the search ends (as failed) before its next try.
+    const std::atomic<bool>* stop = nullptr;
+};
+
+// The room found and the catalog coded for it.
+struct CRoomFit
+{
+    qint64 room = -1;
+    QByteArray bytes;
+};
+
+// The smallest room in which the catalog that `tpl` gives for it fits. The
+// catalog's encoded size depends on the pointers it holds, and they depend on
+// where the data starts: the size coded with the data behind the reserve is
+// the first try. Every try codes the whole catalog at level 9 (some 2,000
+// instructions a byte), and the coded size moves with the pointers' bytes by
+// up to a few percent of it on a catalog of many small files, either way and
+// without order. So rooms are tried in steps of that swing from the first size
+// up, several at once, each coded into memory; the smallest room in which its
+// own catalog fits wins. Batches go up in order and end with the first that
+// holds a fit, so the room does not depend on how many are coded at once.
+// (Steps of half the swing saved up to a thousandth of an archive of 20,000
+// tiny files and cost a coding more on two cores.) No smaller room found: the
+// whole reserve. False on failure or when stopped. Throws what the writers
+// throw.
+bool SearchRoom(const CCatalogTemplate& tpl, const CRoomSearch& s, CRoomFit& fit)
+{
+    auto stopped = [&s]() { return s.stop && s.stop->load(std::memory_order_relaxed); };
+    auto prepare = [&](CCatalogTry& t, qint64 room) {
+        t.room = room;
+        if (!tpl.Build(s.reserved - room, t.plain))
+            return false;
+        t.volume.reset(new CZqMemVolW(s.layout.header, s.layout.tail, s.reserved, s.layout.theor, s.layout.nextTheor));
+        t.writer = HeaderBlock(t.volume, t.plain.size(), s.perStream);
+        return true;
+    };
+    auto codeOne = [&](CCatalogTry& t) {
+        std::vector<CCatalogTry*> one(1, &t);
+        CodeTries(one, s.reserved);
+    };
+
+    CCatalogTry first;
+    if (stopped() || !prepare(first, s.reserved))
+        return false;
+    const int parallel = qMax(1, s.triesFor(first.plain.size()));
+    codeOne(first);
+    if (first.end < 0)
+        return false;
+
+    const qint64 swing = qMax(kFillerKept, first.end / kSwingShare);
+    CCatalogTry* chosen = nullptr;
+    CCatalogTry* lowest = nullptr;
+    std::vector<CCatalogTry> batch;
+    for (int k = 0; k < kRoomCandidates && !chosen; k += parallel) {
+        if (stopped())
+            return false;
+        batch.clear();
+        batch.resize(size_t(qMin(parallel, kRoomCandidates - k)));
+        std::vector<CCatalogTry*> run;
+        for (int i = 0; i < int(batch.size()); ++i) {
+            const qint64 room = first.end + qint64(k + i) * swing;
+            if (room <= 0 || room >= s.reserved)
+                continue;
+            if (!prepare(batch[size_t(i)], room))
+                return false;
+            run.push_back(&batch[size_t(i)]);
+        }
+        if (run.empty())
+            break;
+        if (!lowest)
+            lowest = run.front();
+        CodeTries(run, s.reserved);
+        for (CCatalogTry* t : run) {
+            if (t->end >= 0 && t->end <= t->room) {
+                chosen = t;
+                break;
+            }
+        }
+    }
+    // Pointers into the reserve can be longer than pointers into a room the
+    // size of the catalog: a catalog that shrinks by more than the swing
+    // when it moves up fits the first size with filler to spare. It is
+    // tried in the room it took there, while that fits.
+    CCatalogTry shrunk[kShrinks];
+    for (int i = 0; i < kShrinks && chosen && chosen == lowest && chosen->room - chosen->end > swing; ++i) {
+        if (stopped())
+            return false;
+        if (!prepare(shrunk[i], chosen->end))
+            return false;
+        codeOne(shrunk[i]);
+        if (shrunk[i].end < 0 || shrunk[i].end > shrunk[i].room)
+            break;
+        chosen = lowest = &shrunk[i];
+    }
+    if (!chosen)
+        chosen = &first;
+    fit.room = chosen->room;
+    fit.bytes = chosen->bytes;
+    return true;
+}
+
 } // namespace
+
+// The search started by WriteHeader: its own copy of the catalog's bytes
+// with the pointers predicted, its settings, and what it found. The thread
+// writes `fit` and `done`; the worker reads them only after joining it.
+struct CZqPack::CEarlyCatalog
+{
+    CCatalogTemplate tpl;
+    CRoomSearch search;
+    std::atomic<bool> stop{false};
+    bool done = false;
+    CRoomFit fit;
+    std::thread thread;
+
+    void Run() noexcept
+    {
+        try {
+            done = SearchRoom(tpl, search, fit);
+        } catch (...) {
+            done = false;
+        }
+    }
+    void Join()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+    ~CEarlyCatalog()
+    {
+        stop = true;
+        Join();
+    }
+};
 
 CZqPack::CZqPack()
     : m_volSize(kNoLimit)
@@ -120,6 +381,7 @@ CZqPack::CZqPack()
 
 CZqPack::~CZqPack()
 {
+    StopEarlyCatalog();
     m_crypto.reset();
     m_catalog.clear();
     m_block.reset();
@@ -155,9 +417,25 @@ qint64 CZqPack::CatalogBufferFor(qint64 input)
 
 QSharedPointer<CZqBlockW> CZqPack::CreateHeaderBlock(const IBaseStorageWPtr& storage, qint64 input) const
 {
-    const int perStream = CZqEncoderPool::ThreadsPerStream(1, UsableCores());
-    return QSharedPointer<CZqBlockW>(
-        new CZqLZMABlockW(storage, CatalogPayload, int(CatalogBufferFor(input)), CL_LZMA9, 1, perStream));
+    return HeaderBlock(storage, input, CZqEncoderPool::ThreadsPerStream(1, UsableCores()));
+}
+
+CZqChunkPlan CZqPack::DataPlan() const
+{
+    CZqChunkPlan::CInput in;
+    in.level = int(m_level);
+    in.method = m_method;
+    // What the LZMA streams take in: content and the files' body
+    // records. Sizing by content alone would leave the last records
+    // of a small archive to a stream of their own.
+    in.total = m_catalog.GetDataStreamSize();
+    in.packed = m_packedStream >= 0 ? m_packedStream : in.total;
+    in.threads = m_threads;
+    in.pieceCap = m_pieceCap;
+    in.cores = UsableCores();
+    in.budget = CZqEncoderPool::MemoryBudget();
+    in.plugin = CZqLzmaEncoder::PluginAvailable();
+    return CZqChunkPlan::For(in);
 }
 
 int CZqPack::NewBlock()
@@ -167,24 +445,12 @@ int CZqPack::NewBlock()
         if (m_level == CL_STORE) {
             writer.reset(new CZqPlainBlockW(m_storage, PlainPayload));
         } else {
-            CZqChunkPlan::CInput in;
-            in.level = int(m_level);
-            in.method = m_method;
-            // What the LZMA streams take in: content and the files' body
-            // records. Sizing by content alone would leave the last records
-            // of a small archive to a stream of their own.
-            in.total = m_catalog.GetDataStreamSize();
-            in.packed = m_packedStream >= 0 ? m_packedStream : in.total;
-            in.threads = m_threads;
-            in.pieceCap = m_pieceCap;
-            in.cores = UsableCores();
-            in.budget = CZqEncoderPool::MemoryBudget();
-            in.plugin = CZqLzmaEncoder::PluginAvailable();
-            const CZqChunkPlan plan = CZqChunkPlan::For(in);
+            const CZqChunkPlan plan = DataPlan();
             // A small smart archive's blocks are sized to its stream too.
+            const qint64 total = m_catalog.GetDataStreamSize();
             qint64 payload = LzmaPayload;
-            if (m_method == 1 && in.total < LzmaPayload)
-                payload = in.total + 1024;
+            if (m_method == 1 && total < LzmaPayload)
+                payload = total + 1024;
             // The streams of a chain are independent: its pieces are encoded
             // on as many threads as the plan gives.
             CZqLZMABlockW* lzma =
@@ -268,6 +534,8 @@ qint64 CZqPack::CalculateApproximateHeaderSize(const CZqBlockW& catalogWriter) c
 
 int CZqPack::WriteHeader()
 {
+    StopEarlyCatalog();
+    m_usedEarly = false;
     QSharedPointer<CZqBlockW> catalogWriter;
     try {
         const int count = m_catalog.GetHeaders().size();
@@ -296,7 +564,10 @@ int CZqPack::WriteHeader()
     m_storage->SetCurVolCapDelta(-m_reserved);
     catalogWriter.reset();
 
-    return NewBlock();
+    const int r = NewBlock();
+    if (r == 0)
+        StartEarlyCatalog();
+    return r;
 }
 
 int CZqPack::CreateDir(int index)
@@ -482,10 +753,10 @@ void CZqPack::SetDataPointers(const QVector<CZqBasicPointer>& pointers, qint64 s
     }
 }
 
-int CZqPack::CatalogTries(qint64 plainLen) const
+int CZqPack::CatalogTries(int asked, qint64 plainLen)
 {
-    if (m_catalogTries > 0)
-        return m_catalogTries;
+    if (asked > 0)
+        return asked;
     // Every try's coder runs its match finder on a second thread, which
     // nearly halves its time: on two cores one try at a time with it codes
     // sooner than two side by side. So each try running at once has two
@@ -500,6 +771,77 @@ int CZqPack::CatalogTries(qint64 plainLen) const
     return int(qMax<qint64>(1, qMin<qint64>(qMin(kCatalogTries, byCores), byMemory)));
 }
 
+bool CZqPack::OneChainArchive() const
+{
+    if (!m_password.isEmpty() || m_volSize != kNoLimit || m_level == CL_STORE || !m_storage
+        || m_storage->IsEncrypted() || m_volCount != 1)
+        return false;
+    // Files written stored after a change of level go through another writer.
+    const qint64 total = m_catalog.GetDataStreamSize();
+    if (total <= 0 || (m_packedStream >= 0 && m_packedStream != total))
+        return false;
+    // One piece: the writer's buffer takes the whole stream with room to
+    // spare, so it is never flushed before the end and holds one stream.
+    return total < DataPlan().buffer;
+}
+
+void CZqPack::StartEarlyCatalog()
+{
+    if (!m_earlyAllowed || !OneChainArchive())
+        return;
+    try {
+        std::unique_ptr<CEarlyCatalog> early(new CEarlyCatalog);
+        // The chain's first block starts where the data writer stands now;
+        // each file's body record begins at the sum of the records and
+        // contents written before it (tag, descriptor, size, content, end
+        // byte). Folders keep 0, 0, 0.
+        const CZqBasicPointer chain(m_storage->GetCurVolNum() + 1, m_storage->pos(), 0);
+        const QList<CZqVRDescPtr>& headers = m_catalog.GetHeaders();
+        const qint64 tagLen = CZqInt(ZQ_TAG_FILE_BODY).GetSerSize();
+        std::vector<CZqBasicPointer> predicted;
+        predicted.reserve(size_t(headers.size()));
+        qint64 input = 0;
+        for (const CZqVRDescPtr& rec : headers) {
+            const IDescrable& hdr = *rec->m_object;
+            if (hdr.IsDir()) {
+                predicted.push_back(CZqBasicPointer(0, 0, 0));
+                continue;
+            }
+            predicted.push_back(CZqBasicPointer(chain.volume, chain.position, input));
+            const CZqItemDescr& d = *hdr.m_descr;
+            input += tagLen + d.GetSerSize() + d.m_size.GetSerSize() + qMax<qint64>(0, d.m_size.value()) + 1;
+        }
+        if (!early->tpl.Make(m_catalog, [&predicted](int i) { return predicted[size_t(i)]; }))
+            return;
+        // The data stream's encoder holds two cores meanwhile (its match
+        // finder is the bound): the tries get one thread each, and two of the
+        // other cores each. On two cores one try at a time on two threads
+        // made the archive 0.14 s later of 2.6 than on one; on six, three
+        // tries of two threads 0.1 s later than two of one.
+        CRoomSearch& s = early->search;
+        s.reserved = m_reserved;
+        s.layout = CVolumeLayout::Of(*m_storage);
+        s.perStream = 1;
+        const int asked = m_catalogTries;
+        const int spare = qMax(1, (UsableCores() - 2) / 2);
+        s.triesFor = [asked, spare](qint64 plainLen) {
+            return asked > 0 ? asked : qMin(spare, CatalogTries(0, plainLen));
+        };
+        s.stop = &early->stop;
+        CEarlyCatalog* e = early.get();
+        early->thread = std::thread([e]() { e->Run(); });
+        m_early = std::move(early);
+    } catch (...) {
+        // No thread or no memory for it: WriteTail searches as usual.
+    }
+}
+
+void CZqPack::StopEarlyCatalog()
+{
+    // Its destructor stops it between tries and waits.
+    m_early.reset();
+}
+
 qint64 CZqPack::FitCatalog()
 {
     const QList<CZqVRDescPtr>& headers = m_catalog.GetHeaders();
@@ -507,97 +849,49 @@ qint64 CZqPack::FitCatalog()
     pointers.reserve(headers.size());
     for (const CZqVRDescPtr& rec : headers)
         pointers.append(rec->m_object->m_ptr.ToBasic());
-
-    // The catalog's encoded size depends on the pointers it holds, and they
-    // depend on where the data starts: the size coded with the data where it
-    // lies is the first try. Every try codes the whole catalog at level 9
-    // (some 2,000 instructions a byte), and the coded size moves with the
-    // pointers' bytes by up to a few percent of it on a catalog of many
-    // small files, either way and without order. So rooms are tried in
-    // steps of that swing from the first size up, several at once, each
-    // coded into memory; the smallest room in which its own catalog fits
-    // wins. Batches go up in order and end with the first that holds a fit,
-    // so the room does not depend on how many are coded at once. (Steps of
-    // half the swing saved up to a thousandth of an archive of 20,000 tiny
-    // files and cost a coding more on two cores.) Folders keep their 0, 0, 0.
-    //
-    // The records of every try are serialised on this thread: the pointers
-    // are set in the catalog's shared header records.
-    auto prepare = [&](CCatalogTry& t, qint64 room) {
-        t.room = room;
-        SetDataPointers(pointers, m_reserved - room);
-        if (SerializeCatalog(t.plain) != 0)
-            return false;
-        t.volume.reset(new CZqMemVolW(*m_storage, m_reserved));
-        t.writer = CreateHeaderBlock(t.volume, t.plain.size());
-        return true;
-    };
-    auto codeOne = [&](CCatalogTry& t) {
-        std::vector<CCatalogTry*> one(1, &t);
-        CodeTries(one, m_reserved);
-    };
-
-    CCatalogTry first;
-    if (!prepare(first, m_reserved))
+    CCatalogTemplate tpl;
+    if (!tpl.Make(m_catalog, [&pointers](int i) { return pointers.at(i); }))
         return -1;
-    const int parallel = CatalogTries(first.plain.size());
-    codeOne(first);
-    if (first.end < 0)
-        return -1;
+    const CVolumeLayout layout = CVolumeLayout::Of(*m_storage);
 
-    const qint64 swing = qMax(kFillerKept, first.end / kSwingShare);
-    CCatalogTry* chosen = nullptr;
-    CCatalogTry* lowest = nullptr;
-    std::vector<CCatalogTry> batch;
-    for (int k = 0; k < kRoomCandidates && !chosen; k += parallel) {
-        batch.clear();
-        batch.resize(size_t(qMin(parallel, kRoomCandidates - k)));
-        std::vector<CCatalogTry*> run;
-        for (int i = 0; i < int(batch.size()); ++i) {
-            const qint64 room = first.end + qint64(k + i) * swing;
-            if (room <= 0 || room >= m_reserved)
-                continue;
-            if (!prepare(batch[size_t(i)], room))
-                return -1;
-            run.push_back(&batch[size_t(i)]);
-        }
-        if (run.empty())
-            break;
-        if (!lowest)
-            lowest = run.front();
-        CodeTries(run, m_reserved);
-        for (CCatalogTry* t : run) {
-            if (t->end >= 0 && t->end <= t->room) {
-                chosen = t;
-                break;
+    // The early search's room and coding hold when it coded this very
+    // catalog: the same plain records for that room (every pointer as
+    // predicted) in a volume of the same layout. The search is
+    // deterministic, so searching again would find the same.
+    CRoomFit fit;
+    m_usedEarly = false;
+    if (m_early) {
+        m_early->Join();
+        if (m_early->done && m_early->search.layout == layout) {
+            const qint64 shift = m_reserved - m_early->fit.room;
+            QByteArray actual;
+            QByteArray searched;
+            if (tpl.Build(shift, actual) && m_early->tpl.Build(shift, searched) && actual == searched) {
+                fit = m_early->fit;
+                m_usedEarly = true;
             }
         }
+        m_early.reset();
     }
-    // Pointers into the reserve can be longer than pointers into a room the
-    // size of the catalog: a catalog that shrinks by more than the swing
-    // when it moves up fits the first size with filler to spare. It is
-    // tried in the room it took there, while that fits.
-    CCatalogTry shrunk[kShrinks];
-    for (int i = 0; i < kShrinks && chosen && chosen == lowest && chosen->room - chosen->end > swing; ++i) {
-        if (!prepare(shrunk[i], chosen->end))
+    if (!m_usedEarly) {
+        CRoomSearch s;
+        s.reserved = m_reserved;
+        s.layout = layout;
+        s.perStream = CZqEncoderPool::ThreadsPerStream(1, UsableCores());
+        const int asked = m_catalogTries;
+        s.triesFor = [asked](qint64 plainLen) { return CatalogTries(asked, plainLen); };
+        if (!SearchRoom(tpl, s, fit))
             return -1;
-        codeOne(shrunk[i]);
-        if (shrunk[i].end < 0 || shrunk[i].end > shrunk[i].room)
-            break;
-        chosen = lowest = &shrunk[i];
     }
-    // No smaller room was found: the catalog as first coded, in the whole
-    // reserve.
-    if (!chosen)
-        chosen = &first;
-    SetDataPointers(pointers, m_reserved - chosen->room);
+
+    // The headers keep the pointers the catalog was written with.
+    SetDataPointers(pointers, m_reserved - fit.room);
     if (!m_storage->data_seek(0))
         return -1;
     m_storage->SetCurVolCap(m_reserved);
-    const QByteArray& bytes = chosen->bytes;
-    if (m_storage->write(bytes.constData(), bytes.size()) != bytes.size())
+    if (m_storage->write(fit.bytes.constData(), fit.bytes.size()) != fit.bytes.size())
         return -1;
-    return chosen->room;
+    return fit.room;
 }
 
 int CZqPack::CompactCatalogRoom(qint64 catalogEnd)
@@ -622,6 +916,12 @@ int CZqPack::CompactCatalogRoom(qint64 catalogEnd)
 
 int CZqPack::WriteTail()
 {
+    // Whichever way this ends, no early search runs on.
+    struct CStopEarly
+    {
+        CZqPack& pack;
+        ~CStopEarly() { pack.StopEarlyCatalog(); }
+    } stopEarly{*this};
     if (!m_storage)
         return -1;
     try {
@@ -672,6 +972,7 @@ int CZqPack::WriteTail()
 
 int CZqPack::CloseArchive()
 {
+    StopEarlyCatalog();
     m_block.reset();
     m_storage.reset();
     m_catalog.clear();

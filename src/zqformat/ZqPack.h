@@ -8,7 +8,12 @@
 // plain volume then moves its data up behind the catalog, so that no unused
 // room stays in the file. That catalog is first coded into memory for several
 // rooms, side by side on threads of their own (CZqMemVolW), and the smallest
-// room that holds its own catalog is written. LZMA data starts a new chain
+// room that holds its own catalog is written. When the data stream will be one
+// LZMA chain in a single plain volume, every file's pointer is known before
+// its data is written: WriteHeader then starts that search on a thread of its
+// own on the pointers it predicts, and WriteTail writes what it found when the
+// catalog as written is the one it searched for (else it searches again, with
+// the same result). LZMA data starts a new chain
 // with every stream (the pieces that CZqChunkPlan cuts the content into), so
 // that readers can decode the chains side by side; a file's pointer is known
 // once its chain is written, at the latest when its block writer is replaced
@@ -30,19 +35,26 @@
 // Contract: one worker thread; no locks; blocks on file I/O and compression.
 // WriteTail of a single plain volume codes the catalog's tries on threads it
 // starts and joins before it returns; they touch only their own records,
-// writer and memory storage. Results are 0 or negative result codes; codes
-// thrown by the storage or the block writers are caught and returned (the
-// pause/cancel check of the caller's switcher may throw -9, which passes
-// through).
+// writer and memory storage. The early search that WriteHeader may start runs
+// on one thread of its own (its tries on threads it starts and joins) while
+// the worker writes the data: it works on a copy of the catalog's bytes made
+// on the worker thread and touches nothing the worker uses. WriteTail waits
+// for it; CloseArchive, the destructor and WriteTail's failures stop it
+// between tries and wait for it, so no thread outlives those calls. Results
+// are 0 or negative result codes; codes thrown by the storage or the block
+// writers are caught and returned (the pause/cancel check of the caller's
+// switcher may throw -9, which passes through).
 #include <QSharedPointer>
 #include <QPair>
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 #include "engine/QTree.h"
 #include "zqformat/BaseStorage.h"
 #include "zqformat/ZqBasicPointer.h"
+#include "zqformat/ZqChunkPlan.h"
 #include "zqformat/ZqVirtView.h"
 
 class CZqBlockW;
@@ -114,6 +126,11 @@ public:
     // WriteTail: 0 (the default) chooses them by cores and memory. The
     // archive is the same whatever the count.
     void SetCatalogTries(int tries) { m_catalogTries = qMax(0, tries); }
+    // Whether WriteHeader may start the catalog's search early (on by
+    // default); the archive is the same either way. Before WriteHeader.
+    void SetEarlyCatalog(bool on) { m_earlyAllowed = on; }
+    // After WriteTail: the catalog written is the one the early search coded.
+    bool UsedEarlyCatalog() const { return m_usedEarly; }
 
     // The items added from now on will be written stored (after a change
     // to CL_STORE): the LZMA pieces are sized from the data stream of the
@@ -124,9 +141,11 @@ public:
     int AddItem(const CTreeItemPtr& item);
 
     // Creates the storage and volume 1, reserves the catalog room and opens
-    // the first data block writer. 0; -5 when volume 1 cannot be created;
-    // -1 when the catalog room exceeds volume 1's data area, or on other
-    // failures; other codes thrown by the storage.
+    // the first data block writer; for one plain volume of one LZMA chain it
+    // starts the catalog's early search (on the items as added, serialised
+    // here; not when no thread can be had). 0; -5 when volume 1 cannot be
+    // created; -1 when the catalog room exceeds volume 1's data area, or on
+    // other failures; other codes thrown by the storage.
     int WriteHeader();
 
     // A folder: the current item; its pointer becomes 0, 0, 0. 0, or -1 for
@@ -150,9 +169,12 @@ public:
     // room and closes the storage; a single plain volume then has its data
     // moved up behind the catalog (GetCatalogRoom). 0 or a negative code (-1
     // when the catalog does not fit or the data cannot be moved). A single
-    // plain volume's catalog is coded on up to SetCatalogTries threads.
+    // plain volume's catalog is coded on up to SetCatalogTries threads; it
+    // waits for the early search first, and writes its result when that
+    // search coded the same catalog (no coding then).
     int WriteTail();
-    // Releases block writer and storage and clears the catalog. 0.
+    // Stops and waits for the early search, releases block writer and
+    // storage and clears the catalog. 0.
     int CloseArchive();
 
     // The block writer's room: bytes the next WriteItem takes at once.
@@ -177,9 +199,13 @@ public:
     static qint64 CatalogBufferFor(qint64 input);
 
 private:
+    struct CEarlyCatalog;
+
     CZqPack(const CZqPack&) = delete;
     CZqPack& operator=(const CZqPack&) = delete;
 
+    // How the LZMA data writer cuts the data stream of the items added.
+    CZqChunkPlan DataPlan() const;
     // Starts the block writer for the current level: 0, or the code a
     // failure threw (-1 for any other failure); never throws.
     int NewBlock();
@@ -202,12 +228,22 @@ private:
     // closed. 0, or -1 when a pointer cannot be resolved.
     int ResolvePending();
     // Tries of the catalog coded side by side for `plainLen` bytes of
-    // records: SetCatalogTries, else by cores and memory. At least 1.
-    int CatalogTries(qint64 plainLen) const;
+    // records: `asked` when above 0, else by cores and memory. At least 1.
+    // Any thread.
+    static int CatalogTries(int asked, qint64 plainLen);
+    // The archive will be one plain volume whose data is one LZMA chain:
+    // decided from the settings and the items added, before any is written.
+    bool OneChainArchive() const;
+    // Starts the early search on the pointers the items will get (after the
+    // first data block writer was opened); nothing when it cannot start.
+    void StartEarlyCatalog();
+    // Stops the early search between its tries and waits for it.
+    void StopEarlyCatalog();
     // Writes the catalog with the pointers of the smallest room it fits:
     // the room (the reserve when none smaller fits), or -1. The rooms are
-    // tried in memory; only the one chosen is written to the storage, at
-    // data offset 0.
+    // tried in memory (or were, by the early search, for this very
+    // catalog); only the one chosen is written to the storage, at data
+    // offset 0.
     qint64 FitCatalog();
     // Moves the data of the closed volume 1 from behind the reserve to
     // behind the room and zeroes the room past catalogEnd. 0 or -1.
@@ -233,6 +269,9 @@ private:
     int m_threads = 0;
     qint64 m_pieceCap = 0;
     int m_catalogTries = 0;
+    bool m_earlyAllowed = true;
+    bool m_usedEarly = false;
+    std::unique_ptr<CEarlyCatalog> m_early;
     // The data stream of the items written through LZMA; -1: every item.
     qint64 m_packedStream = -1;
     // Items whose pointer waits for the block writer: index and the input

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <memory>
 
 #include "backends/sevenzip/Plugin.h"
 #include "foundation/ResultCodes.h"
@@ -137,6 +138,11 @@ struct PackOptions
     int threads = 0;
     qint64 pieceCap = 0;
     int catalogTries = 0;
+    bool earlyCatalog = true;
+    // Items from this index on are written stored after a change of level
+    // (-1: none); the data is flushed before this item (-1: never).
+    int storedFrom = -1;
+    int flushBefore = -1;
     // Called once WriteTail succeeded, before the pack is closed.
     std::function<void(const CZqPack&)> afterTail;
 };
@@ -151,17 +157,28 @@ int PackEntries(const QString& path, const QList<Entry>& entries, const PackOpti
     pack.SetVolumeSize(o.volumeSize);
     pack.SetEncoderThreads(o.threads, o.pieceCap);
     pack.SetCatalogTries(o.catalogTries);
+    pack.SetEarlyCatalog(o.earlyCatalog);
     pack.SetVolumeSwitcher([&pack]() { return NextVolume(pack); });
     const CTreeItemList nodes = Nodes(entries);
-    for (const CTreeItemPtr& n : nodes)
-        if (pack.AddItem(n) != 0)
+    for (int i = 0; i < nodes.size(); ++i) {
+        if (i == o.storedFrom)
+            pack.MarkStoredItems();
+        if (pack.AddItem(nodes.at(i)) != 0)
             return -100;
+    }
     pack.SetMethod(o.method);
     pack.SetCompressLevel(o.level);
     int r = pack.WriteHeader();
     if (r != 0)
         return r;
     for (int i = 0; i < entries.size(); ++i) {
+        if (i == o.flushBefore || i == o.storedFrom) {
+            r = FlushAll(pack);
+            if (r == 0 && i == o.storedFrom)
+                r = pack.ChangeCompressLvl(CL_STORE);
+            if (r != 0)
+                return r;
+        }
         if (entries.at(i).dir) {
             r = pack.CreateDir(i);
         } else {
@@ -1444,5 +1461,113 @@ TEST(ZqPack, TheCatalogsRoomDoesNotDependOnHowManyTriesRunAtOnce)
         EXPECT_EQ(room[0], room[1]);
         // Past the header, whose archive identifier is drawn anew each time.
         EXPECT_TRUE(archive[0].mid(CZqPack::HeaderSize) == archive[1].mid(CZqPack::HeaderSize));
+    }
+}
+
+// The catalog's room searched for while the data is written, on the
+// pointers the files will get, is used exactly where the data is one chain
+// in one plain volume and the pointers come out as predicted; elsewhere the
+// search after the data takes over. Either way the archive is the one the
+// search after the data alone writes, and it reads back.
+TEST(ZqPack, TheEarlyCatalogSearchChangesNoArchive)
+{
+    QRandomGenerator rng(5);
+    QList<Entry> tiny;
+    tiny << Dir("top") << Dir("empty", 0);
+    for (int i = 0; i < 2500; ++i)
+        tiny << File(RandomName(rng, 10), TextOf(i, i % 60), i % 3 == 0 ? 1 : 0);
+    QList<Entry> few;
+    few << File("a.txt", TextOf(1, 5000)) << Dir("d") << File("b.txt", QByteArray(), 1) << File("c.bin", TestFiles::RandomBytes(3000, 9));
+    QList<Entry> folders;
+    folders << Dir("a") << Dir("b", 0);
+    struct Case
+    {
+        const char* what;
+        const QList<Entry>& entries;
+        EnCompressLevel level;
+        int method;
+        qint64 pieceCap;
+        int storedFrom;
+        int flushBefore;
+        bool early;
+    } cases[] = {
+        {"many tiny files, one chain", tiny, CL_LZMA5, 1, 0, -1, -1, true},
+        {"a few files, one chain", few, CL_LZMA6, 0, 0, -1, -1, true},
+        {"the last files stored", tiny, CL_LZMA5, 1, 0, 2000, -1, false},
+        {"every file stored after the change", few, CL_LZMA5, 1, 0, 0, -1, false},
+        {"several pieces", tiny, CL_LZMA5, 1, 16 << 10, -1, -1, false},
+        {"stored blocks", tiny, CL_STORE, 0, 0, -1, -1, false},
+        {"folders only", folders, CL_LZMA5, 1, 0, -1, -1, false},
+        // Predicted as one chain, but the writer was flushed half-way: a
+        // second chain, and pointers other than predicted.
+        {"flushed half-way", tiny, CL_LZMA5, 1, 0, -1, 1200, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        QByteArray archive[2];
+        bool used[2] = {true, true};
+        for (int k = 0; k < 2; ++k) {
+            PackOptions o;
+            o.level = c.level;
+            o.method = c.method;
+            o.pieceCap = c.pieceCap;
+            o.storedFrom = c.storedFrom;
+            o.flushBefore = c.flushBefore;
+            o.earlyCatalog = k == 0;
+            o.afterTail = [&](const CZqPack& pack) { used[k] = pack.UsedEarlyCatalog(); };
+            const QString path = dir.path() + QString("/x%1.zq").arg(k);
+            ASSERT_EQ(0, PackEntries(path, c.entries, o));
+            archive[k] = FileBytes(path);
+            EXPECT_TRUE(Expected(c.entries) == ReadEverything(path, QString(), 0));
+        }
+        EXPECT_EQ(c.early, used[0]);
+        EXPECT_FALSE(used[1]);
+        ASSERT_GT(archive[0].size(), int(CZqPack::HeaderSize));
+        EXPECT_TRUE(archive[0].mid(CZqPack::HeaderSize) == archive[1].mid(CZqPack::HeaderSize));
+    }
+}
+
+// A pack given up while its early search may still run stops that search
+// and waits for it: closed after some items, after all of them but before
+// its tail, or destroyed without closing. The same pack then writes a whole
+// archive whose early search is used.
+TEST(ZqPack, AnAbandonedPackStopsItsEarlyCatalogSearch)
+{
+    QRandomGenerator rng(8);
+    QList<Entry> entries;
+    for (int i = 0; i < 3000; ++i)
+        entries << File(RandomName(rng, 14), TextOf(i, 30));
+    const CTreeItemList nodes = Nodes(entries);
+    enum Way { CloseMidway, CloseBeforeTail, Destroy };
+    for (const Way way : {CloseMidway, CloseBeforeTail, Destroy}) {
+        SCOPED_TRACE(int(way));
+        QTemporaryDir dir;
+        std::unique_ptr<CZqPack> pack(new CZqPack);
+        pack->CreateArchive(dir.path() + "/x.zq");
+        for (const CTreeItemPtr& n : nodes)
+            ASSERT_EQ(0, pack->AddItem(n));
+        pack->SetMethod(1);
+        pack->SetCompressLevel(CL_LZMA5);
+        ASSERT_EQ(0, pack->WriteHeader());
+        const int written = way == CloseMidway ? entries.size() / 2 : entries.size();
+        for (int i = 0; i < written; ++i) {
+            ASSERT_EQ(0, pack->CreateItem(i));
+            ASSERT_EQ(0, WriteContent(*pack, entries.at(i).data));
+            ASSERT_EQ(0, pack->CloseItem());
+        }
+        if (way == Destroy) {
+            pack.reset();
+            continue;
+        }
+        EXPECT_EQ(0, pack->CloseArchive());
+        bool used = false;
+        PackOptions o;
+        o.level = CL_LZMA5;
+        o.method = 1;
+        o.afterTail = [&used](const CZqPack& p) { used = p.UsedEarlyCatalog(); };
+        ASSERT_EQ(0, PackEntries(dir.path() + "/y.zq", entries, o, pack.get()));
+        EXPECT_TRUE(used);
+        EXPECT_TRUE(Expected(entries) == ReadEverything(dir.path() + "/y.zq", QString(), 0));
     }
 }

@@ -290,7 +290,6 @@ bool SearchRoom(const CCatalogTemplate& tpl, const CRoomSearch& s, CRoomFit& fit
 
     const qint64 swing = qMax(kFillerKept, first.end / kSwingShare);
     CCatalogTry* chosen = nullptr;
-    CCatalogTry* lowest = nullptr;
     std::vector<CCatalogTry> batch;
     for (int k = 0; k < kRoomCandidates && !chosen; k += parallel) {
         if (stopped())
@@ -308,8 +307,6 @@ bool SearchRoom(const CCatalogTemplate& tpl, const CRoomSearch& s, CRoomFit& fit
         }
         if (run.empty())
             break;
-        if (!lowest)
-            lowest = run.front();
         CodeTries(run, s.reserved);
         for (CCatalogTry* t : run) {
             if (t->end >= 0 && t->end <= t->room) {
@@ -318,12 +315,14 @@ bool SearchRoom(const CCatalogTemplate& tpl, const CRoomSearch& s, CRoomFit& fit
             }
         }
     }
-    // Pointers into the reserve can be longer than pointers into a room the
-    // size of the catalog: a catalog that shrinks by more than the swing
-    // when it moves up fits the first size with filler to spare. It is
-    // tried in the room it took there, while that fits.
+    // The winning room is a step of the swing above the last that failed,
+    // so its filler can reach a swing; and pointers into the reserve can be
+    // longer than pointers into a room the size of the catalog, so the first
+    // size can fit with more to spare. A room whose filler is worth another
+    // coding is tried in the room its catalog took there, while that fits:
+    // the archive only gets smaller by it.
     CCatalogTry shrunk[kShrinks];
-    for (int i = 0; i < kShrinks && chosen && chosen == lowest && chosen->room - chosen->end > swing; ++i) {
+    for (int i = 0; i < kShrinks && chosen && chosen->room - chosen->end > kFillerKept; ++i) {
         if (stopped())
             return false;
         if (!prepare(shrunk[i], chosen->end))
@@ -331,7 +330,7 @@ bool SearchRoom(const CCatalogTemplate& tpl, const CRoomSearch& s, CRoomFit& fit
         codeOne(shrunk[i]);
         if (shrunk[i].end < 0 || shrunk[i].end > shrunk[i].room)
             break;
-        chosen = lowest = &shrunk[i];
+        chosen = &shrunk[i];
     }
     if (!chosen)
         chosen = &first;

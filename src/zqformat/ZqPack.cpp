@@ -158,20 +158,16 @@ struct CCatalogTemplate
     {
         const QList<CZqVRDescPtr>& headers = view.GetHeaders();
         const CZqVirtRecord<CZqVirtPointer>& endRec = view.GetEndRecord();
-        qint64 bound = endRec.GetSerSize();
-        for (const CZqVRDescPtr& rec : headers)
-            bound += rec->GetSerSize();
-        if (bound > std::numeric_limits<int>::max())
-            return false;
+        // Each record's size is asked once, here: on a catalog of many items
+        // that is a noticeable part of the work before the data stream.
         fixed = QByteArray();
-        fixed.reserve(int(bound));
         pointerSlots.clear();
         pointerSlots.reserve(size_t(headers.size()));
         QByteArray scratch;
         for (int i = 0; i < headers.size(); ++i) {
             const CZqVRDesc& rec = *headers.at(i);
             const qint64 size = rec.GetSerSize();
-            if (!rec.m_object || size <= 0 || size > std::numeric_limits<int>::max())
+            if (!rec.m_object || size <= 0 || qint64(fixed.size()) + size > std::numeric_limits<int>::max())
                 return false;
             scratch.resize(int(size));
             CZqMemW out(scratch.data(), scratch.size());
@@ -186,6 +182,8 @@ struct CCatalogTemplate
             fixed.append(scratch.constData() + tagLen + ptrLen, int(size) - tagLen - ptrLen);
         }
         const qint64 endSize = endRec.GetSerSize();
+        if (qint64(fixed.size()) + endSize > std::numeric_limits<int>::max())
+            return false;
         scratch.resize(int(endSize));
         CZqMemW out(scratch.data(), scratch.size());
         if (endRec.Serialize(out) != endSize)

@@ -22,6 +22,7 @@
 
 #include "support/TestFiles.h"
 #include "support/TestTimeouts.h"
+#include "support/ZipCryptoCheck.h"
 
 // Readable failure messages for texts.
 void PrintTo(const QString& text, std::ostream* os)
@@ -81,6 +82,19 @@ bool Tool(const QString& dir, const QString& program, const QStringList& args)
     p.setProcessEnvironment(ZqEnvironment());
     p.start(program, args);
     return Collect(p, QByteArray()).status == 0;
+}
+
+bool ZipCryptoRejecting(const QString& dir, const QString& archive, const QStringList& args, const QByteArray& wrong)
+{
+    const QString path = QDir(dir).filePath(archive);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        QFile::remove(path);
+        if (!Tool(dir, "zip", args))
+            return false;
+        if (!ZipCryptoCheck::PassesAnyEntry(TestFiles::Read(path), wrong))
+            return true;
+    }
+    return false;
 }
 
 // Runs zq on a pseudo-terminal and plays the conversation. The output has

@@ -49,6 +49,12 @@ Result Collect(QProcess& p, const QByteArray& input);
 // Runs another program; true when it exits with 0.
 bool Tool(const QString& dir, const QString& program, const QStringList& args);
 
+// Runs zip with `args` (which give the archive `archive`, relative to `dir`,
+// and the password) until the archive's ZipCrypto check turns `wrong` away
+// for every entry: a wrong password passes it one time in 256, and the
+// entry then fails as damage would. True when such an archive was made.
+bool ZipCryptoRejecting(const QString& dir, const QString& archive, const QStringList& args, const QByteArray& wrong);
+
 // One step of a terminal conversation: wait until the output holds `expect`
 // (after the previous step's match), then type `type`.
 struct Step

@@ -222,7 +222,7 @@ TEST_F(ConsoleCli, ZipRoundTripAndPasswordStatuses)
 
     // A ZIP with encrypted entries made by Debian's zip: the listing needs no
     // password, the extraction does.
-    ASSERT_TRUE(Tool(Path("src"), "zip", {"-q", "-r", "-P", "secret", "../enc.zip", "."}));
+    ASSERT_TRUE(ZipCryptoRejecting(Path("src"), "../enc.zip", {"-q", "-r", "-P", "secret", "../enc.zip", "."}, "nope"));
     struct Case
     {
         QStringList args;

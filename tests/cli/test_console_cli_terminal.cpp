@@ -352,7 +352,8 @@ TEST_F(ConsoleCli, AGivenPasswordThatDoesNotOpenTheArchiveIsCalledWrong)
     Write(Path("p/a.txt"), "hello\n");
     Write(Path("p/b.txt"), "second\n");
     ASSERT_EQ(Zq(m_dir, {"a", "-f", "-pass=secret", "enc", "p/a.txt", "p/b.txt"}).status, 0);
-    ASSERT_TRUE(Tool(Path("p"), "zip", {"-q", "-P", "secret", "../crypto.zip", "a.txt", "b.txt"}));
+    ASSERT_TRUE(ZipCryptoRejecting(Path("p"), "../crypto.zip", {"-q", "-P", "secret", "../crypto.zip", "a.txt", "b.txt"},
+                                   "nope"));
     ASSERT_TRUE(Tool(Path("p"), "7z", {"a", "-bd", "-tzip", "-mem=AES256", "-psecret", "../aes.zip", "a.txt", "b.txt"}));
     ASSERT_TRUE(Tool(Path("p"), "7z", {"a", "-bd", "-psecret", "../enc.7z", "a.txt", "b.txt"}));
     ASSERT_TRUE(Tool(Path("p"), "7z", {"a", "-bd", "-psecret", "-mhe=on", "../headers.7z", "a.txt", "b.txt"}));

@@ -42,16 +42,15 @@ inline int DataOffset(const QByteArray& zip, const QString& name)
     return at + 30 + qFromLittleEndian<quint16>(h + 26) + qFromLittleEndian<quint16>(h + 28);
 }
 
-// True when `password` passes the check of the entry `name` (or the entry
-// is not found or not encrypted: nothing tells it is wrong).
-inline bool Passes(const QByteArray& zip, const QString& name, const QByteArray& password)
+// True when `password` passes the check of the entry whose local header
+// starts at `at` (or the entry is not encrypted: nothing tells it is wrong).
+inline bool PassesAt(const QByteArray& zip, int at, const QByteArray& password)
 {
-    const int at = LocalHeader(zip, name);
-    if (at < 0)
+    if (at < 0 || at + 30 > zip.size())
         return true;
     const uchar* h = reinterpret_cast<const uchar*>(zip.constData() + at);
     const quint16 flags = qFromLittleEndian<quint16>(h + 6);
-    const int data = DataOffset(zip, name);
+    const int data = at + 30 + qFromLittleEndian<quint16>(h + 26) + qFromLittleEndian<quint16>(h + 28);
     if (!(flags & 1) || data + 12 > zip.size())
         return true;
     quint32 k0 = 0x12345678u, k1 = 0x23456789u, k2 = 0x34567890u;
@@ -71,6 +70,24 @@ inline bool Passes(const QByteArray& zip, const QString& name, const QByteArray&
     // Readers compare with the high byte of the CRC, or of the time when the
     // sizes follow the data: either match lets it through.
     return last == h[17] || last == h[11];
+}
+
+// True when `password` passes the check of the entry `name` (or the entry
+// is not found or not encrypted).
+inline bool Passes(const QByteArray& zip, const QString& name, const QByteArray& password)
+{
+    return PassesAt(zip, LocalHeader(zip, name), password);
+}
+
+// True when `password` passes the check of any encrypted entry of `zip`.
+inline bool PassesAnyEntry(const QByteArray& zip, const QByteArray& password)
+{
+    for (int at = zip.indexOf("PK\x03\x04"); at >= 0; at = zip.indexOf("PK\x03\x04", at + 4)) {
+        const uchar* h = reinterpret_cast<const uchar*>(zip.constData() + at);
+        if (at + 30 <= zip.size() && (qFromLittleEndian<quint16>(h + 6) & 1) && PassesAt(zip, at, password))
+            return true;
+    }
+    return false;
 }
 
 // True when one of `wrong` (other than `password`) passes the check of one

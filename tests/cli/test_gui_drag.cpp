@@ -39,9 +39,17 @@ xdotool windowsize --sync $from 600 500 windowmove --sync $from 0 0 || stop 92
 xdotool windowsize --sync $to 600 500 windowmove --sync $to 640 0 || stop 93
 arrived=no
 for i in $(seq 1 $((20 * ${ZQ_SCALE:-1}))); do
-  # A window that does not take the focus (one that a progress window
-  # blocks) ends the tries.
-  timeout $((10 * ${ZQ_SCALE:-1})) xdotool windowfocus --sync $from || stop 94
+  # A source window that does not take the focus is blocked by the progress
+  # window of a drop still being carried out (a loaded machine can take
+  # longer than the check below waits): wait for that drop to arrive.
+  if ! timeout $((10 * ${ZQ_SCALE:-1})) xdotool windowfocus --sync $from; then
+    [ $i = 1 ] && stop 94
+    for j in $(seq 1 $((1200 * ${ZQ_SCALE:-1}))); do
+      sh "$ZQ_CHECK" && { arrived=yes; break; }
+      sleep 0.1
+    done
+    break
+  fi
   # Home is the parent row, Down selects a.txt below it.
   xdotool key --delay 200 Home Down
   xdotool mousemove --sync $ZQ_ROW_X $ZQ_ROW_Y mousedown 1

@@ -13,8 +13,9 @@ int main(int argc, char** argv)
     ReserveHeapInLargePages();
     // File names keep their bytes also where they are not UTF-8.
     FileNameBytes::InstallAsLocaleCodec();
-    // Extracted modes follow the umask; read here, before any thread exists.
-    ProcessUmask();
+    // Extracted modes follow the umask; read here, before any thread exists,
+    // where setting it back and forth is safe and cheaper than asking /proc.
+    KeepUmaskBeforeThreads();
     // Before any thread exists: Ctrl-C and SIGTERM cancel the operation.
     Interrupt::Install();
     // The first call records this thread as the main thread.

@@ -1,6 +1,7 @@
 #include "engine/ExtractedModes.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -28,6 +29,8 @@ int UmaskFromStatus()
     }
     return -1;
 }
+
+std::atomic<int> g_keptUmask{-1};
 
 int ReadUmask()
 {
@@ -68,8 +71,18 @@ void ApplyFolderPermissions(const QByteArray& path, int permissions)
 
 int ProcessUmask()
 {
+    const int kept = g_keptUmask.load(std::memory_order_acquire);
+    if (kept >= 0)
+        return kept;
     static const int mask = ReadUmask();
     return mask;
+}
+
+void KeepUmaskBeforeThreads()
+{
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    g_keptUmask.store(int(mask & 0777), std::memory_order_release);
 }
 
 int StoredPermissions(quint64 storedMode)

@@ -15,13 +15,20 @@
 //
 // Contract: any thread; no lock; never throws. A CFolderModes is used by
 // one extraction at a time. ProcessUmask is read once and then kept; the
-// programs read it in main before any thread exists.
+// programs read it in main before any thread exists (KeepUmaskBeforeThreads
+// excepted, as its comment says).
 #include <QList>
 #include <QPair>
 #include <QString>
 
 // The umask of the process, read once.
 int ProcessUmask();
+
+// Reads the umask by setting it and setting it back (umask(2) has no other
+// way), and keeps it for ProcessUmask, which then reads nothing. While the
+// mask is changed a file that another thread creates would get the wrong
+// one: only for main, before any thread exists.
+void KeepUmaskBeforeThreads();
 
 // The permission bits (within 0777, less the umask) of a stored POSIX
 // mode; -1 for none.

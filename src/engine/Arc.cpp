@@ -238,7 +238,7 @@ int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, co
     // Where the user is asked, such a source may be tried again or left out
     // and named instead.
     QStringList names;
-    while (isDir ? !ListFolder(path, names) : !SourceReadable(path)) {
+    while (isDir ? !ListFolder(path, names) : !SourceReadable(path, st)) {
         const int error = errno;
         if (m_AskAboutUnreadable) {
             if (RetryUnreadable(path, error))
@@ -281,9 +281,11 @@ int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, co
     return result;
 }
 
-bool IArc::SourceReadable(const QString& path)
+bool IArc::SourceReadable(const QString& path, const struct stat& entry)
 {
-    return CanReadContent(path);
+    // A tree of many small files would otherwise pay a second look at each;
+    // a file whose mode leaves a doubt is asked of the system.
+    return ReadableByItsMode(entry) || CanReadContent(path);
 }
 
 bool IArc::RetryUnreadable(const QString& path, int systemError)

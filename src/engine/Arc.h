@@ -164,8 +164,9 @@ public:
 
 protected:
     // Whether the file to store can be opened for reading now (errno set
-    // when not); CanReadContent. Tests replace it.
-    virtual bool SourceReadable(const QString& path);
+    // when not): what its status `entry` (just taken) shows where that is
+    // certain, else CanReadContent. Tests replace it.
+    virtual bool SourceReadable(const QString& path, const struct stat& entry);
 
 private:
     IArc(const IArc&) = delete;

@@ -477,9 +477,15 @@ qint64 CZqPack::CalculateApproximateHeaderSize(const CZqBlockW& catalogWriter) c
 
     // Data pointers never point further than the data stream.
     const qint64 stream = m_catalog.GetDataStreamSize();
+    // Each record's size is asked once: the bound of the pointers needs the
+    // records' total, and the catalog's size that total again.
     qint64 plainRecords = 0;
-    for (const CZqVRDescPtr& rec : headers)
+    qint64 files = 0;
+    for (const CZqVRDescPtr& rec : headers) {
         plainRecords = SatAdd(plainRecords, rec->GetSerSize());
+        if (!rec->m_object->IsDir())
+            ++files;
+    }
 
     // Bounds of the three parts of a file's data pointer. The stream on
     // disk is at most a few times the plain stream (block framing, LZMA's
@@ -501,12 +507,8 @@ qint64 CZqPack::CalculateApproximateHeaderSize(const CZqBlockW& catalogWriter) c
 
     // The catalog as written: every header record (a file's pointer at its
     // largest), then the end record.
-    qint64 sum = 0;
-    for (const CZqVRDescPtr& rec : headers) {
-        sum = SatAdd(sum, rec->GetSerSize());
-        if (!rec->m_object->IsDir())
-            sum = SatAdd(sum, pointerGrowth);
-    }
+    const qint64 growth = pointerGrowth > 0 && files > kNoLimit / pointerGrowth ? kNoLimit : files * pointerGrowth;
+    qint64 sum = SatAdd(plainRecords, growth);
     sum = SatAdd(sum, m_catalog.GetEndRecord().GetSerSize());
     sum = SatAdd(sum, 2 + CZqInt::GetSerSize(m_storage ? m_storage->CalcHeaderSize(0) : HeaderSize) + 2);
 

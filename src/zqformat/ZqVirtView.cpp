@@ -63,7 +63,8 @@ IDescrablePtr CZqVirtView::FabBuilder(qint64 tag)
 int CZqVirtView::AddItem(const CTreeItemPtr& node)
 {
     const CItemDescr& item = *node->m_Item;
-    CZqItemDescrPtr d(new CZqItemDescr);
+    // Each record in one allocation with its reference count.
+    CZqItemDescrPtr d = CZqItemDescrPtr::create();
     d->m_id.SetValue(item.m_Index);
     const CTreeItemPtr parent = node->GetParent();
     // A parent that belongs to no item list (a writer's bare root) leaves the
@@ -91,8 +92,8 @@ int CZqVirtView::AddItem(const CTreeItemPtr& node)
     qint64 bodyTag;
     if (item.m_Attr & ITEM_ATTR_DIRECTORY)
     {
-        QSharedPointer<CZqDirHdr> h(new CZqDirHdr(QString()));
-        QSharedPointer<CZqDirBody> b(new CZqDirBody(QString()));
+        QSharedPointer<CZqDirHdr> h = QSharedPointer<CZqDirHdr>::create(QString());
+        QSharedPointer<CZqDirBody> b = QSharedPointer<CZqDirBody>::create(QString());
         h->m_descr = d;
         b->Init(*h);
         hdr = h;
@@ -102,8 +103,8 @@ int CZqVirtView::AddItem(const CTreeItemPtr& node)
     }
     else
     {
-        QSharedPointer<CZqFileHdr> h(new CZqFileHdr(QString()));
-        QSharedPointer<CZqFileBody> b(new CZqFileBody(QString()));
+        QSharedPointer<CZqFileHdr> h = QSharedPointer<CZqFileHdr>::create(QString());
+        QSharedPointer<CZqFileBody> b = QSharedPointer<CZqFileBody>::create(QString());
         h->m_descr = d;
         b->Init(*h);
         hdr = h;
@@ -111,8 +112,8 @@ int CZqVirtView::AddItem(const CTreeItemPtr& node)
         hdrTag = ZQ_TAG_FILE_HDR;
         bodyTag = ZQ_TAG_FILE_BODY;
     }
-    m_headers.append(CZqVRDescPtr(new CZqVRDesc(hdrTag, hdr)));
-    m_bodies.append(CZqVRDescPtr(new CZqVRDesc(bodyTag, body)));
+    m_headers.append(CZqVRDescPtr::create(hdrTag, hdr));
+    m_bodies.append(CZqVRDescPtr::create(bodyTag, body));
     return 0;
 }
 

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringBuilder>
 
 #include "foundation/FailureNote.h"
 #include "foundation/FileNameBytes.h"
@@ -158,7 +159,8 @@ bool IArc::ListFolder(const QString& path, QStringList& names)
     return true;
 }
 
-int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, const CTreeItemPtr& parent)
+int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, const CTreeItemPtr& parent,
+                              const QString& folder)
 {
     m_Emiter->CheckCondition(true);
 
@@ -209,9 +211,22 @@ int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, co
 
     CTreeItemPtr node(new CTreeItem);
     CItemDescr& item = *node->m_Item;
-    // Described from the look taken above, not a second one.
-    if (item.InitByFI(QFileInfo(path), &st) != 0)
-        return Rc::kFailed;
+    // Described from the look taken above, not a second one. Below a
+    // collected folder the clean path is that folder's and the name (which
+    // is neither "." nor ".." and holds no slash): a tree of many small
+    // files is spared the file information's work for each.
+    if (folder.isEmpty()) {
+        if (item.InitByFI(QFileInfo(path), &st) != 0)
+            return Rc::kFailed;
+    } else {
+        const QStringRef name = path.midRef(path.lastIndexOf(QLatin1Char('/')) + 1);
+        QString absolute = IsLastSlash(folder) ? QString(folder % name) : QString(folder % QLatin1Char('/') % name);
+        if (absolute == path)
+            absolute = path;
+        if (item.InitByEntry(absolute, st, folder, m_LastExt) != 0)
+            return Rc::kFailed;
+        m_LastExt = item.m_Path.m_Ext;
+    }
     item.m_Index = m_Items.size();
     item.SetInArcParent(inArcParent);
 
@@ -270,8 +285,9 @@ int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, co
     if (isDir) {
         const QString childParent = holder->m_Item->GetInarcFullPath();
         const QString prefix = path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+        const QString own = item.m_Path.FullPath();
         for (const QString& name : qAsConst(names)) {
-            const int rc = AddItem2ArchiveHlp(prefix + name, childParent, holder);
+            const int rc = AddItem2ArchiveHlp(prefix + name, childParent, holder, own);
             if (rc == Rc::kArchiveIntoItself)
                 result = Rc::kArchiveIntoItself;
             else if (!m_UnreadablePath.isEmpty())

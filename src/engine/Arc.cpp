@@ -29,6 +29,7 @@
 
 IArc::IArc()
     : m_Emiter(new CDelayedProgressEmiter)
+    , m_User(unsigned(::geteuid()))
 {
 }
 
@@ -78,6 +79,7 @@ int IArc::AddItem2Archive(const QString& source, const QString& inArcFolder)
     m_UnreadablePath.clear();
     // The archive may have come or gone since the last collection.
     m_ArcIdFor.clear();
+    m_User = unsigned(::geteuid());
     return AddItem2ArchiveHlp(GetFullPath(source), inArcFolder, CTreeItemPtr());
 }
 
@@ -301,7 +303,7 @@ bool IArc::SourceReadable(const QString& path, const struct stat& entry)
 {
     // A tree of many small files would otherwise pay a second look at each;
     // a file whose mode leaves a doubt is asked of the system.
-    return ReadableByItsMode(entry) || CanReadContent(path);
+    return ReadableByItsMode(entry, m_User) || CanReadContent(path);
 }
 
 bool IArc::RetryUnreadable(const QString& path, int systemError)

@@ -197,6 +197,7 @@ private:
 
     QHash<QString, int> m_InArcNames; // in-archive path -> position in m_Items
     QString m_LastExt;        // the last collected item's extension, which its neighbours share
+    unsigned m_User;          // the effective user id, taken once per collection
     QString m_ArcIdFor;       // the archive path m_ArcDev and m_ArcIno were read for
     bool m_ArcExists = false;
     quint64 m_ArcDev = 0;

@@ -160,6 +160,26 @@ bool HoldsRawBytes(const QString& text)
     return false;
 }
 
+int EncodedSize(QStringView text)
+{
+    // Below the surrogates every code is one UTF-8 sequence of a length it
+    // gives itself; a pair, a raw byte or a lone surrogate leaves it to
+    // Encode.
+    int size = 0;
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u < 0x80)
+            size += 1;
+        else if (u < 0x800)
+            size += 2;
+        else if (u >= 0xD800 && u <= 0xDFFF)
+            return Encode(text).size();
+        else
+            size += 3;
+    }
+    return size;
+}
+
 QByteArray Encode(QStringView text)
 {
     const QChar* begin = text.data();

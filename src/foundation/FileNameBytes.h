@@ -24,6 +24,9 @@ QString Decode(const char* bytes, int size);
 inline QString Decode(const QByteArray& bytes) { return Decode(bytes.constData(), bytes.size()); }
 QByteArray Encode(QStringView text);
 inline QByteArray Encode(const QString& text) { return Encode(QStringView(text)); }
+// Encode(text).size(), counted without making the bytes where the text
+// holds no surrogate (almost every name).
+int EncodedSize(QStringView text);
 // Whether the bytes are valid UTF-8 (no overlong forms, no surrogates).
 bool IsUtf8(const char* bytes, int size);
 inline bool IsUtf8(const QByteArray& bytes) { return IsUtf8(bytes.constData(), bytes.size()); }

@@ -147,7 +147,9 @@ qint64 CZqText::GetSerSize() const
 {
     if (m_text.isEmpty())
         return 1;
-    const int n = FileNameBytes::Encode(m_text).size();
+    // Asked of every record more than once while a catalog is made: counted,
+    // not encoded.
+    const int n = FileNameBytes::EncodedSize(m_text);
     return CZqInt::GetSerSize(n) + n;
 }
 

@@ -28,7 +28,6 @@ void CZqVirtView::clear()
 {
     m_baseFolder.clear();
     m_headers.clear();
-    m_bodies.clear();
     ResetEndRecord();
     m_totalSize = 0;
     m_dataStreamSize = 0;
@@ -86,35 +85,36 @@ int CZqVirtView::AddItem(const CTreeItemPtr& node)
         m_dataStreamSize += 1 + d->GetSerSize() + CZqInt::GetSerSize(size) + size + 1;
     }
 
+    // The header shares the descriptor and the item's node: a catalog of
+    // many items makes nothing else for each.
     IDescrablePtr hdr;
-    IDescrablePtr body;
     qint64 hdrTag;
-    qint64 bodyTag;
     if (item.m_Attr & ITEM_ATTR_DIRECTORY)
     {
-        QSharedPointer<CZqDirHdr> h = QSharedPointer<CZqDirHdr>::create(QString());
-        QSharedPointer<CZqDirBody> b = QSharedPointer<CZqDirBody>::create(QString());
-        h->m_descr = d;
-        b->Init(*h);
-        hdr = h;
-        body = b;
+        hdr = QSharedPointer<CZqDirHdr>::create(d, node);
         hdrTag = ZQ_TAG_DIR_HDR;
-        bodyTag = ZQ_TAG_DIR_BODY;
     }
     else
     {
-        QSharedPointer<CZqFileHdr> h = QSharedPointer<CZqFileHdr>::create(QString());
-        QSharedPointer<CZqFileBody> b = QSharedPointer<CZqFileBody>::create(QString());
-        h->m_descr = d;
-        b->Init(*h);
-        hdr = h;
-        body = b;
+        hdr = QSharedPointer<CZqFileHdr>::create(d, node);
         hdrTag = ZQ_TAG_FILE_HDR;
-        bodyTag = ZQ_TAG_FILE_BODY;
     }
     m_headers.append(CZqVRDescPtr::create(hdrTag, hdr));
-    m_bodies.append(CZqVRDescPtr::create(bodyTag, body));
     return 0;
+}
+
+QList<CZqVRDescPtr> CZqVirtView::GetBodies() const
+{
+    QList<CZqVRDescPtr> bodies;
+    bodies.reserve(m_headers.size());
+    for (const CZqVRDescPtr& rec : m_headers)
+    {
+        const qint64 tag = rec->m_tag.value() == ZQ_TAG_DIR_HDR ? ZQ_TAG_DIR_BODY : ZQ_TAG_FILE_BODY;
+        IDescrablePtr body = FabBuilder(tag);
+        body->m_descr = rec->m_object->m_descr;
+        bodies.append(CZqVRDescPtr::create(tag, body));
+    }
+    return bodies;
 }
 
 int CZqVirtView::ProcessHeaderPointer(IZqBaseR& in, const Seeker& seek)
@@ -150,7 +150,6 @@ qint64 CZqVirtView::DeSerializeHeaders(CZqBlockRdr& rdr)
 qint64 CZqVirtView::DeSerializeHeaders(IZqBaseR& in, const Seeker& seek)
 {
     m_headers.clear();
-    m_bodies.clear();
     m_followed.clear();
     qint64 sum = 0;
     const int limit = m_recordLimit > 0 ? m_recordLimit : std::numeric_limits<int>::max();

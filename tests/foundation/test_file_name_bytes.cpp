@@ -3,6 +3,8 @@
 // makes Qt's own file calls keep such names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,6 +41,19 @@ TEST(FileNameBytes, AnyBytesComeBackAndUtf8ReadsAsText)
         const QString text = FileNameBytes::Decode(row.bytes);
         EXPECT_EQ(FileNameBytes::Encode(text), row.bytes);
         EXPECT_EQ(FileNameBytes::EncodedSize(text), row.bytes.size());
+        // Written in place where the text is plain UTF-8 and fits, to the
+        // last byte of the room.
+        char room[64];
+        const int capacity = row.bytes.size();
+        const int written = FileNameBytes::EncodePlain(text, room, capacity);
+        const bool plain = row.utf8 && std::none_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
+        EXPECT_EQ(written, plain ? row.bytes.size() : -1);
+        if (plain) {
+            EXPECT_EQ(QByteArray(room, written), row.bytes);
+            if (capacity > 0) {
+                EXPECT_EQ(FileNameBytes::EncodePlain(text, room, capacity - 1), -1);
+            }
+        }
         EXPECT_EQ(FileNameBytes::HoldsRawBytes(text), !row.utf8);
         if (row.utf8) {
             EXPECT_EQ(text, QString::fromUtf8(row.bytes));

@@ -594,12 +594,22 @@ int CZqPack::CreateItem(int index)
 
     // Tag, descriptor and size; the content and the end byte that follow
     // complete the size as a one-chunk binary.
+    // A usual record is made on the stack: every file writes one.
     const CZqItemDescr& d = *hdr->m_descr;
-    QByteArray record(int(1 + d.GetSerSize() + CZqInt::MaxSerSize) + CZqInt::MaxSerSize, '\0');
-    CZqMemW out(record.data(), record.size());
+    const qint64 bound = 1 + d.GetSerSize() + 2 * CZqInt::MaxSerSize;
+    char onStack[1024];
+    QByteArray onHeap;
+    char* record = onStack;
+    if (bound > qint64(sizeof(onStack))) {
+        if (bound > std::numeric_limits<int>::max())
+            return -1;
+        onHeap = QByteArray(int(bound), '\0');
+        record = onHeap.data();
+    }
+    CZqMemW out(record, bound);
     if (CZqInt(ZQ_TAG_FILE_BODY).Serialize(out) <= 0 || d.Serialize(out) <= 0 || d.m_size.Serialize(out) <= 0)
         return -1;
-    return WriteAll(record.constData(), out.written());
+    return WriteAll(record, out.written());
 }
 
 qint64 CZqPack::WriteItem(const char* data, qint64 length)

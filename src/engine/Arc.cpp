@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringBuilder>
 
 #include "foundation/FailureNote.h"
 #include "foundation/FileNameBytes.h"
@@ -28,6 +29,7 @@
 
 IArc::IArc()
     : m_Emiter(new CDelayedProgressEmiter)
+    , m_User(unsigned(::geteuid()))
 {
 }
 
@@ -77,6 +79,7 @@ int IArc::AddItem2Archive(const QString& source, const QString& inArcFolder)
     m_UnreadablePath.clear();
     // The archive may have come or gone since the last collection.
     m_ArcIdFor.clear();
+    m_User = unsigned(::geteuid());
     return AddItem2ArchiveHlp(GetFullPath(source), inArcFolder, CTreeItemPtr());
 }
 
@@ -158,7 +161,8 @@ bool IArc::ListFolder(const QString& path, QStringList& names)
     return true;
 }
 
-int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, const CTreeItemPtr& parent)
+int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, const CTreeItemPtr& parent,
+                              const QString& folder)
 {
     m_Emiter->CheckCondition(true);
 
@@ -209,9 +213,22 @@ int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, co
 
     CTreeItemPtr node(new CTreeItem);
     CItemDescr& item = *node->m_Item;
-    // Described from the look taken above, not a second one.
-    if (item.InitByFI(QFileInfo(path), &st) != 0)
-        return Rc::kFailed;
+    // Described from the look taken above, not a second one. Below a
+    // collected folder the clean path is that folder's and the name (which
+    // is neither "." nor ".." and holds no slash): a tree of many small
+    // files is spared the file information's work for each.
+    if (folder.isEmpty()) {
+        if (item.InitByFI(QFileInfo(path), &st) != 0)
+            return Rc::kFailed;
+    } else {
+        const QStringRef name = path.midRef(path.lastIndexOf(QLatin1Char('/')) + 1);
+        QString absolute = IsLastSlash(folder) ? QString(folder % name) : QString(folder % QLatin1Char('/') % name);
+        if (absolute == path)
+            absolute = path;
+        if (item.InitByEntry(absolute, st, folder, m_LastExt) != 0)
+            return Rc::kFailed;
+        m_LastExt = item.m_Path.m_Ext;
+    }
     item.m_Index = m_Items.size();
     item.SetInArcParent(inArcParent);
 
@@ -238,7 +255,7 @@ int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, co
     // Where the user is asked, such a source may be tried again or left out
     // and named instead.
     QStringList names;
-    while (isDir ? !ListFolder(path, names) : !SourceReadable(path)) {
+    while (isDir ? !ListFolder(path, names) : !SourceReadable(path, st)) {
         const int error = errno;
         if (m_AskAboutUnreadable) {
             if (RetryUnreadable(path, error))
@@ -270,8 +287,9 @@ int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, co
     if (isDir) {
         const QString childParent = holder->m_Item->GetInarcFullPath();
         const QString prefix = path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+        const QString own = item.m_Path.FullPath();
         for (const QString& name : qAsConst(names)) {
-            const int rc = AddItem2ArchiveHlp(prefix + name, childParent, holder);
+            const int rc = AddItem2ArchiveHlp(prefix + name, childParent, holder, own);
             if (rc == Rc::kArchiveIntoItself)
                 result = Rc::kArchiveIntoItself;
             else if (!m_UnreadablePath.isEmpty())
@@ -281,9 +299,11 @@ int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, co
     return result;
 }
 
-bool IArc::SourceReadable(const QString& path)
+bool IArc::SourceReadable(const QString& path, const struct stat& entry)
 {
-    return CanReadContent(path);
+    // A tree of many small files would otherwise pay a second look at each;
+    // a file whose mode leaves a doubt is asked of the system.
+    return ReadableByItsMode(entry, m_User) || CanReadContent(path);
 }
 
 bool IArc::RetryUnreadable(const QString& path, int systemError)

@@ -110,7 +110,11 @@ public:
     // link (given or inside a folder) is collected as the link itself where
     // the writer StoresLinks, else left out with -17 and listed in
     // m_SkippedLinks. `parent` is null for a top-level source.
-    int AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, const CTreeItemPtr& parent);
+    // `folder`: for an entry of a listed folder, that folder's own path as
+    // its item holds it (absolute and clean); the entry's is that and its
+    // name. Empty: the path is made absolute and clean from `path`.
+    int AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, const CTreeItemPtr& parent,
+                           const QString& folder = QString());
 
     // Whether a file about to be written over `existing` may replace it;
     // asks the replace and read-only questions as needed. False also when
@@ -164,8 +168,9 @@ public:
 
 protected:
     // Whether the file to store can be opened for reading now (errno set
-    // when not); CanReadContent. Tests replace it.
-    virtual bool SourceReadable(const QString& path);
+    // when not): what its status `entry` (just taken) shows where that is
+    // certain, else CanReadContent. Tests replace it.
+    virtual bool SourceReadable(const QString& path, const struct stat& entry);
 
 private:
     IArc(const IArc&) = delete;
@@ -191,6 +196,8 @@ private:
     int AsLinkItem(CItemDescr& item, const QString& path);
 
     QHash<QString, int> m_InArcNames; // in-archive path -> position in m_Items
+    QString m_LastExt;        // the last collected item's extension, which its neighbours share
+    unsigned m_User;          // the effective user id, taken once per collection
     QString m_ArcIdFor;       // the archive path m_ArcDev and m_ArcIno were read for
     bool m_ArcExists = false;
     quint64 m_ArcDev = 0;

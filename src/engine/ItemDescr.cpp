@@ -85,16 +85,18 @@ bool CPathStruct::IsNameIn(const QString& path, const QString& folder)
     return std::find(p + cut + 1, p + size, slash) == p + size;
 }
 
-void CPathStruct::SetFullPathIn(const QString& path, const QString& folder)
+void CPathStruct::SetFullPathIn(const QString& path, const QString& folder, const QString& ext)
 {
     if (!IsNameIn(path, folder)) {
-        SetFullPath(path);
+        m_FullPath = path;
+        SplitPath(m_Name, m_Dir, path);
+        ResetExtAs(ext);
         return;
     }
     m_FullPath = path;
     m_Dir = folder;
     m_Name = path.mid(folder.size() + 1);
-    ResetExt();
+    ResetExtAs(ext);
 }
 
 void CPathStruct::SetFileIn(const QString& path, const QString& folder, const QString& ext)
@@ -186,16 +188,29 @@ int CItemDescr::InitByFI(const QFileInfo& info, const struct stat* entry)
     // Two looks at the file at most (the entry itself, and what a link
     // leads to), whatever the description needs: a tree of many small files
     // pays them for every entry.
-    const QByteArray name = QFile::encodeName(absolute);
     struct stat own;
     // A dangling link is still an entry on disk: it is described as a link.
     if (entry)
         own = *entry;
-    else if (::lstat(name.constData(), &own) != 0)
+    else if (::lstat(QFile::encodeName(absolute).constData(), &own) != 0)
         return Rc::kFailed;
+    return InitFrom(absolute, own, &info, QString(), QString());
+}
+
+int CItemDescr::InitByEntry(const QString& absolute, const struct stat& entry, const QString& folder,
+                            const QString& ext)
+{
+    return InitFrom(absolute, entry, nullptr, folder, ext);
+}
+
+int CItemDescr::InitFrom(const QString& absolute, const struct stat& own, const QFileInfo* given,
+                         const QString& folder, const QString& ext)
+{
     const bool link = S_ISLNK(own.st_mode);
     struct stat st = own;
-    if (link && ::stat(name.constData(), &st) != 0) {
+    if (link && ::stat(QFile::encodeName(absolute).constData(), &st) != 0) {
+        const QFileInfo made = given ? QFileInfo() : QFileInfo(absolute);
+        const QFileInfo& info = given ? *given : made;
         // Nothing behind the link: what the file information makes of it.
         m_Path.SetFullPath(absolute);
         if (info.isHidden())
@@ -208,8 +223,13 @@ int CItemDescr::InitByFI(const QFileInfo& info, const struct stat* entry)
         m_Modified = info.lastModified();
         return 0;
     }
-    m_Path.SetFullPath(absolute);
-    if (info.fileName().startsWith(QLatin1Char('.')))
+    m_Path.SetFullPathIn(absolute, folder, ext);
+    // The file information's name; without one, what follows the clean
+    // path's last slash, which is the same.
+    const int start = absolute.lastIndexOf(QLatin1Char('/')) + 1;
+    const bool dotted = given ? given->fileName().startsWith(QLatin1Char('.'))
+                              : start < absolute.size() && absolute.at(start) == QLatin1Char('.');
+    if (dotted)
         m_Attr |= ITEM_ATTR_HIDDEN;
     const bool dir = S_ISDIR(st.st_mode);
     if (dir)

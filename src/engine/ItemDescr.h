@@ -63,8 +63,9 @@ public:
     void SetFullPath(const QString& path);
     // As SetFullPath; when `path` is `folder`, "/" and a name, the folder
     // shares `folder`'s text instead of a copy of its own. A listing passes
-    // the previous item's folder, which most items share.
-    void SetFullPathIn(const QString& path, const QString& folder);
+    // the previous item's folder, which most items share. The extension
+    // shares `ext` when it is that (non-empty) text.
+    void SetFullPathIn(const QString& path, const QString& folder, const QString& ext = QString());
     // SetFullPathIn and then DeriveFP, as a file's record of a listing is
     // set; the extension shares `ext` when it is that (non-empty) text.
     void SetFileIn(const QString& path, const QString& folder, const QString& ext = QString());
@@ -126,6 +127,12 @@ public:
     // there is no such file. Attribute bits are added, never cleared.
     // `entry`: the entry's own lstat when the caller has already taken it.
     int InitByFI(const QFileInfo& info, const struct stat* entry = nullptr);
+    // As InitByFI(QFileInfo(absolute), &entry), without the file
+    // information: `absolute` is the entry's path as QFileInfo's
+    // absoluteFilePath() gives it (absolute and clean), `entry` its lstat.
+    // The record's folder shares `folder`'s text and its extension `ext`'s
+    // where they are the same.
+    int InitByEntry(const QString& absolute, const struct stat& entry, const QString& folder, const QString& ext);
     int InitByPath(const QString& path);
 
     // Turns the record into the "." entry (the argument is not used).
@@ -153,6 +160,10 @@ private:
     };
     QSharedDataPointer<CExtra> m_Extra;
     CExtra& Extra();
+    // InitByFI and InitByEntry: `given` is the file information where the
+    // caller has it, else it is made when needed.
+    int InitFrom(const QString& absolute, const struct stat& own, const QFileInfo* given, const QString& folder,
+                 const QString& ext);
 };
 
 typedef QSharedPointer<CItemDescr> CItemDescrPtr;

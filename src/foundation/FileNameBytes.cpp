@@ -160,6 +160,52 @@ bool HoldsRawBytes(const QString& text)
     return false;
 }
 
+int EncodedSize(QStringView text)
+{
+    // Below the surrogates every code is one UTF-8 sequence of a length it
+    // gives itself; a pair, a raw byte or a lone surrogate leaves it to
+    // Encode.
+    int size = 0;
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u < 0x80)
+            size += 1;
+        else if (u < 0x800)
+            size += 2;
+        else if (u >= 0xD800 && u <= 0xDFFF)
+            return Encode(text).size();
+        else
+            size += 3;
+    }
+    return size;
+}
+
+int EncodePlain(QStringView text, char* out, int capacity)
+{
+    int size = 0;
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u >= 0xD800 && u <= 0xDFFF)
+            return -1;
+        const int length = u < 0x80 ? 1 : u < 0x800 ? 2 : 3;
+        if (capacity - size < length)
+            return -1;
+        char* p = out + size;
+        if (length == 1) {
+            p[0] = char(u);
+        } else if (length == 2) {
+            p[0] = char(0xC0 | (u >> 6));
+            p[1] = char(0x80 | (u & 0x3F));
+        } else {
+            p[0] = char(0xE0 | (u >> 12));
+            p[1] = char(0x80 | ((u >> 6) & 0x3F));
+            p[2] = char(0x80 | (u & 0x3F));
+        }
+        size += length;
+    }
+    return size;
+}
+
 QByteArray Encode(QStringView text)
 {
     const QChar* begin = text.data();

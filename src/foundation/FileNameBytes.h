@@ -24,6 +24,12 @@ QString Decode(const char* bytes, int size);
 inline QString Decode(const QByteArray& bytes) { return Decode(bytes.constData(), bytes.size()); }
 QByteArray Encode(QStringView text);
 inline QByteArray Encode(const QString& text) { return Encode(QStringView(text)); }
+// Encode(text).size(), counted without making the bytes where the text
+// holds no surrogate (almost every name).
+int EncodedSize(QStringView text);
+// Encode(text) written into `out`, its size returned, where the text holds
+// no surrogate and its bytes fit into `capacity`; else -1 (use Encode).
+int EncodePlain(QStringView text, char* out, int capacity);
 // Whether the bytes are valid UTF-8 (no overlong forms, no surrogates).
 bool IsUtf8(const char* bytes, int size);
 inline bool IsUtf8(const QByteArray& bytes) { return IsUtf8(bytes.constData(), bytes.size()); }

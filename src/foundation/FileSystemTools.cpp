@@ -574,6 +574,12 @@ bool CanReadContent(const QString& path)
     return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), R_OK, AT_EACCESS) == 0;
 }
 
+bool ReadableByItsMode(const struct stat& st, unsigned euid)
+{
+    const mode_t allRead = S_IRUSR | S_IRGRP | S_IROTH;
+    return S_ISREG(st.st_mode) && (st.st_mode & allRead) == allRead && unsigned(st.st_uid) == euid;
+}
+
 QString GetFSPart(const QString& path, bool onlyFolders)
 {
     if (path.isEmpty())

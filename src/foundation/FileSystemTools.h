@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+struct stat;
+
 class QFileInfo;
 
 // Folder listing filter of every walk an operation makes: folders, files,
@@ -135,6 +137,12 @@ bool PathTaken(const QString& path);
 // be listed, anything else may be opened for reading (asked without opening
 // it, so a pipe is never waited on).
 bool CanReadContent(const QString& path);
+// Whether the status of a regular file already shows that the user `euid`
+// (the running program's effective user, geteuid) may read it: the user
+// owns it and its mode lets owner, group and everybody else read it, so
+// that no mapping of the user's ids (a shared file system's) takes the
+// right away. False says nothing: ask CanReadContent then. Never blocks.
+bool ReadableByItsMode(const struct stat& st, unsigned euid);
 // Longest leading part of path that exists (and is a folder when onlyFolders).
 QString GetFSPart(const QString& path, bool onlyFolders);
 // Number of entries below a folder, recursively (hidden entries count).

@@ -16,6 +16,12 @@ IDescrable::IDescrable(const QString& srcFolder)
         m_descr->m_srcFolder = srcFolder;
 }
 
+IDescrable::IDescrable(const CZqItemDescrPtr& descr, const CTreeItemPtr& node)
+    : m_descr(descr)
+    , m_node(node)
+{
+}
+
 void IDescrable::Renew()
 {
     m_node = CTreeItemPtr::create();

@@ -36,6 +36,9 @@ public:
     // A new descriptor (its source folder set when srcFolder is not empty),
     // pointer 0, 0, 0 and a new tree node with an empty item.
     explicit IDescrable(const QString& srcFolder);
+    // The record of an item about to be stored: its descriptor and the
+    // item's own tree node, shared (nothing new is made for either).
+    IDescrable(const CZqItemDescrPtr& descr, const CTreeItemPtr& node);
 
     virtual bool IsDir() const = 0;
 
@@ -64,6 +67,7 @@ public:
     using IDescrable::Serialize;
 
     explicit CZqFileHdr(const QString& srcFolder = QString()) : IDescrable(srcFolder) {}
+    CZqFileHdr(const CZqItemDescrPtr& descr, const CTreeItemPtr& node) : IDescrable(descr, node) {}
     bool IsDir() const override { return false; }
 
     // Pointer, descriptor, size: the first non-positive part result, else
@@ -82,6 +86,7 @@ public:
     using IDescrable::Serialize;
 
     explicit CZqDirHdr(const QString& srcFolder = QString()) : IDescrable(srcFolder) {}
+    CZqDirHdr(const CZqItemDescrPtr& descr, const CTreeItemPtr& node) : IDescrable(descr, node) {}
     bool IsDir() const override { return true; }
 
     // Pointer, descriptor: the first non-positive part result, else the sum.

@@ -120,15 +120,15 @@ qint64 CZqMMRecord::DeSerialize(const char* buf, qint64 size)
 
 int CZqMultiMap::AddLMTime(qint64 msecsSinceEpochUtc)
 {
-    m_list.append(CZqMMRecordPtr(new CZqMMRecord(
-        CZqMMRecord::TagLMTime, QSharedPointer<ISerializable>(new CZqInt(msecsSinceEpochUtc)))));
+    // Record and value each in one allocation with its reference count:
+    // every item about to be stored carries these.
+    m_list.append(CZqMMRecordPtr::create(CZqMMRecord::TagLMTime, QSharedPointer<CZqInt>::create(msecsSinceEpochUtc)));
     return 0;
 }
 
 int CZqMultiMap::AddUnixPerm(int mode)
 {
-    m_list.append(CZqMMRecordPtr(new CZqMMRecord(
-        CZqMMRecord::TagUnixPerm, QSharedPointer<ISerializable>(new CZqFlags(mode & kExecBits, mode)))));
+    m_list.append(CZqMMRecordPtr::create(CZqMMRecord::TagUnixPerm, QSharedPointer<CZqFlags>::create(mode & kExecBits, mode)));
     return 0;
 }
 

@@ -477,9 +477,15 @@ qint64 CZqPack::CalculateApproximateHeaderSize(const CZqBlockW& catalogWriter) c
 
     // Data pointers never point further than the data stream.
     const qint64 stream = m_catalog.GetDataStreamSize();
+    // Each record's size is asked once: the bound of the pointers needs the
+    // records' total, and the catalog's size that total again.
     qint64 plainRecords = 0;
-    for (const CZqVRDescPtr& rec : headers)
+    qint64 files = 0;
+    for (const CZqVRDescPtr& rec : headers) {
         plainRecords = SatAdd(plainRecords, rec->GetSerSize());
+        if (!rec->m_object->IsDir())
+            ++files;
+    }
 
     // Bounds of the three parts of a file's data pointer. The stream on
     // disk is at most a few times the plain stream (block framing, LZMA's
@@ -501,12 +507,8 @@ qint64 CZqPack::CalculateApproximateHeaderSize(const CZqBlockW& catalogWriter) c
 
     // The catalog as written: every header record (a file's pointer at its
     // largest), then the end record.
-    qint64 sum = 0;
-    for (const CZqVRDescPtr& rec : headers) {
-        sum = SatAdd(sum, rec->GetSerSize());
-        if (!rec->m_object->IsDir())
-            sum = SatAdd(sum, pointerGrowth);
-    }
+    const qint64 growth = pointerGrowth > 0 && files > kNoLimit / pointerGrowth ? kNoLimit : files * pointerGrowth;
+    qint64 sum = SatAdd(plainRecords, growth);
     sum = SatAdd(sum, m_catalog.GetEndRecord().GetSerSize());
     sum = SatAdd(sum, 2 + CZqInt::GetSerSize(m_storage ? m_storage->CalcHeaderSize(0) : HeaderSize) + 2);
 
@@ -592,12 +594,22 @@ int CZqPack::CreateItem(int index)
 
     // Tag, descriptor and size; the content and the end byte that follow
     // complete the size as a one-chunk binary.
+    // A usual record is made on the stack: every file writes one.
     const CZqItemDescr& d = *hdr->m_descr;
-    QByteArray record(int(1 + d.GetSerSize() + CZqInt::MaxSerSize) + CZqInt::MaxSerSize, '\0');
-    CZqMemW out(record.data(), record.size());
+    const qint64 bound = 1 + d.GetSerSize() + 2 * CZqInt::MaxSerSize;
+    char onStack[1024];
+    QByteArray onHeap;
+    char* record = onStack;
+    if (bound > qint64(sizeof(onStack))) {
+        if (bound > std::numeric_limits<int>::max())
+            return -1;
+        onHeap = QByteArray(int(bound), '\0');
+        record = onHeap.data();
+    }
+    CZqMemW out(record, bound);
     if (CZqInt(ZQ_TAG_FILE_BODY).Serialize(out) <= 0 || d.Serialize(out) <= 0 || d.m_size.Serialize(out) <= 0)
         return -1;
-    return WriteAll(record.constData(), out.written());
+    return WriteAll(record, out.written());
 }
 
 qint64 CZqPack::WriteItem(const char* data, qint64 length)

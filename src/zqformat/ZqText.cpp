@@ -14,6 +14,19 @@ qint64 CZqText::Serialize(IZqBaseW& out) const
         const char null = char(NULLVAL);
         return out.write(&null, 1);
     }
+    // Every record of a catalog is written more than once while it is made:
+    // a usual name is encoded on the stack.
+    char plain[512];
+    const int n = FileNameBytes::EncodePlain(m_text, plain, int(sizeof(plain)));
+    if (n >= 0) {
+        const qint64 r1 = CZqInt(n).Serialize(out);
+        if (r1 <= 0)
+            return r1;
+        const qint64 r2 = out.write(plain, n);
+        if (r2 <= 0)
+            return r2;
+        return r2 == n ? r1 + r2 : -1;
+    }
     // A name that came from the file system as bytes that are not UTF-8 is
     // stored as those bytes, and read back into the same text.
     const QByteArray utf8 = FileNameBytes::Encode(m_text);
@@ -147,7 +160,9 @@ qint64 CZqText::GetSerSize() const
 {
     if (m_text.isEmpty())
         return 1;
-    const int n = FileNameBytes::Encode(m_text).size();
+    // Asked of every record more than once while a catalog is made: counted,
+    // not encoded.
+    const int n = FileNameBytes::EncodedSize(m_text);
     return CZqInt::GetSerSize(n) + n;
 }
 

@@ -28,7 +28,6 @@ void CZqVirtView::clear()
 {
     m_baseFolder.clear();
     m_headers.clear();
-    m_bodies.clear();
     ResetEndRecord();
     m_totalSize = 0;
     m_dataStreamSize = 0;
@@ -63,7 +62,8 @@ IDescrablePtr CZqVirtView::FabBuilder(qint64 tag)
 int CZqVirtView::AddItem(const CTreeItemPtr& node)
 {
     const CItemDescr& item = *node->m_Item;
-    CZqItemDescrPtr d(new CZqItemDescr);
+    // Each record in one allocation with its reference count.
+    CZqItemDescrPtr d = CZqItemDescrPtr::create();
     d->m_id.SetValue(item.m_Index);
     const CTreeItemPtr parent = node->GetParent();
     // A parent that belongs to no item list (a writer's bare root) leaves the
@@ -85,35 +85,36 @@ int CZqVirtView::AddItem(const CTreeItemPtr& node)
         m_dataStreamSize += 1 + d->GetSerSize() + CZqInt::GetSerSize(size) + size + 1;
     }
 
+    // The header shares the descriptor and the item's node: a catalog of
+    // many items makes nothing else for each.
     IDescrablePtr hdr;
-    IDescrablePtr body;
     qint64 hdrTag;
-    qint64 bodyTag;
     if (item.m_Attr & ITEM_ATTR_DIRECTORY)
     {
-        QSharedPointer<CZqDirHdr> h(new CZqDirHdr(QString()));
-        QSharedPointer<CZqDirBody> b(new CZqDirBody(QString()));
-        h->m_descr = d;
-        b->Init(*h);
-        hdr = h;
-        body = b;
+        hdr = QSharedPointer<CZqDirHdr>::create(d, node);
         hdrTag = ZQ_TAG_DIR_HDR;
-        bodyTag = ZQ_TAG_DIR_BODY;
     }
     else
     {
-        QSharedPointer<CZqFileHdr> h(new CZqFileHdr(QString()));
-        QSharedPointer<CZqFileBody> b(new CZqFileBody(QString()));
-        h->m_descr = d;
-        b->Init(*h);
-        hdr = h;
-        body = b;
+        hdr = QSharedPointer<CZqFileHdr>::create(d, node);
         hdrTag = ZQ_TAG_FILE_HDR;
-        bodyTag = ZQ_TAG_FILE_BODY;
     }
-    m_headers.append(CZqVRDescPtr(new CZqVRDesc(hdrTag, hdr)));
-    m_bodies.append(CZqVRDescPtr(new CZqVRDesc(bodyTag, body)));
+    m_headers.append(CZqVRDescPtr::create(hdrTag, hdr));
     return 0;
+}
+
+QList<CZqVRDescPtr> CZqVirtView::GetBodies() const
+{
+    QList<CZqVRDescPtr> bodies;
+    bodies.reserve(m_headers.size());
+    for (const CZqVRDescPtr& rec : m_headers)
+    {
+        const qint64 tag = rec->m_tag.value() == ZQ_TAG_DIR_HDR ? ZQ_TAG_DIR_BODY : ZQ_TAG_FILE_BODY;
+        IDescrablePtr body = FabBuilder(tag);
+        body->m_descr = rec->m_object->m_descr;
+        bodies.append(CZqVRDescPtr::create(tag, body));
+    }
+    return bodies;
 }
 
 int CZqVirtView::ProcessHeaderPointer(IZqBaseR& in, const Seeker& seek)
@@ -149,7 +150,6 @@ qint64 CZqVirtView::DeSerializeHeaders(CZqBlockRdr& rdr)
 qint64 CZqVirtView::DeSerializeHeaders(IZqBaseR& in, const Seeker& seek)
 {
     m_headers.clear();
-    m_bodies.clear();
     m_followed.clear();
     qint64 sum = 0;
     const int limit = m_recordLimit > 0 ? m_recordLimit : std::numeric_limits<int>::max();

@@ -33,7 +33,7 @@ public:
 
     CZqVirtView();
 
-    // Adds one item's header and body records (the node's item gives id,
+    // Adds one item's header record (the node's item gives id,
     // parent id, name, size, time and mode). Returns 0.
     int AddItem(const CTreeItemPtr& node);
 
@@ -92,7 +92,9 @@ public:
     const QString& GetBaseFolder() const { return m_baseFolder; }
     void SetBaseFolder(const QString& folder) { m_baseFolder = folder; }
     const QList<CZqVRDescPtr>& GetHeaders() const { return m_headers; }
-    const QList<CZqVRDescPtr>& GetBodies() const { return m_bodies; }
+    // The body record of each header (its tag and descriptor), made on each
+    // call: the writers write bodies field by field, so the view keeps none.
+    QList<CZqVRDescPtr> GetBodies() const;
     const CZqVirtRecord<CZqVirtPointer>& GetEndRecord() const { return m_end; }
     qint64 GetTotalSize() const { return m_totalSize; }
     // The plain data stream the added files make: every file's body record
@@ -149,7 +151,6 @@ private:
     QString m_baseFolder;
     QList<CZqVRDescPtr> m_headers;
     CZqVirtRecord<CZqVirtPointer> m_end;
-    QList<CZqVRDescPtr> m_bodies;
     qint64 m_totalSize = 0;
     qint64 m_dataStreamSize = 0;
     int m_recordLimit = -1;

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace cli;
 
@@ -235,6 +236,34 @@ TEST_F(ConsoleCliUnreadable, AnUnreadableFileBelowAFolderIsNotStoredEmpty)
     const Result ok = AsNobody(m_dir, kZq, {"a", "-f", "new", "src"});
     EXPECT_EQ(ok.status, 0) << qPrintable(ok.out);
     EXPECT_TRUE(Zq(m_dir, {"l", "new.zq"}).out.contains("src/locked.txt "));
+}
+
+TEST_F(ConsoleCliUnreadable, AFileOfTheUsersOwnIsReadByTheOwnersRightAlone)
+{
+    // Group and others may read what its owner may not, and the other way
+    // round: the owner's own bit decides.
+    Write(Path("own.txt"), "mine\n");
+    ASSERT_EQ(::chown(QFile::encodeName(Path("own.txt")).constData(), kNobody, kNobody), 0);
+    const struct
+    {
+        int mode;
+        bool readable;
+    } cases[] = {{0044, false}, {0244, false}, {0400, true}, {0404, true}, {0444, true}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(::chmod(QFile::encodeName(Path("own.txt")).constData(), mode_t(c.mode)), 0);
+        const Result r = AsNobody(m_dir, kZq, {"a", "-f", "own", "own.txt"});
+        const QString what = QString::number(c.mode, 8);
+        if (c.readable) {
+            EXPECT_EQ(r.status, 0) << qPrintable(what + "\n" + r.out);
+            EXPECT_TRUE(Zq(m_dir, {"l", "own.zq"}).out.contains("own.txt ")) << qPrintable(what);
+        } else {
+            EXPECT_EQ(r.status, 2) << qPrintable(what);
+            EXPECT_TRUE(r.out.endsWith("Can't read file \"" + Path("own.txt") + "\": Permission denied\n"))
+                << qPrintable(what + "\n" + r.out);
+            EXPECT_FALSE(QFileInfo::exists(Path("own.zq"))) << qPrintable(what);
+        }
+        QFile::remove(Path("own.zq"));
+    }
 }
 
 TEST_F(ConsoleCliUnreadable, AnArchiveThatCannotBeOpenedAsksWhetherToRetry)

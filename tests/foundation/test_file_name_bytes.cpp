@@ -3,6 +3,8 @@
 // makes Qt's own file calls keep such names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +25,7 @@ TEST(FileNameBytes, AnyBytesComeBackAndUtf8ReadsAsText)
     } rows[] = {
         {"ascii", "plain.txt", true},
         {"utf-8", "caf\xc3\xa9 \xf0\x9f\x98\x80", true},
+        {"each sequence length's ends", "\x7f\xc2\x80\xdf\xbf\xe0\xa0\x80\xed\x9f\xbf\xee\x80\x80\xef\xbf\xbf", true},
         {"latin-1", "caf\xe9.txt", false},
         {"lone continuation", "a\x80z", false},
         {"cut sequence at the end", "abc\xc3", false},
@@ -37,12 +40,29 @@ TEST(FileNameBytes, AnyBytesComeBackAndUtf8ReadsAsText)
         EXPECT_EQ(FileNameBytes::IsUtf8(row.bytes), row.utf8);
         const QString text = FileNameBytes::Decode(row.bytes);
         EXPECT_EQ(FileNameBytes::Encode(text), row.bytes);
+        EXPECT_EQ(FileNameBytes::EncodedSize(text), row.bytes.size());
+        // Written in place where the text is plain UTF-8 and fits, to the
+        // last byte of the room.
+        char room[64];
+        const int capacity = row.bytes.size();
+        const int written = FileNameBytes::EncodePlain(text, room, capacity);
+        const bool plain = row.utf8 && std::none_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
+        EXPECT_EQ(written, plain ? row.bytes.size() : -1);
+        if (plain) {
+            EXPECT_EQ(QByteArray(room, written), row.bytes);
+            if (capacity > 0) {
+                EXPECT_EQ(FileNameBytes::EncodePlain(text, room, capacity - 1), -1);
+            }
+        }
         EXPECT_EQ(FileNameBytes::HoldsRawBytes(text), !row.utf8);
         if (row.utf8) {
             EXPECT_EQ(text, QString::fromUtf8(row.bytes));
             EXPECT_EQ(FileNameBytes::Encode(text), text.toUtf8());
         }
     }
+    // A text no name decodes to is counted as it is encoded.
+    for (const QString& odd : {QString(QChar(0xD800)), QString("a") + QChar(0xDBFF) + "b", QString(QChar(0xDFFF))})
+        EXPECT_EQ(FileNameBytes::EncodedSize(odd), FileNameBytes::Encode(odd).size());
     // Each byte that is not UTF-8 is one character of its own.
     EXPECT_EQ(FileNameBytes::Decode(QByteArray("a\xff")), QString("a") + QChar(0xDCFF));
     // A real character beyond the basic plane is no raw byte, though its

@@ -522,13 +522,13 @@ public:
     }
 
 protected:
-    bool SourceReadable(const QString& path) override
+    bool SourceReadable(const QString& path, const struct stat& entry) override
     {
         if (m_locked->contains(path)) {
             errno = EACCES;
             return false;
         }
-        return Writer::SourceReadable(path);
+        return Writer::SourceReadable(path, entry);
     }
 
 private:

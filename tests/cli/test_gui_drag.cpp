@@ -37,17 +37,21 @@ to=$(timeout $((90 * ${ZQ_SCALE:-1})) xdotool search --sync --onlyvisible --name
 to=$(echo "$to" | head -n 1)
 xdotool windowsize --sync $from 600 500 windowmove --sync $from 0 0 || stop 92
 xdotool windowsize --sync $to 600 500 windowmove --sync $to 640 0 || stop 93
+# Polls $ZQ_CHECK for at most $1 tenths of a second (times the scale).
 arrived=no
+await_item() {
+  for j in $(seq 1 $(($1 * ${ZQ_SCALE:-1}))); do
+    sh "$ZQ_CHECK" && { arrived=yes; return; }
+    sleep 0.1
+  done
+}
 for i in $(seq 1 $((20 * ${ZQ_SCALE:-1}))); do
   # A source window that does not take the focus is blocked by the progress
   # window of a drop still being carried out (a loaded machine can take
   # longer than the check below waits): wait for that drop to arrive.
   if ! timeout $((10 * ${ZQ_SCALE:-1})) xdotool windowfocus --sync $from; then
     [ $i = 1 ] && stop 94
-    for j in $(seq 1 $((1200 * ${ZQ_SCALE:-1}))); do
-      sh "$ZQ_CHECK" && { arrived=yes; break; }
-      sleep 0.1
-    done
+    await_item 1200
     break
   fi
   # Home is the parent row, Down selects a.txt below it.
@@ -56,10 +60,7 @@ for i in $(seq 1 $((20 * ${ZQ_SCALE:-1}))); do
   for step in 10 20 40 80 160; do xdotool mousemove --sync $((ZQ_ROW_X + step)) $ZQ_ROW_Y; done
   for step in 0 10 20 30 40 50; do xdotool mousemove --sync $((870 + step)) $((280 + step)); done
   xdotool mouseup 1
-  for j in $(seq 1 $((50 * ${ZQ_SCALE:-1}))); do
-    sh "$ZQ_CHECK" && { arrived=yes; break; }
-    sleep 0.1
-  done
+  await_item 50
   [ $arrived = yes ] && break
 done
 [ $arrived = yes ] || stop 95

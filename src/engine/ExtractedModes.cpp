@@ -32,6 +32,14 @@ int UmaskFromStatus()
 
 std::atomic<int> g_keptUmask{-1};
 
+// umask(2) only reads the mask by setting another and setting it back.
+int UmaskBySettingIt()
+{
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return int(mask & 0777);
+}
+
 int ReadUmask()
 {
     // umask(2) only reads the mask by setting another: while it is changed,
@@ -40,11 +48,7 @@ int ReadUmask()
     // is the last resort where /proc is missing, and main reads the mask
     // before any thread exists, so that even then no other thread can run.
     const int reported = UmaskFromStatus();
-    if (reported >= 0)
-        return reported;
-    const mode_t mask = ::umask(022);
-    ::umask(mask);
-    return int(mask & 0777);
+    return reported >= 0 ? reported : UmaskBySettingIt();
 }
 
 // A folder's permissions through a descriptor of the folder itself: a link
@@ -80,9 +84,7 @@ int ProcessUmask()
 
 void KeepUmaskBeforeThreads()
 {
-    const mode_t mask = ::umask(022);
-    ::umask(mask);
-    g_keptUmask.store(int(mask & 0777), std::memory_order_release);
+    g_keptUmask.store(UmaskBySettingIt(), std::memory_order_release);
 }
 
 int StoredPermissions(quint64 storedMode)

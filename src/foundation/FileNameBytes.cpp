@@ -160,6 +160,16 @@ bool HoldsRawBytes(const QString& text)
     return false;
 }
 
+namespace
+{
+// The length of the UTF-8 sequence of a code below the surrogates or above
+// them (not a surrogate).
+int Utf8Length(ushort u)
+{
+    return u < 0x80 ? 1 : u < 0x800 ? 2 : 3;
+}
+} // namespace
+
 int EncodedSize(QStringView text)
 {
     // Below the surrogates every code is one UTF-8 sequence of a length it
@@ -168,14 +178,9 @@ int EncodedSize(QStringView text)
     int size = 0;
     for (const QChar c : text) {
         const ushort u = c.unicode();
-        if (u < 0x80)
-            size += 1;
-        else if (u < 0x800)
-            size += 2;
-        else if (u >= 0xD800 && u <= 0xDFFF)
+        if (u >= 0xD800 && u <= 0xDFFF)
             return Encode(text).size();
-        else
-            size += 3;
+        size += Utf8Length(u);
     }
     return size;
 }
@@ -187,7 +192,7 @@ int EncodePlain(QStringView text, char* out, int capacity)
         const ushort u = c.unicode();
         if (u >= 0xD800 && u <= 0xDFFF)
             return -1;
-        const int length = u < 0x80 ? 1 : u < 0x800 ? 2 : 3;
+        const int length = Utf8Length(u);
         if (capacity - size < length)
             return -1;
         char* p = out + size;

@@ -15,30 +15,25 @@ qint64 CZqText::Serialize(IZqBaseW& out) const
         return out.write(&null, 1);
     }
     // Every record of a catalog is written more than once while it is made:
-    // a usual name is encoded on the stack.
+    // a usual name is encoded on the stack. A name that came from the file
+    // system as bytes that are not UTF-8 is stored as those bytes, and read
+    // back into the same text.
     char plain[512];
-    const int n = FileNameBytes::EncodePlain(m_text, plain, int(sizeof(plain)));
-    if (n >= 0) {
-        const qint64 r1 = CZqInt(n).Serialize(out);
-        if (r1 <= 0)
-            return r1;
-        const qint64 r2 = out.write(plain, n);
-        if (r2 <= 0)
-            return r2;
-        return r2 == n ? r1 + r2 : -1;
+    const char* bytes = plain;
+    int n = FileNameBytes::EncodePlain(m_text, plain, int(sizeof(plain)));
+    QByteArray encoded;
+    if (n < 0) {
+        encoded = FileNameBytes::Encode(m_text);
+        bytes = encoded.constData();
+        n = encoded.size();
     }
-    // A name that came from the file system as bytes that are not UTF-8 is
-    // stored as those bytes, and read back into the same text.
-    const QByteArray utf8 = FileNameBytes::Encode(m_text);
-    qint64 r1 = CZqInt(utf8.size()).Serialize(out);
+    const qint64 r1 = CZqInt(n).Serialize(out);
     if (r1 <= 0)
         return r1;
-    qint64 r2 = out.write(utf8.constData(), utf8.size());
+    const qint64 r2 = out.write(bytes, n);
     if (r2 <= 0)
         return r2;
-    if (r2 != utf8.size())
-        return -1;
-    return r1 + r2;
+    return r2 == n ? r1 + r2 : -1;
 }
 
 namespace {

@@ -12,9 +12,9 @@
 // under a CProgressConsoleManager and return -1 (running): the caller then
 // runs the event loop, which OnWorkFinished ends with the operation's result.
 //
-// Ctrl-C and SIGTERM (InterruptCancel.h) cancel the command: a running
-// operation through its progress manager, an open or a listing at its next
-// step; the command then ends as cancelled. A second one gives the running
+// Ctrl-C, SIGTERM, SIGHUP, SIGQUIT and SIGPIPE (InterruptCancel.h) cancel
+// the command: a running operation through its progress manager, an open or
+// a listing at its next step; the command then ends as cancelled. A second one gives the running
 // worker's clean-up two seconds and then ends zq with the cancel status.
 //
 // Contract: one object per run, main thread only. Every outcome is a console

@@ -14,6 +14,7 @@
 #include "console/ConsoleIO.h"
 #include "console/ConsoleListing.h"
 #include "console/InterruptCancel.h"
+#include "console/OnDemandLibrary.h"
 #include "console/TerminalPrompts.h"
 #include "engine/Arc.h"
 #include "engine/UnarcMan.h"
@@ -88,6 +89,29 @@ void ShowWithPath(int code, const QString& path)
     const int lineEnd = text.indexOf(QLatin1Char('\n'));
     text.insert(lineEnd < 0 ? text.size() : lineEnd, named);
     errors.ShowErrorImpl(QString(), text, false, false, path);
+}
+
+// A pipe, a device or a socket given as the archive holds no archive and
+// takes none: it is named with its kind before its name or its contents
+// are looked at (opening a pipe could wait for ever), with the message of
+// `code`. False when `path` names no such file.
+bool ShowIfSpecialFile(int code, const QString& path)
+{
+    const QString kind = SpecialFileKind(path);
+    if (kind.isEmpty())
+        return false;
+    ConsoleIO::WriteLine(CErrorHandler::GetInstance().GetErrDescr(code) + QStringLiteral(" \"")
+                         + ConsoleIO::Printable(path) + QStringLiteral("\": ") + kind);
+    return true;
+}
+
+bool AnySpecialFile(const QStringList& paths)
+{
+    for (const QString& path : paths) {
+        if (ShowIfSpecialFile(Rc::kCannotReadFile, path))
+            return true;
+    }
+    return false;
 }
 
 // A failure's message, the file it concerns and the system's reason: the
@@ -299,6 +323,10 @@ int CCmdProcessor::ProcessArguments_Console(int argc, const char* const* argv)
         return rc;
     if (sources.isEmpty())
         return EC_WRONG_ARGS;
+    // Before anything is asked or written: a ZIP cannot be written without
+    // its library.
+    if (format == kFormatZip && !LoadZipLibrary())
+        return EC_FAILED;
     setSilentConsole(silent);
 
     QSharedPointer<IArc> writer;
@@ -484,6 +512,8 @@ QStringList CCmdProcessor::UniqueArchives(const QStringList& paths)
 int CCmdProcessor::ExtractArc(const QString& destination, const QStringList& archives, bool perArchiveFolder,
                               const char* codePage, const QString& password)
 {
+    if (AnySpecialFile(archives))
+        return Rc::kCannotReadFile;
     if (!AllArchiveNames(archives))
         return Rc::kFailed;
     WorkersList workers;
@@ -523,6 +553,12 @@ int CCmdProcessor::GetArcAndPath(QSharedPointer<IArc>& writer, QString& archiveP
     writer.reset();
     archivePath = QFile::decodeName(argument);
     const QString given = archivePath;
+    // A pipe, a device or a socket is never replaced by an archive, nor is
+    // one written beside it under its name and an extension.
+    if (ShowIfSpecialFile(Rc::kCannotCreateArchive, QFileInfo(given).absoluteFilePath())) {
+        archivePath.clear();
+        return Rc::kCannotReadFile;
+    }
     NormalizeExtension(archivePath, format);
     // The name takes the format's extension: say which file is written
     // when that is not the one given.
@@ -533,6 +569,10 @@ int CCmdProcessor::GetArcAndPath(QSharedPointer<IArc>& writer, QString& archiveP
 
     bool replace = false;
     while (QFileInfo(archivePath).exists() || QFileInfo(archivePath).isSymLink()) {
+        if (ShowIfSpecialFile(Rc::kCannotCreateArchive, QFileInfo(archivePath).absoluteFilePath())) {
+            archivePath.clear();
+            return Rc::kCannotReadFile;
+        }
         QString newPath;
         const AskResult answer = ::AskToReplaceArchive(archivePath, newPath, format, nullptr);
         if (answer == ASK_RESULT_CANCEL) {
@@ -651,6 +691,8 @@ void CCmdProcessor::OnInterrupt()
 
 int CCmdProcessor::ListArc(const QStringList& archives, const char* codePage, const QString& password)
 {
+    if (AnySpecialFile(archives))
+        return EC_NOT_FOUND;
     if (!AllArchiveNames(archives))
         return EC_FAILED;
     for (const QString& path : UniqueArchives(archives)) {

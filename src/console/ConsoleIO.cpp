@@ -142,6 +142,11 @@ bool ReadLine(QString& line)
     return gotAny;
 }
 
+bool InputIsTerminal()
+{
+    return TestIn() || ::isatty(STDIN_FILENO) == 1;
+}
+
 CSilentTerminal::CSilentTerminal()
 {
     if (TestIn() || g_silentActive)

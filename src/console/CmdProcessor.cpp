@@ -128,6 +128,27 @@ void ShowNote(int code, const CFailureNote& note)
     ConsoleIO::WriteLine(line);
 }
 
+// How many of the files the extractions took up are still on disk once
+// they have cleaned up after a cancel: a cancelled extraction removes the
+// file it was writing and every folder it made, with what it wrote there;
+// the files it wrote completely into folders that were there before stay.
+int KeptFiles(const WorkersList& workers)
+{
+    int kept = 0;
+    for (const QSharedPointer<CBaseWorker>& worker : workers) {
+        if (!worker || worker->m_type != WT_EXTRACT)
+            continue;
+        QString root = worker->GetTargetPath();
+        AddSlashIfNeed(root);
+        for (const QString& item : worker->GetResultList(false)) {
+            const QFileInfo info(IsFullPath(item) ? item : root + item);
+            if (info.isSymLink() || info.isFile())
+                ++kept;
+        }
+    }
+    return kept;
+}
+
 // A numbered part of a split set of a format whose name is no split-set
 // name of its own ("name.tar.001", "name.iso.002"): an archive name followed
 // by a numeric extension. Such a file is opened like any archive: a whole
@@ -639,6 +660,13 @@ void CCmdProcessor::OnWorkFinished(CProgressDlgManager* manager)
     }
     if (code != 0) {
         code = PasswordResult(code);
+        if (code == Rc::kCancelled && worker && worker->m_type == WT_EXTRACT) {
+            // What a cancel leaves is no guess: said in one line.
+            const int kept = KeptFiles(manager->Workers());
+            ConsoleIO::WriteLine(QStringLiteral("Cancelled: %1 %2 kept.")
+                                     .arg(kept)
+                                     .arg(kept == 1 ? QStringLiteral("file") : QStringLiteral("files")));
+        }
         if (code == Rc::kPasswordRequired && worker)
             m_passwordArchive = worker->GetSourcePath();
         if (code == Rc::kFailed && worker && worker->m_type == WT_EXTRACT)

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextCodec>
 #include <QTextStream>
 
 #include <cerrno>
@@ -302,6 +303,12 @@ int CCmdProcessor::ProcessArguments_Console(int argc, const char* const* argv)
     }
     if (i >= argc)
         return EC_WRONG_ARGS;
+    // A code page that no codec knows would decode no name: named, as an
+    // unknown option is.
+    if (!codePage.isEmpty() && !QTextCodec::codecForName(codePage)) {
+        ConsoleIO::WriteLine(QStringLiteral("Unknown code page: ") + ConsoleIO::Printable(QString::fromLocal8Bit(codePage)));
+        return EC_UNKNOWN_OPTION;
+    }
     m_password = password;
     const char* codePageArg = codePage.isEmpty() ? nullptr : codePage.constData();
 
@@ -735,8 +742,15 @@ int CCmdProcessor::ListArc(const QStringList& archives, const char* codePage, co
             ShowWithPath(Rc::kWrongPassword, path);
             return EC_FAILED;
         }
+        if (rc == Rc::kPasswordRequired && isSilentConsole()) {
+            // A listing extracts nothing: its own words, naming the archive.
+            ConsoleIO::WriteLine(QStringLiteral("Cannot list the encrypted archive, password required. \"")
+                                 + ConsoleIO::Printable(path) + QLatin1Char('"'));
+            m_passwordArchive.clear();
+            return EC_FAILED;
+        }
         if (rc == Rc::kPasswordRequired)
-            return isSilentConsole() ? EC_PASSWORD_REQUIRED : EC_CANCELLED;
+            return EC_CANCELLED;
         if (rc != 0) {
             switch (rc) {
             case Rc::kCannotReadFile:

@@ -15,6 +15,7 @@ namespace
 bool g_ConsoleIsSilent = false;
 bool g_SilentPasswordRefused = false;
 bool g_GivenPasswordUntold = false; // a given password was refused and no entry has said so yet
+bool g_PasswordLeftEmpty = false;
 
 // Prompts shorten names to this many characters.
 constexpr int kShownNameLength = 50;
@@ -272,9 +273,25 @@ EnProcessingFileMode AskDeleteConsoleHlp(const QString& path, EnDeleteDlgMode mo
 
 // --- Password ------------------------------------------------------------------------
 
+bool passwordLeftEmpty()
+{
+    return g_PasswordLeftEmpty;
+}
+
+EnProcessingFileMode AskSkipEntryPasswordConsole()
+{
+    CChoicePrompt prompt;
+    AddChoice(prompt, QStringLiteral("Skip"), QStringLiteral("S"), CFMD_SKIP);
+    AddChoice(prompt, QStringLiteral("Skip all"), QStringLiteral("SA"), CFMD_SKIP_ALL);
+    AddChoice(prompt, QStringLiteral("Cancel"), QStringLiteral("C"), CFMD_CANCEL);
+    EndChoices(prompt);
+    return EnProcessingFileMode(ReadChoice(prompt, CFMD_CANCEL));
+}
+
 bool AskPasswordConsole(QString& password, bool showWrong, const QString& archiveName)
 {
     password.clear();
+    g_PasswordLeftEmpty = false;
     if (isSilentConsole()) {
         g_SilentPasswordRefused = true;
         return false;
@@ -326,6 +343,7 @@ bool AskPasswordConsole(QString& password, bool showWrong, const QString& archiv
         SayNoTerminal(true);
     if (!declined)
         password = QString::fromUtf8(typed);
+    g_PasswordLeftEmpty = !declined && typed.isEmpty();
     typed.fill('\0');
     return !password.isEmpty();
 }

@@ -14,7 +14,7 @@ namespace
 std::atomic<int> g_signals{0};
 std::atomic<bool> g_outputGone{false};
 int g_pipe[2] = {-1, -1};
-// Ctrl-C, SIGTERM, the end of the terminal session (SIGHUP), Ctrl-\
+// Ctrl-C, SIGTERM, the end of the terminal session (SIGHUP), the quit key
 // (SIGQUIT) and a reader of the output that went away (SIGPIPE): each would
 // otherwise end zq on the spot and leave a file cut short under its own name.
 const int kCancellingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};

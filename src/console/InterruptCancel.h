@@ -1,6 +1,6 @@
 #pragma once
 // Interrupts of the console archiver: Ctrl-C (SIGINT), SIGTERM, a closed
-// terminal (SIGHUP), Ctrl-\ (SIGQUIT) and an output whose reader has gone
+// terminal (SIGHUP), the quit key (SIGQUIT) and an output whose reader has gone
 // (SIGPIPE) cancel what zq is doing instead of ending the process on the
 // spot, so that the
 // operation's own clean-up runs (temporary archives and volumes removed, a

@@ -211,7 +211,7 @@ TEST_F(ConsoleCli, InterruptedExtractionLeavesNoPartialFile)
         {"zeros.zq", "zeros.bin", SIGINT, 0},
         {"zeros.zq", "zeros.bin", SIGTERM, 0},
         {"zeros.zq", "zeros.bin", SIGTERM, SIGINT},
-        // The terminal closed, and Ctrl-\.
+        // The terminal closed, and the quit key.
         {"big.zip", "first.bin", SIGHUP, 0},
         {"late.zip", "late.bin", SIGHUP, 0},
         {"zeros.zq", "zeros.bin", SIGHUP, 0},

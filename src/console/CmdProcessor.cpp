@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextCodec>
 #include <QTextStream>
 
 #include <cerrno>
@@ -14,6 +15,7 @@
 #include "console/ConsoleIO.h"
 #include "console/ConsoleListing.h"
 #include "console/InterruptCancel.h"
+#include "console/OnDemandLibrary.h"
 #include "console/TerminalPrompts.h"
 #include "engine/Arc.h"
 #include "engine/UnarcMan.h"
@@ -90,6 +92,29 @@ void ShowWithPath(int code, const QString& path)
     errors.ShowErrorImpl(QString(), text, false, false, path);
 }
 
+// A pipe, a device or a socket given as the archive holds no archive and
+// takes none: it is named with its kind before its name or its contents
+// are looked at (opening a pipe could wait for ever), with the message of
+// `code`. False when `path` names no such file.
+bool ShowIfSpecialFile(int code, const QString& path)
+{
+    const QString kind = SpecialFileKind(path);
+    if (kind.isEmpty())
+        return false;
+    ConsoleIO::WriteLine(CErrorHandler::GetInstance().GetErrDescr(code) + QStringLiteral(" \"")
+                         + ConsoleIO::Printable(path) + QStringLiteral("\": ") + kind);
+    return true;
+}
+
+bool AnySpecialFile(const QStringList& paths)
+{
+    for (const QString& path : paths) {
+        if (ShowIfSpecialFile(Rc::kCannotReadFile, path))
+            return true;
+    }
+    return false;
+}
+
 // A failure's message, the file it concerns and the system's reason: the
 // note's own message where it has one, else the result code's.
 void ShowNote(int code, const CFailureNote& note)
@@ -102,6 +127,27 @@ void ShowNote(int code, const CFailureNote& note)
     if (!note.reason.isEmpty())
         line += QStringLiteral(": ") + ConsoleIO::Printable(note.reason);
     ConsoleIO::WriteLine(line);
+}
+
+// How many of the files the extractions took up are still on disk once
+// they have cleaned up after a cancel: a cancelled extraction removes the
+// file it was writing and every folder it made, with what it wrote there;
+// the files it wrote completely into folders that were there before stay.
+int KeptFiles(const WorkersList& workers)
+{
+    int kept = 0;
+    for (const QSharedPointer<CBaseWorker>& worker : workers) {
+        if (!worker || worker->m_type != WT_EXTRACT)
+            continue;
+        QString root = worker->GetTargetPath();
+        AddSlashIfNeed(root);
+        for (const QString& item : worker->GetResultList(false)) {
+            const QFileInfo info(IsFullPath(item) ? item : root + item);
+            if (info.isSymLink() || info.isFile())
+                ++kept;
+        }
+    }
+    return kept;
 }
 
 // A numbered part of a split set of a format whose name is no split-set
@@ -257,6 +303,12 @@ int CCmdProcessor::ProcessArguments_Console(int argc, const char* const* argv)
     }
     if (i >= argc)
         return EC_WRONG_ARGS;
+    // A code page that no codec knows would decode no name: named, as an
+    // unknown option is.
+    if (!codePage.isEmpty() && !QTextCodec::codecForName(codePage)) {
+        ConsoleIO::WriteLine(QStringLiteral("Unknown code page: ") + ConsoleIO::Printable(QString::fromLocal8Bit(codePage)));
+        return EC_UNKNOWN_OPTION;
+    }
     m_password = password;
     const char* codePageArg = codePage.isEmpty() ? nullptr : codePage.constData();
 
@@ -299,6 +351,10 @@ int CCmdProcessor::ProcessArguments_Console(int argc, const char* const* argv)
         return rc;
     if (sources.isEmpty())
         return EC_WRONG_ARGS;
+    // Before anything is asked or written: a ZIP cannot be written without
+    // its library.
+    if (format == kFormatZip && !LoadZipLibrary())
+        return EC_FAILED;
     setSilentConsole(silent);
 
     QSharedPointer<IArc> writer;
@@ -484,6 +540,8 @@ QStringList CCmdProcessor::UniqueArchives(const QStringList& paths)
 int CCmdProcessor::ExtractArc(const QString& destination, const QStringList& archives, bool perArchiveFolder,
                               const char* codePage, const QString& password)
 {
+    if (AnySpecialFile(archives))
+        return Rc::kCannotReadFile;
     if (!AllArchiveNames(archives))
         return Rc::kFailed;
     WorkersList workers;
@@ -523,6 +581,12 @@ int CCmdProcessor::GetArcAndPath(QSharedPointer<IArc>& writer, QString& archiveP
     writer.reset();
     archivePath = QFile::decodeName(argument);
     const QString given = archivePath;
+    // A pipe, a device or a socket is never replaced by an archive, nor is
+    // one written beside it under its name and an extension.
+    if (ShowIfSpecialFile(Rc::kCannotCreateArchive, QFileInfo(given).absoluteFilePath())) {
+        archivePath.clear();
+        return Rc::kCannotReadFile;
+    }
     NormalizeExtension(archivePath, format);
     // The name takes the format's extension: say which file is written
     // when that is not the one given.
@@ -533,6 +597,10 @@ int CCmdProcessor::GetArcAndPath(QSharedPointer<IArc>& writer, QString& archiveP
 
     bool replace = false;
     while (QFileInfo(archivePath).exists() || QFileInfo(archivePath).isSymLink()) {
+        if (ShowIfSpecialFile(Rc::kCannotCreateArchive, QFileInfo(archivePath).absoluteFilePath())) {
+            archivePath.clear();
+            return Rc::kCannotReadFile;
+        }
         QString newPath;
         const AskResult answer = ::AskToReplaceArchive(archivePath, newPath, format, nullptr);
         if (answer == ASK_RESULT_CANCEL) {
@@ -599,6 +667,13 @@ void CCmdProcessor::OnWorkFinished(CProgressDlgManager* manager)
     }
     if (code != 0) {
         code = PasswordResult(code);
+        if (code == Rc::kCancelled && worker && worker->m_type == WT_EXTRACT) {
+            // What a cancel leaves is no guess: said in one line.
+            const int kept = KeptFiles(manager->Workers());
+            ConsoleIO::WriteLine(QStringLiteral("Cancelled: %1 %2 kept.")
+                                     .arg(kept)
+                                     .arg(kept == 1 ? QStringLiteral("file") : QStringLiteral("files")));
+        }
         if (code == Rc::kPasswordRequired && worker)
             m_passwordArchive = worker->GetSourcePath();
         if (code == Rc::kFailed && worker && worker->m_type == WT_EXTRACT)
@@ -651,6 +726,8 @@ void CCmdProcessor::OnInterrupt()
 
 int CCmdProcessor::ListArc(const QStringList& archives, const char* codePage, const QString& password)
 {
+    if (AnySpecialFile(archives))
+        return EC_NOT_FOUND;
     if (!AllArchiveNames(archives))
         return EC_FAILED;
     for (const QString& path : UniqueArchives(archives)) {
@@ -665,8 +742,15 @@ int CCmdProcessor::ListArc(const QStringList& archives, const char* codePage, co
             ShowWithPath(Rc::kWrongPassword, path);
             return EC_FAILED;
         }
+        if (rc == Rc::kPasswordRequired && isSilentConsole()) {
+            // A listing extracts nothing: its own words, naming the archive.
+            ConsoleIO::WriteLine(QStringLiteral("Cannot list the encrypted archive, password required. \"")
+                                 + ConsoleIO::Printable(path) + QLatin1Char('"'));
+            m_passwordArchive.clear();
+            return EC_FAILED;
+        }
         if (rc == Rc::kPasswordRequired)
-            return isSilentConsole() ? EC_PASSWORD_REQUIRED : EC_CANCELLED;
+            return EC_CANCELLED;
         if (rc != 0) {
             switch (rc) {
             case Rc::kCannotReadFile:

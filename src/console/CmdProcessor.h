@@ -12,9 +12,9 @@
 // under a CProgressConsoleManager and return -1 (running): the caller then
 // runs the event loop, which OnWorkFinished ends with the operation's result.
 //
-// Ctrl-C and SIGTERM (InterruptCancel.h) cancel the command: a running
-// operation through its progress manager, an open or a listing at its next
-// step; the command then ends as cancelled. A second one gives the running
+// Ctrl-C, SIGTERM, SIGHUP, SIGQUIT and SIGPIPE (InterruptCancel.h) cancel
+// the command: a running operation through its progress manager, an open or
+// a listing at its next step; the command then ends as cancelled. A second one gives the running
 // worker's clean-up two seconds and then ends zq with the cancel status.
 //
 // Contract: one object per run, main thread only. Every outcome is a console
@@ -98,19 +98,24 @@ public:
     // Starts extracting every distinct archive of the list into
     // `destination`: 0 when started, -14 for a missing or wrong password,
     // else the failing step's result (shown, except -14): -1 when a path has
-    // no archive name or no reader opens it, -11 when it cannot be read.
+    // no archive name or no reader opens it, -11 when it cannot be read or
+    // is a pipe, a device or a socket (named with its kind before its name
+    // is looked at).
     // Nothing is extracted then.
     int ExtractArc(const QString& destination, const QStringList& archives, bool perArchiveFolder,
                    const char* codePage, const QString& password);
     // Settles the new archive's path (extension of the format, questions
-    // about an existing file) and creates the writer: 0, -9 or -26.
+    // about an existing file) and creates the writer: 0, -9 or -26; -11 for
+    // a pipe, a device or a socket in the archive's place (named with its
+    // kind, never replaced).
     int GetArcAndPath(QSharedPointer<IArc>& writer, QString& archivePath, const QByteArray& argument, int format);
     // Starts archiving `sources` into `archivePath`: LaunchProgress's result.
     int ArchiveItems(const QSharedPointer<IArc>& writer, const QString& archivePath, const QStringList& sources,
                      const QString& password);
     // Lists every distinct archive of the list: a console result code. A path
     // without an archive name, or one that no reader opens, is reported and
-    // ends the listing with 9; one that cannot be read with 3.
+    // ends the listing with 9; one that cannot be read, or a pipe, a device
+    // or a socket, with 3.
     int ListArc(const QStringList& archives, const char* codePage, const QString& password);
 
     // The archive paths of `paths` that name archives, one per multi-volume

@@ -27,6 +27,17 @@ ConsoleIO::ByteSink& TestOut()
     return out;
 }
 
+// Nobody reads the output any more (its pipe was closed): whoever ran zq
+// has gone, and the run ends as a cancel rather than work on unseen.
+void NoteWriteFailure()
+{
+    if (!std::ferror(stdout))
+        return;
+    if (errno == EPIPE)
+        Interrupt::NoteOutputGone();
+    std::clearerr(stdout);
+}
+
 void WriteBytes(const QByteArray& bytes, bool flush = true)
 {
     if (TestOut()) {
@@ -38,6 +49,7 @@ void WriteBytes(const QByteArray& bytes, bool flush = true)
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
     if (flush)
         std::fflush(stdout);
+    NoteWriteFailure();
 }
 
 // The terminal settings to put back should the process be stopped by a
@@ -102,8 +114,10 @@ void WriteLineUnflushed(const QString& text)
 
 void Flush()
 {
-    if (!TestOut())
-        std::fflush(stdout);
+    if (TestOut())
+        return;
+    std::fflush(stdout);
+    NoteWriteFailure();
 }
 
 bool ReadLine(QString& line)
@@ -126,6 +140,11 @@ bool ReadLine(QString& line)
         bytes.chop(1);
     line = QString::fromUtf8(bytes);
     return gotAny;
+}
+
+bool InputIsTerminal()
+{
+    return TestIn() || ::isatty(STDIN_FILENO) == 1;
 }
 
 CSilentTerminal::CSilentTerminal()

@@ -40,6 +40,10 @@ QString Printable(const QString& name);
 // was read; a last line without a line end is still returned.
 bool ReadLine(QString& line);
 
+// Whether standard input is a terminal that someone can type answers on
+// (tests: always).
+bool InputIsTerminal();
+
 // While an object of this class lives, a terminal on standard input has its
 // line mode and echo switched off; the settings are put back when it goes,
 // and also when a signal ends the process meanwhile (Ctrl-C at the password

@@ -12,16 +12,30 @@
 namespace
 {
 std::atomic<int> g_signals{0};
+std::atomic<bool> g_outputGone{false};
 int g_pipe[2] = {-1, -1};
-const int kCancellingSignals[] = {SIGINT, SIGTERM};
+// Ctrl-C, SIGTERM, the end of the terminal session (SIGHUP), the quit key
+// (SIGQUIT) and a reader of the output that went away (SIGPIPE): each would
+// otherwise end zq on the spot and leave a file cut short under its own name.
+const int kCancellingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 
-extern "C" void OnCancellingSignal(int)
+void Wake()
 {
-    const int savedErrno = errno;
-    g_signals.fetch_add(1);
     const char byte = 1;
     // A full pipe already wakes its reader: a failed write loses nothing.
     [[maybe_unused]] const ssize_t n = ::write(g_pipe[1], &byte, 1);
+}
+
+extern "C" void OnCancellingSignal(int signal)
+{
+    const int savedErrno = errno;
+    // Every later write to the gone output raises SIGPIPE again: it counts
+    // once, so that it never reads as the user asking twice.
+    if (signal != SIGPIPE)
+        g_signals.fetch_add(1);
+    else if (g_outputGone.exchange(true))
+        return;
+    Wake();
     errno = savedErrno;
 }
 
@@ -60,12 +74,18 @@ bool Install()
 
 bool Requested()
 {
-    return g_signals.load() > 0;
+    return Count() > 0;
 }
 
 int Count()
 {
-    return g_signals.load();
+    return g_signals.load() + (g_outputGone.load() ? 1 : 0);
+}
+
+void NoteOutputGone()
+{
+    if (!g_outputGone.exchange(true) && Installed())
+        Wake();
 }
 
 int WakeFd()

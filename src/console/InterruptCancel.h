@@ -1,6 +1,8 @@
 #pragma once
-// Interrupts of the console archiver: Ctrl-C (SIGINT) and SIGTERM cancel
-// what zq is doing instead of ending the process on the spot, so that the
+// Interrupts of the console archiver: Ctrl-C (SIGINT), SIGTERM, a closed
+// terminal (SIGHUP), the quit key (SIGQUIT) and an output whose reader has gone
+// (SIGPIPE) cancel what zq is doing instead of ending the process on the
+// spot, so that the
 // operation's own clean-up runs (temporary archives and volumes removed, a
 // partly written file deleted, an old archive left as it was) and zq ends
 // with the cancel status.
@@ -23,13 +25,17 @@ class QSocketNotifier;
 
 namespace Interrupt
 {
-// Installs the SIGINT and SIGTERM handlers and the wake-up pipe. False when
-// the pipe cannot be made (the signals then keep their default action).
+// Installs the handlers of the cancelling signals and the wake-up pipe.
+// False when the pipe cannot be made (the signals then keep their default
+// action).
 bool Install();
-// True once SIGINT or SIGTERM has come.
+// True once a cancelling signal has come.
 bool Requested();
-// How many have come.
+// How many have come (SIGPIPE counts once however often it comes).
 int Count();
+// The output's reader has gone although SIGPIPE did not say so (it was
+// ignored when zq started): a cancel like SIGPIPE's.
+void NoteOutputGone();
 // Readable once a signal has come; -1 before Install.
 int WakeFd();
 // Whether the handlers are installed (a prompt then need not handle the

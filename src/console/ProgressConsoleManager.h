@@ -47,6 +47,7 @@ public:
     bool WaitForCurrent(unsigned long ms) const;
 
     QSharedPointer<CBaseWorker> CurrentWorker() const;
+    const WorkersList& Workers() const { return m_workers; }
     const CProgressConsoleWriter& Writer() const { return m_writer; }
 
 signals:

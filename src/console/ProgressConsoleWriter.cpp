@@ -144,23 +144,39 @@ void CProgressConsoleWriter::OnCurrentFileChanged(QString path, bool isFolder)
     m_lastPath = path;
 }
 
-void CProgressConsoleWriter::OnAskPassword(QString archiveName, bool showWrong)
+void CProgressConsoleWriter::OnAskPassword(QString archiveName, bool showWrong, QString entry)
 {
     m_inbox.Flush();
     QString password;
+    // The password of one entry can be done without: an empty answer
+    // offers to leave out this entry or every entry the password does not
+    // open, so that the plain entries of a mixed archive come out in two
+    // answers.
+    const bool skippable = !entry.isEmpty() && !isSilentConsole();
+    EnProcessingFileMode skip = CFMD_CANCEL;
     try {
-        if (!::AskPassword(password, showWrong, archiveName, QString(), nullptr))
+        if (skippable)
+            ConsoleIO::WriteLine(QStringLiteral("File \"") + ConsoleIO::Printable(entry)
+                                 + QStringLiteral("\" needs a password (an empty answer offers to skip it)."));
+        if (!::AskPassword(password, showWrong, archiveName, entry, nullptr))
             password.clear();
+        if (password.isEmpty() && skippable && passwordLeftEmpty())
+            skip = AskSkipEntryPasswordConsole();
     } catch (...) {
         password.clear();
     }
     if (!m_worker)
         return;
+    IBaseProgressEmiter* const emitter = m_worker->ProgressEmitter();
+    if (skip == CFMD_SKIP && emitter) {
+        emitter->BidSkipEntryPassword();
+        return;
+    }
     // The prompt offers ESC to cancel: declined at the terminal, the run
     // ends as cancelled. With -f nothing is asked, and an entry whose
     // password is missing or wrong is named and left out while the others
-    // are extracted.
-    if (password.isEmpty() && !isSilentConsole())
+    // are extracted; so it is after "skip all".
+    if (password.isEmpty() && !isSilentConsole() && skip != CFMD_SKIP_ALL)
         m_worker->Abort();
     Deliver(
         *m_worker, [&] { m_worker->BidPassword(password); }, [&](IBaseProgressEmiter& e) { e.BidPassword(password); });

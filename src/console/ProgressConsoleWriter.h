@@ -56,7 +56,8 @@ public slots:
     void OnSetCurrentProgressDelta(verylong delta);
     void OnSetCurrentProgress(verylong done);
     void OnCurrentFileChanged(QString path, bool isFolder);
-    void OnAskPassword(QString archiveName, bool showWrong);
+    // `entry`: the entry the password is asked for (empty: the archive's).
+    void OnAskPassword(QString archiveName, bool showWrong, QString entry);
     void OnAskOverwriteReadOnly(CAskFileInfo file);
     void OnAskOverwrite(CAskFileInfo existing, CAskFileInfo incoming, int flags);
     void OnSetOverallCodingProgress(verylong total);

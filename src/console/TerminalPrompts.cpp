@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "console/ConsoleIO.h"
+#include "console/InterruptCancel.h"
 #include "engine/RetryQuestion.h"
 #include "foundation/FileFactory.h"
 #include "foundation/FileSystemTools.h"
@@ -14,6 +15,7 @@ namespace
 bool g_ConsoleIsSilent = false;
 bool g_SilentPasswordRefused = false;
 bool g_GivenPasswordUntold = false; // a given password was refused and no entry has said so yet
+bool g_PasswordLeftEmpty = false;
 
 // Prompts shorten names to this many characters.
 constexpr int kShownNameLength = 50;
@@ -50,6 +52,22 @@ QString SizeAndTime(const CAskFileInfo& info)
 bool IsUtf8Continuation(char c)
 {
     return (uchar(c) & 0xC0) == 0x80;
+}
+
+// A question met the end of standard input that is no terminal (zq run
+// from a script, or with its input from a file or /dev/null): no answer can
+// come, and the question ends with its cancel answer. Said once a run,
+// with the options that ask nothing.
+void SayNoTerminal(bool password)
+{
+    static bool said = false;
+    if (said || Interrupt::Requested() || ConsoleIO::InputIsTerminal())
+        return;
+    said = true;
+    ConsoleIO::WriteLine(password ? QStringLiteral("There is no terminal to answer on: give the password with "
+                                                   "-pass=PASSWORD, or use -f to ask nothing.")
+                                  : QStringLiteral("There is no terminal to answer on: use -f to take every "
+                                                   "question's default answer."));
 }
 
 int Utf8CharCount(const QByteArray& bytes)
@@ -95,6 +113,7 @@ int ReadChoice(const CChoicePrompt& prompt, int atEnd)
         if (!ConsoleIO::ReadLine(line)) {
             // Nothing more can be typed: end the prompt's line and give up.
             ConsoleIO::WriteLine();
+            SayNoTerminal(false);
             return atEnd;
         }
         const auto it = prompt.keys.constFind(line.toUpper());
@@ -163,6 +182,7 @@ CBidFileInfo AskOverwriteFileConsoleHlp(const CAskFileInfo& dst, const CAskFileI
         ConsoleIO::WriteLine(QStringLiteral("Enter new name (empty string to cancel): "));
         QString name;
         if (!ConsoleIO::ReadLine(name)) {
+            SayNoTerminal(false);
             answer.overwrite = CFMD_CANCEL;
             return answer;
         }
@@ -253,9 +273,25 @@ EnProcessingFileMode AskDeleteConsoleHlp(const QString& path, EnDeleteDlgMode mo
 
 // --- Password ------------------------------------------------------------------------
 
+bool passwordLeftEmpty()
+{
+    return g_PasswordLeftEmpty;
+}
+
+EnProcessingFileMode AskSkipEntryPasswordConsole()
+{
+    CChoicePrompt prompt;
+    AddChoice(prompt, QStringLiteral("Skip"), QStringLiteral("S"), CFMD_SKIP);
+    AddChoice(prompt, QStringLiteral("Skip all"), QStringLiteral("SA"), CFMD_SKIP_ALL);
+    AddChoice(prompt, QStringLiteral("Cancel"), QStringLiteral("C"), CFMD_CANCEL);
+    EndChoices(prompt);
+    return EnProcessingFileMode(ReadChoice(prompt, CFMD_CANCEL));
+}
+
 bool AskPasswordConsole(QString& password, bool showWrong, const QString& archiveName)
 {
     password.clear();
+    g_PasswordLeftEmpty = false;
     if (isSilentConsole()) {
         g_SilentPasswordRefused = true;
         return false;
@@ -277,6 +313,7 @@ bool AskPasswordConsole(QString& password, bool showWrong, const QString& archiv
     // character, never the character itself.
     QByteArray typed;
     bool declined = false;
+    bool inputEnded = false;
     for (;;) {
         const int c = ConsoleIO::ReadCharSilent();
         if (c == 10)
@@ -285,6 +322,7 @@ bool AskPasswordConsole(QString& password, bool showWrong, const QString& archiv
             const int shown = Utf8CharCount(typed);
             ConsoleIO::Write(QString(shown, QLatin1Char('\b')) + QString(shown, QLatin1Char(' ')));
             declined = true;
+            inputEnded = c < 0;
             break;
         }
         if (c == 127) {
@@ -301,8 +339,11 @@ bool AskPasswordConsole(QString& password, bool showWrong, const QString& archiv
             ConsoleIO::Write(QStringLiteral("*"));
     }
     ConsoleIO::WriteLine();
+    if (inputEnded)
+        SayNoTerminal(true);
     if (!declined)
         password = QString::fromUtf8(typed);
+    g_PasswordLeftEmpty = !declined && typed.isEmpty();
     typed.fill('\0');
     return !password.isEmpty();
 }
@@ -329,6 +370,7 @@ AskResult AskToReplaceArchiveConsole(const QString& path, QString& newName)
             return AskResult(answer);
         ConsoleIO::WriteLine(QStringLiteral("New archive name (enter empty string if you want to change command):"));
         if (!ConsoleIO::ReadLine(newName)) {
+            SayNoTerminal(false);
             newName.clear();
             return ASK_RESULT_CANCEL;
         }
@@ -368,8 +410,10 @@ bool AskToCreateFolderConsole(QString& name, bool previousFailed)
                              ? QStringLiteral("Unable to create folder with current name. Please enter new name "
                                               "(empty string to cancel):")
                              : QStringLiteral("Enter new folder name (empty string to cancel):"));
-    if (!ConsoleIO::ReadLine(name))
+    if (!ConsoleIO::ReadLine(name)) {
+        SayNoTerminal(false);
         name.clear();
+    }
     return !name.isEmpty();
 }
 

@@ -62,6 +62,13 @@ EnProcessingFileMode AskDeleteConsoleHlp(const QString& path, EnDeleteDlgMode mo
 
 // Password entry: true when a non-empty password was typed.
 bool AskPasswordConsole(QString& password, bool showWrong, const QString& archiveName);
+// Whether the last password entry ended with Enter on nothing typed (not
+// with ESC, an interrupt or the end of input).
+bool passwordLeftEmpty();
+// After an empty answer to the password of one entry: skip this entry (2),
+// skip every entry the password does not open (3), or cancel (12; also at
+// the end of input).
+EnProcessingFileMode AskSkipEntryPasswordConsole();
 
 // An archive of that path exists: replace (0), rename (1, newName = the new
 // file name) or cancel (2).

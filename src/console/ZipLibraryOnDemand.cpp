@@ -21,6 +21,11 @@ namespace {
 COnDemandLibrary g_zip("libzip.so.4");
 } // namespace
 
+bool LoadZipLibrary()
+{
+    return g_zip.Load();
+}
+
 #define ZQ_ZIP_ENTRY(ret, name, params, args) ZQ_ON_DEMAND_ENTRY(g_zip, ret, name, params, args)
 
 ZQ_ZIP_ENTRY(int, zip_close, (zip_t * a0), (a0))

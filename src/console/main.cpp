@@ -16,7 +16,8 @@ int main(int argc, char** argv)
     // Extracted modes follow the umask; read here, before any thread exists,
     // where setting it back and forth is safe and cheaper than asking /proc.
     KeepUmaskBeforeThreads();
-    // Before any thread exists: Ctrl-C and SIGTERM cancel the operation.
+    // Before any thread exists: Ctrl-C, SIGTERM and the end of the terminal
+    // session cancel the operation.
     Interrupt::Install();
     // The first call records this thread as the main thread.
     CThreadChecker::GetInstance();

@@ -266,13 +266,18 @@ bool IUnarc::PasswordOpened(const QString& password) const
 
 bool IUnarc::AskEntryPassword(const QString& failed, int failure, const QString& reason)
 {
-    if (!m_EntryPasswordDeclined && m_Emiter->m_skipAnswer != CFMD_SKIP_ALL) {
+    // The entry that the first question left out fails next, without a
+    // password: it was answered for already.
+    const bool answered = m_FirstEntrySkipped;
+    m_FirstEntrySkipped = false;
+    if (!answered && !m_EntryPasswordDeclined && m_Emiter->m_skipAnswer != CFMD_SKIP_ALL) {
         const bool wrong = !failed.isEmpty() || m_Emiter->m_passwordAsked;
         if (AskPassword(wrong) && m_Emiter->m_password != failed)
             return true;
         // Declined (or the same password again, which this entry has
-        // refused already): the entries still to come are not asked about.
-        if (m_Emiter->m_password.isEmpty())
+        // refused already): the entries still to come are not asked about,
+        // unless the answer left out this entry alone.
+        if (m_Emiter->m_password.isEmpty() && !m_Emiter->m_passwordSkipsEntry)
             m_EntryPasswordDeclined = true;
     }
     m_Emiter->m_password = failed;
@@ -292,7 +297,10 @@ bool IUnarc::AskFirstPassword()
         return false;
     if (AskPassword(false))
         return true;
-    m_EntryPasswordDeclined = true;
+    if (m_Emiter->m_passwordSkipsEntry)
+        m_FirstEntrySkipped = true;
+    else
+        m_EntryPasswordDeclined = true;
     return false;
 }
 

@@ -160,7 +160,8 @@ public:
     // failed, or (a format without such a check) its data did not decode.
     // The password is asked for again for that entry (the question names
     // it), unless the question was declined before in this extraction or
-    // every failed entry is to be skipped. True when a password other than
+    // every failed entry is to be skipped; an answer that leaves out this
+    // entry alone (BidSkipEntryPassword) is no decline. True when a password other than
     // `failed` is now in the emitter: the reader tries the entry again with
     // it. False when the entry is left out: `failure` (a wrong password, or
     // damage where the password is known to open other entries) with
@@ -308,6 +309,7 @@ private:
     int m_EntriesOpenedByPassword = 0; // encrypted entries the running extraction opened
     int m_EntriesLeftForPassword = 0;  // entries it left out for their password
     bool m_EntryPasswordDeclined = false; // the per-entry password question was declined
+    bool m_FirstEntrySkipped = false;     // the first question left out its entry: not asked about twice
     CFolderModes m_FolderModes;        // folder entries of the running attempt
     bool m_Testing = false;            // TestAll runs: failures are recorded, not asked
     CTestFailure m_TestFailure;        // the first failure TestAll met

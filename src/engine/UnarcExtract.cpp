@@ -74,6 +74,7 @@ void IUnarc::ResetAnswers()
     m_EntriesOpenedByPassword = 0;
     m_EntriesLeftForPassword = 0;
     m_EntryPasswordDeclined = false;
+    m_FirstEntrySkipped = false;
 }
 
 int IUnarc::Finished(int result)

@@ -126,11 +126,13 @@ void CExtractWorker::RunSafe()
         m_result = Rc::kCannotCreateFolder;
         return;
     }
-    // A target that is a file takes no item: said once, naming it with the
-    // reason, rather than once for every item.
+    // A target that is a file, or one that cannot be made (no write access
+    // to its folder, a read-only file system, a name too long), takes no
+    // item: said once, naming it with the reason, rather than once for
+    // every item.
     m_failure = CFailureNote();
     const int folderError = CArchiveWorker::FolderError(m_target);
-    if (folderError == ENOTDIR) {
+    if (folderError != EEXIST && folderError != ENOENT) {
         m_failure.path = m_target;
         m_failure.reason = FailureNote::SystemReason(folderError);
         m_failure.message = Rc::kCannotCreateFolder;

@@ -5,8 +5,9 @@
 //
 // Contract (besides CBaseWorker's):
 // - An empty target folder fails with -22 (no folder to extract into), and
-//   so does a target that is a file or has a file on its way, before any
-//   item is tried: GetFailureNote names the target and the reason.
+//   so does a target that is a file, has a file on its way or cannot be
+//   made, before any item is tried: GetFailureNote names the target and the
+//   reason.
 // - A reader that is not open yet is opened (and, for chosen items, listed)
 //   first; the reader's result codes are the worker's (-6, -8, -9, -13 ...).
 //   After a failed or cancelled run the reader removes what it left

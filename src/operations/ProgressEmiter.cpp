@@ -78,6 +78,7 @@ void IBaseProgressEmiter::clear()
 {
     m_password.clear();
     m_passwordAsked = false;
+    m_passwordSkipsEntry = false;
     m_overwriteAnswer = CFMD_NOT_INIT;
     m_readOnlyAnswer = CFMD_NOT_INIT;
     m_skipAnswer = CFMD_NOT_INIT;
@@ -187,6 +188,10 @@ bool IBaseProgressEmiter::AskProtectionAlertConfirmation()
 
 bool IBaseProgressEmiter::EmitAskPassword(const QString& fileName, bool showWrong, const QString& inArcName)
 {
+    {
+        QMutexLocker lock(&m_mutex);
+        m_passwordSkipsEntry = false;
+    }
     AskAndWait([&] { emit PasswordSig(fileName, showWrong, inArcName); });
     QMutexLocker lock(&m_mutex);
     m_passwordAsked = true;
@@ -249,6 +254,14 @@ void IBaseProgressEmiter::BidSkip(int answer)
 void IBaseProgressEmiter::BidPassword(const QString& password)
 {
     Deliver([&] { m_password = password; });
+}
+
+void IBaseProgressEmiter::BidSkipEntryPassword()
+{
+    Deliver([&] {
+        m_password.clear();
+        m_passwordSkipsEntry = true;
+    });
 }
 
 void IBaseProgressEmiter::BidProtectionAlert(bool goOn)

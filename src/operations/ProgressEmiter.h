@@ -100,6 +100,10 @@ public:
     // operation.
     void BidSkip(int answer);
     void BidPassword(const QString& password);
+    // No password, for the entry asked about only: the entries still to come
+    // that the password does not open are asked about again (an empty
+    // BidPassword declines them all).
+    void BidSkipEntryPassword();
     void BidProtectionAlert(bool goOn);
 
     // The failure of the first item a skip question was asked about (or
@@ -123,6 +127,7 @@ public:
 
     bool m_passwordAsked = false;   // a password question was answered
     QString m_password;             // empty: none given
+    bool m_passwordSkipsEntry = false; // the last password answer was BidSkipEntryPassword
     int m_overwriteAnswer = CFMD_NOT_INIT;
     int m_readOnlyAnswer = CFMD_NOT_INIT;
     int m_skipAnswer = CFMD_NOT_INIT;

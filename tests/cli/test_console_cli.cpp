@@ -184,7 +184,8 @@ TEST_F(ConsoleCli, EncryptedZqRoundTripAndPasswordStatuses)
         int status;
         QString outEnd; // the end of the output
     } cases[] = {
-        {{"l", "-f", "enc.zq"}, 5, required},
+        // A listing says that it cannot list.
+        {{"l", "-f", "enc.zq"}, 5, "Cannot list the encrypted archive, password required." + named},
         {{"l", "-f", "-pass=nope", "enc.zq"}, 5, "Wrong password." + named},
         {{"l", "enc.zq"}, 4, ""},
         {{"x", "-f", "enc.zq", "out"}, 5, required},

@@ -214,6 +214,16 @@ protected:
                      sevenZip ? QStringList{"a1", "a2"} : QStringList{},
                      sevenZip ? QMap<QString, QString>{{"b1", kDamaged}, {"b2", kDamaged}} : QMap<QString, QString>{},
                      {}, sevenZip ? 0 : 1};
+        // An empty answer offers to skip: this entry (S) or every entry the
+        // password does not open (SA); the plain entries come out either way.
+        rows << Case{"mixed, every entry skipped in two answers", mixed, {}, "\nSA\n", 5, plain, {{"e1", kWrong}},
+                     {}, 1};
+        rows << Case{"mixed, a wrong password typed, then skip all", mixed, {}, "nope\n\nSA\n", 5, plain,
+                     {{"e1", kWrong}}, {}, 2};
+        rows << Case{"mixed, skip answered Cancel", mixed, {}, "\nC\n", 4, {}, {}, {}, 1};
+        if (!sevenZip)
+            rows << Case{"two passwords, the first skipped, the second typed", two, {"-pass=pwa"}, "\nS\npwb\n", 5,
+                         {"a1", "a2", "b2"}, {{"b1", kWrong}}, {}, 2};
         rows << Case{"four entries damaged", several, {"-f", "-pass=secret"}, {}, 5, {"f5", "f6", "f7"},
                     {{"f1", kDamaged}, {"f2", kDamaged}, {"f3", kDamaged}, {"f4", kDamaged}}, {}, 0};
         return rows;
@@ -313,4 +323,29 @@ TEST_F(EntryPasswords, ZqArchivesKeepOnePasswordAndDamageCostsOnlyItsBlock)
         else
             EXPECT_FALSE(r.out.contains("password")) << qPrintable(r.out);
     }
+}
+
+// Without -f, the plain entries of a large mixed archive come out in two
+// answers: an empty password, then "skip all".
+TEST_F(EntryPasswords, LargeMixedArchiveNeedsTwoAnswers)
+{
+    QStringList plainBefore, encrypted, plainAfter;
+    for (int i = 0; i < 600; ++i) {
+        const QString name = QString("f%1").arg(i, 3, 10, QLatin1Char('0'));
+        Write(Path("in/" + name), name.toUtf8());
+        (i < 200 ? plainBefore : i < 500 ? encrypted : plainAfter) << name;
+    }
+    ASSERT_TRUE(Tool(Path("in"), "zip", QStringList{"-q", "../big.zip"} + plainBefore));
+    ASSERT_TRUE(Tool(Path("in"), "zip", QStringList{"-q", "-P", "secret", "../big.zip"} + encrypted));
+    ASSERT_TRUE(Tool(Path("in"), "zip", QStringList{"-q", "../big.zip"} + plainAfter));
+
+    const Result r = Zq(m_dir, {"x", "big.zip", Path("out")}, "\nSA\n");
+    EXPECT_EQ(r.status, 5) << qPrintable(r.out.right(2000));
+    EXPECT_EQ(r.out.count("type password") + r.out.count("try again"), 1) << qPrintable(r.out.right(2000));
+    EXPECT_EQ(r.out.count("Skip(S), Skip all(SA), Cancel(C): "), 1);
+    EXPECT_EQ(r.out.count(": Wrong password."), encrypted.size());
+    QMap<QString, QByteArray> expected;
+    for (const QString& name : plainBefore + plainAfter)
+        expected.insert(name, name.toUtf8());
+    EXPECT_EQ(Tree(Path("out")), expected);
 }

@@ -1,5 +1,5 @@
-// zq at the terminal and in pipelines: Ctrl-C and SIGTERM cancel the
-// operation and leave nothing behind, names with control characters are
+// zq at the terminal and in pipelines: Ctrl-C, SIGTERM, a closed terminal
+// and an output that goes away cancel the operation and leave nothing behind, names with control characters are
 // shown escaped, a refused -pass= is called wrong, and each progress line
 // reaches a pipe as soon as its file is taken up.
 #include <gtest/gtest.h>
@@ -192,13 +192,16 @@ TEST_F(ConsoleCli, InterruptedExtractionLeavesNoPartialFile)
 {
     WriteNoise(Path("big.bin"), 200 * kMiB, 11);
     ASSERT_TRUE(StoredZip(m_dir, "big.zip", {{"first.bin", "big.bin"}, {"second.txt", "src/a.txt"}}));
+    // The big entry after a small one: the cut falls in an entry that is
+    // not the first.
+    ASSERT_TRUE(StoredZip(m_dir, "late.zip", {{"a.txt", "src/a.txt"}, {"late.bin", "big.bin"}}));
     WriteZeros(Path("zeros.bin"), 100 * kMiB);
     ASSERT_EQ(Zq(m_dir, {"a", "-f", "zeros", "zeros.bin", "src/a.txt"}).status, 0);
 
     struct Case
     {
         const char* archive;
-        const char* first; // the big entry, extracted first
+        const char* big; // the big entry
         int signal;
         int second; // asked twice: the clean-up is still waited for
     } cases[] = {
@@ -208,6 +211,11 @@ TEST_F(ConsoleCli, InterruptedExtractionLeavesNoPartialFile)
         {"zeros.zq", "zeros.bin", SIGINT, 0},
         {"zeros.zq", "zeros.bin", SIGTERM, 0},
         {"zeros.zq", "zeros.bin", SIGTERM, SIGINT},
+        // The terminal closed, and the quit key.
+        {"big.zip", "first.bin", SIGHUP, 0},
+        {"late.zip", "late.bin", SIGHUP, 0},
+        {"zeros.zq", "zeros.bin", SIGHUP, 0},
+        {"late.zip", "late.bin", SIGQUIT, 0},
     };
     int run = 0;
     for (const Case& c : cases) {
@@ -219,14 +227,15 @@ TEST_F(ConsoleCli, InterruptedExtractionLeavesNoPartialFile)
             const QString out = Path(QString("out%1").arg(++run));
             Background zq(m_dir, {"x", "-f", c.archive, out});
             ASSERT_TRUE(zq.Started());
-            const QString first = out + "/" + c.first;
-            // The big entry is being written once a file in the destination has
-            // data: under its own name, or under a temporary one beside it.
+            const QString big = out + "/" + c.big;
+            // The big entry is half written once a file in the destination
+            // holds a mebibyte: under its own name, or under a temporary one
+            // beside it.
             const auto writing = [&] {
                 QDirIterator it(out, QDir::Files | QDir::Hidden | QDir::System);
                 while (it.hasNext()) {
                     it.next();
-                    if (it.fileInfo().size() > 0)
+                    if (it.fileInfo().size() >= kMiB)
                         return true;
                 }
                 return false;
@@ -240,7 +249,7 @@ TEST_F(ConsoleCli, InterruptedExtractionLeavesNoPartialFile)
             EXPECT_EQ(status, 4) << qPrintable(zq.Out());
             EXPECT_FALSE(zq.Out().contains("Complete!"));
             // Whatever stayed is whole: the big file was cut off, so it is gone.
-            EXPECT_FALSE(QFileInfo::exists(first));
+            EXPECT_FALSE(QFileInfo::exists(big));
             if (QFileInfo::exists(out)) {
                 QDirIterator it(out, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                 QDirIterator::Subdirectories);
@@ -252,6 +261,26 @@ TEST_F(ConsoleCli, InterruptedExtractionLeavesNoPartialFile)
             }
             break;
         }
+    }
+}
+
+// A reader of the output that goes away (zq ... | head) ends the run as a
+// cancel at zq's next line: no file is left cut short.
+TEST_F(ConsoleCli, OutputThatGoesAwayCancelsTheExtraction)
+{
+    WriteNoise(Path("big.bin"), 100 * kMiB, 13);
+    ASSERT_TRUE(StoredZip(m_dir, "pair.zip", {{"a.txt", "src/a.txt"}, {"one.bin", "big.bin"}, {"two.bin", "big.bin"}}));
+    QProcess shell;
+    shell.setWorkingDirectory(m_dir);
+    shell.setProcessEnvironment(ZqEnvironment());
+    // The shell's own status line tells zq's status.
+    shell.start("bash", {"-c", QString("'%1' x -f pair.zip out | head -c 1 >/dev/null; echo \"zq:${PIPESTATUS[0]}\"")
+                                   .arg(kZq)});
+    const Result r = Collect(shell, {});
+    EXPECT_EQ(r.out.trimmed(), "zq:4") << qPrintable(r.err);
+    for (const char* name : {"one.bin", "two.bin"}) {
+        const QFileInfo info(Path(QString("out/") + name));
+        EXPECT_TRUE(!info.exists() || info.size() == 100 * kMiB) << name << " is cut at " << info.size();
     }
 }
 

@@ -192,6 +192,8 @@ TEST(ConsoleProgress, ReportsArriveInOrderAndBeforeTheQuestionAfterThem)
     QString expected;
     for (int i = 0; i < 3000; ++i)
         expected += QStringLiteral("\nExtracting: f%1.txt\n").arg(i);
+    // The question about an entry's password names the entry first.
+    expected += "File \"in.txt\" needs a password (an empty answer offers to skip it).\n";
     EXPECT_EQ(printedAtQuestion, expected);
     EXPECT_EQ(terminal.Printed(), expected + "\nExtracting: last.txt\n\nComplete!\n");
 }

@@ -1,0 +1,165 @@
+// Every exit status zq gives, each made by its own input and read with the
+// line that says why: one row per way of reaching it, so that each row of
+// the exit-status table in the README is held to what zq does.
+#include "cli/CliKit.h"
+
+#include <QFile>
+#include <QProcess>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include "support/TestFiles.h"
+
+using namespace cli;
+
+namespace
+{
+struct StatusRow
+{
+    QString label;
+    QStringList args;
+    QByteArray input;    // on a pipe that then ends
+    int status;
+    QString line;        // said exactly once, as a line of its own or its start
+    bool badZipLibrary = false; // the ZIP library cannot be loaded
+};
+
+// A socket file at `path`; the socket itself is closed again.
+bool BindSocketFile(const QString& path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0)
+        return false;
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (size_t(name.size()) >= sizeof address.sun_path) {
+        ::close(fd);
+        return false;
+    }
+    std::copy(name.begin(), name.end(), address.sun_path);
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
+}
+} // namespace
+
+class ExitStatuses : public ConsoleCli
+{
+protected:
+    Result Run(const StatusRow& row)
+    {
+        QProcess p;
+        p.setWorkingDirectory(m_dir);
+        QProcessEnvironment env = ZqEnvironment();
+        // The loader finds a library of that name here first, and cannot
+        // load it.
+        if (row.badZipLibrary)
+            env.insert("LD_LIBRARY_PATH", Path("badlib"));
+        p.setProcessEnvironment(env);
+        p.start(kZq, row.args);
+        return Collect(p, row.input);
+    }
+};
+
+TEST_F(ExitStatuses, EveryStatusComesWithItsLine)
+{
+    ASSERT_EQ(Zq(m_dir, {"a", "-f", "demo", "src"}).status, 0);
+    ASSERT_EQ(Zq(m_dir, {"a", "-f", "-pass=secret", "enc", "src/a.txt"}).status, 0);
+    // Plain entries around an encrypted one, the first at the top and one
+    // in a folder the extraction makes.
+    ASSERT_TRUE(Tool(Path("src"), "zip", {"-q", "../mixed.zip", "a.txt", "docs/readme"}));
+    ASSERT_TRUE(Tool(Path("src"), "zip", {"-q", "-P", "secret", "../mixed.zip", QString::fromUtf8("\xc3\xbc" "ber.txt")}));
+    Write(Path("notarc.bin"), "no archive\n");
+    QByteArray cut = TestFiles::Read(Path("demo.zq"));
+    cut.chop(1);
+    Write(Path("cut.zq"), cut);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("fifo.bin")).constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("fifo.zq")).constData(), 0600), 0);
+    ASSERT_TRUE(BindSocketFile(Path("sock.zip")));
+    ASSERT_TRUE(QFile::link("/dev/null", Path("null.zip")));
+    // A path that cannot be made: a link that leads to itself.
+    ASSERT_TRUE(QFile::link("loop", Path("loop")));
+    Write(Path("keep/mine.txt"), "mine\n");
+    Write(Path("badlib/libzip.so.4"), "");
+
+    // Left by a run of zq that wrote beside the device: not this one's.
+    const bool nullArchiveBefore = QFileInfo::exists("/dev/null.zq");
+    const QString usage = "Extract: zq x <options> <archive path> <extract path>";
+    const StatusRow rows[] = {
+        {"done, a", {"a", "-f", "new", "src"}, {}, 0, "Complete!"},
+        {"done, x", {"x", "-f", "demo.zq", "out0"}, {}, 0, "Complete!"},
+        {"done, a makes the archive's folder", {"a", "-f", "newdir/x.zq", "src/a.txt"}, {}, 0, "Complete!"},
+
+        {"no command", {"q", "demo.zq"}, {}, 1, "Wrong parameters!"},
+        {"no path", {"l"}, {}, 1, usage},
+        {"an empty path", {"x", "demo.zq", ""}, {}, 1, "Wrong parameters!"},
+        {"an unknown option", {"x", "-q", "demo.zq", "o"}, {}, 1, "Unknown parameter: -q"},
+        {"an unknown code page", {"l", "-enc=bogus", "demo.zq"}, {}, 1, "Unknown code page: bogus"},
+        {"a list file that cannot be read", {"l", "@nolist"}, {}, 1,
+         "List file \"" + Path("nolist") + "\" could not be read"},
+        {"-tzip with -pass=", {"a", "-tzip", "-pass=x", "z", "src"}, {}, 1, "Cannot create encrypted zip archive"},
+
+        {"the archive not found", {"l", "missing.zq"}, {}, 2, "Archive \"" + Path("missing.zq") + "\" not found"},
+        {"a source not found", {"a", "-f", "z", "nosrc"}, {}, 2,
+         "File or folder \"" + Path("nosrc") + "\" not found"},
+        {"a pipe as the archive, whatever its name", {"x", "-f", "fifo.bin", "o"}, {}, 2,
+         "Can't read file \"" + Path("fifo.bin") + "\": a named pipe, not a regular file"},
+        {"a device", {"l", "/dev/null"}, {}, 2, "Can't read file \"/dev/null\": a character device, not a regular file"},
+        {"a link to a device", {"l", "null.zip"}, {}, 2,
+         "Can't read file \"" + Path("null.zip") + "\": a character device, not a regular file"},
+        {"a socket", {"l", "sock.zip"}, {}, 2,
+         "Can't read file \"" + Path("sock.zip") + "\": a socket, not a regular file"},
+        {"a device as the new archive", {"a", "-f", "/dev/null", "src"}, {}, 2,
+         "Can't create archive file. \"/dev/null\": a character device, not a regular file"},
+        {"a pipe as the new archive", {"a", "-f", "fifo.zq", "src"}, {}, 2,
+         "Can't create archive file. \"" + Path("fifo.zq") + "\": a named pipe, not a regular file"},
+
+        {"the archive's folder not found", {"l", "nodir/x.zq"}, {}, 3, "Path \"" + Path("nodir") + "\" not found"},
+        {"a source's folder not found", {"a", "-f", "z", "nodir/src"}, {}, 3,
+         "Path \"" + Path("nodir") + "\" not found"},
+
+        {"Cancel answered", {"a", "demo", "src"}, "C\n", 4, "Replace(R), Rename(N), Cancel(C): "},
+        {"no terminal for the password", {"l", "enc.zq"}, {}, 4,
+         "There is no terminal to answer on: give the password with -pass=PASSWORD, or use -f to ask nothing."},
+        {"no terminal for a question", {"a", "demo", "src"}, {}, 4,
+         "There is no terminal to answer on: use -f to take every question's default answer."},
+        {"ESC at an entry's password", {"x", "mixed.zip", "keep"}, "\x1b", 4, "Cancelled: 1 file kept."},
+
+        {"not an archive", {"l", "notarc.bin"}, {}, 5, "Can't open \"" + Path("notarc.bin") + "\" as an archive."},
+        {"a damaged archive", {"x", "-f", "cut.zq", "o5"}, {}, 5, kDamaged},
+        {"a destination that is a file", {"x", "-f", "demo.zq", "src/a.txt"}, {}, 5,
+         "Can't create target directory. \"" + Path("src/a.txt") + "\": Not a directory"},
+        {"a destination that cannot be made", {"x", "-f", "demo.zq", "loop/out"}, {}, 5,
+         "Can't create target directory. \"" + Path("loop/out") + "\": Too many levels of symbolic links"},
+        {"a listing without the password", {"l", "-f", "enc.zq"}, {}, 5,
+         "Cannot list the encrypted archive, password required. \"" + Path("enc.zq") + "\""},
+        {"an extraction without the password", {"x", "-f", "enc.zq", "o6"}, {}, 5,
+         "Cannot extract files from the encrypted archive, password required. \"" + Path("enc.zq") + "\""},
+        {"a library that cannot be loaded", {"a", "-f", "-tzip", "z", "src"}, {}, 5,
+         "Can't load library \"libzip.so.4\": ", true},
+    };
+    for (const StatusRow& row : rows) {
+        SCOPED_TRACE(qPrintable(row.label + ": zq " + row.args.join(' ')));
+        const Result r = Run(row);
+        EXPECT_EQ(r.status, row.status) << qPrintable(r.out);
+        // The line stands at the start of a line of the output, once.
+        const QString out = "\n" + r.out;
+        EXPECT_EQ(out.count("\n" + row.line), 1) << qPrintable(r.out);
+        EXPECT_EQ(r.err, "");
+    }
+
+    // What the rows left: a special file is never replaced, a cancel keeps
+    // the file written into a folder that was there and removes the folder
+    // it made, and the archive's folder was made.
+    struct stat st = {};
+    ASSERT_EQ(::lstat(QFile::encodeName(Path("fifo.zq")).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(QFileInfo::exists("/dev/null.zq"), nullArchiveBefore);
+    EXPECT_EQ(Tree(Path("keep")), (QMap<QString, QByteArray>{{"a.txt", "hello\n"}, {"mine.txt", "mine\n"}}));
+    EXPECT_TRUE(QFileInfo(Path("newdir/x.zq")).isFile());
+    EXPECT_FALSE(QFileInfo::exists(Path("z.zip")));
+}

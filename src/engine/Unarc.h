@@ -233,8 +233,11 @@ public:
     // through the emitter's cancel token or when the archive's password
     // question was declined; or the reader's code for a failure of the
     // whole archive (a missing volume, unreadable headers), with the
-    // entries that failed before it in `failures`. Worker thread; blocks
-    // for as long as the data takes to read; throws nothing.
+    // entries that failed before it in `failures`. Worker thread (its
+    // questions travel through the emitter and block until the main thread
+    // answers them, as an extraction's do); blocks for as long as the data
+    // takes to read; throws nothing. Works on an opened reader whether or
+    // not it was listed.
     struct CTestFailure
     {
         int code = 0;

@@ -5,6 +5,8 @@
 // questions work as in an extraction.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -146,23 +148,35 @@ TEST_F(TestOfArchive, EveryDamagedEntryIsNamedAndTheOthersAreRead)
     struct Case
     {
         const char* label;
-        IUnarc* reader;
+        std::function<IUnarc*()> make;
         QString path;
         QStringList named;
     };
     const QStringList damaged = {"dir/b.txt", "d.txt"};
-    for (const Case& c : {Case{"zip, plug-in", new CUnarc7Z, zip, damaged}, Case{"zip, libzip", new CUnarcZIP, zip, damaged},
-                          Case{"rar 4", new CUnarcRAR, m_Dir + "/two4.rar", damaged + QStringList{"secret.txt"}},
-                          Case{"rar 5", new CUnarcRAR, m_Dir + "/two5.rar", damaged + QStringList{"secret.txt"}}}) {
-        SCOPED_TRACE(c.label);
-        const IUnarcPtr reader = Opened(c.reader, c.path);
-        QList<IUnarc::CTestFailure> failures;
-        EXPECT_EQ(Rc::kDamaged, Test(reader, failures)) << "an encrypted RAR entry is not sound either";
-        EXPECT_EQ(c.named, Names(failures));
-        for (const IUnarc::CTestFailure& failure : failures) {
-            EXPECT_FALSE(failure.reason.isEmpty()) << qPrintable(failure.entry);
-            EXPECT_EQ(failure.entry == "secret.txt" ? Rc::kRarNoDecryption : Rc::kDamaged, failure.code)
-                << qPrintable(failure.entry);
+    const QList<Case> cases = {
+        {"zip, plug-in", [] { return new CUnarc7Z; }, zip, damaged},
+        {"zip, libzip", [] { return new CUnarcZIP; }, zip, damaged},
+        {"rar 4", [] { return new CUnarcRAR; }, m_Dir + "/two4.rar", damaged + QStringList{"secret.txt"}},
+        {"rar 5", [] { return new CUnarcRAR; }, m_Dir + "/two5.rar", damaged + QStringList{"secret.txt"}}};
+    // A reader that was opened only (not listed) is tested alike.
+    for (const bool listed : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.label) + (listed ? ", listed" : ", opened only"));
+            IUnarcPtr reader;
+            if (listed) {
+                reader = Opened(c.make(), c.path);
+            } else {
+                reader = IUnarcPtr(c.make());
+                ASSERT_EQ(0, reader->OpenArc(c.path));
+            }
+            QList<IUnarc::CTestFailure> failures;
+            EXPECT_EQ(Rc::kDamaged, Test(reader, failures)) << "an encrypted RAR entry is not sound either";
+            EXPECT_EQ(c.named, Names(failures));
+            for (const IUnarc::CTestFailure& failure : failures) {
+                EXPECT_FALSE(failure.reason.isEmpty()) << qPrintable(failure.entry);
+                EXPECT_EQ(failure.entry == "secret.txt" ? Rc::kRarNoDecryption : Rc::kDamaged, failure.code)
+                    << qPrintable(failure.entry);
+            }
         }
     }
 }

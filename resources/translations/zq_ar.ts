@@ -1063,20 +1063,20 @@ Are you sure you want to move this file?</source>
         <translation>يبدو أن الأرشيف سليم.</translation>
     </message>
     <message>
-        <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation>توقف الاختبار عند &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation>توقف الاختبار عند &quot;%1&quot;: %2.</translation>
-    </message>
-    <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
         <translation>الأرشيف تالف: تتعذّر قراءة &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
         <translation>الأرشيف تالف: تتعذّر قراءة &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>Archive is damaged. Entries that cannot be read: %1.</source>
+        <translation>الأرشيف تالف. عناصر تتعذّر قراءتها: %1.</translation>
+    </message>
+    <message>
+        <source>Entries that cannot be read: %1.</source>
+        <translation>عناصر تتعذّر قراءتها: %1.</translation>
     </message>
 </context>
 <context>

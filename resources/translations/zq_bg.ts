@@ -1047,20 +1047,20 @@ Are you sure you want to move this file?</source>
         <translation>Изглежда, че архивът е наред.</translation>
     </message>
     <message>
-        <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation>Проверката спря при „%1“.</translation>
-    </message>
-    <message>
-        <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation>Проверката спря при „%1“: %2.</translation>
-    </message>
-    <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
         <translation>Архивът е повреден: „%1“ не може да се прочете.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
         <translation>Архивът е повреден: „%1“ не може да се прочете (%2).</translation>
+    </message>
+    <message>
+        <source>Archive is damaged. Entries that cannot be read: %1.</source>
+        <translation>Архивът е повреден. Елементи, които не могат да се прочетат: %1.</translation>
+    </message>
+    <message>
+        <source>Entries that cannot be read: %1.</source>
+        <translation>Елементи, които не могат да се прочетат: %1.</translation>
     </message>
 </context>
 <context>

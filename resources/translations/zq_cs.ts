@@ -1051,20 +1051,20 @@ Opravdu chcete tento soubor přesunout?</translation>
         <translation>Archiv se zdá být v pořádku.</translation>
     </message>
     <message>
-        <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation>Testování se zastavilo u „%1“.</translation>
-    </message>
-    <message>
-        <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation>Testování se zastavilo u „%1“: %2.</translation>
-    </message>
-    <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
         <translation>Archiv je poškozený: „%1“ nelze přečíst.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
         <translation>Archiv je poškozený: „%1“ nelze přečíst (%2).</translation>
+    </message>
+    <message>
+        <source>Archive is damaged. Entries that cannot be read: %1.</source>
+        <translation>Archiv je poškozený. Položky, které nelze přečíst: %1.</translation>
+    </message>
+    <message>
+        <source>Entries that cannot be read: %1.</source>
+        <translation>Položky, které nelze přečíst: %1.</translation>
     </message>
 </context>
 <context>

@@ -1047,20 +1047,20 @@ Er du sikker på, at du vil flytte denne fil?</translation>
         <translation>Arkivet ser ud til at være i orden.</translation>
     </message>
     <message>
-        <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation>Testen stoppede ved &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation>Testen stoppede ved &quot;%1&quot;: %2.</translation>
-    </message>
-    <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
         <translation>Arkivet er beskadiget: &quot;%1&quot; kan ikke læses.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
         <translation>Arkivet er beskadiget: &quot;%1&quot; kan ikke læses (%2).</translation>
+    </message>
+    <message>
+        <source>Archive is damaged. Entries that cannot be read: %1.</source>
+        <translation>Arkivet er beskadiget. Elementer, der ikke kan læses: %1.</translation>
+    </message>
+    <message>
+        <source>Entries that cannot be read: %1.</source>
+        <translation>Elementer, der ikke kan læses: %1.</translation>
     </message>
 </context>
 <context>

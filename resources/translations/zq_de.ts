@@ -1047,20 +1047,20 @@ Möchten Sie diese Datei wirklich verschieben?</translation>
         <translation>Das Archiv scheint in Ordnung zu sein.</translation>
     </message>
     <message>
-        <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation>Der Test wurde bei „%1“ abgebrochen.</translation>
-    </message>
-    <message>
-        <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation>Der Test wurde bei „%1“ abgebrochen: %2.</translation>
-    </message>
-    <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
         <translation>Das Archiv ist beschädigt: „%1“ kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
         <translation>Das Archiv ist beschädigt: „%1“ kann nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>Archive is damaged. Entries that cannot be read: %1.</source>
+        <translation>Das Archiv ist beschädigt. Einträge, die nicht gelesen werden können: %1.</translation>
+    </message>
+    <message>
+        <source>Entries that cannot be read: %1.</source>
+        <translation>Einträge, die nicht gelesen werden können: %1.</translation>
     </message>
 </context>
 <context>

@@ -1047,20 +1047,20 @@ Are you sure you want to move this file?</source>
         <translation>Το συμπιεσμένο αρχείο φαίνεται να είναι εντάξει.</translation>
     </message>
     <message>
-        <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation>Ο έλεγχος σταμάτησε στο «%1».</translation>
-    </message>
-    <message>
-        <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation>Ο έλεγχος σταμάτησε στο «%1»: %2.</translation>
-    </message>
-    <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
         <translation>Το συμπιεσμένο αρχείο είναι κατεστραμμένο: το «%1» δεν μπορεί να διαβαστεί.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
         <translation>Το συμπιεσμένο αρχείο είναι κατεστραμμένο: το «%1» δεν μπορεί να διαβαστεί (%2).</translation>
+    </message>
+    <message>
+        <source>Archive is damaged. Entries that cannot be read: %1.</source>
+        <translation>Το συμπιεσμένο αρχείο είναι κατεστραμμένο. Στοιχεία που δεν μπορούν να διαβαστούν: %1.</translation>
+    </message>
+    <message>
+        <source>Entries that cannot be read: %1.</source>
+        <translation>Στοιχεία που δεν μπορούν να διαβαστούν: %1.</translation>
     </message>
 </context>
 <context>

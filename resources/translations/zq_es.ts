@@ -1047,20 +1047,20 @@ Are you sure you want to move this file?</source>
         <translation>Parece que el archivo comprimido está bien.</translation>
     </message>
     <message>
-        <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation>La prueba se detuvo en «%1».</translation>
-    </message>
-    <message>
-        <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation>La prueba se detuvo en «%1»: %2.</translation>
-    </message>
-    <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
         <translation>El archivo comprimido está dañado: no se puede leer «%1».</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
         <translation>El archivo comprimido está dañado: no se puede leer «%1» (%2).</translation>
+    </message>
+    <message>
+        <source>Archive is damaged. Entries that cannot be read: %1.</source>
+        <translation>El archivo comprimido está dañado. Elementos que no se pueden leer: %1.</translation>
+    </message>
+    <message>
+        <source>Entries that cannot be read: %1.</source>
+        <translation>Elementos que no se pueden leer: %1.</translation>
     </message>
 </context>
 <context>

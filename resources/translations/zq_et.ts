@@ -1047,20 +1047,20 @@ Kas soovite kindlasti selle faili teisaldada?</translation>
         <translation>Arhiiv tundub korras olevat.</translation>
     </message>
     <message>
-        <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation>Testimine peatus kohas „%1“.</translation>
-    </message>
-    <message>
-        <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation>Testimine peatus kohas „%1“: %2.</translation>
-    </message>
-    <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
         <translation>Arhiiv on rikutud: „%1“ ei saa lugeda.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
         <translation>Arhiiv on rikutud: „%1“ ei saa lugeda (%2).</translation>
+    </message>
+    <message>
+        <source>Archive is damaged. Entries that cannot be read: %1.</source>
+        <translation>Arhiiv on rikutud. Kirjed, mida ei saa lugeda: %1.</translation>
+    </message>
+    <message>
+        <source>Entries that cannot be read: %1.</source>
+        <translation>Kirjed, mida ei saa lugeda: %1.</translation>
     </message>
 </context>
 <context>

@@ -1043,20 +1043,20 @@ Are you sure you want to move this file?</source>
         <translation>به نظر می‌رسد آرشیو سالم است.</translation>
     </message>
     <message>
-        <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation>آزمایش در «%1» متوقف شد.</translation>
-    </message>
-    <message>
-        <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation>آزمایش در «%1» متوقف شد: %2.</translation>
-    </message>
-    <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
         <translation>آرشیو آسیب دیده است: «%1» خوانده نمی‌شود.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
         <translation>آرشیو آسیب دیده است: «%1» خوانده نمی‌شود (%2).</translation>
+    </message>
+    <message>
+        <source>Archive is damaged. Entries that cannot be read: %1.</source>
+        <translation>آرشیو آسیب دیده است. موارد خوانده‌نشدنی: %1.</translation>
+    </message>
+    <message>
+        <source>Entries that cannot be read: %1.</source>
+        <translation>موارد خوانده‌نشدنی: %1.</translation>
     </message>
 </context>
 <context>

@@ -1047,20 +1047,20 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
         <translation>L’archive semble correcte.</translation>
     </message>
     <message>
-        <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation>Le test s’est arrêté à «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation>Le test s’est arrêté à «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
-    </message>
-    <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
         <translation>L’archive est endommagée&#xa0;: impossible de lire «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
         <translation>L’archive est endommagée&#xa0;: impossible de lire «&#xa0;%1&#xa0;» (%2).</translation>
+    </message>
+    <message>
+        <source>Archive is damaged. Entries that cannot be read: %1.</source>
+        <translation>L’archive est endommagée. Éléments illisibles&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Entries that cannot be read: %1.</source>
+        <translation>Éléments illisibles&#xa0;: %1.</translation>
     </message>
 </context>
 <context>

@@ -1047,20 +1047,20 @@ Are you sure you want to move this file?</source>
         <translation>נראה שהארכיון תקין.</translation>
     </message>
     <message>
-        <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation>הבדיקה נעצרה ב־„%1”.</translation>
-    </message>
-    <message>
-        <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation>הבדיקה נעצרה ב־„%1”: %2.</translation>
-    </message>
-    <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
         <translation>הארכיון פגום: לא ניתן לקרוא את „%1”.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
         <translation>הארכיון פגום: לא ניתן לקרוא את „%1” (%2).</translation>
+    </message>
+    <message>
+        <source>Archive is damaged. Entries that cannot be read: %1.</source>
+        <translation>הארכיון פגום. פריטים שלא ניתן לקרוא: %1.</translation>
+    </message>
+    <message>
+        <source>Entries that cannot be read: %1.</source>
+        <translation>פריטים שלא ניתן לקרוא: %1.</translation>
     </message>
 </context>
 <context>

@@ -1043,20 +1043,20 @@ Biztosan áthelyezi ezt a fájlt?</translation>
         <translation>Az archívum rendben lévőnek tűnik.</translation>
     </message>
     <message>
-        <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation>A tesztelés leállt a(z) „%1” elemnél.</translation>
-    </message>
-    <message>
-        <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation>A tesztelés leállt a(z) „%1” elemnél: %2.</translation>
-    </message>
-    <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
         <translation>Az archívum sérült: a(z) „%1” nem olvasható.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
         <translation>Az archívum sérült: a(z) „%1” nem olvasható (%2).</translation>
+    </message>
+    <message>
+        <source>Archive is damaged. Entries that cannot be read: %1.</source>
+        <translation>Az archívum sérült. Nem olvasható elemek: %1.</translation>
+    </message>
+    <message>
+        <source>Entries that cannot be read: %1.</source>
+        <translation>Nem olvasható elemek: %1.</translation>
     </message>
 </context>
 <context>

@@ -1047,20 +1047,20 @@ Spostare comunque questo file?</translation>
         <translation>L&apos;archivio sembra integro.</translation>
     </message>
     <message>
-        <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation>La verifica si è interrotta su &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation>La verifica si è interrotta su &quot;%1&quot;: %2.</translation>
-    </message>
-    <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
         <translation>L&apos;archivio è danneggiato: impossibile leggere &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
         <translation>L&apos;archivio è danneggiato: impossibile leggere &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>Archive is damaged. Entries that cannot be read: %1.</source>
+        <translation>L&apos;archivio è danneggiato. Elementi che non è possibile leggere: %1.</translation>
+    </message>
+    <message>
+        <source>Entries that cannot be read: %1.</source>
+        <translation>Elementi che non è possibile leggere: %1.</translation>
     </message>
 </context>
 <context>

@@ -1043,20 +1043,20 @@ Are you sure you want to move this file?</source>
         <translation>アーカイブに問題はないようです。</translation>
     </message>
     <message>
-        <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation>テストは「%1」で停止しました。</translation>
-    </message>
-    <message>
-        <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation>テストは「%1」で停止しました: %2。</translation>
-    </message>
-    <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
         <translation>アーカイブは破損しています: 「%1」を読み取れません。</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
         <translation>アーカイブは破損しています: 「%1」を読み取れません (%2)。</translation>
+    </message>
+    <message>
+        <source>Archive is damaged. Entries that cannot be read: %1.</source>
+        <translation>アーカイブは破損しています。読み取れない項目: %1。</translation>
+    </message>
+    <message>
+        <source>Entries that cannot be read: %1.</source>
+        <translation>読み取れない項目: %1。</translation>
     </message>
 </context>
 <context>

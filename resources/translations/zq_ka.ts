@@ -1047,20 +1047,20 @@ Are you sure you want to move this file?</source>
         <translation>როგორც ჩანს, არქივი წესრიგშია.</translation>
     </message>
     <message>
-        <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation>შემოწმება შეჩერდა „%1“-ზე.</translation>
-    </message>
-    <message>
-        <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation>შემოწმება შეჩერდა „%1“-ზე: %2.</translation>
-    </message>
-    <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
         <translation>არქივი დაზიანებულია: „%1“-ის წაკითხვა შეუძლებელია.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
         <translation>არქივი დაზიანებულია: „%1“-ის წაკითხვა შეუძლებელია (%2).</translation>
+    </message>
+    <message>
+        <source>Archive is damaged. Entries that cannot be read: %1.</source>
+        <translation>არქივი დაზიანებულია. წაუკითხავი ელემენტები: %1.</translation>
+    </message>
+    <message>
+        <source>Entries that cannot be read: %1.</source>
+        <translation>წაუკითხავი ელემენტები: %1.</translation>
     </message>
 </context>
 <context>

@@ -1043,20 +1043,20 @@ Are you sure you want to move this file?</source>
         <translation>압축 파일에 문제가 없는 것 같습니다.</translation>
     </message>
     <message>
-        <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation>&quot;%1&quot;에서 테스트가 중지되었습니다.</translation>
-    </message>
-    <message>
-        <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation>&quot;%1&quot;에서 테스트가 중지되었습니다: %2.</translation>
-    </message>
-    <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
         <translation>압축 파일이 손상되었습니다: &quot;%1&quot;을(를) 읽을 수 없습니다.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
         <translation>압축 파일이 손상되었습니다: &quot;%1&quot;을(를) 읽을 수 없습니다(%2).</translation>
+    </message>
+    <message>
+        <source>Archive is damaged. Entries that cannot be read: %1.</source>
+        <translation>압축 파일이 손상되었습니다. 읽을 수 없는 항목: %1.</translation>
+    </message>
+    <message>
+        <source>Entries that cannot be read: %1.</source>
+        <translation>읽을 수 없는 항목: %1.</translation>
     </message>
 </context>
 <context>

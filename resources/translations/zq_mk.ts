@@ -1051,20 +1051,20 @@ Are you sure you want to move this file?</source>
         <translation>Се чини дека архивата е во ред.</translation>
     </message>
     <message>
-        <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation>Тестирањето запре кај „%1“.</translation>
-    </message>
-    <message>
-        <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation>Тестирањето запре кај „%1“: %2.</translation>
-    </message>
-    <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
         <translation>Архивата е оштетена: „%1“ не може да се прочита.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
         <translation>Архивата е оштетена: „%1“ не може да се прочита (%2).</translation>
+    </message>
+    <message>
+        <source>Archive is damaged. Entries that cannot be read: %1.</source>
+        <translation>Архивата е оштетена. Ставки што не може да се прочитаат: %1.</translation>
+    </message>
+    <message>
+        <source>Entries that cannot be read: %1.</source>
+        <translation>Ставки што не може да се прочитаат: %1.</translation>
     </message>
 </context>
 <context>

@@ -1043,20 +1043,20 @@ Adakah anda pasti mahu memindahkan fail ini?</translation>
         <translation>Nampaknya arkib tiada masalah.</translation>
     </message>
     <message>
-        <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation>Pengujian berhenti pada &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation>Pengujian berhenti pada &quot;%1&quot;: %2.</translation>
-    </message>
-    <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
         <translation>Arkib telah rosak: &quot;%1&quot; tidak dapat dibaca.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
         <translation>Arkib telah rosak: &quot;%1&quot; tidak dapat dibaca (%2).</translation>
+    </message>
+    <message>
+        <source>Archive is damaged. Entries that cannot be read: %1.</source>
+        <translation>Arkib telah rosak. Entri yang tidak dapat dibaca: %1.</translation>
+    </message>
+    <message>
+        <source>Entries that cannot be read: %1.</source>
+        <translation>Entri yang tidak dapat dibaca: %1.</translation>
     </message>
 </context>
 <context>

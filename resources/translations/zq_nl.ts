@@ -1047,20 +1047,20 @@ Weet u zeker dat u dit bestand wilt verplaatsen?</translation>
         <translation>Het archief lijkt in orde.</translation>
     </message>
     <message>
-        <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation>Het testen is gestopt bij &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation>Het testen is gestopt bij &quot;%1&quot;: %2.</translation>
-    </message>
-    <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
         <translation>Het archief is beschadigd: &quot;%1&quot; kan niet worden gelezen.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
         <translation>Het archief is beschadigd: &quot;%1&quot; kan niet worden gelezen (%2).</translation>
+    </message>
+    <message>
+        <source>Archive is damaged. Entries that cannot be read: %1.</source>
+        <translation>Het archief is beschadigd. Items die niet kunnen worden gelezen: %1.</translation>
+    </message>
+    <message>
+        <source>Entries that cannot be read: %1.</source>
+        <translation>Items die niet kunnen worden gelezen: %1.</translation>
     </message>
 </context>
 <context>

@@ -1047,20 +1047,20 @@ Er du sikker på at du vil flytte denne filen?</translation>
         <translation>Arkivet ser ut til å være i orden.</translation>
     </message>
     <message>
-        <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation>Testen stoppet ved «%1».</translation>
-    </message>
-    <message>
-        <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation>Testen stoppet ved «%1»: %2.</translation>
-    </message>
-    <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
         <translation>Arkivet er skadet: «%1» kan ikke leses.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
         <translation>Arkivet er skadet: «%1» kan ikke leses (%2).</translation>
+    </message>
+    <message>
+        <source>Archive is damaged. Entries that cannot be read: %1.</source>
+        <translation>Arkivet er skadet. Oppføringer som ikke kan leses: %1.</translation>
+    </message>
+    <message>
+        <source>Entries that cannot be read: %1.</source>
+        <translation>Oppføringer som ikke kan leses: %1.</translation>
     </message>
 </context>
 <context>

@@ -1051,20 +1051,20 @@ Czy na pewno chcesz przenieść ten plik?</translation>
         <translation>Wygląda na to, że archiwum jest w porządku.</translation>
     </message>
     <message>
-        <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation>Testowanie zatrzymało się na „%1”.</translation>
-    </message>
-    <message>
-        <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation>Testowanie zatrzymało się na „%1”: %2.</translation>
-    </message>
-    <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
         <translation>Archiwum jest uszkodzone: nie można odczytać „%1”.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
         <translation>Archiwum jest uszkodzone: nie można odczytać „%1” (%2).</translation>
+    </message>
+    <message>
+        <source>Archive is damaged. Entries that cannot be read: %1.</source>
+        <translation>Archiwum jest uszkodzone. Elementy, których nie można odczytać: %1.</translation>
+    </message>
+    <message>
+        <source>Entries that cannot be read: %1.</source>
+        <translation>Elementy, których nie można odczytać: %1.</translation>
     </message>
 </context>
 <context>

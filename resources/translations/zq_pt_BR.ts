@@ -1047,20 +1047,20 @@ Tem certeza de que deseja mover este arquivo?</translation>
         <translation>O arquivo compactado parece estar em ordem.</translation>
     </message>
     <message>
-        <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation>O teste parou em &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation>O teste parou em &quot;%1&quot;: %2.</translation>
-    </message>
-    <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
         <translation>O arquivo compactado está danificado: não é possível ler &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
         <translation>O arquivo compactado está danificado: não é possível ler &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>Archive is damaged. Entries that cannot be read: %1.</source>
+        <translation>O arquivo compactado está danificado. Itens que não podem ser lidos: %1.</translation>
+    </message>
+    <message>
+        <source>Entries that cannot be read: %1.</source>
+        <translation>Itens que não podem ser lidos: %1.</translation>
     </message>
 </context>
 <context>

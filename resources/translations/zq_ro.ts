@@ -1051,20 +1051,20 @@ Sigur doriți să mutați acest fișier?</translation>
         <translation>Arhiva pare să fie în regulă.</translation>
     </message>
     <message>
-        <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation>Testarea s-a oprit la „%1”.</translation>
-    </message>
-    <message>
-        <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation>Testarea s-a oprit la „%1”: %2.</translation>
-    </message>
-    <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
         <translation>Arhiva este deteriorată: nu se poate citi „%1”.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
         <translation>Arhiva este deteriorată: nu se poate citi „%1” (%2).</translation>
+    </message>
+    <message>
+        <source>Archive is damaged. Entries that cannot be read: %1.</source>
+        <translation>Arhiva este deteriorată. Elemente care nu pot fi citite: %1.</translation>
+    </message>
+    <message>
+        <source>Entries that cannot be read: %1.</source>
+        <translation>Elemente care nu pot fi citite: %1.</translation>
     </message>
 </context>
 <context>

@@ -1051,20 +1051,20 @@ Are you sure you want to move this file?</source>
         <translation>Похоже, архив в порядке.</translation>
     </message>
     <message>
-        <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation>Проверка остановлена на «%1».</translation>
-    </message>
-    <message>
-        <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation>Проверка остановлена на «%1»: %2.</translation>
-    </message>
-    <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
         <translation>Архив повреждён: не удаётся прочитать «%1».</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
         <translation>Архив повреждён: не удаётся прочитать «%1» (%2).</translation>
+    </message>
+    <message>
+        <source>Archive is damaged. Entries that cannot be read: %1.</source>
+        <translation>Архив повреждён. Элементы, которые не удаётся прочитать: %1.</translation>
+    </message>
+    <message>
+        <source>Entries that cannot be read: %1.</source>
+        <translation>Элементы, которые не удаётся прочитать: %1.</translation>
     </message>
 </context>
 <context>

@@ -1051,20 +1051,20 @@ Naozaj chcete tento súbor presunúť?</translation>
         <translation>Archív sa zdá byť v poriadku.</translation>
     </message>
     <message>
-        <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation>Testovanie sa zastavilo pri „%1“.</translation>
-    </message>
-    <message>
-        <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation>Testovanie sa zastavilo pri „%1“: %2.</translation>
-    </message>
-    <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
         <translation>Archív je poškodený: „%1“ nemožno prečítať.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
         <translation>Archív je poškodený: „%1“ nemožno prečítať (%2).</translation>
+    </message>
+    <message>
+        <source>Archive is damaged. Entries that cannot be read: %1.</source>
+        <translation>Archív je poškodený. Položky, ktoré nemožno prečítať: %1.</translation>
+    </message>
+    <message>
+        <source>Entries that cannot be read: %1.</source>
+        <translation>Položky, ktoré nemožno prečítať: %1.</translation>
     </message>
 </context>
 <context>

@@ -1051,20 +1051,20 @@ Are you sure you want to move this file?</source>
         <translation>Изгледа да је архива у реду.</translation>
     </message>
     <message>
-        <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation>Тестирање је заустављено код „%1”.</translation>
-    </message>
-    <message>
-        <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation>Тестирање је заустављено код „%1”: %2.</translation>
-    </message>
-    <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
         <translation>Архива је оштећена: „%1” не може да се прочита.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
         <translation>Архива је оштећена: „%1” не може да се прочита (%2).</translation>
+    </message>
+    <message>
+        <source>Archive is damaged. Entries that cannot be read: %1.</source>
+        <translation>Архива је оштећена. Ставке које не могу да се прочитају: %1.</translation>
+    </message>
+    <message>
+        <source>Entries that cannot be read: %1.</source>
+        <translation>Ставке које не могу да се прочитају: %1.</translation>
     </message>
 </context>
 <context>

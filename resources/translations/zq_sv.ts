@@ -1047,20 +1047,20 @@ Vill du verkligen flytta filen?</translation>
         <translation>Arkivet verkar vara i ordning.</translation>
     </message>
     <message>
-        <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation>Testet stoppade vid &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation>Testet stoppade vid &quot;%1&quot;: %2.</translation>
-    </message>
-    <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
         <translation>Arkivet är skadat: &quot;%1&quot; kan inte läsas.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
         <translation>Arkivet är skadat: &quot;%1&quot; kan inte läsas (%2).</translation>
+    </message>
+    <message>
+        <source>Archive is damaged. Entries that cannot be read: %1.</source>
+        <translation>Arkivet är skadat. Poster som inte kan läsas: %1.</translation>
+    </message>
+    <message>
+        <source>Entries that cannot be read: %1.</source>
+        <translation>Poster som inte kan läsas: %1.</translation>
     </message>
 </context>
 <context>

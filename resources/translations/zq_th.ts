@@ -1043,20 +1043,20 @@ Are you sure you want to move this file?</source>
         <translation>ดูเหมือนว่าไฟล์บีบอัดจะปกติดี</translation>
     </message>
     <message>
-        <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation>การทดสอบหยุดที่ &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation>การทดสอบหยุดที่ &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
         <translation>ไฟล์บีบอัดเสียหาย: ไม่สามารถอ่าน &quot;%1&quot; ได้</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
         <translation>ไฟล์บีบอัดเสียหาย: ไม่สามารถอ่าน &quot;%1&quot; ได้ (%2)</translation>
+    </message>
+    <message>
+        <source>Archive is damaged. Entries that cannot be read: %1.</source>
+        <translation>ไฟล์บีบอัดเสียหาย รายการที่อ่านไม่ได้: %1</translation>
+    </message>
+    <message>
+        <source>Entries that cannot be read: %1.</source>
+        <translation>รายการที่อ่านไม่ได้: %1</translation>
     </message>
 </context>
 <context>

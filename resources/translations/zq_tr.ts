@@ -1043,20 +1043,20 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
         <translation>Arşiv sorunsuz görünüyor.</translation>
     </message>
     <message>
-        <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation>Sınama &quot;%1&quot; öğesinde durdu.</translation>
-    </message>
-    <message>
-        <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation>Sınama &quot;%1&quot; öğesinde durdu: %2.</translation>
-    </message>
-    <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
         <translation>Arşiv bozuk: &quot;%1&quot; okunamıyor.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
         <translation>Arşiv bozuk: &quot;%1&quot; okunamıyor (%2).</translation>
+    </message>
+    <message>
+        <source>Archive is damaged. Entries that cannot be read: %1.</source>
+        <translation>Arşiv bozuk. Okunamayan öğeler: %1.</translation>
+    </message>
+    <message>
+        <source>Entries that cannot be read: %1.</source>
+        <translation>Okunamayan öğeler: %1.</translation>
     </message>
 </context>
 <context>

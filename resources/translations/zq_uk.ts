@@ -1051,20 +1051,20 @@ Are you sure you want to move this file?</source>
         <translation>Схоже, архів у порядку.</translation>
     </message>
     <message>
-        <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation>Перевірку зупинено на «%1».</translation>
-    </message>
-    <message>
-        <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation>Перевірку зупинено на «%1»: %2.</translation>
-    </message>
-    <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
         <translation>Архів пошкоджено: неможливо прочитати «%1».</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
         <translation>Архів пошкоджено: неможливо прочитати «%1» (%2).</translation>
+    </message>
+    <message>
+        <source>Archive is damaged. Entries that cannot be read: %1.</source>
+        <translation>Архів пошкоджено. Елементи, які неможливо прочитати: %1.</translation>
+    </message>
+    <message>
+        <source>Entries that cannot be read: %1.</source>
+        <translation>Елементи, які неможливо прочитати: %1.</translation>
     </message>
 </context>
 <context>

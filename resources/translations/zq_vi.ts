@@ -1043,20 +1043,20 @@ Bạn có chắc muốn di chuyển tệp này không?</translation>
         <translation>Có vẻ tệp nén không có vấn đề.</translation>
     </message>
     <message>
-        <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation>Quá trình kiểm tra đã dừng tại &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation>Quá trình kiểm tra đã dừng tại &quot;%1&quot;: %2.</translation>
-    </message>
-    <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
         <translation>Tệp nén bị hỏng: không thể đọc &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
         <translation>Tệp nén bị hỏng: không thể đọc &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>Archive is damaged. Entries that cannot be read: %1.</source>
+        <translation>Tệp nén bị hỏng. Các mục không thể đọc: %1.</translation>
+    </message>
+    <message>
+        <source>Entries that cannot be read: %1.</source>
+        <translation>Các mục không thể đọc: %1.</translation>
     </message>
 </context>
 <context>

@@ -1043,20 +1043,20 @@ Are you sure you want to move this file?</source>
         <translation>压缩文件似乎正常。</translation>
     </message>
     <message>
-        <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation>测试在“%1”处停止。</translation>
-    </message>
-    <message>
-        <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation>测试在“%1”处停止：%2。</translation>
-    </message>
-    <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
         <translation>压缩文件已损坏：无法读取“%1”。</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
         <translation>压缩文件已损坏：无法读取“%1”（%2）。</translation>
+    </message>
+    <message>
+        <source>Archive is damaged. Entries that cannot be read: %1.</source>
+        <translation>压缩文件已损坏。无法读取的项目：%1。</translation>
+    </message>
+    <message>
+        <source>Entries that cannot be read: %1.</source>
+        <translation>无法读取的项目：%1。</translation>
     </message>
 </context>
 <context>

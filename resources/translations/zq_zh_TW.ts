@@ -1043,20 +1043,20 @@ Are you sure you want to move this file?</source>
         <translation>壓縮檔似乎沒有問題。</translation>
     </message>
     <message>
-        <source>Testing stopped at &quot;%1&quot;.</source>
-        <translation>測試在「%1」處停止。</translation>
-    </message>
-    <message>
-        <source>Testing stopped at &quot;%1&quot;: %2.</source>
-        <translation>測試在「%1」處停止：%2。</translation>
-    </message>
-    <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read.</source>
         <translation>壓縮檔已損毀：無法讀取「%1」。</translation>
     </message>
     <message>
         <source>Archive is damaged: &quot;%1&quot; cannot be read (%2).</source>
         <translation>壓縮檔已損毀：無法讀取「%1」（%2）。</translation>
+    </message>
+    <message>
+        <source>Archive is damaged. Entries that cannot be read: %1.</source>
+        <translation>壓縮檔已損毀。無法讀取的項目：%1。</translation>
+    </message>
+    <message>
+        <source>Entries that cannot be read: %1.</source>
+        <translation>無法讀取的項目：%1。</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "dialogs/DialogFit.h"
 #include "engine/UnarcMan.h"
 #include "foundation/ArchiveNameQuestions.h"
+#include "foundation/ErrorHandler.h"
 #include "foundation/ResultCodes.h"
 #include "operations/ProgressEmiter.h"
 #include "operations/QuestionFront.h"
@@ -33,16 +34,18 @@ void CTestOpenArcWorker::RunThrow()
     // A short pause, so that "Checking archive..." is seen even for a small
     // archive.
     msleep(500);
-    m_Failure = IUnarc::CTestFailure();
+    m_Failures.clear();
     m_Result = m_Reader ? m_Reader->GenerateAFS() : -1;
-    // A reading that listed what it could and found the archive damaged (a
-    // ZIP cut before its end records) is no sound archive.
-    if (m_Result == 0 && m_Reader->FoundDamage())
-        m_Result = Rc::kDamaged;
+    if (m_Result != 0)
+        return;
     // A list that reads well says nothing of the data: every entry is read
-    // with the format's own checks.
-    if (m_Result == 0)
-        m_Result = m_Reader->TestAll(&m_Failure);
+    // with the format's own checks. A reading that listed what it could and
+    // found the archive damaged (a ZIP cut before its end records) is no
+    // sound archive, even when every entry it reached reads well.
+    const bool listedDamaged = m_Reader->FoundDamage();
+    m_Result = m_Reader->TestAll(&m_Failures);
+    if (m_Result == 0 && listedDamaged)
+        m_Result = Rc::kDamaged;
 }
 
 CTestDlg::CTestDlg(QSharedPointer<IUnarc> reader, QWidget* parent)
@@ -129,17 +132,23 @@ void CTestDlg::ShowArcStatus(int status)
         text = tr("Invalid password.");
         picture = Const::iconFailed;
         break;
-    case StatusDamagedEntry:
-        if (m_Failure.code != Rc::kDamaged && m_Failure.code != Rc::kCannotReadFile)
-            text = m_Failure.reason.isEmpty()
-                ? tr("Testing stopped at \"%1\".").arg(m_Failure.entry)
-                : tr("Testing stopped at \"%1\": %2.").arg(m_Failure.entry, m_Failure.reason);
-        else
-            text = m_Failure.reason.isEmpty()
-                ? tr("Archive is damaged: \"%1\" cannot be read.").arg(m_Failure.entry)
-                : tr("Archive is damaged: \"%1\" cannot be read (%2).").arg(m_Failure.entry, m_Failure.reason);
+    case StatusDamagedEntry: {
+        bool allDamage = true;
+        for (const IUnarc::CTestFailure& failure : qAsConst(m_Failures))
+            allDamage = allDamage && failure.code == Rc::kDamaged;
+        if (m_Failures.size() == 1 && allDamage) {
+            const IUnarc::CTestFailure& failure = m_Failures.first();
+            text = failure.reason.isEmpty()
+                ? tr("Archive is damaged: \"%1\" cannot be read.").arg(failure.entry)
+                : tr("Archive is damaged: \"%1\" cannot be read (%2).").arg(failure.entry, failure.reason);
+        } else if (allDamage) {
+            text = tr("Archive is damaged. Entries that cannot be read: %1.").arg(m_Failures.size());
+        } else {
+            text = tr("Entries that cannot be read: %1.").arg(m_Failures.size());
+        }
         picture = Const::iconFailed;
         break;
+    }
     default:
         text = tr("Seems like archive is ok.");
         picture = Const::iconSucceeded;
@@ -156,7 +165,64 @@ void CTestDlg::SetStatusAndFinish(int status)
     ui.BrowseButton->setFocus(Qt::OtherFocusReason);
     ui.ProgressBar->setRange(0, 100);
     ui.ProgressBar->setValue(100);
+    ui.ProgressBar->setTextVisible(false);
     ShowArcStatus(status);
+    ShowFailures();
+}
+
+void CTestDlg::ShowFailures()
+{
+    // Only a finished test with entries that failed shows its list.
+    const bool shown = !m_Failures.isEmpty() && ui.TestButton->isEnabled();
+    QStringList lines;
+    if (shown) {
+        const QString archive = QFileInfo(ui.TargetPath->text()).fileName();
+        for (const IUnarc::CTestFailure& failure : qAsConst(m_Failures)) {
+            QString reason = failure.reason;
+            if (reason.isEmpty())
+                reason = CErrorHandler::GetInstance().GetErrDescr(failure.code);
+            const QString entry = failure.entry.isEmpty() ? archive : failure.entry;
+            lines << (reason.isEmpty() ? QStringLiteral("\"%1\"").arg(entry)
+                                       : QStringLiteral("\"%1\": %2").arg(entry, reason));
+        }
+    }
+    ui.FailureList->setPlainText(lines.join(QLatin1Char('\n')));
+    ui.FailureList->setVisible(shown);
+}
+
+void CTestDlg::ShowProgress()
+{
+    // A report that comes after the test ended changes nothing.
+    if (ui.TestButton->isEnabled())
+        return;
+    if (m_Total <= 0) {
+        ui.ProgressBar->setRange(0, 0);
+        ui.ProgressBar->setTextVisible(false);
+        return;
+    }
+    const qint64 done = qBound<qint64>(0, m_Done, m_Total);
+    ui.ProgressBar->setRange(0, 100);
+    ui.ProgressBar->setValue(int(done * 100 / m_Total));
+    ui.ProgressBar->setTextVisible(true);
+}
+
+void CTestDlg::OnProgressTotal(verylong total)
+{
+    m_Total = total;
+    m_Done = 0;
+    ShowProgress();
+}
+
+void CTestDlg::OnProgressDelta(verylong delta)
+{
+    m_Done += delta;
+    ShowProgress();
+}
+
+void CTestDlg::OnProgressDone(verylong done)
+{
+    m_Done = done;
+    ShowProgress();
 }
 
 void CTestDlg::StartTest()
@@ -168,6 +234,11 @@ void CTestDlg::StartTest()
     ui.TestButton->setEnabled(false);
     ui.ProgressBar->setRange(0, 0);
     ui.ProgressBar->setValue(-1);
+    ui.ProgressBar->setTextVisible(false);
+    m_Total = 0;
+    m_Done = 0;
+    m_Failures.clear();
+    ShowFailures();
     ShowArcStatus(StatusChecking);
     WireQuestions(true);
     m_Worker->m_Result = 0;
@@ -209,12 +280,12 @@ void CTestDlg::OnWorkerFinished()
         return;
     }
     const int result = m_Worker->m_Result;
-    m_Failure = m_Worker->m_Failure;
+    m_Failures = m_Worker->m_Failures;
     if (result == 0)
         SetStatusAndFinish(StatusOk);
     else if (result == Rc::kWrongPassword)
         SetStatusAndFinish(StatusInvalidPassword);
-    else if (!m_Failure.entry.isEmpty())
+    else if (!m_Failures.isEmpty())
         SetStatusAndFinish(StatusDamagedEntry);
     else
         SetStatusAndFinish(StatusBroken);
@@ -259,7 +330,16 @@ void CTestDlg::WireQuestions(bool on)
     IBaseProgressEmiter* emitter = reader.m_Emiter.data();
     disconnect(emitter, &IBaseProgressEmiter::PasswordSig, this, &CTestDlg::OnAskPassword);
     disconnect(emitter, &IBaseProgressEmiter::ProtectionAlertSig, this, &CTestDlg::OnAskProtectionAlert);
+    disconnect(emitter, &IBaseProgressEmiter::SetOverallProgressSig, this, &CTestDlg::OnProgressTotal);
+    disconnect(emitter, &IBaseProgressEmiter::SetCurrentProgressDeltaSig, this, &CTestDlg::OnProgressDelta);
+    disconnect(emitter, &IBaseProgressEmiter::SetCurrentProgressSig, this, &CTestDlg::OnProgressDone);
     if (on) {
+        connect(emitter, &IBaseProgressEmiter::SetOverallProgressSig, this, &CTestDlg::OnProgressTotal,
+                Qt::QueuedConnection);
+        connect(emitter, &IBaseProgressEmiter::SetCurrentProgressDeltaSig, this, &CTestDlg::OnProgressDelta,
+                Qt::QueuedConnection);
+        connect(emitter, &IBaseProgressEmiter::SetCurrentProgressSig, this, &CTestDlg::OnProgressDone,
+                Qt::QueuedConnection);
         // The thread blocks until these are answered here, on the GUI thread.
         connect(emitter, &IBaseProgressEmiter::PasswordSig, this, &CTestDlg::OnAskPassword, Qt::QueuedConnection);
         connect(emitter, &IBaseProgressEmiter::ProtectionAlertSig, this, &CTestDlg::OnAskProtectionAlert,

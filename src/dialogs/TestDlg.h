@@ -1,9 +1,10 @@
 #pragma once
-// CTestDlg: tests an archive on a thread of its own (CTestOpenArcWorker)
-// while a busy bar runs: reads its item list again, then every entry's data
-// as an extraction does, writing nothing that stays (IUnarc::TestAll); the
-// result is shown in the header, naming the first damaged entry. The user may
-// test again or pick another archive.
+// CTestDlg: tests an archive on a thread of its own (CTestOpenArcWorker):
+// reads its item list again (a busy bar), then reads and checks every
+// entry's data and drops it (IUnarc::TestAll; the bar shows the percent
+// read). Nothing is written. The header says the archive is ok or how many
+// entries cannot be read; the list below it names each with its reason. The
+// user may test again or pick another archive.
 //
 // Contract: GUI thread only. After construction the caller runs exec() only
 // when result() is not 0 (0: a question of the open was declined); exec()
@@ -17,6 +18,7 @@
 #include <QThread>
 
 #include "engine/Unarc.h"
+#include "foundation/Throwex.h"
 #include "ui_TestDlg.h"
 
 class CTestDlg;
@@ -29,7 +31,7 @@ inline constexpr const char* iconFailed = ":/ZqARC/Resources/test_dlg/error.png"
 } // namespace Const
 
 // The test thread: re-reads the reader's item list, then tests every entry's
-// data. m_Result and m_Failure are written before the thread finishes and
+// data. m_Result and m_Failures are written before the thread finishes and
 // read on the GUI thread after finished().
 class CTestOpenArcWorker : public QThread
 {
@@ -40,7 +42,7 @@ public:
     CTestDlg* m_Dialog;
     IUnarcPtr m_Reader;
     int m_Result = 0;
-    IUnarc::CTestFailure m_Failure;
+    QList<IUnarc::CTestFailure> m_Failures;
 
 protected:
     void run() override;
@@ -73,7 +75,7 @@ public:
 
     Ui_CTestDlg ui;
     QSharedPointer<CTestOpenArcWorker> m_Worker;
-    IUnarc::CTestFailure m_Failure; // the entry StatusDamagedEntry names
+    QList<IUnarc::CTestFailure> m_Failures; // the entries StatusDamagedEntry names
 
 public slots:
     void Init(QString arcPath, QString shownPath);
@@ -82,15 +84,27 @@ public slots:
     void OnBrowseButton();
 
 private slots:
+    // The test's progress, from the reader's emitter.
+    void OnProgressTotal(verylong total);
+    void OnProgressDelta(verylong delta);
+    void OnProgressDone(verylong done);
     void OnAskPassword(QString archiveName, bool showWrong, QString inArcName);
     void OnAskProtectionAlert();
 
 private:
-    // Connects or disconnects the reader's questions to this dialog.
+    // Connects or disconnects the reader's questions and progress to this
+    // dialog.
     void WireQuestions(bool on);
+    // Shows m_Done of m_Total as a percent on the bar (busy while the total
+    // is not known).
+    void ShowProgress();
+    // One line per entry that failed: its name and why.
+    void ShowFailures();
     // Stops a running test and waits for its thread, pumping the GUI
     // thread's events so that a question it raised meanwhile is answered.
     void StopTestAndWait();
 
     bool m_Stopping = false;
+    qint64 m_Total = 0;
+    qint64 m_Done = 0;
 };

@@ -212,25 +212,47 @@ public:
     int ExtractAll(const QString& destination);
     int ExtractItems(const QString& destination, const QList<int>& ids);
 
-    // Tests the archive: reads every entry's data exactly as ExtractAll does,
-    // so that every check of the format runs (CRC, Adler-32,
-    // authentication), into a private temporary folder of the program that
-    // is removed again before this returns, whatever the outcome; nothing is
-    // written anywhere else and no file question is asked. The first entry
-    // that fails ends the test: its in-archive path and reason go to
-    // `failure` (when not null). Returns 0 when every entry was read
-    // whole; the failing entry's result code (-6 for a wrong or declined
-    // entry password); -9 when cancelled through the emitter's cancel token
-    // or when the archive password question was declined; -23 when no
-    // temporary folder could be made; or the reader's result. Worker thread;
-    // blocks for as long as an extraction of the whole archive.
+    // --- Test -----------------------------------------------------------------
+    // The engine's test of an archive (the one entry point for it): every
+    // entry's data is read through the format's own checks (CRC, Adler-32,
+    // authentication, sizes) and thrown away. Nothing is written anywhere,
+    // so a test needs no room on disk, and no file question is asked.
+    // Entries that an extraction leaves out by rule (devices, FIFOs,
+    // sockets, links, a name that comes again) are read like any other and
+    // are no damage. Every entry that fails is named in `failures` (when
+    // not null), in archive order, with its result code and reason; the
+    // test goes on after it. The password questions work as in an
+    // extraction: the archive's password is asked again after a wrong one,
+    // and an entry whose own check refuses the password asks for it again
+    // (declined: the entry is listed with -6). Progress goes out through the
+    // emitter as for an extraction (SetOverallProgressSig with the bytes to
+    // read, then the current-progress signals), in-archive paths in the
+    // file signals.
+    // Returns 0 when every entry was read whole; -3 when any entry failed
+    // (`failures` says which and why); -6 when entries were left out for
+    // their password and the password opened none; -9 when cancelled
+    // through the emitter's cancel token or when the archive's password
+    // question was declined; or the reader's code for a failure of the
+    // whole archive (a missing volume, unreadable headers), with the
+    // entries that failed before it in `failures`. Worker thread (its
+    // questions travel through the emitter and block until the main thread
+    // answers them, as an extraction's do); blocks for as long as the data
+    // takes to read; throws nothing. Works on an opened reader whether or
+    // not it was listed.
     struct CTestFailure
     {
         int code = 0;
         QString entry;  // in-archive path of the failing entry; empty: none named
         QString reason; // the reader's or the system's reason; may be empty
     };
-    int TestAll(CTestFailure* failure = nullptr);
+    int TestAll(QList<CTestFailure>* failures = nullptr);
+    // The reader's own part of TestAll: reads every entry's data as above
+    // and reports each failed entry through AskSkip (which records it while
+    // Testing() and answers "go on"). The base has no way to read data and
+    // returns -1.
+    virtual int TestAllImpl();
+    // True while TestAll runs.
+    bool Testing() const { return m_Testing; }
 
     // File questions of the concrete readers. True: write the item (to the
     // emitter's new name, in the target's folder, when that is not empty).
@@ -312,7 +334,7 @@ private:
     bool m_FirstEntrySkipped = false;     // the first question left out its entry: not asked about twice
     CFolderModes m_FolderModes;        // folder entries of the running attempt
     bool m_Testing = false;            // TestAll runs: failures are recorded, not asked
-    CTestFailure m_TestFailure;        // the first failure TestAll met
+    QList<CTestFailure> m_TestFailures; // the failures TestAll met, in order
     QThread* m_OwnerThread = nullptr;  // see SetOwnerThread
 
 private:

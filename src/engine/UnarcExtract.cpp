@@ -190,41 +190,6 @@ int IUnarc::ExtractItemsImpl(const QString& destination, const QList<int>& ids)
     return result;
 }
 
-// --- Test ---------------------------------------------------------------------
-
-int IUnarc::TestAll(CTestFailure* failure)
-{
-    // Every reader checks an entry's data while it writes it out; a test is
-    // that same extraction into a folder of our own that goes again at once,
-    // so that no check is left out and nothing stays behind.
-    const QString folder = CreateZqTempFolder();
-    if (folder.isEmpty())
-        return Rc::kCannotCreateFile;
-    m_Testing = true;
-    m_TestFailure = CTestFailure();
-    int rc;
-    try {
-        rc = ExtractAll(folder);
-    } catch (...) {
-        m_Testing = false;
-        ClearEItemsList();
-        RecursiveRemoveDir(folder);
-        throw;
-    }
-    m_Testing = false;
-    ClearEItemsList();
-    RecursiveRemoveDir(folder);
-    const CTestFailure found = m_TestFailure;
-    m_TestFailure = CTestFailure();
-    if (failure)
-        *failure = found;
-    // The reader ends with a cancel when the test declines to go on after a
-    // failed entry; the entry's own failure is the result.
-    if (found.code != 0 && (rc == Rc::kCancelled || rc == 0))
-        return m_Emiter->GetState() == CBreaker::BREAKER_ABORT ? Rc::kCancelled : found.code;
-    return rc;
-}
-
 // --- Questions ----------------------------------------------------------------
 
 bool IUnarc::AskOverwriteHelper(const CAskFileInfo& existing, const CAskFileInfo& incoming)
@@ -342,20 +307,23 @@ bool IUnarc::AskSkip(const CAskFileInfo& item, int result)
     }
     m_FailureNote = CFailureNote();
 
-    // A test stops at the first entry that fails and names it; it asks
-    // nothing, and the cancel token is left alone.
+    // A test names every entry that fails and goes on; it asks nothing, and
+    // the cancel token is left alone.
     if (m_Testing) {
-        if (m_TestFailure.code == 0 && asked.failure != Rc::kCancelled) {
-            m_TestFailure.code = asked.failure != 0 ? asked.failure : Rc::kDamaged;
-            QString entry = asked.GetFullPath();
+        if (asked.failure != Rc::kCancelled) {
+            CTestFailure found;
+            found.code = asked.failure != 0 ? asked.failure : Rc::kDamaged;
+            found.entry = asked.GetFullPath();
             QString root = m_DestDir;
             AddSlashIfNeed(root);
-            if (entry.startsWith(root))
-                entry = entry.mid(root.size());
-            m_TestFailure.entry = entry;
-            m_TestFailure.reason = asked.reason;
+            if (!root.isEmpty() && found.entry.startsWith(root))
+                found.entry = found.entry.mid(root.size());
+            while (found.entry.startsWith(QLatin1Char('/')))
+                found.entry.remove(0, 1);
+            found.reason = asked.reason;
+            m_TestFailures.append(found);
         }
-        return false;
+        return asked.failure != Rc::kCancelled;
     }
 
     // A cancel stays a cancel: the extraction ends instead of going on. An

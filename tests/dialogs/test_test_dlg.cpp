@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QRandomGenerator>
@@ -11,6 +13,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/ZqResources.h"
 #include "backends/ReaderPrototypes.h"
@@ -439,9 +445,22 @@ bool FlipByte(const QString& archive, bool stored, const QByteArray& needle)
 
 } // namespace
 
+// The entries the finished dialog names: the header's one entry, or every
+// line of its list.
+QStringList NamedEntries(const CTestDlg& dlg)
+{
+    QStringList named;
+    if (dlg.ui.FailureList->isHidden())
+        return named;
+    for (const QString& line : dlg.ui.FailureList->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        named << line.section(QLatin1Char('"'), 1, 1);
+    return named;
+}
+
 // Every format's test reads every entry's data with the format's own checks:
-// a flipped byte of an entry's data is damage named with the entry, the
-// sound archive says ok, and nothing is left on disk by either test.
+// a flipped byte of an entry's data is damage named with the entry and its
+// reason, the sound archive says ok, and neither test writes a file: not
+// beside the archive, not in a temporary folder of the program.
 TEST_F(TestDialog, DamagedEntryDataIsFoundAndNamedInEveryFormat)
 {
     for (const CDamageCase& c : DamageCases()) {
@@ -469,33 +488,37 @@ TEST_F(TestDialog, DamagedEntryDataIsFoundAndNamedInEveryFormat)
                 const QString text = dlg.ui.ActionTextLabel->text();
                 if (!damaged || !c.detectable) {
                     EXPECT_EQ(text, kOk);
+                    EXPECT_TRUE(dlg.m_Failures.isEmpty());
                 } else {
-                    const QString prefix = QStringLiteral("Archive is damaged: \"");
-                    ASSERT_TRUE(text.startsWith(prefix)) << text.toStdString();
-                    const QString named = text.mid(prefix.size()).section(QLatin1Char('"'), 0, 0);
-                    if (c.entry.isEmpty())
-                        EXPECT_TRUE(kEntries.contains(named)) << text.toStdString();
-                    else
-                        EXPECT_EQ(named, c.entry) << text.toStdString();
+                    EXPECT_TRUE(text.startsWith(QStringLiteral("Archive is damaged"))) << text.toStdString();
+                    ASSERT_FALSE(dlg.m_Failures.isEmpty());
+                    QStringList named;
+                    for (const IUnarc::CTestFailure& failure : qAsConst(dlg.m_Failures)) {
+                        named << failure.entry;
+                        EXPECT_EQ(failure.code, -3);
+                        EXPECT_FALSE(failure.reason.isEmpty()) << failure.entry.toStdString();
+                        EXPECT_TRUE(kEntries.contains(failure.entry)) << failure.entry.toStdString();
+                    }
+                    if (!c.entry.isEmpty()) {
+                        EXPECT_EQ(named, QStringList{c.entry});
+                    }
+                    // The one entry is named in the header, several in the list.
+                    if (named.size() == 1) {
+                        EXPECT_TRUE(text.contains(QLatin1Char('"') + named.first() + QLatin1Char('"')));
+                    } else {
+                        EXPECT_EQ(NamedEntries(dlg), named);
+                    }
                 }
             }
-            // Nothing stays: not beside the archive, not in a temporary
-            // folder of the program.
             EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                       QStringList{QString::fromLatin1(c.archiveName)});
-            const QStringList tempAfter = ZqTempFoldersMadeHere();
-            EXPECT_GT(tempAfter.size(), tempBefore.size()) << "the data was read into a folder of our own";
-            for (const QString& temp : tempAfter) {
-                if (!tempBefore.contains(temp)) {
-                    EXPECT_FALSE(QFileInfo::exists(temp)) << temp.toStdString();
-                }
-            }
+            EXPECT_EQ(ZqTempFoldersMadeHere(), tempBefore) << "no temporary folder for the data";
         }
     }
 }
 
 // Cancel while the entries' data is read: the dialog closes, the thread has
-// ended, and the folder the data went to is gone.
+// ended, and nothing was written.
 TEST_F(TestDialog, CancelWhileDataIsReadLeavesNothing)
 {
     const QString source = P(QStringLiteral("cancel-src"));
@@ -522,11 +545,200 @@ TEST_F(TestDialog, CancelWhileDataIsReadLeavesNothing)
     EXPECT_TRUE(closed);
     EXPECT_FALSE(dlg.m_Worker->isRunning());
     EXPECT_NE(dlg.ui.ActionTextLabel->text(), kOk) << "a cancelled test says nothing of the archive";
-    const QStringList tempAfter = ZqTempFoldersMadeHere();
-    EXPECT_GT(tempAfter.size(), tempBefore.size());
-    for (const QString& temp : tempAfter) {
-        if (!tempBefore.contains(temp)) {
-            EXPECT_FALSE(QFileInfo::exists(temp)) << temp.toStdString();
+    EXPECT_EQ(ZqTempFoldersMadeHere(), tempBefore);
+}
+
+namespace {
+
+// Data that no coder shrinks, made quickly in bulk.
+QByteArray BulkNoise(quint32 seed, int size)
+{
+    QByteArray data(size, '\0');
+    QRandomGenerator(seed).fillRange(reinterpret_cast<quint32*>(data.data()), size / 4);
+    return data;
+}
+
+// Files created, written or moved in the folders watched (by name); read
+// whenever asked, without waiting.
+class CCreationWatch
+{
+public:
+    CCreationWatch() : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+    ~CCreationWatch()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool Watch(const QString& folder)
+    {
+        return m_fd >= 0
+            && inotify_add_watch(m_fd, QFile::encodeName(folder).constData(),
+                                 IN_CREATE | IN_MOVED_TO | IN_CLOSE_WRITE) >= 0;
+    }
+    void Read()
+    {
+        alignas(inotify_event) char buffer[8192];
+        for (;;) {
+            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+            if (n <= 0)
+                return;
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0)
+                    m_seen << QFile::decodeName(event->name);
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
         }
+    }
+    const QStringList& Seen() const { return m_seen; }
+
+private:
+    int m_fd;
+    QStringList m_seen;
+};
+
+struct CLargeCase
+{
+    const char* label;
+    const char* archiveName;
+    std::function<bool(const QString& archive, const QString& source)> make;
+};
+
+bool PackZqNamed(const QString& archive, const QString& source, const QStringList& names)
+{
+    CArcZq arc;
+    arc.SetMethod(CM_STORE);
+    if (arc.CreateArcImpl(archive) != 0)
+        return false;
+    for (const QString& name : names) {
+        if (arc.AddItem2Archive(source + QLatin1Char('/') + name, QString()) != 0)
+            return false;
+    }
+    const int rc = RunOnWorker(arc.m_Emiter, [&arc]() { return arc.WriteItems2Arc(); });
+    arc.CloseArc();
+    return rc == 0;
+}
+
+const QStringList kLargeEntries = {QStringLiteral("big.bin"), QStringLiteral("small.txt")};
+
+std::vector<CLargeCase> LargeCases()
+{
+    return {
+        {"zip", "large.zip",
+         [](const QString& a, const QString& s) {
+             QList<CZipFixtureEntry> entries;
+             for (const QString& name : kLargeEntries)
+                 entries.append(CZipFixtureWriter::Entry(name.toUtf8(), TestFiles::Read(s + QLatin1Char('/') + name)));
+             return CZipFixtureWriter::Write(a, entries);
+         }},
+        {"7z", "large.7z",
+         [](const QString& a, const QString& s) {
+             return RunTool(s, QStringLiteral("7z"), QStringList{QStringLiteral("a"), QStringLiteral("-mx0"), a} + kLargeEntries);
+         }},
+        {"zq", "large.zq", [](const QString& a, const QString& s) { return PackZqNamed(a, s, kLargeEntries); }},
+        {"tar", "large.tar",
+         [](const QString& a, const QString& s) {
+             return RunTool(s, QStringLiteral("tar"), QStringList{QStringLiteral("cf"), a} + kLargeEntries);
+         }},
+    };
+}
+
+} // namespace
+
+// A test of a 20 MB archive needs no room on disk: while it runs, the
+// program makes no temporary folder (looked at with every progress report)
+// and no file appears in its temporary folders or beside the archive; the
+// bar shows the percent read on its way to the end.
+TEST_F(TestDialog, LargeArchiveIsTestedWithoutWritingAFile)
+{
+    const QString source = P(QStringLiteral("large-src"));
+    ASSERT_TRUE(QDir().mkpath(source));
+    TestFiles::Write(source + QStringLiteral("/big.bin"), BulkNoise(5, 20 * 1024 * 1024));
+    TestFiles::Write(source + QStringLiteral("/small.txt"), "a small file after the big one\n");
+    // A temporary folder of the program that exists already is watched too.
+    const QString ownTemp = CreateZqTempFolder();
+    ASSERT_FALSE(ownTemp.isEmpty());
+
+    for (const CLargeCase& c : LargeCases()) {
+        SCOPED_TRACE(c.label);
+        const QString folder = P(QStringLiteral("large-") + QString::fromLatin1(c.label));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString archive = folder + QLatin1Char('/') + QString::fromLatin1(c.archiveName);
+        ASSERT_TRUE(c.make(archive, source));
+
+        CCreationWatch watch;
+        ASSERT_TRUE(watch.Watch(folder));
+        for (const QString& temp : ZqTempFoldersMadeHere()) {
+            if (QFileInfo(temp).isDir()) {
+                ASSERT_TRUE(watch.Watch(temp)) << temp.toStdString();
+            }
+        }
+        const QStringList tempBefore = ZqTempFoldersMadeHere();
+
+        CTestDlg dlg(archive, archive, nullptr);
+        ASSERT_NE(dlg.result(), 0);
+        ASSERT_TRUE(dlg.m_Worker && dlg.m_Worker->m_Reader && dlg.m_Worker->m_Reader->m_Emiter);
+        int reports = 0;
+        bool newTempFolder = false;
+        QList<int> percents;
+        const auto look = [&] {
+            ++reports;
+            watch.Read();
+            newTempFolder = newTempFolder || ZqTempFoldersMadeHere() != tempBefore;
+            if (dlg.ui.ProgressBar->maximum() == 100 && dlg.ui.ProgressBar->isTextVisible())
+                percents << dlg.ui.ProgressBar->value();
+        };
+        IBaseProgressEmiter* emitter = dlg.m_Worker->m_Reader->m_Emiter.data();
+        QObject::connect(emitter, &IBaseProgressEmiter::SetCurrentProgressDeltaSig, &dlg, look, Qt::QueuedConnection);
+        QObject::connect(emitter, &IBaseProgressEmiter::SetCurrentProgressSig, &dlg, look, Qt::QueuedConnection);
+        QObject::connect(emitter, &IBaseProgressEmiter::FileProcessingSig, &dlg, look, Qt::QueuedConnection);
+        ASSERT_TRUE(PumpUntil([&] { return Idle(dlg); }, CeilingMs(120000)));
+        look();
+
+        EXPECT_EQ(dlg.ui.ActionTextLabel->text(), kOk);
+        EXPECT_GT(reports, 2);
+        EXPECT_FALSE(newTempFolder) << "a temporary folder was made while the test ran";
+        EXPECT_EQ(watch.Seen(), QStringList()) << "files were created while the test ran";
+        EXPECT_TRUE(std::any_of(percents.begin(), percents.end(), [](int p) { return p > 0 && p < 100; }))
+            << "the percent read is shown on the way";
+        EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+    }
+    RecursiveRemoveDir(ownTemp);
+}
+
+// What an extraction leaves out by rule is no damage to a test: a FIFO, a
+// symbolic and a hard link in a tar, and a name that an appended tar holds
+// twice (the later copy replaces the earlier one) are read like any entry.
+TEST_F(TestDialog, TarEntriesLeftOutByExtractionTestAsSound)
+{
+    const QString withFifo = P(QStringLiteral("fifo-src"));
+    ASSERT_TRUE(QDir().mkpath(withFifo + QStringLiteral("/src")));
+    TestFiles::Write(withFifo + QStringLiteral("/src/data.txt"), "data\n");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(withFifo + QStringLiteral("/src/pipe")).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("data.txt"), withFifo + QStringLiteral("/src/link")));
+    ASSERT_EQ(::link(QFile::encodeName(withFifo + QStringLiteral("/src/data.txt")).constData(),
+                     QFile::encodeName(withFifo + QStringLiteral("/src/hard")).constData()),
+              0);
+    const QString fifoTar = P(QStringLiteral("fifo.tar"));
+    ASSERT_TRUE(RunTool(withFifo, QStringLiteral("tar"), {QStringLiteral("cf"), fifoTar, QStringLiteral("src")}));
+
+    const QString appended = P(QStringLiteral("append-src"));
+    ASSERT_TRUE(QDir().mkpath(appended));
+    TestFiles::Write(appended + QStringLiteral("/notes.txt"), "first words\n");
+    TestFiles::Write(appended + QStringLiteral("/other.txt"), "other\n");
+    const QString appendedTar = P(QStringLiteral("appended.tar"));
+    ASSERT_TRUE(RunTool(appended, QStringLiteral("tar"),
+                        {QStringLiteral("cf"), appendedTar, QStringLiteral("notes.txt"), QStringLiteral("other.txt")}));
+    TestFiles::Write(appended + QStringLiteral("/notes.txt"), "second, longer words\n");
+    ASSERT_TRUE(RunTool(appended, QStringLiteral("tar"), {QStringLiteral("rf"), appendedTar, QStringLiteral("notes.txt")}));
+
+    for (const QString& archive : {fifoTar, appendedTar}) {
+        SCOPED_TRACE(archive.toStdString());
+        CTestDlg dlg(archive, archive, nullptr);
+        ASSERT_NE(dlg.result(), 0);
+        ASSERT_TRUE(PumpUntil([&] { return Idle(dlg); }, CeilingMs(60000)));
+        EXPECT_EQ(dlg.ui.ActionTextLabel->text(), kOk);
+        EXPECT_TRUE(dlg.m_Failures.isEmpty());
+        EXPECT_TRUE(dlg.ui.FailureList->isHidden());
     }
 }

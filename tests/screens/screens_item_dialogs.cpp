@@ -75,9 +75,29 @@ const Screens::Registrar testDamaged("test-damaged", [] {
     auto* dlg = new CTestDlg(QSharedPointer<IUnarc>(), nullptr);
     const QString path = QStringLiteral("/home/user/Downloads/holiday photos.zq");
     dlg->ShowArcPath(path, path);
-    dlg->m_Failure.code = -3;
-    dlg->m_Failure.entry = QStringLiteral("2024/summer/beach at sunset.jpg");
-    dlg->m_Failure.reason = QStringLiteral("CRC error");
+    IUnarc::CTestFailure failure;
+    failure.code = -3;
+    failure.entry = QStringLiteral("2024/summer/beach at sunset.jpg");
+    failure.reason = QStringLiteral("CRC error");
+    dlg->m_Failures = {failure};
+    dlg->SetStatusAndFinish(CTestDlg::StatusDamagedEntry);
+    return dlg;
+});
+const Screens::Registrar testDamagedMany("test-damaged-many", [] {
+    auto* dlg = new CTestDlg(QSharedPointer<IUnarc>(), nullptr);
+    const QString path = QStringLiteral("/home/user/Downloads/holiday photos.zip");
+    dlg->ShowArcPath(path, path);
+    const QList<QPair<QString, QString>> damaged = {
+        {QStringLiteral("2024/summer/beach at sunset.jpg"), QStringLiteral("CRC error")},
+        {QStringLiteral("2024/summer/harbour.jpg"), QStringLiteral("data error")},
+        {QStringLiteral("2024/autumn/forest walk.mp4"), QStringLiteral("unexpected end of data")}};
+    for (const auto& entry : damaged) {
+        IUnarc::CTestFailure failure;
+        failure.code = -3;
+        failure.entry = entry.first;
+        failure.reason = entry.second;
+        dlg->m_Failures.append(failure);
+    }
     dlg->SetStatusAndFinish(CTestDlg::StatusDamagedEntry);
     return dlg;
 });

@@ -1,4 +1,5 @@
-// The main window, a question and the settings' languages section in other
+// The main window, a question, the settings' languages section and the
+// test result that lists damaged entries in other
 // languages: German, Arabic (right to left), Japanese and Thai, each named
 // after the English screen and the language (main-window-de, question-ar,
 // settings-languages-ja, ...). The language is installed before the screen
@@ -28,6 +29,7 @@ const bool registered = [] {
         {"main-window", "main-folder"},
         {"question", "delete-one"},
         {"settings-languages", "settings-languages"},
+        {"test-damaged-many", "test-damaged-many"},
     };
     for (const char* language : {"de", "ar", "ja", "th"}) {
         for (const auto& s : screens) {

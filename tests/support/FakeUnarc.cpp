@@ -240,6 +240,24 @@ int CFakeUnarc::ExtractAllImpl(const QString& destination)
     return 0;
 }
 
+int CFakeUnarc::TestAllImpl()
+{
+    if (m_Archive->directoryEncrypted && !PasswordRight())
+        return -6;
+    for (const CTreeItemPtr& node : qAsConst(m_ItemList)) {
+        m_Emiter->CheckCondition(true);
+        const CItemDescr& item = *node->m_Item;
+        if (item.IsDir() || item.m_Index < 0 || item.m_Index >= m_Archive->entries.size())
+            continue;
+        const CFakeEntry& entry = m_Archive->entries.at(item.m_Index);
+        m_Emiter->EmitFileProcessingSig(item.m_Path.FullPath(), false);
+        m_Emiter->EmitSetCurrentProgressDeltaSig(entry.data.size());
+        if (entry.failResult != 0 && !AskSkip(CAskFileInfo(item), entry.failResult))
+            return -9;
+    }
+    return 0;
+}
+
 int CFakeUnarc::ExtractItem(const QString& destination, int id)
 {
     {

@@ -76,6 +76,8 @@ public:
     int CloseArcImpl() override;
     int ExtractItem(const QString& destination, int id) override;
     int GenerateAfsIdxList() override;
+    // Reads every entry's data: an entry with a failResult fails with it.
+    int TestAllImpl() override;
     qint64 GetDestinationFreeSpace(const QString& folder) const override;
 
     QSharedPointer<CFakeArchive> m_Archive;

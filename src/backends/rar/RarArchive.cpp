@@ -119,6 +119,43 @@ int CRarArchive::ExtractEntry(const QString& target)
     }
 }
 
+int CRarArchive::TestEntry()
+{
+    m_ErrorText.clear();
+    m_SystemError = 0;
+    if (m_Current < 0 || m_Current >= m_Scanner.Entries().size())
+        return RAR_BAD_DATA;
+    const int index = m_Current;
+    const CRarEntry& entry = m_Scanner.Entries()[index];
+    m_Current = -1;
+    if (entry.header.flags & RAR_HDR_DIRECTORY)
+        return RAR_OK;
+    if (entry.header.flags & RAR_HDR_ENCRYPTED)
+    {
+        m_ErrorText = QStringLiteral("RAR decryption is not available");
+        return RAR_ENCRYPTED;
+    }
+    try
+    {
+        if (entry.header.packSize != 0 || entry.header.unpSize != 0)
+        {
+            const int rc = Position(index);
+            if (rc != RAR_OK)
+                return rc;
+        }
+        return ReadData(index, [&](const char*, qint64 n) {
+            if (m_Events)
+                m_Events->OnData(n);
+            return int(RAR_OK);
+        });
+    }
+    catch (...)
+    {
+        m_Session.reset();
+        throw;
+    }
+}
+
 int CRarArchive::WriteFile(int index, const QString& target)
 {
     const CRarEntry& entry = m_Scanner.Entries()[index];

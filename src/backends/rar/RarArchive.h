@@ -52,6 +52,10 @@ public:
     // RAR_OK; RAR_ENCRYPTED (nothing written); RAR_CREATE_ERROR;
     // RAR_WRITE_ERROR; RAR_BAD_DATA (damaged data; the partial file removed).
     int ExtractEntry(const QString& target);
+    // Reads the data of the entry of the last ReadHeader through its size
+    // and CRC checks and drops it; nothing is created. RAR_OK (also for a
+    // folder entry); RAR_ENCRYPTED; RAR_BAD_DATA (damaged data).
+    int TestEntry();
     // Whether an entry stands for a symbolic link (a Unix entry whose mode
     // says link, or a RAR 5 symbolic-link record); such an entry is read with
     // ReadLinkText, not extracted.

@@ -455,6 +455,63 @@ int CUnarcRAR::ExtractAllImpl(const QString& destination)
     return ConvertRarError(code);
 }
 
+int CUnarcRAR::TestAllImpl()
+{
+    if (!m_Handle)
+        return Rc::kFailed;
+    CObjCallOnExit0<CUnarcRAR> reopen(this, &CUnarcRAR::ReOpenArc);
+    int code = RAR_OK;
+    for (;;)
+    {
+        m_Emiter->CheckCondition(true);
+        CRarHeader header;
+        const int read = MyReadHeader(header);
+        if (read == RAR_END_OF_ARCHIVE)
+            break;
+        if (read == RAR_OPEN_ERROR)
+        {
+            code = read; // a missing part: nothing after it can be read
+            break;
+        }
+        if (read != RAR_OK)
+        {
+            // Damage between entries names no entry; what follows it is
+            // out of reach.
+            CAskFileInfo info;
+            NoteItemFailure(Rc::kDamaged, QString(), 0, QStringLiteral("damaged headers"));
+            if (!AskSkip(info, Rc::kDamaged))
+                return Rc::kCancelled;
+            break;
+        }
+        const bool directory = header.flags & RAR_HDR_DIRECTORY;
+        if (!directory)
+            m_Emiter->EmitFileProcessingSig(header.name, false);
+        int rc = RAR_OK;
+        if (CRarArchive::IsHardLinkEntry(header))
+        {
+            m_Handle->SkipEntry();
+        }
+        else if (CRarArchive::IsLinkEntry(header))
+        {
+            QByteArray text;
+            rc = m_Handle->ReadLinkText(text);
+        }
+        else
+        {
+            rc = m_Handle->TestEntry();
+        }
+        if (rc == RAR_OK)
+            continue;
+        const int result = ConvertRarError(rc);
+        if (result == Rc::kCancelled)
+            return Rc::kCancelled;
+        NoteItemFailure(result, QString(), 0, m_Handle->ErrorText());
+        if (!AskSkip(FromRarHdr(header), result))
+            return Rc::kCancelled;
+    }
+    return ConvertRarError(code);
+}
+
 int CUnarcRAR::ExtractItemsImpl(const QString& destination, const QList<int>& ids)
 {
     m_FirstFileDone = false;

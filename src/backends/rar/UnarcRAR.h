@@ -88,6 +88,11 @@ public:
     // Not supported: selections go through ExtractItemsImpl. Throws -1.
     int ExtractItem(const QString& destination, int id) override;
     int GenerateAfsIdxList() override;
+    // Reads every entry's data through its size and CRC checks (a link's
+    // text as it is read for a link) and drops it; nothing is written. An
+    // encrypted entry is named (this build cannot decrypt it) and the
+    // others are still read.
+    int TestAllImpl() override;
 
     // True when the whole content lies in one top folder (walks the entries
     // when nothing is listed yet).

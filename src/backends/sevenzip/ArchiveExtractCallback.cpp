@@ -356,8 +356,13 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     m_item.relPath = rel;
     while (m_item.relPath.endsWith(QLatin1Char('/')))
         m_item.relPath.chop(1);
-    if (askMode == kExtractModeTest)
+    // A test gives the plug-in nowhere to write: it decodes and checks the
+    // item and reports its outcome. What an extraction leaves out by rule
+    // (devices, FIFOs, a name that comes again) is read as any item.
+    if (askMode == kExtractModeTest) {
+        m_item.damagedName = m_damagedNames.value(index);
         return S_OK;
+    }
     const bool link = m_item.symlink || m_item.hardLink;
     if (!m_item.isDir && !link && SkippedEntry::IsSpecialFileEntry(m_item.posixMode, m_item.size))
         return FailCurrent(kCannotCreate, QString(), 0, SkippedEntry::SpecialFileReason());

@@ -25,6 +25,11 @@
 // their reason (engine/SkippedEntries.h); so is a file larger than the
 // space left.
 //
+// In the plug-in's test mode (CArchiveLink::Extract with testMode) it hands
+// out no stream and creates nothing: the plug-in decodes and checks each
+// item and the outcomes are reported as an extraction's are, including the
+// items an extraction leaves out by rule, which are no failures then.
+//
 // Link items (tar symbolic and hard links, 7z and ZIP items whose mode is a
 // symbolic link) are created as links once the plug-in reports them good
 // (engine/ExtractLinks.h): a symbolic link's text comes from the link

@@ -133,6 +133,7 @@ z7::HRESULT CExtractCallbackZq::PrepareOperation(const QString& path, bool isFol
 {
     m_currentPath = path;
     m_currentIsFolder = isFolder;
+    // A test has no destination: the item is shown by its in-archive path.
     const QString& destination = m_reader->m_DestDir;
     QString shown;
     shown.reserve(destination.size() + 1 + path.size());

@@ -837,13 +837,27 @@ int CUnarc7Z::ExtractItemsImpl(const QString& destination, const QList<int>& ids
     return ExtractItemsHlp(destination, stripFolder, indices);
 }
 
+int CUnarc7Z::TestAllImpl()
+{
+    std::uint32_t count = 0;
+    if (m_Link.GetNumberOfItems(count) != z7::S_OK)
+        return Rc::kFailed;
+    QVector<std::uint32_t> indices;
+    indices.reserve(int(count));
+    for (std::uint32_t i = 0; i < count; ++i)
+        indices << i;
+    return ExtractItemsHlp(QString(), QString(), indices, true);
+}
+
 int CUnarc7Z::ExtractItemsHlp(const QString& destination, const QString& stripFolder,
-                              const QVector<std::uint32_t>& indices)
+                              const QVector<std::uint32_t>& indices, bool test)
 {
     CExtractCallbackZq ui(this);
     m_Emiter->Reset();
-    CheckCreatedPath(destination);
-    QDir().mkpath(destination);
+    if (!test) {
+        CheckCreatedPath(destination);
+        QDir().mkpath(destination);
+    }
     if (indices.isEmpty())
         return 0;
     // A stream that keeps no size of its own (bzip2) is measured by what is
@@ -868,7 +882,7 @@ int CUnarc7Z::ExtractItemsHlp(const QString& destination, const QString& stripFo
         z7::CArchiveExtractCallback host(m_Link, &ui, destination, stripFolder, todo);
         host.SetTimeOfUntimedItems(untimed);
         host.SetDamagedNames(damagedNames);
-        hr = host.FinishPending(m_Link.Extract(todo, &host));
+        hr = host.FinishPending(m_Link.Extract(todo, &host, test));
         qint64 retry = host.RetryIndex();
         const qint64 doubted = host.TryPasswordIndex();
         if (doubted >= 0) {

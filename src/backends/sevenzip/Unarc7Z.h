@@ -68,6 +68,9 @@ public:
     bool VerifyPassword(const QString& password, QString* innerName) const override;
     int ExtractAllImpl(const QString& destination) override;
     int ExtractItemsImpl(const QString& destination, const QList<int>& ids) override;
+    // The plug-in's own test of every item: it decodes and checks each one
+    // and reports its outcome, and the host gives it nowhere to write.
+    int TestAllImpl() override;
     int OpenArcImpl(const QString& path) override;
     int CloseArcImpl() override;
     // Not used: ExtractItemsImpl extracts selections itself. Throws -1.
@@ -96,9 +99,10 @@ private:
     // 1: the item has the property; 0: it has none; -1: the plug-in failed.
     int GetUInt64Value(std::uint32_t index, z7::PROPID propId, std::uint64_t& value) const;
     // Extracts the plug-in's items `indices` (ascending) below `destination`,
-    // dropping `stripFolder` from the front of their paths.
+    // dropping `stripFolder` from the front of their paths; with `test`,
+    // tests them instead, writing nothing (`destination` is not used).
     int ExtractItemsHlp(const QString& destination, const QString& stripFolder,
-                        const QVector<std::uint32_t>& indices);
+                        const QVector<std::uint32_t>& indices, bool test = false);
     static int MapResult(z7::HRESULT hr);
     // The time (ms since the epoch) for extracted items without one of their
     // own; 0 where they keep the time they are written at.

@@ -564,6 +564,67 @@ int CUnarcZIP::ExtractCurrentFile(const QString& target, const CItemDescr& item,
     return 0;
 }
 
+int CUnarcZIP::TestCurrentFile(const CItemDescr& item, zip_uint64_t index)
+{
+    CZipEntryReader entry(m_Impl.Handle(), m_Impl.Io(), m_Dir);
+    QByteArray& chunk = m_Chunk;
+    int rc = TryOpenFile(index, entry, chunk);
+    if (rc != 0)
+        return rc;
+    const bool encrypted = entry.Encrypted();
+    m_Emiter->EmitFileProcessingSig(item.m_Path.FullPath(), false);
+    qint64 read = 0;
+    while (!chunk.isEmpty()) {
+        read += chunk.size();
+        m_Emiter->EmitSetCurrentProgressDeltaSig(chunk.size());
+        m_Emiter->CheckCondition(true);
+        chunk.resize(int(kChunk));
+        const qint64 n = entry.Read(chunk.data(), kChunk);
+        if (n < 0) {
+            rc = int(n);
+            break;
+        }
+        chunk.resize(int(n));
+    }
+    const QString reason = entry.FailureReason();
+    entry.Close();
+    if (rc == 0 && read != item.m_Size) {
+        rc = Rc::kDamaged;
+        NoteItemFailure(rc, QString(), 0,
+                        QStringLiteral("%1 bytes read where the archive says %2").arg(read).arg(item.m_Size));
+    } else if (rc == Rc::kDamaged && !reason.isEmpty()) {
+        NoteItemFailure(rc, QString(), 0, reason);
+    }
+    if (rc == 0 && encrypted)
+        NotePasswordOpened(m_Emiter->m_password);
+    return rc;
+}
+
+int CUnarcZIP::TestAllImpl()
+{
+    zip_t* zip = m_Impl.Handle();
+    if (!zip)
+        return Rc::kFailed;
+    const zip_int64_t count = zip_get_num_entries(zip, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        m_Emiter->CheckCondition(true);
+        const zip_uint64_t index = zip_uint64_t(i);
+        const QString name = EntryName(index, RawName(index));
+        if (name.isEmpty())
+            continue;
+        CItemDescr item;
+        Zfi2Idescr(item, index, name);
+        if (item.IsDir())
+            continue;
+        const int rc = TestCurrentFile(item, index);
+        if (rc == Rc::kCancelled)
+            return Rc::kCancelled;
+        if (rc != 0 && !AskSkip(CAskFileInfo(item), rc))
+            return Rc::kCancelled;
+    }
+    return 0;
+}
+
 int CUnarcZIP::ExtractLink(const QString& out, const CItemDescr& item, CZipEntryReader& entry, QByteArray& chunk)
 {
     // The entry's data is the link's text; the first chunk holds all of a

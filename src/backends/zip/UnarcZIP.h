@@ -58,6 +58,10 @@ public:
     int CloseArcImpl() override;
     int ExtractItem(const QString& destination, int id) override;
     int GenerateAfsIdxList() override;
+    // Reads every entry through to its end (libzip checks the CRC there, the
+    // AES reader its authentication code) and checks its size; nothing is
+    // written. Failures as for an extraction.
+    int TestAllImpl() override;
 
     // Whether a raw entry name lies at the top level: no "/" or "\", only
     // one at its start, or its last one is its final character.
@@ -97,6 +101,9 @@ private:
     // the entry needs one (see the header comment for results).
     int TryOpenFile(zip_uint64_t index, CZipEntryReader& entry, QByteArray& chunk);
     int ExtractCurrentFile(const QString& target, const CItemDescr& item, zip_uint64_t index);
+    // Reads the entry's data through to its end and drops it: 0 or the
+    // entry's result code.
+    int TestCurrentFile(const CItemDescr& item, zip_uint64_t index);
     // Creates the symbolic link that the opened entry stands for at `out`
     // (the replace question answered); its first chunk is in `chunk`.
     int ExtractLink(const QString& out, const CItemDescr& item, CZipEntryReader& entry, QByteArray& chunk);

@@ -250,6 +250,56 @@ int CUnarcZq::ExtractAllImpl(const QString& destination)
     return rc != 0 ? rc : reported;
 }
 
+int CUnarcZq::TestAllImpl()
+{
+    m_Emiter->CheckCondition(true);
+    const int read = m_Unpack.ReadHeaders();
+    if (read != 0)
+        return ContentResult(read);
+    struct CReadAhead
+    {
+        CZqUnpack& unpack;
+        ~CReadAhead() { unpack.SetReadAhead(0); }
+    } readAhead{m_Unpack};
+    m_Unpack.SetReadAhead(m_ReadAheadThreads);
+    QVector<int> order(m_Unpack.GetItemCount());
+    for (int i = 0; i < order.size(); ++i)
+        order[i] = i;
+    SortByData(m_Unpack, order, [](int index) { return index; });
+    for (const int i : qAsConst(order))
+        if (m_Unpack.PrepareItem(i))
+            break;
+    if (m_Buffer.size() != ExtractBufferSize)
+        m_Buffer.resize(ExtractBufferSize);
+    for (const int i : qAsConst(order)) {
+        m_Emiter->CheckCondition(true);
+        const CTreeItemPtr node = m_Unpack.GetItemNode(i);
+        if (!node || node->m_Item->IsDir())
+            continue;
+        m_CurItem = i;
+        int rc = ContentResult(m_Unpack.GotoItem(i));
+        if (rc == 0) {
+            m_Emiter->EmitFileProcessingSig(node->m_Item->m_Path.FullPath(), false);
+            for (;;) {
+                const qint64 got = m_Unpack.ReadItem(m_Buffer.data(), m_Buffer.size());
+                if (got <= 0) {
+                    rc = ContentResult(got);
+                    break;
+                }
+                m_Emiter->EmitSetCurrentProgressDeltaSig(got);
+                m_Emiter->CheckCondition(true);
+            }
+        }
+        if (rc == Rc::kCancelled)
+            return Rc::kCancelled;
+        if (rc == Rc::kDamaged)
+            NoteItemFailure(rc, QString(), 0, QStringLiteral("its data does not decode or fails its check"));
+        if (rc != 0 && !GoOnAfterFailure(*node->m_Item, rc))
+            return Rc::kCancelled;
+    }
+    return 0;
+}
+
 void CUnarcZq::WaitForWriter()
 {
     if (m_Writer)

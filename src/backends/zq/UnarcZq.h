@@ -47,6 +47,10 @@ public:
     int CloseArcImpl() override;
     int ExtractItem(const QString& destination, int id) override;
     int GenerateAfsIdxList() override;
+    // Reads every file's content through the unpack driver (each block's
+    // own check runs) into a buffer that is dropped; nothing is written.
+    // Failures as for an extraction.
+    int TestAllImpl() override;
 
     // Writes the current item's content to target, or to the new name the
     // user chose: to a temporary file beside it first, stamped with the

@@ -117,43 +117,65 @@ TEST_F(ConsoleCliNotArchives, ATarXzAndAFolderAreNotTakenForArchives)
 
 // A source that grows after it was listed, while zq reads it, would be
 // stored as data that never existed together: the run fails naming it, and
-// no archive (and no temporary file) is left, in both formats.
+// no archive (and no temporary file) is left, in both formats. Whether the
+// append lands before zq's last look at the file is up to the scheduler: a
+// run that finished reading first must have stored the file as it was
+// listed, and the next try uses a file four times as large, until the
+// change is seen.
 TEST_F(ConsoleCli, ASourceThatChangesWhileItIsReadLeavesNoArchive)
 {
     for (const QString& format : {QString("-tzq"), QString("-tzip")}) {
         SCOPED_TRACE(qPrintable(format));
-        QDir(Path("grow")).removeRecursively();
-        Write(Path("grow/a.txt"), "first\n");
-        Write(Path("grow/z-big.bin"), Noise(8 << 20, 7));
-        const QStringList before = TestFiles::Tree(m_dir);
+        bool changeSeen = false;
+        for (int size = 8 << 20; !changeSeen && size <= 128 << 20; size *= 4) {
+            SCOPED_TRACE(size);
+            QDir(Path("grow")).removeRecursively();
+            QFile::remove(Path("grown.zq"));
+            QFile::remove(Path("grown.zip"));
+            Write(Path("grow/a.txt"), "first\n");
+            Write(Path("grow/z-big.bin"), Noise(size, 7));
+            const QStringList before = TestFiles::Tree(m_dir);
 
-        QProcess p;
-        p.setWorkingDirectory(m_dir);
-        p.setProcessEnvironment(ZqEnvironment());
-        p.start(kZq, {"a", "-f", format, "grown", "grow"});
-        ASSERT_TRUE(p.waitForStarted(CeilingMs(30000)));
-        p.closeWriteChannel();
-        // The big file's line comes once it was listed and its reading began.
-        QByteArray out;
-        while (!out.contains("Archiving: z-big.bin\n") && p.state() == QProcess::Running) {
-            p.waitForReadyRead(CeilingMs(1000));
-            out += p.readAllStandardOutput();
+            QProcess p;
+            p.setWorkingDirectory(m_dir);
+            p.setProcessEnvironment(ZqEnvironment());
+            p.start(kZq, {"a", "-f", format, "grown", "grow"});
+            ASSERT_TRUE(p.waitForStarted(CeilingMs(30000)));
+            p.closeWriteChannel();
+            // The big file's line comes once it was listed and its reading began.
+            QByteArray out;
+            while (!out.contains("Archiving: z-big.bin\n") && p.state() == QProcess::Running) {
+                p.waitForReadyRead(CeilingMs(1000));
+                out += p.readAllStandardOutput();
+            }
+            ASSERT_TRUE(out.contains("Archiving: z-big.bin\n")) << out.constData();
+            {
+                QFile grow(Path("grow/z-big.bin"));
+                ASSERT_TRUE(grow.open(QIODevice::Append));
+                grow.write("more");
+            }
+            const Result r = Collect(p, QByteArray());
+            out += r.out.toUtf8();
+            if (r.status == 0 && out.contains("Complete!")) {
+                // Read to its end before the append: what is stored is the
+                // file as it was listed.
+                const QString archive = Path(format == "-tzq" ? "grown.zq" : "grown.zip");
+                const Result back = Zq(m_dir, {"x", "-f", archive, "back"});
+                ASSERT_EQ(back.status, 0) << qPrintable(back.out);
+                EXPECT_EQ(QFileInfo(Path("back/grow/z-big.bin")).size(), qint64(size));
+                QDir(Path("back")).removeRecursively();
+                continue;
+            }
+            changeSeen = true;
+            EXPECT_EQ(r.status, 5) << out.constData();
+            EXPECT_TRUE(out.endsWith("Can't read file \"" + Path("grow/z-big.bin").toUtf8()
+                                     + "\": it changed while it was read\n"))
+                << out.constData();
+            EXPECT_FALSE(out.contains("Complete!"));
+            QStringList after = TestFiles::Tree(m_dir);
+            EXPECT_EQ(after, before);
         }
-        ASSERT_TRUE(out.contains("Archiving: z-big.bin\n")) << out.constData();
-        {
-            QFile grow(Path("grow/z-big.bin"));
-            ASSERT_TRUE(grow.open(QIODevice::Append));
-            grow.write("more");
-        }
-        const Result r = Collect(p, QByteArray());
-        out += r.out.toUtf8();
-        EXPECT_EQ(r.status, 5) << out.constData();
-        EXPECT_TRUE(out.endsWith("Can't read file \"" + Path("grow/z-big.bin").toUtf8()
-                                 + "\": it changed while it was read\n"))
-            << out.constData();
-        EXPECT_FALSE(out.contains("Complete!"));
-        QStringList after = TestFiles::Tree(m_dir);
-        EXPECT_EQ(after, before);
+        EXPECT_TRUE(changeSeen) << "zq read every size to its end before the append";
     }
 }
 

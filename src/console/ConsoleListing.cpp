@@ -128,9 +128,10 @@ void PrintRow(const CItemDescr& item, CListingColumns& columns)
 
 void PrintRows(const CTreeItemPtr& node, CListingColumns& columns, const CAFS* tree)
 {
-    const CTreeItem::ChildMap& children = node->GetChildren();
-    for (auto it = children.constBegin(); it != children.constEnd(); ++it) {
-        const CTreeItemPtr& child = it.value();
+    // Depth first, each row before the rows below it; entries below a file
+    // (an archive may hold "a" and then "a/b") are listed too: they are in
+    // the archive.
+    node->ForEachBelow([&columns, tree](const CTreeItemPtr& child) {
         PrintRow(*child->GetItem(), columns);
         // The entries of the same name that the tree could not hold follow
         // the one it holds.
@@ -138,11 +139,8 @@ void PrintRows(const CTreeItemPtr& node, CListingColumns& columns, const CAFS* t
             for (const CTreeItemPtr& shadowed : tree->ShadowedBy(child))
                 PrintRow(*shadowed->GetItem(), columns);
         }
-        // Entries below a file (an archive may hold "a" and then "a/b")
-        // are listed too: they are in the archive.
-        if (!child->GetChildren().isEmpty())
-            PrintRows(child, columns, tree);
-    }
+        return true;
+    });
 }
 } // namespace
 

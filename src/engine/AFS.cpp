@@ -3,6 +3,10 @@
 #include <QHash>
 #include <QStringList>
 
+#include <vector>
+
+#include "engine/ExtractTarget.h"
+
 #include "engine/SharedTexts.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
@@ -23,47 +27,100 @@ CTreeItemPtr MakeImplicitFolder(const CTreeItemPtr& cursor, const QString& piece
     return node;
 }
 
-void MarkEncryption(const CTreeItemPtr& node, bool* hasUnencrypted, bool emptyFoldersEncrypted)
+// Marks every folder from its contents, children before their folder,
+// without recursion: an archive sets how deep its tree is.
+void MarkEncryption(const CTreeItemPtr& root, bool* hasUnencrypted, bool emptyFoldersEncrypted)
 {
-    CItemDescr& item = *node->m_Item;
-    if (item.IsDir() && node->m_Children.isEmpty()) {
-        if (emptyFoldersEncrypted)
-            item.m_Attr |= ITEM_ATTR_ENCRYPTED;
-    } else {
-        bool anyChildNotFull = false;
-        for (const CTreeItemPtr& child : qAsConst(node->m_Children)) {
-            MarkEncryption(child, hasUnencrypted, emptyFoldersEncrypted);
-            if (!IsFullyEncrypted(child->m_Item->m_Attr))
-                anyChildNotFull = true;
+    typedef CTreeItem::ChildMap::const_iterator Iter;
+    struct CFrame
+    {
+        CTreeItem* node;
+        Iter next;
+        Iter end;
+        bool anyChildNotFull;
+    };
+    std::vector<CFrame> pending;
+    pending.push_back({root.data(), root->m_Children.constBegin(), root->m_Children.constEnd(), false});
+    while (!pending.empty()) {
+        CFrame& top = pending.back();
+        if (top.next != top.end) {
+            CTreeItem* child = top.next->data();
+            ++top.next;
+            pending.push_back({child, child->m_Children.constBegin(), child->m_Children.constEnd(), false});
+            continue;
         }
-        if (!node->m_Children.isEmpty() && IsFullyEncrypted(item.m_Attr) && anyChildNotFull)
-            item.m_Attr |= ITEM_ATTR_PARTLY_ENCRYPTED;
-    }
+        CTreeItem* const node = top.node;
+        const bool anyChildNotFull = top.anyChildNotFull;
+        pending.pop_back();
 
-    const CTreeItemPtr parent = node->GetParent();
-    if (!parent)
-        return;
-    quint32& parentAttr = parent->m_Item->m_Attr;
-    if (IsFullyEncrypted(item.m_Attr)) {
-        parentAttr |= ITEM_ATTR_ENCRYPTED;
-    } else if (item.m_Attr & ITEM_ATTR_ENCRYPTED) {
-        parentAttr |= ITEM_ATTR_PARTLY_ENCRYPTED;
-        if (hasUnencrypted)
-            *hasUnencrypted = true;
-    } else {
-        if (IsFullyEncrypted(parentAttr))
+        CItemDescr& item = *node->m_Item;
+        if (item.IsDir() && node->m_Children.isEmpty()) {
+            if (emptyFoldersEncrypted)
+                item.m_Attr |= ITEM_ATTR_ENCRYPTED;
+        } else if (!node->m_Children.isEmpty() && IsFullyEncrypted(item.m_Attr) && anyChildNotFull) {
+            item.m_Attr |= ITEM_ATTR_PARTLY_ENCRYPTED;
+        }
+        if (!pending.empty() && !IsFullyEncrypted(item.m_Attr))
+            pending.back().anyChildNotFull = true;
+
+        const CTreeItemPtr parent = node->GetParent();
+        if (!parent)
+            continue;
+        quint32& parentAttr = parent->m_Item->m_Attr;
+        if (IsFullyEncrypted(item.m_Attr)) {
+            parentAttr |= ITEM_ATTR_ENCRYPTED;
+        } else if (item.m_Attr & ITEM_ATTR_ENCRYPTED) {
             parentAttr |= ITEM_ATTR_PARTLY_ENCRYPTED;
-        if (hasUnencrypted)
-            *hasUnencrypted = true;
+            if (hasUnencrypted)
+                *hasUnencrypted = true;
+        } else {
+            if (IsFullyEncrypted(parentAttr))
+                parentAttr |= ITEM_ATTR_PARTLY_ENCRYPTED;
+            if (hasUnencrypted)
+                *hasUnencrypted = true;
+        }
     }
 }
 
 qint64 SizeBelow(const CTreeItemPtr& node)
 {
     qint64 total = 0;
-    for (const CTreeItemPtr& child : qAsConst(node->m_Children))
-        total += child->m_Item->m_Size + SizeBelow(child);
+    node->ForEachBelow([&total](const CTreeItemPtr& below) {
+        total += below->m_Item->m_Size;
+        return true;
+    });
     return total;
+}
+
+// The path with every run of "/" made one: "a//b" names what "a/b" names,
+// as every reader of such archives writes it.
+void CollapseSlashes(QString& path)
+{
+    if (!path.contains(QLatin1String("//")))
+        return;
+    QChar* const text = path.data();
+    const int size = path.size();
+    int out = 0;
+    for (int i = 0; i < size; ++i) {
+        if (text[i] == QLatin1Char('/') && out > 0 && text[out - 1] == QLatin1Char('/'))
+            continue;
+        text[out++] = text[i];
+    }
+    path.truncate(out);
+}
+
+// An item listed as "a//b" or "c///d/e" is the item "a/b" or "c/d/e": the
+// tree, the listing and the extraction all see that path.
+void TidySlashes(CPathStruct& path)
+{
+    const QString& dir = path.m_Dir;
+    if (!dir.contains(QLatin1String("//")) && !(dir.size() > 1 && dir.endsWith(QLatin1Char('/'))))
+        return;
+    QString whole = path.FullPath();
+    CollapseSlashes(whole);
+    const QString ext = path.m_Ext;
+    path.SetFullPath(whole);
+    path.m_Ext = ext;
 }
 
 } // namespace
@@ -94,6 +151,9 @@ int CAFS::GenerateAFS(CTreeItemList& items)
         node->m_Children.clear();
     }
 
+    for (const CTreeItemPtr& node : qAsConst(items))
+        TidySlashes(node->m_Item->m_Path);
+
     QHash<QString, CTreeItemPtr> folders;
     for (const CTreeItemPtr& node : qAsConst(items)) {
         if (node->m_Item->IsDir())
@@ -113,6 +173,24 @@ int CAFS::GenerateAFS(CTreeItemList& items)
     for (int i = 0; i < count; ++i) {
         const CTreeItemPtr node = items.at(i);
         CItemDescr& item = *node->m_Item;
+        if (IsPathTooLongToWrite(item.m_Path.m_Dir, item.m_Path.m_Name)) {
+            // No destination can take such a path: the item stays one entry
+            // at the top, named by its whole path, and its folders are not
+            // made (each would hold a copy of the path). An extraction names
+            // it with the reason.
+            if (!node->HasParent() && node != m_Root) {
+                const QString whole = item.m_Path.FullPath();
+                const QString ext = item.m_Path.m_Ext;
+                item.m_Path.SetDerived(QString(), whole);
+                item.m_Path.m_Ext = ext;
+                if (!CTreeItem::LinkNew(node, m_Root)) {
+                    CShadowed& shadowed = m_Shadowed[m_Root->m_Children.value(whole).data()];
+                    shadowed.holder = m_Root->m_Children.value(whole);
+                    shadowed.items.append(node);
+                }
+            }
+            continue;
+        }
         // A text that shares the previous item's copy is shared already.
         if (!item.m_Path.m_Ext.isSharedWith(prevExt))
             extensions.Share(item.m_Path.m_Ext);

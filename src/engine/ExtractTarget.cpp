@@ -7,6 +7,7 @@
 #include <QVarLengthArray>
 
 #include <sys/stat.h>
+#include <climits>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,9 @@
 namespace {
 
 thread_local CExtractTargetScope* t_scope = nullptr;
+
+// Bytes of a path the system takes, its terminating NUL included.
+const int kPathLimit = PATH_MAX;
 
 // The destination as an absolute, cleaned path without a trailing "/".
 QString CleanDestination(const QString& destination)
@@ -111,6 +115,26 @@ void NoteExtractedFile(const QString& path, qint64 size)
         scope->AddWrittenBytes(qint64(st.st_size));
 }
 
+bool IsPathTooLongToWrite(const QString& path)
+{
+    // A character takes three bytes at most in the file system's encoding.
+    if (path.size() < kPathLimit / 3)
+        return false;
+    return path.size() >= kPathLimit || QFile::encodeName(path).size() >= kPathLimit;
+}
+
+bool IsPathTooLongToWrite(const QString& folder, const QString& name)
+{
+    if (folder.isEmpty())
+        return IsPathTooLongToWrite(name);
+    const int size = folder.size() + 1 + name.size();
+    if (size < kPathLimit / 3)
+        return false;
+    if (size >= kPathLimit)
+        return true;
+    return QFile::encodeName(folder).size() + 1 + QFile::encodeName(name).size() >= kPathLimit;
+}
+
 bool NamesDestinationItself(const QString& inArchivePath)
 {
     // Every component between the "/" characters is exactly ".".
@@ -176,8 +200,11 @@ int MakeTarget(const QString& destination, const QString& inArchivePath, bool ex
         while (j < end && text[j] != QLatin1Char('/'))
             ++j;
         const int length = j - i;
-        if (length == 0)
-            return Refuse(reason, ExtractRefusal::EmptyName());
+        if (length == 0) {
+            // "a//b" is "a/b".
+            i = j + 1;
+            continue;
+        }
         if (length == 2 && text[i] == QLatin1Char('.') && text[i + 1] == QLatin1Char('.'))
             return Refuse(reason, ExtractRefusal::LeadsOutside());
         if (!(length == 1 && text[i] == QLatin1Char('.'))) {
@@ -190,6 +217,11 @@ int MakeTarget(const QString& destination, const QString& inArchivePath, bool ex
     }
     if (ends.isEmpty())
         return Refuse(reason, ExtractRefusal::EmptyName());
+    // A path the system cannot take is refused before any of it is looked
+    // at: looking at each of its folders would cost its length once per
+    // folder.
+    if (IsPathTooLongToWrite(path))
+        return Refuse(reason, SystemReason(ENAMETOOLONG));
 
     QString realDest;   // resolved lazily: only needed when a link is met
     const int examined = examineLast ? ends.size() : ends.size() - 1;

@@ -11,10 +11,12 @@
 //
 // Rules, applied to the in-archive path:
 //  - leading "/" characters are dropped ("/etc/x" lands in destination/etc/x);
-//  - "." components are dropped, and one trailing "/" (a folder entry) is
-//    allowed;
-//  - a ".." component, an empty component ("a//b"), a NUL character, or a
-//    path with no component left is refused;
+//  - "." components and empty ones are dropped ("a//b" is "a/b"), and one
+//    trailing "/" (a folder entry) is allowed;
+//  - a ".." component, a NUL character, or a path with no component left is
+//    refused;
+//  - a target longer than the system takes (IsPathTooLongToWrite) is refused
+//    with the system's reason, "File name too long";
 //  - an existing component below the destination that is a symbolic link is
 //    refused unless it resolves to a place inside the destination (a link
 //    whose target does not exist is refused: writing through it would create
@@ -65,6 +67,13 @@ QString LeadsOutside();       // a ".." component
 QString LinkLeadsOutside();   // a link on the way resolves outside the destination
 QString DanglingLink();       // a link on the way leads to nothing
 } // namespace ExtractRefusal
+
+// True when no file can be made at `path` (or at `folder`, "/" and `name`):
+// it takes the system's whole path length (PATH_MAX bytes with the
+// terminating NUL) in the file system's encoding. An in-archive path that
+// long cannot be written under any destination.
+bool IsPathTooLongToWrite(const QString& path);
+bool IsPathTooLongToWrite(const QString& folder, const QString& name);
 
 // True for an in-archive path made of "/" and "." components only, which
 // names the destination itself: a folder entry such as the "./" of an

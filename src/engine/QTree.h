@@ -15,6 +15,9 @@
 #include <QVector>
 #include <QWeakPointer>
 
+#include <utility>
+#include <vector>
+
 #include "engine/ItemDescr.h"
 #include "engine/QTreeChildren.h"
 
@@ -87,14 +90,41 @@ public:
         }
     }
 
+    // Calls visit(child) for every node below this one, depth first in
+    // pre-order, children in key order; the node itself is not visited. A
+    // visit that returns false ends the walk; returns whether it ran to the
+    // end. Without recursion: an archive sets how deep a tree is.
+    template <class Visit>
+    bool ForEachBelow(Visit visit) const
+    {
+        typedef typename ChildMap::const_iterator Iter;
+        std::vector<std::pair<Iter, Iter> > pending;
+        if (!m_Children.isEmpty())
+            pending.emplace_back(m_Children.constBegin(), m_Children.constEnd());
+        while (!pending.empty()) {
+            std::pair<Iter, Iter>& top = pending.back();
+            if (top.first == top.second) {
+                pending.pop_back();
+                continue;
+            }
+            const Ptr& child = *top.first;
+            ++top.first;
+            if (!visit(child))
+                return false;
+            if (!child->m_Children.isEmpty())
+                pending.emplace_back(child->m_Children.constBegin(), child->m_Children.constEnd());
+        }
+        return true;
+    }
+
     // Appends every node below this one, depth first in pre-order, children in
     // key order. The node itself is not appended. Returns 0.
     int GetSubItemsList(List& list) const
     {
-        for (typename ChildMap::const_iterator it = m_Children.constBegin(); it != m_Children.constEnd(); ++it) {
-            list.append(it.value());
-            it.value()->GetSubItemsList(list);
-        }
+        ForEachBelow([&list](const Ptr& node) {
+            list.append(node);
+            return true;
+        });
         return 0;
     }
 
@@ -102,8 +132,10 @@ public:
     int GetChildrenCnt() const
     {
         int count = 0;
-        for (typename ChildMap::const_iterator it = m_Children.constBegin(); it != m_Children.constEnd(); ++it)
-            count += 1 + it.value()->GetChildrenCnt();
+        ForEachBelow([&count](const Ptr&) {
+            ++count;
+            return true;
+        });
         return count;
     }
 };

@@ -25,6 +25,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 template <class Node>
 class CQTreeChildren
@@ -69,9 +71,10 @@ public:
     CQTreeChildren& operator=(const CQTreeChildren& other)
     {
         if (this != &other)
-            m_d.reset(other.m_d ? new Data(*other.m_d) : nullptr);
+            Release(std::exchange(m_d, std::unique_ptr<Data>(other.m_d ? new Data(*other.m_d) : nullptr)));
         return *this;
     }
+    ~CQTreeChildren() { Release(std::move(m_d)); }
 
     bool isEmpty() const { return !m_d; }
     int size() const { return m_d ? m_d->items.size() : 0; }
@@ -106,7 +109,7 @@ public:
         return true;
     }
 
-    void clear() { m_d.reset(); }
+    void clear() { Release(std::move(m_d)); }
 
     // Merges the tail and gives back the room kept for further children.
     void Finish()
@@ -214,6 +217,29 @@ private:
         const int tail = items.size() - sorted;
         if (tail > kMinTail && double(tail) * tail > items.size())
             Merge();
+    }
+
+    // Frees children without recursion: a child that goes with them hands
+    // its own children to the outermost release on this thread, which frees
+    // them in turn, so a deep tree is freed at a constant depth of calls.
+    static void Release(std::unique_ptr<Data> children)
+    {
+        if (!children)
+            return;
+        static thread_local std::vector<std::unique_ptr<Data> >* t_pending = nullptr;
+        if (t_pending) {
+            t_pending->push_back(std::move(children));
+            return;
+        }
+        std::vector<std::unique_ptr<Data> > pending;
+        pending.push_back(std::move(children));
+        t_pending = &pending;
+        while (!pending.empty()) {
+            std::unique_ptr<Data> next = std::move(pending.back());
+            pending.pop_back();
+            next.reset();
+        }
+        t_pending = nullptr;
     }
 
     void Sorted() const

@@ -254,6 +254,18 @@ public:
     // True while TestAll runs.
     bool Testing() const { return m_Testing; }
 
+    // ExtractItem of a reader that extracts a folder item by item: extracts
+    // the item `id` into `destination` with `one` and, when it is a folder,
+    // everything below it, folder after folder without recursion (an archive
+    // sets how deep its folders go). `one` extracts a single item (its id,
+    // into the given folder) and returns its result code; for a folder it
+    // makes the folder and sets the last argument to its path on disk. An
+    // item below that fails asks the skip question (AskSkip); a cancel, or
+    // declining to go on, ends it with -9. Returns the first item's code,
+    // else 0.
+    typedef std::function<int(const QString& destination, int id, QString& folder)> ExtractOne;
+    int ExtractTree(const QString& destination, int id, const ExtractOne& one);
+
     // File questions of the concrete readers. True: write the item (to the
     // emitter's new name, in the target's folder, when that is not empty).
     bool AskOverwrite(const CAskFileInfo& existing, const CAskFileInfo& incoming);

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QVector>
 
 #include "engine/ExtractLinks.h"
 #include "engine/ExtractTarget.h"
@@ -188,6 +190,50 @@ int IUnarc::ExtractItemsImpl(const QString& destination, const QList<int>& ids)
         result = 0;
     }
     return result;
+}
+
+int IUnarc::ExtractTree(const QString& destination, int id, const ExtractOne& one)
+{
+    QString folder;
+    const int first = one(destination, id, folder);
+    const CTreeItemPtr top = GetItem(id);
+    if (first != 0 || folder.isEmpty() || !top || top->m_Children.isEmpty())
+        return first;
+    // The folders being extracted, each with its children still to come (a
+    // copy: the list stays as it was whatever the extraction meets).
+    struct CLevel
+    {
+        QString folder;
+        QVector<CTreeItemPtr> children;
+        int next;
+    };
+    std::vector<CLevel> levels;
+    auto enter = [&levels](const QString& path, const CTreeItemPtr& node) {
+        CLevel level{path, {}, 0};
+        level.children.reserve(node->m_Children.size());
+        for (const CTreeItemPtr& child : node->m_Children)
+            level.children.append(child);
+        levels.push_back(std::move(level));
+    };
+    enter(folder, top);
+    while (!levels.empty()) {
+        CLevel& level = levels.back();
+        if (level.next == level.children.size()) {
+            levels.pop_back();
+            continue;
+        }
+        const CTreeItemPtr child = level.children.at(level.next++);
+        QString made;
+        const int rc = one(level.folder, child->m_Item->m_Index, made);
+        if (rc == 0) {
+            if (!made.isEmpty() && !child->m_Children.isEmpty())
+                enter(made, child);
+            continue;
+        }
+        if (rc == Rc::kCancelled || !AskSkip(CAskFileInfo(*child->m_Item), rc))
+            return Rc::kCancelled;
+    }
+    return 0;
 }
 
 // --- Questions ----------------------------------------------------------------

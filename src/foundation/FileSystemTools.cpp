@@ -22,6 +22,7 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "foundation/PathStringTools.h"
 #include "foundation/Tools.h"
@@ -533,26 +534,46 @@ bool RecursiveRemoveDir(const QString& path)
     }
     if (!info.isDir())
         return false;
-    // A folder that its own mode closes (an extracted 0500 folder) cannot
-    // give up its content: one the running user owns is opened first.
-    const QByteArray native = QFile::encodeName(path);
-    struct stat st;
-    if (::lstat(native.constData(), &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 0700) != 0700)
-        ::chmod(native.constData(), (st.st_mode & 07777) | 0700);
-
-    const QFileInfoList entries = QDir(path).entryInfoList(ProcessingFileSystemFilter, QDir::DirsFirst);
-    for (const QFileInfo& entry : entries) {
+    // Folder after folder, each emptied before it goes, without recursion:
+    // what an extraction made is as deep as its archive said.
+    struct CFolder
+    {
+        QString path;
+        QFileInfoList entries;
+        int next;
+    };
+    std::vector<CFolder> open;
+    auto enter = [&open](const QString& folder) {
+        // A folder that its own mode closes (an extracted 0500 folder)
+        // cannot give up its content: one the running user owns is opened
+        // first.
+        const QByteArray native = QFile::encodeName(folder);
+        struct stat st;
+        if (::lstat(native.constData(), &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 0700) != 0700)
+            ::chmod(native.constData(), (st.st_mode & 07777) | 0700);
+        open.push_back({folder, QDir(folder).entryInfoList(ProcessingFileSystemFilter, QDir::DirsFirst), 0});
+    };
+    enter(path);
+    while (!open.empty()) {
+        CFolder& folder = open.back();
+        if (folder.next == folder.entries.size()) {
+            const QString done = folder.path;
+            open.pop_back();
+            if (!QDir().rmdir(done))
+                return false;
+            continue;
+        }
+        const QFileInfo entry = folder.entries.at(folder.next++);
         const QString entryPath = entry.absoluteFilePath();
         if (IsRealFolder(entry)) {
-            if (!RecursiveRemoveDir(entryPath))
-                return false;
-        } else {
-            TryMakeWritable(entryPath);
-            if (!QFile::remove(entryPath))
-                return false;
+            enter(entryPath);
+            continue;
         }
+        TryMakeWritable(entryPath);
+        if (!QFile::remove(entryPath))
+            return false;
     }
-    return QDir().rmdir(path);
+    return true;
 }
 
 bool PathTaken(const QString& path)

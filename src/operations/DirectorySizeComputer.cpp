@@ -1,5 +1,7 @@
 #include "operations/DirectorySizeComputer.h"
 
+#include <vector>
+
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QTimer>
@@ -141,17 +143,30 @@ bool CDirectorySizeComputer::processDirectory(const CTreeItemPtr& item, qint64& 
     if ((record.m_Attr & ITEM_ATTR_DIRECTORY) && !(record.m_Attr & ITEM_ATTR_ARCHIVED))
         return processDirectory(record.m_Path.FullPath(), size, folders, files);
     if (!item->m_Children.isEmpty()) {
-        for (auto child = item->m_Children.constBegin(); child != item->m_Children.constEnd(); ++child) {
-            if (IsMustStop())
-                return false;
-            const CItemDescr& childRecord = *child.value()->m_Item;
-            if (childRecord.IsDir()) {
-                ++folders;
-                if (!processDirectory(child.value(), size, folders, files))
+        // Folder after folder without recursion: an archive sets how deep
+        // its folders go.
+        std::vector<const CTreeItem*> pending{item.data()};
+        while (!pending.empty()) {
+            const CTreeItem* const folder = pending.back();
+            pending.pop_back();
+            for (const CTreeItemPtr& child : folder->m_Children) {
+                if (IsMustStop())
                     return false;
-            } else {
-                ++files;
-                size += childRecord.m_Size;
+                const CItemDescr& childRecord = *child->m_Item;
+                if (!childRecord.IsDir()) {
+                    ++files;
+                    size += childRecord.m_Size;
+                    continue;
+                }
+                ++folders;
+                if (childRecord.IsDots())
+                    continue;
+                if (!(childRecord.m_Attr & ITEM_ATTR_ARCHIVED)) {
+                    if (!processDirectory(childRecord.m_Path.FullPath(), size, folders, files))
+                        return false;
+                } else if (!child->m_Children.isEmpty()) {
+                    pending.push_back(child.data());
+                }
             }
         }
         return true;

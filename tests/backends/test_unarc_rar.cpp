@@ -5,6 +5,8 @@
 // and the replace questions around the first file.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -287,7 +289,11 @@ TEST_P(UnarcRarVersions, FirstPartRuleAndMissingParts)
     EXPECT_EQ(rc, -13);
 }
 
-TEST_P(UnarcRarVersions, EncryptedArchivesAreListedAndNothingIsWritten)
+// An encrypted entry among plain ones (here one that spans two parts) is
+// listed as encrypted; an extraction, of everything or of a folder holding
+// it, leaves it out as a failed item that names it, and writes every plain
+// entry around it. It used to write nothing at all.
+TEST_P(UnarcRarVersions, EncryptedEntriesAreNamedAndThePlainOnesWritten)
 {
     auto entries = TopTree();
     entries[3].encrypted = true; // top/sub/big.bin
@@ -297,15 +303,40 @@ TEST_P(UnarcRarVersions, EncryptedArchivesAreListedAndNothingIsWritten)
     EXPECT_EQ(reader->GetEncryptionStyle(), 2);
     EXPECT_TRUE(reader->m_ItemList[3]->m_Item->m_Attr & ITEM_ATTR_ENCRYPTED);
     EXPECT_FALSE(reader->m_ItemList[1]->m_Item->m_Attr & ITEM_ATTR_ENCRYPTED);
+    auto plain = entries;
+    plain.removeAt(3);
 
-    EXPECT_EQ(ExtractAll(reader), Rc::kRarNoDecryption);
-    EXPECT_TRUE(Tree(m_Dest).isEmpty());
-    EXPECT_EQ(ExtractItems(reader, {reader->GetListID("top/sub")}), Rc::kRarNoDecryption);
-    EXPECT_TRUE(Tree(m_Dest).isEmpty());
+    struct
+    {
+        const char* what;
+        std::function<int()> run;
+        QList<CRarFixtureEntry> written;
+    } runs[] = {
+        {"all", [&] { return ExtractAll(reader); }, plain},
+        {"folder", [&] { return ExtractItems(reader, {reader->GetListID("top/sub")}); },
+         {Folder("sub"), File("sub/mid.bin", entries[4].data)}},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.what);
+        QDir(m_Dest).removeRecursively();
+        reader->m_Emiter->ForgetSkippedFailure();
+        PushFakeSkipAnswer(CFMD_SKIP);
+        EXPECT_EQ(run.run(), 0);
+        ExpectExtracted(run.written);
+        EXPECT_FALSE(QFileInfo::exists(m_Dest + "/top/sub/big.bin"));
+        EXPECT_FALSE(QFileInfo::exists(m_Dest + "/sub/big.bin"));
+        EXPECT_EQ(reader->m_Emiter->SkippedFailures(), 1);
+        EXPECT_EQ(reader->m_Emiter->SkippedFailure(), Rc::kRarNoDecryption);
+        ASSERT_EQ(reader->m_Emiter->SkippedItems().size(), 1);
+        EXPECT_TRUE(reader->m_Emiter->SkippedItems().first().endsWith("big.bin"));
+    }
     EXPECT_TRUE(ScriptedQuestions::Asked().isEmpty()); // no password is asked
-    // The entries that are not encrypted can still be taken out one by one.
-    EXPECT_EQ(ExtractItems(reader, {reader->GetListID("top/sub/mid.bin")}), 0);
-    EXPECT_EQ(Read(m_Dest + "/mid.bin"), entries[4].data);
+
+    // Declining to go on after it ends the extraction there, a cancel.
+    QDir(m_Dest).removeRecursively();
+    PushFakeSkipAnswer(CFMD_CANCEL);
+    EXPECT_EQ(ExtractAll(reader), Rc::kCancelled);
+    EXPECT_FALSE(QFileInfo::exists(m_Dest + "/top/sub/mid.bin"));
 
     // Encrypted headers: the archive does not open.
     const QStringList hidden = Make(TopTree(), GetParam(), 0, "hidden.rar", 1, true);

@@ -746,3 +746,31 @@ TEST_F(ZipReader, SymbolicLinkEntriesAreLinksAndNeverWrittenThrough)
 }
 
 } // namespace
+
+// A chosen folder is extracted folder after folder, however deep the archive
+// nests them (1,000 here), in
+// name order; an entry below it that fails is named and skipped while its
+// neighbours, before and after, are written.
+TEST_F(ZipReader, AChosenFolderIsExtractedToItsDeepestEntry)
+{
+    const QByteArray deep = QByteArray("d/").repeated(1000);
+    const QByteArray longName = QByteArray(300, 'n');
+    const QString archive = Path("deep.zip");
+    ASSERT_TRUE(CZipFixtureWriter::Write(archive, {CZipFixtureWriter::Entry("top/a.txt", "a"),
+                                                   CZipFixtureWriter::Entry("top/" + deep + "f.txt", "deep"),
+                                                   CZipFixtureWriter::Entry("top/m/" + longName, "too long a name"),
+                                                   CZipFixtureWriter::Entry("top/z.txt", "z")}));
+    CUnarcZIP reader;
+    Open(reader, archive);
+    const int top = reader.GetListID("top");
+    ASSERT_GE(top, 0);
+    const QString out = QDir(Path("o")).absolutePath();
+    PushFakeSkipAnswer(CFMD_SKIP);
+    EXPECT_EQ(0, RunOnWorker(reader.m_Emiter, [&]() { return reader.ExtractItems(out, {top}); }));
+    EXPECT_EQ(QByteArray("a"), ZipTestKit::ReadFile(out + "/top/a.txt"));
+    EXPECT_EQ(QByteArray("deep"), ZipTestKit::ReadFile(out + "/top/" + QString::fromLatin1(deep) + "f.txt"));
+    EXPECT_EQ(QByteArray("z"), ZipTestKit::ReadFile(out + "/top/z.txt"));
+    EXPECT_EQ(1, reader.m_Emiter->SkippedFailures());
+    ASSERT_EQ(1, reader.m_Emiter->SkippedItems().size());
+    EXPECT_TRUE(reader.m_Emiter->SkippedItems().first().endsWith(QString::fromLatin1(longName)));
+}

@@ -445,12 +445,28 @@ TEST_F(ConsoleCli, RarArchivesInParts)
     EXPECT_EQ(r.status, 0) << qPrintable(r.out);
     EXPECT_EQ(Read(Path("out/docs/readme")), file.data);
 
-    // Encrypted RAR items cannot be read: an error, and nothing written.
+    // An encrypted RAR entry cannot be read here: it is named with the
+    // reason, and the plain entries before and after it are written.
     entries[1].encrypted = true;
-    CRarFixtureWriter::Write(Path("enc.rar"), entries, CRarFixtureOptions());
-    r = Zq(m_dir, {"x", "-f", "enc.rar", "out2"});
-    EXPECT_EQ(r.status, 5) << qPrintable(r.out);
-    EXPECT_FALSE(QFileInfo::exists(Path("out2/docs/readme")));
+    CRarFixtureEntry after = file;
+    after.name = "docs/z.txt";
+    after.data = "plain after";
+    entries << after;
+    for (int version : {4, 5}) {
+        SCOPED_TRACE(version);
+        CRarFixtureOptions plain;
+        plain.version = version;
+        CRarFixtureWriter::Write(Path("enc.rar"), entries, plain);
+        QDir(Path("out2")).removeRecursively();
+        r = Zq(m_dir, {"x", "-f", "enc.rar", "out2"});
+        EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+        EXPECT_TRUE(r.out.contains("\n\"docs/readme\": Can't extract encrypted RAR archive: RAR decryption isn't "
+                                   "supported.\n"))
+            << qPrintable(r.out);
+        EXPECT_FALSE(r.out.contains("Complete!"));
+        EXPECT_FALSE(QFileInfo::exists(Path("out2/docs/readme")));
+        EXPECT_EQ(Read(Path("out2/docs/z.txt")), after.data);
+    }
 }
 
 TEST_F(ConsoleCli, ListFiles)

@@ -274,7 +274,7 @@ TEST_F(ConsoleCli, DamagedEncryptedZqArchivesAreDamageNotAWrongPassword)
 TEST_F(ConsoleCli, RefusedNamesAreNamedAndLeftOutAndEverythingElseIsExtracted)
 {
     const QString longName = QString(300, 'a') + "/z.txt";
-    const QString entries = "['good1.txt', '../evil.txt', '..', 'x//y', '" + longName + "', 'sub/good2.txt']";
+    const QString entries = "['good1.txt', '../evil.txt', '..', '" + longName + "', 'sub/good2.txt']";
     ASSERT_TRUE(Python(m_dir, "import zipfile\n"
                               "with zipfile.ZipFile('bad.zip', 'w') as z:\n"
                               "    for n in " + entries + ": z.writestr(n, 'new ' + n[:9])\n"));
@@ -295,7 +295,7 @@ TEST_F(ConsoleCli, RefusedNamesAreNamedAndLeftOutAndEverythingElseIsExtracted)
     {
         const char* archive;
         int refused;
-    } rows[] = {{"bad.zip", 4}, {"bad.tar", 4}, {"bad.7z", 2}};
+    } rows[] = {{"bad.zip", 3}, {"bad.tar", 3}, {"bad.7z", 2}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.archive);
         QDir(Path("d")).removeRecursively();
@@ -317,6 +317,85 @@ TEST_F(ConsoleCli, RefusedNamesAreNamedAndLeftOutAndEverythingElseIsExtracted)
         EXPECT_EQ(Tree(Path("d")), expected);
     }
     EXPECT_FALSE(QFileInfo::exists(Path("evil.txt")));
+}
+
+// The names of a listing's rows, in order.
+static QStringList ShownRowNames(const QString& listing)
+{
+    QStringList names;
+    const QStringList lines = listing.split('\n');
+    const int rule = lines.indexOf(QRegularExpression("^-+\\|.*"));
+    for (int i = rule + 1; rule >= 0 && i < lines.size(); ++i) {
+        const int bar = lines.at(i).indexOf(" |");
+        if (bar < 0)
+            break;
+        names << lines.at(i).left(bar).trimmed();
+    }
+    return names;
+}
+
+// "a//b" and "c///d/e" in a tar or a ZIP are the files a/b and c/d/e: listed
+// so and written there, as the other readers of such archives do.
+TEST_F(ConsoleCli, DoubledSlashesNameTheSameFoldersAsSingleOnes)
+{
+    const QString entries = "[('a//b', b'ab'), ('c///d/e', b'cde'), ('x/y', b'xy')]";
+    ASSERT_TRUE(Python(m_dir, "import io, tarfile, zipfile\n"
+                              "with zipfile.ZipFile('dbl.zip', 'w') as z:\n"
+                              "    for n, d in " + entries + ": z.writestr(n, d)\n"
+                              "with tarfile.open('dbl.tar', 'w', format=tarfile.GNU_FORMAT) as t:\n"
+                              "    for n, d in " + entries + ":\n"
+                              "        i = tarfile.TarInfo(n); i.size = len(d); t.addfile(i, io.BytesIO(d))\n"));
+    for (const char* archive : {"dbl.zip", "dbl.tar"}) {
+        SCOPED_TRACE(archive);
+        const Result listed = Zq(m_dir, {"l", archive});
+        EXPECT_EQ(listed.status, 0) << qPrintable(listed.out);
+        EXPECT_EQ(ShownRowNames(listed.out), (QStringList{"a/", "a/b", "c/", "c/d/", "c/d/e", "x/", "x/y"}))
+            << qPrintable(listed.out);
+        QDir(Path("out")).removeRecursively();
+        const Result r = Zq(m_dir, {"x", "-f", archive, "out"});
+        EXPECT_EQ(r.status, 0) << qPrintable(r.out);
+        EXPECT_TRUE(r.out.contains("Complete!")) << qPrintable(r.out);
+        const QMap<QString, QByteArray> expected{{"a", "<dir>"},     {"a/b", "ab"}, {"c", "<dir>"}, {"c/d", "<dir>"},
+                                                 {"c/d/e", "cde"}, {"x", "<dir>"}, {"x/y", "xy"}};
+        EXPECT_EQ(Tree(Path("out")), expected);
+    }
+}
+
+// A path longer than the system can write (3,000 folders deep here; a pax
+// header of 200 KB holds 100,000) is one row of the listing, as it is one
+// entry of the archive, and an extraction names it with the reason and
+// writes everything else. Listing it used to make a folder, and a row, for
+// each of its components, each holding a copy of the whole path.
+TEST_F(ConsoleCli, APathTooLongToWriteIsOneRowAndIsNamedWhileTheRestIsExtracted)
+{
+    const QString deep = QString("d/").repeated(3000) + "f";
+    const QString entries = "[('" + deep + "', b'deep'), ('plain.txt', b'plain')]";
+    ASSERT_TRUE(Python(m_dir, "import io, tarfile, zipfile\n"
+                              "with zipfile.ZipFile('deep.zip', 'w') as z:\n"
+                              "    for n, d in " + entries + ": z.writestr(n, d)\n"
+                              "with tarfile.open('deep.tar', 'w', format=tarfile.PAX_FORMAT) as t:\n"
+                              "    for n, d in " + entries + ":\n"
+                              "        i = tarfile.TarInfo(n); i.size = len(d); t.addfile(i, io.BytesIO(d))\n"));
+    for (const char* archive : {"deep.zip", "deep.tar"}) {
+        SCOPED_TRACE(archive);
+        const Result listed = Zq(m_dir, {"l", archive});
+        EXPECT_EQ(listed.status, 0);
+        // A name this long is followed by a blank and no bar: the rows are
+        // compared by their starts (and without printing the name).
+        const QStringList lines = listed.out.split('\n', Qt::SkipEmptyParts);
+        const int rule = lines.indexOf(QRegularExpression("^-+\\|.*"));
+        ASSERT_GE(rule, 0);
+        ASSERT_EQ(lines.size(), rule + 3);
+        EXPECT_TRUE(lines.at(rule + 1).startsWith(deep + " "));
+        EXPECT_TRUE(lines.at(rule + 2).startsWith("plain.txt "));
+        QDir(Path("out")).removeRecursively();
+        const Result r = Zq(m_dir, {"x", "-f", archive, "out"});
+        EXPECT_EQ(r.status, 5);
+        EXPECT_TRUE(r.out.contains("\n\"" + deep + "\": Can't create target file. (File name too long)\n"));
+        EXPECT_FALSE(r.out.contains("Complete!"));
+        const QMap<QString, QByteArray> expected{{"plain.txt", "plain"}};
+        EXPECT_EQ(Tree(Path("out")), expected);
+    }
 }
 
 // An archive made from inside its folder starts with the folder "./": that

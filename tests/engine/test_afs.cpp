@@ -282,6 +282,68 @@ TEST(AFS, EncryptionOfWholeFoldersAndEmptyFolders)
     EXPECT_EQ(afs.FinalizeAFS(nullptr, false), -1);
 }
 
+// Doubled slashes name the same folders as single ones: "a//b" is the file b
+// in a, listed and walked as "a/b", and a folder entry "c//d/" is the folder
+// that "c///d/e" lies in.
+TEST(AFS, DoubledSlashesNameTheSameFolders)
+{
+    CTreeItemList list = MakeList({{"a//b", false, false, 1}, {"c//d/", true, false, 0}, {"c///d/e", false, false, 2},
+                                   {"x/y", false, false, 3}});
+    CAFS afs;
+    afs.GenerateAFS(list);
+    EXPECT_EQ(Child(afs.m_Root, "a")->m_Children.value("b"), list[0]);
+    EXPECT_EQ(list[0]->m_Item->m_Path.FullPath(), QStringLiteral("a/b"));
+    EXPECT_EQ(list[0]->m_Item->m_Path.m_Dir, QStringLiteral("a"));
+    const CTreeItemPtr d = Child(Child(afs.m_Root, "c"), "d");
+    EXPECT_EQ(d, list[1]);
+    EXPECT_EQ(Child(d, "e"), list[2]);
+    EXPECT_EQ(list[2]->m_Item->m_Path.FullPath(), QStringLiteral("c/d/e"));
+    CTreeItemList all;
+    afs.m_Root->GetSubItemsList(all);
+    QStringList paths;
+    for (const CTreeItemPtr& n : all) {
+        EXPECT_FALSE(n->m_Item->m_Path.m_Name.isEmpty());
+        paths << n->m_Item->m_Path.FullPath();
+    }
+    EXPECT_EQ(paths, (QStringList{"a", "a/b", "c", "c/d/", "c/d/e", "x", "x/y"}));
+}
+
+// A path longer than any the system can write makes no folders: the entry
+// stays one item at the top under its whole path, so that a listing names
+// it and an extraction refuses it. Building the tree used to copy the path
+// into each of its folders (a pax header of 200 KB holds 100,000 of them)
+// and to recurse once per folder when marking encryption. A path short of
+// the limit is a tree as any other.
+TEST(AFS, APathTooLongToWriteStaysOneEntryAtTheTop)
+{
+    const QString deep = QString("d/").repeated(3000) + "f";
+    const QString fits = QString("e/").repeated(1000) + "g";
+    CTreeItemList list = MakeList({{"plain.txt", false, true, 1}});
+    for (const QString& path : {deep, fits}) {
+        CTreeItemPtr n(new CTreeItem);
+        n->m_Item->m_Index = list.size();
+        n->m_Item->m_Path.SetFullPath(path);
+        n->m_Item->m_Attr = ITEM_ATTR_ARCHIVED | ITEM_ATTR_ENCRYPTED;
+        list.append(n);
+    }
+    CAFS afs;
+    ASSERT_EQ(afs.GenerateAFS(list), 0);
+    ASSERT_EQ(afs.FinalizeAFS(nullptr, false), 0);
+    EXPECT_EQ(list.size(), 3 + 1000); // the fitting path's folders only
+    const CTreeItemPtr top = afs.m_Root->m_Children.value(deep);
+    ASSERT_EQ(top, list[1]);
+    EXPECT_EQ(top->m_Item->m_Path.FullPath(), deep);
+    EXPECT_TRUE(top->m_Item->m_Path.m_Dir.isEmpty());
+    EXPECT_TRUE(top->m_Children.isEmpty());
+    CTreeItemPtr e = afs.m_Root;
+    for (int i = 0; i < 1000; ++i)
+        e = Child(e, "e");
+    ASSERT_TRUE(e);
+    EXPECT_EQ(Child(e, "g"), list[2]);
+    EXPECT_TRUE(IsFullyEncrypted(Child(afs.m_Root, "e")->m_Item->m_Attr));
+    EXPECT_EQ(afs.GetChildrenSize(afs.m_Root), 1);
+}
+
 } // namespace
 
 TEST(AFS, ItemsShareTheirFolderAndExtensionTextsWithoutChangingThem)

@@ -68,7 +68,7 @@ TEST_F(ExtractLinks, LinkTargetExaminesTheFoldersOnTheWayOnly)
         {"escape/x", true, true},
         {"escape/x", false, true},
         {"../x", true, true},
-        {"a//b", true, true},
+        {"a/..", true, true},
         {"new/link", true, false},
     };
     for (const auto& row : rows) {

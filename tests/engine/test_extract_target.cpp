@@ -41,7 +41,9 @@ TEST(ExtractTarget, CleansOrRefusesItemNames)
         {"a/../../x", nullptr},
         {"a/..", nullptr},
         {"..", nullptr},
-        {"a//b", nullptr},
+        {"a//b", "a/b"},
+        {"c///d/e", "c/d/e"},
+        {"//a//", "a"},
         {"", nullptr},
         {"/", nullptr},
         {".", nullptr},
@@ -128,13 +130,17 @@ TEST(ExtractTarget, ARefusalSaysWhy)
     } cases[] = {
         {"../x", ExtractRefusal::LeadsOutside()},
         {"a/../../x", ExtractRefusal::LeadsOutside()},
-        {"a//b", ExtractRefusal::EmptyName()},
         {"/", ExtractRefusal::EmptyName()},
+        {"//", ExtractRefusal::EmptyName()},
+        {"a//../b", ExtractRefusal::LeadsOutside()},
         {QString::fromUtf8("a\0b", 3), ExtractRefusal::NulInName()},
         {"escape/x", ExtractRefusal::LinkLeadsOutside()},
         {"escape", ExtractRefusal::LinkLeadsOutside()},
         {"dangling/x", ExtractRefusal::DanglingLink()},
         {QString(300, 'a') + "/x", QString::fromLocal8Bit(std::strerror(ENAMETOOLONG))},
+        // Longer than any path the system takes: refused before a look at
+        // its 100,000 folders.
+        {QString("d/").repeated(100000) + "f", QString::fromLocal8Bit(std::strerror(ENAMETOOLONG))},
         {"fine/x", QString()},
     };
     for (const auto& c : cases) {

@@ -187,4 +187,42 @@ TEST(QTree, LinkNewKeepsTheFirstChildOfAName)
     EXPECT_EQ(walked.size(), count);
 }
 
+// A chain as deep as an archive's names can make it (a 200 KB header holds
+// 100,000 "d/" components): walking, counting and freeing it take a constant
+// depth of calls. Each used to recurse once per level and overflowed the
+// stack long before this depth.
+TEST(QTree, AVeryDeepChainIsWalkedCountedAndFreedWithoutRecursion)
+{
+    const int depth = 200000;
+    QWeakPointer<CTreeItem> weakDeepest;
+    {
+        CQTree<CItemDescr> tree;
+        CTreeItemPtr cursor = tree.m_Root;
+        for (int i = 0; i < depth; ++i) {
+            CTreeItemPtr next(new CTreeItem);
+            next->m_Item->m_Path.m_Name = QStringLiteral("d");
+            CTreeItem::Link(next, cursor);
+            cursor = next;
+        }
+        weakDeepest = cursor;
+        cursor.reset();
+        tree.m_Root->Finish();
+        EXPECT_EQ(tree.m_Root->GetChildrenCnt(), depth);
+        CTreeItemList all;
+        tree.m_Root->GetSubItemsList(all);
+        ASSERT_EQ(all.size(), depth);
+        EXPECT_EQ(all.last(), weakDeepest.toStrongRef());
+        EXPECT_EQ(all.first()->GetParent(), tree.m_Root);
+        // A walk may end early.
+        int visited = 0;
+        EXPECT_FALSE(tree.m_Root->ForEachBelow([&visited](const CTreeItemPtr&) { return ++visited < 10; }));
+        EXPECT_EQ(visited, 10);
+        all.clear();
+        // A copy of a node's children is freed with the same care.
+        CTreeItem::ChildMap copy = tree.m_Root->m_Children;
+        copy = CTreeItem::ChildMap();
+    }
+    EXPECT_TRUE(weakDeepest.isNull());
+}
+
 } // namespace

@@ -197,6 +197,15 @@ TEST_F(FileSystemTools, RecursiveRemoveDirNeverEntersLinks)
     ASSERT_TRUE(WriteFile(P("plain"), "p"));
     EXPECT_FALSE(RecursiveRemoveDir(P("plain")));
     EXPECT_TRUE(QFileInfo::exists(P("plain")));
+
+    // A tree as deep as an archive's path could make it, with files on the
+    // way and at the bottom, goes whole.
+    const QString deep = P("deep/") + QString("d/").repeated(1000);
+    ASSERT_TRUE(QDir().mkpath(deep));
+    ASSERT_TRUE(WriteFile(deep + "bottom", "b"));
+    ASSERT_TRUE(WriteFile(P("deep/") + QString("d/").repeated(500) + "middle", "m"));
+    EXPECT_TRUE(RecursiveRemoveDir(P("deep")));
+    EXPECT_FALSE(QFileInfo::exists(P("deep")));
 }
 
 // Dangling links and FIFOs are entries of the walks like any other: they are

@@ -420,12 +420,8 @@ int CUnarcRAR::ExtractAllImpl(const QString& destination)
         return Rc::kFailed;
     CObjCallOnExit0<CUnarcRAR> reopen(this, &CUnarcRAR::ReOpenArc);
 
-    // Nothing is written when an entry would need decryption.
-    for (int i = 0; i < m_Handle->Scanner().Entries().size(); ++i)
-        if (HeaderEncrypted(i))
-            return Rc::kRarNoDecryption;
-
     int code = RAR_OK;
+    int position = 0;
     for (;;)
     {
         CRarHeader header;
@@ -434,6 +430,13 @@ int CUnarcRAR::ExtractAllImpl(const QString& destination)
             break;
         if (step == HeaderStep::Skipped)
             continue;
+        if (HeaderEncrypted(position++))
+        {
+            if (LeaveOutEncrypted(header))
+                continue;
+            code = RAR_STOPPED;
+            break;
+        }
 
         QString name = header.name;
         if (oneFolder)
@@ -557,10 +560,6 @@ int CUnarcRAR::ExtractItemsImpl(const QString& destination, const QList<int>& id
         return Rc::kFailed;
     CObjCallOnExit0<CUnarcRAR> reopen(this, &CUnarcRAR::ReOpenArc);
 
-    for (int position : qAsConst(positions))
-        if (HeaderEncrypted(position))
-            return Rc::kRarNoDecryption;
-
     const QString prefix = baseFolder.isEmpty() ? QString() : baseFolder + QLatin1Char('/');
     int code = RAR_OK;
     int position = 0;
@@ -580,6 +579,13 @@ int CUnarcRAR::ExtractItemsImpl(const QString& destination, const QList<int>& id
             continue;
         }
         ++next;
+        if (HeaderEncrypted(here))
+        {
+            if (LeaveOutEncrypted(header))
+                continue;
+            code = RAR_STOPPED;
+            break;
+        }
         QString name = header.name;
         if (!prefix.isEmpty() && name.startsWith(prefix))
             name = name.mid(prefix.size());
@@ -590,6 +596,14 @@ int CUnarcRAR::ExtractItemsImpl(const QString& destination, const QList<int>& id
         break;
     }
     return ConvertRarError(code);
+}
+
+bool CUnarcRAR::LeaveOutEncrypted(const CRarHeader& header)
+{
+    // Its data cannot be read here; the entries around it can.
+    m_Handle->SkipEntry();
+    NoteItemFailure(Rc::kRarNoDecryption);
+    return AskSkip(FromRarHdr(header), Rc::kRarNoDecryption);
 }
 
 int CUnarcRAR::WriteEntry(const QString& destination, const QString& name, const CRarHeader& header)

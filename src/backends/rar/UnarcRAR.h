@@ -11,9 +11,10 @@
 // archive at its end, so the handle stands at the first entry again.
 //
 // This build cannot decrypt RAR archives. An archive with encrypted headers
-// does not open, and an extraction that would write an encrypted entry
-// writes nothing and ends with Rc::kRarNoDecryption; the listing marks
-// encrypted entries as such. No password is ever asked.
+// does not open; an extraction leaves each encrypted entry out as a failed
+// item (Rc::kRarNoDecryption, through the skip question) and writes the
+// plain ones; the listing marks encrypted entries as such. No password is
+// ever asked.
 //
 // Contract: as IUnarc. Used by one thread at a time. Results: 0; -1 not a
 // RAR archive or an item selection it cannot do (ExtractItem throws -1);
@@ -118,6 +119,10 @@ private:
     // target rule, replace questions, writing; a failure asks the skip
     // question. RAR_OK to go on, else the code that ends the extraction.
     int WriteEntry(const QString& destination, const QString& name, const CRarHeader& header);
+    // Leaves the current entry, whose data is encrypted, out as a failed
+    // item: true to go on with the next entry, false when the skip question
+    // ended the extraction.
+    bool LeaveOutEncrypted(const CRarHeader& header);
     // Writes the current entry to `target`; the first file of an extraction
     // goes to a temporary name beside it first.
     int RarProcessFileHlp(const QString& target, bool directory);

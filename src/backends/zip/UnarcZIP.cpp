@@ -703,6 +703,13 @@ int CUnarcZIP::ExtractAllImpl(const QString& destination)
 
 int CUnarcZIP::ExtractItem(const QString& destination, int id)
 {
+    return ExtractTree(destination, id, [this](const QString& into, int item, QString& folder) {
+        return ExtractOneItem(into, item, folder);
+    });
+}
+
+int CUnarcZIP::ExtractOneItem(const QString& destination, int id, QString& folder)
+{
     m_Emiter->CheckCondition(true);
     const CTreeItemPtr node = GetItem(id);
     if (!node || id < 0)
@@ -720,19 +727,8 @@ int CUnarcZIP::ExtractItem(const QString& destination, int id)
         if (!MakeFolders(destination, target))
             return Rc::kCannotCreateFolder;
         NoteFolderMode(target, quint32(item.m_Mode));
-        int result = 0;
-        for (const CTreeItemPtr& child : qAsConst(node->m_Children)) {
-            const int rc = ExtractItem(target, child->m_Item->m_Index);
-            result = 0;
-            if (rc == 0)
-                continue;
-            // A cancelled child ends the folder; the cancel token is set.
-            if (rc == Rc::kCancelled)
-                return Rc::kCancelled;
-            if (!AskSkip(CAskFileInfo(*child->m_Item), rc))
-                return Rc::kCancelled;
-        }
-        return result;
+        folder = target;
+        return 0;
     }
 
     if (!MakeFolders(destination, destination))

@@ -86,6 +86,9 @@ public:
     const QByteArray& DetectedCodePage() const { return m_DetectedCP; }
 
 private:
+    // One item of ExtractItem (IUnarc::ExtractTree): a file, or a folder
+    // made, its path given in `folder`.
+    int ExtractOneItem(const QString& destination, int id, QString& folder);
     // Fills an item record from libzip's entry `index` and its decoded name.
     void Zfi2Idescr(CItemDescr& item, zip_uint64_t index, const QString& name);
     QString DecodeName(const QByteArray& raw) const;

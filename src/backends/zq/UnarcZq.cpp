@@ -449,6 +449,13 @@ int CUnarcZq::MakeTarget(const QString& destination, const QString& inArc, bool 
 
 int CUnarcZq::ExtractItem(const QString& destination, int id)
 {
+    return ExtractTree(destination, id, [this](const QString& into, int item, QString& folder) {
+        return ExtractOneItem(into, item, folder);
+    });
+}
+
+int CUnarcZq::ExtractOneItem(const QString& destination, int id, QString& folder)
+{
     m_Emiter->CheckCondition(true);
     const CTreeItemPtr node = id >= 0 ? GetItem(id) : CTreeItemPtr();
     if (!node)
@@ -465,17 +472,8 @@ int CUnarcZq::ExtractItem(const QString& destination, int id)
         if (!MakeFolder(target))
             return Rc::kCannotCreateFolder;
         NoteFolderMode(target, quint32(item.m_Mode));
-        int result = 0;
-        const CTreeItem::ChildMap children = node->m_Children;
-        for (const CTreeItemPtr& child : children) {
-            result = ExtractItem(target, child->m_Item->m_Index);
-            if (result == 0)
-                continue;
-            if (result == Rc::kCancelled || !GoOnAfterFailure(*child->m_Item, result))
-                return Rc::kCancelled;
-            result = 0;
-        }
-        return result;
+        folder = target;
+        return 0;
     }
 
     if (!MakeFolder(destination))

@@ -80,6 +80,9 @@ public:
     void SetReadAheadThreads(int threads) { m_ReadAheadThreads = threads; }
 
 private:
+    // One item of ExtractItem (IUnarc::ExtractTree): a file, or a folder
+    // made, its path given in `folder`.
+    int ExtractOneItem(const QString& destination, int id, QString& folder);
     // Creates folder (and the folders above it) after recording the new
     // ones for the clean-up. False when it cannot be created.
     bool MakeFolder(const QString& folder);

@@ -1278,6 +1278,10 @@ Are you sure you want to move this file?</source>
         <source>Drive</source>
         <translation>محرك أقراص</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>الكمبيوتر</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>

@@ -1262,6 +1262,10 @@ Are you sure you want to move this file?</source>
         <source>Drive</source>
         <translation>Устройство</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Компютър</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>

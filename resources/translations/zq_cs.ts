@@ -1266,6 +1266,10 @@ Opravdu chcete tento soubor přesunout?</translation>
         <source>Drive</source>
         <translation>Jednotka</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Počítač</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>

@@ -1262,6 +1262,10 @@ Er du sikker på, at du vil flytte denne fil?</translation>
         <source>Drive</source>
         <translation>Drev</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>

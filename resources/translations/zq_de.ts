@@ -1262,6 +1262,10 @@ Möchten Sie diese Datei wirklich verschieben?</translation>
         <source>Drive</source>
         <translation>Laufwerk</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>

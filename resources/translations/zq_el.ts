@@ -1262,6 +1262,10 @@ Are you sure you want to move this file?</source>
         <source>Drive</source>
         <translation>Μονάδα δίσκου</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Υπολογιστής</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>

@@ -1262,6 +1262,10 @@ Kas soovite kindlasti selle faili teisaldada?</translation>
         <source>Drive</source>
         <translation>Draiv</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Arvuti</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>

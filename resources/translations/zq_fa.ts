@@ -1258,6 +1258,10 @@ Are you sure you want to move this file?</source>
         <source>Drive</source>
         <translation>درایو</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>رایانه</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>

@@ -1262,6 +1262,10 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
         <source>Drive</source>
         <translation>Lecteur</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>

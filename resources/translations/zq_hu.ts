@@ -1258,6 +1258,10 @@ Biztosan áthelyezi ezt a fájlt?</translation>
         <source>Drive</source>
         <translation>Meghajtó</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Számítógép</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>

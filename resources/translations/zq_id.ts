@@ -1258,6 +1258,10 @@ Yakin ingin memindahkan berkas ini?</translation>
         <source>Drive</source>
         <translation>Drive</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Komputer</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>

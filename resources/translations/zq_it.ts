@@ -1262,6 +1262,10 @@ Spostare comunque questo file?</translation>
         <source>Drive</source>
         <translation>Unità</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>

@@ -1258,6 +1258,10 @@ Are you sure you want to move this file?</source>
         <source>Drive</source>
         <translation>드라이브</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>컴퓨터</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>

@@ -1266,6 +1266,10 @@ Are you sure you want to move this file?</source>
         <source>Drive</source>
         <translation>Уред</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Компјутер</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>

@@ -1258,6 +1258,10 @@ Adakah anda pasti mahu memindahkan fail ini?</translation>
         <source>Drive</source>
         <translation>Pemacu</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Komputer</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>

@@ -1262,6 +1262,10 @@ Er du sikker på at du vil flytte denne filen?</translation>
         <source>Drive</source>
         <translation>Stasjon</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Datamaskin</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>

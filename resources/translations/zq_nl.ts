@@ -1262,6 +1262,10 @@ Weet u zeker dat u dit bestand wilt verplaatsen?</translation>
         <source>Drive</source>
         <translation>Station</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>

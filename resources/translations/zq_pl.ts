@@ -1266,6 +1266,10 @@ Czy na pewno chcesz przenieść ten plik?</translation>
         <source>Drive</source>
         <translation>Dysk</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Komputer</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>

@@ -1262,6 +1262,10 @@ Tem certeza de que deseja mover este arquivo?</translation>
         <source>Drive</source>
         <translation>Unidade</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computador</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>

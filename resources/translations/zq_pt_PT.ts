@@ -1262,6 +1262,10 @@ Tem a certeza de que pretende mover este ficheiro?</translation>
         <source>Drive</source>
         <translation>Unidade</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computador</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>

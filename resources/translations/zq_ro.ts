@@ -1266,6 +1266,10 @@ Sigur doriți să mutați acest fișier?</translation>
         <source>Drive</source>
         <translation>Unitate</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>

@@ -1266,6 +1266,10 @@ Are you sure you want to move this file?</source>
         <source>Drive</source>
         <translation>Диск</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Компьютер</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>

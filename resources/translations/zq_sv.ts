@@ -1262,6 +1262,10 @@ Vill du verkligen flytta filen?</translation>
         <source>Drive</source>
         <translation>Enhet</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Dator</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>

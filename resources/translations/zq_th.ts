@@ -1258,6 +1258,10 @@ Are you sure you want to move this file?</source>
         <source>Drive</source>
         <translation>ไดรฟ์</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>คอมพิวเตอร์</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>

@@ -1258,6 +1258,10 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
         <source>Drive</source>
         <translation>Sürücü</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Bilgisayar</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>

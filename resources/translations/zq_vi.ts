@@ -1258,6 +1258,10 @@ Bạn có chắc muốn di chuyển tệp này không?</translation>
         <source>Drive</source>
         <translation>Ổ đĩa</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Máy tính</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>

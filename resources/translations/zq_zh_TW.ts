@@ -1258,6 +1258,10 @@ Are you sure you want to move this file?</source>
         <source>Drive</source>
         <translation>磁碟機</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>電腦</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QMimeDatabase>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -20,6 +23,8 @@
 
 #include "app/ZqARC.h"
 #include "app/ZqResources.h"
+#include "browsing/ArchiveContentWidget.h"
+#include "foundation/Tools.h"
 #include "dialogs/CreateFolderDlg.h"
 #include "foundation/ZqLocalizationManager.h"
 #include "support/IsolatedSettingsAtStart.h"
@@ -159,6 +164,89 @@ TEST(TranslationsWindowsChild, DISABLED_ReportsTheStoredLanguage)
     for (QString line : Report(*window))
         std::printf("shown\t%s\n", line.replace(QLatin1Char('\n'), QLatin1String("\\n")).toUtf8().constData());
     std::fflush(stdout);
+}
+
+// What the window makes of its listing follows a switch at once, without a
+// restart: the status line, the type texts and sizes of the rows, the
+// window title and the direction; and a maximized window stays maximized
+// where it was.
+TEST(TranslationsWindows, ListingStatusAndTitleFollowASwitchAtOnce)
+{
+    ASSERT_TRUE(kSettingsIsolated);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkdir("sub"));
+    QFile notes(folder.filePath("notes.txt"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write(QByteArray(2040, 'n'));
+    notes.close();
+
+    CZqLocalizationManager::instance().InstallNewLocale("en");
+    InitZqResources();
+    ZqARC window(folder.path());
+    window.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* list = window.findChild<CArchiveContentWidget*>(QStringLiteral("ContextTable"));
+    ASSERT_NE(nullptr, list);
+    auto row = [list](const QString& name) {
+        for (int r = 0; r < list->rowCount(); ++r)
+            if (list->item(r, 0) && list->item(r, 0)->text() == name)
+                return r;
+        return -1;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return row("notes.txt") >= 0 && row("sub") >= 0; }, 20000));
+    list->setRowSelect(row("notes.txt"), 1, true);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window.isMaximized());
+    const QRect placed = window.geometry();
+
+    QString englishType;
+    for (const QString lang : {"de", "ar", "ja"}) {
+        SCOPED_TRACE(lang.toStdString());
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(":/ZqARC/tr/bin/zq_") + lang + QStringLiteral(".qm")));
+        const QString folderType = translator.translate("CZqFileIconProvider", "Folder");
+        ASSERT_FALSE(folderType.isEmpty());
+        if (englishType.isEmpty())
+            englishType = list->item(row("notes.txt"), 3)->text();
+
+        ASSERT_TRUE(CZqLocalizationManager::instance().InstallNewLocale(lang));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->item(row("sub"), 3)->text() == folderType; }, 10000))
+            << list->item(row("sub"), 3)->text().toStdString();
+
+        // The desktop's own type text in the new language, and the sizes in
+        // its units.
+        const QString textType =
+            QMimeDatabase().mimeTypeForFile("notes.txt", QMimeDatabase::MatchExtension).comment();
+        if (lang == QLatin1String("de")) {
+            EXPECT_NE(englishType, textType) << "the desktop has no German type texts";
+        }
+        EXPECT_EQ(textType.toStdString(), list->item(row("notes.txt"), 3)->text().toStdString());
+        const QString size = GenerateSizeText(2040, true, unsigned(-1), 1024);
+        EXPECT_EQ(size.toStdString(), list->item(row("notes.txt"), 1)->text().toStdString());
+
+        const QString status =
+            translator
+                .translate("ZqARC",
+                           "Selected    %1    in    %2    item(s).        All:    %3    folders    %4   in    %5    files",
+                           "IDS_STATUS_BAR_STR")
+                .arg(size)
+                .arg(1)
+                .arg(1)
+                .arg(size)
+                .arg(1);
+        EXPECT_EQ(status.simplified().toStdString(), window.StatusTextLabel()->text().simplified().toStdString());
+        EXPECT_EQ("Zq", window.windowTitle().toStdString());
+
+        const Qt::LayoutDirection direction = lang == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight;
+        EXPECT_EQ(direction, window.layoutDirection());
+        EXPECT_EQ(direction, list->layoutDirection());
+        EXPECT_EQ(direction, window.StatusTextLabel()->layoutDirection());
+
+        EXPECT_TRUE(window.isMaximized());
+        EXPECT_EQ(placed, window.geometry());
+    }
+    EXPECT_TRUE(CZqLocalizationManager::instance().InstallNewLocale("en"));
 }
 
 // Every menu of the bar stays on the bar in scripts whose lines are taller

@@ -24,6 +24,7 @@
 #include "app/ZqARC.h"
 #include "app/ZqResources.h"
 #include "browsing/ArchiveContentWidget.h"
+#include "foundation/ErrorHandler.h"
 #include "foundation/Tools.h"
 #include "dialogs/CreateFolderDlg.h"
 #include "foundation/ZqLocalizationManager.h"
@@ -276,4 +277,45 @@ TEST(TranslationsWindows, EveryMenuStaysOnTheBar)
         EXPECT_TRUE(QTest::qWaitFor(allShown, 10000)) << "a menu went behind the extension arrow";
     }
     EXPECT_TRUE(CZqLocalizationManager::instance().InstallNewLocale("en"));
+}
+
+// The error reporter's titles and messages, and the failure words the
+// program's questions show ("Can't read file" over an unreadable source),
+// follow the interface language; English again after a switch back.
+TEST(TranslationsWindows, ErrorTextsFollowTheLanguage)
+{
+    ASSERT_TRUE(kSettingsIsolated);
+    QStringList shown;
+    CErrorHandler& errors = CErrorHandler::GetInstance();
+    const auto oldShow = errors.SetShowErrorImplHook(
+        [&shown](const QString& title, const QString& text, bool, bool, const QString&) {
+            shown << title << text;
+            return 0;
+        });
+    const auto oldStats = errors.SetStatisticsHook([](const QString&) {});
+    const auto report = [&](int code) {
+        shown.clear();
+        errors.ShowError(code, QStringLiteral("a.zip"));
+        return shown;
+    };
+    for (const QString lang : {"de", "ja", "ar", "en"}) {
+        SCOPED_TRACE(lang.toStdString());
+        QTranslator translator;
+        const bool english = lang == QLatin1String("en");
+        ASSERT_TRUE(english || translator.load(QStringLiteral(":/ZqARC/tr/bin/zq_") + lang + QStringLiteral(".qm")));
+        const auto expected = [&](const char* text) {
+            const QString translated = english ? QString() : translator.translate("ER", text);
+            EXPECT_TRUE(english || (!translated.isEmpty() && translated != QLatin1String(text))) << text;
+            return english ? QString::fromUtf8(text) : translated;
+        };
+        ASSERT_TRUE(CZqLocalizationManager::instance().InstallNewLocale(lang));
+        EXPECT_EQ((QStringList{expected("Error!"), expected("Wrong password.")}), report(-6));
+        EXPECT_EQ(expected("Cannot extract files from archive."), report(-3).value(0));
+        const QStringList missing = report(-13);
+        EXPECT_EQ(expected("Missing archive parts."), missing.value(0));
+        EXPECT_TRUE(missing.value(1).startsWith(expected("This archive consists of several parts, each in separate file.")));
+        EXPECT_EQ(expected("Can't read file"), errors.GetErrDescr(-11));
+    }
+    errors.SetShowErrorImplHook(oldShow);
+    errors.SetStatisticsHook(oldStats);
 }

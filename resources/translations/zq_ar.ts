@@ -70,10 +70,6 @@
         <translation>أرشيف</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>كلمة المرور صحيحة</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>كلمة مرور غير صحيحة، يُسمح بالأحرف اللاتينية فقط</translation>
     </message>
@@ -146,6 +142,10 @@ between 64kb and 10^20 - 1 bytes.</source>
         <source>This version of Zq does not support Unicode passwords for ZIP.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>هذا الإصدار من Zq لا يدعم كلمات المرور بترميز Unicode لملفات ZIP.</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>أحرف كلمة المرور مقبولة</translation>
     </message>
 </context>
 <context>
@@ -1022,16 +1022,16 @@ Are you sure you want to move this file?</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>كلمة المرور صحيحة</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>كلمة مرور غير صحيحة، يُسمح بالأحرف اللاتينية فقط</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>لا يمكن أن تكون كلمة المرور فارغة</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>أحرف كلمة المرور مقبولة</translation>
     </message>
 </context>
 <context>

@@ -70,10 +70,6 @@
         <translation>архив</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Паролата е вярна</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Грешна парола, допускат се само латински символи</translation>
     </message>
@@ -146,6 +142,10 @@ between 64kb and 10^20 - 1 bytes.</source>
         <source>This version of Zq does not support Unicode passwords for ZIP.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Тази версия на Zq не поддържа пароли в Уникод за ZIP.</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Символите на паролата са приети</translation>
     </message>
 </context>
 <context>
@@ -1006,16 +1006,16 @@ Are you sure you want to move this file?</source>
         <translation>Отказ</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Паролата е вярна</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Грешна парола, допускат се само латински символи</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Паролата не може да бъде празна</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Символите на паролата са приети</translation>
     </message>
 </context>
 <context>

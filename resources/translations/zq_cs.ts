@@ -70,10 +70,6 @@
         <translation>archiv</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Heslo je správné</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Nesprávné heslo, povoleny jsou pouze latinské znaky</translation>
     </message>
@@ -146,6 +142,10 @@ mezi 64kb a 10^20 - 1 bajtů.</translation>
         <source>This version of Zq does not support Unicode passwords for ZIP.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Tato verze Zq nepodporuje hesla v Unicode pro ZIP.</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Znaky hesla jsou přijatelné</translation>
     </message>
 </context>
 <context>
@@ -1010,16 +1010,16 @@ Opravdu chcete tento soubor přesunout?</translation>
         <translation>Zrušit</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Heslo je správné</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Nesprávné heslo, povoleny jsou pouze latinské znaky</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Heslo nesmí být prázdné</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Znaky hesla jsou přijatelné</translation>
     </message>
 </context>
 <context>

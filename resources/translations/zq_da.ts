@@ -70,10 +70,6 @@
         <translation>arkiv</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Adgangskoden er korrekt</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Forkert adgangskode, kun latinske tegn er tilladt</translation>
     </message>
@@ -146,6 +142,10 @@ mellem 64kb og 10^20 - 1 byte.</translation>
         <source>This version of Zq does not support Unicode passwords for ZIP.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Denne version af Zq understøtter ikke Unicode-adgangskoder til ZIP.</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Adgangskodens tegn accepteres</translation>
     </message>
 </context>
 <context>
@@ -1006,16 +1006,16 @@ Er du sikker på, at du vil flytte denne fil?</translation>
         <translation>Annuller</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Adgangskoden er korrekt</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Forkert adgangskode, kun latinske tegn er tilladt</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Adgangskoden må ikke være tom</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Adgangskodens tegn accepteres</translation>
     </message>
 </context>
 <context>

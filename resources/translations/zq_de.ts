@@ -70,10 +70,6 @@
         <translation>Archiv</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Passwort ist korrekt</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Falsches Passwort, nur lateinische Zeichen sind zulässig</translation>
     </message>
@@ -146,6 +142,10 @@ zwischen 64kb und 10^20 - 1 Bytes sein.</translation>
         <source>This version of Zq does not support Unicode passwords for ZIP.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Diese Version von Zq unterstützt keine Unicode-Passwörter für ZIP.</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Die Zeichen des Passworts sind zulässig</translation>
     </message>
 </context>
 <context>
@@ -1006,16 +1006,16 @@ Möchten Sie diese Datei wirklich verschieben?</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Passwort ist korrekt</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Falsches Passwort, nur lateinische Zeichen sind zulässig</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Das Passwort darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Die Zeichen des Passworts sind zulässig</translation>
     </message>
 </context>
 <context>

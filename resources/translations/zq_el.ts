@@ -70,10 +70,6 @@
         <translation>συμπιεσμένο αρχείο</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Ο κωδικός πρόσβασης είναι σωστός</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Λανθασμένος κωδικός πρόσβασης, επιτρέπονται μόνο λατινικοί χαρακτήρες</translation>
     </message>
@@ -146,6 +142,10 @@ between 64kb and 10^20 - 1 bytes.</source>
         <source>This version of Zq does not support Unicode passwords for ZIP.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Αυτή η έκδοση του Zq δεν υποστηρίζει κωδικούς πρόσβασης Unicode για ZIP.</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Οι χαρακτήρες του κωδικού πρόσβασης γίνονται δεκτοί</translation>
     </message>
 </context>
 <context>
@@ -1006,16 +1006,16 @@ Are you sure you want to move this file?</source>
         <translation>Άκυρο</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Ο κωδικός πρόσβασης είναι σωστός</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Λανθασμένος κωδικός πρόσβασης, επιτρέπονται μόνο λατινικοί χαρακτήρες</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Ο κωδικός πρόσβασης δεν μπορεί να είναι κενός</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Οι χαρακτήρες του κωδικού πρόσβασης γίνονται δεκτοί</translation>
     </message>
 </context>
 <context>

@@ -70,10 +70,6 @@
         <translation>archivo comprimido</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>La contraseña es correcta</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Contraseña incorrecta, solo se admiten caracteres latinos</translation>
     </message>
@@ -146,6 +142,10 @@ entre 64kb y 10^20 - 1 bytes.</translation>
         <source>This version of Zq does not support Unicode passwords for ZIP.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Esta versión de Zq no admite contraseñas Unicode para ZIP.</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Los caracteres de la contraseña son válidos</translation>
     </message>
 </context>
 <context>
@@ -1006,16 +1006,16 @@ Are you sure you want to move this file?</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>La contraseña es correcta</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Contraseña incorrecta, solo se admiten caracteres latinos</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>La contraseña no puede estar vacía</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Los caracteres de la contraseña son válidos</translation>
     </message>
 </context>
 <context>

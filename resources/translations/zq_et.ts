@@ -70,10 +70,6 @@
         <translation>arhiiv</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Parool on õige</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Vale parool, lubatud on ainult ladina tähemärgid</translation>
     </message>
@@ -146,6 +142,10 @@ vahemikus 64kb kuni 10^20 - 1 baiti.</translation>
         <source>This version of Zq does not support Unicode passwords for ZIP.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>See Zq versioon ei toeta ZIP-i jaoks Unicode-paroole.</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Parooli märgid sobivad</translation>
     </message>
 </context>
 <context>
@@ -1006,16 +1006,16 @@ Kas soovite kindlasti selle faili teisaldada?</translation>
         <translation>Loobu</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Parool on õige</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Vale parool, lubatud on ainult ladina tähemärgid</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Parool ei tohi olla tühi</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Parooli märgid sobivad</translation>
     </message>
 </context>
 <context>

@@ -70,10 +70,6 @@
         <translation>آرشیو</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>گذرواژه درست است</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>گذرواژه نادرست است، فقط نویسه‌های لاتین پذیرفته می‌شوند</translation>
     </message>
@@ -146,6 +142,10 @@ between 64kb and 10^20 - 1 bytes.</source>
         <source>This version of Zq does not support Unicode passwords for ZIP.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>این نسخه از Zq از گذرواژه‌های یونیکد برای ZIP پشتیبانی نمی‌کند.</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>نویسه‌های گذرواژه پذیرفتنی است</translation>
     </message>
 </context>
 <context>
@@ -1002,16 +1002,16 @@ Are you sure you want to move this file?</source>
         <translation>لغو</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>گذرواژه درست است</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>گذرواژه نادرست است، فقط نویسه‌های لاتین پذیرفته می‌شوند</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>گذرواژه نمی‌تواند خالی باشد</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>نویسه‌های گذرواژه پذیرفتنی است</translation>
     </message>
 </context>
 <context>

@@ -70,10 +70,6 @@
         <translation>archive</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Le mot de passe est correct</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Mot de passe incorrect, seuls les caractères latins sont acceptés</translation>
     </message>
@@ -146,6 +142,10 @@ compris entre 64kb et 10^20 - 1 octets.</translation>
         <source>This version of Zq does not support Unicode passwords for ZIP.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Cette version de Zq ne prend pas en charge les mots de passe Unicode pour ZIP.</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Les caractères du mot de passe sont acceptés</translation>
     </message>
 </context>
 <context>
@@ -1006,16 +1006,16 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Le mot de passe est correct</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Mot de passe incorrect, seuls les caractères latins sont acceptés</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Le mot de passe ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Les caractères du mot de passe sont acceptés</translation>
     </message>
 </context>
 <context>

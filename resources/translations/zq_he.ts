@@ -70,10 +70,6 @@
         <translation>ארכיון</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>הסיסמה נכונה</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>סיסמה שגויה, מותרים תווים לטיניים בלבד</translation>
     </message>
@@ -146,6 +142,10 @@ between 64kb and 10^20 - 1 bytes.</source>
         <source>This version of Zq does not support Unicode passwords for ZIP.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>גרסה זו של Zq אינה תומכת בסיסמאות Unicode עבור ZIP.</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>התווים של הסיסמה מתקבלים</translation>
     </message>
 </context>
 <context>
@@ -1006,16 +1006,16 @@ Are you sure you want to move this file?</source>
         <translation>ביטול</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>הסיסמה נכונה</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>סיסמה שגויה, מותרים תווים לטיניים בלבד</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>הסיסמה לא יכולה להיות ריקה</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>התווים של הסיסמה מתקבלים</translation>
     </message>
 </context>
 <context>

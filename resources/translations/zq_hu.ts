@@ -70,10 +70,6 @@
         <translation>archívum</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>A jelszó helyes</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Hibás jelszó, csak latin karakterek használhatók</translation>
     </message>
@@ -146,6 +142,10 @@ Megjegyzés: a kötet mérete egész szám lehet
         <source>This version of Zq does not support Unicode passwords for ZIP.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>A Zq ezen verziója nem támogatja a Unicode jelszavakat ZIP esetén.</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>A jelszó karakterei elfogadhatók</translation>
     </message>
 </context>
 <context>
@@ -1002,16 +1002,16 @@ Biztosan áthelyezi ezt a fájlt?</translation>
         <translation>Mégse</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>A jelszó helyes</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Hibás jelszó, csak latin karakterek használhatók</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>A jelszó nem lehet üres</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>A jelszó karakterei elfogadhatók</translation>
     </message>
 </context>
 <context>

@@ -70,10 +70,6 @@
         <translation>arsip</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Kata sandi benar</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Kata sandi salah, hanya karakter Latin yang diizinkan</translation>
     </message>
@@ -146,6 +142,10 @@ antara 64kb dan 10^20 - 1 bita.</translation>
         <source>This version of Zq does not support Unicode passwords for ZIP.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Versi Zq ini tidak mendukung kata sandi Unicode untuk ZIP.</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Karakter kata sandi dapat diterima</translation>
     </message>
 </context>
 <context>
@@ -1002,16 +1002,16 @@ Yakin ingin memindahkan berkas ini?</translation>
         <translation>Batal</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Kata sandi benar</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Kata sandi salah, hanya karakter Latin yang diizinkan</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Kata sandi tidak boleh kosong</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Karakter kata sandi dapat diterima</translation>
     </message>
 </context>
 <context>

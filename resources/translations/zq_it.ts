@@ -70,10 +70,6 @@
         <translation>archivio</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>La password è corretta</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Password errata, sono ammessi solo caratteri latini</translation>
     </message>
@@ -146,6 +142,10 @@ compreso tra 64kb e 10^20 - 1 byte.</translation>
         <source>This version of Zq does not support Unicode passwords for ZIP.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Questa versione di Zq non supporta password Unicode per ZIP.</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>I caratteri della password sono accettati</translation>
     </message>
 </context>
 <context>
@@ -1006,16 +1006,16 @@ Spostare comunque questo file?</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>La password è corretta</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Password errata, sono ammessi solo caratteri latini</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>La password non può essere vuota</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>I caratteri della password sono accettati</translation>
     </message>
 </context>
 <context>

@@ -70,10 +70,6 @@
         <translation>アーカイブ</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>パスワードは正しいです</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>パスワードが正しくありません。使用できるのはラテン文字のみです</translation>
     </message>
@@ -146,6 +142,10 @@ between 64kb and 10^20 - 1 bytes.</source>
         <source>This version of Zq does not support Unicode passwords for ZIP.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>このバージョンの Zq は ZIP の Unicode パスワードに対応していません。</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>パスワードの文字は使用できます</translation>
     </message>
 </context>
 <context>
@@ -1002,16 +1002,16 @@ Are you sure you want to move this file?</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>パスワードは正しいです</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>パスワードが正しくありません。使用できるのはラテン文字のみです</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>パスワードを空にすることはできません</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>パスワードの文字は使用できます</translation>
     </message>
 </context>
 <context>

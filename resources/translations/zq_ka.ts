@@ -70,10 +70,6 @@
         <translation>არქივი</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>პაროლი სწორია</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>პაროლი არასწორია, დასაშვებია მხოლოდ ლათინური სიმბოლოები</translation>
     </message>
@@ -146,6 +142,10 @@ between 64kb and 10^20 - 1 bytes.</source>
         <source>This version of Zq does not support Unicode passwords for ZIP.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Zq-ის ეს ვერსია არ უჭერს მხარს Unicode პაროლებს ZIP-ისთვის.</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>პაროლის სიმბოლოები მისაღებია</translation>
     </message>
 </context>
 <context>
@@ -1006,16 +1006,16 @@ Are you sure you want to move this file?</source>
         <translation>გაუქმება</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>პაროლი სწორია</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>პაროლი არასწორია, დასაშვებია მხოლოდ ლათინური სიმბოლოები</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>პაროლი არ შეიძლება იყოს ცარიელი</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>პაროლის სიმბოლოები მისაღებია</translation>
     </message>
 </context>
 <context>

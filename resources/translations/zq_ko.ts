@@ -70,10 +70,6 @@
         <translation>압축 파일</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>암호가 올바릅니다</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>암호가 올바르지 않습니다. 라틴 문자만 사용할 수 있습니다</translation>
     </message>
@@ -146,6 +142,10 @@ between 64kb and 10^20 - 1 bytes.</source>
         <source>This version of Zq does not support Unicode passwords for ZIP.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>이 버전의 Zq는 ZIP에서 유니코드 암호를 지원하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>암호의 문자를 사용할 수 있습니다</translation>
     </message>
 </context>
 <context>
@@ -1002,16 +1002,16 @@ Are you sure you want to move this file?</source>
         <translation>취소</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>암호가 올바릅니다</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>암호가 올바르지 않습니다. 라틴 문자만 사용할 수 있습니다</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>암호는 비워 둘 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>암호의 문자를 사용할 수 있습니다</translation>
     </message>
 </context>
 <context>

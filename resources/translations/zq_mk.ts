@@ -70,10 +70,6 @@
         <translation>архива</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Лозинката е точна</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Погрешна лозинка, дозволени се само латинични знаци</translation>
     </message>
@@ -146,6 +142,10 @@ between 64kb and 10^20 - 1 bytes.</source>
         <source>This version of Zq does not support Unicode passwords for ZIP.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Оваа верзија на Zq не поддржува Уникод-лозинки за ZIP.</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Знаците на лозинката се прифатливи</translation>
     </message>
 </context>
 <context>
@@ -1010,16 +1010,16 @@ Are you sure you want to move this file?</source>
         <translation>Откажи</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Лозинката е точна</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Погрешна лозинка, дозволени се само латинични знаци</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Лозинката не може да биде празна</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Знаците на лозинката се прифатливи</translation>
     </message>
 </context>
 <context>

@@ -70,10 +70,6 @@
         <translation>arkib</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Kata laluan betul</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Kata laluan salah, hanya aksara Latin diterima</translation>
     </message>
@@ -146,6 +142,10 @@ antara 64kb dan 10^20 - 1 bait.</translation>
         <source>This version of Zq does not support Unicode passwords for ZIP.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Versi Zq ini tidak menyokong kata laluan Unicode untuk ZIP.</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Aksara kata laluan diterima</translation>
     </message>
 </context>
 <context>
@@ -1002,16 +1002,16 @@ Adakah anda pasti mahu memindahkan fail ini?</translation>
         <translation>Batal</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Kata laluan betul</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Kata laluan salah, hanya aksara Latin diterima</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Kata laluan tidak boleh kosong</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Aksara kata laluan diterima</translation>
     </message>
 </context>
 <context>

@@ -70,10 +70,6 @@
         <translation>arkiv</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Passordet er riktig</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Feil passord, bare latinske tegn er tillatt</translation>
     </message>
@@ -146,6 +142,10 @@ mellom 64kb og 10^20 - 1 byte.</translation>
         <source>This version of Zq does not support Unicode passwords for ZIP.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Denne versjonen av Zq støtter ikke Unicode-passord for ZIP.</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Passordets tegn godtas</translation>
     </message>
 </context>
 <context>
@@ -1006,16 +1006,16 @@ Er du sikker på at du vil flytte denne filen?</translation>
         <translation>Avbryt</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Passordet er riktig</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Feil passord, bare latinske tegn er tillatt</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Passordet kan ikke være tomt</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Passordets tegn godtas</translation>
     </message>
 </context>
 <context>

@@ -70,10 +70,6 @@
         <translation>archief</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Het wachtwoord is juist</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Onjuist wachtwoord, alleen Latijnse tekens zijn toegestaan</translation>
     </message>
@@ -146,6 +142,10 @@ tussen 64kb en 10^20 - 1 bytes.</translation>
         <source>This version of Zq does not support Unicode passwords for ZIP.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Deze versie van Zq ondersteunt geen Unicode-wachtwoorden voor ZIP.</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>De tekens van het wachtwoord zijn toegestaan</translation>
     </message>
 </context>
 <context>
@@ -1006,16 +1006,16 @@ Weet u zeker dat u dit bestand wilt verplaatsen?</translation>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Het wachtwoord is juist</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Onjuist wachtwoord, alleen Latijnse tekens zijn toegestaan</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Het wachtwoord mag niet leeg zijn</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>De tekens van het wachtwoord zijn toegestaan</translation>
     </message>
 </context>
 <context>

@@ -70,10 +70,6 @@
         <translation>archiwum</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Hasło jest poprawne</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Nieprawidłowe hasło, dozwolone są tylko znaki łacińskie</translation>
     </message>
@@ -146,6 +142,10 @@ z zakresu od 64kb do 10^20 - 1 bajtów.</translation>
         <source>This version of Zq does not support Unicode passwords for ZIP.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Ta wersja Zq nie obsługuje haseł Unicode dla ZIP.</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Znaki hasła są dozwolone</translation>
     </message>
 </context>
 <context>
@@ -1010,16 +1010,16 @@ Czy na pewno chcesz przenieść ten plik?</translation>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Hasło jest poprawne</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Nieprawidłowe hasło, dozwolone są tylko znaki łacińskie</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Hasło nie może być puste</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Znaki hasła są dozwolone</translation>
     </message>
 </context>
 <context>

@@ -70,10 +70,6 @@
         <translation>arquivo compactado</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>A senha está correta</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Senha incorreta, apenas caracteres latinos são aceitos</translation>
     </message>
@@ -146,6 +142,10 @@ entre 64kb e 10^20 - 1 bytes.</translation>
         <source>This version of Zq does not support Unicode passwords for ZIP.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Esta versão do Zq não oferece suporte a senhas Unicode para ZIP.</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Os caracteres da senha são aceitos</translation>
     </message>
 </context>
 <context>
@@ -1006,16 +1006,16 @@ Tem certeza de que deseja mover este arquivo?</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>A senha está correta</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Senha incorreta, apenas caracteres latinos são aceitos</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>A senha não pode ficar em branco</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Os caracteres da senha são aceitos</translation>
     </message>
 </context>
 <context>

@@ -70,10 +70,6 @@
         <translation>arquivo</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>A palavra-passe está correta</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Palavra-passe incorreta, apenas caracteres latinos são aceites</translation>
     </message>
@@ -146,6 +142,10 @@ entre 64kb e 10^20 - 1 bytes.</translation>
         <source>This version of Zq does not support Unicode passwords for ZIP.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Esta versão do Zq não suporta palavras-passe Unicode para ZIP.</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Os caracteres da palavra-passe são aceites</translation>
     </message>
 </context>
 <context>
@@ -1006,16 +1006,16 @@ Tem a certeza de que pretende mover este ficheiro?</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>A palavra-passe está correta</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Palavra-passe incorreta, apenas caracteres latinos são aceites</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>A palavra-passe não pode ficar em branco</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Os caracteres da palavra-passe são aceites</translation>
     </message>
 </context>
 <context>

@@ -70,10 +70,6 @@
         <translation>arhivă</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Parola este corectă</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Parolă incorectă, sunt acceptate doar caractere latine</translation>
     </message>
@@ -146,6 +142,10 @@ Notă: dimensiunea volumului trebuie să fie un număr întreg
         <source>This version of Zq does not support Unicode passwords for ZIP.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Această versiune de Zq nu acceptă parole Unicode pentru ZIP.</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Caracterele parolei sunt acceptate</translation>
     </message>
 </context>
 <context>
@@ -1010,16 +1010,16 @@ Sigur doriți să mutați acest fișier?</translation>
         <translation>Anulează</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Parola este corectă</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Parolă incorectă, sunt acceptate doar caractere latine</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Parola nu poate fi goală</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Caracterele parolei sunt acceptate</translation>
     </message>
 </context>
 <context>

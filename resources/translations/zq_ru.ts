@@ -70,10 +70,6 @@
         <translation>архив</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Пароль верный</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Неверный пароль, допускаются только латинские символы</translation>
     </message>
@@ -146,6 +142,10 @@ between 64kb and 10^20 - 1 bytes.</source>
         <source>This version of Zq does not support Unicode passwords for ZIP.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Эта версия Zq не поддерживает пароли в Юникоде для ZIP.</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Символы пароля допустимы</translation>
     </message>
 </context>
 <context>
@@ -1010,16 +1010,16 @@ Are you sure you want to move this file?</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Пароль верный</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Неверный пароль, допускаются только латинские символы</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Пароль не может быть пустым</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Символы пароля допустимы</translation>
     </message>
 </context>
 <context>

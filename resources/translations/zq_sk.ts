@@ -70,10 +70,6 @@
         <translation>archív</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Heslo je správne</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Nesprávne heslo, povolené sú iba latinské znaky</translation>
     </message>
@@ -146,6 +142,10 @@ medzi 64kb a 10^20 - 1 bajtov.</translation>
         <source>This version of Zq does not support Unicode passwords for ZIP.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Táto verzia Zq nepodporuje heslá v Unicode pre ZIP.</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Znaky hesla sú prípustné</translation>
     </message>
 </context>
 <context>
@@ -1010,16 +1010,16 @@ Naozaj chcete tento súbor presunúť?</translation>
         <translation>Zrušiť</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Heslo je správne</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Nesprávne heslo, povolené sú iba latinské znaky</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Heslo nesmie byť prázdne</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Znaky hesla sú prípustné</translation>
     </message>
 </context>
 <context>

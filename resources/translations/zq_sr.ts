@@ -70,10 +70,6 @@
         <translation>архива</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Лозинка је исправна</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Нетачна лозинка, дозвољени су само латинични знаци</translation>
     </message>
@@ -146,6 +142,10 @@ between 64kb and 10^20 - 1 bytes.</source>
         <source>This version of Zq does not support Unicode passwords for ZIP.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Ова верзија Zq не подржава Unicode лозинке за ZIP.</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Знакови лозинке су прихватљиви</translation>
     </message>
 </context>
 <context>
@@ -1010,16 +1010,16 @@ Are you sure you want to move this file?</source>
         <translation>Откажи</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Лозинка је исправна</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Нетачна лозинка, дозвољени су само латинични знаци</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Лозинка не може бити празна</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Знакови лозинке су прихватљиви</translation>
     </message>
 </context>
 <context>

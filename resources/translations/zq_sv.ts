@@ -70,10 +70,6 @@
         <translation>arkiv</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Lösenordet är korrekt</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Felaktigt lösenord, endast latinska tecken är tillåtna</translation>
     </message>
@@ -146,6 +142,10 @@ mellan 64kb och 10^20 - 1 byte.</translation>
         <source>This version of Zq does not support Unicode passwords for ZIP.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Den här versionen av Zq stöder inte Unicode-lösenord för ZIP.</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Lösenordets tecken godtas</translation>
     </message>
 </context>
 <context>
@@ -1006,16 +1006,16 @@ Vill du verkligen flytta filen?</translation>
         <translation>Avbryt</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Lösenordet är korrekt</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Felaktigt lösenord, endast latinska tecken är tillåtna</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Lösenordet får inte vara tomt</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Lösenordets tecken godtas</translation>
     </message>
 </context>
 <context>

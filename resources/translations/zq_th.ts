@@ -70,10 +70,6 @@
         <translation>ไฟล์บีบอัด</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>รหัสผ่านถูกต้อง</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>รหัสผ่านไม่ถูกต้อง ใช้ได้เฉพาะอักขระละตินเท่านั้น</translation>
     </message>
@@ -146,6 +142,10 @@ between 64kb and 10^20 - 1 bytes.</source>
         <source>This version of Zq does not support Unicode passwords for ZIP.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Zq รุ่นนี้ไม่รองรับรหัสผ่าน Unicode สำหรับ ZIP</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>อักขระของรหัสผ่านใช้ได้</translation>
     </message>
 </context>
 <context>
@@ -1002,16 +1002,16 @@ Are you sure you want to move this file?</source>
         <translation>ยกเลิก</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>รหัสผ่านถูกต้อง</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>รหัสผ่านไม่ถูกต้อง ใช้ได้เฉพาะอักขระละตินเท่านั้น</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>รหัสผ่านต้องไม่ว่างเปล่า</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>อักขระของรหัสผ่านใช้ได้</translation>
     </message>
 </context>
 <context>

@@ -70,10 +70,6 @@
         <translation>arşiv</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Parola doğru</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Parola yanlış, yalnızca Latin karakterler kabul edilir</translation>
     </message>
@@ -146,6 +142,10 @@ arasında bir tam sayı olmalıdır.</translation>
         <source>This version of Zq does not support Unicode passwords for ZIP.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Bu Zq sürümü ZIP için Unicode parolaları desteklemiyor.</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Parola karakterleri kabul edilebilir</translation>
     </message>
 </context>
 <context>
@@ -1002,16 +1002,16 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
         <translation>İptal</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Parola doğru</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Parola yanlış, yalnızca Latin karakterler kabul edilir</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Parola boş olamaz</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Parola karakterleri kabul edilebilir</translation>
     </message>
 </context>
 <context>

@@ -70,10 +70,6 @@
         <translation>архів</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Пароль правильний</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Неправильний пароль, допускаються лише латинські символи</translation>
     </message>
@@ -146,6 +142,10 @@ between 64kb and 10^20 - 1 bytes.</source>
         <source>This version of Zq does not support Unicode passwords for ZIP.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Ця версія Zq не підтримує паролі Unicode для ZIP.</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Символи пароля допустимі</translation>
     </message>
 </context>
 <context>
@@ -1010,16 +1010,16 @@ Are you sure you want to move this file?</source>
         <translation>Скасувати</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Пароль правильний</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Неправильний пароль, допускаються лише латинські символи</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Пароль не може бути порожнім</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Символи пароля допустимі</translation>
     </message>
 </context>
 <context>

@@ -70,10 +70,6 @@
         <translation>tệp nén</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Mật khẩu đúng</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Mật khẩu không đúng, chỉ chấp nhận ký tự Latinh</translation>
     </message>
@@ -146,6 +142,10 @@ trong khoảng từ 64kb đến 10^20 - 1 byte.</translation>
         <source>This version of Zq does not support Unicode passwords for ZIP.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Phiên bản Zq này không hỗ trợ mật khẩu Unicode cho ZIP.</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Các ký tự của mật khẩu được chấp nhận</translation>
     </message>
 </context>
 <context>
@@ -1002,16 +1002,16 @@ Bạn có chắc muốn di chuyển tệp này không?</translation>
         <translation>Hủy</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Mật khẩu đúng</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Mật khẩu không đúng, chỉ chấp nhận ký tự Latinh</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Mật khẩu không được để trống</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Các ký tự của mật khẩu được chấp nhận</translation>
     </message>
 </context>
 <context>

@@ -70,10 +70,6 @@
         <translation>压缩文件</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>密码正确</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>密码错误，只能使用拉丁字符</translation>
     </message>
@@ -146,6 +142,10 @@ between 64kb and 10^20 - 1 bytes.</source>
         <source>This version of Zq does not support Unicode passwords for ZIP.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>此版本的 Zq 不支持 ZIP 的 Unicode 密码。</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>密码字符可以使用</translation>
     </message>
 </context>
 <context>
@@ -1002,16 +1002,16 @@ Are you sure you want to move this file?</source>
         <translation>取消</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>密码正确</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>密码错误，只能使用拉丁字符</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>密码不能为空</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>密码字符可以使用</translation>
     </message>
 </context>
 <context>

@@ -70,10 +70,6 @@
         <translation>壓縮檔</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>密碼正確</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>密碼錯誤，只能使用拉丁字元</translation>
     </message>
@@ -146,6 +142,10 @@ between 64kb and 10^20 - 1 bytes.</source>
         <source>This version of Zq does not support Unicode passwords for ZIP.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>此版本的 Zq 不支援 ZIP 的 Unicode 密碼。</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>密碼字元可以使用</translation>
     </message>
 </context>
 <context>
@@ -1002,16 +1002,16 @@ Are you sure you want to move this file?</source>
         <translation>取消</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>密碼正確</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>密碼錯誤，只能使用拉丁字元</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>密碼不能空白</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>密碼字元可以使用</translation>
     </message>
 </context>
 <context>

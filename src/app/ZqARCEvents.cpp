@@ -103,6 +103,8 @@ void ZqARC::changeEvent(QEvent* event)
         // texts and sizes of the rows, the title the form set back.
         m_statusFormat = StatusFormat();
         CZqFileIconProvider::GetFIP()->Retranslate();
+        // The rows are made again in the order the user sorted them.
+        ui->ContextTable->freezSorting();
         UpdateContextTable(QString(), false);
         UpdateWindowTitle();
         OnSellChange();

@@ -3,14 +3,16 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 
 #include <iterator>
 
 #include "dialogs/DialogFit.h"
 #include "dialogs/ItemInfoPanel.h"
+#include "dialogs/WindowTitle.h"
 #include "foundation/FileSystemTools.h"
-#include "foundation/ZqLocalizationManager.h"
 #include "operations/DirectorySizeComputer.h"
 
 namespace
@@ -132,10 +134,17 @@ void CDeleteFilesDlg::setFirstRowBold(bool bold)
 void CDeleteFilesDlg::finish()
 {
     showButtons();
-    setWindowTitle(QStringLiteral(" "));
-    // English questions fit on one line; translations may need to wrap.
-    if (CZqLocalizationManager::instance().CurrentLocaleName() == QLatin1String("en"))
-        ui.labelHeader->setWordWrap(false);
+    setWindowTitle(ProgramWindowTitle());
+    // A question that fits on one line in three quarters of the screen stays
+    // on one line: a language without blanks between its words would wrap
+    // anywhere and leave its last characters alone on a line. A longer one
+    // wraps.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().width() * 3 / 4 : 600;
+    int widest = 0;
+    for (const QString& line : ui.labelHeader->text().split(QLatin1Char('\n')))
+        widest = qMax(widest, ui.labelHeader->fontMetrics().horizontalAdvance(line));
+    ui.labelHeader->setWordWrap(widest > room);
     adjustSize();
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/PathStringTools.h"
 #include "foundation/Tools.h"
 #include "operations/GenerateNewName.h"
+#include "dialogs/WindowTitle.h"
 
 namespace
 {
@@ -48,7 +49,7 @@ CFileReplaceDlg::CFileReplaceDlg(const CAskFileInfo& existing, const CAskFileInf
         GenerateNewNameForPath(incoming.name, existing.directory, QStringLiteral(" "), false));
     connect(ui.newFileNameLineEdit, &QLineEdit::textChanged, this, &CFileReplaceDlg::onLineEditTextChanged);
 
-    setWindowTitle(QStringLiteral(" "));
+    setWindowTitle(ProgramWindowTitle());
 
     ui.replaceButton->setEnabled(mask & OWM_REPLACE);
     ui.replaceAllButton->setEnabled(mask & OWM_REPLACE_ALL);

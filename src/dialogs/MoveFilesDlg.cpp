@@ -7,6 +7,7 @@
 #include "dialogs/ItemInfoPanel.h"
 #include "foundation/ZqLocalizationManager.h"
 #include "operations/DirectorySizeComputer.h"
+#include "dialogs/WindowTitle.h"
 
 CMoveFilesDlg::CMoveFilesDlg(const QString& path, QWidget* parent)
     : QDialog(parent, Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
@@ -34,7 +35,7 @@ CMoveFilesDlg::CMoveFilesDlg(const QString& path, QWidget* parent)
     connect(ui.cancelButton, &QPushButton::clicked, this, &CMoveFilesDlg::onCancel);
     ui.moveButton->setFocus(Qt::OtherFocusReason);
 
-    setWindowTitle(QStringLiteral(" "));
+    setWindowTitle(ProgramWindowTitle());
     // English questions fit on one line; translations may need to wrap.
     if (CZqLocalizationManager::instance().CurrentLocaleName() == QLatin1String("en"))
         ui.labelHeader->setWordWrap(false);

@@ -10,6 +10,7 @@
 #include "foundation/PathStringTools.h"
 #include "foundation/Tools.h"
 #include "operations/GenerateNewName.h"
+#include "dialogs/WindowTitle.h"
 
 namespace
 {
@@ -68,7 +69,7 @@ CNewArchiveNameDlg::CNewArchiveNameDlg(const QString& path, int formatIndex, QWi
     connect(ui.btnCancel, &QPushButton::clicked, this, &CNewArchiveNameDlg::onCancel);
     connect(ui.leSuggestedNameValue, &QLineEdit::textChanged, this, &CNewArchiveNameDlg::onTextChanged);
 
-    setWindowTitle(QStringLiteral(" "));
+    setWindowTitle(ProgramWindowTitle());
 }
 
 QString CNewArchiveNameDlg::newArchiveName() const

@@ -9,6 +9,7 @@
 #include "dialogs/DialogFit.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ZqLocalizationManager.h"
+#include "dialogs/WindowTitle.h"
 
 CRepackDlg::CRepackDlg(QWidget* parent, const QString& filePath, const QString& archivePath)
     : QDialog(parent, Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
@@ -37,7 +38,7 @@ CRepackDlg::CRepackDlg(QWidget* parent, const QString& filePath, const QString& 
     connect(yes, &QPushButton::clicked, this, &CRepackDlg::OnYesClicked);
     connect(no, &QPushButton::clicked, this, &CRepackDlg::OnNoClicked);
 
-    setWindowTitle(QStringLiteral(" "));
+    setWindowTitle(ProgramWindowTitle());
     // English fits on one line; longer translations wrap.
     if (CZqLocalizationManager::instance().CurrentLocaleName() == QLatin1String("en"))
         ui.labelHeader->setWordWrap(false);

@@ -14,6 +14,8 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -23,12 +25,17 @@
 
 #include "app/ZqARC.h"
 #include "app/ZqResources.h"
+#include "backends/ReaderPrototypes.h"
+#include "backends/sevenzip/Init7Z.h"
 #include "browsing/ArchiveContentWidget.h"
+#include "engine/UnarcMan.h"
 #include "foundation/ErrorHandler.h"
 #include "foundation/Tools.h"
 #include "dialogs/CreateFolderDlg.h"
+#include "dialogs/DeleteFilesDlg.h"
 #include "foundation/ZqLocalizationManager.h"
 #include "support/IsolatedSettingsAtStart.h"
+#include "support/ZipFixtureWriter.h"
 
 namespace
 {
@@ -318,4 +325,99 @@ TEST(TranslationsWindows, ErrorTextsFollowTheLanguage)
     }
     errors.SetShowErrorImplHook(oldShow);
     errors.SetStatisticsHook(oldStats);
+}
+
+// The delete question's header in languages without blanks between words:
+// it stays on one line where it fits, rather than leaving its last
+// characters alone on a second line; its window names the program.
+TEST(TranslationsWindows, DeleteQuestionKeepsAShortHeaderOnOneLine)
+{
+    ASSERT_TRUE(kSettingsIsolated);
+    InitZqResources();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile file(folder.filePath("report.pdf"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x");
+    file.close();
+    for (const QString lang : {"ja", "zh", "th", "de"}) {
+        SCOPED_TRACE(lang.toStdString());
+        ASSERT_TRUE(CZqLocalizationManager::instance().InstallNewLocale(lang));
+        CDeleteFilesDlg dialog(file.fileName(), DDM_DELETE_PERMANENTLY, nullptr);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QLabel* header = dialog.ui.labelHeader;
+        const int oneLine = header->fontMetrics().horizontalAdvance(header->text());
+        EXPECT_FALSE(header->wordWrap()) << header->text().toStdString();
+        EXPECT_LE(oneLine, header->contentsRect().width()) << header->text().toStdString();
+        EXPECT_EQ("Zq", dialog.windowTitle().toStdString());
+    }
+    EXPECT_TRUE(CZqLocalizationManager::instance().InstallNewLocale("en"));
+}
+
+// The preview card of an archive in languages with long captions: the
+// caption and the date show whole inside the pane, wrapped where the pane
+// is narrow.
+TEST(TranslationsWindows, PreviewCardShowsCaptionsAndDateWhole)
+{
+    ASSERT_TRUE(kSettingsIsolated);
+    InitZqResources();
+    ASSERT_EQ(0, Init7Z());
+    ASSERT_TRUE(CUnarcMan::instance().SetPrototypes(ReaderPrototypes()));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    CZipFixtureWriter::Write(folder.filePath("backup.zip"), {CZipFixtureWriter::Entry("b.txt", "bb")});
+    for (const QString lang : {"fr", "de", "ru"}) {
+        SCOPED_TRACE(lang.toStdString());
+        ASSERT_TRUE(CZqLocalizationManager::instance().InstallNewLocale(lang));
+        ZqARC window(folder.path());
+        window.resize(980, 560);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        auto* splitter = window.findChild<QSplitter*>(QStringLiteral("previewSplitter"));
+        ASSERT_NE(nullptr, splitter);
+        if (splitter->sizes().value(1) < 1)
+            QMetaObject::invokeMethod(&window, "OnShowPreview", Qt::DirectConnection);
+        splitter->setSizes({600, 340});
+        auto* list = window.findChild<CArchiveContentWidget*>(QStringLiteral("ContextTable"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->rowCount() > 1; }, 20000));
+        for (int row = 0; row < list->rowCount(); ++row)
+            if (list->item(row, 0) && list->item(row, 0)->text() == QLatin1String("backup.zip")) {
+                list->setCurrentCell(row, 0);
+                list->setRowSelect(row, 1, true);
+            }
+        auto* pages = window.findChild<QStackedWidget*>(QStringLiteral("previewStackedWidget"));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return pages->currentWidget()->objectName() == QLatin1String("previewPageOutArc"); }, 20000));
+        const QRect pane(pages->mapTo(&window, QPoint(0, 0)), pages->size());
+        const char* const names[] = {"lblPreviewOutArcFileNameCaption", "lblPreviewOutArcFileDateCaption",
+                                     "lblPreviewOutArcFileDate", "lblPreviewOutArcFileSizeCaption"};
+        // What of a label's text is cut: its lines below the label's
+        // height, or its one line beyond the label's width.
+        const auto cut = [&](QLabel* label) {
+            const QRect shown(label->mapTo(&window, QPoint(0, 0)), label->size());
+            if (!pane.contains(shown))
+                return QStringLiteral("outside the pane");
+            if (label->wordWrap())
+                return label->heightForWidth(label->width()) > label->height() ? QStringLiteral("lines cut")
+                                                                               : QString();
+            const int room = label->contentsRect().width() - qMax(0, label->indent());
+            return label->fontMetrics().horizontalAdvance(label->text()) > room ? QStringLiteral("cut at the side")
+                                                                                 : QString();
+        };
+        const auto allWhole = [&] {
+            for (const char* name : names)
+                if (!cut(window.findChild<QLabel*>(QLatin1String(name))).isEmpty())
+                    return false;
+            return true;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(allWhole, 5000));
+        for (const char* name : names) {
+            auto* label = window.findChild<QLabel*>(QLatin1String(name));
+            ASSERT_NE(nullptr, label) << name;
+            EXPECT_EQ("", cut(label).toStdString()) << name << ": " << label->text().toStdString();
+        }
+    }
+    CUnarcMan::instance().SetPrototypes({});
+    EXPECT_TRUE(CZqLocalizationManager::instance().InstallNewLocale("en"));
 }

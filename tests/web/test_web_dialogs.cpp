@@ -668,8 +668,9 @@ TEST_F(WebDialogs, ArabicScriptRunsStandAloneAndLinesFit)
         EXPECT_EQ("", Eval(help.view(), overflow).toStdString());
         const QString report = Eval(help.view(), mixedRuns);
         EXPECT_EQ("0", report.section(' ', 1, 1).toStdString()) << report.toStdString();
-        if (!arabic)
+        if (!arabic) {
             EXPECT_EQ(Eval(help.view(), spans), QStringLiteral("0"));
+        }
 
         COptionsDlg settings(parent, COptionsDlg::PageNone);
         settings.resize(800, 600);
@@ -688,5 +689,30 @@ TEST_F(WebDialogs, ArabicScriptRunsStandAloneAndLinesFit)
                 EXPECT_EQ(Eval(settings.view(), spans), QStringLiteral("0"));
             }
         }
+    }
+}
+
+// The language section marks the language the settings are shown in.
+TEST_F(WebDialogs, LanguageSectionMarksTheCurrentLanguage)
+{
+    const QString marked = QStringLiteral(
+        "(function () {"
+        "  var on = document.querySelectorAll('.languages li.current a');"
+        "  return Array.prototype.map.call(on, function (a) { return a.id; }).join(' ');"
+        "})()");
+    const struct
+    {
+        const char* language;
+        const char* entry;
+    } cases[] = {{"en", "lang-en"}, {"de", "lang-de"}, {"ar", "lang-ar"}, {"nb_NO", "lang-nb_NO"},
+                 {"no", "lang-nb_NO"}, {"zh_TW", "lang-zh_TW"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        CZqLocalizationManager::instance().InstallLocale(QLatin1String(c.language));
+        COptionsDlg settings(parent, COptionsDlg::PageNone);
+        ASSERT_TRUE(WaitUntil([&] { return Eval(settings.view(), "currentSection()") == QLatin1String("info"); }));
+        Eval(settings.view(), QStringLiteral("zqOpen('lang')"));
+        ASSERT_TRUE(WaitUntil([&] { return Eval(settings.view(), "currentSection()") == QLatin1String("lang"); }));
+        EXPECT_EQ(c.entry, Eval(settings.view(), marked).toStdString());
     }
 }

@@ -309,8 +309,25 @@ function zqExpertChanged(id) {
 }
 
 // What each section does when it is shown.
+// Marks the entry of the language the pages are in: that is the interface
+// language, since each language has its own pages.
+function zqMarkCurrentLanguage() {
+    var lang = (document.documentElement.lang || '').replace('-', '_');
+    var aliases = {no: 'nb_NO'};
+    var ids = [lang, lang.split('_')[0], aliases[lang]];
+    for (var i = 0; i < ids.length; ++i) {
+        var link = ids[i] ? document.getElementById('lang-' + ids[i]) : null;
+        if (!link)
+            continue;
+        link.parentNode.className = 'current';
+        link.setAttribute('aria-current', 'true');
+        return;
+    }
+}
+
 var zqSectionSetup = {
     lang: function () {
+        zqMarkCurrentLanguage();
         // Without a translation page the entry is shown disabled.
         var entry = document.getElementById('translate');
         if (!entry)

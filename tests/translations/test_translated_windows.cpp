@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QMimeDatabase>
 #include <QMenu>
@@ -35,6 +34,7 @@
 #include "dialogs/DeleteFilesDlg.h"
 #include "foundation/ZqLocalizationManager.h"
 #include "support/IsolatedSettingsAtStart.h"
+#include "support/TestFiles.h"
 #include "support/ZipFixtureWriter.h"
 
 namespace
@@ -184,10 +184,7 @@ TEST(TranslationsWindows, ListingStatusAndTitleFollowASwitchAtOnce)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     ASSERT_TRUE(QDir(folder.path()).mkdir("sub"));
-    QFile notes(folder.filePath("notes.txt"));
-    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
-    notes.write(QByteArray(2040, 'n'));
-    notes.close();
+    TestFiles::Write(folder.filePath("notes.txt"), QByteArray(2040, 'n'));
 
     CZqLocalizationManager::instance().InstallNewLocale("en");
     InitZqResources();
@@ -336,14 +333,12 @@ TEST(TranslationsWindows, DeleteQuestionKeepsAShortHeaderOnOneLine)
     InitZqResources();
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    QFile file(folder.filePath("report.pdf"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("x");
-    file.close();
+    const QString file = folder.filePath("report.pdf");
+    TestFiles::Write(file, "x");
     for (const QString lang : {"ja", "zh", "th", "de"}) {
         SCOPED_TRACE(lang.toStdString());
         ASSERT_TRUE(CZqLocalizationManager::instance().InstallNewLocale(lang));
-        CDeleteFilesDlg dialog(file.fileName(), DDM_DELETE_PERMANENTLY, nullptr);
+        CDeleteFilesDlg dialog(file, DDM_DELETE_PERMANENTLY, nullptr);
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         QLabel* header = dialog.ui.labelHeader;

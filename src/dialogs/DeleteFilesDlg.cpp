@@ -3,9 +3,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 
 #include <iterator>
 
@@ -135,16 +133,7 @@ void CDeleteFilesDlg::finish()
 {
     showButtons();
     setWindowTitle(ProgramWindowTitle());
-    // A question that fits on one line in three quarters of the screen stays
-    // on one line: a language without blanks between its words would wrap
-    // anywhere and leave its last characters alone on a line. A longer one
-    // wraps.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int room = screen ? screen->availableGeometry().width() * 3 / 4 : 600;
-    int widest = 0;
-    for (const QString& line : ui.labelHeader->text().split(QLatin1Char('\n')))
-        widest = qMax(widest, ui.labelHeader->fontMetrics().horizontalAdvance(line));
-    ui.labelHeader->setWordWrap(widest > room);
+    WrapHeaderOnlyWhenLong(ui.labelHeader);
     adjustSize();
 }
 

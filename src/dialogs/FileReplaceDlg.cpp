@@ -4,10 +4,10 @@
 #include <QLocale>
 
 #include "dialogs/DialogFit.h"
+#include "dialogs/WindowTitle.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/Tools.h"
 #include "operations/GenerateNewName.h"
-#include "dialogs/WindowTitle.h"
 
 namespace
 {

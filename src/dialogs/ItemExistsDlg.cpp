@@ -7,8 +7,8 @@
 
 #include "browsing/ZqFileIconProvider.h"
 #include "dialogs/DialogFit.h"
-#include "foundation/Tools.h"
 #include "dialogs/WindowTitle.h"
+#include "foundation/Tools.h"
 
 CItemExistsDlg::CItemExistsDlg(const QString& name, int mode, QWidget* parent)
     : QDialog(parent, Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)

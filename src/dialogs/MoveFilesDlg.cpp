@@ -5,9 +5,8 @@
 
 #include "dialogs/DialogFit.h"
 #include "dialogs/ItemInfoPanel.h"
-#include "foundation/ZqLocalizationManager.h"
-#include "operations/DirectorySizeComputer.h"
 #include "dialogs/WindowTitle.h"
+#include "operations/DirectorySizeComputer.h"
 
 CMoveFilesDlg::CMoveFilesDlg(const QString& path, QWidget* parent)
     : QDialog(parent, Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
@@ -36,9 +35,7 @@ CMoveFilesDlg::CMoveFilesDlg(const QString& path, QWidget* parent)
     ui.moveButton->setFocus(Qt::OtherFocusReason);
 
     setWindowTitle(ProgramWindowTitle());
-    // English questions fit on one line; translations may need to wrap.
-    if (CZqLocalizationManager::instance().CurrentLocaleName() == QLatin1String("en"))
-        ui.labelHeader->setWordWrap(false);
+    WrapHeaderOnlyWhenLong(ui.labelHeader);
     adjustSize();
 }
 

@@ -7,10 +7,10 @@
 #include <QPixmap>
 
 #include "dialogs/DialogFit.h"
+#include "dialogs/WindowTitle.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/Tools.h"
 #include "operations/GenerateNewName.h"
-#include "dialogs/WindowTitle.h"
 
 namespace
 {

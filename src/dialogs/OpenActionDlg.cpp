@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include "browsing/ZqFileIconProvider.h"
+#include "dialogs/WindowTitle.h"
 #include "foundation/ErrorHandler.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/PluralText.h"
@@ -12,7 +13,6 @@
 #include "foundation/ZqArcSettings.h"
 #include "web/MakerEndpoint.h"
 #include "web/OptionsDlg.h"
-#include "dialogs/WindowTitle.h"
 
 namespace
 {

@@ -7,9 +7,8 @@
 
 #include "browsing/ZqFileIconProvider.h"
 #include "dialogs/DialogFit.h"
-#include "foundation/PathStringTools.h"
-#include "foundation/ZqLocalizationManager.h"
 #include "dialogs/WindowTitle.h"
+#include "foundation/PathStringTools.h"
 
 CRepackDlg::CRepackDlg(QWidget* parent, const QString& filePath, const QString& archivePath)
     : QDialog(parent, Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
@@ -39,9 +38,7 @@ CRepackDlg::CRepackDlg(QWidget* parent, const QString& filePath, const QString& 
     connect(no, &QPushButton::clicked, this, &CRepackDlg::OnNoClicked);
 
     setWindowTitle(ProgramWindowTitle());
-    // English fits on one line; longer translations wrap.
-    if (CZqLocalizationManager::instance().CurrentLocaleName() == QLatin1String("en"))
-        ui.labelHeader->setWordWrap(false);
+    WrapHeaderOnlyWhenLong(ui.labelHeader);
     adjustSize();
 }
 

@@ -3,8 +3,8 @@
 #include <QButtonGroup>
 
 #include "dialogs/PasswordNotes.h"
-#include "foundation/Tools.h"
 #include "dialogs/WindowTitle.h"
+#include "foundation/Tools.h"
 
 CRepackProtectedDlg::CRepackProtectedDlg(bool useOldOffered, QWidget* parent)
     : QDialog(parent, Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)

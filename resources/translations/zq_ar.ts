@@ -70,10 +70,6 @@
         <translation>أرشيف</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>كلمة المرور صحيحة</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>كلمة مرور غير صحيحة، يُسمح بالأحرف اللاتينية فقط</translation>
     </message>
@@ -147,6 +143,10 @@ between 64kb and 10^20 - 1 bytes.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>هذا الإصدار من Zq لا يدعم كلمات المرور بترميز Unicode لملفات ZIP.</translation>
     </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>أحرف كلمة المرور مقبولة</translation>
+    </message>
 </context>
 <context>
     <name>CArchiveContentWidget</name>
@@ -161,6 +161,21 @@ between 64kb and 10^20 - 1 bytes.</source>
     <message>
         <source>Protected</source>
         <translation>محمي</translation>
+    </message>
+</context>
+<context>
+    <name>CArchiveRebuild</name>
+    <message>
+        <source>1 entry could not be read, the archive was left as it was</source>
+        <translation>تعذّرت قراءة عنصر واحد، وبقي الأرشيف كما كان</translation>
+    </message>
+    <message>
+        <source>%1 entries could not be read, the archive was left as it was</source>
+        <translation>تعذّرت قراءة %1 من العناصر، وبقي الأرشيف كما كان</translation>
+    </message>
+    <message>
+        <source>the archive was left as it was</source>
+        <translation>بقي الأرشيف كما كان</translation>
     </message>
 </context>
 <context>
@@ -412,6 +427,17 @@ Are you sure you want to replace the selected items?</source>
         <source>Total size:</source>
         <comment>IDS_DD_TOTAL_SIZE</comment>
         <translation>الحجم الإجمالي:</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopOpener</name>
+    <message>
+        <source>xdg-open crashed</source>
+        <translation>انهار xdg-open</translation>
+    </message>
+    <message>
+        <source>xdg-open exited with code %1</source>
+        <translation>انتهى xdg-open بالرمز %1</translation>
     </message>
 </context>
 <context>
@@ -996,16 +1022,16 @@ Are you sure you want to move this file?</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>كلمة المرور صحيحة</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>كلمة مرور غير صحيحة، يُسمح بالأحرف اللاتينية فقط</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>لا يمكن أن تكون كلمة المرور فارغة</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>أحرف كلمة المرور مقبولة</translation>
     </message>
 </context>
 <context>
@@ -1278,6 +1304,10 @@ Are you sure you want to move this file?</source>
         <source>Drive</source>
         <translation>محرك أقراص</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>الكمبيوتر</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>
@@ -1304,6 +1334,127 @@ Are you sure you want to move this file?</source>
     <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>ER</name>
+    <message>
+        <source>An error occurred during processing.</source>
+        <translation>حدث خطأ أثناء المعالجة.</translation>
+    </message>
+    <message>
+        <source>An exception occurred during processing.</source>
+        <translation>حدث استثناء أثناء المعالجة.</translation>
+    </message>
+    <message>
+        <source>Archive is damaged or broken.</source>
+        <translation>الأرشيف تالف أو معطوب.</translation>
+    </message>
+    <message>
+        <source>File too big.</source>
+        <translation>الملف كبير جدًا.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create archive file.</source>
+        <translation>تعذّر إنشاء ملف الأرشيف.</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>كلمة مرور خاطئة.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file - access denied.</source>
+        <translation>تعذّر إنشاء الملف - تم رفض الوصول.</translation>
+    </message>
+    <message>
+        <source>Not enough free space on target disk.</source>
+        <translation>لا توجد مساحة حرة كافية على القرص الهدف.</translation>
+    </message>
+    <message>
+        <source>Archive version isn&apos;t supported by this version of Zq.
+ Try to update Zq.</source>
+        <translation>إصدار الأرشيف هذا غير مدعوم في هذا الإصدار من Zq.
+ حدّث Zq.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read file</source>
+        <translation>تعذّرت قراءة الملف</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write file</source>
+        <translation>تعذّرت كتابة الملف</translation>
+    </message>
+    <message>
+        <source>Missing archive parts.</source>
+        <translation>أجزاء من الأرشيف مفقودة.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t pack archive to itself.</source>
+        <translation>لا يمكن ضغط الأرشيف داخل نفسه.</translation>
+    </message>
+    <message>
+        <source>This version does not support archiving of links.</source>
+        <translation>لا يدعم هذا الإصدار أرشفة الروابط.</translation>
+    </message>
+    <message>
+        <source>The file is empty. It might have been downloaded incorrectly.</source>
+        <translation>الملف فارغ. ربما لم يُنزَّل بشكل صحيح.</translation>
+    </message>
+    <message>
+        <source>The file looks like an HTML document instead of being an archive. It might have been downloaded incorrectly.</source>
+        <translation>يبدو الملف مستند HTML وليس أرشيفًا. ربما لم يُنزَّل بشكل صحيح.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target directory.</source>
+        <translation>تعذّر إنشاء المجلد الهدف.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target file.</source>
+        <translation>تعذّر إنشاء الملف الهدف.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move target file.</source>
+        <translation>تعذّر نقل الملف الهدف.</translation>
+    </message>
+    <message>
+        <source>Broken alias target.</source>
+        <translation>هدف الرابط غير موجود.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete target.</source>
+        <translation>تعذّر حذف الهدف.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create empty archive.</source>
+        <translation>لا يمكن إنشاء أرشيف فارغ.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t extract encrypted RAR archive: RAR decryption isn&apos;t supported.</source>
+        <translation>تعذّر استخراج أرشيف RAR مشفّر: فك تشفير RAR غير مدعوم.</translation>
+    </message>
+    <message>
+        <source>This archive consists of several parts, each in separate file.</source>
+        <translation>يتكوّن هذا الأرشيف من عدة أجزاء، كل منها في ملف منفصل.</translation>
+    </message>
+    <message>
+        <source>Cannot find some parts of the archive.</source>
+        <translation>تعذّر العثور على بعض أجزاء الأرشيف.</translation>
+    </message>
+    <message>
+        <source>Try to find missing files and extract again.</source>
+        <translation>ابحث عن الملفات المفقودة ثم استخرج مجددًا.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>خطأ!</translation>
+    </message>
+    <message>
+        <source>Cannot extract files from archive.</source>
+        <translation>تعذّر استخراج الملفات من الأرشيف.</translation>
+    </message>
+    <message>
+        <source>The archive cannot be opened.</source>
+        <translation>تعذّر فتح الأرشيف.</translation>
     </message>
 </context>
 <context>
@@ -1791,6 +1942,36 @@ Are you sure you want to move this file?</source>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>SourceChangedReason</name>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>تغيّر أثناء قراءته</translation>
+    </message>
+</context>
+<context>
+    <name>SpecialFileKind</name>
+    <message>
+        <source>a named pipe, not a regular file</source>
+        <translation>أنبوب مسمّى، وليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>مقبس، وليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>a character device, not a regular file</source>
+        <translation>جهاز محرفي، وليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>a block device, not a regular file</source>
+        <translation>جهاز كتلي، وليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ليس ملفًا عاديًا</translation>
     </message>
 </context>
 <context>

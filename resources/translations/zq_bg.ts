@@ -70,10 +70,6 @@
         <translation>архив</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Паролата е вярна</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Грешна парола, допускат се само латински символи</translation>
     </message>
@@ -147,6 +143,10 @@ between 64kb and 10^20 - 1 bytes.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Тази версия на Zq не поддържа пароли в Уникод за ZIP.</translation>
     </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Символите на паролата са приети</translation>
+    </message>
 </context>
 <context>
     <name>CArchiveContentWidget</name>
@@ -161,6 +161,21 @@ between 64kb and 10^20 - 1 bytes.</source>
     <message>
         <source>Protected</source>
         <translation>Защитен</translation>
+    </message>
+</context>
+<context>
+    <name>CArchiveRebuild</name>
+    <message>
+        <source>1 entry could not be read, the archive was left as it was</source>
+        <translation>1 елемент не можа да бъде прочетен, архивът остана непроменен</translation>
+    </message>
+    <message>
+        <source>%1 entries could not be read, the archive was left as it was</source>
+        <translation>Елементи, които не можаха да бъдат прочетени: %1, архивът остана непроменен</translation>
+    </message>
+    <message>
+        <source>the archive was left as it was</source>
+        <translation>архивът остана непроменен</translation>
     </message>
 </context>
 <context>
@@ -412,6 +427,17 @@ Are you sure you want to replace the selected items?</source>
         <source>Total size:</source>
         <comment>IDS_DD_TOTAL_SIZE</comment>
         <translation>Общ размер:</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopOpener</name>
+    <message>
+        <source>xdg-open crashed</source>
+        <translation>xdg-open се срина</translation>
+    </message>
+    <message>
+        <source>xdg-open exited with code %1</source>
+        <translation>xdg-open завърши с код %1</translation>
     </message>
 </context>
 <context>
@@ -980,16 +1006,16 @@ Are you sure you want to move this file?</source>
         <translation>Отказ</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Паролата е вярна</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Грешна парола, допускат се само латински символи</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Паролата не може да бъде празна</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Символите на паролата са приети</translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1288,10 @@ Are you sure you want to move this file?</source>
         <source>Drive</source>
         <translation>Устройство</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Компютър</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>
@@ -1288,6 +1318,127 @@ Are you sure you want to move this file?</source>
     <message>
         <source>Cancel</source>
         <translation>Отказ</translation>
+    </message>
+</context>
+<context>
+    <name>ER</name>
+    <message>
+        <source>An error occurred during processing.</source>
+        <translation>Възникна грешка по време на обработката.</translation>
+    </message>
+    <message>
+        <source>An exception occurred during processing.</source>
+        <translation>Възникна изключение по време на обработката.</translation>
+    </message>
+    <message>
+        <source>Archive is damaged or broken.</source>
+        <translation>Архивът е повреден.</translation>
+    </message>
+    <message>
+        <source>File too big.</source>
+        <translation>Файлът е твърде голям.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create archive file.</source>
+        <translation>Файлът на архива не може да бъде създаден.</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Грешна парола.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file - access denied.</source>
+        <translation>Файлът не може да бъде създаден - достъпът е отказан.</translation>
+    </message>
+    <message>
+        <source>Not enough free space on target disk.</source>
+        <translation>Няма достатъчно свободно място на целевия диск.</translation>
+    </message>
+    <message>
+        <source>Archive version isn&apos;t supported by this version of Zq.
+ Try to update Zq.</source>
+        <translation>Тази версия на архива не се поддържа от тази версия на Zq.
+ Обновете Zq.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read file</source>
+        <translation>Файлът не може да бъде прочетен</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write file</source>
+        <translation>Файлът не може да бъде записан</translation>
+    </message>
+    <message>
+        <source>Missing archive parts.</source>
+        <translation>Липсват части от архива.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t pack archive to itself.</source>
+        <translation>Архив не може да бъде пакетиран в самия себе си.</translation>
+    </message>
+    <message>
+        <source>This version does not support archiving of links.</source>
+        <translation>Тази версия не поддържа архивиране на връзки.</translation>
+    </message>
+    <message>
+        <source>The file is empty. It might have been downloaded incorrectly.</source>
+        <translation>Файлът е празен. Може да е изтеглен неправилно.</translation>
+    </message>
+    <message>
+        <source>The file looks like an HTML document instead of being an archive. It might have been downloaded incorrectly.</source>
+        <translation>Файлът изглежда като HTML документ, а не като архив. Може да е изтеглен неправилно.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target directory.</source>
+        <translation>Целевата папка не може да бъде създадена.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target file.</source>
+        <translation>Целевият файл не може да бъде създаден.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move target file.</source>
+        <translation>Целевият файл не може да бъде преместен.</translation>
+    </message>
+    <message>
+        <source>Broken alias target.</source>
+        <translation>Целта на връзката липсва.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete target.</source>
+        <translation>Целта не може да бъде изтрита.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create empty archive.</source>
+        <translation>Не може да бъде създаден празен архив.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t extract encrypted RAR archive: RAR decryption isn&apos;t supported.</source>
+        <translation>Шифрован RAR архив не може да бъде извлечен: дешифрирането на RAR не се поддържа.</translation>
+    </message>
+    <message>
+        <source>This archive consists of several parts, each in separate file.</source>
+        <translation>Този архив се състои от няколко части, всяка в отделен файл.</translation>
+    </message>
+    <message>
+        <source>Cannot find some parts of the archive.</source>
+        <translation>Някои части от архива не могат да бъдат намерени.</translation>
+    </message>
+    <message>
+        <source>Try to find missing files and extract again.</source>
+        <translation>Намерете липсващите файлове и извлечете отново.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Грешка!</translation>
+    </message>
+    <message>
+        <source>Cannot extract files from archive.</source>
+        <translation>Файловете не могат да бъдат извлечени от архива.</translation>
+    </message>
+    <message>
+        <source>The archive cannot be opened.</source>
+        <translation>Архивът не може да бъде отворен.</translation>
     </message>
 </context>
 <context>
@@ -1775,6 +1926,36 @@ Are you sure you want to move this file?</source>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>SourceChangedReason</name>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>той беше променен по време на четенето</translation>
+    </message>
+</context>
+<context>
+    <name>SpecialFileKind</name>
+    <message>
+        <source>a named pipe, not a regular file</source>
+        <translation>именуван канал, а не обикновен файл</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>сокет, а не обикновен файл</translation>
+    </message>
+    <message>
+        <source>a character device, not a regular file</source>
+        <translation>символно устройство, а не обикновен файл</translation>
+    </message>
+    <message>
+        <source>a block device, not a regular file</source>
+        <translation>блоково устройство, а не обикновен файл</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не е обикновен файл</translation>
     </message>
 </context>
 <context>

@@ -70,10 +70,6 @@
         <translation>archiv</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Heslo je správné</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Nesprávné heslo, povoleny jsou pouze latinské znaky</translation>
     </message>
@@ -147,6 +143,10 @@ mezi 64kb a 10^20 - 1 bajtů.</translation>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Tato verze Zq nepodporuje hesla v Unicode pro ZIP.</translation>
     </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Znaky hesla jsou přijatelné</translation>
+    </message>
 </context>
 <context>
     <name>CArchiveContentWidget</name>
@@ -161,6 +161,21 @@ mezi 64kb a 10^20 - 1 bajtů.</translation>
     <message>
         <source>Protected</source>
         <translation>Chráněno</translation>
+    </message>
+</context>
+<context>
+    <name>CArchiveRebuild</name>
+    <message>
+        <source>1 entry could not be read, the archive was left as it was</source>
+        <translation>1 položku se nepodařilo přečíst, archiv zůstal beze změny</translation>
+    </message>
+    <message>
+        <source>%1 entries could not be read, the archive was left as it was</source>
+        <translation>Počet položek, které se nepodařilo přečíst: %1, archiv zůstal beze změny</translation>
+    </message>
+    <message>
+        <source>the archive was left as it was</source>
+        <translation>archiv zůstal beze změny</translation>
     </message>
 </context>
 <context>
@@ -412,6 +427,17 @@ Opravdu chcete vybrané položky nahradit?</translation>
         <source>Total size:</source>
         <comment>IDS_DD_TOTAL_SIZE</comment>
         <translation>Celková velikost:</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopOpener</name>
+    <message>
+        <source>xdg-open crashed</source>
+        <translation>xdg-open spadl</translation>
+    </message>
+    <message>
+        <source>xdg-open exited with code %1</source>
+        <translation>xdg-open skončil s kódem %1</translation>
     </message>
 </context>
 <context>
@@ -984,16 +1010,16 @@ Opravdu chcete tento soubor přesunout?</translation>
         <translation>Zrušit</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Heslo je správné</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Nesprávné heslo, povoleny jsou pouze latinské znaky</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Heslo nesmí být prázdné</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Znaky hesla jsou přijatelné</translation>
     </message>
 </context>
 <context>
@@ -1266,6 +1292,10 @@ Opravdu chcete tento soubor přesunout?</translation>
         <source>Drive</source>
         <translation>Jednotka</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Počítač</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>
@@ -1292,6 +1322,127 @@ Opravdu chcete tento soubor přesunout?</translation>
     <message>
         <source>Cancel</source>
         <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>ER</name>
+    <message>
+        <source>An error occurred during processing.</source>
+        <translation>Při zpracování došlo k chybě.</translation>
+    </message>
+    <message>
+        <source>An exception occurred during processing.</source>
+        <translation>Při zpracování došlo k výjimce.</translation>
+    </message>
+    <message>
+        <source>Archive is damaged or broken.</source>
+        <translation>Archiv je poškozený.</translation>
+    </message>
+    <message>
+        <source>File too big.</source>
+        <translation>Soubor je příliš velký.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create archive file.</source>
+        <translation>Nelze vytvořit soubor archivu.</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Nesprávné heslo.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file - access denied.</source>
+        <translation>Nelze vytvořit soubor - přístup odepřen.</translation>
+    </message>
+    <message>
+        <source>Not enough free space on target disk.</source>
+        <translation>Na cílovém disku není dost volného místa.</translation>
+    </message>
+    <message>
+        <source>Archive version isn&apos;t supported by this version of Zq.
+ Try to update Zq.</source>
+        <translation>Tato verze archivu není touto verzí Zq podporována.
+ Aktualizujte Zq.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read file</source>
+        <translation>Soubor nelze přečíst</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write file</source>
+        <translation>Soubor nelze zapsat</translation>
+    </message>
+    <message>
+        <source>Missing archive parts.</source>
+        <translation>Chybí části archivu.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t pack archive to itself.</source>
+        <translation>Archiv nelze zabalit sám do sebe.</translation>
+    </message>
+    <message>
+        <source>This version does not support archiving of links.</source>
+        <translation>Tato verze nepodporuje archivaci odkazů.</translation>
+    </message>
+    <message>
+        <source>The file is empty. It might have been downloaded incorrectly.</source>
+        <translation>Soubor je prázdný. Možná nebyl správně stažen.</translation>
+    </message>
+    <message>
+        <source>The file looks like an HTML document instead of being an archive. It might have been downloaded incorrectly.</source>
+        <translation>Soubor vypadá jako dokument HTML, ne jako archiv. Možná nebyl správně stažen.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target directory.</source>
+        <translation>Nelze vytvořit cílovou složku.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target file.</source>
+        <translation>Nelze vytvořit cílový soubor.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move target file.</source>
+        <translation>Nelze přesunout cílový soubor.</translation>
+    </message>
+    <message>
+        <source>Broken alias target.</source>
+        <translation>Cíl odkazu chybí.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete target.</source>
+        <translation>Cíl nelze smazat.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create empty archive.</source>
+        <translation>Nelze vytvořit prázdný archiv.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t extract encrypted RAR archive: RAR decryption isn&apos;t supported.</source>
+        <translation>Šifrovaný archiv RAR nelze rozbalit: dešifrování RAR není podporováno.</translation>
+    </message>
+    <message>
+        <source>This archive consists of several parts, each in separate file.</source>
+        <translation>Tento archiv se skládá z několika částí, každá v samostatném souboru.</translation>
+    </message>
+    <message>
+        <source>Cannot find some parts of the archive.</source>
+        <translation>Některé části archivu nelze najít.</translation>
+    </message>
+    <message>
+        <source>Try to find missing files and extract again.</source>
+        <translation>Najděte chybějící soubory a rozbalte znovu.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Chyba!</translation>
+    </message>
+    <message>
+        <source>Cannot extract files from archive.</source>
+        <translation>Soubory z archivu nelze rozbalit.</translation>
+    </message>
+    <message>
+        <source>The archive cannot be opened.</source>
+        <translation>Archiv nelze otevřít.</translation>
     </message>
 </context>
 <context>
@@ -1779,6 +1930,36 @@ Opravdu chcete tento soubor přesunout?</translation>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>SourceChangedReason</name>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>během čtení se změnil</translation>
+    </message>
+</context>
+<context>
+    <name>SpecialFileKind</name>
+    <message>
+        <source>a named pipe, not a regular file</source>
+        <translation>pojmenovaná roura, ne běžný soubor</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>soket, ne běžný soubor</translation>
+    </message>
+    <message>
+        <source>a character device, not a regular file</source>
+        <translation>znakové zařízení, ne běžný soubor</translation>
+    </message>
+    <message>
+        <source>a block device, not a regular file</source>
+        <translation>blokové zařízení, ne běžný soubor</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>není běžný soubor</translation>
     </message>
 </context>
 <context>

@@ -70,10 +70,6 @@
         <translation>arkiv</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Adgangskoden er korrekt</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Forkert adgangskode, kun latinske tegn er tilladt</translation>
     </message>
@@ -147,6 +143,10 @@ mellem 64kb og 10^20 - 1 byte.</translation>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Denne version af Zq understøtter ikke Unicode-adgangskoder til ZIP.</translation>
     </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Adgangskodens tegn accepteres</translation>
+    </message>
 </context>
 <context>
     <name>CArchiveContentWidget</name>
@@ -161,6 +161,21 @@ mellem 64kb og 10^20 - 1 byte.</translation>
     <message>
         <source>Protected</source>
         <translation>Beskyttet</translation>
+    </message>
+</context>
+<context>
+    <name>CArchiveRebuild</name>
+    <message>
+        <source>1 entry could not be read, the archive was left as it was</source>
+        <translation>1 element kunne ikke læses, arkivet blev efterladt uændret</translation>
+    </message>
+    <message>
+        <source>%1 entries could not be read, the archive was left as it was</source>
+        <translation>%1 elementer kunne ikke læses, arkivet blev efterladt uændret</translation>
+    </message>
+    <message>
+        <source>the archive was left as it was</source>
+        <translation>arkivet blev efterladt uændret</translation>
     </message>
 </context>
 <context>
@@ -412,6 +427,17 @@ Er du sikker på, at du vil erstatte de valgte elementer?</translation>
         <source>Total size:</source>
         <comment>IDS_DD_TOTAL_SIZE</comment>
         <translation>Samlet størrelse:</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopOpener</name>
+    <message>
+        <source>xdg-open crashed</source>
+        <translation>xdg-open gik ned</translation>
+    </message>
+    <message>
+        <source>xdg-open exited with code %1</source>
+        <translation>xdg-open afsluttede med kode %1</translation>
     </message>
 </context>
 <context>
@@ -980,16 +1006,16 @@ Er du sikker på, at du vil flytte denne fil?</translation>
         <translation>Annuller</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Adgangskoden er korrekt</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Forkert adgangskode, kun latinske tegn er tilladt</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Adgangskoden må ikke være tom</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Adgangskodens tegn accepteres</translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1288,10 @@ Er du sikker på, at du vil flytte denne fil?</translation>
         <source>Drive</source>
         <translation>Drev</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>
@@ -1288,6 +1318,127 @@ Er du sikker på, at du vil flytte denne fil?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuller</translation>
+    </message>
+</context>
+<context>
+    <name>ER</name>
+    <message>
+        <source>An error occurred during processing.</source>
+        <translation>Der opstod en fejl under behandlingen.</translation>
+    </message>
+    <message>
+        <source>An exception occurred during processing.</source>
+        <translation>Der opstod en undtagelse under behandlingen.</translation>
+    </message>
+    <message>
+        <source>Archive is damaged or broken.</source>
+        <translation>Arkivet er beskadiget.</translation>
+    </message>
+    <message>
+        <source>File too big.</source>
+        <translation>Filen er for stor.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create archive file.</source>
+        <translation>Kan ikke oprette arkivfilen.</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Forkert adgangskode.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file - access denied.</source>
+        <translation>Kan ikke oprette filen - adgang nægtet.</translation>
+    </message>
+    <message>
+        <source>Not enough free space on target disk.</source>
+        <translation>Ikke nok ledig plads på destinationsdisken.</translation>
+    </message>
+    <message>
+        <source>Archive version isn&apos;t supported by this version of Zq.
+ Try to update Zq.</source>
+        <translation>Denne arkivversion understøttes ikke af denne version af Zq.
+ Opdater Zq.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read file</source>
+        <translation>Kan ikke læse filen</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write file</source>
+        <translation>Kan ikke skrive filen</translation>
+    </message>
+    <message>
+        <source>Missing archive parts.</source>
+        <translation>Dele af arkivet mangler.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t pack archive to itself.</source>
+        <translation>Kan ikke pakke et arkiv ind i sig selv.</translation>
+    </message>
+    <message>
+        <source>This version does not support archiving of links.</source>
+        <translation>Denne version kan ikke arkivere links.</translation>
+    </message>
+    <message>
+        <source>The file is empty. It might have been downloaded incorrectly.</source>
+        <translation>Filen er tom. Den er måske ikke hentet korrekt.</translation>
+    </message>
+    <message>
+        <source>The file looks like an HTML document instead of being an archive. It might have been downloaded incorrectly.</source>
+        <translation>Filen ligner et HTML-dokument og ikke et arkiv. Den er måske ikke hentet korrekt.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target directory.</source>
+        <translation>Kan ikke oprette destinationsmappen.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target file.</source>
+        <translation>Kan ikke oprette destinationsfilen.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move target file.</source>
+        <translation>Kan ikke flytte destinationsfilen.</translation>
+    </message>
+    <message>
+        <source>Broken alias target.</source>
+        <translation>Linkets mål mangler.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete target.</source>
+        <translation>Kan ikke slette målet.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create empty archive.</source>
+        <translation>Kan ikke oprette et tomt arkiv.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t extract encrypted RAR archive: RAR decryption isn&apos;t supported.</source>
+        <translation>Kan ikke udpakke krypteret RAR-arkiv: RAR-dekryptering understøttes ikke.</translation>
+    </message>
+    <message>
+        <source>This archive consists of several parts, each in separate file.</source>
+        <translation>Dette arkiv består af flere dele, hver i sin egen fil.</translation>
+    </message>
+    <message>
+        <source>Cannot find some parts of the archive.</source>
+        <translation>Nogle dele af arkivet blev ikke fundet.</translation>
+    </message>
+    <message>
+        <source>Try to find missing files and extract again.</source>
+        <translation>Find de manglende filer, og udpak igen.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fejl!</translation>
+    </message>
+    <message>
+        <source>Cannot extract files from archive.</source>
+        <translation>Kan ikke udpakke filer fra arkivet.</translation>
+    </message>
+    <message>
+        <source>The archive cannot be opened.</source>
+        <translation>Arkivet kan ikke åbnes.</translation>
     </message>
 </context>
 <context>
@@ -1775,6 +1926,36 @@ Er du sikker på, at du vil flytte denne fil?</translation>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>SourceChangedReason</name>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>den blev ændret, mens den blev læst</translation>
+    </message>
+</context>
+<context>
+    <name>SpecialFileKind</name>
+    <message>
+        <source>a named pipe, not a regular file</source>
+        <translation>en navngiven pipe, ikke en almindelig fil</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>en socket, ikke en almindelig fil</translation>
+    </message>
+    <message>
+        <source>a character device, not a regular file</source>
+        <translation>en tegnenhed, ikke en almindelig fil</translation>
+    </message>
+    <message>
+        <source>a block device, not a regular file</source>
+        <translation>en blokenhed, ikke en almindelig fil</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ikke en almindelig fil</translation>
     </message>
 </context>
 <context>

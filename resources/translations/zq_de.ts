@@ -70,10 +70,6 @@
         <translation>Archiv</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Passwort ist korrekt</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Falsches Passwort, nur lateinische Zeichen sind zulässig</translation>
     </message>
@@ -147,6 +143,10 @@ zwischen 64kb und 10^20 - 1 Bytes sein.</translation>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Diese Version von Zq unterstützt keine Unicode-Passwörter für ZIP.</translation>
     </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Die Zeichen des Passworts sind zulässig</translation>
+    </message>
 </context>
 <context>
     <name>CArchiveContentWidget</name>
@@ -161,6 +161,21 @@ zwischen 64kb und 10^20 - 1 Bytes sein.</translation>
     <message>
         <source>Protected</source>
         <translation>Geschützt</translation>
+    </message>
+</context>
+<context>
+    <name>CArchiveRebuild</name>
+    <message>
+        <source>1 entry could not be read, the archive was left as it was</source>
+        <translation>1 Eintrag konnte nicht gelesen werden, das Archiv blieb unverändert</translation>
+    </message>
+    <message>
+        <source>%1 entries could not be read, the archive was left as it was</source>
+        <translation>%1 Einträge konnten nicht gelesen werden, das Archiv blieb unverändert</translation>
+    </message>
+    <message>
+        <source>the archive was left as it was</source>
+        <translation>das Archiv blieb unverändert</translation>
     </message>
 </context>
 <context>
@@ -412,6 +427,17 @@ Möchten Sie die ausgewählten Elemente wirklich ersetzen?</translation>
         <source>Total size:</source>
         <comment>IDS_DD_TOTAL_SIZE</comment>
         <translation>Gesamtgröße:</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopOpener</name>
+    <message>
+        <source>xdg-open crashed</source>
+        <translation>xdg-open ist abgestürzt</translation>
+    </message>
+    <message>
+        <source>xdg-open exited with code %1</source>
+        <translation>xdg-open wurde mit Code %1 beendet</translation>
     </message>
 </context>
 <context>
@@ -980,16 +1006,16 @@ Möchten Sie diese Datei wirklich verschieben?</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Passwort ist korrekt</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Falsches Passwort, nur lateinische Zeichen sind zulässig</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Das Passwort darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Die Zeichen des Passworts sind zulässig</translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1288,10 @@ Möchten Sie diese Datei wirklich verschieben?</translation>
         <source>Drive</source>
         <translation>Laufwerk</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>
@@ -1288,6 +1318,127 @@ Möchten Sie diese Datei wirklich verschieben?</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ER</name>
+    <message>
+        <source>An error occurred during processing.</source>
+        <translation>Bei der Verarbeitung ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An exception occurred during processing.</source>
+        <translation>Bei der Verarbeitung ist eine Ausnahme aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Archive is damaged or broken.</source>
+        <translation>Das Archiv ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>File too big.</source>
+        <translation>Die Datei ist zu groß.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create archive file.</source>
+        <translation>Die Archivdatei kann nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Falsches Passwort.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file - access denied.</source>
+        <translation>Die Datei kann nicht erstellt werden – Zugriff verweigert.</translation>
+    </message>
+    <message>
+        <source>Not enough free space on target disk.</source>
+        <translation>Nicht genug freier Speicher auf dem Ziellaufwerk.</translation>
+    </message>
+    <message>
+        <source>Archive version isn&apos;t supported by this version of Zq.
+ Try to update Zq.</source>
+        <translation>Diese Archivversion wird von dieser Version von Zq nicht unterstützt.
+ Bitte aktualisieren Sie Zq.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read file</source>
+        <translation>Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write file</source>
+        <translation>Datei kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Missing archive parts.</source>
+        <translation>Archivteile fehlen.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t pack archive to itself.</source>
+        <translation>Ein Archiv kann nicht in sich selbst gepackt werden.</translation>
+    </message>
+    <message>
+        <source>This version does not support archiving of links.</source>
+        <translation>Diese Version kann keine Verknüpfungen archivieren.</translation>
+    </message>
+    <message>
+        <source>The file is empty. It might have been downloaded incorrectly.</source>
+        <translation>Die Datei ist leer. Sie wurde möglicherweise fehlerhaft heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>The file looks like an HTML document instead of being an archive. It might have been downloaded incorrectly.</source>
+        <translation>Die Datei sieht wie ein HTML-Dokument aus, nicht wie ein Archiv. Sie wurde möglicherweise fehlerhaft heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target directory.</source>
+        <translation>Der Zielordner kann nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target file.</source>
+        <translation>Die Zieldatei kann nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move target file.</source>
+        <translation>Die Zieldatei kann nicht verschoben werden.</translation>
+    </message>
+    <message>
+        <source>Broken alias target.</source>
+        <translation>Das Ziel der Verknüpfung fehlt.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete target.</source>
+        <translation>Das Ziel kann nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create empty archive.</source>
+        <translation>Ein leeres Archiv kann nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t extract encrypted RAR archive: RAR decryption isn&apos;t supported.</source>
+        <translation>Verschlüsseltes RAR-Archiv kann nicht entpackt werden: RAR-Entschlüsselung wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>This archive consists of several parts, each in separate file.</source>
+        <translation>Dieses Archiv besteht aus mehreren Teilen, jeder in einer eigenen Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot find some parts of the archive.</source>
+        <translation>Einige Teile des Archivs wurden nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Try to find missing files and extract again.</source>
+        <translation>Suchen Sie die fehlenden Dateien und entpacken Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fehler!</translation>
+    </message>
+    <message>
+        <source>Cannot extract files from archive.</source>
+        <translation>Dateien können nicht aus dem Archiv entpackt werden.</translation>
+    </message>
+    <message>
+        <source>The archive cannot be opened.</source>
+        <translation>Das Archiv kann nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>
@@ -1775,6 +1926,36 @@ Möchten Sie diese Datei wirklich verschieben?</translation>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>SourceChangedReason</name>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>sie wurde während des Lesens geändert</translation>
+    </message>
+</context>
+<context>
+    <name>SpecialFileKind</name>
+    <message>
+        <source>a named pipe, not a regular file</source>
+        <translation>eine benannte Pipe, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>ein Socket, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>a character device, not a regular file</source>
+        <translation>ein zeichenorientiertes Gerät, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>a block device, not a regular file</source>
+        <translation>ein blockorientiertes Gerät, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
     </message>
 </context>
 <context>

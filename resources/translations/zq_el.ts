@@ -70,10 +70,6 @@
         <translation>συμπιεσμένο αρχείο</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Ο κωδικός πρόσβασης είναι σωστός</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Λανθασμένος κωδικός πρόσβασης, επιτρέπονται μόνο λατινικοί χαρακτήρες</translation>
     </message>
@@ -147,6 +143,10 @@ between 64kb and 10^20 - 1 bytes.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Αυτή η έκδοση του Zq δεν υποστηρίζει κωδικούς πρόσβασης Unicode για ZIP.</translation>
     </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Οι χαρακτήρες του κωδικού πρόσβασης γίνονται δεκτοί</translation>
+    </message>
 </context>
 <context>
     <name>CArchiveContentWidget</name>
@@ -161,6 +161,21 @@ between 64kb and 10^20 - 1 bytes.</source>
     <message>
         <source>Protected</source>
         <translation>Προστατευμένο</translation>
+    </message>
+</context>
+<context>
+    <name>CArchiveRebuild</name>
+    <message>
+        <source>1 entry could not be read, the archive was left as it was</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση 1 στοιχείου, το αρχείο συμπίεσης έμεινε ως είχε</translation>
+    </message>
+    <message>
+        <source>%1 entries could not be read, the archive was left as it was</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση %1 στοιχείων, το αρχείο συμπίεσης έμεινε ως είχε</translation>
+    </message>
+    <message>
+        <source>the archive was left as it was</source>
+        <translation>το αρχείο συμπίεσης έμεινε ως είχε</translation>
     </message>
 </context>
 <context>
@@ -412,6 +427,17 @@ Are you sure you want to replace the selected items?</source>
         <source>Total size:</source>
         <comment>IDS_DD_TOTAL_SIZE</comment>
         <translation>Συνολικό μέγεθος:</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopOpener</name>
+    <message>
+        <source>xdg-open crashed</source>
+        <translation>το xdg-open κατέρρευσε</translation>
+    </message>
+    <message>
+        <source>xdg-open exited with code %1</source>
+        <translation>το xdg-open τερμάτισε με κωδικό %1</translation>
     </message>
 </context>
 <context>
@@ -980,16 +1006,16 @@ Are you sure you want to move this file?</source>
         <translation>Άκυρο</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Ο κωδικός πρόσβασης είναι σωστός</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Λανθασμένος κωδικός πρόσβασης, επιτρέπονται μόνο λατινικοί χαρακτήρες</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Ο κωδικός πρόσβασης δεν μπορεί να είναι κενός</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Οι χαρακτήρες του κωδικού πρόσβασης γίνονται δεκτοί</translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1288,10 @@ Are you sure you want to move this file?</source>
         <source>Drive</source>
         <translation>Μονάδα δίσκου</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Υπολογιστής</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>
@@ -1288,6 +1318,127 @@ Are you sure you want to move this file?</source>
     <message>
         <source>Cancel</source>
         <translation>Άκυρο</translation>
+    </message>
+</context>
+<context>
+    <name>ER</name>
+    <message>
+        <source>An error occurred during processing.</source>
+        <translation>Παρουσιάστηκε σφάλμα κατά την επεξεργασία.</translation>
+    </message>
+    <message>
+        <source>An exception occurred during processing.</source>
+        <translation>Παρουσιάστηκε εξαίρεση κατά την επεξεργασία.</translation>
+    </message>
+    <message>
+        <source>Archive is damaged or broken.</source>
+        <translation>Το αρχείο συμπίεσης είναι κατεστραμμένο.</translation>
+    </message>
+    <message>
+        <source>File too big.</source>
+        <translation>Το αρχείο είναι πολύ μεγάλο.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create archive file.</source>
+        <translation>Δεν είναι δυνατή η δημιουργία του αρχείου συμπίεσης.</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Λάθος κωδικός πρόσβασης.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file - access denied.</source>
+        <translation>Δεν είναι δυνατή η δημιουργία του αρχείου - άρνηση πρόσβασης.</translation>
+    </message>
+    <message>
+        <source>Not enough free space on target disk.</source>
+        <translation>Δεν υπάρχει αρκετός ελεύθερος χώρος στον δίσκο προορισμού.</translation>
+    </message>
+    <message>
+        <source>Archive version isn&apos;t supported by this version of Zq.
+ Try to update Zq.</source>
+        <translation>Αυτή η έκδοση αρχείου συμπίεσης δεν υποστηρίζεται από αυτή την έκδοση του Zq.
+ Ενημερώστε το Zq.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read file</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση του αρχείου</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write file</source>
+        <translation>Δεν είναι δυνατή η εγγραφή του αρχείου</translation>
+    </message>
+    <message>
+        <source>Missing archive parts.</source>
+        <translation>Λείπουν τμήματα του αρχείου συμπίεσης.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t pack archive to itself.</source>
+        <translation>Ένα αρχείο συμπίεσης δεν μπορεί να συμπιεστεί μέσα στον εαυτό του.</translation>
+    </message>
+    <message>
+        <source>This version does not support archiving of links.</source>
+        <translation>Αυτή η έκδοση δεν υποστηρίζει την αρχειοθέτηση συνδέσμων.</translation>
+    </message>
+    <message>
+        <source>The file is empty. It might have been downloaded incorrectly.</source>
+        <translation>Το αρχείο είναι κενό. Ίσως δεν λήφθηκε σωστά.</translation>
+    </message>
+    <message>
+        <source>The file looks like an HTML document instead of being an archive. It might have been downloaded incorrectly.</source>
+        <translation>Το αρχείο μοιάζει με έγγραφο HTML και όχι με αρχείο συμπίεσης. Ίσως δεν λήφθηκε σωστά.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target directory.</source>
+        <translation>Δεν είναι δυνατή η δημιουργία του φακέλου προορισμού.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target file.</source>
+        <translation>Δεν είναι δυνατή η δημιουργία του αρχείου προορισμού.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move target file.</source>
+        <translation>Δεν είναι δυνατή η μετακίνηση του αρχείου προορισμού.</translation>
+    </message>
+    <message>
+        <source>Broken alias target.</source>
+        <translation>Ο προορισμός του συνδέσμου λείπει.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete target.</source>
+        <translation>Δεν είναι δυνατή η διαγραφή του προορισμού.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create empty archive.</source>
+        <translation>Δεν είναι δυνατή η δημιουργία κενού αρχείου συμπίεσης.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t extract encrypted RAR archive: RAR decryption isn&apos;t supported.</source>
+        <translation>Δεν είναι δυνατή η εξαγωγή κρυπτογραφημένου αρχείου RAR: η αποκρυπτογράφηση RAR δεν υποστηρίζεται.</translation>
+    </message>
+    <message>
+        <source>This archive consists of several parts, each in separate file.</source>
+        <translation>Αυτό το αρχείο συμπίεσης αποτελείται από πολλά τμήματα, το καθένα σε ξεχωριστό αρχείο.</translation>
+    </message>
+    <message>
+        <source>Cannot find some parts of the archive.</source>
+        <translation>Δεν βρέθηκαν ορισμένα τμήματα του αρχείου συμπίεσης.</translation>
+    </message>
+    <message>
+        <source>Try to find missing files and extract again.</source>
+        <translation>Βρείτε τα αρχεία που λείπουν και κάντε ξανά εξαγωγή.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Σφάλμα!</translation>
+    </message>
+    <message>
+        <source>Cannot extract files from archive.</source>
+        <translation>Δεν είναι δυνατή η εξαγωγή αρχείων από το αρχείο συμπίεσης.</translation>
+    </message>
+    <message>
+        <source>The archive cannot be opened.</source>
+        <translation>Δεν είναι δυνατό το άνοιγμα του αρχείου συμπίεσης.</translation>
     </message>
 </context>
 <context>
@@ -1775,6 +1926,36 @@ Are you sure you want to move this file?</source>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>SourceChangedReason</name>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>άλλαξε κατά την ανάγνωση</translation>
+    </message>
+</context>
+<context>
+    <name>SpecialFileKind</name>
+    <message>
+        <source>a named pipe, not a regular file</source>
+        <translation>επώνυμη διοχέτευση, όχι κανονικό αρχείο</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>υποδοχή, όχι κανονικό αρχείο</translation>
+    </message>
+    <message>
+        <source>a character device, not a regular file</source>
+        <translation>συσκευή χαρακτήρων, όχι κανονικό αρχείο</translation>
+    </message>
+    <message>
+        <source>a block device, not a regular file</source>
+        <translation>συσκευή μπλοκ, όχι κανονικό αρχείο</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>όχι κανονικό αρχείο</translation>
     </message>
 </context>
 <context>

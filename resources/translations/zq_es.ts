@@ -70,10 +70,6 @@
         <translation>archivo comprimido</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>La contraseña es correcta</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Contraseña incorrecta, solo se admiten caracteres latinos</translation>
     </message>
@@ -147,6 +143,10 @@ entre 64kb y 10^20 - 1 bytes.</translation>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Esta versión de Zq no admite contraseñas Unicode para ZIP.</translation>
     </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Los caracteres de la contraseña son válidos</translation>
+    </message>
 </context>
 <context>
     <name>CArchiveContentWidget</name>
@@ -161,6 +161,21 @@ entre 64kb y 10^20 - 1 bytes.</translation>
     <message>
         <source>Protected</source>
         <translation>Protegido</translation>
+    </message>
+</context>
+<context>
+    <name>CArchiveRebuild</name>
+    <message>
+        <source>1 entry could not be read, the archive was left as it was</source>
+        <translation>No se pudo leer 1 entrada; el archivo comprimido quedó como estaba</translation>
+    </message>
+    <message>
+        <source>%1 entries could not be read, the archive was left as it was</source>
+        <translation>No se pudieron leer %1 entradas; el archivo comprimido quedó como estaba</translation>
+    </message>
+    <message>
+        <source>the archive was left as it was</source>
+        <translation>el archivo comprimido quedó como estaba</translation>
     </message>
 </context>
 <context>
@@ -412,6 +427,17 @@ Are you sure you want to replace the selected items?</source>
         <source>Total size:</source>
         <comment>IDS_DD_TOTAL_SIZE</comment>
         <translation>Tamaño total:</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopOpener</name>
+    <message>
+        <source>xdg-open crashed</source>
+        <translation>xdg-open se bloqueó</translation>
+    </message>
+    <message>
+        <source>xdg-open exited with code %1</source>
+        <translation>xdg-open terminó con el código %1</translation>
     </message>
 </context>
 <context>
@@ -980,16 +1006,16 @@ Are you sure you want to move this file?</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>La contraseña es correcta</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Contraseña incorrecta, solo se admiten caracteres latinos</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>La contraseña no puede estar vacía</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Los caracteres de la contraseña son válidos</translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1288,10 @@ Are you sure you want to move this file?</source>
         <source>Drive</source>
         <translation>Unidad</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Equipo</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>
@@ -1288,6 +1318,127 @@ Are you sure you want to move this file?</source>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ER</name>
+    <message>
+        <source>An error occurred during processing.</source>
+        <translation>Se produjo un error durante el procesamiento.</translation>
+    </message>
+    <message>
+        <source>An exception occurred during processing.</source>
+        <translation>Se produjo una excepción durante el procesamiento.</translation>
+    </message>
+    <message>
+        <source>Archive is damaged or broken.</source>
+        <translation>El archivo comprimido está dañado.</translation>
+    </message>
+    <message>
+        <source>File too big.</source>
+        <translation>El archivo es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create archive file.</source>
+        <translation>No se puede crear el archivo comprimido.</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Contraseña incorrecta.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file - access denied.</source>
+        <translation>No se puede crear el archivo: acceso denegado.</translation>
+    </message>
+    <message>
+        <source>Not enough free space on target disk.</source>
+        <translation>No hay suficiente espacio libre en el disco de destino.</translation>
+    </message>
+    <message>
+        <source>Archive version isn&apos;t supported by this version of Zq.
+ Try to update Zq.</source>
+        <translation>Esta versión de Zq no admite la versión de este archivo comprimido.
+ Actualice Zq.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read file</source>
+        <translation>No se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write file</source>
+        <translation>No se puede escribir el archivo</translation>
+    </message>
+    <message>
+        <source>Missing archive parts.</source>
+        <translation>Faltan partes del archivo comprimido.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t pack archive to itself.</source>
+        <translation>No se puede comprimir un archivo en sí mismo.</translation>
+    </message>
+    <message>
+        <source>This version does not support archiving of links.</source>
+        <translation>Esta versión no permite archivar enlaces.</translation>
+    </message>
+    <message>
+        <source>The file is empty. It might have been downloaded incorrectly.</source>
+        <translation>El archivo está vacío. Puede que se haya descargado mal.</translation>
+    </message>
+    <message>
+        <source>The file looks like an HTML document instead of being an archive. It might have been downloaded incorrectly.</source>
+        <translation>El archivo parece un documento HTML y no un archivo comprimido. Puede que se haya descargado mal.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target directory.</source>
+        <translation>No se puede crear la carpeta de destino.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target file.</source>
+        <translation>No se puede crear el archivo de destino.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move target file.</source>
+        <translation>No se puede mover el archivo de destino.</translation>
+    </message>
+    <message>
+        <source>Broken alias target.</source>
+        <translation>Falta el destino del enlace.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete target.</source>
+        <translation>No se puede eliminar el destino.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create empty archive.</source>
+        <translation>No se puede crear un archivo comprimido vacío.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t extract encrypted RAR archive: RAR decryption isn&apos;t supported.</source>
+        <translation>No se puede extraer un archivo RAR cifrado: no se admite el descifrado de RAR.</translation>
+    </message>
+    <message>
+        <source>This archive consists of several parts, each in separate file.</source>
+        <translation>Este archivo comprimido consta de varias partes, cada una en un archivo distinto.</translation>
+    </message>
+    <message>
+        <source>Cannot find some parts of the archive.</source>
+        <translation>No se encuentran algunas partes del archivo comprimido.</translation>
+    </message>
+    <message>
+        <source>Try to find missing files and extract again.</source>
+        <translation>Busque los archivos que faltan y vuelva a extraer.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>¡Error!</translation>
+    </message>
+    <message>
+        <source>Cannot extract files from archive.</source>
+        <translation>No se pueden extraer los archivos del archivo comprimido.</translation>
+    </message>
+    <message>
+        <source>The archive cannot be opened.</source>
+        <translation>No se puede abrir el archivo comprimido.</translation>
     </message>
 </context>
 <context>
@@ -1775,6 +1926,36 @@ Are you sure you want to move this file?</source>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>SourceChangedReason</name>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>cambió mientras se leía</translation>
+    </message>
+</context>
+<context>
+    <name>SpecialFileKind</name>
+    <message>
+        <source>a named pipe, not a regular file</source>
+        <translation>una tubería con nombre, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>un socket, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>a character device, not a regular file</source>
+        <translation>un dispositivo de caracteres, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>a block device, not a regular file</source>
+        <translation>un dispositivo de bloques, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
     </message>
 </context>
 <context>

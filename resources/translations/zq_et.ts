@@ -70,10 +70,6 @@
         <translation>arhiiv</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Parool on õige</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Vale parool, lubatud on ainult ladina tähemärgid</translation>
     </message>
@@ -147,6 +143,10 @@ vahemikus 64kb kuni 10^20 - 1 baiti.</translation>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>See Zq versioon ei toeta ZIP-i jaoks Unicode-paroole.</translation>
     </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Parooli märgid sobivad</translation>
+    </message>
 </context>
 <context>
     <name>CArchiveContentWidget</name>
@@ -161,6 +161,21 @@ vahemikus 64kb kuni 10^20 - 1 baiti.</translation>
     <message>
         <source>Protected</source>
         <translation>Kaitstud</translation>
+    </message>
+</context>
+<context>
+    <name>CArchiveRebuild</name>
+    <message>
+        <source>1 entry could not be read, the archive was left as it was</source>
+        <translation>1 kirjet ei õnnestunud lugeda, arhiiv jäeti muutmata</translation>
+    </message>
+    <message>
+        <source>%1 entries could not be read, the archive was left as it was</source>
+        <translation>%1 kirjet ei õnnestunud lugeda, arhiiv jäeti muutmata</translation>
+    </message>
+    <message>
+        <source>the archive was left as it was</source>
+        <translation>arhiiv jäeti muutmata</translation>
     </message>
 </context>
 <context>
@@ -412,6 +427,17 @@ Kas soovite kindlasti valitud üksused asendada?</translation>
         <source>Total size:</source>
         <comment>IDS_DD_TOTAL_SIZE</comment>
         <translation>Kogusuurus:</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopOpener</name>
+    <message>
+        <source>xdg-open crashed</source>
+        <translation>xdg-open jooksis kokku</translation>
+    </message>
+    <message>
+        <source>xdg-open exited with code %1</source>
+        <translation>xdg-open lõpetas koodiga %1</translation>
     </message>
 </context>
 <context>
@@ -980,16 +1006,16 @@ Kas soovite kindlasti selle faili teisaldada?</translation>
         <translation>Loobu</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Parool on õige</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Vale parool, lubatud on ainult ladina tähemärgid</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Parool ei tohi olla tühi</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Parooli märgid sobivad</translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1288,10 @@ Kas soovite kindlasti selle faili teisaldada?</translation>
         <source>Drive</source>
         <translation>Draiv</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Arvuti</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>
@@ -1288,6 +1318,127 @@ Kas soovite kindlasti selle faili teisaldada?</translation>
     <message>
         <source>Cancel</source>
         <translation>Loobu</translation>
+    </message>
+</context>
+<context>
+    <name>ER</name>
+    <message>
+        <source>An error occurred during processing.</source>
+        <translation>Töötlemisel tekkis viga.</translation>
+    </message>
+    <message>
+        <source>An exception occurred during processing.</source>
+        <translation>Töötlemisel tekkis erind.</translation>
+    </message>
+    <message>
+        <source>Archive is damaged or broken.</source>
+        <translation>Arhiiv on kahjustatud.</translation>
+    </message>
+    <message>
+        <source>File too big.</source>
+        <translation>Fail on liiga suur.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create archive file.</source>
+        <translation>Arhiivifaili ei saa luua.</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Vale parool.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file - access denied.</source>
+        <translation>Faili ei saa luua - juurdepääs keelatud.</translation>
+    </message>
+    <message>
+        <source>Not enough free space on target disk.</source>
+        <translation>Sihtkettal pole piisavalt vaba ruumi.</translation>
+    </message>
+    <message>
+        <source>Archive version isn&apos;t supported by this version of Zq.
+ Try to update Zq.</source>
+        <translation>See Zq versioon ei toeta selle arhiivi versiooni.
+ Uuendage Zq.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read file</source>
+        <translation>Faili ei saa lugeda</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write file</source>
+        <translation>Faili ei saa kirjutada</translation>
+    </message>
+    <message>
+        <source>Missing archive parts.</source>
+        <translation>Arhiivi osad puuduvad.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t pack archive to itself.</source>
+        <translation>Arhiivi ei saa pakkida iseendasse.</translation>
+    </message>
+    <message>
+        <source>This version does not support archiving of links.</source>
+        <translation>See versioon ei toeta linkide arhiveerimist.</translation>
+    </message>
+    <message>
+        <source>The file is empty. It might have been downloaded incorrectly.</source>
+        <translation>Fail on tühi. Võib-olla laaditi see valesti alla.</translation>
+    </message>
+    <message>
+        <source>The file looks like an HTML document instead of being an archive. It might have been downloaded incorrectly.</source>
+        <translation>Fail näeb välja nagu HTML-dokument, mitte arhiiv. Võib-olla laaditi see valesti alla.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target directory.</source>
+        <translation>Sihtkausta ei saa luua.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target file.</source>
+        <translation>Sihtfaili ei saa luua.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move target file.</source>
+        <translation>Sihtfaili ei saa teisaldada.</translation>
+    </message>
+    <message>
+        <source>Broken alias target.</source>
+        <translation>Lingi sihtmärk puudub.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete target.</source>
+        <translation>Sihtmärki ei saa kustutada.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create empty archive.</source>
+        <translation>Tühja arhiivi ei saa luua.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t extract encrypted RAR archive: RAR decryption isn&apos;t supported.</source>
+        <translation>Krüptitud RAR-arhiivi ei saa lahti pakkida: RAR-i dekrüptimist ei toetata.</translation>
+    </message>
+    <message>
+        <source>This archive consists of several parts, each in separate file.</source>
+        <translation>See arhiiv koosneb mitmest osast, igaüks eraldi failis.</translation>
+    </message>
+    <message>
+        <source>Cannot find some parts of the archive.</source>
+        <translation>Mõnda arhiivi osa ei leitud.</translation>
+    </message>
+    <message>
+        <source>Try to find missing files and extract again.</source>
+        <translation>Leidke puuduvad failid ja pakkige uuesti lahti.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Viga!</translation>
+    </message>
+    <message>
+        <source>Cannot extract files from archive.</source>
+        <translation>Arhiivist ei saa faile lahti pakkida.</translation>
+    </message>
+    <message>
+        <source>The archive cannot be opened.</source>
+        <translation>Arhiivi ei saa avada.</translation>
     </message>
 </context>
 <context>
@@ -1775,6 +1926,36 @@ Kas soovite kindlasti selle faili teisaldada?</translation>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>SourceChangedReason</name>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>see muutus lugemise ajal</translation>
+    </message>
+</context>
+<context>
+    <name>SpecialFileKind</name>
+    <message>
+        <source>a named pipe, not a regular file</source>
+        <translation>nimega toru, mitte tavaline fail</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>sokkel, mitte tavaline fail</translation>
+    </message>
+    <message>
+        <source>a character device, not a regular file</source>
+        <translation>märkseade, mitte tavaline fail</translation>
+    </message>
+    <message>
+        <source>a block device, not a regular file</source>
+        <translation>plokkseade, mitte tavaline fail</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pole tavaline fail</translation>
     </message>
 </context>
 <context>

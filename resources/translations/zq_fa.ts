@@ -70,10 +70,6 @@
         <translation>آرشیو</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>گذرواژه درست است</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>گذرواژه نادرست است، فقط نویسه‌های لاتین پذیرفته می‌شوند</translation>
     </message>
@@ -147,6 +143,10 @@ between 64kb and 10^20 - 1 bytes.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>این نسخه از Zq از گذرواژه‌های یونیکد برای ZIP پشتیبانی نمی‌کند.</translation>
     </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>نویسه‌های گذرواژه پذیرفتنی است</translation>
+    </message>
 </context>
 <context>
     <name>CArchiveContentWidget</name>
@@ -161,6 +161,21 @@ between 64kb and 10^20 - 1 bytes.</source>
     <message>
         <source>Protected</source>
         <translation>محافظت‌شده</translation>
+    </message>
+</context>
+<context>
+    <name>CArchiveRebuild</name>
+    <message>
+        <source>1 entry could not be read, the archive was left as it was</source>
+        <translation>۱ مورد خوانده نشد، آرشیو دست‌نخورده ماند</translation>
+    </message>
+    <message>
+        <source>%1 entries could not be read, the archive was left as it was</source>
+        <translation>%1 مورد خوانده نشد، آرشیو دست‌نخورده ماند</translation>
+    </message>
+    <message>
+        <source>the archive was left as it was</source>
+        <translation>آرشیو دست‌نخورده ماند</translation>
     </message>
 </context>
 <context>
@@ -412,6 +427,17 @@ Are you sure you want to replace the selected items?</source>
         <source>Total size:</source>
         <comment>IDS_DD_TOTAL_SIZE</comment>
         <translation>اندازهٔ کل:</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopOpener</name>
+    <message>
+        <source>xdg-open crashed</source>
+        <translation>xdg-open از کار افتاد</translation>
+    </message>
+    <message>
+        <source>xdg-open exited with code %1</source>
+        <translation>xdg-open با کد %1 پایان یافت</translation>
     </message>
 </context>
 <context>
@@ -976,16 +1002,16 @@ Are you sure you want to move this file?</source>
         <translation>لغو</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>گذرواژه درست است</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>گذرواژه نادرست است، فقط نویسه‌های لاتین پذیرفته می‌شوند</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>گذرواژه نمی‌تواند خالی باشد</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>نویسه‌های گذرواژه پذیرفتنی است</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1284,10 @@ Are you sure you want to move this file?</source>
         <source>Drive</source>
         <translation>درایو</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>رایانه</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>
@@ -1284,6 +1314,127 @@ Are you sure you want to move this file?</source>
     <message>
         <source>Cancel</source>
         <translation>لغو</translation>
+    </message>
+</context>
+<context>
+    <name>ER</name>
+    <message>
+        <source>An error occurred during processing.</source>
+        <translation>هنگام پردازش خطایی رخ داد.</translation>
+    </message>
+    <message>
+        <source>An exception occurred during processing.</source>
+        <translation>هنگام پردازش استثنایی رخ داد.</translation>
+    </message>
+    <message>
+        <source>Archive is damaged or broken.</source>
+        <translation>آرشیو آسیب دیده یا خراب است.</translation>
+    </message>
+    <message>
+        <source>File too big.</source>
+        <translation>فایل بیش از حد بزرگ است.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create archive file.</source>
+        <translation>فایل آرشیو ساخته نمی‌شود.</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>گذرواژه نادرست است.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file - access denied.</source>
+        <translation>فایل ساخته نمی‌شود - دسترسی رد شد.</translation>
+    </message>
+    <message>
+        <source>Not enough free space on target disk.</source>
+        <translation>فضای آزاد کافی روی دیسک مقصد نیست.</translation>
+    </message>
+    <message>
+        <source>Archive version isn&apos;t supported by this version of Zq.
+ Try to update Zq.</source>
+        <translation>این نسخهٔ آرشیو در این نسخهٔ Zq پشتیبانی نمی‌شود.
+ Zq را به‌روز کنید.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read file</source>
+        <translation>فایل خوانده نمی‌شود</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write file</source>
+        <translation>فایل نوشته نمی‌شود</translation>
+    </message>
+    <message>
+        <source>Missing archive parts.</source>
+        <translation>بخش‌هایی از آرشیو موجود نیست.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t pack archive to itself.</source>
+        <translation>آرشیو را نمی‌توان در خودش فشرده کرد.</translation>
+    </message>
+    <message>
+        <source>This version does not support archiving of links.</source>
+        <translation>این نسخه از بایگانی پیوندها پشتیبانی نمی‌کند.</translation>
+    </message>
+    <message>
+        <source>The file is empty. It might have been downloaded incorrectly.</source>
+        <translation>فایل خالی است. شاید درست بارگیری نشده باشد.</translation>
+    </message>
+    <message>
+        <source>The file looks like an HTML document instead of being an archive. It might have been downloaded incorrectly.</source>
+        <translation>فایل به‌جای آرشیو شبیه یک سند HTML است. شاید درست بارگیری نشده باشد.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target directory.</source>
+        <translation>پوشهٔ مقصد ساخته نمی‌شود.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target file.</source>
+        <translation>فایل مقصد ساخته نمی‌شود.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move target file.</source>
+        <translation>فایل مقصد جابه‌جا نمی‌شود.</translation>
+    </message>
+    <message>
+        <source>Broken alias target.</source>
+        <translation>مقصد پیوند وجود ندارد.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete target.</source>
+        <translation>مقصد حذف نمی‌شود.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create empty archive.</source>
+        <translation>آرشیو خالی ساخته نمی‌شود.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t extract encrypted RAR archive: RAR decryption isn&apos;t supported.</source>
+        <translation>آرشیو RAR رمزگذاری‌شده استخراج نمی‌شود: رمزگشایی RAR پشتیبانی نمی‌شود.</translation>
+    </message>
+    <message>
+        <source>This archive consists of several parts, each in separate file.</source>
+        <translation>این آرشیو از چند بخش تشکیل شده است که هر کدام در فایلی جداست.</translation>
+    </message>
+    <message>
+        <source>Cannot find some parts of the archive.</source>
+        <translation>برخی بخش‌های آرشیو پیدا نمی‌شوند.</translation>
+    </message>
+    <message>
+        <source>Try to find missing files and extract again.</source>
+        <translation>فایل‌های گم‌شده را پیدا کنید و دوباره استخراج کنید.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>خطا!</translation>
+    </message>
+    <message>
+        <source>Cannot extract files from archive.</source>
+        <translation>فایل‌ها از آرشیو استخراج نمی‌شوند.</translation>
+    </message>
+    <message>
+        <source>The archive cannot be opened.</source>
+        <translation>آرشیو باز نمی‌شود.</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1922,36 @@ Are you sure you want to move this file?</source>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>SourceChangedReason</name>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>هنگام خواندن تغییر کرد</translation>
+    </message>
+</context>
+<context>
+    <name>SpecialFileKind</name>
+    <message>
+        <source>a named pipe, not a regular file</source>
+        <translation>لولهٔ نام‌دار، نه فایل معمولی</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>سوکت، نه فایل معمولی</translation>
+    </message>
+    <message>
+        <source>a character device, not a regular file</source>
+        <translation>دستگاه نویسه‌ای، نه فایل معمولی</translation>
+    </message>
+    <message>
+        <source>a block device, not a regular file</source>
+        <translation>دستگاه بلوکی، نه فایل معمولی</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>فایل معمولی نیست</translation>
     </message>
 </context>
 <context>

@@ -70,10 +70,6 @@
         <translation>archive</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Le mot de passe est correct</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Mot de passe incorrect, seuls les caractères latins sont acceptés</translation>
     </message>
@@ -147,6 +143,10 @@ compris entre 64kb et 10^20 - 1 octets.</translation>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Cette version de Zq ne prend pas en charge les mots de passe Unicode pour ZIP.</translation>
     </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Les caractères du mot de passe sont acceptés</translation>
+    </message>
 </context>
 <context>
     <name>CArchiveContentWidget</name>
@@ -161,6 +161,21 @@ compris entre 64kb et 10^20 - 1 octets.</translation>
     <message>
         <source>Protected</source>
         <translation>Protégé</translation>
+    </message>
+</context>
+<context>
+    <name>CArchiveRebuild</name>
+    <message>
+        <source>1 entry could not be read, the archive was left as it was</source>
+        <translation>1 entrée n&apos;a pas pu être lue, l&apos;archive est restée inchangée</translation>
+    </message>
+    <message>
+        <source>%1 entries could not be read, the archive was left as it was</source>
+        <translation>%1 entrées n&apos;ont pas pu être lues, l&apos;archive est restée inchangée</translation>
+    </message>
+    <message>
+        <source>the archive was left as it was</source>
+        <translation>l&apos;archive est restée inchangée</translation>
     </message>
 </context>
 <context>
@@ -412,6 +427,17 @@ Voulez-vous vraiment remplacer les éléments sélectionnés&#xa0;?</translation
         <source>Total size:</source>
         <comment>IDS_DD_TOTAL_SIZE</comment>
         <translation>Taille totale&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopOpener</name>
+    <message>
+        <source>xdg-open crashed</source>
+        <translation>xdg-open s&apos;est arrêté brutalement</translation>
+    </message>
+    <message>
+        <source>xdg-open exited with code %1</source>
+        <translation>xdg-open s&apos;est terminé avec le code %1</translation>
     </message>
 </context>
 <context>
@@ -980,16 +1006,16 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Le mot de passe est correct</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Mot de passe incorrect, seuls les caractères latins sont acceptés</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Le mot de passe ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Les caractères du mot de passe sont acceptés</translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1288,10 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
         <source>Drive</source>
         <translation>Lecteur</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>
@@ -1288,6 +1318,127 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ER</name>
+    <message>
+        <source>An error occurred during processing.</source>
+        <translation>Une erreur s&apos;est produite pendant le traitement.</translation>
+    </message>
+    <message>
+        <source>An exception occurred during processing.</source>
+        <translation>Une exception s&apos;est produite pendant le traitement.</translation>
+    </message>
+    <message>
+        <source>Archive is damaged or broken.</source>
+        <translation>L&apos;archive est endommagée.</translation>
+    </message>
+    <message>
+        <source>File too big.</source>
+        <translation>Fichier trop volumineux.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create archive file.</source>
+        <translation>Impossible de créer le fichier d&apos;archive.</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Mot de passe incorrect.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file - access denied.</source>
+        <translation>Impossible de créer le fichier - accès refusé.</translation>
+    </message>
+    <message>
+        <source>Not enough free space on target disk.</source>
+        <translation>Espace libre insuffisant sur le disque de destination.</translation>
+    </message>
+    <message>
+        <source>Archive version isn&apos;t supported by this version of Zq.
+ Try to update Zq.</source>
+        <translation>Cette version d&apos;archive n&apos;est pas prise en charge par cette version de Zq.
+ Mettez Zq à jour.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read file</source>
+        <translation>Impossible de lire le fichier</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write file</source>
+        <translation>Impossible d&apos;écrire le fichier</translation>
+    </message>
+    <message>
+        <source>Missing archive parts.</source>
+        <translation>Des parties de l&apos;archive sont manquantes.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t pack archive to itself.</source>
+        <translation>Impossible de compresser une archive dans elle-même.</translation>
+    </message>
+    <message>
+        <source>This version does not support archiving of links.</source>
+        <translation>Cette version ne permet pas d&apos;archiver des liens.</translation>
+    </message>
+    <message>
+        <source>The file is empty. It might have been downloaded incorrectly.</source>
+        <translation>Le fichier est vide. Il a peut-être été mal téléchargé.</translation>
+    </message>
+    <message>
+        <source>The file looks like an HTML document instead of being an archive. It might have been downloaded incorrectly.</source>
+        <translation>Le fichier ressemble à un document HTML et non à une archive. Il a peut-être été mal téléchargé.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target directory.</source>
+        <translation>Impossible de créer le dossier de destination.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target file.</source>
+        <translation>Impossible de créer le fichier de destination.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move target file.</source>
+        <translation>Impossible de déplacer le fichier de destination.</translation>
+    </message>
+    <message>
+        <source>Broken alias target.</source>
+        <translation>La cible du lien est introuvable.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete target.</source>
+        <translation>Impossible de supprimer la cible.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create empty archive.</source>
+        <translation>Impossible de créer une archive vide.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t extract encrypted RAR archive: RAR decryption isn&apos;t supported.</source>
+        <translation>Impossible d&apos;extraire une archive RAR chiffrée : le déchiffrement RAR n&apos;est pas pris en charge.</translation>
+    </message>
+    <message>
+        <source>This archive consists of several parts, each in separate file.</source>
+        <translation>Cette archive se compose de plusieurs parties, chacune dans un fichier distinct.</translation>
+    </message>
+    <message>
+        <source>Cannot find some parts of the archive.</source>
+        <translation>Certaines parties de l&apos;archive sont introuvables.</translation>
+    </message>
+    <message>
+        <source>Try to find missing files and extract again.</source>
+        <translation>Retrouvez les fichiers manquants et relancez l&apos;extraction.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erreur !</translation>
+    </message>
+    <message>
+        <source>Cannot extract files from archive.</source>
+        <translation>Impossible d&apos;extraire les fichiers de l&apos;archive.</translation>
+    </message>
+    <message>
+        <source>The archive cannot be opened.</source>
+        <translation>Impossible d&apos;ouvrir l&apos;archive.</translation>
     </message>
 </context>
 <context>
@@ -1775,6 +1926,36 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>SourceChangedReason</name>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>il a été modifié pendant sa lecture</translation>
+    </message>
+</context>
+<context>
+    <name>SpecialFileKind</name>
+    <message>
+        <source>a named pipe, not a regular file</source>
+        <translation>un tube nommé, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>un socket, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>a character device, not a regular file</source>
+        <translation>un périphérique caractère, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>a block device, not a regular file</source>
+        <translation>un périphérique bloc, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>

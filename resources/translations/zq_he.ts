@@ -70,10 +70,6 @@
         <translation>ארכיון</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>הסיסמה נכונה</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>סיסמה שגויה, מותרים תווים לטיניים בלבד</translation>
     </message>
@@ -147,6 +143,10 @@ between 64kb and 10^20 - 1 bytes.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>גרסה זו של Zq אינה תומכת בסיסמאות Unicode עבור ZIP.</translation>
     </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>התווים של הסיסמה מתקבלים</translation>
+    </message>
 </context>
 <context>
     <name>CArchiveContentWidget</name>
@@ -161,6 +161,21 @@ between 64kb and 10^20 - 1 bytes.</source>
     <message>
         <source>Protected</source>
         <translation>מוגן</translation>
+    </message>
+</context>
+<context>
+    <name>CArchiveRebuild</name>
+    <message>
+        <source>1 entry could not be read, the archive was left as it was</source>
+        <translation>לא ניתן היה לקרוא פריט אחד, הארכיון נשאר כפי שהיה</translation>
+    </message>
+    <message>
+        <source>%1 entries could not be read, the archive was left as it was</source>
+        <translation>לא ניתן היה לקרוא %1 פריטים, הארכיון נשאר כפי שהיה</translation>
+    </message>
+    <message>
+        <source>the archive was left as it was</source>
+        <translation>הארכיון נשאר כפי שהיה</translation>
     </message>
 </context>
 <context>
@@ -412,6 +427,17 @@ Are you sure you want to replace the selected items?</source>
         <source>Total size:</source>
         <comment>IDS_DD_TOTAL_SIZE</comment>
         <translation>גודל כולל:</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopOpener</name>
+    <message>
+        <source>xdg-open crashed</source>
+        <translation>xdg-open קרס</translation>
+    </message>
+    <message>
+        <source>xdg-open exited with code %1</source>
+        <translation>xdg-open הסתיים עם הקוד %1</translation>
     </message>
 </context>
 <context>
@@ -980,16 +1006,16 @@ Are you sure you want to move this file?</source>
         <translation>ביטול</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>הסיסמה נכונה</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>סיסמה שגויה, מותרים תווים לטיניים בלבד</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>הסיסמה לא יכולה להיות ריקה</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>התווים של הסיסמה מתקבלים</translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1288,10 @@ Are you sure you want to move this file?</source>
         <source>Drive</source>
         <translation>כונן</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>מחשב</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>
@@ -1288,6 +1318,127 @@ Are you sure you want to move this file?</source>
     <message>
         <source>Cancel</source>
         <translation>ביטול</translation>
+    </message>
+</context>
+<context>
+    <name>ER</name>
+    <message>
+        <source>An error occurred during processing.</source>
+        <translation>אירעה שגיאה במהלך העיבוד.</translation>
+    </message>
+    <message>
+        <source>An exception occurred during processing.</source>
+        <translation>אירעה חריגה במהלך העיבוד.</translation>
+    </message>
+    <message>
+        <source>Archive is damaged or broken.</source>
+        <translation>הארכיון פגום.</translation>
+    </message>
+    <message>
+        <source>File too big.</source>
+        <translation>הקובץ גדול מדי.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create archive file.</source>
+        <translation>לא ניתן ליצור את קובץ הארכיון.</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>סיסמה שגויה.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file - access denied.</source>
+        <translation>לא ניתן ליצור את הקובץ - הגישה נדחתה.</translation>
+    </message>
+    <message>
+        <source>Not enough free space on target disk.</source>
+        <translation>אין מספיק מקום פנוי בכונן היעד.</translation>
+    </message>
+    <message>
+        <source>Archive version isn&apos;t supported by this version of Zq.
+ Try to update Zq.</source>
+        <translation>גרסת ארכיון זו אינה נתמכת בגרסה זו של Zq.
+ עדכנו את Zq.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read file</source>
+        <translation>לא ניתן לקרוא את הקובץ</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write file</source>
+        <translation>לא ניתן לכתוב את הקובץ</translation>
+    </message>
+    <message>
+        <source>Missing archive parts.</source>
+        <translation>חסרים חלקים של הארכיון.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t pack archive to itself.</source>
+        <translation>לא ניתן לדחוס ארכיון לתוך עצמו.</translation>
+    </message>
+    <message>
+        <source>This version does not support archiving of links.</source>
+        <translation>גרסה זו אינה תומכת בהעברת קישורים לארכיון.</translation>
+    </message>
+    <message>
+        <source>The file is empty. It might have been downloaded incorrectly.</source>
+        <translation>הקובץ ריק. ייתכן שהורד באופן שגוי.</translation>
+    </message>
+    <message>
+        <source>The file looks like an HTML document instead of being an archive. It might have been downloaded incorrectly.</source>
+        <translation>הקובץ נראה כמו מסמך HTML ולא כמו ארכיון. ייתכן שהורד באופן שגוי.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target directory.</source>
+        <translation>לא ניתן ליצור את תיקיית היעד.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target file.</source>
+        <translation>לא ניתן ליצור את קובץ היעד.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move target file.</source>
+        <translation>לא ניתן להעביר את קובץ היעד.</translation>
+    </message>
+    <message>
+        <source>Broken alias target.</source>
+        <translation>יעד הקישור חסר.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete target.</source>
+        <translation>לא ניתן למחוק את היעד.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create empty archive.</source>
+        <translation>לא ניתן ליצור ארכיון ריק.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t extract encrypted RAR archive: RAR decryption isn&apos;t supported.</source>
+        <translation>לא ניתן לחלץ ארכיון RAR מוצפן: פענוח RAR אינו נתמך.</translation>
+    </message>
+    <message>
+        <source>This archive consists of several parts, each in separate file.</source>
+        <translation>ארכיון זה מורכב מכמה חלקים, כל אחד בקובץ נפרד.</translation>
+    </message>
+    <message>
+        <source>Cannot find some parts of the archive.</source>
+        <translation>לא ניתן למצוא חלקים מסוימים של הארכיון.</translation>
+    </message>
+    <message>
+        <source>Try to find missing files and extract again.</source>
+        <translation>מצאו את הקבצים החסרים וחלצו שוב.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>שגיאה!</translation>
+    </message>
+    <message>
+        <source>Cannot extract files from archive.</source>
+        <translation>לא ניתן לחלץ קבצים מהארכיון.</translation>
+    </message>
+    <message>
+        <source>The archive cannot be opened.</source>
+        <translation>לא ניתן לפתוח את הארכיון.</translation>
     </message>
 </context>
 <context>
@@ -1775,6 +1926,36 @@ Are you sure you want to move this file?</source>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>SourceChangedReason</name>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>הוא השתנה בזמן הקריאה</translation>
+    </message>
+</context>
+<context>
+    <name>SpecialFileKind</name>
+    <message>
+        <source>a named pipe, not a regular file</source>
+        <translation>צינור בעל שם, לא קובץ רגיל</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>שקע, לא קובץ רגיל</translation>
+    </message>
+    <message>
+        <source>a character device, not a regular file</source>
+        <translation>התקן תווים, לא קובץ רגיל</translation>
+    </message>
+    <message>
+        <source>a block device, not a regular file</source>
+        <translation>התקן בלוקים, לא קובץ רגיל</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>לא קובץ רגיל</translation>
     </message>
 </context>
 <context>

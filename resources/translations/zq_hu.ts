@@ -70,10 +70,6 @@
         <translation>archívum</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>A jelszó helyes</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Hibás jelszó, csak latin karakterek használhatók</translation>
     </message>
@@ -147,6 +143,10 @@ Megjegyzés: a kötet mérete egész szám lehet
         <comment>IDS_ARC_DLG_2</comment>
         <translation>A Zq ezen verziója nem támogatja a Unicode jelszavakat ZIP esetén.</translation>
     </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>A jelszó karakterei elfogadhatók</translation>
+    </message>
 </context>
 <context>
     <name>CArchiveContentWidget</name>
@@ -161,6 +161,21 @@ Megjegyzés: a kötet mérete egész szám lehet
     <message>
         <source>Protected</source>
         <translation>Védett</translation>
+    </message>
+</context>
+<context>
+    <name>CArchiveRebuild</name>
+    <message>
+        <source>1 entry could not be read, the archive was left as it was</source>
+        <translation>1 elemet nem sikerült beolvasni, az archívum változatlan maradt</translation>
+    </message>
+    <message>
+        <source>%1 entries could not be read, the archive was left as it was</source>
+        <translation>%1 elemet nem sikerült beolvasni, az archívum változatlan maradt</translation>
+    </message>
+    <message>
+        <source>the archive was left as it was</source>
+        <translation>az archívum változatlan maradt</translation>
     </message>
 </context>
 <context>
@@ -412,6 +427,17 @@ Biztosan lecseréli a kijelölt elemeket?</translation>
         <source>Total size:</source>
         <comment>IDS_DD_TOTAL_SIZE</comment>
         <translation>Teljes méret:</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopOpener</name>
+    <message>
+        <source>xdg-open crashed</source>
+        <translation>az xdg-open összeomlott</translation>
+    </message>
+    <message>
+        <source>xdg-open exited with code %1</source>
+        <translation>az xdg-open %1 kóddal lépett ki</translation>
     </message>
 </context>
 <context>
@@ -976,16 +1002,16 @@ Biztosan áthelyezi ezt a fájlt?</translation>
         <translation>Mégse</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>A jelszó helyes</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Hibás jelszó, csak latin karakterek használhatók</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>A jelszó nem lehet üres</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>A jelszó karakterei elfogadhatók</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1284,10 @@ Biztosan áthelyezi ezt a fájlt?</translation>
         <source>Drive</source>
         <translation>Meghajtó</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Számítógép</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>
@@ -1284,6 +1314,127 @@ Biztosan áthelyezi ezt a fájlt?</translation>
     <message>
         <source>Cancel</source>
         <translation>Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>ER</name>
+    <message>
+        <source>An error occurred during processing.</source>
+        <translation>Hiba történt a feldolgozás közben.</translation>
+    </message>
+    <message>
+        <source>An exception occurred during processing.</source>
+        <translation>Kivétel történt a feldolgozás közben.</translation>
+    </message>
+    <message>
+        <source>Archive is damaged or broken.</source>
+        <translation>Az archívum sérült.</translation>
+    </message>
+    <message>
+        <source>File too big.</source>
+        <translation>A fájl túl nagy.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create archive file.</source>
+        <translation>Az archívumfájl nem hozható létre.</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Hibás jelszó.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file - access denied.</source>
+        <translation>A fájl nem hozható létre - hozzáférés megtagadva.</translation>
+    </message>
+    <message>
+        <source>Not enough free space on target disk.</source>
+        <translation>Nincs elég szabad hely a céllemezen.</translation>
+    </message>
+    <message>
+        <source>Archive version isn&apos;t supported by this version of Zq.
+ Try to update Zq.</source>
+        <translation>Ezt az archívumverziót a Zq ezen verziója nem támogatja.
+ Frissítse a Zq-t.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read file</source>
+        <translation>A fájl nem olvasható</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write file</source>
+        <translation>A fájl nem írható</translation>
+    </message>
+    <message>
+        <source>Missing archive parts.</source>
+        <translation>Hiányoznak az archívum részei.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t pack archive to itself.</source>
+        <translation>Archívum nem csomagolható önmagába.</translation>
+    </message>
+    <message>
+        <source>This version does not support archiving of links.</source>
+        <translation>Ez a verzió nem támogatja a hivatkozások archiválását.</translation>
+    </message>
+    <message>
+        <source>The file is empty. It might have been downloaded incorrectly.</source>
+        <translation>A fájl üres. Lehet, hogy hibásan töltődött le.</translation>
+    </message>
+    <message>
+        <source>The file looks like an HTML document instead of being an archive. It might have been downloaded incorrectly.</source>
+        <translation>A fájl HTML-dokumentumnak tűnik, nem archívumnak. Lehet, hogy hibásan töltődött le.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target directory.</source>
+        <translation>A célmappa nem hozható létre.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target file.</source>
+        <translation>A célfájl nem hozható létre.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move target file.</source>
+        <translation>A célfájl nem helyezhető át.</translation>
+    </message>
+    <message>
+        <source>Broken alias target.</source>
+        <translation>A hivatkozás célja hiányzik.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete target.</source>
+        <translation>A cél nem törölhető.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create empty archive.</source>
+        <translation>Üres archívum nem hozható létre.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t extract encrypted RAR archive: RAR decryption isn&apos;t supported.</source>
+        <translation>Titkosított RAR-archívum nem bontható ki: a RAR-visszafejtés nem támogatott.</translation>
+    </message>
+    <message>
+        <source>This archive consists of several parts, each in separate file.</source>
+        <translation>Ez az archívum több részből áll, mindegyik külön fájlban.</translation>
+    </message>
+    <message>
+        <source>Cannot find some parts of the archive.</source>
+        <translation>Az archívum néhány része nem található.</translation>
+    </message>
+    <message>
+        <source>Try to find missing files and extract again.</source>
+        <translation>Keresse meg a hiányzó fájlokat, és bontsa ki újra.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Hiba!</translation>
+    </message>
+    <message>
+        <source>Cannot extract files from archive.</source>
+        <translation>A fájlok nem bonthatók ki az archívumból.</translation>
+    </message>
+    <message>
+        <source>The archive cannot be opened.</source>
+        <translation>Az archívum nem nyitható meg.</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1922,36 @@ Biztosan áthelyezi ezt a fájlt?</translation>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>SourceChangedReason</name>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>olvasás közben megváltozott</translation>
+    </message>
+</context>
+<context>
+    <name>SpecialFileKind</name>
+    <message>
+        <source>a named pipe, not a regular file</source>
+        <translation>nevesített cső, nem szabályos fájl</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>socket, nem szabályos fájl</translation>
+    </message>
+    <message>
+        <source>a character device, not a regular file</source>
+        <translation>karakteres eszköz, nem szabályos fájl</translation>
+    </message>
+    <message>
+        <source>a block device, not a regular file</source>
+        <translation>blokkos eszköz, nem szabályos fájl</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>nem szabályos fájl</translation>
     </message>
 </context>
 <context>

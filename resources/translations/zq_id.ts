@@ -70,10 +70,6 @@
         <translation>arsip</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Kata sandi benar</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Kata sandi salah, hanya karakter Latin yang diizinkan</translation>
     </message>
@@ -147,6 +143,10 @@ antara 64kb dan 10^20 - 1 bita.</translation>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Versi Zq ini tidak mendukung kata sandi Unicode untuk ZIP.</translation>
     </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Karakter kata sandi dapat diterima</translation>
+    </message>
 </context>
 <context>
     <name>CArchiveContentWidget</name>
@@ -161,6 +161,21 @@ antara 64kb dan 10^20 - 1 bita.</translation>
     <message>
         <source>Protected</source>
         <translation>Terlindungi</translation>
+    </message>
+</context>
+<context>
+    <name>CArchiveRebuild</name>
+    <message>
+        <source>1 entry could not be read, the archive was left as it was</source>
+        <translation>1 entri tidak dapat dibaca, arsip dibiarkan seperti semula</translation>
+    </message>
+    <message>
+        <source>%1 entries could not be read, the archive was left as it was</source>
+        <translation>%1 entri tidak dapat dibaca, arsip dibiarkan seperti semula</translation>
+    </message>
+    <message>
+        <source>the archive was left as it was</source>
+        <translation>arsip dibiarkan seperti semula</translation>
     </message>
 </context>
 <context>
@@ -412,6 +427,17 @@ Yakin ingin mengganti item yang dipilih?</translation>
         <source>Total size:</source>
         <comment>IDS_DD_TOTAL_SIZE</comment>
         <translation>Ukuran total:</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopOpener</name>
+    <message>
+        <source>xdg-open crashed</source>
+        <translation>xdg-open mogok</translation>
+    </message>
+    <message>
+        <source>xdg-open exited with code %1</source>
+        <translation>xdg-open keluar dengan kode %1</translation>
     </message>
 </context>
 <context>
@@ -976,16 +1002,16 @@ Yakin ingin memindahkan berkas ini?</translation>
         <translation>Batal</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Kata sandi benar</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Kata sandi salah, hanya karakter Latin yang diizinkan</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Kata sandi tidak boleh kosong</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Karakter kata sandi dapat diterima</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1284,10 @@ Yakin ingin memindahkan berkas ini?</translation>
         <source>Drive</source>
         <translation>Drive</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Komputer</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>
@@ -1284,6 +1314,127 @@ Yakin ingin memindahkan berkas ini?</translation>
     <message>
         <source>Cancel</source>
         <translation>Batal</translation>
+    </message>
+</context>
+<context>
+    <name>ER</name>
+    <message>
+        <source>An error occurred during processing.</source>
+        <translation>Terjadi kesalahan saat pemrosesan.</translation>
+    </message>
+    <message>
+        <source>An exception occurred during processing.</source>
+        <translation>Terjadi pengecualian saat pemrosesan.</translation>
+    </message>
+    <message>
+        <source>Archive is damaged or broken.</source>
+        <translation>Arsip rusak.</translation>
+    </message>
+    <message>
+        <source>File too big.</source>
+        <translation>Berkas terlalu besar.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create archive file.</source>
+        <translation>Tidak dapat membuat berkas arsip.</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Kata sandi salah.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file - access denied.</source>
+        <translation>Tidak dapat membuat berkas - akses ditolak.</translation>
+    </message>
+    <message>
+        <source>Not enough free space on target disk.</source>
+        <translation>Ruang kosong pada disk tujuan tidak cukup.</translation>
+    </message>
+    <message>
+        <source>Archive version isn&apos;t supported by this version of Zq.
+ Try to update Zq.</source>
+        <translation>Versi arsip ini tidak didukung oleh versi Zq ini.
+ Perbarui Zq.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read file</source>
+        <translation>Tidak dapat membaca berkas</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write file</source>
+        <translation>Tidak dapat menulis berkas</translation>
+    </message>
+    <message>
+        <source>Missing archive parts.</source>
+        <translation>Bagian arsip hilang.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t pack archive to itself.</source>
+        <translation>Tidak dapat memaketkan arsip ke dalam dirinya sendiri.</translation>
+    </message>
+    <message>
+        <source>This version does not support archiving of links.</source>
+        <translation>Versi ini tidak mendukung pengarsipan tautan.</translation>
+    </message>
+    <message>
+        <source>The file is empty. It might have been downloaded incorrectly.</source>
+        <translation>Berkas kosong. Mungkin tidak diunduh dengan benar.</translation>
+    </message>
+    <message>
+        <source>The file looks like an HTML document instead of being an archive. It might have been downloaded incorrectly.</source>
+        <translation>Berkas tampak seperti dokumen HTML, bukan arsip. Mungkin tidak diunduh dengan benar.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target directory.</source>
+        <translation>Tidak dapat membuat folder tujuan.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target file.</source>
+        <translation>Tidak dapat membuat berkas tujuan.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move target file.</source>
+        <translation>Tidak dapat memindahkan berkas tujuan.</translation>
+    </message>
+    <message>
+        <source>Broken alias target.</source>
+        <translation>Target tautan tidak ada.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete target.</source>
+        <translation>Tidak dapat menghapus target.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create empty archive.</source>
+        <translation>Tidak dapat membuat arsip kosong.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t extract encrypted RAR archive: RAR decryption isn&apos;t supported.</source>
+        <translation>Tidak dapat mengekstrak arsip RAR terenkripsi: dekripsi RAR tidak didukung.</translation>
+    </message>
+    <message>
+        <source>This archive consists of several parts, each in separate file.</source>
+        <translation>Arsip ini terdiri dari beberapa bagian, masing-masing dalam berkas terpisah.</translation>
+    </message>
+    <message>
+        <source>Cannot find some parts of the archive.</source>
+        <translation>Beberapa bagian arsip tidak ditemukan.</translation>
+    </message>
+    <message>
+        <source>Try to find missing files and extract again.</source>
+        <translation>Temukan berkas yang hilang lalu ekstrak lagi.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Kesalahan!</translation>
+    </message>
+    <message>
+        <source>Cannot extract files from archive.</source>
+        <translation>Tidak dapat mengekstrak berkas dari arsip.</translation>
+    </message>
+    <message>
+        <source>The archive cannot be opened.</source>
+        <translation>Arsip tidak dapat dibuka.</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1922,36 @@ Yakin ingin memindahkan berkas ini?</translation>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>SourceChangedReason</name>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>berkas berubah saat dibaca</translation>
+    </message>
+</context>
+<context>
+    <name>SpecialFileKind</name>
+    <message>
+        <source>a named pipe, not a regular file</source>
+        <translation>pipa bernama, bukan berkas biasa</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>soket, bukan berkas biasa</translation>
+    </message>
+    <message>
+        <source>a character device, not a regular file</source>
+        <translation>perangkat karakter, bukan berkas biasa</translation>
+    </message>
+    <message>
+        <source>a block device, not a regular file</source>
+        <translation>perangkat blok, bukan berkas biasa</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>bukan berkas biasa</translation>
     </message>
 </context>
 <context>

@@ -70,10 +70,6 @@
         <translation>archivio</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>La password è corretta</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Password errata, sono ammessi solo caratteri latini</translation>
     </message>
@@ -147,6 +143,10 @@ compreso tra 64kb e 10^20 - 1 byte.</translation>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Questa versione di Zq non supporta password Unicode per ZIP.</translation>
     </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>I caratteri della password sono accettati</translation>
+    </message>
 </context>
 <context>
     <name>CArchiveContentWidget</name>
@@ -161,6 +161,21 @@ compreso tra 64kb e 10^20 - 1 byte.</translation>
     <message>
         <source>Protected</source>
         <translation>Protetto</translation>
+    </message>
+</context>
+<context>
+    <name>CArchiveRebuild</name>
+    <message>
+        <source>1 entry could not be read, the archive was left as it was</source>
+        <translation>Impossibile leggere 1 voce; l&apos;archivio è rimasto invariato</translation>
+    </message>
+    <message>
+        <source>%1 entries could not be read, the archive was left as it was</source>
+        <translation>Impossibile leggere %1 voci; l&apos;archivio è rimasto invariato</translation>
+    </message>
+    <message>
+        <source>the archive was left as it was</source>
+        <translation>l&apos;archivio è rimasto invariato</translation>
     </message>
 </context>
 <context>
@@ -412,6 +427,17 @@ Sostituire comunque gli elementi selezionati?</translation>
         <source>Total size:</source>
         <comment>IDS_DD_TOTAL_SIZE</comment>
         <translation>Dimensione totale:</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopOpener</name>
+    <message>
+        <source>xdg-open crashed</source>
+        <translation>xdg-open si è bloccato</translation>
+    </message>
+    <message>
+        <source>xdg-open exited with code %1</source>
+        <translation>xdg-open è terminato con codice %1</translation>
     </message>
 </context>
 <context>
@@ -980,16 +1006,16 @@ Spostare comunque questo file?</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>La password è corretta</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Password errata, sono ammessi solo caratteri latini</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>La password non può essere vuota</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>I caratteri della password sono accettati</translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1288,10 @@ Spostare comunque questo file?</translation>
         <source>Drive</source>
         <translation>Unità</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>
@@ -1288,6 +1318,127 @@ Spostare comunque questo file?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>ER</name>
+    <message>
+        <source>An error occurred during processing.</source>
+        <translation>Si è verificato un errore durante l&apos;elaborazione.</translation>
+    </message>
+    <message>
+        <source>An exception occurred during processing.</source>
+        <translation>Si è verificata un&apos;eccezione durante l&apos;elaborazione.</translation>
+    </message>
+    <message>
+        <source>Archive is damaged or broken.</source>
+        <translation>L&apos;archivio è danneggiato.</translation>
+    </message>
+    <message>
+        <source>File too big.</source>
+        <translation>File troppo grande.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create archive file.</source>
+        <translation>Impossibile creare il file di archivio.</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Password errata.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file - access denied.</source>
+        <translation>Impossibile creare il file - accesso negato.</translation>
+    </message>
+    <message>
+        <source>Not enough free space on target disk.</source>
+        <translation>Spazio libero insufficiente sul disco di destinazione.</translation>
+    </message>
+    <message>
+        <source>Archive version isn&apos;t supported by this version of Zq.
+ Try to update Zq.</source>
+        <translation>Questa versione dell&apos;archivio non è supportata da questa versione di Zq.
+ Aggiorna Zq.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read file</source>
+        <translation>Impossibile leggere il file</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write file</source>
+        <translation>Impossibile scrivere il file</translation>
+    </message>
+    <message>
+        <source>Missing archive parts.</source>
+        <translation>Parti dell&apos;archivio mancanti.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t pack archive to itself.</source>
+        <translation>Impossibile comprimere un archivio in se stesso.</translation>
+    </message>
+    <message>
+        <source>This version does not support archiving of links.</source>
+        <translation>Questa versione non supporta l&apos;archiviazione dei collegamenti.</translation>
+    </message>
+    <message>
+        <source>The file is empty. It might have been downloaded incorrectly.</source>
+        <translation>Il file è vuoto. Potrebbe essere stato scaricato in modo errato.</translation>
+    </message>
+    <message>
+        <source>The file looks like an HTML document instead of being an archive. It might have been downloaded incorrectly.</source>
+        <translation>Il file sembra un documento HTML invece di un archivio. Potrebbe essere stato scaricato in modo errato.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target directory.</source>
+        <translation>Impossibile creare la cartella di destinazione.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target file.</source>
+        <translation>Impossibile creare il file di destinazione.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move target file.</source>
+        <translation>Impossibile spostare il file di destinazione.</translation>
+    </message>
+    <message>
+        <source>Broken alias target.</source>
+        <translation>La destinazione del collegamento non esiste.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete target.</source>
+        <translation>Impossibile eliminare la destinazione.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create empty archive.</source>
+        <translation>Impossibile creare un archivio vuoto.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t extract encrypted RAR archive: RAR decryption isn&apos;t supported.</source>
+        <translation>Impossibile estrarre un archivio RAR cifrato: la decifratura RAR non è supportata.</translation>
+    </message>
+    <message>
+        <source>This archive consists of several parts, each in separate file.</source>
+        <translation>Questo archivio è composto da più parti, ognuna in un file separato.</translation>
+    </message>
+    <message>
+        <source>Cannot find some parts of the archive.</source>
+        <translation>Impossibile trovare alcune parti dell&apos;archivio.</translation>
+    </message>
+    <message>
+        <source>Try to find missing files and extract again.</source>
+        <translation>Trova i file mancanti ed estrai di nuovo.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Errore!</translation>
+    </message>
+    <message>
+        <source>Cannot extract files from archive.</source>
+        <translation>Impossibile estrarre i file dall&apos;archivio.</translation>
+    </message>
+    <message>
+        <source>The archive cannot be opened.</source>
+        <translation>Impossibile aprire l&apos;archivio.</translation>
     </message>
 </context>
 <context>
@@ -1775,6 +1926,36 @@ Spostare comunque questo file?</translation>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>SourceChangedReason</name>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>è cambiato durante la lettura</translation>
+    </message>
+</context>
+<context>
+    <name>SpecialFileKind</name>
+    <message>
+        <source>a named pipe, not a regular file</source>
+        <translation>una pipe con nome, non un file normale</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>un socket, non un file normale</translation>
+    </message>
+    <message>
+        <source>a character device, not a regular file</source>
+        <translation>un dispositivo a caratteri, non un file normale</translation>
+    </message>
+    <message>
+        <source>a block device, not a regular file</source>
+        <translation>un dispositivo a blocchi, non un file normale</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file normale</translation>
     </message>
 </context>
 <context>

@@ -70,10 +70,6 @@
         <translation>アーカイブ</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>パスワードは正しいです</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>パスワードが正しくありません。使用できるのはラテン文字のみです</translation>
     </message>
@@ -147,6 +143,10 @@ between 64kb and 10^20 - 1 bytes.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>このバージョンの Zq は ZIP の Unicode パスワードに対応していません。</translation>
     </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>パスワードの文字は使用できます</translation>
+    </message>
 </context>
 <context>
     <name>CArchiveContentWidget</name>
@@ -161,6 +161,21 @@ between 64kb and 10^20 - 1 bytes.</source>
     <message>
         <source>Protected</source>
         <translation>保護あり</translation>
+    </message>
+</context>
+<context>
+    <name>CArchiveRebuild</name>
+    <message>
+        <source>1 entry could not be read, the archive was left as it was</source>
+        <translation>1 個の項目を読み取れなかったため、アーカイブは元のままです</translation>
+    </message>
+    <message>
+        <source>%1 entries could not be read, the archive was left as it was</source>
+        <translation>%1 個の項目を読み取れなかったため、アーカイブは元のままです</translation>
+    </message>
+    <message>
+        <source>the archive was left as it was</source>
+        <translation>アーカイブは元のままです</translation>
     </message>
 </context>
 <context>
@@ -412,6 +427,17 @@ Are you sure you want to replace the selected items?</source>
         <source>Total size:</source>
         <comment>IDS_DD_TOTAL_SIZE</comment>
         <translation>合計サイズ:</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopOpener</name>
+    <message>
+        <source>xdg-open crashed</source>
+        <translation>xdg-open がクラッシュしました</translation>
+    </message>
+    <message>
+        <source>xdg-open exited with code %1</source>
+        <translation>xdg-open がコード %1 で終了しました</translation>
     </message>
 </context>
 <context>
@@ -976,16 +1002,16 @@ Are you sure you want to move this file?</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>パスワードは正しいです</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>パスワードが正しくありません。使用できるのはラテン文字のみです</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>パスワードを空にすることはできません</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>パスワードの文字は使用できます</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1284,10 @@ Are you sure you want to move this file?</source>
         <source>Drive</source>
         <translation>ドライブ</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>コンピューター</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>
@@ -1284,6 +1314,127 @@ Are you sure you want to move this file?</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>ER</name>
+    <message>
+        <source>An error occurred during processing.</source>
+        <translation>処理中にエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>An exception occurred during processing.</source>
+        <translation>処理中に例外が発生しました。</translation>
+    </message>
+    <message>
+        <source>Archive is damaged or broken.</source>
+        <translation>アーカイブが破損しています。</translation>
+    </message>
+    <message>
+        <source>File too big.</source>
+        <translation>ファイルが大きすぎます。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create archive file.</source>
+        <translation>アーカイブ ファイルを作成できません。</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>パスワードが違います。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file - access denied.</source>
+        <translation>ファイルを作成できません - アクセスが拒否されました。</translation>
+    </message>
+    <message>
+        <source>Not enough free space on target disk.</source>
+        <translation>保存先のディスクに十分な空き容量がありません。</translation>
+    </message>
+    <message>
+        <source>Archive version isn&apos;t supported by this version of Zq.
+ Try to update Zq.</source>
+        <translation>このバージョンのアーカイブは、このバージョンの Zq ではサポートされていません。
+ Zq を更新してください。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read file</source>
+        <translation>ファイルを読み取れません</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write file</source>
+        <translation>ファイルに書き込めません</translation>
+    </message>
+    <message>
+        <source>Missing archive parts.</source>
+        <translation>アーカイブの一部が見つかりません。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t pack archive to itself.</source>
+        <translation>アーカイブをそれ自体の中に圧縮することはできません。</translation>
+    </message>
+    <message>
+        <source>This version does not support archiving of links.</source>
+        <translation>このバージョンはリンクのアーカイブに対応していません。</translation>
+    </message>
+    <message>
+        <source>The file is empty. It might have been downloaded incorrectly.</source>
+        <translation>ファイルが空です。正しくダウンロードされなかった可能性があります。</translation>
+    </message>
+    <message>
+        <source>The file looks like an HTML document instead of being an archive. It might have been downloaded incorrectly.</source>
+        <translation>このファイルはアーカイブではなく HTML 文書のようです。正しくダウンロードされなかった可能性があります。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target directory.</source>
+        <translation>保存先フォルダーを作成できません。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target file.</source>
+        <translation>保存先ファイルを作成できません。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move target file.</source>
+        <translation>保存先ファイルを移動できません。</translation>
+    </message>
+    <message>
+        <source>Broken alias target.</source>
+        <translation>リンク先がありません。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete target.</source>
+        <translation>保存先を削除できません。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create empty archive.</source>
+        <translation>空のアーカイブは作成できません。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t extract encrypted RAR archive: RAR decryption isn&apos;t supported.</source>
+        <translation>暗号化された RAR アーカイブは展開できません: RAR の復号はサポートされていません。</translation>
+    </message>
+    <message>
+        <source>This archive consists of several parts, each in separate file.</source>
+        <translation>このアーカイブは複数のパートで構成され、それぞれが別のファイルになっています。</translation>
+    </message>
+    <message>
+        <source>Cannot find some parts of the archive.</source>
+        <translation>アーカイブの一部のパートが見つかりません。</translation>
+    </message>
+    <message>
+        <source>Try to find missing files and extract again.</source>
+        <translation>見つからないファイルを探して、もう一度展開してください。</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>エラー!</translation>
+    </message>
+    <message>
+        <source>Cannot extract files from archive.</source>
+        <translation>アーカイブからファイルを展開できません。</translation>
+    </message>
+    <message>
+        <source>The archive cannot be opened.</source>
+        <translation>アーカイブを開けません。</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1922,36 @@ Are you sure you want to move this file?</source>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>SourceChangedReason</name>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>読み取り中に変更されました</translation>
+    </message>
+</context>
+<context>
+    <name>SpecialFileKind</name>
+    <message>
+        <source>a named pipe, not a regular file</source>
+        <translation>名前付きパイプで、通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>ソケットで、通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>a character device, not a regular file</source>
+        <translation>キャラクター デバイスで、通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>a block device, not a regular file</source>
+        <translation>ブロック デバイスで、通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
     </message>
 </context>
 <context>

@@ -70,10 +70,6 @@
         <translation>არქივი</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>პაროლი სწორია</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>პაროლი არასწორია, დასაშვებია მხოლოდ ლათინური სიმბოლოები</translation>
     </message>
@@ -147,6 +143,10 @@ between 64kb and 10^20 - 1 bytes.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Zq-ის ეს ვერსია არ უჭერს მხარს Unicode პაროლებს ZIP-ისთვის.</translation>
     </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>პაროლის სიმბოლოები მისაღებია</translation>
+    </message>
 </context>
 <context>
     <name>CArchiveContentWidget</name>
@@ -161,6 +161,21 @@ between 64kb and 10^20 - 1 bytes.</source>
     <message>
         <source>Protected</source>
         <translation>დაცული</translation>
+    </message>
+</context>
+<context>
+    <name>CArchiveRebuild</name>
+    <message>
+        <source>1 entry could not be read, the archive was left as it was</source>
+        <translation>1 ჩანაწერის წაკითხვა ვერ მოხერხდა, არქივი უცვლელად დარჩა</translation>
+    </message>
+    <message>
+        <source>%1 entries could not be read, the archive was left as it was</source>
+        <translation>%1 ჩანაწერის წაკითხვა ვერ მოხერხდა, არქივი უცვლელად დარჩა</translation>
+    </message>
+    <message>
+        <source>the archive was left as it was</source>
+        <translation>არქივი უცვლელად დარჩა</translation>
     </message>
 </context>
 <context>
@@ -412,6 +427,17 @@ Are you sure you want to replace the selected items?</source>
         <source>Total size:</source>
         <comment>IDS_DD_TOTAL_SIZE</comment>
         <translation>ჯამური ზომა:</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopOpener</name>
+    <message>
+        <source>xdg-open crashed</source>
+        <translation>xdg-open ავარიულად დასრულდა</translation>
+    </message>
+    <message>
+        <source>xdg-open exited with code %1</source>
+        <translation>xdg-open დასრულდა კოდით %1</translation>
     </message>
 </context>
 <context>
@@ -980,16 +1006,16 @@ Are you sure you want to move this file?</source>
         <translation>გაუქმება</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>პაროლი სწორია</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>პაროლი არასწორია, დასაშვებია მხოლოდ ლათინური სიმბოლოები</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>პაროლი არ შეიძლება იყოს ცარიელი</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>პაროლის სიმბოლოები მისაღებია</translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1288,10 @@ Are you sure you want to move this file?</source>
         <source>Drive</source>
         <translation>დისკი</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>კომპიუტერი</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>
@@ -1288,6 +1318,127 @@ Are you sure you want to move this file?</source>
     <message>
         <source>Cancel</source>
         <translation>გაუქმება</translation>
+    </message>
+</context>
+<context>
+    <name>ER</name>
+    <message>
+        <source>An error occurred during processing.</source>
+        <translation>დამუშავებისას მოხდა შეცდომა.</translation>
+    </message>
+    <message>
+        <source>An exception occurred during processing.</source>
+        <translation>დამუშავებისას მოხდა გამონაკლისი.</translation>
+    </message>
+    <message>
+        <source>Archive is damaged or broken.</source>
+        <translation>არქივი დაზიანებულია.</translation>
+    </message>
+    <message>
+        <source>File too big.</source>
+        <translation>ფაილი ზედმეტად დიდია.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create archive file.</source>
+        <translation>არქივის ფაილის შექმნა ვერ ხერხდება.</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>არასწორი პაროლი.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file - access denied.</source>
+        <translation>ფაილის შექმნა ვერ ხერხდება - წვდომა აკრძალულია.</translation>
+    </message>
+    <message>
+        <source>Not enough free space on target disk.</source>
+        <translation>სამიზნე დისკზე საკმარისი თავისუფალი ადგილი არ არის.</translation>
+    </message>
+    <message>
+        <source>Archive version isn&apos;t supported by this version of Zq.
+ Try to update Zq.</source>
+        <translation>არქივის ეს ვერსია Zq-ის ამ ვერსიაში არ არის მხარდაჭერილი.
+ განაახლეთ Zq.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read file</source>
+        <translation>ფაილის წაკითხვა ვერ ხერხდება</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write file</source>
+        <translation>ფაილის ჩაწერა ვერ ხერხდება</translation>
+    </message>
+    <message>
+        <source>Missing archive parts.</source>
+        <translation>არქივის ნაწილები აკლია.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t pack archive to itself.</source>
+        <translation>არქივის საკუთარ თავში შეკუმშვა შეუძლებელია.</translation>
+    </message>
+    <message>
+        <source>This version does not support archiving of links.</source>
+        <translation>ეს ვერსია ბმულების დაარქივებას არ უჭერს მხარს.</translation>
+    </message>
+    <message>
+        <source>The file is empty. It might have been downloaded incorrectly.</source>
+        <translation>ფაილი ცარიელია. შესაძლოა, ის არასწორად ჩამოიტვირთა.</translation>
+    </message>
+    <message>
+        <source>The file looks like an HTML document instead of being an archive. It might have been downloaded incorrectly.</source>
+        <translation>ფაილი არქივს კი არა, HTML დოკუმენტს ჰგავს. შესაძლოა, ის არასწორად ჩამოიტვირთა.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target directory.</source>
+        <translation>სამიზნე საქაღალდის შექმნა ვერ ხერხდება.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target file.</source>
+        <translation>სამიზნე ფაილის შექმნა ვერ ხერხდება.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move target file.</source>
+        <translation>სამიზნე ფაილის გადატანა ვერ ხერხდება.</translation>
+    </message>
+    <message>
+        <source>Broken alias target.</source>
+        <translation>ბმულის სამიზნე არ არსებობს.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete target.</source>
+        <translation>სამიზნის წაშლა ვერ ხერხდება.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create empty archive.</source>
+        <translation>ცარიელი არქივის შექმნა შეუძლებელია.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t extract encrypted RAR archive: RAR decryption isn&apos;t supported.</source>
+        <translation>დაშიფრული RAR არქივის ამოღება ვერ ხერხდება: RAR-ის გაშიფვრა მხარდაჭერილი არ არის.</translation>
+    </message>
+    <message>
+        <source>This archive consists of several parts, each in separate file.</source>
+        <translation>ეს არქივი რამდენიმე ნაწილისგან შედგება, თითოეული ცალკე ფაილშია.</translation>
+    </message>
+    <message>
+        <source>Cannot find some parts of the archive.</source>
+        <translation>არქივის ზოგიერთი ნაწილი ვერ მოიძებნა.</translation>
+    </message>
+    <message>
+        <source>Try to find missing files and extract again.</source>
+        <translation>იპოვეთ დაკარგული ფაილები და ხელახლა ამოიღეთ.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>შეცდომა!</translation>
+    </message>
+    <message>
+        <source>Cannot extract files from archive.</source>
+        <translation>არქივიდან ფაილების ამოღება ვერ ხერხდება.</translation>
+    </message>
+    <message>
+        <source>The archive cannot be opened.</source>
+        <translation>არქივის გახსნა ვერ ხერხდება.</translation>
     </message>
 </context>
 <context>
@@ -1775,6 +1926,36 @@ Are you sure you want to move this file?</source>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>SourceChangedReason</name>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>ის წაკითხვისას შეიცვალა</translation>
+    </message>
+</context>
+<context>
+    <name>SpecialFileKind</name>
+    <message>
+        <source>a named pipe, not a regular file</source>
+        <translation>სახელიანი არხი და არა ჩვეულებრივი ფაილი</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>სოკეტი და არა ჩვეულებრივი ფაილი</translation>
+    </message>
+    <message>
+        <source>a character device, not a regular file</source>
+        <translation>სიმბოლური მოწყობილობა და არა ჩვეულებრივი ფაილი</translation>
+    </message>
+    <message>
+        <source>a block device, not a regular file</source>
+        <translation>ბლოკური მოწყობილობა და არა ჩვეულებრივი ფაილი</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>არ არის ჩვეულებრივი ფაილი</translation>
     </message>
 </context>
 <context>

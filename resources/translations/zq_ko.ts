@@ -70,10 +70,6 @@
         <translation>압축 파일</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>암호가 올바릅니다</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>암호가 올바르지 않습니다. 라틴 문자만 사용할 수 있습니다</translation>
     </message>
@@ -147,6 +143,10 @@ between 64kb and 10^20 - 1 bytes.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>이 버전의 Zq는 ZIP에서 유니코드 암호를 지원하지 않습니다.</translation>
     </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>암호의 문자를 사용할 수 있습니다</translation>
+    </message>
 </context>
 <context>
     <name>CArchiveContentWidget</name>
@@ -161,6 +161,21 @@ between 64kb and 10^20 - 1 bytes.</source>
     <message>
         <source>Protected</source>
         <translation>보호됨</translation>
+    </message>
+</context>
+<context>
+    <name>CArchiveRebuild</name>
+    <message>
+        <source>1 entry could not be read, the archive was left as it was</source>
+        <translation>항목 1개를 읽을 수 없어 아카이브를 그대로 두었습니다</translation>
+    </message>
+    <message>
+        <source>%1 entries could not be read, the archive was left as it was</source>
+        <translation>항목 %1개를 읽을 수 없어 아카이브를 그대로 두었습니다</translation>
+    </message>
+    <message>
+        <source>the archive was left as it was</source>
+        <translation>아카이브를 그대로 두었습니다</translation>
     </message>
 </context>
 <context>
@@ -412,6 +427,17 @@ Are you sure you want to replace the selected items?</source>
         <source>Total size:</source>
         <comment>IDS_DD_TOTAL_SIZE</comment>
         <translation>전체 크기:</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopOpener</name>
+    <message>
+        <source>xdg-open crashed</source>
+        <translation>xdg-open이 비정상 종료되었습니다</translation>
+    </message>
+    <message>
+        <source>xdg-open exited with code %1</source>
+        <translation>xdg-open이 코드 %1(으)로 종료되었습니다</translation>
     </message>
 </context>
 <context>
@@ -976,16 +1002,16 @@ Are you sure you want to move this file?</source>
         <translation>취소</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>암호가 올바릅니다</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>암호가 올바르지 않습니다. 라틴 문자만 사용할 수 있습니다</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>암호는 비워 둘 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>암호의 문자를 사용할 수 있습니다</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1284,10 @@ Are you sure you want to move this file?</source>
         <source>Drive</source>
         <translation>드라이브</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>컴퓨터</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>
@@ -1284,6 +1314,127 @@ Are you sure you want to move this file?</source>
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>ER</name>
+    <message>
+        <source>An error occurred during processing.</source>
+        <translation>처리 중 오류가 발생했습니다.</translation>
+    </message>
+    <message>
+        <source>An exception occurred during processing.</source>
+        <translation>처리 중 예외가 발생했습니다.</translation>
+    </message>
+    <message>
+        <source>Archive is damaged or broken.</source>
+        <translation>아카이브가 손상되었습니다.</translation>
+    </message>
+    <message>
+        <source>File too big.</source>
+        <translation>파일이 너무 큽니다.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create archive file.</source>
+        <translation>아카이브 파일을 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>암호가 틀렸습니다.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file - access denied.</source>
+        <translation>파일을 만들 수 없습니다 - 액세스가 거부되었습니다.</translation>
+    </message>
+    <message>
+        <source>Not enough free space on target disk.</source>
+        <translation>대상 디스크의 여유 공간이 부족합니다.</translation>
+    </message>
+    <message>
+        <source>Archive version isn&apos;t supported by this version of Zq.
+ Try to update Zq.</source>
+        <translation>이 버전의 Zq는 이 아카이브 버전을 지원하지 않습니다.
+ Zq를 업데이트하세요.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read file</source>
+        <translation>파일을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write file</source>
+        <translation>파일을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Missing archive parts.</source>
+        <translation>아카이브의 일부가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t pack archive to itself.</source>
+        <translation>아카이브를 자기 자신 안에 압축할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>This version does not support archiving of links.</source>
+        <translation>이 버전은 링크 보관을 지원하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The file is empty. It might have been downloaded incorrectly.</source>
+        <translation>파일이 비어 있습니다. 잘못 다운로드되었을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The file looks like an HTML document instead of being an archive. It might have been downloaded incorrectly.</source>
+        <translation>파일이 아카이브가 아니라 HTML 문서로 보입니다. 잘못 다운로드되었을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target directory.</source>
+        <translation>대상 폴더를 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target file.</source>
+        <translation>대상 파일을 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move target file.</source>
+        <translation>대상 파일을 이동할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Broken alias target.</source>
+        <translation>링크 대상이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete target.</source>
+        <translation>대상을 삭제할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create empty archive.</source>
+        <translation>빈 아카이브는 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t extract encrypted RAR archive: RAR decryption isn&apos;t supported.</source>
+        <translation>암호화된 RAR 아카이브를 풀 수 없습니다: RAR 암호 해독은 지원되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>This archive consists of several parts, each in separate file.</source>
+        <translation>이 아카이브는 각각 별도의 파일로 된 여러 부분으로 구성되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot find some parts of the archive.</source>
+        <translation>아카이브의 일부 부분을 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Try to find missing files and extract again.</source>
+        <translation>없는 파일을 찾은 다음 다시 압축을 푸세요.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>오류!</translation>
+    </message>
+    <message>
+        <source>Cannot extract files from archive.</source>
+        <translation>아카이브에서 파일을 풀 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The archive cannot be opened.</source>
+        <translation>아카이브를 열 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1922,36 @@ Are you sure you want to move this file?</source>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>SourceChangedReason</name>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>읽는 동안 변경되었습니다</translation>
+    </message>
+</context>
+<context>
+    <name>SpecialFileKind</name>
+    <message>
+        <source>a named pipe, not a regular file</source>
+        <translation>이름 있는 파이프이며 일반 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>소켓이며 일반 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>a character device, not a regular file</source>
+        <translation>문자 장치이며 일반 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>a block device, not a regular file</source>
+        <translation>블록 장치이며 일반 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>일반 파일이 아닙니다</translation>
     </message>
 </context>
 <context>

@@ -70,10 +70,6 @@
         <translation>архива</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Лозинката е точна</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Погрешна лозинка, дозволени се само латинични знаци</translation>
     </message>
@@ -147,6 +143,10 @@ between 64kb and 10^20 - 1 bytes.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Оваа верзија на Zq не поддржува Уникод-лозинки за ZIP.</translation>
     </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Знаците на лозинката се прифатливи</translation>
+    </message>
 </context>
 <context>
     <name>CArchiveContentWidget</name>
@@ -161,6 +161,21 @@ between 64kb and 10^20 - 1 bytes.</source>
     <message>
         <source>Protected</source>
         <translation>Заштитено</translation>
+    </message>
+</context>
+<context>
+    <name>CArchiveRebuild</name>
+    <message>
+        <source>1 entry could not be read, the archive was left as it was</source>
+        <translation>1 ставка не можеше да се прочита, архивата остана непроменета</translation>
+    </message>
+    <message>
+        <source>%1 entries could not be read, the archive was left as it was</source>
+        <translation>Ставки што не можеа да се прочитаат: %1, архивата остана непроменета</translation>
+    </message>
+    <message>
+        <source>the archive was left as it was</source>
+        <translation>архивата остана непроменета</translation>
     </message>
 </context>
 <context>
@@ -412,6 +427,17 @@ Are you sure you want to replace the selected items?</source>
         <source>Total size:</source>
         <comment>IDS_DD_TOTAL_SIZE</comment>
         <translation>Вкупна големина:</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopOpener</name>
+    <message>
+        <source>xdg-open crashed</source>
+        <translation>xdg-open падна</translation>
+    </message>
+    <message>
+        <source>xdg-open exited with code %1</source>
+        <translation>xdg-open заврши со код %1</translation>
     </message>
 </context>
 <context>
@@ -984,16 +1010,16 @@ Are you sure you want to move this file?</source>
         <translation>Откажи</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Лозинката е точна</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Погрешна лозинка, дозволени се само латинични знаци</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Лозинката не може да биде празна</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Знаците на лозинката се прифатливи</translation>
     </message>
 </context>
 <context>
@@ -1266,6 +1292,10 @@ Are you sure you want to move this file?</source>
         <source>Drive</source>
         <translation>Уред</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Компјутер</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>
@@ -1292,6 +1322,127 @@ Are you sure you want to move this file?</source>
     <message>
         <source>Cancel</source>
         <translation>Откажи</translation>
+    </message>
+</context>
+<context>
+    <name>ER</name>
+    <message>
+        <source>An error occurred during processing.</source>
+        <translation>Настана грешка при обработката.</translation>
+    </message>
+    <message>
+        <source>An exception occurred during processing.</source>
+        <translation>Настана исклучок при обработката.</translation>
+    </message>
+    <message>
+        <source>Archive is damaged or broken.</source>
+        <translation>Архивата е оштетена.</translation>
+    </message>
+    <message>
+        <source>File too big.</source>
+        <translation>Датотеката е преголема.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create archive file.</source>
+        <translation>Не може да се создаде датотеката на архивата.</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Погрешна лозинка.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file - access denied.</source>
+        <translation>Не може да се создаде датотеката - пристапот е одбиен.</translation>
+    </message>
+    <message>
+        <source>Not enough free space on target disk.</source>
+        <translation>Нема доволно слободен простор на целниот диск.</translation>
+    </message>
+    <message>
+        <source>Archive version isn&apos;t supported by this version of Zq.
+ Try to update Zq.</source>
+        <translation>Оваа верзија на архивата не е поддржана од оваа верзија на Zq.
+ Ажурирајте го Zq.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read file</source>
+        <translation>Не може да се прочита датотеката</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write file</source>
+        <translation>Не може да се запише датотеката</translation>
+    </message>
+    <message>
+        <source>Missing archive parts.</source>
+        <translation>Недостасуваат делови од архивата.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t pack archive to itself.</source>
+        <translation>Архивата не може да се спакува во самата себе.</translation>
+    </message>
+    <message>
+        <source>This version does not support archiving of links.</source>
+        <translation>Оваа верзија не поддржува архивирање врски.</translation>
+    </message>
+    <message>
+        <source>The file is empty. It might have been downloaded incorrectly.</source>
+        <translation>Датотеката е празна. Можеби не е правилно преземена.</translation>
+    </message>
+    <message>
+        <source>The file looks like an HTML document instead of being an archive. It might have been downloaded incorrectly.</source>
+        <translation>Датотеката изгледа како HTML документ, а не како архива. Можеби не е правилно преземена.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target directory.</source>
+        <translation>Не може да се создаде целната папка.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target file.</source>
+        <translation>Не може да се создаде целната датотека.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move target file.</source>
+        <translation>Не може да се премести целната датотека.</translation>
+    </message>
+    <message>
+        <source>Broken alias target.</source>
+        <translation>Целта на врската недостасува.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete target.</source>
+        <translation>Не може да се избрише целта.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create empty archive.</source>
+        <translation>Не може да се создаде празна архива.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t extract encrypted RAR archive: RAR decryption isn&apos;t supported.</source>
+        <translation>Не може да се распакува шифрирана RAR архива: дешифрирањето на RAR не е поддржано.</translation>
+    </message>
+    <message>
+        <source>This archive consists of several parts, each in separate file.</source>
+        <translation>Оваа архива се состои од неколку делови, секој во посебна датотека.</translation>
+    </message>
+    <message>
+        <source>Cannot find some parts of the archive.</source>
+        <translation>Некои делови од архивата не се пронајдени.</translation>
+    </message>
+    <message>
+        <source>Try to find missing files and extract again.</source>
+        <translation>Пронајдете ги датотеките што недостасуваат и распакувајте повторно.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Грешка!</translation>
+    </message>
+    <message>
+        <source>Cannot extract files from archive.</source>
+        <translation>Не можат да се распакуваат датотеки од архивата.</translation>
+    </message>
+    <message>
+        <source>The archive cannot be opened.</source>
+        <translation>Архивата не може да се отвори.</translation>
     </message>
 </context>
 <context>
@@ -1779,6 +1930,36 @@ Are you sure you want to move this file?</source>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>SourceChangedReason</name>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>таа се промени додека се читаше</translation>
+    </message>
+</context>
+<context>
+    <name>SpecialFileKind</name>
+    <message>
+        <source>a named pipe, not a regular file</source>
+        <translation>именувана цевка, а не обична датотека</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>сокет, а не обична датотека</translation>
+    </message>
+    <message>
+        <source>a character device, not a regular file</source>
+        <translation>знаковен уред, а не обична датотека</translation>
+    </message>
+    <message>
+        <source>a block device, not a regular file</source>
+        <translation>блоковски уред, а не обична датотека</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не е обична датотека</translation>
     </message>
 </context>
 <context>

@@ -70,10 +70,6 @@
         <translation>arkib</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Kata laluan betul</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Kata laluan salah, hanya aksara Latin diterima</translation>
     </message>
@@ -147,6 +143,10 @@ antara 64kb dan 10^20 - 1 bait.</translation>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Versi Zq ini tidak menyokong kata laluan Unicode untuk ZIP.</translation>
     </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Aksara kata laluan diterima</translation>
+    </message>
 </context>
 <context>
     <name>CArchiveContentWidget</name>
@@ -161,6 +161,21 @@ antara 64kb dan 10^20 - 1 bait.</translation>
     <message>
         <source>Protected</source>
         <translation>Dilindungi</translation>
+    </message>
+</context>
+<context>
+    <name>CArchiveRebuild</name>
+    <message>
+        <source>1 entry could not be read, the archive was left as it was</source>
+        <translation>1 entri tidak dapat dibaca, arkib dibiarkan seperti asal</translation>
+    </message>
+    <message>
+        <source>%1 entries could not be read, the archive was left as it was</source>
+        <translation>%1 entri tidak dapat dibaca, arkib dibiarkan seperti asal</translation>
+    </message>
+    <message>
+        <source>the archive was left as it was</source>
+        <translation>arkib dibiarkan seperti asal</translation>
     </message>
 </context>
 <context>
@@ -412,6 +427,17 @@ Adakah anda pasti mahu menggantikan item yang dipilih?</translation>
         <source>Total size:</source>
         <comment>IDS_DD_TOTAL_SIZE</comment>
         <translation>Jumlah saiz:</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopOpener</name>
+    <message>
+        <source>xdg-open crashed</source>
+        <translation>xdg-open ranap</translation>
+    </message>
+    <message>
+        <source>xdg-open exited with code %1</source>
+        <translation>xdg-open keluar dengan kod %1</translation>
     </message>
 </context>
 <context>
@@ -976,16 +1002,16 @@ Adakah anda pasti mahu memindahkan fail ini?</translation>
         <translation>Batal</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Kata laluan betul</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Kata laluan salah, hanya aksara Latin diterima</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Kata laluan tidak boleh kosong</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Aksara kata laluan diterima</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1284,10 @@ Adakah anda pasti mahu memindahkan fail ini?</translation>
         <source>Drive</source>
         <translation>Pemacu</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Komputer</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>
@@ -1284,6 +1314,127 @@ Adakah anda pasti mahu memindahkan fail ini?</translation>
     <message>
         <source>Cancel</source>
         <translation>Batal</translation>
+    </message>
+</context>
+<context>
+    <name>ER</name>
+    <message>
+        <source>An error occurred during processing.</source>
+        <translation>Ralat berlaku semasa pemprosesan.</translation>
+    </message>
+    <message>
+        <source>An exception occurred during processing.</source>
+        <translation>Pengecualian berlaku semasa pemprosesan.</translation>
+    </message>
+    <message>
+        <source>Archive is damaged or broken.</source>
+        <translation>Arkib rosak.</translation>
+    </message>
+    <message>
+        <source>File too big.</source>
+        <translation>Fail terlalu besar.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create archive file.</source>
+        <translation>Tidak dapat mencipta fail arkib.</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Kata laluan salah.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file - access denied.</source>
+        <translation>Tidak dapat mencipta fail - akses dinafikan.</translation>
+    </message>
+    <message>
+        <source>Not enough free space on target disk.</source>
+        <translation>Ruang kosong pada cakera sasaran tidak mencukupi.</translation>
+    </message>
+    <message>
+        <source>Archive version isn&apos;t supported by this version of Zq.
+ Try to update Zq.</source>
+        <translation>Versi arkib ini tidak disokong oleh versi Zq ini.
+ Kemas kini Zq.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read file</source>
+        <translation>Tidak dapat membaca fail</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write file</source>
+        <translation>Tidak dapat menulis fail</translation>
+    </message>
+    <message>
+        <source>Missing archive parts.</source>
+        <translation>Bahagian arkib hilang.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t pack archive to itself.</source>
+        <translation>Tidak dapat memampatkan arkib ke dalam dirinya sendiri.</translation>
+    </message>
+    <message>
+        <source>This version does not support archiving of links.</source>
+        <translation>Versi ini tidak menyokong pengarkiban pautan.</translation>
+    </message>
+    <message>
+        <source>The file is empty. It might have been downloaded incorrectly.</source>
+        <translation>Fail kosong. Mungkin ia tidak dimuat turun dengan betul.</translation>
+    </message>
+    <message>
+        <source>The file looks like an HTML document instead of being an archive. It might have been downloaded incorrectly.</source>
+        <translation>Fail kelihatan seperti dokumen HTML, bukan arkib. Mungkin ia tidak dimuat turun dengan betul.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target directory.</source>
+        <translation>Tidak dapat mencipta folder sasaran.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target file.</source>
+        <translation>Tidak dapat mencipta fail sasaran.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move target file.</source>
+        <translation>Tidak dapat memindahkan fail sasaran.</translation>
+    </message>
+    <message>
+        <source>Broken alias target.</source>
+        <translation>Sasaran pautan tiada.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete target.</source>
+        <translation>Tidak dapat memadam sasaran.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create empty archive.</source>
+        <translation>Tidak dapat mencipta arkib kosong.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t extract encrypted RAR archive: RAR decryption isn&apos;t supported.</source>
+        <translation>Tidak dapat mengekstrak arkib RAR yang disulitkan: nyahsulit RAR tidak disokong.</translation>
+    </message>
+    <message>
+        <source>This archive consists of several parts, each in separate file.</source>
+        <translation>Arkib ini terdiri daripada beberapa bahagian, setiap satu dalam fail berasingan.</translation>
+    </message>
+    <message>
+        <source>Cannot find some parts of the archive.</source>
+        <translation>Sesetengah bahagian arkib tidak ditemui.</translation>
+    </message>
+    <message>
+        <source>Try to find missing files and extract again.</source>
+        <translation>Cari fail yang hilang dan ekstrak semula.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Ralat!</translation>
+    </message>
+    <message>
+        <source>Cannot extract files from archive.</source>
+        <translation>Tidak dapat mengekstrak fail daripada arkib.</translation>
+    </message>
+    <message>
+        <source>The archive cannot be opened.</source>
+        <translation>Arkib tidak dapat dibuka.</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1922,36 @@ Adakah anda pasti mahu memindahkan fail ini?</translation>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>SourceChangedReason</name>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>ia berubah semasa dibaca</translation>
+    </message>
+</context>
+<context>
+    <name>SpecialFileKind</name>
+    <message>
+        <source>a named pipe, not a regular file</source>
+        <translation>paip bernama, bukan fail biasa</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>soket, bukan fail biasa</translation>
+    </message>
+    <message>
+        <source>a character device, not a regular file</source>
+        <translation>peranti aksara, bukan fail biasa</translation>
+    </message>
+    <message>
+        <source>a block device, not a regular file</source>
+        <translation>peranti blok, bukan fail biasa</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>bukan fail biasa</translation>
     </message>
 </context>
 <context>

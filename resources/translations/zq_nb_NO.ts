@@ -70,10 +70,6 @@
         <translation>arkiv</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Passordet er riktig</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Feil passord, bare latinske tegn er tillatt</translation>
     </message>
@@ -147,6 +143,10 @@ mellom 64kb og 10^20 - 1 byte.</translation>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Denne versjonen av Zq støtter ikke Unicode-passord for ZIP.</translation>
     </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Passordets tegn godtas</translation>
+    </message>
 </context>
 <context>
     <name>CArchiveContentWidget</name>
@@ -161,6 +161,21 @@ mellom 64kb og 10^20 - 1 byte.</translation>
     <message>
         <source>Protected</source>
         <translation>Beskyttet</translation>
+    </message>
+</context>
+<context>
+    <name>CArchiveRebuild</name>
+    <message>
+        <source>1 entry could not be read, the archive was left as it was</source>
+        <translation>1 element kunne ikke leses, arkivet ble latt være som det var</translation>
+    </message>
+    <message>
+        <source>%1 entries could not be read, the archive was left as it was</source>
+        <translation>%1 elementer kunne ikke leses, arkivet ble latt være som det var</translation>
+    </message>
+    <message>
+        <source>the archive was left as it was</source>
+        <translation>arkivet ble latt være som det var</translation>
     </message>
 </context>
 <context>
@@ -412,6 +427,17 @@ Er du sikker på at du vil erstatte de valgte elementene?</translation>
         <source>Total size:</source>
         <comment>IDS_DD_TOTAL_SIZE</comment>
         <translation>Total størrelse:</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopOpener</name>
+    <message>
+        <source>xdg-open crashed</source>
+        <translation>xdg-open krasjet</translation>
+    </message>
+    <message>
+        <source>xdg-open exited with code %1</source>
+        <translation>xdg-open avsluttet med kode %1</translation>
     </message>
 </context>
 <context>
@@ -980,16 +1006,16 @@ Er du sikker på at du vil flytte denne filen?</translation>
         <translation>Avbryt</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Passordet er riktig</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Feil passord, bare latinske tegn er tillatt</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Passordet kan ikke være tomt</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Passordets tegn godtas</translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1288,10 @@ Er du sikker på at du vil flytte denne filen?</translation>
         <source>Drive</source>
         <translation>Stasjon</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Datamaskin</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>
@@ -1288,6 +1318,127 @@ Er du sikker på at du vil flytte denne filen?</translation>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>ER</name>
+    <message>
+        <source>An error occurred during processing.</source>
+        <translation>Det oppstod en feil under behandlingen.</translation>
+    </message>
+    <message>
+        <source>An exception occurred during processing.</source>
+        <translation>Det oppstod et unntak under behandlingen.</translation>
+    </message>
+    <message>
+        <source>Archive is damaged or broken.</source>
+        <translation>Arkivet er skadet.</translation>
+    </message>
+    <message>
+        <source>File too big.</source>
+        <translation>Filen er for stor.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create archive file.</source>
+        <translation>Kan ikke opprette arkivfilen.</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Feil passord.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file - access denied.</source>
+        <translation>Kan ikke opprette filen - tilgang nektet.</translation>
+    </message>
+    <message>
+        <source>Not enough free space on target disk.</source>
+        <translation>Ikke nok ledig plass på måldisken.</translation>
+    </message>
+    <message>
+        <source>Archive version isn&apos;t supported by this version of Zq.
+ Try to update Zq.</source>
+        <translation>Denne arkivversjonen støttes ikke av denne versjonen av Zq.
+ Oppdater Zq.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read file</source>
+        <translation>Kan ikke lese filen</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write file</source>
+        <translation>Kan ikke skrive filen</translation>
+    </message>
+    <message>
+        <source>Missing archive parts.</source>
+        <translation>Deler av arkivet mangler.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t pack archive to itself.</source>
+        <translation>Kan ikke pakke et arkiv inn i seg selv.</translation>
+    </message>
+    <message>
+        <source>This version does not support archiving of links.</source>
+        <translation>Denne versjonen kan ikke arkivere lenker.</translation>
+    </message>
+    <message>
+        <source>The file is empty. It might have been downloaded incorrectly.</source>
+        <translation>Filen er tom. Den ble kanskje ikke lastet ned riktig.</translation>
+    </message>
+    <message>
+        <source>The file looks like an HTML document instead of being an archive. It might have been downloaded incorrectly.</source>
+        <translation>Filen ser ut som et HTML-dokument og ikke et arkiv. Den ble kanskje ikke lastet ned riktig.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target directory.</source>
+        <translation>Kan ikke opprette målmappen.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target file.</source>
+        <translation>Kan ikke opprette målfilen.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move target file.</source>
+        <translation>Kan ikke flytte målfilen.</translation>
+    </message>
+    <message>
+        <source>Broken alias target.</source>
+        <translation>Lenkens mål mangler.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete target.</source>
+        <translation>Kan ikke slette målet.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create empty archive.</source>
+        <translation>Kan ikke opprette et tomt arkiv.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t extract encrypted RAR archive: RAR decryption isn&apos;t supported.</source>
+        <translation>Kan ikke pakke ut kryptert RAR-arkiv: RAR-dekryptering støttes ikke.</translation>
+    </message>
+    <message>
+        <source>This archive consists of several parts, each in separate file.</source>
+        <translation>Dette arkivet består av flere deler, hver i sin egen fil.</translation>
+    </message>
+    <message>
+        <source>Cannot find some parts of the archive.</source>
+        <translation>Noen deler av arkivet ble ikke funnet.</translation>
+    </message>
+    <message>
+        <source>Try to find missing files and extract again.</source>
+        <translation>Finn de manglende filene og pakk ut på nytt.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Feil!</translation>
+    </message>
+    <message>
+        <source>Cannot extract files from archive.</source>
+        <translation>Kan ikke pakke ut filer fra arkivet.</translation>
+    </message>
+    <message>
+        <source>The archive cannot be opened.</source>
+        <translation>Arkivet kan ikke åpnes.</translation>
     </message>
 </context>
 <context>
@@ -1775,6 +1926,36 @@ Er du sikker på at du vil flytte denne filen?</translation>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>SourceChangedReason</name>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>den ble endret mens den ble lest</translation>
+    </message>
+</context>
+<context>
+    <name>SpecialFileKind</name>
+    <message>
+        <source>a named pipe, not a regular file</source>
+        <translation>en navngitt pipe, ikke en vanlig fil</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>en socket, ikke en vanlig fil</translation>
+    </message>
+    <message>
+        <source>a character device, not a regular file</source>
+        <translation>en tegnenhet, ikke en vanlig fil</translation>
+    </message>
+    <message>
+        <source>a block device, not a regular file</source>
+        <translation>en blokkenhet, ikke en vanlig fil</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ikke en vanlig fil</translation>
     </message>
 </context>
 <context>

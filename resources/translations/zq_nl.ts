@@ -70,10 +70,6 @@
         <translation>archief</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Het wachtwoord is juist</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Onjuist wachtwoord, alleen Latijnse tekens zijn toegestaan</translation>
     </message>
@@ -147,6 +143,10 @@ tussen 64kb en 10^20 - 1 bytes.</translation>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Deze versie van Zq ondersteunt geen Unicode-wachtwoorden voor ZIP.</translation>
     </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>De tekens van het wachtwoord zijn toegestaan</translation>
+    </message>
 </context>
 <context>
     <name>CArchiveContentWidget</name>
@@ -161,6 +161,21 @@ tussen 64kb en 10^20 - 1 bytes.</translation>
     <message>
         <source>Protected</source>
         <translation>Beveiligd</translation>
+    </message>
+</context>
+<context>
+    <name>CArchiveRebuild</name>
+    <message>
+        <source>1 entry could not be read, the archive was left as it was</source>
+        <translation>1 item kon niet worden gelezen, het archief is ongewijzigd gebleven</translation>
+    </message>
+    <message>
+        <source>%1 entries could not be read, the archive was left as it was</source>
+        <translation>%1 items konden niet worden gelezen, het archief is ongewijzigd gebleven</translation>
+    </message>
+    <message>
+        <source>the archive was left as it was</source>
+        <translation>het archief is ongewijzigd gebleven</translation>
     </message>
 </context>
 <context>
@@ -412,6 +427,17 @@ Weet u zeker dat u de geselecteerde items wilt vervangen?</translation>
         <source>Total size:</source>
         <comment>IDS_DD_TOTAL_SIZE</comment>
         <translation>Totale grootte:</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopOpener</name>
+    <message>
+        <source>xdg-open crashed</source>
+        <translation>xdg-open is vastgelopen</translation>
+    </message>
+    <message>
+        <source>xdg-open exited with code %1</source>
+        <translation>xdg-open is beëindigd met code %1</translation>
     </message>
 </context>
 <context>
@@ -980,16 +1006,16 @@ Weet u zeker dat u dit bestand wilt verplaatsen?</translation>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Het wachtwoord is juist</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Onjuist wachtwoord, alleen Latijnse tekens zijn toegestaan</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Het wachtwoord mag niet leeg zijn</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>De tekens van het wachtwoord zijn toegestaan</translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1288,10 @@ Weet u zeker dat u dit bestand wilt verplaatsen?</translation>
         <source>Drive</source>
         <translation>Station</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>
@@ -1288,6 +1318,127 @@ Weet u zeker dat u dit bestand wilt verplaatsen?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>ER</name>
+    <message>
+        <source>An error occurred during processing.</source>
+        <translation>Er is een fout opgetreden tijdens de verwerking.</translation>
+    </message>
+    <message>
+        <source>An exception occurred during processing.</source>
+        <translation>Er is een uitzondering opgetreden tijdens de verwerking.</translation>
+    </message>
+    <message>
+        <source>Archive is damaged or broken.</source>
+        <translation>Het archief is beschadigd.</translation>
+    </message>
+    <message>
+        <source>File too big.</source>
+        <translation>Bestand te groot.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create archive file.</source>
+        <translation>Kan het archiefbestand niet aanmaken.</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Onjuist wachtwoord.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file - access denied.</source>
+        <translation>Kan het bestand niet aanmaken - toegang geweigerd.</translation>
+    </message>
+    <message>
+        <source>Not enough free space on target disk.</source>
+        <translation>Onvoldoende vrije ruimte op de doelschijf.</translation>
+    </message>
+    <message>
+        <source>Archive version isn&apos;t supported by this version of Zq.
+ Try to update Zq.</source>
+        <translation>Deze archiefversie wordt niet ondersteund door deze versie van Zq.
+ Werk Zq bij.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read file</source>
+        <translation>Kan het bestand niet lezen</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write file</source>
+        <translation>Kan het bestand niet schrijven</translation>
+    </message>
+    <message>
+        <source>Missing archive parts.</source>
+        <translation>Er ontbreken delen van het archief.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t pack archive to itself.</source>
+        <translation>Kan een archief niet in zichzelf inpakken.</translation>
+    </message>
+    <message>
+        <source>This version does not support archiving of links.</source>
+        <translation>Deze versie kan geen koppelingen archiveren.</translation>
+    </message>
+    <message>
+        <source>The file is empty. It might have been downloaded incorrectly.</source>
+        <translation>Het bestand is leeg. Mogelijk is het niet goed gedownload.</translation>
+    </message>
+    <message>
+        <source>The file looks like an HTML document instead of being an archive. It might have been downloaded incorrectly.</source>
+        <translation>Het bestand lijkt een HTML-document in plaats van een archief. Mogelijk is het niet goed gedownload.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target directory.</source>
+        <translation>Kan de doelmap niet aanmaken.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target file.</source>
+        <translation>Kan het doelbestand niet aanmaken.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move target file.</source>
+        <translation>Kan het doelbestand niet verplaatsen.</translation>
+    </message>
+    <message>
+        <source>Broken alias target.</source>
+        <translation>Het doel van de koppeling ontbreekt.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete target.</source>
+        <translation>Kan het doel niet verwijderen.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create empty archive.</source>
+        <translation>Kan geen leeg archief aanmaken.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t extract encrypted RAR archive: RAR decryption isn&apos;t supported.</source>
+        <translation>Kan een versleuteld RAR-archief niet uitpakken: RAR-ontsleuteling wordt niet ondersteund.</translation>
+    </message>
+    <message>
+        <source>This archive consists of several parts, each in separate file.</source>
+        <translation>Dit archief bestaat uit meerdere delen, elk in een apart bestand.</translation>
+    </message>
+    <message>
+        <source>Cannot find some parts of the archive.</source>
+        <translation>Sommige delen van het archief zijn niet gevonden.</translation>
+    </message>
+    <message>
+        <source>Try to find missing files and extract again.</source>
+        <translation>Zoek de ontbrekende bestanden en pak opnieuw uit.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fout!</translation>
+    </message>
+    <message>
+        <source>Cannot extract files from archive.</source>
+        <translation>Kan geen bestanden uit het archief uitpakken.</translation>
+    </message>
+    <message>
+        <source>The archive cannot be opened.</source>
+        <translation>Kan het archief niet openen.</translation>
     </message>
 </context>
 <context>
@@ -1775,6 +1926,36 @@ Weet u zeker dat u dit bestand wilt verplaatsen?</translation>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>SourceChangedReason</name>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>het is gewijzigd terwijl het werd gelezen</translation>
+    </message>
+</context>
+<context>
+    <name>SpecialFileKind</name>
+    <message>
+        <source>a named pipe, not a regular file</source>
+        <translation>een benoemde pipe, geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>een socket, geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>a character device, not a regular file</source>
+        <translation>een tekenapparaat, geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>a block device, not a regular file</source>
+        <translation>een blokapparaat, geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>geen gewoon bestand</translation>
     </message>
 </context>
 <context>

@@ -70,10 +70,6 @@
         <translation>archiwum</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Hasło jest poprawne</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Nieprawidłowe hasło, dozwolone są tylko znaki łacińskie</translation>
     </message>
@@ -147,6 +143,10 @@ z zakresu od 64kb do 10^20 - 1 bajtów.</translation>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Ta wersja Zq nie obsługuje haseł Unicode dla ZIP.</translation>
     </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Znaki hasła są dozwolone</translation>
+    </message>
 </context>
 <context>
     <name>CArchiveContentWidget</name>
@@ -161,6 +161,21 @@ z zakresu od 64kb do 10^20 - 1 bajtów.</translation>
     <message>
         <source>Protected</source>
         <translation>Chronione</translation>
+    </message>
+</context>
+<context>
+    <name>CArchiveRebuild</name>
+    <message>
+        <source>1 entry could not be read, the archive was left as it was</source>
+        <translation>Nie udało się odczytać 1 elementu, archiwum pozostało bez zmian</translation>
+    </message>
+    <message>
+        <source>%1 entries could not be read, the archive was left as it was</source>
+        <translation>Liczba elementów, których nie udało się odczytać: %1, archiwum pozostało bez zmian</translation>
+    </message>
+    <message>
+        <source>the archive was left as it was</source>
+        <translation>archiwum pozostało bez zmian</translation>
     </message>
 </context>
 <context>
@@ -412,6 +427,17 @@ Czy na pewno chcesz zastąpić zaznaczone elementy?</translation>
         <source>Total size:</source>
         <comment>IDS_DD_TOTAL_SIZE</comment>
         <translation>Rozmiar całkowity:</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopOpener</name>
+    <message>
+        <source>xdg-open crashed</source>
+        <translation>xdg-open uległ awarii</translation>
+    </message>
+    <message>
+        <source>xdg-open exited with code %1</source>
+        <translation>xdg-open zakończył działanie z kodem %1</translation>
     </message>
 </context>
 <context>
@@ -984,16 +1010,16 @@ Czy na pewno chcesz przenieść ten plik?</translation>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Hasło jest poprawne</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Nieprawidłowe hasło, dozwolone są tylko znaki łacińskie</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Hasło nie może być puste</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Znaki hasła są dozwolone</translation>
     </message>
 </context>
 <context>
@@ -1266,6 +1292,10 @@ Czy na pewno chcesz przenieść ten plik?</translation>
         <source>Drive</source>
         <translation>Dysk</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Komputer</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>
@@ -1292,6 +1322,127 @@ Czy na pewno chcesz przenieść ten plik?</translation>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>ER</name>
+    <message>
+        <source>An error occurred during processing.</source>
+        <translation>Podczas przetwarzania wystąpił błąd.</translation>
+    </message>
+    <message>
+        <source>An exception occurred during processing.</source>
+        <translation>Podczas przetwarzania wystąpił wyjątek.</translation>
+    </message>
+    <message>
+        <source>Archive is damaged or broken.</source>
+        <translation>Archiwum jest uszkodzone.</translation>
+    </message>
+    <message>
+        <source>File too big.</source>
+        <translation>Plik jest za duży.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create archive file.</source>
+        <translation>Nie można utworzyć pliku archiwum.</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Nieprawidłowe hasło.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file - access denied.</source>
+        <translation>Nie można utworzyć pliku - odmowa dostępu.</translation>
+    </message>
+    <message>
+        <source>Not enough free space on target disk.</source>
+        <translation>Za mało wolnego miejsca na dysku docelowym.</translation>
+    </message>
+    <message>
+        <source>Archive version isn&apos;t supported by this version of Zq.
+ Try to update Zq.</source>
+        <translation>Ta wersja archiwum nie jest obsługiwana przez tę wersję Zq.
+ Zaktualizuj Zq.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read file</source>
+        <translation>Nie można odczytać pliku</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write file</source>
+        <translation>Nie można zapisać pliku</translation>
+    </message>
+    <message>
+        <source>Missing archive parts.</source>
+        <translation>Brakuje części archiwum.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t pack archive to itself.</source>
+        <translation>Nie można spakować archiwum do niego samego.</translation>
+    </message>
+    <message>
+        <source>This version does not support archiving of links.</source>
+        <translation>Ta wersja nie obsługuje archiwizowania dowiązań.</translation>
+    </message>
+    <message>
+        <source>The file is empty. It might have been downloaded incorrectly.</source>
+        <translation>Plik jest pusty. Mógł zostać nieprawidłowo pobrany.</translation>
+    </message>
+    <message>
+        <source>The file looks like an HTML document instead of being an archive. It might have been downloaded incorrectly.</source>
+        <translation>Plik wygląda na dokument HTML, a nie na archiwum. Mógł zostać nieprawidłowo pobrany.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target directory.</source>
+        <translation>Nie można utworzyć folderu docelowego.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target file.</source>
+        <translation>Nie można utworzyć pliku docelowego.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move target file.</source>
+        <translation>Nie można przenieść pliku docelowego.</translation>
+    </message>
+    <message>
+        <source>Broken alias target.</source>
+        <translation>Brak celu dowiązania.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete target.</source>
+        <translation>Nie można usunąć celu.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create empty archive.</source>
+        <translation>Nie można utworzyć pustego archiwum.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t extract encrypted RAR archive: RAR decryption isn&apos;t supported.</source>
+        <translation>Nie można wypakować zaszyfrowanego archiwum RAR: odszyfrowywanie RAR nie jest obsługiwane.</translation>
+    </message>
+    <message>
+        <source>This archive consists of several parts, each in separate file.</source>
+        <translation>To archiwum składa się z kilku części, każda w osobnym pliku.</translation>
+    </message>
+    <message>
+        <source>Cannot find some parts of the archive.</source>
+        <translation>Nie można znaleźć niektórych części archiwum.</translation>
+    </message>
+    <message>
+        <source>Try to find missing files and extract again.</source>
+        <translation>Odszukaj brakujące pliki i wypakuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Błąd!</translation>
+    </message>
+    <message>
+        <source>Cannot extract files from archive.</source>
+        <translation>Nie można wypakować plików z archiwum.</translation>
+    </message>
+    <message>
+        <source>The archive cannot be opened.</source>
+        <translation>Nie można otworzyć archiwum.</translation>
     </message>
 </context>
 <context>
@@ -1779,6 +1930,36 @@ Czy na pewno chcesz przenieść ten plik?</translation>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>SourceChangedReason</name>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>zmienił się podczas odczytu</translation>
+    </message>
+</context>
+<context>
+    <name>SpecialFileKind</name>
+    <message>
+        <source>a named pipe, not a regular file</source>
+        <translation>potok nazwany, nie zwykły plik</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>gniazdo, nie zwykły plik</translation>
+    </message>
+    <message>
+        <source>a character device, not a regular file</source>
+        <translation>urządzenie znakowe, nie zwykły plik</translation>
+    </message>
+    <message>
+        <source>a block device, not a regular file</source>
+        <translation>urządzenie blokowe, nie zwykły plik</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>nie jest zwykłym plikiem</translation>
     </message>
 </context>
 <context>

@@ -70,10 +70,6 @@
         <translation>arquivo compactado</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>A senha está correta</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Senha incorreta, apenas caracteres latinos são aceitos</translation>
     </message>
@@ -147,6 +143,10 @@ entre 64kb e 10^20 - 1 bytes.</translation>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Esta versão do Zq não oferece suporte a senhas Unicode para ZIP.</translation>
     </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Os caracteres da senha são aceitos</translation>
+    </message>
 </context>
 <context>
     <name>CArchiveContentWidget</name>
@@ -161,6 +161,21 @@ entre 64kb e 10^20 - 1 bytes.</translation>
     <message>
         <source>Protected</source>
         <translation>Protegido</translation>
+    </message>
+</context>
+<context>
+    <name>CArchiveRebuild</name>
+    <message>
+        <source>1 entry could not be read, the archive was left as it was</source>
+        <translation>Não foi possível ler 1 item; o arquivo ficou como estava</translation>
+    </message>
+    <message>
+        <source>%1 entries could not be read, the archive was left as it was</source>
+        <translation>Não foi possível ler %1 itens; o arquivo ficou como estava</translation>
+    </message>
+    <message>
+        <source>the archive was left as it was</source>
+        <translation>o arquivo ficou como estava</translation>
     </message>
 </context>
 <context>
@@ -412,6 +427,17 @@ Tem certeza de que deseja substituir os itens selecionados?</translation>
         <source>Total size:</source>
         <comment>IDS_DD_TOTAL_SIZE</comment>
         <translation>Tamanho total:</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopOpener</name>
+    <message>
+        <source>xdg-open crashed</source>
+        <translation>o xdg-open travou</translation>
+    </message>
+    <message>
+        <source>xdg-open exited with code %1</source>
+        <translation>o xdg-open terminou com o código %1</translation>
     </message>
 </context>
 <context>
@@ -980,16 +1006,16 @@ Tem certeza de que deseja mover este arquivo?</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>A senha está correta</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Senha incorreta, apenas caracteres latinos são aceitos</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>A senha não pode ficar em branco</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Os caracteres da senha são aceitos</translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1288,10 @@ Tem certeza de que deseja mover este arquivo?</translation>
         <source>Drive</source>
         <translation>Unidade</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computador</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>
@@ -1288,6 +1318,127 @@ Tem certeza de que deseja mover este arquivo?</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ER</name>
+    <message>
+        <source>An error occurred during processing.</source>
+        <translation>Ocorreu um erro durante o processamento.</translation>
+    </message>
+    <message>
+        <source>An exception occurred during processing.</source>
+        <translation>Ocorreu uma exceção durante o processamento.</translation>
+    </message>
+    <message>
+        <source>Archive is damaged or broken.</source>
+        <translation>O arquivo está danificado.</translation>
+    </message>
+    <message>
+        <source>File too big.</source>
+        <translation>Arquivo grande demais.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create archive file.</source>
+        <translation>Não é possível criar o arquivo compactado.</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Senha incorreta.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file - access denied.</source>
+        <translation>Não é possível criar o arquivo - acesso negado.</translation>
+    </message>
+    <message>
+        <source>Not enough free space on target disk.</source>
+        <translation>Não há espaço livre suficiente no disco de destino.</translation>
+    </message>
+    <message>
+        <source>Archive version isn&apos;t supported by this version of Zq.
+ Try to update Zq.</source>
+        <translation>Esta versão do Zq não suporta a versão deste arquivo.
+ Atualize o Zq.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read file</source>
+        <translation>Não é possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write file</source>
+        <translation>Não é possível gravar o arquivo</translation>
+    </message>
+    <message>
+        <source>Missing archive parts.</source>
+        <translation>Faltam partes do arquivo.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t pack archive to itself.</source>
+        <translation>Não é possível compactar um arquivo nele mesmo.</translation>
+    </message>
+    <message>
+        <source>This version does not support archiving of links.</source>
+        <translation>Esta versão não suporta arquivar links.</translation>
+    </message>
+    <message>
+        <source>The file is empty. It might have been downloaded incorrectly.</source>
+        <translation>O arquivo está vazio. Talvez não tenha sido baixado corretamente.</translation>
+    </message>
+    <message>
+        <source>The file looks like an HTML document instead of being an archive. It might have been downloaded incorrectly.</source>
+        <translation>O arquivo parece um documento HTML e não um arquivo compactado. Talvez não tenha sido baixado corretamente.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target directory.</source>
+        <translation>Não é possível criar a pasta de destino.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target file.</source>
+        <translation>Não é possível criar o arquivo de destino.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move target file.</source>
+        <translation>Não é possível mover o arquivo de destino.</translation>
+    </message>
+    <message>
+        <source>Broken alias target.</source>
+        <translation>O destino do link não existe.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete target.</source>
+        <translation>Não é possível excluir o destino.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create empty archive.</source>
+        <translation>Não é possível criar um arquivo vazio.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t extract encrypted RAR archive: RAR decryption isn&apos;t supported.</source>
+        <translation>Não é possível extrair um arquivo RAR criptografado: a descriptografia de RAR não é suportada.</translation>
+    </message>
+    <message>
+        <source>This archive consists of several parts, each in separate file.</source>
+        <translation>Este arquivo é composto por várias partes, cada uma em um arquivo separado.</translation>
+    </message>
+    <message>
+        <source>Cannot find some parts of the archive.</source>
+        <translation>Não foi possível encontrar algumas partes do arquivo.</translation>
+    </message>
+    <message>
+        <source>Try to find missing files and extract again.</source>
+        <translation>Encontre os arquivos que faltam e extraia novamente.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erro!</translation>
+    </message>
+    <message>
+        <source>Cannot extract files from archive.</source>
+        <translation>Não é possível extrair arquivos do arquivo compactado.</translation>
+    </message>
+    <message>
+        <source>The archive cannot be opened.</source>
+        <translation>Não é possível abrir o arquivo compactado.</translation>
     </message>
 </context>
 <context>
@@ -1775,6 +1926,36 @@ Tem certeza de que deseja mover este arquivo?</translation>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>SourceChangedReason</name>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>ele foi alterado durante a leitura</translation>
+    </message>
+</context>
+<context>
+    <name>SpecialFileKind</name>
+    <message>
+        <source>a named pipe, not a regular file</source>
+        <translation>um pipe nomeado, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>um socket, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>a character device, not a regular file</source>
+        <translation>um dispositivo de caracteres, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>a block device, not a regular file</source>
+        <translation>um dispositivo de blocos, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
     </message>
 </context>
 <context>

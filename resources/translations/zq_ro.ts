@@ -70,10 +70,6 @@
         <translation>arhivă</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Parola este corectă</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Parolă incorectă, sunt acceptate doar caractere latine</translation>
     </message>
@@ -147,6 +143,10 @@ Notă: dimensiunea volumului trebuie să fie un număr întreg
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Această versiune de Zq nu acceptă parole Unicode pentru ZIP.</translation>
     </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Caracterele parolei sunt acceptate</translation>
+    </message>
 </context>
 <context>
     <name>CArchiveContentWidget</name>
@@ -161,6 +161,21 @@ Notă: dimensiunea volumului trebuie să fie un număr întreg
     <message>
         <source>Protected</source>
         <translation>Protejat</translation>
+    </message>
+</context>
+<context>
+    <name>CArchiveRebuild</name>
+    <message>
+        <source>1 entry could not be read, the archive was left as it was</source>
+        <translation>1 element nu a putut fi citit, arhiva a rămas neschimbată</translation>
+    </message>
+    <message>
+        <source>%1 entries could not be read, the archive was left as it was</source>
+        <translation>%1 elemente nu au putut fi citite, arhiva a rămas neschimbată</translation>
+    </message>
+    <message>
+        <source>the archive was left as it was</source>
+        <translation>arhiva a rămas neschimbată</translation>
     </message>
 </context>
 <context>
@@ -412,6 +427,17 @@ Sigur doriți să înlocuiți elementele selectate?</translation>
         <source>Total size:</source>
         <comment>IDS_DD_TOTAL_SIZE</comment>
         <translation>Dimensiune totală:</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopOpener</name>
+    <message>
+        <source>xdg-open crashed</source>
+        <translation>xdg-open s-a blocat</translation>
+    </message>
+    <message>
+        <source>xdg-open exited with code %1</source>
+        <translation>xdg-open s-a încheiat cu codul %1</translation>
     </message>
 </context>
 <context>
@@ -984,16 +1010,16 @@ Sigur doriți să mutați acest fișier?</translation>
         <translation>Anulează</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Parola este corectă</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Parolă incorectă, sunt acceptate doar caractere latine</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Parola nu poate fi goală</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Caracterele parolei sunt acceptate</translation>
     </message>
 </context>
 <context>
@@ -1266,6 +1292,10 @@ Sigur doriți să mutați acest fișier?</translation>
         <source>Drive</source>
         <translation>Unitate</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>
@@ -1292,6 +1322,127 @@ Sigur doriți să mutați acest fișier?</translation>
     <message>
         <source>Cancel</source>
         <translation>Anulează</translation>
+    </message>
+</context>
+<context>
+    <name>ER</name>
+    <message>
+        <source>An error occurred during processing.</source>
+        <translation>A apărut o eroare în timpul procesării.</translation>
+    </message>
+    <message>
+        <source>An exception occurred during processing.</source>
+        <translation>A apărut o excepție în timpul procesării.</translation>
+    </message>
+    <message>
+        <source>Archive is damaged or broken.</source>
+        <translation>Arhiva este deteriorată.</translation>
+    </message>
+    <message>
+        <source>File too big.</source>
+        <translation>Fișierul este prea mare.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create archive file.</source>
+        <translation>Fișierul arhivei nu poate fi creat.</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Parolă greșită.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file - access denied.</source>
+        <translation>Fișierul nu poate fi creat - acces refuzat.</translation>
+    </message>
+    <message>
+        <source>Not enough free space on target disk.</source>
+        <translation>Spațiu liber insuficient pe discul de destinație.</translation>
+    </message>
+    <message>
+        <source>Archive version isn&apos;t supported by this version of Zq.
+ Try to update Zq.</source>
+        <translation>Această versiune de arhivă nu este acceptată de această versiune Zq.
+ Actualizați Zq.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read file</source>
+        <translation>Fișierul nu poate fi citit</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write file</source>
+        <translation>Fișierul nu poate fi scris</translation>
+    </message>
+    <message>
+        <source>Missing archive parts.</source>
+        <translation>Lipsesc părți ale arhivei.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t pack archive to itself.</source>
+        <translation>O arhivă nu poate fi comprimată în ea însăși.</translation>
+    </message>
+    <message>
+        <source>This version does not support archiving of links.</source>
+        <translation>Această versiune nu permite arhivarea legăturilor.</translation>
+    </message>
+    <message>
+        <source>The file is empty. It might have been downloaded incorrectly.</source>
+        <translation>Fișierul este gol. Este posibil să fi fost descărcat incorect.</translation>
+    </message>
+    <message>
+        <source>The file looks like an HTML document instead of being an archive. It might have been downloaded incorrectly.</source>
+        <translation>Fișierul arată ca un document HTML, nu ca o arhivă. Este posibil să fi fost descărcat incorect.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target directory.</source>
+        <translation>Dosarul de destinație nu poate fi creat.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target file.</source>
+        <translation>Fișierul de destinație nu poate fi creat.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move target file.</source>
+        <translation>Fișierul de destinație nu poate fi mutat.</translation>
+    </message>
+    <message>
+        <source>Broken alias target.</source>
+        <translation>Ținta legăturii lipsește.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete target.</source>
+        <translation>Ținta nu poate fi ștearsă.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create empty archive.</source>
+        <translation>Nu se poate crea o arhivă goală.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t extract encrypted RAR archive: RAR decryption isn&apos;t supported.</source>
+        <translation>Arhiva RAR criptată nu poate fi extrasă: decriptarea RAR nu este acceptată.</translation>
+    </message>
+    <message>
+        <source>This archive consists of several parts, each in separate file.</source>
+        <translation>Această arhivă este formată din mai multe părți, fiecare într-un fișier separat.</translation>
+    </message>
+    <message>
+        <source>Cannot find some parts of the archive.</source>
+        <translation>Unele părți ale arhivei nu pot fi găsite.</translation>
+    </message>
+    <message>
+        <source>Try to find missing files and extract again.</source>
+        <translation>Găsiți fișierele lipsă și extrageți din nou.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Eroare!</translation>
+    </message>
+    <message>
+        <source>Cannot extract files from archive.</source>
+        <translation>Fișierele nu pot fi extrase din arhivă.</translation>
+    </message>
+    <message>
+        <source>The archive cannot be opened.</source>
+        <translation>Arhiva nu poate fi deschisă.</translation>
     </message>
 </context>
 <context>
@@ -1779,6 +1930,36 @@ Sigur doriți să mutați acest fișier?</translation>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>SourceChangedReason</name>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>s-a modificat în timpul citirii</translation>
+    </message>
+</context>
+<context>
+    <name>SpecialFileKind</name>
+    <message>
+        <source>a named pipe, not a regular file</source>
+        <translation>un canal cu nume, nu un fișier obișnuit</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>un socket, nu un fișier obișnuit</translation>
+    </message>
+    <message>
+        <source>a character device, not a regular file</source>
+        <translation>un dispozitiv de caractere, nu un fișier obișnuit</translation>
+    </message>
+    <message>
+        <source>a block device, not a regular file</source>
+        <translation>un dispozitiv de blocuri, nu un fișier obișnuit</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>nu este un fișier obișnuit</translation>
     </message>
 </context>
 <context>

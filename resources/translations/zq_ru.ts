@@ -70,10 +70,6 @@
         <translation>архив</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Пароль верный</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Неверный пароль, допускаются только латинские символы</translation>
     </message>
@@ -147,6 +143,10 @@ between 64kb and 10^20 - 1 bytes.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Эта версия Zq не поддерживает пароли в Юникоде для ZIP.</translation>
     </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Символы пароля допустимы</translation>
+    </message>
 </context>
 <context>
     <name>CArchiveContentWidget</name>
@@ -161,6 +161,21 @@ between 64kb and 10^20 - 1 bytes.</source>
     <message>
         <source>Protected</source>
         <translation>Защищён</translation>
+    </message>
+</context>
+<context>
+    <name>CArchiveRebuild</name>
+    <message>
+        <source>1 entry could not be read, the archive was left as it was</source>
+        <translation>Не удалось прочитать 1 элемент, архив оставлен без изменений</translation>
+    </message>
+    <message>
+        <source>%1 entries could not be read, the archive was left as it was</source>
+        <translation>Не удалось прочитать элементов: %1, архив оставлен без изменений</translation>
+    </message>
+    <message>
+        <source>the archive was left as it was</source>
+        <translation>архив оставлен без изменений</translation>
     </message>
 </context>
 <context>
@@ -412,6 +427,17 @@ Are you sure you want to replace the selected items?</source>
         <source>Total size:</source>
         <comment>IDS_DD_TOTAL_SIZE</comment>
         <translation>Общий размер:</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopOpener</name>
+    <message>
+        <source>xdg-open crashed</source>
+        <translation>xdg-open аварийно завершился</translation>
+    </message>
+    <message>
+        <source>xdg-open exited with code %1</source>
+        <translation>xdg-open завершился с кодом %1</translation>
     </message>
 </context>
 <context>
@@ -984,16 +1010,16 @@ Are you sure you want to move this file?</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Пароль верный</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Неверный пароль, допускаются только латинские символы</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Пароль не может быть пустым</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Символы пароля допустимы</translation>
     </message>
 </context>
 <context>
@@ -1266,6 +1292,10 @@ Are you sure you want to move this file?</source>
         <source>Drive</source>
         <translation>Диск</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Компьютер</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>
@@ -1292,6 +1322,127 @@ Are you sure you want to move this file?</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>ER</name>
+    <message>
+        <source>An error occurred during processing.</source>
+        <translation>Во время обработки произошла ошибка.</translation>
+    </message>
+    <message>
+        <source>An exception occurred during processing.</source>
+        <translation>Во время обработки произошло исключение.</translation>
+    </message>
+    <message>
+        <source>Archive is damaged or broken.</source>
+        <translation>Архив повреждён.</translation>
+    </message>
+    <message>
+        <source>File too big.</source>
+        <translation>Файл слишком большой.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create archive file.</source>
+        <translation>Не удаётся создать файл архива.</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Неверный пароль.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file - access denied.</source>
+        <translation>Не удаётся создать файл - доступ запрещён.</translation>
+    </message>
+    <message>
+        <source>Not enough free space on target disk.</source>
+        <translation>Недостаточно свободного места на целевом диске.</translation>
+    </message>
+    <message>
+        <source>Archive version isn&apos;t supported by this version of Zq.
+ Try to update Zq.</source>
+        <translation>Эта версия архива не поддерживается данной версией Zq.
+ Обновите Zq.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read file</source>
+        <translation>Не удаётся прочитать файл</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write file</source>
+        <translation>Не удаётся записать файл</translation>
+    </message>
+    <message>
+        <source>Missing archive parts.</source>
+        <translation>Отсутствуют части архива.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t pack archive to itself.</source>
+        <translation>Нельзя упаковать архив в самого себя.</translation>
+    </message>
+    <message>
+        <source>This version does not support archiving of links.</source>
+        <translation>Эта версия не поддерживает архивирование ссылок.</translation>
+    </message>
+    <message>
+        <source>The file is empty. It might have been downloaded incorrectly.</source>
+        <translation>Файл пуст. Возможно, он был загружен неправильно.</translation>
+    </message>
+    <message>
+        <source>The file looks like an HTML document instead of being an archive. It might have been downloaded incorrectly.</source>
+        <translation>Файл похож на HTML-документ, а не на архив. Возможно, он был загружен неправильно.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target directory.</source>
+        <translation>Не удаётся создать целевую папку.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target file.</source>
+        <translation>Не удаётся создать целевой файл.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move target file.</source>
+        <translation>Не удаётся переместить целевой файл.</translation>
+    </message>
+    <message>
+        <source>Broken alias target.</source>
+        <translation>Цель ссылки не найдена.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete target.</source>
+        <translation>Не удаётся удалить цель.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create empty archive.</source>
+        <translation>Нельзя создать пустой архив.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t extract encrypted RAR archive: RAR decryption isn&apos;t supported.</source>
+        <translation>Не удаётся извлечь зашифрованный архив RAR: расшифровка RAR не поддерживается.</translation>
+    </message>
+    <message>
+        <source>This archive consists of several parts, each in separate file.</source>
+        <translation>Этот архив состоит из нескольких частей, каждая в отдельном файле.</translation>
+    </message>
+    <message>
+        <source>Cannot find some parts of the archive.</source>
+        <translation>Не удаётся найти некоторые части архива.</translation>
+    </message>
+    <message>
+        <source>Try to find missing files and extract again.</source>
+        <translation>Найдите недостающие файлы и повторите извлечение.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Ошибка!</translation>
+    </message>
+    <message>
+        <source>Cannot extract files from archive.</source>
+        <translation>Не удаётся извлечь файлы из архива.</translation>
+    </message>
+    <message>
+        <source>The archive cannot be opened.</source>
+        <translation>Не удаётся открыть архив.</translation>
     </message>
 </context>
 <context>
@@ -1779,6 +1930,36 @@ Are you sure you want to move this file?</source>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>SourceChangedReason</name>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>он изменился во время чтения</translation>
+    </message>
+</context>
+<context>
+    <name>SpecialFileKind</name>
+    <message>
+        <source>a named pipe, not a regular file</source>
+        <translation>именованный канал, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>сокет, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>a character device, not a regular file</source>
+        <translation>символьное устройство, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>a block device, not a regular file</source>
+        <translation>блочное устройство, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не обычный файл</translation>
     </message>
 </context>
 <context>

@@ -70,10 +70,6 @@
         <translation>archív</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Heslo je správne</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Nesprávne heslo, povolené sú iba latinské znaky</translation>
     </message>
@@ -147,6 +143,10 @@ medzi 64kb a 10^20 - 1 bajtov.</translation>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Táto verzia Zq nepodporuje heslá v Unicode pre ZIP.</translation>
     </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Znaky hesla sú prípustné</translation>
+    </message>
 </context>
 <context>
     <name>CArchiveContentWidget</name>
@@ -161,6 +161,21 @@ medzi 64kb a 10^20 - 1 bajtov.</translation>
     <message>
         <source>Protected</source>
         <translation>Chránené</translation>
+    </message>
+</context>
+<context>
+    <name>CArchiveRebuild</name>
+    <message>
+        <source>1 entry could not be read, the archive was left as it was</source>
+        <translation>1 položku sa nepodarilo prečítať, archív zostal bez zmeny</translation>
+    </message>
+    <message>
+        <source>%1 entries could not be read, the archive was left as it was</source>
+        <translation>Počet položiek, ktoré sa nepodarilo prečítať: %1, archív zostal bez zmeny</translation>
+    </message>
+    <message>
+        <source>the archive was left as it was</source>
+        <translation>archív zostal bez zmeny</translation>
     </message>
 </context>
 <context>
@@ -412,6 +427,17 @@ Naozaj chcete vybrané položky nahradiť?</translation>
         <source>Total size:</source>
         <comment>IDS_DD_TOTAL_SIZE</comment>
         <translation>Celková veľkosť:</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopOpener</name>
+    <message>
+        <source>xdg-open crashed</source>
+        <translation>xdg-open zlyhal</translation>
+    </message>
+    <message>
+        <source>xdg-open exited with code %1</source>
+        <translation>xdg-open skončil s kódom %1</translation>
     </message>
 </context>
 <context>
@@ -984,16 +1010,16 @@ Naozaj chcete tento súbor presunúť?</translation>
         <translation>Zrušiť</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Heslo je správne</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Nesprávne heslo, povolené sú iba latinské znaky</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Heslo nesmie byť prázdne</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Znaky hesla sú prípustné</translation>
     </message>
 </context>
 <context>
@@ -1266,6 +1292,10 @@ Naozaj chcete tento súbor presunúť?</translation>
         <source>Drive</source>
         <translation>Jednotka</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Počítač</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>
@@ -1292,6 +1322,127 @@ Naozaj chcete tento súbor presunúť?</translation>
     <message>
         <source>Cancel</source>
         <translation>Zrušiť</translation>
+    </message>
+</context>
+<context>
+    <name>ER</name>
+    <message>
+        <source>An error occurred during processing.</source>
+        <translation>Pri spracovaní došlo k chybe.</translation>
+    </message>
+    <message>
+        <source>An exception occurred during processing.</source>
+        <translation>Pri spracovaní došlo k výnimke.</translation>
+    </message>
+    <message>
+        <source>Archive is damaged or broken.</source>
+        <translation>Archív je poškodený.</translation>
+    </message>
+    <message>
+        <source>File too big.</source>
+        <translation>Súbor je príliš veľký.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create archive file.</source>
+        <translation>Nedá sa vytvoriť súbor archívu.</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Nesprávne heslo.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file - access denied.</source>
+        <translation>Nedá sa vytvoriť súbor - prístup zamietnutý.</translation>
+    </message>
+    <message>
+        <source>Not enough free space on target disk.</source>
+        <translation>Na cieľovom disku nie je dosť voľného miesta.</translation>
+    </message>
+    <message>
+        <source>Archive version isn&apos;t supported by this version of Zq.
+ Try to update Zq.</source>
+        <translation>Táto verzia archívu nie je podporovaná touto verziou Zq.
+ Aktualizujte Zq.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read file</source>
+        <translation>Súbor sa nedá prečítať</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write file</source>
+        <translation>Súbor sa nedá zapísať</translation>
+    </message>
+    <message>
+        <source>Missing archive parts.</source>
+        <translation>Chýbajú časti archívu.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t pack archive to itself.</source>
+        <translation>Archív sa nedá zbaliť sám do seba.</translation>
+    </message>
+    <message>
+        <source>This version does not support archiving of links.</source>
+        <translation>Táto verzia nepodporuje archiváciu odkazov.</translation>
+    </message>
+    <message>
+        <source>The file is empty. It might have been downloaded incorrectly.</source>
+        <translation>Súbor je prázdny. Možno nebol správne stiahnutý.</translation>
+    </message>
+    <message>
+        <source>The file looks like an HTML document instead of being an archive. It might have been downloaded incorrectly.</source>
+        <translation>Súbor vyzerá ako dokument HTML, nie ako archív. Možno nebol správne stiahnutý.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target directory.</source>
+        <translation>Nedá sa vytvoriť cieľový priečinok.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target file.</source>
+        <translation>Nedá sa vytvoriť cieľový súbor.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move target file.</source>
+        <translation>Nedá sa presunúť cieľový súbor.</translation>
+    </message>
+    <message>
+        <source>Broken alias target.</source>
+        <translation>Cieľ odkazu chýba.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete target.</source>
+        <translation>Cieľ sa nedá odstrániť.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create empty archive.</source>
+        <translation>Nedá sa vytvoriť prázdny archív.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t extract encrypted RAR archive: RAR decryption isn&apos;t supported.</source>
+        <translation>Šifrovaný archív RAR sa nedá rozbaliť: dešifrovanie RAR nie je podporované.</translation>
+    </message>
+    <message>
+        <source>This archive consists of several parts, each in separate file.</source>
+        <translation>Tento archív sa skladá z niekoľkých častí, každá v samostatnom súbore.</translation>
+    </message>
+    <message>
+        <source>Cannot find some parts of the archive.</source>
+        <translation>Niektoré časti archívu sa nedajú nájsť.</translation>
+    </message>
+    <message>
+        <source>Try to find missing files and extract again.</source>
+        <translation>Nájdite chýbajúce súbory a rozbaľte znova.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Chyba!</translation>
+    </message>
+    <message>
+        <source>Cannot extract files from archive.</source>
+        <translation>Súbory z archívu sa nedajú rozbaliť.</translation>
+    </message>
+    <message>
+        <source>The archive cannot be opened.</source>
+        <translation>Archív sa nedá otvoriť.</translation>
     </message>
 </context>
 <context>
@@ -1779,6 +1930,36 @@ Naozaj chcete tento súbor presunúť?</translation>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>SourceChangedReason</name>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>počas čítania sa zmenil</translation>
+    </message>
+</context>
+<context>
+    <name>SpecialFileKind</name>
+    <message>
+        <source>a named pipe, not a regular file</source>
+        <translation>pomenovaná rúra, nie bežný súbor</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>soket, nie bežný súbor</translation>
+    </message>
+    <message>
+        <source>a character device, not a regular file</source>
+        <translation>znakové zariadenie, nie bežný súbor</translation>
+    </message>
+    <message>
+        <source>a block device, not a regular file</source>
+        <translation>blokové zariadenie, nie bežný súbor</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>nie je bežný súbor</translation>
     </message>
 </context>
 <context>

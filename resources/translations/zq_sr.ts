@@ -70,10 +70,6 @@
         <translation>архива</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Лозинка је исправна</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Нетачна лозинка, дозвољени су само латинични знаци</translation>
     </message>
@@ -147,6 +143,10 @@ between 64kb and 10^20 - 1 bytes.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Ова верзија Zq не подржава Unicode лозинке за ZIP.</translation>
     </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Знакови лозинке су прихватљиви</translation>
+    </message>
 </context>
 <context>
     <name>CArchiveContentWidget</name>
@@ -161,6 +161,21 @@ between 64kb and 10^20 - 1 bytes.</source>
     <message>
         <source>Protected</source>
         <translation>Заштићено</translation>
+    </message>
+</context>
+<context>
+    <name>CArchiveRebuild</name>
+    <message>
+        <source>1 entry could not be read, the archive was left as it was</source>
+        <translation>1 ставка није могла да се прочита, архива је остала непромењена</translation>
+    </message>
+    <message>
+        <source>%1 entries could not be read, the archive was left as it was</source>
+        <translation>Ставке које нису могле да се прочитају: %1, архива је остала непромењена</translation>
+    </message>
+    <message>
+        <source>the archive was left as it was</source>
+        <translation>архива је остала непромењена</translation>
     </message>
 </context>
 <context>
@@ -412,6 +427,17 @@ Are you sure you want to replace the selected items?</source>
         <source>Total size:</source>
         <comment>IDS_DD_TOTAL_SIZE</comment>
         <translation>Укупна величина:</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopOpener</name>
+    <message>
+        <source>xdg-open crashed</source>
+        <translation>xdg-open се срушио</translation>
+    </message>
+    <message>
+        <source>xdg-open exited with code %1</source>
+        <translation>xdg-open је завршио са кодом %1</translation>
     </message>
 </context>
 <context>
@@ -984,16 +1010,16 @@ Are you sure you want to move this file?</source>
         <translation>Откажи</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Лозинка је исправна</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Нетачна лозинка, дозвољени су само латинични знаци</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Лозинка не може бити празна</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Знакови лозинке су прихватљиви</translation>
     </message>
 </context>
 <context>
@@ -1266,6 +1292,10 @@ Are you sure you want to move this file?</source>
         <source>Drive</source>
         <translation>Диск</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Рачунар</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>
@@ -1292,6 +1322,127 @@ Are you sure you want to move this file?</source>
     <message>
         <source>Cancel</source>
         <translation>Откажи</translation>
+    </message>
+</context>
+<context>
+    <name>ER</name>
+    <message>
+        <source>An error occurred during processing.</source>
+        <translation>Дошло је до грешке током обраде.</translation>
+    </message>
+    <message>
+        <source>An exception occurred during processing.</source>
+        <translation>Дошло је до изузетка током обраде.</translation>
+    </message>
+    <message>
+        <source>Archive is damaged or broken.</source>
+        <translation>Архива је оштећена.</translation>
+    </message>
+    <message>
+        <source>File too big.</source>
+        <translation>Датотека је превелика.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create archive file.</source>
+        <translation>Није могуће направити датотеку архиве.</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Погрешна лозинка.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file - access denied.</source>
+        <translation>Није могуће направити датотеку - приступ је одбијен.</translation>
+    </message>
+    <message>
+        <source>Not enough free space on target disk.</source>
+        <translation>Нема довољно слободног простора на одредишном диску.</translation>
+    </message>
+    <message>
+        <source>Archive version isn&apos;t supported by this version of Zq.
+ Try to update Zq.</source>
+        <translation>Ова верзија архиве није подржана у овој верзији Zq.
+ Ажурирајте Zq.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read file</source>
+        <translation>Није могуће прочитати датотеку</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write file</source>
+        <translation>Није могуће уписати датотеку</translation>
+    </message>
+    <message>
+        <source>Missing archive parts.</source>
+        <translation>Недостају делови архиве.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t pack archive to itself.</source>
+        <translation>Није могуће спаковати архиву у саму себе.</translation>
+    </message>
+    <message>
+        <source>This version does not support archiving of links.</source>
+        <translation>Ова верзија не подржава архивирање веза.</translation>
+    </message>
+    <message>
+        <source>The file is empty. It might have been downloaded incorrectly.</source>
+        <translation>Датотека је празна. Можда није исправно преузета.</translation>
+    </message>
+    <message>
+        <source>The file looks like an HTML document instead of being an archive. It might have been downloaded incorrectly.</source>
+        <translation>Датотека изгледа као HTML документ, а не као архива. Можда није исправно преузета.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target directory.</source>
+        <translation>Није могуће направити одредишну фасциклу.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target file.</source>
+        <translation>Није могуће направити одредишну датотеку.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move target file.</source>
+        <translation>Није могуће преместити одредишну датотеку.</translation>
+    </message>
+    <message>
+        <source>Broken alias target.</source>
+        <translation>Циљ везе недостаје.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete target.</source>
+        <translation>Није могуће обрисати одредиште.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create empty archive.</source>
+        <translation>Није могуће направити празну архиву.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t extract encrypted RAR archive: RAR decryption isn&apos;t supported.</source>
+        <translation>Није могуће распаковати шифровану RAR архиву: дешифровање RAR-а није подржано.</translation>
+    </message>
+    <message>
+        <source>This archive consists of several parts, each in separate file.</source>
+        <translation>Ова архива се састоји од више делова, сваки у посебној датотеци.</translation>
+    </message>
+    <message>
+        <source>Cannot find some parts of the archive.</source>
+        <translation>Неки делови архиве нису пронађени.</translation>
+    </message>
+    <message>
+        <source>Try to find missing files and extract again.</source>
+        <translation>Пронађите датотеке које недостају и распакујте поново.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Грешка!</translation>
+    </message>
+    <message>
+        <source>Cannot extract files from archive.</source>
+        <translation>Није могуће распаковати датотеке из архиве.</translation>
+    </message>
+    <message>
+        <source>The archive cannot be opened.</source>
+        <translation>Архиву није могуће отворити.</translation>
     </message>
 </context>
 <context>
@@ -1779,6 +1930,36 @@ Are you sure you want to move this file?</source>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>SourceChangedReason</name>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>промењена је током читања</translation>
+    </message>
+</context>
+<context>
+    <name>SpecialFileKind</name>
+    <message>
+        <source>a named pipe, not a regular file</source>
+        <translation>именована цев, а не обична датотека</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>сокет, а не обична датотека</translation>
+    </message>
+    <message>
+        <source>a character device, not a regular file</source>
+        <translation>знаковни уређај, а не обична датотека</translation>
+    </message>
+    <message>
+        <source>a block device, not a regular file</source>
+        <translation>блоковски уређај, а не обична датотека</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>није обична датотека</translation>
     </message>
 </context>
 <context>

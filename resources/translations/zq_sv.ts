@@ -70,10 +70,6 @@
         <translation>arkiv</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Lösenordet är korrekt</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Felaktigt lösenord, endast latinska tecken är tillåtna</translation>
     </message>
@@ -147,6 +143,10 @@ mellan 64kb och 10^20 - 1 byte.</translation>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Den här versionen av Zq stöder inte Unicode-lösenord för ZIP.</translation>
     </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Lösenordets tecken godtas</translation>
+    </message>
 </context>
 <context>
     <name>CArchiveContentWidget</name>
@@ -161,6 +161,21 @@ mellan 64kb och 10^20 - 1 byte.</translation>
     <message>
         <source>Protected</source>
         <translation>Skyddad</translation>
+    </message>
+</context>
+<context>
+    <name>CArchiveRebuild</name>
+    <message>
+        <source>1 entry could not be read, the archive was left as it was</source>
+        <translation>1 post kunde inte läsas, arkivet lämnades som det var</translation>
+    </message>
+    <message>
+        <source>%1 entries could not be read, the archive was left as it was</source>
+        <translation>%1 poster kunde inte läsas, arkivet lämnades som det var</translation>
+    </message>
+    <message>
+        <source>the archive was left as it was</source>
+        <translation>arkivet lämnades som det var</translation>
     </message>
 </context>
 <context>
@@ -412,6 +427,17 @@ Vill du verkligen ersätta de markerade objekten?</translation>
         <source>Total size:</source>
         <comment>IDS_DD_TOTAL_SIZE</comment>
         <translation>Total storlek:</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopOpener</name>
+    <message>
+        <source>xdg-open crashed</source>
+        <translation>xdg-open kraschade</translation>
+    </message>
+    <message>
+        <source>xdg-open exited with code %1</source>
+        <translation>xdg-open avslutades med kod %1</translation>
     </message>
 </context>
 <context>
@@ -980,16 +1006,16 @@ Vill du verkligen flytta filen?</translation>
         <translation>Avbryt</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Lösenordet är korrekt</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Felaktigt lösenord, endast latinska tecken är tillåtna</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Lösenordet får inte vara tomt</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Lösenordets tecken godtas</translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1288,10 @@ Vill du verkligen flytta filen?</translation>
         <source>Drive</source>
         <translation>Enhet</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Dator</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>
@@ -1288,6 +1318,127 @@ Vill du verkligen flytta filen?</translation>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>ER</name>
+    <message>
+        <source>An error occurred during processing.</source>
+        <translation>Ett fel uppstod under bearbetningen.</translation>
+    </message>
+    <message>
+        <source>An exception occurred during processing.</source>
+        <translation>Ett undantag uppstod under bearbetningen.</translation>
+    </message>
+    <message>
+        <source>Archive is damaged or broken.</source>
+        <translation>Arkivet är skadat.</translation>
+    </message>
+    <message>
+        <source>File too big.</source>
+        <translation>Filen är för stor.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create archive file.</source>
+        <translation>Kan inte skapa arkivfilen.</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Fel lösenord.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file - access denied.</source>
+        <translation>Kan inte skapa filen - åtkomst nekad.</translation>
+    </message>
+    <message>
+        <source>Not enough free space on target disk.</source>
+        <translation>Inte tillräckligt med ledigt utrymme på måldisken.</translation>
+    </message>
+    <message>
+        <source>Archive version isn&apos;t supported by this version of Zq.
+ Try to update Zq.</source>
+        <translation>Den här arkivversionen stöds inte av den här versionen av Zq.
+ Uppdatera Zq.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read file</source>
+        <translation>Kan inte läsa filen</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write file</source>
+        <translation>Kan inte skriva filen</translation>
+    </message>
+    <message>
+        <source>Missing archive parts.</source>
+        <translation>Delar av arkivet saknas.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t pack archive to itself.</source>
+        <translation>Kan inte packa ett arkiv i sig självt.</translation>
+    </message>
+    <message>
+        <source>This version does not support archiving of links.</source>
+        <translation>Den här versionen kan inte arkivera länkar.</translation>
+    </message>
+    <message>
+        <source>The file is empty. It might have been downloaded incorrectly.</source>
+        <translation>Filen är tom. Den kan ha hämtats felaktigt.</translation>
+    </message>
+    <message>
+        <source>The file looks like an HTML document instead of being an archive. It might have been downloaded incorrectly.</source>
+        <translation>Filen ser ut som ett HTML-dokument i stället för ett arkiv. Den kan ha hämtats felaktigt.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target directory.</source>
+        <translation>Kan inte skapa målmappen.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target file.</source>
+        <translation>Kan inte skapa målfilen.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move target file.</source>
+        <translation>Kan inte flytta målfilen.</translation>
+    </message>
+    <message>
+        <source>Broken alias target.</source>
+        <translation>Länkens mål saknas.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete target.</source>
+        <translation>Kan inte ta bort målet.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create empty archive.</source>
+        <translation>Kan inte skapa ett tomt arkiv.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t extract encrypted RAR archive: RAR decryption isn&apos;t supported.</source>
+        <translation>Kan inte packa upp krypterat RAR-arkiv: RAR-dekryptering stöds inte.</translation>
+    </message>
+    <message>
+        <source>This archive consists of several parts, each in separate file.</source>
+        <translation>Det här arkivet består av flera delar, var och en i en egen fil.</translation>
+    </message>
+    <message>
+        <source>Cannot find some parts of the archive.</source>
+        <translation>Vissa delar av arkivet hittades inte.</translation>
+    </message>
+    <message>
+        <source>Try to find missing files and extract again.</source>
+        <translation>Leta reda på de saknade filerna och packa upp igen.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fel!</translation>
+    </message>
+    <message>
+        <source>Cannot extract files from archive.</source>
+        <translation>Kan inte packa upp filer från arkivet.</translation>
+    </message>
+    <message>
+        <source>The archive cannot be opened.</source>
+        <translation>Arkivet kan inte öppnas.</translation>
     </message>
 </context>
 <context>
@@ -1775,6 +1926,36 @@ Vill du verkligen flytta filen?</translation>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>SourceChangedReason</name>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>den ändrades medan den lästes</translation>
+    </message>
+</context>
+<context>
+    <name>SpecialFileKind</name>
+    <message>
+        <source>a named pipe, not a regular file</source>
+        <translation>en namngiven pipe, inte en vanlig fil</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>en socket, inte en vanlig fil</translation>
+    </message>
+    <message>
+        <source>a character device, not a regular file</source>
+        <translation>en teckenenhet, inte en vanlig fil</translation>
+    </message>
+    <message>
+        <source>a block device, not a regular file</source>
+        <translation>en blockenhet, inte en vanlig fil</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>inte en vanlig fil</translation>
     </message>
 </context>
 <context>

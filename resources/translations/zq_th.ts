@@ -70,10 +70,6 @@
         <translation>ไฟล์บีบอัด</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>รหัสผ่านถูกต้อง</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>รหัสผ่านไม่ถูกต้อง ใช้ได้เฉพาะอักขระละตินเท่านั้น</translation>
     </message>
@@ -147,6 +143,10 @@ between 64kb and 10^20 - 1 bytes.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Zq รุ่นนี้ไม่รองรับรหัสผ่าน Unicode สำหรับ ZIP</translation>
     </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>อักขระของรหัสผ่านใช้ได้</translation>
+    </message>
 </context>
 <context>
     <name>CArchiveContentWidget</name>
@@ -161,6 +161,21 @@ between 64kb and 10^20 - 1 bytes.</source>
     <message>
         <source>Protected</source>
         <translation>มีการป้องกัน</translation>
+    </message>
+</context>
+<context>
+    <name>CArchiveRebuild</name>
+    <message>
+        <source>1 entry could not be read, the archive was left as it was</source>
+        <translation>อ่านรายการ 1 รายการไม่ได้ จึงคงไฟล์บีบอัดไว้ตามเดิม</translation>
+    </message>
+    <message>
+        <source>%1 entries could not be read, the archive was left as it was</source>
+        <translation>อ่านรายการ %1 รายการไม่ได้ จึงคงไฟล์บีบอัดไว้ตามเดิม</translation>
+    </message>
+    <message>
+        <source>the archive was left as it was</source>
+        <translation>คงไฟล์บีบอัดไว้ตามเดิม</translation>
     </message>
 </context>
 <context>
@@ -412,6 +427,17 @@ Are you sure you want to replace the selected items?</source>
         <source>Total size:</source>
         <comment>IDS_DD_TOTAL_SIZE</comment>
         <translation>ขนาดรวม:</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopOpener</name>
+    <message>
+        <source>xdg-open crashed</source>
+        <translation>xdg-open หยุดทำงานกะทันหัน</translation>
+    </message>
+    <message>
+        <source>xdg-open exited with code %1</source>
+        <translation>xdg-open จบการทำงานด้วยรหัส %1</translation>
     </message>
 </context>
 <context>
@@ -976,16 +1002,16 @@ Are you sure you want to move this file?</source>
         <translation>ยกเลิก</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>รหัสผ่านถูกต้อง</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>รหัสผ่านไม่ถูกต้อง ใช้ได้เฉพาะอักขระละตินเท่านั้น</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>รหัสผ่านต้องไม่ว่างเปล่า</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>อักขระของรหัสผ่านใช้ได้</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1284,10 @@ Are you sure you want to move this file?</source>
         <source>Drive</source>
         <translation>ไดรฟ์</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>คอมพิวเตอร์</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>
@@ -1284,6 +1314,127 @@ Are you sure you want to move this file?</source>
     <message>
         <source>Cancel</source>
         <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>ER</name>
+    <message>
+        <source>An error occurred during processing.</source>
+        <translation>เกิดข้อผิดพลาดระหว่างการประมวลผล</translation>
+    </message>
+    <message>
+        <source>An exception occurred during processing.</source>
+        <translation>เกิดข้อยกเว้นระหว่างการประมวลผล</translation>
+    </message>
+    <message>
+        <source>Archive is damaged or broken.</source>
+        <translation>ไฟล์บีบอัดเสียหาย</translation>
+    </message>
+    <message>
+        <source>File too big.</source>
+        <translation>ไฟล์ใหญ่เกินไป</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create archive file.</source>
+        <translation>สร้างไฟล์บีบอัดไม่ได้</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>รหัสผ่านไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file - access denied.</source>
+        <translation>สร้างไฟล์ไม่ได้ - ถูกปฏิเสธการเข้าถึง</translation>
+    </message>
+    <message>
+        <source>Not enough free space on target disk.</source>
+        <translation>พื้นที่ว่างในดิสก์ปลายทางไม่พอ</translation>
+    </message>
+    <message>
+        <source>Archive version isn&apos;t supported by this version of Zq.
+ Try to update Zq.</source>
+        <translation>Zq รุ่นนี้ไม่รองรับไฟล์บีบอัดรุ่นนี้
+ โปรดอัปเดต Zq</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read file</source>
+        <translation>อ่านไฟล์ไม่ได้</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write file</source>
+        <translation>เขียนไฟล์ไม่ได้</translation>
+    </message>
+    <message>
+        <source>Missing archive parts.</source>
+        <translation>ไฟล์บีบอัดขาดบางส่วน</translation>
+    </message>
+    <message>
+        <source>Can&apos;t pack archive to itself.</source>
+        <translation>บีบอัดไฟล์บีบอัดลงในตัวเองไม่ได้</translation>
+    </message>
+    <message>
+        <source>This version does not support archiving of links.</source>
+        <translation>รุ่นนี้ไม่รองรับการจัดเก็บลิงก์</translation>
+    </message>
+    <message>
+        <source>The file is empty. It might have been downloaded incorrectly.</source>
+        <translation>ไฟล์ว่างเปล่า อาจดาวน์โหลดมาไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>The file looks like an HTML document instead of being an archive. It might have been downloaded incorrectly.</source>
+        <translation>ไฟล์นี้ดูเหมือนเอกสาร HTML ไม่ใช่ไฟล์บีบอัด อาจดาวน์โหลดมาไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target directory.</source>
+        <translation>สร้างโฟลเดอร์ปลายทางไม่ได้</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target file.</source>
+        <translation>สร้างไฟล์ปลายทางไม่ได้</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move target file.</source>
+        <translation>ย้ายไฟล์ปลายทางไม่ได้</translation>
+    </message>
+    <message>
+        <source>Broken alias target.</source>
+        <translation>ไม่พบเป้าหมายของลิงก์</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete target.</source>
+        <translation>ลบเป้าหมายไม่ได้</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create empty archive.</source>
+        <translation>สร้างไฟล์บีบอัดเปล่าไม่ได้</translation>
+    </message>
+    <message>
+        <source>Can&apos;t extract encrypted RAR archive: RAR decryption isn&apos;t supported.</source>
+        <translation>แตกไฟล์บีบอัด RAR ที่เข้ารหัสไม่ได้: ไม่รองรับการถอดรหัส RAR</translation>
+    </message>
+    <message>
+        <source>This archive consists of several parts, each in separate file.</source>
+        <translation>ไฟล์บีบอัดนี้ประกอบด้วยหลายส่วน แต่ละส่วนอยู่ในไฟล์แยกกัน</translation>
+    </message>
+    <message>
+        <source>Cannot find some parts of the archive.</source>
+        <translation>หาบางส่วนของไฟล์บีบอัดไม่พบ</translation>
+    </message>
+    <message>
+        <source>Try to find missing files and extract again.</source>
+        <translation>ค้นหาไฟล์ที่ขาดไปแล้วแตกไฟล์อีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>ข้อผิดพลาด!</translation>
+    </message>
+    <message>
+        <source>Cannot extract files from archive.</source>
+        <translation>แตกไฟล์จากไฟล์บีบอัดไม่ได้</translation>
+    </message>
+    <message>
+        <source>The archive cannot be opened.</source>
+        <translation>เปิดไฟล์บีบอัดไม่ได้</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1922,36 @@ Are you sure you want to move this file?</source>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>SourceChangedReason</name>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>ไฟล์เปลี่ยนไประหว่างที่อ่าน</translation>
+    </message>
+</context>
+<context>
+    <name>SpecialFileKind</name>
+    <message>
+        <source>a named pipe, not a regular file</source>
+        <translation>ไปป์ที่มีชื่อ ไม่ใช่ไฟล์ปกติ</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>ซ็อกเก็ต ไม่ใช่ไฟล์ปกติ</translation>
+    </message>
+    <message>
+        <source>a character device, not a regular file</source>
+        <translation>อุปกรณ์อักขระ ไม่ใช่ไฟล์ปกติ</translation>
+    </message>
+    <message>
+        <source>a block device, not a regular file</source>
+        <translation>อุปกรณ์บล็อก ไม่ใช่ไฟล์ปกติ</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ไม่ใช่ไฟล์ปกติ</translation>
     </message>
 </context>
 <context>

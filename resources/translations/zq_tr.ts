@@ -70,10 +70,6 @@
         <translation>arşiv</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Parola doğru</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Parola yanlış, yalnızca Latin karakterler kabul edilir</translation>
     </message>
@@ -147,6 +143,10 @@ arasında bir tam sayı olmalıdır.</translation>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Bu Zq sürümü ZIP için Unicode parolaları desteklemiyor.</translation>
     </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Parola karakterleri kabul edilebilir</translation>
+    </message>
 </context>
 <context>
     <name>CArchiveContentWidget</name>
@@ -161,6 +161,21 @@ arasında bir tam sayı olmalıdır.</translation>
     <message>
         <source>Protected</source>
         <translation>Korumalı</translation>
+    </message>
+</context>
+<context>
+    <name>CArchiveRebuild</name>
+    <message>
+        <source>1 entry could not be read, the archive was left as it was</source>
+        <translation>1 öge okunamadı, arşiv olduğu gibi bırakıldı</translation>
+    </message>
+    <message>
+        <source>%1 entries could not be read, the archive was left as it was</source>
+        <translation>%1 öge okunamadı, arşiv olduğu gibi bırakıldı</translation>
+    </message>
+    <message>
+        <source>the archive was left as it was</source>
+        <translation>arşiv olduğu gibi bırakıldı</translation>
     </message>
 </context>
 <context>
@@ -412,6 +427,17 @@ Seçili öğeleri değiştirmek istediğinizden emin misiniz?</translation>
         <source>Total size:</source>
         <comment>IDS_DD_TOTAL_SIZE</comment>
         <translation>Toplam boyut:</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopOpener</name>
+    <message>
+        <source>xdg-open crashed</source>
+        <translation>xdg-open çöktü</translation>
+    </message>
+    <message>
+        <source>xdg-open exited with code %1</source>
+        <translation>xdg-open %1 koduyla sonlandı</translation>
     </message>
 </context>
 <context>
@@ -976,16 +1002,16 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
         <translation>İptal</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Parola doğru</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Parola yanlış, yalnızca Latin karakterler kabul edilir</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Parola boş olamaz</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Parola karakterleri kabul edilebilir</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1284,10 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
         <source>Drive</source>
         <translation>Sürücü</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Bilgisayar</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>
@@ -1284,6 +1314,127 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>ER</name>
+    <message>
+        <source>An error occurred during processing.</source>
+        <translation>İşlem sırasında bir hata oluştu.</translation>
+    </message>
+    <message>
+        <source>An exception occurred during processing.</source>
+        <translation>İşlem sırasında bir istisna oluştu.</translation>
+    </message>
+    <message>
+        <source>Archive is damaged or broken.</source>
+        <translation>Arşiv hasarlı veya bozuk.</translation>
+    </message>
+    <message>
+        <source>File too big.</source>
+        <translation>Dosya çok büyük.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create archive file.</source>
+        <translation>Arşiv dosyası oluşturulamıyor.</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Yanlış parola.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file - access denied.</source>
+        <translation>Dosya oluşturulamıyor - erişim reddedildi.</translation>
+    </message>
+    <message>
+        <source>Not enough free space on target disk.</source>
+        <translation>Hedef diskte yeterli boş alan yok.</translation>
+    </message>
+    <message>
+        <source>Archive version isn&apos;t supported by this version of Zq.
+ Try to update Zq.</source>
+        <translation>Bu arşiv sürümü, Zq&apos;nin bu sürümü tarafından desteklenmiyor.
+ Zq&apos;yi güncelleyin.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read file</source>
+        <translation>Dosya okunamıyor</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write file</source>
+        <translation>Dosya yazılamıyor</translation>
+    </message>
+    <message>
+        <source>Missing archive parts.</source>
+        <translation>Arşivin bazı parçaları eksik.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t pack archive to itself.</source>
+        <translation>Bir arşiv kendi içine sıkıştırılamaz.</translation>
+    </message>
+    <message>
+        <source>This version does not support archiving of links.</source>
+        <translation>Bu sürüm bağlantıların arşivlenmesini desteklemiyor.</translation>
+    </message>
+    <message>
+        <source>The file is empty. It might have been downloaded incorrectly.</source>
+        <translation>Dosya boş. Hatalı indirilmiş olabilir.</translation>
+    </message>
+    <message>
+        <source>The file looks like an HTML document instead of being an archive. It might have been downloaded incorrectly.</source>
+        <translation>Dosya bir arşiv değil, bir HTML belgesi gibi görünüyor. Hatalı indirilmiş olabilir.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target directory.</source>
+        <translation>Hedef klasör oluşturulamıyor.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target file.</source>
+        <translation>Hedef dosya oluşturulamıyor.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move target file.</source>
+        <translation>Hedef dosya taşınamıyor.</translation>
+    </message>
+    <message>
+        <source>Broken alias target.</source>
+        <translation>Bağlantının hedefi yok.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete target.</source>
+        <translation>Hedef silinemiyor.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create empty archive.</source>
+        <translation>Boş arşiv oluşturulamaz.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t extract encrypted RAR archive: RAR decryption isn&apos;t supported.</source>
+        <translation>Şifreli RAR arşivi çıkarılamıyor: RAR şifre çözme desteklenmiyor.</translation>
+    </message>
+    <message>
+        <source>This archive consists of several parts, each in separate file.</source>
+        <translation>Bu arşiv, her biri ayrı bir dosyada olan birkaç parçadan oluşuyor.</translation>
+    </message>
+    <message>
+        <source>Cannot find some parts of the archive.</source>
+        <translation>Arşivin bazı parçaları bulunamıyor.</translation>
+    </message>
+    <message>
+        <source>Try to find missing files and extract again.</source>
+        <translation>Eksik dosyaları bulun ve yeniden çıkarın.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Hata!</translation>
+    </message>
+    <message>
+        <source>Cannot extract files from archive.</source>
+        <translation>Dosyalar arşivden çıkarılamıyor.</translation>
+    </message>
+    <message>
+        <source>The archive cannot be opened.</source>
+        <translation>Arşiv açılamıyor.</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1922,36 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>SourceChangedReason</name>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>okunurken değişti</translation>
+    </message>
+</context>
+<context>
+    <name>SpecialFileKind</name>
+    <message>
+        <source>a named pipe, not a regular file</source>
+        <translation>adlandırılmış bir boru, normal bir dosya değil</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>bir soket, normal bir dosya değil</translation>
+    </message>
+    <message>
+        <source>a character device, not a regular file</source>
+        <translation>bir karakter aygıtı, normal bir dosya değil</translation>
+    </message>
+    <message>
+        <source>a block device, not a regular file</source>
+        <translation>bir blok aygıtı, normal bir dosya değil</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>normal bir dosya değil</translation>
     </message>
 </context>
 <context>

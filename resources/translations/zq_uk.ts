@@ -70,10 +70,6 @@
         <translation>архів</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Пароль правильний</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Неправильний пароль, допускаються лише латинські символи</translation>
     </message>
@@ -147,6 +143,10 @@ between 64kb and 10^20 - 1 bytes.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Ця версія Zq не підтримує паролі Unicode для ZIP.</translation>
     </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Символи пароля допустимі</translation>
+    </message>
 </context>
 <context>
     <name>CArchiveContentWidget</name>
@@ -161,6 +161,21 @@ between 64kb and 10^20 - 1 bytes.</source>
     <message>
         <source>Protected</source>
         <translation>Захищено</translation>
+    </message>
+</context>
+<context>
+    <name>CArchiveRebuild</name>
+    <message>
+        <source>1 entry could not be read, the archive was left as it was</source>
+        <translation>Не вдалося прочитати 1 елемент, архів залишено без змін</translation>
+    </message>
+    <message>
+        <source>%1 entries could not be read, the archive was left as it was</source>
+        <translation>Не вдалося прочитати елементів: %1, архів залишено без змін</translation>
+    </message>
+    <message>
+        <source>the archive was left as it was</source>
+        <translation>архів залишено без змін</translation>
     </message>
 </context>
 <context>
@@ -412,6 +427,17 @@ Are you sure you want to replace the selected items?</source>
         <source>Total size:</source>
         <comment>IDS_DD_TOTAL_SIZE</comment>
         <translation>Загальний розмір:</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopOpener</name>
+    <message>
+        <source>xdg-open crashed</source>
+        <translation>xdg-open аварійно завершився</translation>
+    </message>
+    <message>
+        <source>xdg-open exited with code %1</source>
+        <translation>xdg-open завершився з кодом %1</translation>
     </message>
 </context>
 <context>
@@ -984,16 +1010,16 @@ Are you sure you want to move this file?</source>
         <translation>Скасувати</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Пароль правильний</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Неправильний пароль, допускаються лише латинські символи</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Пароль не може бути порожнім</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Символи пароля допустимі</translation>
     </message>
 </context>
 <context>
@@ -1266,6 +1292,10 @@ Are you sure you want to move this file?</source>
         <source>Drive</source>
         <translation>Диск</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Комп’ютер</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>
@@ -1292,6 +1322,127 @@ Are you sure you want to move this file?</source>
     <message>
         <source>Cancel</source>
         <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>ER</name>
+    <message>
+        <source>An error occurred during processing.</source>
+        <translation>Під час обробки сталася помилка.</translation>
+    </message>
+    <message>
+        <source>An exception occurred during processing.</source>
+        <translation>Під час обробки сталося виключення.</translation>
+    </message>
+    <message>
+        <source>Archive is damaged or broken.</source>
+        <translation>Архів пошкоджено.</translation>
+    </message>
+    <message>
+        <source>File too big.</source>
+        <translation>Файл завеликий.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create archive file.</source>
+        <translation>Не вдається створити файл архіву.</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Неправильний пароль.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file - access denied.</source>
+        <translation>Не вдається створити файл - доступ заборонено.</translation>
+    </message>
+    <message>
+        <source>Not enough free space on target disk.</source>
+        <translation>Недостатньо вільного місця на цільовому диску.</translation>
+    </message>
+    <message>
+        <source>Archive version isn&apos;t supported by this version of Zq.
+ Try to update Zq.</source>
+        <translation>Ця версія архіву не підтримується цією версією Zq.
+ Оновіть Zq.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read file</source>
+        <translation>Не вдається прочитати файл</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write file</source>
+        <translation>Не вдається записати файл</translation>
+    </message>
+    <message>
+        <source>Missing archive parts.</source>
+        <translation>Бракує частин архіву.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t pack archive to itself.</source>
+        <translation>Не можна запакувати архів сам у себе.</translation>
+    </message>
+    <message>
+        <source>This version does not support archiving of links.</source>
+        <translation>Ця версія не підтримує архівування посилань.</translation>
+    </message>
+    <message>
+        <source>The file is empty. It might have been downloaded incorrectly.</source>
+        <translation>Файл порожній. Можливо, його було завантажено неправильно.</translation>
+    </message>
+    <message>
+        <source>The file looks like an HTML document instead of being an archive. It might have been downloaded incorrectly.</source>
+        <translation>Файл схожий на HTML-документ, а не на архів. Можливо, його було завантажено неправильно.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target directory.</source>
+        <translation>Не вдається створити цільову теку.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target file.</source>
+        <translation>Не вдається створити цільовий файл.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move target file.</source>
+        <translation>Не вдається перемістити цільовий файл.</translation>
+    </message>
+    <message>
+        <source>Broken alias target.</source>
+        <translation>Ціль посилання не знайдено.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete target.</source>
+        <translation>Не вдається видалити ціль.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create empty archive.</source>
+        <translation>Не можна створити порожній архів.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t extract encrypted RAR archive: RAR decryption isn&apos;t supported.</source>
+        <translation>Не вдається видобути зашифрований архів RAR: розшифрування RAR не підтримується.</translation>
+    </message>
+    <message>
+        <source>This archive consists of several parts, each in separate file.</source>
+        <translation>Цей архів складається з кількох частин, кожна в окремому файлі.</translation>
+    </message>
+    <message>
+        <source>Cannot find some parts of the archive.</source>
+        <translation>Не вдається знайти деякі частини архіву.</translation>
+    </message>
+    <message>
+        <source>Try to find missing files and extract again.</source>
+        <translation>Знайдіть відсутні файли та повторіть видобування.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Помилка!</translation>
+    </message>
+    <message>
+        <source>Cannot extract files from archive.</source>
+        <translation>Не вдається видобути файли з архіву.</translation>
+    </message>
+    <message>
+        <source>The archive cannot be opened.</source>
+        <translation>Не вдається відкрити архів.</translation>
     </message>
 </context>
 <context>
@@ -1779,6 +1930,36 @@ Are you sure you want to move this file?</source>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>SourceChangedReason</name>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>його змінено під час читання</translation>
+    </message>
+</context>
+<context>
+    <name>SpecialFileKind</name>
+    <message>
+        <source>a named pipe, not a regular file</source>
+        <translation>іменований канал, а не звичайний файл</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>сокет, а не звичайний файл</translation>
+    </message>
+    <message>
+        <source>a character device, not a regular file</source>
+        <translation>символьний пристрій, а не звичайний файл</translation>
+    </message>
+    <message>
+        <source>a block device, not a regular file</source>
+        <translation>блоковий пристрій, а не звичайний файл</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не звичайний файл</translation>
     </message>
 </context>
 <context>

@@ -70,10 +70,6 @@
         <translation>tệp nén</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Mật khẩu đúng</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Mật khẩu không đúng, chỉ chấp nhận ký tự Latinh</translation>
     </message>
@@ -147,6 +143,10 @@ trong khoảng từ 64kb đến 10^20 - 1 byte.</translation>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>Phiên bản Zq này không hỗ trợ mật khẩu Unicode cho ZIP.</translation>
     </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Các ký tự của mật khẩu được chấp nhận</translation>
+    </message>
 </context>
 <context>
     <name>CArchiveContentWidget</name>
@@ -161,6 +161,21 @@ trong khoảng từ 64kb đến 10^20 - 1 byte.</translation>
     <message>
         <source>Protected</source>
         <translation>Được bảo vệ</translation>
+    </message>
+</context>
+<context>
+    <name>CArchiveRebuild</name>
+    <message>
+        <source>1 entry could not be read, the archive was left as it was</source>
+        <translation>Không đọc được 1 mục, kho lưu trữ được giữ nguyên</translation>
+    </message>
+    <message>
+        <source>%1 entries could not be read, the archive was left as it was</source>
+        <translation>Không đọc được %1 mục, kho lưu trữ được giữ nguyên</translation>
+    </message>
+    <message>
+        <source>the archive was left as it was</source>
+        <translation>kho lưu trữ được giữ nguyên</translation>
     </message>
 </context>
 <context>
@@ -412,6 +427,17 @@ Bạn có chắc muốn thay thế các mục đã chọn không?</translation>
         <source>Total size:</source>
         <comment>IDS_DD_TOTAL_SIZE</comment>
         <translation>Tổng kích thước:</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopOpener</name>
+    <message>
+        <source>xdg-open crashed</source>
+        <translation>xdg-open bị lỗi và dừng</translation>
+    </message>
+    <message>
+        <source>xdg-open exited with code %1</source>
+        <translation>xdg-open kết thúc với mã %1</translation>
     </message>
 </context>
 <context>
@@ -976,16 +1002,16 @@ Bạn có chắc muốn di chuyển tệp này không?</translation>
         <translation>Hủy</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>Mật khẩu đúng</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>Mật khẩu không đúng, chỉ chấp nhận ký tự Latinh</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>Mật khẩu không được để trống</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>Các ký tự của mật khẩu được chấp nhận</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1284,10 @@ Bạn có chắc muốn di chuyển tệp này không?</translation>
         <source>Drive</source>
         <translation>Ổ đĩa</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Máy tính</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>
@@ -1284,6 +1314,127 @@ Bạn có chắc muốn di chuyển tệp này không?</translation>
     <message>
         <source>Cancel</source>
         <translation>Hủy</translation>
+    </message>
+</context>
+<context>
+    <name>ER</name>
+    <message>
+        <source>An error occurred during processing.</source>
+        <translation>Đã xảy ra lỗi trong khi xử lý.</translation>
+    </message>
+    <message>
+        <source>An exception occurred during processing.</source>
+        <translation>Đã xảy ra ngoại lệ trong khi xử lý.</translation>
+    </message>
+    <message>
+        <source>Archive is damaged or broken.</source>
+        <translation>Kho lưu trữ bị hỏng.</translation>
+    </message>
+    <message>
+        <source>File too big.</source>
+        <translation>Tệp quá lớn.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create archive file.</source>
+        <translation>Không thể tạo tệp lưu trữ.</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Sai mật khẩu.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file - access denied.</source>
+        <translation>Không thể tạo tệp - truy cập bị từ chối.</translation>
+    </message>
+    <message>
+        <source>Not enough free space on target disk.</source>
+        <translation>Không đủ dung lượng trống trên ổ đĩa đích.</translation>
+    </message>
+    <message>
+        <source>Archive version isn&apos;t supported by this version of Zq.
+ Try to update Zq.</source>
+        <translation>Phiên bản Zq này không hỗ trợ phiên bản kho lưu trữ này.
+ Hãy cập nhật Zq.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read file</source>
+        <translation>Không thể đọc tệp</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write file</source>
+        <translation>Không thể ghi tệp</translation>
+    </message>
+    <message>
+        <source>Missing archive parts.</source>
+        <translation>Thiếu các phần của kho lưu trữ.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t pack archive to itself.</source>
+        <translation>Không thể nén kho lưu trữ vào chính nó.</translation>
+    </message>
+    <message>
+        <source>This version does not support archiving of links.</source>
+        <translation>Phiên bản này không hỗ trợ lưu trữ liên kết.</translation>
+    </message>
+    <message>
+        <source>The file is empty. It might have been downloaded incorrectly.</source>
+        <translation>Tệp trống. Có thể tệp đã được tải xuống không đúng.</translation>
+    </message>
+    <message>
+        <source>The file looks like an HTML document instead of being an archive. It might have been downloaded incorrectly.</source>
+        <translation>Tệp trông giống tài liệu HTML chứ không phải kho lưu trữ. Có thể tệp đã được tải xuống không đúng.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target directory.</source>
+        <translation>Không thể tạo thư mục đích.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target file.</source>
+        <translation>Không thể tạo tệp đích.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move target file.</source>
+        <translation>Không thể di chuyển tệp đích.</translation>
+    </message>
+    <message>
+        <source>Broken alias target.</source>
+        <translation>Đích của liên kết không tồn tại.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete target.</source>
+        <translation>Không thể xóa đích.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create empty archive.</source>
+        <translation>Không thể tạo kho lưu trữ trống.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t extract encrypted RAR archive: RAR decryption isn&apos;t supported.</source>
+        <translation>Không thể giải nén kho lưu trữ RAR được mã hóa: không hỗ trợ giải mã RAR.</translation>
+    </message>
+    <message>
+        <source>This archive consists of several parts, each in separate file.</source>
+        <translation>Kho lưu trữ này gồm nhiều phần, mỗi phần trong một tệp riêng.</translation>
+    </message>
+    <message>
+        <source>Cannot find some parts of the archive.</source>
+        <translation>Không tìm thấy một số phần của kho lưu trữ.</translation>
+    </message>
+    <message>
+        <source>Try to find missing files and extract again.</source>
+        <translation>Hãy tìm các tệp bị thiếu rồi giải nén lại.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Lỗi!</translation>
+    </message>
+    <message>
+        <source>Cannot extract files from archive.</source>
+        <translation>Không thể giải nén tệp từ kho lưu trữ.</translation>
+    </message>
+    <message>
+        <source>The archive cannot be opened.</source>
+        <translation>Không thể mở kho lưu trữ.</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1922,36 @@ Bạn có chắc muốn di chuyển tệp này không?</translation>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>SourceChangedReason</name>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>tệp đã thay đổi trong khi đọc</translation>
+    </message>
+</context>
+<context>
+    <name>SpecialFileKind</name>
+    <message>
+        <source>a named pipe, not a regular file</source>
+        <translation>một đường ống có tên, không phải tệp thông thường</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>một socket, không phải tệp thông thường</translation>
+    </message>
+    <message>
+        <source>a character device, not a regular file</source>
+        <translation>một thiết bị ký tự, không phải tệp thông thường</translation>
+    </message>
+    <message>
+        <source>a block device, not a regular file</source>
+        <translation>một thiết bị khối, không phải tệp thông thường</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>không phải tệp thông thường</translation>
     </message>
 </context>
 <context>

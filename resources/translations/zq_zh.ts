@@ -70,10 +70,6 @@
         <translation>压缩文件</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>密码正确</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>密码错误，只能使用拉丁字符</translation>
     </message>
@@ -147,6 +143,10 @@ between 64kb and 10^20 - 1 bytes.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>此版本的 Zq 不支持 ZIP 的 Unicode 密码。</translation>
     </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>密码字符可以使用</translation>
+    </message>
 </context>
 <context>
     <name>CArchiveContentWidget</name>
@@ -161,6 +161,21 @@ between 64kb and 10^20 - 1 bytes.</source>
     <message>
         <source>Protected</source>
         <translation>受保护</translation>
+    </message>
+</context>
+<context>
+    <name>CArchiveRebuild</name>
+    <message>
+        <source>1 entry could not be read, the archive was left as it was</source>
+        <translation>有 1 个条目无法读取，压缩包保持原样</translation>
+    </message>
+    <message>
+        <source>%1 entries could not be read, the archive was left as it was</source>
+        <translation>有 %1 个条目无法读取，压缩包保持原样</translation>
+    </message>
+    <message>
+        <source>the archive was left as it was</source>
+        <translation>压缩包保持原样</translation>
     </message>
 </context>
 <context>
@@ -412,6 +427,17 @@ Are you sure you want to replace the selected items?</source>
         <source>Total size:</source>
         <comment>IDS_DD_TOTAL_SIZE</comment>
         <translation>总大小：</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopOpener</name>
+    <message>
+        <source>xdg-open crashed</source>
+        <translation>xdg-open 崩溃了</translation>
+    </message>
+    <message>
+        <source>xdg-open exited with code %1</source>
+        <translation>xdg-open 以代码 %1 退出</translation>
     </message>
 </context>
 <context>
@@ -976,16 +1002,16 @@ Are you sure you want to move this file?</source>
         <translation>取消</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>密码正确</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>密码错误，只能使用拉丁字符</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>密码不能为空</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>密码字符可以使用</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1284,10 @@ Are you sure you want to move this file?</source>
         <source>Drive</source>
         <translation>驱动器</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>计算机</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>
@@ -1284,6 +1314,127 @@ Are you sure you want to move this file?</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ER</name>
+    <message>
+        <source>An error occurred during processing.</source>
+        <translation>处理过程中发生错误。</translation>
+    </message>
+    <message>
+        <source>An exception occurred during processing.</source>
+        <translation>处理过程中发生异常。</translation>
+    </message>
+    <message>
+        <source>Archive is damaged or broken.</source>
+        <translation>压缩包已损坏。</translation>
+    </message>
+    <message>
+        <source>File too big.</source>
+        <translation>文件太大。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create archive file.</source>
+        <translation>无法创建压缩包文件。</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>密码错误。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file - access denied.</source>
+        <translation>无法创建文件 - 访问被拒绝。</translation>
+    </message>
+    <message>
+        <source>Not enough free space on target disk.</source>
+        <translation>目标磁盘上没有足够的可用空间。</translation>
+    </message>
+    <message>
+        <source>Archive version isn&apos;t supported by this version of Zq.
+ Try to update Zq.</source>
+        <translation>此版本的 Zq 不支持该压缩包版本。
+ 请更新 Zq。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read file</source>
+        <translation>无法读取文件</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write file</source>
+        <translation>无法写入文件</translation>
+    </message>
+    <message>
+        <source>Missing archive parts.</source>
+        <translation>缺少压缩包的分卷。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t pack archive to itself.</source>
+        <translation>无法将压缩包打包到其自身中。</translation>
+    </message>
+    <message>
+        <source>This version does not support archiving of links.</source>
+        <translation>此版本不支持归档链接。</translation>
+    </message>
+    <message>
+        <source>The file is empty. It might have been downloaded incorrectly.</source>
+        <translation>文件为空。它可能没有正确下载。</translation>
+    </message>
+    <message>
+        <source>The file looks like an HTML document instead of being an archive. It might have been downloaded incorrectly.</source>
+        <translation>该文件看起来是 HTML 文档而不是压缩包。它可能没有正确下载。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target directory.</source>
+        <translation>无法创建目标文件夹。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target file.</source>
+        <translation>无法创建目标文件。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move target file.</source>
+        <translation>无法移动目标文件。</translation>
+    </message>
+    <message>
+        <source>Broken alias target.</source>
+        <translation>链接目标不存在。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete target.</source>
+        <translation>无法删除目标。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create empty archive.</source>
+        <translation>无法创建空压缩包。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t extract encrypted RAR archive: RAR decryption isn&apos;t supported.</source>
+        <translation>无法解压加密的 RAR 压缩包：不支持 RAR 解密。</translation>
+    </message>
+    <message>
+        <source>This archive consists of several parts, each in separate file.</source>
+        <translation>此压缩包由多个分卷组成，每个分卷是一个单独的文件。</translation>
+    </message>
+    <message>
+        <source>Cannot find some parts of the archive.</source>
+        <translation>找不到压缩包的某些分卷。</translation>
+    </message>
+    <message>
+        <source>Try to find missing files and extract again.</source>
+        <translation>请找到缺少的文件，然后重新解压。</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>错误！</translation>
+    </message>
+    <message>
+        <source>Cannot extract files from archive.</source>
+        <translation>无法从压缩包中解压文件。</translation>
+    </message>
+    <message>
+        <source>The archive cannot be opened.</source>
+        <translation>无法打开压缩包。</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1922,36 @@ Are you sure you want to move this file?</source>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>SourceChangedReason</name>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>读取时它发生了变化</translation>
+    </message>
+</context>
+<context>
+    <name>SpecialFileKind</name>
+    <message>
+        <source>a named pipe, not a regular file</source>
+        <translation>命名管道，不是普通文件</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>套接字，不是普通文件</translation>
+    </message>
+    <message>
+        <source>a character device, not a regular file</source>
+        <translation>字符设备，不是普通文件</translation>
+    </message>
+    <message>
+        <source>a block device, not a regular file</source>
+        <translation>块设备，不是普通文件</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
     </message>
 </context>
 <context>

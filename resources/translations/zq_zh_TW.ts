@@ -70,10 +70,6 @@
         <translation>壓縮檔</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>密碼正確</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>密碼錯誤，只能使用拉丁字元</translation>
     </message>
@@ -147,6 +143,10 @@ between 64kb and 10^20 - 1 bytes.</source>
         <comment>IDS_ARC_DLG_2</comment>
         <translation>此版本的 Zq 不支援 ZIP 的 Unicode 密碼。</translation>
     </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>密碼字元可以使用</translation>
+    </message>
 </context>
 <context>
     <name>CArchiveContentWidget</name>
@@ -161,6 +161,21 @@ between 64kb and 10^20 - 1 bytes.</source>
     <message>
         <source>Protected</source>
         <translation>受保護</translation>
+    </message>
+</context>
+<context>
+    <name>CArchiveRebuild</name>
+    <message>
+        <source>1 entry could not be read, the archive was left as it was</source>
+        <translation>有 1 個項目無法讀取，壓縮檔保持原樣</translation>
+    </message>
+    <message>
+        <source>%1 entries could not be read, the archive was left as it was</source>
+        <translation>有 %1 個項目無法讀取，壓縮檔保持原樣</translation>
+    </message>
+    <message>
+        <source>the archive was left as it was</source>
+        <translation>壓縮檔保持原樣</translation>
     </message>
 </context>
 <context>
@@ -412,6 +427,17 @@ Are you sure you want to replace the selected items?</source>
         <source>Total size:</source>
         <comment>IDS_DD_TOTAL_SIZE</comment>
         <translation>總大小：</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopOpener</name>
+    <message>
+        <source>xdg-open crashed</source>
+        <translation>xdg-open 當掉了</translation>
+    </message>
+    <message>
+        <source>xdg-open exited with code %1</source>
+        <translation>xdg-open 以代碼 %1 結束</translation>
     </message>
 </context>
 <context>
@@ -976,16 +1002,16 @@ Are you sure you want to move this file?</source>
         <translation>取消</translation>
     </message>
     <message>
-        <source>Password is correct</source>
-        <translation>密碼正確</translation>
-    </message>
-    <message>
         <source>Incorrect password, only Latin symbols are acceptable</source>
         <translation>密碼錯誤，只能使用拉丁字元</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
         <translation>密碼不能空白</translation>
+    </message>
+    <message>
+        <source>Password characters are accepted</source>
+        <translation>密碼字元可以使用</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1284,10 @@ Are you sure you want to move this file?</source>
         <source>Drive</source>
         <translation>磁碟機</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>電腦</translation>
+    </message>
 </context>
 <context>
     <name>CreateFolderDlg</name>
@@ -1284,6 +1314,127 @@ Are you sure you want to move this file?</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ER</name>
+    <message>
+        <source>An error occurred during processing.</source>
+        <translation>處理時發生錯誤。</translation>
+    </message>
+    <message>
+        <source>An exception occurred during processing.</source>
+        <translation>處理時發生例外。</translation>
+    </message>
+    <message>
+        <source>Archive is damaged or broken.</source>
+        <translation>壓縮檔已損毀。</translation>
+    </message>
+    <message>
+        <source>File too big.</source>
+        <translation>檔案太大。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create archive file.</source>
+        <translation>無法建立壓縮檔。</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>密碼錯誤。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file - access denied.</source>
+        <translation>無法建立檔案 - 存取遭拒。</translation>
+    </message>
+    <message>
+        <source>Not enough free space on target disk.</source>
+        <translation>目的磁碟上沒有足夠的可用空間。</translation>
+    </message>
+    <message>
+        <source>Archive version isn&apos;t supported by this version of Zq.
+ Try to update Zq.</source>
+        <translation>此版本的 Zq 不支援該壓縮檔版本。
+ 請更新 Zq。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read file</source>
+        <translation>無法讀取檔案</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write file</source>
+        <translation>無法寫入檔案</translation>
+    </message>
+    <message>
+        <source>Missing archive parts.</source>
+        <translation>缺少壓縮檔的部分。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t pack archive to itself.</source>
+        <translation>無法將壓縮檔壓縮到其自身中。</translation>
+    </message>
+    <message>
+        <source>This version does not support archiving of links.</source>
+        <translation>此版本不支援封存連結。</translation>
+    </message>
+    <message>
+        <source>The file is empty. It might have been downloaded incorrectly.</source>
+        <translation>檔案是空的。可能未正確下載。</translation>
+    </message>
+    <message>
+        <source>The file looks like an HTML document instead of being an archive. It might have been downloaded incorrectly.</source>
+        <translation>此檔案看起來是 HTML 文件而不是壓縮檔。可能未正確下載。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target directory.</source>
+        <translation>無法建立目的資料夾。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create target file.</source>
+        <translation>無法建立目的檔案。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move target file.</source>
+        <translation>無法移動目的檔案。</translation>
+    </message>
+    <message>
+        <source>Broken alias target.</source>
+        <translation>連結目標不存在。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete target.</source>
+        <translation>無法刪除目標。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create empty archive.</source>
+        <translation>無法建立空的壓縮檔。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t extract encrypted RAR archive: RAR decryption isn&apos;t supported.</source>
+        <translation>無法解壓縮加密的 RAR 壓縮檔：不支援 RAR 解密。</translation>
+    </message>
+    <message>
+        <source>This archive consists of several parts, each in separate file.</source>
+        <translation>此壓縮檔由多個部分組成，每個部分都是獨立的檔案。</translation>
+    </message>
+    <message>
+        <source>Cannot find some parts of the archive.</source>
+        <translation>找不到壓縮檔的某些部分。</translation>
+    </message>
+    <message>
+        <source>Try to find missing files and extract again.</source>
+        <translation>請找到缺少的檔案，然後重新解壓縮。</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>錯誤！</translation>
+    </message>
+    <message>
+        <source>Cannot extract files from archive.</source>
+        <translation>無法從壓縮檔解壓縮檔案。</translation>
+    </message>
+    <message>
+        <source>The archive cannot be opened.</source>
+        <translation>無法開啟壓縮檔。</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1922,36 @@ Are you sure you want to move this file?</source>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>SourceChangedReason</name>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>讀取時它已變更</translation>
+    </message>
+</context>
+<context>
+    <name>SpecialFileKind</name>
+    <message>
+        <source>a named pipe, not a regular file</source>
+        <translation>具名管道，不是一般檔案</translation>
+    </message>
+    <message>
+        <source>a socket, not a regular file</source>
+        <translation>通訊端，不是一般檔案</translation>
+    </message>
+    <message>
+        <source>a character device, not a regular file</source>
+        <translation>字元裝置，不是一般檔案</translation>
+    </message>
+    <message>
+        <source>a block device, not a regular file</source>
+        <translation>區塊裝置，不是一般檔案</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是一般檔案</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,12 @@ void Require(const QMetaObject::Connection& connection)
 }
 } // namespace
 
+QString ZqARC::StatusFormat()
+{
+    return tr("Selected    %1    in    %2    item(s).        All:    %3    folders    %4   in    %5    files",
+              "IDS_STATUS_BAR_STR");
+}
+
 ZqARC::ZqARC(const QString& path, QWidget* parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags), ui(new Ui_ZqARCClass), m_startPath(path)
 {
@@ -75,8 +81,7 @@ ZqARC::ZqARC(const QString& path, QWidget* parent, Qt::WindowFlags flags)
 
     qRegisterMetaType<CItemDescrPtr>("CItemDescrPtr");
 
-    m_statusFormat = tr("Selected    %1    in    %2    item(s).        All:    %3    folders    %4   in    %5    files",
-                        "IDS_STATUS_BAR_STR");
+    m_statusFormat = StatusFormat();
 
     StartupSetupUI();
 

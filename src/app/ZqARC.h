@@ -150,6 +150,8 @@ public:
     void RefreshAB();
     void SetWaitCursor(bool on);
     void retranslate();
+    // The status line's format in the interface language.
+    static QString StatusFormat();
 
     // The folder on disk of this window's location: the listed folder, or
     // the folder that holds the open (outermost) archive.
@@ -401,6 +403,9 @@ private:
     CFileSystemSmartWatcher m_watcher;
     CSystemContextMenu* m_systemContextMenu = nullptr;
     QString m_statusFormat;
+    // Set while the window is hidden and shown again for a language change:
+    // that show is no new window, so it keeps its place among the others.
+    bool m_reshowing = false;
     QString m_statusText; // the status line as composed, before it is fitted
     qint64 m_folderCount = 0;
     qint64 m_fileCount = 0;

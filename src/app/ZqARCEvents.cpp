@@ -14,6 +14,7 @@
 #include "browsing/ArchiveContentWidget.h"
 #include "browsing/QIrBreadCrumbBar.h"
 #include "browsing/WalkerResult.h"
+#include "browsing/ZqFileIconProvider.h"
 #include "foundation/ErrorHandler.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
@@ -77,7 +78,8 @@ void ZqARC::closeEvent(QCloseEvent* event)
 
 void ZqARC::showEvent(QShowEvent* event)
 {
-    PlaceAmongInstances();
+    if (!m_reshowing)
+        PlaceAmongInstances();
     QMainWindow::showEvent(event);
 }
 
@@ -86,12 +88,25 @@ void ZqARC::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange && ui->ContextTable) {
         RetranslateZqARCForm(*ui, this);
         if (isVisible()) {
+            // Shown again in the new direction, where it was and as it was
+            // (maximized stays maximized).
+            const Qt::WindowStates state = windowState();
+            m_reshowing = true;
             hide();
+            setWindowState(state);
             show();
+            m_reshowing = false;
         }
         retranslate();
         SetupSideBar();
-        UpdateUI();
+        // Texts made in the old language: the status line's format, the type
+        // texts and sizes of the rows, the title the form set back.
+        m_statusFormat = StatusFormat();
+        CZqFileIconProvider::GetFIP()->Retranslate();
+        // The rows are made again in the order the user sorted them.
+        ui->ContextTable->freezSorting();
+        UpdateContextTable(QString(), false);
+        UpdateWindowTitle();
         OnSellChange();
     }
     QMainWindow::changeEvent(event);

@@ -21,6 +21,7 @@
 #include <QWebView>
 
 #include "app/LinksRepairNetworkAccessManager.h"
+#include "app/WrappedLabelsHeight.h"
 #include "browsing/ArchiveContentWidget.h"
 #include "browsing/BaseWalker.h"
 #include "browsing/ZqFileIconProvider.h"
@@ -82,6 +83,9 @@ void ZqARC::SetupPreviewPane()
     ui->btnAskPassPreview->setEnabled(false);
     ui->previewEditAskPass->setEchoMode(QLineEdit::Password);
     ui->previewStackedWidget->setCurrentWidget(ui->previewEmptyPage);
+    // The cards' captions and dates wrap in a narrow pane.
+    new CWrappedLabelsHeight(ui->framePreviewInArcFileData);
+    new CWrappedLabelsHeight(ui->framePreviewOutArcFileData);
 }
 
 void ZqARC::StopPreviewPane()

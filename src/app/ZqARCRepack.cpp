@@ -219,7 +219,7 @@ void ZqARC::OnEditedFileRepackFinished(CProgressDlgManager* manager)
     // operation's own error message.
     QTimer::singleShot(0, this, [kept] {
         CErrorHandler::GetInstance().ShowErrorImpl(
-            QString::fromUtf8(ER::MBERRTitle),
+            ErrorText(ER::MBERRTitle),
             QCoreApplication::translate("ZqARC",
                                         "The changed file was not saved into the archive. Your changes are kept "
                                         "in \"%1\"; you will be asked again when you return to this window.",

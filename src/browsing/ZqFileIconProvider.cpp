@@ -13,6 +13,8 @@ const char* const CZqFileIconProvider::DefSymLinkFolderDescr = QT_TRANSLATE_NOOP
 const char* const CZqFileIconProvider::DefFileDescr = QT_TRANSLATE_NOOP("CZqFileIconProvider", "File");
 const char* const CZqFileIconProvider::DefFolderDescr = QT_TRANSLATE_NOOP("CZqFileIconProvider", "Folder");
 const char* const CZqFileIconProvider::DefZqArchiveDescr = QT_TRANSLATE_NOOP("CZqFileIconProvider", "Zq archive");
+const char* const CZqFileIconProvider::DefDriveDescr = QT_TRANSLATE_NOOP("CZqFileIconProvider", "Drive");
+const char* const CZqFileIconProvider::DefComputerDescr = QT_TRANSLATE_NOOP("CZqFileIconProvider", "Computer");
 const char* const CZqFileIconProvider::ResPathGenFileIcon = ":/ZqARC/Resources/file.png";
 const char* const CZqFileIconProvider::ResPathZqProgIcon = ":/ZqARC/Resources/zq_prog.ico";
 const char* const CZqFileIconProvider::PathToSymLinkArrow = ":/ZqARC/Resources/sl_arrow.png";
@@ -89,10 +91,10 @@ CZqFileIconProvider::CZqFileIconProvider(std::unique_ptr<CFileTypeSource> source
       m_folderInfo{ThemeFolderIcon(), Descr(DefFolderDescr)},
       m_driveInfo{CDesktopFileTypeSource::ThemeIcon(QStringLiteral("drive-harddisk"),
                                                     QStringLiteral(":/ZqARC/Resources/drive.png")),
-                  QCoreApplication::translate("CZqFileIconProvider", "Drive")},
+                  Descr(DefDriveDescr)},
       m_computerInfo{CDesktopFileTypeSource::ThemeIcon(QStringLiteral("computer"),
                                                        QStringLiteral(":/ZqARC/Resources/computer.png")),
-                     QStringLiteral("Computer")},
+                     Descr(DefComputerDescr)},
       m_progIcon(ResourceIcon(ResPathZqProgIcon)),
       m_source(source ? std::move(source) : std::make_unique<CDesktopFileTypeSource>()),
       m_curInfo(&m_fileInfo)
@@ -276,6 +278,17 @@ QIcon CZqFileIconProvider::GetBigIcon(const QString& path)
         return QIcon();
     GetInfo(QFileInfo(path), false);
     return m_curInfo->m_icon;
+}
+
+void CZqFileIconProvider::Retranslate()
+{
+    m_lockedFolderInfo.m_descr = Descr(DefFolderDescr);
+    m_fileInfo.m_descr = Descr(DefFileDescr);
+    m_folderInfo.m_descr = Descr(DefFolderDescr);
+    m_driveInfo.m_descr = Descr(DefDriveDescr);
+    m_computerInfo.m_descr = Descr(DefComputerDescr);
+    ResetIconCache();
+    m_lockedIconCache.clear();
 }
 
 void CZqFileIconProvider::ResetIconCache()

@@ -44,6 +44,8 @@ public:
     static const char* const DefFolderDescr;        // "Folder"
     // Type text of our own archives when the desktop has none for them.
     static const char* const DefZqArchiveDescr;     // "Zq archive"
+    static const char* const DefDriveDescr;         // "Drive"
+    static const char* const DefComputerDescr;      // "Computer"
     // Our own pictures.
     static const char* const ResPathGenFileIcon;    // the generic file
     static const char* const ResPathZqProgIcon;     // the program icon
@@ -96,12 +98,17 @@ public:
     // again; the locked cache stays.
     void ResetIconCache();
 
-    // Fixed entries, set at construction.
-    const CFileIconInfo m_lockedFolderInfo;
-    const CFileIconInfo m_fileInfo;
-    const CFileIconInfo m_folderInfo;
-    const CFileIconInfo m_driveInfo;
-    const CFileIconInfo m_computerInfo;
+    // The interface language changed: the fixed entries take its type texts
+    // and both caches are forgotten, since the desktop's type texts follow
+    // the language too.
+    void Retranslate();
+
+    // Fixed entries, set at construction; their texts follow Retranslate.
+    CFileIconInfo m_lockedFolderInfo;
+    CFileIconInfo m_fileInfo;
+    CFileIconInfo m_folderInfo;
+    CFileIconInfo m_driveInfo;
+    CFileIconInfo m_computerInfo;
     const QIcon m_progIcon;
 
 private:

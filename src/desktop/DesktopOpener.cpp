@@ -115,8 +115,9 @@ bool CDesktopOpener::Open(const QString& path, QObject* context, FailureFn onFai
                              return;
                          if (message.isEmpty())
                              message = status == QProcess::CrashExit
-                                           ? QStringLiteral("xdg-open crashed")
-                                           : QStringLiteral("xdg-open exited with code %1").arg(code);
+                                           ? QCoreApplication::translate("CDesktopOpener", "xdg-open crashed")
+                                           : QCoreApplication::translate("CDesktopOpener", "xdg-open exited with code %1")
+                                                 .arg(code);
                          fail(message);
                      });
     process.start();

@@ -61,8 +61,6 @@ CArcDlg::CArcDlg(QWidget* parent)
     ui.setupUi(this);
     FillBandWithTitle(ui.lblAction);
     InitCommon();
-    if (parent)
-        setWindowTitle(QStringLiteral(" "));
 }
 
 CArcDlg::~CArcDlg()
@@ -75,7 +73,7 @@ CArcDlg::~CArcDlg()
 
 void CArcDlg::InitCommon()
 {
-    m_validNote = PasswordNotes::Valid(tr("Password is correct"));
+    m_validNote = PasswordNotes::Valid(tr("Password characters are accepted"));
     m_invalidNote = PasswordNotes::Invalid(tr("Incorrect password, only Latin symbols are acceptable"));
     // The note's room is kept while it is hidden: the dialog does not grow
     // when the first character of a password is typed, so Start does not

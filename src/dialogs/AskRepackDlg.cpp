@@ -1,5 +1,7 @@
 #include "dialogs/AskRepackDlg.h"
 
+#include "dialogs/WindowTitle.h"
+
 CAskRepackDlg::CAskRepackDlg(const QString& formatName, QWidget* parent)
     : QDialog(parent, Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
 {
@@ -18,7 +20,7 @@ CAskRepackDlg::CAskRepackDlg(const QString& formatName, QWidget* parent)
 
 void CAskRepackDlg::setTitle(const QString& formatName)
 {
-    setWindowTitle(QStringLiteral(" "));
+    setWindowTitle(ProgramWindowTitle());
     const bool digitFirst = !formatName.isEmpty() && formatName.at(0).isDigit();
     const QString name = digitFirst ? formatName.toLower() : formatName.toUpper();
     ui.TopLabel->setText(tr("Cannot edit %1 archive", "IDS_ASKREP_TITLE").arg(name));

@@ -25,10 +25,11 @@ CCreateFolderDlg::CCreateFolderDlg(QString& name, bool warning, QWidget* parent)
 
 void CCreateFolderDlg::updateTitle(const QString& text)
 {
+    const QString title = tr("Create new folder", "IDS_CREATE_NEW_FOLDER_TITLE");
     if (parent())
-        setWindowTitle(QStringLiteral(" "));
+        setWindowTitle(title);
     else if (!text.isEmpty())
-        setWindowTitle(QStringLiteral("%1 - %2").arg(text, tr("Create new folder", "IDS_CREATE_NEW_FOLDER_TITLE")));
+        setWindowTitle(QStringLiteral("%1 - %2").arg(text, title));
 }
 
 void CCreateFolderDlg::OnTextChanged(QString text)

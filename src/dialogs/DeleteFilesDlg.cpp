@@ -9,8 +9,8 @@
 
 #include "dialogs/DialogFit.h"
 #include "dialogs/ItemInfoPanel.h"
+#include "dialogs/WindowTitle.h"
 #include "foundation/FileSystemTools.h"
-#include "foundation/ZqLocalizationManager.h"
 #include "operations/DirectorySizeComputer.h"
 
 namespace
@@ -132,10 +132,8 @@ void CDeleteFilesDlg::setFirstRowBold(bool bold)
 void CDeleteFilesDlg::finish()
 {
     showButtons();
-    setWindowTitle(QStringLiteral(" "));
-    // English questions fit on one line; translations may need to wrap.
-    if (CZqLocalizationManager::instance().CurrentLocaleName() == QLatin1String("en"))
-        ui.labelHeader->setWordWrap(false);
+    setWindowTitle(ProgramWindowTitle());
+    WrapHeaderOnlyWhenLong(ui.labelHeader);
     adjustSize();
 }
 

@@ -97,3 +97,13 @@ void FillBandWithTitle(QLabel* title)
         row->invalidate();
     }
 }
+
+void WrapHeaderOnlyWhenLong(QLabel* header)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().width() * 3 / 4 : 600;
+    int widest = 0;
+    for (const QString& line : header->text().split(QLatin1Char('\n')))
+        widest = qMax(widest, header->fontMetrics().horizontalAdvance(line));
+    header->setWordWrap(widest > room);
+}

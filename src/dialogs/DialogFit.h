@@ -31,3 +31,10 @@ void FitToScreen(QWidget* window);
 // every row of the band's layout that holds it, stretch; the spacers in
 // those rows give up their room. Call once after the form is built.
 void FillBandWithTitle(QLabel* title);
+
+// A question header stays on one line while that line fits in three
+// quarters of the screen, in any language: a language without blanks
+// between its words would otherwise wrap anywhere and leave its last
+// characters alone on a line. A longer header wraps. Call after its text
+// is set, before adjustSize().
+void WrapHeaderOnlyWhenLong(QLabel* header);

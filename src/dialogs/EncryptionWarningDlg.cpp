@@ -6,5 +6,4 @@ CEncryptionWarningDlg::CEncryptionWarningDlg(QWidget* parent)
     ui.setupUi(this);
     adjustSize();
     setFixedSize(size());
-    setWindowTitle(QStringLiteral(" "));
 }

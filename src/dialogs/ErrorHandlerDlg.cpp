@@ -1,6 +1,7 @@
 #include "dialogs/ErrorHandlerDlg.h"
 
 #include "dialogs/DialogFit.h"
+#include "dialogs/WindowTitle.h"
 
 CErrorHandlerDlg::CErrorHandlerDlg(const QString& title, const QString& text, QWidget* parent, bool flag,
                                    bool htmlMode)
@@ -19,7 +20,7 @@ CErrorHandlerDlg::CErrorHandlerDlg(const QString& title, const QString& text, QW
         ui.buttonCancel->setText(QStringLiteral("OK"));
     }
     ui.buttonCancel->setFocus(Qt::OtherFocusReason);
-    setWindowTitle(QStringLiteral(" "));
+    setWindowTitle(ProgramWindowTitle());
     adjustSize();
     FitToScreen(this);
     setFixedSize(size());

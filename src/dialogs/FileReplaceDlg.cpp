@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "dialogs/DialogFit.h"
+#include "dialogs/WindowTitle.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/Tools.h"
 #include "operations/GenerateNewName.h"
@@ -48,7 +49,7 @@ CFileReplaceDlg::CFileReplaceDlg(const CAskFileInfo& existing, const CAskFileInf
         GenerateNewNameForPath(incoming.name, existing.directory, QStringLiteral(" "), false));
     connect(ui.newFileNameLineEdit, &QLineEdit::textChanged, this, &CFileReplaceDlg::onLineEditTextChanged);
 
-    setWindowTitle(QStringLiteral(" "));
+    setWindowTitle(ProgramWindowTitle());
 
     ui.replaceButton->setEnabled(mask & OWM_REPLACE);
     ui.replaceAllButton->setEnabled(mask & OWM_REPLACE_ALL);

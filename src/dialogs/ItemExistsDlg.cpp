@@ -7,6 +7,7 @@
 
 #include "browsing/ZqFileIconProvider.h"
 #include "dialogs/DialogFit.h"
+#include "dialogs/WindowTitle.h"
 #include "foundation/Tools.h"
 
 CItemExistsDlg::CItemExistsDlg(const QString& name, int mode, QWidget* parent)
@@ -31,7 +32,7 @@ CItemExistsDlg::CItemExistsDlg(const QString& name, int mode, QWidget* parent)
         ui.label_1->setText(tr("Item already exists.", "IED_ITEM_EXISTS"));
         ui.label_2->setText(tr("Replace existing item?", "IED_QUESTION_REPLACE"));
     }
-    setWindowTitle(parent ? QStringLiteral(" ") : QStringLiteral("Zq"));
+    setWindowTitle(ProgramWindowTitle());
 }
 
 void CItemExistsDlg::setExistItemIcon(const QIcon& icon)

@@ -5,7 +5,7 @@
 
 #include "dialogs/DialogFit.h"
 #include "dialogs/ItemInfoPanel.h"
-#include "foundation/ZqLocalizationManager.h"
+#include "dialogs/WindowTitle.h"
 #include "operations/DirectorySizeComputer.h"
 
 CMoveFilesDlg::CMoveFilesDlg(const QString& path, QWidget* parent)
@@ -34,10 +34,8 @@ CMoveFilesDlg::CMoveFilesDlg(const QString& path, QWidget* parent)
     connect(ui.cancelButton, &QPushButton::clicked, this, &CMoveFilesDlg::onCancel);
     ui.moveButton->setFocus(Qt::OtherFocusReason);
 
-    setWindowTitle(QStringLiteral(" "));
-    // English questions fit on one line; translations may need to wrap.
-    if (CZqLocalizationManager::instance().CurrentLocaleName() == QLatin1String("en"))
-        ui.labelHeader->setWordWrap(false);
+    setWindowTitle(ProgramWindowTitle());
+    WrapHeaderOnlyWhenLong(ui.labelHeader);
     adjustSize();
 }
 

@@ -7,6 +7,7 @@
 #include <QPixmap>
 
 #include "dialogs/DialogFit.h"
+#include "dialogs/WindowTitle.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/Tools.h"
 #include "operations/GenerateNewName.h"
@@ -68,7 +69,7 @@ CNewArchiveNameDlg::CNewArchiveNameDlg(const QString& path, int formatIndex, QWi
     connect(ui.btnCancel, &QPushButton::clicked, this, &CNewArchiveNameDlg::onCancel);
     connect(ui.leSuggestedNameValue, &QLineEdit::textChanged, this, &CNewArchiveNameDlg::onTextChanged);
 
-    setWindowTitle(QStringLiteral(" "));
+    setWindowTitle(ProgramWindowTitle());
 }
 
 QString CNewArchiveNameDlg::newArchiveName() const

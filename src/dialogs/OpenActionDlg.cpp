@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include "browsing/ZqFileIconProvider.h"
+#include "dialogs/WindowTitle.h"
 #include "foundation/ErrorHandler.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/PluralText.h"
@@ -48,7 +49,7 @@ COpenActionDlg::COpenActionDlg(const QString& archivePath, QWidget* parent)
     const QString full = GetFullPath(archivePath);
     const QString name = GetName(full);
     m_action = View;
-    InitCommon(name, GetName(GetPath(full)), QString(), ArchiveIconFor(name), false, false, parent);
+    InitCommon(name, GetName(GetPath(full)), QString(), ArchiveIconFor(name), false, false);
 
     ui.lblSetDefaultActionLink->setText(
         QStringLiteral("<a href=\"oa_settings\" style=\"color: rgb(153, 153, 153);\">%1</a>")
@@ -68,7 +69,7 @@ COpenActionDlg::COpenActionDlg(const QString& header, const QString& archivePath
     CutFileName(shortHeader, kNameLength);
     const QString name = GetName(archivePath);
     m_action = ExtractToNamedFolder;
-    InitCommon(name, GetName(GetPath(archivePath)), shortHeader, ArchiveIconFor(name), false, offerAlways, parent);
+    InitCommon(name, GetName(GetPath(archivePath)), shortHeader, ArchiveIconFor(name), false, offerAlways);
     ExtractOnly();
 }
 
@@ -79,7 +80,7 @@ COpenActionDlg::COpenActionDlg(int folders, int files, const QString& archivePat
     const QString name = GetName(archivePath);
     m_action = ExtractToNamedFolder;
     InitCommon(name, GetName(GetPath(archivePath)), ItemsSelectedText(folders, files), ArchiveIconFor(name), false,
-               offerAlways, parent);
+               offerAlways);
     ExtractOnly();
 }
 
@@ -98,7 +99,7 @@ COpenActionDlg::COpenActionDlg(const QStringList& targets, bool offerAlways, QWi
     const QString typed = firstArchive.isEmpty() ? name : GetName(firstArchive);
     InitCommon(name, GetName(GetPath(first)), several ? ArchivesSelectedText(targets.size()) : QString(),
                several ? CZqFileIconProvider::GetFIP()->GetArcIconByIdx(0) : ArchiveIconFor(typed), several,
-               offerAlways, parent);
+               offerAlways);
     ExtractOnly();
 }
 
@@ -131,7 +132,7 @@ QString COpenActionDlg::ArchivesSelectedText(int count)
 }
 
 void COpenActionDlg::InitCommon(const QString& name, const QString& folderName, const QString& header,
-                                const QIcon& icon, bool several, bool offerAlways, QWidget* parent)
+                                const QIcon& icon, bool several, bool offerAlways)
 {
     m_alwaysText = tr("Always extract to existing folder");
     QString shortName = name;
@@ -158,7 +159,7 @@ void COpenActionDlg::InitCommon(const QString& name, const QString& folderName, 
     connect(ui.btnCancel, &QPushButton::clicked, this, &COpenActionDlg::reject);
     connect(this, &QDialog::rejected, this, &COpenActionDlg::flushOpenAction, Qt::UniqueConnection);
 
-    setWindowTitle(parent ? QStringLiteral(" ") : shortName);
+    setWindowTitle(several || shortName.isEmpty() ? ProgramWindowTitle() : shortName);
     FixSize();
 }
 

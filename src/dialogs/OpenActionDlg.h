@@ -68,7 +68,7 @@ private slots:
 
 private:
     void InitCommon(const QString& name, const QString& folderName, const QString& header, const QIcon& icon,
-                    bool several, bool offerAlways, QWidget* parent);
+                    bool several, bool offerAlways);
     void FillList(const QString& name, const QString& folderName, bool several, bool offerAlways);
     // The one-item, several-items and archives forms: no view, no remember.
     void ExtractOnly();

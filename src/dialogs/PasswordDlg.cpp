@@ -31,10 +31,7 @@ CPasswordDlg::CPasswordDlg(QWidget* parent, const QString& archiveName, bool wro
 
     ui.setupUi(this);
 
-    if (parent)
-        setWindowTitle(QStringLiteral(" "));
-    else
-        setWindowTitle(QStringLiteral("%1 - %2").arg(titleWord, archiveName));
+    setWindowTitle(QStringLiteral("%1 - %2").arg(titleWord, archiveName));
 
     if (wrongPassword) {
         ui.lblZqIcon->setPixmap(

@@ -5,7 +5,6 @@ CPasswordVerifyDlg::CPasswordVerifyDlg(const QString& password, QWidget* parent)
     , m_password(password)
 {
     ui.setupUi(this);
-    setWindowTitle(QStringLiteral(" "));
     ui.labelError->hide();
     connect(ui.lePassword, &QLineEdit::textChanged, this, &CPasswordVerifyDlg::onTextChanged);
 }

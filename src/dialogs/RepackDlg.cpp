@@ -7,8 +7,8 @@
 
 #include "browsing/ZqFileIconProvider.h"
 #include "dialogs/DialogFit.h"
+#include "dialogs/WindowTitle.h"
 #include "foundation/PathStringTools.h"
-#include "foundation/ZqLocalizationManager.h"
 
 CRepackDlg::CRepackDlg(QWidget* parent, const QString& filePath, const QString& archivePath)
     : QDialog(parent, Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
@@ -37,10 +37,8 @@ CRepackDlg::CRepackDlg(QWidget* parent, const QString& filePath, const QString& 
     connect(yes, &QPushButton::clicked, this, &CRepackDlg::OnYesClicked);
     connect(no, &QPushButton::clicked, this, &CRepackDlg::OnNoClicked);
 
-    setWindowTitle(QStringLiteral(" "));
-    // English fits on one line; longer translations wrap.
-    if (CZqLocalizationManager::instance().CurrentLocaleName() == QLatin1String("en"))
-        ui.labelHeader->setWordWrap(false);
+    setWindowTitle(ProgramWindowTitle());
+    WrapHeaderOnlyWhenLong(ui.labelHeader);
     adjustSize();
 }
 

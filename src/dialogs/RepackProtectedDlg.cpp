@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 
 #include "dialogs/PasswordNotes.h"
+#include "dialogs/WindowTitle.h"
 #include "foundation/Tools.h"
 
 CRepackProtectedDlg::CRepackProtectedDlg(bool useOldOffered, QWidget* parent)
@@ -16,7 +17,7 @@ CRepackProtectedDlg::CRepackProtectedDlg(bool useOldOffered, QWidget* parent)
     m_group->addButton(ui.radioButtonAddOwn, AddOwn);
     m_group->addButton(ui.radioButtonSkip, Skip);
 
-    m_validLine = PasswordNotes::Valid(tr("Password is correct"));
+    m_validLine = PasswordNotes::Valid(tr("Password characters are accepted"));
     m_invalidLine = PasswordNotes::Invalid(tr("Incorrect password, only Latin symbols are acceptable"));
     m_emptyLine = PasswordNotes::Invalid(tr("Password cannot be empty"));
     ui.labelPasswordInfo->setText(m_emptyLine);
@@ -35,7 +36,7 @@ CRepackProtectedDlg::CRepackProtectedDlg(bool useOldOffered, QWidget* parent)
     connect(ui.checkBoxShowPass, &QCheckBox::stateChanged, this, &CRepackProtectedDlg::OnCheckBoxClicked);
 
     adjustSize();
-    setWindowTitle(QStringLiteral(" "));
+    setWindowTitle(ProgramWindowTitle());
 }
 
 int CRepackProtectedDlg::GetPassMode() const

@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "dialogs/DialogFit.h"
+#include "dialogs/WindowTitle.h"
 
 const char* const CZqMessageBox::ButtonNames[BI_COUNT] = {
     "Ok", "Yes", "No", "Cancel", "Retry", "Abort", "Ignore", "Ignore all",
@@ -23,8 +24,8 @@ CZqMessageBox::CZqMessageBox(QWidget* parent, const QString& title, const QStrin
 {
     ui.setupUi(this);
     AddButtons(buttons, defaultButton);
-    // The title is shown in the header band; the caption stays blank.
-    setWindowTitle(QStringLiteral(" "));
+    // The title is shown in the header band.
+    setWindowTitle(ProgramWindowTitle());
     ui.TopLabel->setText(title);
     ui.MiddleLabel->setText(text);
     // A message wider than half the screen (a long name in it) wraps instead

@@ -1,5 +1,6 @@
 #include "foundation/ErrorHandler.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -23,47 +24,47 @@
 namespace ER {
 
 const char* const ErrDescr[28] = {
-    "An error occurred during processing.",       // -1
-    "An exception occurred during processing.",   // -2
-    "Archive is damaged or broken.",              // -3
-    "File too big.",                              // -4
-    "Can't create archive file.",                 // -5
-    "Wrong password.",                            // -6
-    "Can't create file - access denied.",         // -7
-    "Not enough free space on target disk.",      // -8
+    QT_TRANSLATE_NOOP("ER", "An error occurred during processing."),       // -1
+    QT_TRANSLATE_NOOP("ER", "An exception occurred during processing."),   // -2
+    QT_TRANSLATE_NOOP("ER", "Archive is damaged or broken."),              // -3
+    QT_TRANSLATE_NOOP("ER", "File too big."),                              // -4
+    QT_TRANSLATE_NOOP("ER", "Can't create archive file."),                 // -5
+    QT_TRANSLATE_NOOP("ER", "Wrong password."),                            // -6
+    QT_TRANSLATE_NOOP("ER", "Can't create file - access denied."),         // -7
+    QT_TRANSLATE_NOOP("ER", "Not enough free space on target disk."),      // -8
     "",                                           // -9 cancelled
-    "Archive version isn't supported by this version of Zq.\n Try to update Zq.",  // -10
-    "Can't read file",                            // -11
-    "Can't write file",                           // -12
-    "Missing archive parts.",                     // -13
+    QT_TRANSLATE_NOOP("ER", "Archive version isn't supported by this version of Zq.\n Try to update Zq."),  // -10
+    QT_TRANSLATE_NOOP("ER", "Can't read file"),                            // -11
+    QT_TRANSLATE_NOOP("ER", "Can't write file"),                           // -12
+    QT_TRANSLATE_NOOP("ER", "Missing archive parts."),                     // -13
     "",                                           // -14 password required
     "",                                           // -15 not a Zq volume
-    "Can't pack archive to itself.",              // -16
-    "This version does not support archiving of links.",  // -17
+    QT_TRANSLATE_NOOP("ER", "Can't pack archive to itself."),              // -16
+    QT_TRANSLATE_NOOP("ER", "This version does not support archiving of links."),  // -17
     "",                                           // -18 volume name taken
     "",                                           // -19 volume full
-    "The file is empty. It might have been downloaded incorrectly.",  // -20
-    "The file looks like an HTML document instead of being an archive. It might have been downloaded "
-    "incorrectly.",                               // -21
-    "Can't create target directory.",             // -22
-    "Can't create target file.",                  // -23
-    "Can't move target file.",                    // -24
-    "Broken alias target.",                       // -25
-    "Can't delete target.",                       // -26
-    "Can't create empty archive.",                // -27
+    QT_TRANSLATE_NOOP("ER", "The file is empty. It might have been downloaded incorrectly."),  // -20
+    QT_TRANSLATE_NOOP("ER", "The file looks like an HTML document instead of being an archive. It might have been "
+                            "downloaded incorrectly."),  // -21
+    QT_TRANSLATE_NOOP("ER", "Can't create target directory."),             // -22
+    QT_TRANSLATE_NOOP("ER", "Can't create target file."),                  // -23
+    QT_TRANSLATE_NOOP("ER", "Can't move target file."),                    // -24
+    QT_TRANSLATE_NOOP("ER", "Broken alias target."),                       // -25
+    QT_TRANSLATE_NOOP("ER", "Can't delete target."),                       // -26
+    QT_TRANSLATE_NOOP("ER", "Can't create empty archive."),                // -27
     // RAR archives are read through a library that cannot decrypt them.
-    "Can't extract encrypted RAR archive: RAR decryption isn't supported.",  // -28
+    QT_TRANSLATE_NOOP("ER", "Can't extract encrypted RAR archive: RAR decryption isn't supported."),  // -28
 };
 
 const char* const ErrVolMissingDescr[3] = {
-    "This archive consists of several parts, each in separate file.",
-    "Cannot find some parts of the archive.",
-    "Try to find missing files and extract again.",
+    QT_TRANSLATE_NOOP("ER", "This archive consists of several parts, each in separate file."),
+    QT_TRANSLATE_NOOP("ER", "Cannot find some parts of the archive."),
+    QT_TRANSLATE_NOOP("ER", "Try to find missing files and extract again."),
 };
 
-const char* const MBERRTitle = "Error!";
-const char* const MBERRTitleDamaged = "Cannot extract files from archive.";
-const char* const MBERRTitleNotOpened = "The archive cannot be opened.";
+const char* const MBERRTitle = QT_TRANSLATE_NOOP("ER", "Error!");
+const char* const MBERRTitleDamaged = QT_TRANSLATE_NOOP("ER", "Cannot extract files from archive.");
+const char* const MBERRTitleNotOpened = QT_TRANSLATE_NOOP("ER", "The archive cannot be opened.");
 
 } // namespace ER
 
@@ -84,11 +85,17 @@ CErrorHandler& CErrorHandler::GetInstance()
     return instance;
 }
 
+QString ErrorText(const char* text)
+{
+    // The console program installs no translation, so it keeps the English.
+    return *text ? QCoreApplication::translate("ER", text) : QString();
+}
+
 QString CErrorHandler::GetErrDescr(int code) const
 {
     if (code > Rc::kFailed || code < Rc::kRarNoDecryption)
         return QString();
-    return QString::fromLatin1(ER::ErrDescr[-code - 1]);
+    return ErrorText(ER::ErrDescr[-code - 1]);
 }
 
 QString CErrorHandler::ReadFailureText(const QString& path) const
@@ -105,7 +112,7 @@ QString CErrorHandler::GetErrDescrLarge(int code) const
     Q_UNUSED(code);
     QString text;
     for (const char* line : ER::ErrVolMissingDescr) {
-        text += QLatin1String(line);
+        text += ErrorText(line);
         text += QLatin1Char('\n');
     }
     return text;
@@ -143,19 +150,19 @@ int CErrorHandler::Present(int code, const QString& path, bool flag, const QStri
     QString title, text;
     if (code == Rc::kDamaged && opening) {
         // The user only opened the archive: nothing was being extracted.
-        title = QLatin1String(ER::MBERRTitleNotOpened);
+        title = ErrorText(ER::MBERRTitleNotOpened);
         text = GetErrDescr(code);
     } else if (code == Rc::kDamaged) {
-        title = QLatin1String(ER::MBERRTitleDamaged);
+        title = ErrorText(ER::MBERRTitleDamaged);
         text = GetErrDescr(code);
     } else if (code == Rc::kCannotReadFile) {
-        title = QLatin1String(ER::MBERRTitle);
+        title = ErrorText(ER::MBERRTitle);
         text = reason.isEmpty() ? ReadFailureText(path) : GetErrDescr(code);
     } else if (code == Rc::kMissingParts) {
         title = GetErrDescr(code);
         text = GetErrDescrLarge(code);
     } else {
-        title = QLatin1String(ER::MBERRTitle);
+        title = ErrorText(ER::MBERRTitle);
         text = GetErrDescr(code);
     }
     // With the system's reason the file is named in the text as well, as

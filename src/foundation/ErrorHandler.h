@@ -39,6 +39,9 @@ extern const char* const MBERRTitleDamaged;
 extern const char* const MBERRTitleNotOpened;
 } // namespace ER
 
+// One of the texts above in the interface language ("" stays "").
+QString ErrorText(const char* text);
+
 // Path of the error usage request on the maker's web endpoint (the endpoint
 // setting supplies scheme and host): "/builtin/stats/show/error/", then
 // "wrongpass" for -6 or "someerror" otherwise, "/", and the complete suffix

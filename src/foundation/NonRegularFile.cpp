@@ -1,5 +1,6 @@
 #include "foundation/NonRegularFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <sys/stat.h>
@@ -14,14 +15,14 @@ QString SpecialFileKind(unsigned mode)
     if (type == 0 || S_ISREG(type) || S_ISDIR(type) || S_ISLNK(type))
         return QString();
     if (S_ISFIFO(type))
-        return QStringLiteral("a named pipe, not a regular file");
+        return QCoreApplication::translate("SpecialFileKind", "a named pipe, not a regular file");
     if (S_ISSOCK(type))
-        return QStringLiteral("a socket, not a regular file");
+        return QCoreApplication::translate("SpecialFileKind", "a socket, not a regular file");
     if (S_ISCHR(type))
-        return QStringLiteral("a character device, not a regular file");
+        return QCoreApplication::translate("SpecialFileKind", "a character device, not a regular file");
     if (S_ISBLK(type))
-        return QStringLiteral("a block device, not a regular file");
-    return QStringLiteral("not a regular file");
+        return QCoreApplication::translate("SpecialFileKind", "a block device, not a regular file");
+    return QCoreApplication::translate("SpecialFileKind", "not a regular file");
 }
 
 QString SpecialFileKind(const QString& path)

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include "foundation/FailureNote.h"
@@ -21,7 +22,7 @@ CSourceStamp SourceStampOf(const struct stat& st)
 
 QString SourceChangedReason()
 {
-    return QStringLiteral("it changed while it was read");
+    return QCoreApplication::translate("SourceChangedReason", "it changed while it was read");
 }
 
 CSourceStamp SourceStampOf(int descriptor)

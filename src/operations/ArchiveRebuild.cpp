@@ -78,11 +78,12 @@ int CArchiveRebuild::ExtractCopy(const QString& folder)
         return 0;
     if (m_reader->PasswordOpenedNoEntry())
         return Rc::kWrongPassword;
-    QString reason = QStringLiteral("the archive was left as it was");
-    if (left == 1)
-        reason.prepend(QStringLiteral("1 entry could not be read, "));
-    else if (left > 1)
-        reason.prepend(QStringLiteral("%1 entries could not be read, ").arg(left));
+    const QString reason =
+        left == 1 ? QCoreApplication::translate("CArchiveRebuild", "1 entry could not be read, the archive was left as it was")
+        : left > 1
+            ? QCoreApplication::translate("CArchiveRebuild", "%1 entries could not be read, the archive was left as it was")
+                  .arg(left)
+            : QCoreApplication::translate("CArchiveRebuild", "the archive was left as it was");
     FailureNote::Note(m_reader->m_ArcPath, reason, Rc::kDamaged);
     return Rc::kDamaged;
 }

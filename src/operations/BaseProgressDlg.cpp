@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <cmath>
 
+#include "dialogs/WindowTitle.h"
 #include "dialogs/ZqMessageBox.h"
 #include "foundation/ErrorHandler.h"
 #include "foundation/PathStringTools.h"
@@ -82,7 +83,7 @@ CBaseProgressDlg::CBaseProgressDlg(QWidget* parent)
     ui.btnShowFiles->setText(ui.btnShowFiles->modeTexts[CZqArcSettings::instance().GetShowFilesMode()]);
     ui.btnShowFiles->hide();
     ui.btnStartPause->setFocus();
-    setWindowTitle(QStringLiteral(" "));
+    setWindowTitle(ProgramWindowTitle());
 }
 
 CBaseProgressDlg::~CBaseProgressDlg()
@@ -624,8 +625,12 @@ void CBaseProgressDlg::closeEvent(QCloseEvent* event)
 
 // --- Questions --------------------------------------------------------------------------
 
-void CBaseProgressDlg::ShowForQuestion()
+void CBaseProgressDlg::ShowForQuestion(const QString& item)
 {
+    // A question about an item may come before its progress does: the
+    // window names the item asked about, not the one before it.
+    if (!item.isEmpty())
+        OnCurrentFileChanged(item, false);
     if (!isVisible())
         show();
 }
@@ -645,7 +650,7 @@ void CBaseProgressDlg::Answer(const std::function<void(CBaseWorker&)>& bid,
 
 void CBaseProgressDlg::OnAskOverwrite(CAskFileInfo dst, CAskFileInfo src, int flags)
 {
-    ShowForQuestion();
+    ShowForQuestion(dst.GetFullPath());
     const CBidFileInfo answer = AskOverwriteFile(dst, src, this, flags);
     Answer([&](CBaseWorker& w) { w.BidOverwrite(answer); },
            [](IBaseProgressEmiter& e) {
@@ -657,7 +662,7 @@ void CBaseProgressDlg::OnAskOverwrite(CAskFileInfo dst, CAskFileInfo src, int fl
 
 void CBaseProgressDlg::OnAskOverwriteReadOnly(CAskFileInfo dst)
 {
-    ShowForQuestion();
+    ShowForQuestion(dst.GetFullPath());
     const EnProcessingFileMode answer = AskOverwriteReadOnly(dst.GetFullPath(), this);
     Answer([&](CBaseWorker& w) { w.BidOverwriteReadOnly(answer); },
            [](IBaseProgressEmiter& e) { e.BidOverwriteReadOnly(CFMD_CANCEL); });
@@ -665,7 +670,7 @@ void CBaseProgressDlg::OnAskOverwriteReadOnly(CAskFileInfo dst)
 
 void CBaseProgressDlg::OnAskDelete(CAskFileInfo dst)
 {
-    ShowForQuestion();
+    ShowForQuestion(dst.GetFullPath());
     bool toTrash = false;
     try {
         toTrash = m_worker && m_worker->DeleteToTrash();
@@ -678,7 +683,7 @@ void CBaseProgressDlg::OnAskDelete(CAskFileInfo dst)
 
 void CBaseProgressDlg::OnAskDeleteReadOnly(CAskFileInfo dst)
 {
-    ShowForQuestion();
+    ShowForQuestion(dst.GetFullPath());
     const EnProcessingFileMode answer = AskDelete(dst, DDM_READONLY_DELETE, this);
     Answer([&](CBaseWorker& w) { w.BidDeleteReadOnly(answer); },
            [](IBaseProgressEmiter& e) { e.BidDeleteReadOnly(CFMD_CANCEL); });
@@ -686,7 +691,7 @@ void CBaseProgressDlg::OnAskDeleteReadOnly(CAskFileInfo dst)
 
 void CBaseProgressDlg::OnAskMoveReadOnly(CAskFileInfo src, QString)
 {
-    ShowForQuestion();
+    ShowForQuestion(src.GetFullPath());
     const EnProcessingFileMode answer = AskMove(src, this);
     Answer([&](CBaseWorker& w) { w.BidMoveReadOnly(answer); },
            [](IBaseProgressEmiter& e) { e.BidMoveReadOnly(CFMD_CANCEL); });
@@ -723,7 +728,7 @@ void CBaseProgressDlg::OnAskSkip(CAskFileInfo dst, int mode)
                [](IBaseProgressEmiter& e) { e.BidSkip(CFMD_SKIP_ALL); });
         return;
     }
-    ShowForQuestion();
+    ShowForQuestion(dst.GetFullPath());
     EnProcessingFileMode answer = CFMD_CANCEL;
     if (mode == SKIP_MODE_EXTRACTION_ERROR || mode == SKIP_MODE_ARCHIVING_ERROR || mode == SKIP_MODE_UNREADABLE_SOURCE) {
         // An extraction error names the item and why; what cannot be stored

@@ -167,8 +167,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Shows the dialog before a question, so the question has its window.
-    void ShowForQuestion();
+    // Shows the dialog before a question, so the question has its window,
+    // naming the item the question is about when there is one.
+    void ShowForQuestion(const QString& item = QString());
     // Runs a worker's answer operation; a worker without it gets `fallback`
     // on its emitter, so that it is woken all the same.
     void Answer(const std::function<void(CBaseWorker&)>& bid,

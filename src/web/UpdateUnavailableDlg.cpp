@@ -2,13 +2,14 @@
 #include "web/UpdateUnavailableDlg.h"
 
 #include "dialogs/DialogFit.h"
+#include "dialogs/WindowTitle.h"
 
 CUpdateUnavailableDlg::CUpdateUnavailableDlg(QWidget* parent)
     : QDialog(parent, Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
 {
     ui.setupUi(this);
     FillBandWithTitle(ui.label);
-    setWindowTitle(QStringLiteral(" "));
+    setWindowTitle(ProgramWindowTitle());
 }
 
 void CUpdateUnavailableDlg::ShowCheckFailed(const QString& reason)

@@ -424,7 +424,7 @@ TEST(ZqFileIconProvider, ProcessWideProviderHasTheFixedPictures)
     ASSERT_NE(fip, nullptr);
     EXPECT_EQ(fip, CZqFileIconProvider::GetFIP());
     EXPECT_EQ(&fip->CurInfo(), &fip->m_fileInfo);
-    for (const QIcon* icon : {&fip->m_progIcon, &fip->m_fileInfo.m_icon, &fip->m_folderInfo.m_icon,
+    for (const QIcon* icon : std::initializer_list<const QIcon*>{&fip->m_progIcon, &fip->m_fileInfo.m_icon, &fip->m_folderInfo.m_icon,
                               &fip->m_lockedFolderInfo.m_icon, &fip->m_driveInfo.m_icon, &fip->m_computerInfo.m_icon})
         EXPECT_FALSE(icon->pixmap(32, 32).isNull());
     EXPECT_EQ(fip->m_driveInfo.m_descr, "Drive");

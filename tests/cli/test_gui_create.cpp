@@ -29,11 +29,11 @@ window=$(echo "$window" | head -n 1)
 xdotool windowfocus --sync "$window" || { kill $manager; exit 91; }
 # Select every row of the file list, then the create command; until the
 # folder is listed there is nothing to select, so try again until the
-# new-archive dialog (titled " ") is up.
+# new-archive dialog (titled "New archive parameters") is up.
 dialog=""
 for i in $(seq 1 $((30 * ${ZQ_SCALE:-1}))); do
   xdotool key --delay 100 ctrl+a ctrl+alt+a
-  dialog=$(timeout 5 xdotool search --sync --onlyvisible --name "^ $") && break
+  dialog=$(timeout 5 xdotool search --sync --onlyvisible --name "^New archive parameters$") && break
 done
 [ -n "$dialog" ] || { kill $manager; exit 93; }
 dialog=$(echo "$dialog" | head -n 1)

@@ -84,7 +84,7 @@ TEST_F(ArcDlg, OpensWithZqSmartNoSplittingAndTheBaseNameSelected)
 
     QWidget parent;
     CArcDlg child(&parent);
-    EXPECT_EQ(S(child.windowTitle()), " ");
+    EXPECT_EQ(S(child.windowTitle()), "New archive parameters");
 }
 
 TEST_F(ArcDlg, TypedAndChosenVolumeSizes)
@@ -271,7 +271,7 @@ TEST_F(ArcDlg, MethodAndPasswordReachTheWriter)
     d->ui.cbShowSymbols->setChecked(true);
     ModalDriver::TypeText(d->ui.lePassword, QString::fromUtf8("s3cret é")); // Zq takes any characters
     EXPECT_TRUE(d->ui.btnStart->isEnabled());
-    EXPECT_TRUE(d->ui.lblPassInfo->text().contains("Password is correct"));
+    EXPECT_TRUE(d->ui.lblPassInfo->text().contains("Password characters are accepted"));
     Start(*d); // shown symbols: no confirmation
     EXPECT_EQ(d->result(), QDialog::Accepted);
     auto* zq = dynamic_cast<CArcZq*>(d->Writer().data());
@@ -319,7 +319,7 @@ TEST_F(ArcDlg, AZipPasswordOutsideLatinKeepsStartDisabled)
     // Switching to Zq makes the same password acceptable.
     QTest::mouseClick(d->ui.rbFormatZq, Qt::LeftButton);
     EXPECT_TRUE(d->ui.btnStart->isEnabled());
-    EXPECT_TRUE(d->ui.lblPassInfo->text().contains("Password is correct"));
+    EXPECT_TRUE(d->ui.lblPassInfo->text().contains("Password characters are accepted"));
 }
 
 // The password's note does not change the dialog's size: Start stays where
@@ -363,7 +363,7 @@ TEST_F(ArcDlg, TheStateFollowsEveryChangeOfNameFormatAndPassword)
     d->ui.cbShowSymbols->setChecked(true);
     ModalDriver::TypeText(d->ui.lePassword, QString::fromUtf8("пароль"));
     EXPECT_TRUE(d->ui.btnStart->isEnabled());
-    EXPECT_TRUE(d->ui.lblPassInfo->text().contains("Password is correct"));
+    EXPECT_TRUE(d->ui.lblPassInfo->text().contains("Password characters are accepted"));
 
     // Typing a ZIP name checks ZIP and judges the password for ZIP at once.
     TypePath(*d, "x.zip", false);

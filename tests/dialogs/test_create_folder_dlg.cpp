@@ -111,9 +111,9 @@ TEST_F(CreateFolderDlg, WarningLineOnlyWhenAskedAndTheTitleRule)
         CCreateFolderDlg dialog(name, true, &parent);
         EXPECT_TRUE(dialog.ui.labelWarning->isVisibleTo(&dialog));
         EXPECT_EQ(dialog.ui.labelWarning->text(), "Unable to create folder with current name. Please enter new name.");
-        EXPECT_EQ(dialog.windowTitle(), " ");
+        EXPECT_EQ(dialog.windowTitle(), "Create new folder");
         dialog.updateTitle("a.zq");
-        EXPECT_EQ(dialog.windowTitle(), " ");
+        EXPECT_EQ(dialog.windowTitle(), "Create new folder");
     }
 }
 } // namespace

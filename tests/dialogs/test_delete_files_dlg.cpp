@@ -117,7 +117,7 @@ TEST_F(DeleteFilesDlgTest, EveryKindHasItsButtonsFocusAndHeader)
         EXPECT_EQ(d.ui.labelHeader->text(), row.header);
         EXPECT_FALSE(d.ui.labelHeader->wordWrap()); // the interface language is English
         EXPECT_EQ(d.ui.frame_2->minimumHeight(), row.footerMin);
-        EXPECT_EQ(d.windowTitle(), " ");
+        EXPECT_EQ(d.windowTitle(), "Zq");
     }
 }
 

@@ -79,7 +79,7 @@ TEST_F(ErrorDialog, TextsFocusAndCaption)
                             false);
     EXPECT_EQ(dialog.ui.labelHeader->text(), "Cannot extract files from archive.");
     EXPECT_EQ(dialog.ui.labelErrorMessage->text(), "Archive is damaged or broken.");
-    EXPECT_EQ(dialog.windowTitle(), " ");
+    EXPECT_EQ(dialog.windowTitle(), "Zq");
     EXPECT_EQ(dialog.focusWidget(), dialog.ui.buttonCancel);
     EXPECT_FALSE(dialog.ui.label->pixmap(Qt::ReturnByValue).isNull());
     EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));

@@ -88,7 +88,7 @@ TEST_F(FileReplaceDlgTest, MaskEnablesButtonsAndChoosesTheWording)
         for (QPushButton* b : {d.ui.replaceButton, d.ui.replaceAllButton, d.ui.skipButton, d.ui.skipAllButton,
                                d.ui.renameButton, d.ui.renameAllButton})
             EXPECT_FALSE(b->isHidden());
-        EXPECT_EQ(d.windowTitle(), " ");
+        EXPECT_EQ(d.windowTitle(), "Zq");
     }
 }
 

@@ -172,7 +172,7 @@ TEST_F(FrontQuestions, ANullParentMeansTheActiveWindow)
     QString password;
     ::AskPassword(password, false, "a.zq", QString(), nullptr);
     EXPECT_EQ(parent, &window);
-    EXPECT_EQ(S(title), " ");
+    EXPECT_EQ(S(title), "Password required - a.zq");
 }
 
 TEST_F(FrontQuestions, AWrongPasswordDuringTheOpenOfAnEncryptedZqAsksAgainInTheWrongPasswordState)

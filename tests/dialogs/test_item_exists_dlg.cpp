@@ -73,7 +73,7 @@ TEST_F(ItemExistsDlgTest, AnswersAreMessageBoxFlagsAndNeverZero)
     }
 }
 
-TEST_F(ItemExistsDlgTest, LongNameShortenedTitleNamesTheProgramOnlyWithoutParent)
+TEST_F(ItemExistsDlgTest, LongNameShortenedTitleNamesTheProgram)
 {
     const QString name = QString(30, 'a') + QString(30, 'z');
     CItemExistsDlg alone(name, 1, nullptr);
@@ -82,7 +82,7 @@ TEST_F(ItemExistsDlgTest, LongNameShortenedTitleNamesTheProgramOnlyWithoutParent
 
     QWidget parent;
     CItemExistsDlg child("x", 1, &parent);
-    EXPECT_EQ(child.windowTitle(), " ");
+    EXPECT_EQ(child.windowTitle(), "Zq");
 }
 
 TEST_F(ItemExistsDlgTest, GivenIconReplacesTheFolderPicture)

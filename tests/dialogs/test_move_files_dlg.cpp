@@ -66,7 +66,7 @@ TEST_F(MoveFilesDlgTest, FileAndFolderPanels)
     EXPECT_EQ(file.ui.labelFirstValue->text(), "locked.txt");
     EXPECT_EQ(file.ui.labelThirdValue->text(), "10 bytes");
     EXPECT_EQ(file.focusWidget(), file.ui.moveButton);
-    EXPECT_EQ(file.windowTitle(), " ");
+    EXPECT_EQ(file.windowTitle(), "Zq");
     EXPECT_FALSE(file.ui.labelHeader->wordWrap());
 
     CMoveFilesDlg dir(m_dir.GetFullPath(), nullptr);

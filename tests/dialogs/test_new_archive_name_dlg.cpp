@@ -160,7 +160,7 @@ TEST_F(NewArchiveNameDlg, ShowsTheExistingFileElidedWithSizeAndTheFormatPictures
         EXPECT_TRUE(name->text().endsWith(QChar(0x2026)));
         EXPECT_LE(name->fontMetrics().horizontalAdvance(name->text()), 240);
         EXPECT_EQ(dialog.ui.leSuggestedNameValue->text(), QString(80, QLatin1Char('n')) + " 1");
-        EXPECT_EQ(dialog.windowTitle(), " ");
+        EXPECT_EQ(dialog.windowTitle(), "Zq");
         // Format 1: both pictures are the ZIP one.
         for (int side : {24, 64}) {
             const QLabel* label = side == 24 ? dialog.ui.lblArchiveTypeIconSmall : dialog.ui.lblArchiveTypeIcon;

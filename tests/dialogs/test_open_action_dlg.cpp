@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFont>
+#include <QHash>
 #include <QListWidget>
 #include <QLocale>
 #include <QTest>
@@ -197,8 +198,10 @@ TEST_F(OpenActionDlg, TheExtractOnlyFormsStartWithOneAndHideViewAndRemember)
     COpenActionDlg item("report.txt", "/d/data.zip", false, &parent);
     COpenActionDlg items(2, 3, "/d/data.zip", false, &parent);
     COpenActionDlg archives(QStringList{"/d/x", "/d/y"}, false, &parent);
+    // The archive's name, or the program's for several archives.
+    const QHash<COpenActionDlg*, QString> titles = {{&item, "data.zip"}, {&items, "data.zip"}, {&archives, "Zq"}};
     for (COpenActionDlg* d : {&item, &items, &archives}) {
-        EXPECT_EQ(S(d->windowTitle()), " ");
+        EXPECT_EQ(S(d->windowTitle()), S(titles.value(d)));
         EXPECT_EQ(d->Action(), COpenActionDlg::ExtractToNamedFolder);
         ModalDriver::OnNextModal([](QWidget* w) {
             auto* dlg = static_cast<COpenActionDlg*>(w);

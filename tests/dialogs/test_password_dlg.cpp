@@ -140,7 +140,7 @@ TEST_F(PasswordDlg, NamesAreShortenedTheParentlessTitleKeepsTheWholeName)
         QWidget parent;
         CPasswordDlg dialog(&parent, fifty, true, QString());
         EXPECT_EQ(dialog.ui.FileNameLabel->text(), "Archive name: " + fifty);
-        EXPECT_EQ(dialog.windowTitle(), " ");
+        EXPECT_EQ(dialog.windowTitle(), "Password required - " + fifty);
         EXPECT_EQ(dialog.ui.lblAction->text(), "Wrong password, try again");
     }
 }

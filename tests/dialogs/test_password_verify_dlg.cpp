@@ -55,7 +55,7 @@ TEST_F(PasswordVerifyDlg, TheExactTextAcceptsEvenAfterAMismatch)
         QTest::keyClick(dlg->ui.lePassword, Qt::Key_Return);
     });
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
-    EXPECT_EQ(dialog.windowTitle(), " ");
+    EXPECT_EQ(dialog.windowTitle(), "Password verify");
 }
 
 TEST_F(PasswordVerifyDlg, CancelEscapeAndCloseReject)

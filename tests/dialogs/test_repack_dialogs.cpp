@@ -54,7 +54,7 @@ TEST_F(RepackDialogs, FormatQuestionNamesTheFormatInHeaderAndBody)
         CAskRepackDlg dialog(row.name, nullptr);
         EXPECT_EQ(S(dialog.ui.TopLabel->text()), row.header);
         EXPECT_EQ(S(dialog.ui.MiddleLabel->text()), row.body.empty() ? rarBody : row.body);
-        EXPECT_EQ(S(dialog.windowTitle()), " ");
+        EXPECT_EQ(S(dialog.windowTitle()), "Zq");
     }
 }
 
@@ -86,7 +86,7 @@ TEST_F(RepackDialogs, FormatQuestionAnswersTwoForZqOneForZipAndZeroOtherwise)
 
 const char* const kEmptyLine = "Password cannot be empty";
 const char* const kInvalidLine = "Incorrect password, only Latin symbols are acceptable";
-const char* const kValidLine = "Password is correct";
+const char* const kValidLine = "Password characters are accepted";
 
 // Which of the three status lines the label shows; "" for none.
 std::string StatusOf(const CRepackProtectedDlg& dialog)

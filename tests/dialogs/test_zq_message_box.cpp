@@ -129,7 +129,7 @@ TEST_F(MessageBox, TitleInTheHeaderTextInTheBodyBlankCaptionFixedSize)
 {
     CZqMessageBox box(nullptr, "Can't read or write file", "/tmp/a.zq", QMessageBox::Retry | QMessageBox::Abort,
                       QMessageBox::Retry);
-    EXPECT_EQ(box.windowTitle(), " ");
+    EXPECT_EQ(box.windowTitle(), "Zq");
     EXPECT_EQ(box.ui.TopLabel->text(), "Can't read or write file");
     EXPECT_EQ(box.ui.MiddleLabel->text(), "/tmp/a.zq");
     EXPECT_EQ(box.windowFlags() & (Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint),

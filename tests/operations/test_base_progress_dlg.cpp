@@ -356,6 +356,31 @@ TEST_F(ProgressDlg, QuestionsOfTheWorkerAreAnsweredThroughTheQuestionFunctions)
     EXPECT_TRUE(dlg.isVisible());
 }
 
+// A question about the next item comes before that item's progress: the
+// window (its current line, and its title when it has no parent) names the
+// item asked about, not the one before it.
+TEST_F(ProgressDlg, AQuestionNamesTheItemItIsAbout)
+{
+    ScriptedQuestions::PushOverwrite(QuestionHelpers::Answer(CFMD_SKIP));
+    QSharedPointer<CFakeWorker> worker(new CFakeWorker(WT_EXTRACT));
+    worker->body = [&](CFakeWorker& w) -> qint64 {
+        w.emiter->EmitFileProcessingSig(QStringLiteral("/tmp/out/first.txt"), false);
+        CAskFileInfo dst;
+        dst.name = QStringLiteral("second.txt");
+        dst.directory = QStringLiteral("/tmp/out");
+        w.emiter->AskOverwrite(dst, dst, -1);
+        return 0;
+    };
+    CBaseProgressDlg dlg(nullptr);
+    dlg.SetDelayedCall([](int, std::function<void()>) {});
+    dlg.ConnectAndRunWorker(worker);
+    ASSERT_TRUE(WaitFor([&] { return worker->isFinished(); }));
+    ASSERT_EQ(QuestionHelpers::Questions(QStringLiteral("AskOverwriteFile")), 1);
+    EXPECT_TRUE(dlg.ui.lblActionCurrent->text().contains(QLatin1String("second.txt")))
+        << dlg.ui.lblActionCurrent->text().toStdString();
+    EXPECT_TRUE(dlg.windowTitle().contains(QLatin1String("second.txt"))) << dlg.windowTitle().toStdString();
+}
+
 TEST_F(ProgressDlg, ExtractionErrorOffersIgnoreAllIgnoreAndAbort)
 {
     struct Case

@@ -1,6 +1,7 @@
 // Renders registered windows and dialogs to NAME.png, offscreen.
 //
-//   zq-screens OUTDIR [NAME...]   renders all screens, or the named ones
+//   zq-screens OUTDIR [NAME...]   renders all screens, or the named ones;
+//                                 NAME@LANG renders a screen in a language
 //   zq-screens --list             prints the names, one a line
 //
 // Exit status 0 when every requested screen was written, 1 for wrong use or
@@ -14,6 +15,7 @@
 
 #include "ScreenRegistry.h"
 #include "app/ZqResources.h"
+#include "foundation/ZqLocalizationManager.h"
 #include "support/IsolatedSettingsAtStart.h"
 
 int main(int argc, char** argv)
@@ -49,12 +51,16 @@ int main(int argc, char** argv)
     }
     int status = 0;
     for (const QString& name : names) {
-        const auto it = all.find(name.toStdString());
+        const QString screen = name.section(QLatin1Char('@'), 0, 0);
+        const QString language = name.section(QLatin1Char('@'), 1);
+        const auto it = all.find(screen.toStdString());
         if (it == all.end()) {
             std::fprintf(stderr, "unknown screen: %s\n", qPrintable(name));
             status = 1;
             continue;
         }
+        if (!language.isEmpty())
+            CZqLocalizationManager::instance().InstallLocale(language);
         QWidget* widget = it->second();
         widget->show();
         if (!QTest::qWaitForWindowExposed(widget))
@@ -68,6 +74,8 @@ int main(int argc, char** argv)
             std::printf("%s\n", qPrintable(file));
         }
         delete widget;
+        if (!language.isEmpty())
+            CZqLocalizationManager::instance().InstallLocale(QStringLiteral("en"));
     }
     return status;
 }

@@ -42,7 +42,7 @@ const Screens::Registrar retryCreate("message-box-retry-create", [] {
 // A copy into a folder that cannot be written, as the window reports it.
 const Screens::Registrar copyRefused("error-dialog-copy-refused", [] {
     const CErrorHandler& eh = CErrorHandler::GetInstance();
-    return new CErrorHandlerDlg(QLatin1String(ER::MBERRTitle),
+    return new CErrorHandlerDlg(ErrorText(ER::MBERRTitle),
                                 eh.GetErrDescr(-12) + QStringLiteral(" \"/srv/shared/reports/letter.txt\": Permission denied"),
                                 nullptr, false, false);
 });
@@ -86,12 +86,12 @@ const Screens::Registrar ignoreAll("message-box-ignore-all", [] {
 
 const Screens::Registrar errorDialog("error-dialog", [] {
     const CErrorHandler& eh = CErrorHandler::GetInstance();
-    return new CErrorHandlerDlg(QLatin1String(ER::MBERRTitleDamaged), eh.GetErrDescr(-3), nullptr, false, false);
+    return new CErrorHandlerDlg(ErrorText(ER::MBERRTitleDamaged), eh.GetErrDescr(-3), nullptr, false, false);
 });
 
 const Screens::Registrar errorDialogHtml("error-dialog-html", [] {
     const CErrorHandler& eh = CErrorHandler::GetInstance();
-    return new CErrorHandlerDlg(QLatin1String(ER::MBERRTitle), eh.GetErrDescr(-21), nullptr, false, true);
+    return new CErrorHandlerDlg(ErrorText(ER::MBERRTitle), eh.GetErrDescr(-21), nullptr, false, true);
 });
 // The error dialog as the error reporter fills it for `report`.
 QWidget* AsReported(const std::function<void(CErrorHandler&)>& report)
@@ -141,7 +141,7 @@ QString LongName()
 }
 
 const Screens::Registrar errorDialogLongName("error-dialog-long-name", [] {
-    return new CErrorHandlerDlg(QLatin1String(ER::MBERRTitle), QStringLiteral("Can't read file %1").arg(LongName()),
+    return new CErrorHandlerDlg(ErrorText(ER::MBERRTitle), QStringLiteral("Can't read file %1").arg(LongName()),
                                 nullptr, false, false);
 });
 

@@ -6,6 +6,7 @@
 #include "ScreenRegistry.h"
 #include "dialogs/ZqMessageBox.h"
 #include "engine/RetryQuestion.h"
+#include "foundation/ErrorHandler.h"
 #include "operations/BaseProgressDlg.h"
 #include "operations/ProgressEmiter.h"
 #include "support/FakeWorker.h"
@@ -84,7 +85,7 @@ const Screens::Registrar extractionError("progress-extraction-error", [] {
 // A file to store that cannot be read: its path, the system's reason, and
 // Retry besides the answers of an archiving error.
 const Screens::Registrar unreadableSource("progress-unreadable-source", [] {
-    return new CZqMessageBox(nullptr, QStringLiteral("Can't read file"),
+    return new CZqMessageBox(nullptr, CErrorHandler::GetInstance().GetErrDescr(-11),
                              QStringLiteral("/home/user/project/secrets.txt\n(Permission denied)"),
                              QMessageBox::Retry | CZqMessageBox::IgnoreAll | QMessageBox::Ignore | QMessageBox::Abort,
                              QMessageBox::Abort);

@@ -170,3 +170,130 @@ QStringList CheckMessageFile(const QList<TsMessage>& sourceTexts, const QList<Ts
     }
     return out;
 }
+
+namespace
+{
+// The log streams and calls: their texts are for the developer.
+bool IsLog(const QString& name)
+{
+    static const QStringList logs = {"qDebug", "qInfo", "qWarning", "qCritical", "qFatal"};
+    return logs.contains(name);
+}
+
+// Calls whose string arguments are translated, or never shown.
+bool WrapsItsTexts(const QString& call)
+{
+    static const QStringList calls = {"tr", "translate", "QT_TR_NOOP", "QT_TRANSLATE_NOOP", "QT_TRANSLATE_NOOP3",
+                                      "QT_TR_N_NOOP", "QT_TRANSLATE_N_NOOP", "QT_TRANSLATE_N_NOOP3", "fprintf",
+                                      "printf", "Q_ASSERT_X"};
+    return calls.contains(call) || IsLog(call);
+}
+
+// Words for the user: two words of letters, not a path, a key, a format or
+// an identifier.
+bool ReadsAsWords(const QString& text)
+{
+    static const QRegularExpression words(QStringLiteral("[A-Za-z]{2,}'?[a-z]*[ ,]+[A-Za-z]{2,}"));
+    static const QRegularExpression notWords(QStringLiteral("^[a-z0-9_.-]+$|://|[/\\\\]|<[a-z]|^[A-Z_0-9]+$"));
+    return words.match(text).hasMatch() && !notWords.match(text).hasMatch();
+}
+} // namespace
+
+QList<UnwrappedText> FindUnwrappedTexts(const QString& code)
+{
+    QList<UnwrappedText> found;
+    QStringList calls;   // open calls, innermost last ("" for other brackets)
+    QString identifier;  // the identifier just read
+    bool ended = false;  // a blank followed it
+    bool logging = false; // the statement writes to a log stream
+    int line = 1;
+    bool lineStart = true;
+    for (int i = 0; i < code.size(); ++i) {
+        const QChar c = code.at(i);
+        if (c == QLatin1Char('\n')) {
+            ++line;
+            lineStart = true;
+            identifier.clear();
+            continue;
+        }
+        if (lineStart && c == QLatin1Char('#')) {
+            // A preprocessor line, with its continuations.
+            while (i < code.size() && !(code.at(i) == QLatin1Char('\n') && code.at(i - 1) != QLatin1Char('\\')))
+                ++i;
+            --i;
+            continue;
+        }
+        if (!c.isSpace())
+            lineStart = false;
+        if (code.midRef(i, 2) == QLatin1String("//")) {
+            while (i + 1 < code.size() && code.at(i + 1) != QLatin1Char('\n'))
+                ++i;
+            continue;
+        }
+        if (code.midRef(i, 2) == QLatin1String("/*")) {
+            const int end = code.indexOf(QLatin1String("*/"), i + 2);
+            const int stop = end < 0 ? code.size() : end + 2;
+            line += code.midRef(i, stop - i).count(QLatin1Char('\n'));
+            i = stop - 1;
+            continue;
+        }
+        if (c == QLatin1Char('\'')) {
+            // A character literal ('"' among them); digit separators have a
+            // digit before them.
+            if (i > 0 && code.at(i - 1).isDigit())
+                continue;
+            int j = i + 1;
+            while (j < code.size() && code.at(j) != QLatin1Char('\'')) {
+                if (code.at(j) == QLatin1Char('\\'))
+                    ++j;
+                ++j;
+            }
+            i = j;
+            identifier.clear();
+            continue;
+        }
+        if (c == QLatin1Char('"')) {
+            QString text;
+            int j = i + 1;
+            while (j < code.size() && code.at(j) != QLatin1Char('"')) {
+                if (code.at(j) == QLatin1Char('\\') && j + 1 < code.size())
+                    text += code.at(j++);
+                text += code.at(j++);
+            }
+            bool wrapped = false;
+            for (const QString& call : qAsConst(calls))
+                wrapped = wrapped || WrapsItsTexts(call);
+            if (!wrapped && !logging && ReadsAsWords(text))
+                found.append(UnwrappedText{line, text});
+            i = j;
+            identifier.clear();
+            continue;
+        }
+        if (c.isLetterOrNumber() || c == QLatin1Char('_')) {
+            if (ended)
+                identifier.clear();
+            ended = false;
+            identifier += c;
+            if (IsLog(identifier))
+                logging = true;
+            continue;
+        }
+        if (c.isSpace()) {
+            ended = !identifier.isEmpty();
+            continue;
+        }
+        ended = false;
+        if (c == QLatin1Char('(')) {
+            calls << identifier;
+        } else if (c == QLatin1Char(')')) {
+            if (!calls.isEmpty())
+                calls.removeLast();
+        } else if (c == QLatin1Char(';') || c == QLatin1Char('{') || c == QLatin1Char('}')) {
+            // A statement ends: no call stays open across it.
+            calls.clear();
+            logging = false;
+        }
+        identifier.clear();
+    }
+    return found;
+}

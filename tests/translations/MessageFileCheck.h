@@ -31,3 +31,14 @@ QStringList TranslationProblems(const QString& source, const QString& translatio
 // each: a text missing from the file, unfinished, with the wrong number of
 // plural forms, or losing something of its source.
 QStringList CheckMessageFile(const QList<TsMessage>& sourceTexts, const QList<TsMessage>& language);
+
+// A text literal of a source file that reads as words for the user but is
+// not handed to the translator: outside every tr, translate and
+// QT_TR(ANSLATE)_NOOP call, and outside the log calls. Comments and
+// preprocessor lines are skipped.
+struct UnwrappedText
+{
+    int line = 0;
+    QString text;
+};
+QList<UnwrappedText> FindUnwrappedTexts(const QString& code);

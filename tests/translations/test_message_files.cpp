@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamWriter>
@@ -200,4 +202,70 @@ TEST(TranslationsMessageFiles, EveryLanguageTranslatesEverySourceText)
         }
         EXPECT_EQ(0, untranslated) << "texts the compiled file does not translate";
     }
+}
+
+// The finder of texts not handed to the translator, on a small piece of code.
+TEST(MessageFileCheck, FindsTextsOutsideTheTranslator)
+{
+    const QString code = QStringLiteral(
+        "#include \"some header file.h\"\n"
+        "// \"A comment quoting words\"\n"
+        "/* \"Another comment\n with words\" */\n"
+        "void F() {\n"
+        "    label->setText(tr(\"Wrapped in tr\"));\n"
+        "    box.setTitle(QCoreApplication::translate(\"Ctx\",\n"
+        "        \"Wrapped over lines\"));\n"
+        "    const char* t = QT_TRANSLATE_NOOP(\"Ctx\", \"Marked for later\");\n"
+        "    qWarning(\"Logged for the developer\"); qDebug() << \"Streamed to the log\";\n"
+        "    char quote = '\"'; QString key = QStringLiteral(\"some_key.value\");\n"
+        "    label->setText(QStringLiteral(\"Shown as it is\"));\n"
+        "    Show(QString::fromLatin1(\"Can't do that\"), tr(\"Fine\"));\n"
+        "}\n");
+    const QList<UnwrappedText> found = FindUnwrappedTexts(code);
+    QStringList shown;
+    for (const UnwrappedText& t : found)
+        shown << QStringLiteral("%1: %2").arg(t.line).arg(t.text);
+    EXPECT_EQ((QStringList{"12: Shown as it is", "13: Can't do that"}), shown) << shown.join('\n').toStdString();
+}
+
+// Every text of the graphical program's own code that reads as words is
+// handed to the translator (and so, by the test above, translated in every
+// language), or is one of the texts below: kept English on purpose, or
+// never shown to the user.
+TEST(TranslationsMessageFiles, EveryProgramTextGoesThroughTheTranslator)
+{
+    const QSet<QString> keptAsTheyAre = {
+        // The message box's own buttons stay English in every language.
+        "Ignore all",
+        // The update-ready note and its title are English in every language.
+        "Update is ready to be installed and will be applied at the next launch of Zq. ",
+        "If you want to apply update immediately please re-start Zq manually.",
+        // Names the desktop and the libraries know things by, never shown.
+        "Default Applications", "UTF-8 file names", "dd-MMM-yyyy hh:mm:ss",
+        // A network reply's error text the preview never shows.
+        "Only local content is shown in a preview",
+        // MuPDF's exception text inside the preview process.
+        "not a PDF document",
+        // The open-action dialog's counts in English, used only while the
+        // language is English (the other languages translate plural forms).
+        "1 folder selected", "1 file selected", "1 item selected", "1 archive selected", "%1 folders selected",
+        "%1 files selected", "%1 items selected", "%1 archives selected",
+    };
+    const QStringList folders = {"app", "browsing", "desktop", "dialogs", "foundation", "operations", "preview", "web"};
+    QStringList problems;
+    for (const QString& folder : folders) {
+        QDirIterator files(ZQ_SOURCE_DIR "/src/" + folder, {"*.cpp", "*.h"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+            for (const UnwrappedText& t : FindUnwrappedTexts(QString::fromUtf8(file.readAll())))
+                if (!keptAsTheyAre.contains(t.text))
+                    problems << QStringLiteral("src/%1:%2: \"%3\"")
+                                    .arg(QDir(ZQ_SOURCE_DIR "/src").relativeFilePath(file.fileName()))
+                                    .arg(t.line)
+                                    .arg(t.text);
+        }
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }

@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
+#include <QMimeDatabase>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -20,9 +24,18 @@
 
 #include "app/ZqARC.h"
 #include "app/ZqResources.h"
+#include "backends/ReaderPrototypes.h"
+#include "backends/sevenzip/Init7Z.h"
+#include "browsing/ArchiveContentWidget.h"
+#include "engine/UnarcMan.h"
+#include "foundation/ErrorHandler.h"
+#include "foundation/Tools.h"
 #include "dialogs/CreateFolderDlg.h"
+#include "dialogs/DeleteFilesDlg.h"
 #include "foundation/ZqLocalizationManager.h"
 #include "support/IsolatedSettingsAtStart.h"
+#include "support/TestFiles.h"
+#include "support/ZipFixtureWriter.h"
 
 namespace
 {
@@ -161,6 +174,86 @@ TEST(TranslationsWindowsChild, DISABLED_ReportsTheStoredLanguage)
     std::fflush(stdout);
 }
 
+// What the window makes of its listing follows a switch at once, without a
+// restart: the status line, the type texts and sizes of the rows, the
+// window title and the direction; and a maximized window stays maximized
+// where it was.
+TEST(TranslationsWindows, ListingStatusAndTitleFollowASwitchAtOnce)
+{
+    ASSERT_TRUE(kSettingsIsolated);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkdir("sub"));
+    TestFiles::Write(folder.filePath("notes.txt"), QByteArray(2040, 'n'));
+
+    CZqLocalizationManager::instance().InstallNewLocale("en");
+    InitZqResources();
+    ZqARC window(folder.path());
+    window.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* list = window.findChild<CArchiveContentWidget*>(QStringLiteral("ContextTable"));
+    ASSERT_NE(nullptr, list);
+    auto row = [list](const QString& name) {
+        for (int r = 0; r < list->rowCount(); ++r)
+            if (list->item(r, 0) && list->item(r, 0)->text() == name)
+                return r;
+        return -1;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return row("notes.txt") >= 0 && row("sub") >= 0; }, 20000));
+    list->setRowSelect(row("notes.txt"), 1, true);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window.isMaximized());
+    const QRect placed = window.geometry();
+
+    QString englishType;
+    for (const QString lang : {"de", "ar", "ja"}) {
+        SCOPED_TRACE(lang.toStdString());
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(":/ZqARC/tr/bin/zq_") + lang + QStringLiteral(".qm")));
+        const QString folderType = translator.translate("CZqFileIconProvider", "Folder");
+        ASSERT_FALSE(folderType.isEmpty());
+        if (englishType.isEmpty())
+            englishType = list->item(row("notes.txt"), 3)->text();
+
+        ASSERT_TRUE(CZqLocalizationManager::instance().InstallNewLocale(lang));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->item(row("sub"), 3)->text() == folderType; }, 10000))
+            << list->item(row("sub"), 3)->text().toStdString();
+
+        // The desktop's own type text in the new language, and the sizes in
+        // its units.
+        const QString textType =
+            QMimeDatabase().mimeTypeForFile("notes.txt", QMimeDatabase::MatchExtension).comment();
+        if (lang == QLatin1String("de")) {
+            EXPECT_NE(englishType, textType) << "the desktop has no German type texts";
+        }
+        EXPECT_EQ(textType.toStdString(), list->item(row("notes.txt"), 3)->text().toStdString());
+        const QString size = GenerateSizeText(2040, true, unsigned(-1), 1024);
+        EXPECT_EQ(size.toStdString(), list->item(row("notes.txt"), 1)->text().toStdString());
+
+        const QString status =
+            translator
+                .translate("ZqARC",
+                           "Selected    %1    in    %2    item(s).        All:    %3    folders    %4   in    %5    files",
+                           "IDS_STATUS_BAR_STR")
+                .arg(size)
+                .arg(1)
+                .arg(1)
+                .arg(size)
+                .arg(1);
+        EXPECT_EQ(status.simplified().toStdString(), window.StatusTextLabel()->text().simplified().toStdString());
+        EXPECT_EQ("Zq", window.windowTitle().toStdString());
+
+        const Qt::LayoutDirection direction = lang == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight;
+        EXPECT_EQ(direction, window.layoutDirection());
+        EXPECT_EQ(direction, list->layoutDirection());
+        EXPECT_EQ(direction, window.StatusTextLabel()->layoutDirection());
+
+        EXPECT_TRUE(window.isMaximized());
+        EXPECT_EQ(placed, window.geometry());
+    }
+    EXPECT_TRUE(CZqLocalizationManager::instance().InstallNewLocale("en"));
+}
+
 // Every menu of the bar stays on the bar in scripts whose lines are taller
 // or whose words are longer than English ones: none goes behind the bar's
 // extension arrow.
@@ -187,5 +280,139 @@ TEST(TranslationsWindows, EveryMenuStaysOnTheBar)
             [&] { return window->findChild<QMenu*>(QStringLiteral("menu_File"))->title() == file; }, 10000));
         EXPECT_TRUE(QTest::qWaitFor(allShown, 10000)) << "a menu went behind the extension arrow";
     }
+    EXPECT_TRUE(CZqLocalizationManager::instance().InstallNewLocale("en"));
+}
+
+// The error reporter's titles and messages, and the failure words the
+// program's questions show ("Can't read file" over an unreadable source),
+// follow the interface language; English again after a switch back.
+TEST(TranslationsWindows, ErrorTextsFollowTheLanguage)
+{
+    ASSERT_TRUE(kSettingsIsolated);
+    QStringList shown;
+    CErrorHandler& errors = CErrorHandler::GetInstance();
+    const auto oldShow = errors.SetShowErrorImplHook(
+        [&shown](const QString& title, const QString& text, bool, bool, const QString&) {
+            shown << title << text;
+            return 0;
+        });
+    const auto oldStats = errors.SetStatisticsHook([](const QString&) {});
+    const auto report = [&](int code) {
+        shown.clear();
+        errors.ShowError(code, QStringLiteral("a.zip"));
+        return shown;
+    };
+    for (const QString lang : {"de", "ja", "ar", "en"}) {
+        SCOPED_TRACE(lang.toStdString());
+        QTranslator translator;
+        const bool english = lang == QLatin1String("en");
+        ASSERT_TRUE(english || translator.load(QStringLiteral(":/ZqARC/tr/bin/zq_") + lang + QStringLiteral(".qm")));
+        const auto expected = [&](const char* text) {
+            const QString translated = english ? QString() : translator.translate("ER", text);
+            EXPECT_TRUE(english || (!translated.isEmpty() && translated != QLatin1String(text))) << text;
+            return english ? QString::fromUtf8(text) : translated;
+        };
+        ASSERT_TRUE(CZqLocalizationManager::instance().InstallNewLocale(lang));
+        EXPECT_EQ((QStringList{expected("Error!"), expected("Wrong password.")}), report(-6));
+        EXPECT_EQ(expected("Cannot extract files from archive."), report(-3).value(0));
+        const QStringList missing = report(-13);
+        EXPECT_EQ(expected("Missing archive parts."), missing.value(0));
+        EXPECT_TRUE(missing.value(1).startsWith(expected("This archive consists of several parts, each in separate file.")));
+        EXPECT_EQ(expected("Can't read file"), errors.GetErrDescr(-11));
+    }
+    errors.SetShowErrorImplHook(oldShow);
+    errors.SetStatisticsHook(oldStats);
+}
+
+// The delete question's header in languages without blanks between words:
+// it stays on one line where it fits, rather than leaving its last
+// characters alone on a second line; its window names the program.
+TEST(TranslationsWindows, DeleteQuestionKeepsAShortHeaderOnOneLine)
+{
+    ASSERT_TRUE(kSettingsIsolated);
+    InitZqResources();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath("report.pdf");
+    TestFiles::Write(file, "x");
+    for (const QString lang : {"ja", "zh", "th", "de"}) {
+        SCOPED_TRACE(lang.toStdString());
+        ASSERT_TRUE(CZqLocalizationManager::instance().InstallNewLocale(lang));
+        CDeleteFilesDlg dialog(file, DDM_DELETE_PERMANENTLY, nullptr);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QLabel* header = dialog.ui.labelHeader;
+        const int oneLine = header->fontMetrics().horizontalAdvance(header->text());
+        EXPECT_FALSE(header->wordWrap()) << header->text().toStdString();
+        EXPECT_LE(oneLine, header->contentsRect().width()) << header->text().toStdString();
+        EXPECT_EQ("Zq", dialog.windowTitle().toStdString());
+    }
+    EXPECT_TRUE(CZqLocalizationManager::instance().InstallNewLocale("en"));
+}
+
+// The preview card of an archive in languages with long captions: the
+// caption and the date show whole inside the pane, wrapped where the pane
+// is narrow.
+TEST(TranslationsWindows, PreviewCardShowsCaptionsAndDateWhole)
+{
+    ASSERT_TRUE(kSettingsIsolated);
+    InitZqResources();
+    ASSERT_EQ(0, Init7Z());
+    ASSERT_TRUE(CUnarcMan::instance().SetPrototypes(ReaderPrototypes()));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    CZipFixtureWriter::Write(folder.filePath("backup.zip"), {CZipFixtureWriter::Entry("b.txt", "bb")});
+    for (const QString lang : {"fr", "de", "ru"}) {
+        SCOPED_TRACE(lang.toStdString());
+        ASSERT_TRUE(CZqLocalizationManager::instance().InstallNewLocale(lang));
+        ZqARC window(folder.path());
+        window.resize(980, 560);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        auto* splitter = window.findChild<QSplitter*>(QStringLiteral("previewSplitter"));
+        ASSERT_NE(nullptr, splitter);
+        if (splitter->sizes().value(1) < 1)
+            QMetaObject::invokeMethod(&window, "OnShowPreview", Qt::DirectConnection);
+        splitter->setSizes({600, 340});
+        auto* list = window.findChild<CArchiveContentWidget*>(QStringLiteral("ContextTable"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->rowCount() > 1; }, 20000));
+        for (int row = 0; row < list->rowCount(); ++row)
+            if (list->item(row, 0) && list->item(row, 0)->text() == QLatin1String("backup.zip")) {
+                list->setCurrentCell(row, 0);
+                list->setRowSelect(row, 1, true);
+            }
+        auto* pages = window.findChild<QStackedWidget*>(QStringLiteral("previewStackedWidget"));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return pages->currentWidget()->objectName() == QLatin1String("previewPageOutArc"); }, 20000));
+        const QRect pane(pages->mapTo(&window, QPoint(0, 0)), pages->size());
+        const char* const names[] = {"lblPreviewOutArcFileNameCaption", "lblPreviewOutArcFileDateCaption",
+                                     "lblPreviewOutArcFileDate", "lblPreviewOutArcFileSizeCaption"};
+        // What of a label's text is cut: its lines below the label's
+        // height, or its one line beyond the label's width.
+        const auto cut = [&](QLabel* label) {
+            const QRect shown(label->mapTo(&window, QPoint(0, 0)), label->size());
+            if (!pane.contains(shown))
+                return QStringLiteral("outside the pane");
+            if (label->wordWrap())
+                return label->heightForWidth(label->width()) > label->height() ? QStringLiteral("lines cut")
+                                                                               : QString();
+            const int room = label->contentsRect().width() - qMax(0, label->indent());
+            return label->fontMetrics().horizontalAdvance(label->text()) > room ? QStringLiteral("cut at the side")
+                                                                                 : QString();
+        };
+        const auto allWhole = [&] {
+            for (const char* name : names)
+                if (!cut(window.findChild<QLabel*>(QLatin1String(name))).isEmpty())
+                    return false;
+            return true;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(allWhole, 5000));
+        for (const char* name : names) {
+            auto* label = window.findChild<QLabel*>(QLatin1String(name));
+            ASSERT_NE(nullptr, label) << name;
+            EXPECT_EQ("", cut(label).toStdString()) << name << ": " << label->text().toStdString();
+        }
+    }
+    CUnarcMan::instance().SetPrototypes({});
     EXPECT_TRUE(CZqLocalizationManager::instance().InstallNewLocale("en"));
 }

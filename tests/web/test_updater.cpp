@@ -165,7 +165,7 @@ TEST_F(Updater, ManualCheckWithNothingNewerShowsTheLatestVersionNote)
     };
     Check(true);
     EXPECT_EQ(world.dialogs, QStringList{QStringLiteral("CUpdateUnavailableDlg")});
-    EXPECT_EQ(title, " ");
+    EXPECT_EQ(title, "Zq");
     EXPECT_EQ(text, "You are using the latest version, update is not required.");
     EXPECT_TRUE(world.spawned.isEmpty());
     // An automatic check says nothing.

@@ -613,3 +613,106 @@ TEST_F(WebDialogs, EverySectionLoadsOfflineWithoutScriptErrors)
 } // namespace
 
 #include "test_web_dialogs.moc"
+
+// Arabic script in the pages: every run of Arabic letters stands alone in
+// its text, apart from spaces, marks, Latin words and the Persian
+// non-joiner, on the first section and on each one opened later; and no
+// line is wider than its box (the view measures a run that shares its text
+// with a space or mark wrongly, never breaks the line and draws it past the
+// edge).
+// Hebrew pages keep their text as it is.
+TEST_F(WebDialogs, ArabicScriptRunsStandAloneAndLinesFit)
+{
+    // Text nodes with an Arabic letter that also hold anything but letters.
+    const QString mixedRuns = QStringLiteral(
+        "(function () {"
+        "  var letter = /[\\u0620-\\u064A\\u0671-\\u06D3]/, other = /[\\s\\u200C!-~\\u060C\\u061B\\u061F\\u06D4]/;"
+        "  var walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT, null, false);"
+        "  var bad = [], runs = 0;"
+        "  for (var n = walker.nextNode(); n; n = walker.nextNode()) {"
+        "    if (/^(SCRIPT|STYLE|TITLE)$/.test(n.parentNode.nodeName)) continue;"
+        "    if (!letter.test(n.nodeValue)) continue;"
+        "    ++runs;"
+        "    if (other.test(n.nodeValue)) bad.push(JSON.stringify(n.nodeValue));"
+        "  }"
+        "  return runs + ' ' + bad.length + ' ' + bad.slice(0, 3).join(' | ');"
+        "})()");
+    // Elements made around Hebrew text (the language list's Arabic and
+    // Persian names get theirs on a Hebrew page too).
+    const QString spans = QStringLiteral(
+        "String(Array.prototype.filter.call(document.querySelectorAll('span.zq-run'),"
+        "  function (s) { return /[\\u0590-\\u05FF]/.test(s.textContent); }).length)");
+    // Lines wider than their box: the content and the menu scroll sideways.
+    const QString overflow = QStringLiteral(
+        "(function () {"
+        "  var out = [];"
+        "  ['content', 'menu'].forEach(function (id) {"
+        "    var e = document.getElementById(id);"
+        "    if (e.scrollWidth > e.clientWidth + 1) out.push(id + ' ' + e.scrollWidth + '>' + e.clientWidth);"
+        "  });"
+        "  return out.join(', ');"
+        "})()");
+    for (const char* language : {"ar", "fa", "he"}) {
+        SCOPED_TRACE(language);
+        const bool arabic = language != std::string("he");
+        CZqLocalizationManager::instance().InstallLocale(QLatin1String(language));
+
+        CHelpDlg help(parent, CHelpDlg::NoTopic);
+        help.resize(800, 600);
+        help.show();
+        ASSERT_TRUE(WaitUntil([&] { return help.isLoaded(); }));
+        ASSERT_TRUE(WaitUntil([&] { return Eval(help.view(), "currentSection()") == QLatin1String("info"); }));
+        EXPECT_EQ("", Eval(help.view(), overflow).toStdString());
+        Eval(help.view(), QStringLiteral("zqOpen('%1')").arg(kPasswordTopic));
+        ASSERT_TRUE(WaitUntil([&] { return Eval(help.view(), "currentSection()") == kPasswordTopic; }));
+        EXPECT_EQ("", Eval(help.view(), overflow).toStdString());
+        const QString report = Eval(help.view(), mixedRuns);
+        EXPECT_EQ("0", report.section(' ', 1, 1).toStdString()) << report.toStdString();
+        if (!arabic) {
+            EXPECT_EQ(Eval(help.view(), spans), QStringLiteral("0"));
+        }
+
+        COptionsDlg settings(parent, COptionsDlg::PageNone);
+        settings.resize(800, 600);
+        settings.show();
+        ASSERT_TRUE(WaitUntil([&] { return Eval(settings.view(), "currentSection()") == QLatin1String("info"); }));
+        for (const char* section : {"info", "openaction", "assoc", "misc", "expert", "lang"}) {
+            SCOPED_TRACE(section);
+            Eval(settings.view(), QStringLiteral("zqOpen('%1')").arg(QLatin1String(section)));
+            ASSERT_TRUE(WaitUntil([&] { return Eval(settings.view(), "currentSection()") == QLatin1String(section); }));
+            const QString report = Eval(settings.view(), mixedRuns);
+            EXPECT_EQ("0", report.section(' ', 1, 1).toStdString()) << report.toStdString();
+            EXPECT_EQ("", Eval(settings.view(), overflow).toStdString());
+            if (arabic) {
+                EXPECT_NE("0", report.section(' ', 0, 0).toStdString());
+            } else {
+                EXPECT_EQ(Eval(settings.view(), spans), QStringLiteral("0"));
+            }
+        }
+    }
+}
+
+// The language section marks the language the settings are shown in.
+TEST_F(WebDialogs, LanguageSectionMarksTheCurrentLanguage)
+{
+    const QString marked = QStringLiteral(
+        "(function () {"
+        "  var on = document.querySelectorAll('.languages li.current a');"
+        "  return Array.prototype.map.call(on, function (a) { return a.id; }).join(' ');"
+        "})()");
+    const struct
+    {
+        const char* language;
+        const char* entry;
+    } cases[] = {{"en", "lang-en"}, {"de", "lang-de"}, {"ar", "lang-ar"}, {"nb_NO", "lang-nb_NO"},
+                 {"no", "lang-nb_NO"}, {"zh_TW", "lang-zh_TW"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        CZqLocalizationManager::instance().InstallLocale(QLatin1String(c.language));
+        COptionsDlg settings(parent, COptionsDlg::PageNone);
+        ASSERT_TRUE(WaitUntil([&] { return Eval(settings.view(), "currentSection()") == QLatin1String("info"); }));
+        Eval(settings.view(), QStringLiteral("zqOpen('lang')"));
+        ASSERT_TRUE(WaitUntil([&] { return Eval(settings.view(), "currentSection()") == QLatin1String("lang"); }));
+        EXPECT_EQ(c.entry, Eval(settings.view(), marked).toStdString());
+    }
+}

@@ -43,6 +43,104 @@ function zqReadFile(file, done) {
     }
 }
 
+// Arabic script in this web view: a run of Arabic letters that shares its
+// text with a space or a mark is measured as if it were that space or mark
+// alone, so lines never wrap and words are drawn over their neighbours. A
+// run that stands alone in an element is measured right. So every run of
+// Arabic letters, and every run of other characters between them, gets an
+// element of its own; spaces stay plain text, where the lines may break.
+// Words are never cut: the view does not join letters across elements. The
+// zero-width non-joiner is kept apart from the letters it separates, since
+// inside a run it is ignored and the letters are drawn joined. Text without
+// Arabic letters is left as it is.
+var zqArabicLetter = /[\u0610-\u061A\u0620-\u065F\u066E-\u06D3\u06D5-\u06DC\u06DF-\u06E8\u06EA-\u06EF\u06FA-\u06FF\u0750-\u077F\u08A0-\u08FF\uFB50-\uFD3D\uFD50-\uFDFB\uFE70-\uFEFC\u200D]/;
+var zqRunClass = 'zq-run';
+
+// The runs of text: [kind, text] with kind 's' (spaces), 'a' (Arabic
+// letters), 'j' (non-joiners) or 'o' (anything else).
+function zqRuns(text) {
+    var runs = [];
+    for (var i = 0; i < text.length; ++i) {
+        var c = text.charAt(i);
+        var kind = /\s/.test(c) ? 's' : c === '\u200C' ? 'j' : zqArabicLetter.test(c) ? 'a' : 'o';
+        if (runs.length && runs[runs.length - 1][0] === kind && kind !== 'j')
+            runs[runs.length - 1][1] += c;
+        else
+            runs.push([kind, c]);
+    }
+    return runs;
+}
+
+function zqSeparateTextNode(node) {
+    var text = node.nodeValue;
+    if (!zqArabicLetter.test(text))
+        return;
+    var parent = node.parentNode;
+    var runs = zqRuns(text);
+    // Already one run in an element of its own.
+    if (runs.length === 1 && parent.className === zqRunClass)
+        return;
+    var pieces = document.createDocumentFragment();
+    for (var i = 0; i < runs.length; ++i) {
+        if (runs[i][0] === 's') {
+            pieces.appendChild(document.createTextNode(runs[i][1]));
+        } else {
+            var run = document.createElement('span');
+            run.className = zqRunClass;
+            run.appendChild(document.createTextNode(runs[i][1]));
+            pieces.appendChild(run);
+        }
+    }
+    parent.replaceChild(pieces, node);
+}
+
+// Separates the runs of every text below root (root itself may be text).
+function zqSeparateArabicRuns(root) {
+    if (!root)
+        return;
+    if (root.nodeType === 3) {
+        if (root.parentNode)
+            zqSeparateTextNode(root);
+        return;
+    }
+    if (root.nodeType !== 1 && root.nodeType !== 9 && root.nodeType !== 11)
+        return;
+    if (root.nodeType === 1 && /^(SCRIPT|STYLE|TEXTAREA|TITLE|OPTION)$/.test(root.nodeName))
+        return;
+    var texts = [];
+    var walker = document.createTreeWalker(root, NodeFilter.SHOW_TEXT, null, false);
+    for (var node = walker.nextNode(); node; node = walker.nextNode()) {
+        var up = node.parentNode;
+        if (up && !/^(SCRIPT|STYLE|TEXTAREA|TITLE|OPTION)$/.test(up.nodeName))
+            texts.push(node);
+    }
+    for (var i = 0; i < texts.length; ++i)
+        zqSeparateTextNode(texts[i]);
+}
+
+// On load, and again for whatever the page later puts in place of its
+// content (sections, texts set by the program).
+function zqWatchArabicRuns() {
+    zqSeparateArabicRuns(document.body);
+    if (typeof MutationObserver === 'undefined')
+        return;
+    new MutationObserver(function (changes) {
+        for (var i = 0; i < changes.length; ++i) {
+            var added = changes[i].addedNodes;
+            for (var n = 0; n < added.length; ++n)
+                if (added[n].parentNode)
+                    zqSeparateArabicRuns(added[n]);
+            if (changes[i].type === 'characterData')
+                zqSeparateArabicRuns(changes[i].target);
+        }
+    }).observe(document.body, {childList: true, characterData: true, subtree: true});
+}
+
+if (document.readyState === 'loading')
+    document.addEventListener('DOMContentLoaded', zqWatchArabicRuns);
+else
+    zqWatchArabicRuns();
+
 function zqMarkCurrent(section) {
     var entries = document.querySelectorAll('#menu li');
     for (var i = 0; i < entries.length; ++i)
@@ -211,8 +309,25 @@ function zqExpertChanged(id) {
 }
 
 // What each section does when it is shown.
+// Marks the entry of the language the pages are in: that is the interface
+// language, since each language has its own pages.
+function zqMarkCurrentLanguage() {
+    var lang = (document.documentElement.lang || '').replace('-', '_');
+    var aliases = {no: 'nb_NO'};
+    var ids = [lang, lang.split('_')[0], aliases[lang]];
+    for (var i = 0; i < ids.length; ++i) {
+        var link = ids[i] ? document.getElementById('lang-' + ids[i]) : null;
+        if (!link)
+            continue;
+        link.parentNode.className = 'current';
+        link.setAttribute('aria-current', 'true');
+        return;
+    }
+}
+
 var zqSectionSetup = {
     lang: function () {
+        zqMarkCurrentLanguage();
         // Without a translation page the entry is shown disabled.
         var entry = document.getElementById('translate');
         if (!entry)

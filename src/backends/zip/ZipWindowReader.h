@@ -71,7 +71,7 @@ public:
         return got == length ? QByteArray(name, length) : QByteArray();
     }
 
-    static const qint64 kWindow = 1 << 16;
+    static constexpr qint64 kWindow = 1 << 16;
 
 private:
     QIODevice& m_device;

@@ -81,9 +81,6 @@ struct RecordsRow
     QMap<QString, QByteArray> written;  // what must come out, whole
     QMap<QString, QString> named;       // entry -> what its line says after the damage text
 };
-} // namespace zip_records
-
-using namespace zip_records;
 
 class ConsoleCliZipRecords : public ConsoleCli
 {
@@ -168,3 +165,4 @@ TEST_F(ConsoleCliZipRecords, EntriesWhoseDataIsAnothersAreWrittenOnceAndDamagedR
         EXPECT_EQ(x.out.count("\": "), row.named.size()) << qPrintable(x.out);
     }
 }
+} // namespace zip_records

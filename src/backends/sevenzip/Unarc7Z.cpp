@@ -89,13 +89,14 @@ QVector<z7::CStreamPiece> MendedIso(const CIsoDirectoryCheck& check, qint64 size
         patches << qMakePair(escape, QByteArray(int(kEscapeSize), '\0'));
     for (const QPair<qint64, char>& mend : check.rootFlagMends)
         patches << qMakePair(mend.first, QByteArray(1, mend.second));
+    patches << check.recordMends;
     return PatchedPieces(patches, size);
 }
 
 // The pieces that mend the image at `path` (MendedIso); empty for every
 // other file. `damaged` tells whether the file is an iso image with a
-// damaged tree.
-QVector<z7::CStreamPiece> IsoMendedPieces(const QString& path, bool& damaged)
+// damaged tree, `looped` gets its self-linked folders.
+QVector<z7::CStreamPiece> IsoMendedPieces(const QString& path, bool& damaged, QStringList& looped)
 {
     damaged = false;
     const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
@@ -103,6 +104,7 @@ QVector<z7::CStreamPiece> IsoMendedPieces(const QString& path, bool& damaged)
         return QVector<z7::CStreamPiece>();
     const CIsoDirectoryCheck check = CheckIsoDirectories(*file);
     damaged = !check.sound;
+    looped = check.loopedFolders;
     return MendedIso(check, file->size());
 }
 
@@ -282,7 +284,7 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     bool readOtherIsoTree = false;
     bool isoDamaged = false;
     if (hr != z7::S_OK && !callback.Open_WasPasswordAsked()) {
-        const QVector<z7::CStreamPiece> pieces = IsoMendedPieces(path, isoDamaged);
+        const QVector<z7::CStreamPiece> pieces = IsoMendedPieces(path, isoDamaged, m_IsoLoopedFolders);
         if (!pieces.isEmpty()) {
             hr = m_Link.Open2(m_Codecs, path, &callback, pieces);
             readOtherIsoTree = hr == z7::S_OK;
@@ -344,6 +346,7 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         }
         m_Link.Slot()->RethrowIfAny();
         m_Damaged = m_Damaged || !check.sound;
+        m_IsoLoopedFolders = check.loopedFolders;
         const QVector<z7::CStreamPiece> pieces = MendedIso(check, size);
         if (!pieces.isEmpty()) {
             // The plug-in lists the Joliet tree where there is one (the
@@ -656,6 +659,7 @@ int CUnarc7Z::CloseArcImpl()
     m_ZipOverlaps.clear();
     m_ZipOverlapOwnerNames.clear();
     m_ZipMended = false;
+    m_IsoLoopedFolders.clear();
     m_CodePageDetected = false;
     m_DetectedCP.clear();
     m_HasPVInfo = false;
@@ -909,6 +913,14 @@ int CUnarc7Z::ExtractItemsHlp(const QString& destination, const QString& stripFo
     const qint64 untimed = TimeOfUntimedItems();
     QHash<std::uint32_t, QString> damagedNames =
         m_IsZip ? ZipLocalNameMismatches(indices) : QHash<std::uint32_t, QString>();
+    // A folder whose record led back up the tree is written as the path
+    // table gives it, and named.
+    for (std::uint32_t index : indices) {
+        QString path;
+        if (!m_IsoLoopedFolders.isEmpty() && m_Link.GetItemPath(index, path) == z7::S_OK
+            && m_IsoLoopedFolders.contains(path, Qt::CaseInsensitive))
+            damagedNames.insert(index, QStringLiteral("self-linked directory"));
+    }
     // An entry whose data is another's is not written a second time.
     const QHash<std::uint32_t, QString> leftOut = m_IsZip ? ZipOverlapReasons(indices) : QHash<std::uint32_t, QString>();
     for (auto it = leftOut.constBegin(); it != leftOut.constEnd(); ++it)

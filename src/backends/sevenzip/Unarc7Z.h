@@ -41,6 +41,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class CExtractCallbackZq;
@@ -206,6 +207,9 @@ private:
     // The link reads the central records as their local headers say
     // (ZipLocalNameMismatches).
     bool m_ZipMended = false;
+    // The paths of an iso image's folders whose record led back up the tree
+    // (IsoDirectoryCheck.h), named when they are extracted.
+    QStringList m_IsoLoopedFolders;
     bool m_CodePageDetected = false;
     // The code page last taken without the user choosing one: m_CodePage
     // still holding it is no choice of the user's.

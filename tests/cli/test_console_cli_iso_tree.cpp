@@ -1,11 +1,11 @@
 // The directory tree of an iso image damaged where the path table, which is
 // kept apart from the directory records, still holds it: a folder record
 // that leads back to the root or to a folder above it (a self-linked
-// directory), a record whose length byte is damaged, a root whose extent
-// or size in the volume descriptor is damaged. Every file is still written
-// whole, the run ends as damaged (status 5, never "Complete!"), and a
-// self-linked folder is named. Over plain, Rock Ridge and Joliet images of
-// a tree two folders deep.
+// directory) or to no folder at all, a record whose length byte is
+// damaged, a root whose extent or size in the volume descriptor is
+// damaged. Every file is still written whole, the run ends as damaged
+// (status 5, never "Complete!"), and a self-linked folder is named. Over
+// plain, Rock Ridge and Joliet images of a tree two folders deep.
 #include "cli/CliKit.h"
 
 #include <QtEndian>
@@ -111,6 +111,9 @@ TEST_F(ConsoleCliIsoTree, EveryFileTheTreeStillHoldsIsWrittenAndALoopIsNamed)
         QByteArray bytes = iso;
         PutBoth32(bytes, sub.at + 2, rootExtent);
         mutants << Mutant{"sub leads to the root", bytes, "sub"};
+        bytes = iso;
+        PutBoth32(bytes, sub.at + 2, 5);
+        mutants << Mutant{"sub leads to no folder", bytes, QString()};
         bytes = iso;
         PutBoth32(bytes, deeper.at + 2, sub.extent);
         mutants << Mutant{"deeper leads to sub", bytes, "sub/deeper"};

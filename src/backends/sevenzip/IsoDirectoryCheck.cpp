@@ -395,9 +395,13 @@ bool TreeIsSound(QIODevice& device, int blockSize, const CDirectory& root, bool 
             continue;
         }
         CDirectory& dir = step.dir;
-        if (read.contains(dir.extent) || onTheWay.contains(dir.extent)) {
+        const bool looped = read.contains(dir.extent) || onTheWay.contains(dir.extent);
+        // A folder record whose extent holds no folder of its own (damaged,
+        // or a loop) has lost what lies below it, unless the path table
+        // gives the folder's extent.
+        if (looped || (dir.record >= 0 && !StartsAsADirectory(device, blockSize, dir.extent))) {
             sound = false;
-            if (check.loopedFolders.size() < kMaxNamed)
+            if (looped && check.loopedFolders.size() < kMaxNamed)
                 check.loopedFolders << PathOf(nodes, step.parent, dir.name);
             // The record was read whole before: its name fits.
             const int kMaxRecordSize = 255;
@@ -411,11 +415,14 @@ bool TreeIsSound(QIODevice& device, int blockSize, const CDirectory& root, bool 
             const quint32 size = own != 0 && !read.contains(own) && !onTheWay.contains(own)
                                      ? DirectorySizeAt(device, blockSize, own)
                                      : 0;
-            if (size == 0)
-                continue;
-            check.recordMends << qMakePair(dir.record + 2, ExtentAndSize(own, size));
-            dir.extent = own;
-            dir.size = size;
+            if (size == 0) {
+                if (looped)
+                    continue;
+            } else {
+                check.recordMends << qMakePair(dir.record + 2, ExtentAndSize(own, size));
+                dir.extent = own;
+                dir.size = size;
+            }
         }
         if (read.size() >= kMaxIsoDirectories)
             break;

@@ -22,6 +22,10 @@ const int kEscapeOffset = 88;
 const unsigned char kPrimary = 1;
 const unsigned char kSupplementary = 2;
 const unsigned char kTerminator = 255;
+// Records mended at most in one image: each look for a fitting length
+// costs a few thousand steps, and damage beyond this many records is no
+// image worth mending.
+const int kMaxMends = 256;
 // More descriptors than any image holds before its terminator.
 const int kMaxDescriptors = 64;
 const unsigned char kDirectoryFlag = 0x02;
@@ -233,7 +237,7 @@ bool ReadDirectory(QIODevice& device, int blockSize, const CDirectory& dir, bool
             // A damaged length swallows the records after it or starts the
             // next one inside this one: with the length that fits, only
             // this record is in doubt.
-            const int fitting = FittingLength(data, pos);
+            const int fitting = mends.size() < kMaxMends ? FittingLength(data, pos) : 0;
             if (fitting == 0)
                 return false;
             mends << qMakePair(qint64(dir.extent) * blockSize + pos, QByteArray(1, char(fitting)));
@@ -328,20 +332,38 @@ QVector<CPathRecord> ReadPathTable(QIODevice& device, int blockSize, const QByte
     return records;
 }
 
-// The extent that the path table gives the folder named `name` (as its
-// directory record stores it) in the folder at `parentExtent`; 0 when it
-// names none.
-quint32 PathTableExtent(const QVector<CPathRecord>& table, quint32 parentExtent, const QByteArray& name)
+// A path table looked up by folder: the extent it gives the folder named
+// `name` (as its directory record stores it) in the folder at
+// `parentExtent`, 0 when it names none.
+class CPathIndex
 {
-    int parent = 0;
-    for (int i = 0; i < table.size() && parent == 0; ++i)
-        if (table.at(i).extent == parentExtent)
-            parent = i + 1;
-    for (const CPathRecord& record : table)
-        if (parent != 0 && record.parent == parent && record.name == name)
-            return record.extent;
-    return 0;
-}
+public:
+    explicit CPathIndex(const QVector<CPathRecord>& table)
+    {
+        for (int i = 0; i < table.size(); ++i) {
+            if (!m_number.contains(table.at(i).extent))
+                m_number.insert(table.at(i).extent, i + 1);
+            const QPair<int, QByteArray> key(table.at(i).parent, table.at(i).name);
+            if (!m_child.contains(key))
+                m_child.insert(key, table.at(i).extent);
+        }
+        if (!table.isEmpty())
+            m_root = table.first().extent;
+    }
+
+    quint32 Extent(quint32 parentExtent, const QByteArray& name) const
+    {
+        const int parent = m_number.value(parentExtent, 0);
+        return parent == 0 ? 0 : m_child.value(qMakePair(parent, name), 0);
+    }
+    // The root's extent; 0 when the table is empty.
+    quint32 Root() const { return m_root; }
+
+private:
+    QHash<quint32, int> m_number;
+    QHash<QPair<int, QByteArray>, quint32> m_child;
+    quint32 m_root = 0;
+};
 
 // The 16 bytes of extent and size, each little- then big-endian, that a
 // directory record stores from its third byte on.
@@ -372,7 +394,7 @@ QString PathOf(const QVector<CNode>& nodes, int node, const QString& name)
 // an extent of its own, the record is mended to it (`mends`) and the walk
 // goes on there.
 bool TreeIsSound(QIODevice& device, int blockSize, const CDirectory& root, bool joliet,
-                 const QVector<CPathRecord>& table, CIsoDirectoryCheck& check)
+                 const CPathIndex& table, CIsoDirectoryCheck& check)
 {
     const int kMaxNamed = 64;
     bool sound = true;
@@ -410,8 +432,8 @@ bool TreeIsSound(QIODevice& device, int blockSize, const CDirectory& root, bool 
                 || !ReadAt(device, dir.record, qMin<qint64>(kMaxRecordSize, device.size() - dir.record), stored)
                 || stored.size() < kMinRecordSize)
                 continue;
-            const quint32 own = PathTableExtent(table, nodes.at(step.parent).extent,
-                                                stored.mid(33, static_cast<unsigned char>(stored.at(32))));
+            const quint32 own = table.Extent(nodes.at(step.parent).extent,
+                                             stored.mid(33, static_cast<unsigned char>(stored.at(32))));
             const quint32 size = own != 0 && !read.contains(own) && !onTheWay.contains(own)
                                      ? DirectorySizeAt(device, blockSize, own)
                                      : 0;
@@ -471,17 +493,18 @@ CIsoDirectoryCheck CheckIsoDirectories(QIODevice& device)
             blockSize = declared;
         const char* root = vd.constData() + kRootRecordOffset;
         const bool joliet = type == kSupplementary && vd.mid(kEscapeOffset, 2) == "%/";
-        const QVector<CPathRecord> table = ReadPathTable(device, blockSize, vd);
+        const CPathIndex table(ReadPathTable(device, blockSize, vd));
         CDirectory top;
         top.extent = Le32(root + 2);
         top.size = Le32(root + 10);
         bool rootMended = false;
-        if (!table.isEmpty() && (top.size < quint32(kMinRecordSize) || !StartsAsADirectory(device, blockSize, top.extent))) {
+        if (table.Root() != 0
+            && (top.size < quint32(kMinRecordSize) || !StartsAsADirectory(device, blockSize, top.extent))) {
             // A root record whose extent or size is damaged: the path table
             // names the root's extent too, and its "." record the size.
-            const quint32 size = DirectorySizeAt(device, blockSize, table.first().extent);
+            const quint32 size = DirectorySizeAt(device, blockSize, table.Root());
             if (size != 0) {
-                top.extent = table.first().extent;
+                top.extent = table.Root();
                 top.size = size;
                 check.recordMends << qMakePair(at + kRootRecordOffset + 2, ExtentAndSize(top.extent, top.size));
                 rootMended = true;

@@ -227,8 +227,13 @@ bool ReadDirectory(QIODevice& device, int blockSize, const CDirectory& dir, bool
     while (pos < data.size()) {
         int length = static_cast<unsigned char>(data.at(pos));
         if (length == 0) {
-            // The rest of this sector is padding.
-            pos = (pos / kSectorSize + 1) * kSectorSize;
+            // The rest of this sector is padding, zeros only: anything else
+            // there is a record whose length was lost, which the plug-in
+            // may list as an entry of no name.
+            const int sectorEnd = qMin((pos / kSectorSize + 1) * kSectorSize, data.size());
+            for (int i = pos; i < sectorEnd && sound; ++i)
+                sound = data.at(i) == 0;
+            pos = sectorEnd;
             if (index < 2)
                 return false;
             continue;

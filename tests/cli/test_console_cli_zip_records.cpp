@@ -91,13 +91,17 @@ TEST_F(ConsoleCliZipRecords, EntriesWhoseDataIsAnothersAreWrittenOnceAndDamagedR
     const QByteArray big = Noise(64 * 1024, 5);
     QList<RecordsRow> rows;
 
-    // Twenty central records at the local header of "a000".
+    // Twenty central records at the local header of "a000", and an entry
+    // whose central record names it otherwise than its local header.
     {
-        const QByteArray zip = CZipFixtureWriter::Build({CZipFixtureWriter::Entry("a000", big)});
+        QByteArray zip = CZipFixtureWriter::Build(
+            {CZipFixtureWriter::Entry("a000", big), CZipFixtureWriter::Entry("c.txt", "other\n")});
+        zip.replace(CentralRecords(zip).at(1) + kCentralSize, 5, "d.txt");
         QByteArray extra;
         for (int i = 1; i < 20; ++i)
             extra += RecordCopy(zip, CentralRecords(zip).first(), QByteArray("a0") + QByteArray::number(i).rightJustified(2, '0'), 0);
-        RecordsRow row{"twenty records at one local header", WithRecords(zip, extra, 19), {{"a000", big}}, {}};
+        RecordsRow row{"twenty records at one local header", WithRecords(zip, extra, 19),
+                       {{"a000", big}, {"d.txt", "other\n"}}, {{"d.txt", "(its local header names it \"c.txt\")"}}};
         for (int i = 1; i < 20; ++i)
             row.named.insert("a0" + QString::number(i).rightJustified(2, '0'), "(its data overlaps that of \"a000\")");
         rows << row;

@@ -133,7 +133,9 @@ void CUnarcZIP::FindOverlaps(QIODevice& file)
         spans[i].packed = hdr.compressedSize;
         spans[i].name = ZipRecordName(m_Dir.Record(i));
     }
-    m_Overlaps = FindZipOverlaps(file, spans);
+    // The plug-in's reading names every entry whose local header names it
+    // otherwise; where this reader stands in for it, this one does.
+    m_Overlaps = FindZipOverlaps(file, spans, true);
 }
 
 bool CUnarcZIP::FoundDamage() const
@@ -562,8 +564,8 @@ int CUnarcZIP::ExtractCurrentFile(const QString& target, const CItemDescr& item,
     int rc = kRetryEntry;
     while (rc == kRetryEntry)
         rc = ExtractCurrentFileOnce(target, item, index);
-    // Written for a local header that several entries share and that names
-    // another: its data checks out, its name does not.
+    // Written for a local header that names another: its data checks out,
+    // its name does not.
     const auto local = m_Overlaps.localNames.constFind(int(index));
     if (rc == 0 && local != m_Overlaps.localNames.constEnd()) {
         NoteItemFailure(Rc::kDamaged, QString(), 0, ZipLocalNameReason(local.value()));

@@ -26,13 +26,17 @@ struct CZipOverlaps
 {
     // Entry -> the entry whose data it is again (the one written).
     QHash<int, int> overlaps;
-    // Entries written for a shared local header that names none of them:
-    // the name that header gives.
+    // Entries written for a shared local header that names none of them
+    // (or any entry, FindZipOverlaps's `everyName`): the name that header
+    // gives.
     QHash<int, QByteArray> localNames;
     bool IsEmpty() const { return overlaps.isEmpty() && localNames.isEmpty(); }
 };
 
-CZipOverlaps FindZipOverlaps(QIODevice& device, const QVector<CZipEntrySpan>& entries);
+// With `everyName`, every entry whose local header names it otherwise
+// goes to `localNames` too (one small read per entry), not only those
+// written for a shared local header.
+CZipOverlaps FindZipOverlaps(QIODevice& device, const QVector<CZipEntrySpan>& entries, bool everyName = false);
 
 // The reason an entry left out for its overlap is named with.
 QString ZipOverlapReason(const QString& writtenEntry);

@@ -1053,6 +1053,13 @@ void CUnarc7Z::FindZipOverlaps()
     m_ZipOverlaps.clear();
     m_ZipOverlapOwnerNames.clear();
     ReadZipOffsets();
+    // Names matter only where items share a local header.
+    QVector<quint64> sorted = m_ZipOffsets;
+    std::sort(sorted.begin(), sorted.end());
+    const auto shared = [&sorted](quint64 offset) {
+        const auto first = std::lower_bound(sorted.constBegin(), sorted.constEnd(), offset);
+        return first != sorted.constEnd() && first + 1 != sorted.constEnd() && *(first + 1) == offset;
+    };
     QVector<CZipEntrySpan> spans(m_ZipOffsets.size());
     for (int i = 0; i < spans.size(); ++i) {
         CZipEntrySpan& span = spans[i];
@@ -1061,6 +1068,8 @@ void CUnarc7Z::FindZipOverlaps()
         if (GetUInt64Value(std::uint32_t(i), z7::kpidPackSize, packed) == 1)
             span.packed = packed;
         QString path;
+        if (!shared(span.offset))
+            continue;
         if (i < m_ZipEntry.size() && m_ZipEntry.at(i) >= 0)
             span.name = m_ZipInfo.RawName(m_ZipEntry.at(i));
         else if (m_Link.GetItemPath(std::uint32_t(i), path) == z7::S_OK)

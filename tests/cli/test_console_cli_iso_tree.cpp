@@ -99,7 +99,8 @@ TEST_F(ConsoleCliIsoTree, EveryFileTheTreeStillHoldsIsWrittenAndALoopIsNamed)
 
     for (const QStringList& options : {QStringList{}, QStringList{"-R"}, QStringList{"-J"}}) {
         const QString kind = options.isEmpty() ? "plain" : options.first();
-        ASSERT_TRUE(Tool(m_dir, "genisoimage", QStringList{"-quiet"} + options + QStringList{"-o", "whole.iso", "iso"}));
+        ASSERT_TRUE(
+            Tool(m_dir, "genisoimage", QStringList{"-quiet"} + options + QStringList{"-o", "whole.iso", "iso"}));
         const QByteArray iso = TestFiles::Read(Path("whole.iso"));
         const quint32 rootExtent = Le32(iso, kRootRecord + 2);
         const QList<Record> root = Records(iso, rootExtent, Le32(iso, kRootRecord + 10));

@@ -55,7 +55,8 @@ QByteArray WithRecords(const QByteArray& zip, const QByteArray& extra, int count
     const int end = zip.lastIndexOf("PK\x05\x06");
     QByteArray out = zip.left(end) + extra + zip.mid(end);
     const int e = end + extra.size();
-    const quint16 entries = quint16(qFromLittleEndian<quint16>(reinterpret_cast<const uchar*>(out.constData() + e + 10)) + count);
+    const quint16 stored = qFromLittleEndian<quint16>(reinterpret_cast<const uchar*>(out.constData() + e + 10));
+    const quint16 entries = quint16(stored + count);
     PutLe16(out, e + 8, entries);
     PutLe16(out, e + 10, entries);
     PutLe32(out, e + 12, Le32(out, e + 12) + quint32(extra.size()));
@@ -99,7 +100,8 @@ TEST_F(ConsoleCliZipRecords, EntriesWhoseDataIsAnothersAreWrittenOnceAndDamagedR
         zip.replace(CentralRecords(zip).at(1) + kCentralSize, 5, "d.txt");
         QByteArray extra;
         for (int i = 1; i < 20; ++i)
-            extra += RecordCopy(zip, CentralRecords(zip).first(), QByteArray("a0") + QByteArray::number(i).rightJustified(2, '0'), 0);
+            extra += RecordCopy(zip, CentralRecords(zip).first(),
+                                QByteArray("a0") + QByteArray::number(i).rightJustified(2, '0'), 0);
         RecordsRow row{"twenty records at one local header", WithRecords(zip, extra, 19),
                        {{"a000", big}, {"d.txt", "other\n"}}, {{"d.txt", "(its local header names it \"c.txt\")"}}};
         for (int i = 1; i < 20; ++i)
@@ -115,7 +117,8 @@ TEST_F(ConsoleCliZipRecords, EntriesWhoseDataIsAnothersAreWrittenOnceAndDamagedR
         renamed.replace(record + kCentralSize, 4, "b000");
         const QByteArray two = WithRecords(renamed, RecordCopy(renamed, record, "b001", 0), 1);
         rows << RecordsRow{"two records at a local header that names neither", two, {{"b000", big}},
-                    {{"b000", "(its local header names it \"zzzz\")"}, {"b001", "(its data overlaps that of \"b000\")"}}};
+                           {{"b000", "(its local header names it \"zzzz\")"},
+                            {"b001", "(its data overlaps that of \"b000\")"}}};
     }
     // A record whose local header lies inside the data of "outer".
     {

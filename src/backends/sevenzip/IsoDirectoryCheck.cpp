@@ -305,7 +305,8 @@ bool StartsAsADirectory(QIODevice& device, int blockSize, quint32 extent)
 quint32 DirectorySizeAt(QIODevice& device, int blockSize, quint32 extent)
 {
     QByteArray r;
-    if (!StartsAsADirectory(device, blockSize, extent) || !ReadAt(device, qint64(extent) * blockSize, kMinRecordSize, r))
+    if (!StartsAsADirectory(device, blockSize, extent)
+        || !ReadAt(device, qint64(extent) * blockSize, kMinRecordSize, r))
         return 0;
     return Le32(r.constData() + 10);
 }
@@ -329,7 +330,8 @@ QVector<CPathRecord> ReadPathTable(QIODevice& device, int blockSize, const QByte
             break;
         CPathRecord record;
         record.extent = Le32(table.constData() + pos + 2);
-        record.parent = static_cast<unsigned char>(table.at(pos + 6)) | (static_cast<unsigned char>(table.at(pos + 7)) << 8);
+        record.parent =
+            static_cast<unsigned char>(table.at(pos + 6)) | (static_cast<unsigned char>(table.at(pos + 7)) << 8);
         record.name = table.mid(pos + 8, nameLength);
         records.append(record);
         pos += 8 + nameLength + (nameLength % 2);

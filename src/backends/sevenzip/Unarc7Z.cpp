@@ -123,14 +123,16 @@ void NoteCrcAndSizesMend(CZipWindowReader& reader, const CZipSideInfo& info, qin
     QByteArray stored;
     const qint64 where = info.CrcAndSizesAt(entry, stored);
     const QByteArray own = local.mid(ZipLocal::kCrcOffset, kFieldsSize);
-    if (where < 0 || own == stored || (ZipLocal::Le16(local.constData() + ZipLocal::kFlagsOffset) & ZipLocal::kFlagDataDescriptor) != 0
-        || own == QByteArray(kFieldsSize, '\0'))
+    const int flags = ZipLocal::Le16(local.constData() + ZipLocal::kFlagsOffset);
+    const bool described = (flags & ZipLocal::kFlagDataDescriptor) != 0;
+    if (where < 0 || own == stored || described || own == QByteArray(kFieldsSize, '\0'))
         return;
     // The local header's sizes are taken only where its data ends as they
     // say: at the next header, the directory or a descriptor.
     const quint32 packed = ZipLocal::Le32(own.constData() + 4);
     if (packed != ZipLocal::Le32(stored.constData() + 4)) {
-        const qint64 dataEnd = at + ZipLocal::kHeaderSize + ZipLocal::Le16(local.constData() + ZipLocal::kNameLengthOffset)
+        const qint64 dataEnd = at + ZipLocal::kHeaderSize
+                               + ZipLocal::Le16(local.constData() + ZipLocal::kNameLengthOffset)
                                + ZipLocal::Le16(local.constData() + ZipLocal::kExtraLengthOffset) + qint64(packed);
         int got = 0;
         const char* next = reader.BytesAt(dataEnd, 4, got);
@@ -922,7 +924,8 @@ int CUnarc7Z::ExtractItemsHlp(const QString& destination, const QString& stripFo
             damagedNames.insert(index, QStringLiteral("self-linked directory"));
     }
     // An entry whose data is another's is not written a second time.
-    const QHash<std::uint32_t, QString> leftOut = m_IsZip ? ZipOverlapReasons(indices) : QHash<std::uint32_t, QString>();
+    const QHash<std::uint32_t, QString> leftOut =
+        m_IsZip ? ZipOverlapReasons(indices) : QHash<std::uint32_t, QString>();
     for (auto it = leftOut.constBegin(); it != leftOut.constEnd(); ++it)
         damagedNames.remove(it.key());
     for (;;) {
@@ -985,7 +988,8 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
                 const qint64 at = qint64(header.first);
                 int got = 0;
                 const char* read = reader.BytesAt(at, ZipLocal::kHeaderSize, got);
-                if (got != ZipLocal::kHeaderSize || std::memcmp(read, ZipLocal::kSignature, sizeof(ZipLocal::kSignature)) != 0)
+                if (got != ZipLocal::kHeaderSize
+                    || std::memcmp(read, ZipLocal::kSignature, sizeof(ZipLocal::kSignature)) != 0)
                     continue;
                 const QByteArray local(read, int(ZipLocal::kHeaderSize));
                 const int length = ZipLocal::Le16(local.constData() + ZipLocal::kNameLengthOffset);

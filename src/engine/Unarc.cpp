@@ -314,6 +314,12 @@ QString IUnarc::VerifierMismatchReason()
     return QStringLiteral("password verifier mismatch");
 }
 
+QString IUnarc::DamagedOrWrongPasswordReason(const QString& failure)
+{
+    return failure.isEmpty() ? QStringLiteral("damaged data, or a wrong password")
+                             : failure + QStringLiteral(", or a wrong password");
+}
+
 bool IUnarc::AskProtectionAlertConfirmation()
 {
     if (m_Probe)

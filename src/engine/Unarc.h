@@ -154,6 +154,12 @@ public:
     // The reason given for an item whose password check fails with a
     // password that opened other items.
     static QString VerifierMismatchReason();
+    // The reason given for an encrypted item whose data failed (`failure`:
+    // "data error", "CRC error"; may be empty) where nothing but a weak
+    // check stood before it (ZipCrypto's one byte, WinZip AES's two, none
+    // at all in a 7z archive) and the password opened other items: most
+    // likely damage, but a password of the item's own is not ruled out.
+    static QString DamagedOrWrongPasswordReason(const QString& failure);
     // A password belongs to an entry. The reader calls this when an
     // encrypted entry failed with `failed` (empty: no password was known)
     // in a way that its password may be the cause: its own password check

@@ -25,6 +25,8 @@
 #include "support/IsolatedSettingsAtStart.h"
 #include "support/QuestionHelpers.h"
 #include "support/ScriptedQuestions.h"
+#include "support/TestFiles.h"
+#include "support/ZipCryptoCheck.h"
 #include "support/ZipTestKit.h"
 
 namespace
@@ -138,5 +140,53 @@ TEST_F(EncryptedDamage, TheDamagedEntryAloneIsDamageWhenThePasswordOpensTheOther
             for (const CAskFileInfo& item : FakeSkipQuestionItems())
                 EXPECT_EQ(Rc::kWrongPassword, item.failure) << qPrintable(item.name);
         }
+    }
+}
+
+// ZipCrypto's one check byte lets a wrong password through one time in 256;
+// the entry's data then fails as damage would. A password that opens no
+// other entry is wrong for that entry too, in both readers.
+TEST_F(EncryptedDamage, AWrongPasswordThatPassesTheCheckByteIsAWrongPassword)
+{
+    ASSERT_FALSE(EncryptedDamageKit::MakeCases(m_Dir).isEmpty());
+    const QByteArray zip = TestFiles::Read(m_Dir + "/crypto.zip");
+    // A wrong password that passes the check of exactly one entry: found
+    // among made-up ones rather than by making the archive again.
+    QString wrong;
+    QString lucky;
+    for (int i = 0; i < 100000 && wrong.isEmpty(); ++i) {
+        const QString candidate = QString("w%1").arg(i);
+        QStringList passing;
+        for (const QString& name : EncryptedDamageKit::Names())
+            if (ZipCryptoCheck::Passes(zip, name, candidate.toUtf8()))
+                passing << name;
+        if (passing.size() == 1) {
+            wrong = candidate;
+            lucky = passing.first();
+        }
+    }
+    ASSERT_FALSE(wrong.isEmpty());
+    EncryptedDamageKit::Case c;
+    c.archive = "crypto.zip";
+    c.zip = true;
+    const QList<IUnarcPtr> readers = Readers(c);
+    int run = 0;
+    for (const IUnarcPtr& reader : readers) {
+        SCOPED_TRACE(qPrintable(QString("%1 passes the check of %2, reader %3").arg(wrong, lucky).arg(run)));
+        ScriptedQuestions::Reset();
+        ResetFakeSkipAnswers();
+        reader->m_Emiter->m_password = wrong;
+        PushFakeSkipAnswer(CFMD_SKIP);
+        const int id = reader->GetListID(lucky);
+        ASSERT_GE(id, 0);
+        const QString out = m_Dir + QString("/lucky%1").arg(++run);
+        EXPECT_EQ(0, RunOnWorker(reader->m_Emiter, [&] { return reader->ExtractItems(out, {id}); }));
+        const QList<CAskFileInfo> asked = FakeSkipQuestionItems();
+        ASSERT_EQ(1, asked.size());
+        EXPECT_EQ(lucky, asked.first().name);
+        EXPECT_EQ(Rc::kWrongPassword, asked.first().failure) << qPrintable(asked.first().reason);
+        // Asked for again (and declined), as for a failed check.
+        EXPECT_EQ(PasswordHints(), QList<bool>({true}));
+        EXPECT_FALSE(QFileInfo::exists(out + "/" + lucky));
     }
 }

@@ -25,6 +25,7 @@
 #include "support/ZipTestKit.h"
 #include "support/QuestionHelpers.h"
 #include "support/TestFiles.h"
+#include "support/ZipCryptoCheck.h"
 
 namespace
 {
@@ -147,22 +148,28 @@ TEST_P(ZipReaderToolsEncrypted, WrongPasswordWritesNoFile)
         GTEST_SKIP() << fx.tool << " not installed";
     const QString in = MakeTree();
     const QString archive = Path("fx.zip");
-    ASSERT_EQ(0, ZipTestKit::RunTool(fx.tool, QStringList(fx.arguments) << archive << "tree", in).exitCode);
+    // A traditional-encryption entry checks a password by one byte, which
+    // a wrong one passes one time in 256: where it does for the empty file,
+    // that file opens (there is no data to fail), and the password with it.
+    // The archive is made again until the wrong password passes no check.
+    const QByteArray wrong = "not the password";
+    const bool traditional = QByteArray(fx.label).endsWith("Crypto");
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        QFile::remove(archive);
+        ASSERT_EQ(0, ZipTestKit::RunTool(fx.tool, QStringList(fx.arguments) << archive << "tree", in).exitCode);
+        if (!traditional || !ZipCryptoCheck::PassesAnyEntry(TestFiles::Read(archive), wrong))
+            break;
+    }
+    ASSERT_FALSE(traditional && ZipCryptoCheck::PassesAnyEntry(TestFiles::Read(archive), wrong));
 
     CUnarcZIP reader;
     Open(reader, archive);
-    ScriptedQuestions::PushPassword("not the password");
+    ScriptedQuestions::PushPassword(QString::fromUtf8(wrong));
     PushFakeSkipAnswer(CFMD_SKIP_ALL);
     const QString out = Path("out");
     EXPECT_EQ(0, ExtractAll(reader, out));
-    // No file comes out with wrong content. The one exception cannot be
-    // told: a traditional-encryption entry checks a password by one byte,
-    // so a wrong one passes in 1 of 256 archives, and the empty file then
-    // comes out with its true (empty) content.
-    QStringList written = FilesBelow(out);
-    if (written == QStringList{"tree/empty.txt"} && QFileInfo(out + "/tree/empty.txt").size() == 0)
-        written.clear();
-    EXPECT_EQ(QStringList(), written);
+    // No file comes out with wrong content.
+    EXPECT_EQ(QStringList(), FilesBelow(out));
     EXPECT_EQ(1, FakeSkipQuestionsAsked());
     EXPECT_TRUE(reader.m_Emiter->m_password.isEmpty());
     // Every encrypted file asked again, once.

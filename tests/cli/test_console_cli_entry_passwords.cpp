@@ -157,6 +157,23 @@ protected:
         FAIL() << "every ZipCrypto archive let a wrong password through";
     }
 
+    // A made-up wrong password that passes the check byte of exactly one of
+    // the ZipCrypto entries `names` of `archive`.
+    QString WrongPasswordPassingOneCheck(const QString& archive, const QStringList& names)
+    {
+        const QByteArray zip = TestFiles::Read(Path(archive));
+        for (int i = 0; i < 100000; ++i) {
+            const QString candidate = QString("w%1").arg(i);
+            int passing = 0;
+            for (const QString& name : names)
+                passing += ZipCryptoCheck::Passes(zip, name, candidate.toUtf8()) ? 1 : 0;
+            if (passing == 1)
+                return candidate;
+        }
+        ADD_FAILURE() << "no made-up password passes a check byte";
+        return QString();
+    }
+
     QString Suffix(Format format) const { return format == kSevenZip ? ".7z" : ".zip"; }
     QString Tag(Format format) const
     {
@@ -188,14 +205,14 @@ protected:
         rows << Case{"mixed, no password", mixed, {"-f"}, {}, 5, plain, {{"e1", kWrong}}, kArchiveRequired, 0};
         rows << Case{"mixed, wrong password then the right one asked for", mixed, {"-pass=nope"}, "secret\n", 0,
                     plain + QStringList{"e1"}, {}, {}, 1};
-        // A 7z block has no password check of its own: with a password that
-        // opened nothing else it is a wrong password. A ZIP entry that passed
-        // its check is damaged.
+        // A 7z block has no password check of its own, and ZIP's let a wrong
+        // password through now and then: data that fails with a password
+        // that opened nothing else is a wrong password.
         rows << Case{"mixed, encrypted entry damaged", mixedDamaged, {"-f", "-pass=secret"}, {}, 5, plain,
-                    {{"e1", sevenZip ? kWrong : kDamaged}}, sevenZip ? kArchiveWrong : QString(), 0};
+                    {{"e1", kWrong}}, kArchiveWrong, 0};
         // The right password typed again for it ends the questions.
         rows << Case{"mixed, encrypted entry damaged, asked", mixedDamaged, {}, "secret\nsecret\n", 5, plain,
-                    {{"e1", sevenZip ? kWrong : kDamaged}}, {}, sevenZip ? 2 : 1};
+                    {{"e1", kWrong}}, {}, 2};
         if (!sevenZip)
             rows << Case{"two passwords, the second asked for", two, {"-pass=pwa"}, "pwb\n", 0,
                          {"a1", "a2", "b1", "b2"}, {}, {}, 1};
@@ -226,6 +243,17 @@ protected:
                          {"a1", "a2", "b2"}, {{"b1", kWrong}}, {}, 2};
         rows << Case{"four entries damaged", several, {"-f", "-pass=secret"}, {}, 5, {"f5", "f6", "f7"},
                     {{"f1", kDamaged}, {"f2", kDamaged}, {"f3", kDamaged}, {"f4", kDamaged}}, {}, 0};
+        if (format == kZipCrypto) {
+            // ZipCrypto's one check byte lets a wrong password through one
+            // time in 256: one that passes an entry's check and opens
+            // nothing is still a wrong password for every entry.
+            const QString lucky = WrongPasswordPassingOneCheck(seven, {"f1", "f2", "f3", "f4", "f5", "f6", "f7"});
+            QMap<QString, QString> named;
+            for (const QString name : {"f1", "f2", "f3", "f4", "f5", "f6", "f7"})
+                named.insert(name, kWrong);
+            rows << Case{"a wrong password that passes one check byte", seven, {"-f", "-pass=" + lucky}, {}, 5, {},
+                         named, kArchiveWrong, 0};
+        }
         return rows;
     }
 
@@ -270,7 +298,11 @@ TEST_F(EntryPasswords, EachEntryFailsAloneAndWhatWasWrittenStays)
     Write(Path("cut-aes.zip"), aes.left(fourth + 47));
     const Result r = Zq(m_dir, {"x", "-f", "-pass=secret", "cut-aes.zip", Path("cut")});
     EXPECT_EQ(r.status, 5) << qPrintable(r.out);
-    EXPECT_FALSE(r.out.contains("password")) << qPrintable(r.out);
+    // Damage (whose reason may add that a wrong password of f4's own is not
+    // ruled out), never a wrong password.
+    EXPECT_FALSE(r.out.contains(kWrong)) << qPrintable(r.out);
+    EXPECT_FALSE(r.out.contains("Cannot extract files from the encrypted archive")) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains("\n\"f4\": " + kDamaged)) << qPrintable(r.out);
     QMap<QString, QByteArray> first;
     for (const QString name : {"f1", "f2", "f3"})
         first.insert(name, Content(name));

@@ -158,7 +158,10 @@ TEST_F(ConsoleCli, ADamagedAesEntryIsDamageNotAWrongPassword)
         const Result r = Zq(m_dir, {"x", "-f", "-pass=SECRET", "dmg.zip", "out"});
         EXPECT_EQ(r.status, 5) << qPrintable(r.out);
         EXPECT_TRUE(r.out.contains("\n\"b.bin\": Archive is damaged or broken.")) << qPrintable(r.out);
-        EXPECT_FALSE(r.out.contains("password")) << qPrintable(r.out);
+        // Damage, whose reason may only add that a wrong password of the
+        // entry's own is not ruled out: never a wrong password.
+        EXPECT_FALSE(r.out.contains("Wrong password")) << qPrintable(r.out);
+        EXPECT_FALSE(r.out.contains("Cannot extract files from the encrypted archive")) << qPrintable(r.out);
         const QMap<QString, QByteArray> expected{{"a.txt", "first file\n"}, {"c.txt", "last file\n"}};
         EXPECT_EQ(Tree(Path("out")), expected);
     }
@@ -204,7 +207,7 @@ TEST_F(ConsoleCli, DamagedEncryptedEntriesFailAloneAsDamageOrTheirOwnWrongPasswo
             // password typed once more ends the questions.
             const int again = !way.typed.isEmpty() && c.asksAgain ? 1 : 0;
             EXPECT_EQ(Count(r.out, "Wrong password, try again"), again) << qPrintable(r.out);
-            EXPECT_EQ(Count(r.out, "rong password"), again + (c.checkFails ? 1 : 0)) << qPrintable(r.out);
+            EXPECT_EQ(Count(r.out, "Wrong password"), again + (c.checkFails ? 1 : 0)) << qPrintable(r.out);
             EXPECT_FALSE(r.out.contains("Cannot extract files from the encrypted archive")) << qPrintable(r.out);
             EXPECT_FALSE(r.out.contains("password required")) << qPrintable(r.out);
             EXPECT_EQ(Count(r.out, "type password"), way.typed.isEmpty() ? 0 : 1) << qPrintable(r.out);

@@ -76,6 +76,11 @@ QMap<QString, QByteArray> Sources()
     return files;
 }
 
+QStringList Names()
+{
+    return kNames;
+}
+
 QMap<QString, QByteArray> Expected(const Case& c)
 {
     QMap<QString, QByteArray> files = Sources();
@@ -104,11 +109,13 @@ QList<Case> MakeCases(const QString& dir)
     if (::testing::Test::HasFatalFailure())
         return {};
 
-    const QStringList dataErrors = {"data error", "CRC error"};
-    // Our own ZIP reader names no reason for damage that shows only after
+    // The password opens the other entries: the damaged one is damage,
+    // with a wrong password of its own as the cause that no check ruled out.
+    const QStringList dataErrors = {"data error, or a wrong password", "CRC error, or a wrong password"};
+    // Our own ZIP reader names no failure for damage that shows only after
     // the entry's first data (a CRC that fails at its end, an AES
     // authentication code); the plug-in reports a CRC error.
-    const QStringList macErrors = {"CRC error", ""};
+    const QStringList macErrors = {"CRC error, or a wrong password", "damaged data, or a wrong password"};
     const QStringList verifier = {"password verifier mismatch"};
     const QByteArray crypto = TestFiles::Read(dir + "/crypto.zip");
     const QByteArray aes = TestFiles::Read(dir + "/aes.zip");

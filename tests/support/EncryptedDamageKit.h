@@ -47,4 +47,7 @@ QList<Case> MakeCases(const QString& dir);
 
 // The sources without the damaged entry: what an extraction must write.
 QMap<QString, QByteArray> Expected(const Case& c);
+
+// The entry names of every archive, in order.
+QStringList Names();
 } // namespace EncryptedDamageKit

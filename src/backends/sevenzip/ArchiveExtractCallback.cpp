@@ -322,12 +322,6 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     attrib.ToUInt64(attributes);
     m_item.isDir = isDir.IsTrue() || (attributes & kAttribDirectory) != 0;
     m_item.encrypted = encrypted.IsTrue();
-    if (m_item.encrypted) {
-        CPropVariant method;
-        m_link.GetProperty(index, kpidMethod, method);
-        m_item.passwordChecked = method.ToQString().startsWith(QLatin1String("AES"))
-                                 || m_link.GetFormatName().compare(QLatin1String("zip"), Qt::CaseInsensitive) == 0;
-    }
     std::uint64_t itemSize = 0;
     if (size.ToUInt64(itemSize))
         m_item.size = qint64(itemSize);
@@ -370,6 +364,9 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
         return FailCurrent(m_item.isDir ? Rc::kCannotCreateFolder : kCannotCreate, QString(), 0, OwnNameUnreadReason());
     if (m_paxHeaders && !m_item.isDir && !link && IsPaxSparseFile(m_link, index))
         return FailCurrent(kCannotCreate, QString(), 0, PaxSparseFileReason());
+    const auto leftOut = m_leftOut.constFind(index);
+    if (leftOut != m_leftOut.constEnd())
+        return FailCurrent(Rc::kDamaged, QString(), 0, leftOut.value());
     // Its data still checks out: it is written under the name it is listed
     // by, and named as damaged once it is.
     m_item.damagedName = m_damagedNames.value(index);
@@ -699,12 +696,12 @@ HRESULT CArchiveExtractCallback::SetOperationResult(std::int32_t opResult)
                 hr = FailCurrent(kCannotCreate, m_item.target, 0, reason);
         }
         if (hr == S_OK)
-            hr = m_ui->SetOperationResult(opResult, m_item.encrypted, m_item.passwordChecked);
+            hr = m_ui->SetOperationResult(opResult, m_item.encrypted);
         if (hr == S_OK && !m_item.damagedName.isEmpty())
             hr = m_ui->ItemWrittenDamaged(m_item.relPath, m_item.isDir, m_item.damagedName);
     } else {
         DiscardCurrent();
-        hr = m_ui->SetOperationResult(opResult, m_item.encrypted, m_item.passwordChecked);
+        hr = m_ui->SetOperationResult(opResult, m_item.encrypted);
         if (hr == IExtractCallbackUI::kRetryItem) {
             m_retryIndex = m_item.index;
             hr = E_ABORT;

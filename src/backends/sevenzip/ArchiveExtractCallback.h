@@ -119,11 +119,9 @@ public:
     // The plug-in's outcome of the item of the last PrepareOperation: S_OK
     // goes on, kRetryItem extracts it again, kTryPasswordElsewhere stops to
     // try the password on other items, anything else stops. `encrypted`: the
-    // item's data is encrypted. `checked`: the format checks a password
-    // against the item itself before decoding (ZIP: the check byte, the AES
-    // verifier), so the plug-in reports a wrong password as such and a data
-    // or CRC error is damage; a 7z block has no such check.
-    virtual HRESULT SetOperationResult(std::int32_t opResult, bool encrypted, bool checked) = 0;
+    // item's data is encrypted (a data or CRC error may then be a wrong
+    // password that passed the format's weak check, or that none checked).
+    virtual HRESULT SetOperationResult(std::int32_t opResult, bool encrypted) = 0;
     // An item that could not be written (`path` below the destination):
     // `code` is the result code of the failure, `file` the file or folder on
     // disk that failed (empty: the item's name was refused) and
@@ -175,6 +173,9 @@ public:
     // name it is listed by, as any other item, and once written named as
     // damaged with the reason given (ItemWrittenDamaged).
     void SetDamagedNames(const QHash<std::uint32_t, QString>& reasons) { m_damagedNames = reasons; }
+    // Items left out unwritten as damaged, with the reason each is named
+    // with (a ZIP entry whose data is another entry's).
+    void SetLeftOutItems(const QHash<std::uint32_t, QString>& reasons) { m_leftOut = reasons; }
     // -1, or the item that failed in a way a wrong password would.
     qint64 TryPasswordIndex() const { return m_tryPasswordIndex; }
     // After the plug-in's extraction returned `hr`: waits for the files
@@ -200,11 +201,6 @@ private:
         std::uint32_t index = 0;
         bool isDir = false;
         bool encrypted = false;
-        // Encrypted with a password that the plug-in checks against the
-        // item itself before decoding (a ZIP entry's check byte or AES
-        // verifier): a wrong password is reported as such, and a data or
-        // CRC error after it is damage.
-        bool passwordChecked = false;
         qint64 size = -1;
         QString relPath;     // below the destination, as shown to the user
         QString target;      // where a good file ends up
@@ -289,6 +285,7 @@ private:
     qint64 m_retryIndex = -1;
     qint64 m_untimedMs = 0;
     QHash<std::uint32_t, QString> m_damagedNames;
+    QHash<std::uint32_t, QString> m_leftOut;
     qint64 m_tryPasswordIndex = -1;
     CItem m_item;
     // The shown paths of the files with the writer, by tag.

@@ -207,7 +207,7 @@ z7::HRESULT CExtractCallbackZq::AskSkipCurrent(bool written)
     return m_reader->AskSkip(info) ? z7::S_OK : z7::E_ABORT;
 }
 
-z7::HRESULT CExtractCallbackZq::SetOperationResult(std::int32_t opResult, bool encrypted, bool checked)
+z7::HRESULT CExtractCallbackZq::SetOperationResult(std::int32_t opResult, bool encrypted)
 {
     if (opResult == z7::kOpResOK) {
         // The item is complete under its own name: a later cancel must
@@ -219,23 +219,27 @@ z7::HRESULT CExtractCallbackZq::SetOperationResult(std::int32_t opResult, bool e
     }
     SendHeldReport();
     const bool dataFailed = opResult == z7::kOpResDataError || opResult == z7::kOpResCRCError;
-    // An entry that passed its own password check and then fails is
-    // damaged; one that failed the check has a wrong password. A 7z block
-    // has no check: a wrong password shows as a data or CRC error, as
-    // damage does. There the password that opens other items of the
-    // archive is taken as right and the item named as damaged: asking again
-    // would loop on damage (an item with a password of its own among items
-    // of another cannot be told from a damaged one).
+    // An entry that failed its own password check has a wrong password. No
+    // format read here has a check that settles it: a 7z block has none,
+    // and ZIP's (ZipCrypto's one byte, WinZip AES's two) let a wrong
+    // password through now and then. Data that then fails is a data or CRC
+    // error, as damage is. A password that opens no item of the archive is
+    // wrong for this one too; one that opens other items is taken as right
+    // and the item named as damaged, with the wrong password as the other
+    // cause that remains: asking again would loop on damage (an item with
+    // a password of its own among items of another cannot be told from a
+    // damaged one).
     const bool passwordFailed =
-        encrypted && (opResult == z7::kOpResWrongPassword || ((!checked || m_password.isEmpty()) && dataFailed));
+        encrypted && (opResult == z7::kOpResWrongPassword || dataFailed);
     if (passwordFailed) {
         // A silent check of a password stops at the first item it does not
         // open.
         if (m_reader->m_Probe)
             return z7::E_ABORT;
-        if (!checked && !m_password.isEmpty()) {
+        if (dataFailed && !m_password.isEmpty()) {
             if (m_reader->PasswordOpened(m_password)) {
-                m_reader->NoteItemFailure(Rc::kDamaged, QString(), 0, z7::OperationFailureReason(opResult));
+                m_reader->NoteItemFailure(Rc::kDamaged, QString(), 0,
+                                          IUnarc::DamagedOrWrongPasswordReason(z7::OperationFailureReason(opResult)));
                 return AskSkipCurrent();
             }
             if (!m_passwordTried) {

@@ -66,7 +66,7 @@ public:
     z7::HRESULT PrepareOperation(const QString& path, bool isFolder, const QString& writingPath,
                                  qint64 size) override;
     z7::HRESULT MessageError(const QString& message) override;
-    z7::HRESULT SetOperationResult(std::int32_t opResult, bool encrypted, bool checked) override;
+    z7::HRESULT SetOperationResult(std::int32_t opResult, bool encrypted) override;
     z7::HRESULT ItemFailed(const QString& path, bool isFolder, int code, const QString& file, int systemError,
                            const QString& reason) override;
     z7::HRESULT ItemWrittenDamaged(const QString& path, bool isFolder, const QString& reason) override;

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QPair>
 #include <QSet>
+#include <QStringList>
+#include <QVector>
 
 namespace {
 
@@ -20,6 +22,10 @@ const int kEscapeOffset = 88;
 const unsigned char kPrimary = 1;
 const unsigned char kSupplementary = 2;
 const unsigned char kTerminator = 255;
+// Records mended at most in one image: each look for a fitting length
+// costs a few thousand steps, and damage beyond this many records is no
+// image worth mending.
+const int kMaxMends = 256;
 // More descriptors than any image holds before its terminator.
 const int kMaxDescriptors = 64;
 const unsigned char kDirectoryFlag = 0x02;
@@ -42,8 +48,30 @@ bool ReadAt(QIODevice& device, qint64 offset, qint64 size, QByteArray& out)
 
 struct CDirectory
 {
-    quint32 extent;
-    quint32 size;
+    quint32 extent = 0;
+    quint32 size = 0;
+    // Where its directory record lies (-1: the root, in its descriptor),
+    // its name there and the record's own bytes of extent and size.
+    qint64 record = -1;
+    QString name;
+};
+
+// Records of a path table: each directory's extent, its parent's number
+// (the first record is number 1, the root) and its name as stored.
+struct CPathRecord
+{
+    quint32 extent = 0;
+    int parent = 0;
+    QByteArray name;
+};
+
+// A folder read on the way: its parent (-1 for the root) and its name, so
+// that the path of a damaged one is put together only when needed.
+struct CNode
+{
+    int parent = -1;
+    QString name;
+    quint32 extent = 0;
 };
 
 // What the records of every tree say of each extent: a folder (1), a file
@@ -83,37 +111,147 @@ bool SystemUseAreaIsSound(const char* area, int size)
     return true;
 }
 
+// The name a record gives its file or folder: its Rock Ridge name where its
+// system use area holds one, a Joliet name in UCS-2, else its ISO name
+// without the version and a trailing dot.
+QString RecordName(const char* r, int length, int used, bool joliet)
+{
+    const int nameLength = static_cast<unsigned char>(r[32]);
+    const char* name = r + 33;
+    if (joliet) {
+        QString text;
+        for (int i = 0; i + 1 < nameLength; i += 2)
+            text += QChar(ushort((uchar(name[i]) << 8) | uchar(name[i + 1])));
+        return text.section(QLatin1Char(';'), 0, 0);
+    }
+    const unsigned char* u = reinterpret_cast<const unsigned char*>(r);
+    int pos = used;
+    if (length - pos >= kXaRecordSize && u[pos + 6] == 'X' && u[pos + 7] == 'A')
+        pos += kXaRecordSize;
+    QByteArray alternate;
+    while (pos + 4 <= length && u[pos] != 0) {
+        const int entryLength = u[pos + 2];
+        if (entryLength < 4 || pos + entryLength > length)
+            break;
+        if (u[pos] == 'N' && u[pos + 1] == 'M' && entryLength > 5)
+            alternate += QByteArray(r + pos + 5, entryLength - 5);
+        pos += entryLength;
+    }
+    if (!alternate.isEmpty())
+        return QString::fromUtf8(alternate);
+    QString text = QString::fromLatin1(name, nameLength).section(QLatin1Char(';'), 0, 0);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+// What a record's name takes: its fixed part, the name, and a padding byte
+// after a name of even length.
+int RecordUsed(const char* r)
+{
+    const int nameLength = static_cast<unsigned char>(r[32]);
+    return 33 + nameLength + (nameLength % 2 == 0 ? 1 : 0);
+}
+
+// Whether a whole record of `length` bytes starts at `pos` of a directory's
+// `data`: of an even length, whole in its sector, holding its name and
+// nothing but a sound system use area after it.
+bool RecordFits(const QByteArray& data, int pos, int length)
+{
+    const int sectorEnd = qMin((pos / kSectorSize + 1) * kSectorSize, data.size());
+    if (length < kMinRecordSize || length % 2 != 0 || pos + length > sectorEnd)
+        return false;
+    const char* r = data.constData() + pos;
+    const int used = RecordUsed(r);
+    return used <= length && SystemUseAreaIsSound(r + used, length - used);
+}
+
+// Whether the record at `pos` keeps its extent and size in both byte
+// orders alike, as every record does: bytes that only look like a record
+// rarely do.
+bool BothEndianAgree(const QByteArray& data, int pos)
+{
+    const unsigned char* u = reinterpret_cast<const unsigned char*>(data.constData() + pos);
+    for (int field : {2, 10})
+        for (int i = 0; i < 4; ++i)
+            if (u[field + i] != u[field + 7 - i])
+                return false;
+    return true;
+}
+
+// The length of the record at `pos` whose own length byte is damaged: the
+// shortest one after which the sector goes on as it must (with a whole
+// record, or zero padding to its end); 0 when none fits.
+int FittingLength(const QByteArray& data, int pos)
+{
+    const int kMaxRecordSize = 254;
+    const int sectorEnd = qMin((pos / kSectorSize + 1) * kSectorSize, data.size());
+    if (pos + kMinRecordSize > sectorEnd)
+        return 0;
+    const int first = RecordUsed(data.constData() + pos);
+    for (int length = first + (first % 2); length <= kMaxRecordSize && pos + length <= sectorEnd; length += 2) {
+        if (!RecordFits(data, pos, length))
+            continue;
+        const int next = pos + length;
+        if (next == sectorEnd)
+            return length;
+        if (data.at(next) == 0) {
+            bool padding = true;
+            for (int i = next; i < sectorEnd && padding; ++i)
+                padding = data.at(i) == 0;
+            if (padding)
+                return length;
+            continue;
+        }
+        if (RecordFits(data, next, static_cast<unsigned char>(data.at(next))) && BothEndianAgree(data, next))
+            return length;
+    }
+    return 0;
+}
+
 // The directory records of one directory: false when it does not start with
 // its own "." record and its ".." record, or a record is not whole in its
 // sector, is of an odd length or holds more than its name and a sound system
 // use area. The folders below it go to `below`; what each record says of its
 // extent goes to `seen`.
-bool ReadDirectory(QIODevice& device, int blockSize, const CDirectory& dir, QList<CDirectory>& below, CSeen& seen)
+bool ReadDirectory(QIODevice& device, int blockSize, const CDirectory& dir, bool joliet, QList<CDirectory>& below,
+                   CSeen& seen, QList<QPair<qint64, QByteArray>>& mends)
 {
     QByteArray data;
     if (dir.size < quint32(kMinRecordSize)
         || !ReadAt(device, qint64(dir.extent) * blockSize, qint64(dir.size), data))
         return false;
+    bool sound = true;
     int index = 0;
     int pos = 0;
     while (pos < data.size()) {
-        const int length = static_cast<unsigned char>(data.at(pos));
+        int length = static_cast<unsigned char>(data.at(pos));
         if (length == 0) {
-            // The rest of this sector is padding.
-            pos = (pos / kSectorSize + 1) * kSectorSize;
+            // The rest of this sector is padding, zeros only: anything else
+            // there is a record whose length was lost, which the plug-in
+            // may list as an entry of no name.
+            const int sectorEnd = qMin((pos / kSectorSize + 1) * kSectorSize, data.size());
+            for (int i = pos; i < sectorEnd && sound; ++i)
+                sound = data.at(i) == 0;
+            pos = sectorEnd;
             if (index < 2)
                 return false;
             continue;
         }
-        const int sectorEnd = (pos / kSectorSize + 1) * kSectorSize;
-        if (length < kMinRecordSize - 1 || length % 2 != 0 || pos + length > qMin(sectorEnd, data.size()))
-            return false;
+        if (!RecordFits(data, pos, length)) {
+            // A damaged length swallows the records after it or starts the
+            // next one inside this one: with the length that fits, only
+            // this record is in doubt.
+            const int fitting = mends.size() < kMaxMends ? FittingLength(data, pos) : 0;
+            if (fitting == 0)
+                return false;
+            mends << qMakePair(qint64(dir.extent) * blockSize + pos, QByteArray(1, char(fitting)));
+            length = fitting;
+            sound = false;
+        }
         const char* r = data.constData() + pos;
         const int nameLength = static_cast<unsigned char>(r[32]);
-        // The name, and a padding byte after a name of even length.
-        const int used = 33 + nameLength + (nameLength % 2 == 0 ? 1 : 0);
-        if (used > length || !SystemUseAreaIsSound(r + used, length - used))
-            return false;
+        const int used = RecordUsed(r);
         const quint32 extent = Le32(r + 2);
         const quint32 size = Le32(r + 10);
         const bool isDir = (static_cast<unsigned char>(r[25]) & kDirectoryFlag) != 0;
@@ -128,7 +266,12 @@ bool ReadDirectory(QIODevice& device, int blockSize, const CDirectory& dir, QLis
         } else if (self || parent) {
             return false;
         } else if (isDir) {
-            below.append({extent, size});
+            CDirectory folder;
+            folder.extent = extent;
+            folder.size = size;
+            folder.record = qint64(dir.extent) * blockSize + pos;
+            folder.name = RecordName(r, length, used, joliet);
+            below.append(folder);
             seen.folders.insert(extent, true);
         } else if (size > 0) {
             // Multi-extent files repeat a name; each part is a file.
@@ -142,7 +285,7 @@ bool ReadDirectory(QIODevice& device, int blockSize, const CDirectory& dir, QLis
         ++index;
         pos += length;
     }
-    return index >= 2;
+    return sound && index >= 2;
 }
 
 // True when the data at `extent` starts as a directory does: with a "."
@@ -157,28 +300,178 @@ bool StartsAsADirectory(QIODevice& device, int blockSize, quint32 extent)
            && Le32(r.constData() + 2) == extent;
 }
 
-bool TreeIsSound(QIODevice& device, int blockSize, const CDirectory& root)
+// The size that the "." record at `extent` gives its directory; 0 when no
+// directory starts there.
+quint32 DirectorySizeAt(QIODevice& device, int blockSize, quint32 extent)
 {
+    QByteArray r;
+    if (!StartsAsADirectory(device, blockSize, extent)
+        || !ReadAt(device, qint64(extent) * blockSize, kMinRecordSize, r))
+        return 0;
+    return Le32(r.constData() + 10);
+}
+
+// The path table of a descriptor (its type L copy): empty when it cannot
+// be read or does not hold together.
+QVector<CPathRecord> ReadPathTable(QIODevice& device, int blockSize, const QByteArray& vd)
+{
+    const int kPathTableSizeOffset = 132;
+    const int kPathTableOffset = 140;
+    const quint32 size = Le32(vd.constData() + kPathTableSizeOffset);
+    QByteArray table;
+    QVector<CPathRecord> records;
+    if (size > quint32(kMaxIsoDirectories) * 16u
+        || !ReadAt(device, qint64(Le32(vd.constData() + kPathTableOffset)) * blockSize, qint64(size), table))
+        return records;
+    int pos = 0;
+    while (pos + 8 <= table.size() && records.size() < kMaxIsoDirectories) {
+        const int nameLength = static_cast<unsigned char>(table.at(pos));
+        if (nameLength == 0 || pos + 8 + nameLength > table.size())
+            break;
+        CPathRecord record;
+        record.extent = Le32(table.constData() + pos + 2);
+        record.parent =
+            static_cast<unsigned char>(table.at(pos + 6)) | (static_cast<unsigned char>(table.at(pos + 7)) << 8);
+        record.name = table.mid(pos + 8, nameLength);
+        records.append(record);
+        pos += 8 + nameLength + (nameLength % 2);
+    }
+    return records;
+}
+
+// A path table looked up by folder: the extent it gives the folder named
+// `name` (as its directory record stores it) in the folder at
+// `parentExtent`, 0 when it names none.
+class CPathIndex
+{
+public:
+    explicit CPathIndex(const QVector<CPathRecord>& table)
+    {
+        for (int i = 0; i < table.size(); ++i) {
+            if (!m_number.contains(table.at(i).extent))
+                m_number.insert(table.at(i).extent, i + 1);
+            const QPair<int, QByteArray> key(table.at(i).parent, table.at(i).name);
+            if (!m_child.contains(key))
+                m_child.insert(key, table.at(i).extent);
+        }
+        if (!table.isEmpty())
+            m_root = table.first().extent;
+    }
+
+    quint32 Extent(quint32 parentExtent, const QByteArray& name) const
+    {
+        const int parent = m_number.value(parentExtent, 0);
+        return parent == 0 ? 0 : m_child.value(qMakePair(parent, name), 0);
+    }
+    // The root's extent; 0 when the table is empty.
+    quint32 Root() const { return m_root; }
+
+private:
+    QHash<quint32, int> m_number;
+    QHash<QPair<int, QByteArray>, quint32> m_child;
+    quint32 m_root = 0;
+};
+
+// The 16 bytes of extent and size, each little- then big-endian, that a
+// directory record stores from its third byte on.
+QByteArray ExtentAndSize(quint32 extent, quint32 size)
+{
+    QByteArray bytes(16, '\0');
+    for (int i = 0; i < 4; ++i) {
+        bytes[i] = char(extent >> (8 * i));
+        bytes[7 - i] = char(extent >> (8 * i));
+        bytes[8 + i] = char(size >> (8 * i));
+        bytes[15 - i] = char(size >> (8 * i));
+    }
+    return bytes;
+}
+
+QString PathOf(const QVector<CNode>& nodes, int node, const QString& name)
+{
+    QStringList parts{name};
+    for (int n = node; n > 0; n = nodes.at(n).parent)
+        parts.prepend(nodes.at(n).name);
+    return parts.join(QLatin1Char('/'));
+}
+
+// Follows the tree below `root` depth first without recursion. A folder
+// record that leads to a folder already on the way down (itself or one
+// above it) or already read is a loop: its path goes to `looped`, and where
+// the path table, which is kept apart from the records, gives the folder
+// an extent of its own, the record is mended to it (`mends`) and the walk
+// goes on there.
+bool TreeIsSound(QIODevice& device, int blockSize, const CDirectory& root, bool joliet,
+                 const CPathIndex& table, CIsoDirectoryCheck& check)
+{
+    const int kMaxNamed = 64;
+    bool sound = true;
     QSet<quint32> read;
+    QSet<quint32> onTheWay;
     CSeen seen;
     seen.folders.insert(root.extent, true);
-    QList<CDirectory> todo{root};
+    QVector<CNode> nodes;
+    struct CStep
+    {
+        CDirectory dir;
+        int parent = -1; // node of the folder it lies in
+        int leaving = -1; // >= 0: the walk leaves that node's folder
+    };
+    QVector<CStep> todo{{root, -1, -1}};
     while (!todo.isEmpty()) {
-        const CDirectory dir = todo.takeLast();
-        if (read.contains(dir.extent))
+        CStep step = todo.takeLast();
+        if (step.leaving >= 0) {
+            onTheWay.remove(nodes.at(step.leaving).extent);
             continue;
+        }
+        CDirectory& dir = step.dir;
+        const bool looped = read.contains(dir.extent) || onTheWay.contains(dir.extent);
+        // A folder record whose extent holds no folder of its own (damaged,
+        // or a loop) has lost what lies below it, unless the path table
+        // gives the folder's extent.
+        if (looped || (dir.record >= 0 && !StartsAsADirectory(device, blockSize, dir.extent))) {
+            sound = false;
+            if (looped && check.loopedFolders.size() < kMaxNamed)
+                check.loopedFolders << PathOf(nodes, step.parent, dir.name);
+            // The record was read whole before: its name fits.
+            const int kMaxRecordSize = 255;
+            QByteArray stored;
+            if (step.parent < 0 || dir.record < 0
+                || !ReadAt(device, dir.record, qMin<qint64>(kMaxRecordSize, device.size() - dir.record), stored)
+                || stored.size() < kMinRecordSize)
+                continue;
+            const quint32 own = table.Extent(nodes.at(step.parent).extent,
+                                             stored.mid(33, static_cast<unsigned char>(stored.at(32))));
+            const quint32 size = own != 0 && !read.contains(own) && !onTheWay.contains(own)
+                                     ? DirectorySizeAt(device, blockSize, own)
+                                     : 0;
+            if (size == 0) {
+                if (looped)
+                    continue;
+            } else {
+                check.recordMends << qMakePair(dir.record + 2, ExtentAndSize(own, size));
+                dir.extent = own;
+                dir.size = size;
+            }
+        }
         if (read.size() >= kMaxIsoDirectories)
             break;
         read.insert(dir.extent);
-        if (!ReadDirectory(device, blockSize, dir, todo, seen))
-            return false;
+        onTheWay.insert(dir.extent);
+        const int node = nodes.size();
+        nodes.append({step.parent, dir.name, dir.extent});
+        todo.append({CDirectory(), -1, node});
+        QList<CDirectory> below;
+        if (!ReadDirectory(device, blockSize, dir, joliet, below, seen, check.recordMends))
+            sound = false;
+        for (const CDirectory& folder : qAsConst(below))
+            todo.append({folder, node, -1});
     }
     // A folder whose record lost its flag reads as a file that holds the
     // folder's records, and what lies below it is gone.
     for (quint32 extent : qAsConst(seen.sectorSizedFiles))
         if (seen.folders.value(extent, false) || StartsAsADirectory(device, blockSize, extent))
             return false;
-    return true;
+    return sound;
 }
 
 } // namespace
@@ -206,7 +499,25 @@ CIsoDirectoryCheck CheckIsoDirectories(QIODevice& device)
         if (declared == 512 || declared == 1024 || declared == kSectorSize)
             blockSize = declared;
         const char* root = vd.constData() + kRootRecordOffset;
-        const bool sound = TreeIsSound(device, blockSize, {Le32(root + 2), Le32(root + 10)});
+        const bool joliet = type == kSupplementary && vd.mid(kEscapeOffset, 2) == "%/";
+        const CPathIndex table(ReadPathTable(device, blockSize, vd));
+        CDirectory top;
+        top.extent = Le32(root + 2);
+        top.size = Le32(root + 10);
+        bool rootMended = false;
+        if (table.Root() != 0
+            && (top.size < quint32(kMinRecordSize) || !StartsAsADirectory(device, blockSize, top.extent))) {
+            // A root record whose extent or size is damaged: the path table
+            // names the root's extent too, and its "." record the size.
+            const quint32 size = DirectorySizeAt(device, blockSize, table.Root());
+            if (size != 0) {
+                top.extent = table.Root();
+                top.size = size;
+                check.recordMends << qMakePair(at + kRootRecordOffset + 2, ExtentAndSize(top.extent, top.size));
+                rootMended = true;
+            }
+        }
+        const bool sound = TreeIsSound(device, blockSize, top, joliet, table, check) && !rootMended;
         // The tree was followed from the root's extent whatever its flag
         // said; a sound tree under a root that is no folder only lost that
         // flag.

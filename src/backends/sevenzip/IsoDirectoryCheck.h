@@ -12,7 +12,10 @@
 // start inside it); and no file record stands for a folder (a folder whose
 // flag is lost reads as a file that starts with a "." record of its own).
 // The root record in each descriptor must itself say folder: one that lost
-// that flag leaves the plug-in an image without a single entry.
+// that flag leaves the plug-in an image without a single entry. A folder
+// record that leads back up the tree is a loop; the path table, kept apart
+// from the records, gives that folder (and a root whose extent or size is
+// damaged) the extent that mends it.
 //
 // Contract: plain function on the reader's thread; nothing thrown (a failed
 // read of the device is damage). `device` is a readable random-access
@@ -22,6 +25,7 @@
 #include <QIODevice>
 #include <QList>
 #include <QPair>
+#include <QStringList>
 
 constexpr int kMaxIsoDirectories = 1 << 16;
 
@@ -39,6 +43,15 @@ struct CIsoDirectoryCheck
     // the flag put back, with which the plug-in reads the tree. The image
     // stays damaged.
     QList<QPair<qint64, char>> rootFlagMends;
+    // Directory records (and root records) whose extent and size are
+    // damaged, where the path table, which is kept apart from them, gives
+    // the folder's own: where the 16 bytes of extent and size lie, and the
+    // bytes that lead to the folder. The image stays damaged.
+    QList<QPair<qint64, QByteArray>> recordMends;
+    // The paths ("/" between names, as the tree that held them names them)
+    // of folders whose record leads back to a folder on its own way down
+    // or to one read already: a self-linked directory.
+    QStringList loopedFolders;
 };
 
 CIsoDirectoryCheck CheckIsoDirectories(QIODevice& device);

@@ -12,6 +12,8 @@
 #include "backends/zip/ArcZIP.h"
 #include "backends/zip/UnarcZIP.h"
 #include "backends/zip/ZipIo.h"
+#include "backends/zip/ZipOverlaps.h"
+#include "backends/zip/ZipWindowReader.h"
 #include "engine/SharedTexts.h"
 #include "foundation/FileFactory.h"
 #include "foundation/FileSystemTools.h"
@@ -52,18 +54,12 @@ const std::uint64_t kDamageFlags = z7::kErrorFlagsIsNotArc | z7::kErrorFlagsHead
                                    | z7::kErrorFlagsUnavailableStart | z7::kErrorFlagsUnexpectedEnd
                                    | z7::kErrorFlagsDataError | z7::kErrorFlagsCrcError;
 
-// The pieces of an image as the plug-in is to read it: with the escape
-// sequences of the damaged Joliet descriptors blanked (it then reads the
-// primary tree) and the folder flag put back in the root records that lost
-// it; empty when the check found nothing to mend.
-QVector<z7::CStreamPiece> MendedIso(const CIsoDirectoryCheck& check, qint64 size)
+// The pieces of a file of `size` bytes as the plug-in is to read it: the
+// file with the bytes of each patch (where, what) in their place; empty
+// when there is nothing to patch. Patches that overlap an earlier one or
+// reach past the end are left out.
+QVector<z7::CStreamPiece> PatchedPieces(QList<QPair<qint64, QByteArray>> patches, qint64 size)
 {
-    const qint64 kEscapeSize = 3;
-    QList<QPair<qint64, QByteArray>> patches;
-    for (qint64 escape : check.jolietEscapes)
-        patches << qMakePair(escape, QByteArray(int(kEscapeSize), '\0'));
-    for (const QPair<qint64, char>& mend : check.rootFlagMends)
-        patches << qMakePair(mend.first, QByteArray(1, mend.second));
     if (patches.isEmpty() || size <= 0)
         return QVector<z7::CStreamPiece>();
     std::sort(patches.begin(), patches.end(),
@@ -81,10 +77,26 @@ QVector<z7::CStreamPiece> MendedIso(const CIsoDirectoryCheck& check, qint64 size
     return pieces;
 }
 
+// The pieces of an image as the plug-in is to read it: with the escape
+// sequences of the damaged Joliet descriptors blanked (it then reads the
+// primary tree) and the folder flag put back in the root records that lost
+// it; empty when the check found nothing to mend.
+QVector<z7::CStreamPiece> MendedIso(const CIsoDirectoryCheck& check, qint64 size)
+{
+    const qint64 kEscapeSize = 3;
+    QList<QPair<qint64, QByteArray>> patches;
+    for (qint64 escape : check.jolietEscapes)
+        patches << qMakePair(escape, QByteArray(int(kEscapeSize), '\0'));
+    for (const QPair<qint64, char>& mend : check.rootFlagMends)
+        patches << qMakePair(mend.first, QByteArray(1, mend.second));
+    patches << check.recordMends;
+    return PatchedPieces(patches, size);
+}
+
 // The pieces that mend the image at `path` (MendedIso); empty for every
 // other file. `damaged` tells whether the file is an iso image with a
-// damaged tree.
-QVector<z7::CStreamPiece> IsoMendedPieces(const QString& path, bool& damaged)
+// damaged tree, `looped` gets its self-linked folders.
+QVector<z7::CStreamPiece> IsoMendedPieces(const QString& path, bool& damaged, QStringList& looped)
 {
     damaged = false;
     const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
@@ -92,6 +104,7 @@ QVector<z7::CStreamPiece> IsoMendedPieces(const QString& path, bool& damaged)
         return QVector<z7::CStreamPiece>();
     const CIsoDirectoryCheck check = CheckIsoDirectories(*file);
     damaged = !check.sound;
+    looped = check.loopedFolders;
     return MendedIso(check, file->size());
 }
 
@@ -99,6 +112,37 @@ bool IsSupportedEncMethod(const QString& method)
 {
     return method == kZipSupportedEncMethod || method.startsWith(kZipSupportedEncMethod + QLatin1Char(':'));
 }
+// Notes in `mends` the local header's CRC and sizes (`local`: the header
+// at `at`) for the central record of `entry` where the two disagree and the
+// local header's are whole and fit its data: the data is then checked
+// against what its own header says.
+void NoteCrcAndSizesMend(CZipWindowReader& reader, const CZipSideInfo& info, qint64 at, const QByteArray& local,
+                         int entry, QList<QPair<qint64, QByteArray>>& mends)
+{
+    const int kFieldsSize = 12;
+    QByteArray stored;
+    const qint64 where = info.CrcAndSizesAt(entry, stored);
+    const QByteArray own = local.mid(ZipLocal::kCrcOffset, kFieldsSize);
+    const int flags = ZipLocal::Le16(local.constData() + ZipLocal::kFlagsOffset);
+    const bool described = (flags & ZipLocal::kFlagDataDescriptor) != 0;
+    if (where < 0 || own == stored || described || own == QByteArray(kFieldsSize, '\0'))
+        return;
+    // The local header's sizes are taken only where its data ends as they
+    // say: at the next header, the directory or a descriptor.
+    const quint32 packed = ZipLocal::Le32(own.constData() + 4);
+    if (packed != ZipLocal::Le32(stored.constData() + 4)) {
+        const qint64 dataEnd = at + ZipLocal::kHeaderSize
+                               + ZipLocal::Le16(local.constData() + ZipLocal::kNameLengthOffset)
+                               + ZipLocal::Le16(local.constData() + ZipLocal::kExtraLengthOffset) + qint64(packed);
+        int got = 0;
+        const char* next = reader.BytesAt(dataEnd, 4, got);
+        if (got != 4 || next[0] != 'P' || next[1] != 'K'
+            || !((next[2] == 3 && next[3] == 4) || (next[2] == 1 && next[3] == 2) || (next[2] == 7 && next[3] == 8)))
+            return;
+    }
+    mends.append(qMakePair(where, own));
+}
+
 } // namespace
 
 CUnarc7Z::CUnarc7Z()
@@ -242,7 +286,7 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     bool readOtherIsoTree = false;
     bool isoDamaged = false;
     if (hr != z7::S_OK && !callback.Open_WasPasswordAsked()) {
-        const QVector<z7::CStreamPiece> pieces = IsoMendedPieces(path, isoDamaged);
+        const QVector<z7::CStreamPiece> pieces = IsoMendedPieces(path, isoDamaged, m_IsoLoopedFolders);
         if (!pieces.isEmpty()) {
             hr = m_Link.Open2(m_Codecs, path, &callback, pieces);
             readOtherIsoTree = hr == z7::S_OK;
@@ -304,6 +348,7 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         }
         m_Link.Slot()->RethrowIfAny();
         m_Damaged = m_Damaged || !check.sound;
+        m_IsoLoopedFolders = check.loopedFolders;
         const QVector<z7::CStreamPiece> pieces = MendedIso(check, size);
         if (!pieces.isEmpty()) {
             // The plug-in lists the Joliet tree where there is one (the
@@ -336,6 +381,8 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
             m_Damaged = true;
         }
         m_Damaged = m_Damaged || directoryDamaged;
+        FindZipOverlaps();
+        m_Damaged = m_Damaged || !m_ZipOverlaps.isEmpty() || !m_ZipOverlapOwnerNames.isEmpty();
     }
     return 0;
 }
@@ -611,6 +658,10 @@ int CUnarc7Z::CloseArcImpl()
     m_ZipInfoLetGo = false;
     m_ZipEntry.clear();
     m_ZipOffsets.clear();
+    m_ZipOverlaps.clear();
+    m_ZipOverlapOwnerNames.clear();
+    m_ZipMended = false;
+    m_IsoLoopedFolders.clear();
     m_CodePageDetected = false;
     m_DetectedCP.clear();
     m_HasPVInfo = false;
@@ -876,17 +927,31 @@ int CUnarc7Z::ExtractItemsHlp(const QString& destination, const QString& stripFo
     QVector<std::uint32_t> todo = indices;
     z7::HRESULT hr = z7::S_OK;
     const qint64 untimed = TimeOfUntimedItems();
-    const QHash<std::uint32_t, QString> damagedNames =
+    QHash<std::uint32_t, QString> damagedNames =
         m_IsZip ? ZipLocalNameMismatches(indices) : QHash<std::uint32_t, QString>();
+    // A folder whose record led back up the tree is written as the path
+    // table gives it, and named.
+    for (std::uint32_t index : indices) {
+        QString path;
+        if (!m_IsoLoopedFolders.isEmpty() && m_Link.GetItemPath(index, path) == z7::S_OK
+            && m_IsoLoopedFolders.contains(path, Qt::CaseInsensitive))
+            damagedNames.insert(index, QStringLiteral("self-linked directory"));
+    }
+    // An entry whose data is another's is not written a second time.
+    const QHash<std::uint32_t, QString> leftOut =
+        m_IsZip ? ZipOverlapReasons(indices) : QHash<std::uint32_t, QString>();
+    for (auto it = leftOut.constBegin(); it != leftOut.constEnd(); ++it)
+        damagedNames.remove(it.key());
     for (;;) {
         z7::CArchiveExtractCallback host(m_Link, &ui, destination, stripFolder, todo);
         host.SetTimeOfUntimedItems(untimed);
         host.SetDamagedNames(damagedNames);
+        host.SetLeftOutItems(leftOut);
         hr = host.FinishPending(m_Link.Extract(todo, &host, test));
         qint64 retry = host.RetryIndex();
         const qint64 doubted = host.TryPasswordIndex();
         if (doubted >= 0) {
-            // A 7z item failed as a wrong password would: when the password
+            // An encrypted item failed as a wrong password would: when the password
             // opens other items the item is taken as damaged, which the
             // callback says when it comes again.
             z7::CPasswordProbe probe(ui.Password(), [this] { m_Emiter->CheckCondition(true); });
@@ -907,12 +972,9 @@ int CUnarc7Z::ExtractItemsHlp(const QString& destination, const QString& stripFo
     return result;
 }
 
-QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint32_t>& indices)
+QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint32_t>& indices,
+                                                         QList<QPair<qint64, QByteArray>>* mends)
 {
-    const qint64 kLocalHeaderSize = 30;
-    const int kLocalNameLengthOffset = 26;
-    const qint64 kWindow = 1 << 16;
-    const char kLocalSignature[] = {'P', 'K', '\x03', '\x04'};
     ReadZipOffsets();
     QVector<QPair<std::uint64_t, std::uint32_t>> headers;
     headers.reserve(indices.size());
@@ -931,39 +993,29 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
     {
         z7::CInStreamDevice device(m_Link.GetStream());
         if (device.open(QIODevice::ReadOnly)) {
-            QByteArray window;
-            qint64 windowStart = -1;
-            // The bytes [at, at + length) of the file, in the window or with
-            // the window moved to start at `at`; `got` of them (fewer at the
-            // end). Valid until the next call.
-            const auto bytesAt = [&](qint64 at, qint64 length, int& got) -> const char* {
-                if (windowStart < 0 || at < windowStart || at + length > windowStart + window.size()) {
-                    window.clear();
-                    windowStart = at;
-                    if (device.seek(at))
-                        window = device.read(qMax(kWindow, length));
-                }
-                got = int(qBound(qint64(0), windowStart + window.size() - at, length));
-                return window.constData() + (at - windowStart);
-            };
+            CZipWindowReader reader(device);
             for (const auto& header : qAsConst(headers)) {
                 const int index = int(header.second);
+                const int entry = m_ZipEntry.at(index);
                 // A local header that is not there fails the entry when its
                 // data is read.
                 const qint64 at = qint64(header.first);
                 int got = 0;
-                const char* local = bytesAt(at, kLocalHeaderSize, got);
-                if (got != kLocalHeaderSize || std::memcmp(local, kLocalSignature, sizeof(kLocalSignature)) != 0)
+                const char* read = reader.BytesAt(at, ZipLocal::kHeaderSize, got);
+                if (got != ZipLocal::kHeaderSize
+                    || std::memcmp(read, ZipLocal::kSignature, sizeof(ZipLocal::kSignature)) != 0)
                     continue;
-                const int length = int(uchar(local[kLocalNameLengthOffset]))
-                                   | (int(uchar(local[kLocalNameLengthOffset + 1])) << 8);
-                const char* name = bytesAt(at + kLocalHeaderSize, length, got);
+                const QByteArray local(read, int(ZipLocal::kHeaderSize));
+                const int length = ZipLocal::Le16(local.constData() + ZipLocal::kNameLengthOffset);
+                const char* name = reader.BytesAt(at + ZipLocal::kHeaderSize, length, got);
                 if (got != length)
                     continue;
                 int size = 0;
-                const char* central = m_ZipInfo.RawNameBytes(m_ZipEntry.at(index), size);
+                const char* central = m_ZipInfo.RawNameBytes(entry, size);
                 if (central && (size != length || std::memcmp(central, name, size_t(length)) != 0))
                     names.insert(index, QByteArray(name, length));
+                if (mends)
+                    NoteCrcAndSizesMend(reader, m_ZipInfo, at, local, entry, *mends);
             }
         }
     }
@@ -978,11 +1030,94 @@ QHash<std::uint32_t, QString> CUnarc7Z::ZipLocalNameMismatches(const QVector<std
     // the entries were listed.
     if (!HoldZipSideInfo() || !m_ZipInfo.IsWhole())
         return reasons;
-    const QHash<int, QByteArray> local = ZipLocalNamesThatDiffer(indices);
+    QList<QPair<qint64, QByteArray>> mends;
+    const QHash<int, QByteArray> local = ZipLocalNamesThatDiffer(indices, &mends);
     LetGoZipSideInfo();
     for (auto it = local.constBegin(); it != local.constEnd(); ++it)
-        reasons.insert(std::uint32_t(it.key()),
-                       QStringLiteral("its local header names it \"%1\"").arg(FileNameBytes::Decode(it.value())));
+        reasons.insert(std::uint32_t(it.key()), ZipLocalNameReason(it.value()));
+    // Entries that share a local header with others have none of their own
+    // in the side information: the one written is named where its local
+    // header names another.
+    for (std::uint32_t index : indices) {
+        const auto owner = m_ZipOverlapOwnerNames.constFind(index);
+        if (owner != m_ZipOverlapOwnerNames.constEnd())
+            reasons.insert(index, ZipLocalNameReason(owner.value()));
+    }
+    if (!mends.isEmpty() && !m_ZipMended && m_Link.Count() == 1) {
+        // A central record whose CRC or sizes its local header contradicts
+        // while that header fits its data: the plug-in refuses the entry as
+        // one with damaged headers. Read as its local header says, the data
+        // is checked against it and written where it checks out; the
+        // archive stays damaged.
+        qint64 size = -1;
+        {
+            z7::CInStreamDevice device(m_Link.GetStream());
+            if (device.open(QIODevice::ReadOnly))
+                size = device.size();
+        }
+        m_Link.Slot()->RethrowIfAny();
+        const QVector<z7::CStreamPiece> pieces = PatchedPieces(mends, size);
+        COpenCallbackZq callback(this);
+        if (!pieces.isEmpty() && m_Link.Open2(m_Codecs, m_ArcPath, &callback, pieces) != z7::S_OK)
+            Throwex(Rc::kDamaged);
+        m_ZipMended = true;
+        m_Damaged = true;
+    }
+    return reasons;
+}
+
+void CUnarc7Z::FindZipOverlaps()
+{
+    m_ZipOverlaps.clear();
+    m_ZipOverlapOwnerNames.clear();
+    ReadZipOffsets();
+    // Names matter only where items share a local header.
+    QVector<quint64> sorted = m_ZipOffsets;
+    std::sort(sorted.begin(), sorted.end());
+    const auto shared = [&sorted](quint64 offset) {
+        const auto first = std::lower_bound(sorted.constBegin(), sorted.constEnd(), offset);
+        return first != sorted.constEnd() && first + 1 != sorted.constEnd() && *(first + 1) == offset;
+    };
+    QVector<CZipEntrySpan> spans(m_ZipOffsets.size());
+    for (int i = 0; i < spans.size(); ++i) {
+        CZipEntrySpan& span = spans[i];
+        span.offset = m_ZipOffsets.at(i);
+        std::uint64_t packed = 0;
+        if (GetUInt64Value(std::uint32_t(i), z7::kpidPackSize, packed) == 1)
+            span.packed = packed;
+        QString path;
+        if (!shared(span.offset))
+            continue;
+        if (i < m_ZipEntry.size() && m_ZipEntry.at(i) >= 0)
+            span.name = m_ZipInfo.RawName(m_ZipEntry.at(i));
+        else if (m_Link.GetItemPath(std::uint32_t(i), path) == z7::S_OK)
+            span.name = path.toUtf8();
+    }
+    CZipOverlaps found;
+    {
+        z7::CInStreamDevice device(m_Link.GetStream());
+        if (device.open(QIODevice::ReadOnly))
+            found = ::FindZipOverlaps(device, spans);
+    }
+    m_Link.Slot()->RethrowIfAny();
+    for (auto it = found.overlaps.constBegin(); it != found.overlaps.constEnd(); ++it)
+        m_ZipOverlaps.insert(std::uint32_t(it.key()), std::uint32_t(it.value()));
+    for (auto it = found.localNames.constBegin(); it != found.localNames.constEnd(); ++it)
+        m_ZipOverlapOwnerNames.insert(std::uint32_t(it.key()), it.value());
+}
+
+QHash<std::uint32_t, QString> CUnarc7Z::ZipOverlapReasons(const QVector<std::uint32_t>& indices) const
+{
+    QHash<std::uint32_t, QString> reasons;
+    for (std::uint32_t index : indices) {
+        const auto owner = m_ZipOverlaps.constFind(index);
+        if (owner == m_ZipOverlaps.constEnd())
+            continue;
+        QString path;
+        if (owner.value() < std::uint32_t(m_ListedItems) && int(owner.value()) < m_ItemList.size())
+            path = m_ItemList.at(int(owner.value()))->m_Item->m_Path.FullPath();
+        reasons.insert(index, ZipOverlapReason(path));
+    }
     return reasons;
 }
 

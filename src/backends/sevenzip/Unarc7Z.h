@@ -41,6 +41,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class CExtractCallbackZq;
@@ -141,14 +142,28 @@ private:
     bool ZipReaderOpens(const QString& path) const;
     // The ZIP entries among `indices` whose local header names them
     // otherwise than the central directory does, with the reason each is
-    // named as damaged.
+    // named as damaged. Where a central record's CRC or sizes contradict a
+    // local header that fits its data, the link is opened again to read
+    // them as the local header says (the archive is then damaged); -3 is
+    // thrown when that open fails.
     QHash<std::uint32_t, QString> ZipLocalNameMismatches(const QVector<std::uint32_t>& indices);
     // The local names of the items among `indices` (with a directory
     // entry; the side information held) that differ from their central
     // names, by item. The local headers are read in the order they lie in,
     // through a window of the file, so that entries close together cost
     // one read between them rather than a seek each.
-    QHash<int, QByteArray> ZipLocalNamesThatDiffer(const QVector<std::uint32_t>& indices);
+    // With `mends`, also where a central record's CRC and sizes lie, with
+    // the local header's in their place, for each item whose local header
+    // contradicts its central record while it fits its own data.
+    QHash<int, QByteArray> ZipLocalNamesThatDiffer(const QVector<std::uint32_t>& indices,
+                                                   QList<QPair<qint64, QByteArray>>* mends = nullptr);
+    // Finds the ZIP items whose data lies inside another item's (several
+    // central records at one local header, or one that starts inside the
+    // data of the one before): m_ZipOverlaps.
+    void FindZipOverlaps();
+    // The items among `indices` whose data is another item's, with the
+    // reason each is left out.
+    QHash<std::uint32_t, QString> ZipOverlapReasons(const QVector<std::uint32_t>& indices) const;
     // Decodes the ZIP names in the code page chosen as described above and
     // hands them to the link; returns the name of the codec used (empty for
     // Latin-1), or a null array when the names stay the plug-in's.
@@ -187,6 +202,18 @@ private:
     // the plug-in reported it: read once per open, kept while the side
     // information is let go.
     QVector<quint64> m_ZipOffsets;
+    // Items whose data lies inside another's, by item: that other item,
+    // which alone is written. Found when the archive is opened.
+    QHash<std::uint32_t, std::uint32_t> m_ZipOverlaps;
+    // Of the items written for a local header that several central records
+    // share, those that it names otherwise: the name it gives.
+    QHash<std::uint32_t, QByteArray> m_ZipOverlapOwnerNames;
+    // The link reads the central records as their local headers say
+    // (ZipLocalNameMismatches).
+    bool m_ZipMended = false;
+    // The paths of an iso image's folders whose record led back up the tree
+    // (IsoDirectoryCheck.h), named when they are extracted.
+    QStringList m_IsoLoopedFolders;
     bool m_CodePageDetected = false;
     // The code page last taken without the user choosing one: m_CodePage
     // still holding it is no choice of the user's.

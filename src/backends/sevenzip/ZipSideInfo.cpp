@@ -100,6 +100,20 @@ QList<QByteArray> CZipSideInfo::RawNames() const
     return names;
 }
 
+qint64 CZipSideInfo::CrcAndSizesAt(int entry, QByteArray& stored) const
+{
+    const int kCrcField = 16;
+    const int kFieldsSize = 12;
+    if (entry < 0 || entry >= Count())
+        return -1;
+    const char* record = m_Dir.Record(entry);
+    stored = QByteArray(record + kCrcField, kFieldsSize);
+    // 0xFFFFFFFF in a size says that the Zip64 field holds it.
+    if (stored.mid(4, 4) == QByteArray(4, '\xff') || stored.mid(8, 4) == QByteArray(4, '\xff'))
+        return -1;
+    return m_Dir.Offset() + (record - m_Dir.Bytes().constData()) + kCrcField;
+}
+
 int CZipSideInfo::HostSystem(int entry) const
 {
     if (entry < 0 || entry >= Count())

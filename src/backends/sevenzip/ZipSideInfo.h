@@ -47,6 +47,10 @@ public:
     // The raw names of all entries, in directory order, over the bytes
     // where the directory holds them (valid as RawNameBytes).
     QList<QByteArray> RawNames() const;
+    // Where the CRC-32 and both sizes of entry `entry`'s central record lie
+    // in the file, and the 12 bytes stored there; -1 when there is no such
+    // entry or its sizes are kept in its Zip64 field.
+    qint64 CrcAndSizesAt(int entry, QByteArray& stored) const;
     // The host system of entry `entry` (the high byte of "version made by",
     // 3 for Unix); -1 when there is no such entry.
     int HostSystem(int entry) const;

@@ -10,12 +10,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPair>
 #include <QTextCodec>
 
 #include <uchardet/uchardet.h>
 
 #include "foundation/FileNameBytes.h"
 #include "backends/zip/ArcZIP.h"
+#include "backends/zip/ZipOverlaps.h"
 #include "backends/zip/ZipTimes.h"
 #include "engine/ExtractLinks.h"
 #include "engine/ExtractTarget.h"
@@ -32,6 +34,10 @@
 namespace {
 
 constexpr qint64 kChunk = 1048576;
+// ExtractCurrentFileOnce's request to try the entry again (a new password).
+constexpr int kRetryEntry = 1;
+// Entries a password is tried on before it is taken as opening none.
+constexpr int kProbeEntries = 8;
 // Names are fed to the charset detector in blocks of this size.
 constexpr int kNameBlock = 512;
 
@@ -93,8 +99,10 @@ int CUnarcZIP::OpenArcImpl(const QString& path)
     // (the WinZip-AES fields); without it those entries go through libzip.
     m_Dir.Clear();
     QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
+    m_Overlaps = CZipOverlaps();
     if (file->open(QIODevice::ReadOnly)) {
-        m_Dir.Load(*file);
+        if (m_Dir.Load(*file) == 0)
+            FindOverlaps(*file);
         file->close();
     }
     m_Opened = true;
@@ -106,8 +114,33 @@ int CUnarcZIP::CloseArcImpl()
     m_Impl.Close();
     m_Dir.Clear();
     m_Positions.clear();
+    m_Overlaps = CZipOverlaps();
     m_Opened = false;
+    m_ProbeFailed = false;
+    m_ProbeFailedFor.clear();
     return 0;
+}
+
+void CUnarcZIP::FindOverlaps(QIODevice& file)
+{
+    // Central record i is libzip's entry i.
+    QVector<CZipEntrySpan> spans(m_Dir.Records().size());
+    for (int i = 0; i < spans.size(); ++i) {
+        CMyFileHdr hdr;
+        if (LoadMyHdr(hdr, nullptr, m_Dir.Record(i), m_Dir.End(), false) != 0)
+            continue;
+        spans[i].offset = hdr.localHeaderOffset;
+        spans[i].packed = hdr.compressedSize;
+        spans[i].name = ZipRecordName(m_Dir.Record(i));
+    }
+    // The plug-in's reading names every entry whose local header names it
+    // otherwise; where this reader stands in for it, this one does.
+    m_Overlaps = FindZipOverlaps(file, spans, true);
+}
+
+bool CUnarcZIP::FoundDamage() const
+{
+    return !m_Overlaps.IsEmpty();
 }
 
 int CUnarcZIP::HostSystem(zip_uint64_t index) const
@@ -448,11 +481,18 @@ int CUnarcZIP::TryOpenFile(zip_uint64_t index, CZipEntryReader& entry, QByteArra
         }
         chunk.clear();
         const QString reason = entry.FailureReason();
+        const bool encrypted = entry.Encrypted();
         entry.Close();
-        // Only the entry's own check (the ZipCrypto check byte, the AES
-        // verifier) says the password is wrong for it; data that fails
-        // after the check passed is damage. Either way it is this entry's
-        // failure alone.
+        // The entry's own check (the ZipCrypto check byte, the AES
+        // verifier) failing says the password is wrong for it; data that
+        // fails after the check passed may be either. Either way it is this
+        // entry's failure alone.
+        if (rc == Rc::kDamaged && encrypted) {
+            rc = EncryptedDataFailed(index, reason);
+            if (rc == kRetryEntry)
+                continue;
+            return rc;
+        }
         if (rc != Rc::kWrongPassword) {
             if (rc == Rc::kDamaged && !reason.isEmpty())
                 NoteItemFailure(Rc::kDamaged, QString(), 0, reason);
@@ -463,7 +503,81 @@ int CUnarcZIP::TryOpenFile(zip_uint64_t index, CZipEntryReader& entry, QByteArra
     }
 }
 
+int CUnarcZIP::EncryptedDataFailed(zip_uint64_t index, const QString& reason)
+{
+    const QString password = m_Emiter->m_password;
+    if (!password.isEmpty() && (PasswordOpened(password) || PasswordOpensAnotherEntry(index, password))) {
+        NoteItemFailure(Rc::kDamaged, QString(), 0, DamagedOrWrongPasswordReason(reason));
+        return Rc::kDamaged;
+    }
+    return AskEntryPassword(password, Rc::kWrongPassword) ? kRetryEntry : Rc::kWrongPassword;
+}
+
+bool CUnarcZIP::PasswordOpensAnotherEntry(zip_uint64_t except, const QString& password)
+{
+    if (m_ProbeFailed && m_ProbeFailedFor == password)
+        return false;
+    zip_t* zip = m_Impl.Handle();
+    const zip_int64_t count = zip ? zip_get_num_entries(zip, 0) : 0;
+    QVector<QPair<zip_uint64_t, zip_uint64_t>> sized; // size, index
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        // An empty entry proves nothing: there is no data to check.
+        if (zip_uint64_t(i) == except || zip_stat_index(zip, zip_uint64_t(i), 0, &st) != 0
+            || !(st.valid & ZIP_STAT_ENCRYPTION_METHOD) || st.encryption_method == ZIP_EM_NONE
+            || !(st.valid & ZIP_STAT_SIZE) || st.size == 0)
+            continue;
+        sized.append(qMakePair(st.size, zip_uint64_t(i)));
+    }
+    std::sort(sized.begin(), sized.end());
+    const QByteArray key = password.toUtf8();
+    QByteArray buffer(int(kChunk), Qt::Uninitialized);
+    for (int k = 0; k < sized.size() && k < kProbeEntries; ++k) {
+        CZipEntryReader entry(zip, m_Impl.Io(), m_Dir);
+        if (entry.Open(sized.at(k).second, key) != 0)
+            continue;
+        qint64 n = 0;
+        do {
+            m_Emiter->CheckCondition(true);
+            n = entry.Read(buffer.data(), kChunk);
+        } while (n > 0);
+        if (n == 0) {
+            NotePasswordOpened(password);
+            return true;
+        }
+    }
+    m_ProbeFailed = true;
+    m_ProbeFailedFor = password;
+    return false;
+}
+
 int CUnarcZIP::ExtractCurrentFile(const QString& target, const CItemDescr& item, zip_uint64_t index)
+{
+    // An entry whose data is another's is not written a second time.
+    const auto owner = m_Overlaps.overlaps.constFind(int(index));
+    if (owner != m_Overlaps.overlaps.constEnd()) {
+        const zip_uint64_t written = zip_uint64_t(owner.value());
+        NoteItemFailure(Rc::kDamaged, QString(), 0, ZipOverlapReason(EntryName(written, RawName(written))));
+        return Rc::kDamaged;
+    }
+    int rc = kRetryEntry;
+    while (rc == kRetryEntry)
+        rc = ExtractCurrentFileOnce(target, item, index);
+    // Written for a local header that names another: its data checks out,
+    // its name does not.
+    const auto local = m_Overlaps.localNames.constFind(int(index));
+    if (rc == 0 && local != m_Overlaps.localNames.constEnd()) {
+        NoteItemFailure(Rc::kDamaged, QString(), 0, ZipLocalNameReason(local.value()));
+        CAskFileInfo info(item);
+        info.written = true;
+        if (!AskSkip(info, Rc::kDamaged))
+            return Rc::kCancelled;
+    }
+    return rc;
+}
+
+int CUnarcZIP::ExtractCurrentFileOnce(const QString& target, const CItemDescr& item, zip_uint64_t index)
 {
     CZipEntryReader entry(m_Impl.Handle(), m_Impl.Io(), m_Dir);
     // One buffer for all files: its 1 MiB is allocated once per reader.
@@ -542,6 +656,7 @@ int CUnarcZIP::ExtractCurrentFile(const QString& target, const CItemDescr& item,
         NoteItemFailure(Rc::kCannotWriteFile, out, errno != 0 ? errno : EIO);
         rc = Rc::kCannotWriteFile;
     }
+    const QString reason = entry.FailureReason();
     entry.Close();
     // Every byte the entry announces must have arrived.
     if (rc == 0 && written != item.m_Size)
@@ -550,7 +665,7 @@ int CUnarcZIP::ExtractCurrentFile(const QString& target, const CItemDescr& item,
         output->close();
         // A damaged or partial entry leaves no file behind.
         QFile::remove(out);
-        return rc;
+        return rc == Rc::kDamaged && encrypted ? EncryptedDataFailed(index, reason) : rc;
     }
     // The entry's own time, in seconds since 1970, without a round trip
     // through a local QDateTime.

@@ -22,8 +22,11 @@
 //   check (the ZipCrypto check byte, the AES verifier) fails, or that needs
 //   a password none was given for, asks for its password again
 //   (IUnarc::AskEntryPassword) and is tried again with a new one, or left
-//   out as -6 while the other entries are extracted; one that passed its
-//   check and then fails is damaged (-3 with its reason). Other per-entry
+//   out as -6 while the other entries are extracted. Both checks let a
+//   wrong password through now and then: an entry that passed its check and
+//   then fails is damaged (-3, its reason saying that the password may
+//   still be wrong) where the password opens another entry, else it is
+//   asked for and left out as for a failed check. Other per-entry
 //   results: -8 not enough
 //   free space, -22 folder not created, -23 target not created or refused,
 //   -1 the entry cannot be opened (unsupported method) or a short write.
@@ -36,6 +39,7 @@
 #include <QVector>
 
 #include "backends/zip/ZipEntryReader.h"
+#include "backends/zip/ZipOverlaps.h"
 #include "backends/zip/ZipIo.h"
 #include "backends/zip/ZipWTools.h"
 #include "engine/Unarc.h"
@@ -62,6 +66,9 @@ public:
     // AES reader its authentication code) and checks its size; nothing is
     // written. Failures as for an extraction.
     int TestAllImpl() override;
+    // Entries whose data lies inside another's (ZipOverlaps.h): each is
+    // named as damaged and left out, the other written once.
+    bool FoundDamage() const override;
 
     // Whether a raw entry name lies at the top level: no "/" or "\", only
     // one at its start, or its last one is its final character.
@@ -100,6 +107,9 @@ private:
     // in the code page (DecodeName).
     QString EntryName(zip_uint64_t index, const QByteArray& raw) const;
     bool UserChoseCodePage() const;
+    // Finds the entries whose data is another's (m_Overlaps) from the
+    // loaded directory and the local headers in `file`.
+    void FindOverlaps(QIODevice& file);
     // Opens the entry and reads its first chunk, asking for a password when
     // the entry needs one (see the header comment for results).
     int TryOpenFile(zip_uint64_t index, CZipEntryReader& entry, QByteArray& chunk);
@@ -107,6 +117,18 @@ private:
     // Reads the entry's data through to its end and drops it: 0 or the
     // entry's result code.
     int TestCurrentFile(const CItemDescr& item, zip_uint64_t index);
+    // One try of ExtractCurrentFile: kRetryEntry when a new password was
+    // given for the entry.
+    int ExtractCurrentFileOnce(const QString& target, const CItemDescr& item, zip_uint64_t index);
+    // The encrypted entry `index` failed with damaged data (`reason`) under
+    // the emitter's password, after its weak check passed: kRetryEntry when
+    // a new password was given for it, else the entry's result (-3 when the
+    // password opens another entry, -6 otherwise), noted for the skip
+    // question.
+    int EncryptedDataFailed(zip_uint64_t index, const QString& reason);
+    // Whether `password` opens one of the few smallest encrypted entries
+    // other than `except` (read whole and checked, nothing written).
+    bool PasswordOpensAnotherEntry(zip_uint64_t except, const QString& password);
     // Creates the symbolic link that the opened entry stands for at `out`
     // (the replace question answered); its first chunk is in `chunk`.
     int ExtractLink(const QString& out, const CItemDescr& item, CZipEntryReader& entry, QByteArray& chunk);
@@ -127,4 +149,9 @@ private:
     // still holding it is no choice of the user's.
     QByteArray m_AutoCodePage;
     QByteArray m_Chunk;         // the data buffer of the file being written
+    CZipOverlaps m_Overlaps;    // by libzip's entry index
+    // The last password that opened none of the entries it was tried on
+    // (PasswordOpensAnotherEntry): not tried again.
+    QString m_ProbeFailedFor;
+    bool m_ProbeFailed = false;
 };

@@ -164,6 +164,7 @@ void CZipCentralDir::Clear()
 {
     m_Bytes.clear();
     m_Records.clear();
+    m_Offset = 0;
     m_Loaded = false;
     m_Whole = false;
 }
@@ -226,6 +227,7 @@ int CZipCentralDir::Load(QIODevice& file)
         return Rc::kDamaged;
 
     m_Bytes = QByteArray(int(cdSize), '\0');
+    m_Offset = qint64(cdOffset);
     if (cdSize > 0 && !ReadAt(file, qint64(cdOffset), m_Bytes.data(), qint64(cdSize))) {
         Clear();
         return Rc::kFailed;

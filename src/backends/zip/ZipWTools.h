@@ -108,6 +108,8 @@ public:
     const QList<int>& Records() const { return m_Records; }
     const char* Record(int i) const { return m_Bytes.constData() + m_Records.at(i); }
     const char* End() const { return m_Bytes.constData() + m_Bytes.size(); }
+    // Where the directory's bytes start in the file.
+    qint64 Offset() const { return m_Offset; }
 
     // Index of the first header at or after `from` whose name matches
     // (prefix: begins with `name`); -1 when none.
@@ -116,6 +118,7 @@ public:
 private:
     QByteArray m_Bytes;
     QList<int> m_Records;
+    qint64 m_Offset = 0;
     bool m_Loaded = false;
     bool m_Whole = false;
 };

@@ -1,0 +1,113 @@
+#include "backends/zip/ZipOverlaps.h"
+
+#include "backends/zip/ZipWindowReader.h"
+#include "foundation/FileNameBytes.h"
+
+#include <QPair>
+#include <QString>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Bytes read for a local header's name where no other header is near.
+const qint64 kLikelyName = 512;
+
+// Where the data of `entry` ends as its local header says (its name, extra
+// field and, unless a descriptor after the data keeps them, its own packed
+// size); without a local header, no further than the header itself.
+quint64 ConfirmedReach(CZipWindowReader& reader, const CZipEntrySpan& entry)
+{
+    int got = 0;
+    const char* header = reader.BytesAt(qint64(entry.offset), ZipLocal::kHeaderSize, got);
+    if (got != ZipLocal::kHeaderSize || memcmp(header, ZipLocal::kSignature, sizeof(ZipLocal::kSignature)) != 0)
+        return entry.offset + ZipLocal::kHeaderSize;
+    const quint64 own = ZipLocal::Le32(header + ZipLocal::kCrcOffset + 4);
+    const bool described = (ZipLocal::Le16(header + ZipLocal::kFlagsOffset) & ZipLocal::kFlagDataDescriptor) != 0;
+    // 0xFFFFFFFF: the size is in a Zip64 field; the central one stands.
+    const quint64 packed = described || own == 0xFFFFFFFFu ? entry.packed : own;
+    return entry.offset + ZipLocal::kHeaderSize + quint64(ZipLocal::Le16(header + ZipLocal::kNameLengthOffset))
+           + quint64(ZipLocal::Le16(header + ZipLocal::kExtraLengthOffset)) + qMin(packed, quint64(INT64_MAX));
+}
+
+} // namespace
+
+CZipOverlaps FindZipOverlaps(QIODevice& device, const QVector<CZipEntrySpan>& entries, bool everyName)
+{
+    CZipOverlaps found;
+    // The entries by where their local headers lie.
+    QVector<QPair<quint64, int>> byOffset;
+    byOffset.reserve(entries.size());
+    for (int i = 0; i < entries.size(); ++i)
+        if (entries.at(i).offset <= quint64(INT64_MAX))
+            byOffset.append(qMakePair(entries.at(i).offset, i));
+    if (!std::is_sorted(byOffset.constBegin(), byOffset.constEnd()))
+        std::sort(byOffset.begin(), byOffset.end());
+    CZipWindowReader reader(device);
+    // How far the data of an entry before reaches at the least (its local
+    // header and stored data, without name and extra field), and that entry.
+    quint64 reach = 0;
+    int reacher = -1;
+    bool reachConfirmed = false;
+    for (int run = 0; run < byOffset.size();) {
+        const quint64 offset = byOffset.at(run).first;
+        int next = run + 1;
+        while (next < byOffset.size() && byOffset.at(next).first == offset)
+            ++next;
+        int owner = byOffset.at(run).second;
+        if (next - run > 1 || everyName) {
+            // Entries far apart cost a read of their header each, not of a
+            // whole window; a window holds the next header where it is near.
+            const quint64 gap = next < byOffset.size() ? byOffset.at(next).first - offset : ~quint64(0);
+            const qint64 ahead = gap <= quint64(CZipWindowReader::kWindow - ZipLocal::kHeaderSize)
+                                     ? qint64(gap) + ZipLocal::kHeaderSize
+                                     : ZipLocal::kHeaderSize + kLikelyName;
+            const QByteArray local = reader.LocalName(qint64(offset), ahead);
+            bool named = false;
+            for (int k = run; k < next && !named; ++k) {
+                const QByteArray& central = entries.at(byOffset.at(k).second).name;
+                if (central == local || central == local + '/') {
+                    owner = byOffset.at(k).second;
+                    named = true;
+                }
+            }
+            if (!named && !local.isNull())
+                found.localNames.insert(owner, local);
+        }
+        if (offset < reach && !reachConfirmed) {
+            // A damaged size in the central record must not cost the entries
+            // after it: the reach is taken from the local header where that
+            // keeps its own sizes.
+            reach = ConfirmedReach(reader, entries.at(reacher));
+            reachConfirmed = true;
+        }
+        const bool inside = offset < reach;
+        for (int k = run; k < next; ++k) {
+            const int entry = byOffset.at(k).second;
+            if (inside)
+                found.overlaps.insert(entry, reacher);
+            else if (entry != owner)
+                found.overlaps.insert(entry, owner);
+        }
+        const quint64 packed = entries.at(owner).packed;
+        if (!inside && packed <= quint64(INT64_MAX) - offset - ZipLocal::kHeaderSize
+            && offset + ZipLocal::kHeaderSize + packed > reach) {
+            reach = offset + ZipLocal::kHeaderSize + packed;
+            reacher = owner;
+            reachConfirmed = false;
+        }
+        run = next;
+    }
+    return found;
+}
+
+QString ZipOverlapReason(const QString& writtenEntry)
+{
+    return QStringLiteral("its data overlaps that of \"%1\"").arg(writtenEntry);
+}
+
+QString ZipLocalNameReason(const QByteArray& localName)
+{
+    return QStringLiteral("its local header names it \"%1\"").arg(FileNameBytes::Decode(localName));
+}

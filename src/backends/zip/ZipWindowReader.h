@@ -1,0 +1,80 @@
+#pragma once
+// CZipWindowReader: reads small pieces of an archive (local headers, their
+// names) in ascending order through one window, so that pieces close
+// together cost one read between them rather than a seek each. ZipLocal:
+// the fields of a local header that the readers look at.
+//
+// Contract: plain object on the reader's thread over a readable
+// random-access device that outlives it; nothing thrown (a failed read
+// gives fewer bytes).
+#include <QByteArray>
+#include <QIODevice>
+#include <QtGlobal>
+
+namespace ZipLocal {
+const qint64 kHeaderSize = 30;
+const int kFlagsOffset = 6;
+const int kCrcOffset = 14;
+const int kNameLengthOffset = 26;
+const int kExtraLengthOffset = 28;
+const char kSignature[] = {'P', 'K', '\x03', '\x04'};
+// The general-purpose flag that moves CRC and sizes to a descriptor after
+// the data.
+const int kFlagDataDescriptor = 0x08;
+
+inline int Le16(const char* p)
+{
+    return int(uchar(p[0])) | (int(uchar(p[1])) << 8);
+}
+
+inline quint32 Le32(const char* p)
+{
+    return quint32(uchar(p[0])) | (quint32(uchar(p[1])) << 8) | (quint32(uchar(p[2])) << 16)
+           | (quint32(uchar(p[3])) << 24);
+}
+} // namespace ZipLocal
+
+class CZipWindowReader
+{
+public:
+    explicit CZipWindowReader(QIODevice& device)
+        : m_device(device)
+    {
+    }
+
+    // The bytes [at, at + length) of the file, in the window or with the
+    // window moved to start at `at` (and to hold up to `ahead` bytes, the
+    // pieces the caller reads next); `got` of them (fewer at the end).
+    // Valid until the next call.
+    const char* BytesAt(qint64 at, qint64 length, int& got, qint64 ahead = kWindow)
+    {
+        if (m_start < 0 || at < m_start || at + length > m_start + m_window.size()) {
+            m_window.clear();
+            m_start = at;
+            if (m_device.seek(at))
+                m_window = m_device.read(qMax(qMin(kWindow, ahead), length));
+        }
+        got = int(qBound(qint64(0), m_start + m_window.size() - at, length));
+        return m_window.constData() + (at - m_start);
+    }
+
+    // The name of the local header at `at`; null when there is no local
+    // header there.
+    QByteArray LocalName(qint64 at, qint64 ahead = kWindow)
+    {
+        int got = 0;
+        const char* header = BytesAt(at, ZipLocal::kHeaderSize, got, ahead);
+        if (got != ZipLocal::kHeaderSize || memcmp(header, ZipLocal::kSignature, sizeof(ZipLocal::kSignature)) != 0)
+            return QByteArray();
+        const int length = ZipLocal::Le16(header + ZipLocal::kNameLengthOffset);
+        const char* name = BytesAt(at + ZipLocal::kHeaderSize, length, got, ahead);
+        return got == length ? QByteArray(name, length) : QByteArray();
+    }
+
+    static constexpr qint64 kWindow = 1 << 16;
+
+private:
+    QIODevice& m_device;
+    QByteArray m_window;
+    qint64 m_start = -1;
+};

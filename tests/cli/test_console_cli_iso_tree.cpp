@@ -1,0 +1,158 @@
+// The directory tree of an iso image damaged where the path table, which is
+// kept apart from the directory records, still holds it: a folder record
+// that leads back to the root or to a folder above it (a self-linked
+// directory) or to no folder at all, a record whose length byte is
+// damaged, a root whose extent or size in the volume descriptor is
+// damaged. Every file is still written whole, the run ends as damaged
+// (status 5, never "Complete!"), and a self-linked folder is named. Over
+// plain, Rock Ridge and Joliet images of a tree two folders deep.
+#include "cli/CliKit.h"
+
+#include <QtEndian>
+
+#include "support/TestFiles.h"
+
+using namespace cli;
+
+namespace iso_tree
+{
+const int kSector = 2048;
+const int kRootRecord = 16 * kSector + 156;
+
+quint32 Le32(const QByteArray& bytes, int at)
+{
+    return qFromLittleEndian<quint32>(reinterpret_cast<const uchar*>(bytes.constData() + at));
+}
+
+// Sets a both-endian 32-bit field (little-endian, then big-endian).
+void PutBoth32(QByteArray& bytes, int at, quint32 value)
+{
+    qToLittleEndian<quint32>(value, reinterpret_cast<uchar*>(bytes.data() + at));
+    qToBigEndian<quint32>(value, reinterpret_cast<uchar*>(bytes.data() + at + 4));
+}
+
+struct Record
+{
+    int at = 0;
+    QByteArray name;
+    quint32 extent = 0;
+    quint32 size = 0;
+};
+
+// The records of the directory at `extent` of `size` bytes.
+QList<Record> Records(const QByteArray& iso, quint32 extent, quint32 size)
+{
+    QList<Record> records;
+    const int end = int(extent * kSector + size);
+    for (int at = int(extent) * kSector; at < end;) {
+        const int length = static_cast<unsigned char>(iso.at(at));
+        if (length == 0) {
+            at = (at / kSector + 1) * kSector;
+            continue;
+        }
+        records << Record{at, iso.mid(at + 33, static_cast<unsigned char>(iso.at(at + 32))), Le32(iso, at + 2),
+                          Le32(iso, at + 10)};
+        at += length;
+    }
+    return records;
+}
+
+Record Named(const QList<Record>& records, const QByteArray& name)
+{
+    for (const Record& r : records)
+        if (r.name == name)
+            return r;
+    ADD_FAILURE() << name.constData() << " not found";
+    return Record();
+}
+
+struct Mutant
+{
+    QString label;
+    QByteArray bytes;
+    QString named; // the folder named as self-linked; empty: none
+};
+
+class ConsoleCliIsoTree : public ConsoleCli
+{
+protected:
+    void SetUp() override
+    {
+        ConsoleCli::SetUp();
+        Write(Path("iso/a.bin"), Noise(3000, 11));
+        Write(Path("iso/b.bin"), Noise(2900, 12));
+        Write(Path("iso/sub/sa.bin"), Noise(2500, 13));
+        Write(Path("iso/sub/sb.bin"), Noise(2400, 14));
+        Write(Path("iso/sub/deeper/da.bin"), Noise(2000, 15));
+        Write(Path("iso/sub/deeper/db.bin"), Noise(1900, 16));
+    }
+};
+
+TEST_F(ConsoleCliIsoTree, EveryFileTheTreeStillHoldsIsWrittenAndALoopIsNamed)
+{
+    QMap<QString, QByteArray> sources;
+    const QMap<QString, QByteArray> tree = Tree(Path("iso"));
+    for (auto it = tree.begin(); it != tree.end(); ++it)
+        if (it.value() != "<dir>")
+            sources.insert(it.key().toLower(), it.value());
+    ASSERT_EQ(sources.size(), 6);
+
+    for (const QStringList& options : {QStringList{}, QStringList{"-R"}, QStringList{"-J"}}) {
+        const QString kind = options.isEmpty() ? "plain" : options.first();
+        ASSERT_TRUE(
+            Tool(m_dir, "genisoimage", QStringList{"-quiet"} + options + QStringList{"-o", "whole.iso", "iso"}));
+        const QByteArray iso = TestFiles::Read(Path("whole.iso"));
+        const quint32 rootExtent = Le32(iso, kRootRecord + 2);
+        const QList<Record> root = Records(iso, rootExtent, Le32(iso, kRootRecord + 10));
+        const Record sub = Named(root, "SUB");
+        const QList<Record> inSub = Records(iso, sub.extent, sub.size);
+        const Record deeper = Named(inSub, "DEEPER");
+
+        QList<Mutant> mutants;
+        QByteArray bytes = iso;
+        PutBoth32(bytes, sub.at + 2, rootExtent);
+        mutants << Mutant{"sub leads to the root", bytes, "sub"};
+        bytes = iso;
+        PutBoth32(bytes, sub.at + 2, 5);
+        mutants << Mutant{"sub leads to no folder", bytes, QString()};
+        bytes = iso;
+        PutBoth32(bytes, deeper.at + 2, sub.extent);
+        mutants << Mutant{"deeper leads to sub", bytes, "sub/deeper"};
+        for (int i = 0; i < inSub.size(); ++i) {
+            bytes = iso;
+            bytes[inSub.at(i).at] = char(0xFF);
+            mutants << Mutant{QString("length of record %1 in sub").arg(i), bytes, QString()};
+        }
+        bytes = iso;
+        PutBoth32(bytes, kRootRecord + 2, 12345);
+        mutants << Mutant{"root extent", bytes, QString()};
+        bytes = iso;
+        PutBoth32(bytes, kRootRecord + 10, 0);
+        mutants << Mutant{"root size", bytes, QString()};
+
+        for (const Mutant& m : mutants) {
+            SCOPED_TRACE(qPrintable(kind + ": " + m.label));
+            TestFiles::Write(Path("m.iso"), m.bytes);
+            QDir(Path("out")).removeRecursively();
+            const Result x = Zq(m_dir, {"x", "-f", "m.iso", "out"});
+            EXPECT_EQ(x.status, 5) << qPrintable(x.out);
+            EXPECT_TRUE(x.out.contains(kDamaged)) << qPrintable(x.out);
+            EXPECT_FALSE(x.out.contains("Complete!")) << qPrintable(x.out);
+            // A plain image names its files in capitals.
+            QMap<QString, QByteArray> files;
+            const QMap<QString, QByteArray> out = Tree(Path("out"));
+            for (auto it = out.begin(); it != out.end(); ++it)
+                if (it.value() != "<dir>")
+                    files.insert(it.key().toLower(), it.value());
+            EXPECT_EQ(files, sources) << qPrintable(x.out);
+            if (!m.named.isEmpty()) {
+                EXPECT_TRUE(x.out.toLower().contains("\"" + m.named + "\": " + kDamaged.toLower()
+                                                     + " (self-linked directory)"))
+                    << qPrintable(x.out);
+            }
+            const Result listing = Zq(m_dir, {"l", "m.iso"});
+            EXPECT_EQ(listing.status, 5) << qPrintable(listing.out);
+        }
+    }
+}
+} // namespace iso_tree

@@ -1,0 +1,175 @@
+// ZIP central records that contradict what lies in the archive. Records
+// whose data is another entry's (several records at one local header, or
+// one whose local header lies inside another entry's data) are written
+// once: each other one is named and left out, and the run ends as damaged,
+// never "Complete!" with the same data written many times. A central
+// record whose CRC or sizes are damaged while its local header fits the
+// data costs no entry: the data that checks out is written, and the run
+// still ends as damaged.
+#include "cli/CliKit.h"
+
+#include <QtEndian>
+
+#include "support/TestFiles.h"
+#include "support/ZipFixtureWriter.h"
+
+using namespace cli;
+
+namespace zip_records
+{
+const int kCentralSize = 46;
+const int kCentralCrc = 16;
+const int kCentralPacked = 20;
+const int kCentralSizeField = 24;
+const int kCentralOffset = 42;
+const int kLocalCrc = 14;
+
+// Where the central records and the end record start.
+QList<int> CentralRecords(const QByteArray& zip)
+{
+    QList<int> at;
+    for (int i = zip.indexOf("PK\x01\x02"); i >= 0; i = zip.indexOf("PK\x01\x02", i + 4))
+        at << i;
+    return at;
+}
+
+void PutLe32(QByteArray& bytes, int at, quint32 value)
+{
+    qToLittleEndian<quint32>(value, reinterpret_cast<uchar*>(bytes.data() + at));
+}
+
+void PutLe16(QByteArray& bytes, int at, quint16 value)
+{
+    qToLittleEndian<quint16>(value, reinterpret_cast<uchar*>(bytes.data() + at));
+}
+
+quint32 Le32(const QByteArray& bytes, int at)
+{
+    return qFromLittleEndian<quint32>(reinterpret_cast<const uchar*>(bytes.constData() + at));
+}
+
+// `zip` with `extra` central records (whole records, names included) added
+// after its own, the end record counting them.
+QByteArray WithRecords(const QByteArray& zip, const QByteArray& extra, int count)
+{
+    const int end = zip.lastIndexOf("PK\x05\x06");
+    QByteArray out = zip.left(end) + extra + zip.mid(end);
+    const int e = end + extra.size();
+    const quint16 stored = qFromLittleEndian<quint16>(reinterpret_cast<const uchar*>(out.constData() + e + 10));
+    const quint16 entries = quint16(stored + count);
+    PutLe16(out, e + 8, entries);
+    PutLe16(out, e + 10, entries);
+    PutLe32(out, e + 12, Le32(out, e + 12) + quint32(extra.size()));
+    return out;
+}
+
+// A copy of the central record at `at` (with a name of the same length)
+// under `name`, pointing at `offset`.
+QByteArray RecordCopy(const QByteArray& zip, int at, const QByteArray& name, quint32 offset)
+{
+    const int nameLength = qFromLittleEndian<quint16>(reinterpret_cast<const uchar*>(zip.constData() + at + 28));
+    QByteArray record = zip.mid(at, kCentralSize + nameLength);
+    record.replace(kCentralSize, nameLength, name);
+    PutLe16(record, 28, quint16(name.size()));
+    PutLe32(record, kCentralOffset, offset);
+    return record;
+}
+
+struct RecordsRow
+{
+    QString label;
+    QByteArray zip;
+    QMap<QString, QByteArray> written;  // what must come out, whole
+    QMap<QString, QString> named;       // entry -> what its line says after the damage text
+};
+
+class ConsoleCliZipRecords : public ConsoleCli
+{
+};
+
+TEST_F(ConsoleCliZipRecords, EntriesWhoseDataIsAnothersAreWrittenOnceAndDamagedRecordsCostNoEntry)
+{
+    const QByteArray big = Noise(64 * 1024, 5);
+    QList<RecordsRow> rows;
+
+    // Twenty central records at the local header of "a000", and an entry
+    // whose central record names it otherwise than its local header.
+    {
+        QByteArray zip = CZipFixtureWriter::Build(
+            {CZipFixtureWriter::Entry("a000", big), CZipFixtureWriter::Entry("c.txt", "other\n")});
+        zip.replace(CentralRecords(zip).at(1) + kCentralSize, 5, "d.txt");
+        QByteArray extra;
+        for (int i = 1; i < 20; ++i)
+            extra += RecordCopy(zip, CentralRecords(zip).first(),
+                                QByteArray("a0") + QByteArray::number(i).rightJustified(2, '0'), 0);
+        RecordsRow row{"twenty records at one local header", WithRecords(zip, extra, 19),
+                       {{"a000", big}, {"d.txt", "other\n"}}, {{"d.txt", "(its local header names it \"c.txt\")"}}};
+        for (int i = 1; i < 20; ++i)
+            row.named.insert("a0" + QString::number(i).rightJustified(2, '0'), "(its data overlaps that of \"a000\")");
+        rows << row;
+    }
+    // Two records at a local header that names neither: the first is
+    // written and named for its name, the other left out.
+    {
+        const QByteArray zip = CZipFixtureWriter::Build({CZipFixtureWriter::Entry("zzzz", big)});
+        QByteArray renamed = zip;
+        const int record = CentralRecords(zip).first();
+        renamed.replace(record + kCentralSize, 4, "b000");
+        const QByteArray two = WithRecords(renamed, RecordCopy(renamed, record, "b001", 0), 1);
+        rows << RecordsRow{"two records at a local header that names neither", two, {{"b000", big}},
+                           {{"b000", "(its local header names it \"zzzz\")"},
+                            {"b001", "(its data overlaps that of \"b000\")"}}};
+    }
+    // A record whose local header lies inside the data of "outer".
+    {
+        const QByteArray inner = CZipFixtureWriter::Build({CZipFixtureWriter::Entry("inner", big)});
+        const int innerRecord = CentralRecords(inner).first();
+        const QByteArray innerLocal = inner.left(innerRecord);
+        const QByteArray zip = CZipFixtureWriter::Build({CZipFixtureWriter::Entry("outer", innerLocal)});
+        const quint32 outerData = quint32(30 + 5);
+        rows << RecordsRow{"a local header inside another entry's data",
+                    WithRecords(zip, RecordCopy(inner, innerRecord, "inner", outerData), 1), {{"outer", innerLocal}},
+                    {{"inner", "(its data overlaps that of \"outer\")"}}};
+    }
+    // Three sound entries; one field of f2's central record damaged.
+    const QMap<QString, QByteArray> three = {{"f1", Noise(3000, 1)}, {"f2", Noise(4000, 2)}, {"f3", Noise(5000, 3)}};
+    const QByteArray sound = CZipFixtureWriter::Build(
+        {CZipFixtureWriter::Entry("f1", three["f1"]), CZipFixtureWriter::Entry("f2", three["f2"]),
+         CZipFixtureWriter::Entry("f3", three["f3"])});
+    const int f2 = CentralRecords(sound).at(1);
+    for (const auto& field : QList<QPair<QString, int>>{{"CRC", kCentralCrc}, {"packed size", kCentralPacked},
+                                                          {"size", kCentralSizeField}}) {
+        QByteArray bytes = sound;
+        bytes[f2 + field.second] = char(bytes.at(f2 + field.second) ^ 0x01);
+        rows << RecordsRow{"central " + field.first + " of f2 damaged", bytes, three, {}};
+    }
+    // The local header's CRC damaged: the central one is no help to the
+    // reader, and f2 fails alone.
+    {
+        QByteArray bytes = sound;
+        const int local = int(Le32(sound, f2 + kCentralOffset));
+        bytes[local + kLocalCrc] = char(bytes.at(local + kLocalCrc) ^ 0x01);
+        QMap<QString, QByteArray> written = three;
+        written.remove("f2");
+        rows << RecordsRow{"local CRC of f2 damaged", bytes, written, {{"f2", ""}}};
+    }
+
+    int n = 0;
+    for (const RecordsRow& row : rows) {
+        SCOPED_TRACE(qPrintable(row.label));
+        const QString archive = QString("r%1.zip").arg(++n);
+        TestFiles::Write(Path(archive), row.zip);
+        const QString out = Path(QString("out%1").arg(n));
+        const Result x = Zq(m_dir, {"x", "-f", archive, out});
+        EXPECT_EQ(x.status, 5) << qPrintable(x.out);
+        EXPECT_FALSE(x.out.contains("Complete!")) << qPrintable(x.out);
+        EXPECT_TRUE(x.out.contains(kDamaged)) << qPrintable(x.out);
+        EXPECT_EQ(Tree(out), row.written) << qPrintable(x.out);
+        for (auto it = row.named.constBegin(); it != row.named.constEnd(); ++it)
+            EXPECT_TRUE(x.out.contains("\"" + it.key() + "\": " + kDamaged + " " + it.value()))
+                << qPrintable(it.key() + "\n" + x.out);
+        // Nothing else is named: the entries written are no failures.
+        EXPECT_EQ(x.out.count("\": "), row.named.size()) << qPrintable(x.out);
+    }
+}
+} // namespace zip_records

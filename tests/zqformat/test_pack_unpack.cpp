@@ -1601,9 +1601,9 @@ TEST(ZqPack, TheCatalogIsCodedOnlyAFewTimes)
         bool early;
         int most;
     } cases[] = {
-        {"one chain, early search", corpora, 0, "", 0, true, 3},
-        {"one chain, search after the data", corpora, 0, "", 0, false, 3},
-        {"several chains", corpora, 0, "", 64 << 10, true, 3},
+        {"one chain, early search", corpora, 0, "", 0, true, 2},
+        {"one chain, search after the data", corpora, 0, "", 0, false, 2},
+        {"several chains", corpora, 0, "", 64 << 10, true, 2},
         {"volume set", alone, 20000, "", 0, true, 1},
         {"encrypted", corpora, 0, "pw", 0, true, 1},
     };

@@ -28,18 +28,17 @@ namespace {
 const qint64 kNoLimit = std::numeric_limits<qint64>::max();
 const qint64 kMiB = 1 << 20;
 // Filler between the catalog and the data that is never worth another
-// writing of the catalog, and how often a fitting catalog is tried in a
-// smaller room.
+// coding of the catalog.
 const qint64 kFillerKept = 256;
-const int kShrinks = 2;
-// The share of the encoded catalog by which its size moves when only the
-// data pointers change (the position bytes that every file's record holds).
-const qint64 kSwingShare = 64;
-// Rooms tried for the catalog after its first coding, at most (they reach a
-// quarter above its first size); and how many of them are coded side by side
-// at most.
-const int kRoomCandidates = 16;
-const int kCatalogTries = 4;
+// How far above the size the catalog took in one room the next room is
+// tried, at least and as a share of that size: when only the value of the
+// data pointers' position changes, not their length, the coded size moves
+// by some tens of bytes, now and then by a few hundred (0.6% of a catalog
+// of 20,000 small files once in six rooms).
+const qint64 kRoomMargin = 64;
+const qint64 kRoomMarginShare = 256;
+// Rooms coded at most before the search settles for the smallest that fit.
+const int kRoomSteps = 6;
 
 qint64 SatAdd(qint64 a, qint64 b)
 {
@@ -58,58 +57,26 @@ struct CCatalogTry
     QByteArray bytes;
 };
 
-// Codes the try's records through its writer. Runs on a thread of its own:
-// whatever the writer throws ends the try as failed.
+// Codes the try's records through its writer; whatever the writer throws
+// ends the try as failed. The writer and the records are released here.
 void CodeTry(CCatalogTry& t, qint64 reserved) noexcept
 {
     try {
         const qint64 length = t.plain.size();
-        if (t.writer->write(t.plain.constData(), length) != length)
-            return;
-        if (t.writer->GetEncdSize() > reserved)
-            return;
-        if (t.writer->close(nullptr, 0) < 0)
-            return;
-        t.end = t.volume->data_pos();
+        if (t.writer->write(t.plain.constData(), length) == length && t.writer->GetEncdSize() <= reserved
+            && t.writer->close(nullptr, 0) >= 0)
+            t.end = t.volume->data_pos();
     } catch (...) {
         t.end = -1;
     }
-}
-
-// Codes the tries side by side, one on the calling thread; the writers and
-// records are released here once every thread is joined.
-void CodeTries(std::vector<CCatalogTry*>& tries, qint64 reserved)
-{
-    std::vector<std::thread> threads;
-    threads.reserve(tries.size());
-    size_t inline_ = 0;
-    for (size_t i = 1; i < tries.size(); ++i) {
-        try {
-            CCatalogTry* t = tries[i];
-            threads.emplace_back([t, reserved]() { CodeTry(*t, reserved); });
-        } catch (...) {
-            // No thread to be had: the rest is coded here.
-            inline_ = i;
-            break;
-        }
+    t.writer.reset();
+    t.plain = QByteArray();
+    if (t.end >= 0) {
+        t.bytes = t.volume->takeBytes();
+        if (t.bytes.size() != t.end)
+            t.end = -1;
     }
-    CodeTry(*tries[0], reserved);
-    if (inline_ > 0) {
-        for (size_t i = inline_; i < tries.size(); ++i)
-            CodeTry(*tries[i], reserved);
-    }
-    for (std::thread& t : threads)
-        t.join();
-    for (CCatalogTry* t : tries) {
-        t->writer.reset();
-        t->plain = QByteArray();
-        if (t->end >= 0) {
-            t->bytes = t->volume->takeBytes();
-            if (t->bytes.size() != t->end)
-                t->end = -1;
-        }
-        t->volume.reset();
-    }
+    t.volume.reset();
 }
 
 // The layout of volume 1 that the catalog's blocks are framed for
@@ -150,6 +117,9 @@ struct CCatalogTemplate
     };
     QByteArray fixed;
     std::vector<CSlot> pointerSlots;
+
+    // About the size of a plain catalog built from it.
+    qint64 PlainSize() const { return qint64(fixed.size()) + qint64(pointerSlots.size()) * 5; }
 
     // The catalog of `view` (a header record is its tag, its pointer, then
     // the rest), with pointerOf(i) in header i's place. False when a record
@@ -235,8 +205,6 @@ struct CRoomSearch
     CVolumeLayout layout;
     // Threads of each try's coder.
     int perStream = 1;
-    // Tries coded side by side for a catalog of that many plain bytes.
-    std::function<int(qint64)> triesFor;
     // Set: the search ends (as failed) before its next try.
     const std::atomic<bool>* stop = nullptr;
 };
@@ -246,94 +214,70 @@ struct CRoomFit
 {
     qint64 room = -1;
     QByteArray bytes;
+    // Codings of the catalog it took.
+    int codings = 0;
 };
 
-// The smallest room in which the catalog that `tpl` gives for it fits. The
-// catalog's encoded size depends on the pointers it holds, and they depend on
-// where the data starts: the size coded with the data behind the reserve is
-// the first try. Every try codes the whole catalog at level 9 (some 2,000
-// instructions a byte), and the coded size moves with the pointers' bytes by
-// up to a few percent of it on a catalog of many small files, either way and
-// without order. So rooms are tried in steps of that swing from the first size
-// up, several at once, each coded into memory; the smallest room in which its
-// own catalog fits wins. Batches go up in order and end with the first that
-// holds a fit, so the room does not depend on how many are coded at once.
-// (Steps of half the swing saved up to a thousandth of an archive of 20,000
-// tiny files and cost a coding more on two cores.) No smaller room found: the
-// whole reserve. False on failure or when stopped. Throws what the writers
-// throw.
+// A room whose catalog fits it with little filler. The catalog's coded size
+// depends on the data pointers it holds, and they depend on where the data
+// starts, right behind the room. A coding of the catalog at level 9 takes
+// some 1,800 instructions a byte: on a tree of 10,000 small files each one is
+// a ninth of the archive's whole work, and all but the one written are thrown
+// away. So rooms are coded one at a time, as few as it takes. The size moves
+// by only a little when the pointers' position changes its value but keeps
+// its length (kRoomMargin), and by up to a byte a file when it changes its
+// length: the first room is a guess of the coded size (catalogs of records
+// compress about five times), so that its pointers are as long as those of
+// the room found, and each next room is the size the last coding took plus
+// the margin. That fits at the second coding in the usual case, with filler
+// below the margin. Filler above twice the margin is worth another coding;
+// after kRoomSteps codings the smallest room that fit wins, and the whole
+// reserve when none did. The steps depend on nothing but the catalog, so the
+// early search and the one after the data find the same room. False on
+// failure or when stopped. Throws what making a writer throws.
 bool SearchRoom(const CCatalogTemplate& tpl, const CRoomSearch& s, CRoomFit& fit)
 {
     auto stopped = [&s]() { return s.stop && s.stop->load(std::memory_order_relaxed); };
-    auto prepare = [&](CCatalogTry& t, qint64 room) {
+    // Codes the catalog for room into t; false when it could not be built.
+    auto code = [&](CCatalogTry& t, qint64 room) {
+        t = CCatalogTry();
         t.room = room;
         if (!tpl.Build(s.reserved - room, t.plain))
             return false;
         t.volume.reset(new CZqMemVolW(s.layout.header, s.layout.tail, s.reserved, s.layout.theor, s.layout.nextTheor));
         t.writer = HeaderBlock(t.volume, t.plain.size(), s.perStream);
+        ++fit.codings;
+        CodeTry(t, s.reserved);
         return true;
     };
-    auto codeOne = [&](CCatalogTry& t) {
-        std::vector<CCatalogTry*> one(1, &t);
-        CodeTries(one, s.reserved);
-    };
 
-    CCatalogTry first;
-    if (stopped() || !prepare(first, s.reserved))
-        return false;
-    const int parallel = qMax(1, s.triesFor(first.plain.size()));
-    codeOne(first);
-    if (first.end < 0)
-        return false;
-
-    const qint64 swing = qMax(kFillerKept, first.end / kSwingShare);
-    CCatalogTry* chosen = nullptr;
-    std::vector<CCatalogTry> batch;
-    for (int k = 0; k < kRoomCandidates && !chosen; k += parallel) {
-        if (stopped())
+    fit.codings = 0;
+    CCatalogTry best;
+    CCatalogTry t;
+    qint64 room = qBound<qint64>(1, qint64(tpl.PlainSize()) / 5, s.reserved);
+    for (int step = 0; step < kRoomSteps; ++step) {
+        if (stopped() || !code(t, room))
             return false;
-        batch.clear();
-        batch.resize(size_t(qMin(parallel, kRoomCandidates - k)));
-        std::vector<CCatalogTry*> run;
-        for (int i = 0; i < int(batch.size()); ++i) {
-            const qint64 room = first.end + qint64(k + i) * swing;
-            if (room <= 0 || room >= s.reserved)
-                continue;
-            if (!prepare(batch[size_t(i)], room))
-                return false;
-            run.push_back(&batch[size_t(i)]);
-        }
-        if (run.empty())
+        if (t.end < 0)
+            return false;
+        const bool fits = t.end <= t.room;
+        const qint64 margin = qMax(kRoomMargin, t.end / kRoomMarginShare);
+        if (fits && (best.end < 0 || t.room < best.room))
+            best = t;
+        if (fits && t.room - t.end <= qMax(kFillerKept, 2 * margin))
             break;
-        CodeTries(run, s.reserved);
-        for (CCatalogTry* t : run) {
-            if (t->end >= 0 && t->end <= t->room) {
-                chosen = t;
-                break;
-            }
-        }
-    }
-    // The winning room is a step of the swing above the last that failed,
-    // so its filler can reach a swing; and pointers into the reserve can be
-    // longer than pointers into a room the size of the catalog, so the first
-    // size can fit with more to spare. A room whose filler is worth another
-    // coding is tried in the room its catalog took there, while that fits:
-    // the archive only gets smaller by it.
-    CCatalogTry shrunk[kShrinks];
-    for (int i = 0; i < kShrinks && chosen && chosen->room - chosen->end > kFillerKept; ++i) {
-        if (stopped())
-            return false;
-        if (!prepare(shrunk[i], chosen->end))
-            return false;
-        codeOne(shrunk[i]);
-        if (shrunk[i].end < 0 || shrunk[i].end > shrunk[i].room)
+        const qint64 next = qMin(s.reserved, t.end + margin);
+        // A room tried already gives what it gave.
+        if (next == room || (best.end >= 0 && next >= best.room))
             break;
-        chosen = &shrunk[i];
+        room = next;
     }
-    if (!chosen)
-        chosen = &first;
-    fit.room = chosen->room;
-    fit.bytes = chosen->bytes;
+    if (best.end < 0) {
+        if (stopped() || !code(best, s.reserved) || best.end < 0 || best.end > best.room)
+            return false;
+    }
+    fit.room = best.room;
+    fit.bytes = best.bytes;
     return true;
 }
 
@@ -535,6 +479,7 @@ int CZqPack::WriteHeader()
 {
     StopEarlyCatalog();
     m_usedEarly = false;
+    m_catalogCodings = 0;
     QSharedPointer<CZqBlockW> catalogWriter;
     try {
         const int count = m_catalog.GetHeaders().size();
@@ -739,6 +684,7 @@ int CZqPack::WriteCatalog(qint64& end)
         return -1;
     const qint64 plainLen = plain.size();
     QSharedPointer<CZqBlockW> catalogWriter = CreateHeaderBlock(m_storage, plainLen);
+    ++m_catalogCodings;
     // The catalog must not run past its room into the data.
     m_storage->SetCurVolCap(m_reserved);
     if (catalogWriter->write(plain.constData(), plainLen) != plainLen)
@@ -760,24 +706,6 @@ void CZqPack::SetDataPointers(const QVector<CZqBasicPointer>& pointers, qint64 s
             p.position -= shift;
         headers.at(i)->m_object->m_ptr.Set(p);
     }
-}
-
-int CZqPack::CatalogTries(int asked, qint64 plainLen)
-{
-    if (asked > 0)
-        return asked;
-    // Every try's coder runs its match finder on a second thread, which
-    // nearly halves its time: on two cores one try at a time with it codes
-    // sooner than two side by side. So each try running at once has two
-    // cores.
-    //
-    // Each try holds a coder, its records, the writer's buffers (input and
-    // one and a half times that for output) and the coded bytes.
-    const qint64 buffer = CatalogBufferFor(plainLen);
-    const qint64 perTry = CZqEncoderPool::EncoderMemory(CL_LZMA9, buffer) + plainLen + 3 * buffer;
-    const qint64 byMemory = CZqEncoderPool::MemoryBudget() / qMax<qint64>(1, perTry);
-    const int byCores = qMax(1, UsableCores() / 2);
-    return int(qMax<qint64>(1, qMin<qint64>(qMin(kCatalogTries, byCores), byMemory)));
 }
 
 bool CZqPack::OneChainArchive() const
@@ -823,19 +751,12 @@ void CZqPack::StartEarlyCatalog()
         if (!early->tpl.Make(m_catalog, [&predicted](int i) { return predicted[size_t(i)]; }))
             return;
         // The data stream's encoder holds two cores meanwhile (its match
-        // finder is the bound): the tries get one thread each, and two of the
-        // other cores each. On two cores one try at a time on two threads
-        // made the archive 0.14 s later of 2.6 than on one; on six, three
-        // tries of two threads 0.1 s later than two of one.
+        // finder is the bound): the catalog's coder takes one thread, which
+        // also costs the least time of all cores together.
         CRoomSearch& s = early->search;
         s.reserved = m_reserved;
         s.layout = CVolumeLayout::Of(*m_storage);
         s.perStream = 1;
-        const int asked = m_catalogTries;
-        const int spare = qMax(1, (UsableCores() - 2) / 2);
-        s.triesFor = [asked, spare](qint64 plainLen) {
-            return asked > 0 ? asked : qMin(spare, CatalogTries(0, plainLen));
-        };
         s.stop = &early->stop;
         CEarlyCatalog* e = early.get();
         early->thread = std::thread([e]() { e->Run(); });
@@ -880,6 +801,8 @@ qint64 CZqPack::FitCatalog()
                 m_usedEarly = true;
             }
         }
+        // The early search's codings were made whether they are used or not.
+        m_catalogCodings += m_early->fit.codings;
         m_early.reset();
     }
     if (!m_usedEarly) {
@@ -887,9 +810,9 @@ qint64 CZqPack::FitCatalog()
         s.reserved = m_reserved;
         s.layout = layout;
         s.perStream = CZqEncoderPool::ThreadsPerStream(1, UsableCores());
-        const int asked = m_catalogTries;
-        s.triesFor = [asked](qint64 plainLen) { return CatalogTries(asked, plainLen); };
-        if (!SearchRoom(tpl, s, fit))
+        const bool found = SearchRoom(tpl, s, fit);
+        m_catalogCodings += fit.codings;
+        if (!found)
             return -1;
     }
 

@@ -6,9 +6,9 @@
 // record followed by its content and the end byte; WriteTail ends the last
 // volume and writes the catalog into the reserved room of volume 1; a single
 // plain volume then moves its data up behind the catalog, so that no unused
-// room stays in the file. That catalog is first coded into memory for several
-// rooms, side by side on threads of their own (CZqMemVolW), and the smallest
-// room that holds its own catalog is written. When the data stream will be one
+// room stays in the file. That catalog is first coded into memory (CZqMemVolW) for
+// a room or two, one at a time, and a room that holds its own catalog with
+// little to spare is written. When the data stream will be one
 // LZMA chain in a single plain volume, every file's pointer is known before
 // its data is written: WriteHeader then starts that search on a thread of its
 // own on the pointers it predicts, and WriteTail writes what it found when the
@@ -20,8 +20,8 @@
 // or closed.
 //
 // Calling order (the Zq writer keeps it): CreateArchive, SetPassword,
-// SetProgress (and the thread settings, SetEncoderThreads and SetCatalogTries,
-// any time before WriteHeader), AddItem per item, SetMethod and
+// SetProgress (and the thread setting SetEncoderThreads, any time before
+// WriteHeader), AddItem per item, SetMethod and
 // ChangeCompressLvl's initial level (SetCompressLevel), WriteHeader, per item
 // CreateDir or CreateItem + WriteItem... + CloseItem (Flush and
 // ChangeCompressLvl between items), Flush, WriteTail, CloseArchive.
@@ -33,10 +33,9 @@
 // data stream whichever volume it ends in.
 //
 // Contract: one worker thread; no locks; blocks on file I/O and compression.
-// WriteTail of a single plain volume codes the catalog's tries on threads it
-// starts and joins before it returns; they touch only their own records,
-// writer and memory storage. The early search that WriteHeader may start runs
-// on one thread of its own (its tries on threads it starts and joins) while
+// WriteTail of a single plain volume codes the catalog's tries on the worker
+// thread (their coders' match finders on threads they start and join). The
+// early search that WriteHeader may start runs on one thread of its own while
 // the worker writes the data: it works on a copy of the catalog's bytes made
 // on the worker thread and touches nothing the worker uses. WriteTail waits
 // for it; CloseArchive, the destructor and WriteTail's failures stop it
@@ -122,15 +121,18 @@ public:
         m_threads = threads;
         m_pieceCap = pieceCap;
     }
-    // Rooms of a single plain volume's catalog coded side by side in
-    // WriteTail: 0 (the default) chooses them by cores and memory. The
-    // archive is the same whatever the count.
-    void SetCatalogTries(int tries) { m_catalogTries = qMax(0, tries); }
+    // Kept for callers that ask for rooms coded side by side: the catalog's
+    // rooms are coded one at a time (every coding is work thrown away but
+    // one), so the count changes nothing, and neither the archive.
+    void SetCatalogTries(int tries) { Q_UNUSED(tries); }
     // Whether WriteHeader may start the catalog's search early (on by
     // default); the archive is the same either way. Before WriteHeader.
     void SetEarlyCatalog(bool on) { m_earlyAllowed = on; }
     // After WriteTail: the catalog written is the one the early search coded.
     bool UsedEarlyCatalog() const { return m_usedEarly; }
+    // After WriteTail: how often the catalog was coded for this archive
+    // (the early search's codings included, used or not).
+    int CatalogCodings() const { return m_catalogCodings; }
 
     // The items added from now on will be written stored (after a change
     // to CL_STORE): the LZMA pieces are sized from the data stream of the
@@ -169,7 +171,7 @@ public:
     // room and closes the storage; a single plain volume then has its data
     // moved up behind the catalog (GetCatalogRoom). 0 or a negative code (-1
     // when the catalog does not fit or the data cannot be moved). A single
-    // plain volume's catalog is coded on up to SetCatalogTries threads; it
+    // plain volume's catalog is coded for a room or two, one at a time; it
     // waits for the early search first, and writes its result when that
     // search coded the same catalog (no coding then).
     int WriteTail();
@@ -227,10 +229,6 @@ private:
     // pointers, when that writer defers them (ZqBlockW.h); call once it is
     // closed. 0, or -1 when a pointer cannot be resolved.
     int ResolvePending();
-    // Tries of the catalog coded side by side for `plainLen` bytes of
-    // records: `asked` when above 0, else by cores and memory. At least 1.
-    // Any thread.
-    static int CatalogTries(int asked, qint64 plainLen);
     // The archive will be one plain volume whose data is one LZMA chain:
     // decided from the settings and the items added, before any is written.
     bool OneChainArchive() const;
@@ -268,7 +266,7 @@ private:
     VolumeSwitcher m_switcher;
     int m_threads = 0;
     qint64 m_pieceCap = 0;
-    int m_catalogTries = 0;
+    int m_catalogCodings = 0;
     bool m_earlyAllowed = true;
     bool m_usedEarly = false;
     std::unique_ptr<CEarlyCatalog> m_early;

@@ -1571,3 +1571,71 @@ TEST(ZqPack, AnAbandonedPackStopsItsEarlyCatalogSearch)
         EXPECT_TRUE(Expected(entries) == ReadEverything(dir.path() + "/y.zq", QString(), 0));
     }
 }
+
+// Every coding of the catalog but the one written is work thrown away: a
+// single volume's catalog takes a room or two, and a little more where its
+// pointers' length changes with the room; the early search's codings are the
+// only ones when it is used; a volume set and an encrypted archive code theirs
+// once, straight into the reserve.
+TEST(ZqPack, TheCatalogIsCodedOnlyAFewTimes)
+{
+    QRandomGenerator rng(21);
+    QList<Entry> tiny;
+    tiny << Dir("top");
+    for (int i = 1; i < 4000; ++i)
+        tiny << File(RandomName(rng, 12), TextOf(i, 20 + i % 380), 0);
+    QList<Entry> spread;
+    spread << Dir("d");
+    for (int i = 0; i < 200; ++i)
+        spread << File(QString("d/file-%1.txt").arg(i), TestFiles::RandomBytes(300 + i, quint32(i)), 0);
+    QList<QList<Entry> > corpora = CatalogCorpora();
+    corpora.prepend(tiny);
+    const QList<QList<Entry> > alone = {spread};
+    struct Case
+    {
+        const char* what;
+        const QList<QList<Entry> >& corpora;
+        qint64 volumeSize;
+        const char* password;
+        qint64 pieceCap;
+        bool early;
+        int most;
+    } cases[] = {
+        {"one chain, early search", corpora, 0, "", 0, true, 2},
+        {"one chain, search after the data", corpora, 0, "", 0, false, 2},
+        {"several chains", corpora, 0, "", 64 << 10, true, 2},
+        {"volume set", alone, 20000, "", 0, true, 1},
+        {"encrypted", corpora, 0, "pw", 0, true, 1},
+    };
+    for (const Case& c : cases) {
+        int corpus = 0;
+        for (const QList<Entry>& entries : c.corpora) {
+            SCOPED_TRACE(testing::Message() << c.what << ", corpus " << corpus++);
+            QTemporaryDir dir;
+            PackOptions o;
+            o.level = CL_LZMA5;
+            o.method = 1;
+            o.volumeSize = c.volumeSize;
+            o.password = c.password;
+            o.pieceCap = c.pieceCap;
+            o.earlyCatalog = c.early;
+            int codings = -1;
+            bool used = false;
+            int volumes = 0;
+            o.afterTail = [&](const CZqPack& pack) {
+                codings = pack.CatalogCodings();
+                used = pack.UsedEarlyCatalog();
+                volumes = pack.GetVolumeCount();
+            };
+            ASSERT_EQ(0, PackEntries(dir.path() + "/x.zq", entries, o));
+            EXPECT_GE(codings, 1);
+            EXPECT_LE(codings, c.most);
+            if (c.volumeSize > 0)
+                EXPECT_GT(volumes, 1);
+            if (c.early && c.pieceCap == 0 && c.volumeSize == 0 && !*c.password)
+                EXPECT_TRUE(used);
+            const QString first = dir.path() + (c.volumeSize > 0 ? "/x.part0001.zq" : "/x.zq");
+            EXPECT_TRUE(Expected(entries) == ReadEverything(first, c.password, 0));
+        }
+    }
+}

@@ -681,11 +681,17 @@ int CCmdProcessor::ListArc(const QStringList& archives, const char* codePage, co
         printArchiveHeader(path);
         printArchiveListing(reader->m_AFS.GetRoot(), &reader->m_AFS);
         const bool damaged = reader->FoundDamage();
+        CFailureNote damage;
+        damage.path = path;
+        damage.reason = damaged ? reader->DamageReason() : QString();
         reader->CloseArc();
         if (damaged) {
             // What could be read is listed; the archive is still damaged,
             // and the listing may lack items it holds.
-            ShowWithPath(Rc::kDamaged, path);
+            if (damage.reason.isEmpty())
+                ShowWithPath(Rc::kDamaged, path);
+            else
+                ShowNote(Rc::kDamaged, damage);
             return EC_FAILED;
         }
     }

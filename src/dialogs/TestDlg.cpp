@@ -35,14 +35,15 @@ void CTestOpenArcWorker::RunThrow()
     msleep(500);
     m_Failure = IUnarc::CTestFailure();
     m_Result = m_Reader ? m_Reader->GenerateAFS() : -1;
+    // A list that reads well says nothing of the data: every entry is read
+    // with the format's own checks, as an extraction reads it (which also
+    // names the entries that the reading found damaged).
+    if (m_Result == 0)
+        m_Result = m_Reader->TestAll(&m_Failure);
     // A reading that listed what it could and found the archive damaged (a
     // ZIP cut before its end records) is no sound archive.
     if (m_Result == 0 && m_Reader->FoundDamage())
         m_Result = Rc::kDamaged;
-    // A list that reads well says nothing of the data: every entry is read
-    // with the format's own checks.
-    if (m_Result == 0)
-        m_Result = m_Reader->TestAll(&m_Failure);
 }
 
 CTestDlg::CTestDlg(QSharedPointer<IUnarc> reader, QWidget* parent)

@@ -124,6 +124,11 @@ bool IUnarc::FoundDamage() const
     return false;
 }
 
+QString IUnarc::DamageReason() const
+{
+    return QString();
+}
+
 bool IUnarc::MatchesSignature(const QByteArray&) const
 {
     return false;

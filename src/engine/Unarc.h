@@ -91,6 +91,10 @@ public:
     // extraction that took every readable entry still ends as a damaged
     // archive, keeping what it extracted. Base: false.
     virtual bool FoundDamage() const;
+    // What FoundDamage found, where the reader can say more than that the
+    // archive is damaged and no entry's name carries it ("unexpected end of
+    // archive"); empty when it cannot. Base: empty.
+    virtual QString DamageReason() const;
     // True when `head`, the first bytes of a file (up to 64 KiB), carries
     // the signature of a format this reader reads: a file that begins so
     // and that no reader opens is a damaged archive. Base: false.

@@ -14,6 +14,7 @@
 #include "console/ConsoleIO.h"
 #include "console/ConsoleListing.h"
 #include "console/InterruptCancel.h"
+#include "console/ProgressConsoleWriter.h"
 #include "console/TerminalPrompts.h"
 #include "engine/Arc.h"
 #include "engine/UnarcMan.h"
@@ -684,7 +685,12 @@ int CCmdProcessor::ListArc(const QStringList& archives, const char* codePage, co
         CFailureNote damage;
         damage.path = path;
         damage.reason = damaged ? reader->DamageReason() : QString();
+        // Each damaged entry the reading found is named as the extraction
+        // names it.
+        const QList<CAskFileInfo> entries = damaged ? reader->DamagedEntries() : QList<CAskFileInfo>();
         reader->CloseArc();
+        for (const CAskFileInfo& entry : entries)
+            ConsoleIO::WriteLine(CProgressConsoleWriter::FailedItemText(entry));
         if (damaged) {
             // What could be read is listed; the archive is still damaged,
             // and the listing may lack items it holds.

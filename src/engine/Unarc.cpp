@@ -129,6 +129,11 @@ QString IUnarc::DamageReason() const
     return QString();
 }
 
+QList<CAskFileInfo> IUnarc::DamagedEntries() const
+{
+    return QList<CAskFileInfo>();
+}
+
 bool IUnarc::MatchesSignature(const QByteArray&) const
 {
     return false;

@@ -95,6 +95,11 @@ public:
     // archive is damaged and no entry's name carries it ("unexpected end of
     // archive"); empty when it cannot. Base: empty.
     virtual QString DamageReason() const;
+    // The entries FoundDamage found damaged that the listing leaves out (or
+    // lists although they are damaged), each named as an extraction of the
+    // whole archive names it: the skip question's record, with its failure
+    // and reason. Base: none.
+    virtual QList<CAskFileInfo> DamagedEntries() const;
     // True when `head`, the first bytes of a file (up to 64 KiB), carries
     // the signature of a format this reader reads: a file that begins so
     // and that no reader opens is a damaged archive. Base: false.

@@ -616,9 +616,13 @@ TEST_F(ConsoleCliDamagedArchives, DamageInAnyTarHeaderCostsNoEntryThatTarKeeps)
                     if (!out.contains(it.key())) {
                         ++left;
                         // A checksum leaves the name readable: the entry is
-                        // named by it.
-                        if (QString(field.field) == "checksum")
+                        // named by it, by the listing too.
+                        if (QString(field.field) == "checksum") {
                             EXPECT_TRUE(x.out.contains("\"" + it.key() + "\": ")) << qPrintable(x.out);
+                            const Result listing = Zq(m_dir, {"l", "m.tar"});
+                            EXPECT_EQ(listing.status, 5);
+                            EXPECT_TRUE(listing.out.contains("\"" + it.key() + "\": ")) << qPrintable(listing.out);
+                        }
                     }
                 }
                 for (auto it = out.constBegin(); it != out.constEnd(); ++it)

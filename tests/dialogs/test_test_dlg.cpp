@@ -555,6 +555,6 @@ TEST_F(TestDialog, ADamagedTarHeaderIsNamedByItsEntry)
     CTestDlg dlg(archive, archive, nullptr);
     ASSERT_NE(dlg.result(), 0);
     ASSERT_TRUE(PumpUntil([&] { return Idle(dlg); }, CeilingMs(60000)));
-    EXPECT_EQ(dlg.ui.ActionTextLabel->text(),
-              QStringLiteral("Archive is damaged: \"%1\" cannot be read (damaged header).").arg(kEntries.at(1)));
+    EXPECT_EQ(dlg.ui.ActionTextLabel->text().toStdString(),
+              QStringLiteral("Archive is damaged: \"%1\" cannot be read (damaged header).").arg(kEntries.at(1)).toStdString());
 }

@@ -890,19 +890,33 @@ int CUnarc7Z::ExtractItemsHlp(const QString& destination, const QString& stripFo
     return result;
 }
 
+QList<CAskFileInfo> CUnarc7Z::DamagedEntries() const
+{
+    QList<CAskFileInfo> entries;
+    for (const CTarDamage& damage : m_TarDamage) {
+        if (damage.name.isEmpty())
+            continue;
+        CAskFileInfo entry;
+        SplitPath(entry.name, entry.directory, damage.name);
+        entry.failure = Rc::kDamaged;
+        entry.reason = damage.reason;
+        entry.written = damage.written;
+        entries.append(entry);
+    }
+    return entries;
+}
+
 z7::HRESULT CUnarc7Z::NameDamagedEntries(CExtractCallbackZq& ui, const QString& stripFolder)
 {
     QString strip = stripFolder;
     if (!strip.isEmpty() && !strip.endsWith(QLatin1Char('/')))
         strip += QLatin1Char('/');
-    for (const CTarDamage& damage : qAsConst(m_TarDamage)) {
-        if (damage.name.isEmpty())
-            continue;
-        QString name = damage.name;
+    for (const CAskFileInfo& damaged : DamagedEntries()) {
+        QString name = damaged.GetFullPath();
         if (!strip.isEmpty() && name.startsWith(strip))
             name = name.mid(strip.size());
-        const z7::HRESULT hr = damage.written ? ui.ItemWrittenDamaged(name, false, damage.reason)
-                                              : ui.ItemFailed(name, false, Rc::kDamaged, QString(), 0, damage.reason);
+        const z7::HRESULT hr = damaged.written ? ui.ItemWrittenDamaged(name, false, damaged.reason)
+                                               : ui.ItemFailed(name, false, damaged.failure, QString(), 0, damaged.reason);
         if (hr != z7::S_OK)
             return hr;
     }

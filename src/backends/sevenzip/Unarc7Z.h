@@ -92,6 +92,9 @@ public:
     // that ends before its end ("unexpected end of archive"; a tar without
     // its end-of-archive blocks is one).
     QString DamageReason() const override;
+    // The tar entries whose damaged headers the reading found, by the names
+    // that can be read (TarResync.h).
+    QList<CAskFileInfo> DamagedEntries() const override;
     bool MatchesSignature(const QByteArray& head) const override;
 
 private:

@@ -361,6 +361,9 @@ int CUnarc7Z::ReopenTarPastDamagedHeaders(const QString& path)
         return Rc::kFailed;
     }
     m_TarDamage = scan.damage;
+    // Its end as read without the damaged headers (the first reading may
+    // have stopped at one).
+    m_UnexpectedEnd = (m_Link.ErrorFlags() & z7::kErrorFlagsUnexpectedEnd) != 0;
     return 0;
 }
 

@@ -16,6 +16,7 @@
 #include "console/ConsoleListing.h"
 #include "console/InterruptCancel.h"
 #include "console/OnDemandLibrary.h"
+#include "console/ProgressConsoleWriter.h"
 #include "console/TerminalPrompts.h"
 #include "engine/Arc.h"
 #include "engine/UnarcMan.h"
@@ -765,11 +766,22 @@ int CCmdProcessor::ListArc(const QStringList& archives, const char* codePage, co
         printArchiveHeader(path);
         printArchiveListing(reader->m_AFS.GetRoot(), &reader->m_AFS);
         const bool damaged = reader->FoundDamage();
+        CFailureNote damage;
+        damage.path = path;
+        damage.reason = damaged ? reader->DamageReason() : QString();
+        // Each damaged entry the reading found is named as the extraction
+        // names it.
+        const QList<CAskFileInfo> entries = damaged ? reader->DamagedEntries() : QList<CAskFileInfo>();
         reader->CloseArc();
+        for (const CAskFileInfo& entry : entries)
+            ConsoleIO::WriteLine(CProgressConsoleWriter::FailedItemText(entry));
         if (damaged) {
             // What could be read is listed; the archive is still damaged,
             // and the listing may lack items it holds.
-            ShowWithPath(Rc::kDamaged, path);
+            if (damage.reason.isEmpty())
+                ShowWithPath(Rc::kDamaged, path);
+            else
+                ShowNote(Rc::kDamaged, damage);
             return EC_FAILED;
         }
     }

@@ -124,6 +124,16 @@ bool IUnarc::FoundDamage() const
     return false;
 }
 
+QString IUnarc::DamageReason() const
+{
+    return QString();
+}
+
+QList<CAskFileInfo> IUnarc::DamagedEntries() const
+{
+    return QList<CAskFileInfo>();
+}
+
 bool IUnarc::MatchesSignature(const QByteArray&) const
 {
     return false;

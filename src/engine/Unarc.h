@@ -91,6 +91,15 @@ public:
     // extraction that took every readable entry still ends as a damaged
     // archive, keeping what it extracted. Base: false.
     virtual bool FoundDamage() const;
+    // What FoundDamage found, where the reader can say more than that the
+    // archive is damaged and no entry's name carries it ("unexpected end of
+    // archive"); empty when it cannot. Base: empty.
+    virtual QString DamageReason() const;
+    // The entries FoundDamage found damaged that the listing leaves out (or
+    // lists although they are damaged), each named as an extraction of the
+    // whole archive names it: the skip question's record, with its failure
+    // and reason. Base: none.
+    virtual QList<CAskFileInfo> DamagedEntries() const;
     // True when `head`, the first bytes of a file (up to 64 KiB), carries
     // the signature of a format this reader reads: a file that begins so
     // and that no reader opens is a damaged archive. Base: false.

@@ -170,6 +170,13 @@ void CExtractWorker::RunSafe()
         // item was left out (the end is never a plain "completed").
         m_keepOutput = true;
         m_result = Rc::kDamaged;
+        // What is known of the damage goes with the archive's name.
+        const QString reason = m_reader->DamageReason();
+        if (!reason.isEmpty()) {
+            m_failure.path = m_reader->m_ArcPath;
+            m_failure.reason = reason;
+            m_failure.message = Rc::kDamaged;
+        }
         IBaseProgressEmiter& emiter = *m_reader->m_Emiter;
         if (emiter.SkippedFailures() == 0)
             emiter.NoteSkippedFailure(Rc::kDamaged);

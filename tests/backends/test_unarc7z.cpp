@@ -690,6 +690,62 @@ TEST_F(Unarc7ZTest, ItemsLeadingOutOfTheDestinationAreRefused)
     EXPECT_FALSE(QFileInfo::exists(m_Dir + "/escaped.txt"));
 }
 
+// A tar whose second entry's header is damaged: the listing, an extraction
+// of the whole archive and a test see the same damage. The sound entries
+// are listed and written; the damaged one is named with its reason by the
+// extraction and by the test, and the archive reads as damaged. The same
+// holds where extended headers come before the damaged one.
+TEST_F(Unarc7ZTest, ADamagedTarHeaderIsTheSameDamageToListingExtractionAndTest)
+{
+    for (const char* name : {"f1", "f2", "f3"})
+        Put(QStringLiteral("t/") + name, Pseudorandom(3000, quint32(name[1])));
+    Make("tar", {"--format=ustar", "-C", "t", "-cf", "u.tar", "f1", "f2", "f3"});
+    Make("tar", {"--format=posix", "-C", "t", "-cf", "p.tar", "f1", "f2", "f3"});
+    for (const char* archive : {"u.tar", "p.tar"}) {
+        SCOPED_TRACE(archive);
+        QByteArray bytes = Read(Src(archive));
+        // The plain headers (type '0'); each pax one follows its records.
+        QList<int> plain;
+        for (int at = 0; at + 512 <= bytes.size() && bytes.at(at) != '\0';) {
+            if (bytes.at(at + 156) == '0')
+                plain << at;
+            const qint64 size = bytes.mid(at + 124, 12).replace('\0', "").trimmed().toLongLong(nullptr, 8);
+            at += 512 + int((size + 511) / 512 * 512);
+        }
+        ASSERT_EQ(plain.size(), 3);
+        bytes[plain.at(1) + 150] = char(bytes.at(plain.at(1) + 150) ^ 0x41);
+        TestFiles::Write(Src("m.tar"), bytes);
+
+        QSharedPointer<CUnarc7Z> reader = Open("m.tar");
+        ASSERT_TRUE(reader);
+        QStringList listed;
+        for (const CTreeItemPtr& item : qAsConst(reader->m_ItemList))
+            listed << item->m_Item->m_Path.FullPath();
+        EXPECT_EQ(listed, QStringList({"f1", "f3"}));
+        EXPECT_TRUE(reader->FoundDamage());
+
+        QDir(m_Dest).removeRecursively();
+        ResetFakeSkipAnswers();
+        PushFakeSkipAnswer(CFMD_SKIP);
+        EXPECT_EQ(0, ExtractAll(reader));
+        EXPECT_EQ(QStringList({"f1", "f3"}), Tree(m_Dest));
+        EXPECT_EQ(Read(Src("t/f3")), Read(D("f3")));
+        const QList<CAskFileInfo> named = FakeSkipQuestionItems();
+        ASSERT_EQ(named.size(), 1);
+        EXPECT_EQ(named.first().name, "f2");
+        EXPECT_EQ(named.first().reason, "damaged header");
+        EXPECT_EQ(named.first().failure, Rc::kDamaged);
+
+        QList<IUnarc::CTestFailure> failures;
+        reader = Open("m.tar");
+        ASSERT_TRUE(reader);
+        EXPECT_EQ(Rc::kDamaged, RunOnWorker(reader->m_Emiter, [&]() { return reader->TestAll(&failures); }));
+        ASSERT_EQ(failures.size(), 1);
+        EXPECT_EQ(failures.first().entry, "f2");
+        EXPECT_EQ(failures.first().reason, "damaged header");
+    }
+}
+
 // A wrong password is asked about again, with the hint, and the extraction
 // goes on with the new one; declining leaves nothing behind.
 TEST_F(Unarc7ZTest, WrongPasswordAsksAgainAndLeavesNoGarbage)

@@ -66,7 +66,11 @@ TEST_F(ConsoleCliCutZip, ACutArchiveIsDamagedAndItsReadableEntriesComeOut)
         TestFiles::Write(Path("cut.zip"), m_zip.left(int(cut.length)));
         const Result r = Zq(m_dir, {"x", "-f", "cut.zip", "out"});
         EXPECT_EQ(r.status, 5) << qPrintable(r.out);
-        EXPECT_TRUE(r.out.endsWith("Archive is damaged or broken. \"" + Path("cut.zip") + "\"\n")) << qPrintable(r.out);
+        // The archive is named, with the cut where the reader that read it
+        // found its end missing.
+        const QString named = "Archive is damaged or broken. \"" + Path("cut.zip") + "\"";
+        EXPECT_TRUE(r.out.endsWith(named + "\n") || r.out.endsWith(named + ": unexpected end of archive\n"))
+            << qPrintable(r.out);
         EXPECT_FALSE(r.out.contains("Complete!"));
         int extracted = 0;
         for (const QString& name : names) {

@@ -159,12 +159,10 @@ TEST_F(ConsoleCliDamagedArchives, EveryDamageClassIsReportedAndNoListedEntryGoes
     int end = 0;
     const QList<int> headers = TarHeaders(tar, &end);
     ASSERT_GE(headers.size(), 6);
-    // A tar without its closing zero blocks holds every entry whole: tar
-    // itself reads it without a word, and so does zq.
+    // A tar without its end-of-archive blocks is cut (see
+    // ATarCutAtAnEntryBoundaryIsNamedAsCut).
     ASSERT_LT(end, tar.size());
-    TestFiles::Write(Path("noend.tar"), tar.left(end));
-    EXPECT_TRUE(Tool(m_dir, "tar", {"-tf", "noend.tar"}));
-    CheckWhole("noend.tar");
+    mutants << Mutant{"tar without its end-of-archive blocks", "m.tar", tar.left(end)};
     const struct
     {
         const char* field;
@@ -547,5 +545,133 @@ TEST_F(ConsoleCliDamagedArchives, AnIsoRootRecordWithoutItsFolderFlagIsDamageAnd
         const Result listing = Zq(m_dir, {"l", "m.iso"});
         EXPECT_EQ(listing.status, 5) << qPrintable(listing.out);
         EXPECT_TRUE(listing.out.contains(kDamaged)) << qPrintable(listing.out);
+    }
+}
+
+// Damage in any header of a tar costs the entry it frames and no other, as
+// it does with tar itself: the checksum or a name byte of every header (a
+// plain one, a pax record header, a GNU long name, a pax global header) is
+// flipped in turn, and zq writes at least every entry that tar writes, each
+// identical to its source, writes nothing else, names each entry it leaves
+// out and ends with exit status 5.
+TEST_F(ConsoleCliDamagedArchives, DamageInAnyTarHeaderCostsNoEntryThatTarKeeps)
+{
+    QStringList shortNames;
+    QStringList longNames;
+    for (int i = 1; i <= 10; ++i) {
+        shortNames << QString("f%1").arg(i);
+        Write(Path("src/" + shortNames.last()), Noise(300 + 700 * i, quint32(60 + i)));
+    }
+    for (int i = 1; i <= 4; ++i) {
+        longNames << QString("long%1_").arg(i) + QString(110, QLatin1Char('L'));
+        Write(Path("src/" + longNames.last()), Noise(500 * i, quint32(80 + i)));
+    }
+    const struct
+    {
+        const char* archive;
+        QStringList args;
+        QStringList names;
+    } forms[] = {
+        {"pax.tar", {"--format=posix"}, shortNames},
+        {"gnu.tar", {"--format=gnu"}, longNames},
+        // A comment for every entry makes a global header at the start.
+        {"global.tar", {"--format=posix", "--pax-option=comment=every entry"}, shortNames.mid(0, 5)},
+    };
+    const struct
+    {
+        const char* field;
+        int offset;
+    } fields[] = {{"checksum", 148}, {"name", 0}};
+    for (const auto& form : forms) {
+        ASSERT_TRUE(Tool(Path("src"), "tar", form.args + QStringList{"-cf", "../" + QString(form.archive)} + form.names));
+        const QByteArray tar = Read(Path(form.archive));
+        QMap<QString, QByteArray> sources;
+        for (const QString& name : form.names)
+            sources.insert(name, Read(Path("src/" + name)));
+        const QList<int> headers = TarHeaders(tar);
+        ASSERT_GT(headers.size(), form.names.size()) << form.archive;
+        for (int header : headers) {
+            for (const auto& field : fields) {
+                const QString what = QString("%1, %2 of the header at %3 (type %4)")
+                                         .arg(form.archive, field.field).arg(header).arg(tar.at(header + 156));
+                SCOPED_TRACE(qPrintable(what));
+                QByteArray bytes = tar;
+                bytes[header + field.offset] = char(bytes.at(header + field.offset) ^ 0x41);
+                TestFiles::Write(Path("m.tar"), bytes);
+                QDir(Path("peer")).removeRecursively();
+                ASSERT_TRUE(QDir().mkpath(Path("peer")));
+                Tool(Path("peer"), "tar", {"-xf", "../m.tar"});
+                QDir(Path("out")).removeRecursively();
+                const Result x = Zq(m_dir, {"x", "-f", "m.tar", "out"});
+                EXPECT_EQ(x.status, 5) << qPrintable(x.out);
+                EXPECT_FALSE(x.out.contains("Complete!")) << qPrintable(x.out);
+
+                const QMap<QString, QByteArray> peer = Tree(Path("peer"));
+                const QMap<QString, QByteArray> out = Tree(Path("out"));
+                int left = 0;
+                for (auto it = sources.constBegin(); it != sources.constEnd(); ++it) {
+                    if (peer.value(it.key()) == it.value())
+                        EXPECT_EQ(out.value(it.key()), it.value()) << qPrintable(it.key()) << " tar keeps it\n"
+                                                                   << qPrintable(x.out);
+                    if (!out.contains(it.key())) {
+                        ++left;
+                        // A checksum leaves the name readable: the entry is
+                        // named by it, by the listing too.
+                        if (QString(field.field) == "checksum") {
+                            EXPECT_TRUE(x.out.contains("\"" + it.key() + "\": ")) << qPrintable(x.out);
+                            const Result listing = Zq(m_dir, {"l", "m.tar"});
+                            EXPECT_EQ(listing.status, 5);
+                            EXPECT_TRUE(listing.out.contains("\"" + it.key() + "\": ")) << qPrintable(listing.out);
+                        }
+                    }
+                }
+                for (auto it = out.constBegin(); it != out.constEnd(); ++it)
+                    EXPECT_EQ(it.value(), sources.value(it.key())) << qPrintable(it.key()) << " is no source";
+                const int named = x.out.count(QRegularExpression("(^|\n)\"[^\n]*\": "));
+                EXPECT_GE(named, left) << qPrintable(x.out);
+            }
+        }
+    }
+}
+
+// A tar that ends without its end-of-archive blocks is cut: a cut right
+// after an entry cannot be told from a whole archive that lacks them. Every
+// entry it holds is written, and the run names the cut and ends with exit
+// status 5, as the listing does. One zero block at the end is an end (tar
+// warns of a lone zero block and goes on).
+TEST_F(ConsoleCliDamagedArchives, ATarCutAtAnEntryBoundaryIsNamedAsCut)
+{
+    QStringList names;
+    for (int i = 1; i <= 6; ++i) {
+        names << QString("c%1").arg(i);
+        Write(Path("src/" + names.last()), Noise(200 + 900 * i, quint32(20 + i)));
+    }
+    ASSERT_TRUE(Tool(Path("src"), "tar", QStringList{"--format=ustar", "-cf", "../c.tar"} + names));
+    const QByteArray tar = Read(Path("c.tar"));
+    int end = 0;
+    QList<int> cuts = TarHeaders(tar, &end);
+    ASSERT_EQ(cuts.size(), names.size());
+    cuts.removeFirst();
+    cuts << end;
+    const QString cut = QStringLiteral("unexpected end of archive");
+    for (int i = 0; i < cuts.size(); ++i) {
+        SCOPED_TRACE(QString("cut after %1 entries").arg(i + 1).toStdString());
+        TestFiles::Write(Path("m.tar"), tar.left(cuts.at(i)));
+        QDir(Path("out")).removeRecursively();
+        const Result x = Zq(m_dir, {"x", "-f", "m.tar", "out"});
+        EXPECT_EQ(x.status, 5) << qPrintable(x.out);
+        EXPECT_TRUE(x.out.contains(kDamaged + " \"" + Path("m.tar") + "\": " + cut)) << qPrintable(x.out);
+        QMap<QString, QByteArray> expected;
+        for (int k = 0; k <= i; ++k)
+            expected.insert(names.at(k), Read(Path("src/" + names.at(k))));
+        EXPECT_EQ(Tree(Path("out")), expected);
+        const Result listing = Zq(m_dir, {"l", "m.tar"});
+        EXPECT_EQ(listing.status, 5) << qPrintable(listing.out);
+        EXPECT_TRUE(listing.out.contains(cut)) << qPrintable(listing.out);
+    }
+    for (int zeroBlocks : {1, 2}) {
+        SCOPED_TRACE(zeroBlocks);
+        TestFiles::Write(Path("m.tar"), tar.left(end + 512 * zeroBlocks));
+        CheckWhole("m.tar");
     }
 }

@@ -742,3 +742,35 @@ TEST_F(TestDialog, TarEntriesLeftOutByExtractionTestAsSound)
         EXPECT_TRUE(dlg.ui.FailureList->isHidden());
     }
 }
+
+// A tar with its second header damaged: the test names that entry, as an
+// extraction does, rather than calling the archive no archive.
+TEST_F(TestDialog, ADamagedTarHeaderIsNamedByItsEntry)
+{
+    const QString source = P(QStringLiteral("tar-src"));
+    ASSERT_TRUE(QDir().mkpath(source));
+    quint32 seed = 3;
+    for (const QString& name : kEntries)
+        TestFiles::Write(source + QLatin1Char('/') + name, Noise(seed++, 3000));
+    const QString archive = P(QStringLiteral("h.tar"));
+    ASSERT_TRUE(RunTool(source, QStringLiteral("tar"), QStringList{QStringLiteral("cf"), archive} + kEntries));
+    QFile file(archive);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    // The second entry's header follows the first one's header and data.
+    const int second = 512 + (3000 + 511) / 512 * 512;
+    ASSERT_EQ(QString::fromLatin1(bytes.mid(second, 100).constData()), kEntries.at(1));
+    bytes[second + 150] = char(bytes.at(second + 150) ^ 0x41);
+    ASSERT_TRUE(file.seek(0) && file.write(bytes) == bytes.size());
+    file.close();
+
+    CTestDlg dlg(archive, archive, nullptr);
+    ASSERT_NE(dlg.result(), 0);
+    ASSERT_TRUE(PumpUntil([&] { return Idle(dlg); }, CeilingMs(60000)));
+    EXPECT_TRUE(dlg.ui.ActionTextLabel->text().startsWith(QStringLiteral("Archive is damaged")))
+        << dlg.ui.ActionTextLabel->text().toStdString();
+    ASSERT_EQ(dlg.m_Failures.size(), 1);
+    EXPECT_EQ(dlg.m_Failures.first().entry, kEntries.at(1));
+    EXPECT_EQ(dlg.m_Failures.first().reason, QStringLiteral("damaged header"));
+    EXPECT_EQ(NamedEntries(dlg), QStringList{kEntries.at(1)});
+}

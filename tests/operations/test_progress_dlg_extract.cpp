@@ -451,12 +451,12 @@ TEST_F(ProgressExtraction, DamagedArchivesEndAsCompletedWithErrors)
     const struct
     {
         const char* archive;
-        int asked;                 // entries the skip question names
+        const char* named;         // the entry the skip question names
         QStringList kept;          // what the readable entries left
         const char* completion;
     } cases[] = {
-        {"frontcut.zip", 1, {"docs", "docs/b.txt", "top.txt"}, "Extracting completed with 1 error"},
-        {"header.tar", 0, {"one.txt", "two.txt"}, "Extracting completed with 1 error"},
+        {"frontcut.zip", "docs/a.txt", {"docs", "docs/b.txt", "top.txt"}, "Extracting completed with 1 error"},
+        {"header.tar", "three.txt", {"one.txt", "two.txt"}, "Extracting completed with 1 error"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.archive);
@@ -464,18 +464,15 @@ TEST_F(ProgressExtraction, DamagedArchivesEndAsCompletedWithErrors)
         Extraction run(dir.filePath(c.archive), out);
         run.reader->m_AlterArc = IUnarcPtr(new CUnarcZIP);
         QStringList asked;
-        if (c.asked > 0) {
-            ModalDriver::OnNextModal([&](QWidget* box) {
-                asked << static_cast<CZqMessageBox*>(box)->ui.MiddleLabel->text();
-                ModalDriver::ClickButton(box, QStringLiteral("Ignore"));
-            });
-        }
+        ModalDriver::OnNextModal([&](QWidget* box) {
+            asked << static_cast<CZqMessageBox*>(box)->ui.MiddleLabel->text();
+            ModalDriver::ClickButton(box, QStringLiteral("Ignore"));
+        });
         ASSERT_EQ(run.manager->LaunchProgress(false), 0);
         ASSERT_TRUE(WaitFor([&] { return run.finished > 0; }));
         EXPECT_EQ(run.worker->m_result, -3);
-        EXPECT_EQ(asked.size(), c.asked) << asked.join('\n').toStdString();
-        for (const QString& question : qAsConst(asked))
-            EXPECT_TRUE(question.contains("docs/a.txt")) << question.toStdString();
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_TRUE(asked.first().contains(QString::fromLatin1(c.named))) << asked.first().toStdString();
         EXPECT_EQ(run.manager->m_dlg.ui.lblAction->text(), QString::fromLatin1(c.completion));
         EXPECT_EQ(TimesAndDigests(out).keys(), c.kept);
     }

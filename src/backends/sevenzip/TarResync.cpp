@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include "foundation/FileNameBytes.h"
+
 #include <cstring>
 
 namespace {
@@ -19,6 +21,13 @@ const int kMagicOffset = 257;
 // says that one more block of the sparse map follows.
 const int kGnuSparseExtendedOffset = 482;
 const int kGnuSparseBlockExtendedOffset = 504;
+const int kNameOffset = 0;
+const int kNameSize = 100;
+const int kPrefixOffset = 345;
+const int kPrefixSize = 155;
+// The most bytes of an extended header read for the name it holds: a name
+// is a few KiB at most, and a larger block is not read into memory for one.
+const qint64 kMostExtendedBytes = qint64(1) << 20;
 
 // An octal field (NUL or space ended) or a base-256 one (first byte 0x80);
 // -1 when it is neither.
@@ -63,14 +72,107 @@ bool IsZeroBlock(const QByteArray& block)
     return block.count('\0') == block.size();
 }
 
+bool IsExtendedType(char type)
+{
+    return type == 'x' || type == 'X' || type == 'L' || type == 'K';
+}
+
+// The text of a NUL-padded field, up to its first NUL.
+QByteArray FieldText(const char* field, int size)
+{
+    const void* nul = std::memchr(field, '\0', size_t(size));
+    return QByteArray(field, nul ? int(static_cast<const char*>(nul) - field) : size);
+}
+
+// The name a header block holds (with its POSIX prefix); empty when none.
+QByteArray HeaderName(const QByteArray& block)
+{
+    QByteArray name = FieldText(block.constData() + kNameOffset, kNameSize);
+    // Only a POSIX header ("ustar" and a NUL) has a prefix; a GNU one keeps
+    // other fields there.
+    if (std::memcmp(block.constData() + kMagicOffset, "ustar\0", 6) == 0) {
+        const QByteArray prefix = FieldText(block.constData() + kPrefixOffset, kPrefixSize);
+        if (!prefix.isEmpty() && !name.isEmpty())
+            name = prefix + '/' + name;
+    }
+    return name;
+}
+
+QString NameText(QByteArray name)
+{
+    while (name.endsWith('/'))
+        name.chop(1);
+    return FileNameBytes::Decode(name);
+}
+
+// What an extended header says of its entry.
+struct CExtended
+{
+    bool readable = false; // its records (or long name) read as such
+    QByteArray name;       // the entry's name it gives; empty: none
+    // It gives a field that the plain header only stands in for (a long
+    // name or link name, a pax path, link path or size).
+    bool standsIn = false;
+};
+
+// Reads pax records ("<length> <key>=<value>\n"); NUL padding may end them.
+void ReadPaxRecords(const QByteArray& data, CExtended& extended)
+{
+    int at = 0;
+    while (at < data.size() && data.at(at) != '\0') {
+        const int space = data.indexOf(' ', at);
+        if (space < 0)
+            return;
+        bool ok = false;
+        const int length = data.mid(at, space - at).toInt(&ok);
+        if (!ok || length <= space - at + 1 || length > data.size() - at || data.at(at + length - 1) != '\n')
+            return;
+        const QByteArray record = data.mid(space + 1, at + length - 1 - (space + 1));
+        const int equals = record.indexOf('=');
+        if (equals <= 0)
+            return;
+        const QByteArray key = record.left(equals);
+        if (key == "path")
+            extended.name = record.mid(equals + 1);
+        if (key == "path" || key == "linkpath" || key == "size")
+            extended.standsIn = true;
+        at += length;
+    }
+    extended.readable = true;
+}
+
+// What an extended header of `type` says whose data is the `size` bytes at
+// `from`.
+CExtended ReadExtended(QIODevice& device, char type, qint64 from, qint64 size)
+{
+    CExtended extended;
+    // A long name or link name always stands in for the plain header's.
+    extended.standsIn = type == 'L' || type == 'K';
+    if (size < 0 || size > kMostExtendedBytes || from + size > device.size() || !device.seek(from))
+        return extended;
+    const QByteArray data = device.read(size);
+    if (data.size() != size)
+        return extended;
+    if (type == 'L') {
+        extended.name = FieldText(data.constData(), data.size());
+        extended.readable = !extended.name.isEmpty();
+    } else if (type == 'K') {
+        extended.readable = true;
+    } else {
+        ReadPaxRecords(data, extended);
+    }
+    return extended;
+}
+
 // Where the entry that starts with the sound header at `at` ends (the next
-// header), or -1 when that is past the end of the device.
+// header); -1 when that is past the end of the device, -2 when its size
+// field is no number.
 qint64 EntryEnd(QIODevice& device, qint64 at, const QByteArray& header)
 {
     const char type = header.at(kTypeOffset);
     qint64 size = NumberField(header.constData() + kSizeOffset, kSizeSize);
     if (size < 0)
-        return -1;
+        return -2;
     // Links, devices, FIFOs and folders carry no data, whatever the size.
     if (type == '1' || type == '2' || type == '3' || type == '4' || type == '5' || type == '6')
         size = 0;
@@ -87,7 +189,28 @@ qint64 EntryEnd(QIODevice& device, qint64 at, const QByteArray& header)
     return next <= device.size() ? next : -1;
 }
 
+// The next block after `from` that is a sound header, with the block; -1
+// when none follows.
+qint64 NextSoundHeader(QIODevice& device, qint64 from, QByteArray& block)
+{
+    for (qint64 probe = from; ReadBlock(device, probe, block); probe += kBlock) {
+        if (!IsZeroBlock(block) && TarHeaderChecksumIsRight(block.constData()))
+            return probe;
+    }
+    return -1;
+}
+
 } // namespace
+
+QString TarDamagedHeaderReason()
+{
+    return QStringLiteral("damaged header");
+}
+
+QString TarDamagedExtendedHeaderReason()
+{
+    return QStringLiteral("its extended header is damaged");
+}
 
 bool TarBlockLooksLikeHeader(const char* block)
 {
@@ -106,15 +229,6 @@ bool TarBlockLooksLikeHeader(const char* block)
     return octal >= 3;
 }
 
-QVector<z7::CStreamPiece> TarPiecesPastDamagedStart(QIODevice& device)
-{
-    QByteArray first;
-    if (!ReadBlock(device, 0, first) || IsZeroBlock(first) || TarHeaderChecksumIsRight(first.constData())
-        || !TarBlockLooksLikeHeader(first.constData()))
-        return QVector<z7::CStreamPiece>();
-    return TarPiecesWithoutDamagedHeaders(device);
-}
-
 bool TarHeaderChecksumIsRight(const char* block)
 {
     const qint64 stored = NumberField(block + kChecksumOffset, kChecksumSize);
@@ -130,70 +244,149 @@ bool TarHeaderChecksumIsRight(const char* block)
     return stored == sum || stored == signedSum;
 }
 
-QVector<z7::CStreamPiece> TarPiecesWithoutDamagedHeaders(QIODevice& device, int* dropped)
+CTarScan ScanTar(QIODevice& device)
 {
-    if (dropped)
-        *dropped = 0;
-    QVector<z7::CStreamPiece> pieces;
+    CTarScan scan;
     const qint64 total = device.size();
+    QByteArray block;
+    if (!ReadBlock(device, 0, block) || IsZeroBlock(block)
+        || (!TarHeaderChecksumIsRight(block.constData()) && !TarBlockLooksLikeHeader(block.constData())))
+        return scan;
+    bool soundEntry = false;
+    QVector<z7::CStreamPiece> pieces;
     qint64 kept = 0; // start of the piece being kept
     qint64 at = 0;
-    // Where the extended headers (long names, pax records) that belong to
-    // the next plain header begin: they go with it when it is damaged, or
-    // they would give their name to the next sound entry.
-    qint64 entryStart = -1;
-    QByteArray block;
+    // The extended headers (long names, pax records) that belong to the
+    // next plain header: where they begin, and what they say.
+    qint64 extendedStart = -1;
+    CExtended extended;
+    // Leaves out [from, to) and goes on at `to`.
+    const auto leaveOut = [&](qint64 from, qint64 to) {
+        if (from > kept)
+            pieces.append({std::uint64_t(kept), std::uint64_t(from - kept), QByteArray()});
+        kept = to;
+        at = to;
+        extendedStart = -1;
+        extended = CExtended();
+    };
+    bool lostTail = false; // no sound header follows the last damage
     while (ReadBlock(device, at, block) && !IsZeroBlock(block)) {
-        if (TarHeaderChecksumIsRight(block.constData())) {
-            const qint64 next = EntryEnd(device, at, block);
-            if (next < 0)
-                break;
-            const char type = block.at(kTypeOffset);
-            const bool extended = type == 'x' || type == 'X' || type == 'L' || type == 'K';
-            if (!extended)
-                entryStart = -1;
-            else if (entryStart < 0)
-                entryStart = at;
+        const char type = block.at(kTypeOffset);
+        const bool sound = TarHeaderChecksumIsRight(block.constData());
+        qint64 next = sound ? EntryEnd(device, at, block) : -2;
+        if (next == -1)
+            break; // cut inside the entry: the plug-in names it
+        CExtended found;
+        if (sound && IsExtendedType(type) && next >= 0)
+            found = ReadExtended(device, type, at + kBlock, NumberField(block.constData() + kSizeOffset, kSizeSize));
+        if (sound && (!IsExtendedType(type) || type == 'L' || type == 'K' || found.readable) && next >= 0) {
+            if (IsExtendedType(type)) {
+                if (extendedStart < 0)
+                    extendedStart = at;
+                if (!found.name.isEmpty())
+                    extended.name = found.name;
+                extended.standsIn = extended.standsIn || found.standsIn;
+            } else if (type != 'g') {
+                soundEntry = true;
+                extendedStart = -1;
+                extended = CExtended();
+            }
             at = next;
             continue;
         }
-        const qint64 dropFrom = entryStart >= kept ? entryStart : at;
-        entryStart = -1;
-        // A damaged extended header (a long name, pax records) belongs to the
-        // entry whose sound header follows it: that entry would otherwise be
-        // written under the short name of its plain header.
-        const char damagedType = block.at(kTypeOffset);
-        bool ownerFollows = damagedType == 'x' || damagedType == 'X' || damagedType == 'L' || damagedType == 'K';
-        // A damaged header: the next block that is a sound header, if any.
-        qint64 found = -1;
-        for (qint64 probe = at + kBlock; ReadBlock(device, probe, block);) {
-            if (!IsZeroBlock(block) && TarHeaderChecksumIsRight(block.constData())) {
-                const char type = block.at(kTypeOffset);
-                const bool extended = type == 'x' || type == 'X' || type == 'L' || type == 'K';
-                if (!ownerFollows || extended) {
-                    found = probe;
-                    break;
-                }
-                // The owner of the damaged extended header goes with it.
-                ownerFollows = false;
-                probe = EntryEnd(device, probe, block);
-                if (probe < 0)
-                    break;
+
+        CTarDamage damage;
+        damage.offset = at;
+        damage.reason = TarDamagedHeaderReason();
+        QByteArray following;
+        if (IsExtendedType(type)) {
+            // A damaged extended header (or one whose records do not read):
+            // its data is what lies between it and the next sound header,
+            // whatever its size field says, and what it says there gives
+            // the name of its entry and whether its plain header stands in
+            // for it.
+            const qint64 from = extendedStart >= 0 ? extendedStart : at;
+            const qint64 owner = NextSoundHeader(device, at + kBlock, following);
+            const char ownerType = owner >= 0 ? following.at(kTypeOffset) : '\0';
+            if (!sound || !found.readable)
+                found = ReadExtended(device, type, at + kBlock, (owner >= 0 ? owner : total) - at - kBlock);
+            const QByteArray name = !found.name.isEmpty() ? found.name : extended.name;
+            // Records that do not read may have held a name: the plain
+            // header's may be another one.
+            const bool standsIn = found.standsIn || extended.standsIn || !found.readable;
+            if (owner < 0) {
+                damage.name = NameText(name);
+                scan.damage.append(damage);
+                leaveOut(from, at);
+                lostTail = true;
+                break;
+            }
+            if (IsExtendedType(ownerType) || ownerType == 'g') {
+                // Its entry is gone too; the next one begins here.
+                damage.name = NameText(name);
+                scan.damage.append(damage);
+                leaveOut(from, owner);
                 continue;
             }
-            probe += kBlock;
+            const qint64 ownerEnd = EntryEnd(device, owner, following);
+            if (standsIn || ownerEnd < 0) {
+                // Its plain header holds a stand-in (a short name, no size):
+                // the entry goes with it.
+                damage.name = NameText(name.isEmpty() ? HeaderName(following) : name);
+                scan.damage.append(damage);
+                if (ownerEnd < 0) {
+                    leaveOut(from, owner);
+                } else {
+                    soundEntry = true;
+                    leaveOut(from, ownerEnd);
+                }
+                continue;
+            }
+            // It said nothing that the plain header does not: the entry is
+            // read under its plain header, and named as damaged.
+            damage.name = NameText(HeaderName(following));
+            damage.reason = TarDamagedExtendedHeaderReason();
+            damage.written = true;
+            scan.damage.append(damage);
+            leaveOut(from, owner);
+            continue;
         }
-        if (found < 0)
+
+        // A damaged header of an entry (or a global header): its entry goes,
+        // with the extended headers before it, up to the next sound header.
+        const qint64 resume = NextSoundHeader(device, at + kBlock, following);
+        qint64 from = at;
+        // A global header frames no entry (the extended headers before one,
+        // which are out of place, go with it).
+        if (type != 'g') {
+            const QByteArray name = !extended.name.isEmpty() ? extended.name : HeaderName(block);
+            damage.name = NameText(name);
+        }
+        if (extendedStart >= 0)
+            from = extendedStart;
+        scan.damage.append(damage);
+        if (resume < 0) {
+            leaveOut(from, at);
+            lostTail = true;
             break;
-        if (dropFrom > kept)
-            pieces.append({std::uint64_t(kept), std::uint64_t(dropFrom - kept), QByteArray()});
-        if (dropped)
-            ++*dropped;
-        kept = found;
-        at = found;
+        }
+        leaveOut(from, resume);
     }
-    if (kept == 0)
-        return QVector<z7::CStreamPiece>();
-    pieces.append({std::uint64_t(kept), std::uint64_t(total - kept), QByteArray()});
-    return pieces;
+    if (!soundEntry) {
+        // Whatever was read, the file holds no entry we could read.
+        scan.damage.clear();
+        return scan;
+    }
+    scan.isTar = true;
+    if (scan.damage.isEmpty())
+        return scan;
+    if (lostTail) {
+        // What is kept ends where a sound archive ends: with two zero blocks,
+        // so that the cut made here is not taken for one of the file.
+        pieces.append({std::uint64_t(kept), 2 * kBlock, QByteArray(int(2 * kBlock), '\0')});
+    } else {
+        pieces.append({std::uint64_t(kept), std::uint64_t(total - kept), QByteArray()});
+    }
+    scan.pieces = pieces;
+    return scan;
 }

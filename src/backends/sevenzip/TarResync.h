@@ -1,31 +1,53 @@
 #pragma once
 // Our own walk over the headers of a plain tar archive, for the one the
-// plug-in read up to a damaged header only: it stops there, and every entry
-// after it would be lost. As tar itself does, the walk takes a header whose
-// checksum is wrong for damaged and goes on at the next 512-byte block that
-// holds a header with a right checksum; what lies between (the damaged
-// header and the data of its entry) is left out. The plug-in then opens the
-// archive again without those blocks (CSplicedInStream), listing and
-// extracting every entry whose header is sound.
+// plug-in could not read whole: it stops at the first damaged header (or
+// takes the file for no archive when that header comes before its first
+// entry), and every entry after it would be lost. As tar itself does, the
+// walk takes a header whose checksum is wrong for damaged and goes on at the
+// next 512-byte block that holds a header with a right checksum; what lies
+// between (the damaged header, the extended headers that belonged to it and
+// the data of its entry) is left out. The plug-in then opens the archive
+// again without those blocks (CSplicedInStream), listing and extracting
+// every entry whose header is sound, and each range left out is kept as a
+// damaged entry: named by its name where one can be read, with the reason.
 //
-// Contract: plain function on the reader's thread; nothing thrown (a failed
+// Damage in an extended header (a pax record block, a long name) costs the
+// entry it belongs to where its plain header's fields stand in for what it
+// held (a long name, a pax path or size); where it held only what the plain
+// header also says, the entry is kept under its plain name and still named
+// as damaged. A damaged global header costs no entry.
+//
+// Contract: plain functions on the reader's thread; nothing thrown (a failed
 // read ends the walk there). `device` is a readable random-access device
 // over the tar; its position is left wherever the reads end. Bounded by the
-// size of the device: each block is looked at at most twice.
+// size of the device: each block is looked at a bounded number of times.
 #include "backends/sevenzip/SplicedInStream.h"
 
 #include <QIODevice>
+#include <QString>
+#include <QVector>
 
-// The pieces of the tar without the blocks of its damaged headers and the
-// entries they began; empty when no damaged header is followed by a sound
-// one (nothing to mend). `dropped` gets the number of ranges left out.
-QVector<z7::CStreamPiece> TarPiecesWithoutDamagedHeaders(QIODevice& device, int* dropped = nullptr);
+// One place where the walk found damage.
+struct CTarDamage
+{
+    qint64 offset = 0; // the damaged header's block
+    QString name;      // the entry it framed, where readable; empty: none
+    QString reason;
+    bool written = false; // its entry is still read, under its plain header
+};
 
-// The same for a file whose first block looks like a tar header but is
-// damaged (TarBlockLooksLikeHeader): the file from the next sound header
-// on, and without the later damaged ones. Empty when the first block is a
-// sound header, looks like no header, or no sound header follows it.
-QVector<z7::CStreamPiece> TarPiecesPastDamagedStart(QIODevice& device);
+struct CTarScan
+{
+    // The pieces of the tar without the ranges left out; empty when the
+    // walk found nothing to leave out (or no sound header at all).
+    QVector<z7::CStreamPiece> pieces;
+    QVector<CTarDamage> damage;
+    // The first block is a header, sound or damaged, and a sound one of an
+    // entry follows somewhere: the file is a tar.
+    bool isTar = false;
+};
+
+CTarScan ScanTar(QIODevice& device);
 
 // Whether the 512-byte block is laid out as a tar header whatever one field
 // says: the magic, or most of the numeric fields, where a header has them.
@@ -33,3 +55,8 @@ bool TarBlockLooksLikeHeader(const char* block);
 
 // Whether the 512-byte block is a tar header whose checksum is right.
 bool TarHeaderChecksumIsRight(const char* block);
+
+// The reason given for an entry whose header is damaged, and for one kept
+// under its plain header whose extended header is damaged.
+QString TarDamagedHeaderReason();
+QString TarDamagedExtendedHeaderReason();

@@ -44,8 +44,6 @@ const std::uint32_t kReserveItems = 1u << 20;
 const int kSharedFolders = 4096;
 // What the plug-in reports for a full disk besides E_DISK_FULL.
 const z7::HRESULT kDiskFullError = 112;
-// The unit of a tar archive: whole headers and data blocks.
-const std::uint64_t kTarBlockSize = 512;
 // Error flags of an archive that opened damaged: its readable items are
 // listed and extracted, and the run still ends as damaged. Data after the
 // archive's end, or features and methods the plug-in lacks, leave the
@@ -292,11 +290,12 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
             readOtherIsoTree = hr == z7::S_OK;
         }
     }
-    // A tar whose first header is damaged opens as no archive (or as one
-    // without entries): it is read from its next sound header on.
+    // A tar with a damaged header before its first entry opens as no
+    // archive (or as one without entries): it is read without its damaged
+    // headers.
     bool tarMended = false;
     if (hr != z7::S_OK && !callback.Open_WasPasswordAsked() && !isoDamaged)
-        tarMended = OpenTarPastDamagedStart(path, hr);
+        tarMended = OpenTarWithoutDamagedHeaders(path, hr);
     if (hr != z7::S_OK) {
         // An iso image whose only sound-looking part is its descriptors:
         // damaged, not some other kind of file.
@@ -318,9 +317,10 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         NotePasswordOpened(password);
     m_Opened = true;
     m_IsZip = m_Link.GetFormatName() == QLatin1String("zip");
+    // A tar that ends without its end-of-archive blocks is cut, wherever
+    // the cut lies: one cut right after an entry cannot be told from the
+    // end of a whole archive by anything else.
     std::uint64_t flags = m_Link.ErrorFlags();
-    if ((flags & z7::kErrorFlagsUnexpectedEnd) != 0 && TarEndsAtABlock())
-        flags &= ~std::uint64_t(z7::kErrorFlagsUnexpectedEnd);
     if ((flags & z7::kErrorFlagsUnexpectedEnd) != 0 && m_Link.IsNumberedPartFile()) {
         // A numbered part that ends before its archive does is one part of
         // a split set whose later parts are not at hand (or not read, where
@@ -328,6 +328,7 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         CloseArcImpl();
         return Rc::kMissingParts;
     }
+    m_UnexpectedEnd = (flags & z7::kErrorFlagsUnexpectedEnd) != 0;
     m_Damaged = tarMended || (flags & kDamageFlags) != 0;
     if (!tarMended && m_Damaged && m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("tar")) {
         const int reopened = ReopenTarPastDamagedHeaders(path);
@@ -389,23 +390,27 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
 
 int CUnarc7Z::ReopenTarPastDamagedHeaders(const QString& path)
 {
-    QVector<z7::CStreamPiece> pieces;
+    CTarScan scan;
     {
         z7::CInStreamDevice device(m_Link.GetStream());
         if (device.open(QIODevice::ReadOnly))
-            pieces = TarPiecesWithoutDamagedHeaders(device);
+            scan = ScanTar(device);
     }
     m_Link.Slot()->RethrowIfAny();
-    if (pieces.isEmpty())
+    if (scan.pieces.isEmpty())
         return 0;
     // The same file again, as the plug-in would read it without the damaged
     // headers; it stays a damaged archive.
     COpenCallbackZq callback(this);
-    if (m_Link.Open2(m_Codecs, path, &callback, pieces) != z7::S_OK
+    if (m_Link.Open2(m_Codecs, path, &callback, scan.pieces) != z7::S_OK
         || m_Link.GetFormatName() != QLatin1String("tar")) {
         CloseArcImpl();
         return Rc::kFailed;
     }
+    m_TarDamage = scan.damage;
+    // Its end as read without the damaged headers (the first reading may
+    // have stopped at one).
+    m_UnexpectedEnd = (m_Link.ErrorFlags() & z7::kErrorFlagsUnexpectedEnd) != 0;
     return 0;
 }
 
@@ -418,53 +423,44 @@ bool CUnarc7Z::ZipReaderOpens(const QString& path) const
     return zip.Open(path) == 0;
 }
 
-bool CUnarc7Z::OpenTarPastDamagedStart(const QString& path, z7::HRESULT& hr)
+bool CUnarc7Z::OpenTarWithoutDamagedHeaders(const QString& path, z7::HRESULT& hr)
 {
-    QVector<z7::CStreamPiece> pieces;
+    CTarScan scan;
     {
         const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
         if (file->open(QIODevice::ReadOnly))
-            pieces = TarPiecesPastDamagedStart(*file);
+            scan = ScanTar(*file);
     }
-    if (pieces.isEmpty())
+    if (!scan.isTar || scan.pieces.isEmpty())
         return false;
     COpenCallbackZq callback(this);
-    const z7::HRESULT reopened = m_Link.Open2(m_Codecs, path, &callback, pieces);
+    const z7::HRESULT reopened = m_Link.Open2(m_Codecs, path, &callback, scan.pieces);
     if (reopened != z7::S_OK)
         return false;
     if (m_Link.GetFormatName() != QLatin1String("tar")) {
         m_Link.Close();
         return false;
     }
+    m_TarDamage = scan.damage;
     hr = reopened;
     return true;
-}
-
-bool CUnarc7Z::TarEndsAtABlock() const
-{
-    if (m_Link.Count() != 1 || m_Link.GetFormatName() != QLatin1String("tar"))
-        return false;
-    qint64 size = -1;
-    {
-        // The device puts back the position the plug-in left.
-        z7::CInStreamDevice device(m_Link.GetStream());
-        if (device.open(QIODevice::ReadOnly))
-            size = device.size();
-    }
-    m_Link.Slot()->RethrowIfAny();
-    if (size < 0 || std::uint64_t(size) % kTarBlockSize != 0)
-        return false;
-    // Where the entries end by their headers: past the file when the last
-    // entry's data is cut.
-    z7::CPropVariant physical;
-    std::uint64_t entriesEnd = 0;
-    return m_Link.GetArchiveProperty(z7::kpidPhySize, physical) == z7::S_OK && physical.ToUInt64(entriesEnd)
-           && entriesEnd <= std::uint64_t(size);
 }
 
 bool CUnarc7Z::FoundDamage() const
 {
     return m_Damaged;
+}
+
+QString CUnarc7Z::DamageReason() const
+{
+    QStringList reasons;
+    for (const CTarDamage& damage : m_TarDamage) {
+        if (damage.name.isEmpty())
+            reasons << QStringLiteral("%1 at byte %2").arg(damage.reason).arg(damage.offset);
+    }
+    if (m_UnexpectedEnd)
+        reasons << QStringLiteral("unexpected end of archive");
+    return reasons.join(QStringLiteral("; "));
 }
 
 std::uint64_t CUnarc7Z::OpenErrorFlags() const
@@ -653,6 +649,8 @@ int CUnarc7Z::CloseArcImpl()
     }
     m_IsZip = false;
     m_Damaged = false;
+    m_UnexpectedEnd = false;
+    m_TarDamage.clear();
     m_VerifyItem = 0xFFFFFFFFu;
     m_ZipInfo.Clear();
     m_ZipInfoLetGo = false;
@@ -842,7 +840,7 @@ int CUnarc7Z::ExtractAllImpl(const QString& destination)
     for (std::uint32_t i = 0; i < count; ++i)
         if (qint64(i) != leftOut)
             indices << i;
-    return ExtractItemsHlp(destination, stripFolder, indices);
+    return ExtractItemsHlp(destination, stripFolder, indices, true);
 }
 
 int CUnarc7Z::ExtractItemsImpl(const QString& destination, const QList<int>& ids)
@@ -897,11 +895,11 @@ int CUnarc7Z::TestAllImpl()
     indices.reserve(int(count));
     for (std::uint32_t i = 0; i < count; ++i)
         indices << i;
-    return ExtractItemsHlp(QString(), QString(), indices, true);
+    return ExtractItemsHlp(QString(), QString(), indices, true, true);
 }
 
 int CUnarc7Z::ExtractItemsHlp(const QString& destination, const QString& stripFolder,
-                              const QVector<std::uint32_t>& indices, bool test)
+                              const QVector<std::uint32_t>& indices, bool whole, bool test)
 {
     CExtractCallbackZq ui(this);
     m_Emiter->Reset();
@@ -966,10 +964,45 @@ int CUnarc7Z::ExtractItemsHlp(const QString& destination, const QString& stripFo
             break;
         todo = todo.mid(from);
     }
+    if (hr == z7::S_OK && whole)
+        hr = NameDamagedEntries(ui, stripFolder);
     const int result = MapResult(hr);
     if (result != 0)
         m_Emiter->m_password.clear();
     return result;
+}
+
+QList<CAskFileInfo> CUnarc7Z::DamagedEntries() const
+{
+    QList<CAskFileInfo> entries;
+    for (const CTarDamage& damage : m_TarDamage) {
+        if (damage.name.isEmpty())
+            continue;
+        CAskFileInfo entry;
+        SplitPath(entry.name, entry.directory, damage.name);
+        entry.failure = Rc::kDamaged;
+        entry.reason = damage.reason;
+        entry.written = damage.written;
+        entries.append(entry);
+    }
+    return entries;
+}
+
+z7::HRESULT CUnarc7Z::NameDamagedEntries(CExtractCallbackZq& ui, const QString& stripFolder)
+{
+    QString strip = stripFolder;
+    if (!strip.isEmpty() && !strip.endsWith(QLatin1Char('/')))
+        strip += QLatin1Char('/');
+    for (const CAskFileInfo& damaged : DamagedEntries()) {
+        QString name = damaged.GetFullPath();
+        if (!strip.isEmpty() && name.startsWith(strip))
+            name = name.mid(strip.size());
+        const z7::HRESULT hr = damaged.written ? ui.ItemWrittenDamaged(name, false, damaged.reason)
+                                               : ui.ItemFailed(name, false, damaged.failure, QString(), 0, damaged.reason);
+        if (hr != z7::S_OK)
+            return hr;
+    }
+    return z7::S_OK;
 }
 
 QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint32_t>& indices,

@@ -35,6 +35,7 @@
 // through the skip question, each with its reason.
 #include "backends/sevenzip/ArchiveLink.h"
 #include "backends/sevenzip/Codecs.h"
+#include "backends/sevenzip/TarResync.h"
 #include "backends/sevenzip/ZipSideInfo.h"
 #include "engine/Unarc.h"
 
@@ -90,6 +91,14 @@ public:
     // error flags), or our own look at an iso image's directories found one
     // that does not start as it must.
     bool FoundDamage() const override;
+    // The damage found that no entry's name carries: the damaged headers of
+    // a tar whose names cannot be read (by their offset), and an archive
+    // that ends before its end ("unexpected end of archive"; a tar without
+    // its end-of-archive blocks is one).
+    QString DamageReason() const override;
+    // The tar entries whose damaged headers the reading found, by the names
+    // that can be read (TarResync.h).
+    QList<CAskFileInfo> DamagedEntries() const override;
     bool MatchesSignature(const QByteArray& head) const override;
 
 private:
@@ -100,10 +109,16 @@ private:
     // 1: the item has the property; 0: it has none; -1: the plug-in failed.
     int GetUInt64Value(std::uint32_t index, z7::PROPID propId, std::uint64_t& value) const;
     // Extracts the plug-in's items `indices` (ascending) below `destination`,
-    // dropping `stripFolder` from the front of their paths; with `test`,
-    // tests them instead, writing nothing (`destination` is not used).
+    // dropping `stripFolder` from the front of their paths. `whole`: the
+    // extraction of the whole archive, which also names the tar entries
+    // whose damaged headers kept them out of the listing. With `test`, tests
+    // them instead, writing nothing (`destination` is not used).
     int ExtractItemsHlp(const QString& destination, const QString& stripFolder,
-                        const QVector<std::uint32_t>& indices, bool test = false);
+                        const QVector<std::uint32_t>& indices, bool whole = false, bool test = false);
+    // Names each damaged tar entry with a readable name through the skip
+    // question, as an extraction names an entry that fails: S_OK goes on,
+    // anything else ends the extraction.
+    z7::HRESULT NameDamagedEntries(CExtractCallbackZq& ui, const QString& stripFolder);
     static int MapResult(z7::HRESULT hr);
     // The time (ms since the epoch) for extracted items without one of their
     // own; 0 where they keep the time they are written at.
@@ -120,23 +135,18 @@ private:
     bool ZipViewIsWhole() const;
     // The plug-in's error flags of the opened archive (0: none or unknown).
     std::uint64_t OpenErrorFlags() const;
-    // A tar file (not inside another archive) that ends at a block boundary
-    // right after its last entry's data. The plug-in takes the end of one
-    // without its closing zero blocks for an unexpected end; such archives
-    // are written and read as whole (every entry is complete), so that end
-    // is no damage. An end inside a header block or inside an entry's data
-    // is.
-    bool TarEndsAtABlock() const;
     // A plain tar that the plug-in read only up to a damaged header is
     // opened again without the blocks of each damaged header and its entry
-    // (TarResync.h), so that every entry with a sound header is listed.
-    // 0, or the failure of that open (the archive is then closed).
+    // (TarResync.h), so that every entry with a sound header is listed; the
+    // damaged ones are kept in m_TarDamage. 0, or the failure of that open
+    // (the archive is then closed).
     int ReopenTarPastDamagedHeaders(const QString& path);
-    // Opens the tar at `path` whose first header is damaged from the next
-    // sound header on (TarPiecesPastDamagedStart): true, with `hr` S_OK,
-    // when that opened as a tar; false, with the link closed and `hr` as it
-    // was, for any other file.
-    bool OpenTarPastDamagedStart(const QString& path, z7::HRESULT& hr);
+    // Opens the file at `path`, which the plug-in took for no archive, as a
+    // tar without its damaged headers (ScanTar: a damaged header before its
+    // first entry, or in the extended headers before it): true, with `hr`
+    // S_OK, when that opened as a tar; false, with the link closed and `hr`
+    // as it was, for any other file.
+    bool OpenTarWithoutDamagedHeaders(const QString& path, z7::HRESULT& hr);
     // Whether the ZIP reader opens the archive at `path` (it follows a
     // central directory whose entries lie elsewhere than it says).
     bool ZipReaderOpens(const QString& path) const;
@@ -187,6 +197,10 @@ private:
     // The archive opened damaged (FoundDamage): an extraction that took
     // every readable item still ends as a damaged archive.
     bool m_Damaged = false;
+    // The plug-in found the archive's end missing.
+    bool m_UnexpectedEnd = false;
+    // The damaged headers of a tar read without them (TarResync.h).
+    QVector<CTarDamage> m_TarDamage;
     // The last archive of the link is a tar (whose pax sparse files are
     // listed under their own names).
     bool m_IsTar = false;

@@ -554,7 +554,17 @@ bool CUnarcZIP::PasswordOpensAnotherEntry(zip_uint64_t except, const QString& pa
 
 int CUnarcZIP::ExtractCurrentFile(const QString& target, const CItemDescr& item, zip_uint64_t index)
 {
-    // An entry whose data is another's is not written a second time.
+    return ReadCurrentEntry(item, index, [&]() { return ExtractCurrentFileOnce(target, item, index); });
+}
+
+int CUnarcZIP::TestCurrentFile(const CItemDescr& item, zip_uint64_t index)
+{
+    return ReadCurrentEntry(item, index, [&]() { return TestCurrentFileOnce(item, index); });
+}
+
+int CUnarcZIP::ReadCurrentEntry(const CItemDescr& item, zip_uint64_t index, const std::function<int()>& once)
+{
+    // An entry whose data is another's is not read a second time.
     const auto owner = m_Overlaps.overlaps.constFind(int(index));
     if (owner != m_Overlaps.overlaps.constEnd()) {
         const zip_uint64_t written = zip_uint64_t(owner.value());
@@ -563,7 +573,7 @@ int CUnarcZIP::ExtractCurrentFile(const QString& target, const CItemDescr& item,
     }
     int rc = kRetryEntry;
     while (rc == kRetryEntry)
-        rc = ExtractCurrentFileOnce(target, item, index);
+        rc = once();
     // Written for a local header that names another: its data checks out,
     // its name does not.
     const auto local = m_Overlaps.localNames.constFind(int(index));
@@ -679,7 +689,7 @@ int CUnarcZIP::ExtractCurrentFileOnce(const QString& target, const CItemDescr& i
     return 0;
 }
 
-int CUnarcZIP::TestCurrentFile(const CItemDescr& item, zip_uint64_t index)
+int CUnarcZIP::TestCurrentFileOnce(const CItemDescr& item, zip_uint64_t index)
 {
     CZipEntryReader entry(m_Impl.Handle(), m_Impl.Io(), m_Dir);
     QByteArray& chunk = m_Chunk;
@@ -703,6 +713,11 @@ int CUnarcZIP::TestCurrentFile(const CItemDescr& item, zip_uint64_t index)
     }
     const QString reason = entry.FailureReason();
     entry.Close();
+    // Data that fails after the entry's own password check passed is judged
+    // as an extraction judges it: a wrong password where the password opens
+    // nothing, damage (or a wrong password) where it opened other entries.
+    if (rc == Rc::kDamaged && encrypted)
+        return EncryptedDataFailed(index, reason);
     if (rc == 0 && read != item.m_Size) {
         rc = Rc::kDamaged;
         NoteItemFailure(rc, QString(), 0,

@@ -37,6 +37,7 @@
 #include <QList>
 #include <QString>
 #include <QVector>
+#include <functional>
 
 #include "backends/zip/ZipEntryReader.h"
 #include "backends/zip/ZipOverlaps.h"
@@ -117,6 +118,13 @@ private:
     // Reads the entry's data through to its end and drops it: 0 or the
     // entry's result code.
     int TestCurrentFile(const CItemDescr& item, zip_uint64_t index);
+    // What extraction and test share for one entry: an entry whose data is
+    // another's is named and not read; `once` is tried again while it asks
+    // for a new password (kRetryEntry); an entry read for a local header
+    // that names another is named as damaged after it.
+    int ReadCurrentEntry(const CItemDescr& item, zip_uint64_t index, const std::function<int()>& once);
+    // One try of TestCurrentFile, as ExtractCurrentFileOnce.
+    int TestCurrentFileOnce(const CItemDescr& item, zip_uint64_t index);
     // One try of ExtractCurrentFile: kRetryEntry when a new password was
     // given for the entry.
     int ExtractCurrentFileOnce(const QString& target, const CItemDescr& item, zip_uint64_t index);

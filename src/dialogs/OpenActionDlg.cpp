@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include "browsing/ZqFileIconProvider.h"
+#include "foundation/ArchiveNameQuestions.h"
 #include "foundation/ErrorHandler.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/PluralText.h"
@@ -48,6 +49,7 @@ COpenActionDlg::COpenActionDlg(const QString& archivePath, QWidget* parent)
     const QString full = GetFullPath(archivePath);
     const QString name = GetName(full);
     m_action = View;
+    m_namedFolder = ProposedExtractFolderName(GetPath(full), name);
     InitCommon(name, GetName(GetPath(full)), QString(), ArchiveIconFor(name), false, false, parent);
 
     ui.lblSetDefaultActionLink->setText(
@@ -68,6 +70,7 @@ COpenActionDlg::COpenActionDlg(const QString& header, const QString& archivePath
     CutFileName(shortHeader, kNameLength);
     const QString name = GetName(archivePath);
     m_action = ExtractToNamedFolder;
+    m_namedFolder = ProposedExtractFolderName(GetPath(archivePath), name);
     InitCommon(name, GetName(GetPath(archivePath)), shortHeader, ArchiveIconFor(name), false, offerAlways, parent);
     ExtractOnly();
 }
@@ -78,6 +81,7 @@ COpenActionDlg::COpenActionDlg(int folders, int files, const QString& archivePat
 {
     const QString name = GetName(archivePath);
     m_action = ExtractToNamedFolder;
+    m_namedFolder = ProposedExtractFolderName(GetPath(archivePath), name);
     InitCommon(name, GetName(GetPath(archivePath)), ItemsSelectedText(folders, files), ArchiveIconFor(name), false,
                offerAlways, parent);
     ExtractOnly();
@@ -190,13 +194,16 @@ void COpenActionDlg::FillList(const QString& name, const QString& folderName, bo
     };
 
     add(extract, tr("\"%1\"").arg(folderName), ExtractHere);
+    // The folder's name when it is known, cut like the rest of the list.
+    QString folderNamed = m_nameIsFolder ? name : m_namedFolder.isEmpty() ? GetExtractFolderName(name) : m_namedFolder;
+    CutFileName(folderNamed, kNameLength);
     QString named;
     if (several)
         named = tr("Separate Folders");
     else if (IsLastSlash(folderName))
-        named = tr("\"%1%2\"").arg(folderName, m_nameIsFolder ? name : GetExtractFolderName(name));
+        named = tr("\"%1%2\"").arg(folderName, folderNamed);
     else
-        named = tr("\"%1/%2\"").arg(folderName, m_nameIsFolder ? name : GetExtractFolderName(name));
+        named = tr("\"%1/%2\"").arg(folderName, folderNamed);
     add(extract, named, ExtractToNamedFolder);
     add(QIcon(QStringLiteral(":/ZqARC/Resources/menu_icons/add.png")), tr("New folder..."), ExtractToNewFolder);
     add(folder, tr("Existing folder..."), ExtractToExistingFolder);

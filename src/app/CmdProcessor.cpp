@@ -281,8 +281,11 @@ void CCmdProcessor::OnWorkFinished(CProgressDlgManager* manager)
         return;
     }
     if (m_exitCode != 0) {
-        const WorkerFailure failure = DescribeWorkerFailure(worker);
-        ShowErrorOnce(failure.code, failure.path, failure.reason);
+        // One account of the run: the completion window's, where it gave one.
+        if (!manager->AccountForFailure()) {
+            const WorkerFailure failure = DescribeWorkerFailure(worker);
+            ShowErrorOnce(failure.code, failure.path, failure.reason);
+        }
         // Ended at a question about a file: what was and was not done.
         const QString stopped = manager->StopSummary();
         if (!stopped.isEmpty())

@@ -300,8 +300,11 @@ void ZqARC::OnWorkFinished(CProgressDlgManager* manager)
                 StartSetNewItem(CurrentDiskFolder(), made);
         }
     } else {
-        const WorkerFailure failure = DescribeWorkerFailure(worker);
-        ReportError(failure.code, failure.path, failure.reason);
+        // One account of the run: the completion window's, where it gave one.
+        if (!manager->AccountForFailure()) {
+            const WorkerFailure failure = DescribeWorkerFailure(worker);
+            ReportError(failure.code, failure.path, failure.reason);
+        }
         // Ended at a question about a file (a cancel that shows no error):
         // what was and was not done.
         const QString stopped = manager->StopSummary();

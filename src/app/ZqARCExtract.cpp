@@ -370,11 +370,13 @@ QList<QUrl> ZqARC::ExtractSelectedByDrag(const QString& folder, bool showProgres
         dialogResult = done->m_dlg.result();
         loop.quit();
     });
-    if (manager->LaunchProgress(false) == 0)
+    const bool launched = manager->LaunchProgress(false) == 0;
+    if (launched)
         loop.exec();
-    manager->TryDelete();
-    if (result != 0)
+    // One account of the run: the completion window's, where it gave one.
+    if (result != 0 && !(launched && manager->AccountForFailure()))
         ReportError(int(result == Rc::kFailed ? Rc::kDamaged : result), ShownArchiveNamePath());
+    manager->TryDelete();
     if (result != 0 || dialogResult != 1)
         urls.clear();
     return urls;

@@ -285,8 +285,11 @@ void ZqARC::OnWorkFinished(CProgressDlgManager* manager)
             RefreshAB();
             const QString target = worker->GetTargetPath();
             const QString password = worker->GetPassword();
+            // What a paste or a drop added to the folder on show is
+            // selected there, as what lands in a disk folder is.
+            const QStringList added = type == WT_REPACK ? worker->GetResultList(false) : QStringList();
             manager->TryDelete();
-            ReloadLocation(target, password, true);
+            ReloadLocation(target, password, true, added);
         } else {
             // What was just made in the folder on show (a pasted item, a
             // new archive) is selected, as an addition to an archive is.

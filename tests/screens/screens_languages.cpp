@@ -28,6 +28,8 @@ const bool registered = [] {
         {"main-window", "main-folder"},
         {"question", "delete-one"},
         {"settings-languages", "settings-languages"},
+        {"item-exists-file", "item-exists-file"},
+        {"progress-finished", "progress-finished"},
     };
     for (const char* language : {"de", "ar", "ja", "th"}) {
         for (const auto& s : screens) {

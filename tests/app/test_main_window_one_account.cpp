@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "dialogs/ZqMessageBox.h"
+#include "foundation/Tools.h"
 #include "operations/BaseProgressDlg.h"
 #include "support/IsolatedSettingsAtStart.h"
 #include "support/TestFiles.h"
@@ -172,4 +173,43 @@ TEST_F(MainWindowOneAccount, AWindowThatClosedByItselfLeavesOneBoxThatAgrees)
     EXPECT_TRUE(text.startsWith("\"" + fx + "/frontcut.zip\"")) << text.toStdString();
     EXPECT_TRUE(text.contains("Not written:\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("docs/a.txt")) << text.toStdString();
+}
+
+// A 7z archive one entry of which is encrypted, a wrong password given for
+// it, the question that comes again declined and the entry ignored (the
+// plug-in goes over the rest in a pass of its own): the window's sizes agree
+// (the whole archive as unpacked, never more extracted than that), the entry
+// is named as not written, and the bar stops short of full.
+TEST_F(MainWindowOneAccount, ASkippedEncryptedEntryLeavesSizesThatAgree)
+{
+    const QString src = m_tmp.path() + "/src";
+    TestFiles::Write(src + "/p1.txt", QByteArray(1500, '1'));
+    TestFiles::Write(src + "/p2.txt", QByteArray(1200, '2'));
+    TestFiles::Write(src + "/e1.txt", QByteArray(1000, 'e'));
+    for (const QStringList& args : {QStringList{"-ms=off", fx + "/mixed.7z", "p1.txt", "p2.txt"},
+                                    QStringList{"-ms=off", "-psecret", fx + "/mixed.7z", "e1.txt"}}) {
+        QProcess p;
+        p.setWorkingDirectory(src);
+        p.start("7z", QStringList{"a", "-bd"} + args);
+        ASSERT_TRUE(p.waitForFinished(CeilingMs(60000)) && p.exitCode() == 0);
+    }
+    ScriptedQuestions::PushProtectionAlert(true);
+    ScriptedQuestions::PushPassword("wrong");
+    CZqArcSettings::instance().SetExtartDlgCloseState(false);
+    AccountWindow window(fx);
+    ASSERT_TRUE(WaitIdle(window));
+    ModalScript script({[](QWidget* box) { ModalDriver::ClickButton(box, "Ignore"); }});
+    window.ExtractHere({fx + "/mixed.7z"});
+    ASSERT_TRUE(WaitFor([] { return FinishedProgressWindow() != nullptr; }));
+    auto* dlg = FinishedProgressWindow();
+    EXPECT_EQ("Extracting completed with 1 error", dlg->ui.lblAction->text());
+    EXPECT_EQ(GenerateSizeText(3700, true, unsigned(-1), 1024), dlg->ui.lblOriginalSizeValue->text());
+    EXPECT_EQ(GenerateSizeText(2700, true, unsigned(-1), 1024), dlg->ui.lblResultSizeValue->text());
+    EXPECT_LT(dlg->ui.pbProgress->value(), dlg->ui.pbProgress->maximum());
+    ASSERT_NE(nullptr, dlg->LeftOutList());
+    EXPECT_TRUE(dlg->LeftOutList()->toPlainText().contains("e1.txt"));
+    QTest::mouseClick(dlg->ui.btnAbort, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return NoProgressWindow() && window.isEnabled(); }));
+    EXPECT_EQ(QStringList{"CZqMessageBox"}, script.seen);
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
 }

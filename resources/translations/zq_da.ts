@@ -1874,7 +1874,7 @@ Er du sikker på, at du vil flytte denne fil?</translation>
     <message>
         <source>Unpacked size:</source>
         <comment>IDS_UNPACKED_SIZE</comment>
-        <translation>Udpakket størrelse:</translation>
+        <translation>Ukomprimeret størrelse:</translation>
     </message>
     <message>
         <source>Archiving completed</source>

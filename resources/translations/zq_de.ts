@@ -1874,7 +1874,7 @@ Möchten Sie diese Datei wirklich verschieben?</translation>
     <message>
         <source>Unpacked size:</source>
         <comment>IDS_UNPACKED_SIZE</comment>
-        <translation>Entpackte Größe:</translation>
+        <translation>Unkomprimierte Größe:</translation>
     </message>
     <message>
         <source>Archiving completed</source>

@@ -1870,7 +1870,7 @@ Biztosan áthelyezi ezt a fájlt?</translation>
     <message>
         <source>Unpacked size:</source>
         <comment>IDS_UNPACKED_SIZE</comment>
-        <translation>Kibontott méret:</translation>
+        <translation>Tömörítetlen méret:</translation>
     </message>
     <message>
         <source>Archiving completed</source>

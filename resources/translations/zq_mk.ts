@@ -1878,7 +1878,7 @@ Are you sure you want to move this file?</source>
     <message>
         <source>Unpacked size:</source>
         <comment>IDS_UNPACKED_SIZE</comment>
-        <translation>Распакувана големина:</translation>
+        <translation>Некомпримирана големина:</translation>
     </message>
     <message>
         <source>Archiving completed</source>

@@ -1874,7 +1874,7 @@ Weet u zeker dat u dit bestand wilt verplaatsen?</translation>
     <message>
         <source>Unpacked size:</source>
         <comment>IDS_UNPACKED_SIZE</comment>
-        <translation>Uitgepakte grootte:</translation>
+        <translation>Ongecomprimeerde grootte:</translation>
     </message>
     <message>
         <source>Archiving completed</source>

@@ -1874,7 +1874,7 @@ Er du sikker på at du vil flytte denne filen?</translation>
     <message>
         <source>Unpacked size:</source>
         <comment>IDS_UNPACKED_SIZE</comment>
-        <translation>Utpakket størrelse:</translation>
+        <translation>Ukomprimert størrelse:</translation>
     </message>
     <message>
         <source>Archiving completed</source>

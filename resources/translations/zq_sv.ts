@@ -1874,7 +1874,7 @@ Vill du verkligen flytta filen?</translation>
     <message>
         <source>Unpacked size:</source>
         <comment>IDS_UNPACKED_SIZE</comment>
-        <translation>Uppackad storlek:</translation>
+        <translation>Okomprimerad storlek:</translation>
     </message>
     <message>
         <source>Archiving completed</source>

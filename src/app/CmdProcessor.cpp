@@ -21,6 +21,7 @@
 #include "engine/UniqueArchivesCollector.h"
 #include "foundation/ArchiveNameQuestions.h"
 #include "foundation/ErrorHandler.h"
+#include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
 #include "operations/ArchiveWorker.h"
@@ -144,10 +145,14 @@ QString CCmdProcessor::ChooseFolder(const QString& base, const QString& archive)
             return QString();
     }
     const QString candidate = parent + QLatin1Char('/') + name;
-    if (!QFileInfo::exists(candidate))
+    if (!PathTaken(candidate))
         return candidate;
-    CItemExistsDlg exists(QFileInfo(candidate).fileName(), 1, nullptr);
-    return exists.exec() == QMessageBox::Yes ? candidate : QString();
+    QString reason;
+    if (AskToExtractIntoExisting(candidate, nullptr, &reason))
+        return candidate;
+    if (!reason.isEmpty())
+        CErrorHandler::GetInstance().ShowError(Rc::kCannotCreateFolder, candidate, false, reason);
+    return QString();
 }
 
 int CCmdProcessor::ExtractArc(const QString& destination, const QStringList& archives, bool namedFolders,
@@ -276,8 +281,11 @@ void CCmdProcessor::OnWorkFinished(CProgressDlgManager* manager)
         return;
     }
     if (m_exitCode != 0) {
-        const WorkerFailure failure = DescribeWorkerFailure(worker);
-        ShowErrorOnce(failure.code, failure.path, failure.reason);
+        // One account of the run: the completion window's, where it gave one.
+        if (!manager->AccountForFailure()) {
+            const WorkerFailure failure = DescribeWorkerFailure(worker);
+            ShowErrorOnce(failure.code, failure.path, failure.reason);
+        }
         // Ended at a question about a file: what was and was not done.
         const QString stopped = manager->StopSummary();
         if (!stopped.isEmpty())

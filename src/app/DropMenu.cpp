@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "foundation/ArchiveNameQuestions.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 
@@ -34,7 +35,7 @@ void Add(QList<DropMenuEntry>& entries, int action, const QString& text = QStrin
 }
 } // namespace
 
-QList<DropMenuEntry> DropMenuEntries(const QStringList& paths)
+QList<DropMenuEntry> DropMenuEntries(const QStringList& paths, const QString& folder)
 {
     QList<DropMenuEntry> entries;
     QString base;
@@ -44,7 +45,9 @@ QList<DropMenuEntry> DropMenuEntries(const QStringList& paths)
         Add(entries, SmartOpen, Tr(QT_TRANSLATE_NOOP3("ZqARC", "&Open \"%1\"", "IDS_DRAG_DROP_OPEN")).arg(fileName));
         Add(entries, -1);
         Add(entries, SmartExtractHere, Tr(QT_TRANSLATE_NOOP3("ZqARC", "Extract &here", "IDS_DRAG_DROP_HERE")));
-        Add(entries, SmartExtractToName, Tr(QT_TRANSLATE_NOOP3("ZqARC", "&Extract to \"%1\"", "IDS_DRAG_DROP_TO")).arg(QFileInfo(base).fileName()));
+        const QString named =
+            folder.isEmpty() ? QFileInfo(base).fileName() : ProposedExtractFolderName(folder, fileName);
+        Add(entries, SmartExtractToName, Tr(QT_TRANSLATE_NOOP3("ZqARC", "&Extract to \"%1\"", "IDS_DRAG_DROP_TO")).arg(named));
         Add(entries, SmartExtractToNewFolder, Tr(QT_TRANSLATE_NOOP3("ZqARC", "Extract to &new folder...", "IDS_DRAG_DROP_HERE")));
     } else {
         const QString name = GenerateArchiveName(paths);
@@ -63,9 +66,9 @@ QList<DropMenuEntry> DropMenuEntries(const QStringList& paths)
     return entries;
 }
 
-void FillUpDropMenu(QMenu& menu, const QStringList& paths)
+void FillUpDropMenu(QMenu& menu, const QStringList& paths, const QString& folder)
 {
-    for (const DropMenuEntry& entry : DropMenuEntries(paths)) {
+    for (const DropMenuEntry& entry : DropMenuEntries(paths, folder)) {
         if (entry.action < 0)
             menu.addSeparator();
         else

@@ -41,9 +41,12 @@ struct DropMenuEntry
     QString text;
 };
 
-QList<DropMenuEntry> DropMenuEntries(const QStringList& paths);
+// With `folder` (where the drop lands), Extract to names the folder the
+// extraction makes there, which never takes the name of a file
+// (ProposedExtractFolderName).
+QList<DropMenuEntry> DropMenuEntries(const QStringList& paths, const QString& folder = QString());
 // Appends the entries to `menu`, each action carrying its value as data.
-void FillUpDropMenu(QMenu& menu, const QStringList& paths);
+void FillUpDropMenu(QMenu& menu, const QStringList& paths, const QString& folder = QString());
 
 // True when `path` lies below a "Zq-{uuid}" folder directly in the system
 // temporary folder that is a real folder (no link) of this user, closed to

@@ -38,9 +38,9 @@ AskResult AskToReplaceArchive(const QString& path, QString& newPath, int formatI
 }
 
 AskResult AskAboutExistsItem(const QString& name, bool renameOffered, bool isFile, QWidget* parent,
-                             const QIcon* icon)
+                             const QIcon* icon, const QString& path)
 {
-    return FileQuestionDialogs::AskAboutExistsItem(name, renameOffered, isFile, parent, icon);
+    return FileQuestionDialogs::AskAboutExistsItem(name, renameOffered, isFile, parent, icon, path);
 }
 
 bool AskToCreateFolder(QString& name, bool previousFailed, const QString& title, QWidget* parent)

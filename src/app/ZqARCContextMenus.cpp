@@ -20,6 +20,7 @@
 #include "engine/FileTypeDetector.h"
 #include "engine/QTree.h"
 #include "engine/Unarc.h"
+#include "foundation/ArchiveNameQuestions.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/Tools.h"
 #include "ui_ZqARC.h"
@@ -251,7 +252,7 @@ void ZqARC::FillContextMenuForTargetType(QMenu* menu, int type, bool single, con
 
 void ZqARC::AddArchiveExtractEntries(QMenu* menu, const QString& name)
 {
-    QString base = GetExtractFolderName(name);
+    QString base = ProposedExtractFolderName(CurrentDiskFolder(), name);
     CutFileName(base, kMaxEntryName);
     const QString extractTo = tr("Extract to", "IDS_EXTRACT_TO_ZqARCCALSS");
     ui->actionContextExtractToName->setText(extractTo + QStringLiteral(" \"%1\"").arg(base));

@@ -173,7 +173,7 @@ void ZqARC::HlpSmartDnD(const QStringList& paths)
         return;
     }
     QMenu menu;
-    FillUpDropMenu(menu, paths);
+    FillUpDropMenu(menu, paths, CurrentDiskFolder());
     const QAction* chosen = RunMenu(menu, QCursor::pos());
     if (chosen)
         ExecuteDropMenuResult(chosen->data().toInt(), paths);

@@ -300,8 +300,11 @@ void ZqARC::OnWorkFinished(CProgressDlgManager* manager)
             RefreshAB();
             const QString target = worker->GetTargetPath();
             const QString password = worker->GetPassword();
+            // What a paste or a drop added to the folder on show is
+            // selected there, as what lands in a disk folder is.
+            const QStringList added = type == WT_REPACK ? worker->GetResultList(false) : QStringList();
             manager->TryDelete();
-            ReloadLocation(target, password, true);
+            ReloadLocation(target, password, true, added);
         } else {
             // What was just made in the folder on show (a pasted item, a
             // new archive) is selected, as an addition to an archive is.
@@ -315,8 +318,11 @@ void ZqARC::OnWorkFinished(CProgressDlgManager* manager)
                 StartSetNewItem(CurrentDiskFolder(), made);
         }
     } else {
-        const WorkerFailure failure = DescribeWorkerFailure(worker);
-        ReportError(failure.code, failure.path, failure.reason);
+        // One account of the run: the completion window's, where it gave one.
+        if (!manager->AccountForFailure()) {
+            const WorkerFailure failure = DescribeWorkerFailure(worker);
+            ReportError(failure.code, failure.path, failure.reason);
+        }
         // Ended at a question about a file (a cancel that shows no error):
         // what was and was not done.
         const QString stopped = manager->StopSummary();

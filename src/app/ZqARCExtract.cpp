@@ -22,6 +22,7 @@
 #include "engine/UniqueArchivesCollector.h"
 #include "foundation/ArchiveNameQuestions.h"
 #include "foundation/ErrorHandler.h"
+#include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
 #include "foundation/ZqArcSettings.h"
@@ -34,8 +35,6 @@ namespace
 {
 // The preferred extract action that means "ask in the open-action dialog".
 constexpr int kAskInDialog = 4;
-// CItemExistsDlg's Cancel answer (QMessageBox::Cancel).
-constexpr int kItemExistsCancel = 0x400000;
 
 QString JoinPath(const QString& folder, const QString& name)
 {
@@ -114,7 +113,7 @@ void ZqARC::ExtractAll(const QString& destination, const QStringList& items, boo
         const QString archive = ShownArchiveNamePath();
         SendExtractUsage(archive);
         if (nameFolder)
-            target = JoinPath(target, GetExtractFolderName(GetName(archive)));
+            target = JoinPath(target, ProposedExtractFolderName(target, GetName(archive)));
         workers << QSharedPointer<CBaseWorker>(new CExtractWorker(reader, target, nullptr));
         LaunchExtraction(workers, autoClose);
         return;
@@ -183,7 +182,7 @@ void ZqARC::ExtractToNewFolder(const QStringList& items)
                 proposal = item->m_Path.m_Name;
         }
     }
-    QString name = GetBaseName(GetName(proposal));
+    QString name = FreeFolderName(CurrentDiskFolder(), GetBaseName(GetName(proposal)));
 
     CCreateFolderDlg dialog(name, false, this);
     if (items.size() == 1)
@@ -192,10 +191,13 @@ void ZqARC::ExtractToNewFolder(const QStringList& items)
         return;
 
     const QString target = JoinPath(CurrentDiskFolder(), name);
-    if (QFileInfo::exists(target)) {
-        CItemExistsDlg exists(name, 1, this);
-        if (exists.exec() == kItemExistsCancel)
+    if (PathTaken(target)) {
+        QString reason;
+        if (!AskToExtractIntoExisting(target, this, &reason)) {
+            if (!reason.isEmpty())
+                ReportError(Rc::kCannotCreateFolder, target, reason);
             return;
+        }
     }
     ExtractAll(target, items, false, false);
 }
@@ -210,7 +212,7 @@ void ZqARC::ExtractArchivesOpenAction(const QStringList& paths, int mode)
     if (mode != 2 || choice == kAskInDialog) {
         QStringList targets;
         for (const QString& path : paths)
-            targets << JoinPath(CurrentDiskFolder(), GetExtractFolderName(GetName(path)));
+            targets << JoinPath(CurrentDiskFolder(), ProposedExtractFolderName(CurrentDiskFolder(), GetName(path)));
         COpenActionDlg dialog(targets, mode == 2, this, paths.value(0));
         if (dialog.exec() != QDialog::Accepted)
             return;
@@ -368,11 +370,13 @@ QList<QUrl> ZqARC::ExtractSelectedByDrag(const QString& folder, bool showProgres
         dialogResult = done->m_dlg.result();
         loop.quit();
     });
-    if (manager->LaunchProgress(false) == 0)
+    const bool launched = manager->LaunchProgress(false) == 0;
+    if (launched)
         loop.exec();
-    manager->TryDelete();
-    if (result != 0)
+    // One account of the run: the completion window's, where it gave one.
+    if (result != 0 && !(launched && manager->AccountForFailure()))
         ReportError(int(result == Rc::kFailed ? Rc::kDamaged : result), ShownArchiveNamePath());
+    manager->TryDelete();
     if (result != 0 || dialogResult != 1)
         urls.clear();
     return urls;

@@ -127,7 +127,7 @@ void ZqARC::EditingItemFinished(QTableWidgetItem* twi)
 
     const ReplaceQuestion askReplace = [this](const QString& target) {
         const QIcon icon = CZqFileIconProvider::GetFIP()->GetBigIcon(target);
-        return AskAboutExistsItem(QFileInfo(target).fileName(), false, true, this, &icon) == ASK_RESULT_REPLACE;
+        return AskAboutExistsItem(QFileInfo(target).fileName(), false, true, this, &icon, target) == ASK_RESULT_REPLACE;
     };
     const RenameOnDiskResult result = RenameOnDisk(folder, oldName, item->IsDir(), text, askReplace);
     switch (result.code) {

@@ -23,6 +23,7 @@
 #include "dialogs/ClickableLabel.h"
 #include "engine/Unarc.h"
 #include "engine/UniqueArchivesCollector.h"
+#include "foundation/ArchiveNameQuestions.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/Tools.h"
 #include "foundation/ZqArcSettings.h"
@@ -204,7 +205,7 @@ void ZqARC::OnSellChange()
     const QStringList archives = collector.uniqueArchives();
     if (archives.size() == 1) {
         ui->actionExtractMenu->setText(tr("Extract", "IDS_EXTRACT_ZqARCClass"));
-        QString base = GetExtractFolderName(GetName(archives.first()));
+        QString base = ProposedExtractFolderName(GetPath(archives.first()), GetName(archives.first()));
         CutFileName(base, 50);
         ui->actionExtractToName->setText(QLatin1Char('"') + base + QLatin1Char('"'));
     } else if (archives.size() >= 2) {

@@ -53,7 +53,8 @@ AskResult AskToReplaceArchive(const QString& path, QString& newPath, int, QWidge
     return answer;
 }
 
-AskResult AskAboutExistsItem(const QString& name, bool renameOffered, bool isFile, QWidget*, const QIcon*)
+AskResult AskAboutExistsItem(const QString& name, bool renameOffered, bool isFile, QWidget*, const QIcon*,
+                             const QString&)
 {
     return AskAboutExistsItemConsole(name, renameOffered, isFile);
 }

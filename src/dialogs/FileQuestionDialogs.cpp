@@ -31,13 +31,15 @@ CBidFileInfo AskOverwriteFile(const CAskFileInfo& existing, const CAskFileInfo& 
 }
 
 AskResult AskAboutExistsItem(const QString& name, bool renameOffered, bool isFile, QWidget* parent,
-                             const QIcon* icon)
+                             const QIcon* icon, const QString& path)
 {
     // 6, 3, 4 or 1: bit 0x1 is set whenever the item texts are not wanted.
     const int mode = renameOffered ? (isFile ? CItemExistsDlg::IED_RENAME | CItemExistsDlg::IED_ITEM_TEXTS
                                             : CItemExistsDlg::IED_RENAME | 0x1)
                                    : (isFile ? int(CItemExistsDlg::IED_ITEM_TEXTS) : 0x1);
     CItemExistsDlg dialog(name, mode, ParentOrActive(parent));
+    if (!path.isEmpty())
+        dialog.ShowExistingItem(path);
     if (icon && !icon->isNull())
         dialog.setExistItemIcon(*icon);
     switch (dialog.exec()) {

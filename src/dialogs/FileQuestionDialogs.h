@@ -19,9 +19,10 @@ namespace FileQuestionDialogs
 CBidFileInfo AskOverwriteFile(const CAskFileInfo& existing, const CAskFileInfo& incoming, QWidget* parent, int mask);
 
 // The item-exists question: Yes gives ASK_RESULT_REPLACE, Rename
-// ASK_RESULT_RENAME, anything else ASK_RESULT_CANCEL.
+// ASK_RESULT_RENAME, anything else ASK_RESULT_CANCEL. A non-empty `path`
+// shows the existing item's icon, size and date (CItemExistsDlg).
 AskResult AskAboutExistsItem(const QString& name, bool renameOffered, bool isFile, QWidget* parent,
-                             const QIcon* icon);
+                             const QIcon* icon, const QString& path = QString());
 // The delete confirmation of the given kind about the item (folder + name).
 // The dialog's answer unchanged: -1 after Escape, which callers take as no.
 EnProcessingFileMode AskDelete(const CAskFileInfo& item, EnDeleteDlgMode mode, QWidget* parent);

@@ -1,13 +1,17 @@
 #include "dialogs/ItemExistsDlg.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMessageBox>
 
 #include "browsing/ZqFileIconProvider.h"
 #include "dialogs/DialogFit.h"
 #include "dialogs/WindowTitle.h"
+#include "foundation/FileSystemTools.h"
 #include "foundation/Tools.h"
 
 CItemExistsDlg::CItemExistsDlg(const QString& name, int mode, QWidget* parent)
@@ -38,6 +42,38 @@ CItemExistsDlg::CItemExistsDlg(const QString& name, int mode, QWidget* parent)
 void CItemExistsDlg::setExistItemIcon(const QIcon& icon)
 {
     ui.lblArchiveTypeIcon->setPixmap(icon.pixmap(32, 32));
+}
+
+void CItemExistsDlg::ShowExistingItem(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return;
+    setExistItemIcon(CZqFileIconProvider::GetFIP()->GetBigIcon(path));
+    QStringList parts;
+    if (!info.isDir())
+        parts << GenerateSizeText(info.size(), true, unsigned(-1), 1024);
+    // The interface language decides the format, not the system's.
+    parts << QLocale().toString(info.lastModified(), QLocale::ShortFormat);
+    if (!m_details) {
+        m_details = new QLabel(this);
+        m_details->setObjectName(QStringLiteral("lblItemDetails"));
+        m_details->setFont(ui.label_1->font());
+        const int at = ui.verticalLayout_2->indexOf(ui.labelFolderName);
+        ui.verticalLayout_2->insertWidget(at + 1, m_details);
+    }
+    m_details->setText(parts.join(QStringLiteral(", ")));
+}
+
+bool AskToExtractIntoExisting(const QString& path, QWidget* parent, QString* reason)
+{
+    const QFileInfo info(path);
+    const bool isFolder = info.isDir();
+    CItemExistsDlg question(info.fileName(), isFolder ? 1 : int(CItemExistsDlg::IED_ITEM_TEXTS), parent);
+    question.ShowExistingItem(path);
+    if (question.exec() != QMessageBox::Yes)
+        return false;
+    return isFolder || MoveToTrash(path, reason);
 }
 
 void CItemExistsDlg::onbtnYesClicked() { done(QMessageBox::Yes); }

@@ -13,6 +13,14 @@
 
 class QIcon;
 
+// The question before an extraction into `path`, which exists: worded and
+// shown for what lies there (a folder: extract anyway?; a file: replace it?,
+// with its icon, size and date). A file is not deleted on Yes: it goes to
+// the trash, so that the folder can be made. True when the extraction may
+// go into `path`; false on Cancel, and when the file could not be moved
+// (`reason` then receives the system's reason).
+bool AskToExtractIntoExisting(const QString& path, QWidget* parent, QString* reason = nullptr);
+
 class CItemExistsDlg : public QDialog
 {
     Q_OBJECT
@@ -30,12 +38,20 @@ public:
 
     // Shows `icon` in place of the folder picture, at 32 x 32.
     void setExistItemIcon(const QIcon& icon);
+    // Shows what lies at `path`: its own icon (a file's, not a folder's)
+    // and, under its name, its size (files only) and its date.
+    void ShowExistingItem(const QString& path);
+    // The line with the existing item's size and date; null until shown.
+    QLabel* ItemDetails() const { return m_details; }
 
     Ui_CItemExistsDlg ui;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    QLabel* m_details = nullptr;
 
 private slots:
     void onbtnYesClicked();

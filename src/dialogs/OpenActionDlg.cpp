@@ -6,6 +6,7 @@
 
 #include "browsing/ZqFileIconProvider.h"
 #include "dialogs/WindowTitle.h"
+#include "foundation/ArchiveNameQuestions.h"
 #include "foundation/ErrorHandler.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/PluralText.h"
@@ -49,6 +50,7 @@ COpenActionDlg::COpenActionDlg(const QString& archivePath, QWidget* parent)
     const QString full = GetFullPath(archivePath);
     const QString name = GetName(full);
     m_action = View;
+    m_namedFolder = ProposedExtractFolderName(GetPath(full), name);
     InitCommon(name, GetName(GetPath(full)), QString(), ArchiveIconFor(name), false, false);
 
     ui.lblSetDefaultActionLink->setText(
@@ -69,6 +71,7 @@ COpenActionDlg::COpenActionDlg(const QString& header, const QString& archivePath
     CutFileName(shortHeader, kNameLength);
     const QString name = GetName(archivePath);
     m_action = ExtractToNamedFolder;
+    m_namedFolder = ProposedExtractFolderName(GetPath(archivePath), name);
     InitCommon(name, GetName(GetPath(archivePath)), shortHeader, ArchiveIconFor(name), false, offerAlways);
     ExtractOnly();
 }
@@ -79,6 +82,7 @@ COpenActionDlg::COpenActionDlg(int folders, int files, const QString& archivePat
 {
     const QString name = GetName(archivePath);
     m_action = ExtractToNamedFolder;
+    m_namedFolder = ProposedExtractFolderName(GetPath(archivePath), name);
     InitCommon(name, GetName(GetPath(archivePath)), ItemsSelectedText(folders, files), ArchiveIconFor(name), false,
                offerAlways);
     ExtractOnly();
@@ -191,13 +195,16 @@ void COpenActionDlg::FillList(const QString& name, const QString& folderName, bo
     };
 
     add(extract, tr("\"%1\"").arg(folderName), ExtractHere);
+    // The folder's name when it is known, cut like the rest of the list.
+    QString folderNamed = m_nameIsFolder ? name : m_namedFolder.isEmpty() ? GetExtractFolderName(name) : m_namedFolder;
+    CutFileName(folderNamed, kNameLength);
     QString named;
     if (several)
         named = tr("Separate Folders");
     else if (IsLastSlash(folderName))
-        named = tr("\"%1%2\"").arg(folderName, m_nameIsFolder ? name : GetExtractFolderName(name));
+        named = tr("\"%1%2\"").arg(folderName, folderNamed);
     else
-        named = tr("\"%1/%2\"").arg(folderName, m_nameIsFolder ? name : GetExtractFolderName(name));
+        named = tr("\"%1/%2\"").arg(folderName, folderNamed);
     add(extract, named, ExtractToNamedFolder);
     add(QIcon(QStringLiteral(":/ZqARC/Resources/menu_icons/add.png")), tr("New folder..."), ExtractToNewFolder);
     add(folder, tr("Existing folder..."), ExtractToExistingFolder);

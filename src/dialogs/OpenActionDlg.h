@@ -78,6 +78,7 @@ private:
 
     int m_action = Cancelled;
     bool m_nameIsFolder = false; // the name given is the target folder's, not an archive's
+    QString m_namedFolder;       // the folder named after the archive, when its folder is known
     bool m_answered = false; // accepted or rejected: focus changes no longer choose
     QString m_alwaysText;
 };

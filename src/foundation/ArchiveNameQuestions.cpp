@@ -85,9 +85,7 @@ QString ResolveArchiveNameNewFolder(QWidget* parent, const QString& folder, cons
 QString ResolveArchiveNameFolderImpl(QWidget* parent, const QString& folder, const QString& archivePath,
                                      bool askOnExisting, bool askToCreate)
 {
-    QString name = GetExtractFolderName(GetName(archivePath));
-    if (!IsUsableFolderName(name))
-        name = QLatin1String(kDefaultFolderName);
+    QString name = ProposedExtractFolderName(folder, GetName(archivePath));
     if (askToCreate && !AskFolderName(name, archivePath, parent))
         return QString();
 
@@ -99,7 +97,7 @@ QString ResolveArchiveNameFolderImpl(QWidget* parent, const QString& folder, con
         if (!askOnExisting || !PathTaken(candidate))
             break;
 
-        const AskResult answer = ::AskAboutExistsItem(name, true, !info.isDir(), parent, nullptr);
+        const AskResult answer = ::AskAboutExistsItem(name, true, !info.isDir(), parent, nullptr, candidate);
         if (answer == ASK_RESULT_RENAME) {
             name = GenerateNewNameForPath(name, folder, QStringLiteral(" "), false);
             if (!AskFolderName(name, archivePath, parent))
@@ -108,12 +106,35 @@ QString ResolveArchiveNameFolderImpl(QWidget* parent, const QString& folder, con
         }
         if (answer != ASK_RESULT_REPLACE)
             return QString();
-        // Use the existing folder as it is; a file of that name gives way.
-        if (!info.isDir())
-            QFile::remove(candidate);
+        // Use the existing folder as it is. A file of that name gives way
+        // to the folder, but into the trash, where the user can still get
+        // it back; one that cannot go there stays, and the folder takes the
+        // next free name beside it.
+        if (!info.isDir() && !MoveToTrash(candidate))
+            name = GenerateNewNameForPath(name, folder, QStringLiteral(" "), false);
         break;
     }
     return name;
+}
+
+QString FreeFolderName(const QString& folder, const QString& name)
+{
+    QString candidate = folder;
+    AddSlashIfNeed(candidate);
+    const QFileInfo existing(candidate + name);
+    if (existing.isDir() || !PathTaken(candidate + name))
+        return name;
+    return GenerateNewNameForPath(name, folder, QStringLiteral(" "), false);
+}
+
+QString ProposedExtractFolderName(const QString& folder, const QString& archiveName)
+{
+    QString name = GetExtractFolderName(archiveName);
+    if (!IsUsableFolderName(name))
+        name = QLatin1String(kDefaultFolderName);
+    // A single compressed file lies beside what it packs (notes.txt.gz and
+    // notes.txt): the folder must not take the name of that file.
+    return FreeFolderName(folder, name);
 }
 
 QString DistinctFolderName(const QString& name, const QString& folder, QSet<QString>& given)

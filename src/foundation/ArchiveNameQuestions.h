@@ -21,9 +21,11 @@ bool ValidateArchivePath(QString& path, int formatIndex, QWidget* parent = nullp
 
 // The name (not the path) of the folder inside `folder` into which the
 // archive is extracted: the archive's base name (a volume of a split or
-// multi-part set gives the set's base name). With askOnExisting, an existing
-// item of that name is asked about: use it (a folder is kept, a file of that
-// name is deleted), rename (a free name is proposed for editing) or cancel.
+// multi-part set gives the set's base name), or a free name when a file (not
+// a folder) of that name lies there. With askOnExisting, an existing item of
+// that name is asked about: use it (a folder is kept, a file of that name is
+// moved to the trash, never deleted), rename (a free name is proposed for
+// editing) or cancel.
 // Empty when the user cancels. A base name that is empty, "." or ".." (an
 // archive named "..zip") gives "archive", so the extraction never lands in
 // the folder itself or its parent; a name the user types is asked again until
@@ -34,6 +36,18 @@ QString ResolveArchiveNameNewFolder(QWidget* parent, const QString& folder, cons
                                     bool askOnExisting);
 QString ResolveArchiveNameFolderImpl(QWidget* parent, const QString& folder, const QString& archivePath,
                                      bool askOnExisting, bool askToCreate);
+
+// `name` itself, or, when a file or link (not a folder) of that name lies in
+// `folder`, the next free name there ("notes 1.txt"): a folder proposed for
+// an extraction never takes the name of a file.
+QString FreeFolderName(const QString& folder, const QString& name);
+
+// The folder name proposed for extracting the archive named `archiveName`
+// into `folder` by name: its extract folder name ("archive" when that is no
+// usable folder name), or, when a file or link of that name lies in the
+// folder (a single-file .gz beside the file it packs), the next free name
+// ("notes 1.txt"). An existing folder of that name keeps the name.
+QString ProposedExtractFolderName(const QString& folder, const QString& archiveName);
 
 // Keeps apart the folders of archives extracted together (sample.zip and
 // sample.7z): a name already given to an earlier archive of the same run

@@ -100,6 +100,12 @@ void CBaseProgressDlg::SetWorkerPosition(int index, int count)
     m_workerCount = count;
 }
 
+bool CBaseProgressDlg::TotalIsPacked() const
+{
+    IBaseProgressEmiter* emiter = m_worker ? m_worker->ProgressEmitter() : nullptr;
+    return emiter && emiter->TotalIsPacked();
+}
+
 qint64 CBaseProgressDlg::WrittenBy(const CBaseWorker& worker) const
 {
     const qint64 written = worker.GetWrittenSize();
@@ -311,8 +317,14 @@ void CBaseProgressDlg::OnAllWorkersCompletion(const QSharedPointer<CBaseWorker>&
     // What was written, also when nothing was: the progress counts what
     // was read, also for items that were skipped or could not be written.
     if (worker && worker->m_type != WT_ARCHIVE) {
-        ui.lblResultSizeValue->setText(GenerateSizeText(m_earlierWritten + WrittenBy(*worker), true, unsigned(-1), 1024));
-        if (m_earlierTotal > 0)
+        const qint64 written = m_earlierWritten + WrittenBy(*worker);
+        ui.lblResultSizeValue->setText(GenerateSizeText(written, true, unsigned(-1), 1024));
+        // A stream that keeps no size of its own was measured by what was
+        // read of the compressed file: what it unpacked to is known only
+        // now, as what was written of it.
+        if (TotalIsPacked())
+            ui.lblOriginalSizeValue->setText(GenerateSizeText(written, true, unsigned(-1), 1024));
+        else if (m_earlierTotal > 0)
             ui.lblOriginalSizeValue->setText(GenerateSizeText(m_earlierTotal + m_total, true, unsigned(-1), 1024));
     }
     ui.lblTimeRemaining->hide();
@@ -373,7 +385,11 @@ void CBaseProgressDlg::OnSetOverallProgress(verylong total)
     m_total = total;
     ui.pbProgress->setRange(0, kBarRange);
     ui.pbProgress->setValue(0);
-    ui.lblOriginalSizeValue->setText(GenerateSizeText(total, true, unsigned(-1), 1024));
+    // A total of compressed bytes is no unpacked size: none is shown yet.
+    if (TotalIsPacked())
+        ui.lblOriginalSizeValue->clear();
+    else
+        ui.lblOriginalSizeValue->setText(GenerateSizeText(total, true, unsigned(-1), 1024));
 }
 
 void CBaseProgressDlg::OnSetCurrentProgress(verylong done)
@@ -381,7 +397,8 @@ void CBaseProgressDlg::OnSetCurrentProgress(verylong done)
     m_done = done;
     if (m_total != 0)
         ui.pbProgress->setValue(int(qBound<qint64>(0, done * kBarRange / m_total, kBarRange)));
-    if (m_worker && m_worker->m_type != WT_ARCHIVE)
+    // Compressed bytes read are not bytes extracted.
+    if (m_worker && m_worker->m_type != WT_ARCHIVE && !TotalIsPacked())
         ui.lblResultSizeValue->setText(GenerateSizeText(done, true, unsigned(-1), 1024));
 }
 

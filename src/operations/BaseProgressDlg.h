@@ -181,6 +181,9 @@ private:
     // What `worker`, the current one, wrote: its own count, else its
     // progress.
     qint64 WrittenBy(const CBaseWorker& worker) const;
+    // The current worker's total and progress count compressed bytes read
+    // (IBaseProgressEmiter::TotalIsPacked), not bytes unpacked.
+    bool TotalIsPacked() const;
 
     QSharedPointer<CBaseWorker> m_worker;
     int m_workerIndex = 0;

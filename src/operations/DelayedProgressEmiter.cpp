@@ -69,4 +69,5 @@ void CDelayedProgressEmiter::EmitSetCurrentProgressDeltaSig(qint64 delta)
 
 void CDelayedProgressEmiter::Reset()
 {
+    IBaseProgressEmiter::Reset();
 }

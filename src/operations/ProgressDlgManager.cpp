@@ -4,9 +4,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPlainTextEdit>
 
 #include "engine/ReaderFallback.h"
 #include "engine/RetryQuestion.h"
+#include "foundation/ErrorHandler.h"
 #include "foundation/FileFactory.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
@@ -167,6 +169,7 @@ void CProgressDlgManager::OnWorkerFinished()
     // with errors: the window stays to name what was not written.
     if (worker->KeptOutput() && !m_dlg.IsCloseBoxTicked()) {
         m_waitsForUser = true;
+        m_failureShown = true;
         return;
     }
     m_dlg.CloseMe();
@@ -255,6 +258,24 @@ int FilesThere(const QStringList& paths)
 QString CProgressDlgManager::StopSummaryTitle()
 {
     return tr("Stopped");
+}
+
+bool CProgressDlgManager::AccountForFailure() const
+{
+    if (m_failureShown)
+        return true;
+    const QSharedPointer<CBaseWorker> worker = CurrentWorker();
+    if (!worker || worker->m_result == 0 || worker->m_result == Rc::kCancelled || !worker->KeptOutput())
+        return false;
+    IBaseProgressEmiter* emiter = worker->ProgressEmitter();
+    if (!emiter || emiter->SkippedFailures() == 0)
+        return false;
+    QString text = QLatin1Char('"') + QDir::toNativeSeparators(worker->GetSourcePath()) + QLatin1Char('"');
+    const QPlainTextEdit* leftOut = m_dlg.LeftOutList();
+    if (leftOut && !leftOut->isHidden())
+        text += QStringLiteral("\n\n") + leftOut->toPlainText();
+    CErrorHandler::GetInstance().ShowErrorImpl(m_dlg.ui.lblAction->text(), text, false, false, QString());
+    return true;
 }
 
 QString CProgressDlgManager::StopSummary() const

@@ -56,6 +56,16 @@ public:
     // the disk.
     QString StopSummary() const;
     static QString StopSummaryTitle();
+    // One account of a run that failed after writing entries (a damaged
+    // archive's readable entries, the others of entries left out after
+    // "Ignore"): the completion window's ("completed with N errors" and what
+    // was not written). True when that account has reached the user: the
+    // window showed it and waited for him, or, as it closed by itself, it is
+    // shown now in a box with the same words and the archive's name. The
+    // starter then shows no error box of its own; false leaves that box to
+    // it (nothing was written, or the run did not fail). Main thread, after
+    // WorkFinishedSig; may block in the box.
+    bool AccountForFailure() const;
     // The window that started the work has closed: a dialog that shows the
     // finished work and waits for the user closes as with its Close button
     // (nothing is shown or selected afterwards); a running one closes by
@@ -89,6 +99,8 @@ private:
     bool m_dialogFinished = false;
     // The dialog shows the finished state and waits for the user.
     bool m_waitsForUser = false;
+    // ... and that state is the account of a failed run.
+    bool m_failureShown = false;
     // No starter is left to delete the manager after WorkFinishedSig.
     bool m_starterGone = false;
 };

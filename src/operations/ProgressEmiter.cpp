@@ -72,6 +72,7 @@ void IBaseProgressEmiter::EmitSetCurrentCodingProgressSig(qint64 outDone, qint64
 
 void IBaseProgressEmiter::Reset()
 {
+    m_totalIsPacked = false;
 }
 
 void IBaseProgressEmiter::clear()

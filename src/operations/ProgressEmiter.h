@@ -68,8 +68,15 @@ public:
     // Output growth first, input growth second.
     virtual void EmitSetCurrentCodingProgressDeltaSig(qint64 outDelta, qint64 inDelta);
     virtual void EmitSetCurrentCodingProgressSig(qint64 outDone, qint64 inDone);
-    // Called by the readers when an extraction starts; keeps the answers.
+    // Called by the readers when an extraction starts; keeps the answers,
+    // forgets TotalIsPacked.
     virtual void Reset();
+    // The overall total and the progress of this extraction count bytes read
+    // of the compressed file, not bytes unpacked: a stream that keeps no size
+    // of its own (bzip2). Set by the reader before its first report; read by
+    // the progress window, which then shows no unpacked size until the end.
+    void SetTotalIsPacked(bool packed) { m_totalIsPacked = packed; }
+    bool TotalIsPacked() const { return m_totalIsPacked; }
     // Forgets the password and every answer and sets the token to run.
     virtual void clear();
 
@@ -162,6 +169,7 @@ private:
     QMutex m_mutex;
     QWaitCondition m_waitCondition;
     bool m_answered = false; // the pending question has its answer
+    std::atomic<bool> m_totalIsPacked{false};
     std::atomic<int> m_skippedFailure{0};
     std::atomic<int> m_skippedFailures{0};
     mutable QMutex m_skippedItemsMutex;

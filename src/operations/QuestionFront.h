@@ -50,9 +50,11 @@ AskResult AskToReplaceArchive(const QString& path, QString& newPath, int formatI
 // An item of that name exists in the destination: go on with it (replace a
 // file, use a folder), rename (only when renameOffered) or cancel. isFile
 // words the question for a file rather than a folder; a non-null icon is
-// shown beside the question.
+// shown beside the question. With `path` (the existing item), the question
+// shows what lies there: its own icon, its size and date.
 AskResult AskAboutExistsItem(const QString& name, bool renameOffered, bool isFile,
-                             QWidget* parent = nullptr, const QIcon* icon = nullptr);
+                             QWidget* parent = nullptr, const QIcon* icon = nullptr,
+                             const QString& path = QString());
 
 // Name of a new folder: `name` is proposed and receives the confirmed or
 // edited name. previousFailed words the question for a name that could not

@@ -72,6 +72,20 @@ TEST(DropMenu, EntriesFollowWhatWasDropped)
     }
 }
 
+// Dropped beside the file it packs, a single compressed file offers the
+// folder the extraction will make there, which does not take that file's
+// name; elsewhere the archive's own base name.
+TEST(DropMenu, ExtractToNamesTheFolderTheDropWillMake)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TestFiles::Write(dir.filePath("notes.txt"), "edited");
+    TestFiles::Write(dir.filePath("src/notes.txt.bz2"), "BZh");
+    const QStringList dropped{dir.filePath("src/notes.txt.bz2")};
+    EXPECT_EQ("9 &Extract to \"notes 1.txt\"", Describe(DropMenuEntries(dropped, dir.path())).value(3));
+    EXPECT_EQ("9 &Extract to \"notes.txt\"", Describe(DropMenuEntries(dropped, dir.filePath("src"))).value(3));
+}
+
 TEST(DropMenu, OnlyItemsInsideAPrivateZqFolderOfThisUserMoveWithoutMenu)
 {
     const QString own = CreateZqTempFolder();

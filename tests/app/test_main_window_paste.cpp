@@ -183,6 +183,39 @@ TEST_F(MainWindowPaste, InsideOneZipTheSameFolderDoesNothingAndAnotherFolderGets
     EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
 }
 
+// What a paste into a ZIP on show or a drop into a Zq archive on show adds
+// is selected once the archive has been read again, not the "." row.
+TEST_F(MainWindowPaste, ItemsPastedOrDroppedIntoTheArchiveShownAreSelected)
+{
+    TestFiles::Write(fx + "/src/z.txt", "zulu");
+    TestFiles::Write(fx + "/src/y.txt", "yankee");
+    ASSERT_EQ(0, RebuildKit::MakeZq(fx + "/d.zq", {fx + "/a"}));
+    ModalScript none;
+    {
+        PasteWindow window(fx + "/a");
+        ASSERT_TRUE(WaitIdle(window));
+        ASSERT_TRUE(Select(window, {"one.txt", "two.txt"}));
+        window.CopyCurrentItem();
+        ASSERT_TRUE(window.StartSetNewItem(fx + "/items.zip/in") >= 0);
+        ASSERT_TRUE(WaitIdle(window));
+        window.PasteChosenItems();
+        ASSERT_TRUE(WaitFor([&] { return RebuildKit::Contents("zip", fx + "/items.zip").contains("in/two.txt"); }));
+        EXPECT_TRUE(WaitFor([&] { return SelectedNames(window) == QStringList{"one.txt", "two.txt"}; }))
+            << qPrintable(SelectedNames(window).join(','));
+        EXPECT_EQ(fx + "/items.zip/in", Location(window));
+    }
+    {
+        PasteWindow window(fx + "/d.zq/a");
+        ASSERT_TRUE(WaitIdle(window));
+        Drop(window, {fx + "/src/y.txt", fx + "/src/z.txt"});
+        ASSERT_TRUE(WaitFor([&] { return RebuildKit::Contents("zq", fx + "/d.zq").contains("a/z.txt"); }));
+        EXPECT_TRUE(WaitFor([&] { return SelectedNames(window) == QStringList{"y.txt", "z.txt"}; }))
+            << qPrintable(SelectedNames(window).join(','));
+    }
+    EXPECT_TRUE(none.seen.isEmpty()) << none.seen.join(",").toStdString();
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+}
+
 // Files from disk pasted into a 7z archive: the archive cannot be written,
 // so after the question a ZIP archive beside it gets its items and the new
 // files; the 7z archive stays as it was.

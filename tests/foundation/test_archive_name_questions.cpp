@@ -11,6 +11,7 @@
 #include "foundation/ArchiveNameQuestions.h"
 #include "foundation/WaitCursor.h"
 #include "support/ScriptedQuestions.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -126,16 +127,55 @@ TEST_F(ArchiveNameTest, FolderNameOfAnExtraction)
     ScriptedQuestions::PushExistsItem(ASK_RESULT_CANCEL);
     EXPECT_EQ(ResolveArchiveNameFolder(nullptr, out, archive, true), QString());
 
-    // A file of that name gives way.
-    QDir(out + "/x").removeRecursively();
-    QFile f(out + "/x");
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
+}
+
+// A single compressed file beside the file it packs (x.txt.bz2 and x.txt):
+// the folder named after it would take the file's name. The folder takes
+// the next free name and the file is not asked about; a file the user names
+// himself and chooses to replace goes to the trash, never away for good,
+// and one that cannot go there stays while the folder takes a free name.
+TEST_F(ArchiveNameTest, AFileOfTheFoldersNameIsNeverDeleted)
+{
+    const QString out = P("out");
+    ASSERT_TRUE(QDir().mkpath(out));
+    TestFiles::Write(out + "/x.txt", "the user's edits");
+    const QByteArray hadData = qgetenv("XDG_DATA_HOME");
+    const bool dataSet = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(P("data")));
+
+    for (bool ask : {true, false}) {
+        ScriptedQuestions::Reset();
+        EXPECT_EQ(ResolveArchiveNameFolder(nullptr, out, "/d/x.txt.bz2", ask), QString("x 1.txt"));
+        EXPECT_TRUE(ScriptedQuestions::Asked().isEmpty());
+    }
+    EXPECT_EQ(ProposedExtractFolderName(out, "x.txt.gz"), QString("x 1.txt"));
+    EXPECT_EQ(TestFiles::Read(out + "/x.txt"), QByteArray("the user's edits"));
+
+    // Named by the user: asked about as a file, with its path for the
+    // question to show; the trash cannot take it: it stays.
+    TestFiles::Write(P("blocker"), "a file where the trash would be");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(P("blocker/data")));
     ScriptedQuestions::Reset();
+    ScriptedQuestions::PushCreateFolder(true, "x.txt");
     ScriptedQuestions::PushExistsItem(ASK_RESULT_REPLACE);
-    EXPECT_EQ(ResolveArchiveNameFolder(nullptr, out, archive, true), QString("x"));
+    EXPECT_EQ(ResolveArchiveNameNewFolder(nullptr, out, "/d/x.txt.bz2", true), QString("x 1.txt"));
+    EXPECT_EQ(AskedFunctions(), (QStringList{"AskToCreateFolder", "AskAboutExistsItem"}));
     EXPECT_EQ(ScriptedQuestions::Asked().last().mode, 1); // worded for a file
-    EXPECT_FALSE(QFileInfo::exists(out + "/x"));
+    EXPECT_EQ(TestFiles::Read(out + "/x.txt"), QByteArray("the user's edits"));
+
+    // With a trash, the file goes there whole.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(P("data")));
+    ScriptedQuestions::Reset();
+    ScriptedQuestions::PushCreateFolder(true, "x.txt");
+    ScriptedQuestions::PushExistsItem(ASK_RESULT_REPLACE);
+    EXPECT_EQ(ResolveArchiveNameNewFolder(nullptr, out, "/d/x.txt.bz2", true), QString("x.txt"));
+    EXPECT_FALSE(QFileInfo::exists(out + "/x.txt"));
+    EXPECT_EQ(TestFiles::Read(P("data/Trash/files/x.txt")), QByteArray("the user's edits"));
+
+    if (dataSet)
+        qputenv("XDG_DATA_HOME", hadData);
+    else
+        qunsetenv("XDG_DATA_HOME");
 }
 
 TEST_F(ArchiveNameTest, ArchiveNamesMadeOfDotsNeverNameTheFolderOrItsParent)

@@ -421,6 +421,77 @@ TEST_F(ProgressExtraction, TheExtractedSizeIsWhatWasWritten)
     }
 }
 
+// The sizes the finished window shows are true ones. A single compressed
+// stream whose unpacked size is not stored (bzip2) is measured by what is
+// read of the compressed file: its unpacked size is what was written, never
+// the compressed size; one that stores it (gzip) shows it. Both sizes agree.
+TEST_F(ProgressExtraction, ASingleStreamShowsItsUnpackedSizeNotItsCompressedOne)
+{
+    const QString src = dir.filePath("src");
+    QByteArray text;
+    for (int i = 0; text.size() < 300 * 1024; ++i)
+        text += "line " + QByteArray::number(i) + " of a text that compresses well\n";
+    TestFiles::Write(src + "/notes.txt", text);
+    TestFiles::Write(src + "/items/a.txt", QByteArray(6000, 'a'));
+    TestFiles::Write(src + "/items/b.txt", QByteArray(4000, 'b'));
+    const auto run = [&](const QString& program, const QStringList& args) {
+        QProcess p;
+        p.setWorkingDirectory(src);
+        p.start(program, args);
+        return p.waitForFinished(CeilingMs(60000)) && p.exitCode() == 0;
+    };
+    ASSERT_TRUE(run("tar", {"cf", "items.tar", "items"}));
+    ASSERT_TRUE(run("bzip2", {"-k", "notes.txt", "items.tar"}));
+    ASSERT_TRUE(run("gzip", {"-k", "notes.txt"}));
+    const struct
+    {
+        const char* archive;
+        const char* unpacked; // what it unpacks to
+    } cases[] = {{"notes.txt.bz2", "notes.txt"}, {"notes.txt.gz", "notes.txt"}, {"items.tar.bz2", "items.tar"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.archive);
+        const QString out = dir.filePath(QStringLiteral("out-") + c.archive);
+        Extraction extraction(src + "/" + c.archive, out);
+        ASSERT_EQ(extraction.manager->LaunchProgress(false), 0);
+        ASSERT_TRUE(WaitFor([&] { return extraction.finished > 0; }));
+        ASSERT_EQ(extraction.worker->m_result, 0);
+        const qint64 size = QFileInfo(src + "/" + c.unpacked).size();
+        ASSERT_EQ(TestFiles::Read(out + "/" + c.unpacked), TestFiles::Read(src + "/" + c.unpacked));
+        const QString expected = GenerateSizeText(size, true, unsigned(-1), 1024);
+        EXPECT_EQ(extraction.manager->m_dlg.ui.lblOriginalSizeValue->text(), expected);
+        EXPECT_EQ(extraction.manager->m_dlg.ui.lblResultSizeValue->text(), expected);
+    }
+}
+
+// A 7z archive one entry of which is encrypted, a wrong password given
+// first and the right one after: the extraction goes on from that entry in
+// a pass of its own, yet the sizes shown are those of the whole archive and
+// agree (never more extracted than unpacked), and the bar ends full.
+TEST_F(ProgressExtraction, APasswordGivenAgainKeepsTheWholeArchivesSizes)
+{
+    const QString src = dir.filePath("src");
+    TestFiles::Write(src + "/p1.txt", QByteArray(1500, '1'));
+    TestFiles::Write(src + "/p2.txt", QByteArray(1200, '2'));
+    TestFiles::Write(src + "/e1.txt", QByteArray(1000, 'e'));
+    const QString archive = dir.filePath("mixed.7z");
+    Make7z(src, archive, {"p1.txt", "p2.txt"}, {"-ms=off"});
+    Make7z(src, archive, {"e1.txt"}, {"-ms=off", "-psecret"});
+    ScriptedQuestions::PushPassword("wrong");
+    ScriptedQuestions::PushPassword("secret");
+    const QString out = dir.filePath("out");
+    Extraction run(archive, out);
+    ASSERT_EQ(run.manager->LaunchProgress(false), 0);
+    ASSERT_TRUE(WaitFor([&] { return run.finished > 0; }));
+    ASSERT_EQ(run.worker->m_result, 0);
+    EXPECT_EQ(TestFiles::Read(out + "/e1.txt"), QByteArray(1000, 'e'));
+    EXPECT_EQ(ScriptedQuestions::Pending(), 0);
+    const auto& ui = run.manager->m_dlg.ui;
+    const QString whole = GenerateSizeText(3700, true, unsigned(-1), 1024);
+    EXPECT_EQ(ui.lblOriginalSizeValue->text(), whole);
+    EXPECT_EQ(ui.lblResultSizeValue->text(), whole);
+    EXPECT_EQ(ui.pbProgress->value(), ui.pbProgress->maximum());
+}
+
 // A damaged archive read through the 7-Zip plug-in, as the program reads it
 // (the ZIP reader as the alternative): a ZIP without its first bytes loses
 // the entry that began there, a tar with a damaged header everything from

@@ -138,4 +138,11 @@ const Screens::Registrar itemExists("item-exists", [] {
 const Screens::Registrar itemExistsRename("item-exists-rename", [] {
     return new CItemExistsDlg(QStringLiteral("report.pdf"), 6, nullptr);
 });
+
+// A file where the folder for an extraction would go, shown as what it is.
+const Screens::Registrar itemExistsFile("item-exists-file", [] {
+    auto* dialog = new CItemExistsDlg(QStringLiteral("notes.txt"), 6, nullptr);
+    dialog->ShowExistingItem(InDownloads("notes.txt"));
+    return dialog;
+});
 } // namespace

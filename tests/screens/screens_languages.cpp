@@ -30,6 +30,8 @@ const bool registered = [] {
         {"question", "delete-one"},
         {"settings-languages", "settings-languages"},
         {"test-damaged-many", "test-damaged-many"},
+        {"item-exists-file", "item-exists-file"},
+        {"progress-finished", "progress-finished"},
     };
     for (const char* language : {"de", "ar", "ja", "th"}) {
         for (const auto& s : screens) {

@@ -224,10 +224,11 @@ AskResult AskToReplaceArchive(const QString& path, QString& newPath, int formatI
 }
 
 AskResult AskAboutExistsItem(const QString& name, bool renameOffered, bool isFile, QWidget* parent,
-                             const QIcon* icon)
+                             const QIcon* icon, const QString& path)
 {
     Q_UNUSED(parent);
     Q_UNUSED(icon);
+    Q_UNUSED(path);
     QMutexLocker lock(&S().mutex);
     Record(QStringLiteral("AskAboutExistsItem"), name, isFile ? 1 : 0, renameOffered);
     AskResult answer = ASK_RESULT_CANCEL;

@@ -269,3 +269,32 @@ TEST(TranslationsMessageFiles, EveryProgramTextGoesThroughTheTranslator)
     }
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }
+
+// Labels that one window shows one above the other say different things in
+// every language: the extraction's unpacked size (the whole content) and
+// extracted size (what was written), the archiving's original and
+// compressed sizes.
+TEST(TranslationsMessageFiles, LabelsShownTogetherStayApart)
+{
+    const QList<QPair<QString, QString>> together = {{"Unpacked size:", "Extracted size:"},
+                                                     {"Original size:", "Compressed size:"}};
+    for (const QString& lang : kLanguages) {
+        SCOPED_TRACE(lang.toStdString());
+        QString error;
+        const QList<TsMessage> messages =
+            ReadTsFile(ZQ_SOURCE_DIR "/resources/translations/zq_" + lang + ".ts", &error);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        const auto translation = [&messages](const QString& source) {
+            for (const TsMessage& m : messages)
+                if (m.context == "QObject" && m.source == source && !m.forms.isEmpty())
+                    return m.forms.first();
+            return QString();
+        };
+        for (const auto& pair : together) {
+            const QString first = translation(pair.first), second = translation(pair.second);
+            ASSERT_FALSE(first.isEmpty()) << pair.first.toStdString();
+            EXPECT_NE(first, second) << pair.first.toStdString() << " and " << pair.second.toStdString() << ": "
+                                     << first.toStdString();
+        }
+    }
+}

@@ -47,6 +47,15 @@ z7::HRESULT CExtractCallbackZq::SetTotal(std::uint64_t total)
 {
     SendHeldReport();
     CheckBreak();
+    // A pass over the remaining items is part of the same extraction: the
+    // whole stays the total, or the window would show less unpacked than
+    // extracted and a full bar for the rest alone.
+    if (m_hasTotal) {
+        m_passOffset = qMax<qint64>(0, m_total - qint64(total));
+        return z7::S_OK;
+    }
+    m_hasTotal = true;
+    m_total = qint64(total);
     m_reader->m_Emiter->EmitSetOverallProgressSig(qint64(total));
     return z7::S_OK;
 }
@@ -56,7 +65,7 @@ z7::HRESULT CExtractCallbackZq::SetCompleted(const std::uint64_t* completed)
     CheckBreak();
     if (!completed)
         return z7::S_OK;
-    const qint64 done = qint64(*completed);
+    const qint64 done = m_passOffset + qint64(*completed);
     IBaseProgressEmiter& emiter = *m_reader->m_Emiter;
     if (!m_heldPath.isEmpty() && m_hasCompleted) {
         // As a step from the progress reported last, which is where every

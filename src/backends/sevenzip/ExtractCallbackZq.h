@@ -100,4 +100,10 @@ private:
     QElapsedTimer m_sinceSent;  // since the held reports last went out
     bool m_hasCompleted = false;  // m_completed was reported
     qint64 m_completed = 0;       // the last progress reported
+    // The first pass's total; a later pass (the items from one given a new
+    // password on) counts only its own items, from 0, and its progress is
+    // reported after what the passes before it covered (m_passOffset).
+    bool m_hasTotal = false;
+    qint64 m_total = 0;
+    qint64 m_passOffset = 0;
 };

@@ -909,14 +909,17 @@ int CUnarc7Z::ExtractItemsHlp(const QString& destination, const QString& stripFo
     }
     if (indices.isEmpty())
         return 0;
-    // A stream that keeps no size of its own (bzip2) is measured by what is
-    // read of the compressed file, as the plug-in counts it: the work to do
-    // is that file's size, not the unknown size of what it unpacks to.
+    // A single compressed stream (gzip, bzip2) is measured by what is read
+    // of the compressed file, as the plug-in counts it: the work to do is
+    // that file's size, not the size of what it unpacks to, which bzip2
+    // does not keep at all.
     std::uint64_t unused = 0;
-    if (m_Link.Count() == 1 && GetUInt64Value(0, z7::kpidSize, unused) == 0) {
+    if (IsSingleStream() || (m_Link.Count() == 1 && GetUInt64Value(0, z7::kpidSize, unused) == 0)) {
         const qint64 packed = QFileInfo(m_ArcPath).size();
-        if (packed > 0)
+        if (packed > 0) {
+            m_Emiter->SetTotalIsPacked(true);
             m_Emiter->EmitSetOverallProgressSig(packed);
+        }
     }
 
     // After a wrong password the plug-in has stopped at the item it failed
@@ -1154,14 +1157,19 @@ QHash<std::uint32_t, QString> CUnarc7Z::ZipOverlapReasons(const QVector<std::uin
     return reasons;
 }
 
+bool CUnarc7Z::IsSingleStream() const
+{
+    const QString format = m_Link.GetFormatName();
+    return m_Link.Count() == 1 && (format == QLatin1String("gzip") || format == QLatin1String("bzip2"));
+}
+
 qint64 CUnarc7Z::TimeOfUntimedItems() const
 {
     // A gzip member without a stored time, and a bzip2 stream (the format
     // keeps none), is the content of the compressed file itself: it gets
     // that file's time, as the formats' own tools give it, not the time it
     // is written at (which a rebuilt archive would keep as the item's).
-    const QString format = m_Link.GetFormatName();
-    if (m_Link.Count() != 1 || (format != QLatin1String("gzip") && format != QLatin1String("bzip2")))
+    if (!IsSingleStream())
         return 0;
     const QDateTime time = QFileInfo(m_ArcPath).lastModified();
     return time.isValid() ? time.toMSecsSinceEpoch() : 0;

@@ -123,6 +123,8 @@ private:
     // The time (ms since the epoch) for extracted items without one of their
     // own; 0 where they keep the time they are written at.
     qint64 TimeOfUntimedItems() const;
+    // The file is one compressed stream (gzip, bzip2), not an archive.
+    bool IsSingleStream() const;
     // Reads the ZIP archive's central directory and finds the entry of each
     // of the plug-in's items. May throw what the file layer threw.
     void LoadZipSideInfo();

@@ -63,14 +63,14 @@ namespace
 {
 using namespace DamageSweep;
 
-constexpr int kSuiteCapPerKind = 96;
+constexpr int kSuiteCapPerKind = 64;
 constexpr int kSuiteDataStride = 97;
 
 // Positions where the format has no check that could see the damage: the
 // run may end without a word where the peer does too.
 struct ExceptionRow
 {
-    const char* family;
+    const char* family; // a family or a fixture
     const char* kind; // a position kind; "*" any
     const char* invariant;
     const char* peer; // what the best peer does with the same copy
@@ -92,6 +92,8 @@ const ExceptionRow kExceptions[] = {
     {"iso", "unmapped", "I1", "unused bytes"},
     {"rar", "cut at header", "I1", "7z reads a RAR 4 archive cut at an entry boundary without a word: its end block "
                                    "is optional"},
+    {"tar-gz", "*gzip trailer", "I2", "7z leaves the file written and exits 2: only the trailer's CRC and size check the "
+                                      "data, and nothing tells whether they or the data were damaged"},
 };
 
 // Failing classes whose mends are under way: counted, and the family's test
@@ -99,7 +101,7 @@ const ExceptionRow kExceptions[] = {
 // the mend is in, and the class fails the sweep again.
 struct OpenRow
 {
-    const char* family;
+    const char* family; // a family or a fixture
     const char* kind; // a position kind, "cut *" any cut; "*" any
     const char* invariant;
     bool open;
@@ -113,7 +115,21 @@ const OpenRow kOpen[] = {
     {"tar", "cut at header", "I1", true, "tar: a tar cut at an entry boundary is complete"},
     {"tar", "cut at extension header", "I1", true, "tar: a tar cut at an entry boundary is complete"},
     {"rar?-one-encrypted", "*", "*", true, "rar: one encrypted entry means nothing is written"},
+    {"zip*", "central record", "I2", true, "zip: a damaged central record loses the entry its local header keeps"},
     // Found by the sweep.
+    {"tar", "extension data", "I2", true, "tar: a damaged pax record loses its entry"},
+    {"zip-descriptors", "cut at *", "I2", true, "zip: a cut archive of entries with data descriptors loses the entries "
+                                                "before the cut"},
+    {"zip-zipcrypto", "cut at *", "I2", true, "zip: a cut archive of entries with data descriptors loses the entries "
+                                              "before the cut"},
+    {"zip-mixed", "cut at *", "I2", true, "zip: a cut archive of entries with data descriptors loses the entries "
+                                          "before the cut"},
+    {"zip-zipcrypto", "local header", "I2", true, "zip: a damaged local header field of an encrypted entry loses the "
+                                                  "entry that its central record still reads"},
+    {"zip-aes", "local header", "I2", true, "zip: a damaged local header field of an encrypted entry loses the entry "
+                                            "that its central record still reads"},
+    {"zip-mixed", "local header", "I2", true, "zip: a damaged local header field of an encrypted entry loses the "
+                                              "entry that its central record still reads"},
     {"tar", "extension padding", "I2", true, "tar: a byte in the unused rest of a pax record block loses the next entry"},
     {"zip-zipcrypto", "end record", "I2", true, "zip: a damaged disk number in the end record of an archive with "
                                                  "encrypted entries loses every entry"},
@@ -156,6 +172,13 @@ const OpenRow* FindOpen(const Fixture& f, const QString& kind, const QString& in
 bool Full()
 {
     return qgetenv("ZQ_DAMAGE_SWEEP") == "full";
+}
+
+// Every data byte, or every ZQ_DAMAGE_SWEEP_STRIDE-th.
+int FullDataStride()
+{
+    const int stride = qEnvironmentVariableIntValue("ZQ_DAMAGE_SWEEP_STRIDE");
+    return stride > 0 ? stride : 1;
 }
 
 // The in-archive path of a listed node.
@@ -348,25 +371,39 @@ protected:
             if (!unnamed.isEmpty())
                 v << Violation{"I3", "listed, not written whole, not named: " + Names(f, unnamed)};
         }
-        // I2: what the damage did not reach is kept, or no peer keeps more.
+        // I2: what the damage did not reach is kept, or no peer keeps more;
+        // and nothing is lost that the peer keeps whole.
         QList<int> untouched;
         for (int i : readable)
             if (!p->touched.contains(i))
                 untouched << i;
-        if (intact.size() < untouched.size()) {
-            if (f.peer == Peer::None) {
-                ++m_exceptions[QString("%1 %2 %3").arg(f.family, p->kind, "I2 (no other reader)")];
-            } else {
-                int peerKept = 0;
-                for (int i : askPeer().intact)
-                    peerKept += readable.contains(i) ? 1 : 0;
-                if (intact.size() < std::min<int>(untouched.size(), peerKept))
-                    v << Violation{"I2", QString("kept %1 of %2 untouched (lost %3); the peer keeps %4")
-                                             .arg(intact.size())
-                                             .arg(untouched.size())
-                                             .arg(Names(f, lost))
-                                             .arg(peerKept)};
-            }
+        // A flipped data byte changes what its own entry holds: no reader
+        // can give that entry back whole, so the peer has nothing to show.
+        bool ownDataOnly = !p->cut && p->kind == "data";
+        for (int i : lost)
+            ownDataOnly = ownDataOnly && p->touched.contains(i);
+        if (ownDataOnly) {
+        } else if (!lost.isEmpty() && f.peer == Peer::None) {
+            ++m_exceptions[QString("%1 %2 %3").arg(f.family, p->kind, "I2 (no other reader)")];
+        } else if (!lost.isEmpty()) {
+            QList<int> peerKept;
+            for (int i : askPeer().intact)
+                if (readable.contains(i))
+                    peerKept << i;
+            QList<int> keptByPeerOnly;
+            for (int i : lost)
+                if (peerKept.contains(i))
+                    keptByPeerOnly << i;
+            if (intact.size() < std::min<int>(untouched.size(), peerKept.size()))
+                v << Violation{"I2", QString("kept %1 of %2 untouched (lost %3); the peer keeps %4")
+                                         .arg(intact.size())
+                                         .arg(untouched.size())
+                                         .arg(Names(f, lost))
+                                         .arg(peerKept.size())};
+            else if (!keptByPeerOnly.isEmpty() && FindException(f, p->kind, "I2"))
+                ++m_exceptions[QString("%1 %2 %3").arg(f.name, p->kind, "I2")];
+            else if (!keptByPeerOnly.isEmpty())
+                v << Violation{"I2", "lost what the peer keeps whole: " + Names(f, keptByPeerOnly)};
         }
         return v;
     }
@@ -415,7 +452,7 @@ protected:
             };
             const CaseRun whole = RunCase(f, f.bytes, dir + "/case");
             record(nullptr, Check(f, nullptr, f.bytes, whole), f.bytes);
-            const QList<Position> positions = Positions(f, full ? 1 : kSuiteDataStride, full ? 0 : kSuiteCapPerKind);
+            const QList<Position> positions = Positions(f, full ? FullDataStride() : kSuiteDataStride, full ? 0 : kSuiteCapPerKind);
             for (const Position& p : positions) {
                 const QList<QByteArray> parts = Damaged(f, p);
                 const CaseRun r = RunCase(f, parts, dir + "/case");

@@ -629,6 +629,76 @@ QList<Position> Positions(const Fixture& f, int dataStride, int perKindCap)
     return out;
 }
 
+namespace
+{
+// The record named `name` (a folder's, in capitals) in a directory extent of
+// an image; -1 when there is none.
+qint64 IsoRecord(const QByteArray& iso, qint64 extent, const QByteArray& name)
+{
+    const qint64 begin = extent * 2048;
+    for (qint64 at = begin; at < begin + 2048 && at < iso.size();) {
+        const int length = static_cast<unsigned char>(iso.at(at));
+        if (length == 0)
+            break;
+        if (iso.mid(at + 33, static_cast<unsigned char>(iso.at(at + 32))) == name)
+            return at;
+        at += length;
+    }
+    return -1;
+}
+
+void PutTarChecksum(QByteArray& tar, qint64 header)
+{
+    tar.replace(int(header + 148), 8, QByteArray(8, ' '));
+    int sum = 0;
+    for (int i = 0; i < 512; ++i)
+        sum += static_cast<unsigned char>(tar.at(int(header + i)));
+    tar.replace(int(header + 148), 8, QByteArray::number(sum, 8).rightJustified(6, '0') + QByteArray("\0 ", 2));
+}
+} // namespace
+
+QList<CraftedCase> Crafted(const Fixture& f)
+{
+    QList<CraftedCase> cases;
+    const QByteArray& b = f.bytes.first();
+    if (f.name == "iso-plain" || f.name == "iso-rock-ridge") {
+        // The SUB folder's record points back at the root.
+        const qint64 root = Le32(b, 16 * 2048 + 156 + 2);
+        const qint64 src = IsoRecord(b, root, "SRC");
+        const qint64 sub = src < 0 ? -1 : IsoRecord(b, Le32(b, src + 2), "SUB");
+        if (sub >= 0) {
+            QByteArray bytes = b;
+            qToLittleEndian<quint32>(quint32(root), reinterpret_cast<uchar*>(bytes.data() + sub + 2));
+            qToBigEndian<quint32>(quint32(root), reinterpret_cast<uchar*>(bytes.data() + sub + 6));
+            cases << CraftedCase{Position{0, sub + 2, false, "crafted: self-linked folder", {}}, {bytes}};
+        }
+    }
+    if (f.name == "zip-stored" || f.name == "zip-deflated") {
+        // The second central record names the first entry's local header.
+        const int first = b.indexOf(QByteArray("PK\x01\x02", 4));
+        const int second = first < 0 ? -1 : b.indexOf(QByteArray("PK\x01\x02", 4), first + 4);
+        if (second > 0) {
+            QByteArray bytes = b;
+            bytes.replace(second + 42, 4, b.mid(first + 42, 4));
+            const int entry = SourceIndex(f.sources, QString::fromUtf8(b.mid(second + 46, Le16(b, second + 28))));
+            cases << CraftedCase{Position{0, second + 42, false, "crafted: central records sharing a local header",
+                                          {entry}},
+                                 {bytes}};
+        }
+    }
+    if (f.name == "tar-ustar") {
+        // A doubled slash in a name: the same path to every reader.
+        const int at = b.indexOf(QByteArray("src/a.txt\0", 10));
+        if (at >= 0 && at % 512 == 0) {
+            QByteArray bytes = b;
+            bytes.replace(at, 11, QByteArray("src//a.txt\0", 11));
+            PutTarChecksum(bytes, at);
+            cases << CraftedCase{Position{0, at, false, "crafted: doubled slash in a name", {}}, {bytes}};
+        }
+    }
+    return cases;
+}
+
 QList<QByteArray> Damaged(const Fixture& f, const Position& p)
 {
     QList<QByteArray> parts = f.bytes;

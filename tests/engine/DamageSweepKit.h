@@ -86,6 +86,17 @@ QList<Fixture> MakeFixtures(const QString& family, const QString& dir);
 // at most that many flips of each kind, spread evenly over its bytes.
 QList<Position> Positions(const Fixture& f, int dataStride, int perKindCap);
 
+// Damage that a flipped byte or a cut does not make, shaped after cases
+// met by hand: a folder record of an image pointing at the root, two central
+// records of a ZIP sharing one local header, a tar name with a doubled
+// slash. The position's kind names the case ("crafted: ...").
+struct CraftedCase
+{
+    Position position;
+    QList<QByteArray> parts;
+};
+QList<CraftedCase> Crafted(const Fixture& f);
+
 // The parts with the damage applied.
 QList<QByteArray> Damaged(const Fixture& f, const Position& p);
 

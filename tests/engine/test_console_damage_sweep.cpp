@@ -115,6 +115,10 @@ const OpenRow kOpen[] = {
     {"tar", "cut at header", "I1", true, "tar: a tar cut at an entry boundary is complete"},
     {"tar", "cut at extension header", "I1", true, "tar: a tar cut at an entry boundary is complete"},
     {"rar?-one-encrypted", "*", "*", true, "rar: one encrypted entry means nothing is written"},
+    {"iso", "crafted: self-linked folder", "*", true, "iso: a self-linked folder is complete with its files missing"},
+    {"zip", "crafted: central records sharing a local header", "*", true,
+     "zip: central records sharing one local header are written as they stand"},
+    {"tar", "crafted: doubled slash in a name", "*", true, "tar: a name with a doubled slash is refused"},
     {"zip*", "central record", "I2", true, "zip: a damaged central record loses the entry its local header keeps"},
     // Found by the sweep.
     {"tar", "extension data", "I2", true, "tar: a damaged pax record loses its entry"},
@@ -457,6 +461,11 @@ protected:
                 const QList<QByteArray> parts = Damaged(f, p);
                 const CaseRun r = RunCase(f, parts, dir + "/case");
                 record(&p, Check(f, &p, parts, r), parts);
+                ++cases;
+            }
+            for (const CraftedCase& c : Crafted(f)) {
+                const CaseRun r = RunCase(f, c.parts, dir + "/case");
+                record(&c.position, Check(f, &c.position, c.parts, r), c.parts);
                 ++cases;
             }
             QString line = QString("%1: %2 positions, %3 peer runs so far").arg(f.name).arg(cases).arg(m_peers.runs());

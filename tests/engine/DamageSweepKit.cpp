@@ -742,7 +742,10 @@ PeerResult PeerOracle::Run(const Fixture& f, const QList<QByteArray>& parts, con
         TestFiles::Write(dir + "/" + f.parts.at(i), parts.at(i));
     QList<QPair<QString, QStringList>> runs;
     const QString archive = f.parts.first();
-    const QString pass = f.password.isEmpty() ? QString("-") : f.password;
+    // The password options only where there is one: unzip takes "-P -"
+    // as a password, and then reads no plain entry.
+    const QStringList unzipPass = f.password.isEmpty() ? QStringList() : QStringList{"-P", f.password};
+    const QStringList sevenPass = f.password.isEmpty() ? QStringList() : QStringList{"-p" + f.password};
     switch (f.peer) {
     case Peer::None:
         return best;
@@ -753,11 +756,11 @@ PeerResult PeerOracle::Run(const Fixture& f, const QList<QByteArray>& parts, con
         runs << qMakePair(QString("tar"), QStringList{"-xzf", archive, "-C", "out0"});
         break;
     case Peer::Zip:
-        runs << qMakePair(QString("unzip"), QStringList{"-qq", "-o", "-P", pass, archive, "-d", "out0"});
-        runs << qMakePair(QString("7z"), QStringList{"x", "-y", "-bd", "-p" + pass, "-oout1", archive});
+        runs << qMakePair(QString("unzip"), QStringList{"-qq", "-o"} + unzipPass + QStringList{archive, "-d", "out0"});
+        runs << qMakePair(QString("7z"), QStringList{"x", "-y", "-bd"} + sevenPass + QStringList{"-oout1", archive});
         break;
     case Peer::SevenZ:
-        runs << qMakePair(QString("7z"), QStringList{"x", "-y", "-bd", "-p" + pass, "-oout0", archive});
+        runs << qMakePair(QString("7z"), QStringList{"x", "-y", "-bd"} + sevenPass + QStringList{"-oout0", archive});
         break;
     }
     for (int i = 0; i < runs.size(); ++i) {

@@ -128,17 +128,10 @@ const OpenRow kOpen[] = {
                                               "before the cut"},
     {"zip-mixed", "cut at *", "I2", true, "zip: a cut archive of entries with data descriptors loses the entries "
                                           "before the cut"},
-    {"zip-zipcrypto", "local header", "I2", true, "zip: a damaged local header field of an encrypted entry loses the "
-                                                  "entry that its central record still reads"},
-    {"zip-aes", "local header", "I2", true, "zip: a damaged local header field of an encrypted entry loses the entry "
-                                            "that its central record still reads"},
-    {"zip-mixed", "local header", "I2", true, "zip: a damaged local header field of an encrypted entry loses the "
-                                              "entry that its central record still reads"},
+    {"zip*", "end record", "I2", true, "zip: a damaged disk number in the end record loses every entry"},
+    {"zip*", "local header", "I2", true, "zip: a damaged local header field loses the entry that its central record "
+                                         "still reads"},
     {"tar", "extension padding", "I2", true, "tar: a byte in the unused rest of a pax record block loses the next entry"},
-    {"zip-zipcrypto", "end record", "I2", true, "zip: a damaged disk number in the end record of an archive with "
-                                                 "encrypted entries loses every entry"},
-    {"zip-mixed", "end record", "I2", true, "zip: a damaged disk number in the end record of an archive with "
-                                             "encrypted entries loses every entry"},
     {"rar*", "header", "I2", true, "rar: a damaged file header loses every entry"},
     {"rar*", "end block", "I2", true, "rar: a damaged end block loses every entry"},
     {"rar*", "cut *", "I2", true, "rar: a cut archive loses the entries before the cut"},
@@ -456,7 +449,32 @@ protected:
             };
             const CaseRun whole = RunCase(f, f.bytes, dir + "/case");
             record(nullptr, Check(f, nullptr, f.bytes, whole), f.bytes);
-            const QList<Position> positions = Positions(f, full ? FullDataStride() : kSuiteDataStride, full ? 0 : kSuiteCapPerKind);
+            // ZQ_DAMAGE_SWEEP_ONLY=<fixture>[@<offset>|@cut<offset>] runs that
+            // one damaged copy and tells what each reading made of it.
+            const QString only = QString::fromLocal8Bit(qgetenv("ZQ_DAMAGE_SWEEP_ONLY"));
+            if (!only.isEmpty() && only.section('@', 0, 0) != f.name)
+                continue;
+            QList<Position> positions = Positions(f, full ? FullDataStride() : kSuiteDataStride, full ? 0 : kSuiteCapPerKind);
+            if (!only.isEmpty())
+                std::fprintf(stderr, "%s: %d bytes\n", qPrintable(f.parts.first()), int(f.bytes.first().size()));
+            if (only.contains('@')) {
+                const QString at = only.section('@', 1);
+                const bool cut = at.startsWith("cut");
+                Position p{0, at.mid(cut ? 3 : 0).toLongLong(), cut, QString("chosen"), {}};
+                for (const Position& known : positions)
+                    if (known.offset == p.offset && known.cut == cut)
+                        p = known;
+                const QList<QByteArray> parts = Damaged(f, p);
+                const CaseRun r = RunCase(f, parts, dir + "/case");
+                QStringList named;
+                for (const CAskFileInfo& item : r.named)
+                    named << QString("%1 (%2 %3)").arg(item.GetFullPath()).arg(item.failure).arg(item.reason);
+                std::fprintf(stderr, "%s: open %d, listing %s [%s], test %d, extraction %lld, named [%s], whole [%s]\n",
+                             qPrintable(p.kind), r.openRc, r.listDamage ? "damaged" : "sound", qPrintable(r.listed.join(", ")),
+                             r.testRc, static_cast<long long>(r.extractRc), qPrintable(named.join("; ")),
+                             qPrintable(Names(f, Intact(f, r.tree))));
+                positions = {p};
+            }
             for (const Position& p : positions) {
                 const QList<QByteArray> parts = Damaged(f, p);
                 const CaseRun r = RunCase(f, parts, dir + "/case");

@@ -312,7 +312,9 @@ void MapIso(Fixture& f)
         const int type = static_cast<unsigned char>(iso.at(vd));
         Add(f, vd, vd + 156, "volume descriptor");
         Add(f, vd + 156, vd + 190, "root record");
-        Add(f, vd + 190, vd + 2048, "volume descriptor");
+        Add(f, vd + 190, vd + 883, "volume descriptor");
+        // Application use and reserved bytes.
+        Add(f, vd + 883, vd + 2048, "unused");
         if (type == 255)
             break;
         if (type != 1 && type != 2)
@@ -579,7 +581,9 @@ QList<Position> Positions(const Fixture& f, int dataStride, int perKindCap)
     QSet<QPair<int, qint64>> taken;
     for (const Span& s : f.spans) {
         const bool data = s.kind == "data" || s.kind == "solid block" || s.kind == "deflate stream";
-        const int step = data ? dataStride : 1;
+        // Bytes that no field uses: a few of them.
+        const bool unused = s.kind == "unused" || s.kind.endsWith("padding");
+        const int step = data ? dataStride : unused ? 17 : 1;
         for (qint64 at = s.begin; at < s.end; at += step) {
             if (taken.contains({s.part, at}))
                 continue;

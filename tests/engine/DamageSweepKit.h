@@ -81,7 +81,8 @@ QList<Source> Sources(bool longName);
 // `dir`. Zq fixtures are written by the program's own writer.
 QList<Fixture> MakeFixtures(const QString& family, const QString& dir);
 
-// Flips of every structure byte, a stride through the data (`dataStride`),
+// Flips of every structure byte (every 17th of bytes no field uses), a
+// stride through the data (`dataStride`),
 // cuts at every header and inside each entry's data. With `perKindCap` > 0
 // at most that many flips of each kind, spread evenly over its bytes.
 QList<Position> Positions(const Fixture& f, int dataStride, int perKindCap);

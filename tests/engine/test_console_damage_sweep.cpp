@@ -15,26 +15,34 @@
 //      untouched is written whole, unless the best installed peer, run on
 //      the same copy, keeps no more of them either (a structure that frames
 //      several entries: a solid block, a 7z header, a Zq block, a tar size);
+//      and no entry is lost that the peer writes whole;
 //   I3 an entry that the listing shows and that is not written whole is
 //      named by its name;
 //   I4 no crash, sanitizer report or hang (the process ends or the worker's
 //      ceiling strikes) and nothing written beside the destination;
 // and the test, the listing and the extraction agree: the test fails
-// exactly when the extraction reports a failure.
+// exactly when the extraction reports a failure. A few crafted cases that a
+// single byte cannot make run beside them (DamageSweepKit's Crafted).
 //
 // Where a format has no check that could see the damage, the position class
-// is an exception to I1 (kExceptions, with what the peer does there); it is
-// taken only where the peer, too, ends without a word. A class that still
-// fails and is being mended stands in kOpen: its failures are counted and
-// the family's test is skipped with the class named, as long as nothing
-// outside those rows fails.
+// is an exception (kExceptions, with what the peer does there); an
+// exception to I1 is taken only where the peer, too, ends without a word.
+// Zq has no other reader: its I2 is not checked (a damaged block costs the
+// entries of that block, as the format checks whole blocks). A class that
+// still fails stands in kOpen: its failures are counted and the family's
+// test is skipped with the class named, as long as nothing outside those
+// rows fails. Set a row's `open` to false once its mend is in.
 //
 // Budget: each family is a suite of its own (its own ctest entry, so they
 // run side by side). In the suite a family flips at most kSuiteCapPerKind
-// positions of each kind of bytes and every kSuiteDataStride-th data byte,
-// about 9 CPU-minutes for the six families under the sanitizers (measured
-// on this machine, 2 cores loaded). scripts/damage-sweep runs every
-// position (ZQ_DAMAGE_SWEEP=full) and writes the counts to a results file.
+// positions of each kind of bytes, spread over them, and every
+// kSuiteDataStride-th data byte: 8,600 damaged copies, about 6 CPU-minutes
+// for the six families under the sanitizers (measured here with other work
+// on the machine; at most 10), the longest entry (Tar) about 3 minutes.
+// scripts/damage-sweep runs every position (ZQ_DAMAGE_SWEEP=full) in the
+// optimised build and writes the counts to a results file;
+// ZQ_DAMAGE_SWEEP_ONLY=<fixture>@<offset> (or @cut<offset>) runs one damaged
+// copy and tells what each reading made of it.
 #include <gtest/gtest.h>
 
 #include <QDir>

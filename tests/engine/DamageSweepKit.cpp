@@ -700,6 +700,24 @@ QList<CraftedCase> Crafted(const Fixture& f)
             cases << CraftedCase{Position{0, at, false, "crafted: doubled slash in a name", {}}, {bytes}};
         }
     }
+    if (f.name == "rar4") {
+        // The last file header's type byte: a block of no known type.
+        qint64 last = -1;
+        for (qint64 at = 7; at + 7 <= b.size();) {
+            const int size = Le16(b, at + 5);
+            const qint64 more = (Le16(b, at + 3) & 0x8000) ? Le32(b, at + 7) : 0;
+            if (size == 0)
+                break;
+            if (static_cast<unsigned char>(b.at(int(at + 2))) == 0x74)
+                last = at;
+            at += size + more;
+        }
+        if (last > 0) {
+            QByteArray bytes = b;
+            bytes[int(last + 2)] = char(0x8B);
+            cases << CraftedCase{Position{0, last + 2, false, "crafted: file header of no known type", {}}, {bytes}};
+        }
+    }
     return cases;
 }
 

@@ -144,6 +144,8 @@ const OpenRow kOpen[] = {
     {"rar*", "end block", "I2", true, "rar: a damaged end block loses every entry"},
     {"rar*", "cut *", "I2", true, "rar: a cut archive loses the entries before the cut"},
     {"rar5", "cut at header", "I1", true, "rar: a RAR 5 archive cut at an entry boundary is complete"},
+    {"rar4*", "*header*", "I1", true, "rar: a RAR 4 header of no known type is skipped unchecked: complete, its file "
+                                      "missing"},
 };
 
 bool Matches(const char* pattern, const QString& value)

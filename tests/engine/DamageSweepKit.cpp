@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
@@ -54,10 +56,19 @@ bool Tool(const QString& dir, const QString& program, const QStringList& args)
     return r.exitCode == 0;
 }
 
+// The files with fixed times, so that every run makes the same archives
+// (the same header sizes and offsets, so the same positions).
 void WriteSources(const QString& root, const QList<Source>& sources)
 {
-    for (const Source& s : sources)
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(Q_INT64_C(1614834367123), Qt::UTC);
+    for (const Source& s : sources) {
         TestFiles::Write(root + "/" + s.path, s.data);
+        QFile file(root + "/" + s.path);
+        if (file.open(QIODevice::ReadWrite)) {
+            file.setFileTime(when, QFileDevice::FileModificationTime);
+            file.setFileTime(when, QFileDevice::FileAccessTime);
+        }
+    }
 }
 
 Fixture Make(const QString& family, const QString& name, const QString& dir, const QString& file,

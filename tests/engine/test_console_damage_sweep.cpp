@@ -36,7 +36,7 @@
 // Budget: each family is a suite of its own (its own ctest entry, so they
 // run side by side). In the suite a family flips at most kSuiteCapPerKind
 // positions of each kind of bytes, spread over them, and every
-// kSuiteDataStride-th data byte: 8,600 damaged copies, about 6 CPU-minutes
+// kSuiteDataStride-th data byte: 8,300 damaged copies, about 6 CPU-minutes
 // for the six families under the sanitizers (measured here with other work
 // on the machine; at most 10), the longest entry (Tar) about 3 minutes.
 // scripts/damage-sweep runs every position (ZQ_DAMAGE_SWEEP=full) in the

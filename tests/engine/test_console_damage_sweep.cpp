@@ -426,6 +426,11 @@ protected:
         QStringList results;
         QStringList examples; // the first case of each open class
         for (const Fixture& f : fixtures) {
+            // ZQ_DAMAGE_SWEEP_ONLY=<fixture>[@<offset>|@cut<offset>] runs that
+            // one damaged copy and tells what each reading made of it.
+            const QString only = QString::fromLocal8Bit(qgetenv("ZQ_DAMAGE_SWEEP_ONLY"));
+            if (!only.isEmpty() && only.section('@', 0, 0) != f.name)
+                continue;
             SCOPED_TRACE(qPrintable(f.name));
             ASSERT_FALSE(f.spans.isEmpty()) << "no map of " << qPrintable(f.name);
             QMap<QString, int> counts;
@@ -459,11 +464,6 @@ protected:
             };
             const CaseRun whole = RunCase(f, f.bytes, dir + "/case");
             record(nullptr, Check(f, nullptr, f.bytes, whole), f.bytes);
-            // ZQ_DAMAGE_SWEEP_ONLY=<fixture>[@<offset>|@cut<offset>] runs that
-            // one damaged copy and tells what each reading made of it.
-            const QString only = QString::fromLocal8Bit(qgetenv("ZQ_DAMAGE_SWEEP_ONLY"));
-            if (!only.isEmpty() && only.section('@', 0, 0) != f.name)
-                continue;
             QList<Position> positions = Positions(f, full ? FullDataStride() : kSuiteDataStride, full ? 0 : kSuiteCapPerKind);
             if (!only.isEmpty())
                 std::fprintf(stderr, "%s: %d bytes\n", qPrintable(f.parts.first()), int(f.bytes.first().size()));
@@ -471,7 +471,7 @@ protected:
                 const QString at = only.section('@', 1);
                 const bool cut = at.startsWith("cut");
                 Position p{0, at.mid(cut ? 3 : 0).toLongLong(), cut, QString("chosen"), {}};
-                for (const Position& known : positions)
+                for (const Position& known : Positions(f, 1, 0))
                     if (known.offset == p.offset && known.cut == cut)
                         p = known;
                 const QList<QByteArray> parts = Damaged(f, p);
@@ -491,7 +491,7 @@ protected:
                 record(&p, Check(f, &p, parts, r), parts);
                 ++cases;
             }
-            for (const CraftedCase& c : Crafted(f)) {
+            for (const CraftedCase& c : only.contains('@') ? QList<CraftedCase>() : Crafted(f)) {
                 const CaseRun r = RunCase(f, c.parts, dir + "/case");
                 record(&c.position, Check(f, &c.position, c.parts, r), c.parts);
                 ++cases;

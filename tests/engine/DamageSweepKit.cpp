@@ -1,0 +1,817 @@
+#include "engine/DamageSweepKit.h"
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <QtEndian>
+
+#include <algorithm>
+
+#include "backends/zq/ArcZq.h"
+#include "support/FakeUnarc.h"
+#include "support/RarFixtureWriter.h"
+#include "support/TestFiles.h"
+#include "support/ZipTestKit.h"
+
+namespace DamageSweep
+{
+namespace
+{
+const char* const kPassword = "sweep-pass";
+
+quint32 Le32(const QByteArray& b, qint64 at)
+{
+    return at + 4 <= b.size() ? qFromLittleEndian<quint32>(reinterpret_cast<const uchar*>(b.constData() + at)) : 0;
+}
+
+quint16 Le16(const QByteArray& b, qint64 at)
+{
+    return at + 2 <= b.size() ? qFromLittleEndian<quint16>(reinterpret_cast<const uchar*>(b.constData() + at)) : 0;
+}
+
+quint64 Le64(const QByteArray& b, qint64 at)
+{
+    return at + 8 <= b.size() ? qFromLittleEndian<quint64>(reinterpret_cast<const uchar*>(b.constData() + at)) : 0;
+}
+
+int SourceIndex(const QList<Source>& sources, const QString& path)
+{
+    const QString n = Normal(path);
+    for (int i = 0; i < sources.size(); ++i)
+        if (Normal(sources.at(i).path) == n)
+            return i;
+    return -1;
+}
+
+bool Tool(const QString& dir, const QString& program, const QStringList& args)
+{
+    const ZipTestKit::CToolResult r = ZipTestKit::RunTool(program, args, dir);
+    EXPECT_EQ(0, r.exitCode) << qPrintable(program + " " + args.join(' ')) << "\n" << r.output.constData();
+    return r.exitCode == 0;
+}
+
+// The files with fixed times, so that every run makes the same archives
+// (the same header sizes and offsets, so the same positions).
+void WriteSources(const QString& root, const QList<Source>& sources)
+{
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(Q_INT64_C(1614834367123), Qt::UTC);
+    for (const Source& s : sources) {
+        TestFiles::Write(root + "/" + s.path, s.data);
+        QFile file(root + "/" + s.path);
+        if (file.open(QIODevice::ReadWrite)) {
+            file.setFileTime(when, QFileDevice::FileModificationTime);
+            file.setFileTime(when, QFileDevice::FileAccessTime);
+        }
+    }
+}
+
+Fixture Make(const QString& family, const QString& name, const QString& dir, const QString& file,
+             const QList<Source>& sources, Peer peer)
+{
+    Fixture f;
+    f.family = family;
+    f.name = name;
+    f.parts << file;
+    f.bytes << TestFiles::Read(dir + "/" + file);
+    f.sources = sources;
+    f.peer = peer;
+    return f;
+}
+
+void Add(Fixture& f, qint64 begin, qint64 end, const QString& kind, int entry = -1, int part = 0)
+{
+    if (end > begin)
+        f.spans << Span{part, begin, end, kind, entry};
+}
+
+// Where each source's bytes stand in a part that stores them as they are.
+void AddStoredData(Fixture& f, int part = 0)
+{
+    for (int i = 0; i < f.sources.size(); ++i) {
+        const int at = f.bytes.at(part).indexOf(f.sources.at(i).data);
+        if (at >= 0 && !f.sources.at(i).data.isEmpty())
+            Add(f, at, at + f.sources.at(i).data.size(), "data", i, part);
+    }
+}
+
+// --- tar ----------------------------------------------------------------------
+
+qint64 TarSize(const QByteArray& h)
+{
+    if (static_cast<unsigned char>(h.at(124)) & 0x80) {
+        qint64 size = 0;
+        for (int i = 125; i < 136; ++i)
+            size = (size << 8) | static_cast<unsigned char>(h.at(i));
+        return size;
+    }
+    return h.mid(124, 12).replace('\0', ' ').trimmed().toLongLong(nullptr, 8);
+}
+
+QString PaxPath(const QByteArray& records)
+{
+    for (const QByteArray& line : records.split('\n')) {
+        const int space = line.indexOf(' ');
+        if (space > 0 && line.mid(space + 1).startsWith("path="))
+            return QString::fromUtf8(line.mid(space + 6));
+    }
+    return QString();
+}
+
+void MapTar(Fixture& f)
+{
+    const QByteArray& t = f.bytes.first();
+    qint64 at = 0;
+    QList<Span> pending; // extension headers waiting for their entry
+    QString longName;
+    while (at + 512 <= t.size()) {
+        const QByteArray h = t.mid(at, 512);
+        if (h == QByteArray(512, '\0')) {
+            Add(f, at, t.size(), "end blocks");
+            return;
+        }
+        const char type = h.at(156);
+        const qint64 size = TarSize(h);
+        const qint64 data = at + 512;
+        const qint64 next = data + (size + 511) / 512 * 512;
+        if (type == 'x' || type == 'L') {
+            pending << Span{0, at, data, "extension header", -1} << Span{0, data, data + size, "extension data", -1};
+            // The rest of the records' last block is used by nothing.
+            Add(f, data + size, next, "extension padding");
+            if (type == 'L')
+                longName = QString::fromUtf8(t.mid(data, size).replace('\0', ""));
+            else
+                longName = PaxPath(t.mid(data, size));
+        } else if (type == 'g') {
+            Add(f, at, data, "global header");
+            Add(f, data, data + size, "global data");
+            Add(f, data + size, next, "extension padding");
+        } else {
+            QString path = longName;
+            if (path.isEmpty()) {
+                const QByteArray prefix = h.mid(345, 155).replace('\0', "");
+                path = QString::fromUtf8(h.left(100).replace('\0', ""));
+                if (!prefix.isEmpty())
+                    path = QString::fromUtf8(prefix) + "/" + path;
+            }
+            const int entry = (type == '0' || type == '\0') ? SourceIndex(f.sources, path) : -1;
+            const bool after = !pending.isEmpty();
+            for (Span s : pending) {
+                s.entry = entry;
+                f.spans << s;
+            }
+            const QString header = entry < 0 ? QString("folder header") : after ? "header after extension header" : "header";
+            Add(f, at, at + 100, entry < 0 ? header : after ? "name after extension header" : "name", entry);
+            Add(f, at + 100, data, header, entry);
+            Add(f, data, data + size, "data", entry);
+            Add(f, data + size, next, "padding");
+            pending.clear();
+            longName.clear();
+        }
+        at = next;
+    }
+}
+
+// --- ZIP ----------------------------------------------------------------------
+
+void MapZip(Fixture& f)
+{
+    const QByteArray& z = f.bytes.first();
+    const int end = z.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    if (end < 0)
+        return;
+    Add(f, end, z.size(), "end record");
+    qint64 directory = Le32(z, end + 16);
+    int count = Le16(z, end + 10);
+    const int locator = z.lastIndexOf(QByteArray("PK\x06\x07", 4), end);
+    if (locator >= 0) {
+        const qint64 record = qint64(Le64(z, locator + 8));
+        Add(f, record, end, "end record");
+        directory = qint64(Le64(z, record + 48));
+        count = int(Le64(z, record + 32));
+    }
+    qint64 at = directory;
+    for (int i = 0; i < count && at + 46 <= z.size(); ++i) {
+        const int nameLength = Le16(z, at + 28);
+        const int extraLength = Le16(z, at + 30);
+        const int commentLength = Le16(z, at + 32);
+        const QString name = QString::fromUtf8(z.mid(at + 46, nameLength));
+        const int entry = name.endsWith('/') ? -1 : SourceIndex(f.sources, name);
+        qint64 packed = Le32(z, at + 20);
+        qint64 local = Le32(z, at + 42);
+        // Zip64 extra field: the sizes and offset that do not fit.
+        for (qint64 e = at + 46 + nameLength; e + 4 <= at + 46 + nameLength + extraLength;) {
+            const int id = Le16(z, e);
+            const int length = Le16(z, e + 2);
+            if (id == 1) {
+                qint64 field = e + 4;
+                if (Le32(z, at + 24) == 0xFFFFFFFFu)
+                    field += 8;
+                if (Le32(z, at + 20) == 0xFFFFFFFFu) {
+                    packed = qint64(Le64(z, field));
+                    field += 8;
+                }
+                if (Le32(z, at + 42) == 0xFFFFFFFFu)
+                    local = qint64(Le64(z, field));
+            }
+            e += 4 + length;
+        }
+        const QString kind = entry < 0 ? "folder record" : "central record";
+        Add(f, at, at + 46 + nameLength + extraLength + commentLength, kind, entry);
+        at += 46 + nameLength + extraLength + commentLength;
+
+        const qint64 data = local + 30 + Le16(z, local + 26) + Le16(z, local + 28);
+        Add(f, local, local + 30, entry < 0 ? "folder entry" : "local header", entry);
+        Add(f, local + 30, local + 30 + Le16(z, local + 26), entry < 0 ? "folder entry" : "name", entry);
+        Add(f, local + 30 + Le16(z, local + 26), data, entry < 0 ? "folder entry" : "local header", entry);
+        Add(f, data, data + packed, "data", entry);
+        if (Le16(z, local + 6) & 8) {
+            const bool signature = z.mid(data + packed, 4) == QByteArray("PK\x07\x08", 4);
+            const int length = (signature ? 4 : 0) + (locator >= 0 ? 20 : 12);
+            Add(f, data + packed, data + packed + length, "data descriptor", entry);
+        }
+    }
+}
+
+// --- 7z -----------------------------------------------------------------------
+
+void Map7z(Fixture& f, const QString& dir)
+{
+    const QByteArray& s = f.bytes.first();
+    const qint64 next = qint64(Le64(s, 12));
+    const qint64 nextSize = qint64(Le64(s, 20));
+    Add(f, 0, 32, "start header");
+    Add(f, 32 + next, 32 + next + nextSize, "header");
+    if (f.solid || !f.password.isEmpty()) {
+        Add(f, 32, 32 + next, f.solid ? "solid block" : "data");
+        return;
+    }
+    // The packed streams of a non-solid archive follow the start header in
+    // the order the listing gives the files.
+    const ZipTestKit::CToolResult r = ZipTestKit::RunTool("7z", {"l", "-slt", f.parts.first()}, dir);
+    qint64 at = 32;
+    QString path;
+    for (const QByteArray& line : r.output.split('\n')) {
+        const QString text = QString::fromUtf8(line).trimmed();
+        if (text.startsWith("Path = "))
+            path = text.mid(7);
+        else if (text.startsWith("Packed Size = ") && !text.mid(14).isEmpty()) {
+            const qint64 packed = text.mid(14).toLongLong();
+            Add(f, at, at + packed, "data", SourceIndex(f.sources, path));
+            at += packed;
+        }
+    }
+}
+
+// --- ISO 9660 -----------------------------------------------------------------
+
+void MapIsoTree(Fixture& f, qint64 extent, qint64 size, QSet<qint64>& seen, const QString& folder)
+{
+    const QByteArray& iso = f.bytes.first();
+    if (seen.contains(extent) || extent <= 0 || extent * 2048 + size > iso.size())
+        return;
+    seen.insert(extent);
+    const qint64 begin = extent * 2048;
+    qint64 at = begin;
+    int index = 0;
+    while (at < begin + size) {
+        const int length = static_cast<unsigned char>(iso.at(at));
+        if (length == 0) {
+            const qint64 sector = (at / 2048 + 1) * 2048;
+            Add(f, at, sector, "unused");
+            at = sector;
+            continue;
+        }
+        const qint64 child = Le32(iso, at + 2);
+        const qint64 childSize = Le32(iso, at + 10);
+        const bool isDir = (iso.at(at + 25) & 2) != 0;
+        const int nameLength = static_cast<unsigned char>(iso.at(at + 32));
+        if (index < 2 || isDir) {
+            Add(f, at, at + length, "folder record");
+            if (index >= 2)
+                MapIsoTree(f, child, childSize, seen, folder);
+        } else {
+            // The file whose content stands at the record's extent.
+            int entry = -1;
+            for (int i = 0; i < f.sources.size(); ++i)
+                if (iso.mid(child * 2048, f.sources.at(i).data.size()) == f.sources.at(i).data)
+                    entry = i;
+            Add(f, at, at + 33, "directory record", entry);
+            Add(f, at + 33, at + 33 + nameLength, "name", entry);
+            Add(f, at + 33 + nameLength, at + length, "system use", entry);
+            if (entry >= 0)
+                Add(f, child * 2048, child * 2048 + childSize, "data", entry);
+        }
+        ++index;
+        at += length;
+    }
+}
+
+void MapIso(Fixture& f)
+{
+    const QByteArray& iso = f.bytes.first();
+    QSet<qint64> seen;
+    for (int sector = 16; (sector + 1) * 2048 <= iso.size(); ++sector) {
+        const qint64 vd = qint64(sector) * 2048;
+        if (iso.mid(vd + 1, 5) != "CD001")
+            break;
+        const int type = static_cast<unsigned char>(iso.at(vd));
+        Add(f, vd, vd + 156, "volume descriptor");
+        Add(f, vd + 156, vd + 190, "root record");
+        Add(f, vd + 190, vd + 883, "volume descriptor");
+        // Application use and reserved bytes.
+        Add(f, vd + 883, vd + 2048, "unused");
+        if (type == 255)
+            break;
+        if (type != 1 && type != 2)
+            continue;
+        const qint64 tableSize = Le32(iso, vd + 132);
+        Add(f, qint64(Le32(iso, vd + 140)) * 2048, qint64(Le32(iso, vd + 140)) * 2048 + tableSize, "path table");
+        const qint64 m = qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(iso.constData() + vd + 148));
+        Add(f, m * 2048, m * 2048 + tableSize, "path table");
+        MapIsoTree(f, Le32(iso, vd + 156 + 2), Le32(iso, vd + 156 + 10), seen, QString());
+    }
+}
+
+// --- RAR ----------------------------------------------------------------------
+
+// The writer puts each file's header right before its data: the bytes
+// between one entry's data and the next are the next one's header.
+void MapRar(Fixture& f)
+{
+    AddStoredData(f);
+    QList<Span> data = f.spans;
+    std::sort(data.begin(), data.end(), [](const Span& a, const Span& b) { return a.begin < b.begin; });
+    qint64 at = 0;
+    for (const Span& s : data) {
+        Add(f, at, s.begin, at == 0 ? "archive header" : "header", at == 0 ? -1 : s.entry);
+        at = s.end;
+    }
+    Add(f, at, f.bytes.first().size(), "end block");
+}
+
+QByteArray Content(int n, bool text)
+{
+    const QByteArray noise = TestFiles::RandomBytes(300 + 420 * n, quint32(900 + n));
+    return text ? noise.toBase64().left(300 + 420 * n) : noise;
+}
+
+// The volumes written, in order; empty on failure.
+QStringList PackZq(const QString& archive, const QString& dir, EnCompressMethod method, qint64 volume,
+                   const QString& password)
+{
+    CArcZq arc;
+    arc.SetMethod(method);
+    arc.SetVolumeSize(volume);
+    arc.m_Emiter->m_password = password;
+    int result = arc.CreateArcImpl(archive);
+    if (result == 0)
+        result = arc.AddItem2Archive(dir + "/src", QString());
+    if (result == 0)
+        result = RunOnWorker(arc.m_Emiter, [&arc]() { return arc.WriteItems2Arc(); });
+    // A single volume is the archive itself.
+    QStringList volumes = arc.GetResultList();
+    if (volumes.isEmpty())
+        volumes << archive;
+    arc.CloseArc();
+    EXPECT_EQ(0, result) << qPrintable(archive);
+    return result == 0 ? volumes : QStringList();
+}
+} // namespace
+
+QString Normal(const QString& path)
+{
+    QStringList parts = path.toLower().split('/', Qt::SkipEmptyParts);
+    for (QString& p : parts) {
+        p.remove(QRegularExpression(";1$"));
+        if (p.endsWith('.'))
+            p.chop(1);
+    }
+    return parts.join('/');
+}
+
+QList<Source> Sources(bool longName)
+{
+    QList<Source> s{{"src/a.txt", Content(0, true)},          {"src/b.bin", Content(1, false)},
+                    {"src/sub/c.txt", Content(2, true)},      {"src/sub/deeper/d.bin", Content(3, false)},
+                    {"src/e.txt", Content(4, true)},          {"src/sub/deeper/f.txt", Content(5, true)}};
+    if (longName)
+        s << Source{"src/" + QString(120, 'l') + "/g.bin", Content(6, false)};
+    return s;
+}
+
+QList<Fixture> MakeFixtures(const QString& family, const QString& dir)
+{
+    QList<Fixture> out;
+    const QList<Source> plain = Sources(false);
+    const QList<Source> longNames = Sources(true);
+    WriteSources(dir, family == "tar" ? longNames : plain);
+    const QString pass = kPassword;
+    QStringList paths;
+    for (const Source& s : family == "tar" ? longNames : plain)
+        paths << s.path;
+
+    if (family == "tar") {
+        const struct
+        {
+            const char* name;
+            QStringList options;
+            bool longs;
+        } forms[] = {{"tar-ustar", {"--format=ustar"}, false},
+                     {"tar-gnu-long", {"--format=gnu"}, true},
+                     {"tar-pax", {"--format=posix"}, true},
+                     {"tar-pax-global", {"--format=posix", "--pax-option=comment=sweep"}, true}};
+        for (const auto& form : forms) {
+            const QList<Source>& sources = form.longs ? longNames : plain;
+            QStringList files;
+            for (const Source& s : sources)
+                files << s.path;
+            const QString file = QString(form.name) + ".tar";
+            if (!Tool(dir, "tar", form.options + QStringList{"-cf", file} + files))
+                return {};
+            Fixture f = Make("tar", form.name, dir, file, sources, Peer::Tar);
+            MapTar(f);
+            out << f;
+        }
+        QStringList files;
+        for (const Source& s : plain)
+            files << s.path;
+        if (!Tool(dir, "tar", QStringList{"--format=gnu", "-czf", "tar-gz.tar.gz"} + files))
+            return {};
+        // A compressed tar is read as what it is, one compressed file: the
+        // tar inside is the entry.
+        const QByteArray inner = ZipTestKit::RunTool("gzip", {"-dc", "tar-gz.tar.gz"}, dir).output;
+        Fixture f = Make("tar", "tar-gz", dir, "tar-gz.tar.gz", {Source{"tar-gz.tar", inner}}, Peer::SevenZ);
+        const int header = f.bytes.first().indexOf('\0', 10) + 1;
+        Add(f, 0, header, "gzip header", 0);
+        Add(f, header, f.bytes.first().size() - 8, "deflate stream", 0);
+        Add(f, f.bytes.first().size() - 8, f.bytes.first().size(), "gzip trailer", 0);
+        out << f;
+    } else if (family == "zip") {
+        if (!Tool(dir, "zip", QStringList{"-q", "-0", "zip-stored.zip"} + paths)
+            || !Tool(dir, "zip", QStringList{"-q", "zip-deflated.zip"} + paths)
+            || !Tool(dir, "zip", QStringList{"-q", "-fz", "zip-zip64.zip"} + paths)
+            || !Tool(dir, "sh", {"-c", "zip -q - " + paths.join(' ') + " | cat > zip-descriptors.zip"})
+            || !Tool(dir, "zip", QStringList{"-q", "-P", pass, "zip-zipcrypto.zip"} + paths)
+            || !Tool(dir, "7z", QStringList{"a", "-bd", "-bso0", "-tzip", "-mem=AES256", "-p" + pass, "zip-aes.zip"} + paths)
+            || !Tool(dir, "zip", QStringList{"-q", "zip-mixed.zip"} + paths.mid(0, 3))
+            || !Tool(dir, "zip", QStringList{"-q", "-P", pass, "zip-mixed.zip"} + paths.mid(3)))
+            return {};
+        for (const char* name : {"zip-stored", "zip-deflated", "zip-descriptors", "zip-zip64", "zip-zipcrypto", "zip-aes",
+                                 "zip-mixed"}) {
+            Fixture f = Make("zip", name, dir, QString(name) + ".zip", plain, Peer::Zip);
+            if (f.name == "zip-zipcrypto" || f.name == "zip-aes" || f.name == "zip-mixed")
+                f.password = pass;
+            MapZip(f);
+            out << f;
+        }
+    } else if (family == "7z") {
+        const struct
+        {
+            const char* name;
+            QStringList options;
+        } forms[] = {{"7z-nonsolid", {"-ms=off"}}, {"7z-solid", {"-ms=on"}}, {"7z-encrypted-headers", {"-mhe=on", "-p" + pass}}};
+        for (const auto& form : forms) {
+            const QString file = QString(form.name) + ".7z";
+            if (!Tool(dir, "7z", QStringList{"a", "-bd", "-bso0"} + form.options + QStringList{file} + paths))
+                return {};
+            Fixture f = Make("7z", form.name, dir, file, plain, Peer::SevenZ);
+            f.solid = f.name == "7z-solid";
+            if (f.name == "7z-encrypted-headers")
+                f.password = pass;
+            Map7z(f, dir);
+            out << f;
+        }
+    } else if (family == "iso") {
+        const struct
+        {
+            const char* name;
+            QStringList options;
+        } forms[] = {{"iso-plain", {}}, {"iso-rock-ridge", {"-R"}}, {"iso-joliet", {"-J"}}};
+        for (const auto& form : forms) {
+            const QString file = QString(form.name) + ".iso";
+            // The image's root holds src/, as the other archives do.
+            if (!Tool(dir, "genisoimage", QStringList{"-quiet"} + form.options + QStringList{"-o", file, "-graft-points",
+                                                                                      "src/=src"}))
+                return {};
+            Fixture f = Make("iso", form.name, dir, file, plain, Peer::SevenZ);
+            MapIso(f);
+            out << f;
+        }
+    } else if (family == "zq") {
+        const struct
+        {
+            const char* name;
+            EnCompressMethod method;
+            qint64 volume;
+            bool encrypted;
+        } forms[] = {{"zq-stored", CM_STORE, 0, false},
+                     {"zq-lzma", CM_SMART, 0, false},
+                     {"zq-encrypted", CM_SMART, 0, true},
+                     {"zq-two-volumes", CM_STORE, 6000, false}};
+        for (const auto& form : forms) {
+            const QStringList volumes = PackZq(dir + "/" + form.name + ".zq", dir, form.method, form.volume,
+                                               form.encrypted ? pass : QString());
+            if (volumes.isEmpty() || (form.volume > 0) != (volumes.size() > 1)) {
+                ADD_FAILURE() << form.name << ": " << qPrintable(volumes.join(", "));
+                return {};
+            }
+            Fixture f = Make("zq", form.name, dir, QFileInfo(volumes.first()).fileName(), plain, Peer::None);
+            if (form.encrypted)
+                f.password = pass;
+            for (const QString& volume : volumes.mid(1)) {
+                f.parts << QFileInfo(volume).fileName();
+                f.bytes << TestFiles::Read(volume);
+            }
+            for (int part = 0; part < f.parts.size(); ++part) {
+                if (form.method == CM_STORE)
+                    AddStoredData(f, part);
+                // The rest: the catalog and the blocks' framing (compressed
+                // or encrypted data frames all the entries of its block).
+                QList<Span> data = f.spans;
+                std::sort(data.begin(), data.end(), [](const Span& a, const Span& b) { return a.begin < b.begin; });
+                qint64 at = 0;
+                for (const Span& s : data) {
+                    if (s.part == part) {
+                        Add(f, at, s.begin, "structure", -1, part);
+                        at = s.end;
+                    }
+                }
+                Add(f, at, f.bytes.at(part).size(), form.method == CM_STORE ? "structure" : "block", -1, part);
+            }
+            out << f;
+        }
+    } else if (family == "rar") {
+        for (int version : {4, 5}) {
+            for (bool encrypted : {false, true}) {
+                QList<CRarFixtureEntry> entries;
+                QList<Source> sources = plain;
+                for (int i = 0; i < sources.size(); ++i) {
+                    CRarFixtureEntry e;
+                    e.name = sources.at(i).path;
+                    e.data = sources.at(i).data;
+                    e.encrypted = encrypted && i == 2;
+                    sources[i].unreadable = e.encrypted;
+                    entries << e;
+                }
+                CRarFixtureOptions options;
+                options.version = version;
+                options.backslashes = false;
+                const QString name = QString("rar%1%2").arg(version).arg(encrypted ? "-one-encrypted" : "");
+                if (CRarFixtureWriter::Write(dir + "/" + name + ".rar", entries, options).isEmpty()) {
+                    ADD_FAILURE() << "cannot write " << qPrintable(name);
+                    return {};
+                }
+                Fixture f = Make("rar", name, dir, name + ".rar", sources, Peer::SevenZ);
+                if (encrypted)
+                    f.password = pass;
+                MapRar(f);
+                out << f;
+            }
+        }
+    }
+    return out;
+}
+
+QList<Position> Positions(const Fixture& f, int dataStride, int perKindCap)
+{
+    QList<Position> flips;
+    QList<Position> cuts;
+    auto touched = [&f](int part, qint64 from, qint64 to) {
+        QList<int> entries;
+        for (const Span& s : f.spans)
+            if (s.part == part && s.entry >= 0 && s.begin < to && s.end > from && !entries.contains(s.entry))
+                entries << s.entry;
+        return entries;
+    };
+    QSet<QPair<int, qint64>> taken;
+    for (const Span& s : f.spans) {
+        const bool data = s.kind == "data" || s.kind == "solid block" || s.kind == "deflate stream";
+        // Bytes that no field uses: a few of them.
+        const bool unused = s.kind == "unused" || s.kind.endsWith("padding");
+        const int step = data ? dataStride : unused ? 17 : 1;
+        for (qint64 at = s.begin; at < s.end; at += step) {
+            if (taken.contains({s.part, at}))
+                continue;
+            taken.insert({s.part, at});
+            flips << Position{s.part, at, false, s.kind, touched(s.part, at, at + 1)};
+        }
+        if (data && s.end - s.begin > 1) {
+            const qint64 middle = (s.begin + s.end) / 2;
+            cuts << Position{s.part, middle, true, "cut inside data", touched(s.part, middle, f.bytes.at(s.part).size())};
+        } else if (!data) {
+            // A name opens its header: a cut there is a cut at the header.
+            const QString at = s.kind.startsWith("name") ? QString("header") : s.kind;
+            cuts << Position{s.part, s.begin, true, "cut at " + at, touched(s.part, s.begin, f.bytes.at(s.part).size())};
+        }
+    }
+    // Bytes no span maps, a few of them.
+    auto mapped = [&f](int part, qint64 at) {
+        for (const Span& s : f.spans)
+            if (s.part == part && s.begin <= at && at < s.end)
+                return true;
+        return false;
+    };
+    for (int part = 0; part < f.bytes.size(); ++part)
+        for (qint64 at = 0; at < f.bytes.at(part).size(); at += 61)
+            if (!mapped(part, at))
+                flips << Position{part, at, false, "unmapped", touched(part, at, at + 1)};
+    // One cut of each kind and place; a cut at the same offset once.
+    QList<Position> out;
+    QSet<QPair<int, qint64>> cutAt;
+    for (const Position& c : cuts) {
+        if (c.offset > 0 && !cutAt.contains({c.part, c.offset})) {
+            cutAt.insert({c.part, c.offset});
+            out << c;
+        }
+    }
+    if (perKindCap <= 0)
+        return out + flips;
+    QMap<QString, QList<Position>> kinds;
+    for (const Position& p : flips)
+        kinds[p.kind] << p;
+    for (const QList<Position>& group : kinds) {
+        const int n = group.size();
+        const int take = std::min(n, perKindCap);
+        for (int i = 0; i < take; ++i)
+            out << group.at(int(qint64(i) * n / take));
+    }
+    return out;
+}
+
+namespace
+{
+// The record named `name` (a folder's, in capitals) in a directory extent of
+// an image; -1 when there is none.
+qint64 IsoRecord(const QByteArray& iso, qint64 extent, const QByteArray& name)
+{
+    const qint64 begin = extent * 2048;
+    for (qint64 at = begin; at < begin + 2048 && at < iso.size();) {
+        const int length = static_cast<unsigned char>(iso.at(at));
+        if (length == 0)
+            break;
+        if (iso.mid(at + 33, static_cast<unsigned char>(iso.at(at + 32))) == name)
+            return at;
+        at += length;
+    }
+    return -1;
+}
+
+void PutTarChecksum(QByteArray& tar, qint64 header)
+{
+    tar.replace(int(header + 148), 8, QByteArray(8, ' '));
+    int sum = 0;
+    for (int i = 0; i < 512; ++i)
+        sum += static_cast<unsigned char>(tar.at(int(header + i)));
+    tar.replace(int(header + 148), 8, QByteArray::number(sum, 8).rightJustified(6, '0') + QByteArray("\0 ", 2));
+}
+} // namespace
+
+QList<CraftedCase> Crafted(const Fixture& f)
+{
+    QList<CraftedCase> cases;
+    const QByteArray& b = f.bytes.first();
+    if (f.name == "iso-plain" || f.name == "iso-rock-ridge") {
+        // The SUB folder's record points back at the root.
+        const qint64 root = Le32(b, 16 * 2048 + 156 + 2);
+        const qint64 src = IsoRecord(b, root, "SRC");
+        const qint64 sub = src < 0 ? -1 : IsoRecord(b, Le32(b, src + 2), "SUB");
+        if (sub >= 0) {
+            QByteArray bytes = b;
+            qToLittleEndian<quint32>(quint32(root), reinterpret_cast<uchar*>(bytes.data() + sub + 2));
+            qToBigEndian<quint32>(quint32(root), reinterpret_cast<uchar*>(bytes.data() + sub + 6));
+            cases << CraftedCase{Position{0, sub + 2, false, "crafted: self-linked folder", {}}, {bytes}};
+        }
+    }
+    if (f.name == "zip-stored" || f.name == "zip-deflated") {
+        // The second central record names the first entry's local header.
+        const int first = b.indexOf(QByteArray("PK\x01\x02", 4));
+        const int second = first < 0 ? -1 : b.indexOf(QByteArray("PK\x01\x02", 4), first + 4);
+        if (second > 0) {
+            QByteArray bytes = b;
+            bytes.replace(second + 42, 4, b.mid(first + 42, 4));
+            const int entry = SourceIndex(f.sources, QString::fromUtf8(b.mid(second + 46, Le16(b, second + 28))));
+            cases << CraftedCase{Position{0, second + 42, false, "crafted: central records sharing a local header",
+                                          {entry}},
+                                 {bytes}};
+        }
+    }
+    if (f.name == "tar-ustar") {
+        // A doubled slash in a name: the same path to every reader.
+        const int at = b.indexOf(QByteArray("src/a.txt\0", 10));
+        if (at >= 0 && at % 512 == 0) {
+            QByteArray bytes = b;
+            bytes.replace(at, 11, QByteArray("src//a.txt\0", 11));
+            PutTarChecksum(bytes, at);
+            cases << CraftedCase{Position{0, at, false, "crafted: doubled slash in a name", {}}, {bytes}};
+        }
+    }
+    if (f.name == "rar4") {
+        // The last file header's type byte: a block of no known type.
+        qint64 last = -1;
+        for (qint64 at = 7; at + 7 <= b.size();) {
+            const int size = Le16(b, at + 5);
+            const qint64 more = (Le16(b, at + 3) & 0x8000) ? Le32(b, at + 7) : 0;
+            if (size == 0)
+                break;
+            if (static_cast<unsigned char>(b.at(int(at + 2))) == 0x74)
+                last = at;
+            at += size + more;
+        }
+        if (last > 0) {
+            QByteArray bytes = b;
+            bytes[int(last + 2)] = char(0x8B);
+            cases << CraftedCase{Position{0, last + 2, false, "crafted: file header of no known type", {}}, {bytes}};
+        }
+    }
+    return cases;
+}
+
+QList<QByteArray> Damaged(const Fixture& f, const Position& p)
+{
+    QList<QByteArray> parts = f.bytes;
+    QByteArray& b = parts[p.part];
+    if (p.cut)
+        b.truncate(int(p.offset));
+    else
+        b[int(p.offset)] = char(b.at(int(p.offset)) ^ 0xFF);
+    return parts;
+}
+
+QList<int> Intact(const Fixture& f, const QMap<QString, QByteArray>& tree)
+{
+    QMap<QString, QByteArray> normal;
+    for (auto it = tree.begin(); it != tree.end(); ++it)
+        normal.insert(Normal(it.key()), it.value());
+    QList<int> intact;
+    for (int i = 0; i < f.sources.size(); ++i) {
+        const auto it = normal.find(Normal(f.sources.at(i).path));
+        if (it != normal.end() && it.value() == f.sources.at(i).data)
+            intact << i;
+    }
+    return intact;
+}
+
+PeerResult PeerOracle::Run(const Fixture& f, const QList<QByteArray>& parts, const QString& dir)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(f.name.toUtf8());
+    for (const QByteArray& p : parts)
+        hash.addData(p);
+    const QByteArray key = hash.result();
+    const auto cached = m_cache.find(key);
+    if (cached != m_cache.end())
+        return cached.value();
+
+    PeerResult best;
+    QDir(dir).removeRecursively();
+    QDir().mkpath(dir);
+    for (int i = 0; i < parts.size(); ++i)
+        TestFiles::Write(dir + "/" + f.parts.at(i), parts.at(i));
+    QList<QPair<QString, QStringList>> runs;
+    const QString archive = f.parts.first();
+    // The password options only where there is one: unzip takes "-P -"
+    // as a password, and then reads no plain entry.
+    const QStringList unzipPass = f.password.isEmpty() ? QStringList() : QStringList{"-P", f.password};
+    const QStringList sevenPass = f.password.isEmpty() ? QStringList() : QStringList{"-p" + f.password};
+    switch (f.peer) {
+    case Peer::None:
+        return best;
+    case Peer::Tar:
+        runs << qMakePair(QString("tar"), QStringList{"-xf", archive, "-C", "out0"});
+        break;
+    case Peer::TarGz:
+        runs << qMakePair(QString("tar"), QStringList{"-xzf", archive, "-C", "out0"});
+        break;
+    case Peer::Zip:
+        runs << qMakePair(QString("unzip"), QStringList{"-qq", "-o"} + unzipPass + QStringList{archive, "-d", "out0"});
+        runs << qMakePair(QString("7z"), QStringList{"x", "-y", "-bd"} + sevenPass + QStringList{"-oout1", archive});
+        break;
+    case Peer::SevenZ:
+        runs << qMakePair(QString("7z"), QStringList{"x", "-y", "-bd"} + sevenPass + QStringList{"-oout0", archive});
+        break;
+    }
+    for (int i = 0; i < runs.size(); ++i) {
+        const QString out = dir + QString("/out%1").arg(i);
+        QDir().mkpath(out);
+        const ZipTestKit::CToolResult r = ZipTestKit::RunTool(runs.at(i).first, runs.at(i).second, dir);
+        ++m_runs;
+        PeerResult result;
+        result.ran = true;
+        result.exitCode = r.exitCode;
+        result.intact = Intact(f, ZipTestKit::Tree(out));
+        if (!best.ran || result.intact.size() > best.intact.size())
+            best = result;
+        if (best.intact.size() == f.sources.size())
+            break;
+    }
+    QDir(dir).removeRecursively();
+    m_cache.insert(key, best);
+    return best;
+}
+} // namespace DamageSweep

@@ -1,0 +1,133 @@
+#pragma once
+// The damage sweep's fixtures and positions: small archives of known files
+// made in every format and form the program reads (by the installed peers
+// where they write the format, by our own writers otherwise), a map of
+// which bytes of each belong to which entry's header, name or data and which
+// to a structure that frames several entries, the damaged copies made from
+// that map (a flipped byte, a cut), and the peers that read the same damaged
+// copy as the oracle of how much a reader can keep.
+//
+// Contract: test code on the main thread; needs tar, gzip, zip, unzip, 7z and
+// genisoimage (a fixture whose peer is missing is not made). Building a
+// fixture reports a failure through GoogleTest and returns an empty one.
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+namespace DamageSweep
+{
+// A file the fixture holds: its path below the extraction folder, its
+// content. `unreadable`: stored encrypted by a writer that does not encrypt
+// (the RAR writer), so no reader can give it back; it must be named.
+struct Source
+{
+    QString path;
+    QByteArray data;
+    bool unreadable = false;
+};
+
+// A run of bytes of one part of the archive. `entry` is the index of the
+// source whose own bytes these are (its headers, name, data); -1 for a
+// structure that frames several entries, or bytes no entry owns.
+struct Span
+{
+    int part = 0;
+    qint64 begin = 0;
+    qint64 end = 0;
+    QString kind;
+    int entry = -1;
+};
+
+// Who reads the damaged copy as the oracle.
+enum class Peer
+{
+    None,   // no other reader of the format
+    Tar,    // GNU tar
+    TarGz,  // GNU tar through gzip
+    Zip,    // unzip, then 7z
+    SevenZ, // 7z
+};
+
+struct Fixture
+{
+    QString family; // tar, zip, 7z, iso, zq, rar
+    QString name;   // the form, e.g. "tar-pax-global"
+    QStringList parts; // file names; the first is the one opened
+    QList<QByteArray> bytes;
+    QList<Source> sources;
+    QString password;
+    Peer peer = Peer::None;
+    QList<Span> spans;
+    bool solid = false; // entries share one block: data damage may cost all of them
+};
+
+// A damaged copy: one byte flipped, or the part cut at `offset`.
+struct Position
+{
+    int part = 0;
+    qint64 offset = 0;
+    bool cut = false;
+    QString kind;           // the span's kind, "cut at <kind>", "cut inside data"
+    QList<int> touched;     // entries whose own bytes the damage reaches
+};
+
+// The known files, with or without one entry below a 120-character folder.
+QList<Source> Sources(bool longName);
+
+// Every fixture of a family ("tar", "zip", "7z", "iso", "zq", "rar") made in
+// `dir`. Zq fixtures are written by the program's own writer.
+QList<Fixture> MakeFixtures(const QString& family, const QString& dir);
+
+// Flips of every structure byte (every 17th of bytes no field uses), a
+// stride through the data (`dataStride`),
+// cuts at every header and inside each entry's data. With `perKindCap` > 0
+// at most that many flips of each kind, spread evenly over its bytes.
+QList<Position> Positions(const Fixture& f, int dataStride, int perKindCap);
+
+// Damage that a flipped byte or a cut does not make, shaped after cases
+// met by hand: a folder record of an image pointing at the root, two central
+// records of a ZIP sharing one local header, a tar name with a doubled
+// slash, a RAR 4 file header whose type byte is damaged. The position's
+// kind names the case ("crafted: ...").
+struct CraftedCase
+{
+    Position position;
+    QList<QByteArray> parts;
+};
+QList<CraftedCase> Crafted(const Fixture& f);
+
+// The parts with the damage applied.
+QList<QByteArray> Damaged(const Fixture& f, const Position& p);
+
+// A path compared across readers: ISO 9660 names come in capitals with a
+// version, from some readers.
+QString Normal(const QString& path);
+
+// The sources found whole in `tree` (files by path, below the extraction
+// folder), by index.
+QList<int> Intact(const Fixture& f, const QMap<QString, QByteArray>& tree);
+
+// What a peer made of a damaged copy.
+struct PeerResult
+{
+    bool ran = false;
+    int exitCode = 0;
+    QList<int> intact;
+};
+
+// Runs the fixture's peers on the damaged parts (written into `dir`), the
+// best of them by entries written whole; results are cached by content.
+class PeerOracle
+{
+public:
+    PeerResult Run(const Fixture& f, const QList<QByteArray>& parts, const QString& dir);
+    int runs() const { return m_runs; }
+
+private:
+    QHash<QByteArray, PeerResult> m_cache;
+    int m_runs = 0;
+};
+} // namespace DamageSweep

@@ -1,0 +1,541 @@
+// The damage sweep: small archives of known files in every format and form
+// the program reads (tar ustar, GNU long names, pax with and without a
+// global header, tar.gz; ZIP stored, deflated, with data descriptors, Zip64,
+// ZipCrypto, WinZip AES, plain and encrypted mixed; 7z non-solid, solid, with
+// encrypted headers; ISO 9660 plain, Rock Ridge, Joliet, a folder two levels
+// down; Zq stored, LZMA, encrypted, in two volumes; RAR 4 and 5, plain and
+// with one encrypted entry), damaged one way at a time: every byte of every
+// header, name and directory structure flipped, a stride through the data,
+// a cut at every header and inside each entry. Each damaged copy is opened
+// and listed (as the window opens it), tested (the engine's test of an
+// archive) and extracted (as zq x does), in this process, and the written
+// tree is held against the sources:
+//   I1 no silent failure: a run that reports nothing wrote every entry whole;
+//   I2 damage costs only what it frames: every entry whose own bytes are
+//      untouched is written whole, unless the best installed peer, run on
+//      the same copy, keeps no more of them either (a structure that frames
+//      several entries: a solid block, a 7z header, a Zq block, a tar size);
+//      and no entry is lost that the peer writes whole;
+//   I3 an entry that the listing shows and that is not written whole is
+//      named by its name;
+//   I4 no crash, sanitizer report or hang (the process ends or the worker's
+//      ceiling strikes) and nothing written beside the destination;
+// and the test, the listing and the extraction agree: the test fails
+// exactly when the extraction reports a failure. A few crafted cases that a
+// single byte cannot make run beside them (DamageSweepKit's Crafted).
+//
+// Where a format has no check that could see the damage, the position class
+// is an exception (kExceptions, with what the peer does there); an
+// exception to I1 is taken only where the peer, too, ends without a word.
+// Zq has no other reader: its I2 is not checked (a damaged block costs the
+// entries of that block, as the format checks whole blocks). A class that
+// still fails stands in kOpen: its failures are counted and the family's
+// test is skipped with the class named, as long as nothing outside those
+// rows fails. Set a row's `open` to false once its mend is in.
+//
+// Budget: each family is a suite of its own (its own ctest entry, so they
+// run side by side). In the suite a family flips at most kSuiteCapPerKind
+// positions of each kind of bytes, spread over them, and every
+// kSuiteDataStride-th data byte: 8,300 damaged copies, about 6 CPU-minutes
+// for the six families under the sanitizers (measured here with other work
+// on the machine; at most 10), the longest entry (Tar) about 3 minutes.
+// scripts/damage-sweep runs every position (ZQ_DAMAGE_SWEEP=full) in the
+// optimised build and writes the counts to a results file;
+// ZQ_DAMAGE_SWEEP_ONLY=<fixture>@<offset> (or @cut<offset>) runs one damaged
+// copy and tells what each reading made of it.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+#include "backends/ReaderPrototypes.h"
+#include "backends/sevenzip/Init7Z.h"
+#include "engine/DamageSweepKit.h"
+#include "engine/UnarcMan.h"
+#include "foundation/SettingsKeys.h"
+#include "foundation/ZqArcSettings.h"
+#include "operations/ExtractWorker.h"
+#include "operations/ProgressEmiter.h"
+#include "support/FakeUnarc.h"
+#include "support/IsolatedSettingsAtStart.h"
+#include "support/ScriptedQuestions.h"
+#include "support/TestFiles.h"
+#include "support/WorkerRunner.h"
+#include "support/ZipTestKit.h"
+
+namespace
+{
+using namespace DamageSweep;
+
+constexpr int kSuiteCapPerKind = 64;
+constexpr int kSuiteDataStride = 97;
+
+// Positions where the format has no check that could see the damage: the
+// run may end without a word where the peer does too.
+struct ExceptionRow
+{
+    const char* family; // a family or a fixture
+    const char* kind; // a position kind; "*" any
+    const char* invariant;
+    const char* peer; // what the best peer does with the same copy
+};
+const ExceptionRow kExceptions[] = {
+    {"tar", "data", "I1", "GNU tar writes the damaged bytes, exit 0: tar keeps no check of an entry's data"},
+    {"tar", "padding", "I1", "GNU tar ignores them, exit 0"},
+    {"tar", "extension data", "I1", "GNU tar writes the entry under the damaged long name or pax path, exit 0: "
+                                    "extension records keep no check"},
+    {"tar", "deflate stream", "I1", "7z writes the damaged tar, exit 0 where the damage passes the CRC"},
+    {"iso", "data", "I1", "7z writes the damaged bytes, exit 0: ISO 9660 keeps no check of a file's data"},
+    {"iso", "directory record", "I1", "7z writes the file under the damaged record's extent or size, exit 0"},
+    {"iso", "name", "I1", "7z writes the file under the damaged name, exit 0"},
+    {"iso", "system use", "I1", "7z writes the file under the damaged Rock Ridge name, exit 0"},
+    {"iso", "folder record", "I1", "7z reads the folder from the damaged record, exit 0"},
+    {"iso", "path table", "I1", "7z reads the tree from the directory records, exit 0"},
+    {"iso", "volume descriptor", "I1", "7z reads the tree as it stands, exit 0"},
+    {"iso", "root record", "I1", "7z reads the tree as it stands, exit 0"},
+    {"iso", "unmapped", "I1", "unused bytes"},
+    {"rar", "cut at header", "I1", "7z reads a RAR 4 archive cut at an entry boundary without a word: its end block "
+                                   "is optional"},
+    {"tar-gz", "*gzip trailer", "I2", "7z leaves the file written and exits 2: only the trailer's CRC and size check the "
+                                      "data, and nothing tells whether they or the data were damaged"},
+};
+
+// Failing classes whose mends are under way: counted, and the family's test
+// is skipped naming them while nothing else fails. Set `open` to false once
+// the mend is in, and the class fails the sweep again.
+struct OpenRow
+{
+    const char* family; // a family or a fixture
+    const char* kind; // a position kind, "cut *" any cut; "*" any
+    const char* invariant;
+    bool open;
+    const char* reason;
+};
+const OpenRow kOpen[] = {
+    // Being mended.
+    {"tar", "header after extension header", "I2", true, "tar: damage after an extension header loses later entries"},
+    {"tar", "name after extension header", "I2", true, "tar: damage after an extension header loses later entries"},
+    {"tar", "extension header", "I2", true, "tar: damage after an extension header loses later entries"},
+    {"tar", "cut at header", "I1", true, "tar: a tar cut at an entry boundary is complete"},
+    {"tar", "cut at extension header", "I1", true, "tar: a tar cut at an entry boundary is complete"},
+    {"rar?-one-encrypted", "*", "*", true, "rar: one encrypted entry means nothing is written"},
+    {"iso", "crafted: self-linked folder", "*", true, "iso: a self-linked folder is complete with its files missing"},
+    {"zip", "crafted: central records sharing a local header", "*", true,
+     "zip: central records sharing one local header are written as they stand"},
+    {"tar", "crafted: doubled slash in a name", "*", true, "tar: a name with a doubled slash is refused"},
+    {"zip*", "central record", "I2", true, "zip: a damaged central record loses the entry its local header keeps"},
+    // Found by the sweep.
+    {"tar", "extension data", "I2", true, "tar: a damaged pax record loses its entry"},
+    {"zip-descriptors", "cut at *", "I2", true, "zip: a cut archive of entries with data descriptors loses the entries "
+                                                "before the cut"},
+    {"zip-zipcrypto", "cut at *", "I2", true, "zip: a cut archive of entries with data descriptors loses the entries "
+                                              "before the cut"},
+    {"zip-mixed", "cut at *", "I2", true, "zip: a cut archive of entries with data descriptors loses the entries "
+                                          "before the cut"},
+    {"zip*", "end record", "I2", true, "zip: a damaged disk number in the end record loses every entry"},
+    {"zip*", "local header", "I2", true, "zip: a damaged local header field loses the entry that its central record "
+                                         "still reads"},
+    {"tar", "extension padding", "I2", true, "tar: a byte in the unused rest of a pax record block loses the next entry"},
+    {"rar*", "header", "I2", true, "rar: a damaged file header loses every entry"},
+    {"rar*", "end block", "I2", true, "rar: a damaged end block loses every entry"},
+    {"rar*", "cut *", "I2", true, "rar: a cut archive loses the entries before the cut"},
+    {"rar5", "cut at header", "I1", true, "rar: a RAR 5 archive cut at an entry boundary is complete"},
+    {"rar4*", "*header*", "I1", true, "rar: a RAR 4 header of no known type is skipped unchecked: complete, its file "
+                                      "missing"},
+};
+
+bool Matches(const char* pattern, const QString& value)
+{
+    const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(QString::fromUtf8(pattern)));
+    return re.match(value).hasMatch();
+}
+
+// A row names a family or a fixture.
+bool MatchesFixture(const char* pattern, const Fixture& f)
+{
+    return Matches(pattern, f.family) || Matches(pattern, f.name);
+}
+
+const ExceptionRow* FindException(const Fixture& f, const QString& kind, const QString& invariant)
+{
+    for (const ExceptionRow& row : kExceptions)
+        if (MatchesFixture(row.family, f) && Matches(row.kind, kind) && invariant == row.invariant)
+            return &row;
+    return nullptr;
+}
+
+const OpenRow* FindOpen(const Fixture& f, const QString& kind, const QString& invariant)
+{
+    for (const OpenRow& row : kOpen)
+        if (row.open && MatchesFixture(row.family, f) && Matches(row.kind, kind) && Matches(row.invariant, invariant))
+            return &row;
+    return nullptr;
+}
+
+bool Full()
+{
+    return qgetenv("ZQ_DAMAGE_SWEEP") == "full";
+}
+
+// Every data byte, or every ZQ_DAMAGE_SWEEP_STRIDE-th.
+int FullDataStride()
+{
+    const int stride = qEnvironmentVariableIntValue("ZQ_DAMAGE_SWEEP_STRIDE");
+    return stride > 0 ? stride : 1;
+}
+
+// The in-archive path of a listed node.
+QString ListedPath(const CTreeItemPtr& node)
+{
+    QStringList parts;
+    for (CTreeItemPtr n = node; n && n->HasParent(); n = n->GetParent())
+        parts.prepend(n->m_Item->m_Path.m_Name);
+    return parts.join('/');
+}
+
+// What the program made of one copy.
+struct CaseRun
+{
+    int openRc = 0;
+    bool listDamage = false;
+    QStringList listed;
+    int testRc = 0;
+    qint64 extractRc = 0;
+    QList<CAskFileInfo> named;
+    QMap<QString, QByteArray> tree;
+    QStringList outside; // what appeared beside the destination
+
+    bool Failed() const { return openRc != 0 || extractRc != 0 || !named.isEmpty(); }
+    bool TestFailed() const { return openRc != 0 || listDamage || testRc != 0; }
+};
+
+CaseRun RunCase(const Fixture& f, const QList<QByteArray>& parts, const QString& dir)
+{
+    CaseRun r;
+    QDir(dir).removeRecursively();
+    QDir().mkpath(dir + "/out");
+    for (int i = 0; i < parts.size(); ++i)
+        TestFiles::Write(dir + "/" + f.parts.at(i), parts.at(i));
+    const QString path = dir + "/" + f.parts.first();
+    ScriptedQuestions::Reset();
+
+    IUnarcPtr reader;
+    r.openRc = CUnarcMan::instance().TryOpen(reader, path, nullptr, f.password, true);
+    if (r.openRc == 0 && reader) {
+        r.listDamage = reader->FoundDamage();
+        for (const CTreeItemPtr& node : reader->m_ItemList)
+            if (node && !node->m_Item->IsDir())
+                r.listed << Normal(ListedPath(node));
+        // The window's test: a listing that found damage is the result.
+        if (!r.listDamage) {
+            IUnarc::CTestFailure failure;
+            r.testRc = RunOnWorker(reader->m_Emiter, [&reader, &failure]() { return reader->TestAll(&failure); });
+        }
+        reader->CloseArc();
+        reader.reset();
+
+        IUnarcPtr extractor;
+        const int again = CUnarcMan::instance().TryOpen(extractor, path, nullptr, f.password, true);
+        if (again != 0 || !extractor) {
+            r.extractRc = again ? again : -1;
+        } else {
+            CExtractWorker worker(extractor, dir + "/out", nullptr);
+            QObject context;
+            QObject::connect(extractor->m_Emiter.data(), &IBaseProgressEmiter::SkipSig, &context,
+                             [&r](CAskFileInfo item, int) { r.named << item; });
+            r.extractRc = RunWorkerThread(worker, CFMD_SKIP, 120000);
+            extractor->CloseArc();
+        }
+    } else if (r.openRc == 0) {
+        r.openRc = -1;
+    }
+    const QMap<QString, QByteArray> tree = ZipTestKit::Tree(dir + "/out");
+    for (auto it = tree.begin(); it != tree.end(); ++it) {
+        const QFileInfo info(dir + "/out/" + it.key());
+        if (info.isSymLink() && !info.canonicalFilePath().startsWith(QFileInfo(dir + "/out").canonicalFilePath() + "/"))
+            r.outside << it.key() + " -> " + info.symLinkTarget();
+        else if (it.value() != "<dir>")
+            r.tree.insert(it.key(), it.value());
+    }
+    for (const QString& name : QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        if (name != "out" && !f.parts.contains(name))
+            r.outside << name;
+    return r;
+}
+
+struct Violation
+{
+    QString invariant;
+    QString detail;
+};
+
+QString Names(const Fixture& f, const QList<int>& entries)
+{
+    QStringList names;
+    for (int i : entries)
+        names << f.sources.at(i).path;
+    return names.join(", ");
+}
+
+class DamageSweepFamily : public ::testing::TestWithParam<const char*>
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_EQ(0, Init7Z());
+        ASSERT_TRUE(CUnarcMan::instance().SetPrototypes(ReaderPrototypes()));
+    }
+    static void TearDownTestSuite() { CUnarcMan::instance().SetPrototypes({}); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_tmp.isValid());
+        CZqArcSettings::instance().SetUserValue(Const::SkipRootFolder, false);
+    }
+
+    // The invariants over one run; `p` null for the undamaged fixture.
+    QList<Violation> Check(const Fixture& f, const Position* p, const QList<QByteArray>& parts, const CaseRun& r)
+    {
+        QList<Violation> v;
+        QList<int> readable;
+        bool unreadable = false;
+        for (int i = 0; i < f.sources.size(); ++i) {
+            if (f.sources.at(i).unreadable)
+                unreadable = true;
+            else
+                readable << i;
+        }
+        const QList<int> intact = Intact(f, r.tree);
+        QList<int> lost;
+        for (int i : readable)
+            if (!intact.contains(i))
+                lost << i;
+        const QString peerDir = m_tmp.path() + "/peer";
+        PeerResult peer;
+        bool peerRan = false;
+        auto askPeer = [&]() -> const PeerResult& {
+            if (!peerRan) {
+                peer = m_peers.Run(f, parts, peerDir);
+                peerRan = true;
+            }
+            return peer;
+        };
+
+        if (!r.outside.isEmpty())
+            v << Violation{"I4", "written beside the destination: " + r.outside.join(", ")};
+        if (r.extractRc == -100)
+            v << Violation{"I4", "the extraction did not end"};
+        if (!p) {
+            if (!lost.isEmpty() || r.Failed() != unreadable || r.TestFailed() != unreadable)
+                v << Violation{"undamaged", QString("lost %1; run %2 (%3 named), test %4")
+                                                .arg(Names(f, lost))
+                                                .arg(r.Failed() ? "failed" : "complete")
+                                                .arg(r.named.size())
+                                                .arg(r.TestFailed() ? "failed" : "passed")};
+            return v;
+        }
+        bool unseen = false; // damage no check of the format could see
+        if (!r.Failed() && (!lost.isEmpty() || unreadable)) {
+            const QString kind = p->kind;
+            const ExceptionRow* exception = FindException(f, kind, "I1");
+            const bool peerSilent = f.peer == Peer::None || askPeer().exitCode == 0;
+            if (!exception || !peerSilent)
+                v << Violation{"I1", "complete, but lost " + Names(f, lost)
+                                         + (f.peer == Peer::None ? QString()
+                                                                 : QString("; the peer exits %1").arg(askPeer().exitCode))};
+            else
+                ++m_exceptions[QString("%1 %2 %3").arg(f.family, kind, "I1")];
+            unseen = exception && peerSilent;
+        }
+        if (r.TestFailed() != r.Failed())
+            v << Violation{"Test", QString("the test %1 (open %2, listing %3, test %4), the extraction %5 (result %6, %7 named)")
+                                       .arg(r.TestFailed() ? "fails" : "passes")
+                                       .arg(r.openRc)
+                                       .arg(r.listDamage ? "damaged" : "sound")
+                                       .arg(r.testRc)
+                                       .arg(r.Failed() ? "fails" : "passes")
+                                       .arg(r.extractRc)
+                                       .arg(r.named.size())};
+        // I3: what the listing shows and the run did not write whole is named.
+        if (r.openRc == 0 && !unseen) {
+            QList<int> unnamed;
+            for (int i = 0; i < f.sources.size(); ++i) {
+                if (intact.contains(i) || !r.listed.contains(Normal(f.sources.at(i).path)))
+                    continue;
+                bool named = false;
+                const QString path = Normal(f.sources.at(i).path);
+                for (const CAskFileInfo& item : r.named) {
+                    const QString n = Normal(item.GetFullPath());
+                    named = named || n == path || n.endsWith("/" + path);
+                }
+                if (!named)
+                    unnamed << i;
+            }
+            if (!unnamed.isEmpty())
+                v << Violation{"I3", "listed, not written whole, not named: " + Names(f, unnamed)};
+        }
+        // I2: what the damage did not reach is kept, or no peer keeps more;
+        // and nothing is lost that the peer keeps whole.
+        QList<int> untouched;
+        for (int i : readable)
+            if (!p->touched.contains(i))
+                untouched << i;
+        // A flipped data byte changes what its own entry holds: no reader
+        // can give that entry back whole, so the peer has nothing to show.
+        bool ownDataOnly = !p->cut && p->kind == "data";
+        for (int i : lost)
+            ownDataOnly = ownDataOnly && p->touched.contains(i);
+        if (ownDataOnly) {
+        } else if (!lost.isEmpty() && f.peer == Peer::None) {
+            ++m_exceptions[QString("%1 %2 %3").arg(f.family, p->kind, "I2 (no other reader)")];
+        } else if (!lost.isEmpty()) {
+            QList<int> peerKept;
+            for (int i : askPeer().intact)
+                if (readable.contains(i))
+                    peerKept << i;
+            QList<int> keptByPeerOnly;
+            for (int i : lost)
+                if (peerKept.contains(i))
+                    keptByPeerOnly << i;
+            if (intact.size() < std::min<int>(untouched.size(), peerKept.size()))
+                v << Violation{"I2", QString("kept %1 of %2 untouched (lost %3); the peer keeps %4")
+                                         .arg(intact.size())
+                                         .arg(untouched.size())
+                                         .arg(Names(f, lost))
+                                         .arg(peerKept.size())};
+            else if (!keptByPeerOnly.isEmpty() && FindException(f, p->kind, "I2"))
+                ++m_exceptions[QString("%1 %2 %3").arg(f.name, p->kind, "I2")];
+            else if (!keptByPeerOnly.isEmpty())
+                v << Violation{"I2", "lost what the peer keeps whole: " + Names(f, keptByPeerOnly)};
+        }
+        return v;
+    }
+
+    void Sweep(const QString& family)
+    {
+        const QString dir = m_tmp.path();
+        const QList<Fixture> fixtures = MakeFixtures(family, dir + "/make");
+        ASSERT_FALSE(fixtures.isEmpty());
+        const bool full = Full();
+        QStringList failures;
+        QMap<QString, int> openHits;
+        QStringList results;
+        QStringList examples; // the first case of each open class
+        for (const Fixture& f : fixtures) {
+            // ZQ_DAMAGE_SWEEP_ONLY=<fixture>[@<offset>|@cut<offset>] runs that
+            // one damaged copy and tells what each reading made of it.
+            const QString only = QString::fromLocal8Bit(qgetenv("ZQ_DAMAGE_SWEEP_ONLY"));
+            if (!only.isEmpty() && only.section('@', 0, 0) != f.name)
+                continue;
+            SCOPED_TRACE(qPrintable(f.name));
+            ASSERT_FALSE(f.spans.isEmpty()) << "no map of " << qPrintable(f.name);
+            QMap<QString, int> counts;
+            int cases = 0;
+            auto record = [&](const Position* p, const QList<Violation>& found, const QList<QByteArray>& parts) {
+                for (const Violation& v : found) {
+                    const QString kind = p ? p->kind : QString("undamaged");
+                    const QString invariant = p ? v.invariant : QString("undamaged");
+                    const QString cls = QString("%1 | %2 | %3").arg(f.name, kind, invariant);
+                    const int seen = counts[cls]++;
+                    const OpenRow* open = FindOpen(f, kind, invariant);
+                    const QString where = p ? QString("%1 of part %2 at %3").arg(p->cut ? "cut" : "flip").arg(p->part).arg(p->offset)
+                                            : QString("undamaged");
+                    if (open && seen == 0)
+                        examples << QString("  e.g. %1, %2 (%3): %4: %5").arg(f.name, where, kind, invariant, v.detail);
+                    if (open)
+                        ++openHits[open->reason];
+                    else if (seen < 3)
+                        failures << QString("%1, %2 (%3): %4: %5").arg(f.name, where, kind, invariant, v.detail);
+                    // Keeps the first copy of each class for a look by hand.
+                    const QByteArray keep = qgetenv("ZQ_DAMAGE_SWEEP_FINDS");
+                    if (!keep.isEmpty() && seen == 0) {
+                        QString name = QString("%1-%2-%3").arg(f.name, invariant, kind).replace(' ', '-');
+                        const QString folder = QString::fromLocal8Bit(keep) + "/" + name;
+                        QDir().mkpath(folder);
+                        for (int i = 0; i < parts.size(); ++i)
+                            TestFiles::Write(folder + "/" + f.parts.at(i), parts.at(i));
+                        TestFiles::Write(folder + "/WHAT", (where + " (" + kind + "): " + invariant + ": " + v.detail + "\n").toUtf8());
+                    }
+                }
+            };
+            const CaseRun whole = RunCase(f, f.bytes, dir + "/case");
+            record(nullptr, Check(f, nullptr, f.bytes, whole), f.bytes);
+            QList<Position> positions = Positions(f, full ? FullDataStride() : kSuiteDataStride, full ? 0 : kSuiteCapPerKind);
+            if (!only.isEmpty())
+                std::fprintf(stderr, "%s: %d bytes\n", qPrintable(f.parts.first()), int(f.bytes.first().size()));
+            if (only.contains('@')) {
+                const QString at = only.section('@', 1);
+                const bool cut = at.startsWith("cut");
+                Position p{0, at.mid(cut ? 3 : 0).toLongLong(), cut, QString("chosen"), {}};
+                for (const Position& known : Positions(f, 1, 0))
+                    if (known.offset == p.offset && known.cut == cut)
+                        p = known;
+                const QList<QByteArray> parts = Damaged(f, p);
+                const CaseRun r = RunCase(f, parts, dir + "/case");
+                QStringList named;
+                for (const CAskFileInfo& item : r.named)
+                    named << QString("%1 (%2 %3)").arg(item.GetFullPath()).arg(item.failure).arg(item.reason);
+                std::fprintf(stderr, "%s: open %d, listing %s [%s], test %d, extraction %lld, named [%s], whole [%s]\n",
+                             qPrintable(p.kind), r.openRc, r.listDamage ? "damaged" : "sound", qPrintable(r.listed.join(", ")),
+                             r.testRc, static_cast<long long>(r.extractRc), qPrintable(named.join("; ")),
+                             qPrintable(Names(f, Intact(f, r.tree))));
+                positions = {p};
+            }
+            for (const Position& p : positions) {
+                const QList<QByteArray> parts = Damaged(f, p);
+                const CaseRun r = RunCase(f, parts, dir + "/case");
+                record(&p, Check(f, &p, parts, r), parts);
+                ++cases;
+            }
+            for (const CraftedCase& c : only.contains('@') ? QList<CraftedCase>() : Crafted(f)) {
+                const CaseRun r = RunCase(f, c.parts, dir + "/case");
+                record(&c.position, Check(f, &c.position, c.parts, r), c.parts);
+                ++cases;
+            }
+            QString line = QString("%1: %2 positions, %3 peer runs so far").arg(f.name).arg(cases).arg(m_peers.runs());
+            for (auto it = counts.begin(); it != counts.end(); ++it)
+                line += QString("\n  %1: %2%3").arg(it.key()).arg(it.value()).arg(
+                    FindOpen(f, it.key().section(" | ", 1, 1), it.key().section(" | ", 2, 2)) ? " (open)" : "");
+            results << line;
+        }
+        results << examples;
+        for (auto it = m_exceptions.begin(); it != m_exceptions.end(); ++it)
+            results << QString("  exception %1: %2").arg(it.key()).arg(it.value());
+        const QString report = results.join('\n') + '\n';
+        std::fprintf(stderr, "%s", qPrintable(report));
+        const QByteArray file = qgetenv("ZQ_DAMAGE_SWEEP_RESULTS");
+        if (!file.isEmpty()) {
+            QFile out(QString::fromLocal8Bit(file));
+            if (out.open(QIODevice::Append))
+                out.write(report.toUtf8());
+        }
+        EXPECT_TRUE(failures.isEmpty()) << qPrintable(failures.join('\n'));
+        if (failures.isEmpty() && !openHits.isEmpty()) {
+            QStringList open;
+            for (auto it = openHits.begin(); it != openHits.end(); ++it)
+                open << QString("%1 (%2 cases)").arg(it.key()).arg(it.value());
+            GTEST_SKIP() << "open: " << qPrintable(open.join("; "));
+        }
+    }
+
+    QTemporaryDir m_tmp;
+    PeerOracle m_peers;
+    QMap<QString, int> m_exceptions;
+};
+
+TEST_P(DamageSweepFamily, EveryDamagedCopyKeepsTheInvariants)
+{
+    Sweep(QString::fromUtf8(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tar, DamageSweepFamily, ::testing::Values("tar"));
+INSTANTIATE_TEST_SUITE_P(Zip, DamageSweepFamily, ::testing::Values("zip"));
+INSTANTIATE_TEST_SUITE_P(SevenZip, DamageSweepFamily, ::testing::Values("7z"));
+INSTANTIATE_TEST_SUITE_P(Iso, DamageSweepFamily, ::testing::Values("iso"));
+INSTANTIATE_TEST_SUITE_P(Zq, DamageSweepFamily, ::testing::Values("zq"));
+INSTANTIATE_TEST_SUITE_P(Rar, DamageSweepFamily, ::testing::Values("rar"));
+} // namespace

@@ -117,16 +117,18 @@ struct OpenRow
 };
 const OpenRow kOpen[] = {
     // Being mended.
-    {"tar", "header after extension header", "I2", true, "tar: damage after an extension header loses later entries"},
-    {"tar", "name after extension header", "I2", true, "tar: damage after an extension header loses later entries"},
-    {"tar", "extension header", "I2", true, "tar: damage after an extension header loses later entries"},
-    {"tar", "cut at header", "I1", true, "tar: a tar cut at an entry boundary is complete"},
-    {"tar", "cut at extension header", "I1", true, "tar: a tar cut at an entry boundary is complete"},
-    {"rar?-one-encrypted", "*", "*", true, "rar: one encrypted entry means nothing is written"},
-    {"iso", "crafted: self-linked folder", "*", true, "iso: a self-linked folder is complete with its files missing"},
-    {"zip", "crafted: central records sharing a local header", "*", true,
+    {"tar", "header after extension header", "I2", false, "tar: damage after an extension header loses later entries"},
+    {"tar", "name after extension header", "I2", false, "tar: damage after an extension header loses later entries"},
+    {"tar", "extension header", "I2", false, "tar: damage after an extension header loses later entries"},
+    {"tar", "cut at header", "I1", false, "tar: a tar cut at an entry boundary is complete"},
+    {"tar", "cut at extension header", "I1", false, "tar: a tar cut at an entry boundary is complete"},
+    {"rar?-one-encrypted", "*", "*", false, "rar: one encrypted entry means nothing is written"},
+    {"iso", "crafted: self-linked folder", "*", false, "iso: a self-linked folder is complete with its files missing"},
+    {"zip", "crafted: central records sharing a local header", "*", false,
      "zip: central records sharing one local header are written as they stand"},
-    {"tar", "crafted: doubled slash in a name", "*", true, "tar: a name with a doubled slash is refused"},
+    {"zip", "crafted: central records sharing a local header", "I2", true,
+     "zip: of central records sharing one local header, the one whose own data the peer still finds is lost"},
+    {"tar", "crafted: doubled slash in a name", "*", false, "tar: a name with a doubled slash is refused"},
     {"zip*", "central record", "I2", true, "zip: a damaged central record loses the entry its local header keeps"},
     // Found by the sweep.
     {"tar", "extension data", "I2", true, "tar: a damaged pax record loses its entry"},
@@ -143,7 +145,14 @@ const OpenRow kOpen[] = {
     {"rar*", "header", "I2", true, "rar: a damaged file header loses every entry"},
     {"rar*", "end block", "I2", true, "rar: a damaged end block loses every entry"},
     {"rar*", "cut *", "I2", true, "rar: a cut archive loses the entries before the cut"},
-    {"rar5", "cut at header", "I1", true, "rar: a RAR 5 archive cut at an entry boundary is complete"},
+    {"rar5*", "cut at header", "I1", true, "rar: a RAR 5 archive cut at an entry boundary is complete"},
+    {"zip*", "central record", "Test", true, "zip: a damaged central record fails the extraction, naming no entry, "
+                                           "while the test passes"},
+    {"zip-aes", "local header", "Test", true, "zip: a damaged AES local header fails the extraction, naming no entry, "
+                                             "while the test passes"},
+    {"tar", "extension data", "Test", true, "tar: a damaged pax record is named by the extraction, not by the test"},
+    {"tar", "extension padding", "Test", true, "tar: damage in a pax block's padding is named by the extraction, not "
+                                              "by the test"},
     {"rar4*", "*header*", "I1", true, "rar: a RAR 4 header of no known type is skipped unchecked: complete, its file "
                                       "missing"},
 };
@@ -230,11 +239,12 @@ CaseRun RunCase(const Fixture& f, const QList<QByteArray>& parts, const QString&
         for (const CTreeItemPtr& node : reader->m_ItemList)
             if (node && !node->m_Item->IsDir())
                 r.listed << Normal(ListedPath(node));
-        // The window's test: a listing that found damage is the result.
-        if (!r.listDamage) {
-            IUnarc::CTestFailure failure;
-            r.testRc = RunOnWorker(reader->m_Emiter, [&reader, &failure]() { return reader->TestAll(&failure); });
-        }
+        // The window's test: every entry read and checked; a listing that
+        // found damage is no sound archive even when every entry reads well.
+        QList<IUnarc::CTestFailure> failures;
+        r.testRc = RunOnWorker(reader->m_Emiter, [&reader, &failures]() { return reader->TestAll(&failures); });
+        if (r.testRc == 0 && r.listDamage)
+            r.testRc = Rc::kDamaged;
         reader->CloseArc();
         reader.reset();
 

@@ -1540,6 +1540,165 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>ItemFailure</name>
+    <message>
+        <source>RAR decryption is not available</source>
+        <translation>فك تشفير RAR غير متاح</translation>
+    </message>
+    <message>
+        <source>the data of this entry is damaged (CRC or size mismatch)</source>
+        <translation>بيانات هذا العنصر تالفة (عدم تطابق CRC أو الحجم)</translation>
+    </message>
+    <message>
+        <source>cannot open an archive part</source>
+        <translation>تعذر فتح جزء من الأرشيف</translation>
+    </message>
+    <message>
+        <source>archive part not open</source>
+        <translation>جزء الأرشيف غير مفتوح</translation>
+    </message>
+    <message>
+        <source>cannot read an archive part</source>
+        <translation>تعذرت قراءة جزء من الأرشيف</translation>
+    </message>
+    <message>
+        <source>damaged headers</source>
+        <translation>ترويسات تالفة</translation>
+    </message>
+    <message>
+        <source>its extended header cannot be read, so its own name is not known</source>
+        <translation>تعذرت قراءة ترويسته الموسعة، لذا اسمه الحقيقي غير معروف</translation>
+    </message>
+    <message>
+        <source>a sparse file of a pax archive is not extracted</source>
+        <translation>لا يُستخرج الملف المتناثر من أرشيف pax</translation>
+    </message>
+    <message>
+        <source>unsupported compression method</source>
+        <translation>طريقة ضغط غير مدعومة</translation>
+    </message>
+    <message>
+        <source>data error</source>
+        <translation>خطأ في البيانات</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>خطأ في CRC</translation>
+    </message>
+    <message>
+        <source>its data is not in the archive</source>
+        <translation>بياناته غير موجودة في الأرشيف</translation>
+    </message>
+    <message>
+        <source>unexpected end of data</source>
+        <translation>نهاية غير متوقعة للبيانات</translation>
+    </message>
+    <message>
+        <source>data after the end of its data</source>
+        <translation>بيانات بعد نهاية بياناته</translation>
+    </message>
+    <message>
+        <source>its data is not what the archive says</source>
+        <translation>بياناته ليست كما يذكر الأرشيف</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>كلمة مرور خاطئة</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>الخطأ %1</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, which is outside what is extracted</source>
+        <translation>يرتبط بـ &quot;%1&quot;، وهو خارج ما يُستخرج</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;: %2</source>
+        <translation>يرتبط بـ &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, a file this extraction did not write</source>
+        <translation>يرتبط بـ &quot;%1&quot;، وهو ملف لم يكتبه هذا الاستخراج</translation>
+    </message>
+    <message>
+        <source>self-linked directory</source>
+        <translation>مجلد مرتبط بنفسه</translation>
+    </message>
+    <message>
+        <source>%1 bytes read where the archive says %2</source>
+        <translation>قُرئ %1 بايت بينما يذكر الأرشيف %2</translation>
+    </message>
+    <message>
+        <source>its data overlaps that of &quot;%1&quot;</source>
+        <translation>تتداخل بياناته مع بيانات &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>its local header names it &quot;%1&quot;</source>
+        <translation>ترويسته المحلية تسميه &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>its data does not decode or fails its check</source>
+        <translation>تعذر فك ترميز بياناته أو فشل تحققها</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored under the same name</source>
+        <translation>&quot;%1&quot; مخزن بالاسم نفسه</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>يحتوي اسمه على محرف NUL</translation>
+    </message>
+    <message>
+        <source>its path holds an empty name</source>
+        <translation>يحتوي مساره على اسم فارغ</translation>
+    </message>
+    <message>
+        <source>its path leads outside the destination folder</source>
+        <translation>يؤدي مساره إلى خارج مجلد الوجهة</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link out of the destination folder</source>
+        <translation>يؤدي مساره عبر رابط رمزي إلى خارج مجلد الوجهة</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link whose target does not exist</source>
+        <translation>يؤدي مساره عبر رابط رمزي هدفه غير موجود</translation>
+    </message>
+    <message>
+        <source>devices and FIFOs are not extracted</source>
+        <translation>لا تُستخرج الأجهزة وقنوات FIFO</translation>
+    </message>
+    <message>
+        <source>an earlier item of the same name was extracted and is kept</source>
+        <translation>استُخرج عنصر سابق بالاسم نفسه ويُحتفظ به</translation>
+    </message>
+    <message>
+        <source>a folder holds the name</source>
+        <translation>يوجد مجلد بهذا الاسم</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is a file that an earlier item was extracted to, which is kept</source>
+        <translation>مجلده &quot;%1&quot; ملف استُخرج إليه عنصر سابق، ويُحتفظ به</translation>
+    </message>
+    <message>
+        <source>no password was given</source>
+        <translation>لم تُدخل كلمة مرور</translation>
+    </message>
+    <message>
+        <source>password verifier mismatch</source>
+        <translation>عدم تطابق أداة التحقق من كلمة المرور</translation>
+    </message>
+    <message>
+        <source>damaged data, or a wrong password</source>
+        <translation>بيانات تالفة، أو كلمة مرور خاطئة</translation>
+    </message>
+    <message>
+        <source>%1, or a wrong password</source>
+        <translation>%1، أو كلمة مرور خاطئة</translation>
+    </message>
+</context>
+<context>
     <name>MoveFilesDlg</name>
     <message>
         <source>Move</source>
@@ -1972,6 +2131,65 @@ Are you sure you want to move this file?</source>
     <message>
         <source>not a regular file</source>
         <translation>ليس ملفًا عاديًا</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>File name too long</source>
+        <translation>اسم الملف طويل جدًا</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>الإذن مرفوض</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>العملية غير مسموح بها</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>لم تبق مساحة على الجهاز</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>تم تجاوز حصة القرص</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>نظام ملفات للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>لا يوجد ملف أو مجلد بهذا الاسم</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>ليس مجلدًا</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>هذا مجلد</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>الملف موجود</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>خطأ في الإدخال/الإخراج</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>مستويات كثيرة جدًا من الروابط الرمزية</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>الملف كبير جدًا</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>وسيط غير صالح</translation>
     </message>
 </context>
 <context>

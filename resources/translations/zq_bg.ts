@@ -1524,6 +1524,165 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>ItemFailure</name>
+    <message>
+        <source>RAR decryption is not available</source>
+        <translation>Дешифрирането на RAR не е налично</translation>
+    </message>
+    <message>
+        <source>the data of this entry is damaged (CRC or size mismatch)</source>
+        <translation>данните на този елемент са повредени (несъответствие на CRC или размера)</translation>
+    </message>
+    <message>
+        <source>cannot open an archive part</source>
+        <translation>не може да се отвори част от архива</translation>
+    </message>
+    <message>
+        <source>archive part not open</source>
+        <translation>частта от архива не е отворена</translation>
+    </message>
+    <message>
+        <source>cannot read an archive part</source>
+        <translation>не може да се прочете част от архива</translation>
+    </message>
+    <message>
+        <source>damaged headers</source>
+        <translation>повредени заглавки</translation>
+    </message>
+    <message>
+        <source>its extended header cannot be read, so its own name is not known</source>
+        <translation>разширената му заглавка не може да се прочете, затова собственото му име не е известно</translation>
+    </message>
+    <message>
+        <source>a sparse file of a pax archive is not extracted</source>
+        <translation>разреден файл от pax архив не се извлича</translation>
+    </message>
+    <message>
+        <source>unsupported compression method</source>
+        <translation>неподдържан метод на компресия</translation>
+    </message>
+    <message>
+        <source>data error</source>
+        <translation>грешка в данните</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>грешка в CRC</translation>
+    </message>
+    <message>
+        <source>its data is not in the archive</source>
+        <translation>данните му не са в архива</translation>
+    </message>
+    <message>
+        <source>unexpected end of data</source>
+        <translation>неочакван край на данните</translation>
+    </message>
+    <message>
+        <source>data after the end of its data</source>
+        <translation>данни след края на данните му</translation>
+    </message>
+    <message>
+        <source>its data is not what the archive says</source>
+        <translation>данните му не са такива, каквито казва архивът</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>грешна парола</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>грешка %1</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, which is outside what is extracted</source>
+        <translation>сочи към „%1“, който е извън извлечените елементи</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;: %2</source>
+        <translation>сочи към „%1“: %2</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, a file this extraction did not write</source>
+        <translation>сочи към „%1“ – файл, който това извличане не е записало</translation>
+    </message>
+    <message>
+        <source>self-linked directory</source>
+        <translation>папка, сочеща към себе си</translation>
+    </message>
+    <message>
+        <source>%1 bytes read where the archive says %2</source>
+        <translation>прочетени са %1 байта, а архивът посочва %2</translation>
+    </message>
+    <message>
+        <source>its data overlaps that of &quot;%1&quot;</source>
+        <translation>данните му се припокриват с тези на „%1“</translation>
+    </message>
+    <message>
+        <source>its local header names it &quot;%1&quot;</source>
+        <translation>локалната му заглавка го нарича „%1“</translation>
+    </message>
+    <message>
+        <source>its data does not decode or fails its check</source>
+        <translation>данните му не се декодират или не преминават проверката си</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored under the same name</source>
+        <translation>„%1“ е съхранен под същото име</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>името му съдържа знак NUL</translation>
+    </message>
+    <message>
+        <source>its path holds an empty name</source>
+        <translation>пътят му съдържа празно име</translation>
+    </message>
+    <message>
+        <source>its path leads outside the destination folder</source>
+        <translation>пътят му води извън целевата папка</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link out of the destination folder</source>
+        <translation>пътят му води през символна връзка извън целевата папка</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link whose target does not exist</source>
+        <translation>пътят му води през символна връзка, чиято цел не съществува</translation>
+    </message>
+    <message>
+        <source>devices and FIFOs are not extracted</source>
+        <translation>устройства и FIFO не се извличат</translation>
+    </message>
+    <message>
+        <source>an earlier item of the same name was extracted and is kept</source>
+        <translation>по-ранен елемент със същото име е извлечен и се запазва</translation>
+    </message>
+    <message>
+        <source>a folder holds the name</source>
+        <translation>папка вече носи това име</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is a file that an earlier item was extracted to, which is kept</source>
+        <translation>папката му „%1“ е файл, в който е извлечен по-ранен елемент, и той се запазва</translation>
+    </message>
+    <message>
+        <source>no password was given</source>
+        <translation>не е зададена парола</translation>
+    </message>
+    <message>
+        <source>password verifier mismatch</source>
+        <translation>несъответствие в проверката на паролата</translation>
+    </message>
+    <message>
+        <source>damaged data, or a wrong password</source>
+        <translation>повредени данни или грешна парола</translation>
+    </message>
+    <message>
+        <source>%1, or a wrong password</source>
+        <translation>%1 или грешна парола</translation>
+    </message>
+</context>
+<context>
     <name>MoveFilesDlg</name>
     <message>
         <source>Move</source>
@@ -1956,6 +2115,65 @@ Are you sure you want to move this file?</source>
     <message>
         <source>not a regular file</source>
         <translation>не е обикновен файл</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>File name too long</source>
+        <translation>Твърде дълго име на файл</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Отказан достъп</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Операцията не е позволена</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Няма свободно място на устройството</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Квотата на диска е превишена</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Файловата система е само за четене</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Няма такъв файл или папка</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Не е папка</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Това е папка</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Файлът съществува</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Входно-изходна грешка</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Твърде много нива на символни връзки</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Файлът е твърде голям</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Невалиден аргумент</translation>
     </message>
 </context>
 <context>

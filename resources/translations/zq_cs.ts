@@ -1528,6 +1528,165 @@ Opravdu chcete tento soubor přesunout?</translation>
     </message>
 </context>
 <context>
+    <name>ItemFailure</name>
+    <message>
+        <source>RAR decryption is not available</source>
+        <translation>Dešifrování RAR není k dispozici</translation>
+    </message>
+    <message>
+        <source>the data of this entry is damaged (CRC or size mismatch)</source>
+        <translation>data této položky jsou poškozená (nesouhlasí CRC nebo velikost)</translation>
+    </message>
+    <message>
+        <source>cannot open an archive part</source>
+        <translation>nelze otevřít část archivu</translation>
+    </message>
+    <message>
+        <source>archive part not open</source>
+        <translation>část archivu není otevřená</translation>
+    </message>
+    <message>
+        <source>cannot read an archive part</source>
+        <translation>nelze číst část archivu</translation>
+    </message>
+    <message>
+        <source>damaged headers</source>
+        <translation>poškozené hlavičky</translation>
+    </message>
+    <message>
+        <source>its extended header cannot be read, so its own name is not known</source>
+        <translation>jeho rozšířenou hlavičku nelze přečíst, a proto jeho vlastní název není znám</translation>
+    </message>
+    <message>
+        <source>a sparse file of a pax archive is not extracted</source>
+        <translation>řídký soubor archivu pax se nerozbaluje</translation>
+    </message>
+    <message>
+        <source>unsupported compression method</source>
+        <translation>nepodporovaná metoda komprese</translation>
+    </message>
+    <message>
+        <source>data error</source>
+        <translation>chyba dat</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>chyba CRC</translation>
+    </message>
+    <message>
+        <source>its data is not in the archive</source>
+        <translation>jeho data nejsou v archivu</translation>
+    </message>
+    <message>
+        <source>unexpected end of data</source>
+        <translation>neočekávaný konec dat</translation>
+    </message>
+    <message>
+        <source>data after the end of its data</source>
+        <translation>data za koncem jeho dat</translation>
+    </message>
+    <message>
+        <source>its data is not what the archive says</source>
+        <translation>jeho data neodpovídají údajům archivu</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>nesprávné heslo</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>chyba %1</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, which is outside what is extracted</source>
+        <translation>odkazuje na „%1“, který je mimo rozbalované položky</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;: %2</source>
+        <translation>odkazuje na „%1“: %2</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, a file this extraction did not write</source>
+        <translation>odkazuje na „%1“, soubor, který toto rozbalení nezapsalo</translation>
+    </message>
+    <message>
+        <source>self-linked directory</source>
+        <translation>složka odkazující sama na sebe</translation>
+    </message>
+    <message>
+        <source>%1 bytes read where the archive says %2</source>
+        <translation>přečteno %1 bajtů, archiv uvádí %2</translation>
+    </message>
+    <message>
+        <source>its data overlaps that of &quot;%1&quot;</source>
+        <translation>jeho data se překrývají s daty „%1“</translation>
+    </message>
+    <message>
+        <source>its local header names it &quot;%1&quot;</source>
+        <translation>jeho místní hlavička jej nazývá „%1“</translation>
+    </message>
+    <message>
+        <source>its data does not decode or fails its check</source>
+        <translation>jeho data nelze dekódovat nebo neprošla kontrolou</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored under the same name</source>
+        <translation>„%1“ je uložen pod stejným názvem</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>jeho název obsahuje znak NUL</translation>
+    </message>
+    <message>
+        <source>its path holds an empty name</source>
+        <translation>jeho cesta obsahuje prázdný název</translation>
+    </message>
+    <message>
+        <source>its path leads outside the destination folder</source>
+        <translation>jeho cesta vede mimo cílovou složku</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link out of the destination folder</source>
+        <translation>jeho cesta vede přes symbolický odkaz mimo cílovou složku</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link whose target does not exist</source>
+        <translation>jeho cesta vede přes symbolický odkaz, jehož cíl neexistuje</translation>
+    </message>
+    <message>
+        <source>devices and FIFOs are not extracted</source>
+        <translation>zařízení a FIFO se nerozbalují</translation>
+    </message>
+    <message>
+        <source>an earlier item of the same name was extracted and is kept</source>
+        <translation>dřívější položka se stejným názvem byla rozbalena a zůstává</translation>
+    </message>
+    <message>
+        <source>a folder holds the name</source>
+        <translation>tento název má složka</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is a file that an earlier item was extracted to, which is kept</source>
+        <translation>jeho složka „%1“ je soubor, do kterého byla rozbalena dřívější položka, a ten zůstává</translation>
+    </message>
+    <message>
+        <source>no password was given</source>
+        <translation>nebylo zadáno heslo</translation>
+    </message>
+    <message>
+        <source>password verifier mismatch</source>
+        <translation>nesouhlasí ověřovací údaj hesla</translation>
+    </message>
+    <message>
+        <source>damaged data, or a wrong password</source>
+        <translation>poškozená data nebo nesprávné heslo</translation>
+    </message>
+    <message>
+        <source>%1, or a wrong password</source>
+        <translation>%1 nebo nesprávné heslo</translation>
+    </message>
+</context>
+<context>
     <name>MoveFilesDlg</name>
     <message>
         <source>Move</source>
@@ -1960,6 +2119,65 @@ Opravdu chcete tento soubor přesunout?</translation>
     <message>
         <source>not a regular file</source>
         <translation>není běžný soubor</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>File name too long</source>
+        <translation>Příliš dlouhý název souboru</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Přístup odepřen</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operace není povolena</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Na zařízení není volné místo</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Překročena disková kvóta</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Souborový systém je jen pro čtení</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Soubor nebo složka neexistuje</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Není složkou</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Je složkou</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Soubor již existuje</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Chyba vstupu/výstupu</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Příliš mnoho úrovní symbolických odkazů</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Soubor je příliš velký</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Neplatný argument</translation>
     </message>
 </context>
 <context>

@@ -1524,6 +1524,165 @@ Er du sikker på, at du vil flytte denne fil?</translation>
     </message>
 </context>
 <context>
+    <name>ItemFailure</name>
+    <message>
+        <source>RAR decryption is not available</source>
+        <translation>RAR-dekryptering er ikke tilgængelig</translation>
+    </message>
+    <message>
+        <source>the data of this entry is damaged (CRC or size mismatch)</source>
+        <translation>dataene i dette element er beskadigede (CRC eller størrelse stemmer ikke)</translation>
+    </message>
+    <message>
+        <source>cannot open an archive part</source>
+        <translation>en del af arkivet kan ikke åbnes</translation>
+    </message>
+    <message>
+        <source>archive part not open</source>
+        <translation>arkivdelen er ikke åben</translation>
+    </message>
+    <message>
+        <source>cannot read an archive part</source>
+        <translation>en del af arkivet kan ikke læses</translation>
+    </message>
+    <message>
+        <source>damaged headers</source>
+        <translation>beskadigede headere</translation>
+    </message>
+    <message>
+        <source>its extended header cannot be read, so its own name is not known</source>
+        <translation>dets udvidede header kan ikke læses, så dets eget navn kendes ikke</translation>
+    </message>
+    <message>
+        <source>a sparse file of a pax archive is not extracted</source>
+        <translation>en sparse-fil i et pax-arkiv udpakkes ikke</translation>
+    </message>
+    <message>
+        <source>unsupported compression method</source>
+        <translation>komprimeringsmetoden understøttes ikke</translation>
+    </message>
+    <message>
+        <source>data error</source>
+        <translation>datafejl</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>CRC-fejl</translation>
+    </message>
+    <message>
+        <source>its data is not in the archive</source>
+        <translation>dets data er ikke i arkivet</translation>
+    </message>
+    <message>
+        <source>unexpected end of data</source>
+        <translation>uventet slutning på data</translation>
+    </message>
+    <message>
+        <source>data after the end of its data</source>
+        <translation>data efter slutningen af dets data</translation>
+    </message>
+    <message>
+        <source>its data is not what the archive says</source>
+        <translation>dets data er ikke, hvad arkivet angiver</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>forkert adgangskode</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>fejl %1</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, which is outside what is extracted</source>
+        <translation>den linker til &quot;%1&quot;, som ligger uden for det, der udpakkes</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;: %2</source>
+        <translation>den linker til &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, a file this extraction did not write</source>
+        <translation>den linker til &quot;%1&quot;, en fil som denne udpakning ikke skrev</translation>
+    </message>
+    <message>
+        <source>self-linked directory</source>
+        <translation>mappe der linker til sig selv</translation>
+    </message>
+    <message>
+        <source>%1 bytes read where the archive says %2</source>
+        <translation>%1 byte læst, hvor arkivet angiver %2</translation>
+    </message>
+    <message>
+        <source>its data overlaps that of &quot;%1&quot;</source>
+        <translation>dets data overlapper dataene i &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>its local header names it &quot;%1&quot;</source>
+        <translation>dets lokale header kalder det &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>its data does not decode or fails its check</source>
+        <translation>dets data kan ikke afkodes eller fejler kontrollen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored under the same name</source>
+        <translation>&quot;%1&quot; er gemt under samme navn</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>dets navn indeholder et NUL-tegn</translation>
+    </message>
+    <message>
+        <source>its path holds an empty name</source>
+        <translation>dets sti indeholder et tomt navn</translation>
+    </message>
+    <message>
+        <source>its path leads outside the destination folder</source>
+        <translation>dets sti fører uden for destinationsmappen</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link out of the destination folder</source>
+        <translation>dets sti fører gennem et symbolsk link ud af destinationsmappen</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link whose target does not exist</source>
+        <translation>dets sti fører gennem et symbolsk link, hvis mål ikke findes</translation>
+    </message>
+    <message>
+        <source>devices and FIFOs are not extracted</source>
+        <translation>enheder og FIFO&apos;er udpakkes ikke</translation>
+    </message>
+    <message>
+        <source>an earlier item of the same name was extracted and is kept</source>
+        <translation>et tidligere element med samme navn blev udpakket og beholdes</translation>
+    </message>
+    <message>
+        <source>a folder holds the name</source>
+        <translation>en mappe har navnet</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is a file that an earlier item was extracted to, which is kept</source>
+        <translation>dets mappe &quot;%1&quot; er en fil, som et tidligere element blev udpakket til, og den beholdes</translation>
+    </message>
+    <message>
+        <source>no password was given</source>
+        <translation>der blev ikke angivet nogen adgangskode</translation>
+    </message>
+    <message>
+        <source>password verifier mismatch</source>
+        <translation>adgangskodens kontrolværdi stemmer ikke</translation>
+    </message>
+    <message>
+        <source>damaged data, or a wrong password</source>
+        <translation>beskadigede data eller en forkert adgangskode</translation>
+    </message>
+    <message>
+        <source>%1, or a wrong password</source>
+        <translation>%1 eller en forkert adgangskode</translation>
+    </message>
+</context>
+<context>
     <name>MoveFilesDlg</name>
     <message>
         <source>Move</source>
@@ -1956,6 +2115,65 @@ Er du sikker på, at du vil flytte denne fil?</translation>
     <message>
         <source>not a regular file</source>
         <translation>ikke en almindelig fil</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>File name too long</source>
+        <translation>Filnavnet er for langt</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Adgang nægtet</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Handlingen er ikke tilladt</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Der er ikke mere plads på enheden</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Diskkvoten er overskredet</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Skrivebeskyttet filsystem</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Filen eller mappen findes ikke</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Er ikke en mappe</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Er en mappe</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Filen findes allerede</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Inddata-/uddatafejl</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>For mange niveauer af symbolske links</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Filen er for stor</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Ugyldigt argument</translation>
     </message>
 </context>
 <context>

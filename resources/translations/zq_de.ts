@@ -1524,6 +1524,165 @@ Möchten Sie diese Datei wirklich verschieben?</translation>
     </message>
 </context>
 <context>
+    <name>ItemFailure</name>
+    <message>
+        <source>RAR decryption is not available</source>
+        <translation>RAR-Entschlüsselung ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>the data of this entry is damaged (CRC or size mismatch)</source>
+        <translation>die Daten dieses Eintrags sind beschädigt (CRC oder Größe stimmt nicht)</translation>
+    </message>
+    <message>
+        <source>cannot open an archive part</source>
+        <translation>ein Archivteil kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>archive part not open</source>
+        <translation>Archivteil ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>cannot read an archive part</source>
+        <translation>ein Archivteil kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>damaged headers</source>
+        <translation>beschädigte Header</translation>
+    </message>
+    <message>
+        <source>its extended header cannot be read, so its own name is not known</source>
+        <translation>sein erweiterter Header kann nicht gelesen werden, daher ist sein eigener Name nicht bekannt</translation>
+    </message>
+    <message>
+        <source>a sparse file of a pax archive is not extracted</source>
+        <translation>eine Sparse-Datei eines pax-Archivs wird nicht entpackt</translation>
+    </message>
+    <message>
+        <source>unsupported compression method</source>
+        <translation>nicht unterstützte Komprimierungsmethode</translation>
+    </message>
+    <message>
+        <source>data error</source>
+        <translation>Datenfehler</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>CRC-Fehler</translation>
+    </message>
+    <message>
+        <source>its data is not in the archive</source>
+        <translation>seine Daten sind nicht im Archiv</translation>
+    </message>
+    <message>
+        <source>unexpected end of data</source>
+        <translation>unerwartetes Ende der Daten</translation>
+    </message>
+    <message>
+        <source>data after the end of its data</source>
+        <translation>Daten nach dem Ende seiner Daten</translation>
+    </message>
+    <message>
+        <source>its data is not what the archive says</source>
+        <translation>seine Daten sind nicht, was das Archiv angibt</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>falsches Passwort</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>Fehler %1</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, which is outside what is extracted</source>
+        <translation>er verweist auf „%1“, das außerhalb des Entpackten liegt</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;: %2</source>
+        <translation>er verweist auf „%1“: %2</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, a file this extraction did not write</source>
+        <translation>er verweist auf „%1“, eine Datei, die dieses Entpacken nicht geschrieben hat</translation>
+    </message>
+    <message>
+        <source>self-linked directory</source>
+        <translation>auf sich selbst verweisender Ordner</translation>
+    </message>
+    <message>
+        <source>%1 bytes read where the archive says %2</source>
+        <translation>%1 Bytes gelesen, das Archiv gibt %2 an</translation>
+    </message>
+    <message>
+        <source>its data overlaps that of &quot;%1&quot;</source>
+        <translation>seine Daten überschneiden sich mit denen von „%1“</translation>
+    </message>
+    <message>
+        <source>its local header names it &quot;%1&quot;</source>
+        <translation>sein lokaler Header nennt ihn „%1“</translation>
+    </message>
+    <message>
+        <source>its data does not decode or fails its check</source>
+        <translation>seine Daten lassen sich nicht dekodieren oder bestehen ihre Prüfung nicht</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored under the same name</source>
+        <translation>„%1“ ist unter demselben Namen gespeichert</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>sein Name enthält ein NUL-Zeichen</translation>
+    </message>
+    <message>
+        <source>its path holds an empty name</source>
+        <translation>sein Pfad enthält einen leeren Namen</translation>
+    </message>
+    <message>
+        <source>its path leads outside the destination folder</source>
+        <translation>sein Pfad führt aus dem Zielordner hinaus</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link out of the destination folder</source>
+        <translation>sein Pfad führt über einen symbolischen Link aus dem Zielordner hinaus</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link whose target does not exist</source>
+        <translation>sein Pfad führt über einen symbolischen Link, dessen Ziel nicht existiert</translation>
+    </message>
+    <message>
+        <source>devices and FIFOs are not extracted</source>
+        <translation>Geräte und FIFOs werden nicht entpackt</translation>
+    </message>
+    <message>
+        <source>an earlier item of the same name was extracted and is kept</source>
+        <translation>ein früherer Eintrag gleichen Namens wurde entpackt und bleibt erhalten</translation>
+    </message>
+    <message>
+        <source>a folder holds the name</source>
+        <translation>ein Ordner trägt diesen Namen</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is a file that an earlier item was extracted to, which is kept</source>
+        <translation>sein Ordner „%1“ ist eine Datei, in die ein früherer Eintrag entpackt wurde, und sie bleibt erhalten</translation>
+    </message>
+    <message>
+        <source>no password was given</source>
+        <translation>es wurde kein Passwort angegeben</translation>
+    </message>
+    <message>
+        <source>password verifier mismatch</source>
+        <translation>Passwort-Prüfwert stimmt nicht überein</translation>
+    </message>
+    <message>
+        <source>damaged data, or a wrong password</source>
+        <translation>beschädigte Daten oder ein falsches Passwort</translation>
+    </message>
+    <message>
+        <source>%1, or a wrong password</source>
+        <translation>%1 oder ein falsches Passwort</translation>
+    </message>
+</context>
+<context>
     <name>MoveFilesDlg</name>
     <message>
         <source>Move</source>
@@ -1956,6 +2115,65 @@ Möchten Sie diese Datei wirklich verschieben?</translation>
     <message>
         <source>not a regular file</source>
         <translation>keine reguläre Datei</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>File name too long</source>
+        <translation>Dateiname zu lang</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Vorgang nicht zulässig</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Auf dem Gerät ist kein Speicherplatz mehr verfügbar</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Festplattenkontingent überschritten</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Dateisystem ist nur lesbar</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Datei oder Verzeichnis nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Ist kein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Ist ein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Die Datei existiert bereits</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Eingabe-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Zu viele Ebenen aus symbolischen Links</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Datei zu groß</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Ungültiges Argument</translation>
     </message>
 </context>
 <context>

@@ -1524,6 +1524,165 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>ItemFailure</name>
+    <message>
+        <source>RAR decryption is not available</source>
+        <translation>Η αποκρυπτογράφηση RAR δεν είναι διαθέσιμη</translation>
+    </message>
+    <message>
+        <source>the data of this entry is damaged (CRC or size mismatch)</source>
+        <translation>τα δεδομένα αυτού του στοιχείου είναι κατεστραμμένα (αναντιστοιχία CRC ή μεγέθους)</translation>
+    </message>
+    <message>
+        <source>cannot open an archive part</source>
+        <translation>δεν είναι δυνατό το άνοιγμα ενός τμήματος του αρχείου</translation>
+    </message>
+    <message>
+        <source>archive part not open</source>
+        <translation>το τμήμα του αρχείου δεν είναι ανοιχτό</translation>
+    </message>
+    <message>
+        <source>cannot read an archive part</source>
+        <translation>δεν είναι δυνατή η ανάγνωση ενός τμήματος του αρχείου</translation>
+    </message>
+    <message>
+        <source>damaged headers</source>
+        <translation>κατεστραμμένες κεφαλίδες</translation>
+    </message>
+    <message>
+        <source>its extended header cannot be read, so its own name is not known</source>
+        <translation>η εκτεταμένη κεφαλίδα του δεν μπορεί να διαβαστεί, οπότε το πραγματικό του όνομα δεν είναι γνωστό</translation>
+    </message>
+    <message>
+        <source>a sparse file of a pax archive is not extracted</source>
+        <translation>ένα αραιό αρχείο αρχειοθήκης pax δεν εξάγεται</translation>
+    </message>
+    <message>
+        <source>unsupported compression method</source>
+        <translation>μη υποστηριζόμενη μέθοδος συμπίεσης</translation>
+    </message>
+    <message>
+        <source>data error</source>
+        <translation>σφάλμα δεδομένων</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>σφάλμα CRC</translation>
+    </message>
+    <message>
+        <source>its data is not in the archive</source>
+        <translation>τα δεδομένα του δεν βρίσκονται στο αρχείο</translation>
+    </message>
+    <message>
+        <source>unexpected end of data</source>
+        <translation>απροσδόκητο τέλος δεδομένων</translation>
+    </message>
+    <message>
+        <source>data after the end of its data</source>
+        <translation>δεδομένα μετά το τέλος των δεδομένων του</translation>
+    </message>
+    <message>
+        <source>its data is not what the archive says</source>
+        <translation>τα δεδομένα του δεν είναι αυτά που δηλώνει το αρχείο</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>λάθος κωδικός πρόσβασης</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>σφάλμα %1</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, which is outside what is extracted</source>
+        <translation>παραπέμπει στο «%1», που βρίσκεται εκτός όσων εξάγονται</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;: %2</source>
+        <translation>παραπέμπει στο «%1»: %2</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, a file this extraction did not write</source>
+        <translation>παραπέμπει στο «%1», ένα αρχείο που δεν έγραψε αυτή η εξαγωγή</translation>
+    </message>
+    <message>
+        <source>self-linked directory</source>
+        <translation>φάκελος που παραπέμπει στον εαυτό του</translation>
+    </message>
+    <message>
+        <source>%1 bytes read where the archive says %2</source>
+        <translation>διαβάστηκαν %1 byte ενώ το αρχείο δηλώνει %2</translation>
+    </message>
+    <message>
+        <source>its data overlaps that of &quot;%1&quot;</source>
+        <translation>τα δεδομένα του επικαλύπτουν αυτά του «%1»</translation>
+    </message>
+    <message>
+        <source>its local header names it &quot;%1&quot;</source>
+        <translation>η τοπική του κεφαλίδα το ονομάζει «%1»</translation>
+    </message>
+    <message>
+        <source>its data does not decode or fails its check</source>
+        <translation>τα δεδομένα του δεν αποκωδικοποιούνται ή αποτυγχάνουν στον έλεγχο</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored under the same name</source>
+        <translation>το «%1» έχει αποθηκευτεί με το ίδιο όνομα</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>το όνομά του περιέχει χαρακτήρα NUL</translation>
+    </message>
+    <message>
+        <source>its path holds an empty name</source>
+        <translation>η διαδρομή του περιέχει κενό όνομα</translation>
+    </message>
+    <message>
+        <source>its path leads outside the destination folder</source>
+        <translation>η διαδρομή του οδηγεί έξω από τον φάκελο προορισμού</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link out of the destination folder</source>
+        <translation>η διαδρομή του οδηγεί μέσω συμβολικού δεσμού έξω από τον φάκελο προορισμού</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link whose target does not exist</source>
+        <translation>η διαδρομή του οδηγεί μέσω συμβολικού δεσμού του οποίου ο προορισμός δεν υπάρχει</translation>
+    </message>
+    <message>
+        <source>devices and FIFOs are not extracted</source>
+        <translation>οι συσκευές και τα FIFO δεν εξάγονται</translation>
+    </message>
+    <message>
+        <source>an earlier item of the same name was extracted and is kept</source>
+        <translation>ένα προηγούμενο στοιχείο με το ίδιο όνομα εξήχθη και διατηρείται</translation>
+    </message>
+    <message>
+        <source>a folder holds the name</source>
+        <translation>ένας φάκελος έχει ήδη αυτό το όνομα</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is a file that an earlier item was extracted to, which is kept</source>
+        <translation>ο φάκελός του «%1» είναι αρχείο στο οποίο εξήχθη προηγούμενο στοιχείο, και διατηρείται</translation>
+    </message>
+    <message>
+        <source>no password was given</source>
+        <translation>δεν δόθηκε κωδικός πρόσβασης</translation>
+    </message>
+    <message>
+        <source>password verifier mismatch</source>
+        <translation>αναντιστοιχία στην τιμή επαλήθευσης του κωδικού</translation>
+    </message>
+    <message>
+        <source>damaged data, or a wrong password</source>
+        <translation>κατεστραμμένα δεδομένα ή λάθος κωδικός πρόσβασης</translation>
+    </message>
+    <message>
+        <source>%1, or a wrong password</source>
+        <translation>%1 ή λάθος κωδικός πρόσβασης</translation>
+    </message>
+</context>
+<context>
     <name>MoveFilesDlg</name>
     <message>
         <source>Move</source>
@@ -1956,6 +2115,65 @@ Are you sure you want to move this file?</source>
     <message>
         <source>not a regular file</source>
         <translation>όχι κανονικό αρχείο</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>File name too long</source>
+        <translation>Πολύ μεγάλο όνομα αρχείου</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Άρνηση πρόσβασης</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Η λειτουργία δεν επιτρέπεται</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Δεν υπάρχει ελεύθερος χώρος στη συσκευή</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Υπέρβαση ορίου χρήσης δίσκου</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Σύστημα αρχείων μόνο για ανάγνωση</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Δεν υπάρχει τέτοιο αρχείο ή κατάλογος</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Δεν είναι κατάλογος</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Είναι κατάλογος</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Το αρχείο υπάρχει</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Σφάλμα εισόδου/εξόδου</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Πάρα πολλά επίπεδα συμβολικών δεσμών</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Πολύ μεγάλο αρχείο</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Μη έγκυρο όρισμα</translation>
     </message>
 </context>
 <context>

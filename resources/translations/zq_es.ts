@@ -1524,6 +1524,165 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>ItemFailure</name>
+    <message>
+        <source>RAR decryption is not available</source>
+        <translation>El descifrado de RAR no está disponible</translation>
+    </message>
+    <message>
+        <source>the data of this entry is damaged (CRC or size mismatch)</source>
+        <translation>los datos de esta entrada están dañados (no coincide el CRC o el tamaño)</translation>
+    </message>
+    <message>
+        <source>cannot open an archive part</source>
+        <translation>no se puede abrir una parte del archivo</translation>
+    </message>
+    <message>
+        <source>archive part not open</source>
+        <translation>la parte del archivo no está abierta</translation>
+    </message>
+    <message>
+        <source>cannot read an archive part</source>
+        <translation>no se puede leer una parte del archivo</translation>
+    </message>
+    <message>
+        <source>damaged headers</source>
+        <translation>encabezados dañados</translation>
+    </message>
+    <message>
+        <source>its extended header cannot be read, so its own name is not known</source>
+        <translation>su encabezado extendido no se puede leer, por lo que no se conoce su propio nombre</translation>
+    </message>
+    <message>
+        <source>a sparse file of a pax archive is not extracted</source>
+        <translation>no se extrae un archivo disperso de un archivo pax</translation>
+    </message>
+    <message>
+        <source>unsupported compression method</source>
+        <translation>método de compresión no admitido</translation>
+    </message>
+    <message>
+        <source>data error</source>
+        <translation>error de datos</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>error de CRC</translation>
+    </message>
+    <message>
+        <source>its data is not in the archive</source>
+        <translation>sus datos no están en el archivo</translation>
+    </message>
+    <message>
+        <source>unexpected end of data</source>
+        <translation>fin inesperado de los datos</translation>
+    </message>
+    <message>
+        <source>data after the end of its data</source>
+        <translation>datos tras el final de sus datos</translation>
+    </message>
+    <message>
+        <source>its data is not what the archive says</source>
+        <translation>sus datos no son lo que indica el archivo</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>contraseña incorrecta</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>error %1</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, which is outside what is extracted</source>
+        <translation>enlaza a «%1», que está fuera de lo que se extrae</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;: %2</source>
+        <translation>enlaza a «%1»: %2</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, a file this extraction did not write</source>
+        <translation>enlaza a «%1», un archivo que esta extracción no escribió</translation>
+    </message>
+    <message>
+        <source>self-linked directory</source>
+        <translation>carpeta enlazada a sí misma</translation>
+    </message>
+    <message>
+        <source>%1 bytes read where the archive says %2</source>
+        <translation>se leyeron %1 bytes donde el archivo indica %2</translation>
+    </message>
+    <message>
+        <source>its data overlaps that of &quot;%1&quot;</source>
+        <translation>sus datos se solapan con los de «%1»</translation>
+    </message>
+    <message>
+        <source>its local header names it &quot;%1&quot;</source>
+        <translation>su encabezado local lo llama «%1»</translation>
+    </message>
+    <message>
+        <source>its data does not decode or fails its check</source>
+        <translation>sus datos no se decodifican o no superan su comprobación</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored under the same name</source>
+        <translation>«%1» está guardado con el mismo nombre</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>su nombre contiene un carácter NUL</translation>
+    </message>
+    <message>
+        <source>its path holds an empty name</source>
+        <translation>su ruta contiene un nombre vacío</translation>
+    </message>
+    <message>
+        <source>its path leads outside the destination folder</source>
+        <translation>su ruta lleva fuera de la carpeta de destino</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link out of the destination folder</source>
+        <translation>su ruta lleva a través de un enlace simbólico fuera de la carpeta de destino</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link whose target does not exist</source>
+        <translation>su ruta lleva a través de un enlace simbólico cuyo destino no existe</translation>
+    </message>
+    <message>
+        <source>devices and FIFOs are not extracted</source>
+        <translation>no se extraen dispositivos ni FIFO</translation>
+    </message>
+    <message>
+        <source>an earlier item of the same name was extracted and is kept</source>
+        <translation>se extrajo un elemento anterior con el mismo nombre y se conserva</translation>
+    </message>
+    <message>
+        <source>a folder holds the name</source>
+        <translation>una carpeta tiene ese nombre</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is a file that an earlier item was extracted to, which is kept</source>
+        <translation>su carpeta «%1» es un archivo en el que se extrajo un elemento anterior, y se conserva</translation>
+    </message>
+    <message>
+        <source>no password was given</source>
+        <translation>no se indicó ninguna contraseña</translation>
+    </message>
+    <message>
+        <source>password verifier mismatch</source>
+        <translation>el verificador de la contraseña no coincide</translation>
+    </message>
+    <message>
+        <source>damaged data, or a wrong password</source>
+        <translation>datos dañados o una contraseña incorrecta</translation>
+    </message>
+    <message>
+        <source>%1, or a wrong password</source>
+        <translation>%1 o una contraseña incorrecta</translation>
+    </message>
+</context>
+<context>
     <name>MoveFilesDlg</name>
     <message>
         <source>Move</source>
@@ -1956,6 +2115,65 @@ Are you sure you want to move this file?</source>
     <message>
         <source>not a regular file</source>
         <translation>no es un archivo normal</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>File name too long</source>
+        <translation>Nombre de archivo demasiado largo</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permiso denegado</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operación no permitida</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>No queda espacio en el dispositivo</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Se ha superado la cuota de disco</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Sistema de archivos de solo lectura</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>No existe el archivo o el directorio</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>No es un directorio</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Es un directorio</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>El archivo ya existe</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Error de entrada/salida</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Demasiados niveles de enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Archivo demasiado grande</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Argumento no válido</translation>
     </message>
 </context>
 <context>

@@ -1524,6 +1524,165 @@ Kas soovite kindlasti selle faili teisaldada?</translation>
     </message>
 </context>
 <context>
+    <name>ItemFailure</name>
+    <message>
+        <source>RAR decryption is not available</source>
+        <translation>RAR-i dekrüpteerimine pole saadaval</translation>
+    </message>
+    <message>
+        <source>the data of this entry is damaged (CRC or size mismatch)</source>
+        <translation>selle kirje andmed on rikutud (CRC või suurus ei klapi)</translation>
+    </message>
+    <message>
+        <source>cannot open an archive part</source>
+        <translation>arhiivi osa ei saa avada</translation>
+    </message>
+    <message>
+        <source>archive part not open</source>
+        <translation>arhiivi osa pole avatud</translation>
+    </message>
+    <message>
+        <source>cannot read an archive part</source>
+        <translation>arhiivi osa ei saa lugeda</translation>
+    </message>
+    <message>
+        <source>damaged headers</source>
+        <translation>rikutud päised</translation>
+    </message>
+    <message>
+        <source>its extended header cannot be read, so its own name is not known</source>
+        <translation>selle laiendatud päist ei saa lugeda, seega pole selle enda nimi teada</translation>
+    </message>
+    <message>
+        <source>a sparse file of a pax archive is not extracted</source>
+        <translation>pax-arhiivi hõredat faili ei pakita lahti</translation>
+    </message>
+    <message>
+        <source>unsupported compression method</source>
+        <translation>toetamata tihendusmeetod</translation>
+    </message>
+    <message>
+        <source>data error</source>
+        <translation>andmeviga</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>CRC-viga</translation>
+    </message>
+    <message>
+        <source>its data is not in the archive</source>
+        <translation>selle andmed pole arhiivis</translation>
+    </message>
+    <message>
+        <source>unexpected end of data</source>
+        <translation>andmete ootamatu lõpp</translation>
+    </message>
+    <message>
+        <source>data after the end of its data</source>
+        <translation>andmed pärast selle andmete lõppu</translation>
+    </message>
+    <message>
+        <source>its data is not what the archive says</source>
+        <translation>selle andmed pole need, mida arhiiv väidab</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>vale parool</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>viga %1</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, which is outside what is extracted</source>
+        <translation>see viitab kohta „%1“, mis on väljaspool lahtipakitavat</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;: %2</source>
+        <translation>see viitab kohta „%1“: %2</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, a file this extraction did not write</source>
+        <translation>see viitab kohta „%1“, failile, mida see lahtipakkimine ei kirjutanud</translation>
+    </message>
+    <message>
+        <source>self-linked directory</source>
+        <translation>iseendale viitav kaust</translation>
+    </message>
+    <message>
+        <source>%1 bytes read where the archive says %2</source>
+        <translation>loeti %1 baiti, arhiiv väidab %2</translation>
+    </message>
+    <message>
+        <source>its data overlaps that of &quot;%1&quot;</source>
+        <translation>selle andmed kattuvad kirje „%1“ andmetega</translation>
+    </message>
+    <message>
+        <source>its local header names it &quot;%1&quot;</source>
+        <translation>selle kohalik päis nimetab seda „%1“</translation>
+    </message>
+    <message>
+        <source>its data does not decode or fails its check</source>
+        <translation>selle andmeid ei saa dekodeerida või need ei läbi kontrolli</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored under the same name</source>
+        <translation>„%1“ on salvestatud sama nime all</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>selle nimi sisaldab NUL-märki</translation>
+    </message>
+    <message>
+        <source>its path holds an empty name</source>
+        <translation>selle tee sisaldab tühja nime</translation>
+    </message>
+    <message>
+        <source>its path leads outside the destination folder</source>
+        <translation>selle tee viib sihtkaustast välja</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link out of the destination folder</source>
+        <translation>selle tee viib nimeviida kaudu sihtkaustast välja</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link whose target does not exist</source>
+        <translation>selle tee viib läbi nimeviida, mille sihtkohta pole olemas</translation>
+    </message>
+    <message>
+        <source>devices and FIFOs are not extracted</source>
+        <translation>seadmeid ja FIFO-sid ei pakita lahti</translation>
+    </message>
+    <message>
+        <source>an earlier item of the same name was extracted and is kept</source>
+        <translation>varasem sama nimega kirje pakiti lahti ja see jäetakse alles</translation>
+    </message>
+    <message>
+        <source>a folder holds the name</source>
+        <translation>selle nimega on kaust</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is a file that an earlier item was extracted to, which is kept</source>
+        <translation>selle kaust „%1“ on fail, kuhu varasem kirje lahti pakiti, ja see jäetakse alles</translation>
+    </message>
+    <message>
+        <source>no password was given</source>
+        <translation>parooli ei antud</translation>
+    </message>
+    <message>
+        <source>password verifier mismatch</source>
+        <translation>parooli kontrollväärtus ei klapi</translation>
+    </message>
+    <message>
+        <source>damaged data, or a wrong password</source>
+        <translation>rikutud andmed või vale parool</translation>
+    </message>
+    <message>
+        <source>%1, or a wrong password</source>
+        <translation>%1 või vale parool</translation>
+    </message>
+</context>
+<context>
     <name>MoveFilesDlg</name>
     <message>
         <source>Move</source>
@@ -1956,6 +2115,65 @@ Kas soovite kindlasti selle faili teisaldada?</translation>
     <message>
         <source>not a regular file</source>
         <translation>pole tavaline fail</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>File name too long</source>
+        <translation>Failinimi on liiga pikk</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Juurdepääs keelatud</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Toiming pole lubatud</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Seadmel pole enam ruumi</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Kettakvoot on ületatud</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Failisüsteem on kirjutuskaitstud</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Sellist faili ega kataloogi pole</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Pole kataloog</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>On kataloog</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Fail on olemas</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Sisend-/väljundviga</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Liiga palju nimeviitade tasemeid</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Fail on liiga suur</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Vigane argument</translation>
     </message>
 </context>
 <context>

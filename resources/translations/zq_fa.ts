@@ -1520,6 +1520,165 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>ItemFailure</name>
+    <message>
+        <source>RAR decryption is not available</source>
+        <translation>رمزگشایی RAR در دسترس نیست</translation>
+    </message>
+    <message>
+        <source>the data of this entry is damaged (CRC or size mismatch)</source>
+        <translation>داده‌های این مورد آسیب دیده است (ناهمخوانی CRC یا اندازه)</translation>
+    </message>
+    <message>
+        <source>cannot open an archive part</source>
+        <translation>یکی از بخش‌های بایگانی باز نمی‌شود</translation>
+    </message>
+    <message>
+        <source>archive part not open</source>
+        <translation>بخش بایگانی باز نیست</translation>
+    </message>
+    <message>
+        <source>cannot read an archive part</source>
+        <translation>یکی از بخش‌های بایگانی خوانده نمی‌شود</translation>
+    </message>
+    <message>
+        <source>damaged headers</source>
+        <translation>سرآیندهای آسیب‌دیده</translation>
+    </message>
+    <message>
+        <source>its extended header cannot be read, so its own name is not known</source>
+        <translation>سرآیند گسترش‌یافته‌اش خوانده نمی‌شود، پس نام خودش معلوم نیست</translation>
+    </message>
+    <message>
+        <source>a sparse file of a pax archive is not extracted</source>
+        <translation>فایل تُنُک بایگانی pax استخراج نمی‌شود</translation>
+    </message>
+    <message>
+        <source>unsupported compression method</source>
+        <translation>روش فشرده‌سازی پشتیبانی نمی‌شود</translation>
+    </message>
+    <message>
+        <source>data error</source>
+        <translation>خطای داده</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>خطای CRC</translation>
+    </message>
+    <message>
+        <source>its data is not in the archive</source>
+        <translation>داده‌هایش در بایگانی نیست</translation>
+    </message>
+    <message>
+        <source>unexpected end of data</source>
+        <translation>پایان غیرمنتظرهٔ داده‌ها</translation>
+    </message>
+    <message>
+        <source>data after the end of its data</source>
+        <translation>داده پس از پایان داده‌هایش</translation>
+    </message>
+    <message>
+        <source>its data is not what the archive says</source>
+        <translation>داده‌هایش آن چیزی نیست که بایگانی می‌گوید</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>گذرواژهٔ نادرست</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>خطای %1</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, which is outside what is extracted</source>
+        <translation>به «%1» پیوند دارد که بیرون از موارد استخراج‌شده است</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;: %2</source>
+        <translation>به «%1» پیوند دارد: %2</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, a file this extraction did not write</source>
+        <translation>به «%1» پیوند دارد، فایلی که این استخراج ننوشته است</translation>
+    </message>
+    <message>
+        <source>self-linked directory</source>
+        <translation>پوشهٔ پیوندشده به خودش</translation>
+    </message>
+    <message>
+        <source>%1 bytes read where the archive says %2</source>
+        <translation>%1 بایت خوانده شد در حالی که بایگانی %2 می‌گوید</translation>
+    </message>
+    <message>
+        <source>its data overlaps that of &quot;%1&quot;</source>
+        <translation>داده‌هایش با داده‌های «%1» هم‌پوشانی دارد</translation>
+    </message>
+    <message>
+        <source>its local header names it &quot;%1&quot;</source>
+        <translation>سرآیند محلی‌اش آن را «%1» می‌نامد</translation>
+    </message>
+    <message>
+        <source>its data does not decode or fails its check</source>
+        <translation>داده‌هایش رمزگشایی نمی‌شود یا از بررسی خود رد می‌شود</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored under the same name</source>
+        <translation>«%1» با همین نام ذخیره شده است</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>نامش نویسهٔ NUL دارد</translation>
+    </message>
+    <message>
+        <source>its path holds an empty name</source>
+        <translation>مسیرش نامی خالی دارد</translation>
+    </message>
+    <message>
+        <source>its path leads outside the destination folder</source>
+        <translation>مسیرش به بیرون از پوشهٔ مقصد می‌رود</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link out of the destination folder</source>
+        <translation>مسیرش از راه یک پیوند نمادین به بیرون از پوشهٔ مقصد می‌رود</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link whose target does not exist</source>
+        <translation>مسیرش از راه پیوند نمادینی می‌گذرد که مقصدش وجود ندارد</translation>
+    </message>
+    <message>
+        <source>devices and FIFOs are not extracted</source>
+        <translation>دستگاه‌ها و FIFOها استخراج نمی‌شوند</translation>
+    </message>
+    <message>
+        <source>an earlier item of the same name was extracted and is kept</source>
+        <translation>مورد پیشینی با همین نام استخراج شده و نگه داشته می‌شود</translation>
+    </message>
+    <message>
+        <source>a folder holds the name</source>
+        <translation>پوشه‌ای این نام را دارد</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is a file that an earlier item was extracted to, which is kept</source>
+        <translation>پوشه‌اش «%1» فایلی است که مورد پیشینی در آن استخراج شده و نگه داشته می‌شود</translation>
+    </message>
+    <message>
+        <source>no password was given</source>
+        <translation>گذرواژه‌ای داده نشد</translation>
+    </message>
+    <message>
+        <source>password verifier mismatch</source>
+        <translation>مقدار بررسی گذرواژه مطابقت ندارد</translation>
+    </message>
+    <message>
+        <source>damaged data, or a wrong password</source>
+        <translation>داده‌های آسیب‌دیده، یا گذرواژهٔ نادرست</translation>
+    </message>
+    <message>
+        <source>%1, or a wrong password</source>
+        <translation>%1، یا گذرواژهٔ نادرست</translation>
+    </message>
+</context>
+<context>
     <name>MoveFilesDlg</name>
     <message>
         <source>Move</source>
@@ -1952,6 +2111,65 @@ Are you sure you want to move this file?</source>
     <message>
         <source>not a regular file</source>
         <translation>فایل معمولی نیست</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>File name too long</source>
+        <translation>نام فایل بیش از حد طولانی است</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>اجازه داده نشد</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>این عملیات مجاز نیست</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>فضایی روی دستگاه باقی نمانده است</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>سهمیهٔ دیسک پر شده است</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>سامانهٔ فایل فقط‌خواندنی است</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>چنین فایل یا پوشه‌ای وجود ندارد</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>پوشه نیست</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>یک پوشه است</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>فایل وجود دارد</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>خطای ورودی/خروجی</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>سطح‌های پیوند نمادین بیش از حد است</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>فایل بیش از حد بزرگ است</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>آرگومان نامعتبر</translation>
     </message>
 </context>
 <context>

@@ -1524,6 +1524,165 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>ItemFailure</name>
+    <message>
+        <source>RAR decryption is not available</source>
+        <translation>Le déchiffrement RAR n&apos;est pas disponible</translation>
+    </message>
+    <message>
+        <source>the data of this entry is damaged (CRC or size mismatch)</source>
+        <translation>les données de cette entrée sont endommagées (CRC ou taille incorrects)</translation>
+    </message>
+    <message>
+        <source>cannot open an archive part</source>
+        <translation>impossible d&apos;ouvrir une partie de l&apos;archive</translation>
+    </message>
+    <message>
+        <source>archive part not open</source>
+        <translation>partie de l&apos;archive non ouverte</translation>
+    </message>
+    <message>
+        <source>cannot read an archive part</source>
+        <translation>impossible de lire une partie de l&apos;archive</translation>
+    </message>
+    <message>
+        <source>damaged headers</source>
+        <translation>en-têtes endommagés</translation>
+    </message>
+    <message>
+        <source>its extended header cannot be read, so its own name is not known</source>
+        <translation>son en-tête étendu est illisible, son propre nom n&apos;est donc pas connu</translation>
+    </message>
+    <message>
+        <source>a sparse file of a pax archive is not extracted</source>
+        <translation>un fichier creux d&apos;une archive pax n&apos;est pas extrait</translation>
+    </message>
+    <message>
+        <source>unsupported compression method</source>
+        <translation>méthode de compression non prise en charge</translation>
+    </message>
+    <message>
+        <source>data error</source>
+        <translation>erreur de données</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>erreur de CRC</translation>
+    </message>
+    <message>
+        <source>its data is not in the archive</source>
+        <translation>ses données ne sont pas dans l&apos;archive</translation>
+    </message>
+    <message>
+        <source>unexpected end of data</source>
+        <translation>fin inattendue des données</translation>
+    </message>
+    <message>
+        <source>data after the end of its data</source>
+        <translation>données après la fin de ses données</translation>
+    </message>
+    <message>
+        <source>its data is not what the archive says</source>
+        <translation>ses données ne correspondent pas à ce qu&apos;indique l&apos;archive</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>mot de passe incorrect</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>erreur %1</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, which is outside what is extracted</source>
+        <translation>il pointe vers « %1 », qui est en dehors de ce qui est extrait</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;: %2</source>
+        <translation>il pointe vers « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, a file this extraction did not write</source>
+        <translation>il pointe vers « %1 », un fichier que cette extraction n&apos;a pas écrit</translation>
+    </message>
+    <message>
+        <source>self-linked directory</source>
+        <translation>dossier lié à lui-même</translation>
+    </message>
+    <message>
+        <source>%1 bytes read where the archive says %2</source>
+        <translation>%1 octets lus alors que l&apos;archive en indique %2</translation>
+    </message>
+    <message>
+        <source>its data overlaps that of &quot;%1&quot;</source>
+        <translation>ses données chevauchent celles de « %1 »</translation>
+    </message>
+    <message>
+        <source>its local header names it &quot;%1&quot;</source>
+        <translation>son en-tête local le nomme « %1 »</translation>
+    </message>
+    <message>
+        <source>its data does not decode or fails its check</source>
+        <translation>ses données ne se décodent pas ou échouent à leur vérification</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored under the same name</source>
+        <translation>« %1 » est stocké sous le même nom</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>son nom contient un caractère NUL</translation>
+    </message>
+    <message>
+        <source>its path holds an empty name</source>
+        <translation>son chemin contient un nom vide</translation>
+    </message>
+    <message>
+        <source>its path leads outside the destination folder</source>
+        <translation>son chemin mène en dehors du dossier de destination</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link out of the destination folder</source>
+        <translation>son chemin mène, par un lien symbolique, en dehors du dossier de destination</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link whose target does not exist</source>
+        <translation>son chemin passe par un lien symbolique dont la cible n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>devices and FIFOs are not extracted</source>
+        <translation>les périphériques et les FIFO ne sont pas extraits</translation>
+    </message>
+    <message>
+        <source>an earlier item of the same name was extracted and is kept</source>
+        <translation>un élément précédent du même nom a été extrait et est conservé</translation>
+    </message>
+    <message>
+        <source>a folder holds the name</source>
+        <translation>un dossier porte ce nom</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is a file that an earlier item was extracted to, which is kept</source>
+        <translation>son dossier « %1 » est un fichier dans lequel un élément précédent a été extrait, et il est conservé</translation>
+    </message>
+    <message>
+        <source>no password was given</source>
+        <translation>aucun mot de passe n&apos;a été donné</translation>
+    </message>
+    <message>
+        <source>password verifier mismatch</source>
+        <translation>le vérificateur du mot de passe ne correspond pas</translation>
+    </message>
+    <message>
+        <source>damaged data, or a wrong password</source>
+        <translation>données endommagées, ou mot de passe incorrect</translation>
+    </message>
+    <message>
+        <source>%1, or a wrong password</source>
+        <translation>%1, ou mot de passe incorrect</translation>
+    </message>
+</context>
+<context>
     <name>MoveFilesDlg</name>
     <message>
         <source>Move</source>
@@ -1956,6 +2115,65 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
     <message>
         <source>not a regular file</source>
         <translation>pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>File name too long</source>
+        <translation>Nom de fichier trop long</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Opération non autorisée</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Aucun espace disponible sur le périphérique</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Quota de disque dépassé</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Système de fichiers en lecture seule</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Aucun fichier ou dossier de ce type</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>N&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Est un dossier</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Le fichier existe</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Erreur d&apos;entrée/sortie</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Trop de niveaux de liens symboliques</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Fichier trop volumineux</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Argument invalide</translation>
     </message>
 </context>
 <context>

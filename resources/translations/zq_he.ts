@@ -1524,6 +1524,165 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>ItemFailure</name>
+    <message>
+        <source>RAR decryption is not available</source>
+        <translation>פענוח RAR אינו זמין</translation>
+    </message>
+    <message>
+        <source>the data of this entry is damaged (CRC or size mismatch)</source>
+        <translation>הנתונים של פריט זה פגומים (אי־התאמה ב־CRC או בגודל)</translation>
+    </message>
+    <message>
+        <source>cannot open an archive part</source>
+        <translation>לא ניתן לפתוח חלק מהארכיון</translation>
+    </message>
+    <message>
+        <source>archive part not open</source>
+        <translation>חלק הארכיון אינו פתוח</translation>
+    </message>
+    <message>
+        <source>cannot read an archive part</source>
+        <translation>לא ניתן לקרוא חלק מהארכיון</translation>
+    </message>
+    <message>
+        <source>damaged headers</source>
+        <translation>כותרות פגומות</translation>
+    </message>
+    <message>
+        <source>its extended header cannot be read, so its own name is not known</source>
+        <translation>לא ניתן לקרוא את הכותרת המורחבת שלו, ולכן שמו האמיתי אינו ידוע</translation>
+    </message>
+    <message>
+        <source>a sparse file of a pax archive is not extracted</source>
+        <translation>קובץ דליל של ארכיון pax אינו מחולץ</translation>
+    </message>
+    <message>
+        <source>unsupported compression method</source>
+        <translation>שיטת דחיסה שאינה נתמכת</translation>
+    </message>
+    <message>
+        <source>data error</source>
+        <translation>שגיאת נתונים</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>שגיאת CRC</translation>
+    </message>
+    <message>
+        <source>its data is not in the archive</source>
+        <translation>הנתונים שלו אינם בארכיון</translation>
+    </message>
+    <message>
+        <source>unexpected end of data</source>
+        <translation>סוף בלתי צפוי של הנתונים</translation>
+    </message>
+    <message>
+        <source>data after the end of its data</source>
+        <translation>נתונים אחרי סוף הנתונים שלו</translation>
+    </message>
+    <message>
+        <source>its data is not what the archive says</source>
+        <translation>הנתונים שלו אינם מה שהארכיון מציין</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>סיסמה שגויה</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>שגיאה %1</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, which is outside what is extracted</source>
+        <translation>הוא מקושר אל &quot;%1&quot;, שנמצא מחוץ למה שמחולץ</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;: %2</source>
+        <translation>הוא מקושר אל &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, a file this extraction did not write</source>
+        <translation>הוא מקושר אל &quot;%1&quot;, קובץ שחילוץ זה לא כתב</translation>
+    </message>
+    <message>
+        <source>self-linked directory</source>
+        <translation>תיקייה המקושרת לעצמה</translation>
+    </message>
+    <message>
+        <source>%1 bytes read where the archive says %2</source>
+        <translation>נקראו %1 בתים, אך הארכיון מציין %2</translation>
+    </message>
+    <message>
+        <source>its data overlaps that of &quot;%1&quot;</source>
+        <translation>הנתונים שלו חופפים לאלה של &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>its local header names it &quot;%1&quot;</source>
+        <translation>הכותרת המקומית שלו קוראת לו &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>its data does not decode or fails its check</source>
+        <translation>לא ניתן לפענח את הנתונים שלו או שהם נכשלים בבדיקה</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored under the same name</source>
+        <translation>&quot;%1&quot; מאוחסן באותו שם</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>שמו מכיל תו NUL</translation>
+    </message>
+    <message>
+        <source>its path holds an empty name</source>
+        <translation>הנתיב שלו מכיל שם ריק</translation>
+    </message>
+    <message>
+        <source>its path leads outside the destination folder</source>
+        <translation>הנתיב שלו מוביל אל מחוץ לתיקיית היעד</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link out of the destination folder</source>
+        <translation>הנתיב שלו מוביל דרך קישור סמלי אל מחוץ לתיקיית היעד</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link whose target does not exist</source>
+        <translation>הנתיב שלו עובר דרך קישור סמלי שהיעד שלו אינו קיים</translation>
+    </message>
+    <message>
+        <source>devices and FIFOs are not extracted</source>
+        <translation>התקנים ו־FIFO אינם מחולצים</translation>
+    </message>
+    <message>
+        <source>an earlier item of the same name was extracted and is kept</source>
+        <translation>פריט קודם באותו שם חולץ ונשמר</translation>
+    </message>
+    <message>
+        <source>a folder holds the name</source>
+        <translation>תיקייה נושאת את השם</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is a file that an earlier item was extracted to, which is kept</source>
+        <translation>התיקייה שלו &quot;%1&quot; היא קובץ שפריט קודם חולץ אליו, והוא נשמר</translation>
+    </message>
+    <message>
+        <source>no password was given</source>
+        <translation>לא ניתנה סיסמה</translation>
+    </message>
+    <message>
+        <source>password verifier mismatch</source>
+        <translation>ערך האימות של הסיסמה אינו תואם</translation>
+    </message>
+    <message>
+        <source>damaged data, or a wrong password</source>
+        <translation>נתונים פגומים, או סיסמה שגויה</translation>
+    </message>
+    <message>
+        <source>%1, or a wrong password</source>
+        <translation>%1, או סיסמה שגויה</translation>
+    </message>
+</context>
+<context>
     <name>MoveFilesDlg</name>
     <message>
         <source>Move</source>
@@ -1956,6 +2115,65 @@ Are you sure you want to move this file?</source>
     <message>
         <source>not a regular file</source>
         <translation>לא קובץ רגיל</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>File name too long</source>
+        <translation>שם הקובץ ארוך מדי</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>ההרשאה נדחתה</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>הפעולה אינה מותרת</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>לא נותר מקום בהתקן</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>מכסת הדיסק חרגה</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>מערכת קבצים לקריאה בלבד</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>אין קובץ או תיקייה כאלה</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>אינו תיקייה</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>זוהי תיקייה</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>הקובץ קיים</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>שגיאת קלט/פלט</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>יותר מדי רמות של קישורים סמליים</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>הקובץ גדול מדי</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>ארגומנט לא חוקי</translation>
     </message>
 </context>
 <context>

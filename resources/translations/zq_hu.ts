@@ -1520,6 +1520,165 @@ Biztosan áthelyezi ezt a fájlt?</translation>
     </message>
 </context>
 <context>
+    <name>ItemFailure</name>
+    <message>
+        <source>RAR decryption is not available</source>
+        <translation>A RAR visszafejtése nem érhető el</translation>
+    </message>
+    <message>
+        <source>the data of this entry is damaged (CRC or size mismatch)</source>
+        <translation>ennek az elemnek az adatai sérültek (a CRC vagy a méret nem egyezik)</translation>
+    </message>
+    <message>
+        <source>cannot open an archive part</source>
+        <translation>az archívum egyik része nem nyitható meg</translation>
+    </message>
+    <message>
+        <source>archive part not open</source>
+        <translation>az archívumrész nincs megnyitva</translation>
+    </message>
+    <message>
+        <source>cannot read an archive part</source>
+        <translation>az archívum egyik része nem olvasható</translation>
+    </message>
+    <message>
+        <source>damaged headers</source>
+        <translation>sérült fejlécek</translation>
+    </message>
+    <message>
+        <source>its extended header cannot be read, so its own name is not known</source>
+        <translation>a kiterjesztett fejléce nem olvasható, így a saját neve nem ismert</translation>
+    </message>
+    <message>
+        <source>a sparse file of a pax archive is not extracted</source>
+        <translation>a pax archívum ritka fájlja nem kerül kibontásra</translation>
+    </message>
+    <message>
+        <source>unsupported compression method</source>
+        <translation>nem támogatott tömörítési módszer</translation>
+    </message>
+    <message>
+        <source>data error</source>
+        <translation>adathiba</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>CRC-hiba</translation>
+    </message>
+    <message>
+        <source>its data is not in the archive</source>
+        <translation>az adatai nincsenek az archívumban</translation>
+    </message>
+    <message>
+        <source>unexpected end of data</source>
+        <translation>az adatok váratlanul véget értek</translation>
+    </message>
+    <message>
+        <source>data after the end of its data</source>
+        <translation>adatok az adatai vége után</translation>
+    </message>
+    <message>
+        <source>its data is not what the archive says</source>
+        <translation>az adatai nem egyeznek az archívum szerintivel</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>hibás jelszó</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>%1. hiba</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, which is outside what is extracted</source>
+        <translation>erre hivatkozik: „%1”, amely kívül esik a kibontott elemeken</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;: %2</source>
+        <translation>erre hivatkozik: „%1”: %2</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, a file this extraction did not write</source>
+        <translation>erre hivatkozik: „%1”, egy fájlra, amelyet ez a kibontás nem írt ki</translation>
+    </message>
+    <message>
+        <source>self-linked directory</source>
+        <translation>önmagára hivatkozó mappa</translation>
+    </message>
+    <message>
+        <source>%1 bytes read where the archive says %2</source>
+        <translation>%1 bájt olvasva, az archívum szerint %2</translation>
+    </message>
+    <message>
+        <source>its data overlaps that of &quot;%1&quot;</source>
+        <translation>az adatai átfedik ezt: „%1”</translation>
+    </message>
+    <message>
+        <source>its local header names it &quot;%1&quot;</source>
+        <translation>a helyi fejléce szerint a neve „%1”</translation>
+    </message>
+    <message>
+        <source>its data does not decode or fails its check</source>
+        <translation>az adatai nem dekódolhatók, vagy nem mennek át az ellenőrzésen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored under the same name</source>
+        <translation>„%1” ugyanezen a néven van tárolva</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>a neve NUL karaktert tartalmaz</translation>
+    </message>
+    <message>
+        <source>its path holds an empty name</source>
+        <translation>az útvonala üres nevet tartalmaz</translation>
+    </message>
+    <message>
+        <source>its path leads outside the destination folder</source>
+        <translation>az útvonala kivezet a célmappából</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link out of the destination folder</source>
+        <translation>az útvonala egy szimbolikus linken át kivezet a célmappából</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link whose target does not exist</source>
+        <translation>az útvonala egy olyan szimbolikus linken át vezet, amelynek a célja nem létezik</translation>
+    </message>
+    <message>
+        <source>devices and FIFOs are not extracted</source>
+        <translation>az eszközök és a FIFO-k nem kerülnek kibontásra</translation>
+    </message>
+    <message>
+        <source>an earlier item of the same name was extracted and is kept</source>
+        <translation>egy korábbi, azonos nevű elem ki lett bontva, és megmarad</translation>
+    </message>
+    <message>
+        <source>a folder holds the name</source>
+        <translation>egy mappa viseli ezt a nevet</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is a file that an earlier item was extracted to, which is kept</source>
+        <translation>a mappája („%1”) egy fájl, amelybe egy korábbi elem lett kibontva, és ez megmarad</translation>
+    </message>
+    <message>
+        <source>no password was given</source>
+        <translation>nem lett jelszó megadva</translation>
+    </message>
+    <message>
+        <source>password verifier mismatch</source>
+        <translation>a jelszóellenőrző érték nem egyezik</translation>
+    </message>
+    <message>
+        <source>damaged data, or a wrong password</source>
+        <translation>sérült adatok vagy hibás jelszó</translation>
+    </message>
+    <message>
+        <source>%1, or a wrong password</source>
+        <translation>%1 vagy hibás jelszó</translation>
+    </message>
+</context>
+<context>
     <name>MoveFilesDlg</name>
     <message>
         <source>Move</source>
@@ -1952,6 +2111,65 @@ Biztosan áthelyezi ezt a fájlt?</translation>
     <message>
         <source>not a regular file</source>
         <translation>nem szabályos fájl</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>File name too long</source>
+        <translation>Túl hosszú fájlnév</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Hozzáférés megtagadva</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>A művelet nem engedélyezett</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Nincs több hely az eszközön</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>A lemezkvóta túllépve</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Csak olvasható fájlrendszer</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Nincs ilyen fájl vagy könyvtár</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Nem könyvtár</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Ez egy könyvtár</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>A fájl már létezik</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Bemeneti/kimeneti hiba</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Túl sok szintű szimbolikus link</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>A fájl túl nagy</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Érvénytelen argumentum</translation>
     </message>
 </context>
 <context>

@@ -1520,6 +1520,165 @@ Yakin ingin memindahkan berkas ini?</translation>
     </message>
 </context>
 <context>
+    <name>ItemFailure</name>
+    <message>
+        <source>RAR decryption is not available</source>
+        <translation>Dekripsi RAR tidak tersedia</translation>
+    </message>
+    <message>
+        <source>the data of this entry is damaged (CRC or size mismatch)</source>
+        <translation>data entri ini rusak (CRC atau ukuran tidak cocok)</translation>
+    </message>
+    <message>
+        <source>cannot open an archive part</source>
+        <translation>tidak dapat membuka bagian arsip</translation>
+    </message>
+    <message>
+        <source>archive part not open</source>
+        <translation>bagian arsip tidak terbuka</translation>
+    </message>
+    <message>
+        <source>cannot read an archive part</source>
+        <translation>tidak dapat membaca bagian arsip</translation>
+    </message>
+    <message>
+        <source>damaged headers</source>
+        <translation>header rusak</translation>
+    </message>
+    <message>
+        <source>its extended header cannot be read, so its own name is not known</source>
+        <translation>header tambahannya tidak dapat dibaca, sehingga namanya sendiri tidak diketahui</translation>
+    </message>
+    <message>
+        <source>a sparse file of a pax archive is not extracted</source>
+        <translation>berkas jarang dari arsip pax tidak diekstrak</translation>
+    </message>
+    <message>
+        <source>unsupported compression method</source>
+        <translation>metode kompresi tidak didukung</translation>
+    </message>
+    <message>
+        <source>data error</source>
+        <translation>kesalahan data</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>kesalahan CRC</translation>
+    </message>
+    <message>
+        <source>its data is not in the archive</source>
+        <translation>datanya tidak ada di arsip</translation>
+    </message>
+    <message>
+        <source>unexpected end of data</source>
+        <translation>akhir data yang tidak terduga</translation>
+    </message>
+    <message>
+        <source>data after the end of its data</source>
+        <translation>ada data setelah akhir datanya</translation>
+    </message>
+    <message>
+        <source>its data is not what the archive says</source>
+        <translation>datanya tidak sesuai dengan yang dinyatakan arsip</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>kata sandi salah</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>kesalahan %1</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, which is outside what is extracted</source>
+        <translation>tautan ke &quot;%1&quot;, yang berada di luar yang diekstrak</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;: %2</source>
+        <translation>tautan ke &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, a file this extraction did not write</source>
+        <translation>tautan ke &quot;%1&quot;, berkas yang tidak ditulis oleh ekstraksi ini</translation>
+    </message>
+    <message>
+        <source>self-linked directory</source>
+        <translation>folder yang menaut ke dirinya sendiri</translation>
+    </message>
+    <message>
+        <source>%1 bytes read where the archive says %2</source>
+        <translation>%1 byte terbaca, sedangkan arsip menyatakan %2</translation>
+    </message>
+    <message>
+        <source>its data overlaps that of &quot;%1&quot;</source>
+        <translation>datanya tumpang tindih dengan data &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>its local header names it &quot;%1&quot;</source>
+        <translation>header lokalnya menamainya &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>its data does not decode or fails its check</source>
+        <translation>datanya tidak dapat didekode atau gagal dalam pemeriksaan</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored under the same name</source>
+        <translation>&quot;%1&quot; disimpan dengan nama yang sama</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>namanya mengandung karakter NUL</translation>
+    </message>
+    <message>
+        <source>its path holds an empty name</source>
+        <translation>jalurnya mengandung nama kosong</translation>
+    </message>
+    <message>
+        <source>its path leads outside the destination folder</source>
+        <translation>jalurnya mengarah ke luar folder tujuan</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link out of the destination folder</source>
+        <translation>jalurnya mengarah melalui tautan simbolik ke luar folder tujuan</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link whose target does not exist</source>
+        <translation>jalurnya melalui tautan simbolik yang targetnya tidak ada</translation>
+    </message>
+    <message>
+        <source>devices and FIFOs are not extracted</source>
+        <translation>perangkat dan FIFO tidak diekstrak</translation>
+    </message>
+    <message>
+        <source>an earlier item of the same name was extracted and is kept</source>
+        <translation>item sebelumnya dengan nama yang sama telah diekstrak dan dipertahankan</translation>
+    </message>
+    <message>
+        <source>a folder holds the name</source>
+        <translation>sebuah folder memakai nama itu</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is a file that an earlier item was extracted to, which is kept</source>
+        <translation>foldernya &quot;%1&quot; adalah berkas tempat item sebelumnya diekstrak, dan berkas itu dipertahankan</translation>
+    </message>
+    <message>
+        <source>no password was given</source>
+        <translation>kata sandi tidak diberikan</translation>
+    </message>
+    <message>
+        <source>password verifier mismatch</source>
+        <translation>nilai verifikasi kata sandi tidak cocok</translation>
+    </message>
+    <message>
+        <source>damaged data, or a wrong password</source>
+        <translation>data rusak, atau kata sandi salah</translation>
+    </message>
+    <message>
+        <source>%1, or a wrong password</source>
+        <translation>%1, atau kata sandi salah</translation>
+    </message>
+</context>
+<context>
     <name>MoveFilesDlg</name>
     <message>
         <source>Move</source>
@@ -1952,6 +2111,65 @@ Yakin ingin memindahkan berkas ini?</translation>
     <message>
         <source>not a regular file</source>
         <translation>bukan berkas biasa</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>File name too long</source>
+        <translation>Nama berkas terlalu panjang</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Izin ditolak</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operasi tidak diizinkan</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Tidak ada ruang tersisa di perangkat</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Kuota disk terlampaui</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Sistem berkas hanya-baca</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Tidak ada berkas atau direktori seperti itu</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Bukan direktori</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Adalah direktori</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Berkas sudah ada</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Kesalahan masukan/keluaran</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Terlalu banyak tingkat tautan simbolik</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Berkas terlalu besar</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Argumen tidak valid</translation>
     </message>
 </context>
 <context>

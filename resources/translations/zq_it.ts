@@ -1524,6 +1524,165 @@ Spostare comunque questo file?</translation>
     </message>
 </context>
 <context>
+    <name>ItemFailure</name>
+    <message>
+        <source>RAR decryption is not available</source>
+        <translation>La decifratura RAR non è disponibile</translation>
+    </message>
+    <message>
+        <source>the data of this entry is damaged (CRC or size mismatch)</source>
+        <translation>i dati di questa voce sono danneggiati (CRC o dimensione non corrispondenti)</translation>
+    </message>
+    <message>
+        <source>cannot open an archive part</source>
+        <translation>impossibile aprire una parte dell&apos;archivio</translation>
+    </message>
+    <message>
+        <source>archive part not open</source>
+        <translation>parte dell&apos;archivio non aperta</translation>
+    </message>
+    <message>
+        <source>cannot read an archive part</source>
+        <translation>impossibile leggere una parte dell&apos;archivio</translation>
+    </message>
+    <message>
+        <source>damaged headers</source>
+        <translation>intestazioni danneggiate</translation>
+    </message>
+    <message>
+        <source>its extended header cannot be read, so its own name is not known</source>
+        <translation>la sua intestazione estesa non è leggibile, quindi il suo vero nome non è noto</translation>
+    </message>
+    <message>
+        <source>a sparse file of a pax archive is not extracted</source>
+        <translation>un file sparso di un archivio pax non viene estratto</translation>
+    </message>
+    <message>
+        <source>unsupported compression method</source>
+        <translation>metodo di compressione non supportato</translation>
+    </message>
+    <message>
+        <source>data error</source>
+        <translation>errore nei dati</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>errore CRC</translation>
+    </message>
+    <message>
+        <source>its data is not in the archive</source>
+        <translation>i suoi dati non sono nell&apos;archivio</translation>
+    </message>
+    <message>
+        <source>unexpected end of data</source>
+        <translation>fine inattesa dei dati</translation>
+    </message>
+    <message>
+        <source>data after the end of its data</source>
+        <translation>dati dopo la fine dei suoi dati</translation>
+    </message>
+    <message>
+        <source>its data is not what the archive says</source>
+        <translation>i suoi dati non corrispondono a quanto indica l&apos;archivio</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>password errata</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>errore %1</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, which is outside what is extracted</source>
+        <translation>rimanda a &quot;%1&quot;, che è fuori da ciò che viene estratto</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;: %2</source>
+        <translation>rimanda a &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, a file this extraction did not write</source>
+        <translation>rimanda a &quot;%1&quot;, un file che questa estrazione non ha scritto</translation>
+    </message>
+    <message>
+        <source>self-linked directory</source>
+        <translation>cartella collegata a se stessa</translation>
+    </message>
+    <message>
+        <source>%1 bytes read where the archive says %2</source>
+        <translation>letti %1 byte, l&apos;archivio ne indica %2</translation>
+    </message>
+    <message>
+        <source>its data overlaps that of &quot;%1&quot;</source>
+        <translation>i suoi dati si sovrappongono a quelli di &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>its local header names it &quot;%1&quot;</source>
+        <translation>la sua intestazione locale lo chiama &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>its data does not decode or fails its check</source>
+        <translation>i suoi dati non si decodificano o non superano il controllo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored under the same name</source>
+        <translation>&quot;%1&quot; è memorizzato con lo stesso nome</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>il suo nome contiene un carattere NUL</translation>
+    </message>
+    <message>
+        <source>its path holds an empty name</source>
+        <translation>il suo percorso contiene un nome vuoto</translation>
+    </message>
+    <message>
+        <source>its path leads outside the destination folder</source>
+        <translation>il suo percorso porta fuori dalla cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link out of the destination folder</source>
+        <translation>il suo percorso porta, tramite un collegamento simbolico, fuori dalla cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link whose target does not exist</source>
+        <translation>il suo percorso passa per un collegamento simbolico la cui destinazione non esiste</translation>
+    </message>
+    <message>
+        <source>devices and FIFOs are not extracted</source>
+        <translation>dispositivi e FIFO non vengono estratti</translation>
+    </message>
+    <message>
+        <source>an earlier item of the same name was extracted and is kept</source>
+        <translation>un elemento precedente con lo stesso nome è stato estratto e viene mantenuto</translation>
+    </message>
+    <message>
+        <source>a folder holds the name</source>
+        <translation>una cartella ha già questo nome</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is a file that an earlier item was extracted to, which is kept</source>
+        <translation>la sua cartella &quot;%1&quot; è un file in cui è stato estratto un elemento precedente, che viene mantenuto</translation>
+    </message>
+    <message>
+        <source>no password was given</source>
+        <translation>non è stata fornita alcuna password</translation>
+    </message>
+    <message>
+        <source>password verifier mismatch</source>
+        <translation>il valore di verifica della password non corrisponde</translation>
+    </message>
+    <message>
+        <source>damaged data, or a wrong password</source>
+        <translation>dati danneggiati, o password errata</translation>
+    </message>
+    <message>
+        <source>%1, or a wrong password</source>
+        <translation>%1, o password errata</translation>
+    </message>
+</context>
+<context>
     <name>MoveFilesDlg</name>
     <message>
         <source>Move</source>
@@ -1956,6 +2115,65 @@ Spostare comunque questo file?</translation>
     <message>
         <source>not a regular file</source>
         <translation>non è un file normale</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>File name too long</source>
+        <translation>Nome del file troppo lungo</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permesso negato</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operazione non permessa</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Spazio esaurito sul dispositivo</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Quota del disco superata</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>File system in sola lettura</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>File o directory non esistente</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Non è una directory</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>È una directory</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Il file esiste</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Errore di input/output</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Troppi livelli di collegamenti simbolici</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>File troppo grande</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Argomento non valido</translation>
     </message>
 </context>
 <context>

@@ -1520,6 +1520,165 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>ItemFailure</name>
+    <message>
+        <source>RAR decryption is not available</source>
+        <translation>RAR の復号は利用できません</translation>
+    </message>
+    <message>
+        <source>the data of this entry is damaged (CRC or size mismatch)</source>
+        <translation>この項目のデータは破損しています (CRC またはサイズの不一致)</translation>
+    </message>
+    <message>
+        <source>cannot open an archive part</source>
+        <translation>アーカイブの分割ファイルを開けません</translation>
+    </message>
+    <message>
+        <source>archive part not open</source>
+        <translation>アーカイブの分割ファイルが開かれていません</translation>
+    </message>
+    <message>
+        <source>cannot read an archive part</source>
+        <translation>アーカイブの分割ファイルを読み取れません</translation>
+    </message>
+    <message>
+        <source>damaged headers</source>
+        <translation>ヘッダーが破損しています</translation>
+    </message>
+    <message>
+        <source>its extended header cannot be read, so its own name is not known</source>
+        <translation>拡張ヘッダーを読み取れないため、本来の名前がわかりません</translation>
+    </message>
+    <message>
+        <source>a sparse file of a pax archive is not extracted</source>
+        <translation>pax アーカイブのスパースファイルは展開されません</translation>
+    </message>
+    <message>
+        <source>unsupported compression method</source>
+        <translation>対応していない圧縮方式です</translation>
+    </message>
+    <message>
+        <source>data error</source>
+        <translation>データエラー</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>CRC エラー</translation>
+    </message>
+    <message>
+        <source>its data is not in the archive</source>
+        <translation>そのデータはアーカイブ内にありません</translation>
+    </message>
+    <message>
+        <source>unexpected end of data</source>
+        <translation>データが予期せず終了しました</translation>
+    </message>
+    <message>
+        <source>data after the end of its data</source>
+        <translation>データの終端の後にさらにデータがあります</translation>
+    </message>
+    <message>
+        <source>its data is not what the archive says</source>
+        <translation>そのデータはアーカイブの記載と一致しません</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>パスワードが違います</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>エラー %1</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, which is outside what is extracted</source>
+        <translation>リンク先の &quot;%1&quot; は展開対象の外にあります</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;: %2</source>
+        <translation>リンク先 &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, a file this extraction did not write</source>
+        <translation>リンク先の &quot;%1&quot; はこの展開で書き込まれたファイルではありません</translation>
+    </message>
+    <message>
+        <source>self-linked directory</source>
+        <translation>自身を参照するフォルダー</translation>
+    </message>
+    <message>
+        <source>%1 bytes read where the archive says %2</source>
+        <translation>%1 バイトを読み取りましたが、アーカイブには %2 とあります</translation>
+    </message>
+    <message>
+        <source>its data overlaps that of &quot;%1&quot;</source>
+        <translation>そのデータは &quot;%1&quot; のデータと重なっています</translation>
+    </message>
+    <message>
+        <source>its local header names it &quot;%1&quot;</source>
+        <translation>ローカルヘッダーでは &quot;%1&quot; という名前です</translation>
+    </message>
+    <message>
+        <source>its data does not decode or fails its check</source>
+        <translation>そのデータはデコードできないか、検査に失敗しました</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored under the same name</source>
+        <translation>&quot;%1&quot; が同じ名前で格納されています</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>名前に NUL 文字が含まれています</translation>
+    </message>
+    <message>
+        <source>its path holds an empty name</source>
+        <translation>パスに空の名前が含まれています</translation>
+    </message>
+    <message>
+        <source>its path leads outside the destination folder</source>
+        <translation>パスが展開先フォルダーの外を指しています</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link out of the destination folder</source>
+        <translation>パスがシンボリックリンクを経由して展開先フォルダーの外を指しています</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link whose target does not exist</source>
+        <translation>パスが、リンク先の存在しないシンボリックリンクを経由しています</translation>
+    </message>
+    <message>
+        <source>devices and FIFOs are not extracted</source>
+        <translation>デバイスと FIFO は展開されません</translation>
+    </message>
+    <message>
+        <source>an earlier item of the same name was extracted and is kept</source>
+        <translation>同じ名前の前の項目が展開済みで、そちらが保持されます</translation>
+    </message>
+    <message>
+        <source>a folder holds the name</source>
+        <translation>同じ名前のフォルダーがあります</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is a file that an earlier item was extracted to, which is kept</source>
+        <translation>そのフォルダー &quot;%1&quot; は前の項目が展開されたファイルで、そちらが保持されます</translation>
+    </message>
+    <message>
+        <source>no password was given</source>
+        <translation>パスワードが入力されませんでした</translation>
+    </message>
+    <message>
+        <source>password verifier mismatch</source>
+        <translation>パスワード検証値が一致しません</translation>
+    </message>
+    <message>
+        <source>damaged data, or a wrong password</source>
+        <translation>データの破損、またはパスワードの誤り</translation>
+    </message>
+    <message>
+        <source>%1, or a wrong password</source>
+        <translation>%1、またはパスワードの誤り</translation>
+    </message>
+</context>
+<context>
     <name>MoveFilesDlg</name>
     <message>
         <source>Move</source>
@@ -1952,6 +2111,65 @@ Are you sure you want to move this file?</source>
     <message>
         <source>not a regular file</source>
         <translation>通常のファイルではありません</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>File name too long</source>
+        <translation>ファイル名が長すぎます</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>アクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>許可されていない操作です</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>デバイスに空き領域がありません</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>ディスク容量の上限を超えました</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>読み取り専用のファイルシステムです</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>そのようなファイルやディレクトリはありません</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>ディレクトリではありません</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>ディレクトリです</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>ファイルが既に存在します</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>入出力エラーです</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>シンボリックリンクの階層が多すぎます</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>ファイルが大きすぎます</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>無効な引数です</translation>
     </message>
 </context>
 <context>

@@ -1524,6 +1524,165 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>ItemFailure</name>
+    <message>
+        <source>RAR decryption is not available</source>
+        <translation>RAR-ის გაშიფვრა მიუწვდომელია</translation>
+    </message>
+    <message>
+        <source>the data of this entry is damaged (CRC or size mismatch)</source>
+        <translation>ამ ელემენტის მონაცემები დაზიანებულია (CRC ან ზომა არ ემთხვევა)</translation>
+    </message>
+    <message>
+        <source>cannot open an archive part</source>
+        <translation>არქივის ნაწილის გახსნა შეუძლებელია</translation>
+    </message>
+    <message>
+        <source>archive part not open</source>
+        <translation>არქივის ნაწილი არ არის გახსნილი</translation>
+    </message>
+    <message>
+        <source>cannot read an archive part</source>
+        <translation>არქივის ნაწილის წაკითხვა შეუძლებელია</translation>
+    </message>
+    <message>
+        <source>damaged headers</source>
+        <translation>დაზიანებული სათაურები</translation>
+    </message>
+    <message>
+        <source>its extended header cannot be read, so its own name is not known</source>
+        <translation>მისი გაფართოებული სათაურის წაკითხვა შეუძლებელია, ამიტომ მისი საკუთარი სახელი უცნობია</translation>
+    </message>
+    <message>
+        <source>a sparse file of a pax archive is not extracted</source>
+        <translation>pax არქივის გაიშვიათებული ფაილი არ ამოიღება</translation>
+    </message>
+    <message>
+        <source>unsupported compression method</source>
+        <translation>შეკუმშვის მეთოდი არ არის მხარდაჭერილი</translation>
+    </message>
+    <message>
+        <source>data error</source>
+        <translation>მონაცემების შეცდომა</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>CRC-ის შეცდომა</translation>
+    </message>
+    <message>
+        <source>its data is not in the archive</source>
+        <translation>მისი მონაცემები არქივში არ არის</translation>
+    </message>
+    <message>
+        <source>unexpected end of data</source>
+        <translation>მონაცემების მოულოდნელი დასასრული</translation>
+    </message>
+    <message>
+        <source>data after the end of its data</source>
+        <translation>მონაცემები მისი მონაცემების დასასრულის შემდეგ</translation>
+    </message>
+    <message>
+        <source>its data is not what the archive says</source>
+        <translation>მისი მონაცემები არ შეესაბამება არქივში მითითებულს</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>არასწორი პაროლი</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>შეცდომა %1</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, which is outside what is extracted</source>
+        <translation>ის მიუთითებს „%1“-ზე, რომელიც ამოსაღების გარეთაა</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;: %2</source>
+        <translation>ის მიუთითებს „%1“-ზე: %2</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, a file this extraction did not write</source>
+        <translation>ის მიუთითებს „%1“-ზე, ფაილზე, რომელიც ამ ამოღებას არ ჩაუწერია</translation>
+    </message>
+    <message>
+        <source>self-linked directory</source>
+        <translation>საკუთარ თავზე მიბმული საქაღალდე</translation>
+    </message>
+    <message>
+        <source>%1 bytes read where the archive says %2</source>
+        <translation>წაკითხულია %1 ბაიტი, არქივი კი %2-ს უთითებს</translation>
+    </message>
+    <message>
+        <source>its data overlaps that of &quot;%1&quot;</source>
+        <translation>მისი მონაცემები ემთხვევა „%1“-ის მონაცემებს</translation>
+    </message>
+    <message>
+        <source>its local header names it &quot;%1&quot;</source>
+        <translation>მისი ლოკალური სათაური მას „%1“-ს უწოდებს</translation>
+    </message>
+    <message>
+        <source>its data does not decode or fails its check</source>
+        <translation>მისი მონაცემების გაშიფვრა ვერ ხერხდება ან შემოწმებას ვერ გადის</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored under the same name</source>
+        <translation>„%1“ იმავე სახელით არის შენახული</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>მის სახელში NUL სიმბოლოა</translation>
+    </message>
+    <message>
+        <source>its path holds an empty name</source>
+        <translation>მის ბილიკში ცარიელი სახელია</translation>
+    </message>
+    <message>
+        <source>its path leads outside the destination folder</source>
+        <translation>მისი ბილიკი დანიშნულების საქაღალდის გარეთ გადის</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link out of the destination folder</source>
+        <translation>მისი ბილიკი სიმბოლური ბმულით დანიშნულების საქაღალდის გარეთ გადის</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link whose target does not exist</source>
+        <translation>მისი ბილიკი გადის სიმბოლურ ბმულზე, რომლის სამიზნე არ არსებობს</translation>
+    </message>
+    <message>
+        <source>devices and FIFOs are not extracted</source>
+        <translation>მოწყობილობები და FIFO-ები არ ამოიღება</translation>
+    </message>
+    <message>
+        <source>an earlier item of the same name was extracted and is kept</source>
+        <translation>იმავე სახელის წინა ელემენტი უკვე ამოღებულია და შენარჩუნებულია</translation>
+    </message>
+    <message>
+        <source>a folder holds the name</source>
+        <translation>ეს სახელი საქაღალდეს აქვს</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is a file that an earlier item was extracted to, which is kept</source>
+        <translation>მისი საქაღალდე „%1“ ფაილია, რომელშიც წინა ელემენტი ამოიღეს, და ის შენარჩუნებულია</translation>
+    </message>
+    <message>
+        <source>no password was given</source>
+        <translation>პაროლი არ იყო მითითებული</translation>
+    </message>
+    <message>
+        <source>password verifier mismatch</source>
+        <translation>პაროლის შემოწმების მნიშვნელობა არ ემთხვევა</translation>
+    </message>
+    <message>
+        <source>damaged data, or a wrong password</source>
+        <translation>დაზიანებული მონაცემები ან არასწორი პაროლი</translation>
+    </message>
+    <message>
+        <source>%1, or a wrong password</source>
+        <translation>%1 ან არასწორი პაროლი</translation>
+    </message>
+</context>
+<context>
     <name>MoveFilesDlg</name>
     <message>
         <source>Move</source>
@@ -1956,6 +2115,65 @@ Are you sure you want to move this file?</source>
     <message>
         <source>not a regular file</source>
         <translation>არ არის ჩვეულებრივი ფაილი</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>File name too long</source>
+        <translation>ფაილის სახელი ძალიან გრძელია</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>წვდომა აკრძალულია</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>ოპერაცია დაუშვებელია</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>მოწყობილობაზე ადგილი აღარ არის</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>დისკის კვოტა ამოწურულია</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>ფაილური სისტემა მხოლოდ წაკითხვადია</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>ასეთი ფაილი ან საქაღალდე არ არსებობს</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>არ არის საქაღალდე</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>ეს საქაღალდეა</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>ფაილი უკვე არსებობს</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>შეტანა/გამოტანის შეცდომა</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>სიმბოლური ბმულების მეტისმეტად ბევრი დონე</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>ფაილი ძალიან დიდია</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>არასწორი არგუმენტი</translation>
     </message>
 </context>
 <context>

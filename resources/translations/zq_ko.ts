@@ -1520,6 +1520,165 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>ItemFailure</name>
+    <message>
+        <source>RAR decryption is not available</source>
+        <translation>RAR 암호 해독을 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the data of this entry is damaged (CRC or size mismatch)</source>
+        <translation>이 항목의 데이터가 손상되었습니다 (CRC 또는 크기 불일치)</translation>
+    </message>
+    <message>
+        <source>cannot open an archive part</source>
+        <translation>아카이브 분할 파일을 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>archive part not open</source>
+        <translation>아카이브 분할 파일이 열려 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>cannot read an archive part</source>
+        <translation>아카이브 분할 파일을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>damaged headers</source>
+        <translation>헤더가 손상됨</translation>
+    </message>
+    <message>
+        <source>its extended header cannot be read, so its own name is not known</source>
+        <translation>확장 헤더를 읽을 수 없어 원래 이름을 알 수 없습니다</translation>
+    </message>
+    <message>
+        <source>a sparse file of a pax archive is not extracted</source>
+        <translation>pax 아카이브의 스파스 파일은 압축을 풀지 않습니다</translation>
+    </message>
+    <message>
+        <source>unsupported compression method</source>
+        <translation>지원되지 않는 압축 방식</translation>
+    </message>
+    <message>
+        <source>data error</source>
+        <translation>데이터 오류</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>CRC 오류</translation>
+    </message>
+    <message>
+        <source>its data is not in the archive</source>
+        <translation>데이터가 아카이브에 없습니다</translation>
+    </message>
+    <message>
+        <source>unexpected end of data</source>
+        <translation>데이터가 예기치 않게 끝남</translation>
+    </message>
+    <message>
+        <source>data after the end of its data</source>
+        <translation>데이터 끝 뒤에 데이터가 더 있습니다</translation>
+    </message>
+    <message>
+        <source>its data is not what the archive says</source>
+        <translation>데이터가 아카이브에 기록된 것과 다릅니다</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>잘못된 암호</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>오류 %1</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, which is outside what is extracted</source>
+        <translation>&quot;%1&quot;에 연결되어 있으며 이는 압축을 푸는 범위 밖에 있습니다</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot;에 연결됨: %2</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, a file this extraction did not write</source>
+        <translation>&quot;%1&quot;에 연결되어 있으며 이 압축 풀기에서 쓴 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>self-linked directory</source>
+        <translation>자기 자신에 연결된 폴더</translation>
+    </message>
+    <message>
+        <source>%1 bytes read where the archive says %2</source>
+        <translation>%1바이트를 읽었지만 아카이브에는 %2(으)로 기록되어 있습니다</translation>
+    </message>
+    <message>
+        <source>its data overlaps that of &quot;%1&quot;</source>
+        <translation>데이터가 &quot;%1&quot;의 데이터와 겹칩니다</translation>
+    </message>
+    <message>
+        <source>its local header names it &quot;%1&quot;</source>
+        <translation>로컬 헤더에는 이름이 &quot;%1&quot;(으)로 되어 있습니다</translation>
+    </message>
+    <message>
+        <source>its data does not decode or fails its check</source>
+        <translation>데이터를 디코딩할 수 없거나 검사에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored under the same name</source>
+        <translation>&quot;%1&quot;이(가) 같은 이름으로 저장되어 있습니다</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>이름에 NUL 문자가 있습니다</translation>
+    </message>
+    <message>
+        <source>its path holds an empty name</source>
+        <translation>경로에 빈 이름이 있습니다</translation>
+    </message>
+    <message>
+        <source>its path leads outside the destination folder</source>
+        <translation>경로가 대상 폴더 밖을 가리킵니다</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link out of the destination folder</source>
+        <translation>경로가 심볼릭 링크를 거쳐 대상 폴더 밖을 가리킵니다</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link whose target does not exist</source>
+        <translation>경로가 대상이 없는 심볼릭 링크를 거칩니다</translation>
+    </message>
+    <message>
+        <source>devices and FIFOs are not extracted</source>
+        <translation>장치와 FIFO는 압축을 풀지 않습니다</translation>
+    </message>
+    <message>
+        <source>an earlier item of the same name was extracted and is kept</source>
+        <translation>같은 이름의 앞 항목이 이미 풀렸으며 그대로 유지됩니다</translation>
+    </message>
+    <message>
+        <source>a folder holds the name</source>
+        <translation>같은 이름의 폴더가 있습니다</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is a file that an earlier item was extracted to, which is kept</source>
+        <translation>폴더 &quot;%1&quot;은(는) 앞 항목이 풀린 파일이며 그대로 유지됩니다</translation>
+    </message>
+    <message>
+        <source>no password was given</source>
+        <translation>암호가 입력되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>password verifier mismatch</source>
+        <translation>암호 검증 값이 일치하지 않습니다</translation>
+    </message>
+    <message>
+        <source>damaged data, or a wrong password</source>
+        <translation>데이터가 손상되었거나 암호가 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>%1, or a wrong password</source>
+        <translation>%1 또는 잘못된 암호</translation>
+    </message>
+</context>
+<context>
     <name>MoveFilesDlg</name>
     <message>
         <source>Move</source>
@@ -1952,6 +2111,65 @@ Are you sure you want to move this file?</source>
     <message>
         <source>not a regular file</source>
         <translation>일반 파일이 아닙니다</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>File name too long</source>
+        <translation>파일 이름이 너무 깁니다</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>권한이 거부되었습니다</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>허용되지 않는 작업입니다</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>장치에 남은 공간이 없습니다</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>디스크 할당량을 초과했습니다</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>읽기 전용 파일 시스템입니다</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>그런 파일이나 디렉터리가 없습니다</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>디렉터리가 아닙니다</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>디렉터리입니다</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>파일이 있습니다</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>입력/출력 오류</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>심볼릭 링크 단계가 너무 많습니다</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>파일이 너무 큽니다</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>잘못된 인수</translation>
     </message>
 </context>
 <context>

@@ -1528,6 +1528,165 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>ItemFailure</name>
+    <message>
+        <source>RAR decryption is not available</source>
+        <translation>Дешифрирањето на RAR не е достапно</translation>
+    </message>
+    <message>
+        <source>the data of this entry is damaged (CRC or size mismatch)</source>
+        <translation>податоците на оваа ставка се оштетени (несовпаѓање на CRC или големината)</translation>
+    </message>
+    <message>
+        <source>cannot open an archive part</source>
+        <translation>не може да се отвори дел од архивата</translation>
+    </message>
+    <message>
+        <source>archive part not open</source>
+        <translation>делот од архивата не е отворен</translation>
+    </message>
+    <message>
+        <source>cannot read an archive part</source>
+        <translation>не може да се прочита дел од архивата</translation>
+    </message>
+    <message>
+        <source>damaged headers</source>
+        <translation>оштетени заглавија</translation>
+    </message>
+    <message>
+        <source>its extended header cannot be read, so its own name is not known</source>
+        <translation>неговото проширено заглавие не може да се прочита, па неговото вистинско име не е познато</translation>
+    </message>
+    <message>
+        <source>a sparse file of a pax archive is not extracted</source>
+        <translation>редок датотека од pax архива не се извлекува</translation>
+    </message>
+    <message>
+        <source>unsupported compression method</source>
+        <translation>неподдржан метод на компресија</translation>
+    </message>
+    <message>
+        <source>data error</source>
+        <translation>грешка во податоците</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>CRC грешка</translation>
+    </message>
+    <message>
+        <source>its data is not in the archive</source>
+        <translation>неговите податоци не се во архивата</translation>
+    </message>
+    <message>
+        <source>unexpected end of data</source>
+        <translation>неочекуван крај на податоците</translation>
+    </message>
+    <message>
+        <source>data after the end of its data</source>
+        <translation>податоци по крајот на неговите податоци</translation>
+    </message>
+    <message>
+        <source>its data is not what the archive says</source>
+        <translation>неговите податоци не се она што го наведува архивата</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>погрешна лозинка</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>грешка %1</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, which is outside what is extracted</source>
+        <translation>покажува кон „%1“, што е надвор од она што се извлекува</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;: %2</source>
+        <translation>покажува кон „%1“: %2</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, a file this extraction did not write</source>
+        <translation>покажува кон „%1“, датотека што ова извлекување не ја запиша</translation>
+    </message>
+    <message>
+        <source>self-linked directory</source>
+        <translation>папка што покажува кон себе</translation>
+    </message>
+    <message>
+        <source>%1 bytes read where the archive says %2</source>
+        <translation>прочитани се %1 бајти, а архивата наведува %2</translation>
+    </message>
+    <message>
+        <source>its data overlaps that of &quot;%1&quot;</source>
+        <translation>неговите податоци се преклопуваат со оние на „%1“</translation>
+    </message>
+    <message>
+        <source>its local header names it &quot;%1&quot;</source>
+        <translation>неговото локално заглавие го именува „%1“</translation>
+    </message>
+    <message>
+        <source>its data does not decode or fails its check</source>
+        <translation>неговите податоци не се декодираат или не ја поминуваат проверката</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored under the same name</source>
+        <translation>„%1“ е зачуван под истото име</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>неговото име содржи знак NUL</translation>
+    </message>
+    <message>
+        <source>its path holds an empty name</source>
+        <translation>неговата патека содржи празно име</translation>
+    </message>
+    <message>
+        <source>its path leads outside the destination folder</source>
+        <translation>неговата патека води надвор од одредишната папка</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link out of the destination folder</source>
+        <translation>неговата патека води преку симболичка врска надвор од одредишната папка</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link whose target does not exist</source>
+        <translation>неговата патека води преку симболичка врска чија цел не постои</translation>
+    </message>
+    <message>
+        <source>devices and FIFOs are not extracted</source>
+        <translation>уредите и FIFO не се извлекуваат</translation>
+    </message>
+    <message>
+        <source>an earlier item of the same name was extracted and is kept</source>
+        <translation>претходна ставка со истото име е извлечена и се задржува</translation>
+    </message>
+    <message>
+        <source>a folder holds the name</source>
+        <translation>папка го носи тоа име</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is a file that an earlier item was extracted to, which is kept</source>
+        <translation>неговата папка „%1“ е датотека во која е извлечена претходна ставка, и таа се задржува</translation>
+    </message>
+    <message>
+        <source>no password was given</source>
+        <translation>не е внесена лозинка</translation>
+    </message>
+    <message>
+        <source>password verifier mismatch</source>
+        <translation>несовпаѓање на вредноста за проверка на лозинката</translation>
+    </message>
+    <message>
+        <source>damaged data, or a wrong password</source>
+        <translation>оштетени податоци или погрешна лозинка</translation>
+    </message>
+    <message>
+        <source>%1, or a wrong password</source>
+        <translation>%1 или погрешна лозинка</translation>
+    </message>
+</context>
+<context>
     <name>MoveFilesDlg</name>
     <message>
         <source>Move</source>
@@ -1960,6 +2119,65 @@ Are you sure you want to move this file?</source>
     <message>
         <source>not a regular file</source>
         <translation>не е обична датотека</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>File name too long</source>
+        <translation>Името на датотеката е предолго</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Пристапот е одбиен</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Операцијата не е дозволена</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Нема слободен простор на уредот</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Квотата на дискот е надмината</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Датотечниот систем е само за читање</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Нема таква датотека или папка</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Не е папка</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Тоа е папка</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Датотеката постои</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Влезно/излезна грешка</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Премногу нивоа на симболички врски</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Датотеката е преголема</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Неважечки аргумент</translation>
     </message>
 </context>
 <context>

@@ -1520,6 +1520,165 @@ Adakah anda pasti mahu memindahkan fail ini?</translation>
     </message>
 </context>
 <context>
+    <name>ItemFailure</name>
+    <message>
+        <source>RAR decryption is not available</source>
+        <translation>Penyahsulitan RAR tidak tersedia</translation>
+    </message>
+    <message>
+        <source>the data of this entry is damaged (CRC or size mismatch)</source>
+        <translation>data entri ini rosak (CRC atau saiz tidak sepadan)</translation>
+    </message>
+    <message>
+        <source>cannot open an archive part</source>
+        <translation>tidak dapat membuka bahagian arkib</translation>
+    </message>
+    <message>
+        <source>archive part not open</source>
+        <translation>bahagian arkib tidak dibuka</translation>
+    </message>
+    <message>
+        <source>cannot read an archive part</source>
+        <translation>tidak dapat membaca bahagian arkib</translation>
+    </message>
+    <message>
+        <source>damaged headers</source>
+        <translation>pengepala rosak</translation>
+    </message>
+    <message>
+        <source>its extended header cannot be read, so its own name is not known</source>
+        <translation>pengepala lanjutannya tidak dapat dibaca, jadi namanya sendiri tidak diketahui</translation>
+    </message>
+    <message>
+        <source>a sparse file of a pax archive is not extracted</source>
+        <translation>fail jarang bagi arkib pax tidak diekstrak</translation>
+    </message>
+    <message>
+        <source>unsupported compression method</source>
+        <translation>kaedah pemampatan tidak disokong</translation>
+    </message>
+    <message>
+        <source>data error</source>
+        <translation>ralat data</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>ralat CRC</translation>
+    </message>
+    <message>
+        <source>its data is not in the archive</source>
+        <translation>datanya tiada dalam arkib</translation>
+    </message>
+    <message>
+        <source>unexpected end of data</source>
+        <translation>penghujung data yang tidak dijangka</translation>
+    </message>
+    <message>
+        <source>data after the end of its data</source>
+        <translation>terdapat data selepas penghujung datanya</translation>
+    </message>
+    <message>
+        <source>its data is not what the archive says</source>
+        <translation>datanya tidak seperti yang dinyatakan oleh arkib</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>kata laluan salah</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>ralat %1</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, which is outside what is extracted</source>
+        <translation>ia memaut ke &quot;%1&quot;, yang berada di luar apa yang diekstrak</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;: %2</source>
+        <translation>ia memaut ke &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, a file this extraction did not write</source>
+        <translation>ia memaut ke &quot;%1&quot;, fail yang tidak ditulis oleh pengekstrakan ini</translation>
+    </message>
+    <message>
+        <source>self-linked directory</source>
+        <translation>folder yang memaut ke dirinya sendiri</translation>
+    </message>
+    <message>
+        <source>%1 bytes read where the archive says %2</source>
+        <translation>%1 bait dibaca sedangkan arkib menyatakan %2</translation>
+    </message>
+    <message>
+        <source>its data overlaps that of &quot;%1&quot;</source>
+        <translation>datanya bertindih dengan data &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>its local header names it &quot;%1&quot;</source>
+        <translation>pengepala setempatnya menamakannya &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>its data does not decode or fails its check</source>
+        <translation>datanya tidak dapat dinyahkod atau gagal dalam semakan</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored under the same name</source>
+        <translation>&quot;%1&quot; disimpan di bawah nama yang sama</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>namanya mengandungi aksara NUL</translation>
+    </message>
+    <message>
+        <source>its path holds an empty name</source>
+        <translation>laluannya mengandungi nama kosong</translation>
+    </message>
+    <message>
+        <source>its path leads outside the destination folder</source>
+        <translation>laluannya menuju ke luar folder destinasi</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link out of the destination folder</source>
+        <translation>laluannya menuju melalui pautan simbolik ke luar folder destinasi</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link whose target does not exist</source>
+        <translation>laluannya melalui pautan simbolik yang sasarannya tidak wujud</translation>
+    </message>
+    <message>
+        <source>devices and FIFOs are not extracted</source>
+        <translation>peranti dan FIFO tidak diekstrak</translation>
+    </message>
+    <message>
+        <source>an earlier item of the same name was extracted and is kept</source>
+        <translation>item terdahulu dengan nama yang sama telah diekstrak dan dikekalkan</translation>
+    </message>
+    <message>
+        <source>a folder holds the name</source>
+        <translation>sebuah folder memegang nama itu</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is a file that an earlier item was extracted to, which is kept</source>
+        <translation>foldernya &quot;%1&quot; ialah fail yang diekstrak oleh item terdahulu, dan fail itu dikekalkan</translation>
+    </message>
+    <message>
+        <source>no password was given</source>
+        <translation>tiada kata laluan diberikan</translation>
+    </message>
+    <message>
+        <source>password verifier mismatch</source>
+        <translation>nilai pengesah kata laluan tidak sepadan</translation>
+    </message>
+    <message>
+        <source>damaged data, or a wrong password</source>
+        <translation>data rosak, atau kata laluan salah</translation>
+    </message>
+    <message>
+        <source>%1, or a wrong password</source>
+        <translation>%1, atau kata laluan salah</translation>
+    </message>
+</context>
+<context>
     <name>MoveFilesDlg</name>
     <message>
         <source>Move</source>
@@ -1952,6 +2111,65 @@ Adakah anda pasti mahu memindahkan fail ini?</translation>
     <message>
         <source>not a regular file</source>
         <translation>bukan fail biasa</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>File name too long</source>
+        <translation>Nama fail terlalu panjang</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Kebenaran ditolak</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operasi tidak dibenarkan</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Tiada ruang lagi pada peranti</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Kuota cakera melebihi had</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Sistem fail baca sahaja</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Tiada fail atau direktori sedemikian</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Bukan direktori</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Ialah direktori</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Fail sudah wujud</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ralat input/output</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Terlalu banyak aras pautan simbolik</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Fail terlalu besar</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Argumen tidak sah</translation>
     </message>
 </context>
 <context>

@@ -1524,6 +1524,165 @@ Er du sikker på at du vil flytte denne filen?</translation>
     </message>
 </context>
 <context>
+    <name>ItemFailure</name>
+    <message>
+        <source>RAR decryption is not available</source>
+        <translation>RAR-dekryptering er ikke tilgjengelig</translation>
+    </message>
+    <message>
+        <source>the data of this entry is damaged (CRC or size mismatch)</source>
+        <translation>dataene i denne oppføringen er skadet (CRC eller størrelse stemmer ikke)</translation>
+    </message>
+    <message>
+        <source>cannot open an archive part</source>
+        <translation>kan ikke åpne en del av arkivet</translation>
+    </message>
+    <message>
+        <source>archive part not open</source>
+        <translation>arkivdelen er ikke åpen</translation>
+    </message>
+    <message>
+        <source>cannot read an archive part</source>
+        <translation>kan ikke lese en del av arkivet</translation>
+    </message>
+    <message>
+        <source>damaged headers</source>
+        <translation>skadede hoder</translation>
+    </message>
+    <message>
+        <source>its extended header cannot be read, so its own name is not known</source>
+        <translation>det utvidede hodet kan ikke leses, så dets eget navn er ukjent</translation>
+    </message>
+    <message>
+        <source>a sparse file of a pax archive is not extracted</source>
+        <translation>en glissen fil i et pax-arkiv pakkes ikke ut</translation>
+    </message>
+    <message>
+        <source>unsupported compression method</source>
+        <translation>komprimeringsmetoden støttes ikke</translation>
+    </message>
+    <message>
+        <source>data error</source>
+        <translation>datafeil</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>CRC-feil</translation>
+    </message>
+    <message>
+        <source>its data is not in the archive</source>
+        <translation>dataene finnes ikke i arkivet</translation>
+    </message>
+    <message>
+        <source>unexpected end of data</source>
+        <translation>uventet slutt på dataene</translation>
+    </message>
+    <message>
+        <source>data after the end of its data</source>
+        <translation>data etter slutten av dataene</translation>
+    </message>
+    <message>
+        <source>its data is not what the archive says</source>
+        <translation>dataene er ikke det arkivet oppgir</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>feil passord</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>feil %1</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, which is outside what is extracted</source>
+        <translation>den lenker til «%1», som ligger utenfor det som pakkes ut</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;: %2</source>
+        <translation>den lenker til «%1»: %2</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, a file this extraction did not write</source>
+        <translation>den lenker til «%1», en fil denne utpakkingen ikke skrev</translation>
+    </message>
+    <message>
+        <source>self-linked directory</source>
+        <translation>mappe som lenker til seg selv</translation>
+    </message>
+    <message>
+        <source>%1 bytes read where the archive says %2</source>
+        <translation>%1 byte lest der arkivet oppgir %2</translation>
+    </message>
+    <message>
+        <source>its data overlaps that of &quot;%1&quot;</source>
+        <translation>dataene overlapper dataene til «%1»</translation>
+    </message>
+    <message>
+        <source>its local header names it &quot;%1&quot;</source>
+        <translation>det lokale hodet kaller den «%1»</translation>
+    </message>
+    <message>
+        <source>its data does not decode or fails its check</source>
+        <translation>dataene kan ikke dekodes eller feiler kontrollen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored under the same name</source>
+        <translation>«%1» er lagret under samme navn</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>navnet inneholder et NUL-tegn</translation>
+    </message>
+    <message>
+        <source>its path holds an empty name</source>
+        <translation>stien inneholder et tomt navn</translation>
+    </message>
+    <message>
+        <source>its path leads outside the destination folder</source>
+        <translation>stien fører ut av målmappen</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link out of the destination folder</source>
+        <translation>stien fører gjennom en symbolsk lenke ut av målmappen</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link whose target does not exist</source>
+        <translation>stien går gjennom en symbolsk lenke der målet ikke finnes</translation>
+    </message>
+    <message>
+        <source>devices and FIFOs are not extracted</source>
+        <translation>enheter og FIFO-er pakkes ikke ut</translation>
+    </message>
+    <message>
+        <source>an earlier item of the same name was extracted and is kept</source>
+        <translation>et tidligere element med samme navn ble pakket ut og beholdes</translation>
+    </message>
+    <message>
+        <source>a folder holds the name</source>
+        <translation>en mappe har navnet</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is a file that an earlier item was extracted to, which is kept</source>
+        <translation>mappen «%1» er en fil som et tidligere element ble pakket ut til, og den beholdes</translation>
+    </message>
+    <message>
+        <source>no password was given</source>
+        <translation>det ble ikke oppgitt noe passord</translation>
+    </message>
+    <message>
+        <source>password verifier mismatch</source>
+        <translation>passordets kontrollverdi stemmer ikke</translation>
+    </message>
+    <message>
+        <source>damaged data, or a wrong password</source>
+        <translation>skadede data eller feil passord</translation>
+    </message>
+    <message>
+        <source>%1, or a wrong password</source>
+        <translation>%1 eller feil passord</translation>
+    </message>
+</context>
+<context>
     <name>MoveFilesDlg</name>
     <message>
         <source>Move</source>
@@ -1956,6 +2115,65 @@ Er du sikker på at du vil flytte denne filen?</translation>
     <message>
         <source>not a regular file</source>
         <translation>ikke en vanlig fil</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>File name too long</source>
+        <translation>Filnavnet er for langt</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Tilgang nektet</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operasjonen er ikke tillatt</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Ingen ledig plass på enheten</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Diskkvoten er overskredet</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Skrivebeskyttet filsystem</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Filen eller mappen finnes ikke</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Er ikke en mappe</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Er en mappe</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Filen finnes</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Inn/ut-feil</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>For mange nivåer med symbolske lenker</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Filen er for stor</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Ugyldig argument</translation>
     </message>
 </context>
 <context>

@@ -1524,6 +1524,165 @@ Weet u zeker dat u dit bestand wilt verplaatsen?</translation>
     </message>
 </context>
 <context>
+    <name>ItemFailure</name>
+    <message>
+        <source>RAR decryption is not available</source>
+        <translation>RAR-ontsleuteling is niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>the data of this entry is damaged (CRC or size mismatch)</source>
+        <translation>de gegevens van dit item zijn beschadigd (CRC of grootte klopt niet)</translation>
+    </message>
+    <message>
+        <source>cannot open an archive part</source>
+        <translation>een deel van het archief kan niet worden geopend</translation>
+    </message>
+    <message>
+        <source>archive part not open</source>
+        <translation>archiefdeel niet geopend</translation>
+    </message>
+    <message>
+        <source>cannot read an archive part</source>
+        <translation>een deel van het archief kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>damaged headers</source>
+        <translation>beschadigde headers</translation>
+    </message>
+    <message>
+        <source>its extended header cannot be read, so its own name is not known</source>
+        <translation>de uitgebreide header kan niet worden gelezen, dus de eigen naam is niet bekend</translation>
+    </message>
+    <message>
+        <source>a sparse file of a pax archive is not extracted</source>
+        <translation>een sparse bestand van een pax-archief wordt niet uitgepakt</translation>
+    </message>
+    <message>
+        <source>unsupported compression method</source>
+        <translation>niet-ondersteunde compressiemethode</translation>
+    </message>
+    <message>
+        <source>data error</source>
+        <translation>gegevensfout</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>CRC-fout</translation>
+    </message>
+    <message>
+        <source>its data is not in the archive</source>
+        <translation>de gegevens ervan staan niet in het archief</translation>
+    </message>
+    <message>
+        <source>unexpected end of data</source>
+        <translation>onverwacht einde van de gegevens</translation>
+    </message>
+    <message>
+        <source>data after the end of its data</source>
+        <translation>gegevens na het einde van de gegevens</translation>
+    </message>
+    <message>
+        <source>its data is not what the archive says</source>
+        <translation>de gegevens ervan zijn niet wat het archief aangeeft</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>onjuist wachtwoord</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>fout %1</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, which is outside what is extracted</source>
+        <translation>het verwijst naar &quot;%1&quot;, dat buiten wat wordt uitgepakt ligt</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;: %2</source>
+        <translation>het verwijst naar &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, a file this extraction did not write</source>
+        <translation>het verwijst naar &quot;%1&quot;, een bestand dat deze uitpakking niet heeft geschreven</translation>
+    </message>
+    <message>
+        <source>self-linked directory</source>
+        <translation>map die naar zichzelf verwijst</translation>
+    </message>
+    <message>
+        <source>%1 bytes read where the archive says %2</source>
+        <translation>%1 bytes gelezen waar het archief %2 aangeeft</translation>
+    </message>
+    <message>
+        <source>its data overlaps that of &quot;%1&quot;</source>
+        <translation>de gegevens overlappen die van &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>its local header names it &quot;%1&quot;</source>
+        <translation>de lokale header noemt het &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>its data does not decode or fails its check</source>
+        <translation>de gegevens zijn niet te decoderen of falen voor de controle</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored under the same name</source>
+        <translation>&quot;%1&quot; is onder dezelfde naam opgeslagen</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>de naam bevat een NUL-teken</translation>
+    </message>
+    <message>
+        <source>its path holds an empty name</source>
+        <translation>het pad bevat een lege naam</translation>
+    </message>
+    <message>
+        <source>its path leads outside the destination folder</source>
+        <translation>het pad leidt buiten de doelmap</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link out of the destination folder</source>
+        <translation>het pad leidt via een symbolische koppeling buiten de doelmap</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link whose target does not exist</source>
+        <translation>het pad leidt via een symbolische koppeling waarvan het doel niet bestaat</translation>
+    </message>
+    <message>
+        <source>devices and FIFOs are not extracted</source>
+        <translation>apparaten en FIFO&apos;s worden niet uitgepakt</translation>
+    </message>
+    <message>
+        <source>an earlier item of the same name was extracted and is kept</source>
+        <translation>een eerder item met dezelfde naam is uitgepakt en blijft behouden</translation>
+    </message>
+    <message>
+        <source>a folder holds the name</source>
+        <translation>een map heeft deze naam</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is a file that an earlier item was extracted to, which is kept</source>
+        <translation>de map &quot;%1&quot; is een bestand waarnaar een eerder item is uitgepakt, en dat blijft behouden</translation>
+    </message>
+    <message>
+        <source>no password was given</source>
+        <translation>er is geen wachtwoord opgegeven</translation>
+    </message>
+    <message>
+        <source>password verifier mismatch</source>
+        <translation>de wachtwoordcontrolewaarde komt niet overeen</translation>
+    </message>
+    <message>
+        <source>damaged data, or a wrong password</source>
+        <translation>beschadigde gegevens, of een onjuist wachtwoord</translation>
+    </message>
+    <message>
+        <source>%1, or a wrong password</source>
+        <translation>%1, of een onjuist wachtwoord</translation>
+    </message>
+</context>
+<context>
     <name>MoveFilesDlg</name>
     <message>
         <source>Move</source>
@@ -1956,6 +2115,65 @@ Weet u zeker dat u dit bestand wilt verplaatsen?</translation>
     <message>
         <source>not a regular file</source>
         <translation>geen gewoon bestand</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>File name too long</source>
+        <translation>Bestandsnaam is te lang</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Bewerking niet toegestaan</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Geen ruimte meer over op het apparaat</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Schijfquotum overschreden</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Alleen-lezen bestandssysteem</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Bestand of map bestaat niet</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Is geen map</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Is een map</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Bestand bestaat al</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Invoer-/uitvoerfout</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Te veel niveaus van symbolische koppelingen</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Bestand is te groot</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Ongeldig argument</translation>
     </message>
 </context>
 <context>

@@ -1528,6 +1528,165 @@ Czy na pewno chcesz przenieść ten plik?</translation>
     </message>
 </context>
 <context>
+    <name>ItemFailure</name>
+    <message>
+        <source>RAR decryption is not available</source>
+        <translation>Odszyfrowywanie RAR jest niedostępne</translation>
+    </message>
+    <message>
+        <source>the data of this entry is damaged (CRC or size mismatch)</source>
+        <translation>dane tego elementu są uszkodzone (niezgodność CRC lub rozmiaru)</translation>
+    </message>
+    <message>
+        <source>cannot open an archive part</source>
+        <translation>nie można otworzyć części archiwum</translation>
+    </message>
+    <message>
+        <source>archive part not open</source>
+        <translation>część archiwum nie jest otwarta</translation>
+    </message>
+    <message>
+        <source>cannot read an archive part</source>
+        <translation>nie można odczytać części archiwum</translation>
+    </message>
+    <message>
+        <source>damaged headers</source>
+        <translation>uszkodzone nagłówki</translation>
+    </message>
+    <message>
+        <source>its extended header cannot be read, so its own name is not known</source>
+        <translation>nie można odczytać jego rozszerzonego nagłówka, więc jego własna nazwa jest nieznana</translation>
+    </message>
+    <message>
+        <source>a sparse file of a pax archive is not extracted</source>
+        <translation>plik rzadki archiwum pax nie jest wypakowywany</translation>
+    </message>
+    <message>
+        <source>unsupported compression method</source>
+        <translation>nieobsługiwana metoda kompresji</translation>
+    </message>
+    <message>
+        <source>data error</source>
+        <translation>błąd danych</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>błąd CRC</translation>
+    </message>
+    <message>
+        <source>its data is not in the archive</source>
+        <translation>jego danych nie ma w archiwum</translation>
+    </message>
+    <message>
+        <source>unexpected end of data</source>
+        <translation>nieoczekiwany koniec danych</translation>
+    </message>
+    <message>
+        <source>data after the end of its data</source>
+        <translation>dane za końcem jego danych</translation>
+    </message>
+    <message>
+        <source>its data is not what the archive says</source>
+        <translation>jego dane nie są tym, co podaje archiwum</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>nieprawidłowe hasło</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>błąd %1</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, which is outside what is extracted</source>
+        <translation>wskazuje na „%1”, który jest poza wypakowywanymi elementami</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;: %2</source>
+        <translation>wskazuje na „%1”: %2</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, a file this extraction did not write</source>
+        <translation>wskazuje na „%1”, plik, którego to wypakowywanie nie zapisało</translation>
+    </message>
+    <message>
+        <source>self-linked directory</source>
+        <translation>folder wskazujący na samego siebie</translation>
+    </message>
+    <message>
+        <source>%1 bytes read where the archive says %2</source>
+        <translation>odczytano %1 bajtów, a archiwum podaje %2</translation>
+    </message>
+    <message>
+        <source>its data overlaps that of &quot;%1&quot;</source>
+        <translation>jego dane nakładają się na dane „%1”</translation>
+    </message>
+    <message>
+        <source>its local header names it &quot;%1&quot;</source>
+        <translation>jego nagłówek lokalny nazywa go „%1”</translation>
+    </message>
+    <message>
+        <source>its data does not decode or fails its check</source>
+        <translation>jego danych nie można zdekodować lub nie przechodzą sprawdzenia</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored under the same name</source>
+        <translation>„%1” jest zapisany pod tą samą nazwą</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>jego nazwa zawiera znak NUL</translation>
+    </message>
+    <message>
+        <source>its path holds an empty name</source>
+        <translation>jego ścieżka zawiera pustą nazwę</translation>
+    </message>
+    <message>
+        <source>its path leads outside the destination folder</source>
+        <translation>jego ścieżka prowadzi poza folder docelowy</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link out of the destination folder</source>
+        <translation>jego ścieżka prowadzi przez dowiązanie symboliczne poza folder docelowy</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link whose target does not exist</source>
+        <translation>jego ścieżka prowadzi przez dowiązanie symboliczne, którego cel nie istnieje</translation>
+    </message>
+    <message>
+        <source>devices and FIFOs are not extracted</source>
+        <translation>urządzenia i kolejki FIFO nie są wypakowywane</translation>
+    </message>
+    <message>
+        <source>an earlier item of the same name was extracted and is kept</source>
+        <translation>wcześniejszy element o tej samej nazwie został wypakowany i zostaje zachowany</translation>
+    </message>
+    <message>
+        <source>a folder holds the name</source>
+        <translation>folder ma tę nazwę</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is a file that an earlier item was extracted to, which is kept</source>
+        <translation>jego folder „%1” jest plikiem, do którego wypakowano wcześniejszy element, i zostaje zachowany</translation>
+    </message>
+    <message>
+        <source>no password was given</source>
+        <translation>nie podano hasła</translation>
+    </message>
+    <message>
+        <source>password verifier mismatch</source>
+        <translation>niezgodność wartości weryfikującej hasło</translation>
+    </message>
+    <message>
+        <source>damaged data, or a wrong password</source>
+        <translation>uszkodzone dane lub nieprawidłowe hasło</translation>
+    </message>
+    <message>
+        <source>%1, or a wrong password</source>
+        <translation>%1 lub nieprawidłowe hasło</translation>
+    </message>
+</context>
+<context>
     <name>MoveFilesDlg</name>
     <message>
         <source>Move</source>
@@ -1960,6 +2119,65 @@ Czy na pewno chcesz przenieść ten plik?</translation>
     <message>
         <source>not a regular file</source>
         <translation>nie jest zwykłym plikiem</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>File name too long</source>
+        <translation>Nazwa pliku jest za długa</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Brak dostępu</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operacja niedozwolona</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Brak miejsca na urządzeniu</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Przekroczony limit dyskowy</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>System plików tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Nie ma takiego pliku ani katalogu</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>To nie jest katalog</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>To jest katalog</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Plik istnieje</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Błąd wejścia/wyjścia</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Zbyt wiele poziomów dowiązań symbolicznych</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Plik jest za duży</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Nieprawidłowy argument</translation>
     </message>
 </context>
 <context>

@@ -1524,6 +1524,165 @@ Tem certeza de que deseja mover este arquivo?</translation>
     </message>
 </context>
 <context>
+    <name>ItemFailure</name>
+    <message>
+        <source>RAR decryption is not available</source>
+        <translation>A descriptografia de RAR não está disponível</translation>
+    </message>
+    <message>
+        <source>the data of this entry is damaged (CRC or size mismatch)</source>
+        <translation>os dados desta entrada estão danificados (CRC ou tamanho não confere)</translation>
+    </message>
+    <message>
+        <source>cannot open an archive part</source>
+        <translation>não foi possível abrir uma parte do arquivo</translation>
+    </message>
+    <message>
+        <source>archive part not open</source>
+        <translation>parte do arquivo não está aberta</translation>
+    </message>
+    <message>
+        <source>cannot read an archive part</source>
+        <translation>não foi possível ler uma parte do arquivo</translation>
+    </message>
+    <message>
+        <source>damaged headers</source>
+        <translation>cabeçalhos danificados</translation>
+    </message>
+    <message>
+        <source>its extended header cannot be read, so its own name is not known</source>
+        <translation>seu cabeçalho estendido não pode ser lido, então seu próprio nome é desconhecido</translation>
+    </message>
+    <message>
+        <source>a sparse file of a pax archive is not extracted</source>
+        <translation>um arquivo esparso de um arquivo pax não é extraído</translation>
+    </message>
+    <message>
+        <source>unsupported compression method</source>
+        <translation>método de compactação não suportado</translation>
+    </message>
+    <message>
+        <source>data error</source>
+        <translation>erro de dados</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>erro de CRC</translation>
+    </message>
+    <message>
+        <source>its data is not in the archive</source>
+        <translation>seus dados não estão no arquivo</translation>
+    </message>
+    <message>
+        <source>unexpected end of data</source>
+        <translation>fim inesperado dos dados</translation>
+    </message>
+    <message>
+        <source>data after the end of its data</source>
+        <translation>dados após o fim de seus dados</translation>
+    </message>
+    <message>
+        <source>its data is not what the archive says</source>
+        <translation>seus dados não são o que o arquivo indica</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>senha incorreta</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>erro %1</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, which is outside what is extracted</source>
+        <translation>aponta para &quot;%1&quot;, que está fora do que é extraído</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;: %2</source>
+        <translation>aponta para &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, a file this extraction did not write</source>
+        <translation>aponta para &quot;%1&quot;, um arquivo que esta extração não gravou</translation>
+    </message>
+    <message>
+        <source>self-linked directory</source>
+        <translation>pasta vinculada a si mesma</translation>
+    </message>
+    <message>
+        <source>%1 bytes read where the archive says %2</source>
+        <translation>%1 bytes lidos onde o arquivo indica %2</translation>
+    </message>
+    <message>
+        <source>its data overlaps that of &quot;%1&quot;</source>
+        <translation>seus dados se sobrepõem aos de &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>its local header names it &quot;%1&quot;</source>
+        <translation>seu cabeçalho local o chama de &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>its data does not decode or fails its check</source>
+        <translation>seus dados não decodificam ou falham na verificação</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored under the same name</source>
+        <translation>&quot;%1&quot; está armazenado com o mesmo nome</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>seu nome contém um caractere NUL</translation>
+    </message>
+    <message>
+        <source>its path holds an empty name</source>
+        <translation>seu caminho contém um nome vazio</translation>
+    </message>
+    <message>
+        <source>its path leads outside the destination folder</source>
+        <translation>seu caminho leva para fora da pasta de destino</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link out of the destination folder</source>
+        <translation>seu caminho leva, por um link simbólico, para fora da pasta de destino</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link whose target does not exist</source>
+        <translation>seu caminho passa por um link simbólico cujo destino não existe</translation>
+    </message>
+    <message>
+        <source>devices and FIFOs are not extracted</source>
+        <translation>dispositivos e FIFOs não são extraídos</translation>
+    </message>
+    <message>
+        <source>an earlier item of the same name was extracted and is kept</source>
+        <translation>um item anterior com o mesmo nome foi extraído e é mantido</translation>
+    </message>
+    <message>
+        <source>a folder holds the name</source>
+        <translation>uma pasta tem esse nome</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is a file that an earlier item was extracted to, which is kept</source>
+        <translation>sua pasta &quot;%1&quot; é um arquivo para o qual um item anterior foi extraído, e ele é mantido</translation>
+    </message>
+    <message>
+        <source>no password was given</source>
+        <translation>nenhuma senha foi informada</translation>
+    </message>
+    <message>
+        <source>password verifier mismatch</source>
+        <translation>o verificador da senha não confere</translation>
+    </message>
+    <message>
+        <source>damaged data, or a wrong password</source>
+        <translation>dados danificados ou senha incorreta</translation>
+    </message>
+    <message>
+        <source>%1, or a wrong password</source>
+        <translation>%1 ou senha incorreta</translation>
+    </message>
+</context>
+<context>
     <name>MoveFilesDlg</name>
     <message>
         <source>Move</source>
@@ -1956,6 +2115,65 @@ Tem certeza de que deseja mover este arquivo?</translation>
     <message>
         <source>not a regular file</source>
         <translation>não é um arquivo comum</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>File name too long</source>
+        <translation>Nome de arquivo muito longo</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permissão negada</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operação não permitida</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Não há espaço disponível no dispositivo</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Cota de disco excedida</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Sistema de arquivos somente leitura</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Arquivo ou diretório inexistente</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Não é um diretório</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>É um diretório</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>O arquivo já existe</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Erro de entrada/saída</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Excesso de níveis de links simbólicos</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Arquivo muito grande</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Argumento inválido</translation>
     </message>
 </context>
 <context>

@@ -1524,6 +1524,165 @@ Tem a certeza de que pretende mover este ficheiro?</translation>
     </message>
 </context>
 <context>
+    <name>ItemFailure</name>
+    <message>
+        <source>RAR decryption is not available</source>
+        <translation>A desencriptação de RAR não está disponível</translation>
+    </message>
+    <message>
+        <source>the data of this entry is damaged (CRC or size mismatch)</source>
+        <translation>os dados desta entrada estão danificados (CRC ou tamanho não coincide)</translation>
+    </message>
+    <message>
+        <source>cannot open an archive part</source>
+        <translation>não é possível abrir uma parte do arquivo</translation>
+    </message>
+    <message>
+        <source>archive part not open</source>
+        <translation>parte do arquivo não está aberta</translation>
+    </message>
+    <message>
+        <source>cannot read an archive part</source>
+        <translation>não é possível ler uma parte do arquivo</translation>
+    </message>
+    <message>
+        <source>damaged headers</source>
+        <translation>cabeçalhos danificados</translation>
+    </message>
+    <message>
+        <source>its extended header cannot be read, so its own name is not known</source>
+        <translation>o seu cabeçalho estendido não pode ser lido, pelo que o seu próprio nome é desconhecido</translation>
+    </message>
+    <message>
+        <source>a sparse file of a pax archive is not extracted</source>
+        <translation>um ficheiro esparso de um arquivo pax não é extraído</translation>
+    </message>
+    <message>
+        <source>unsupported compression method</source>
+        <translation>método de compressão não suportado</translation>
+    </message>
+    <message>
+        <source>data error</source>
+        <translation>erro de dados</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>erro de CRC</translation>
+    </message>
+    <message>
+        <source>its data is not in the archive</source>
+        <translation>os seus dados não estão no arquivo</translation>
+    </message>
+    <message>
+        <source>unexpected end of data</source>
+        <translation>fim inesperado dos dados</translation>
+    </message>
+    <message>
+        <source>data after the end of its data</source>
+        <translation>dados após o fim dos seus dados</translation>
+    </message>
+    <message>
+        <source>its data is not what the archive says</source>
+        <translation>os seus dados não são o que o arquivo indica</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>palavra-passe incorreta</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>erro %1</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, which is outside what is extracted</source>
+        <translation>aponta para &quot;%1&quot;, que está fora do que é extraído</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;: %2</source>
+        <translation>aponta para &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, a file this extraction did not write</source>
+        <translation>aponta para &quot;%1&quot;, um ficheiro que esta extração não escreveu</translation>
+    </message>
+    <message>
+        <source>self-linked directory</source>
+        <translation>pasta ligada a si mesma</translation>
+    </message>
+    <message>
+        <source>%1 bytes read where the archive says %2</source>
+        <translation>%1 bytes lidos onde o arquivo indica %2</translation>
+    </message>
+    <message>
+        <source>its data overlaps that of &quot;%1&quot;</source>
+        <translation>os seus dados sobrepõem-se aos de &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>its local header names it &quot;%1&quot;</source>
+        <translation>o seu cabeçalho local chama-lhe &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>its data does not decode or fails its check</source>
+        <translation>os seus dados não descodificam ou falham a verificação</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored under the same name</source>
+        <translation>&quot;%1&quot; está armazenado com o mesmo nome</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>o seu nome contém um carácter NUL</translation>
+    </message>
+    <message>
+        <source>its path holds an empty name</source>
+        <translation>o seu caminho contém um nome vazio</translation>
+    </message>
+    <message>
+        <source>its path leads outside the destination folder</source>
+        <translation>o seu caminho leva para fora da pasta de destino</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link out of the destination folder</source>
+        <translation>o seu caminho leva, por uma ligação simbólica, para fora da pasta de destino</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link whose target does not exist</source>
+        <translation>o seu caminho passa por uma ligação simbólica cujo destino não existe</translation>
+    </message>
+    <message>
+        <source>devices and FIFOs are not extracted</source>
+        <translation>dispositivos e FIFOs não são extraídos</translation>
+    </message>
+    <message>
+        <source>an earlier item of the same name was extracted and is kept</source>
+        <translation>um item anterior com o mesmo nome foi extraído e é mantido</translation>
+    </message>
+    <message>
+        <source>a folder holds the name</source>
+        <translation>uma pasta tem esse nome</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is a file that an earlier item was extracted to, which is kept</source>
+        <translation>a sua pasta &quot;%1&quot; é um ficheiro para o qual um item anterior foi extraído, e é mantido</translation>
+    </message>
+    <message>
+        <source>no password was given</source>
+        <translation>não foi indicada nenhuma palavra-passe</translation>
+    </message>
+    <message>
+        <source>password verifier mismatch</source>
+        <translation>o verificador da palavra-passe não coincide</translation>
+    </message>
+    <message>
+        <source>damaged data, or a wrong password</source>
+        <translation>dados danificados ou palavra-passe incorreta</translation>
+    </message>
+    <message>
+        <source>%1, or a wrong password</source>
+        <translation>%1 ou palavra-passe incorreta</translation>
+    </message>
+</context>
+<context>
     <name>MoveFilesDlg</name>
     <message>
         <source>Move</source>
@@ -1956,6 +2115,65 @@ Tem a certeza de que pretende mover este ficheiro?</translation>
     <message>
         <source>not a regular file</source>
         <translation>não é um ficheiro normal</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>File name too long</source>
+        <translation>Nome de ficheiro demasiado longo</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permissão negada</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operação não permitida</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Não há espaço livre no dispositivo</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Quota de disco excedida</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Sistema de ficheiros só de leitura</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Ficheiro ou diretório inexistente</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Não é um diretório</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>É um diretório</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>O ficheiro existe</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Erro de entrada/saída</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Demasiados níveis de ligações simbólicas</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Ficheiro demasiado grande</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Argumento inválido</translation>
     </message>
 </context>
 <context>

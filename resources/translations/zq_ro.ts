@@ -1528,6 +1528,165 @@ Sigur doriți să mutați acest fișier?</translation>
     </message>
 </context>
 <context>
+    <name>ItemFailure</name>
+    <message>
+        <source>RAR decryption is not available</source>
+        <translation>Decriptarea RAR nu este disponibilă</translation>
+    </message>
+    <message>
+        <source>the data of this entry is damaged (CRC or size mismatch)</source>
+        <translation>datele acestei intrări sunt deteriorate (CRC sau dimensiune nepotrivită)</translation>
+    </message>
+    <message>
+        <source>cannot open an archive part</source>
+        <translation>nu se poate deschide o parte a arhivei</translation>
+    </message>
+    <message>
+        <source>archive part not open</source>
+        <translation>partea arhivei nu este deschisă</translation>
+    </message>
+    <message>
+        <source>cannot read an archive part</source>
+        <translation>nu se poate citi o parte a arhivei</translation>
+    </message>
+    <message>
+        <source>damaged headers</source>
+        <translation>anteturi deteriorate</translation>
+    </message>
+    <message>
+        <source>its extended header cannot be read, so its own name is not known</source>
+        <translation>antetul său extins nu poate fi citit, așa că numele său propriu nu este cunoscut</translation>
+    </message>
+    <message>
+        <source>a sparse file of a pax archive is not extracted</source>
+        <translation>un fișier rarefiat dintr-o arhivă pax nu este extras</translation>
+    </message>
+    <message>
+        <source>unsupported compression method</source>
+        <translation>metodă de compresie neacceptată</translation>
+    </message>
+    <message>
+        <source>data error</source>
+        <translation>eroare de date</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>eroare CRC</translation>
+    </message>
+    <message>
+        <source>its data is not in the archive</source>
+        <translation>datele sale nu se află în arhivă</translation>
+    </message>
+    <message>
+        <source>unexpected end of data</source>
+        <translation>sfârșit neașteptat al datelor</translation>
+    </message>
+    <message>
+        <source>data after the end of its data</source>
+        <translation>date după sfârșitul datelor sale</translation>
+    </message>
+    <message>
+        <source>its data is not what the archive says</source>
+        <translation>datele sale nu sunt cele indicate de arhivă</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>parolă greșită</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>eroarea %1</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, which is outside what is extracted</source>
+        <translation>trimite la „%1”, care se află în afara a ceea ce se extrage</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;: %2</source>
+        <translation>trimite la „%1”: %2</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, a file this extraction did not write</source>
+        <translation>trimite la „%1”, un fișier pe care această extragere nu l-a scris</translation>
+    </message>
+    <message>
+        <source>self-linked directory</source>
+        <translation>dosar legat la sine însuși</translation>
+    </message>
+    <message>
+        <source>%1 bytes read where the archive says %2</source>
+        <translation>s-au citit %1 octeți, iar arhiva indică %2</translation>
+    </message>
+    <message>
+        <source>its data overlaps that of &quot;%1&quot;</source>
+        <translation>datele sale se suprapun cu cele ale „%1”</translation>
+    </message>
+    <message>
+        <source>its local header names it &quot;%1&quot;</source>
+        <translation>antetul său local îl numește „%1”</translation>
+    </message>
+    <message>
+        <source>its data does not decode or fails its check</source>
+        <translation>datele sale nu pot fi decodificate sau nu trec verificarea</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored under the same name</source>
+        <translation>„%1” este stocat sub același nume</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>numele său conține un caracter NUL</translation>
+    </message>
+    <message>
+        <source>its path holds an empty name</source>
+        <translation>calea sa conține un nume gol</translation>
+    </message>
+    <message>
+        <source>its path leads outside the destination folder</source>
+        <translation>calea sa duce în afara dosarului de destinație</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link out of the destination folder</source>
+        <translation>calea sa duce printr-o legătură simbolică în afara dosarului de destinație</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link whose target does not exist</source>
+        <translation>calea sa trece printr-o legătură simbolică a cărei țintă nu există</translation>
+    </message>
+    <message>
+        <source>devices and FIFOs are not extracted</source>
+        <translation>dispozitivele și FIFO-urile nu sunt extrase</translation>
+    </message>
+    <message>
+        <source>an earlier item of the same name was extracted and is kept</source>
+        <translation>un element anterior cu același nume a fost extras și este păstrat</translation>
+    </message>
+    <message>
+        <source>a folder holds the name</source>
+        <translation>un dosar poartă acest nume</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is a file that an earlier item was extracted to, which is kept</source>
+        <translation>dosarul său „%1” este un fișier în care a fost extras un element anterior, iar acesta este păstrat</translation>
+    </message>
+    <message>
+        <source>no password was given</source>
+        <translation>nu a fost dată nicio parolă</translation>
+    </message>
+    <message>
+        <source>password verifier mismatch</source>
+        <translation>valoarea de verificare a parolei nu se potrivește</translation>
+    </message>
+    <message>
+        <source>damaged data, or a wrong password</source>
+        <translation>date deteriorate sau o parolă greșită</translation>
+    </message>
+    <message>
+        <source>%1, or a wrong password</source>
+        <translation>%1 sau o parolă greșită</translation>
+    </message>
+</context>
+<context>
     <name>MoveFilesDlg</name>
     <message>
         <source>Move</source>
@@ -1960,6 +2119,65 @@ Sigur doriți să mutați acest fișier?</translation>
     <message>
         <source>not a regular file</source>
         <translation>nu este un fișier obișnuit</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>File name too long</source>
+        <translation>Nume de fișier prea lung</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permisiune refuzată</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operație nepermisă</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Nu a mai rămas spațiu pe dispozitiv</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Cota de disc a fost depășită</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Sistem de fișiere doar în citire</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Nu există un astfel de fișier sau director</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Nu este un director</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Este un director</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Fișierul există</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Eroare de intrare/ieșire</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Prea multe niveluri de legături simbolice</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Fișier prea mare</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Argument nevalid</translation>
     </message>
 </context>
 <context>

@@ -1528,6 +1528,165 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>ItemFailure</name>
+    <message>
+        <source>RAR decryption is not available</source>
+        <translation>Расшифровка RAR недоступна</translation>
+    </message>
+    <message>
+        <source>the data of this entry is damaged (CRC or size mismatch)</source>
+        <translation>данные этого элемента повреждены (не совпадает CRC или размер)</translation>
+    </message>
+    <message>
+        <source>cannot open an archive part</source>
+        <translation>не удаётся открыть часть архива</translation>
+    </message>
+    <message>
+        <source>archive part not open</source>
+        <translation>часть архива не открыта</translation>
+    </message>
+    <message>
+        <source>cannot read an archive part</source>
+        <translation>не удаётся прочитать часть архива</translation>
+    </message>
+    <message>
+        <source>damaged headers</source>
+        <translation>повреждённые заголовки</translation>
+    </message>
+    <message>
+        <source>its extended header cannot be read, so its own name is not known</source>
+        <translation>его расширенный заголовок не читается, поэтому его собственное имя неизвестно</translation>
+    </message>
+    <message>
+        <source>a sparse file of a pax archive is not extracted</source>
+        <translation>разреженный файл архива pax не извлекается</translation>
+    </message>
+    <message>
+        <source>unsupported compression method</source>
+        <translation>неподдерживаемый метод сжатия</translation>
+    </message>
+    <message>
+        <source>data error</source>
+        <translation>ошибка данных</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>ошибка CRC</translation>
+    </message>
+    <message>
+        <source>its data is not in the archive</source>
+        <translation>его данных нет в архиве</translation>
+    </message>
+    <message>
+        <source>unexpected end of data</source>
+        <translation>неожиданный конец данных</translation>
+    </message>
+    <message>
+        <source>data after the end of its data</source>
+        <translation>данные после конца его данных</translation>
+    </message>
+    <message>
+        <source>its data is not what the archive says</source>
+        <translation>его данные не соответствуют сведениям архива</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>неверный пароль</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>ошибка %1</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, which is outside what is extracted</source>
+        <translation>ссылается на «%1», который вне извлекаемого</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;: %2</source>
+        <translation>ссылается на «%1»: %2</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, a file this extraction did not write</source>
+        <translation>ссылается на «%1» — файл, который это извлечение не записывало</translation>
+    </message>
+    <message>
+        <source>self-linked directory</source>
+        <translation>папка, ссылающаяся на саму себя</translation>
+    </message>
+    <message>
+        <source>%1 bytes read where the archive says %2</source>
+        <translation>прочитано %1 байт, а архив указывает %2</translation>
+    </message>
+    <message>
+        <source>its data overlaps that of &quot;%1&quot;</source>
+        <translation>его данные перекрываются с данными «%1»</translation>
+    </message>
+    <message>
+        <source>its local header names it &quot;%1&quot;</source>
+        <translation>его локальный заголовок называет его «%1»</translation>
+    </message>
+    <message>
+        <source>its data does not decode or fails its check</source>
+        <translation>его данные не декодируются или не проходят проверку</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored under the same name</source>
+        <translation>«%1» хранится под тем же именем</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>его имя содержит символ NUL</translation>
+    </message>
+    <message>
+        <source>its path holds an empty name</source>
+        <translation>его путь содержит пустое имя</translation>
+    </message>
+    <message>
+        <source>its path leads outside the destination folder</source>
+        <translation>его путь ведёт за пределы папки назначения</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link out of the destination folder</source>
+        <translation>его путь ведёт через символическую ссылку за пределы папки назначения</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link whose target does not exist</source>
+        <translation>его путь проходит через символическую ссылку, цель которой не существует</translation>
+    </message>
+    <message>
+        <source>devices and FIFOs are not extracted</source>
+        <translation>устройства и FIFO не извлекаются</translation>
+    </message>
+    <message>
+        <source>an earlier item of the same name was extracted and is kept</source>
+        <translation>более ранний элемент с тем же именем уже извлечён и сохраняется</translation>
+    </message>
+    <message>
+        <source>a folder holds the name</source>
+        <translation>это имя занято папкой</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is a file that an earlier item was extracted to, which is kept</source>
+        <translation>его папка «%1» — это файл, в который извлечён более ранний элемент, и он сохраняется</translation>
+    </message>
+    <message>
+        <source>no password was given</source>
+        <translation>пароль не был указан</translation>
+    </message>
+    <message>
+        <source>password verifier mismatch</source>
+        <translation>не совпадает проверочное значение пароля</translation>
+    </message>
+    <message>
+        <source>damaged data, or a wrong password</source>
+        <translation>повреждённые данные или неверный пароль</translation>
+    </message>
+    <message>
+        <source>%1, or a wrong password</source>
+        <translation>%1 или неверный пароль</translation>
+    </message>
+</context>
+<context>
     <name>MoveFilesDlg</name>
     <message>
         <source>Move</source>
@@ -1960,6 +2119,65 @@ Are you sure you want to move this file?</source>
     <message>
         <source>not a regular file</source>
         <translation>не обычный файл</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>File name too long</source>
+        <translation>Слишком длинное имя файла</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Отказано в доступе</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Операция не позволена</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>На устройстве не осталось свободного места</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Превышена дисковая квота</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Файловая система доступна только для чтения</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Нет такого файла или каталога</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Это не каталог</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Это каталог</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Файл существует</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ошибка ввода/вывода</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Слишком много уровней символических ссылок</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Файл слишком велик</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Недопустимый аргумент</translation>
     </message>
 </context>
 <context>

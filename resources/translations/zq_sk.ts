@@ -1528,6 +1528,165 @@ Naozaj chcete tento súbor presunúť?</translation>
     </message>
 </context>
 <context>
+    <name>ItemFailure</name>
+    <message>
+        <source>RAR decryption is not available</source>
+        <translation>Dešifrovanie RAR nie je k dispozícii</translation>
+    </message>
+    <message>
+        <source>the data of this entry is damaged (CRC or size mismatch)</source>
+        <translation>údaje tejto položky sú poškodené (nesúhlasí CRC alebo veľkosť)</translation>
+    </message>
+    <message>
+        <source>cannot open an archive part</source>
+        <translation>nie je možné otvoriť časť archívu</translation>
+    </message>
+    <message>
+        <source>archive part not open</source>
+        <translation>časť archívu nie je otvorená</translation>
+    </message>
+    <message>
+        <source>cannot read an archive part</source>
+        <translation>nie je možné čítať časť archívu</translation>
+    </message>
+    <message>
+        <source>damaged headers</source>
+        <translation>poškodené hlavičky</translation>
+    </message>
+    <message>
+        <source>its extended header cannot be read, so its own name is not known</source>
+        <translation>jeho rozšírenú hlavičku nie je možné prečítať, preto jeho vlastný názov nie je známy</translation>
+    </message>
+    <message>
+        <source>a sparse file of a pax archive is not extracted</source>
+        <translation>riedky súbor archívu pax sa nerozbaľuje</translation>
+    </message>
+    <message>
+        <source>unsupported compression method</source>
+        <translation>nepodporovaná metóda kompresie</translation>
+    </message>
+    <message>
+        <source>data error</source>
+        <translation>chyba údajov</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>chyba CRC</translation>
+    </message>
+    <message>
+        <source>its data is not in the archive</source>
+        <translation>jeho údaje nie sú v archíve</translation>
+    </message>
+    <message>
+        <source>unexpected end of data</source>
+        <translation>neočakávaný koniec údajov</translation>
+    </message>
+    <message>
+        <source>data after the end of its data</source>
+        <translation>údaje za koncom jeho údajov</translation>
+    </message>
+    <message>
+        <source>its data is not what the archive says</source>
+        <translation>jeho údaje nezodpovedajú údajom archívu</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>nesprávne heslo</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>chyba %1</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, which is outside what is extracted</source>
+        <translation>odkazuje na „%1“, ktorý je mimo rozbaľovaných položiek</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;: %2</source>
+        <translation>odkazuje na „%1“: %2</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, a file this extraction did not write</source>
+        <translation>odkazuje na „%1“, súbor, ktorý toto rozbalenie nezapísalo</translation>
+    </message>
+    <message>
+        <source>self-linked directory</source>
+        <translation>priečinok odkazujúci sám na seba</translation>
+    </message>
+    <message>
+        <source>%1 bytes read where the archive says %2</source>
+        <translation>prečítaných %1 bajtov, archív uvádza %2</translation>
+    </message>
+    <message>
+        <source>its data overlaps that of &quot;%1&quot;</source>
+        <translation>jeho údaje sa prekrývajú s údajmi „%1“</translation>
+    </message>
+    <message>
+        <source>its local header names it &quot;%1&quot;</source>
+        <translation>jeho miestna hlavička ho nazýva „%1“</translation>
+    </message>
+    <message>
+        <source>its data does not decode or fails its check</source>
+        <translation>jeho údaje nie je možné dekódovať alebo neprešli kontrolou</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored under the same name</source>
+        <translation>„%1“ je uložený pod rovnakým názvom</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>jeho názov obsahuje znak NUL</translation>
+    </message>
+    <message>
+        <source>its path holds an empty name</source>
+        <translation>jeho cesta obsahuje prázdny názov</translation>
+    </message>
+    <message>
+        <source>its path leads outside the destination folder</source>
+        <translation>jeho cesta vedie mimo cieľového priečinka</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link out of the destination folder</source>
+        <translation>jeho cesta vedie cez symbolický odkaz mimo cieľového priečinka</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link whose target does not exist</source>
+        <translation>jeho cesta vedie cez symbolický odkaz, ktorého cieľ neexistuje</translation>
+    </message>
+    <message>
+        <source>devices and FIFOs are not extracted</source>
+        <translation>zariadenia a FIFO sa nerozbaľujú</translation>
+    </message>
+    <message>
+        <source>an earlier item of the same name was extracted and is kept</source>
+        <translation>skoršia položka s rovnakým názvom bola rozbalená a zostáva</translation>
+    </message>
+    <message>
+        <source>a folder holds the name</source>
+        <translation>tento názov má priečinok</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is a file that an earlier item was extracted to, which is kept</source>
+        <translation>jeho priečinok „%1“ je súbor, do ktorého bola rozbalená skoršia položka, a ten zostáva</translation>
+    </message>
+    <message>
+        <source>no password was given</source>
+        <translation>nebolo zadané heslo</translation>
+    </message>
+    <message>
+        <source>password verifier mismatch</source>
+        <translation>nesúhlasí overovací údaj hesla</translation>
+    </message>
+    <message>
+        <source>damaged data, or a wrong password</source>
+        <translation>poškodené údaje alebo nesprávne heslo</translation>
+    </message>
+    <message>
+        <source>%1, or a wrong password</source>
+        <translation>%1 alebo nesprávne heslo</translation>
+    </message>
+</context>
+<context>
     <name>MoveFilesDlg</name>
     <message>
         <source>Move</source>
@@ -1960,6 +2119,65 @@ Naozaj chcete tento súbor presunúť?</translation>
     <message>
         <source>not a regular file</source>
         <translation>nie je bežný súbor</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>File name too long</source>
+        <translation>Príliš dlhý názov súboru</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Prístup zamietnutý</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operácia nie je povolená</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Na zariadení nezostalo miesto</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Prekročená disková kvóta</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Systém súborov je len na čítanie</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Súbor alebo adresár neexistuje</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Nie je adresár</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Je to adresár</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Súbor existuje</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Chyba vstupu/výstupu</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Príliš veľa úrovní symbolických odkazov</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Súbor je príliš veľký</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Neplatný argument</translation>
     </message>
 </context>
 <context>

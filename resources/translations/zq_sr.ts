@@ -1528,6 +1528,165 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>ItemFailure</name>
+    <message>
+        <source>RAR decryption is not available</source>
+        <translation>Дешифровање RAR-а није доступно</translation>
+    </message>
+    <message>
+        <source>the data of this entry is damaged (CRC or size mismatch)</source>
+        <translation>подаци ове ставке су оштећени (CRC или величина се не поклапају)</translation>
+    </message>
+    <message>
+        <source>cannot open an archive part</source>
+        <translation>није могуће отворити део архиве</translation>
+    </message>
+    <message>
+        <source>archive part not open</source>
+        <translation>део архиве није отворен</translation>
+    </message>
+    <message>
+        <source>cannot read an archive part</source>
+        <translation>није могуће прочитати део архиве</translation>
+    </message>
+    <message>
+        <source>damaged headers</source>
+        <translation>оштећена заглавља</translation>
+    </message>
+    <message>
+        <source>its extended header cannot be read, so its own name is not known</source>
+        <translation>његово проширено заглавље не може да се прочита, па његово право име није познато</translation>
+    </message>
+    <message>
+        <source>a sparse file of a pax archive is not extracted</source>
+        <translation>ретка датотека pax архиве се не издваја</translation>
+    </message>
+    <message>
+        <source>unsupported compression method</source>
+        <translation>неподржан метод компресије</translation>
+    </message>
+    <message>
+        <source>data error</source>
+        <translation>грешка у подацима</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>CRC грешка</translation>
+    </message>
+    <message>
+        <source>its data is not in the archive</source>
+        <translation>његови подаци нису у архиви</translation>
+    </message>
+    <message>
+        <source>unexpected end of data</source>
+        <translation>неочекиван крај података</translation>
+    </message>
+    <message>
+        <source>data after the end of its data</source>
+        <translation>подаци после краја његових података</translation>
+    </message>
+    <message>
+        <source>its data is not what the archive says</source>
+        <translation>његови подаци нису оно што архива наводи</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>погрешна лозинка</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>грешка %1</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, which is outside what is extracted</source>
+        <translation>упућује на „%1“, што је ван онога што се издваја</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;: %2</source>
+        <translation>упућује на „%1“: %2</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, a file this extraction did not write</source>
+        <translation>упућује на „%1“, датотеку коју ово издвајање није уписало</translation>
+    </message>
+    <message>
+        <source>self-linked directory</source>
+        <translation>фасцикла која упућује сама на себе</translation>
+    </message>
+    <message>
+        <source>%1 bytes read where the archive says %2</source>
+        <translation>прочитано је %1 бајтова, а архива наводи %2</translation>
+    </message>
+    <message>
+        <source>its data overlaps that of &quot;%1&quot;</source>
+        <translation>његови подаци се преклапају са подацима „%1“</translation>
+    </message>
+    <message>
+        <source>its local header names it &quot;%1&quot;</source>
+        <translation>његово локално заглавље га назива „%1“</translation>
+    </message>
+    <message>
+        <source>its data does not decode or fails its check</source>
+        <translation>његови подаци не могу да се декодирају или не пролазе проверу</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored under the same name</source>
+        <translation>„%1“ је сачуван под истим именом</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>његово име садржи знак NUL</translation>
+    </message>
+    <message>
+        <source>its path holds an empty name</source>
+        <translation>његова путања садржи празно име</translation>
+    </message>
+    <message>
+        <source>its path leads outside the destination folder</source>
+        <translation>његова путања води ван одредишне фасцикле</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link out of the destination folder</source>
+        <translation>његова путања води кроз симболичку везу ван одредишне фасцикле</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link whose target does not exist</source>
+        <translation>његова путања пролази кроз симболичку везу чији циљ не постоји</translation>
+    </message>
+    <message>
+        <source>devices and FIFOs are not extracted</source>
+        <translation>уређаји и FIFO се не издвајају</translation>
+    </message>
+    <message>
+        <source>an earlier item of the same name was extracted and is kept</source>
+        <translation>ранија ставка истог имена је издвојена и задржава се</translation>
+    </message>
+    <message>
+        <source>a folder holds the name</source>
+        <translation>фасцикла носи то име</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is a file that an earlier item was extracted to, which is kept</source>
+        <translation>његова фасцикла „%1“ је датотека у коју је издвојена ранија ставка, и она се задржава</translation>
+    </message>
+    <message>
+        <source>no password was given</source>
+        <translation>лозинка није унета</translation>
+    </message>
+    <message>
+        <source>password verifier mismatch</source>
+        <translation>вредност за проверу лозинке се не поклапа</translation>
+    </message>
+    <message>
+        <source>damaged data, or a wrong password</source>
+        <translation>оштећени подаци или погрешна лозинка</translation>
+    </message>
+    <message>
+        <source>%1, or a wrong password</source>
+        <translation>%1 или погрешна лозинка</translation>
+    </message>
+</context>
+<context>
     <name>MoveFilesDlg</name>
     <message>
         <source>Move</source>
@@ -1960,6 +2119,65 @@ Are you sure you want to move this file?</source>
     <message>
         <source>not a regular file</source>
         <translation>није обична датотека</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>File name too long</source>
+        <translation>Име датотеке је предугачко</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Приступ је одбијен</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Радња није дозвољена</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Нема слободног простора на уређају</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Прекорачена је квота диска</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Систем датотека је само за читање</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Нема такве датотеке или директоријума</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Није директоријум</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>То је директоријум</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Датотека постоји</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Улазно/излазна грешка</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Превише нивоа симболичких веза</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Датотека је превелика</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Неисправан аргумент</translation>
     </message>
 </context>
 <context>

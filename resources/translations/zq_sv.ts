@@ -1524,6 +1524,165 @@ Vill du verkligen flytta filen?</translation>
     </message>
 </context>
 <context>
+    <name>ItemFailure</name>
+    <message>
+        <source>RAR decryption is not available</source>
+        <translation>RAR-dekryptering är inte tillgänglig</translation>
+    </message>
+    <message>
+        <source>the data of this entry is damaged (CRC or size mismatch)</source>
+        <translation>data i denna post är skadade (CRC eller storlek stämmer inte)</translation>
+    </message>
+    <message>
+        <source>cannot open an archive part</source>
+        <translation>en del av arkivet kan inte öppnas</translation>
+    </message>
+    <message>
+        <source>archive part not open</source>
+        <translation>arkivdelen är inte öppen</translation>
+    </message>
+    <message>
+        <source>cannot read an archive part</source>
+        <translation>en del av arkivet kan inte läsas</translation>
+    </message>
+    <message>
+        <source>damaged headers</source>
+        <translation>skadade huvuden</translation>
+    </message>
+    <message>
+        <source>its extended header cannot be read, so its own name is not known</source>
+        <translation>dess utökade huvud kan inte läsas, så dess eget namn är okänt</translation>
+    </message>
+    <message>
+        <source>a sparse file of a pax archive is not extracted</source>
+        <translation>en gles fil i ett pax-arkiv packas inte upp</translation>
+    </message>
+    <message>
+        <source>unsupported compression method</source>
+        <translation>komprimeringsmetoden stöds inte</translation>
+    </message>
+    <message>
+        <source>data error</source>
+        <translation>datafel</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>CRC-fel</translation>
+    </message>
+    <message>
+        <source>its data is not in the archive</source>
+        <translation>dess data finns inte i arkivet</translation>
+    </message>
+    <message>
+        <source>unexpected end of data</source>
+        <translation>oväntat slut på data</translation>
+    </message>
+    <message>
+        <source>data after the end of its data</source>
+        <translation>data efter slutet av dess data</translation>
+    </message>
+    <message>
+        <source>its data is not what the archive says</source>
+        <translation>dess data är inte vad arkivet anger</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>fel lösenord</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>fel %1</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, which is outside what is extracted</source>
+        <translation>den länkar till ”%1”, som ligger utanför det som packas upp</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;: %2</source>
+        <translation>den länkar till ”%1”: %2</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, a file this extraction did not write</source>
+        <translation>den länkar till ”%1”, en fil som denna uppackning inte skrev</translation>
+    </message>
+    <message>
+        <source>self-linked directory</source>
+        <translation>mapp som länkar till sig själv</translation>
+    </message>
+    <message>
+        <source>%1 bytes read where the archive says %2</source>
+        <translation>%1 byte lästa där arkivet anger %2</translation>
+    </message>
+    <message>
+        <source>its data overlaps that of &quot;%1&quot;</source>
+        <translation>dess data överlappar data för ”%1”</translation>
+    </message>
+    <message>
+        <source>its local header names it &quot;%1&quot;</source>
+        <translation>dess lokala huvud kallar den ”%1”</translation>
+    </message>
+    <message>
+        <source>its data does not decode or fails its check</source>
+        <translation>dess data går inte att avkoda eller klarar inte kontrollen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored under the same name</source>
+        <translation>”%1” är lagrad under samma namn</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>dess namn innehåller ett NUL-tecken</translation>
+    </message>
+    <message>
+        <source>its path holds an empty name</source>
+        <translation>dess sökväg innehåller ett tomt namn</translation>
+    </message>
+    <message>
+        <source>its path leads outside the destination folder</source>
+        <translation>dess sökväg leder utanför målmappen</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link out of the destination folder</source>
+        <translation>dess sökväg leder via en symbolisk länk ut ur målmappen</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link whose target does not exist</source>
+        <translation>dess sökväg går via en symbolisk länk vars mål inte finns</translation>
+    </message>
+    <message>
+        <source>devices and FIFOs are not extracted</source>
+        <translation>enheter och FIFO:er packas inte upp</translation>
+    </message>
+    <message>
+        <source>an earlier item of the same name was extracted and is kept</source>
+        <translation>ett tidigare objekt med samma namn packades upp och behålls</translation>
+    </message>
+    <message>
+        <source>a folder holds the name</source>
+        <translation>en mapp har namnet</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is a file that an earlier item was extracted to, which is kept</source>
+        <translation>dess mapp ”%1” är en fil som ett tidigare objekt packades upp till, och den behålls</translation>
+    </message>
+    <message>
+        <source>no password was given</source>
+        <translation>inget lösenord angavs</translation>
+    </message>
+    <message>
+        <source>password verifier mismatch</source>
+        <translation>lösenordets kontrollvärde stämmer inte</translation>
+    </message>
+    <message>
+        <source>damaged data, or a wrong password</source>
+        <translation>skadade data eller fel lösenord</translation>
+    </message>
+    <message>
+        <source>%1, or a wrong password</source>
+        <translation>%1 eller fel lösenord</translation>
+    </message>
+</context>
+<context>
     <name>MoveFilesDlg</name>
     <message>
         <source>Move</source>
@@ -1956,6 +2115,65 @@ Vill du verkligen flytta filen?</translation>
     <message>
         <source>not a regular file</source>
         <translation>inte en vanlig fil</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>File name too long</source>
+        <translation>Filnamnet är för långt</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Åtkomst nekas</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Åtgärden är inte tillåten</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Inget utrymme kvar på enheten</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Diskkvoten har överskridits</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Skrivskyddat filsystem</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Filen eller katalogen finns inte</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Inte en katalog</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Är en katalog</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Filen finns</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>In-/utmatningsfel</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>För många nivåer av symboliska länkar</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Filen är för stor</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Ogiltigt argument</translation>
     </message>
 </context>
 <context>

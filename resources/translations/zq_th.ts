@@ -1520,6 +1520,165 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>ItemFailure</name>
+    <message>
+        <source>RAR decryption is not available</source>
+        <translation>ไม่สามารถถอดรหัส RAR ได้</translation>
+    </message>
+    <message>
+        <source>the data of this entry is damaged (CRC or size mismatch)</source>
+        <translation>ข้อมูลของรายการนี้เสียหาย (CRC หรือขนาดไม่ตรงกัน)</translation>
+    </message>
+    <message>
+        <source>cannot open an archive part</source>
+        <translation>ไม่สามารถเปิดส่วนของไฟล์บีบอัดได้</translation>
+    </message>
+    <message>
+        <source>archive part not open</source>
+        <translation>ส่วนของไฟล์บีบอัดไม่ได้เปิดอยู่</translation>
+    </message>
+    <message>
+        <source>cannot read an archive part</source>
+        <translation>ไม่สามารถอ่านส่วนของไฟล์บีบอัดได้</translation>
+    </message>
+    <message>
+        <source>damaged headers</source>
+        <translation>ส่วนหัวเสียหาย</translation>
+    </message>
+    <message>
+        <source>its extended header cannot be read, so its own name is not known</source>
+        <translation>อ่านส่วนหัวแบบขยายของรายการนี้ไม่ได้ จึงไม่ทราบชื่อที่แท้จริง</translation>
+    </message>
+    <message>
+        <source>a sparse file of a pax archive is not extracted</source>
+        <translation>ไฟล์แบบ sparse ของไฟล์บีบอัด pax จะไม่ถูกแตกออก</translation>
+    </message>
+    <message>
+        <source>unsupported compression method</source>
+        <translation>ไม่รองรับวิธีการบีบอัดนี้</translation>
+    </message>
+    <message>
+        <source>data error</source>
+        <translation>ข้อมูลผิดพลาด</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>CRC ผิดพลาด</translation>
+    </message>
+    <message>
+        <source>its data is not in the archive</source>
+        <translation>ไม่มีข้อมูลของรายการนี้ในไฟล์บีบอัด</translation>
+    </message>
+    <message>
+        <source>unexpected end of data</source>
+        <translation>ข้อมูลสิ้นสุดโดยไม่คาดคิด</translation>
+    </message>
+    <message>
+        <source>data after the end of its data</source>
+        <translation>มีข้อมูลต่อท้ายหลังจุดสิ้นสุดข้อมูล</translation>
+    </message>
+    <message>
+        <source>its data is not what the archive says</source>
+        <translation>ข้อมูลของรายการนี้ไม่ตรงกับที่ไฟล์บีบอัดระบุ</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>รหัสผ่านไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>ข้อผิดพลาด %1</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, which is outside what is extracted</source>
+        <translation>ลิงก์ไปยัง &quot;%1&quot; ซึ่งอยู่นอกส่วนที่แตกออก</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;: %2</source>
+        <translation>ลิงก์ไปยัง &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, a file this extraction did not write</source>
+        <translation>ลิงก์ไปยัง &quot;%1&quot; ซึ่งเป็นไฟล์ที่การแตกไฟล์ครั้งนี้ไม่ได้เขียน</translation>
+    </message>
+    <message>
+        <source>self-linked directory</source>
+        <translation>โฟลเดอร์ที่ลิงก์ถึงตัวเอง</translation>
+    </message>
+    <message>
+        <source>%1 bytes read where the archive says %2</source>
+        <translation>อ่านได้ %1 ไบต์ แต่ไฟล์บีบอัดระบุว่า %2</translation>
+    </message>
+    <message>
+        <source>its data overlaps that of &quot;%1&quot;</source>
+        <translation>ข้อมูลของรายการนี้ซ้อนทับกับข้อมูลของ &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>its local header names it &quot;%1&quot;</source>
+        <translation>ส่วนหัวภายในระบุชื่อว่า &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>its data does not decode or fails its check</source>
+        <translation>ถอดรหัสข้อมูลของรายการนี้ไม่ได้ หรือข้อมูลไม่ผ่านการตรวจสอบ</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored under the same name</source>
+        <translation>&quot;%1&quot; ถูกเก็บไว้ภายใต้ชื่อเดียวกัน</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>ชื่อมีอักขระ NUL</translation>
+    </message>
+    <message>
+        <source>its path holds an empty name</source>
+        <translation>เส้นทางมีชื่อที่ว่างเปล่า</translation>
+    </message>
+    <message>
+        <source>its path leads outside the destination folder</source>
+        <translation>เส้นทางชี้ออกไปนอกโฟลเดอร์ปลายทาง</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link out of the destination folder</source>
+        <translation>เส้นทางผ่านลิงก์สัญลักษณ์ออกไปนอกโฟลเดอร์ปลายทาง</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link whose target does not exist</source>
+        <translation>เส้นทางผ่านลิงก์สัญลักษณ์ที่ไม่มีเป้าหมายอยู่จริง</translation>
+    </message>
+    <message>
+        <source>devices and FIFOs are not extracted</source>
+        <translation>อุปกรณ์และ FIFO จะไม่ถูกแตกออก</translation>
+    </message>
+    <message>
+        <source>an earlier item of the same name was extracted and is kept</source>
+        <translation>รายการก่อนหน้าที่มีชื่อเดียวกันถูกแตกออกแล้วและจะถูกเก็บไว้</translation>
+    </message>
+    <message>
+        <source>a folder holds the name</source>
+        <translation>มีโฟลเดอร์ที่ใช้ชื่อนี้อยู่</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is a file that an earlier item was extracted to, which is kept</source>
+        <translation>โฟลเดอร์ &quot;%1&quot; ของรายการนี้เป็นไฟล์ที่รายการก่อนหน้าถูกแตกออกไว้ และไฟล์นั้นจะถูกเก็บไว้</translation>
+    </message>
+    <message>
+        <source>no password was given</source>
+        <translation>ไม่ได้ใส่รหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>password verifier mismatch</source>
+        <translation>ค่าตรวจสอบรหัสผ่านไม่ตรงกัน</translation>
+    </message>
+    <message>
+        <source>damaged data, or a wrong password</source>
+        <translation>ข้อมูลเสียหาย หรือรหัสผ่านไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>%1, or a wrong password</source>
+        <translation>%1 หรือรหัสผ่านไม่ถูกต้อง</translation>
+    </message>
+</context>
+<context>
     <name>MoveFilesDlg</name>
     <message>
         <source>Move</source>
@@ -1952,6 +2111,65 @@ Are you sure you want to move this file?</source>
     <message>
         <source>not a regular file</source>
         <translation>ไม่ใช่ไฟล์ปกติ</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>File name too long</source>
+        <translation>ชื่อไฟล์ยาวเกินไป</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>ไม่ได้รับอนุญาต</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>ไม่อนุญาตให้ดำเนินการนี้</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>ไม่มีพื้นที่เหลือบนอุปกรณ์</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>เกินโควตาดิสก์</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>ระบบไฟล์อ่านได้อย่างเดียว</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>ไม่มีไฟล์หรือไดเรกทอรีนี้</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>ไม่ใช่ไดเรกทอรี</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>เป็นไดเรกทอรี</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>มีไฟล์นี้อยู่แล้ว</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>ข้อผิดพลาดในการรับส่งข้อมูล</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>ลิงก์สัญลักษณ์ซ้อนกันหลายชั้นเกินไป</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>ไฟล์ใหญ่เกินไป</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>อาร์กิวเมนต์ไม่ถูกต้อง</translation>
     </message>
 </context>
 <context>

@@ -1520,6 +1520,165 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
     </message>
 </context>
 <context>
+    <name>ItemFailure</name>
+    <message>
+        <source>RAR decryption is not available</source>
+        <translation>RAR şifre çözme kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>the data of this entry is damaged (CRC or size mismatch)</source>
+        <translation>bu öğenin verileri bozuk (CRC veya boyut uyuşmuyor)</translation>
+    </message>
+    <message>
+        <source>cannot open an archive part</source>
+        <translation>arşivin bir parçası açılamıyor</translation>
+    </message>
+    <message>
+        <source>archive part not open</source>
+        <translation>arşiv parçası açık değil</translation>
+    </message>
+    <message>
+        <source>cannot read an archive part</source>
+        <translation>arşivin bir parçası okunamıyor</translation>
+    </message>
+    <message>
+        <source>damaged headers</source>
+        <translation>bozuk başlıklar</translation>
+    </message>
+    <message>
+        <source>its extended header cannot be read, so its own name is not known</source>
+        <translation>genişletilmiş başlığı okunamıyor, bu yüzden kendi adı bilinmiyor</translation>
+    </message>
+    <message>
+        <source>a sparse file of a pax archive is not extracted</source>
+        <translation>bir pax arşivinin seyrek dosyası çıkarılmaz</translation>
+    </message>
+    <message>
+        <source>unsupported compression method</source>
+        <translation>desteklenmeyen sıkıştırma yöntemi</translation>
+    </message>
+    <message>
+        <source>data error</source>
+        <translation>veri hatası</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>CRC hatası</translation>
+    </message>
+    <message>
+        <source>its data is not in the archive</source>
+        <translation>verileri arşivde yok</translation>
+    </message>
+    <message>
+        <source>unexpected end of data</source>
+        <translation>beklenmeyen veri sonu</translation>
+    </message>
+    <message>
+        <source>data after the end of its data</source>
+        <translation>verisinin sonundan sonra veri var</translation>
+    </message>
+    <message>
+        <source>its data is not what the archive says</source>
+        <translation>verileri arşivin belirttiği gibi değil</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>yanlış parola</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>hata %1</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, which is outside what is extracted</source>
+        <translation>&quot;%1&quot; öğesine bağlı, bu da çıkarılanların dışında</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot; öğesine bağlı: %2</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, a file this extraction did not write</source>
+        <translation>&quot;%1&quot; öğesine bağlı, bu çıkarma işleminin yazmadığı bir dosya</translation>
+    </message>
+    <message>
+        <source>self-linked directory</source>
+        <translation>kendine bağlı klasör</translation>
+    </message>
+    <message>
+        <source>%1 bytes read where the archive says %2</source>
+        <translation>%1 bayt okundu, arşiv ise %2 diyor</translation>
+    </message>
+    <message>
+        <source>its data overlaps that of &quot;%1&quot;</source>
+        <translation>verileri &quot;%1&quot; öğesinin verileriyle çakışıyor</translation>
+    </message>
+    <message>
+        <source>its local header names it &quot;%1&quot;</source>
+        <translation>yerel başlığı onu &quot;%1&quot; olarak adlandırıyor</translation>
+    </message>
+    <message>
+        <source>its data does not decode or fails its check</source>
+        <translation>verilerinin kodu çözülemiyor ya da denetimden geçmiyor</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored under the same name</source>
+        <translation>&quot;%1&quot; aynı adla saklanıyor</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>adı bir NUL karakteri içeriyor</translation>
+    </message>
+    <message>
+        <source>its path holds an empty name</source>
+        <translation>yolu boş bir ad içeriyor</translation>
+    </message>
+    <message>
+        <source>its path leads outside the destination folder</source>
+        <translation>yolu hedef klasörün dışına çıkıyor</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link out of the destination folder</source>
+        <translation>yolu bir sembolik bağ üzerinden hedef klasörün dışına çıkıyor</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link whose target does not exist</source>
+        <translation>yolu hedefi olmayan bir sembolik bağdan geçiyor</translation>
+    </message>
+    <message>
+        <source>devices and FIFOs are not extracted</source>
+        <translation>aygıtlar ve FIFO&apos;lar çıkarılmaz</translation>
+    </message>
+    <message>
+        <source>an earlier item of the same name was extracted and is kept</source>
+        <translation>aynı adlı önceki bir öğe çıkarıldı ve korunuyor</translation>
+    </message>
+    <message>
+        <source>a folder holds the name</source>
+        <translation>bu adı bir klasör taşıyor</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is a file that an earlier item was extracted to, which is kept</source>
+        <translation>klasörü &quot;%1&quot;, önceki bir öğenin çıkarıldığı bir dosya ve bu dosya korunuyor</translation>
+    </message>
+    <message>
+        <source>no password was given</source>
+        <translation>parola verilmedi</translation>
+    </message>
+    <message>
+        <source>password verifier mismatch</source>
+        <translation>parola doğrulayıcısı uyuşmuyor</translation>
+    </message>
+    <message>
+        <source>damaged data, or a wrong password</source>
+        <translation>bozuk veri ya da yanlış parola</translation>
+    </message>
+    <message>
+        <source>%1, or a wrong password</source>
+        <translation>%1 ya da yanlış parola</translation>
+    </message>
+</context>
+<context>
     <name>MoveFilesDlg</name>
     <message>
         <source>Move</source>
@@ -1952,6 +2111,65 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
     <message>
         <source>not a regular file</source>
         <translation>normal bir dosya değil</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>File name too long</source>
+        <translation>Dosya adı çok uzun</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>İzin reddedildi</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>İşleme izin verilmiyor</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Aygıtta yer kalmadı</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Disk kotası aşıldı</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Salt okunur dosya sistemi</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Böyle bir dosya ya da dizin yok</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Bir dizin değil</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Bir dizin</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Dosya zaten var</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Girdi/çıktı hatası</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Çok fazla sembolik bağ düzeyi</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Dosya çok büyük</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Geçersiz argüman</translation>
     </message>
 </context>
 <context>

@@ -1528,6 +1528,165 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>ItemFailure</name>
+    <message>
+        <source>RAR decryption is not available</source>
+        <translation>Розшифрування RAR недоступне</translation>
+    </message>
+    <message>
+        <source>the data of this entry is damaged (CRC or size mismatch)</source>
+        <translation>дані цього елемента пошкоджено (не збігається CRC або розмір)</translation>
+    </message>
+    <message>
+        <source>cannot open an archive part</source>
+        <translation>не вдається відкрити частину архіву</translation>
+    </message>
+    <message>
+        <source>archive part not open</source>
+        <translation>частину архіву не відкрито</translation>
+    </message>
+    <message>
+        <source>cannot read an archive part</source>
+        <translation>не вдається прочитати частину архіву</translation>
+    </message>
+    <message>
+        <source>damaged headers</source>
+        <translation>пошкоджені заголовки</translation>
+    </message>
+    <message>
+        <source>its extended header cannot be read, so its own name is not known</source>
+        <translation>його розширений заголовок не читається, тому його власна назва невідома</translation>
+    </message>
+    <message>
+        <source>a sparse file of a pax archive is not extracted</source>
+        <translation>розріджений файл архіву pax не видобувається</translation>
+    </message>
+    <message>
+        <source>unsupported compression method</source>
+        <translation>непідтримуваний метод стиснення</translation>
+    </message>
+    <message>
+        <source>data error</source>
+        <translation>помилка даних</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>помилка CRC</translation>
+    </message>
+    <message>
+        <source>its data is not in the archive</source>
+        <translation>його даних немає в архіві</translation>
+    </message>
+    <message>
+        <source>unexpected end of data</source>
+        <translation>неочікуваний кінець даних</translation>
+    </message>
+    <message>
+        <source>data after the end of its data</source>
+        <translation>дані після кінця його даних</translation>
+    </message>
+    <message>
+        <source>its data is not what the archive says</source>
+        <translation>його дані не відповідають відомостям архіву</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>неправильний пароль</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>помилка %1</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, which is outside what is extracted</source>
+        <translation>посилається на «%1», що поза тим, що видобувається</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;: %2</source>
+        <translation>посилається на «%1»: %2</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, a file this extraction did not write</source>
+        <translation>посилається на «%1» — файл, який це видобування не записувало</translation>
+    </message>
+    <message>
+        <source>self-linked directory</source>
+        <translation>тека, що посилається сама на себе</translation>
+    </message>
+    <message>
+        <source>%1 bytes read where the archive says %2</source>
+        <translation>прочитано %1 байт, а архів вказує %2</translation>
+    </message>
+    <message>
+        <source>its data overlaps that of &quot;%1&quot;</source>
+        <translation>його дані перекриваються з даними «%1»</translation>
+    </message>
+    <message>
+        <source>its local header names it &quot;%1&quot;</source>
+        <translation>його локальний заголовок називає його «%1»</translation>
+    </message>
+    <message>
+        <source>its data does not decode or fails its check</source>
+        <translation>його дані не декодуються або не проходять перевірку</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored under the same name</source>
+        <translation>«%1» збережено під тією самою назвою</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>його назва містить символ NUL</translation>
+    </message>
+    <message>
+        <source>its path holds an empty name</source>
+        <translation>його шлях містить порожню назву</translation>
+    </message>
+    <message>
+        <source>its path leads outside the destination folder</source>
+        <translation>його шлях веде за межі теки призначення</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link out of the destination folder</source>
+        <translation>його шлях веде через символічне посилання за межі теки призначення</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link whose target does not exist</source>
+        <translation>його шлях проходить через символічне посилання, ціль якого не існує</translation>
+    </message>
+    <message>
+        <source>devices and FIFOs are not extracted</source>
+        <translation>пристрої та FIFO не видобуваються</translation>
+    </message>
+    <message>
+        <source>an earlier item of the same name was extracted and is kept</source>
+        <translation>попередній елемент з тією самою назвою видобуто, і його збережено</translation>
+    </message>
+    <message>
+        <source>a folder holds the name</source>
+        <translation>цю назву має тека</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is a file that an earlier item was extracted to, which is kept</source>
+        <translation>його тека «%1» — це файл, у який видобуто попередній елемент, і його збережено</translation>
+    </message>
+    <message>
+        <source>no password was given</source>
+        <translation>пароль не вказано</translation>
+    </message>
+    <message>
+        <source>password verifier mismatch</source>
+        <translation>не збігається перевірне значення пароля</translation>
+    </message>
+    <message>
+        <source>damaged data, or a wrong password</source>
+        <translation>пошкоджені дані або неправильний пароль</translation>
+    </message>
+    <message>
+        <source>%1, or a wrong password</source>
+        <translation>%1 або неправильний пароль</translation>
+    </message>
+</context>
+<context>
     <name>MoveFilesDlg</name>
     <message>
         <source>Move</source>
@@ -1960,6 +2119,65 @@ Are you sure you want to move this file?</source>
     <message>
         <source>not a regular file</source>
         <translation>не звичайний файл</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>File name too long</source>
+        <translation>Задовга назва файлу</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Доступ заборонено</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Операцію не дозволено</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>На пристрої не залишилося місця</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Перевищено дискову квоту</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Файлова система лише для читання</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Немає такого файлу або каталогу</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Не є каталогом</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Це каталог</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Файл існує</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Помилка введення/виведення</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Забагато рівнів символічних посилань</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Файл завеликий</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Неприпустимий аргумент</translation>
     </message>
 </context>
 <context>

@@ -1520,6 +1520,165 @@ Bạn có chắc muốn di chuyển tệp này không?</translation>
     </message>
 </context>
 <context>
+    <name>ItemFailure</name>
+    <message>
+        <source>RAR decryption is not available</source>
+        <translation>Không hỗ trợ giải mã RAR</translation>
+    </message>
+    <message>
+        <source>the data of this entry is damaged (CRC or size mismatch)</source>
+        <translation>dữ liệu của mục này bị hỏng (CRC hoặc kích thước không khớp)</translation>
+    </message>
+    <message>
+        <source>cannot open an archive part</source>
+        <translation>không thể mở một phần của tệp nén</translation>
+    </message>
+    <message>
+        <source>archive part not open</source>
+        <translation>phần của tệp nén chưa được mở</translation>
+    </message>
+    <message>
+        <source>cannot read an archive part</source>
+        <translation>không thể đọc một phần của tệp nén</translation>
+    </message>
+    <message>
+        <source>damaged headers</source>
+        <translation>phần đầu bị hỏng</translation>
+    </message>
+    <message>
+        <source>its extended header cannot be read, so its own name is not known</source>
+        <translation>không đọc được phần đầu mở rộng của nó nên không biết tên thật của nó</translation>
+    </message>
+    <message>
+        <source>a sparse file of a pax archive is not extracted</source>
+        <translation>tệp thưa của tệp nén pax không được giải nén</translation>
+    </message>
+    <message>
+        <source>unsupported compression method</source>
+        <translation>phương thức nén không được hỗ trợ</translation>
+    </message>
+    <message>
+        <source>data error</source>
+        <translation>lỗi dữ liệu</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>lỗi CRC</translation>
+    </message>
+    <message>
+        <source>its data is not in the archive</source>
+        <translation>dữ liệu của nó không có trong tệp nén</translation>
+    </message>
+    <message>
+        <source>unexpected end of data</source>
+        <translation>dữ liệu kết thúc bất ngờ</translation>
+    </message>
+    <message>
+        <source>data after the end of its data</source>
+        <translation>có dữ liệu sau phần cuối dữ liệu của nó</translation>
+    </message>
+    <message>
+        <source>its data is not what the archive says</source>
+        <translation>dữ liệu của nó không khớp với thông tin trong tệp nén</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>sai mật khẩu</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>lỗi %1</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, which is outside what is extracted</source>
+        <translation>nó liên kết tới &quot;%1&quot;, nằm ngoài phần được giải nén</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;: %2</source>
+        <translation>nó liên kết tới &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, a file this extraction did not write</source>
+        <translation>nó liên kết tới &quot;%1&quot;, một tệp mà lần giải nén này không ghi ra</translation>
+    </message>
+    <message>
+        <source>self-linked directory</source>
+        <translation>thư mục liên kết tới chính nó</translation>
+    </message>
+    <message>
+        <source>%1 bytes read where the archive says %2</source>
+        <translation>đã đọc %1 byte trong khi tệp nén ghi %2</translation>
+    </message>
+    <message>
+        <source>its data overlaps that of &quot;%1&quot;</source>
+        <translation>dữ liệu của nó chồng lên dữ liệu của &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>its local header names it &quot;%1&quot;</source>
+        <translation>phần đầu cục bộ của nó đặt tên là &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>its data does not decode or fails its check</source>
+        <translation>dữ liệu của nó không giải mã được hoặc không vượt qua kiểm tra</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored under the same name</source>
+        <translation>&quot;%1&quot; được lưu dưới cùng tên</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>tên của nó chứa ký tự NUL</translation>
+    </message>
+    <message>
+        <source>its path holds an empty name</source>
+        <translation>đường dẫn của nó chứa một tên rỗng</translation>
+    </message>
+    <message>
+        <source>its path leads outside the destination folder</source>
+        <translation>đường dẫn của nó dẫn ra ngoài thư mục đích</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link out of the destination folder</source>
+        <translation>đường dẫn của nó đi qua một liên kết tượng trưng ra ngoài thư mục đích</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link whose target does not exist</source>
+        <translation>đường dẫn của nó đi qua một liên kết tượng trưng có đích không tồn tại</translation>
+    </message>
+    <message>
+        <source>devices and FIFOs are not extracted</source>
+        <translation>thiết bị và FIFO không được giải nén</translation>
+    </message>
+    <message>
+        <source>an earlier item of the same name was extracted and is kept</source>
+        <translation>một mục trước đó cùng tên đã được giải nén và được giữ lại</translation>
+    </message>
+    <message>
+        <source>a folder holds the name</source>
+        <translation>một thư mục đang mang tên này</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is a file that an earlier item was extracted to, which is kept</source>
+        <translation>thư mục &quot;%1&quot; của nó là một tệp mà một mục trước đó đã được giải nén ra, và tệp đó được giữ lại</translation>
+    </message>
+    <message>
+        <source>no password was given</source>
+        <translation>không có mật khẩu nào được nhập</translation>
+    </message>
+    <message>
+        <source>password verifier mismatch</source>
+        <translation>giá trị xác minh mật khẩu không khớp</translation>
+    </message>
+    <message>
+        <source>damaged data, or a wrong password</source>
+        <translation>dữ liệu bị hỏng, hoặc sai mật khẩu</translation>
+    </message>
+    <message>
+        <source>%1, or a wrong password</source>
+        <translation>%1, hoặc sai mật khẩu</translation>
+    </message>
+</context>
+<context>
     <name>MoveFilesDlg</name>
     <message>
         <source>Move</source>
@@ -1952,6 +2111,65 @@ Bạn có chắc muốn di chuyển tệp này không?</translation>
     <message>
         <source>not a regular file</source>
         <translation>không phải tệp thông thường</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>File name too long</source>
+        <translation>Tên tệp quá dài</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Không có quyền truy cập</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Thao tác không được phép</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Thiết bị đã hết dung lượng</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Đã vượt quá hạn ngạch đĩa</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Hệ thống tệp chỉ đọc</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Không có tệp hoặc thư mục như vậy</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Không phải là thư mục</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Là một thư mục</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Tệp đã tồn tại</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Lỗi nhập/xuất</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Quá nhiều cấp liên kết tượng trưng</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Tệp quá lớn</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Đối số không hợp lệ</translation>
     </message>
 </context>
 <context>

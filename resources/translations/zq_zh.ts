@@ -1520,6 +1520,165 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>ItemFailure</name>
+    <message>
+        <source>RAR decryption is not available</source>
+        <translation>无法解密 RAR</translation>
+    </message>
+    <message>
+        <source>the data of this entry is damaged (CRC or size mismatch)</source>
+        <translation>此项的数据已损坏（CRC 或大小不符）</translation>
+    </message>
+    <message>
+        <source>cannot open an archive part</source>
+        <translation>无法打开压缩包分卷</translation>
+    </message>
+    <message>
+        <source>archive part not open</source>
+        <translation>压缩包分卷未打开</translation>
+    </message>
+    <message>
+        <source>cannot read an archive part</source>
+        <translation>无法读取压缩包分卷</translation>
+    </message>
+    <message>
+        <source>damaged headers</source>
+        <translation>头部已损坏</translation>
+    </message>
+    <message>
+        <source>its extended header cannot be read, so its own name is not known</source>
+        <translation>无法读取其扩展头部，因此不知道其本来的名称</translation>
+    </message>
+    <message>
+        <source>a sparse file of a pax archive is not extracted</source>
+        <translation>不解压 pax 压缩包中的稀疏文件</translation>
+    </message>
+    <message>
+        <source>unsupported compression method</source>
+        <translation>不支持的压缩方法</translation>
+    </message>
+    <message>
+        <source>data error</source>
+        <translation>数据错误</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>CRC 错误</translation>
+    </message>
+    <message>
+        <source>its data is not in the archive</source>
+        <translation>其数据不在压缩包中</translation>
+    </message>
+    <message>
+        <source>unexpected end of data</source>
+        <translation>数据意外结束</translation>
+    </message>
+    <message>
+        <source>data after the end of its data</source>
+        <translation>数据末尾之后仍有数据</translation>
+    </message>
+    <message>
+        <source>its data is not what the archive says</source>
+        <translation>其数据与压缩包所记载的不符</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>密码错误</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>错误 %1</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, which is outside what is extracted</source>
+        <translation>它链接到“%1”，该项不在解压范围内</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;: %2</source>
+        <translation>它链接到“%1”：%2</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, a file this extraction did not write</source>
+        <translation>它链接到“%1”，该文件不是本次解压写入的</translation>
+    </message>
+    <message>
+        <source>self-linked directory</source>
+        <translation>自我链接的文件夹</translation>
+    </message>
+    <message>
+        <source>%1 bytes read where the archive says %2</source>
+        <translation>读取了 %1 字节，而压缩包记载为 %2</translation>
+    </message>
+    <message>
+        <source>its data overlaps that of &quot;%1&quot;</source>
+        <translation>其数据与“%1”的数据重叠</translation>
+    </message>
+    <message>
+        <source>its local header names it &quot;%1&quot;</source>
+        <translation>其本地头部中的名称为“%1”</translation>
+    </message>
+    <message>
+        <source>its data does not decode or fails its check</source>
+        <translation>其数据无法解码或未通过校验</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored under the same name</source>
+        <translation>“%1”以相同名称存储</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>其名称包含 NUL 字符</translation>
+    </message>
+    <message>
+        <source>its path holds an empty name</source>
+        <translation>其路径包含空名称</translation>
+    </message>
+    <message>
+        <source>its path leads outside the destination folder</source>
+        <translation>其路径指向目标文件夹之外</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link out of the destination folder</source>
+        <translation>其路径经由符号链接指向目标文件夹之外</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link whose target does not exist</source>
+        <translation>其路径经过一个目标不存在的符号链接</translation>
+    </message>
+    <message>
+        <source>devices and FIFOs are not extracted</source>
+        <translation>不解压设备文件和 FIFO</translation>
+    </message>
+    <message>
+        <source>an earlier item of the same name was extracted and is kept</source>
+        <translation>先前同名的项目已解压并被保留</translation>
+    </message>
+    <message>
+        <source>a folder holds the name</source>
+        <translation>已有同名文件夹</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is a file that an earlier item was extracted to, which is kept</source>
+        <translation>其文件夹“%1”是先前某项解压出的文件，该文件被保留</translation>
+    </message>
+    <message>
+        <source>no password was given</source>
+        <translation>未提供密码</translation>
+    </message>
+    <message>
+        <source>password verifier mismatch</source>
+        <translation>密码校验值不匹配</translation>
+    </message>
+    <message>
+        <source>damaged data, or a wrong password</source>
+        <translation>数据已损坏，或密码错误</translation>
+    </message>
+    <message>
+        <source>%1, or a wrong password</source>
+        <translation>%1，或密码错误</translation>
+    </message>
+</context>
+<context>
     <name>MoveFilesDlg</name>
     <message>
         <source>Move</source>
@@ -1952,6 +2111,65 @@ Are you sure you want to move this file?</source>
     <message>
         <source>not a regular file</source>
         <translation>不是普通文件</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>File name too long</source>
+        <translation>文件名过长</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>权限不够</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>不允许的操作</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>设备上没有空间</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>超出磁盘限额</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>只读文件系统</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>没有那个文件或目录</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>不是目录</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>是一个目录</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>文件已存在</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>输入/输出错误</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>符号链接的层数过多</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>文件过大</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>无效的参数</translation>
     </message>
 </context>
 <context>

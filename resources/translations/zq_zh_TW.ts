@@ -1520,6 +1520,165 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>ItemFailure</name>
+    <message>
+        <source>RAR decryption is not available</source>
+        <translation>無法解密 RAR</translation>
+    </message>
+    <message>
+        <source>the data of this entry is damaged (CRC or size mismatch)</source>
+        <translation>此項目的資料已損毀（CRC 或大小不符）</translation>
+    </message>
+    <message>
+        <source>cannot open an archive part</source>
+        <translation>無法開啟壓縮檔分割區</translation>
+    </message>
+    <message>
+        <source>archive part not open</source>
+        <translation>壓縮檔分割區未開啟</translation>
+    </message>
+    <message>
+        <source>cannot read an archive part</source>
+        <translation>無法讀取壓縮檔分割區</translation>
+    </message>
+    <message>
+        <source>damaged headers</source>
+        <translation>標頭已損毀</translation>
+    </message>
+    <message>
+        <source>its extended header cannot be read, so its own name is not known</source>
+        <translation>無法讀取其延伸標頭，因此不知道其原本的名稱</translation>
+    </message>
+    <message>
+        <source>a sparse file of a pax archive is not extracted</source>
+        <translation>不解壓縮 pax 壓縮檔中的稀疏檔案</translation>
+    </message>
+    <message>
+        <source>unsupported compression method</source>
+        <translation>不支援的壓縮方法</translation>
+    </message>
+    <message>
+        <source>data error</source>
+        <translation>資料錯誤</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>CRC 錯誤</translation>
+    </message>
+    <message>
+        <source>its data is not in the archive</source>
+        <translation>其資料不在壓縮檔中</translation>
+    </message>
+    <message>
+        <source>unexpected end of data</source>
+        <translation>資料意外結束</translation>
+    </message>
+    <message>
+        <source>data after the end of its data</source>
+        <translation>資料結尾之後仍有資料</translation>
+    </message>
+    <message>
+        <source>its data is not what the archive says</source>
+        <translation>其資料與壓縮檔所記載的不符</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>密碼錯誤</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>錯誤 %1</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, which is outside what is extracted</source>
+        <translation>它連結到「%1」，該項目不在解壓縮範圍內</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;: %2</source>
+        <translation>它連結到「%1」：%2</translation>
+    </message>
+    <message>
+        <source>it links to &quot;%1&quot;, a file this extraction did not write</source>
+        <translation>它連結到「%1」，該檔案不是本次解壓縮寫入的</translation>
+    </message>
+    <message>
+        <source>self-linked directory</source>
+        <translation>自我連結的資料夾</translation>
+    </message>
+    <message>
+        <source>%1 bytes read where the archive says %2</source>
+        <translation>讀取了 %1 位元組，而壓縮檔記載為 %2</translation>
+    </message>
+    <message>
+        <source>its data overlaps that of &quot;%1&quot;</source>
+        <translation>其資料與「%1」的資料重疊</translation>
+    </message>
+    <message>
+        <source>its local header names it &quot;%1&quot;</source>
+        <translation>其本機標頭中的名稱為「%1」</translation>
+    </message>
+    <message>
+        <source>its data does not decode or fails its check</source>
+        <translation>其資料無法解碼或未通過檢查</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is stored under the same name</source>
+        <translation>「%1」以相同名稱儲存</translation>
+    </message>
+    <message>
+        <source>its name holds a NUL character</source>
+        <translation>其名稱包含 NUL 字元</translation>
+    </message>
+    <message>
+        <source>its path holds an empty name</source>
+        <translation>其路徑包含空白名稱</translation>
+    </message>
+    <message>
+        <source>its path leads outside the destination folder</source>
+        <translation>其路徑指向目的地資料夾之外</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link out of the destination folder</source>
+        <translation>其路徑經由符號連結指向目的地資料夾之外</translation>
+    </message>
+    <message>
+        <source>its path leads through a symbolic link whose target does not exist</source>
+        <translation>其路徑經過一個目標不存在的符號連結</translation>
+    </message>
+    <message>
+        <source>devices and FIFOs are not extracted</source>
+        <translation>不解壓縮裝置檔案和 FIFO</translation>
+    </message>
+    <message>
+        <source>an earlier item of the same name was extracted and is kept</source>
+        <translation>先前同名的項目已解壓縮並被保留</translation>
+    </message>
+    <message>
+        <source>a folder holds the name</source>
+        <translation>已有同名資料夾</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; is a file that an earlier item was extracted to, which is kept</source>
+        <translation>其資料夾「%1」是先前某項目解壓縮出的檔案，該檔案被保留</translation>
+    </message>
+    <message>
+        <source>no password was given</source>
+        <translation>未提供密碼</translation>
+    </message>
+    <message>
+        <source>password verifier mismatch</source>
+        <translation>密碼驗證值不符</translation>
+    </message>
+    <message>
+        <source>damaged data, or a wrong password</source>
+        <translation>資料已損毀，或密碼錯誤</translation>
+    </message>
+    <message>
+        <source>%1, or a wrong password</source>
+        <translation>%1，或密碼錯誤</translation>
+    </message>
+</context>
+<context>
     <name>MoveFilesDlg</name>
     <message>
         <source>Move</source>
@@ -1952,6 +2111,65 @@ Are you sure you want to move this file?</source>
     <message>
         <source>not a regular file</source>
         <translation>不是一般檔案</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>File name too long</source>
+        <translation>檔案名稱過長</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>權限不足</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>不允許的操作</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>裝置上已無空間</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>超出磁碟配額</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>唯讀檔案系統</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>沒有此一檔案或目錄</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>不是目錄</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>是一個目錄</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>檔案已存在</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>輸入/輸出錯誤</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>符號連結的層數過多</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>檔案過大</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>無效的引數</translation>
     </message>
 </context>
 <context>

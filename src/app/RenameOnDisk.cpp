@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "foundation/FailureNote.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 
@@ -49,7 +50,7 @@ RenameOnDiskResult RenameOnDisk(const QString& folder, const QString& name, bool
     if (targetInfo.fileName().isEmpty()) {
         result.code = RenameOnDiskResult::Failed;
         result.message = CannotRenameText(name, text);
-        result.reason = QString::fromLocal8Bit(std::strerror(EINVAL));
+        result.reason = FailureNote::SystemText(EINVAL);
         return result;
     }
     if (ItemIdentity(source) == ItemIdentity(target))
@@ -76,7 +77,7 @@ RenameOnDiskResult RenameOnDisk(const QString& folder, const QString& name, bool
     if (!renamed) {
         result.code = RenameOnDiskResult::Failed;
         result.message = CannotRenameText(name, text);
-        result.reason = failure.isEmpty() ? QString::fromLocal8Bit(std::strerror(error)) : failure;
+        result.reason = failure.isEmpty() ? FailureNote::SystemText(error) : failure;
         return result;
     }
     result.code = RenameOnDiskResult::Renamed;

@@ -25,6 +25,7 @@
 #include "engine/Unarc.h"
 #include "engine/UnarcMan.h"
 #include "foundation/ErrorHandler.h"
+#include "foundation/FailureNote.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
@@ -305,7 +306,7 @@ void ZqARC::OpenRecentArc(QString recentArc)
     struct stat st;
     const int error = ::stat(QFile::encodeName(recentArc).constData(), &st) != 0 && errno != 0 ? errno : ENOENT;
     const QString named = QLatin1Char('"') + QDir::toNativeSeparators(recentArc) + QStringLiteral("\": ")
-                          + QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char('\n');
+                          + FailureNote::SystemText(error) + QLatin1Char('\n');
     CErrorHandlerDlg dlg(tr("The file cannot be opened."),
                          named + tr("This shortcut will no longer work properly and will be removed from recent archive list."),
                          this, false, false);

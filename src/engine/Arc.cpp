@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -108,7 +109,7 @@ namespace {
 
 QString ErrnoReason(int error)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    return FailureNote::SystemText(error);
 }
 
 bool SameFile(const QString& a, const QString& b)
@@ -341,7 +342,8 @@ bool IArc::TakeName(const CTreeItemPtr& node, const QString& path)
             const QString takenPath = taken.m_Path.FullPath();
             const bool bothFolders = item.IsDir() && taken.IsDir();
             if (!bothFolders && !SameFile(takenPath, path))
-                LeaveOut(path, Rc::kFailed, QStringLiteral("\"%1\" is stored under the same name").arg(takenPath));
+                LeaveOut(path, Rc::kFailed, QCoreApplication::translate(
+                        "ItemFailure", "\"%1\" is stored under the same name").arg(takenPath));
             return false;
         }
     }

@@ -1,5 +1,6 @@
 #include "engine/ExtractTarget.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "foundation/FailureNote.h"
 #include "foundation/ResultCodes.h"
 
 namespace {
@@ -160,7 +162,7 @@ int Refuse(QString* reason, const QString& why)
 
 QString SystemReason(int error)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    return FailureNote::SystemText(error);
 }
 
 int MakeTarget(const QString& destination, const QString& inArchivePath, bool examineLast, QString& target,
@@ -290,27 +292,29 @@ namespace ExtractRefusal {
 
 QString NulInName()
 {
-    return QStringLiteral("its name holds a NUL character");
+    return QCoreApplication::translate("ItemFailure", "its name holds a NUL character");
 }
 
 QString EmptyName()
 {
-    return QStringLiteral("its path holds an empty name");
+    return QCoreApplication::translate("ItemFailure", "its path holds an empty name");
 }
 
 QString LeadsOutside()
 {
-    return QStringLiteral("its path leads outside the destination folder");
+    return QCoreApplication::translate("ItemFailure", "its path leads outside the destination folder");
 }
 
 QString LinkLeadsOutside()
 {
-    return QStringLiteral("its path leads through a symbolic link out of the destination folder");
+    return QCoreApplication::translate(
+            "ItemFailure", "its path leads through a symbolic link out of the destination folder");
 }
 
 QString DanglingLink()
 {
-    return QStringLiteral("its path leads through a symbolic link whose target does not exist");
+    return QCoreApplication::translate(
+            "ItemFailure", "its path leads through a symbolic link whose target does not exist");
 }
 
 } // namespace ExtractRefusal

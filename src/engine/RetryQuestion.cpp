@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "foundation/FailureNote.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/Tools.h"
@@ -57,7 +58,7 @@ QString CRetryQuestion::Message(const QString& path, int operation, const char* 
     if (error == 0 && operation == kOpen && QFileInfo::exists(path))
         error = ReadOpenError(path);
     if (error != 0)
-        text += QStringLiteral("\r\n(") + QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char(')');
+        text += QStringLiteral("\r\n(") + FailureNote::SystemText(error) + QLatin1Char(')');
     return text;
 }
 

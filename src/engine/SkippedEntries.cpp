@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -24,22 +25,23 @@ bool IsSpecialFileEntry(quint64 mode, qint64 size)
 
 QString SpecialFileReason()
 {
-    return QStringLiteral("devices and FIFOs are not extracted");
+    return QCoreApplication::translate("ItemFailure", "devices and FIFOs are not extracted");
 }
 
 QString DuplicateReason()
 {
-    return QStringLiteral("an earlier item of the same name was extracted and is kept");
+    return QCoreApplication::translate("ItemFailure", "an earlier item of the same name was extracted and is kept");
 }
 
 QString FolderTakenReason()
 {
-    return QStringLiteral("a folder holds the name");
+    return QCoreApplication::translate("ItemFailure", "a folder holds the name");
 }
 
 QString FolderIsFileReason(const QString& folder)
 {
-    return QStringLiteral("its folder \"%1\" is a file that an earlier item was extracted to, which is kept")
+    return QCoreApplication::translate(
+               "ItemFailure", "its folder \"%1\" is a file that an earlier item was extracted to, which is kept")
         .arg(GetName(folder));
 }
 

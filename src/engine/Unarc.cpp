@@ -295,7 +295,7 @@ bool IUnarc::AskEntryPassword(const QString& failed, int failure, const QString&
     if (failure == Rc::kWrongPassword) {
         ++m_EntriesLeftForPassword;
         if (failed.isEmpty())
-            why = QStringLiteral("no password was given");
+            why = QCoreApplication::translate("ItemFailure", "no password was given");
     }
     NoteItemFailure(failure, QString(), 0, why);
     return false;
@@ -321,13 +321,13 @@ bool IUnarc::PasswordOpenedNoEntry() const
 
 QString IUnarc::VerifierMismatchReason()
 {
-    return QStringLiteral("password verifier mismatch");
+    return QCoreApplication::translate("ItemFailure", "password verifier mismatch");
 }
 
 QString IUnarc::DamagedOrWrongPasswordReason(const QString& failure)
 {
-    return failure.isEmpty() ? QStringLiteral("damaged data, or a wrong password")
-                             : failure + QStringLiteral(", or a wrong password");
+    return failure.isEmpty() ? QCoreApplication::translate("ItemFailure", "damaged data, or a wrong password")
+                             : QCoreApplication::translate("ItemFailure", "%1, or a wrong password").arg(failure);
 }
 
 bool IUnarc::AskProtectionAlertConfirmation()

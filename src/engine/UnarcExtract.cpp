@@ -13,6 +13,7 @@
 
 #include "engine/ExtractLinks.h"
 #include "engine/ExtractTarget.h"
+#include "foundation/FailureNote.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
@@ -347,7 +348,7 @@ bool IUnarc::AskSkip(const CAskFileInfo& item, int result)
         if (!m_FailureNote.path.isEmpty())
             SplitPath(asked.name, asked.directory, m_FailureNote.path);
         if (m_FailureNote.systemError != 0)
-            asked.reason = QString::fromLocal8Bit(std::strerror(m_FailureNote.systemError));
+            asked.reason = FailureNote::SystemText(m_FailureNote.systemError);
         if (!m_FailureNote.reason.isEmpty())
             asked.reason = m_FailureNote.reason;
     }

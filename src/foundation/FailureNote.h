@@ -41,6 +41,11 @@ void NoteFileError(const QString& path, const QFileDevice& file, int systemError
 // The note of this thread, forgotten.
 CFailureNote Take();
 void Clear();
-// The system's text for an error number.
+// The system's text for an error number; empty for 0.
 QString SystemReason(int systemError);
+// The system's text for an error number, in the interface's language where
+// the program translates it (the common errors of files and folders), else
+// the C library's own text (strerror); without an installed translation, as
+// in the console, always the C library's text. Any thread.
+QString SystemText(int systemError);
 } // namespace FailureNote

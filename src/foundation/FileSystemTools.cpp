@@ -1,3 +1,4 @@
+#include "foundation/FailureNote.h"
 #include "foundation/FileSystemTools.h"
 
 #include "foundation/LocalTimeCache.h"
@@ -455,7 +456,7 @@ bool MoveToTrash(const QString& path, QString* reason)
     errno = 0;
     if (path.isEmpty() || !IsTrashAvailable() || !EnsureHomeTrash()) {
         if (reason)
-            *reason = QString::fromLocal8Bit(std::strerror(errno != 0 ? errno : EACCES));
+            *reason = FailureNote::SystemText(errno != 0 ? errno : EACCES);
         return false;
     }
     // Qt's own freedesktop trash: a rename into the trash of the item's file

@@ -1,3 +1,4 @@
+#include "foundation/FailureNote.h"
 #include "foundation/NonRegularFile.h"
 
 #include <QCoreApplication>
@@ -37,6 +38,6 @@ QString ReadFailureReason(const QString& path)
 {
     const int error = path.isEmpty() ? 0 : ReadOpenError(path);
     if (error != 0)
-        return QString::fromLocal8Bit(std::strerror(error));
+        return FailureNote::SystemText(error);
     return SpecialFileKind(path);
 }

@@ -185,7 +185,7 @@ bool WrapsItsTexts(const QString& call)
 {
     static const QStringList calls = {"tr", "translate", "QT_TR_NOOP", "QT_TRANSLATE_NOOP", "QT_TRANSLATE_NOOP3",
                                       "QT_TR_N_NOOP", "QT_TRANSLATE_N_NOOP", "QT_TRANSLATE_N_NOOP3", "fprintf",
-                                      "printf", "Q_ASSERT_X"};
+                                      "printf", "Q_ASSERT_X", "static_assert"};
     return calls.contains(call) || IsLog(call);
 }
 
@@ -256,8 +256,12 @@ QList<UnwrappedText> FindUnwrappedTexts(const QString& code)
             QString text;
             int j = i + 1;
             while (j < code.size() && code.at(j) != QLatin1Char('"')) {
+                // An escaped quote is a quote of the text, not a path's
+                // backslash.
+                if (code.at(j) == QLatin1Char('\\') && j + 1 < code.size() && code.at(j + 1) != QLatin1Char('"'))
+                    text += code.at(j);
                 if (code.at(j) == QLatin1Char('\\') && j + 1 < code.size())
-                    text += code.at(j++);
+                    ++j;
                 text += code.at(j++);
             }
             bool wrapped = false;

@@ -220,12 +220,14 @@ TEST(MessageFileCheck, FindsTextsOutsideTheTranslator)
         "    char quote = '\"'; QString key = QStringLiteral(\"some_key.value\");\n"
         "    label->setText(QStringLiteral(\"Shown as it is\"));\n"
         "    Show(QString::fromLatin1(\"Can't do that\"), tr(\"Fine\"));\n"
+        "    Note(QStringLiteral(\"it names \\\"%1\\\"\").arg(n)); static_assert(true, \"never shown to anyone\");\n"
         "}\n");
     const QList<UnwrappedText> found = FindUnwrappedTexts(code);
     QStringList shown;
     for (const UnwrappedText& t : found)
         shown << QStringLiteral("%1: %2").arg(t.line).arg(t.text);
-    EXPECT_EQ((QStringList{"12: Shown as it is", "13: Can't do that"}), shown) << shown.join('\n').toStdString();
+    EXPECT_EQ((QStringList{"12: Shown as it is", "13: Can't do that", "14: it names \"%1\""}), shown)
+        << shown.join('\n').toStdString();
 }
 
 // Every text of the graphical program's own code that reads as words is
@@ -246,12 +248,16 @@ TEST(TranslationsMessageFiles, EveryProgramTextGoesThroughTheTranslator)
         "Only local content is shown in a preview",
         // MuPDF's exception text inside the preview process.
         "not a PDF document",
+        // Why the archive plug-in did not load: kept for the developer, the
+        // user sees only that the archive cannot be opened.
+        "the archive plug-in has no entry point %1", "cannot load %1: %2", "unknown error",
         // The open-action dialog's counts in English, used only while the
         // language is English (the other languages translate plural forms).
         "1 folder selected", "1 file selected", "1 item selected", "1 archive selected", "%1 folders selected",
         "%1 files selected", "%1 items selected", "%1 archives selected",
     };
-    const QStringList folders = {"app", "browsing", "desktop", "dialogs", "foundation", "operations", "preview", "web"};
+    const QStringList folders = {"app",        "backends",   "browsing", "desktop", "dialogs", "engine",
+                                 "foundation", "operations", "preview",  "web",     "zqformat"};
     QStringList problems;
     for (const QString& folder : folders) {
         QDirIterator files(ZQ_SOURCE_DIR "/src/" + folder, {"*.cpp", "*.h"}, QDir::Files,

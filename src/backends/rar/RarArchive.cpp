@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -105,7 +106,7 @@ int CRarArchive::ExtractEntry(const QString& target)
     }
     if (entry.header.flags & RAR_HDR_ENCRYPTED)
     {
-        m_ErrorText = QStringLiteral("RAR decryption is not available");
+        m_ErrorText = QCoreApplication::translate("ItemFailure", "RAR decryption is not available");
         return RAR_ENCRYPTED;
     }
     try
@@ -132,7 +133,7 @@ int CRarArchive::TestEntry()
         return RAR_OK;
     if (entry.header.flags & RAR_HDR_ENCRYPTED)
     {
-        m_ErrorText = QStringLiteral("RAR decryption is not available");
+        m_ErrorText = QCoreApplication::translate("ItemFailure", "RAR decryption is not available");
         return RAR_ENCRYPTED;
     }
     try
@@ -224,7 +225,8 @@ int CRarArchive::ReadData(int index, const std::function<int(const char*, qint64
     }
     if (written != entry.header.unpSize || (entry.hasCrc && quint32(crc) != entry.header.crc))
     {
-        m_ErrorText = QStringLiteral("the data of this entry is damaged (CRC or size mismatch)");
+        m_ErrorText = QCoreApplication::translate(
+                "ItemFailure", "the data of this entry is damaged (CRC or size mismatch)");
         return RAR_BAD_DATA;
     }
     return RAR_OK;
@@ -255,7 +257,7 @@ int CRarArchive::ReadLinkText(QByteArray& text)
     m_Current = -1;
     if (entry.header.flags & RAR_HDR_ENCRYPTED)
     {
-        m_ErrorText = QStringLiteral("RAR decryption is not available");
+        m_ErrorText = QCoreApplication::translate("ItemFailure", "RAR decryption is not available");
         return RAR_ENCRYPTED;
     }
     if (entry.header.redirection == RAR_REDIR_UNIX_SYMLINK)

@@ -5,6 +5,8 @@
 
 #include <archive_entry.h>
 
+#include <QCoreApplication>
+
 #include "backends/rar/RarScanner.h"
 #include "foundation/FileFactory.h"
 #include "foundation/ResultCodes.h"
@@ -196,7 +198,9 @@ int CRarDataSession::OpenCallback(archive* a, void* data)
         node->file = CFileFactory::GetInstance().GetNewFile(node->path);
         if (!node->file->open(QIODevice::ReadOnly))
         {
-            archive_set_error(a, ENOENT, "cannot open an archive part");
+            archive_set_error(a, ENOENT, "%s",
+                              QCoreApplication::translate(
+                                      "ItemFailure", "cannot open an archive part").toUtf8().constData());
             return ARCHIVE_FATAL;
         }
         node->padding = node->last ? kTailPadding : 0;
@@ -225,7 +229,8 @@ la_ssize_t CRarDataSession::ReadCallback(archive* a, void* data, const void** bu
     {
         if (!node->file || !node->file->isOpen())
         {
-            archive_set_error(a, EIO, "archive part not open");
+            archive_set_error(a, EIO, "%s",
+                              QCoreApplication::translate("ItemFailure", "archive part not open").toUtf8().constData());
             return -1;
         }
         if (node->buffer.size() != kReadChunk)
@@ -233,7 +238,9 @@ la_ssize_t CRarDataSession::ReadCallback(archive* a, void* data, const void** bu
         qint64 n = node->file->read(node->buffer.data(), kReadChunk);
         if (n < 0)
         {
-            archive_set_error(a, EIO, "cannot read an archive part");
+            archive_set_error(a, EIO, "%s",
+                              QCoreApplication::translate(
+                                      "ItemFailure", "cannot read an archive part").toUtf8().constData());
             return -1;
         }
         if (n == 0 && node->padding > 0)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -481,7 +482,7 @@ int CUnarcRAR::TestAllImpl()
             // Damage between entries names no entry; what follows it is
             // out of reach.
             CAskFileInfo info;
-            NoteItemFailure(Rc::kDamaged, QString(), 0, QStringLiteral("damaged headers"));
+            NoteItemFailure(Rc::kDamaged, QString(), 0, QCoreApplication::translate("ItemFailure", "damaged headers"));
             if (!AskSkip(info, Rc::kDamaged))
                 return Rc::kCancelled;
             break;

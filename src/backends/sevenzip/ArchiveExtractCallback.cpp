@@ -10,6 +10,7 @@
 #include "foundation/ResultCodes.h"
 #include "foundation/TempFileBeside.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,7 +41,8 @@ bool OwnNameUnread(const CArchiveLink& link, std::uint32_t index)
 
 QString OwnNameUnreadReason()
 {
-    return QStringLiteral("its extended header cannot be read, so its own name is not known");
+    return QCoreApplication::translate(
+            "ItemFailure", "its extended header cannot be read, so its own name is not known");
 }
 
 // A sparse file of a pax archive: its extended header holds the map of its
@@ -56,7 +58,7 @@ bool IsPaxSparseFile(const CArchiveLink& link, std::uint32_t index)
 
 QString PaxSparseFileReason()
 {
-    return QStringLiteral("a sparse file of a pax archive is not extracted");
+    return QCoreApplication::translate("ItemFailure", "a sparse file of a pax archive is not extracted");
 }
 const std::uint64_t kModeTypeMask = 0170000;
 const std::uint64_t kModeRegular = 0100000;
@@ -81,25 +83,25 @@ QString OperationFailureReason(std::int32_t opResult)
 {
     switch (opResult) {
     case kOpResUnsupportedMethod:
-        return QStringLiteral("unsupported compression method");
+        return QCoreApplication::translate("ItemFailure", "unsupported compression method");
     case kOpResDataError:
-        return QStringLiteral("data error");
+        return QCoreApplication::translate("ItemFailure", "data error");
     case kOpResCRCError:
-        return QStringLiteral("CRC error");
+        return QCoreApplication::translate("ItemFailure", "CRC error");
     case kOpResUnavailable:
-        return QStringLiteral("its data is not in the archive");
+        return QCoreApplication::translate("ItemFailure", "its data is not in the archive");
     case kOpResUnexpectedEnd:
-        return QStringLiteral("unexpected end of data");
+        return QCoreApplication::translate("ItemFailure", "unexpected end of data");
     case kOpResDataAfterEnd:
-        return QStringLiteral("data after the end of its data");
+        return QCoreApplication::translate("ItemFailure", "data after the end of its data");
     case kOpResIsNotArc:
-        return QStringLiteral("its data is not what the archive says");
+        return QCoreApplication::translate("ItemFailure", "its data is not what the archive says");
     case kOpResHeadersError:
-        return QStringLiteral("damaged headers");
+        return QCoreApplication::translate("ItemFailure", "damaged headers");
     case kOpResWrongPassword:
-        return QStringLiteral("wrong password");
+        return QCoreApplication::translate("ItemFailure", "wrong password");
     default:
-        return QStringLiteral("error %1").arg(opResult);
+        return QCoreApplication::translate("ItemFailure", "error %1").arg(opResult);
     }
 }
 
@@ -642,18 +644,19 @@ bool CArchiveExtractCallback::FinishLink(QString& reason)
     while (named.startsWith(QLatin1String("./")))
         named.remove(0, 2);
     QString rel, source, refusal;
-    const QString linksTo = QStringLiteral("it links to \"%1\"").arg(m_item.hardLinkName);
     if (!StripPath(named, rel) || rel.isEmpty()) {
-        reason = linksTo + QStringLiteral(", which is outside what is extracted");
+        reason = QCoreApplication::translate("ItemFailure", "it links to \"%1\", which is outside what is extracted")
+                     .arg(m_item.hardLinkName);
         return false;
     }
     if (MakeExtractTarget(m_destination, rel, source, &refusal) != 0) {
-        reason = linksTo + QStringLiteral(": ") + refusal;
+        reason = QCoreApplication::translate("ItemFailure", "it links to \"%1\": %2").arg(m_item.hardLinkName, refusal);
         return false;
     }
     const CExtractTargetScope* scope = CExtractTargetScope::Current();
     if (!scope || !scope->IsWrittenFile(source)) {
-        reason = linksTo + QStringLiteral(", a file this extraction did not write");
+        reason = QCoreApplication::translate("ItemFailure", "it links to \"%1\", a file this extraction did not write")
+                     .arg(m_item.hardLinkName);
         return false;
     }
     return CreateExtractedHardLink(m_item.target, source) == 0;

@@ -23,6 +23,7 @@
 #include "foundation/ZqArcSettings.h"
 #include "operations/ProgressEmiter.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -936,7 +937,7 @@ int CUnarc7Z::ExtractItemsHlp(const QString& destination, const QString& stripFo
         QString path;
         if (!m_IsoLoopedFolders.isEmpty() && m_Link.GetItemPath(index, path) == z7::S_OK
             && m_IsoLoopedFolders.contains(path, Qt::CaseInsensitive))
-            damagedNames.insert(index, QStringLiteral("self-linked directory"));
+            damagedNames.insert(index, QCoreApplication::translate("ItemFailure", "self-linked directory"));
     }
     // An entry whose data is another's is not written a second time.
     const QHash<std::uint32_t, QString> leftOut =

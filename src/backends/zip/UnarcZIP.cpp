@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -721,7 +722,8 @@ int CUnarcZIP::TestCurrentFileOnce(const CItemDescr& item, zip_uint64_t index)
     if (rc == 0 && read != item.m_Size) {
         rc = Rc::kDamaged;
         NoteItemFailure(rc, QString(), 0,
-                        QStringLiteral("%1 bytes read where the archive says %2").arg(read).arg(item.m_Size));
+                        QCoreApplication::translate(
+                                "ItemFailure", "%1 bytes read where the archive says %2").arg(read).arg(item.m_Size));
     } else if (rc == Rc::kDamaged && !reason.isEmpty()) {
         NoteItemFailure(rc, QString(), 0, reason);
     }

@@ -1,5 +1,7 @@
 #include "backends/zip/ZipEntryReader.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 
 #include <zlib.h>
@@ -61,11 +63,11 @@ int CZipEntryReader::Error(int zipError)
     case ZIP_ER_NOPASSWD:
         return Rc::kWrongPassword;
     case ZIP_ER_CRC:
-        m_Reason = QStringLiteral("CRC error");
+        m_Reason = QCoreApplication::translate("ItemFailure", "CRC error");
         return Rc::kDamaged;
     case ZIP_ER_ZLIB:
     case ZIP_ER_COMPRESSED_DATA:
-        m_Reason = QStringLiteral("data error");
+        m_Reason = QCoreApplication::translate("ItemFailure", "data error");
         return Rc::kDamaged;
     case ZIP_ER_INCONS:
     case ZIP_ER_EOF:

@@ -3,6 +3,7 @@
 #include "backends/zip/ZipWindowReader.h"
 #include "foundation/FileNameBytes.h"
 
+#include <QCoreApplication>
 #include <QPair>
 #include <QString>
 
@@ -104,10 +105,11 @@ CZipOverlaps FindZipOverlaps(QIODevice& device, const QVector<CZipEntrySpan>& en
 
 QString ZipOverlapReason(const QString& writtenEntry)
 {
-    return QStringLiteral("its data overlaps that of \"%1\"").arg(writtenEntry);
+    return QCoreApplication::translate("ItemFailure", "its data overlaps that of \"%1\"").arg(writtenEntry);
 }
 
 QString ZipLocalNameReason(const QByteArray& localName)
 {
-    return QStringLiteral("its local header names it \"%1\"").arg(FileNameBytes::Decode(localName));
+    return QCoreApplication::translate(
+            "ItemFailure", "its local header names it \"%1\"").arg(FileNameBytes::Decode(localName));
 }

@@ -12,6 +12,7 @@
 
 #include <cerrno>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -293,7 +294,8 @@ int CUnarcZq::TestAllImpl()
         if (rc == Rc::kCancelled)
             return Rc::kCancelled;
         if (rc == Rc::kDamaged)
-            NoteItemFailure(rc, QString(), 0, QStringLiteral("its data does not decode or fails its check"));
+            NoteItemFailure(rc, QString(), 0, QCoreApplication::translate(
+                    "ItemFailure", "its data does not decode or fails its check"));
         if (rc != 0 && !GoOnAfterFailure(*node->m_Item, rc))
             return Rc::kCancelled;
     }

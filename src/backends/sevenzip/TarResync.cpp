@@ -1,6 +1,7 @@
 #include "backends/sevenzip/TarResync.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include "foundation/FileNameBytes.h"
 
@@ -204,12 +205,12 @@ qint64 NextSoundHeader(QIODevice& device, qint64 from, QByteArray& block)
 
 QString TarDamagedHeaderReason()
 {
-    return QStringLiteral("damaged header");
+    return QCoreApplication::translate("ItemFailure", "damaged header");
 }
 
 QString TarDamagedExtendedHeaderReason()
 {
-    return QStringLiteral("its extended header is damaged");
+    return QCoreApplication::translate("ItemFailure", "its extended header is damaged");
 }
 
 bool TarBlockLooksLikeHeader(const char* block)

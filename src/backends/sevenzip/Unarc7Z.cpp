@@ -457,10 +457,12 @@ QString CUnarc7Z::DamageReason() const
     QStringList reasons;
     for (const CTarDamage& damage : m_TarDamage) {
         if (damage.name.isEmpty())
-            reasons << QStringLiteral("%1 at byte %2").arg(damage.reason).arg(damage.offset);
+            reasons << QCoreApplication::translate("ItemFailure", "%1 at byte %2")
+                           .arg(damage.reason)
+                           .arg(damage.offset);
     }
     if (m_UnexpectedEnd)
-        reasons << QStringLiteral("unexpected end of archive");
+        reasons << QCoreApplication::translate("ItemFailure", "unexpected end of archive");
     return reasons.join(QStringLiteral("; "));
 }
 

@@ -1697,6 +1697,22 @@ Are you sure you want to move this file?</source>
         <source>%1, or a wrong password</source>
         <translation>%1، أو كلمة مرور خاطئة</translation>
     </message>
+    <message>
+        <source>damaged header</source>
+        <translation>ترويسة تالفة</translation>
+    </message>
+    <message>
+        <source>its extended header is damaged</source>
+        <translation>ترويسته الموسعة تالفة</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 عند البايت %2</translation>
+    </message>
+    <message>
+        <source>unexpected end of archive</source>
+        <translation>نهاية غير متوقعة للأرشيف</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

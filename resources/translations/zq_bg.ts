@@ -1681,6 +1681,22 @@ Are you sure you want to move this file?</source>
         <source>%1, or a wrong password</source>
         <translation>%1 или грешна парола</translation>
     </message>
+    <message>
+        <source>damaged header</source>
+        <translation>повредена заглавка</translation>
+    </message>
+    <message>
+        <source>its extended header is damaged</source>
+        <translation>разширената му заглавка е повредена</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 при байт %2</translation>
+    </message>
+    <message>
+        <source>unexpected end of archive</source>
+        <translation>неочакван край на архива</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

@@ -1685,6 +1685,22 @@ Opravdu chcete tento soubor přesunout?</translation>
         <source>%1, or a wrong password</source>
         <translation>%1 nebo nesprávné heslo</translation>
     </message>
+    <message>
+        <source>damaged header</source>
+        <translation>poškozená hlavička</translation>
+    </message>
+    <message>
+        <source>its extended header is damaged</source>
+        <translation>jeho rozšířená hlavička je poškozená</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 na bajtu %2</translation>
+    </message>
+    <message>
+        <source>unexpected end of archive</source>
+        <translation>neočekávaný konec archivu</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

@@ -1681,6 +1681,22 @@ Er du sikker på, at du vil flytte denne fil?</translation>
         <source>%1, or a wrong password</source>
         <translation>%1 eller en forkert adgangskode</translation>
     </message>
+    <message>
+        <source>damaged header</source>
+        <translation>beskadiget header</translation>
+    </message>
+    <message>
+        <source>its extended header is damaged</source>
+        <translation>dets udvidede header er beskadiget</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 ved byte %2</translation>
+    </message>
+    <message>
+        <source>unexpected end of archive</source>
+        <translation>uventet slutning på arkivet</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

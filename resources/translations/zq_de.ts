@@ -1681,6 +1681,22 @@ Möchten Sie diese Datei wirklich verschieben?</translation>
         <source>%1, or a wrong password</source>
         <translation>%1 oder ein falsches Passwort</translation>
     </message>
+    <message>
+        <source>damaged header</source>
+        <translation>beschädigter Header</translation>
+    </message>
+    <message>
+        <source>its extended header is damaged</source>
+        <translation>sein erweiterter Header ist beschädigt</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 bei Byte %2</translation>
+    </message>
+    <message>
+        <source>unexpected end of archive</source>
+        <translation>unerwartetes Ende des Archivs</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

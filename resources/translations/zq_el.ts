@@ -1681,6 +1681,22 @@ Are you sure you want to move this file?</source>
         <source>%1, or a wrong password</source>
         <translation>%1 ή λάθος κωδικός πρόσβασης</translation>
     </message>
+    <message>
+        <source>damaged header</source>
+        <translation>κατεστραμμένη κεφαλίδα</translation>
+    </message>
+    <message>
+        <source>its extended header is damaged</source>
+        <translation>η εκτεταμένη κεφαλίδα του είναι κατεστραμμένη</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 στο byte %2</translation>
+    </message>
+    <message>
+        <source>unexpected end of archive</source>
+        <translation>απροσδόκητο τέλος αρχειοθήκης</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

@@ -1681,6 +1681,22 @@ Are you sure you want to move this file?</source>
         <source>%1, or a wrong password</source>
         <translation>%1 o una contraseña incorrecta</translation>
     </message>
+    <message>
+        <source>damaged header</source>
+        <translation>encabezado dañado</translation>
+    </message>
+    <message>
+        <source>its extended header is damaged</source>
+        <translation>su encabezado extendido está dañado</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 en el byte %2</translation>
+    </message>
+    <message>
+        <source>unexpected end of archive</source>
+        <translation>fin inesperado del archivo comprimido</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

@@ -1681,6 +1681,22 @@ Kas soovite kindlasti selle faili teisaldada?</translation>
         <source>%1, or a wrong password</source>
         <translation>%1 või vale parool</translation>
     </message>
+    <message>
+        <source>damaged header</source>
+        <translation>rikutud päis</translation>
+    </message>
+    <message>
+        <source>its extended header is damaged</source>
+        <translation>selle laiendatud päis on rikutud</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 baidil %2</translation>
+    </message>
+    <message>
+        <source>unexpected end of archive</source>
+        <translation>arhiivi ootamatu lõpp</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

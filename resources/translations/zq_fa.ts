@@ -1677,6 +1677,22 @@ Are you sure you want to move this file?</source>
         <source>%1, or a wrong password</source>
         <translation>%1، یا گذرواژهٔ نادرست</translation>
     </message>
+    <message>
+        <source>damaged header</source>
+        <translation>سرآیند آسیب‌دیده</translation>
+    </message>
+    <message>
+        <source>its extended header is damaged</source>
+        <translation>سرآیند گسترش‌یافته‌اش آسیب دیده است</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 در بایت %2</translation>
+    </message>
+    <message>
+        <source>unexpected end of archive</source>
+        <translation>پایان غیرمنتظرهٔ بایگانی</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

@@ -1681,6 +1681,22 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
         <source>%1, or a wrong password</source>
         <translation>%1, ou mot de passe incorrect</translation>
     </message>
+    <message>
+        <source>damaged header</source>
+        <translation>en-tête endommagé</translation>
+    </message>
+    <message>
+        <source>its extended header is damaged</source>
+        <translation>son en-tête étendu est endommagé</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 à l&apos;octet %2</translation>
+    </message>
+    <message>
+        <source>unexpected end of archive</source>
+        <translation>fin inattendue de l&apos;archive</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

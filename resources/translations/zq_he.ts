@@ -1681,6 +1681,22 @@ Are you sure you want to move this file?</source>
         <source>%1, or a wrong password</source>
         <translation>%1, או סיסמה שגויה</translation>
     </message>
+    <message>
+        <source>damaged header</source>
+        <translation>כותרת פגומה</translation>
+    </message>
+    <message>
+        <source>its extended header is damaged</source>
+        <translation>הכותרת המורחבת שלו פגומה</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 בבית %2</translation>
+    </message>
+    <message>
+        <source>unexpected end of archive</source>
+        <translation>סוף בלתי צפוי של הארכיון</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

@@ -1677,6 +1677,22 @@ Biztosan áthelyezi ezt a fájlt?</translation>
         <source>%1, or a wrong password</source>
         <translation>%1 vagy hibás jelszó</translation>
     </message>
+    <message>
+        <source>damaged header</source>
+        <translation>sérült fejléc</translation>
+    </message>
+    <message>
+        <source>its extended header is damaged</source>
+        <translation>a kiterjesztett fejléce sérült</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 a(z) %2. bájtnál</translation>
+    </message>
+    <message>
+        <source>unexpected end of archive</source>
+        <translation>az archívum váratlanul véget ért</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

@@ -1677,6 +1677,22 @@ Yakin ingin memindahkan berkas ini?</translation>
         <source>%1, or a wrong password</source>
         <translation>%1, atau kata sandi salah</translation>
     </message>
+    <message>
+        <source>damaged header</source>
+        <translation>header rusak</translation>
+    </message>
+    <message>
+        <source>its extended header is damaged</source>
+        <translation>header tambahannya rusak</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 pada byte %2</translation>
+    </message>
+    <message>
+        <source>unexpected end of archive</source>
+        <translation>akhir arsip yang tidak terduga</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

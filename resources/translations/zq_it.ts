@@ -1681,6 +1681,22 @@ Spostare comunque questo file?</translation>
         <source>%1, or a wrong password</source>
         <translation>%1, o password errata</translation>
     </message>
+    <message>
+        <source>damaged header</source>
+        <translation>intestazione danneggiata</translation>
+    </message>
+    <message>
+        <source>its extended header is damaged</source>
+        <translation>la sua intestazione estesa è danneggiata</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 al byte %2</translation>
+    </message>
+    <message>
+        <source>unexpected end of archive</source>
+        <translation>fine inattesa dell&apos;archivio</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

@@ -1677,6 +1677,22 @@ Are you sure you want to move this file?</source>
         <source>%1, or a wrong password</source>
         <translation>%1、またはパスワードの誤り</translation>
     </message>
+    <message>
+        <source>damaged header</source>
+        <translation>ヘッダーが破損しています</translation>
+    </message>
+    <message>
+        <source>its extended header is damaged</source>
+        <translation>拡張ヘッダーが破損しています</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%2 バイト目で %1</translation>
+    </message>
+    <message>
+        <source>unexpected end of archive</source>
+        <translation>アーカイブが予期せず終了しました</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

@@ -1681,6 +1681,22 @@ Are you sure you want to move this file?</source>
         <source>%1, or a wrong password</source>
         <translation>%1 ან არასწორი პაროლი</translation>
     </message>
+    <message>
+        <source>damaged header</source>
+        <translation>დაზიანებული სათაური</translation>
+    </message>
+    <message>
+        <source>its extended header is damaged</source>
+        <translation>მისი გაფართოებული სათაური დაზიანებულია</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 ბაიტზე %2</translation>
+    </message>
+    <message>
+        <source>unexpected end of archive</source>
+        <translation>არქივის მოულოდნელი დასასრული</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

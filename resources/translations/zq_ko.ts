@@ -1677,6 +1677,22 @@ Are you sure you want to move this file?</source>
         <source>%1, or a wrong password</source>
         <translation>%1 또는 잘못된 암호</translation>
     </message>
+    <message>
+        <source>damaged header</source>
+        <translation>헤더가 손상됨</translation>
+    </message>
+    <message>
+        <source>its extended header is damaged</source>
+        <translation>확장 헤더가 손상됨</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%2바이트 위치에서 %1</translation>
+    </message>
+    <message>
+        <source>unexpected end of archive</source>
+        <translation>아카이브가 예기치 않게 끝남</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

@@ -1685,6 +1685,22 @@ Are you sure you want to move this file?</source>
         <source>%1, or a wrong password</source>
         <translation>%1 или погрешна лозинка</translation>
     </message>
+    <message>
+        <source>damaged header</source>
+        <translation>оштетено заглавие</translation>
+    </message>
+    <message>
+        <source>its extended header is damaged</source>
+        <translation>неговото проширено заглавие е оштетено</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 на бајт %2</translation>
+    </message>
+    <message>
+        <source>unexpected end of archive</source>
+        <translation>неочекуван крај на архивата</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

@@ -1677,6 +1677,22 @@ Adakah anda pasti mahu memindahkan fail ini?</translation>
         <source>%1, or a wrong password</source>
         <translation>%1, atau kata laluan salah</translation>
     </message>
+    <message>
+        <source>damaged header</source>
+        <translation>pengepala rosak</translation>
+    </message>
+    <message>
+        <source>its extended header is damaged</source>
+        <translation>pengepala lanjutannya rosak</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 pada bait %2</translation>
+    </message>
+    <message>
+        <source>unexpected end of archive</source>
+        <translation>penghujung arkib yang tidak dijangka</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

@@ -1681,6 +1681,22 @@ Er du sikker på at du vil flytte denne filen?</translation>
         <source>%1, or a wrong password</source>
         <translation>%1 eller feil passord</translation>
     </message>
+    <message>
+        <source>damaged header</source>
+        <translation>skadet hode</translation>
+    </message>
+    <message>
+        <source>its extended header is damaged</source>
+        <translation>det utvidede hodet er skadet</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 ved byte %2</translation>
+    </message>
+    <message>
+        <source>unexpected end of archive</source>
+        <translation>uventet slutt på arkivet</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

@@ -1681,6 +1681,22 @@ Weet u zeker dat u dit bestand wilt verplaatsen?</translation>
         <source>%1, or a wrong password</source>
         <translation>%1, of een onjuist wachtwoord</translation>
     </message>
+    <message>
+        <source>damaged header</source>
+        <translation>beschadigde header</translation>
+    </message>
+    <message>
+        <source>its extended header is damaged</source>
+        <translation>de uitgebreide header is beschadigd</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 bij byte %2</translation>
+    </message>
+    <message>
+        <source>unexpected end of archive</source>
+        <translation>onverwacht einde van het archief</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

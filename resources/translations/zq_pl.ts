@@ -1685,6 +1685,22 @@ Czy na pewno chcesz przenieść ten plik?</translation>
         <source>%1, or a wrong password</source>
         <translation>%1 lub nieprawidłowe hasło</translation>
     </message>
+    <message>
+        <source>damaged header</source>
+        <translation>uszkodzony nagłówek</translation>
+    </message>
+    <message>
+        <source>its extended header is damaged</source>
+        <translation>jego rozszerzony nagłówek jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 w bajcie %2</translation>
+    </message>
+    <message>
+        <source>unexpected end of archive</source>
+        <translation>nieoczekiwany koniec archiwum</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

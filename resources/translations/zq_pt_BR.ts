@@ -1681,6 +1681,22 @@ Tem certeza de que deseja mover este arquivo?</translation>
         <source>%1, or a wrong password</source>
         <translation>%1 ou senha incorreta</translation>
     </message>
+    <message>
+        <source>damaged header</source>
+        <translation>cabeçalho danificado</translation>
+    </message>
+    <message>
+        <source>its extended header is damaged</source>
+        <translation>seu cabeçalho estendido está danificado</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 no byte %2</translation>
+    </message>
+    <message>
+        <source>unexpected end of archive</source>
+        <translation>fim inesperado do arquivo</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

@@ -1685,6 +1685,22 @@ Sigur doriți să mutați acest fișier?</translation>
         <source>%1, or a wrong password</source>
         <translation>%1 sau o parolă greșită</translation>
     </message>
+    <message>
+        <source>damaged header</source>
+        <translation>antet deteriorat</translation>
+    </message>
+    <message>
+        <source>its extended header is damaged</source>
+        <translation>antetul său extins este deteriorat</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 la octetul %2</translation>
+    </message>
+    <message>
+        <source>unexpected end of archive</source>
+        <translation>sfârșit neașteptat al arhivei</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

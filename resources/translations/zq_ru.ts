@@ -1685,6 +1685,22 @@ Are you sure you want to move this file?</source>
         <source>%1, or a wrong password</source>
         <translation>%1 или неверный пароль</translation>
     </message>
+    <message>
+        <source>damaged header</source>
+        <translation>повреждённый заголовок</translation>
+    </message>
+    <message>
+        <source>its extended header is damaged</source>
+        <translation>его расширенный заголовок повреждён</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 в байте %2</translation>
+    </message>
+    <message>
+        <source>unexpected end of archive</source>
+        <translation>неожиданный конец архива</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

@@ -1685,6 +1685,22 @@ Naozaj chcete tento súbor presunúť?</translation>
         <source>%1, or a wrong password</source>
         <translation>%1 alebo nesprávne heslo</translation>
     </message>
+    <message>
+        <source>damaged header</source>
+        <translation>poškodená hlavička</translation>
+    </message>
+    <message>
+        <source>its extended header is damaged</source>
+        <translation>jeho rozšírená hlavička je poškodená</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 na bajte %2</translation>
+    </message>
+    <message>
+        <source>unexpected end of archive</source>
+        <translation>neočakávaný koniec archívu</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

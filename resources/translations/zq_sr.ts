@@ -1685,6 +1685,22 @@ Are you sure you want to move this file?</source>
         <source>%1, or a wrong password</source>
         <translation>%1 или погрешна лозинка</translation>
     </message>
+    <message>
+        <source>damaged header</source>
+        <translation>оштећено заглавље</translation>
+    </message>
+    <message>
+        <source>its extended header is damaged</source>
+        <translation>његово проширено заглавље је оштећено</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 на бајту %2</translation>
+    </message>
+    <message>
+        <source>unexpected end of archive</source>
+        <translation>неочекиван крај архиве</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

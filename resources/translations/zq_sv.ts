@@ -1681,6 +1681,22 @@ Vill du verkligen flytta filen?</translation>
         <source>%1, or a wrong password</source>
         <translation>%1 eller fel lösenord</translation>
     </message>
+    <message>
+        <source>damaged header</source>
+        <translation>skadat huvud</translation>
+    </message>
+    <message>
+        <source>its extended header is damaged</source>
+        <translation>dess utökade huvud är skadat</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 vid byte %2</translation>
+    </message>
+    <message>
+        <source>unexpected end of archive</source>
+        <translation>oväntat slut på arkivet</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

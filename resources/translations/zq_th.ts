@@ -1677,6 +1677,22 @@ Are you sure you want to move this file?</source>
         <source>%1, or a wrong password</source>
         <translation>%1 หรือรหัสผ่านไม่ถูกต้อง</translation>
     </message>
+    <message>
+        <source>damaged header</source>
+        <translation>ส่วนหัวเสียหาย</translation>
+    </message>
+    <message>
+        <source>its extended header is damaged</source>
+        <translation>ส่วนหัวแบบขยายของรายการนี้เสียหาย</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 ที่ไบต์ %2</translation>
+    </message>
+    <message>
+        <source>unexpected end of archive</source>
+        <translation>ไฟล์บีบอัดสิ้นสุดโดยไม่คาดคิด</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

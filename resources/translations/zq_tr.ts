@@ -1677,6 +1677,22 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
         <source>%1, or a wrong password</source>
         <translation>%1 ya da yanlış parola</translation>
     </message>
+    <message>
+        <source>damaged header</source>
+        <translation>bozuk başlık</translation>
+    </message>
+    <message>
+        <source>its extended header is damaged</source>
+        <translation>genişletilmiş başlığı bozuk</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%2. baytta %1</translation>
+    </message>
+    <message>
+        <source>unexpected end of archive</source>
+        <translation>beklenmeyen arşiv sonu</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

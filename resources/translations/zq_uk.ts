@@ -1685,6 +1685,22 @@ Are you sure you want to move this file?</source>
         <source>%1, or a wrong password</source>
         <translation>%1 або неправильний пароль</translation>
     </message>
+    <message>
+        <source>damaged header</source>
+        <translation>пошкоджений заголовок</translation>
+    </message>
+    <message>
+        <source>its extended header is damaged</source>
+        <translation>його розширений заголовок пошкоджено</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 у байті %2</translation>
+    </message>
+    <message>
+        <source>unexpected end of archive</source>
+        <translation>неочікуваний кінець архіву</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

@@ -1677,6 +1677,22 @@ Bạn có chắc muốn di chuyển tệp này không?</translation>
         <source>%1, or a wrong password</source>
         <translation>%1, hoặc sai mật khẩu</translation>
     </message>
+    <message>
+        <source>damaged header</source>
+        <translation>phần đầu bị hỏng</translation>
+    </message>
+    <message>
+        <source>its extended header is damaged</source>
+        <translation>phần đầu mở rộng của nó bị hỏng</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 tại byte %2</translation>
+    </message>
+    <message>
+        <source>unexpected end of archive</source>
+        <translation>kho lưu trữ kết thúc bất ngờ</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

@@ -1677,6 +1677,22 @@ Are you sure you want to move this file?</source>
         <source>%1, or a wrong password</source>
         <translation>%1，或密码错误</translation>
     </message>
+    <message>
+        <source>damaged header</source>
+        <translation>头部已损坏</translation>
+    </message>
+    <message>
+        <source>its extended header is damaged</source>
+        <translation>其扩展头部已损坏</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1，位于第 %2 字节</translation>
+    </message>
+    <message>
+        <source>unexpected end of archive</source>
+        <translation>压缩包意外结束</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

@@ -1677,6 +1677,22 @@ Are you sure you want to move this file?</source>
         <source>%1, or a wrong password</source>
         <translation>%1，或密碼錯誤</translation>
     </message>
+    <message>
+        <source>damaged header</source>
+        <translation>標頭已損毀</translation>
+    </message>
+    <message>
+        <source>its extended header is damaged</source>
+        <translation>其延伸標頭已損毀</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1，位於第 %2 位元組</translation>
+    </message>
+    <message>
+        <source>unexpected end of archive</source>
+        <translation>壓縮檔意外結束</translation>
+    </message>
 </context>
 <context>
     <name>MoveFilesDlg</name>

@@ -746,6 +746,82 @@ TEST_F(Unarc7ZTest, ADamagedTarHeaderIsTheSameDamageToListingExtractionAndTest)
     }
 }
 
+// Damage in a pax record block, read the same by the listing, the
+// extraction and the test: records that no longer read cost their entry
+// only where its path record is what is damaged; otherwise the entry is
+// written under the path its sound record gives (or its plain name) and
+// named. Bytes after the last record are no record and cost nothing.
+TEST_F(Unarc7ZTest, DamageInPaxRecordsIsTheSameToListingExtractionAndTest)
+{
+    const QString longName = QString(110, QLatin1Char('l')) + QStringLiteral("/f2");
+    Put("t/f1", Pseudorandom(3000, 1));
+    Put("t/" + longName, Pseudorandom(2000, 2));
+    Put("t/f3", Pseudorandom(1000, 3));
+    Make("tar", {"--format=posix", "-C", "t", "-cf", "p.tar", "f1", longName, "f3"});
+    const QByteArray sound = Read(Src("p.tar"));
+    // The pax record blocks: where their data starts and how long it is.
+    QList<QPair<int, int>> pax;
+    for (int at = 0; at + 512 <= sound.size() && sound.at(at) != '\0';) {
+        const int size = sound.mid(at + 124, 12).replace('\0', "").trimmed().toInt(nullptr, 8);
+        if (sound.at(at + 156) == 'x')
+            pax << qMakePair(at + 512, size);
+        at += 512 + (size + 511) / 512 * 512;
+    }
+    ASSERT_EQ(pax.size(), 3);
+    ASSERT_LT(pax.at(0).second + 10, 512);
+    const struct
+    {
+        const char* what;
+        int offset;
+        QStringList written; // whole, as their sources
+        QString named;
+        QString reason;
+    } rows[] = {
+        {"a record length of a short name", pax.at(0).first, {"f1", longName, "f3"}, "f1",
+         "its extended header is damaged"},
+        {"a record length of a long path", pax.at(1).first, {"f1", "f3"}, longName, "damaged header"},
+        {"a time of a long path", sound.indexOf("mtime=", pax.at(1).first) + 6, {"f1", longName, "f3"}, longName,
+         "its extended header is damaged"},
+        {"a byte after the last record", pax.at(0).first + pax.at(0).second + 10, {"f1", longName, "f3"}, "", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QByteArray bytes = sound;
+        bytes[row.offset] = char(bytes.at(row.offset) ^ 0xff);
+        TestFiles::Write(Src("m.tar"), bytes);
+
+        QSharedPointer<CUnarc7Z> reader = Open("m.tar");
+        ASSERT_TRUE(reader);
+        EXPECT_EQ(reader->FoundDamage(), !row.named.isEmpty());
+        QDir(m_Dest).removeRecursively();
+        ResetFakeSkipAnswers();
+        PushFakeSkipAnswer(CFMD_SKIP);
+        EXPECT_EQ(0, ExtractAll(reader));
+        for (const QString& name : row.written)
+            EXPECT_EQ(Read(Src("t/" + name)), Read(D(name))) << qPrintable(name);
+        const QList<CAskFileInfo> named = FakeSkipQuestionItems();
+        QList<IUnarc::CTestFailure> failures;
+        reader = Open("m.tar");
+        ASSERT_TRUE(reader);
+        const int tested = RunOnWorker(reader->m_Emiter, [&]() { return reader->TestAll(&failures); });
+        if (row.named.isEmpty()) {
+            EXPECT_TRUE(named.isEmpty());
+            EXPECT_EQ(0, tested);
+            EXPECT_TRUE(failures.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(named.size(), 1);
+        EXPECT_TRUE(named.first().name == row.named || named.first().name == QFileInfo(row.named).fileName())
+                << qPrintable(named.first().name);
+        EXPECT_EQ(named.first().reason, row.reason);
+        EXPECT_EQ(named.first().failure, Rc::kDamaged);
+        EXPECT_EQ(Rc::kDamaged, tested);
+        ASSERT_EQ(failures.size(), 1);
+        EXPECT_EQ(failures.first().entry, row.named) << qPrintable(failures.first().entry);
+        EXPECT_EQ(failures.first().reason, row.reason);
+    }
+}
+
 // A wrong password is asked about again, with the hint, and the extraction
 // goes on with the new one; declining leaves nothing behind.
 TEST_F(Unarc7ZTest, WrongPasswordAsksAgainAndLeavesNoGarbage)

@@ -131,7 +131,7 @@ const OpenRow kOpen[] = {
     {"tar", "crafted: doubled slash in a name", "*", false, "tar: a name with a doubled slash is refused"},
     {"zip*", "central record", "I2", true, "zip: a damaged central record loses the entry its local header keeps"},
     // Found by the sweep.
-    {"tar", "extension data", "I2", true, "tar: a damaged pax record loses its entry"},
+    {"tar", "extension data", "I2", false, "tar: a damaged pax record loses its entry"},
     {"zip-descriptors", "cut at *", "I2", true, "zip: a cut archive of entries with data descriptors loses the entries "
                                                 "before the cut"},
     {"zip-zipcrypto", "cut at *", "I2", true, "zip: a cut archive of entries with data descriptors loses the entries "
@@ -141,7 +141,7 @@ const OpenRow kOpen[] = {
     {"zip*", "end record", "I2", true, "zip: a damaged disk number in the end record loses every entry"},
     {"zip*", "local header", "I2", true, "zip: a damaged local header field loses the entry that its central record "
                                          "still reads"},
-    {"tar", "extension padding", "I2", true, "tar: a byte in the unused rest of a pax record block loses the next entry"},
+    {"tar", "extension padding", "I2", false, "tar: a byte in the unused rest of a pax record block loses the next entry"},
     {"rar*", "header", "I2", true, "rar: a damaged file header loses every entry"},
     {"rar*", "end block", "I2", true, "rar: a damaged end block loses every entry"},
     {"rar*", "cut *", "I2", true, "rar: a cut archive loses the entries before the cut"},
@@ -150,8 +150,8 @@ const OpenRow kOpen[] = {
                                            "while the test passes"},
     {"zip-aes", "local header", "Test", true, "zip: a damaged AES local header fails the extraction, naming no entry, "
                                              "while the test passes"},
-    {"tar", "extension data", "Test", true, "tar: a damaged pax record is named by the extraction, not by the test"},
-    {"tar", "extension padding", "Test", true, "tar: damage in a pax block's padding is named by the extraction, not "
+    {"tar", "extension data", "Test", false, "tar: a damaged pax record is named by the extraction, not by the test"},
+    {"tar", "extension padding", "Test", false, "tar: damage in a pax block's padding is named by the extraction, not "
                                               "by the test"},
     {"rar4*", "*header*", "I1", true, "rar: a RAR 4 header of no known type is skipped unchecked: complete, its file "
                                       "missing"},

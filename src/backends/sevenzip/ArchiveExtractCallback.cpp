@@ -356,7 +356,8 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     // item and reports its outcome. What an extraction leaves out by rule
     // (devices, FIFOs, a name that comes again) is read as any item.
     if (askMode == kExtractModeTest) {
-        m_item.damagedName = m_damagedNames.value(index);
+        m_item.damagedName = m_paxHeaders && OwnNameUnread(m_link, index) ? OwnNameUnreadReason()
+                                                                          : m_damagedNames.value(index);
         return S_OK;
     }
     const bool link = m_item.symlink || m_item.hardLink;

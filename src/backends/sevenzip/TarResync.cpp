@@ -1,6 +1,7 @@
 #include "backends/sevenzip/TarResync.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include "foundation/FileNameBytes.h"
 
@@ -113,7 +114,35 @@ struct CExtended
     // It gives a field that the plain header only stands in for (a long
     // name or link name, a pax path, link path or size).
     bool standsIn = false;
+    // Where its records end in its data; what follows up to the end of its
+    // last block is unused.
+    qint64 recordsEnd = -1;
+    // Read leniently: its sound records of a path, link path or size, and
+    // whether such a record is there but not sound.
+    QByteArray soundRecords;
+    bool unsoundRecord = false;
 };
+
+// Keys whose values are numbers: one that is not does not read.
+bool IsNumericKey(const QByteArray& key)
+{
+    return key == "atime" || key == "mtime" || key == "ctime" || key == "size" || key == "uid" || key == "gid";
+}
+
+// A decimal number, signed, with a fraction or not ("-12.5", "1700000000").
+bool IsPaxNumber(const QByteArray& value)
+{
+    int at = value.startsWith('-') ? 1 : 0;
+    const int dot = value.indexOf('.');
+    const int whole = (dot < 0 ? value.size() : dot) - at;
+    if (whole <= 0)
+        return false;
+    for (; at < value.size(); ++at) {
+        if (at != dot && (value.at(at) < '0' || value.at(at) > '9'))
+            return false;
+    }
+    return dot < 0 || dot + 1 < value.size();
+}
 
 // Reads pax records ("<length> <key>=<value>\n"); NUL padding may end them.
 void ReadPaxRecords(const QByteArray& data, CExtended& extended)
@@ -132,6 +161,8 @@ void ReadPaxRecords(const QByteArray& data, CExtended& extended)
         if (equals <= 0)
             return;
         const QByteArray key = record.left(equals);
+        if (IsNumericKey(key) && !IsPaxNumber(record.mid(equals + 1)))
+            return;
         if (key == "path")
             extended.name = record.mid(equals + 1);
         if (key == "path" || key == "linkpath" || key == "size")
@@ -139,6 +170,7 @@ void ReadPaxRecords(const QByteArray& data, CExtended& extended)
         at += length;
     }
     extended.readable = true;
+    extended.recordsEnd = at;
 }
 
 // What an extended header of `type` says whose data is the `size` bytes at
@@ -162,6 +194,64 @@ CExtended ReadExtended(QIODevice& device, char type, qint64 from, qint64 size)
         ReadPaxRecords(data, extended);
     }
     return extended;
+}
+
+// Pax records that do not read, read leniently, record by line (the length
+// or separator of one record may be what is damaged): the records of a
+// path, link path or size that are sound on their own, the path they give,
+// and whether such a record is there but damaged. Not readable: nothing
+// could be read at all.
+CExtended ReadRecordsLeniently(QIODevice& device, qint64 from, qint64 size)
+{
+    CExtended extended;
+    if (size < 0 || size > kMostExtendedBytes || !device.seek(from))
+        return extended;
+    const QByteArray data = device.read(size);
+    if (data.size() != size)
+        return extended;
+    extended.readable = true;
+    for (const QByteArray& line : data.split('\n')) {
+        const bool path = line.contains("path=");
+        if (!path && !line.contains("size="))
+            continue;
+        // A damaged path record still names the entry.
+        if (path && !line.contains("linkpath="))
+            extended.name = line.mid(line.indexOf("path=") + 5).split('\0').first();
+        const int space = line.indexOf(' ');
+        const int equals = line.indexOf('=');
+        bool ok = false;
+        const int length = space > 0 ? line.left(space).toInt(&ok) : 0;
+        const QByteArray key = space > 0 && equals > space ? line.mid(space + 1, equals - space - 1) : QByteArray();
+        if (!ok || length != line.size() + 1 || (key != "path" && key != "linkpath" && key != "size")
+            || (key == "size" && !IsPaxNumber(line.mid(equals + 1)))) {
+            extended.unsoundRecord = true;
+            continue;
+        }
+        extended.soundRecords += line + '\n';
+        extended.standsIn = true;
+    }
+    return extended;
+}
+
+// An extended header (type 'x') whose data is `records`, padded to whole
+// blocks.
+QByteArray PaxHeaderOf(const QByteArray& records)
+{
+    QByteArray header(int(kBlock), '\0');
+    const auto put = [&](int offset, const QByteArray& text) { header.replace(offset, text.size(), text); };
+    put(kNameOffset, "PaxHeader");
+    put(kModeOffset, "0000644");
+    put(kSizeOffset, QByteArray::number(records.size(), 8).rightJustified(11, '0'));
+    put(kMTimeOffset, "00000000000");
+    header[kTypeOffset] = 'x';
+    put(kMagicOffset, QByteArray("ustar\0" "00", 8));
+    put(kChecksumOffset, QByteArray(kChecksumSize, ' '));
+    int sum = 0;
+    for (const char c : qAsConst(header))
+        sum += static_cast<unsigned char>(c);
+    put(kChecksumOffset, QByteArray::number(sum, 8).rightJustified(6, '0') + QByteArray("\0 ", 2));
+    const int padded = int((records.size() + kBlock - 1) / kBlock * kBlock);
+    return header + records + QByteArray(padded - records.size(), '\0');
 }
 
 // Where the entry that starts with the sound header at `at` ends (the next
@@ -204,12 +294,12 @@ qint64 NextSoundHeader(QIODevice& device, qint64 from, QByteArray& block)
 
 QString TarDamagedHeaderReason()
 {
-    return QStringLiteral("damaged header");
+    return QCoreApplication::translate("ItemFailure", "damaged header");
 }
 
 QString TarDamagedExtendedHeaderReason()
 {
-    return QStringLiteral("its extended header is damaged");
+    return QCoreApplication::translate("ItemFailure", "its extended header is damaged");
 }
 
 bool TarBlockLooksLikeHeader(const char* block)
@@ -269,6 +359,22 @@ CTarScan ScanTar(QIODevice& device)
         extendedStart = -1;
         extended = CExtended();
     };
+    // Bytes after the last pax record of a block are no record: whatever
+    // they hold, they are read as the zeros they should be, and cost
+    // nothing (tar itself does not read them).
+    bool unusedCleared = false;
+    const auto clearUnused = [&](qint64 from, qint64 to) {
+        if (to <= from || !device.seek(from))
+            return;
+        const QByteArray unused = device.read(to - from);
+        if (unused.size() != to - from || unused.count('\0') == unused.size())
+            return;
+        if (from > kept)
+            pieces.append({std::uint64_t(kept), std::uint64_t(from - kept), QByteArray()});
+        pieces.append({std::uint64_t(from), std::uint64_t(to - from), QByteArray(int(to - from), '\0')});
+        kept = to;
+        unusedCleared = true;
+    };
     bool lostTail = false; // no sound header follows the last damage
     while (ReadBlock(device, at, block) && !IsZeroBlock(block)) {
         const char type = block.at(kTypeOffset);
@@ -279,10 +385,18 @@ CTarScan ScanTar(QIODevice& device)
         CExtended found;
         if (sound && IsExtendedType(type) && next >= 0)
             found = ReadExtended(device, type, at + kBlock, NumberField(block.constData() + kSizeOffset, kSizeSize));
+        if (sound && type == 'g' && next >= 0) {
+            const CExtended global =
+                    ReadExtended(device, type, at + kBlock, NumberField(block.constData() + kSizeOffset, kSizeSize));
+            if (global.recordsEnd >= 0)
+                clearUnused(at + kBlock + global.recordsEnd, next);
+        }
         if (sound && (!IsExtendedType(type) || type == 'L' || type == 'K' || found.readable) && next >= 0) {
             if (IsExtendedType(type)) {
                 if (extendedStart < 0)
                     extendedStart = at;
+                if (found.recordsEnd >= 0)
+                    clearUnused(at + kBlock + found.recordsEnd, next);
                 if (!found.name.isEmpty())
                     extended.name = found.name;
                 extended.standsIn = extended.standsIn || found.standsIn;
@@ -310,10 +424,23 @@ CTarScan ScanTar(QIODevice& device)
             const char ownerType = owner >= 0 ? following.at(kTypeOffset) : '\0';
             if (!sound || !found.readable)
                 found = ReadExtended(device, type, at + kBlock, (owner >= 0 ? owner : total) - at - kBlock);
+            // Records that do not read may have held a name: they stand in
+            // for the plain header unless, read leniently, they name no
+            // link, no size and no other path than the plain header's.
+            // Where the records of those are sound on their own, the entry
+            // is read with them alone.
+            bool foundStandsIn = found.standsIn || !found.readable;
+            QByteArray rebuilt;
+            if (!found.readable && type == 'x' && owner >= 0) {
+                const CExtended lenient = ReadRecordsLeniently(device, at + kBlock, owner - at - kBlock);
+                if (!lenient.name.isEmpty())
+                    found.name = lenient.name;
+                foundStandsIn = !lenient.readable || lenient.unsoundRecord;
+                if (!foundStandsIn && lenient.standsIn)
+                    rebuilt = PaxHeaderOf(lenient.soundRecords);
+            }
             const QByteArray name = !found.name.isEmpty() ? found.name : extended.name;
-            // Records that do not read may have held a name: the plain
-            // header's may be another one.
-            const bool standsIn = found.standsIn || extended.standsIn || !found.readable;
+            const bool standsIn = foundStandsIn || extended.standsIn;
             if (owner < 0) {
                 damage.name = NameText(name);
                 scan.damage.append(damage);
@@ -344,11 +471,13 @@ CTarScan ScanTar(QIODevice& device)
             }
             // It said nothing that the plain header does not: the entry is
             // read under its plain header, and named as damaged.
-            damage.name = NameText(HeaderName(following));
+            damage.name = NameText(!rebuilt.isEmpty() && !found.name.isEmpty() ? found.name : HeaderName(following));
             damage.reason = TarDamagedExtendedHeaderReason();
             damage.written = true;
             scan.damage.append(damage);
             leaveOut(from, owner);
+            if (!rebuilt.isEmpty())
+                pieces.append({std::uint64_t(owner), std::uint64_t(rebuilt.size()), rebuilt});
             continue;
         }
 
@@ -378,7 +507,7 @@ CTarScan ScanTar(QIODevice& device)
         return scan;
     }
     scan.isTar = true;
-    if (scan.damage.isEmpty())
+    if (scan.damage.isEmpty() && !unusedCleared)
         return scan;
     if (lostTail) {
         // What is kept ends where a sound archive ends: with two zero blocks,

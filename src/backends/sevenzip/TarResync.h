@@ -15,7 +15,12 @@
 // entry it belongs to where its plain header's fields stand in for what it
 // held (a long name, a pax path or size); where it held only what the plain
 // header also says, the entry is kept under its plain name and still named
-// as damaged. A damaged global header costs no entry.
+// as damaged. Pax records that no longer read as a whole are read record by
+// record: where the records of a path, link path or size are sound on their
+// own, the entry is read with them alone (and named as damaged); where one
+// of those is itself damaged, the entry goes. Bytes after the last pax
+// record of a block are no record: they are read as zeros and cost nothing.
+// A damaged global header costs no entry.
 //
 // Contract: plain functions on the reader's thread; nothing thrown (a failed
 // read ends the walk there). `device` is a readable random-access device
@@ -38,8 +43,9 @@ struct CTarDamage
 
 struct CTarScan
 {
-    // The pieces of the tar without the ranges left out; empty when the
-    // walk found nothing to leave out (or no sound header at all).
+    // The pieces of the tar without the ranges left out, and with the
+    // unused bytes after pax records read as zeros; empty when the walk
+    // found nothing to change (or no sound header at all).
     QVector<z7::CStreamPiece> pieces;
     QVector<CTarDamage> damage;
     // The first block is a header, sound or damaged, and a sound one of an

@@ -331,7 +331,11 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     }
     m_UnexpectedEnd = (flags & z7::kErrorFlagsUnexpectedEnd) != 0;
     m_Damaged = tarMended || (flags & kDamageFlags) != 0;
-    if (!tarMended && m_Damaged && m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("tar")) {
+    // An entry whose pax records the plug-in could not take is damage of
+    // the archive as much as a damaged header is: the walk decides what is
+    // kept, so that listing, test and extraction see the same.
+    const bool tar = m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("tar");
+    if (!tarMended && tar && (m_Damaged || TarPaxRecordsUnread())) {
         const int reopened = ReopenTarPastDamagedHeaders(path);
         if (reopened != 0)
             return reopened;
@@ -398,8 +402,10 @@ int CUnarc7Z::ReopenTarPastDamagedHeaders(const QString& path)
             scan = ScanTar(device);
     }
     m_Link.Slot()->RethrowIfAny();
-    if (scan.pieces.isEmpty())
+    if (scan.pieces.isEmpty()) {
+        m_Damaged = m_Damaged || TarPaxRecordsUnread();
         return 0;
+    }
     // The same file again, as the plug-in would read it without the damaged
     // headers; it stays a damaged archive.
     COpenCallbackZq callback(this);
@@ -411,8 +417,24 @@ int CUnarc7Z::ReopenTarPastDamagedHeaders(const QString& path)
     m_TarDamage = scan.damage;
     // Its end as read without the damaged headers (the first reading may
     // have stopped at one).
-    m_UnexpectedEnd = (m_Link.ErrorFlags() & z7::kErrorFlagsUnexpectedEnd) != 0;
+    const std::uint64_t flags = m_Link.ErrorFlags();
+    m_UnexpectedEnd = (flags & z7::kErrorFlagsUnexpectedEnd) != 0;
+    m_Damaged = !m_TarDamage.isEmpty() || (flags & kDamageFlags) != 0 || TarPaxRecordsUnread();
     return 0;
+}
+
+bool CUnarc7Z::TarPaxRecordsUnread() const
+{
+    std::uint32_t count = 0;
+    if (m_Link.GetNumberOfItems(count) != z7::S_OK)
+        return false;
+    for (std::uint32_t index = 0; index < count; ++index) {
+        z7::CPropVariant characts;
+        if (m_Link.GetProperty(index, z7::kpidCharacts, characts) == z7::S_OK
+            && characts.ToQString().split(QLatin1Char(' ')).contains(QLatin1String(z7::kCharactsPaxError)))
+            return true;
+    }
+    return false;
 }
 
 bool CUnarc7Z::ZipReaderOpens(const QString& path) const
@@ -457,10 +479,12 @@ QString CUnarc7Z::DamageReason() const
     QStringList reasons;
     for (const CTarDamage& damage : m_TarDamage) {
         if (damage.name.isEmpty())
-            reasons << QStringLiteral("%1 at byte %2").arg(damage.reason).arg(damage.offset);
+            reasons << QCoreApplication::translate("ItemFailure", "%1 at byte %2")
+                           .arg(damage.reason)
+                           .arg(damage.offset);
     }
     if (m_UnexpectedEnd)
-        reasons << QStringLiteral("unexpected end of archive");
+        reasons << QCoreApplication::translate("ItemFailure", "unexpected end of archive");
     return reasons.join(QStringLiteral("; "));
 }
 

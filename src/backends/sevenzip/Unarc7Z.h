@@ -137,6 +137,9 @@ private:
     bool ZipViewIsWhole() const;
     // The plug-in's error flags of the opened archive (0: none or unknown).
     std::uint64_t OpenErrorFlags() const;
+    // Whether the plug-in lists a tar entry whose pax records it could not
+    // read (under its plain header's name).
+    bool TarPaxRecordsUnread() const;
     // A plain tar that the plug-in read only up to a damaged header is
     // opened again without the blocks of each damaged header and its entry
     // (TarResync.h), so that every entry with a sound header is listed; the

@@ -118,28 +118,11 @@ bool IsSupportedEncMethod(const QString& method)
 void NoteCrcAndSizesMend(CZipWindowReader& reader, const CZipSideInfo& info, qint64 at, const QByteArray& local,
                          int entry, QList<QPair<qint64, QByteArray>>& mends)
 {
-    const int kFieldsSize = 12;
     QByteArray stored;
     const qint64 where = info.CrcAndSizesAt(entry, stored);
-    const QByteArray own = local.mid(ZipLocal::kCrcOffset, kFieldsSize);
-    const int flags = ZipLocal::Le16(local.constData() + ZipLocal::kFlagsOffset);
-    const bool described = (flags & ZipLocal::kFlagDataDescriptor) != 0;
-    if (where < 0 || own == stored || described || own == QByteArray(kFieldsSize, '\0'))
-        return;
-    // The local header's sizes are taken only where its data ends as they
-    // say: at the next header, the directory or a descriptor.
-    const quint32 packed = ZipLocal::Le32(own.constData() + 4);
-    if (packed != ZipLocal::Le32(stored.constData() + 4)) {
-        const qint64 dataEnd = at + ZipLocal::kHeaderSize
-                               + ZipLocal::Le16(local.constData() + ZipLocal::kNameLengthOffset)
-                               + ZipLocal::Le16(local.constData() + ZipLocal::kExtraLengthOffset) + qint64(packed);
-        int got = 0;
-        const char* next = reader.BytesAt(dataEnd, 4, got);
-        if (got != 4 || next[0] != 'P' || next[1] != 'K'
-            || !((next[2] == 3 && next[3] == 4) || (next[2] == 1 && next[3] == 2) || (next[2] == 7 && next[3] == 8)))
-            return;
-    }
-    mends.append(qMakePair(where, own));
+    const QByteArray own = where < 0 ? QByteArray() : ZipLocal::CrcAndSizesMend(reader, at, local, stored);
+    if (!own.isEmpty())
+        mends.append(qMakePair(where, own));
 }
 
 } // namespace
@@ -660,6 +643,7 @@ int CUnarc7Z::CloseArcImpl()
     m_ZipOverlaps.clear();
     m_ZipOverlapOwnerNames.clear();
     m_ZipMended = false;
+    m_ZipMendedItems.clear();
     m_IsoLoopedFolders.clear();
     m_CodePageDetected = false;
     m_DetectedCP.clear();
@@ -1010,7 +994,8 @@ z7::HRESULT CUnarc7Z::NameDamagedEntries(CExtractCallbackZq& ui, const QString& 
 }
 
 QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint32_t>& indices,
-                                                         QList<QPair<qint64, QByteArray>>* mends)
+                                                         QList<QPair<qint64, QByteArray>>* mends,
+                                                         QSet<std::uint32_t>* mended)
 {
     ReadZipOffsets();
     QVector<QPair<std::uint64_t, std::uint32_t>> headers;
@@ -1051,8 +1036,12 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
                 const char* central = m_ZipInfo.RawNameBytes(entry, size);
                 if (central && (size != length || std::memcmp(central, name, size_t(length)) != 0))
                     names.insert(index, QByteArray(name, length));
-                if (mends)
+                if (mends) {
+                    const int before = mends->size();
                     NoteCrcAndSizesMend(reader, m_ZipInfo, at, local, entry, *mends);
+                    if (mended && mends->size() > before)
+                        mended->insert(header.second);
+                }
             }
         }
     }
@@ -1068,7 +1057,8 @@ QHash<std::uint32_t, QString> CUnarc7Z::ZipLocalNameMismatches(const QVector<std
     if (!HoldZipSideInfo() || !m_ZipInfo.IsWhole())
         return reasons;
     QList<QPair<qint64, QByteArray>> mends;
-    const QHash<int, QByteArray> local = ZipLocalNamesThatDiffer(indices, &mends);
+    QSet<std::uint32_t> mended;
+    const QHash<int, QByteArray> local = ZipLocalNamesThatDiffer(indices, &mends, &mended);
     LetGoZipSideInfo();
     for (auto it = local.constBegin(); it != local.constEnd(); ++it)
         reasons.insert(std::uint32_t(it.key()), ZipLocalNameReason(it.value()));
@@ -1098,7 +1088,15 @@ QHash<std::uint32_t, QString> CUnarc7Z::ZipLocalNameMismatches(const QVector<std
         if (!pieces.isEmpty() && m_Link.Open2(m_Codecs, m_ArcPath, &callback, pieces) != z7::S_OK)
             Throwex(Rc::kDamaged);
         m_ZipMended = true;
+        m_ZipMendedItems = mended;
         m_Damaged = true;
+    }
+    // The archive is damaged in the records of these items: each is named,
+    // so that a run that ends as damaged says where, and the test finds the
+    // same as the extraction.
+    for (std::uint32_t index : indices) {
+        if (m_ZipMendedItems.contains(index) && !reasons.contains(index))
+            reasons.insert(index, QCoreApplication::translate("ItemFailure", "damaged headers"));
     }
     return reasons;
 }

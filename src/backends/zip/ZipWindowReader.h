@@ -78,3 +78,33 @@ private:
     QByteArray m_window;
     qint64 m_start = -1;
 };
+
+namespace ZipLocal {
+// Where a central record's CRC and sizes (`stored`, its 12 bytes) differ
+// from those of its local header (`local`, the 30 bytes at `at`) while that
+// header fits its data: the local header's 12 bytes, to be read in the
+// record's place, so that the data is checked against what its own header
+// says. Empty where the record stands: the fields agree, the header defers
+// them to a descriptor or holds none, or the data does not end where the
+// local size says (at the next header, the directory or a descriptor).
+inline QByteArray CrcAndSizesMend(CZipWindowReader& reader, qint64 at, const QByteArray& local,
+                                  const QByteArray& stored)
+{
+    const int kFieldsSize = 12;
+    const QByteArray own = local.mid(kCrcOffset, kFieldsSize);
+    const bool described = (Le16(local.constData() + kFlagsOffset) & kFlagDataDescriptor) != 0;
+    if (stored.size() != kFieldsSize || own == stored || described || own == QByteArray(kFieldsSize, '\0'))
+        return QByteArray();
+    const quint32 packed = Le32(own.constData() + 4);
+    if (packed != Le32(stored.constData() + 4)) {
+        const qint64 dataEnd = at + kHeaderSize + Le16(local.constData() + kNameLengthOffset)
+                               + Le16(local.constData() + kExtraLengthOffset) + qint64(packed);
+        int got = 0;
+        const char* next = reader.BytesAt(dataEnd, 4, got);
+        if (got != 4 || next[0] != 'P' || next[1] != 'K'
+            || !((next[2] == 3 && next[3] == 4) || (next[2] == 1 && next[3] == 2) || (next[2] == 7 && next[3] == 8)))
+            return QByteArray();
+    }
+    return own;
+}
+} // namespace ZipLocal

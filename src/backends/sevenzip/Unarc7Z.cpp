@@ -116,11 +116,12 @@ bool IsSupportedEncMethod(const QString& method)
 // local header's are whole and fit its data: the data is then checked
 // against what its own header says.
 void NoteCrcAndSizesMend(CZipWindowReader& reader, const CZipSideInfo& info, qint64 at, const QByteArray& local,
-                         int entry, QList<QPair<qint64, QByteArray>>& mends)
+                         int entry, qint64 nextHeader, QList<QPair<qint64, QByteArray>>& mends)
 {
     QByteArray stored;
     const qint64 where = info.CrcAndSizesAt(entry, stored);
-    const QByteArray own = where < 0 ? QByteArray() : ZipLocal::CrcAndSizesMend(reader, at, local, stored);
+    const QByteArray own =
+        where < 0 ? QByteArray() : ZipLocal::CrcAndSizesMend(reader, at, local, stored, nextHeader);
     if (!own.isEmpty())
         mends.append(qMakePair(where, own));
 }
@@ -1016,7 +1017,10 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
         z7::CInStreamDevice device(m_Link.GetStream());
         if (device.open(QIODevice::ReadOnly)) {
             CZipWindowReader reader(device);
-            for (const auto& header : qAsConst(headers)) {
+            for (int h = 0; h < headers.size(); ++h) {
+                const auto& header = headers.at(h);
+                const qint64 nextHeader =
+                    h + 1 < headers.size() ? qint64(headers.at(h + 1).first) : m_ZipInfo.DirectoryOffset();
                 const int index = int(header.second);
                 const int entry = m_ZipEntry.at(index);
                 // A local header that is not there fails the entry when its
@@ -1038,7 +1042,7 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
                     names.insert(index, QByteArray(name, length));
                 if (mends) {
                     const int before = mends->size();
-                    NoteCrcAndSizesMend(reader, m_ZipInfo, at, local, entry, *mends);
+                    NoteCrcAndSizesMend(reader, m_ZipInfo, at, local, entry, nextHeader, *mends);
                     if (mended && mends->size() > before)
                         mended->insert(header.second);
                 }

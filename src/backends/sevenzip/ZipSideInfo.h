@@ -51,6 +51,8 @@ public:
     // in the file, and the 12 bytes stored there; -1 when there is no such
     // entry or its sizes are kept in its Zip64 field.
     qint64 CrcAndSizesAt(int entry, QByteArray& stored) const;
+    // Where the directory starts in the file.
+    qint64 DirectoryOffset() const { return m_Dir.Offset(); }
     // The host system of entry `entry` (the high byte of "version made by",
     // 3 for Unix); -1 when there is no such entry.
     int HostSystem(int entry) const;

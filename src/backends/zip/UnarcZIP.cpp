@@ -167,25 +167,33 @@ bool CUnarcZIP::FoundDamage() const
 QList<QPair<qint64, QByteArray>> CUnarcZIP::FindCrcAndSizesMends(QIODevice& file)
 {
     QList<QPair<qint64, QByteArray>> mends;
-    CZipWindowReader reader(file);
+    // The local headers in file order: the next one bounds an entry's data.
+    QVector<QPair<qint64, int>> headers;
     for (int i = 0; i < m_Dir.Records().size(); ++i) {
-        // An entry whose data is another's is not read.
-        if (m_Overlaps.overlaps.contains(i))
-            continue;
         CMyFileHdr hdr;
+        if (LoadMyHdr(hdr, nullptr, m_Dir.Record(i), m_Dir.End(), false) == 0
+            && hdr.localHeaderOffset <= quint64(INT64_MAX))
+            headers.append(qMakePair(qint64(hdr.localHeaderOffset), i));
+    }
+    if (!std::is_sorted(headers.constBegin(), headers.constEnd()))
+        std::sort(headers.begin(), headers.end());
+    CZipWindowReader reader(file);
+    for (int h = 0; h < headers.size(); ++h) {
+        const int i = headers.at(h).second;
+        const qint64 at = headers.at(h).first;
+        const qint64 nextHeader = h + 1 < headers.size() ? headers.at(h + 1).first : m_Dir.Offset();
+        // An entry whose data is another's is not read.
         QByteArray stored;
-        const qint64 where = m_Dir.CrcAndSizesAt(i, stored);
-        if (where < 0 || LoadMyHdr(hdr, nullptr, m_Dir.Record(i), m_Dir.End(), false) != 0
-            || hdr.localHeaderOffset > quint64(INT64_MAX))
+        if (m_Overlaps.overlaps.contains(i) || m_Dir.CrcAndSizesAt(i, stored) < 0)
             continue;
-        const qint64 at = qint64(hdr.localHeaderOffset);
+        const qint64 where = m_Dir.CrcAndSizesAt(i, stored);
         int got = 0;
         const char* header = reader.BytesAt(at, ZipLocal::kHeaderSize, got);
         if (got != ZipLocal::kHeaderSize
             || std::memcmp(header, ZipLocal::kSignature, sizeof(ZipLocal::kSignature)) != 0)
             continue;
         const QByteArray own =
-            ZipLocal::CrcAndSizesMend(reader, at, QByteArray(header, int(ZipLocal::kHeaderSize)), stored);
+            ZipLocal::CrcAndSizesMend(reader, at, QByteArray(header, int(ZipLocal::kHeaderSize)), stored, nextHeader);
         if (own.isEmpty())
             continue;
         mends.append(qMakePair(where, own));

@@ -87,12 +87,39 @@ namespace ZipLocal {
 // says. Empty where the record stands: the fields agree, the header defers
 // them to a descriptor or holds none, or the data does not end where the
 // local size says (at the next header, the directory or a descriptor).
+//
+// An entry whose header defers them to a descriptor after its data: where
+// the record's packed size leads to no descriptor that agrees with its CRC,
+// while one does right before `nextHeader` (the next local header or the
+// directory), that descriptor's 12 bytes.
+inline bool DescriptorAt(CZipWindowReader& reader, qint64 at, const QByteArray& crc, QByteArray* fields = nullptr)
+{
+    int got = 0;
+    const char* bytes = reader.BytesAt(at, 16, got);
+    if (got != 16 || memcmp(bytes, "PK\x07\x08", 4) != 0 || QByteArray(bytes + 4, 4) != crc)
+        return false;
+    if (fields)
+        *fields = QByteArray(bytes + 4, 12);
+    return true;
+}
+
 inline QByteArray CrcAndSizesMend(CZipWindowReader& reader, qint64 at, const QByteArray& local,
-                                  const QByteArray& stored)
+                                  const QByteArray& stored, qint64 nextHeader = -1)
 {
     const int kFieldsSize = 12;
-    const QByteArray own = local.mid(kCrcOffset, kFieldsSize);
+    QByteArray own = local.mid(kCrcOffset, kFieldsSize);
     const bool described = (Le16(local.constData() + kFlagsOffset) & kFlagDataDescriptor) != 0;
+    if (described && stored.size() == kFieldsSize) {
+        const qint64 dataStart =
+            at + kHeaderSize + Le16(local.constData() + kNameLengthOffset) + Le16(local.constData() + kExtraLengthOffset);
+        const QByteArray crc = stored.left(4);
+        const quint32 packed = Le32(stored.constData() + 4);
+        if (nextHeader - 16 <= dataStart || DescriptorAt(reader, dataStart + qint64(packed), crc)
+            || !DescriptorAt(reader, nextHeader - 16, crc, &own)
+            || Le32(own.constData() + 4) != quint32(nextHeader - 16 - dataStart) || own == stored)
+            return QByteArray();
+        return own;
+    }
     if (stored.size() != kFieldsSize || own == stored || described || own == QByteArray(kFieldsSize, '\0'))
         return QByteArray();
     const quint32 packed = Le32(own.constData() + 4);

@@ -84,43 +84,34 @@ namespace ZipLocal {
 // from those of its local header (`local`, the 30 bytes at `at`) while that
 // header fits its data: the local header's 12 bytes, to be read in the
 // record's place, so that the data is checked against what its own header
-// says. Empty where the record stands: the fields agree, the header defers
-// them to a descriptor or holds none, or the data does not end where the
-// local size says (at the next header, the directory or a descriptor).
+// says. Empty where the record stands: the fields agree, the header holds
+// none, or the data does not end where the local size says (at the next
+// header, the directory or a descriptor).
 //
-// An entry whose header defers them to a descriptor after its data: where
-// the record's packed size leads to no descriptor that agrees with its CRC,
-// while one does right before `nextHeader` (the next local header or the
-// directory), that descriptor's 12 bytes.
-inline bool DescriptorAt(CZipWindowReader& reader, qint64 at, const QByteArray& crc, QByteArray* fields = nullptr)
-{
-    int got = 0;
-    const char* bytes = reader.BytesAt(at, 16, got);
-    if (got != 16 || memcmp(bytes, "PK\x07\x08", 4) != 0 || QByteArray(bytes + 4, 4) != crc)
-        return false;
-    if (fields)
-        *fields = QByteArray(bytes + 4, 12);
-    return true;
-}
-
+// An entry whose header defers them to a descriptor after its data: the
+// 12 bytes of the descriptor (with its signature) right before `nextHeader`
+// (the next local header or the directory), where its packed size is just
+// the data up to it and they differ from the record's.
 inline QByteArray CrcAndSizesMend(CZipWindowReader& reader, qint64 at, const QByteArray& local,
                                   const QByteArray& stored, qint64 nextHeader = -1)
 {
     const int kFieldsSize = 12;
+    const int kDescriptorSize = 16;
     QByteArray own = local.mid(kCrcOffset, kFieldsSize);
     const bool described = (Le16(local.constData() + kFlagsOffset) & kFlagDataDescriptor) != 0;
-    if (described && stored.size() == kFieldsSize) {
+    if (described) {
         const qint64 dataStart =
             at + kHeaderSize + Le16(local.constData() + kNameLengthOffset) + Le16(local.constData() + kExtraLengthOffset);
-        const QByteArray crc = stored.left(4);
-        const quint32 packed = Le32(stored.constData() + 4);
-        if (nextHeader - 16 <= dataStart || DescriptorAt(reader, dataStart + qint64(packed), crc)
-            || !DescriptorAt(reader, nextHeader - 16, crc, &own)
-            || Le32(own.constData() + 4) != quint32(nextHeader - 16 - dataStart) || own == stored)
+        const qint64 descriptor = nextHeader - kDescriptorSize;
+        int got = 0;
+        const char* bytes = descriptor >= dataStart ? reader.BytesAt(descriptor, kDescriptorSize, got) : nullptr;
+        if (stored.size() != kFieldsSize || got != kDescriptorSize || memcmp(bytes, "PK\x07\x08", 4) != 0
+            || Le32(bytes + 8) != quint32(descriptor - dataStart))
             return QByteArray();
-        return own;
+        own = QByteArray(bytes + 4, kFieldsSize);
+        return own == stored ? QByteArray() : own;
     }
-    if (stored.size() != kFieldsSize || own == stored || described || own == QByteArray(kFieldsSize, '\0'))
+    if (stored.size() != kFieldsSize || own == stored || own == QByteArray(kFieldsSize, '\0'))
         return QByteArray();
     const quint32 packed = Le32(own.constData() + 4);
     if (packed != Le32(stored.constData() + 4)) {

@@ -91,7 +91,7 @@ namespace ZipLocal {
 // An entry whose header defers them to a descriptor after its data: the
 // 12 bytes of the descriptor (with its signature) right before `nextHeader`
 // (the next local header or the directory), where its packed size is just
-// the data up to it and they differ from the record's.
+// the data up to it and the record's packed size is not.
 inline QByteArray CrcAndSizesMend(CZipWindowReader& reader, qint64 at, const QByteArray& local,
                                   const QByteArray& stored, qint64 nextHeader = -1)
 {
@@ -108,8 +108,12 @@ inline QByteArray CrcAndSizesMend(CZipWindowReader& reader, qint64 at, const QBy
         if (stored.size() != kFieldsSize || got != kDescriptorSize || memcmp(bytes, "PK\x07\x08", 4) != 0
             || Le32(bytes + 8) != quint32(descriptor - dataStart))
             return QByteArray();
-        own = QByteArray(bytes + 4, kFieldsSize);
-        return own == stored ? QByteArray() : own;
+        // Where the record's packed size leads to the descriptor, the two
+        // differ only in what the data alone can tell apart: the record
+        // stands.
+        if (Le32(stored.constData() + 4) == quint32(descriptor - dataStart))
+            return QByteArray();
+        return QByteArray(bytes + 4, kFieldsSize);
     }
     if (stored.size() != kFieldsSize || own == stored || own == QByteArray(kFieldsSize, '\0'))
         return QByteArray();

@@ -194,7 +194,11 @@ QList<QPair<qint64, QByteArray>> CUnarcZIP::FindCrcAndSizesMends(QIODevice& file
             continue;
         const QByteArray own =
             ZipLocal::CrcAndSizesMend(reader, at, QByteArray(header, int(ZipLocal::kHeaderSize)), stored, nextHeader);
-        if (own.isEmpty())
+        // Where only the CRC or the unpacked size differ, either header may
+        // be the damaged one, and this reader reads by its directory: the
+        // record stands. A packed size is taken where the data ends as the
+        // local header says.
+        if (own.isEmpty() || own.mid(4, 4) == stored.mid(4, 4))
             continue;
         mends.append(qMakePair(where, own));
         m_Mended.insert(i);

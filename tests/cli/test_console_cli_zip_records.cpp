@@ -5,7 +5,8 @@
 // never "Complete!" with the same data written many times. A central
 // record whose CRC or sizes are damaged while its local header (or, for an
 // entry with a data descriptor, that descriptor) fits the data costs no
-// entry: the data that checks out is written, the entry is named for its
+// entry, nor does a disk number that puts it on another disk of a one-file
+// archive: the data that checks out is written, the entry is named for its
 // damaged record, and the run ends as damaged.
 #include "cli/CliKit.h"
 
@@ -22,6 +23,7 @@ const int kCentralSize = 46;
 const int kCentralCrc = 16;
 const int kCentralPacked = 20;
 const int kCentralSizeField = 24;
+const int kCentralDisk = 34;
 const int kCentralOffset = 42;
 const int kLocalCrc = 14;
 
@@ -143,7 +145,8 @@ TEST_F(ConsoleCliZipRecords, EntriesWhoseDataIsAnothersAreWrittenOnceAndDamagedR
     // first reader does not follow: the second reader mends it alike.
     for (const auto& field : QList<QPair<QString, int>>{{"CRC", kCentralCrc}, {"packed size", kCentralPacked},
                                                           {"size", kCentralSizeField},
-                                                          {"packed size's high byte", kCentralPacked + 3}}) {
+                                                          {"packed size's high byte", kCentralPacked + 3},
+                                                          {"disk number", kCentralDisk}}) {
         QByteArray bytes = sound;
         bytes[f2 + field.second] = char(bytes.at(f2 + field.second) ^ 0xff);
         rows << RecordsRow{"central " + field.first + " of f2 damaged", bytes, three, f2Named};

@@ -130,7 +130,7 @@ const OpenRow kOpen[] = {
      "zip: of central records sharing one local header, the one whose own data the peer still finds is lost"},
     {"tar", "crafted: doubled slash in a name", "*", false, "tar: a name with a doubled slash is refused"},
     {"zip*", "central record", "I2", true, "zip: a damaged central record loses the entry its local header keeps "
-                                           "(its flags, time, disk number, Zip64 fields, its CRC beside a "
+                                           "(its flags, time, Zip64 fields, its CRC beside a "
                                            "descriptor; the directory's first signature)"},
     // Found by the sweep.
     {"tar", "extension data", "I2", true, "tar: a damaged pax record loses its entry"},

@@ -1043,6 +1043,16 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
                 if (mends) {
                     const int before = mends->size();
                     NoteCrcAndSizesMend(reader, m_ZipInfo, at, local, entry, nextHeader, *mends);
+                    // A record that puts its entry on another disk of a
+                    // one-file archive, while its own local header, name
+                    // and all, lies where it says: the disk number is
+                    // damaged, and the entry is read from this file.
+                    QByteArray stored;
+                    const qint64 fields = m_ZipInfo.CrcAndSizesAt(entry, stored);
+                    const int kDiskAfterCrc = 34 - 16;
+                    if (fields >= 0 && m_Link.Count() == 1 && !names.contains(index)
+                        && m_ZipInfo.DiskStart(entry) > 0)
+                        mends->append(qMakePair(fields + kDiskAfterCrc, QByteArray(2, '\0')));
                     if (mended && mends->size() > before)
                         mended->insert(header.second);
                 }

@@ -3,9 +3,11 @@
 // one whose local header lies inside another entry's data) are written
 // once: each other one is named and left out, and the run ends as damaged,
 // never "Complete!" with the same data written many times. A central
-// record whose CRC or sizes are damaged while its local header fits the
-// data costs no entry: the data that checks out is written, and the run
-// still ends as damaged.
+// record whose CRC or sizes are damaged while its local header (or, for an
+// entry with a data descriptor, that descriptor) fits the data costs no
+// entry, nor does a disk number that puts it on another disk of a one-file
+// archive: the data that checks out is written, the entry is named for its
+// damaged record, and the run ends as damaged.
 #include "cli/CliKit.h"
 
 #include <QtEndian>
@@ -21,6 +23,7 @@ const int kCentralSize = 46;
 const int kCentralCrc = 16;
 const int kCentralPacked = 20;
 const int kCentralSizeField = 24;
+const int kCentralDisk = 34;
 const int kCentralOffset = 42;
 const int kLocalCrc = 14;
 
@@ -137,11 +140,34 @@ TEST_F(ConsoleCliZipRecords, EntriesWhoseDataIsAnothersAreWrittenOnceAndDamagedR
         {CZipFixtureWriter::Entry("f1", three["f1"]), CZipFixtureWriter::Entry("f2", three["f2"]),
          CZipFixtureWriter::Entry("f3", three["f3"])});
     const int f2 = CentralRecords(sound).at(1);
+    const QMap<QString, QString> f2Named = {{"f2", "(damaged headers)"}};
+    // The high byte of the packed size makes the directory one that the
+    // first reader does not follow: the second reader mends it alike.
     for (const auto& field : QList<QPair<QString, int>>{{"CRC", kCentralCrc}, {"packed size", kCentralPacked},
-                                                          {"size", kCentralSizeField}}) {
+                                                          {"size", kCentralSizeField},
+                                                          {"packed size's high byte", kCentralPacked + 3},
+                                                          {"disk number", kCentralDisk}}) {
         QByteArray bytes = sound;
-        bytes[f2 + field.second] = char(bytes.at(f2 + field.second) ^ 0x01);
-        rows << RecordsRow{"central " + field.first + " of f2 damaged", bytes, three, {}};
+        bytes[f2 + field.second] = char(bytes.at(f2 + field.second) ^ 0xff);
+        rows << RecordsRow{"central " + field.first + " of f2 damaged", bytes, three, f2Named};
+    }
+    // The same for entries whose sizes follow their data in a descriptor:
+    // the descriptor before the next header gives them, and the entries
+    // after f2 are not taken for data inside it.
+    {
+        QList<CZipFixtureEntry> described;
+        for (const QString& name : three.keys()) {
+            described << CZipFixtureWriter::Entry(name.toUtf8(), three[name]);
+            described.last().descriptor = true;
+        }
+        const QByteArray streamed = CZipFixtureWriter::Build(described);
+        const int record = CentralRecords(streamed).at(1);
+        for (const int field : {kCentralPacked, kCentralPacked + 3}) {
+            QByteArray bytes = streamed;
+            bytes[record + field] = char(bytes.at(record + field) ^ 0xff);
+            rows << RecordsRow{QString("central packed size of f2 damaged (byte %1), with descriptors").arg(field),
+                               bytes, three, f2Named};
+        }
     }
     // The local header's CRC damaged: the central one is no help to the
     // reader, and f2 fails alone.

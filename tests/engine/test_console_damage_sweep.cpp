@@ -129,7 +129,9 @@ const OpenRow kOpen[] = {
     {"zip", "crafted: central records sharing a local header", "I2", true,
      "zip: of central records sharing one local header, the one whose own data the peer still finds is lost"},
     {"tar", "crafted: doubled slash in a name", "*", false, "tar: a name with a doubled slash is refused"},
-    {"zip*", "central record", "I2", true, "zip: a damaged central record loses the entry its local header keeps"},
+    {"zip*", "central record", "I2", true, "zip: a damaged central record loses the entry its local header keeps "
+                                           "(its flags, time, Zip64 fields, its CRC beside a "
+                                           "descriptor; the directory's first signature)"},
     // Found by the sweep.
     {"tar", "extension data", "I2", false, "tar: a damaged pax record loses its entry"},
     {"zip-descriptors", "cut at *", "I2", true, "zip: a cut archive of entries with data descriptors loses the entries "
@@ -146,9 +148,9 @@ const OpenRow kOpen[] = {
     {"rar*", "end block", "I2", true, "rar: a damaged end block loses every entry"},
     {"rar*", "cut *", "I2", true, "rar: a cut archive loses the entries before the cut"},
     {"rar5*", "cut at header", "I1", true, "rar: a RAR 5 archive cut at an entry boundary is complete"},
-    {"zip*", "central record", "Test", true, "zip: a damaged central record fails the extraction, naming no entry, "
+    {"zip*", "central record", "Test", false, "zip: a damaged central record fails the extraction, naming no entry, "
                                            "while the test passes"},
-    {"zip-aes", "local header", "Test", true, "zip: a damaged AES local header fails the extraction, naming no entry, "
+    {"zip-aes", "local header", "Test", false, "zip: a damaged AES local header fails the extraction, naming no entry, "
                                              "while the test passes"},
     {"tar", "extension data", "Test", false, "tar: a damaged pax record is named by the extraction, not by the test"},
     {"tar", "extension padding", "Test", false, "tar: damage in a pax block's padding is named by the extraction, not "

@@ -116,30 +116,14 @@ bool IsSupportedEncMethod(const QString& method)
 // local header's are whole and fit its data: the data is then checked
 // against what its own header says.
 void NoteCrcAndSizesMend(CZipWindowReader& reader, const CZipSideInfo& info, qint64 at, const QByteArray& local,
-                         int entry, QList<QPair<qint64, QByteArray>>& mends)
+                         int entry, qint64 nextHeader, QList<QPair<qint64, QByteArray>>& mends)
 {
-    const int kFieldsSize = 12;
     QByteArray stored;
     const qint64 where = info.CrcAndSizesAt(entry, stored);
-    const QByteArray own = local.mid(ZipLocal::kCrcOffset, kFieldsSize);
-    const int flags = ZipLocal::Le16(local.constData() + ZipLocal::kFlagsOffset);
-    const bool described = (flags & ZipLocal::kFlagDataDescriptor) != 0;
-    if (where < 0 || own == stored || described || own == QByteArray(kFieldsSize, '\0'))
-        return;
-    // The local header's sizes are taken only where its data ends as they
-    // say: at the next header, the directory or a descriptor.
-    const quint32 packed = ZipLocal::Le32(own.constData() + 4);
-    if (packed != ZipLocal::Le32(stored.constData() + 4)) {
-        const qint64 dataEnd = at + ZipLocal::kHeaderSize
-                               + ZipLocal::Le16(local.constData() + ZipLocal::kNameLengthOffset)
-                               + ZipLocal::Le16(local.constData() + ZipLocal::kExtraLengthOffset) + qint64(packed);
-        int got = 0;
-        const char* next = reader.BytesAt(dataEnd, 4, got);
-        if (got != 4 || next[0] != 'P' || next[1] != 'K'
-            || !((next[2] == 3 && next[3] == 4) || (next[2] == 1 && next[3] == 2) || (next[2] == 7 && next[3] == 8)))
-            return;
-    }
-    mends.append(qMakePair(where, own));
+    const QByteArray own =
+        where < 0 ? QByteArray() : ZipLocal::CrcAndSizesMend(reader, at, local, stored, nextHeader);
+    if (!own.isEmpty())
+        mends.append(qMakePair(where, own));
 }
 
 } // namespace
@@ -684,6 +668,7 @@ int CUnarc7Z::CloseArcImpl()
     m_ZipOverlaps.clear();
     m_ZipOverlapOwnerNames.clear();
     m_ZipMended = false;
+    m_ZipMendedItems.clear();
     m_IsoLoopedFolders.clear();
     m_CodePageDetected = false;
     m_DetectedCP.clear();
@@ -1034,7 +1019,8 @@ z7::HRESULT CUnarc7Z::NameDamagedEntries(CExtractCallbackZq& ui, const QString& 
 }
 
 QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint32_t>& indices,
-                                                         QList<QPair<qint64, QByteArray>>* mends)
+                                                         QList<QPair<qint64, QByteArray>>* mends,
+                                                         QSet<std::uint32_t>* mended)
 {
     ReadZipOffsets();
     QVector<QPair<std::uint64_t, std::uint32_t>> headers;
@@ -1055,7 +1041,10 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
         z7::CInStreamDevice device(m_Link.GetStream());
         if (device.open(QIODevice::ReadOnly)) {
             CZipWindowReader reader(device);
-            for (const auto& header : qAsConst(headers)) {
+            for (int h = 0; h < headers.size(); ++h) {
+                const auto& header = headers.at(h);
+                const qint64 nextHeader =
+                    h + 1 < headers.size() ? qint64(headers.at(h + 1).first) : m_ZipInfo.DirectoryOffset();
                 const int index = int(header.second);
                 const int entry = m_ZipEntry.at(index);
                 // A local header that is not there fails the entry when its
@@ -1075,8 +1064,22 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
                 const char* central = m_ZipInfo.RawNameBytes(entry, size);
                 if (central && (size != length || std::memcmp(central, name, size_t(length)) != 0))
                     names.insert(index, QByteArray(name, length));
-                if (mends)
-                    NoteCrcAndSizesMend(reader, m_ZipInfo, at, local, entry, *mends);
+                if (mends) {
+                    const int before = mends->size();
+                    NoteCrcAndSizesMend(reader, m_ZipInfo, at, local, entry, nextHeader, *mends);
+                    // A record that puts its entry on another disk of a
+                    // one-file archive, while its own local header, name
+                    // and all, lies where it says: the disk number is
+                    // damaged, and the entry is read from this file.
+                    QByteArray stored;
+                    const qint64 fields = m_ZipInfo.CrcAndSizesAt(entry, stored);
+                    const int kDiskAfterCrc = 34 - 16;
+                    if (fields >= 0 && m_Link.Count() == 1 && !names.contains(index)
+                        && m_ZipInfo.DiskStart(entry) > 0)
+                        mends->append(qMakePair(fields + kDiskAfterCrc, QByteArray(2, '\0')));
+                    if (mended && mends->size() > before)
+                        mended->insert(header.second);
+                }
             }
         }
     }
@@ -1092,7 +1095,8 @@ QHash<std::uint32_t, QString> CUnarc7Z::ZipLocalNameMismatches(const QVector<std
     if (!HoldZipSideInfo() || !m_ZipInfo.IsWhole())
         return reasons;
     QList<QPair<qint64, QByteArray>> mends;
-    const QHash<int, QByteArray> local = ZipLocalNamesThatDiffer(indices, &mends);
+    QSet<std::uint32_t> mended;
+    const QHash<int, QByteArray> local = ZipLocalNamesThatDiffer(indices, &mends, &mended);
     LetGoZipSideInfo();
     for (auto it = local.constBegin(); it != local.constEnd(); ++it)
         reasons.insert(std::uint32_t(it.key()), ZipLocalNameReason(it.value()));
@@ -1122,7 +1126,15 @@ QHash<std::uint32_t, QString> CUnarc7Z::ZipLocalNameMismatches(const QVector<std
         if (!pieces.isEmpty() && m_Link.Open2(m_Codecs, m_ArcPath, &callback, pieces) != z7::S_OK)
             Throwex(Rc::kDamaged);
         m_ZipMended = true;
+        m_ZipMendedItems = mended;
         m_Damaged = true;
+    }
+    // The archive is damaged in the records of these items: each is named,
+    // so that a run that ends as damaged says where, and the test finds the
+    // same as the extraction.
+    for (std::uint32_t index : indices) {
+        if (m_ZipMendedItems.contains(index) && !reasons.contains(index))
+            reasons.insert(index, QCoreApplication::translate("ItemFailure", "damaged headers"));
     }
     return reasons;
 }

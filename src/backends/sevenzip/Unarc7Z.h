@@ -42,6 +42,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QSet>
 #include <QStringList>
 #include <QVector>
 
@@ -169,9 +170,11 @@ private:
     // one read between them rather than a seek each.
     // With `mends`, also where a central record's CRC and sizes lie, with
     // the local header's in their place, for each item whose local header
-    // contradicts its central record while it fits its own data.
+    // contradicts its central record while it fits its own data, and in
+    // `mended` those items.
     QHash<int, QByteArray> ZipLocalNamesThatDiffer(const QVector<std::uint32_t>& indices,
-                                                   QList<QPair<qint64, QByteArray>>* mends = nullptr);
+                                                   QList<QPair<qint64, QByteArray>>* mends = nullptr,
+                                                   QSet<std::uint32_t>* mended = nullptr);
     // Finds the ZIP items whose data lies inside another item's (several
     // central records at one local header, or one that starts inside the
     // data of the one before): m_ZipOverlaps.
@@ -230,6 +233,9 @@ private:
     // The link reads the central records as their local headers say
     // (ZipLocalNameMismatches).
     bool m_ZipMended = false;
+    // The items whose central record the link reads so: each is named as
+    // damaged where it is tested or extracted, also when its data checks.
+    QSet<std::uint32_t> m_ZipMendedItems;
     // The paths of an iso image's folders whose record led back up the tree
     // (IsoDirectoryCheck.h), named when they are extracted.
     QStringList m_IsoLoopedFolders;

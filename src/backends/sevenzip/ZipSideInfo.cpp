@@ -102,16 +102,7 @@ QList<QByteArray> CZipSideInfo::RawNames() const
 
 qint64 CZipSideInfo::CrcAndSizesAt(int entry, QByteArray& stored) const
 {
-    const int kCrcField = 16;
-    const int kFieldsSize = 12;
-    if (entry < 0 || entry >= Count())
-        return -1;
-    const char* record = m_Dir.Record(entry);
-    stored = QByteArray(record + kCrcField, kFieldsSize);
-    // 0xFFFFFFFF in a size says that the Zip64 field holds it.
-    if (stored.mid(4, 4) == QByteArray(4, '\xff') || stored.mid(8, 4) == QByteArray(4, '\xff'))
-        return -1;
-    return m_Dir.Offset() + (record - m_Dir.Bytes().constData()) + kCrcField;
+    return m_Dir.CrcAndSizesAt(entry, stored);
 }
 
 int CZipSideInfo::HostSystem(int entry) const

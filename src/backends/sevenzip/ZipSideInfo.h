@@ -13,6 +13,7 @@
 // thread; nothing thrown. The device given is a readable random-access
 // device over the archive's bytes; its position is put back.
 #include "backends/zip/ZipWTools.h"
+#include "backends/zip/ZipWindowReader.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -51,6 +52,13 @@ public:
     // in the file, and the 12 bytes stored there; -1 when there is no such
     // entry or its sizes are kept in its Zip64 field.
     qint64 CrcAndSizesAt(int entry, QByteArray& stored) const;
+    // The disk on which entry `entry` starts; -1 when there is no such entry.
+    int DiskStart(int entry) const
+    {
+        return entry < 0 || entry >= Count() ? -1 : ZipLocal::Le16(m_Dir.Record(entry) + 34);
+    }
+    // Where the directory starts in the file.
+    qint64 DirectoryOffset() const { return m_Dir.Offset(); }
     // The host system of entry `entry` (the high byte of "version made by",
     // 3 for Unix); -1 when there is no such entry.
     int HostSystem(int entry) const;

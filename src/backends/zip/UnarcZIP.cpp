@@ -20,6 +20,7 @@
 #include "backends/zip/ArcZIP.h"
 #include "backends/zip/ZipOverlaps.h"
 #include "backends/zip/ZipTimes.h"
+#include "backends/zip/ZipWindowReader.h"
 #include "engine/ExtractLinks.h"
 #include "engine/ExtractTarget.h"
 #include "engine/ExtractedModes.h"
@@ -93,7 +94,8 @@ bool CUnarcZIP::FileAddSupport() const
 int CUnarcZIP::OpenArcImpl(const QString& path)
 {
     m_SkipRootFolder = CZqArcSettings::instance().GetSkipRootFolder();
-    const int rc = m_Impl.Open(path);
+    m_Impl.Io().SetPatches({});
+    int rc = m_Impl.Open(path);
     if (rc != 0)
         return rc == Rc::kCancelled || rc == Rc::kDamaged ? rc : Rc::kFailed;
     // Our own reading of the directory supplies what libzip keeps to itself
@@ -101,10 +103,26 @@ int CUnarcZIP::OpenArcImpl(const QString& path)
     m_Dir.Clear();
     QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
     m_Overlaps = CZipOverlaps();
+    m_Mended.clear();
+    QList<QPair<qint64, QByteArray>> mends;
     if (file->open(QIODevice::ReadOnly)) {
-        if (m_Dir.Load(*file) == 0)
+        if (m_Dir.Load(*file) == 0) {
             FindOverlaps(*file);
+            mends = FindCrcAndSizesMends(*file);
+        }
         file->close();
+    }
+    if (!mends.isEmpty()) {
+        // libzip reads those records as their local headers say, so the
+        // data is checked against what its own header says: written where
+        // it checks, named with its failure where not.
+        m_Impl.Io().SetPatches(mends);
+        rc = m_Impl.Open(path);
+        if (rc != 0) {
+            m_Impl.Io().SetPatches({});
+            m_Mended.clear();
+            return rc == Rc::kCancelled || rc == Rc::kDamaged ? rc : Rc::kFailed;
+        }
     }
     m_Opened = true;
     return 0;
@@ -113,9 +131,11 @@ int CUnarcZIP::OpenArcImpl(const QString& path)
 int CUnarcZIP::CloseArcImpl()
 {
     m_Impl.Close();
+    m_Impl.Io().SetPatches({});
     m_Dir.Clear();
     m_Positions.clear();
     m_Overlaps = CZipOverlaps();
+    m_Mended.clear();
     m_Opened = false;
     m_ProbeFailed = false;
     m_ProbeFailedFor.clear();
@@ -141,7 +161,49 @@ void CUnarcZIP::FindOverlaps(QIODevice& file)
 
 bool CUnarcZIP::FoundDamage() const
 {
-    return !m_Overlaps.IsEmpty();
+    return !m_Overlaps.IsEmpty() || !m_Mended.isEmpty();
+}
+
+QList<QPair<qint64, QByteArray>> CUnarcZIP::FindCrcAndSizesMends(QIODevice& file)
+{
+    QList<QPair<qint64, QByteArray>> mends;
+    // The local headers in file order: the next one bounds an entry's data.
+    QVector<QPair<qint64, int>> headers;
+    for (int i = 0; i < m_Dir.Records().size(); ++i) {
+        CMyFileHdr hdr;
+        if (LoadMyHdr(hdr, nullptr, m_Dir.Record(i), m_Dir.End(), false) == 0
+            && hdr.localHeaderOffset <= quint64(INT64_MAX))
+            headers.append(qMakePair(qint64(hdr.localHeaderOffset), i));
+    }
+    if (!std::is_sorted(headers.constBegin(), headers.constEnd()))
+        std::sort(headers.begin(), headers.end());
+    CZipWindowReader reader(file);
+    for (int h = 0; h < headers.size(); ++h) {
+        const int i = headers.at(h).second;
+        const qint64 at = headers.at(h).first;
+        const qint64 nextHeader = h + 1 < headers.size() ? headers.at(h + 1).first : m_Dir.Offset();
+        // An entry whose data is another's is not read.
+        QByteArray stored;
+        if (m_Overlaps.overlaps.contains(i) || m_Dir.CrcAndSizesAt(i, stored) < 0)
+            continue;
+        const qint64 where = m_Dir.CrcAndSizesAt(i, stored);
+        int got = 0;
+        const char* header = reader.BytesAt(at, ZipLocal::kHeaderSize, got);
+        if (got != ZipLocal::kHeaderSize
+            || std::memcmp(header, ZipLocal::kSignature, sizeof(ZipLocal::kSignature)) != 0)
+            continue;
+        const QByteArray own =
+            ZipLocal::CrcAndSizesMend(reader, at, QByteArray(header, int(ZipLocal::kHeaderSize)), stored, nextHeader);
+        // Where only the CRC or the unpacked size differ, either header may
+        // be the damaged one, and this reader reads by its directory: the
+        // record stands. A packed size is taken where the data ends as the
+        // local header says.
+        if (own.isEmpty() || own.mid(4, 4) == stored.mid(4, 4))
+            continue;
+        mends.append(qMakePair(where, own));
+        m_Mended.insert(i);
+    }
+    return mends;
 }
 
 int CUnarcZIP::HostSystem(zip_uint64_t index) const
@@ -576,10 +638,14 @@ int CUnarcZIP::ReadCurrentEntry(const CItemDescr& item, zip_uint64_t index, cons
     while (rc == kRetryEntry)
         rc = once();
     // Written for a local header that names another: its data checks out,
-    // its name does not.
+    // its name does not. Or read as its local header says, where its
+    // central record does not: its data checks out, its record does not.
     const auto local = m_Overlaps.localNames.constFind(int(index));
-    if (rc == 0 && local != m_Overlaps.localNames.constEnd()) {
-        NoteItemFailure(Rc::kDamaged, QString(), 0, ZipLocalNameReason(local.value()));
+    const bool named = local != m_Overlaps.localNames.constEnd();
+    if (rc == 0 && (named || m_Mended.contains(int(index)))) {
+        NoteItemFailure(Rc::kDamaged, QString(), 0,
+                        named ? ZipLocalNameReason(local.value())
+                              : QCoreApplication::translate("ItemFailure", "damaged headers"));
         CAskFileInfo info(item);
         info.written = true;
         if (!AskSkip(info, Rc::kDamaged))

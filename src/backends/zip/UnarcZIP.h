@@ -35,6 +35,8 @@
 //   -1 (entries cannot be walked) or -3.
 #include <QByteArray>
 #include <QList>
+#include <QPair>
+#include <QSet>
 #include <QString>
 #include <QVector>
 #include <functional>
@@ -111,6 +113,11 @@ private:
     // Finds the entries whose data is another's (m_Overlaps) from the
     // loaded directory and the local headers in `file`.
     void FindOverlaps(QIODevice& file);
+    // For each central record whose CRC or sizes its local header
+    // contradicts while that header fits its data: where the record's
+    // fields lie, with the local header's in their place (m_Mended: those
+    // entries).
+    QList<QPair<qint64, QByteArray>> FindCrcAndSizesMends(QIODevice& file);
     // Opens the entry and reads its first chunk, asking for a password when
     // the entry needs one (see the header comment for results).
     int TryOpenFile(zip_uint64_t index, CZipEntryReader& entry, QByteArray& chunk);
@@ -158,6 +165,10 @@ private:
     QByteArray m_AutoCodePage;
     QByteArray m_Chunk;         // the data buffer of the file being written
     CZipOverlaps m_Overlaps;    // by libzip's entry index
+    // Entries whose central CRC and sizes are read as their local header
+    // says (FindCrcAndSizesMends): named as damaged once read, also where
+    // their data checks.
+    QSet<int> m_Mended;
     // The last password that opened none of the entries it was tried on
     // (PasswordOpensAnotherEntry): not tried again.
     QString m_ProbeFailedFor;

@@ -135,8 +135,17 @@ zip_int64_t CZipArchiveIo::Dispatch(void* data, zip_uint64_t length, zip_source_
     case ZIP_SOURCE_OPEN:
         return OpenRead();
     case ZIP_SOURCE_READ: {
+        const qint64 from = m_ReadFile->pos();
         const qint64 n = m_ReadFile->read(static_cast<char*>(data), qint64(length));
-        return n < 0 ? Fail(ZIP_ER_READ, EIO) : n;
+        if (n < 0)
+            return Fail(ZIP_ER_READ, EIO);
+        for (const auto& patch : qAsConst(m_Patches)) {
+            const qint64 start = qMax(from, patch.first);
+            const qint64 end = qMin(from + n, patch.first + patch.second.size());
+            for (qint64 at = start; at < end; ++at)
+                static_cast<char*>(data)[at - from] = patch.second.at(int(at - patch.first));
+        }
+        return n;
     }
     case ZIP_SOURCE_CLOSE:
         m_ReadFile->close();

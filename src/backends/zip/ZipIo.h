@@ -33,6 +33,8 @@
 #include <functional>
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QSharedPointer>
 #include <QString>
 
@@ -68,6 +70,10 @@ public:
 
     // The retrying file the archive is read through (open while libzip reads).
     const QSharedPointer<CRetryFile>& ReadFile() const { return m_ReadFile; }
+
+    // Bytes read in place of the file's own at their offsets (a damaged
+    // central record read as its local header says); none by default.
+    void SetPatches(const QList<QPair<qint64, QByteArray>>& patches) { m_Patches = patches; }
 
     // A result code caught inside a libzip call (the first one counts).
     void SetPending(qint64 code);
@@ -112,6 +118,7 @@ private:
     qint64 m_BlockStart = 0;
     qint64 m_WritePos = 0;
     qint64 m_Pending = 0;
+    QList<QPair<qint64, QByteArray>> m_Patches;
     bool m_Writable = false;
     zip_error_t m_Error;
 };

@@ -250,6 +250,22 @@ int CZipCentralDir::Load(QIODevice& file)
     return 0;
 }
 
+qint64 CZipCentralDir::CrcAndSizesAt(int i, QByteArray& stored) const
+{
+    const int kCrcField = 16;
+    const int kFieldsSize = 12;
+    if (i < 0 || i >= m_Records.size())
+        return -1;
+    const char* record = Record(i);
+    if (record + kCrcField + kFieldsSize > End())
+        return -1;
+    stored = QByteArray(record + kCrcField, kFieldsSize);
+    // 0xFFFFFFFF in a size says that the Zip64 field holds it.
+    if (stored.mid(4, 4) == QByteArray(4, '\xff') || stored.mid(8, 4) == QByteArray(4, '\xff'))
+        return -1;
+    return m_Offset + (record - m_Bytes.constData()) + kCrcField;
+}
+
 int CZipCentralDir::Find(const QByteArray& name, bool prefix, int from) const
 {
     for (int i = qMax(0, from); i < m_Records.size(); ++i) {

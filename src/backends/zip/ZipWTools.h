@@ -111,6 +111,11 @@ public:
     // Where the directory's bytes start in the file.
     qint64 Offset() const { return m_Offset; }
 
+    // Where the CRC-32 and both sizes of header i lie in the file, and the
+    // 12 bytes stored there; -1 when there is no such header or its sizes
+    // are kept in its Zip64 field.
+    qint64 CrcAndSizesAt(int i, QByteArray& stored) const;
+
     // Index of the first header at or after `from` whose name matches
     // (prefix: begins with `name`); -1 when none.
     int Find(const QByteArray& name, bool prefix, int from = 0) const;

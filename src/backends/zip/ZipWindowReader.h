@@ -78,3 +78,55 @@ private:
     QByteArray m_window;
     qint64 m_start = -1;
 };
+
+namespace ZipLocal {
+// Where a central record's CRC and sizes (`stored`, its 12 bytes) differ
+// from those of its local header (`local`, the 30 bytes at `at`) while that
+// header fits its data: the local header's 12 bytes, to be read in the
+// record's place, so that the data is checked against what its own header
+// says. Empty where the record stands: the fields agree, the header holds
+// none, or the data does not end where the local size says (at the next
+// header, the directory or a descriptor).
+//
+// An entry whose header defers them to a descriptor after its data: the
+// 12 bytes of the descriptor (with its signature) right before `nextHeader`
+// (the next local header or the directory), where its packed size is just
+// the data up to it and the record's packed size is not.
+inline QByteArray CrcAndSizesMend(CZipWindowReader& reader, qint64 at, const QByteArray& local,
+                                  const QByteArray& stored, qint64 nextHeader = -1)
+{
+    const int kFieldsSize = 12;
+    const int kDescriptorSize = 16;
+    QByteArray own = local.mid(kCrcOffset, kFieldsSize);
+    const bool described = (Le16(local.constData() + kFlagsOffset) & kFlagDataDescriptor) != 0;
+    if (described) {
+        const qint64 dataStart =
+            at + kHeaderSize + Le16(local.constData() + kNameLengthOffset) + Le16(local.constData() + kExtraLengthOffset);
+        const qint64 descriptor = nextHeader - kDescriptorSize;
+        int got = 0;
+        const char* bytes = descriptor >= dataStart ? reader.BytesAt(descriptor, kDescriptorSize, got) : nullptr;
+        if (stored.size() != kFieldsSize || got != kDescriptorSize || memcmp(bytes, "PK\x07\x08", 4) != 0
+            || Le32(bytes + 8) != quint32(descriptor - dataStart))
+            return QByteArray();
+        // Where the record's packed size leads to the descriptor, the two
+        // differ only in what the data alone can tell apart: the record
+        // stands.
+        if (Le32(stored.constData() + 4) == quint32(descriptor - dataStart))
+            return QByteArray();
+        return QByteArray(bytes + 4, kFieldsSize);
+    }
+    if (stored.size() != kFieldsSize || own == stored || own == QByteArray(kFieldsSize, '\0'))
+        return QByteArray();
+    const quint32 packed = Le32(own.constData() + 4);
+    if (packed != Le32(stored.constData() + 4)) {
+        const qint64 dataEnd = at + kHeaderSize + Le16(local.constData() + kNameLengthOffset)
+                               + Le16(local.constData() + kExtraLengthOffset) + qint64(packed);
+        int got = 0;
+        const char* next = reader.BytesAt(dataEnd, 4, got);
+        if (got != 4 || next[0] != 'P' || next[1] != 'K'
+            || !((next[2] == 3 && next[3] == 4) || (next[2] == 1 && next[3] == 2) || (next[2] == 7 && next[3] == 8)))
+            return QByteArray();
+    }
+    return own;
+}
+} // namespace ZipLocal

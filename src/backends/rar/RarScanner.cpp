@@ -228,6 +228,7 @@ int CRarScanner::Scan(const QString& firstPath)
     m_Parts.clear();
     m_Entries.clear();
     m_End = END_ARCHIVE;
+    m_Cut = false;
     m_MissingPath.clear();
 
     CRarPart first;
@@ -328,7 +329,10 @@ int CRarScanner::ScanPart4(int part, CRetryFile& file, qint64 pos)
         const quint32 flags = Le16(base.constData() + 3);
         const qint64 headSize = Le16(base.constData() + 5);
         if (headSize < 7 || headSize > size - pos)
+        {
+            m_Cut = headSize > size - pos;
             return sawMain ? RAR_BAD_DATA : RAR_BAD_ARCHIVE;
+        }
 
         if (type == kMainHead)
         {
@@ -367,8 +371,13 @@ int CRarScanner::ScanPart4(int part, CRetryFile& file, qint64 pos)
                 nameAt = 40;
             }
             const int nameSize = int(Le16(h + 26));
-            if (nameAt + nameSize > headSize || pack > quint64(size - pos - headSize))
+            if (nameAt + nameSize > headSize)
                 return RAR_BAD_DATA;
+            if (pack > quint64(size - pos - headSize))
+            {
+                m_Cut = true;
+                return RAR_BAD_DATA;
+            }
             if (type == kFileHead)
             {
                 CRarHeader entry;
@@ -393,6 +402,11 @@ int CRarScanner::ScanPart4(int part, CRetryFile& file, qint64 pos)
             pos += headSize + qint64(pack);
             continue;
         }
+        // Every other block's header carries a CRC too: one that fails it
+        // is damage, never a block to skip or an end to trust.
+        const QByteArray head = ReadAt(file, pos, headSize);
+        if (head.size() != headSize || (Crc(head.constData() + 2, headSize - 2) & 0xFFFF) != Le16(head.constData()))
+            return RAR_BAD_DATA;
         if (type == kEndHead)
         {
             m_MoreParts = flags & kEndNextVolume;
@@ -405,10 +419,7 @@ int CRarScanner::ScanPart4(int part, CRetryFile& file, qint64 pos)
         {
             if (headSize < 11)
                 return RAR_BAD_DATA;
-            const QByteArray add = ReadAt(file, pos + 7, 4);
-            if (add.size() != 4)
-                return RAR_BAD_DATA;
-            extra = Le32(add.constData());
+            extra = Le32(head.constData() + 7);
         }
         if (extra > quint64(size - pos - headSize))
             return RAR_BAD_DATA;
@@ -416,6 +427,14 @@ int CRarScanner::ScanPart4(int part, CRetryFile& file, qint64 pos)
     }
     if (!sawMain)
         return RAR_BAD_ARCHIVE;
+    if (!sawEnd && pos < size)
+    {
+        // Less than a block header is left: the archive was cut inside one.
+        m_Cut = true;
+        return RAR_BAD_DATA;
+    }
+    // The end block is optional here: an archive that ends after a whole
+    // entry may be complete.
     if (!sawEnd)
         m_MoreParts = m_Volume && QFileInfo(NextPartPath(m_Parts[part].path)).isFile();
     return RAR_OK;
@@ -431,7 +450,10 @@ int CRarScanner::ScanPart5(int part, CRetryFile& file, qint64 pos)
     {
         const QByteArray lead = ReadAt(file, pos, qMin<qint64>(7, size - pos));
         if (lead.size() < 5)
+        {
+            m_Cut = true;
             return sawMain ? RAR_BAD_DATA : RAR_BAD_ARCHIVE;
+        }
         const quint32 crc = Le32(lead.constData());
         CFieldReader sizeReader(reinterpret_cast<const uchar*>(lead.constData()) + 4,
                                 reinterpret_cast<const uchar*>(lead.constData()) + lead.size());
@@ -439,7 +461,10 @@ int CRarScanner::ScanPart5(int part, CRetryFile& file, qint64 pos)
         const qint64 sizeLength = sizeReader.p - (reinterpret_cast<const uchar*>(lead.constData()) + 4);
         if (!sizeReader.ok || headSize == 0 || qint64(headSize) > kMaxHeader5 ||
             qint64(headSize) > size - pos - 4 - sizeLength)
+        {
+            m_Cut = sizeReader.ok && headSize > 0 && qint64(headSize) <= kMaxHeader5;
             return sawMain ? RAR_BAD_DATA : RAR_BAD_ARCHIVE;
+        }
         const QByteArray block = ReadAt(file, pos + 4, sizeLength + qint64(headSize));
         if (block.size() != sizeLength + qint64(headSize) || Crc(block.constData(), block.size()) != crc)
             return sawMain ? RAR_BAD_DATA : RAR_BAD_ARCHIVE;
@@ -453,7 +478,10 @@ int CRarScanner::ScanPart5(int part, CRetryFile& file, qint64 pos)
         const quint64 dataSize = (headFlags & kHasData5) ? r.Vint() : 0;
         const qint64 headerEnd = pos + 4 + sizeLength + qint64(headSize);
         if (!r.ok || extraSize > headSize || dataSize > quint64(size - headerEnd))
+        {
+            m_Cut = r.ok && extraSize <= headSize;
             return sawMain ? RAR_BAD_DATA : RAR_BAD_ARCHIVE;
+        }
 
         if (type == kCrypt5)
             return RAR_ENCRYPTED;
@@ -544,7 +572,17 @@ int CRarScanner::ScanPart5(int part, CRetryFile& file, qint64 pos)
     if (!sawMain)
         return RAR_BAD_ARCHIVE;
     if (!sawEnd)
-        m_MoreParts = m_Volume && QFileInfo(NextPartPath(m_Parts[part].path)).isFile();
+    {
+        // Every part of this version ends with an end block: without it the
+        // part was cut, even where the cut falls between two entries.
+        if (m_Volume && QFileInfo(NextPartPath(m_Parts[part].path)).isFile())
+        {
+            m_MoreParts = true;
+            return RAR_OK;
+        }
+        m_Cut = true;
+        return RAR_BAD_DATA;
+    }
     return RAR_OK;
 }
 

@@ -67,6 +67,9 @@ public:
     const QList<CRarEntry>& Entries() const { return m_Entries; }
     EEnd End() const { return m_End; }
     QString MissingPath() const { return m_MissingPath; }
+    // After END_DAMAGED: the archive ends inside a header or an entry's
+    // data, or a part that must end with an end block lacks it.
+    bool WasCut() const { return m_Cut; }
 
     // The name of the part after `path`: name.part1.rar -> name.part2.rar
     // (keeping the width of the number), else name.rar -> name.r00 ->
@@ -97,5 +100,6 @@ private:
     QList<CRarPart> m_Parts;
     QList<CRarEntry> m_Entries;
     EEnd m_End = END_ARCHIVE;
+    bool m_Cut = false;
     QString m_MissingPath;
 };

@@ -80,8 +80,8 @@ int CUnarcRAR::OpenArcImpl(const QString& path)
     switch (handle->Open(first))
     {
     case RAR_OK:
-        m_Damaged = handle->Scanner().End() == CRarScanner::END_DAMAGED;
-        m_Cut = m_Damaged && handle->Scanner().WasCut();
+        m_Damaged = handle->Scanner().Damaged();
+        m_Cut = handle->Scanner().End() == CRarScanner::END_DAMAGED && handle->Scanner().WasCut();
         m_Handle = std::move(handle);
         m_Opened = true;
         return 0;

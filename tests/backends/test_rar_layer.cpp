@@ -442,7 +442,9 @@ TEST_P(RarLayerVersion, DamagedBlocksCostOnlyWhatTheyHit)
         EXPECT_EQ(arc.Scanner().Damaged(), c.damaged);
         EXPECT_NE(arc.Scanner().End(), CRarScanner::END_MISSING_PART);
         if (c.damaged)
+        {
             EXPECT_EQ(arc.Scanner().End() == CRarScanner::END_DAMAGED && arc.Scanner().WasCut(), c.cut);
+        }
 
         // Every listed entry comes out whole, those behind a stepped-over
         // header included.
@@ -459,7 +461,9 @@ TEST_P(RarLayerVersion, DamagedBlocksCostOnlyWhatTheyHit)
         for (const CRarFixtureEntry& e : entries)
         {
             if (names.contains(e.name))
+            {
                 EXPECT_EQ(TestFiles::Read(out + "/" + e.name), e.data) << e.name.toStdString();
+            }
         }
     }
 }

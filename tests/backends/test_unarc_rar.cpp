@@ -459,7 +459,9 @@ TEST_P(UnarcRarVersions, OtherFilesAndDamage)
         for (const CRarFixtureEntry& e : three)
         {
             if (c.written.contains(e.name))
+            {
                 EXPECT_EQ(Read(m_Dest + "/" + e.name), e.data);
+            }
         }
     }
 

@@ -221,10 +221,9 @@ QString DecodeName4(const QByteArray& raw, bool unicode)
 // this size.
 constexpr qint64 kSearchWindow = 1024 * 1024;
 
-// A version 4 block at `at` whose header passes its CRC; with `chain`, a
-// file or end block whose data fits and which another sound block or the
-// part's end follows (a 16-bit CRC alone matches by chance in long data).
-bool IsBlock4(CRetryFile& file, qint64 at, qint64 size, bool chain)
+// A version 4 file or end block at `at` whose header passes its CRC and
+// whose data fits in the part.
+bool IsBlock4(CRetryFile& file, qint64 at, qint64 size)
 {
     const QByteArray base = ReadAt(file, at, 7);
     if (base.size() != 7)
@@ -237,7 +236,7 @@ bool IsBlock4(CRetryFile& file, qint64 at, qint64 size, bool chain)
     const QByteArray head = ReadAt(file, at, headSize);
     if (head.size() != headSize || (Crc(head.constData() + 2, headSize - 2) & 0xFFFF) != Le16(head.constData()))
         return false;
-    if (!chain || type == kEndHead)
+    if (type == kEndHead)
         return true;
     if ((type != kFileHead && type != kNewSubHead) || headSize < 32)
         return false;
@@ -248,10 +247,7 @@ bool IsBlock4(CRetryFile& file, qint64 at, qint64 size, bool chain)
             return false;
         pack |= quint64(Le32(head.constData() + 32)) << 32;
     }
-    if (pack > quint64(size - at - headSize))
-        return false;
-    const qint64 next = at + headSize + qint64(pack);
-    return next == size || IsBlock4(file, next, size, false);
+    return pack <= quint64(size - at - headSize);
 }
 
 // A version 5 block at `at` whose header passes its CRC-32: its type and
@@ -689,55 +685,85 @@ bool CRarScanner::Resync(int part, CRetryFile& file, qint64& pos, const CWalk& w
 
 qint64 CRarScanner::FindHeader4(CRetryFile& file, qint64 from, qint64 size) const
 {
+    // A window holds every header that starts in its first kSearchWindow
+    // bytes, so that candidates are checked in memory; the search stays
+    // linear in the bytes it passes.
+    constexpr qint64 kLongestHeader = 0xFFFF;
     for (qint64 at = from; at + 7 <= size;)
     {
-        const QByteArray window = ReadAt(file, at, qMin(kSearchWindow + 6, size - at));
+        const QByteArray window = ReadAt(file, at, qMin(kSearchWindow + kLongestHeader, size - at));
         if (window.size() < 7)
             return -1;
-        const int last = window.size() - 7;
-        for (int i = 0; i <= last; ++i)
+        const qint64 starts = qMin<qint64>(window.size() - 6, kSearchWindow);
+        for (qint64 i = 0; i < starts; ++i)
         {
             const char* b = window.constData() + i;
             const int type = quint8(b[2]);
-            if (type != kFileHead && type != kNewSubHead && type != kEndHead)
+            const quint32 flags = Le16(b + 3);
+            const qint64 headSize = Le16(b + 5);
+            if (headSize < 7 || headSize > window.size() - i)
                 continue;
-            if (Le16(b + 5) >= 7 && IsBlock4(file, at + i, size, true))
+            if (type == kEndHead)
+            {
+                if (headSize > 32)
+                    continue;
+            }
+            else if (type == kFileHead || type == kNewSubHead)
+            {
+                // The name fills the header but for a salt and extended times.
+                const qint64 nameAt = (flags & kFileLarge) ? 40 : 32;
+                if (!(flags & kLongBlock) || headSize < nameAt)
+                    continue;
+                const qint64 named = nameAt + qint64(Le16(b + 26));
+                if (headSize < named || headSize > named + 64)
+                    continue;
+            }
+            else
+            {
+                continue;
+            }
+            if ((Crc(b + 2, headSize - 2) & 0xFFFF) == Le16(b) && IsBlock4(file, at + i, size))
                 return at + i;
         }
-        at += last + 1;
+        at += starts;
     }
     return -1;
 }
 
 qint64 CRarScanner::FindHeader5(CRetryFile& file, qint64 from, qint64 size) const
 {
-    for (qint64 at = from; at + 6 <= size;)
+    // Headers worth finding keep their size in one or two bytes (up to
+    // 16383); a window holds every such header that starts in its first
+    // kSearchWindow bytes, so that candidates are checked in memory.
+    constexpr qint64 kLongestHeader = 4 + 2 + 0x3FFF;
+    for (qint64 at = from; at + 7 <= size;)
     {
-        const QByteArray window = ReadAt(file, at, qMin(kSearchWindow + 5, size - at));
-        if (window.size() < 6)
+        const QByteArray window = ReadAt(file, at, qMin(kSearchWindow + kLongestHeader, size - at));
+        if (window.size() < 7)
             return -1;
-        const int last = window.size() - 6;
-        for (int i = 0; i <= last; ++i)
+        const qint64 starts = qMin<qint64>(window.size() - 6, kSearchWindow);
+        for (qint64 i = 0; i < starts; ++i)
         {
-            // The size takes one or two bytes in any header worth finding;
-            // the type follows it.
-            const uchar* b = reinterpret_cast<const uchar*>(window.constData()) + i + 4;
-            const int typeAt = (b[0] & 0x80) ? 2 : 1;
-            if (i + 4 + typeAt >= window.size())
+            const uchar* b = reinterpret_cast<const uchar*>(window.constData()) + i;
+            if ((b[4] & 0x80) && (b[5] & 0x80))
                 continue;
-            const uchar blockType = b[typeAt];
-            if (blockType != kFile5 && blockType != kService5 && blockType != kEnd5)
+            const int sizeLength = (b[4] & 0x80) ? 2 : 1;
+            const qint64 headSize = sizeLength == 1 ? b[4] : ((b[4] & 0x7F) | (qint64(b[5]) << 7));
+            const qint64 blockEnd = i + 4 + sizeLength + headSize;
+            if (headSize < 2 || blockEnd > window.size())
                 continue;
-            quint64 type = 0;
+            const uchar type = b[4 + sizeLength];
+            const uchar headFlags = b[5 + sizeLength];
+            if ((type != kFile5 && type != kService5 && type != kEnd5) || headFlags >= 0x40)
+                continue;
+            if (Crc(reinterpret_cast<const char*>(b) + 4, sizeLength + headSize) != Le32(reinterpret_cast<const char*>(b)))
+                continue;
+            quint64 foundType = 0;
             qint64 end = 0;
-            if (!IsBlock5(file, at + i, size, type, end))
-                continue;
-            quint64 nextType = 0;
-            qint64 nextEnd = 0;
-            if (type == kEnd5 || end == size || IsBlock5(file, end, size, nextType, nextEnd))
+            if (IsBlock5(file, at + i, size, foundType, end))
                 return at + i;
         }
-        at += last + 1;
+        at += starts;
     }
     return -1;
 }

@@ -250,9 +250,9 @@ bool IsBlock4(CRetryFile& file, qint64 at, qint64 size)
     return pack <= quint64(size - at - headSize);
 }
 
-// A version 5 block at `at` whose header passes its CRC-32: its type and
-// where it ends with its data. `type` and `end` are set only when true.
-bool IsBlock5(CRetryFile& file, qint64 at, qint64 size, quint64& type, qint64& end)
+// A version 5 block at `at` whose header passes its CRC-32 and whose data
+// fits in the part.
+bool IsBlock5(CRetryFile& file, qint64 at, qint64 size)
 {
     const QByteArray lead = ReadAt(file, at, qMin<qint64>(7, size - at));
     if (lead.size() < 5)
@@ -269,17 +269,13 @@ bool IsBlock5(CRetryFile& file, qint64 at, qint64 size, quint64& type, qint64& e
         return false;
     const uchar* body = reinterpret_cast<const uchar*>(block.constData()) + sizeLength;
     CFieldReader r(body, body + headSize);
-    const quint64 blockType = r.Vint();
+    r.Vint(); // type
     const quint64 headFlags = r.Vint();
     if (headFlags & kHasExtra5)
         r.Vint();
     const quint64 dataSize = (headFlags & kHasData5) ? r.Vint() : 0;
     const qint64 headerEnd = at + 4 + sizeLength + qint64(headSize);
-    if (!r.ok || dataSize > quint64(size - headerEnd))
-        return false;
-    type = blockType;
-    end = headerEnd + qint64(dataSize);
-    return true;
+    return r.ok && dataSize <= quint64(size - headerEnd);
 }
 } // namespace
 
@@ -758,9 +754,7 @@ qint64 CRarScanner::FindHeader5(CRetryFile& file, qint64 from, qint64 size) cons
                 continue;
             if (Crc(reinterpret_cast<const char*>(b) + 4, sizeLength + headSize) != Le32(reinterpret_cast<const char*>(b)))
                 continue;
-            quint64 foundType = 0;
-            qint64 end = 0;
-            if (IsBlock5(file, at + i, size, foundType, end))
+            if (IsBlock5(file, at + i, size))
                 return at + i;
         }
         at += starts;

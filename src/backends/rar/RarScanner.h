@@ -15,6 +15,10 @@
 //   before they are used: an entry or header that does not fit is damage.
 // - Scan never asks anything. A part that is needed but missing ends the
 //   walk; the entries found up to there stay usable.
+// - Every block header's CRC is checked. After a damaged header the walk
+//   goes on at the next sound one (the part's gaps); a cut, or damage with
+//   no sound header behind it, ends the walk (END_DAMAGED). Damaged() tells
+//   either; the search for a header is linear in the bytes it passes.
 #include <QDateTime>
 #include <QList>
 #include <QPair>

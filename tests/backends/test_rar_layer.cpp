@@ -365,26 +365,12 @@ TEST_P(RarLayerVersion, FailuresOfTheArchiveFile)
     EXPECT_EQ(arc.Open(text), RAR_UNKNOWN_FORMAT);
     EXPECT_EQ(arc.Open(dir.filePath("nothing.rar")), RAR_OPEN_ERROR);
 
-    // A damaged header: the entries before it stay usable.
     const QList<CRarFixtureEntry> entries = {File("a", LayerBytes(300, 1)), File("b", LayerBytes(300, 2)), File("c", "c")};
     CRarFixtureOptions o;
     o.version = GetParam();
-    QByteArray bytes = CRarFixtureWriter::Build(entries, o).first();
-    const int second = bytes.indexOf(LayerBytes(300, 1)) + 300; // the header of "b"
-    bytes[second + 6] = char(bytes[second + 6] ^ 0x55);
+    QByteArray bytes;
     const QString damaged = dir.filePath("damaged.rar");
-    {
-        QFile f(damaged);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    ASSERT_EQ(arc.Open(damaged), RAR_OK);
-    int end = 0;
-    const QList<CRarHeader> list = ReadAllHeaders(arc, &end);
-    ASSERT_EQ(list.size(), 1);
-    EXPECT_EQ(end, RAR_BAD_DATA);
     CRarHeader h;
-    EXPECT_EQ(arc.ReadHeader(h), RAR_END_OF_ARCHIVE);
 
     // Damaged file data: nothing is left where the file would have been.
     bytes = CRarFixtureWriter::Build(entries, o).first();
@@ -406,6 +392,80 @@ TEST_P(RarLayerVersion, FailuresOfTheArchiveFile)
     EXPECT_EQ(results[2], RAR_OK);
     EXPECT_FALSE(QFileInfo::exists(out + "/b"));
     EXPECT_EQ(TestFiles::Read(out + "/c"), QByteArray("c"));
+}
+
+// Damage between entries costs only what it hits: the walk steps over a
+// damaged header to the next sound one, keeps the entries before a cut, and
+// never trusts a damaged end block; each such archive says it is damaged.
+TEST_P(RarLayerVersion, DamagedBlocksCostOnlyWhatTheyHit)
+{
+    const int version = GetParam();
+    const QList<CRarFixtureEntry> entries = {File("a", LayerBytes(300, 1)), File("b", LayerBytes(300, 2)),
+                                             File("c", LayerBytes(200, 3))};
+    CRarFixtureOptions o;
+    o.version = version;
+    const QByteArray sound = CRarFixtureWriter::Build(entries, o).first();
+    const int headerB = sound.indexOf(LayerBytes(300, 1)) + 300;
+    const int endBlock = sound.size() - (version == 4 ? 7 : 8);
+    const auto flip = [](QByteArray b, int at, char mask) {
+        b[at] = char(b[at] ^ mask);
+        return b;
+    };
+    struct Case
+    {
+        const char* what;
+        QByteArray bytes;
+        QStringList names;    // what the walk lists, in order
+        bool damaged;
+        bool cut;
+    };
+    const QList<Case> cases = {
+        {"a flipped byte in b's header", flip(sound, headerB + 6, 0x55), {"a", "c"}, true, false},
+        {"b's block type", flip(sound, headerB + 2, char(0xFF)), {"a", "c"}, true, false},
+        {"the end block's flags", flip(sound, endBlock + (version == 4 ? 3 : 7), 0x01), {"a", "b", "c"}, true, false},
+        // The end block is optional in version 4 only.
+        {"a cut before the end block", sound.left(endBlock), {"a", "b", "c"}, version == 5, version == 5},
+        {"a cut inside b's data", sound.left(headerB + 100), {"a"}, true, true},
+        {"a cut inside b's header", sound.left(headerB + 5), {"a"}, true, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath("damaged.rar");
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(c.bytes);
+        }
+        CRarArchive arc(nullptr);
+        ASSERT_EQ(arc.Open(path), RAR_OK);
+        EXPECT_EQ(arc.Scanner().Damaged(), c.damaged);
+        EXPECT_NE(arc.Scanner().End(), CRarScanner::END_MISSING_PART);
+        if (c.damaged)
+        {
+            EXPECT_EQ(arc.Scanner().End() == CRarScanner::END_DAMAGED && arc.Scanner().WasCut(), c.cut);
+        }
+
+        // Every listed entry comes out whole, those behind a stepped-over
+        // header included.
+        const QString out = dir.filePath(QString("out-%1").arg(c.what));
+        QDir().mkpath(out);
+        QStringList names;
+        CRarHeader h;
+        while (arc.ReadHeader(h) == RAR_OK)
+        {
+            names << h.name;
+            EXPECT_EQ(arc.ExtractEntry(out + "/" + h.name), RAR_OK) << h.name.toStdString();
+        }
+        EXPECT_EQ(names, c.names);
+        for (const CRarFixtureEntry& e : entries)
+        {
+            if (names.contains(e.name))
+            {
+                EXPECT_EQ(TestFiles::Read(out + "/" + e.name), e.data) << e.name.toStdString();
+            }
+        }
+    }
 }
 
 TEST_P(RarLayerVersion, UnixHostsAndTwoSecondTimes)

@@ -420,6 +420,62 @@ TEST_P(UnarcRarVersions, OtherFilesAndDamage)
     }
     EXPECT_FALSE(Open(bad, &rc));
     EXPECT_EQ(rc, -3);
+
+    // Damage after the main header costs only what it hits: the archive
+    // opens with the entries around it and says that it is damaged and why
+    // (an extraction that took them all then ends as damaged), and the
+    // entries are written.
+    const QList<CRarFixtureEntry> three = {File("a", "alpha"), File("b", EntryBytes(500, 4)), File("c", "gamma")};
+    const QByteArray sound = CRarFixtureWriter::Build(three, CRarFixtureOptions{GetParam()}).first();
+    const int headerB = sound.indexOf("alpha") + 5;
+    QByteArray flipped = sound;
+    flipped[headerB + 2] = char(flipped[headerB + 2] ^ 0xFF);
+    struct Case
+    {
+        const char* what;
+        QByteArray bytes;
+        const char* reason;
+        QStringList written;
+    };
+    const QList<Case> cases = {{"damaged header", flipped, "damaged headers", {"a", "c"}},
+                               {"cut", sound.left(headerB + 100), "unexpected end of data", {"a"}}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const QString path = m_Dir + "/" + c.what + ".rar";
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.bytes);
+        }
+        QSharedPointer<CUnarcRAR> reader = Open(path, &rc);
+        ASSERT_TRUE(reader) << rc;
+        EXPECT_TRUE(reader->FoundDamage());
+        EXPECT_EQ(reader->DamageReason(), QString(c.reason));
+        m_Dest = m_Dir + "/out-" + c.what;
+        EXPECT_EQ(ExtractAll(reader), 0);
+        EXPECT_TRUE(reader->FoundDamage());
+        EXPECT_EQ(QDir(m_Dest).entryList(QDir::Files), c.written);
+        for (const CRarFixtureEntry& e : three)
+        {
+            if (c.written.contains(e.name))
+            {
+                EXPECT_EQ(Read(m_Dest + "/" + e.name), e.data);
+            }
+        }
+    }
+
+    // A sound archive is not damaged.
+    const QString whole = m_Dir + "/whole.rar";
+    {
+        QFile f(whole);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(sound);
+    }
+    QSharedPointer<CUnarcRAR> reader = Open(whole, &rc);
+    ASSERT_TRUE(reader) << rc;
+    EXPECT_FALSE(reader->FoundDamage());
+    EXPECT_TRUE(reader->DamageReason().isEmpty());
 }
 
 // Unix entries whose mode says symbolic link come out as links with their

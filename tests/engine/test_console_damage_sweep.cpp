@@ -144,10 +144,10 @@ const OpenRow kOpen[] = {
     {"zip*", "local header", "I2", true, "zip: a damaged local header field loses the entry that its central record "
                                          "still reads"},
     {"tar", "extension padding", "I2", false, "tar: a byte in the unused rest of a pax record block loses the next entry"},
-    {"rar*", "header", "I2", true, "rar: a damaged file header loses every entry"},
-    {"rar*", "end block", "I2", true, "rar: a damaged end block loses every entry"},
-    {"rar*", "cut *", "I2", true, "rar: a cut archive loses the entries before the cut"},
-    {"rar5*", "cut at header", "I1", true, "rar: a RAR 5 archive cut at an entry boundary is complete"},
+    {"rar*", "header", "I2", false, "rar: a damaged file header loses every entry"},
+    {"rar*", "end block", "I2", false, "rar: a damaged end block loses every entry"},
+    {"rar*", "cut *", "I2", false, "rar: a cut archive loses the entries before the cut"},
+    {"rar5*", "cut at header", "I1", false, "rar: a RAR 5 archive cut at an entry boundary is complete"},
     {"zip*", "central record", "Test", false, "zip: a damaged central record fails the extraction, naming no entry, "
                                            "while the test passes"},
     {"zip-aes", "local header", "Test", false, "zip: a damaged AES local header fails the extraction, naming no entry, "
@@ -155,7 +155,7 @@ const OpenRow kOpen[] = {
     {"tar", "extension data", "Test", false, "tar: a damaged pax record is named by the extraction, not by the test"},
     {"tar", "extension padding", "Test", false, "tar: damage in a pax block's padding is named by the extraction, not "
                                               "by the test"},
-    {"rar4*", "*header*", "I1", true, "rar: a RAR 4 header of no known type is skipped unchecked: complete, its file "
+    {"rar4*", "*header*", "I1", false, "rar: a RAR 4 header of no known type is skipped unchecked: complete, its file "
                                       "missing"},
 };
 

@@ -62,6 +62,7 @@ int CRarDataSession::Open()
         node->path = parts[i].path;
         node->last = i == parts.size() - 1;
         node->padding = node->last ? kTailPadding : 0;
+        node->gaps = parts[i].gaps;
         m_Nodes.push_back(std::move(node));
     }
     archive_read_set_open_callback(m_Archive, &CRarDataSession::OpenCallback);
@@ -102,7 +103,6 @@ int CRarDataSession::MoveTo(int index)
         return RAR_BAD_DATA;
 
     const QList<CRarEntry>& entries = m_Scanner.Entries();
-    const qint64 base = m_Scanner.Parts()[m_FirstPart].base;
     for (;;)
     {
         archive_entry* entry = nullptr;
@@ -118,7 +118,7 @@ int CRarDataSession::MoveTo(int index)
             Fail(QString::fromUtf8(archive_error_string(m_Archive)));
             return RAR_BAD_DATA;
         }
-        const qint64 at = base + archive_read_header_position(m_Archive);
+        const qint64 at = PhysicalOffset(archive_read_header_position(m_Archive));
         const auto found = std::lower_bound(entries.begin(), entries.end(), at,
                                             [](const CRarEntry& e, qint64 offset) { return e.headerOffset < offset; });
         m_Current = int(found - entries.begin());
@@ -154,6 +154,51 @@ qint64 CRarDataSession::Read(char* buffer, qint64 size)
         return -1;
     }
     return qint64(n);
+}
+
+qint64 CRarDataSession::Node::StepOverGaps(qint64 most)
+{
+    qint64 position = file->pos();
+    qint64 limit = file->size();
+    for (const QPair<qint64, qint64>& gap : qAsConst(gaps))
+    {
+        if (gap.second <= position)
+            continue;
+        if (gap.first > position)
+        {
+            limit = gap.first;
+            break;
+        }
+        if (!file->seek(gap.second))
+            return 0;
+        position = gap.second;
+    }
+    return qMax<qint64>(0, qMin(most, limit - position));
+}
+
+qint64 CRarDataSession::PhysicalOffset(qint64 logical) const
+{
+    const QList<CRarPart>& parts = m_Scanner.Parts();
+    for (int i = m_FirstPart; i < parts.size(); ++i)
+    {
+        const CRarPart& part = parts[i];
+        qint64 kept = part.size;
+        for (const QPair<qint64, qint64>& gap : part.gaps)
+            kept -= gap.second - gap.first;
+        if (logical < kept || i == parts.size() - 1)
+        {
+            qint64 physical = logical;
+            for (const QPair<qint64, qint64>& gap : part.gaps)
+            {
+                if (gap.first > physical)
+                    break;
+                physical += gap.second - gap.first;
+            }
+            return part.base + physical;
+        }
+        logical -= kept;
+    }
+    return logical;
 }
 
 void CRarDataSession::Rethrow()
@@ -235,7 +280,7 @@ la_ssize_t CRarDataSession::ReadCallback(archive* a, void* data, const void** bu
         }
         if (node->buffer.size() != kReadChunk)
             node->buffer.resize(int(kReadChunk));
-        qint64 n = node->file->read(node->buffer.data(), kReadChunk);
+        qint64 n = node->file->read(node->buffer.data(), node->StepOverGaps(kReadChunk));
         if (n < 0)
         {
             archive_set_error(a, EIO, "%s",
@@ -262,11 +307,16 @@ la_int64_t CRarDataSession::SkipCallback(archive* a, void* data, la_int64_t requ
     {
         if (!node->file || !node->file->isOpen() || request <= 0)
             return 0;
-        const qint64 position = node->file->pos();
-        const qint64 step = qMin<qint64>(request, node->file->size() - position);
-        if (step <= 0 || !node->file->seek(position + step))
-            return 0;
-        return la_int64_t(step);
+        qint64 done = 0;
+        while (done < request)
+        {
+            const qint64 step = node->StepOverGaps(request - done);
+            const qint64 position = node->file->pos();
+            if (step <= 0 || !node->file->seek(position + step))
+                break;
+            done += step;
+        }
+        return la_int64_t(done);
     }
     RAR_CALLBACK_GUARD(node, ARCHIVE_FATAL)
 }

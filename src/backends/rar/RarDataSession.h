@@ -8,7 +8,9 @@
 // The library's entries are matched to the scanner's by position: an entry
 // the library reports at stream offset P is the first scanned entry whose
 // first header lies at or after P (the library starts looking for a header
-// right after the previous entry's data).
+// right after the previous entry's data). Damaged stretches that the
+// scanner stepped over are left out of the stream, so that the library
+// goes on at the next sound header.
 //
 // Contract:
 // - One thread at a time; the session lives inside one CRarArchive.
@@ -24,6 +26,8 @@
 #include <archive.h>
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QSharedPointer>
 #include <QString>
 
@@ -67,7 +71,16 @@ private:
         int padding = 0;   // zero bytes still to hand out after the last part
         QSharedPointer<CRetryFile> file;
         QByteArray buffer;
+        QList<QPair<qint64, qint64>> gaps;  // damaged stretches the library never sees
+
+        // Moves the file past a gap that starts where it stands; the bytes
+        // that can be read before the next gap (or up to `most`).
+        qint64 StepOverGaps(qint64 most);
     };
+
+    // The offset in all parts laid end to end of a position in the stream
+    // the library reads (which leaves out the parts' gaps).
+    qint64 PhysicalOffset(qint64 logical) const;
 
     static int OpenCallback(archive* a, void* data);
     static int CloseCallback(archive* a, void* data);

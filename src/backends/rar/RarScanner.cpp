@@ -216,6 +216,67 @@ QString DecodeName4(const QByteArray& raw, bool unicode)
     }
     return QString::fromUtf16(out.constData(), out.size());
 }
+
+// The search for the next header after damage reads the part in windows of
+// this size.
+constexpr qint64 kSearchWindow = 1024 * 1024;
+
+// A version 4 file or end block at `at` whose header passes its CRC and
+// whose data fits in the part.
+bool IsBlock4(CRetryFile& file, qint64 at, qint64 size)
+{
+    const QByteArray base = ReadAt(file, at, 7);
+    if (base.size() != 7)
+        return false;
+    const int type = quint8(base[2]);
+    const quint32 flags = Le16(base.constData() + 3);
+    const qint64 headSize = Le16(base.constData() + 5);
+    if (headSize < 7 || headSize > size - at)
+        return false;
+    const QByteArray head = ReadAt(file, at, headSize);
+    if (head.size() != headSize || (Crc(head.constData() + 2, headSize - 2) & 0xFFFF) != Le16(head.constData()))
+        return false;
+    if (type == kEndHead)
+        return true;
+    if ((type != kFileHead && type != kNewSubHead) || headSize < 32)
+        return false;
+    quint64 pack = Le32(head.constData() + 7);
+    if (flags & kFileLarge)
+    {
+        if (headSize < 40)
+            return false;
+        pack |= quint64(Le32(head.constData() + 32)) << 32;
+    }
+    return pack <= quint64(size - at - headSize);
+}
+
+// A version 5 block at `at` whose header passes its CRC-32 and whose data
+// fits in the part.
+bool IsBlock5(CRetryFile& file, qint64 at, qint64 size)
+{
+    const QByteArray lead = ReadAt(file, at, qMin<qint64>(7, size - at));
+    if (lead.size() < 5)
+        return false;
+    const uchar* start = reinterpret_cast<const uchar*>(lead.constData()) + 4;
+    CFieldReader sizeReader(start, reinterpret_cast<const uchar*>(lead.constData()) + lead.size());
+    const quint64 headSize = sizeReader.Vint();
+    const qint64 sizeLength = sizeReader.p - start;
+    if (!sizeReader.ok || headSize == 0 || qint64(headSize) > kMaxHeader5 ||
+        qint64(headSize) > size - at - 4 - sizeLength)
+        return false;
+    const QByteArray block = ReadAt(file, at + 4, sizeLength + qint64(headSize));
+    if (block.size() != sizeLength + qint64(headSize) || Crc(block.constData(), block.size()) != Le32(lead.constData()))
+        return false;
+    const uchar* body = reinterpret_cast<const uchar*>(block.constData()) + sizeLength;
+    CFieldReader r(body, body + headSize);
+    r.Vint(); // type
+    const quint64 headFlags = r.Vint();
+    if (headFlags & kHasExtra5)
+        r.Vint();
+    const quint64 dataSize = (headFlags & kHasData5) ? r.Vint() : 0;
+    const qint64 headerEnd = at + 4 + sizeLength + qint64(headSize);
+    return r.ok && dataSize <= quint64(size - headerEnd);
+}
 } // namespace
 
 int CRarScanner::Scan(const QString& firstPath)
@@ -228,6 +289,8 @@ int CRarScanner::Scan(const QString& firstPath)
     m_Parts.clear();
     m_Entries.clear();
     m_End = END_ARCHIVE;
+    m_Cut = false;
+    m_Resynced = false;
     m_MissingPath.clear();
 
     CRarPart first;
@@ -316,236 +379,387 @@ int CRarScanner::ScanPart(int part)
 int CRarScanner::ScanPart4(int part, CRetryFile& file, qint64 pos)
 {
     const qint64 size = m_Parts[part].size;
-    bool sawMain = false;
-    bool sawEnd = false;
-    bool firstEntry = true;
-    while (pos + 7 <= size)
+    CWalk walk;
+    while (pos + 7 <= size && !walk.sawEnd)
     {
-        const QByteArray base = ReadAt(file, pos, 7);
-        if (base.size() != 7)
-            return RAR_BAD_DATA;
-        const int type = quint8(base[2]);
-        const quint32 flags = Le16(base.constData() + 3);
-        const qint64 headSize = Le16(base.constData() + 5);
-        if (headSize < 7 || headSize > size - pos)
-            return sawMain ? RAR_BAD_DATA : RAR_BAD_ARCHIVE;
-
-        if (type == kMainHead)
-        {
-            const QByteArray head = ReadAt(file, pos, headSize);
-            if (headSize < 13 || head.size() != headSize ||
-                (Crc(head.constData() + 2, headSize - 2) & 0xFFFF) != Le16(head.constData()))
-                return RAR_BAD_ARCHIVE;
-            if (flags & kMainEncryptedHeaders)
-                return RAR_ENCRYPTED;
-            m_Volume = m_Volume || (flags & kMainVolume);
-            if (part == 0)
-                m_Solid = flags & kMainSolid;
-            sawMain = true;
-            pos += headSize;
-            continue;
-        }
-        if (!sawMain)
-            return RAR_BAD_ARCHIVE;
-
-        if (type == kFileHead || type == kNewSubHead)
-        {
-            const QByteArray head = ReadAt(file, pos, headSize);
-            if (headSize < 32 || head.size() != headSize ||
-                (Crc(head.constData() + 2, headSize - 2) & 0xFFFF) != Le16(head.constData()))
-                return RAR_BAD_DATA;
-            const char* h = head.constData();
-            quint64 pack = Le32(h + 7);
-            quint64 unp = Le32(h + 11);
-            int nameAt = 32;
-            if (flags & kFileLarge)
-            {
-                if (headSize < 40)
-                    return RAR_BAD_DATA;
-                pack |= quint64(Le32(h + 32)) << 32;
-                unp |= quint64(Le32(h + 36)) << 32;
-                nameAt = 40;
-            }
-            const int nameSize = int(Le16(h + 26));
-            if (nameAt + nameSize > headSize || pack > quint64(size - pos - headSize))
-                return RAR_BAD_DATA;
-            if (type == kFileHead)
-            {
-                CRarHeader entry;
-                entry.hostOs = quint8(h[15]);
-                entry.name = DecodeName4(head.mid(nameAt, nameSize), flags & kFileUnicode);
-                if (entry.hostOs != RAR_HOST_UNIX)
-                    entry.name.replace('\\', '/');
-                entry.packSize = qint64(pack);
-                entry.unpSize = qint64(qMin<quint64>(unp, quint64(std::numeric_limits<qint64>::max())));
-                entry.crc = Le32(h + 16);
-                entry.dosTime = Le32(h + 20);
-                entry.attributes = Le32(h + 28);
-                if ((flags & kFileDirectoryMask) == kFileDirectoryMask)
-                    entry.flags |= RAR_HDR_DIRECTORY;
-                if (flags & kFileEncrypted)
-                    entry.flags |= RAR_HDR_ENCRYPTED;
-                if (firstEntry && (flags & kFileSplitBefore))
-                    m_Parts[part].startsWithContinuation = true;
-                firstEntry = false;
-                AddPiece(part, pos, entry, flags & kFileSplitBefore, flags & kFileSplitAfter);
-            }
-            pos += headSize + qint64(pack);
-            continue;
-        }
-        if (type == kEndHead)
-        {
-            m_MoreParts = flags & kEndNextVolume;
-            sawEnd = true;
-            break;
-        }
-        // Any other block: its header, and the data it announces.
-        quint64 extra = 0;
-        if (flags & kLongBlock)
-        {
-            if (headSize < 11)
-                return RAR_BAD_DATA;
-            const QByteArray add = ReadAt(file, pos + 7, 4);
-            if (add.size() != 4)
-                return RAR_BAD_DATA;
-            extra = Le32(add.constData());
-        }
-        if (extra > quint64(size - pos - headSize))
-            return RAR_BAD_DATA;
-        pos += headSize + qint64(extra);
+        const int rc = Block4(part, file, pos, walk);
+        if (rc != RAR_OK && !Resync(part, file, pos, walk, rc))
+            return rc;
     }
-    if (!sawMain)
+    if (!walk.sawMain)
         return RAR_BAD_ARCHIVE;
-    if (!sawEnd)
+    if (!walk.sawEnd && pos < size)
+    {
+        // Less than a block header is left: the archive was cut inside one.
+        m_Cut = true;
+        return RAR_BAD_DATA;
+    }
+    // The end block is optional here: an archive that ends after a whole
+    // entry may be complete.
+    if (!walk.sawEnd)
         m_MoreParts = m_Volume && QFileInfo(NextPartPath(m_Parts[part].path)).isFile();
+    return RAR_OK;
+}
+
+int CRarScanner::Block4(int part, CRetryFile& file, qint64& pos, CWalk& walk)
+{
+    const qint64 size = m_Parts[part].size;
+    const QByteArray base = ReadAt(file, pos, 7);
+    if (base.size() != 7)
+        return RAR_BAD_DATA;
+    const int type = quint8(base[2]);
+    const quint32 flags = Le16(base.constData() + 3);
+    const qint64 headSize = Le16(base.constData() + 5);
+    if (headSize < 7 || headSize > size - pos)
+    {
+        m_Cut = headSize > size - pos;
+        return walk.sawMain ? RAR_BAD_DATA : RAR_BAD_ARCHIVE;
+    }
+
+    if (type == kMainHead)
+    {
+        const QByteArray head = ReadAt(file, pos, headSize);
+        if (headSize < 13 || head.size() != headSize ||
+            (Crc(head.constData() + 2, headSize - 2) & 0xFFFF) != Le16(head.constData()))
+            return RAR_BAD_ARCHIVE;
+        if (flags & kMainEncryptedHeaders)
+            return RAR_ENCRYPTED;
+        m_Volume = m_Volume || (flags & kMainVolume);
+        if (part == 0)
+            m_Solid = flags & kMainSolid;
+        walk.sawMain = true;
+        pos += headSize;
+        return RAR_OK;
+    }
+    if (!walk.sawMain)
+        return RAR_BAD_ARCHIVE;
+
+    if (type == kFileHead || type == kNewSubHead)
+    {
+        const QByteArray head = ReadAt(file, pos, headSize);
+        if (headSize < 32 || head.size() != headSize ||
+            (Crc(head.constData() + 2, headSize - 2) & 0xFFFF) != Le16(head.constData()))
+            return RAR_BAD_DATA;
+        const char* h = head.constData();
+        quint64 pack = Le32(h + 7);
+        quint64 unp = Le32(h + 11);
+        int nameAt = 32;
+        if (flags & kFileLarge)
+        {
+            if (headSize < 40)
+                return RAR_BAD_DATA;
+            pack |= quint64(Le32(h + 32)) << 32;
+            unp |= quint64(Le32(h + 36)) << 32;
+            nameAt = 40;
+        }
+        const int nameSize = int(Le16(h + 26));
+        if (nameAt + nameSize > headSize)
+            return RAR_BAD_DATA;
+        if (pack > quint64(size - pos - headSize))
+        {
+            m_Cut = true;
+            return RAR_BAD_DATA;
+        }
+        if (type == kFileHead)
+        {
+            CRarHeader entry;
+            entry.hostOs = quint8(h[15]);
+            entry.name = DecodeName4(head.mid(nameAt, nameSize), flags & kFileUnicode);
+            if (entry.hostOs != RAR_HOST_UNIX)
+                entry.name.replace('\\', '/');
+            entry.packSize = qint64(pack);
+            entry.unpSize = qint64(qMin<quint64>(unp, quint64(std::numeric_limits<qint64>::max())));
+            entry.crc = Le32(h + 16);
+            entry.dosTime = Le32(h + 20);
+            entry.attributes = Le32(h + 28);
+            if ((flags & kFileDirectoryMask) == kFileDirectoryMask)
+                entry.flags |= RAR_HDR_DIRECTORY;
+            if (flags & kFileEncrypted)
+                entry.flags |= RAR_HDR_ENCRYPTED;
+            if (walk.firstEntry && (flags & kFileSplitBefore))
+                m_Parts[part].startsWithContinuation = true;
+            walk.firstEntry = false;
+            AddPiece(part, pos, entry, flags & kFileSplitBefore, flags & kFileSplitAfter);
+        }
+        pos += headSize + qint64(pack);
+        return RAR_OK;
+    }
+    // Every other block's header carries a CRC too: one that fails it
+    // is damage, never a block to skip or an end to trust.
+    const QByteArray head = ReadAt(file, pos, headSize);
+    if (head.size() != headSize || (Crc(head.constData() + 2, headSize - 2) & 0xFFFF) != Le16(head.constData()))
+        return RAR_BAD_DATA;
+    if (type == kEndHead)
+    {
+        m_MoreParts = flags & kEndNextVolume;
+        walk.sawEnd = true;
+        return RAR_OK;
+    }
+    // Any other block: its header, and the data it announces.
+    quint64 extra = 0;
+    if (flags & kLongBlock)
+    {
+        if (headSize < 11)
+            return RAR_BAD_DATA;
+        extra = Le32(head.constData() + 7);
+    }
+    if (extra > quint64(size - pos - headSize))
+        return RAR_BAD_DATA;
+    pos += headSize + qint64(extra);
     return RAR_OK;
 }
 
 int CRarScanner::ScanPart5(int part, CRetryFile& file, qint64 pos)
 {
     const qint64 size = m_Parts[part].size;
-    bool sawMain = false;
-    bool sawEnd = false;
-    bool firstEntry = true;
-    while (pos < size)
+    CWalk walk;
+    while (pos < size && !walk.sawEnd)
     {
-        const QByteArray lead = ReadAt(file, pos, qMin<qint64>(7, size - pos));
-        if (lead.size() < 5)
-            return sawMain ? RAR_BAD_DATA : RAR_BAD_ARCHIVE;
-        const quint32 crc = Le32(lead.constData());
-        CFieldReader sizeReader(reinterpret_cast<const uchar*>(lead.constData()) + 4,
-                                reinterpret_cast<const uchar*>(lead.constData()) + lead.size());
-        const quint64 headSize = sizeReader.Vint();
-        const qint64 sizeLength = sizeReader.p - (reinterpret_cast<const uchar*>(lead.constData()) + 4);
-        if (!sizeReader.ok || headSize == 0 || qint64(headSize) > kMaxHeader5 ||
-            qint64(headSize) > size - pos - 4 - sizeLength)
-            return sawMain ? RAR_BAD_DATA : RAR_BAD_ARCHIVE;
-        const QByteArray block = ReadAt(file, pos + 4, sizeLength + qint64(headSize));
-        if (block.size() != sizeLength + qint64(headSize) || Crc(block.constData(), block.size()) != crc)
-            return sawMain ? RAR_BAD_DATA : RAR_BAD_ARCHIVE;
-
-        const uchar* body = reinterpret_cast<const uchar*>(block.constData()) + sizeLength;
-        const uchar* bodyEnd = body + headSize;
-        CFieldReader r(body, bodyEnd);
-        const quint64 type = r.Vint();
-        const quint64 headFlags = r.Vint();
-        const quint64 extraSize = (headFlags & kHasExtra5) ? r.Vint() : 0;
-        const quint64 dataSize = (headFlags & kHasData5) ? r.Vint() : 0;
-        const qint64 headerEnd = pos + 4 + sizeLength + qint64(headSize);
-        if (!r.ok || extraSize > headSize || dataSize > quint64(size - headerEnd))
-            return sawMain ? RAR_BAD_DATA : RAR_BAD_ARCHIVE;
-
-        if (type == kCrypt5)
-            return RAR_ENCRYPTED;
-        if (type == kMain5)
-        {
-            const quint64 archiveFlags = r.Vint();
-            if (!r.ok)
-                return RAR_BAD_ARCHIVE;
-            m_Volume = m_Volume || (archiveFlags & kVolume5);
-            if (part == 0)
-                m_Solid = archiveFlags & kSolid5;
-            sawMain = true;
-        }
-        else if (!sawMain)
-        {
-            return RAR_BAD_ARCHIVE;
-        }
-        else if (type == kFile5 || type == kService5)
-        {
-            CFieldReader f(r.p, bodyEnd - extraSize);
-            const quint64 fileFlags = f.Vint();
-            const quint64 unp = f.Vint();
-            const quint64 attributes = f.Vint();
-            const quint32 mtime = (fileFlags & kTime5) ? f.U32() : 0;
-            const quint32 dataCrc = (fileFlags & kCrc5) ? f.U32() : 0;
-            f.Vint(); // compression information
-            const quint64 host = f.Vint();
-            const quint64 nameLength = f.Vint();
-            const uchar* name = f.Take(nameLength);
-            if (!f.ok)
-                return RAR_BAD_DATA;
-            if (type == kFile5)
-            {
-                CRarHeader entry;
-                entry.name = QString::fromUtf8(reinterpret_cast<const char*>(name), int(nameLength));
-                entry.hostOs = host == 0 ? RAR_HOST_WINDOWS : RAR_HOST_UNIX;
-                entry.packSize = qint64(dataSize);
-                entry.unpSize = (fileFlags & kUnknownSize5) ? 0
-                                : qint64(qMin<quint64>(unp, quint64(std::numeric_limits<qint64>::max())));
-                entry.crc = dataCrc;
-                entry.dosTime = (fileFlags & kTime5) ? DosTimeFromUnix(mtime) : 0;
-                entry.attributes = quint32(attributes);
-                if (fileFlags & kDirectory5)
-                    entry.flags |= RAR_HDR_DIRECTORY;
-                // The extra area: records of size, type and data.
-                CFieldReader x(bodyEnd - extraSize, bodyEnd);
-                while (x.ok && x.p < x.end)
-                {
-                    const quint64 recordSize = x.Vint();
-                    if (!x.ok || recordSize == 0 || recordSize > quint64(x.end - x.p))
-                        break;
-                    const uchar* recordEnd = x.p + recordSize;
-                    CFieldReader rec(x.p, recordEnd);
-                    const quint64 recordType = rec.Vint();
-                    if (recordType == kEncryptionRecord5 && rec.ok)
-                        entry.flags |= RAR_HDR_ENCRYPTED;
-                    if (recordType == kRedirectionRecord5 && rec.ok)
-                    {
-                        const quint64 kind = rec.Vint();
-                        rec.Vint(); // flags
-                        const quint64 length = rec.Vint();
-                        const uchar* target = rec.Take(length);
-                        if (rec.ok && kind > 0 && kind <= 0xFF)
-                        {
-                            entry.redirection = int(kind);
-                            entry.redirectionTarget =
-                                QString::fromUtf8(reinterpret_cast<const char*>(target), int(length));
-                        }
-                    }
-                    x.p = recordEnd;
-                }
-                if (firstEntry && (headFlags & kSplitBefore5))
-                    m_Parts[part].startsWithContinuation = true;
-                firstEntry = false;
-                AddPiece(part, pos, entry, headFlags & kSplitBefore5, headFlags & kSplitAfter5,
-                         (fileFlags & kCrc5) && !(fileFlags & kDirectory5));
-            }
-        }
-        else if (type == kEnd5)
-        {
-            const quint64 endFlags = r.Vint();
-            m_MoreParts = r.ok && (endFlags & 0x0001);
-            sawEnd = true;
-            break;
-        }
-        pos = headerEnd + qint64(dataSize);
+        const int rc = Block5(part, file, pos, walk);
+        if (rc != RAR_OK && !Resync(part, file, pos, walk, rc))
+            return rc;
     }
-    if (!sawMain)
+    if (!walk.sawMain)
         return RAR_BAD_ARCHIVE;
-    if (!sawEnd)
-        m_MoreParts = m_Volume && QFileInfo(NextPartPath(m_Parts[part].path)).isFile();
+    if (!walk.sawEnd)
+    {
+        // Every part of this version ends with an end block: without it the
+        // part was cut, even where the cut falls between two entries.
+        if (m_Volume && QFileInfo(NextPartPath(m_Parts[part].path)).isFile())
+        {
+            m_MoreParts = true;
+            return RAR_OK;
+        }
+        m_Cut = true;
+        return RAR_BAD_DATA;
+    }
     return RAR_OK;
+}
+
+int CRarScanner::Block5(int part, CRetryFile& file, qint64& pos, CWalk& walk)
+{
+    const qint64 size = m_Parts[part].size;
+    const QByteArray lead = ReadAt(file, pos, qMin<qint64>(7, size - pos));
+    if (lead.size() < 5)
+    {
+        m_Cut = true;
+        return walk.sawMain ? RAR_BAD_DATA : RAR_BAD_ARCHIVE;
+    }
+    const quint32 crc = Le32(lead.constData());
+    CFieldReader sizeReader(reinterpret_cast<const uchar*>(lead.constData()) + 4,
+                            reinterpret_cast<const uchar*>(lead.constData()) + lead.size());
+    const quint64 headSize = sizeReader.Vint();
+    const qint64 sizeLength = sizeReader.p - (reinterpret_cast<const uchar*>(lead.constData()) + 4);
+    if (!sizeReader.ok || headSize == 0 || qint64(headSize) > kMaxHeader5 ||
+        qint64(headSize) > size - pos - 4 - sizeLength)
+    {
+        m_Cut = sizeReader.ok && headSize > 0 && qint64(headSize) <= kMaxHeader5;
+        return walk.sawMain ? RAR_BAD_DATA : RAR_BAD_ARCHIVE;
+    }
+    const QByteArray block = ReadAt(file, pos + 4, sizeLength + qint64(headSize));
+    if (block.size() != sizeLength + qint64(headSize) || Crc(block.constData(), block.size()) != crc)
+        return walk.sawMain ? RAR_BAD_DATA : RAR_BAD_ARCHIVE;
+
+    const uchar* body = reinterpret_cast<const uchar*>(block.constData()) + sizeLength;
+    const uchar* bodyEnd = body + headSize;
+    CFieldReader r(body, bodyEnd);
+    const quint64 type = r.Vint();
+    const quint64 headFlags = r.Vint();
+    const quint64 extraSize = (headFlags & kHasExtra5) ? r.Vint() : 0;
+    const quint64 dataSize = (headFlags & kHasData5) ? r.Vint() : 0;
+    const qint64 headerEnd = pos + 4 + sizeLength + qint64(headSize);
+    if (!r.ok || extraSize > headSize || dataSize > quint64(size - headerEnd))
+    {
+        m_Cut = r.ok && extraSize <= headSize;
+        return walk.sawMain ? RAR_BAD_DATA : RAR_BAD_ARCHIVE;
+    }
+
+    if (type == kCrypt5)
+        return RAR_ENCRYPTED;
+    if (type == kMain5)
+    {
+        const quint64 archiveFlags = r.Vint();
+        if (!r.ok)
+            return RAR_BAD_ARCHIVE;
+        m_Volume = m_Volume || (archiveFlags & kVolume5);
+        if (part == 0)
+            m_Solid = archiveFlags & kSolid5;
+        walk.sawMain = true;
+    }
+    else if (!walk.sawMain)
+    {
+        return RAR_BAD_ARCHIVE;
+    }
+    else if (type == kFile5 || type == kService5)
+    {
+        CFieldReader f(r.p, bodyEnd - extraSize);
+        const quint64 fileFlags = f.Vint();
+        const quint64 unp = f.Vint();
+        const quint64 attributes = f.Vint();
+        const quint32 mtime = (fileFlags & kTime5) ? f.U32() : 0;
+        const quint32 dataCrc = (fileFlags & kCrc5) ? f.U32() : 0;
+        f.Vint(); // compression information
+        const quint64 host = f.Vint();
+        const quint64 nameLength = f.Vint();
+        const uchar* name = f.Take(nameLength);
+        if (!f.ok)
+            return RAR_BAD_DATA;
+        if (type == kFile5)
+        {
+            CRarHeader entry;
+            entry.name = QString::fromUtf8(reinterpret_cast<const char*>(name), int(nameLength));
+            entry.hostOs = host == 0 ? RAR_HOST_WINDOWS : RAR_HOST_UNIX;
+            entry.packSize = qint64(dataSize);
+            entry.unpSize = (fileFlags & kUnknownSize5) ? 0
+                            : qint64(qMin<quint64>(unp, quint64(std::numeric_limits<qint64>::max())));
+            entry.crc = dataCrc;
+            entry.dosTime = (fileFlags & kTime5) ? DosTimeFromUnix(mtime) : 0;
+            entry.attributes = quint32(attributes);
+            if (fileFlags & kDirectory5)
+                entry.flags |= RAR_HDR_DIRECTORY;
+            // The extra area: records of size, type and data.
+            CFieldReader x(bodyEnd - extraSize, bodyEnd);
+            while (x.ok && x.p < x.end)
+            {
+                const quint64 recordSize = x.Vint();
+                if (!x.ok || recordSize == 0 || recordSize > quint64(x.end - x.p))
+                    break;
+                const uchar* recordEnd = x.p + recordSize;
+                CFieldReader rec(x.p, recordEnd);
+                const quint64 recordType = rec.Vint();
+                if (recordType == kEncryptionRecord5 && rec.ok)
+                    entry.flags |= RAR_HDR_ENCRYPTED;
+                if (recordType == kRedirectionRecord5 && rec.ok)
+                {
+                    const quint64 kind = rec.Vint();
+                    rec.Vint(); // flags
+                    const quint64 length = rec.Vint();
+                    const uchar* target = rec.Take(length);
+                    if (rec.ok && kind > 0 && kind <= 0xFF)
+                    {
+                        entry.redirection = int(kind);
+                        entry.redirectionTarget =
+                            QString::fromUtf8(reinterpret_cast<const char*>(target), int(length));
+                    }
+                }
+                x.p = recordEnd;
+            }
+            if (walk.firstEntry && (headFlags & kSplitBefore5))
+                m_Parts[part].startsWithContinuation = true;
+            walk.firstEntry = false;
+            AddPiece(part, pos, entry, headFlags & kSplitBefore5, headFlags & kSplitAfter5,
+                     (fileFlags & kCrc5) && !(fileFlags & kDirectory5));
+        }
+    }
+    else if (type == kEnd5)
+    {
+        const quint64 endFlags = r.Vint();
+        m_MoreParts = r.ok && (endFlags & 0x0001);
+        walk.sawEnd = true;
+        return RAR_OK;
+    }
+    pos = headerEnd + qint64(dataSize);
+    return RAR_OK;
+}
+
+bool CRarScanner::Resync(int part, CRetryFile& file, qint64& pos, const CWalk& walk, int rc)
+{
+    // Damage before or in the main header leaves nothing to go by.
+    if (rc != RAR_BAD_DATA || !walk.sawMain)
+        return false;
+    const qint64 size = m_Parts[part].size;
+    const qint64 next = m_Version == 4 ? FindHeader4(file, pos + 1, size) : FindHeader5(file, pos + 1, size);
+    if (next < 0)
+        return false;
+    m_Parts[part].gaps.append(qMakePair(pos, next));
+    m_Cut = false; // what looked like the end was damage
+    m_Resynced = true;
+    m_PendingSplit = false;
+    pos = next;
+    return true;
+}
+
+qint64 CRarScanner::FindHeader4(CRetryFile& file, qint64 from, qint64 size) const
+{
+    // A window holds every header that starts in its first kSearchWindow
+    // bytes, so that candidates are checked in memory; the search stays
+    // linear in the bytes it passes.
+    constexpr qint64 kLongestHeader = 0xFFFF;
+    for (qint64 at = from; at + 7 <= size;)
+    {
+        const QByteArray window = ReadAt(file, at, qMin(kSearchWindow + kLongestHeader, size - at));
+        if (window.size() < 7)
+            return -1;
+        const qint64 starts = qMin<qint64>(window.size() - 6, kSearchWindow);
+        for (qint64 i = 0; i < starts; ++i)
+        {
+            const char* b = window.constData() + i;
+            const int type = quint8(b[2]);
+            const quint32 flags = Le16(b + 3);
+            const qint64 headSize = Le16(b + 5);
+            if (headSize < 7 || headSize > window.size() - i)
+                continue;
+            if (type == kEndHead)
+            {
+                if (headSize > 32)
+                    continue;
+            }
+            else if (type == kFileHead || type == kNewSubHead)
+            {
+                // The name fills the header but for a salt and extended times.
+                const qint64 nameAt = (flags & kFileLarge) ? 40 : 32;
+                if (!(flags & kLongBlock) || headSize < nameAt)
+                    continue;
+                const qint64 named = nameAt + qint64(Le16(b + 26));
+                if (headSize < named || headSize > named + 64)
+                    continue;
+            }
+            else
+            {
+                continue;
+            }
+            if ((Crc(b + 2, headSize - 2) & 0xFFFF) == Le16(b) && IsBlock4(file, at + i, size))
+                return at + i;
+        }
+        at += starts;
+    }
+    return -1;
+}
+
+qint64 CRarScanner::FindHeader5(CRetryFile& file, qint64 from, qint64 size) const
+{
+    // Headers worth finding keep their size in one or two bytes (up to
+    // 16383); a window holds every such header that starts in its first
+    // kSearchWindow bytes, so that candidates are checked in memory.
+    constexpr qint64 kLongestHeader = 4 + 2 + 0x3FFF;
+    for (qint64 at = from; at + 7 <= size;)
+    {
+        const QByteArray window = ReadAt(file, at, qMin(kSearchWindow + kLongestHeader, size - at));
+        if (window.size() < 7)
+            return -1;
+        const qint64 starts = qMin<qint64>(window.size() - 6, kSearchWindow);
+        for (qint64 i = 0; i < starts; ++i)
+        {
+            const uchar* b = reinterpret_cast<const uchar*>(window.constData()) + i;
+            if ((b[4] & 0x80) && (b[5] & 0x80))
+                continue;
+            const int sizeLength = (b[4] & 0x80) ? 2 : 1;
+            const qint64 headSize = sizeLength == 1 ? b[4] : ((b[4] & 0x7F) | (qint64(b[5]) << 7));
+            const qint64 blockEnd = i + 4 + sizeLength + headSize;
+            if (headSize < 2 || blockEnd > window.size())
+                continue;
+            const uchar type = b[4 + sizeLength];
+            const uchar headFlags = b[5 + sizeLength];
+            if ((type != kFile5 && type != kService5 && type != kEnd5) || headFlags >= 0x40)
+                continue;
+            if (Crc(reinterpret_cast<const char*>(b) + 4, sizeLength + headSize) != Le32(reinterpret_cast<const char*>(b)))
+                continue;
+            if (IsBlock5(file, at + i, size))
+                return at + i;
+        }
+        at += starts;
+    }
+    return -1;
 }
 
 void CRarScanner::AddPiece(int part, qint64 offset, const CRarHeader& piece, bool splitBefore, bool splitAfter,

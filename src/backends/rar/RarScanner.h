@@ -15,8 +15,13 @@
 //   before they are used: an entry or header that does not fit is damage.
 // - Scan never asks anything. A part that is needed but missing ends the
 //   walk; the entries found up to there stay usable.
+// - Every block header's CRC is checked. After a damaged header the walk
+//   goes on at the next sound one (the part's gaps); a cut, or damage with
+//   no sound header behind it, ends the walk (END_DAMAGED). Damaged() tells
+//   either; the search for a header is linear in the bytes it passes.
 #include <QDateTime>
 #include <QList>
+#include <QPair>
 #include <QString>
 
 #include "backends/rar/RarTypes.h"
@@ -29,6 +34,9 @@ struct CRarPart
     qint64 size = 0;
     qint64 base = 0;                      // offset of the part in all parts laid end to end
     bool startsWithContinuation = false;  // its first entry header continues an entry of an earlier part
+    // Damaged stretches the walk stepped over to the next sound header
+    // (offsets in the part, start inclusive, end exclusive, ascending).
+    QList<QPair<qint64, qint64>> gaps;
 };
 
 struct CRarEntry
@@ -67,6 +75,12 @@ public:
     const QList<CRarEntry>& Entries() const { return m_Entries; }
     EEnd End() const { return m_End; }
     QString MissingPath() const { return m_MissingPath; }
+    // True when the walk met damage: it ended there (END_DAMAGED), or it
+    // stepped over a damaged header to the next sound one (a part's gaps).
+    bool Damaged() const { return m_End == END_DAMAGED || m_Resynced; }
+    // After END_DAMAGED: the archive ends inside a header or an entry's
+    // data, or a part that must end with an end block lacks it.
+    bool WasCut() const { return m_Cut; }
 
     // The name of the part after `path`: name.part1.rar -> name.part2.rar
     // (keeping the width of the number), else name.rar -> name.r00 ->
@@ -78,11 +92,30 @@ public:
     static QDateTime DateTimeFromDos(quint32 dosTime);
 
 private:
+    struct CWalk
+    {
+        bool sawMain = false;
+        bool sawEnd = false;
+        bool firstEntry = true;
+    };
+
     // Walks one part (already appended to m_Parts); sets m_MoreParts.
     // RAR_OK or an open/format code for the part.
     int ScanPart(int part);
     int ScanPart4(int part, CRetryFile& file, qint64 start);
     int ScanPart5(int part, CRetryFile& file, qint64 start);
+    // Reads the block at `pos` and moves `pos` past it (and its data):
+    // RAR_OK, or the code of the damage that stops the walk there.
+    int Block4(int part, CRetryFile& file, qint64& pos, CWalk& walk);
+    int Block5(int part, CRetryFile& file, qint64& pos, CWalk& walk);
+    // After damage `rc` at `pos`: looks for the next sound header behind it
+    // and, when there is one, notes the gap and moves `pos` there. False
+    // when the walk ends at the damage.
+    bool Resync(int part, CRetryFile& file, qint64& pos, const CWalk& walk, int rc);
+    // The first offset from `from` on where a file or end header that
+    // passes its CRC starts, its data within the part; -1: none.
+    qint64 FindHeader4(CRetryFile& file, qint64 from, qint64 size) const;
+    qint64 FindHeader5(CRetryFile& file, qint64 from, qint64 size) const;
     // Adds one piece of an entry found in part `part` at `offset`.
     void AddPiece(int part, qint64 offset, const CRarHeader& piece, bool splitBefore, bool splitAfter,
                   bool hasCrc = true);
@@ -97,5 +130,7 @@ private:
     QList<CRarPart> m_Parts;
     QList<CRarEntry> m_Entries;
     EEnd m_End = END_ARCHIVE;
+    bool m_Cut = false;
+    bool m_Resynced = false;
     QString m_MissingPath;
 };

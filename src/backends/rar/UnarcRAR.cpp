@@ -67,6 +67,8 @@ int CUnarcRAR::OpenArcImpl(const QString& path)
 {
     m_SkipRootFolder = CZqArcSettings::instance().GetSkipRootFolder();
     m_VolumeMissing = false;
+    m_Damaged = false;
+    m_Cut = false;
     m_Handle.reset();
     m_Opened = false;
 
@@ -78,6 +80,8 @@ int CUnarcRAR::OpenArcImpl(const QString& path)
     switch (handle->Open(first))
     {
     case RAR_OK:
+        m_Damaged = handle->Scanner().Damaged();
+        m_Cut = handle->Scanner().End() == CRarScanner::END_DAMAGED && handle->Scanner().WasCut();
         m_Handle = std::move(handle);
         m_Opened = true;
         return 0;
@@ -140,9 +144,23 @@ int CUnarcRAR::GenerateAfsIdxList()
         m_IdList.append(id);
         m_Handle->SkipEntry();
     }
-    if (rc == RAR_END_OF_ARCHIVE)
+    // Damage after the entries listed keeps them: FoundDamage tells.
+    if (rc == RAR_END_OF_ARCHIVE || (rc == RAR_BAD_DATA && m_Damaged))
         return 0;
     return ConvertRarError(rc);
+}
+
+bool CUnarcRAR::FoundDamage() const
+{
+    return m_Damaged;
+}
+
+QString CUnarcRAR::DamageReason() const
+{
+    if (!m_Damaged)
+        return QString();
+    return m_Cut ? QCoreApplication::translate("ItemFailure", "unexpected end of data")
+                 : QCoreApplication::translate("ItemFailure", "damaged headers");
 }
 
 qint64 CUnarcRAR::GetAllItemsSize()
@@ -387,6 +405,8 @@ CUnarcRAR::HeaderStep CUnarcRAR::NextExtractHeader(CRarHeader& header, int& code
         code = rc; // a missing part: nothing after it can be read
         return HeaderStep::Stop;
     }
+    if (rc == RAR_BAD_DATA && m_Damaged)
+        return HeaderStep::Stop; // the end of what the walk read: the run reports the damage
     if (rc != RAR_OK)
     {
         if (!AskInvalidHeader())

@@ -111,26 +111,40 @@ void ZqDragMimeData::EndOfDrag()
 QVariant ZqDragMimeData::retrieveData(const QString& mimeType, QVariant::Type type) const
 {
     if (m_fromArchive && !m_extracted && !m_droppedOnOwnWindow && !g_zqDragDropIsDoneByMyself
-        && !(m_buttonHeld && m_buttonHeld()))
-        ExtractOnce();
+        && !(m_buttonHeld && m_buttonHeld())) {
+        if (!ExtractOnce())
+            return QVariant(); // the drag ended and took this data with it
+    }
     return QMimeData::retrieveData(mimeType, type);
 }
 
-void ZqDragMimeData::ExtractOnce() const
+bool ZqDragMimeData::ExtractOnce() const
 {
     // Once per drag, whatever comes of it: a target that asks again gets the
     // same answer, never a second extraction.
     m_extracted = true;
+    // The extraction runs its own event loop, in which the window system
+    // may drop a drag whose target was slow to ask (and the drag deletes its
+    // data): the extraction works on copies, and nothing of this object is
+    // touched once it is gone.
+    QPointer<ZqDragMimeData> self(const_cast<ZqDragMimeData*>(this));
+    const ZqDragExtractFn extract = m_extract;
+    const QString folder = m_folder;
     QList<QUrl> urls;
-    if (m_result == 0 && RemakeOurFolder(m_folder)) {
-        if (m_extract)
-            urls = m_extract(m_folder);
+    int result = m_result;
+    if (result == 0 && RemakeOurFolder(folder)) {
+        if (extract)
+            urls = extract(folder);
     } else {
-        m_result = Rc::kCannotCreateFolder;
+        result = Rc::kCannotCreateFolder;
     }
+    if (!self)
+        return false;
+    m_result = result;
     // The data of a QMimeData is its own state; the URLs change exactly
     // once, from the placeholders to what was extracted.
-    const_cast<ZqDragMimeData*>(this)->setUrls(urls);
+    self->setUrls(urls);
+    return true;
 }
 
 Qt::DropAction PerformDragNDrop(const QList<ZqDragDropItem>& items, QWidget* window, bool fromArchive,

@@ -76,7 +76,8 @@ protected:
     QVariant retrieveData(const QString& mimeType, QVariant::Type type) const override;
 
 private:
-    void ExtractOnce() const;
+    // False when this data was deleted while the extraction ran.
+    bool ExtractOnce() const;
 
     ZqDragExtractFn m_extract;
     ZqDragButtonFn m_buttonHeld;

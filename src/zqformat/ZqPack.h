@@ -121,10 +121,6 @@ public:
         m_threads = threads;
         m_pieceCap = pieceCap;
     }
-    // Kept for callers that ask for rooms coded side by side: the catalog's
-    // rooms are coded one at a time (every coding is work thrown away but
-    // one), so the count changes nothing, and neither the archive.
-    void SetCatalogTries(int tries) { Q_UNUSED(tries); }
     // Whether WriteHeader may start the catalog's search early (on by
     // default); the archive is the same either way. Before WriteHeader.
     void SetEarlyCatalog(bool on) { m_earlyAllowed = on; }

@@ -137,7 +137,6 @@ struct PackOptions
     QString password;
     int threads = 0;
     qint64 pieceCap = 0;
-    int catalogTries = 0;
     bool earlyCatalog = true;
     // Items from this index on are written stored after a change of level
     // (-1: none); the data is flushed before this item (-1: never).
@@ -156,7 +155,6 @@ int PackEntries(const QString& path, const QList<Entry>& entries, const PackOpti
     pack.SetPassword(o.password);
     pack.SetVolumeSize(o.volumeSize);
     pack.SetEncoderThreads(o.threads, o.pieceCap);
-    pack.SetCatalogTries(o.catalogTries);
     pack.SetEarlyCatalog(o.earlyCatalog);
     pack.SetVolumeSwitcher([&pack]() { return NextVolume(pack); });
     const CTreeItemList nodes = Nodes(entries);
@@ -1419,10 +1417,10 @@ TEST(ZqPack, TheMemoryStorageHoldsTheBlocksTheVolumeFileGets)
 }
 
 // The room chosen for a single volume's catalog, and with it the archive,
-// is the same whether the rooms are tried one at a time or four at once;
-// and what the file holds is what coding that room's catalog straight into
-// the file gives, followed by zeros up to the data.
-TEST(ZqPack, TheCatalogsRoomDoesNotDependOnHowManyTriesRunAtOnce)
+// is the same in two runs over the same entries; and what the file holds is
+// what coding that room's catalog straight into the file gives, followed by
+// zeros up to the data.
+TEST(ZqPack, TheCatalogsRoomIsTheSameInTwoRunsAndHoldsTheCodedCatalog)
 {
     int corpus = 0;
     for (const QList<Entry>& entries : CatalogCorpora()) {
@@ -1430,12 +1428,10 @@ TEST(ZqPack, TheCatalogsRoomDoesNotDependOnHowManyTriesRunAtOnce)
         QTemporaryDir dir;
         QByteArray archive[2];
         qint64 room[2] = {-1, -1};
-        const int tries[2] = {1, 4};
         for (int k = 0; k < 2; ++k) {
             PackOptions o;
             o.level = CL_LZMA5;
             o.method = 1;
-            o.catalogTries = tries[k];
             const QString path = dir.path() + QString("/x%1.zq").arg(k);
             CodedCatalog straight;
             o.afterTail = [&](const CZqPack& pack) {

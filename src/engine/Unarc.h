@@ -263,11 +263,9 @@ public:
     int TestAll(QList<CTestFailure>* failures = nullptr);
     // The reader's own part of TestAll: reads every entry's data as above
     // and reports each failed entry through AskSkip (which records it while
-    // Testing() and answers "go on"). The base has no way to read data and
-    // returns -1.
+    // TestAll runs and answers "go on"). The base has no way to read data
+    // and returns -1.
     virtual int TestAllImpl();
-    // True while TestAll runs.
-    bool Testing() const { return m_Testing; }
 
     // ExtractItem of a reader that extracts a folder item by item: extracts
     // the item `id` into `destination` with `one` and, when it is a folder,

@@ -387,7 +387,9 @@ int CUnarc7Z::ReopenTarPastDamagedHeaders(const QString& path)
     }
     m_Link.Slot()->RethrowIfAny();
     if (scan.pieces.isEmpty()) {
-        m_Damaged = m_Damaged || TarPaxRecordsUnread();
+        // Called only where the plug-in found damage or records it could
+        // not take: the archive stays damaged.
+        m_Damaged = true;
         return 0;
     }
     // The same file again, as the plug-in would read it without the damaged
@@ -1051,13 +1053,14 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
                 // data is read.
                 const qint64 at = qint64(header.first);
                 int got = 0;
-                const char* read = reader.BytesAt(at, ZipLocal::kHeaderSize, got);
+                const qint64 ahead = CZipWindowReader::AheadTo(at, nextHeader);
+                const char* read = reader.BytesAt(at, ZipLocal::kHeaderSize, got, ahead);
                 if (got != ZipLocal::kHeaderSize
                     || std::memcmp(read, ZipLocal::kSignature, sizeof(ZipLocal::kSignature)) != 0)
                     continue;
                 const QByteArray local(read, int(ZipLocal::kHeaderSize));
                 const int length = ZipLocal::Le16(local.constData() + ZipLocal::kNameLengthOffset);
-                const char* name = reader.BytesAt(at + ZipLocal::kHeaderSize, length, got);
+                const char* name = reader.BytesAt(at + ZipLocal::kHeaderSize, length, got, ahead);
                 if (got != length)
                     continue;
                 int size = 0;

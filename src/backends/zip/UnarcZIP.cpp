@@ -137,7 +137,6 @@ int CUnarcZIP::CloseArcImpl()
     m_Overlaps = CZipOverlaps();
     m_Mended.clear();
     m_Opened = false;
-    m_ProbeFailed = false;
     m_ProbeFailedFor.clear();
     return 0;
 }
@@ -183,12 +182,14 @@ QList<QPair<qint64, QByteArray>> CUnarcZIP::FindCrcAndSizesMends(QIODevice& file
         const qint64 at = headers.at(h).first;
         const qint64 nextHeader = h + 1 < headers.size() ? headers.at(h + 1).first : m_Dir.Offset();
         // An entry whose data is another's is not read.
-        QByteArray stored;
-        if (m_Overlaps.overlaps.contains(i) || m_Dir.CrcAndSizesAt(i, stored) < 0)
+        if (m_Overlaps.overlaps.contains(i))
             continue;
+        QByteArray stored;
         const qint64 where = m_Dir.CrcAndSizesAt(i, stored);
+        if (where < 0)
+            continue;
         int got = 0;
-        const char* header = reader.BytesAt(at, ZipLocal::kHeaderSize, got);
+        const char* header = reader.BytesAt(at, ZipLocal::kHeaderSize, got, CZipWindowReader::AheadTo(at, nextHeader));
         if (got != ZipLocal::kHeaderSize
             || std::memcmp(header, ZipLocal::kSignature, sizeof(ZipLocal::kSignature)) != 0)
             continue;
@@ -578,7 +579,7 @@ int CUnarcZIP::EncryptedDataFailed(zip_uint64_t index, const QString& reason)
 
 bool CUnarcZIP::PasswordOpensAnotherEntry(zip_uint64_t except, const QString& password)
 {
-    if (m_ProbeFailed && m_ProbeFailedFor == password)
+    if (!m_ProbeFailedFor.isEmpty() && m_ProbeFailedFor == password)
         return false;
     zip_t* zip = m_Impl.Handle();
     const zip_int64_t count = zip ? zip_get_num_entries(zip, 0) : 0;
@@ -610,7 +611,6 @@ bool CUnarcZIP::PasswordOpensAnotherEntry(zip_uint64_t except, const QString& pa
             return true;
         }
     }
-    m_ProbeFailed = true;
     m_ProbeFailedFor = password;
     return false;
 }

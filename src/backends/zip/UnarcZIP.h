@@ -172,5 +172,4 @@ private:
     // The last password that opened none of the entries it was tried on
     // (PasswordOpensAnotherEntry): not tried again.
     QString m_ProbeFailedFor;
-    bool m_ProbeFailed = false;
 };

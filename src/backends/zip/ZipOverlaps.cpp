@@ -12,9 +12,6 @@
 
 namespace {
 
-// Bytes read for a local header's name where no other header is near.
-const qint64 kLikelyName = 512;
-
 // Where the data of `entry` ends as its local header says (its name, extra
 // field and, unless a descriptor after the data keeps them, its own packed
 // size); without a local header, no further than the header itself.
@@ -69,11 +66,11 @@ CZipOverlaps FindZipOverlaps(QIODevice& device, const QVector<CZipEntrySpan>& en
         if (next - run > 1 || everyName) {
             // Entries far apart cost a read of their header each, not of a
             // whole window; a window holds the next header where it is near.
-            const quint64 gap = next < byOffset.size() ? byOffset.at(next).first - offset : ~quint64(0);
-            const qint64 ahead = gap <= quint64(CZipWindowReader::kWindow - ZipLocal::kHeaderSize)
-                                     ? qint64(gap) + ZipLocal::kHeaderSize
-                                     : ZipLocal::kHeaderSize + kLikelyName;
-            const QByteArray local = reader.LocalName(qint64(offset), ahead);
+            const qint64 nextOffset = next < byOffset.size() && byOffset.at(next).first <= quint64(INT64_MAX)
+                                          ? qint64(byOffset.at(next).first)
+                                          : -1;
+            const QByteArray local =
+                reader.LocalName(qint64(offset), CZipWindowReader::AheadTo(qint64(offset), nextOffset));
             bool named = false;
             for (int k = run; k < next && !named; ++k) {
                 const QByteArray& central = entries.at(byOffset.at(k).second).name;

@@ -72,6 +72,19 @@ public:
     }
 
     static constexpr qint64 kWindow = 1 << 16;
+    // Room for a local header's name, which most names fit.
+    static constexpr qint64 kLikelyName = 512;
+
+    // How far to read at the local header at `at` when the next piece to
+    // read is the header at `next` (negative: none): entries far apart cost
+    // a read of their header and a likely name each, not of a whole window;
+    // a window holds the next header where it is near.
+    static qint64 AheadTo(qint64 at, qint64 next)
+    {
+        const qint64 gap = next >= at ? next - at : -1;
+        return gap >= 0 && gap <= kWindow - ZipLocal::kHeaderSize ? gap + ZipLocal::kHeaderSize
+                                                                 : ZipLocal::kHeaderSize + kLikelyName;
+    }
 
 private:
     QIODevice& m_device;
@@ -104,7 +117,9 @@ inline QByteArray CrcAndSizesMend(CZipWindowReader& reader, qint64 at, const QBy
             at + kHeaderSize + Le16(local.constData() + kNameLengthOffset) + Le16(local.constData() + kExtraLengthOffset);
         const qint64 descriptor = nextHeader - kDescriptorSize;
         int got = 0;
-        const char* bytes = descriptor >= dataStart ? reader.BytesAt(descriptor, kDescriptorSize, got) : nullptr;
+        const char* bytes = descriptor >= dataStart
+                                ? reader.BytesAt(descriptor, kDescriptorSize, got, kDescriptorSize + kHeaderSize)
+                                : nullptr;
         if (stored.size() != kFieldsSize || got != kDescriptorSize || memcmp(bytes, "PK\x07\x08", 4) != 0
             || Le32(bytes + 8) != quint32(descriptor - dataStart))
             return QByteArray();
@@ -122,7 +137,7 @@ inline QByteArray CrcAndSizesMend(CZipWindowReader& reader, qint64 at, const QBy
         const qint64 dataEnd = at + kHeaderSize + Le16(local.constData() + kNameLengthOffset)
                                + Le16(local.constData() + kExtraLengthOffset) + qint64(packed);
         int got = 0;
-        const char* next = reader.BytesAt(dataEnd, 4, got);
+        const char* next = reader.BytesAt(dataEnd, 4, got, kHeaderSize);
         if (got != 4 || next[0] != 'P' || next[1] != 'K'
             || !((next[2] == 3 && next[3] == 4) || (next[2] == 1 && next[3] == 2) || (next[2] == 7 && next[3] == 8)))
             return QByteArray();

@@ -23,7 +23,6 @@
 #include "browsing/ArchiveContentWidget.h"
 #include "browsing/BaseWalker.h"
 #include "browsing/SideBar.h"
-#include "browsing/ZqFileIconProvider.h"
 #include "desktop/DesktopOpener.h"
 #include "desktop/EmbeddedFileBrowserHelper.h"
 #include "desktop/SystemContextMenu.h"
@@ -125,9 +124,10 @@ void ZqARC::EditingItemFinished(QTableWidgetItem* twi)
     QString folder = item->m_Path.m_Dir.isEmpty() ? CurrentDiskFolder() : item->m_Path.m_Dir;
     AddSlashIfNeed(folder);
 
+    // The question shows the existing item's own icon, size and date.
     const ReplaceQuestion askReplace = [this](const QString& target) {
-        const QIcon icon = CZqFileIconProvider::GetFIP()->GetBigIcon(target);
-        return AskAboutExistsItem(QFileInfo(target).fileName(), false, true, this, &icon, target) == ASK_RESULT_REPLACE;
+        return AskAboutExistsItem(QFileInfo(target).fileName(), false, true, this, nullptr, target)
+               == ASK_RESULT_REPLACE;
     };
     const RenameOnDiskResult result = RenameOnDisk(folder, oldName, item->IsDir(), text, askReplace);
     switch (result.code) {

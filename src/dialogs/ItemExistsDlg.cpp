@@ -10,6 +10,7 @@
 
 #include "browsing/ZqFileIconProvider.h"
 #include "dialogs/DialogFit.h"
+#include "dialogs/ItemInfoPanel.h"
 #include "dialogs/WindowTitle.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/Tools.h"
@@ -52,7 +53,7 @@ void CItemExistsDlg::ShowExistingItem(const QString& path)
     setExistItemIcon(CZqFileIconProvider::GetFIP()->GetBigIcon(path));
     QStringList parts;
     if (!info.isDir())
-        parts << GenerateSizeText(info.size(), true, unsigned(-1), 1024);
+        parts << ItemInfoPanel::SizeText(info.size());
     // The interface language decides the format, not the system's.
     parts << QLocale().toString(info.lastModified(), QLocale::ShortFormat);
     if (!m_details) {

@@ -89,6 +89,16 @@ int CRarArchive::SkipEntry()
 
 int CRarArchive::ExtractEntry(const QString& target)
 {
+    return UnpackEntry(&target);
+}
+
+int CRarArchive::TestEntry()
+{
+    return UnpackEntry(nullptr);
+}
+
+int CRarArchive::UnpackEntry(const QString* target)
+{
     m_ErrorText.clear();
     m_SystemError = 0;
     if (m_Current < 0 || m_Current >= m_Scanner.Entries().size())
@@ -98,8 +108,10 @@ int CRarArchive::ExtractEntry(const QString& target)
     m_Current = -1;
     if (entry.header.flags & RAR_HDR_DIRECTORY)
     {
+        if (!target)
+            return RAR_OK;
         errno = 0;
-        if (QFileInfo(target).isDir() || QDir().mkpath(target))
+        if (QFileInfo(*target).isDir() || QDir().mkpath(*target))
             return RAR_OK;
         m_SystemError = errno != 0 ? errno : EIO;
         return RAR_CREATE_ERROR;
@@ -111,7 +123,7 @@ int CRarArchive::ExtractEntry(const QString& target)
     }
     try
     {
-        return WriteFile(index, target);
+        return UnpackFile(index, target);
     }
     catch (...)
     {
@@ -120,44 +132,7 @@ int CRarArchive::ExtractEntry(const QString& target)
     }
 }
 
-int CRarArchive::TestEntry()
-{
-    m_ErrorText.clear();
-    m_SystemError = 0;
-    if (m_Current < 0 || m_Current >= m_Scanner.Entries().size())
-        return RAR_BAD_DATA;
-    const int index = m_Current;
-    const CRarEntry& entry = m_Scanner.Entries()[index];
-    m_Current = -1;
-    if (entry.header.flags & RAR_HDR_DIRECTORY)
-        return RAR_OK;
-    if (entry.header.flags & RAR_HDR_ENCRYPTED)
-    {
-        m_ErrorText = QCoreApplication::translate("ItemFailure", "RAR decryption is not available");
-        return RAR_ENCRYPTED;
-    }
-    try
-    {
-        if (entry.header.packSize != 0 || entry.header.unpSize != 0)
-        {
-            const int rc = Position(index);
-            if (rc != RAR_OK)
-                return rc;
-        }
-        return ReadData(index, [&](const char*, qint64 n) {
-            if (m_Events)
-                m_Events->OnData(n);
-            return int(RAR_OK);
-        });
-    }
-    catch (...)
-    {
-        m_Session.reset();
-        throw;
-    }
-}
-
-int CRarArchive::WriteFile(int index, const QString& target)
+int CRarArchive::UnpackFile(int index, const QString* target)
 {
     const CRarEntry& entry = m_Scanner.Entries()[index];
     const bool empty = entry.header.packSize == 0 && entry.header.unpSize == 0;
@@ -169,14 +144,15 @@ int CRarArchive::WriteFile(int index, const QString& target)
         if (rc != RAR_OK)
             return rc;
     }
+    // Without a target the data is read through its checks and dropped.
     CRarOutFile out;
-    if (!out.Create(target))
+    if (target && !out.Create(*target))
     {
         m_SystemError = out.SystemError();
         return RAR_CREATE_ERROR;
     }
     const int rc = ReadData(index, [&](const char* data, qint64 n) {
-        if (!out.Write(data, n))
+        if (target && !out.Write(data, n))
         {
             m_SystemError = out.SystemError();
             return int(RAR_WRITE_ERROR);
@@ -187,7 +163,7 @@ int CRarArchive::WriteFile(int index, const QString& target)
     });
     if (rc != RAR_OK)
         return rc;
-    if (!out.Finish(CRarScanner::DateTimeFromDos(entry.header.dosTime), RarPosixMode(entry.header)))
+    if (target && !out.Finish(CRarScanner::DateTimeFromDos(entry.header.dosTime), RarPosixMode(entry.header)))
     {
         m_SystemError = out.SystemError();
         return RAR_WRITE_ERROR;

@@ -85,7 +85,12 @@ private:
     // Stands a library session at entry `index`.
     int Position(int index);
     int StartPartFor(int index) const;
-    int WriteFile(int index, const QString& target);
+    // ExtractEntry with a target, TestEntry without one: the entry of the
+    // last ReadHeader, read through the same checks either way.
+    int UnpackEntry(const QString* target);
+    // Positions the session at file entry `index` and reads its data to a
+    // new file at `target`, or nowhere when it is null.
+    int UnpackFile(int index, const QString* target);
     // Passes the data of entry `index` (the session stands at it) to `sink`
     // chunk by chunk and checks its size and CRC: RAR_OK, RAR_BAD_DATA, or
     // the first code other than RAR_OK that the sink returned.

@@ -221,61 +221,74 @@ QString DecodeName4(const QByteArray& raw, bool unicode)
 // this size.
 constexpr qint64 kSearchWindow = 1024 * 1024;
 
-// A version 4 file or end block at `at` whose header passes its CRC and
-// whose data fits in the part.
-bool IsBlock4(CRetryFile& file, qint64 at, qint64 size)
+// A version 4 block header of `headSize` bytes, all of them read, holds the
+// low half of the CRC-32 of what follows that CRC.
+bool HeaderCrc4(const char* head, qint64 headSize)
 {
-    const QByteArray base = ReadAt(file, at, 7);
-    if (base.size() != 7)
-        return false;
-    const int type = quint8(base[2]);
-    const quint32 flags = Le16(base.constData() + 3);
-    const qint64 headSize = Le16(base.constData() + 5);
-    if (headSize < 7 || headSize > size - at)
-        return false;
-    const QByteArray head = ReadAt(file, at, headSize);
-    if (head.size() != headSize || (Crc(head.constData() + 2, headSize - 2) & 0xFFFF) != Le16(head.constData()))
-        return false;
-    if (type == kEndHead)
-        return true;
-    if ((type != kFileHead && type != kNewSubHead) || headSize < 32)
-        return false;
-    quint64 pack = Le32(head.constData() + 7);
-    if (flags & kFileLarge)
-    {
-        if (headSize < 40)
-            return false;
-        pack |= quint64(Le32(head.constData() + 32)) << 32;
-    }
-    return pack <= quint64(size - at - headSize);
+    return (Crc(head + 2, headSize - 2) & 0xFFFF) == Le16(head);
 }
 
-// A version 5 block at `at` whose header passes its CRC-32 and whose data
-// fits in the part.
-bool IsBlock5(CRetryFile& file, qint64 at, qint64 size)
+bool HeaderCrc4(const QByteArray& head, qint64 headSize)
 {
-    const QByteArray lead = ReadAt(file, at, qMin<qint64>(7, size - at));
-    if (lead.size() < 5)
+    return head.size() == headSize && HeaderCrc4(head.constData(), headSize);
+}
+
+// Whether the `available` bytes at `b` start a version 4 file or end block
+// to go on at after damage: a header laid out as such blocks are, whole
+// among those bytes, that passes its CRC, and data that fits in the `room`
+// bytes left in the part from `b` on.
+bool IsBlock4(const char* b, qint64 available, qint64 room)
+{
+    if (available < 7)
         return false;
-    const uchar* start = reinterpret_cast<const uchar*>(lead.constData()) + 4;
-    CFieldReader sizeReader(start, reinterpret_cast<const uchar*>(lead.constData()) + lead.size());
-    const quint64 headSize = sizeReader.Vint();
-    const qint64 sizeLength = sizeReader.p - start;
-    if (!sizeReader.ok || headSize == 0 || qint64(headSize) > kMaxHeader5 ||
-        qint64(headSize) > size - at - 4 - sizeLength)
+    const int type = quint8(b[2]);
+    const quint32 flags = Le16(b + 3);
+    const qint64 headSize = Le16(b + 5);
+    if (headSize < 7 || headSize > available)
         return false;
-    const QByteArray block = ReadAt(file, at + 4, sizeLength + qint64(headSize));
-    if (block.size() != sizeLength + qint64(headSize) || Crc(block.constData(), block.size()) != Le32(lead.constData()))
+    if (type == kEndHead)
+        return headSize <= 32 && HeaderCrc4(b, headSize);
+    if (type != kFileHead && type != kNewSubHead)
         return false;
-    const uchar* body = reinterpret_cast<const uchar*>(block.constData()) + sizeLength;
-    CFieldReader r(body, body + headSize);
+    // The name fills the header but for a salt and extended times.
+    const qint64 nameAt = (flags & kFileLarge) ? 40 : 32;
+    if (!(flags & kLongBlock) || headSize < nameAt)
+        return false;
+    const qint64 named = nameAt + qint64(Le16(b + 26));
+    if (headSize < named || headSize > named + 64 || !HeaderCrc4(b, headSize))
+        return false;
+    quint64 pack = Le32(b + 7);
+    if (flags & kFileLarge)
+        pack |= quint64(Le32(b + 32)) << 32;
+    return pack <= quint64(room - headSize);
+}
+
+// Whether the `available` bytes at `b` start a version 5 file, service or
+// end block to go on at after damage: a header whose size takes one or two
+// bytes, whole among those bytes, that passes its CRC-32, and data that
+// fits in the `room` bytes left in the part from `b` on.
+bool IsBlock5(const uchar* b, qint64 available, qint64 room)
+{
+    if (available < 7 || ((b[4] & 0x80) && (b[5] & 0x80)))
+        return false;
+    const int sizeLength = (b[4] & 0x80) ? 2 : 1;
+    const qint64 headSize = sizeLength == 1 ? b[4] : ((b[4] & 0x7F) | (qint64(b[5]) << 7));
+    const qint64 blockSize = 4 + sizeLength + headSize;
+    if (headSize < 2 || blockSize > available)
+        return false;
+    const uchar type = b[4 + sizeLength];
+    const uchar headFlags = b[5 + sizeLength];
+    if ((type != kFile5 && type != kService5 && type != kEnd5) || headFlags >= 0x40)
+        return false;
+    if (Crc(reinterpret_cast<const char*>(b) + 4, sizeLength + headSize) != Le32(reinterpret_cast<const char*>(b)))
+        return false;
+    CFieldReader r(b + 4 + sizeLength, b + blockSize);
     r.Vint(); // type
-    const quint64 headFlags = r.Vint();
-    if (headFlags & kHasExtra5)
+    const quint64 flags = r.Vint();
+    if (flags & kHasExtra5)
         r.Vint();
-    const quint64 dataSize = (headFlags & kHasData5) ? r.Vint() : 0;
-    const qint64 headerEnd = at + 4 + sizeLength + qint64(headSize);
-    return r.ok && dataSize <= quint64(size - headerEnd);
+    const quint64 dataSize = (flags & kHasData5) ? r.Vint() : 0;
+    return r.ok && dataSize <= quint64(room - blockSize);
 }
 } // namespace
 
@@ -416,12 +429,17 @@ int CRarScanner::Block4(int part, CRetryFile& file, qint64& pos, CWalk& walk)
         return walk.sawMain ? RAR_BAD_DATA : RAR_BAD_ARCHIVE;
     }
 
+    if (type != kMainHead && !walk.sawMain)
+        return RAR_BAD_ARCHIVE;
+    // Every block's header carries a CRC: one that fails it is damage, never
+    // a block to skip or an end to trust.
+    const bool fileBlock = type == kFileHead || type == kNewSubHead;
+    const QByteArray head = ReadAt(file, pos, headSize);
+    if (headSize < (type == kMainHead ? 13 : fileBlock ? 32 : 7) || !HeaderCrc4(head, headSize))
+        return type == kMainHead ? RAR_BAD_ARCHIVE : RAR_BAD_DATA;
+
     if (type == kMainHead)
     {
-        const QByteArray head = ReadAt(file, pos, headSize);
-        if (headSize < 13 || head.size() != headSize ||
-            (Crc(head.constData() + 2, headSize - 2) & 0xFFFF) != Le16(head.constData()))
-            return RAR_BAD_ARCHIVE;
         if (flags & kMainEncryptedHeaders)
             return RAR_ENCRYPTED;
         m_Volume = m_Volume || (flags & kMainVolume);
@@ -431,15 +449,8 @@ int CRarScanner::Block4(int part, CRetryFile& file, qint64& pos, CWalk& walk)
         pos += headSize;
         return RAR_OK;
     }
-    if (!walk.sawMain)
-        return RAR_BAD_ARCHIVE;
-
-    if (type == kFileHead || type == kNewSubHead)
+    if (fileBlock)
     {
-        const QByteArray head = ReadAt(file, pos, headSize);
-        if (headSize < 32 || head.size() != headSize ||
-            (Crc(head.constData() + 2, headSize - 2) & 0xFFFF) != Le16(head.constData()))
-            return RAR_BAD_DATA;
         const char* h = head.constData();
         quint64 pack = Le32(h + 7);
         quint64 unp = Le32(h + 11);
@@ -484,11 +495,6 @@ int CRarScanner::Block4(int part, CRetryFile& file, qint64& pos, CWalk& walk)
         pos += headSize + qint64(pack);
         return RAR_OK;
     }
-    // Every other block's header carries a CRC too: one that fails it
-    // is damage, never a block to skip or an end to trust.
-    const QByteArray head = ReadAt(file, pos, headSize);
-    if (head.size() != headSize || (Crc(head.constData() + 2, headSize - 2) & 0xFFFF) != Le16(head.constData()))
-        return RAR_BAD_DATA;
     if (type == kEndHead)
     {
         m_MoreParts = flags & kEndNextVolume;
@@ -693,32 +699,7 @@ qint64 CRarScanner::FindHeader4(CRetryFile& file, qint64 from, qint64 size) cons
         const qint64 starts = qMin<qint64>(window.size() - 6, kSearchWindow);
         for (qint64 i = 0; i < starts; ++i)
         {
-            const char* b = window.constData() + i;
-            const int type = quint8(b[2]);
-            const quint32 flags = Le16(b + 3);
-            const qint64 headSize = Le16(b + 5);
-            if (headSize < 7 || headSize > window.size() - i)
-                continue;
-            if (type == kEndHead)
-            {
-                if (headSize > 32)
-                    continue;
-            }
-            else if (type == kFileHead || type == kNewSubHead)
-            {
-                // The name fills the header but for a salt and extended times.
-                const qint64 nameAt = (flags & kFileLarge) ? 40 : 32;
-                if (!(flags & kLongBlock) || headSize < nameAt)
-                    continue;
-                const qint64 named = nameAt + qint64(Le16(b + 26));
-                if (headSize < named || headSize > named + 64)
-                    continue;
-            }
-            else
-            {
-                continue;
-            }
-            if ((Crc(b + 2, headSize - 2) & 0xFFFF) == Le16(b) && IsBlock4(file, at + i, size))
+            if (IsBlock4(window.constData() + i, window.size() - i, size - (at + i)))
                 return at + i;
         }
         at += starts;
@@ -740,21 +721,7 @@ qint64 CRarScanner::FindHeader5(CRetryFile& file, qint64 from, qint64 size) cons
         const qint64 starts = qMin<qint64>(window.size() - 6, kSearchWindow);
         for (qint64 i = 0; i < starts; ++i)
         {
-            const uchar* b = reinterpret_cast<const uchar*>(window.constData()) + i;
-            if ((b[4] & 0x80) && (b[5] & 0x80))
-                continue;
-            const int sizeLength = (b[4] & 0x80) ? 2 : 1;
-            const qint64 headSize = sizeLength == 1 ? b[4] : ((b[4] & 0x7F) | (qint64(b[5]) << 7));
-            const qint64 blockEnd = i + 4 + sizeLength + headSize;
-            if (headSize < 2 || blockEnd > window.size())
-                continue;
-            const uchar type = b[4 + sizeLength];
-            const uchar headFlags = b[5 + sizeLength];
-            if ((type != kFile5 && type != kService5 && type != kEnd5) || headFlags >= 0x40)
-                continue;
-            if (Crc(reinterpret_cast<const char*>(b) + 4, sizeLength + headSize) != Le32(reinterpret_cast<const char*>(b)))
-                continue;
-            if (IsBlock5(file, at + i, size))
+            if (IsBlock5(reinterpret_cast<const uchar*>(window.constData()) + i, window.size() - i, size - (at + i)))
                 return at + i;
         }
         at += starts;

@@ -253,23 +253,15 @@ int CUnarcZq::ExtractAllImpl(const QString& destination)
 
 int CUnarcZq::TestAllImpl()
 {
-    m_Emiter->CheckCondition(true);
-    const int read = m_Unpack.ReadHeaders();
-    if (read != 0)
-        return ContentResult(read);
     struct CReadAhead
     {
         CZqUnpack& unpack;
         ~CReadAhead() { unpack.SetReadAhead(0); }
     } readAhead{m_Unpack};
-    m_Unpack.SetReadAhead(m_ReadAheadThreads);
-    QVector<int> order(m_Unpack.GetItemCount());
-    for (int i = 0; i < order.size(); ++i)
-        order[i] = i;
-    SortByData(m_Unpack, order, [](int index) { return index; });
-    for (const int i : qAsConst(order))
-        if (m_Unpack.PrepareItem(i))
-            break;
+    QVector<int> order;
+    const int read = StartCatalogPass(order);
+    if (read != 0)
+        return ContentResult(read);
     if (m_Buffer.size() != ExtractBufferSize)
         m_Buffer.resize(ExtractBufferSize);
     for (const int i : qAsConst(order)) {
@@ -354,21 +346,30 @@ int CUnarcZq::WalExtractAll(const QString& destination)
     return 0;
 }
 
-int CUnarcZq::PureExtractAll(const QString& destination)
+int CUnarcZq::StartCatalogPass(QVector<int>& order)
 {
     m_Emiter->CheckCondition(true);
     const int read = m_Unpack.ReadHeaders();
     if (read != 0)
         return read;
     m_Unpack.SetReadAhead(m_ReadAheadThreads);
-    m_RootOneFolder = m_Unpack.IsRootOneFolder();
-    QVector<int> order(m_Unpack.GetItemCount());
+    order.resize(m_Unpack.GetItemCount());
     for (int i = 0; i < order.size(); ++i)
         order[i] = i;
     SortByData(m_Unpack, order, [](int index) { return index; });
     for (const int i : qAsConst(order))
         if (m_Unpack.PrepareItem(i))
             break;
+    return 0;
+}
+
+int CUnarcZq::PureExtractAll(const QString& destination)
+{
+    QVector<int> order;
+    const int read = StartCatalogPass(order);
+    if (read != 0)
+        return read;
+    m_RootOneFolder = m_Unpack.IsRootOneFolder();
     for (const int i : qAsConst(order)) {
         const CTreeItemPtr node = m_Unpack.GetItemNode(i);
         m_CurItem = i;

@@ -73,6 +73,11 @@ public:
     // Everything, over the listed tree / straight over the catalog. 0 or -9.
     int WalExtractAll(const QString& destination);
     int PureExtractAll(const QString& destination);
+    // What a pass straight over the catalog starts with: the headers read,
+    // read-ahead on (the caller turns it off again), `order` the items in
+    // data order and the first content on its way. 0, or the unpack
+    // driver's failure to read the headers.
+    int StartCatalogPass(QVector<int>& order);
 
     CZqUnpack& Unpack() { return m_Unpack; }
     // Threads that decode ahead while everything is extracted (the

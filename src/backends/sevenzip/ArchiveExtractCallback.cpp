@@ -32,13 +32,6 @@ const std::uint32_t kAttribDirectory = 0x10;
 // A tar item whose extended header (its own name, a NUL in it for one)
 // could not be read comes under the name of its plain header, which is
 // another name: it is left out and named, never written there.
-bool OwnNameUnread(const CArchiveLink& link, std::uint32_t index)
-{
-    CPropVariant characts;
-    return link.GetProperty(index, kpidCharacts, characts) == S_OK
-           && characts.ToQString().split(QLatin1Char(' ')).contains(QLatin1String(kCharactsPaxError));
-}
-
 QString OwnNameUnreadReason()
 {
     return QCoreApplication::translate(
@@ -356,14 +349,14 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     // item and reports its outcome. What an extraction leaves out by rule
     // (devices, FIFOs, a name that comes again) is read as any item.
     if (askMode == kExtractModeTest) {
-        m_item.damagedName = m_paxHeaders && OwnNameUnread(m_link, index) ? OwnNameUnreadReason()
+        m_item.damagedName = m_paxHeaders && m_link.PaxHeaderUnread(index) ? OwnNameUnreadReason()
                                                                           : m_damagedNames.value(index);
         return S_OK;
     }
     const bool link = m_item.symlink || m_item.hardLink;
     if (!m_item.isDir && !link && SkippedEntry::IsSpecialFileEntry(m_item.posixMode, m_item.size))
         return FailCurrent(kCannotCreate, QString(), 0, SkippedEntry::SpecialFileReason());
-    if (m_paxHeaders && OwnNameUnread(m_link, index))
+    if (m_paxHeaders && m_link.PaxHeaderUnread(index))
         return FailCurrent(m_item.isDir ? Rc::kCannotCreateFolder : kCannotCreate, QString(), 0, OwnNameUnreadReason());
     if (m_paxHeaders && !m_item.isDir && !link && IsPaxSparseFile(m_link, index))
         return FailCurrent(kCannotCreate, QString(), 0, PaxSparseFileReason());

@@ -337,6 +337,13 @@ Z7_FOREIGN_CALL HRESULT CArchiveLink::GetProperty(std::uint32_t index, PROPID pr
     return hr;
 }
 
+bool CArchiveLink::PaxHeaderUnread(std::uint32_t index) const
+{
+    CPropVariant characts;
+    return GetProperty(index, kpidCharacts, characts) == S_OK
+           && characts.ToQString().split(QLatin1Char(' ')).contains(QLatin1String(kCharactsPaxError));
+}
+
 std::uint64_t CArchiveLink::GetPosixMode(std::uint32_t index) const
 {
     const std::uint64_t kUnixExtension = 0x8000;

@@ -92,6 +92,10 @@ public:
     // The last archive's item count and item properties.
     HRESULT GetNumberOfItems(std::uint32_t& count) const;
     HRESULT GetProperty(std::uint32_t index, PROPID propId, CPropVariant& value) const;
+    // Item `index` of a tar archive has an extended (pax) header that the
+    // plug-in could not read: it comes under its plain header's name, which
+    // is not its own.
+    bool PaxHeaderUnread(std::uint32_t index) const;
     // The POSIX mode of item `index`: its mode property, or, where the
     // format keeps the mode in the attributes instead (7z archives made on
     // Unix: flag 0x8000, the mode in the high 16 bits), taken from there;

@@ -415,9 +415,7 @@ bool CUnarc7Z::TarPaxRecordsUnread() const
     if (m_Link.GetNumberOfItems(count) != z7::S_OK)
         return false;
     for (std::uint32_t index = 0; index < count; ++index) {
-        z7::CPropVariant characts;
-        if (m_Link.GetProperty(index, z7::kpidCharacts, characts) == z7::S_OK
-            && characts.ToQString().split(QLatin1Char(' ')).contains(QLatin1String(z7::kCharactsPaxError)))
+        if (m_Link.PaxHeaderUnread(index))
             return true;
     }
     return false;

@@ -93,29 +93,6 @@ void ShowWithPath(int code, const QString& path)
     errors.ShowErrorImpl(QString(), text, false, false, path);
 }
 
-// A pipe, a device or a socket given as the archive holds no archive and
-// takes none: it is named with its kind before its name or its contents
-// are looked at (opening a pipe could wait for ever), with the message of
-// `code`. False when `path` names no such file.
-bool ShowIfSpecialFile(int code, const QString& path)
-{
-    const QString kind = SpecialFileKind(path);
-    if (kind.isEmpty())
-        return false;
-    ConsoleIO::WriteLine(CErrorHandler::GetInstance().GetErrDescr(code) + QStringLiteral(" \"")
-                         + ConsoleIO::Printable(path) + QStringLiteral("\": ") + kind);
-    return true;
-}
-
-bool AnySpecialFile(const QStringList& paths)
-{
-    for (const QString& path : paths) {
-        if (ShowIfSpecialFile(Rc::kCannotReadFile, path))
-            return true;
-    }
-    return false;
-}
-
 // A failure's message, the file it concerns and the system's reason: the
 // note's own message where it has one, else the result code's.
 void ShowNote(int code, const CFailureNote& note)
@@ -128,6 +105,30 @@ void ShowNote(int code, const CFailureNote& note)
     if (!note.reason.isEmpty())
         line += QStringLiteral(": ") + ConsoleIO::Printable(note.reason);
     ConsoleIO::WriteLine(line);
+}
+
+// A pipe, a device or a socket given as the archive holds no archive and
+// takes none: it is named with its kind before its name or its contents
+// are looked at (opening a pipe could wait for ever), with the message of
+// `code`. False when `path` names no such file.
+bool ShowIfSpecialFile(int code, const QString& path)
+{
+    CFailureNote note;
+    note.path = path;
+    note.reason = SpecialFileKind(path);
+    if (note.reason.isEmpty())
+        return false;
+    ShowNote(code, note);
+    return true;
+}
+
+bool AnySpecialFile(const QStringList& paths)
+{
+    for (const QString& path : paths) {
+        if (ShowIfSpecialFile(Rc::kCannotReadFile, path))
+            return true;
+    }
+    return false;
 }
 
 // How many of the files the extractions took up are still on disk once

@@ -82,14 +82,17 @@ function zqSeparateTextNode(node) {
         return;
     var pieces = document.createDocumentFragment();
     for (var i = 0; i < runs.length; ++i) {
+        var piece;
         if (runs[i][0] === 's') {
-            pieces.appendChild(document.createTextNode(runs[i][1]));
+            piece = document.createTextNode(runs[i][1]);
         } else {
-            var run = document.createElement('span');
-            run.className = zqRunClass;
-            run.appendChild(document.createTextNode(runs[i][1]));
-            pieces.appendChild(run);
+            piece = document.createElement('span');
+            piece.className = zqRunClass;
+            piece.appendChild(document.createTextNode(runs[i][1]));
         }
+        // Separated already: the observer passes over its insertion.
+        piece.zqSeparated = true;
+        pieces.appendChild(piece);
     }
     parent.replaceChild(pieces, node);
 }
@@ -119,7 +122,8 @@ function zqSeparateArabicRuns(root) {
 }
 
 // On load, and again for whatever the page later puts in place of its
-// content (sections, texts set by the program).
+// content (sections, texts set by the program); the pieces the separation
+// itself puts in are not walked again. A text changed in place is.
 function zqWatchArabicRuns() {
     zqSeparateArabicRuns(document.body);
     if (typeof MutationObserver === 'undefined')
@@ -128,7 +132,7 @@ function zqWatchArabicRuns() {
         for (var i = 0; i < changes.length; ++i) {
             var added = changes[i].addedNodes;
             for (var n = 0; n < added.length; ++n)
-                if (added[n].parentNode)
+                if (added[n].parentNode && !added[n].zqSeparated)
                     zqSeparateArabicRuns(added[n]);
             if (changes[i].type === 'characterData')
                 zqSeparateArabicRuns(changes[i].target);

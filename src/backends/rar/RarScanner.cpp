@@ -263,12 +263,13 @@ bool IsBlock4(const char* b, qint64 available, qint64 room)
     return pack <= quint64(room - headSize);
 }
 
-// Whether the `available` bytes at `b` start a version 5 file, service or
+// Whether the `available` bytes at `at` start a version 5 file, service or
 // end block to go on at after damage: a header whose size takes one or two
 // bytes, whole among those bytes, that passes its CRC-32, and data that
-// fits in the `room` bytes left in the part from `b` on.
-bool IsBlock5(const uchar* b, qint64 available, qint64 room)
+// fits in the `room` bytes left in the part from `at` on.
+bool IsBlock5(const char* at, qint64 available, qint64 room)
 {
+    const uchar* b = reinterpret_cast<const uchar*>(at);
     if (available < 7 || ((b[4] & 0x80) && (b[5] & 0x80)))
         return false;
     const int sizeLength = (b[4] & 0x80) ? 2 : 1;
@@ -280,7 +281,7 @@ bool IsBlock5(const uchar* b, qint64 available, qint64 room)
     const uchar headFlags = b[5 + sizeLength];
     if ((type != kFile5 && type != kService5 && type != kEnd5) || headFlags >= 0x40)
         return false;
-    if (Crc(reinterpret_cast<const char*>(b) + 4, sizeLength + headSize) != Le32(reinterpret_cast<const char*>(b)))
+    if (Crc(at + 4, sizeLength + headSize) != Le32(at))
         return false;
     CFieldReader r(b + 4 + sizeLength, b + blockSize);
     r.Vint(); // type
@@ -289,6 +290,30 @@ bool IsBlock5(const uchar* b, qint64 available, qint64 room)
         r.Vint();
     const quint64 dataSize = (flags & kHasData5) ? r.Vint() : 0;
     return r.ok && dataSize <= quint64(room - blockSize);
+}
+
+// The first offset from `from` on where `isBlock` finds a block to go on
+// at after damage; -1: none. A window holds every header of up to
+// `longestHeader` bytes that starts in its first kSearchWindow bytes, so
+// that candidates are checked in memory; the search stays linear in the
+// bytes it passes.
+qint64 FindBlock(CRetryFile& file, qint64 from, qint64 size, qint64 longestHeader,
+                 bool (*isBlock)(const char*, qint64, qint64))
+{
+    for (qint64 at = from; at + 7 <= size;)
+    {
+        const QByteArray window = ReadAt(file, at, qMin(kSearchWindow + longestHeader, size - at));
+        if (window.size() < 7)
+            return -1;
+        const qint64 starts = qMin<qint64>(window.size() - 6, kSearchWindow);
+        for (qint64 i = 0; i < starts; ++i)
+        {
+            if (isBlock(window.constData() + i, window.size() - i, size - (at + i)))
+                return at + i;
+        }
+        at += starts;
+    }
+    return -1;
 }
 } // namespace
 
@@ -674,7 +699,9 @@ bool CRarScanner::Resync(int part, CRetryFile& file, qint64& pos, const CWalk& w
     if (rc != RAR_BAD_DATA || !walk.sawMain)
         return false;
     const qint64 size = m_Parts[part].size;
-    const qint64 next = m_Version == 4 ? FindHeader4(file, pos + 1, size) : FindHeader5(file, pos + 1, size);
+    // Version 5 headers worth finding keep their size in one or two bytes.
+    const qint64 next = m_Version == 4 ? FindBlock(file, pos + 1, size, 0xFFFF, IsBlock4)
+                                       : FindBlock(file, pos + 1, size, 4 + 2 + 0x3FFF, IsBlock5);
     if (next < 0)
         return false;
     m_Parts[part].gaps.append(qMakePair(pos, next));
@@ -683,50 +710,6 @@ bool CRarScanner::Resync(int part, CRetryFile& file, qint64& pos, const CWalk& w
     m_PendingSplit = false;
     pos = next;
     return true;
-}
-
-qint64 CRarScanner::FindHeader4(CRetryFile& file, qint64 from, qint64 size) const
-{
-    // A window holds every header that starts in its first kSearchWindow
-    // bytes, so that candidates are checked in memory; the search stays
-    // linear in the bytes it passes.
-    constexpr qint64 kLongestHeader = 0xFFFF;
-    for (qint64 at = from; at + 7 <= size;)
-    {
-        const QByteArray window = ReadAt(file, at, qMin(kSearchWindow + kLongestHeader, size - at));
-        if (window.size() < 7)
-            return -1;
-        const qint64 starts = qMin<qint64>(window.size() - 6, kSearchWindow);
-        for (qint64 i = 0; i < starts; ++i)
-        {
-            if (IsBlock4(window.constData() + i, window.size() - i, size - (at + i)))
-                return at + i;
-        }
-        at += starts;
-    }
-    return -1;
-}
-
-qint64 CRarScanner::FindHeader5(CRetryFile& file, qint64 from, qint64 size) const
-{
-    // Headers worth finding keep their size in one or two bytes (up to
-    // 16383); a window holds every such header that starts in its first
-    // kSearchWindow bytes, so that candidates are checked in memory.
-    constexpr qint64 kLongestHeader = 4 + 2 + 0x3FFF;
-    for (qint64 at = from; at + 7 <= size;)
-    {
-        const QByteArray window = ReadAt(file, at, qMin(kSearchWindow + kLongestHeader, size - at));
-        if (window.size() < 7)
-            return -1;
-        const qint64 starts = qMin<qint64>(window.size() - 6, kSearchWindow);
-        for (qint64 i = 0; i < starts; ++i)
-        {
-            if (IsBlock5(reinterpret_cast<const uchar*>(window.constData()) + i, window.size() - i, size - (at + i)))
-                return at + i;
-        }
-        at += starts;
-    }
-    return -1;
 }
 
 void CRarScanner::AddPiece(int part, qint64 offset, const CRarHeader& piece, bool splitBefore, bool splitAfter,

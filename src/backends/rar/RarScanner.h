@@ -112,10 +112,6 @@ private:
     // and, when there is one, notes the gap and moves `pos` there. False
     // when the walk ends at the damage.
     bool Resync(int part, CRetryFile& file, qint64& pos, const CWalk& walk, int rc);
-    // The first offset from `from` on where a file or end header that
-    // passes its CRC starts, its data within the part; -1: none.
-    qint64 FindHeader4(CRetryFile& file, qint64 from, qint64 size) const;
-    qint64 FindHeader5(CRetryFile& file, qint64 from, qint64 size) const;
     // Adds one piece of an entry found in part `part` at `offset`.
     void AddPiece(int part, qint64 offset, const CRarHeader& piece, bool splitBefore, bool splitAfter,
                   bool hasCrc = true);

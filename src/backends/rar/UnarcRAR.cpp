@@ -426,24 +426,22 @@ bool CUnarcRAR::HeaderEncrypted(int position) const
     return position >= 0 && position < entries.size() && (entries[position].header.flags & RAR_HDR_ENCRYPTED);
 }
 
-int CUnarcRAR::ExtractAllImpl(const QString& destination)
+void CUnarcRAR::BeginExtraction()
 {
     m_FirstFileDone = false;
     m_WrittenByName.clear();
     m_SeenTargets.clear();
     m_Emiter->Reset();
-    CheckCreatedPath(destination);
-    m_Emiter->EmitSetOverallProgressSig(m_ExtractTotal);
-    if (!m_Handle)
-        return Rc::kFailed;
-    const bool oneFolder = m_SkipRootFolder && IsRootOneFolder();
-    if (!m_Handle)
-        return Rc::kFailed;
-    CObjCallOnExit0<CUnarcRAR> reopen(this, &CUnarcRAR::ReOpenArc);
+}
 
+int CUnarcRAR::ExtractEntries(const QString& destination, const QList<int>* chosen,
+                              const std::function<bool(QString&)>& place)
+{
+    CObjCallOnExit0<CUnarcRAR> reopen(this, &CUnarcRAR::ReOpenArc);
     int code = RAR_OK;
     int position = 0;
-    for (;;)
+    int next = 0;
+    while (!chosen || next < chosen->size())
     {
         CRarHeader header;
         const HeaderStep step = NextExtractHeader(header, code);
@@ -451,32 +449,58 @@ int CUnarcRAR::ExtractAllImpl(const QString& destination)
             break;
         if (step == HeaderStep::Skipped)
             continue;
-        if (HeaderEncrypted(position++))
+        const int here = position++;
+        if (chosen)
+        {
+            if (here != chosen->at(next))
+            {
+                m_Handle->SkipEntry();
+                continue;
+            }
+            ++next;
+        }
+        if (HeaderEncrypted(here))
         {
             if (LeaveOutEncrypted(header))
                 continue;
             code = RAR_STOPPED;
             break;
         }
-
         QString name = header.name;
-        if (oneFolder)
+        if (!place(name))
         {
-            const int slash = name.indexOf('/');
-            if (slash < 0)
-            {
-                m_Handle->SkipEntry(); // the top folder itself
-                continue;
-            }
-            name = name.mid(slash + 1);
+            m_Handle->SkipEntry();
+            continue;
         }
         const int rc = WriteEntry(destination, name, header);
-        if (rc == RAR_OK)
-            continue;
-        code = rc;
-        break;
+        if (rc != RAR_OK)
+        {
+            code = rc;
+            break;
+        }
     }
     return ConvertRarError(code);
+}
+
+int CUnarcRAR::ExtractAllImpl(const QString& destination)
+{
+    BeginExtraction();
+    CheckCreatedPath(destination);
+    m_Emiter->EmitSetOverallProgressSig(m_ExtractTotal);
+    if (!m_Handle)
+        return Rc::kFailed;
+    const bool oneFolder = m_SkipRootFolder && IsRootOneFolder();
+    if (!m_Handle)
+        return Rc::kFailed;
+    return ExtractEntries(destination, nullptr, [oneFolder](QString& name) {
+        if (!oneFolder)
+            return true;
+        const int slash = name.indexOf('/');
+        if (slash < 0)
+            return false; // the top folder itself
+        name = name.mid(slash + 1);
+        return true;
+    });
 }
 
 int CUnarcRAR::TestAllImpl()
@@ -538,10 +562,7 @@ int CUnarcRAR::TestAllImpl()
 
 int CUnarcRAR::ExtractItemsImpl(const QString& destination, const QList<int>& ids)
 {
-    m_FirstFileDone = false;
-    m_WrittenByName.clear();
-    m_SeenTargets.clear();
-    m_Emiter->Reset();
+    BeginExtraction();
     if (ids.isEmpty())
         return 0;
     CheckCreatedPath(destination);
@@ -579,44 +600,12 @@ int CUnarcRAR::ExtractItemsImpl(const QString& destination, const QList<int>& id
         return 0;
     if (!m_Handle)
         return Rc::kFailed;
-    CObjCallOnExit0<CUnarcRAR> reopen(this, &CUnarcRAR::ReOpenArc);
-
     const QString prefix = baseFolder.isEmpty() ? QString() : baseFolder + QLatin1Char('/');
-    int code = RAR_OK;
-    int position = 0;
-    int next = 0;
-    while (next < positions.size())
-    {
-        CRarHeader header;
-        const HeaderStep step = NextExtractHeader(header, code);
-        if (step == HeaderStep::Stop)
-            break;
-        if (step == HeaderStep::Skipped)
-            continue;
-        const int here = position++;
-        if (here != positions.at(next))
-        {
-            m_Handle->SkipEntry();
-            continue;
-        }
-        ++next;
-        if (HeaderEncrypted(here))
-        {
-            if (LeaveOutEncrypted(header))
-                continue;
-            code = RAR_STOPPED;
-            break;
-        }
-        QString name = header.name;
+    return ExtractEntries(destination, &positions, [&prefix](QString& name) {
         if (!prefix.isEmpty() && name.startsWith(prefix))
             name = name.mid(prefix.size());
-        const int rc = WriteEntry(destination, name, header);
-        if (rc == RAR_OK)
-            continue;
-        code = rc;
-        break;
-    }
-    return ConvertRarError(code);
+        return true;
+    });
 }
 
 bool CUnarcRAR::LeaveOutEncrypted(const CRarHeader& header)

@@ -23,6 +23,7 @@
 // it may not create; -8 a write error; -9 cancel (a declined question, or
 // the cancel token, thrown from the data callback). Codes thrown by the
 // retrying files pass through.
+#include <functional>
 #include <memory>
 
 #include <QHash>
@@ -119,6 +120,16 @@ private:
     int MyReadHeader(CRarHeader& header);
     // A layer code (or an own negative result code) as a result code.
     int ConvertRarError(int code) const;
+    // Resets what one extraction keeps about the entries it wrote.
+    void BeginExtraction();
+    // The walk of an extraction: each entry at a position in `chosen` (all
+    // of them when null; the walk ends after the last one chosen) is left
+    // out when its header says encrypted (LeaveOutEncrypted), else written
+    // under the name that `place` makes of its in-archive name; an entry
+    // `place` refuses is passed over. The result code; the archive is
+    // opened again at its first entry afterwards.
+    int ExtractEntries(const QString& destination, const QList<int>* chosen,
+                       const std::function<bool(QString&)>& place);
     // Writes the current entry under `name` (its path below the destination):
     // target rule, replace questions, writing; a failure asks the skip
     // question. RAR_OK to go on, else the code that ends the extraction.

@@ -616,14 +616,7 @@ int CUnarcZq::ExtractCurrentFile(const QString& target, bool held)
     // extraction buffer, and a buffer of the file's own would only add a
     // copy (and an allocation for each small file).
     CTempFileGuard guard(file);
-    m_Emiter->CheckCondition(true);
-    // A file that fits the buffer is reported with its bytes, in one report;
-    // a larger one at once, so that its name shows while it is read.
-    bool announced = item.m_Size > buffer.size();
-    if (announced)
-        EmitFileProcessingSig(path, false);
-    else
-        NoteFileProcessing(path);
+    bool announced = BeginFileReport(item, path);
     // What a failed extraction removes is the file being written, never the
     // file it is to replace.
     m_CurrentOutFile = file->fileName();
@@ -641,13 +634,7 @@ int CUnarcZq::ExtractCurrentFile(const QString& target, bool held)
         errno = 0;
         const qint64 written = file->write(buffer.constData(), got);
         const int writeError = errno != 0 ? errno : EIO;
-        m_Emiter->CheckCondition(true);
-        if (announced) {
-            m_Emiter->EmitSetCurrentProgressDeltaSig(qMax<qint64>(written, 0));
-        } else {
-            m_Emiter->EmitFileProgressSig(path, false, qMax<qint64>(written, 0));
-            announced = true;
-        }
+        StepFileReport(path, qMax<qint64>(written, 0), announced);
         if (written != got) {
             NoteItemFailure(Rc::kCannotWriteFile, path, writeError);
             result = Rc::kCannotWriteFile;
@@ -655,8 +642,7 @@ int CUnarcZq::ExtractCurrentFile(const QString& target, bool held)
         }
         total += written;
     }
-    if (!announced)
-        m_Emiter->EmitFileProcessingSig(path, false);
+    EndFileReport(path, announced);
     if (result != 0)
         return result;
     // What the file's buffer still holds is written now: a failure there is
@@ -678,6 +664,37 @@ int CUnarcZq::ExtractCurrentFile(const QString& target, bool held)
     return 0;
 }
 
+bool CUnarcZq::BeginFileReport(const CItemDescr& item, const QString& path)
+{
+    m_Emiter->CheckCondition(true);
+    // A file that fits the buffer is reported with its bytes, in one report;
+    // a larger one at once, so that its name shows while it is read.
+    const bool announced = item.m_Size > m_Buffer.size();
+    if (announced)
+        EmitFileProcessingSig(path, false);
+    else
+        NoteFileProcessing(path);
+    return announced;
+}
+
+void CUnarcZq::StepFileReport(const QString& path, qint64 bytes, bool& announced)
+{
+    m_Emiter->CheckCondition(true);
+    if (announced) {
+        m_Emiter->EmitSetCurrentProgressDeltaSig(bytes);
+    } else {
+        m_Emiter->EmitFileProgressSig(path, false, bytes);
+        announced = true;
+    }
+}
+
+void CUnarcZq::EndFileReport(const QString& path, bool announced)
+{
+    // A file without content is reported by its name alone.
+    if (!announced)
+        m_Emiter->EmitFileProcessingSig(path, false);
+}
+
 int CUnarcZq::ExtractToWriter(const CItemDescr& item, const QString& path, int fd)
 {
     // A file created here is removed again unless it reaches the writer,
@@ -694,12 +711,7 @@ int CUnarcZq::ExtractToWriter(const CItemDescr& item, const QString& path, int f
             ::unlink(QFile::encodeName(path).constData());
         }
     } created{fd, path};
-    m_Emiter->CheckCondition(true);
-    bool announced = item.m_Size > m_Buffer.size();
-    if (announced)
-        EmitFileProcessingSig(path, false);
-    else
-        NoteFileProcessing(path);
+    bool announced = BeginFileReport(item, path);
     if (fd >= 0)
         m_CurrentOutFile = path;
     QByteArray data;
@@ -744,16 +756,9 @@ int CUnarcZq::ExtractToWriter(const CItemDescr& item, const QString& path, int f
         } else {
             data.append(m_Buffer.constData(), int(got));
         }
-        m_Emiter->CheckCondition(true);
-        if (announced) {
-            m_Emiter->EmitSetCurrentProgressDeltaSig(got);
-        } else {
-            m_Emiter->EmitFileProgressSig(path, false, got);
-            announced = true;
-        }
+        StepFileReport(path, got, announced);
     }
-    if (!announced)
-        m_Emiter->EmitFileProcessingSig(path, false);
+    EndFileReport(path, announced);
     if (result != 0)
         return result;
 

@@ -102,6 +102,13 @@ private:
     // with `ask`, the skip question asked. 0, or -9 when a question ends
     // the extraction.
     int ReportWrittenFiles(bool wait, bool ask = true);
+    // The reports of the file at `path` that an item's content is read
+    // into (each a cancel check first): Begin says whether its name went out
+    // at once (a file larger than the buffer), Step reports bytes of it
+    // (with its name, the first time), End its name where no bytes did.
+    bool BeginFileReport(const CItemDescr& item, const QString& path);
+    void StepFileReport(const QString& path, qint64 bytes, bool& announced);
+    void EndFileReport(const QString& path, bool announced);
     // Waits until the writer has finished every file handed to it (the
     // outcomes wait for ReportWrittenFiles): before a folder is made where
     // one of them may be.

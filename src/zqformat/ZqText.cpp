@@ -80,9 +80,9 @@ qint64 ShownText(IZqBaseR& in, const char*& bytes, qint64& n)
     return r + n;
 }
 
-} // namespace
-
-qint64 CZqText::Pass(IZqBaseR& in)
+// Reads a text record: decoded into `text`, or passed over when it is null
+// (with the same checks and result).
+qint64 TakeText(IZqBaseR& in, QString* text)
 {
     {
         const char* bytes = nullptr;
@@ -91,6 +91,8 @@ qint64 CZqText::Pass(IZqBaseR& in)
         if (whole < 0)
             return -1;
         if (whole > 0) {
+            if (text)
+                *text = FileNameBytes::Decode(bytes, int(n));
             in.skip(whole);
             return whole;
         }
@@ -99,46 +101,28 @@ qint64 CZqText::Pass(IZqBaseR& in)
     const qint64 r = ReadLength(in, n);
     if (r < 0)
         return -1;
-    for (qint64 left = n; left > 0;) {
-        qint64 avail = 0;
-        if (in.peek(avail) && avail > 0) {
-            const qint64 step = qMin(avail, left);
-            in.skip(step);
+    if (!text) {
+        for (qint64 left = n; left > 0;) {
+            qint64 avail = 0;
+            if (in.peek(avail) && avail > 0) {
+                const qint64 step = qMin(avail, left);
+                in.skip(step);
+                left -= step;
+                continue;
+            }
+            char scratch[256];
+            const qint64 step = qMin<qint64>(left, sizeof scratch);
+            if (in.read(scratch, step) != step)
+                return -1;
             left -= step;
-            continue;
         }
-        char scratch[256];
-        const qint64 step = qMin<qint64>(left, sizeof scratch);
-        if (in.read(scratch, step) != step)
-            return -1;
-        left -= step;
+        return r + n;
     }
-    return r + n;
-}
-
-qint64 CZqText::DeSerialize(IZqBaseR& in)
-{
-    {
-        const char* bytes = nullptr;
-        qint64 n = 0;
-        const qint64 whole = ShownText(in, bytes, n);
-        if (whole < 0)
-            return -1;
-        if (whole > 0) {
-            m_text = FileNameBytes::Decode(bytes, int(n));
-            in.skip(whole);
-            return whole;
-        }
-    }
-    qint64 n = 0;
-    const qint64 r = ReadLength(in, n);
-    if (r < 0)
-        return -1;
     // Decoded where the stream shows the whole text.
     qint64 avail = 0;
     const char* shown = in.peek(avail);
     if (shown && avail >= n) {
-        m_text = FileNameBytes::Decode(shown, int(n));
+        *text = FileNameBytes::Decode(shown, int(n));
         in.skip(n);
         return r + n;
     }
@@ -147,8 +131,20 @@ qint64 CZqText::DeSerialize(IZqBaseR& in)
         return -1;
     // The whole text, a NUL in it included: a name cut at its NUL would be
     // another item's name.
-    m_text = FileNameBytes::Decode(utf8.constData(), utf8.size());
+    *text = FileNameBytes::Decode(utf8.constData(), utf8.size());
     return r + n;
+}
+
+} // namespace
+
+qint64 CZqText::Pass(IZqBaseR& in)
+{
+    return TakeText(in, nullptr);
+}
+
+qint64 CZqText::DeSerialize(IZqBaseR& in)
+{
+    return TakeText(in, &m_text);
 }
 
 qint64 CZqText::GetSerSize() const

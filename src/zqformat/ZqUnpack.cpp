@@ -177,12 +177,7 @@ int CZqUnpack::ReadHeaders()
     if (r <= 0) {
         // A catalog read only in part is no listing: the next call must not
         // take it for a complete one.
-        m_items.clear();
-        m_items.squeeze();
-        m_chains.clear();
-        m_chains.squeeze();
-        m_nodes.clear();
-        m_nodes.squeeze();
+        ForgetListing();
         const int status = m_reader->GetVolStatus();
         if (r == 0 || (r == -1 && status < 0))
             return status < 0 ? status : Rc::kFailed;
@@ -442,18 +437,23 @@ qint64 CZqUnpack::ReadItem(char* buffer, qint64 length)
     }
 }
 
-int CZqUnpack::CloseArchive()
+void CZqUnpack::ForgetListing()
 {
-    m_atContent = false;
-    m_reader.reset();
-    m_storage.reset();
-    m_catalog.clear();
     m_items.clear();
     m_items.squeeze();
     m_chains.clear();
     m_chains.squeeze();
     m_nodes.clear();
     m_nodes.squeeze();
+}
+
+int CZqUnpack::CloseArchive()
+{
+    m_atContent = false;
+    m_reader.reset();
+    m_storage.reset();
+    m_catalog.clear();
+    ForgetListing();
     m_path.clear();
     m_curItem = -1;
     m_contentLen.SetNull();

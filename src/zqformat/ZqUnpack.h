@@ -98,6 +98,9 @@ private:
     CZqUnpack(const CZqUnpack&) = delete;
     CZqUnpack& operator=(const CZqUnpack&) = delete;
 
+    // Drops the items, chains and tree nodes of the listing, with their room.
+    void ForgetListing();
+
     // Seeks the block reader to an item's pointer. A chain whose pointer
     // names the end of a volume's data area begins in the next volume; the
     // reader keeps such a chain under the place where it really begins, so

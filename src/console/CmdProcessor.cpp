@@ -563,16 +563,7 @@ int CCmdProcessor::ExtractArc(const QString& destination, const QStringList& arc
         workers.append(QSharedPointer<CBaseWorker>(new CExtractWorker(reader, target, nullptr)));
     }
 
-    resetSilentPasswordRefusal();
-    auto* manager = new CProgressConsoleManager(workers, nullptr);
-    connect(manager, &CProgressConsoleManager::WorkFinishedSig, this, &CCmdProcessor::OnWorkFinished,
-            Qt::QueuedConnection);
-    const int launched = manager->LaunchProgress(false);
-    if (launched != 0)
-        delete manager;
-    else
-        m_running = manager;
-    return launched;
+    return LaunchWorkers(workers);
 }
 
 // --- Archiving ------------------------------------------------------------------------
@@ -640,8 +631,12 @@ int CCmdProcessor::ArchiveItems(const QSharedPointer<IArc>& writer, const QStrin
                                 const QStringList& sources, const QString&)
 {
     m_exitCode = 0;
+    return LaunchWorkers(WorkersList(QSharedPointer<CBaseWorker>(new CArchiveWorker(writer, archivePath, sources))));
+}
+
+int CCmdProcessor::LaunchWorkers(const WorkersList& workers)
+{
     resetSilentPasswordRefusal();
-    WorkersList workers(QSharedPointer<CBaseWorker>(new CArchiveWorker(writer, archivePath, sources)));
     auto* manager = new CProgressConsoleManager(workers, nullptr);
     connect(manager, &CProgressConsoleManager::WorkFinishedSig, this, &CCmdProcessor::OnWorkFinished,
             Qt::QueuedConnection);

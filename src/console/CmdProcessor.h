@@ -146,6 +146,9 @@ private:
                     const QString& password);
     // An open's result with a silently declined password turned into -14.
     static int PasswordResult(int result);
+    // Runs the workers under the console's progress;
+    // OnWorkFinished takes their result. LaunchProgress's result.
+    int LaunchWorkers(const WorkersList& workers);
 
     QString m_dstDir;
     qint64 m_exitCode = 0;

@@ -374,5 +374,10 @@ private:
     // password (-6): then what it wrote is removed and the password asked
     // again; declining gives -9.
     int ExtractWithPasswordLoop(const QString& destination, const std::function<int()>& attempt);
+    // After a test or an extraction, however it ended (a cancel thrown by
+    // the cancel token too): a password that opened no entry
+    // (PasswordOpenedNoEntry) is not offered to the next one, which asks
+    // again. True when that was so.
+    bool ForgetPasswordIfItOpenedNone();
     static bool OnMainThread();
 };

@@ -135,7 +135,14 @@ int IUnarc::ExtractWithPasswordLoop(const QString& destination, const std::funct
             // The folders an attempt checks on its way are checked once per
             // attempt; the clean-up below may remove them.
             CExtractTargetScope scope;
-            rc = attempt();
+            try {
+                rc = attempt();
+            } catch (...) {
+                // A cancel may come as the cancel token's exception rather
+                // than as a result: the extraction ends the same way.
+                ForgetPasswordIfItOpenedNone();
+                throw;
+            }
             // An attempt that the password ends wrote nothing that stays.
             m_ExtractedSize = scope.WrittenBytes();
         }
@@ -143,10 +150,7 @@ int IUnarc::ExtractWithPasswordLoop(const QString& destination, const std::funct
             // Folders get their own modes last: one stored as 0500 would
             // have refused what went into it.
             m_FolderModes.Apply();
-            // A password that opened no entry is not offered to the next
-            // extraction: that one asks again.
-            if (PasswordOpenedNoEntry())
-                m_Emiter->m_password.clear();
+            ForgetPasswordIfItOpenedNone();
             return Finished(rc);
         }
         m_FolderModes.Clear();
@@ -155,6 +159,14 @@ int IUnarc::ExtractWithPasswordLoop(const QString& destination, const std::funct
         if (!AskPassword(m_Emiter->m_passwordAsked))
             return Rc::kCancelled;
     }
+}
+
+bool IUnarc::ForgetPasswordIfItOpenedNone()
+{
+    if (!PasswordOpenedNoEntry())
+        return false;
+    m_Emiter->m_password.clear();
+    return true;
 }
 
 int IUnarc::ExtractItemsImpl(const QString& destination, const QList<int>& ids)

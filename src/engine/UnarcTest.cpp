@@ -72,11 +72,7 @@ int IUnarc::TestAll(QList<CTestFailure>* failures)
         rc = Rc::kFailed;
     }
     rc = Finished(rc);
-    // A password that opened no entry is not offered to the next test or
-    // extraction: that one asks again.
-    const bool passwordOpenedNone = PasswordOpenedNoEntry();
-    if (passwordOpenedNone)
-        m_Emiter->m_password.clear();
+    const bool passwordOpenedNone = ForgetPasswordIfItOpenedNone();
 
     const QList<CTestFailure> found = m_TestFailures;
     m_TestFailures.clear();

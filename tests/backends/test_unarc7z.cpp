@@ -876,6 +876,37 @@ TEST_F(Unarc7ZTest, WrongPasswordAsksAgainAndLeavesNoGarbage)
     }
 }
 
+// A cancel can reach the reader as the cancel token's exception, at its next
+// poll (the progress window's button pressed while it goes on), rather than
+// as an answer: the extraction ends the same way, and a password that
+// opened nothing is not left for the next one. Here the button is pressed
+// as the entry whose password was declined is skipped, so the poll that
+// finds it comes with the next entry.
+TEST_F(Unarc7ZTest, CancelByTheButtonForgetsAPasswordThatOpenedNothing)
+{
+    Make("7z", {"a", "-bd", "-pright", "-ms=off", "e.7z", "top/a.txt", "top/sub/b.bin"});
+    Make("7z", {"a", "-bd", "-pright", "-tzip", "-mem=AES256", "a.zip", "top/a.txt", "top/sub/b.bin"});
+    for (const char* archive : {"e.7z", "a.zip"}) {
+        SCOPED_TRACE(archive);
+        QDir(m_Dest).removeRecursively();
+        ScriptedQuestions::Reset();
+        ResetFakeSkipAnswers();
+        QSharedPointer<CUnarc7Z> reader = Open(archive);
+        ASSERT_TRUE(reader);
+        ScriptedQuestions::PushPassword("wrong");
+        PushFakeSkipAnswer(CFMD_SKIP);
+        IBaseProgressEmiter* emiter = reader->m_Emiter.data();
+        QObject context;
+        // Connected before the answering one: it runs first.
+        QObject::connect(emiter, &IBaseProgressEmiter::SkipSig, &context,
+                         [emiter](CAskFileInfo, int) { emiter->SetState(CBreaker::BREAKER_ABORT); });
+        EXPECT_EQ(-9, ExtractAll(reader));
+        EXPECT_EQ(2, PasswordHints().size());
+        EXPECT_EQ(1, FakeSkipQuestionsAsked());
+        EXPECT_TRUE(reader->m_Emiter->m_password.isEmpty());
+    }
+}
+
 // The password question names the entry that needs the password, never a
 // folder handed out before the encrypted block starts.
 TEST_F(Unarc7ZTest, PasswordQuestionNamesTheEncryptedFile)

@@ -932,6 +932,19 @@ int CUnarc7Z::ExtractItemsHlp(const QString& destination, const QString& stripFo
         }
     }
 
+    // A failed extraction forgets its password, also one that a cancel ends
+    // by the cancel token's exception.
+    struct CForgetPassword
+    {
+        IBaseProgressEmiter& emiter;
+        bool keep;
+        ~CForgetPassword()
+        {
+            if (!keep)
+                emiter.m_password.clear();
+        }
+    } forget{*m_Emiter, false};
+
     // After a wrong password the plug-in has stopped at the item it failed
     // on; with the new password given for that item the extraction goes on
     // from it.
@@ -980,8 +993,7 @@ int CUnarc7Z::ExtractItemsHlp(const QString& destination, const QString& stripFo
     if (hr == z7::S_OK && whole)
         hr = NameDamagedEntries(ui, stripFolder);
     const int result = MapResult(hr);
-    if (result != 0)
-        m_Emiter->m_password.clear();
+    forget.keep = result == 0;
     return result;
 }
 

@@ -87,6 +87,23 @@ int CRarArchive::SkipEntry()
     return RAR_OK;
 }
 
+const CRarEntry* CRarArchive::TakeCurrent(int& index)
+{
+    if (m_Current < 0 || m_Current >= m_Scanner.Entries().size())
+        return nullptr;
+    index = m_Current;
+    m_Current = -1;
+    return &m_Scanner.Entries()[index];
+}
+
+bool CRarArchive::RefuseEncrypted(const CRarEntry& entry)
+{
+    if (!(entry.header.flags & RAR_HDR_ENCRYPTED))
+        return false;
+    m_ErrorText = QCoreApplication::translate("ItemFailure", "RAR decryption is not available");
+    return true;
+}
+
 int CRarArchive::ExtractEntry(const QString& target)
 {
     return UnpackEntry(&target);
@@ -101,11 +118,11 @@ int CRarArchive::UnpackEntry(const QString* target)
 {
     m_ErrorText.clear();
     m_SystemError = 0;
-    if (m_Current < 0 || m_Current >= m_Scanner.Entries().size())
+    int index = -1;
+    const CRarEntry* taken = TakeCurrent(index);
+    if (!taken)
         return RAR_BAD_DATA;
-    const int index = m_Current;
-    const CRarEntry& entry = m_Scanner.Entries()[index];
-    m_Current = -1;
+    const CRarEntry& entry = *taken;
     if (entry.header.flags & RAR_HDR_DIRECTORY)
     {
         if (!target)
@@ -116,11 +133,8 @@ int CRarArchive::UnpackEntry(const QString* target)
         m_SystemError = errno != 0 ? errno : EIO;
         return RAR_CREATE_ERROR;
     }
-    if (entry.header.flags & RAR_HDR_ENCRYPTED)
-    {
-        m_ErrorText = QCoreApplication::translate("ItemFailure", "RAR decryption is not available");
+    if (RefuseEncrypted(entry))
         return RAR_ENCRYPTED;
-    }
     try
     {
         return UnpackFile(index, target);
@@ -226,16 +240,13 @@ int CRarArchive::ReadLinkText(QByteArray& text)
 {
     m_ErrorText.clear();
     text.clear();
-    if (m_Current < 0 || m_Current >= m_Scanner.Entries().size())
+    int index = -1;
+    const CRarEntry* taken = TakeCurrent(index);
+    if (!taken)
         return RAR_BAD_DATA;
-    const int index = m_Current;
-    const CRarEntry& entry = m_Scanner.Entries()[index];
-    m_Current = -1;
-    if (entry.header.flags & RAR_HDR_ENCRYPTED)
-    {
-        m_ErrorText = QCoreApplication::translate("ItemFailure", "RAR decryption is not available");
+    const CRarEntry& entry = *taken;
+    if (RefuseEncrypted(entry))
         return RAR_ENCRYPTED;
-    }
     if (entry.header.redirection == RAR_REDIR_UNIX_SYMLINK)
     {
         // RAR 5 keeps the text in the header: no data to unpack.

@@ -85,6 +85,12 @@ private:
     // Stands a library session at entry `index`.
     int Position(int index);
     int StartPartFor(int index) const;
+    // The entry of the last ReadHeader, which a call takes once (its index
+    // in `index`); null when there is none.
+    const CRarEntry* TakeCurrent(int& index);
+    // True, with the reason in ErrorText(), for an entry whose data is
+    // encrypted: it cannot be read here.
+    bool RefuseEncrypted(const CRarEntry& entry);
     // ExtractEntry with a target, TestEntry without one: the entry of the
     // last ReadHeader, read through the same checks either way.
     int UnpackEntry(const QString* target);

@@ -126,9 +126,9 @@ const OpenRow kOpen[] = {
     {"tar", "extension padding", "Test", false, "tar: damage in a pax block's padding is named by the extraction, not "
                                               "by the test"},
     {"split-zip", "*", "I2", true, "split: a ZIP split set whose directory, end record or a local header is damaged, "
-                                   "or whose last or middle part is cut, gives no entry (as damaged, or as missing "
-                                   "parts), where the local headers still read: the ZIP readers' fallbacks read no "
-                                   "split set"},
+                                   "or whose last or a middle part is cut or missing, gives no entry (as damaged, or as "
+                                   "missing parts), where the local headers still read: the ZIP readers' fallbacks "
+                                   "read no split set"},
     {"iso-udf", "name", "I2", true, "iso: an image that also holds a UDF tree is read by its ISO 9660 tree, whose "
                                     "names keep no check: a damaged name is written as it stands, where the UDF tree "
                                     "(whose descriptors are checked) still gives the right one"},
@@ -214,7 +214,8 @@ CaseRun RunCase(const Fixture& f, const QList<QByteArray>& parts, const QString&
     ZipTestKit::RunTool("rm", {"-rf", dir});
     QDir().mkpath(dir + "/out");
     for (int i = 0; i < parts.size(); ++i)
-        TestFiles::Write(dir + "/" + f.parts.at(i), parts.at(i));
+        if (!parts.at(i).isNull()) // a part left out
+            TestFiles::Write(dir + "/" + f.parts.at(i), parts.at(i));
     const QString path = dir + "/" + f.parts.first();
     ScriptedQuestions::Reset();
 

@@ -913,6 +913,19 @@ QList<CraftedCase> Crafted(const Fixture& f)
             cases << CraftedCase{Position{0, at, false, "crafted: doubled slash in a name", {}}, {bytes}};
         }
     }
+    if (f.family == "split" && f.parts.size() > 2) {
+        // A set without its middle part, and one whose middle part is empty.
+        QList<QByteArray> missing = f.bytes;
+        missing[1] = QByteArray();
+        QList<QByteArray> empty = f.bytes;
+        empty[1] = QByteArray("");
+        QList<int> after;
+        for (const Span& s : f.spans)
+            if (s.part >= 1 && s.entry >= 0 && !after.contains(s.entry))
+                after << s.entry;
+        cases << CraftedCase{Position{1, 0, true, "crafted: missing middle part", after}, missing};
+        cases << CraftedCase{Position{1, 0, true, "crafted: empty middle part", after}, empty};
+    }
     if (f.name == "rar4") {
         // The last file header's type byte: a block of no known type.
         qint64 last = -1;
@@ -974,7 +987,8 @@ PeerResult PeerOracle::Run(const Fixture& f, const QList<QByteArray>& parts, con
     QDir(dir).removeRecursively();
     QDir().mkpath(dir);
     for (int i = 0; i < parts.size(); ++i)
-        TestFiles::Write(dir + "/" + f.parts.at(i), parts.at(i));
+        if (!parts.at(i).isNull()) // a part left out
+            TestFiles::Write(dir + "/" + f.parts.at(i), parts.at(i));
     QList<QPair<QString, QStringList>> runs;
     const QString archive = f.parts.first();
     // The password options only where there is one: unzip takes "-P -"

@@ -1390,8 +1390,9 @@ QByteArray LzhStored(const QList<QPair<QByteArray, QByteArray>>& entries, int le
 // Archives whose entries follow one another with nothing that lists them
 // (ar, lzh) and the file a split set joins to: where the plug-in reads them
 // as whole while entries are missing or their headers damaged, the reader
-// finds the damage, so that no run of them ends as done. A header that
-// fails its own check costs no entry: its entry is written and named.
+// finds the damage, so that no run of them ends as done (also where a
+// header that checks out declares more data than the file holds). A header
+// that fails its own check costs no entry: its entry is written and named.
 TEST_F(Unarc7ZTest, DamageThatThePluginReadsAsTheEndIsDamage)
 {
     const QByteArray a = Pseudorandom(3000, 1);
@@ -1407,6 +1408,14 @@ TEST_F(Unarc7ZTest, DamageThatThePluginReadsAsTheEndIsDamage)
     const int second = int(2 + static_cast<unsigned char>(lzh.at(0)) + a.size());
     QByteArray stopped = lzh; // the second header's level no level at all
     stopped[second + 20] = char(9);
+    // The second header declares 4 GiB of data, and its sum checks out.
+    QByteArray huge = lzh;
+    for (int i = 0; i < 4; ++i)
+        huge[second + 7 + i] = char(i == 0 ? 0xF0 : 0xFF);
+    int sum = 0;
+    for (int i = second + 2; i < second + 2 + static_cast<unsigned char>(huge.at(second)); ++i)
+        sum += static_cast<unsigned char>(huge.at(i));
+    huge[second + 1] = char(sum & 0xFF);
     // A damaged name in the second level-2 header, which the plug-in reads
     // as it stands.
     const QByteArray lzh2 = LzhStored(entries, 2);
@@ -1441,6 +1450,7 @@ TEST_F(Unarc7ZTest, DamageThatThePluginReadsAsTheEndIsDamage)
         {"sound2.lzh", lzh2, false, "", {}},
         {"renamed.lzh", renamed, true, "", {"b.Xin: damaged headers"}},
         {"stopped.lzh", stopped, true, stoppedAt, {}},
+        {"huge.lzh", huge, true, "unexpected end of archive", {"b.bin: data error"}},
         {"sound/s.7z.001", QByteArray(), false, "", {}},
         {"set/s.7z.001", QByteArray(), true, "", {}},
     };

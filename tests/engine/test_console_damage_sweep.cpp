@@ -2,11 +2,15 @@
 // the program reads (tar ustar, GNU long names, pax with and without a
 // global header, tar.gz; ZIP stored, deflated, with data descriptors, Zip64,
 // ZipCrypto, WinZip AES, plain and encrypted mixed; 7z non-solid, solid, with
-// encrypted headers; ISO 9660 plain, Rock Ridge, Joliet, a folder two levels
-// down; Zq stored, LZMA, encrypted, in two volumes; RAR 4 and 5, plain and
-// with one encrypted entry), damaged one way at a time: every byte of every
-// header, name and directory structure flipped, a stride through the data,
-// a cut at every header and inside each entry. Each damaged copy is opened
+// encrypted headers, with an empty file and an empty folder; ISO 9660 plain,
+// Rock Ridge, Joliet, with a UDF tree too, a folder two levels down; Zq
+// stored, LZMA, encrypted, in two volumes; RAR 4 and 5, plain and with one
+// encrypted entry; gzip alone and in two members, bzip2 in three blocks and
+// in two streams, tar.bz2; and in the window's test program, which alone
+// reads them, test_damage_sweep.cpp: a deb, arj, lzh and split sets),
+// damaged one way at a time: every byte of every header, name and directory
+// structure flipped, a stride through the data, a cut at every header and
+// inside each entry. Each damaged copy is opened
 // and listed (as the window opens it), tested (the engine's test of an
 // archive) and extracted (as zq x does), in this process, and the written
 // tree is held against the sources:
@@ -38,7 +42,10 @@
 // positions of each kind of bytes, spread over them, and every
 // kSuiteDataStride-th data byte: 8,300 damaged copies, about 6 CPU-minutes
 // for the six families under the sanitizers (measured here with other work
-// on the machine; at most 10), the longest entry (Tar) about 3 minutes.
+// on the machine; at most 10), the longest entry (Tar) about 3 minutes. The
+// compressed files, the deb, arj, lzh and split families, the image with a
+// UDF tree and the 7z with empty items add about 1.3 CPU-minutes (the image,
+// 900 kB of which every copy is written, half a minute of it).
 // scripts/damage-sweep runs every position (ZQ_DAMAGE_SWEEP=full) in the
 // optimised build and writes the counts to a results file;
 // ZQ_DAMAGE_SWEEP_ONLY=<fixture>@<offset> (or @cut<offset>; @<part>:<offset>

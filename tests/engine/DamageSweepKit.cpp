@@ -913,18 +913,23 @@ QList<CraftedCase> Crafted(const Fixture& f)
             cases << CraftedCase{Position{0, at, false, "crafted: doubled slash in a name", {}}, {bytes}};
         }
     }
-    if (f.family == "split" && f.parts.size() > 2) {
-        // A set without its middle part, and one whose middle part is empty.
-        QList<QByteArray> missing = f.bytes;
-        missing[1] = QByteArray();
-        QList<QByteArray> empty = f.bytes;
-        empty[1] = QByteArray("");
+    // A set without one of its later parts, and with an empty middle part.
+    for (int part = 1; part < f.parts.size(); ++part) {
         QList<int> after;
         for (const Span& s : f.spans)
-            if (s.part >= 1 && s.entry >= 0 && !after.contains(s.entry))
+            if (s.part >= part && s.entry >= 0 && !after.contains(s.entry))
                 after << s.entry;
-        cases << CraftedCase{Position{1, 0, true, "crafted: missing middle part", after}, missing};
-        cases << CraftedCase{Position{1, 0, true, "crafted: empty middle part", after}, empty};
+        QList<QByteArray> missing = f.bytes;
+        missing[part] = QByteArray();
+        const bool last = part + 1 == f.parts.size();
+        cases << CraftedCase{Position{part, 0, true, last ? "crafted: missing last part" : "crafted: missing middle part",
+                                      after},
+                             missing};
+        if (!last) {
+            QList<QByteArray> empty = f.bytes;
+            empty[part] = QByteArray("");
+            cases << CraftedCase{Position{part, 0, true, "crafted: empty middle part", after}, empty};
+        }
     }
     if (f.name == "rar4") {
         // The last file header's type byte: a block of no known type.

@@ -1473,6 +1473,30 @@ TEST_F(Unarc7ZTest, DamageThatThePluginReadsAsTheEndIsDamage)
     }
 }
 
+// An update archive marks what the update deleted with anti-items: they
+// are listed, as the archive holds them, but nothing is written for them,
+// and a file of that name in the destination stays as it is.
+TEST_F(Unarc7ZTest, AntiItemsWriteNothing)
+{
+    Put("d/src/a.txt", "one\n");
+    Put("d/src/sub/b.txt", "two\n");
+    Make("sh", {"-c", "cd d && 7z a -bd base.7z src >/dev/null && rm -r src/sub && echo three > src/c.txt"
+                      " && 7z u -bd base.7z -u- '-up0q3r2x2y2z0w2!../diff.7z' src >/dev/null"});
+    QSharedPointer<CUnarc7Z> reader = Open("diff.7z");
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(QStringList({"src", "src/c.txt", "src/sub", "src/sub/b.txt"}), OwnListed(*reader));
+    Put("out/src/sub/b.txt", "kept\n");
+    ResetFakeSkipAnswers();
+    ScriptedQuestions::Reset();
+    // Were the marker written, it would replace the file.
+    ScriptedQuestions::PushOverwrite(Answer(CFMD_REPLACE_ALL));
+    EXPECT_EQ(0, ExtractAll(reader));
+    EXPECT_EQ(QStringList({"src", "src/c.txt", "src/sub", "src/sub/b.txt"}), Tree(m_Dest));
+    EXPECT_EQ("kept\n", Read(D("src/sub/b.txt")));
+    EXPECT_EQ("three\n", Read(D("src/c.txt")));
+    EXPECT_TRUE(FakeSkipQuestionItems().isEmpty());
+}
+
 // Crafted names: "../x" is refused through the skip question and "/x" is
 // written below the destination; nothing lands outside it.
 TEST_F(Unarc7ZTest, CraftedNamesStayInsideTheDestination)

@@ -981,8 +981,18 @@ int CUnarc7Z::ExtractItemsHlp(const QString& destination, const QString& stripFo
 
     // After a wrong password the plug-in has stopped at the item it failed
     // on; with the new password given for that item the extraction goes on
-    // from it.
-    QVector<std::uint32_t> todo = indices;
+    // from it. An anti-item marks what an update of the archive deleted: it
+    // has nothing to write, and written it would be an empty file in place
+    // of the user's.
+    QVector<std::uint32_t> todo;
+    todo.reserve(indices.size());
+    for (std::uint32_t index : indices) {
+        z7::CPropVariant anti;
+        if (m_Link.GetProperty(index, z7::kpidIsAnti, anti) != z7::S_OK || !anti.IsTrue())
+            todo << index;
+    }
+    if (todo.isEmpty())
+        return 0;
     z7::HRESULT hr = z7::S_OK;
     const qint64 untimed = TimeOfUntimedItems();
     QHash<std::uint32_t, QString> damagedNames =

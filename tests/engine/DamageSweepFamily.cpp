@@ -209,9 +209,10 @@ struct CaseRun
 CaseRun RunCase(const Fixture& f, const QList<QByteArray>& parts, const QString& dir)
 {
     CaseRun r;
-    // A damaged name may be no UTF-8: it is removed by its bytes, which
-    // QDir, going through the name's decoding, cannot do.
-    ZipTestKit::RunTool("rm", {"-rf", dir});
+    // A damaged name may be no UTF-8: QDir, going through the name's
+    // decoding, cannot remove it, and it goes by its bytes.
+    if (!QDir(dir).removeRecursively())
+        ZipTestKit::RunTool("rm", {"-rf", dir});
     QDir().mkpath(dir + "/out");
     for (int i = 0; i < parts.size(); ++i)
         if (!parts.at(i).isNull()) // a part left out

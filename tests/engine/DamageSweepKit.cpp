@@ -339,6 +339,44 @@ void MapIso(Fixture& f)
     }
 }
 
+// --- UDF ----------------------------------------------------------------------
+
+// The files' data where it stands; of the rest, the runs of bytes other than
+// zeros (descriptors, close ones taken together) are the structure, and the
+// zeros between are unused.
+void MapUdf(Fixture& f)
+{
+    AddStoredData(f);
+    QList<Span> data = f.spans;
+    std::sort(data.begin(), data.end(), [](const Span& a, const Span& b) { return a.begin < b.begin; });
+    const QByteArray& b = f.bytes.first();
+    auto mapRest = [&f, &b](qint64 from, qint64 to) {
+        const qint64 kGap = 512;
+        qint64 at = from;
+        while (at < to) {
+            qint64 begin = at;
+            while (begin < to && b.at(int(begin)) == 0)
+                ++begin;
+            Add(f, at, begin, "unused");
+            if (begin >= to)
+                break;
+            qint64 end = begin;
+            for (qint64 zeros = 0; end < to && zeros < kGap; ++end)
+                zeros = b.at(int(end)) == 0 ? zeros + 1 : 0;
+            while (end > begin && b.at(int(end - 1)) == 0)
+                --end;
+            Add(f, begin, end, "udf structure");
+            at = end;
+        }
+    };
+    qint64 at = 0;
+    for (const Span& s : data) {
+        mapRest(at, s.begin);
+        at = s.end;
+    }
+    mapRest(at, b.size());
+}
+
 // --- RAR ----------------------------------------------------------------------
 
 // Where each file's header stands right before its stored data (RAR,
@@ -705,6 +743,24 @@ QList<Fixture> MakeFixtures(const QString& family, const QString& dir)
             MapIso(f);
             out << f;
         }
+        // An image with a UDF tree alone: the same image with its volume
+        // recognition sequence in place of the ISO 9660 descriptors.
+        Fixture udf = Make("iso", "udf-only", dir, "iso-udf.iso", plain, Peer::SevenZ);
+        udf.parts = QStringList{"udf-only.iso"};
+        QByteArray& image = udf.bytes.first();
+        for (qint64 sector = 16; sector < 32 && (sector + 1) * 2048 <= image.size(); ++sector) {
+            const QByteArray id = image.mid(int(sector * 2048 + 1), 5);
+            if (id == "CD001" || id == "BEA01" || id == "NSR02" || id == "TEA01")
+                image.replace(int(sector * 2048), 2048, QByteArray(2048, '\0'));
+        }
+        int at = 16 * 2048;
+        for (const char* id : {"BEA01", "NSR02", "TEA01"}) {
+            image.replace(at + 1, 5, id);
+            image[at + 6] = 1;
+            at += 2048;
+        }
+        MapUdf(udf);
+        out << udf;
     } else if (family == "zq") {
         const struct
         {

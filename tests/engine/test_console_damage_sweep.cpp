@@ -3,7 +3,8 @@
 // global header, tar.gz; ZIP stored, deflated, with data descriptors, Zip64,
 // ZipCrypto, WinZip AES, plain and encrypted mixed; 7z non-solid, solid, with
 // encrypted headers, with an empty file and an empty folder; ISO 9660 plain,
-// Rock Ridge, Joliet, with a UDF tree too, a folder two levels down; Zq
+// Rock Ridge, Joliet, with a UDF tree too, a folder two levels down, and an
+// image of a UDF tree alone; Zq
 // stored, LZMA, encrypted, in two volumes; RAR 4 and 5, plain and with one
 // encrypted entry; gzip alone and in two members, bzip2 in three blocks and
 // in two streams, tar.bz2; and in the window's test program, which alone
@@ -43,9 +44,9 @@
 // kSuiteDataStride-th data byte: 8,300 damaged copies, about 6 CPU-minutes
 // for the six families under the sanitizers (measured here with other work
 // on the machine; at most 10), the longest entry (Tar) about 3 minutes. The
-// compressed files, the deb, arj, lzh and split families, the image with a
-// UDF tree and the 7z with empty items add about 1.3 CPU-minutes (the image,
-// 900 kB of which every copy is written, half a minute of it).
+// compressed files, the deb, arj, lzh and split families, the two images
+// with a UDF tree and the 7z with empty items add about 1.5 CPU-minutes (the
+// images, 900 kB of which every copy is written, 45 seconds of it).
 // scripts/damage-sweep runs every position (ZQ_DAMAGE_SWEEP=full) in the
 // optimised build and writes the counts to a results file;
 // ZQ_DAMAGE_SWEEP_ONLY=<fixture>@<offset> (or @cut<offset>; @<part>:<offset>

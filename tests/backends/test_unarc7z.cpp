@@ -1367,6 +1367,167 @@ TEST_F(Unarc7ZTest, CutSevenZipIsDamagedAndALoneNumberedPartMissesParts)
     }
 }
 
+namespace {
+// An lzh archive of stored entries with flat names, ended by its zero byte:
+// level-0 headers (each checked by a byte sum of itself) or level-2 ones
+// (each checked by a CRC-16 of itself, in an extension header of its own).
+QByteArray LzhStored(const QList<QPair<QByteArray, QByteArray>>& entries, int level)
+{
+    auto crc16 = [](const QByteArray& data) {
+        quint16 crc = 0;
+        for (const char c : data) {
+            crc ^= static_cast<unsigned char>(c);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc & 1) ? quint16((crc >> 1) ^ 0xA001) : quint16(crc >> 1);
+        }
+        return crc;
+    };
+    auto le = [](quint32 value, int bytes) {
+        QByteArray out;
+        for (int i = 0; i < bytes; ++i)
+            out += char((value >> (8 * i)) & 0xFF);
+        return out;
+    };
+    QByteArray archive;
+    for (const auto& entry : entries) {
+        const QByteArray fields = "-lh0-" + le(quint32(entry.second.size()), 4) + le(quint32(entry.second.size()), 4)
+                                  + le(0x5A6B0000u, 4) + char(0x20) + char(level);
+        if (level == 0) {
+            const QByteArray body = fields + char(entry.first.size()) + entry.first + le(crc16(entry.second), 2);
+            int sum = 0;
+            for (const char c : body)
+                sum += static_cast<unsigned char>(c);
+            archive += char(body.size());
+            archive += char(sum & 0xFF);
+            archive += body;
+        } else {
+            // Size, fields, data CRC, system; then the CRC extension (type
+            // 0) and the name extension (type 1), each followed by the size
+            // of the next.
+            const int size = 34 + entry.first.size();
+            QByteArray header = le(quint32(size), 2) + fields + le(crc16(entry.second), 2) + 'U' + le(5, 2);
+            const int crcAt = header.size() + 1;
+            header += QByteArray(1, '\0') + le(0, 2) + le(quint32(entry.first.size() + 3), 2);
+            header += char(1) + entry.first + le(0, 2);
+            header.replace(crcAt, 2, le(crc16(header), 2));
+            archive += header;
+        }
+        archive += entry.second;
+    }
+    return archive + char(0);
+}
+} // namespace
+
+// Archives whose entries follow one another with nothing that lists them
+// (ar, lzh) and the file a split set joins to: where the plug-in reads them
+// as whole while entries are missing or their headers damaged, the reader
+// finds the damage, so that no run of them ends as done (also where a
+// header that checks out declares more data than the file holds). A header
+// that fails its own check costs no entry: its entry is written and named.
+TEST_F(Unarc7ZTest, DamageThatThePluginReadsAsTheEndIsDamage)
+{
+    const QByteArray a = Pseudorandom(3000, 1);
+    const QByteArray b = Pseudorandom(2000, 2);
+    const QByteArray c = Pseudorandom(1000, 3);
+    Put("p/a.bin", a);
+    Put("p/b.bin", b);
+    Put("p/debian-binary", "2.0\n");
+    Make("sh", {"-c", "cd p && ar rc ../x.deb debian-binary a.bin b.bin"});
+    const QByteArray deb = Read(Src("x.deb"));
+    const QList<QPair<QByteArray, QByteArray>> entries{{"a.bin", a}, {"b.bin", b}, {"c.bin", c}};
+    const QByteArray lzh = LzhStored(entries, 0);
+    const int second = int(2 + static_cast<unsigned char>(lzh.at(0)) + a.size());
+    QByteArray stopped = lzh; // the second header's level no level at all
+    stopped[second + 20] = char(9);
+    // The second header declares 4 GiB of data, and its sum checks out.
+    QByteArray huge = lzh;
+    for (int i = 0; i < 4; ++i)
+        huge[second + 7 + i] = char(i == 0 ? 0xF0 : 0xFF);
+    int sum = 0;
+    for (int i = second + 2; i < second + 2 + static_cast<unsigned char>(huge.at(second)); ++i)
+        sum += static_cast<unsigned char>(huge.at(i));
+    huge[second + 1] = char(sum & 0xFF);
+    // A damaged name in the second level-2 header, which the plug-in reads
+    // as it stands.
+    const QByteArray lzh2 = LzhStored(entries, 2);
+    QByteArray renamed = lzh2;
+    renamed[(34 + 5) + a.size() + 34] = 'X';
+    Make("7z", {"a", "-bd", "-mx0", "s.7z", "p"});
+    QByteArray seven = Read(Src("s.7z"));
+    seven[14] = char(seven.at(14) ^ 0x5A); // the start header's pointer, which its CRC checks
+    Put("set/s.7z.001", seven.left(seven.size() / 2));
+    Put("set/s.7z.002", seven.mid(seven.size() / 2));
+    Put("sound/s.7z.001", Read(Src("s.7z")).left(300));
+    Put("sound/s.7z.002", Read(Src("s.7z")).mid(300));
+
+    // The last member's header, without the two bytes that end it.
+    const int member = 8 + 60 + 4 + 60 + a.size();
+    QByteArray unended = deb;
+    unended.replace(member + 58, 2, "xx");
+    const QString stoppedAt = QString("damaged headers at byte %1").arg(second);
+    const struct
+    {
+        QString name;
+        QByteArray bytes; // empty: already in place
+        bool damaged;
+        QString reason;
+        QStringList named; // entries named, with the reason
+    } rows[] = {
+        {"sound.deb", deb, false, "", {}},
+        {"cut.deb", deb.left(deb.size() - 100), true, "unexpected end of archive", {"b.bin: data error"}},
+        {"header.deb", unended, true, QString("damaged headers at byte %1").arg(member), {}},
+        {"sound.lzh", lzh, false, "", {}},
+        {"cut.lzh", lzh.left(lzh.size() - 1), true, "unexpected end of archive", {}},
+        {"sound2.lzh", lzh2, false, "", {}},
+        {"renamed.lzh", renamed, true, "", {"b.Xin: damaged headers"}},
+        {"stopped.lzh", stopped, true, stoppedAt, {}},
+        {"huge.lzh", huge, true, "unexpected end of archive", {"b.bin: data error"}},
+        {"sound/s.7z.001", QByteArray(), false, "", {}},
+        {"set/s.7z.001", QByteArray(), true, "", {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(qPrintable(row.name));
+        if (!row.bytes.isEmpty())
+            Put(row.name, row.bytes);
+        QSharedPointer<CUnarc7Z> reader = Open(row.name);
+        ASSERT_TRUE(reader);
+        EXPECT_EQ(row.damaged, reader->FoundDamage());
+        EXPECT_EQ(row.reason, reader->DamageReason());
+        QDir(m_Dest).removeRecursively();
+        ResetFakeSkipAnswers();
+        PushFakeSkipAnswer(CFMD_SKIP);
+        EXPECT_EQ(0, ExtractAll(reader));
+        QStringList named;
+        for (const CAskFileInfo& item : FakeSkipQuestionItems())
+            named << item.GetFullPath() + ": " + item.reason;
+        EXPECT_EQ(row.named.join('\n').toStdString(), named.join('\n').toStdString());
+    }
+}
+
+// An update archive marks what the update deleted with anti-items: they
+// are listed, as the archive holds them, but nothing is written for them,
+// and a file of that name in the destination stays as it is.
+TEST_F(Unarc7ZTest, AntiItemsWriteNothing)
+{
+    Put("d/src/a.txt", "one\n");
+    Put("d/src/sub/b.txt", "two\n");
+    Make("sh", {"-c", "cd d && 7z a -bd base.7z src >/dev/null && rm -r src/sub && echo three > src/c.txt"
+                      " && 7z u -bd base.7z -u- '-up0q3r2x2y2z0w2!../diff.7z' src >/dev/null"});
+    QSharedPointer<CUnarc7Z> reader = Open("diff.7z");
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(QStringList({"src", "src/c.txt", "src/sub", "src/sub/b.txt"}), OwnListed(*reader));
+    Put("out/src/sub/b.txt", "kept\n");
+    ResetFakeSkipAnswers();
+    ScriptedQuestions::Reset();
+    // Were the marker written, it would replace the file.
+    ScriptedQuestions::PushOverwrite(Answer(CFMD_REPLACE_ALL));
+    EXPECT_EQ(0, ExtractAll(reader));
+    EXPECT_EQ(QStringList({"src", "src/c.txt", "src/sub", "src/sub/b.txt"}), Tree(m_Dest));
+    EXPECT_EQ("kept\n", Read(D("src/sub/b.txt")));
+    EXPECT_EQ("three\n", Read(D("src/c.txt")));
+    EXPECT_TRUE(FakeSkipQuestionItems().isEmpty());
+}
+
 // Crafted names: "../x" is refused through the skip question and "/x" is
 // written below the destination; nothing lands outside it.
 TEST_F(Unarc7ZTest, CraftedNamesStayInsideTheDestination)

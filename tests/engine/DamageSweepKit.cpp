@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "backends/zq/ArcZq.h"
+#include "operations/ProgressEmiter.h"
 #include "support/FakeUnarc.h"
 #include "support/RarFixtureWriter.h"
 #include "support/TestFiles.h"
@@ -338,21 +339,177 @@ void MapIso(Fixture& f)
     }
 }
 
+// --- UDF ----------------------------------------------------------------------
+
+// The files' data where it stands; of the rest, the runs of bytes other than
+// zeros (descriptors, close ones taken together) are the structure, and the
+// zeros between are unused.
+void MapUdf(Fixture& f)
+{
+    AddStoredData(f);
+    QList<Span> data = f.spans;
+    std::sort(data.begin(), data.end(), [](const Span& a, const Span& b) { return a.begin < b.begin; });
+    const QByteArray& b = f.bytes.first();
+    auto mapRest = [&f, &b](qint64 from, qint64 to) {
+        const qint64 kGap = 512;
+        qint64 at = from;
+        while (at < to) {
+            qint64 begin = at;
+            while (begin < to && b.at(int(begin)) == 0)
+                ++begin;
+            Add(f, at, begin, "unused");
+            if (begin >= to)
+                break;
+            qint64 end = begin;
+            for (qint64 zeros = 0; end < to && zeros < kGap; ++end)
+                zeros = b.at(int(end)) == 0 ? zeros + 1 : 0;
+            while (end > begin && b.at(int(end - 1)) == 0)
+                --end;
+            Add(f, begin, end, "udf structure");
+            at = end;
+        }
+    };
+    qint64 at = 0;
+    for (const Span& s : data) {
+        mapRest(at, s.begin);
+        at = s.end;
+    }
+    mapRest(at, b.size());
+}
+
 // --- RAR ----------------------------------------------------------------------
 
-// The writer puts each file's header right before its data: the bytes
-// between one entry's data and the next are the next one's header.
-void MapRar(Fixture& f)
+// Where each file's header stands right before its stored data (RAR,
+// ARJ and LZH writers): the bytes between one entry's data and the next
+// are the next one's header (with the headers of folders and empty files
+// before it).
+void MapHeadersBeforeData(Fixture& f, bool archiveHeader)
 {
     AddStoredData(f);
     QList<Span> data = f.spans;
     std::sort(data.begin(), data.end(), [](const Span& a, const Span& b) { return a.begin < b.begin; });
     qint64 at = 0;
     for (const Span& s : data) {
-        Add(f, at, s.begin, at == 0 ? "archive header" : "header", at == 0 ? -1 : s.entry);
+        const bool archive = archiveHeader && at == 0;
+        Add(f, at, s.begin, archive ? "archive header" : "header", archive ? -1 : s.entry);
         at = s.end;
     }
     Add(f, at, f.bytes.first().size(), "end block");
+}
+
+// --- gzip and bzip2 -------------------------------------------------------------
+
+// A gzip member at `at`: its header (with the stored name, where there is
+// one), its deflate stream and its trailer (CRC and size); the end of the
+// member, found as the start of the next one or the end of the file.
+void MapGzipMembers(Fixture& f, const QList<qint64>& members)
+{
+    const QByteArray& g = f.bytes.first();
+    for (int i = 0; i < members.size(); ++i) {
+        const qint64 at = members.at(i);
+        const qint64 end = i + 1 < members.size() ? members.at(i + 1) : g.size();
+        const int flags = static_cast<unsigned char>(g.at(int(at + 3)));
+        qint64 header = at + 10;
+        Add(f, at, header, "gzip header", 0);
+        if (flags & 8) {
+            const qint64 name = g.indexOf('\0', int(header)) + 1;
+            Add(f, header, name, "gzip name", 0);
+            header = name;
+        }
+        Add(f, header, end - 8, "deflate stream", 0);
+        Add(f, end - 8, end, "gzip trailer", 0);
+    }
+}
+
+// The bit offsets of a 48-bit marker in a bit stream.
+QList<qint64> BitMarkers(const QByteArray& b, quint64 marker)
+{
+    QList<qint64> found;
+    quint64 window = 0;
+    const quint64 mask = (quint64(1) << 48) - 1;
+    for (qint64 bit = 0; bit < qint64(b.size()) * 8; ++bit) {
+        window = ((window << 1) | ((static_cast<unsigned char>(b.at(int(bit / 8))) >> (7 - bit % 8)) & 1)) & mask;
+        if (bit >= 47 && window == marker)
+            found << bit - 47;
+    }
+    return found;
+}
+
+// A bzip2 file of one or more streams: each stream's "BZh" header, each
+// block's marker and CRC, the compressed data between them, and the end
+// marker with the stream's CRC. Markers lie at any bit, so a span holds
+// the bytes a marker touches.
+void MapBzip2(Fixture& f)
+{
+    const QByteArray& b = f.bytes.first();
+    QList<QPair<qint64, QString>> marks; // bit offset, kind
+    for (qint64 bit : BitMarkers(b, Q_UINT64_C(0x314159265359)))
+        marks << qMakePair(bit, QString("block header"));
+    for (qint64 bit : BitMarkers(b, Q_UINT64_C(0x177245385090)))
+        marks << qMakePair(bit, QString("stream end"));
+    std::sort(marks.begin(), marks.end());
+    qint64 at = 0; // the first byte not yet mapped
+    for (const auto& mark : marks) {
+        const qint64 first = mark.first / 8;
+        // A stream opens with its four header bytes right before its first block.
+        if (mark.second == "block header" && first >= at + 4 && b.mid(int(first - 4), 3) == "BZh" && mark.first % 8 == 0) {
+            Add(f, at, first - 4, "data", 0);
+            Add(f, first - 4, first, "bzip2 header", 0);
+        } else {
+            Add(f, at, first, "data", 0);
+        }
+        // Marker and CRC: 80 bits; the stream end's padding up to the byte.
+        const qint64 last = (mark.first + 80 + 7) / 8;
+        Add(f, std::max(first, at), last, mark.second, 0);
+        at = last;
+    }
+    Add(f, at, b.size(), "data", 0);
+}
+
+// --- ar (deb) -----------------------------------------------------------------
+
+// The global header, then each member's 60-byte header (its name first),
+// its data and the byte that pads it to an even size.
+void MapAr(Fixture& f)
+{
+    const QByteArray& a = f.bytes.first();
+    Add(f, 0, 8, "ar header");
+    for (qint64 at = 8; at + 60 <= a.size();) {
+        const QString name = QString::fromLatin1(a.mid(int(at), 16)).trimmed().remove(QRegularExpression("/$"));
+        const qint64 size = a.mid(int(at + 48), 10).trimmed().toLongLong();
+        const int entry = SourceIndex(f.sources, name);
+        Add(f, at, at + 16, "member name", entry);
+        Add(f, at + 16, at + 60, "member header", entry);
+        Add(f, at + 60, at + 60 + size, "data", entry);
+        Add(f, at + 60 + size, at + 60 + size + size % 2, "padding");
+        at += 60 + size + size % 2;
+    }
+}
+
+// --- split sets ---------------------------------------------------------------
+
+// The fixture `whole` cut into parts of `partSize` bytes named
+// <file>.001, .002, ...: each span falls into the parts it reaches.
+Fixture SplitInto(const Fixture& whole, const QString& name, qint64 partSize)
+{
+    Fixture f = whole;
+    f.family = "split";
+    f.name = name;
+    f.parts.clear();
+    f.bytes.clear();
+    f.spans.clear();
+    const QByteArray& b = whole.bytes.first();
+    for (qint64 at = 0, part = 0; at < b.size(); at += partSize, ++part) {
+        f.parts << QString("%1.%2").arg(whole.parts.first()).arg(part + 1, 3, 10, QChar('0'));
+        f.bytes << b.mid(int(at), int(partSize));
+    }
+    for (const Span& s : whole.spans)
+        for (int part = 0; part < f.parts.size(); ++part) {
+            const qint64 begin = std::max(s.begin, part * partSize);
+            const qint64 end = std::min(s.end, (part + 1) * partSize);
+            Add(f, begin - part * partSize, end - part * partSize, s.kind, s.entry, part);
+        }
+    return f;
 }
 
 QByteArray Content(int n, bool text)
@@ -452,6 +609,79 @@ QList<Fixture> MakeFixtures(const QString& family, const QString& dir)
         Add(f, header, f.bytes.first().size() - 8, "deflate stream", 0);
         Add(f, f.bytes.first().size() - 8, f.bytes.first().size(), "gzip trailer", 0);
         out << f;
+    } else if (family == "compressed") {
+        // A compressed file is one entry: what it unpacks to, under the
+        // name it keeps (gzip) or its own name without the suffix.
+        const QByteArray a = TestFiles::Read(dir + "/src/a.txt");
+        const QByteArray b = TestFiles::Read(dir + "/src/b.bin");
+        // Three bzip2 blocks of 100 kB at level 1.
+        TestFiles::Write(dir + "/bz2-blocks", TestFiles::RandomBytes(210000, 77));
+        if (!Tool(dir, "sh", {"-c", "gzip -c src/a.txt > gz-one.gz"})
+            || !Tool(dir, "sh", {"-c", "gzip -nc src/a.txt > gz-members.gz && gzip -nc src/b.bin >> gz-members.gz"})
+            || !Tool(dir, "sh", {"-c", "bzip2 -1 -c bz2-blocks > bz2-blocks.bz2"})
+            || !Tool(dir, "sh", {"-c", "bzip2 -c src/a.txt > bz2-streams.bz2 && bzip2 -c src/b.bin >> bz2-streams.bz2"})
+            || !Tool(dir, "tar", QStringList{"--format=gnu", "-cjf", "tar-bz2.tar.bz2", "src"}))
+            return {};
+        Fixture one = Make("compressed", "gz-one", dir, "gz-one.gz", {Source{"a.txt", a}}, Peer::SevenZ);
+        MapGzipMembers(one, {0});
+        out << one;
+        Fixture members = Make("compressed", "gz-members", dir, "gz-members.gz", {Source{"gz-members", a + b}},
+                               Peer::SevenZ);
+        MapGzipMembers(members, {0, TestFiles::Read(dir + "/gz-members.gz").indexOf(QByteArray("\x1f\x8b\x08", 3), 10)});
+        out << members;
+        const QByteArray blocks = TestFiles::Read(dir + "/bz2-blocks");
+        Fixture bz = Make("compressed", "bz2-blocks", dir, "bz2-blocks.bz2", {Source{"bz2-blocks", blocks}}, Peer::SevenZ);
+        MapBzip2(bz);
+        out << bz;
+        Fixture streams = Make("compressed", "bz2-streams", dir, "bz2-streams.bz2", {Source{"bz2-streams", a + b}},
+                               Peer::SevenZ);
+        MapBzip2(streams);
+        out << streams;
+        const QByteArray inner = ZipTestKit::RunTool("bzip2", {"-dc", "tar-bz2.tar.bz2"}, dir).output;
+        Fixture tar = Make("compressed", "tar-bz2", dir, "tar-bz2.tar.bz2", {Source{"tar-bz2.tar", inner}}, Peer::SevenZ);
+        MapBzip2(tar);
+        out << tar;
+    } else if (family == "deb") {
+        // A package's entries are its control and data tars (stored, so that
+        // the sweep reaches their headers); its version member is not listed.
+        QDir().mkpath(dir + "/pkg/DEBIAN");
+        TestFiles::Write(dir + "/pkg/DEBIAN/control", "Package: sweep\nVersion: 1.0\nArchitecture: all\n"
+                                                       "Maintainer: Sweep <sweep@example.invalid>\nDescription: sweep\n");
+        if (!Tool(dir, "cp", {"-a", "src", "pkg/"})
+            || !Tool(dir, "dpkg-deb", {"-Znone", "--root-owner-group", "--build", "pkg", "deb-stored.deb"}))
+            return {};
+        QList<Source> members;
+        for (const char* member : {"control.tar", "data.tar"})
+            members << Source{member, ZipTestKit::RunTool("ar", {"p", "deb-stored.deb", member}, dir).output};
+        Fixture f = Make("deb", "deb-stored", dir, "deb-stored.deb", members, Peer::SevenZ);
+        MapAr(f);
+        out << f;
+    } else if (family == "arj" || family == "lzh") {
+        // Stored entries (so that the data lies as it is), among them an
+        // empty file, and a folder two levels down.
+        const QList<Source> withEmpty = plain + QList<Source>{Source{"src/sub/empty.txt", QByteArray()}};
+        WriteSources(dir, withEmpty);
+        const bool arj = family == "arj";
+        const QString file = arj ? "arj-stored.arj" : "lzh-stored.lzh";
+        if (arj ? !Tool(dir, "arj", {"a", "-m0", "-r", "-y", file, "src"})
+                : !Tool(dir, "jlha", {"az2q", file, "src"}))
+            return {};
+        Fixture f = Make(family, QFileInfo(file).completeBaseName(), dir, file, withEmpty, Peer::SevenZ);
+        // An arj archive opens with a header of its own; lzh has none.
+        MapHeadersBeforeData(f, arj);
+        out << f;
+    } else if (family == "split") {
+        // A 7z and a ZIP archive cut into numbered parts, as a file
+        // splitter makes them.
+        if (!Tool(dir, "7z", QStringList{"a", "-bd", "-bso0", "-ms=off", "split-7z.7z"} + paths)
+            || !Tool(dir, "zip", QStringList{"-q", "-0", "split-zip.zip"} + paths))
+            return {};
+        Fixture seven = Make("split", "split-7z", dir, "split-7z.7z", plain, Peer::SevenZ);
+        Map7z(seven, dir);
+        out << SplitInto(seven, "split-7z", 2600);
+        Fixture zip = Make("split", "split-zip", dir, "split-zip.zip", plain, Peer::SevenZ);
+        MapZip(zip);
+        out << SplitInto(zip, "split-zip", 3500);
     } else if (family == "zip") {
         if (!Tool(dir, "zip", QStringList{"-q", "-0", "zip-stored.zip"} + paths)
             || !Tool(dir, "zip", QStringList{"-q", "zip-deflated.zip"} + paths)
@@ -475,12 +705,22 @@ QList<Fixture> MakeFixtures(const QString& family, const QString& dir)
         {
             const char* name;
             QStringList options;
-        } forms[] = {{"7z-nonsolid", {"-ms=off"}}, {"7z-solid", {"-ms=on"}}, {"7z-encrypted-headers", {"-mhe=on", "-p" + pass}}};
+        } forms[] = {{"7z-nonsolid", {"-ms=off"}},
+                     {"7z-solid", {"-ms=on"}},
+                     {"7z-encrypted-headers", {"-mhe=on", "-p" + pass}},
+                     {"7z-empty-items", {"-ms=off"}}};
+        // Entries without data: an empty file (no stream of its own, only
+        // header bits) and an empty folder.
+        const QList<Source> withEmpty = plain + QList<Source>{Source{"src/sub/empty.txt", QByteArray()}};
+        WriteSources(dir, withEmpty);
+        QDir().mkpath(dir + "/src/sub/void");
         for (const auto& form : forms) {
+            const bool empty = QString(form.name) == "7z-empty-items";
             const QString file = QString(form.name) + ".7z";
-            if (!Tool(dir, "7z", QStringList{"a", "-bd", "-bso0"} + form.options + QStringList{file} + paths))
+            const QStringList items = empty ? paths + QStringList{"src/sub/empty.txt", "src/sub/void"} : paths;
+            if (!Tool(dir, "7z", QStringList{"a", "-bd", "-bso0"} + form.options + QStringList{file} + items))
                 return {};
-            Fixture f = Make("7z", form.name, dir, file, plain, Peer::SevenZ);
+            Fixture f = Make("7z", form.name, dir, file, empty ? withEmpty : plain, Peer::SevenZ);
             f.solid = f.name == "7z-solid";
             if (f.name == "7z-encrypted-headers")
                 f.password = pass;
@@ -492,7 +732,7 @@ QList<Fixture> MakeFixtures(const QString& family, const QString& dir)
         {
             const char* name;
             QStringList options;
-        } forms[] = {{"iso-plain", {}}, {"iso-rock-ridge", {"-R"}}, {"iso-joliet", {"-J"}}};
+        } forms[] = {{"iso-plain", {}}, {"iso-rock-ridge", {"-R"}}, {"iso-joliet", {"-J"}}, {"iso-udf", {"-udf"}}};
         for (const auto& form : forms) {
             const QString file = QString(form.name) + ".iso";
             // The image's root holds src/, as the other archives do.
@@ -503,6 +743,24 @@ QList<Fixture> MakeFixtures(const QString& family, const QString& dir)
             MapIso(f);
             out << f;
         }
+        // An image with a UDF tree alone: the same image with its volume
+        // recognition sequence in place of the ISO 9660 descriptors.
+        Fixture udf = Make("iso", "udf-only", dir, "iso-udf.iso", plain, Peer::SevenZ);
+        udf.parts = QStringList{"udf-only.iso"};
+        QByteArray& image = udf.bytes.first();
+        for (qint64 sector = 16; sector < 32 && (sector + 1) * 2048 <= image.size(); ++sector) {
+            const QByteArray id = image.mid(int(sector * 2048 + 1), 5);
+            if (id == "CD001" || id == "BEA01" || id == "NSR02" || id == "TEA01")
+                image.replace(int(sector * 2048), 2048, QByteArray(2048, '\0'));
+        }
+        int at = 16 * 2048;
+        for (const char* id : {"BEA01", "NSR02", "TEA01"}) {
+            image.replace(at + 1, 5, id);
+            image[at + 6] = 1;
+            at += 2048;
+        }
+        MapUdf(udf);
+        out << udf;
     } else if (family == "zq") {
         const struct
         {
@@ -570,7 +828,7 @@ QList<Fixture> MakeFixtures(const QString& family, const QString& dir)
                 Fixture f = Make("rar", name, dir, name + ".rar", sources, Peer::SevenZ);
                 if (encrypted)
                     f.password = pass;
-                MapRar(f);
+                MapHeadersBeforeData(f, true);
                 out << f;
             }
         }
@@ -711,6 +969,24 @@ QList<CraftedCase> Crafted(const Fixture& f)
             cases << CraftedCase{Position{0, at, false, "crafted: doubled slash in a name", {}}, {bytes}};
         }
     }
+    // A set without one of its later parts, and with an empty middle part.
+    for (int part = 1; part < f.parts.size(); ++part) {
+        QList<int> after;
+        for (const Span& s : f.spans)
+            if (s.part >= part && s.entry >= 0 && !after.contains(s.entry))
+                after << s.entry;
+        QList<QByteArray> missing = f.bytes;
+        missing[part] = QByteArray();
+        const bool last = part + 1 == f.parts.size();
+        cases << CraftedCase{Position{part, 0, true, last ? "crafted: missing last part" : "crafted: missing middle part",
+                                      after},
+                             missing};
+        if (!last) {
+            QList<QByteArray> empty = f.bytes;
+            empty[part] = QByteArray("");
+            cases << CraftedCase{Position{part, 0, true, "crafted: empty middle part", after}, empty};
+        }
+    }
     if (f.name == "rar4") {
         // The last file header's type byte: a block of no known type.
         qint64 last = -1;
@@ -772,7 +1048,8 @@ PeerResult PeerOracle::Run(const Fixture& f, const QList<QByteArray>& parts, con
     QDir(dir).removeRecursively();
     QDir().mkpath(dir);
     for (int i = 0; i < parts.size(); ++i)
-        TestFiles::Write(dir + "/" + f.parts.at(i), parts.at(i));
+        if (!parts.at(i).isNull()) // a part left out
+            TestFiles::Write(dir + "/" + f.parts.at(i), parts.at(i));
     QList<QPair<QString, QStringList>> runs;
     const QString archive = f.parts.first();
     // The password options only where there is one: unzip takes "-P -"

@@ -7,9 +7,10 @@
 // that map (a flipped byte, a cut), and the peers that read the same damaged
 // copy as the oracle of how much a reader can keep.
 //
-// Contract: test code on the main thread; needs tar, gzip, zip, unzip, 7z and
-// genisoimage (a fixture whose peer is missing is not made). Building a
-// fixture reports a failure through GoogleTest and returns an empty one.
+// Contract: test code on the main thread; needs tar, gzip, bzip2, zip, unzip,
+// 7z and genisoimage, and for the window's families dpkg-deb, ar, arj and
+// jlha (a fixture whose peer is missing is not made). Building a fixture
+// reports a failure through GoogleTest and returns an empty one.
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -53,7 +54,7 @@ enum class Peer
 
 struct Fixture
 {
-    QString family; // tar, zip, 7z, iso, zq, rar
+    QString family; // tar, zip, 7z, iso, zq, rar, compressed, deb, arj, lzh, split
     QString name;   // the form, e.g. "tar-pax-global"
     QStringList parts; // file names; the first is the one opened
     QList<QByteArray> bytes;
@@ -77,8 +78,10 @@ struct Position
 // The known files, with or without one entry below a 120-character folder.
 QList<Source> Sources(bool longName);
 
-// Every fixture of a family ("tar", "zip", "7z", "iso", "zq", "rar") made in
-// `dir`. Zq fixtures are written by the program's own writer.
+// Every fixture of a family ("tar", "zip", "7z", "iso", "zq", "rar",
+// "compressed": gzip and bzip2 files alone and a tar.bz2; "deb", "arj",
+// "lzh", "split": numbered parts of a 7z and a ZIP archive) made in `dir`.
+// Zq fixtures are written by the program's own writer.
 QList<Fixture> MakeFixtures(const QString& family, const QString& dir);
 
 // Flips of every structure byte (every 17th of bytes no field uses), a
@@ -90,8 +93,9 @@ QList<Position> Positions(const Fixture& f, int dataStride, int perKindCap);
 // Damage that a flipped byte or a cut does not make, shaped after cases
 // met by hand: a folder record of an image pointing at the root, two central
 // records of a ZIP sharing one local header, a tar name with a doubled
-// slash, a RAR 4 file header whose type byte is damaged. The position's
-// kind names the case ("crafted: ...").
+// slash, a RAR 4 file header whose type byte is damaged, a set of parts
+// without one of its later parts (a null part is not written) or with an
+// empty middle one. The position's kind names the case ("crafted: ...").
 struct CraftedCase
 {
     Position position;

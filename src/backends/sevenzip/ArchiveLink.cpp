@@ -84,6 +84,7 @@ Z7_FOREIGN_CALL void CArchiveLink::Close()
             level.archive->Close();
     }
     m_paths.clear();
+    m_innerUnopened = false;
     m_slot->Clear();
 }
 
@@ -160,8 +161,13 @@ Z7_FOREIGN_CALL HRESULT CArchiveLink::Open2(const CCodecs& codecs, const QString
 
             CLevel level;
             hr = OpenLevel(sub.get(), subName, callback.get(), level);
-            if (hr == S_FALSE)
+            if (hr == S_FALSE) {
+                // The file a split set joins to is listed as it is; when its
+                // name says it is an archive that is read here and it opens
+                // as none, it is a damaged archive, not some other file.
+                m_innerUnopened = GetFormatName() == QLatin1String("Split") && ClaimedByName(subName);
                 break;
+            }
             if (hr != S_OK) {
                 Close();
                 return hr;
@@ -173,6 +179,17 @@ Z7_FOREIGN_CALL HRESULT CArchiveLink::Open2(const CCodecs& codecs, const QString
         Close();
         throw;
     }
+}
+
+bool CArchiveLink::ClaimedByName(const QString& name) const
+{
+    const QString ext = Suffix(name);
+    if (ext.isEmpty())
+        return false;
+    for (const CArcInfo& format : m_codecs.Formats())
+        if (format.name != QLatin1String("Split") && format.FindExtension(ext) >= 0)
+            return true;
+    return false;
 }
 
 HRESULT CArchiveLink::OpenLevel(IInStream* stream, const QString& name, COpenCallback* callback, CLevel& level)
@@ -323,8 +340,59 @@ Z7_FOREIGN_CALL std::uint64_t CArchiveLink::ErrorFlags() const
         m_slot->RethrowIfAny();
         if (hr == S_OK && flags.ToUInt64(value))
             all |= value;
+        // A handler that reads entry after entry (ar, lzh) lists what it
+        // found before a cut without a word of its own; only its size
+        // tells that the rest is missing.
+        std::uint64_t archive = 0;
+        std::uint64_t stream = 0;
+        if (Sizes(level, archive, stream) && archive > stream)
+            all |= kErrorFlagsUnexpectedEnd;
     }
     return all;
+}
+
+Z7_FOREIGN_CALL bool CArchiveLink::Sizes(const CLevel& level, std::uint64_t& archive, std::uint64_t& stream) const
+{
+    // A split set's size is that of all its parts, its stream the first.
+    if (level.format < 0 || level.format >= m_codecs.Formats().size()
+        || m_codecs.Formats()[level.format].name == QLatin1String("Split"))
+        return false;
+    CPropVariant size;
+    const HRESULT hr = level.archive->GetArchiveProperty(kpidPhySize, size.Receive());
+    m_slot->RethrowIfAny();
+    if (hr != S_OK || !size.ToUInt64(archive) || !level.stream)
+        return false;
+    std::uint64_t position = 0;
+    const bool known = level.stream->Seek(0, kSeekCur, &position) == S_OK
+                       && level.stream->Seek(0, kSeekEnd, &stream) == S_OK;
+    level.stream->Seek(std::int64_t(position), kSeekSet, nullptr);
+    m_slot->RethrowIfAny();
+    return known;
+}
+
+Z7_FOREIGN_CALL qint64 CArchiveLink::DataAfterEnd() const
+{
+    std::uint64_t archive = 0;
+    std::uint64_t stream = 0;
+    if (m_levels.isEmpty() || !Sizes(m_levels.last(), archive, stream) || archive >= stream)
+        return -1;
+    IInStream* const in = m_levels.last().stream.get();
+    std::uint64_t position = 0;
+    qint64 found = -1;
+    if (in->Seek(0, kSeekCur, &position) == S_OK && in->Seek(std::int64_t(archive), kSeekSet, nullptr) == S_OK) {
+        // Zeros pad many archives to a block; the first other byte ends the look.
+        char buffer[4096];
+        for (std::uint32_t got = 0; found < 0 && in->Read(buffer, sizeof buffer, &got) == S_OK && got > 0;) {
+            for (std::uint32_t i = 0; i < got; ++i)
+                if (buffer[i] != 0) {
+                    found = qint64(archive);
+                    break;
+                }
+        }
+        in->Seek(std::int64_t(position), kSeekSet, nullptr);
+    }
+    m_slot->RethrowIfAny();
+    return found;
 }
 
 Z7_FOREIGN_CALL HRESULT CArchiveLink::GetProperty(std::uint32_t index, PROPID propId, CPropVariant& value) const

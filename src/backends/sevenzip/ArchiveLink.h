@@ -83,11 +83,20 @@ public:
     HRESULT GetArchiveProperty(PROPID propId, CPropVariant& value) const;
     // What the handlers found wrong while they opened the chain: the
     // kpidErrorFlags of every archive of it together (0: nothing, or
-    // nothing open).
+    // nothing open), with kErrorFlagsUnexpectedEnd also where an archive
+    // says it is larger (kpidPhySize) than the stream that holds it.
     std::uint64_t ErrorFlags() const;
+    // Where the last archive ends (kpidPhySize) when bytes other than zeros
+    // follow it in its stream; -1 when nothing but zeros does (or the
+    // handler does not tell its size).
+    qint64 DataAfterEnd() const;
     // The file opened has the name of a numbered part of a split set
     // ("name.001", "name.zip.002").
     bool IsNumberedPartFile() const { return m_numberedFile; }
+    // The file that a split set joins to is named as an archive of a format
+    // read here (name.7z, name.zip) and opened as none: it is listed as a
+    // file of its own, and the set is damaged.
+    bool InnerArchiveUnopened() const { return m_innerUnopened; }
 
     // The last archive's item count and item properties.
     HRESULT GetNumberOfItems(std::uint32_t& count) const;
@@ -122,7 +131,12 @@ private:
         int format = -1;
         QString name;
     };
+    // The level's archive size as its handler tells it and the size of its
+    // stream; false when either is unknown.
+    bool Sizes(const CLevel& level, std::uint64_t& archive, std::uint64_t& stream) const;
 
+    // Some format other than a split set's has the extension of `name`.
+    bool ClaimedByName(const QString& name) const;
     // Opens `stream` as one of the formats; S_FALSE when none claims it.
     HRESULT OpenLevel(IInStream* stream, const QString& name, COpenCallback* callback, CLevel& level);
     HRESULT TryFormat(int format, IInStream* stream, COpenCallback* callback, CLevel& level);
@@ -134,6 +148,7 @@ private:
     CCodecs m_codecs;
     QList<CLevel> m_levels;
     bool m_numberedFile = false;
+    bool m_innerUnopened = false;
     QVector<QString> m_paths;
     std::function<bool(std::uint32_t, QString&)> m_pathSource;
     std::shared_ptr<CExceptionSlot> m_slot;

@@ -5,6 +5,7 @@
 #include "backends/sevenzip/ExtractCallbackZq.h"
 #include "backends/sevenzip/InStreamDevice.h"
 #include "backends/sevenzip/IsoDirectoryCheck.h"
+#include "backends/sevenzip/LzhHeaderCheck.h"
 #include "backends/sevenzip/OpenCallbackZq.h"
 #include "backends/sevenzip/PasswordProbe.h"
 #include "backends/sevenzip/PaxSparseInfo.h"
@@ -314,7 +315,18 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         return Rc::kMissingParts;
     }
     m_UnexpectedEnd = (flags & z7::kErrorFlagsUnexpectedEnd) != 0;
-    m_Damaged = tarMended || (flags & kDamageFlags) != 0;
+    m_Damaged = tarMended || (flags & kDamageFlags) != 0 || m_Link.InnerArchiveUnopened();
+    // Entries that follow one another with nothing that lists them (ar,
+    // lzh, arj): the handler ends the archive at the first header it cannot
+    // read, and what follows it are entries lost, not an appendix.
+    const QString format = m_Link.GetFormatName();
+    if (m_Link.Count() == 1
+        && (format == QLatin1String("Ar") || format == QLatin1String("Lzh") || format == QLatin1String("Arj"))) {
+        m_UnreadFrom = m_Link.DataAfterEnd();
+        m_Damaged = m_Damaged || m_UnreadFrom >= 0;
+        if (format == QLatin1String("Lzh"))
+            CheckLzhHeaders();
+    }
     // An entry whose pax records the plug-in could not take is damage of
     // the archive as much as a damaged header is: the walk decides what is
     // kept, so that listing, test and extraction see the same.
@@ -409,6 +421,33 @@ int CUnarc7Z::ReopenTarPastDamagedHeaders(const QString& path)
     return 0;
 }
 
+void CUnarc7Z::CheckLzhHeaders()
+{
+    CLzhHeaderCheck check;
+    {
+        z7::CInStreamDevice device(m_Link.GetStream());
+        if (device.open(QIODevice::ReadOnly))
+            check = ::CheckLzhHeaders(device);
+    }
+    m_Link.Slot()->RethrowIfAny();
+    std::uint32_t count = 0;
+    const bool matched = m_Link.GetNumberOfItems(count) == z7::S_OK && int(count) == check.sound.size();
+    for (int i = 0; i < check.sound.size(); ++i) {
+        if (check.sound.at(i))
+            continue;
+        m_Damaged = true;
+        // The item of the header is written as the header says, and named.
+        if (matched)
+            m_HeaderDamage.insert(std::uint32_t(i), QCoreApplication::translate("ItemFailure", "damaged headers"));
+    }
+    // An lzh archive ends with a zero byte where the next header's size
+    // would stand; a walk of sound headers without it was cut after an entry.
+    if (!check.ended && !check.sound.contains(false)) {
+        m_UnexpectedEnd = true;
+        m_Damaged = true;
+    }
+}
+
 bool CUnarc7Z::TarPaxRecordsUnread() const
 {
     std::uint32_t count = 0;
@@ -467,6 +506,10 @@ QString CUnarc7Z::DamageReason() const
                            .arg(damage.reason)
                            .arg(damage.offset);
     }
+    if (m_UnreadFrom >= 0)
+        reasons << QCoreApplication::translate("ItemFailure", "%1 at byte %2")
+                       .arg(QCoreApplication::translate("ItemFailure", "damaged headers"))
+                       .arg(m_UnreadFrom);
     if (m_UnexpectedEnd)
         reasons << QCoreApplication::translate("ItemFailure", "unexpected end of archive");
     return reasons.join(QStringLiteral("; "));
@@ -659,6 +702,8 @@ int CUnarc7Z::CloseArcImpl()
     m_IsZip = false;
     m_Damaged = false;
     m_UnexpectedEnd = false;
+    m_UnreadFrom = -1;
+    m_HeaderDamage.clear();
     m_TarDamage.clear();
     m_VerifyItem = 0xFFFFFFFFu;
     m_ZipInfo.Clear();
@@ -947,12 +992,25 @@ int CUnarc7Z::ExtractItemsHlp(const QString& destination, const QString& stripFo
 
     // After a wrong password the plug-in has stopped at the item it failed
     // on; with the new password given for that item the extraction goes on
-    // from it.
-    QVector<std::uint32_t> todo = indices;
+    // from it. An anti-item marks what an update of the archive deleted: it
+    // has nothing to write, and written it would be an empty file in place
+    // of the user's.
+    QVector<std::uint32_t> todo;
+    todo.reserve(indices.size());
+    for (std::uint32_t index : indices) {
+        z7::CPropVariant anti;
+        if (m_Link.GetProperty(index, z7::kpidIsAnti, anti) != z7::S_OK || !anti.IsTrue())
+            todo << index;
+    }
+    if (todo.isEmpty())
+        return 0;
     z7::HRESULT hr = z7::S_OK;
     const qint64 untimed = TimeOfUntimedItems();
     QHash<std::uint32_t, QString> damagedNames =
         m_IsZip ? ZipLocalNameMismatches(indices) : QHash<std::uint32_t, QString>();
+    for (std::uint32_t index : indices)
+        if (m_HeaderDamage.contains(index))
+            damagedNames.insert(index, m_HeaderDamage.value(index));
     // A folder whose record led back up the tree is written as the path
     // table gives it, and named.
     for (std::uint32_t index : indices) {

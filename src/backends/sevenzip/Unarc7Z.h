@@ -141,6 +141,9 @@ private:
     // Whether the plug-in lists a tar entry whose pax records it could not
     // read (under its plain header's name).
     bool TarPaxRecordsUnread() const;
+    // Our check of an lzh archive's headers, which the plug-in reads
+    // unchecked (LzhHeaderCheck.h): damage, and the items it reaches.
+    void CheckLzhHeaders();
     // A plain tar that the plug-in read only up to a damaged header is
     // opened again without the blocks of each damaged header and its entry
     // (TarResync.h), so that every entry with a sound header is listed; the
@@ -207,6 +210,11 @@ private:
     bool m_Damaged = false;
     // The plug-in found the archive's end missing.
     bool m_UnexpectedEnd = false;
+    // Where the walk of an archive without a directory stopped at a header
+    // it could not read, with more of the file after it; -1 otherwise.
+    qint64 m_UnreadFrom = -1;
+    // Items whose own header failed its check, with the reason they are named.
+    QHash<std::uint32_t, QString> m_HeaderDamage;
     // The damaged headers of a tar read without them (TarResync.h).
     QVector<CTarDamage> m_TarDamage;
     // The last archive of the link is a tar (whose pax sparse files are

@@ -1,0 +1,27 @@
+#pragma once
+// Our own look at the file headers of an lzh archive that the plug-in
+// opened. Every header carries a check of its own (a byte sum of the base
+// header at levels 0 and 1, a CRC-16 of the whole header at level 2), and
+// the plug-in checks none of them: a damaged size, method, CRC field or
+// name is read as it stands. This walks the headers as the plug-in does,
+// one after the other up to the zero byte that ends the archive, and tells
+// which of them fail their check.
+//
+// Contract: plain function on the reader's thread; nothing thrown (a failed
+// read of the device ends the walk). `device` is a readable random-access
+// device over the archive; its position is left wherever the reads end.
+// Bounded: each header is read once, at most kMaxLzhHeaderSize bytes of it.
+#include <QIODevice>
+#include <QVector>
+
+constexpr int kMaxLzhHeaderSize = 1 << 16;
+
+struct CLzhHeaderCheck
+{
+    // Whether each header found, in order, passed its check.
+    QVector<bool> sound;
+    // The walk reached the zero byte that ends the archive.
+    bool ended = false;
+};
+
+CLzhHeaderCheck CheckLzhHeaders(QIODevice& device);

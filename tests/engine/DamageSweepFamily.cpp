@@ -1,0 +1,525 @@
+#include "engine/DamageSweepFamily.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cstdio>
+
+#include "backends/ReaderPrototypes.h"
+#include "backends/sevenzip/Init7Z.h"
+#include "engine/UnarcMan.h"
+#include "foundation/SettingsKeys.h"
+#include "foundation/ZqArcSettings.h"
+#include "operations/ExtractWorker.h"
+#include "operations/ProgressEmiter.h"
+#include "support/FakeUnarc.h"
+#include "support/ScriptedQuestions.h"
+#include "support/TestFiles.h"
+#include "support/WorkerRunner.h"
+#include "support/ZipTestKit.h"
+
+namespace DamageSweep
+{
+namespace
+{
+constexpr int kSuiteCapPerKind = 64;
+constexpr int kSuiteDataStride = 97;
+
+// Positions where the format has no check that could see the damage: the
+// run may end without a word where the peer does too.
+struct ExceptionRow
+{
+    const char* family; // a family or a fixture
+    const char* kind; // a position kind; "*" any
+    const char* invariant;
+    const char* peer; // what the best peer does with the same copy
+};
+const ExceptionRow kExceptions[] = {
+    {"tar", "data", "I1", "GNU tar writes the damaged bytes, exit 0: tar keeps no check of an entry's data"},
+    {"tar", "padding", "I1", "GNU tar ignores them, exit 0"},
+    {"tar", "extension data", "I1", "GNU tar writes the entry under the damaged long name or pax path, exit 0: "
+                                    "extension records keep no check"},
+    {"tar", "deflate stream", "I1", "7z writes the damaged tar, exit 0 where the damage passes the CRC"},
+    {"iso", "data", "I1", "7z writes the damaged bytes, exit 0: ISO 9660 keeps no check of a file's data"},
+    {"iso", "directory record", "I1", "7z writes the file under the damaged record's extent or size, exit 0"},
+    {"iso", "name", "I1", "7z writes the file under the damaged name, exit 0"},
+    {"iso", "system use", "I1", "7z writes the file under the damaged Rock Ridge name, exit 0"},
+    {"iso", "folder record", "I1", "7z reads the folder from the damaged record, exit 0"},
+    {"iso", "path table", "I1", "7z reads the tree from the directory records, exit 0"},
+    {"iso", "volume descriptor", "I1", "7z reads the tree as it stands, exit 0"},
+    {"iso", "root record", "I1", "7z reads the tree as it stands, exit 0"},
+    {"iso", "unmapped", "I1", "unused bytes"},
+    {"rar", "cut at header", "I1", "7z reads a RAR 4 archive cut at an entry boundary without a word: its end block "
+                                   "is optional"},
+    {"tar-gz", "*gzip trailer", "I2", "7z leaves the file written and exits 2: only the trailer's CRC and size check the "
+                                      "data, and nothing tells whether they or the data were damaged"},
+    {"deb", "data", "I1", "7z writes the damaged bytes, exit 0: ar keeps no check of a member's data"},
+    {"deb", "member name", "I1", "7z writes the member under the damaged name, exit 0: ar keeps no check of a header"},
+    {"deb", "cut at member name", "I1", "7z reads a package cut between two members as whole, exit 0: ar has no end "
+                                        "record"},
+    {"lzh", "header", "I2", "7z writes the entry and exits 2 where the header's damaged CRC or method field no longer "
+                            "fits the data (0 for an empty file): nothing tells the field's damage from the data's"},
+    {"compressed", "*gzip trailer", "I2", "7z leaves the file written and exits 2: only the trailer's CRC and size check "
+                                          "the data, and nothing tells whether they or the data were damaged"},
+    {"compressed", "*block header", "I2", "7z leaves the file written and exits 2: a bzip2 block's CRC alone checks its "
+                                          "data, and nothing tells whether it or the data were damaged"},
+    {"compressed", "*stream end", "I2", "7z leaves the file written and exits 2: the stream's CRC alone checks its "
+                                        "blocks' CRCs"},
+    {"compressed", "gzip name", "I1", "7z writes the file under the damaged name, exit 0: a gzip header keeps no check "
+                                      "of its name unless it carries the optional header CRC"},
+    {"compressed", "cut at gzip header", "I1", "gzip and 7z read a file cut between two members as whole, exit 0: each "
+                                               "member is a whole file of its own"},
+    {"compressed", "cut at bzip2 header", "I1", "bzip2 and 7z read a file cut between two streams as whole, exit 0: "
+                                                "each stream is a whole file of its own"},
+};
+
+// Failing classes whose mends are under way: counted, and the family's test
+// is skipped naming them while nothing else fails. Set `open` to false once
+// the mend is in, and the class fails the sweep again.
+struct OpenRow
+{
+    const char* family; // a family or a fixture
+    const char* kind; // a position kind, "cut *" any cut; "*" any
+    const char* invariant;
+    bool open;
+    const char* reason;
+};
+const OpenRow kOpen[] = {
+    // Being mended.
+    {"tar", "header after extension header", "I2", false, "tar: damage after an extension header loses later entries"},
+    {"tar", "name after extension header", "I2", false, "tar: damage after an extension header loses later entries"},
+    {"tar", "extension header", "I2", false, "tar: damage after an extension header loses later entries"},
+    {"tar", "cut at header", "I1", false, "tar: a tar cut at an entry boundary is complete"},
+    {"tar", "cut at extension header", "I1", false, "tar: a tar cut at an entry boundary is complete"},
+    {"rar?-one-encrypted", "*", "*", false, "rar: one encrypted entry means nothing is written"},
+    {"iso", "crafted: self-linked folder", "*", false, "iso: a self-linked folder is complete with its files missing"},
+    {"zip", "crafted: central records sharing a local header", "*", false,
+     "zip: central records sharing one local header are written as they stand"},
+    {"zip", "crafted: central records sharing a local header", "I2", true,
+     "zip: of central records sharing one local header, the one whose own data the peer still finds is lost"},
+    {"tar", "crafted: doubled slash in a name", "*", false, "tar: a name with a doubled slash is refused"},
+    {"zip*", "central record", "I2", true, "zip: a damaged central record loses the entry its local header keeps "
+                                           "(its flags, time, Zip64 fields, its CRC beside a "
+                                           "descriptor; the directory's first signature)"},
+    // Found by the sweep.
+    {"tar", "extension data", "I2", false, "tar: a damaged pax record loses its entry"},
+    {"zip-descriptors", "cut at *", "I2", true, "zip: a cut archive of entries with data descriptors loses the entries "
+                                                "before the cut"},
+    {"zip-zipcrypto", "cut at *", "I2", true, "zip: a cut archive of entries with data descriptors loses the entries "
+                                              "before the cut"},
+    {"zip-mixed", "cut at *", "I2", true, "zip: a cut archive of entries with data descriptors loses the entries "
+                                          "before the cut"},
+    {"zip*", "end record", "I2", true, "zip: a damaged disk number in the end record loses every entry"},
+    {"zip*", "local header", "I2", true, "zip: a damaged local header field loses the entry that its central record "
+                                         "still reads"},
+    {"tar", "extension padding", "I2", false, "tar: a byte in the unused rest of a pax record block loses the next entry"},
+    {"rar*", "header", "I2", false, "rar: a damaged file header loses every entry"},
+    {"rar*", "end block", "I2", false, "rar: a damaged end block loses every entry"},
+    {"rar*", "cut *", "I2", false, "rar: a cut archive loses the entries before the cut"},
+    {"rar5*", "cut at header", "I1", false, "rar: a RAR 5 archive cut at an entry boundary is complete"},
+    {"zip*", "central record", "Test", false, "zip: a damaged central record fails the extraction, naming no entry, "
+                                           "while the test passes"},
+    {"zip-aes", "local header", "Test", false, "zip: a damaged AES local header fails the extraction, naming no entry, "
+                                             "while the test passes"},
+    {"tar", "extension data", "Test", false, "tar: a damaged pax record is named by the extraction, not by the test"},
+    {"tar", "extension padding", "Test", false, "tar: damage in a pax block's padding is named by the extraction, not "
+                                              "by the test"},
+    {"split-zip", "*", "I2", true, "split: a ZIP split set whose directory, end record or a local header is damaged, "
+                                   "or whose last or a middle part is cut or missing, gives no entry (as damaged, or as "
+                                   "missing parts), where the local headers still read: the ZIP readers' fallbacks "
+                                   "read no split set"},
+    {"iso-udf", "name", "I2", true, "iso: an image that also holds a UDF tree is read by its ISO 9660 tree, whose "
+                                    "names keep no check: a damaged name is written as it stands, where the UDF tree "
+                                    "(whose descriptors are checked) still gives the right one"},
+    {"iso-udf", "folder record", "I2", true, "iso: an image that also holds a UDF tree is read by its ISO 9660 tree, "
+                                             "whose names keep no check: a damaged name is written as it stands, where "
+                                             "the UDF tree (whose descriptors are checked) still gives the right one"},
+    {"rar4*", "*header*", "I1", false, "rar: a RAR 4 header of no known type is skipped unchecked: complete, its file "
+                                      "missing"},
+};
+
+bool Matches(const char* pattern, const QString& value)
+{
+    const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(QString::fromUtf8(pattern)));
+    return re.match(value).hasMatch();
+}
+
+// A row names a family or a fixture.
+bool MatchesFixture(const char* pattern, const Fixture& f)
+{
+    return Matches(pattern, f.family) || Matches(pattern, f.name);
+}
+
+const ExceptionRow* FindException(const Fixture& f, const QString& kind, const QString& invariant)
+{
+    for (const ExceptionRow& row : kExceptions)
+        if (MatchesFixture(row.family, f) && Matches(row.kind, kind) && invariant == row.invariant)
+            return &row;
+    return nullptr;
+}
+
+const OpenRow* FindOpen(const Fixture& f, const QString& kind, const QString& invariant)
+{
+    for (const OpenRow& row : kOpen)
+        if (row.open && MatchesFixture(row.family, f) && Matches(row.kind, kind) && Matches(row.invariant, invariant))
+            return &row;
+    return nullptr;
+}
+
+bool Full()
+{
+    return qgetenv("ZQ_DAMAGE_SWEEP") == "full";
+}
+
+// Every data byte, or every ZQ_DAMAGE_SWEEP_STRIDE-th.
+int FullDataStride()
+{
+    const int stride = qEnvironmentVariableIntValue("ZQ_DAMAGE_SWEEP_STRIDE");
+    return stride > 0 ? stride : 1;
+}
+
+// The in-archive path of a listed node.
+QString ListedPath(const CTreeItemPtr& node)
+{
+    QStringList parts;
+    for (CTreeItemPtr n = node; n && n->HasParent(); n = n->GetParent())
+        parts.prepend(n->m_Item->m_Path.m_Name);
+    return parts.join('/');
+}
+
+} // namespace
+
+// What the program made of one copy.
+struct CaseRun
+{
+    int openRc = 0;
+    bool listDamage = false;
+    QStringList listed;
+    int testRc = 0;
+    qint64 extractRc = 0;
+    QList<CAskFileInfo> named;
+    QMap<QString, QByteArray> tree;
+    QStringList outside; // what appeared beside the destination
+
+    bool Failed() const { return openRc != 0 || extractRc != 0 || !named.isEmpty(); }
+    bool TestFailed() const { return openRc != 0 || listDamage || testRc != 0; }
+};
+
+CaseRun RunCase(const Fixture& f, const QList<QByteArray>& parts, const QString& dir)
+{
+    CaseRun r;
+    // A damaged name may be no UTF-8: QDir, going through the name's
+    // decoding, cannot remove it, and it goes by its bytes.
+    if (!QDir(dir).removeRecursively())
+        ZipTestKit::RunTool("rm", {"-rf", dir});
+    QDir().mkpath(dir + "/out");
+    for (int i = 0; i < parts.size(); ++i)
+        if (!parts.at(i).isNull()) // a part left out
+            TestFiles::Write(dir + "/" + f.parts.at(i), parts.at(i));
+    const QString path = dir + "/" + f.parts.first();
+    ScriptedQuestions::Reset();
+
+    IUnarcPtr reader;
+    r.openRc = CUnarcMan::instance().TryOpen(reader, path, nullptr, f.password, true);
+    if (r.openRc == 0 && reader) {
+        r.listDamage = reader->FoundDamage();
+        for (const CTreeItemPtr& node : reader->m_ItemList)
+            if (node && !node->m_Item->IsDir())
+                r.listed << Normal(ListedPath(node));
+        // The window's test: every entry read and checked; a listing that
+        // found damage is no sound archive even when every entry reads well.
+        QList<IUnarc::CTestFailure> failures;
+        r.testRc = RunOnWorker(reader->m_Emiter, [&reader, &failures]() { return reader->TestAll(&failures); });
+        if (r.testRc == 0 && r.listDamage)
+            r.testRc = Rc::kDamaged;
+        reader->CloseArc();
+        reader.reset();
+
+        IUnarcPtr extractor;
+        const int again = CUnarcMan::instance().TryOpen(extractor, path, nullptr, f.password, true);
+        if (again != 0 || !extractor) {
+            r.extractRc = again ? again : -1;
+        } else {
+            CExtractWorker worker(extractor, dir + "/out", nullptr);
+            QObject context;
+            QObject::connect(extractor->m_Emiter.data(), &IBaseProgressEmiter::SkipSig, &context,
+                             [&r](CAskFileInfo item, int) { r.named << item; });
+            r.extractRc = RunWorkerThread(worker, CFMD_SKIP, 120000);
+            extractor->CloseArc();
+        }
+    } else if (r.openRc == 0) {
+        r.openRc = -1;
+    }
+    const QMap<QString, QByteArray> tree = ZipTestKit::Tree(dir + "/out");
+    for (auto it = tree.begin(); it != tree.end(); ++it) {
+        const QFileInfo info(dir + "/out/" + it.key());
+        if (info.isSymLink() && !info.canonicalFilePath().startsWith(QFileInfo(dir + "/out").canonicalFilePath() + "/"))
+            r.outside << it.key() + " -> " + info.symLinkTarget();
+        else if (it.value() != "<dir>")
+            r.tree.insert(it.key(), it.value());
+    }
+    for (const QString& name : QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        if (name != "out" && !f.parts.contains(name))
+            r.outside << name;
+    return r;
+}
+
+struct Violation
+{
+    QString invariant;
+    QString detail;
+};
+
+QString Names(const Fixture& f, const QList<int>& entries)
+{
+    QStringList names;
+    for (int i : entries)
+        names << f.sources.at(i).path;
+    return names.join(", ");
+}
+
+void DamageSweepFamily::SetUpTestSuite()
+{
+    ASSERT_EQ(0, Init7Z());
+    ASSERT_TRUE(CUnarcMan::instance().SetPrototypes(ReaderPrototypes()));
+}
+
+void DamageSweepFamily::TearDownTestSuite()
+{
+    CUnarcMan::instance().SetPrototypes({});
+}
+
+void DamageSweepFamily::SetUp()
+{
+    ASSERT_TRUE(m_tmp.isValid());
+    CZqArcSettings::instance().SetUserValue(Const::SkipRootFolder, false);
+}
+
+QList<Violation> DamageSweepFamily::Check(const Fixture& f, const Position* p, const QList<QByteArray>& parts, const CaseRun& r)
+{
+    QList<Violation> v;
+    QList<int> readable;
+    bool unreadable = false;
+    for (int i = 0; i < f.sources.size(); ++i) {
+        if (f.sources.at(i).unreadable)
+            unreadable = true;
+        else
+            readable << i;
+    }
+    const QList<int> intact = Intact(f, r.tree);
+    QList<int> lost;
+    for (int i : readable)
+        if (!intact.contains(i))
+            lost << i;
+    const QString peerDir = m_tmp.path() + "/peer";
+    PeerResult peer;
+    bool peerRan = false;
+    auto askPeer = [&]() -> const PeerResult& {
+        if (!peerRan) {
+            peer = m_peers.Run(f, parts, peerDir);
+            peerRan = true;
+        }
+        return peer;
+    };
+
+    if (!r.outside.isEmpty())
+        v << Violation{"I4", "written beside the destination: " + r.outside.join(", ")};
+    if (r.extractRc == -100)
+        v << Violation{"I4", "the extraction did not end"};
+    if (!p) {
+        if (!lost.isEmpty() || r.Failed() != unreadable || r.TestFailed() != unreadable)
+            v << Violation{"undamaged", QString("lost %1; run %2 (%3 named), test %4")
+                                            .arg(Names(f, lost))
+                                            .arg(r.Failed() ? "failed" : "complete")
+                                            .arg(r.named.size())
+                                            .arg(r.TestFailed() ? "failed" : "passed")};
+        return v;
+    }
+    bool unseen = false; // damage no check of the format could see
+    if (!r.Failed() && (!lost.isEmpty() || unreadable)) {
+        const QString kind = p->kind;
+        const ExceptionRow* exception = FindException(f, kind, "I1");
+        const bool peerSilent = f.peer == Peer::None || askPeer().exitCode == 0;
+        if (!exception || !peerSilent)
+            v << Violation{"I1", "complete, but lost " + Names(f, lost)
+                                     + (f.peer == Peer::None ? QString()
+                                                             : QString("; the peer exits %1").arg(askPeer().exitCode))};
+        else
+            ++m_exceptions[QString("%1 %2 %3").arg(f.family, kind, "I1")];
+        unseen = exception && peerSilent;
+    }
+    if (r.TestFailed() != r.Failed())
+        v << Violation{"Test", QString("the test %1 (open %2, listing %3, test %4), the extraction %5 (result %6, %7 named)")
+                                   .arg(r.TestFailed() ? "fails" : "passes")
+                                   .arg(r.openRc)
+                                   .arg(r.listDamage ? "damaged" : "sound")
+                                   .arg(r.testRc)
+                                   .arg(r.Failed() ? "fails" : "passes")
+                                   .arg(r.extractRc)
+                                   .arg(r.named.size())};
+    // I3: what the listing shows and the run did not write whole is named.
+    if (r.openRc == 0 && !unseen) {
+        QList<int> unnamed;
+        for (int i = 0; i < f.sources.size(); ++i) {
+            if (intact.contains(i) || !r.listed.contains(Normal(f.sources.at(i).path)))
+                continue;
+            bool named = false;
+            const QString path = Normal(f.sources.at(i).path);
+            for (const CAskFileInfo& item : r.named) {
+                const QString n = Normal(item.GetFullPath());
+                named = named || n == path || n.endsWith("/" + path);
+            }
+            if (!named)
+                unnamed << i;
+        }
+        if (!unnamed.isEmpty())
+            v << Violation{"I3", "listed, not written whole, not named: " + Names(f, unnamed)};
+    }
+    // I2: what the damage did not reach is kept, or no peer keeps more;
+    // and nothing is lost that the peer keeps whole.
+    QList<int> untouched;
+    for (int i : readable)
+        if (!p->touched.contains(i))
+            untouched << i;
+    // A flipped data byte changes what its own entry holds: no reader
+    // can give that entry back whole, so the peer has nothing to show.
+    bool ownDataOnly = !p->cut && p->kind == "data";
+    for (int i : lost)
+        ownDataOnly = ownDataOnly && p->touched.contains(i);
+    if (ownDataOnly) {
+    } else if (!lost.isEmpty() && f.peer == Peer::None) {
+        ++m_exceptions[QString("%1 %2 %3").arg(f.family, p->kind, "I2 (no other reader)")];
+    } else if (!lost.isEmpty()) {
+        QList<int> peerKept;
+        for (int i : askPeer().intact)
+            if (readable.contains(i))
+                peerKept << i;
+        QList<int> keptByPeerOnly;
+        for (int i : lost)
+            if (peerKept.contains(i))
+                keptByPeerOnly << i;
+        if (intact.size() < std::min<int>(untouched.size(), peerKept.size()))
+            v << Violation{"I2", QString("kept %1 of %2 untouched (lost %3); the peer keeps %4")
+                                     .arg(intact.size())
+                                     .arg(untouched.size())
+                                     .arg(Names(f, lost))
+                                     .arg(peerKept.size())};
+        else if (!keptByPeerOnly.isEmpty() && FindException(f, p->kind, "I2"))
+            ++m_exceptions[QString("%1 %2 %3").arg(f.name, p->kind, "I2")];
+        else if (!keptByPeerOnly.isEmpty())
+            v << Violation{"I2", "lost what the peer keeps whole: " + Names(f, keptByPeerOnly)};
+    }
+    return v;
+}
+
+void DamageSweepFamily::Sweep(const QString& family)
+{
+    const QString dir = m_tmp.path();
+    const QList<Fixture> fixtures = MakeFixtures(family, dir + "/make");
+    ASSERT_FALSE(fixtures.isEmpty());
+    const bool full = Full();
+    QStringList failures;
+    QMap<QString, int> openHits;
+    QStringList results;
+    QStringList examples; // the first case of each open class
+    for (const Fixture& f : fixtures) {
+        // ZQ_DAMAGE_SWEEP_ONLY=<fixture>[@<offset>|@cut<offset>] runs that
+        // one damaged copy and tells what each reading made of it.
+        const QString only = QString::fromLocal8Bit(qgetenv("ZQ_DAMAGE_SWEEP_ONLY"));
+        if (!only.isEmpty() && only.section('@', 0, 0) != f.name)
+            continue;
+        SCOPED_TRACE(qPrintable(f.name));
+        ASSERT_FALSE(f.spans.isEmpty()) << "no map of " << qPrintable(f.name);
+        QMap<QString, int> counts;
+        int cases = 0;
+        auto record = [&](const Position* p, const QList<Violation>& found, const QList<QByteArray>& parts) {
+            for (const Violation& v : found) {
+                const QString kind = p ? p->kind : QString("undamaged");
+                const QString invariant = p ? v.invariant : QString("undamaged");
+                const QString cls = QString("%1 | %2 | %3").arg(f.name, kind, invariant);
+                const int seen = counts[cls]++;
+                const OpenRow* open = FindOpen(f, kind, invariant);
+                const QString where = p ? QString("%1 of part %2 at %3").arg(p->cut ? "cut" : "flip").arg(p->part).arg(p->offset)
+                                        : QString("undamaged");
+                if (open && seen == 0)
+                    examples << QString("  e.g. %1, %2 (%3): %4: %5").arg(f.name, where, kind, invariant, v.detail);
+                if (open)
+                    ++openHits[open->reason];
+                else if (seen < 3)
+                    failures << QString("%1, %2 (%3): %4: %5").arg(f.name, where, kind, invariant, v.detail);
+                // Keeps the first copy of each class for a look by hand.
+                const QByteArray keep = qgetenv("ZQ_DAMAGE_SWEEP_FINDS");
+                if (!keep.isEmpty() && seen == 0) {
+                    QString name = QString("%1-%2-%3").arg(f.name, invariant, kind).replace(' ', '-');
+                    const QString folder = QString::fromLocal8Bit(keep) + "/" + name;
+                    QDir().mkpath(folder);
+                    for (int i = 0; i < parts.size(); ++i)
+                        TestFiles::Write(folder + "/" + f.parts.at(i), parts.at(i));
+                    TestFiles::Write(folder + "/WHAT", (where + " (" + kind + "): " + invariant + ": " + v.detail + "\n").toUtf8());
+                }
+            }
+        };
+        const CaseRun whole = RunCase(f, f.bytes, dir + "/case");
+        record(nullptr, Check(f, nullptr, f.bytes, whole), f.bytes);
+        QList<Position> positions = Positions(f, full ? FullDataStride() : kSuiteDataStride, full ? 0 : kSuiteCapPerKind);
+        if (!only.isEmpty())
+            std::fprintf(stderr, "%s: %d bytes\n", qPrintable(f.parts.first()), int(f.bytes.first().size()));
+        if (only.contains('@')) {
+            // A part other than the first as <part>:<offset>.
+            const QString place = only.section('@', 1);
+            const int part = place.contains(':') ? place.section(':', 0, 0).toInt() : 0;
+            const QString at = place.section(':', -1);
+            const bool cut = at.startsWith("cut");
+            Position p{part, at.mid(cut ? 3 : 0).toLongLong(), cut, QString("chosen"), {}};
+            for (const Position& known : Positions(f, 1, 0))
+                if (known.part == p.part && known.offset == p.offset && known.cut == cut)
+                    p = known;
+            const QList<QByteArray> parts = Damaged(f, p);
+            const CaseRun r = RunCase(f, parts, dir + "/case");
+            QStringList named;
+            for (const CAskFileInfo& item : r.named)
+                named << QString("%1 (%2 %3)").arg(item.GetFullPath()).arg(item.failure).arg(item.reason);
+            std::fprintf(stderr, "%s: open %d, listing %s [%s], test %d, extraction %lld, named [%s], whole [%s]\n",
+                         qPrintable(p.kind), r.openRc, r.listDamage ? "damaged" : "sound", qPrintable(r.listed.join(", ")),
+                         r.testRc, static_cast<long long>(r.extractRc), qPrintable(named.join("; ")),
+                         qPrintable(Names(f, Intact(f, r.tree))));
+            positions = {p};
+        }
+        for (const Position& p : positions) {
+            const QList<QByteArray> parts = Damaged(f, p);
+            const CaseRun r = RunCase(f, parts, dir + "/case");
+            record(&p, Check(f, &p, parts, r), parts);
+            ++cases;
+        }
+        for (const CraftedCase& c : only.contains('@') ? QList<CraftedCase>() : Crafted(f)) {
+            const CaseRun r = RunCase(f, c.parts, dir + "/case");
+            record(&c.position, Check(f, &c.position, c.parts, r), c.parts);
+            ++cases;
+        }
+        QString line = QString("%1: %2 positions, %3 peer runs so far").arg(f.name).arg(cases).arg(m_peers.runs());
+        for (auto it = counts.begin(); it != counts.end(); ++it)
+            line += QString("\n  %1: %2%3").arg(it.key()).arg(it.value()).arg(
+                FindOpen(f, it.key().section(" | ", 1, 1), it.key().section(" | ", 2, 2)) ? " (open)" : "");
+        results << line;
+    }
+    results << examples;
+    for (auto it = m_exceptions.begin(); it != m_exceptions.end(); ++it)
+        results << QString("  exception %1: %2").arg(it.key()).arg(it.value());
+    const QString report = results.join('\n') + '\n';
+    std::fprintf(stderr, "%s", qPrintable(report));
+    const QByteArray file = qgetenv("ZQ_DAMAGE_SWEEP_RESULTS");
+    if (!file.isEmpty()) {
+        QFile out(QString::fromLocal8Bit(file));
+        if (out.open(QIODevice::Append))
+            out.write(report.toUtf8());
+    }
+    EXPECT_TRUE(failures.isEmpty()) << qPrintable(failures.join('\n'));
+    if (failures.isEmpty() && !openHits.isEmpty()) {
+        QStringList open;
+        for (auto it = openHits.begin(); it != openHits.end(); ++it)
+            open << QString("%1 (%2 cases)").arg(it.key()).arg(it.value());
+        GTEST_SKIP() << "open: " << qPrintable(open.join("; "));
+    }
+}
+} // namespace DamageSweep

@@ -210,6 +210,11 @@ protected slots:
     void OnAddToArchive();
     void OnCustomContextMenu(QPoint _pos);
     void OnSellChange();
+    void ShowExtractToName();
+    // Shows, in the status bar, whether the archive on show was found
+    // damaged when it was read: its name, the reason and the damaged
+    // entries, as the extraction of the whole archive names them.
+    void ShowDamageNotice();
 
     void OnCheckUpdatePassive();
     void OnCheckUpdate();
@@ -402,7 +407,12 @@ private:
     QTimer m_positionStoreTimer;
     CFileSystemSmartWatcher m_watcher;
     CSystemContextMenu* m_systemContextMenu = nullptr;
-    QString m_statusFormat;
+    // The status bar's line that says the open archive is damaged; hidden
+    // for a sound one and outside archives.
+    QLabel* m_damageLabel = nullptr;
+    // The one archive the selection holds, whose folder name the Extract-to
+    // menu proposes when it opens; empty for any other selection.
+    QString m_extractToNameArchive;
     // Set while the window is hidden and shown again for a language change:
     // that show is no new window, so it keeps its place among the others.
     bool m_reshowing = false;

@@ -99,14 +99,14 @@ void ZqARC::changeEvent(QEvent* event)
         }
         retranslate();
         SetupSideBar();
-        // Texts made in the old language: the status line's format, the type
-        // texts and sizes of the rows, the title the form set back.
-        m_statusFormat = StatusFormat();
+        // Texts made in the old language: the type texts and sizes of the
+        // rows, the title the form set back.
         CZqFileIconProvider::GetFIP()->Retranslate();
         // The rows are made again in the order the user sorted them.
         ui->ContextTable->freezSorting();
         UpdateContextTable(QString(), false);
         UpdateWindowTitle();
+        ShowDamageNotice();
         OnSellChange();
     }
     QMainWindow::changeEvent(event);
@@ -318,17 +318,7 @@ void ZqARC::OnWorkFinished(CProgressDlgManager* manager)
                 StartSetNewItem(CurrentDiskFolder(), made);
         }
     } else {
-        // One account of the run: the completion window's, where it gave one.
-        if (!manager->AccountForFailure()) {
-            const WorkerFailure failure = DescribeWorkerFailure(worker);
-            ReportError(failure.code, failure.path, failure.reason);
-        }
-        // Ended at a question about a file (a cancel that shows no error):
-        // what was and was not done.
-        const QString stopped = manager->StopSummary();
-        if (!stopped.isEmpty())
-            CErrorHandler::GetInstance().ShowErrorImpl(CProgressDlgManager::StopSummaryTitle(), stopped, false,
-                                                       false, QString());
+        manager->ReportFailure();
         if (writes && worker) {
             // The archive may have been partly rewritten.
             const QString password = worker->GetPassword();

@@ -24,6 +24,7 @@
 #include "engine/Unarc.h"
 #include "engine/UniqueArchivesCollector.h"
 #include "foundation/ArchiveNameQuestions.h"
+#include "foundation/ErrorHandler.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/Tools.h"
 #include "foundation/ZqArcSettings.h"
@@ -203,11 +204,12 @@ void ZqARC::OnSellChange()
         action->setVisible(!isArc);
 
     const QStringList archives = collector.uniqueArchives();
+    // The folder name proposed for one archive looks at the disk: it is
+    // made when the menu that shows it opens (ShowExtractToName).
+    m_extractToNameArchive = archives.size() == 1 ? archives.first() : QString();
     if (archives.size() == 1) {
         ui->actionExtractMenu->setText(tr("Extract", "IDS_EXTRACT_ZqARCClass"));
-        QString base = ProposedExtractFolderName(GetPath(archives.first()), GetName(archives.first()));
-        CutFileName(base, 50);
-        ui->actionExtractToName->setText(QLatin1Char('"') + base + QLatin1Char('"'));
+        ui->actionExtractToName->setText(QString());
     } else if (archives.size() >= 2) {
         ui->actionExtractMenu->setText(tr("Extract %1 archives", "IDS_EXTRACT_ITEMS").arg(archives.size()));
         ui->actionExtractToName->setText(tr("Separate folders", "IDS_SEPARATE_FOLDERS_ZqARCCALSS"));
@@ -265,12 +267,46 @@ void ZqARC::UpdateStatus(bool selectionOnly)
         ++m_selectedCount;
         m_selectedSize += ShownSize(*item);
     }
-    m_statusText = m_statusFormat.arg(GenerateSizeText(m_selectedSize, true, unsigned(-1), 1024))
+    m_statusText = StatusFormat().arg(GenerateSizeText(m_selectedSize, true, unsigned(-1), 1024))
                        .arg(m_selectedCount)
                        .arg(m_folderCount)
                        .arg(GenerateSizeText(m_totalSize, true, unsigned(-1), 1024))
                        .arg(m_fileCount);
     FitStatusText();
+}
+
+void ZqARC::ShowExtractToName()
+{
+    if (m_extractToNameArchive.isEmpty())
+        return;
+    QString base = ProposedExtractFolderName(GetPath(m_extractToNameArchive), GetName(m_extractToNameArchive));
+    CutFileName(base, 50);
+    ui->actionExtractToName->setText(QLatin1Char('"') + base + QLatin1Char('"'));
+}
+
+void ZqARC::ShowDamageNotice()
+{
+    const QSharedPointer<CBaseWalker>& walker = m_walkerMan.GetCurrentWalker();
+    const QSharedPointer<IUnarc> reader = walker && walker->IsArc() ? walker->GetUnarc() : QSharedPointer<IUnarc>();
+    if (!reader || !reader->FoundDamage()) {
+        m_damageLabel->clear();
+        m_damageLabel->setToolTip(QString());
+        m_damageLabel->hide();
+        return;
+    }
+    QString text = CErrorHandler::GetInstance().NamedMessage(Rc::kDamaged, reader->m_ArcPath, reader->DamageReason());
+    QStringList entries;
+    for (const CAskFileInfo& entry : reader->DamagedEntries()) {
+        QString named = QLatin1Char('"') + entry.LeftOutName() + QLatin1Char('"');
+        if (!entry.reason.isEmpty())
+            named += QStringLiteral(" (") + entry.reason + QLatin1Char(')');
+        entries << named;
+    }
+    if (!entries.isEmpty())
+        text += QLatin1Char(' ') + tr("Damaged entries: %1").arg(entries.join(QStringLiteral(", ")));
+    m_damageLabel->setText(text);
+    m_damageLabel->setToolTip(text);
+    m_damageLabel->show();
 }
 
 void ZqARC::FitStatusText()

@@ -66,6 +66,14 @@ public:
     // it (nothing was written, or the run did not fail). Main thread, after
     // WorkFinishedSig; may block in the box.
     bool AccountForFailure() const;
+    // The account of a run that did not succeed, told once: the completion
+    // window's (AccountForFailure), else one error box that names the file
+    // the failure concerns (the archive), the reason, and the items the run
+    // left out as the completion window lists them; after an Abort at a
+    // question about a file, the StopSummary. Nothing for a success, a plain
+    // cancel or an unanswered password question. Main thread, after
+    // WorkFinishedSig; blocks in the box.
+    void ReportFailure() const;
     // The window that started the work has closed: a dialog that shows the
     // finished work and waits for the user closes as with its Close button
     // (nothing is shown or selected afterwards); a running one closes by
@@ -92,6 +100,9 @@ public slots:
 
 private:
     void ConnectAndRun();
+    // The completion window's list of what was not written ("Not
+    // written:" and the items); empty when it shows none.
+    QString LeftOutText() const;
     // True when this manager's worker runs on `thread`.
     bool RunsOn(const QThread* thread) const;
 

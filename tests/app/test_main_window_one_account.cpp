@@ -213,3 +213,4 @@ TEST_F(MainWindowOneAccount, ASkippedEncryptedEntryLeavesSizesThatAgree)
     EXPECT_EQ(QStringList{"CZqMessageBox"}, script.seen);
     EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
 }
+

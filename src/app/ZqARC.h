@@ -416,6 +416,10 @@ private:
     // Set while the window is hidden and shown again for a language change:
     // that show is no new window, so it keeps its place among the others.
     bool m_reshowing = false;
+    // The maximized or full-screen state the window had before it was shown
+    // again, asked of the window manager anew once the window is back on
+    // screen; none when there is nothing to ask.
+    Qt::WindowStates m_stateAfterReshow = Qt::WindowNoState;
     QString m_statusText; // the status line as composed, before it is fitted
     qint64 m_folderCount = 0;
     qint64 m_fileCount = 0;

@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QShowEvent>
+#include <QWindow>
 
 #include "browsing/ArchiveContentWidget.h"
 #include "browsing/QIrBreadCrumbBar.h"
@@ -34,6 +35,16 @@ void ZqARC::ReportError(int code, const QString& path, const QString& reason) co
 
 bool ZqARC::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && m_stateAfterReshow
+        && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        const Qt::WindowStates state = windowState() | m_stateAfterReshow;
+        m_stateAfterReshow = Qt::WindowNoState;
+        // Left and entered again: what the window itself believes may be
+        // what the window manager has already dropped.
+        setWindowState(state & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+        setWindowState(state);
+    }
     // No context menu on the tool bars or the menu bar; the file list has
     // its own.
     if (watched != ui->ContextTable && event->type() == QEvent::ContextMenu)
@@ -96,6 +107,13 @@ void ZqARC::changeEvent(QEvent* event)
             setWindowState(state);
             show();
             m_reshowing = false;
+            // A window manager forgets the state of a window that is hidden,
+            // and may do so only after it was shown again (the hide and the
+            // show reach it at once): the state is asked for again once the
+            // window is back on screen.
+            m_stateAfterReshow = state & (Qt::WindowMaximized | Qt::WindowFullScreen);
+            if (m_stateAfterReshow && windowHandle())
+                windowHandle()->installEventFilter(this);
         }
         retranslate();
         SetupSideBar();

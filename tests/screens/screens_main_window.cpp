@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMainWindow>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "ScreenRegistry.h"
@@ -84,6 +85,31 @@ const Screens::Registrar archive("main-archive", [] {
     window->SetCPLabel("IBM866");
     QApplication::processEvents();
     return window;
+});
+
+// An archive its reader found damaged: the status bar names it, with the
+// damaged entry. mail.tar holds three files; the header of the second one
+// has a wrong checksum.
+const Screens::Registrar damaged("main-archive-damaged", [] {
+    const QString tar = Fixture() + QStringLiteral("/mail.tar");
+    if (!QFile::exists(tar)) {
+        static QTemporaryDir src;
+        for (const char* name : {"inbox.mbox", "sent.mbox", "drafts.mbox"})
+            WriteFile(src.path() + QLatin1Char('/') + QLatin1String(name), QByteArray(900, 'm'));
+        QProcess maker;
+        maker.start(QStringLiteral("tar"), {QStringLiteral("--format=ustar"), QStringLiteral("-cf"), tar,
+                                            QStringLiteral("-C"), src.path(), QStringLiteral("inbox.mbox"),
+                                            QStringLiteral("sent.mbox"), QStringLiteral("drafts.mbox")});
+        maker.waitForFinished();
+        QFile file(tar);
+        if (file.open(QIODevice::ReadWrite) && file.seek(3 * 512 + 148)) {
+            char byte = 0;
+            file.getChar(&byte);
+            file.seek(3 * 512 + 148);
+            file.putChar(char(byte ^ 1));
+        }
+    }
+    return Window(tar);
 });
 
 const Screens::Registrar smallBar("main-small-bar", [] {

@@ -313,7 +313,7 @@ TEST(TranslationsWindows, ErrorTextsFollowTheLanguage)
             return english ? QString::fromUtf8(text) : translated;
         };
         ASSERT_TRUE(CZqLocalizationManager::instance().InstallNewLocale(lang));
-        EXPECT_EQ((QStringList{expected("Error!"), expected("Wrong password.")}), report(-6));
+        EXPECT_EQ((QStringList{expected("Error!"), expected("Wrong password.") + " \"a.zip\""}), report(-6));
         EXPECT_EQ(expected("Cannot extract files from archive."), report(-3).value(0));
         const QStringList missing = report(-13);
         EXPECT_EQ(expected("Missing archive parts."), missing.value(0));

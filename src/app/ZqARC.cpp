@@ -144,10 +144,13 @@ void ZqARC::StartupSetupUI()
     m_statusLabel->installEventFilter(this);
     // The line takes the room it is given; it never widens the window.
     m_statusLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    // A damaged archive's notice shares the line with the status text; the
-    // whole notice is its tool tip where the line is too short for it.
-    statusBar()->insertWidget(0, m_damageLabel, 1);
-    m_damageLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // A damaged archive's notice shares the line with the status text: it
+    // takes the room its text needs, the status text what is left. Where
+    // the window is too narrow for it, it is cut (never widening the
+    // window), and its tool tip holds it whole.
+    statusBar()->insertWidget(0, m_damageLabel, 0);
+    m_damageLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    m_damageLabel->setMinimumWidth(1);
     m_damageLabel->setStyleSheet(QStringLiteral("color: #b00000;"));
     m_damageLabel->hide();
     statusBar()->addPermanentWidget(m_cpLabel);

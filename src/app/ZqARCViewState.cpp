@@ -294,7 +294,12 @@ void ZqARC::ShowDamageNotice()
         m_damageLabel->hide();
         return;
     }
-    QString text = CErrorHandler::GetInstance().NamedMessage(Rc::kDamaged, reader->m_ArcPath, reader->DamageReason());
+    // The line names the archive by its file name (the title and the
+    // address bar hold its folder); its tool tip by its whole path.
+    const CErrorHandler& errors = CErrorHandler::GetInstance();
+    const QString reason = reader->DamageReason();
+    QString text = errors.NamedMessage(Rc::kDamaged, GetName(reader->m_ArcPath), reason);
+    QString whole = errors.NamedMessage(Rc::kDamaged, reader->m_ArcPath, reason);
     QStringList entries;
     for (const CAskFileInfo& entry : reader->DamagedEntries()) {
         QString named = QLatin1Char('"') + entry.LeftOutName() + QLatin1Char('"');
@@ -302,10 +307,13 @@ void ZqARC::ShowDamageNotice()
             named += QStringLiteral(" (") + entry.reason + QLatin1Char(')');
         entries << named;
     }
-    if (!entries.isEmpty())
-        text += QLatin1Char(' ') + tr("Damaged entries: %1").arg(entries.join(QStringLiteral(", ")));
+    if (!entries.isEmpty()) {
+        const QString damaged = QLatin1Char(' ') + tr("Damaged entries: %1").arg(entries.join(QStringLiteral(", ")));
+        text += damaged;
+        whole += damaged;
+    }
     m_damageLabel->setText(text);
-    m_damageLabel->setToolTip(text);
+    m_damageLabel->setToolTip(whole);
     m_damageLabel->show();
 }
 

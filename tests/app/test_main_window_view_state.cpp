@@ -377,8 +377,9 @@ TEST_F(MainWindowViewState, ADamagedArchiveOnShowIsNamedWithItsDamagedEntries)
     window.StartSetNewItem(fx + "/bad.tar");
     ASSERT_TRUE(WaitIdle(window));
     EXPECT_FALSE(notice->isHidden());
+    EXPECT_EQ("Archive is damaged or broken. \"bad.tar\" Damaged entries: \"f2\" (damaged header)", notice->text());
     EXPECT_EQ("Archive is damaged or broken. \"" + fx + "/bad.tar\" Damaged entries: \"f2\" (damaged header)",
-              notice->text());
+              notice->toolTip());
 
     // The test of the archive finds the same entry damaged.
     IUnarcPtr reader;

@@ -8,11 +8,13 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "ScreenRegistry.h"
 #include "app/ZqARC.h"
 #include "app/ZqARCForm.h"
 #include "backends/ReaderPrototypes.h"
+#include "backends/sevenzip/Init7Z.h"
 #include "browsing/ArchiveContentWidget.h"
 #include "browsing/SideBar.h"
 #include "engine/UnarcMan.h"
@@ -109,7 +111,14 @@ const Screens::Registrar damaged("main-archive-damaged", [] {
             file.putChar(char(byte ^ 1));
         }
     }
-    return Window(tar);
+    // Entered from its folder once that is listed, as a user opens it.
+    Init7Z();
+    ZqARC* window = Window(Fixture());
+    for (int i = 0; i < 500 && window->windowTitle() != QStringLiteral("Zq - mail.tar"); ++i) {
+        window->StartSetNewItem(tar);
+        QTest::qWait(20);
+    }
+    return window;
 });
 
 const Screens::Registrar smallBar("main-small-bar", [] {

@@ -211,10 +211,6 @@ protected slots:
     void OnCustomContextMenu(QPoint _pos);
     void OnSellChange();
     void ShowExtractToName();
-    // Shows, in the status bar, whether the archive on show was found
-    // damaged when it was read: its name, the reason and the damaged
-    // entries, as the extraction of the whole archive names them.
-    void ShowDamageNotice();
 
     void OnCheckUpdatePassive();
     void OnCheckUpdate();
@@ -341,6 +337,12 @@ private:
     // password-required code is the password question's business and shows
     // nothing here).
     void ReportError(int code, const QString& path, const QString& reason = QString()) const;
+    // `name`, cut to 50 characters and quoted, as the Extract-to entry.
+    void ShowExtractToNameText(QString name);
+    // Shows, in the status bar, whether the archive on show was found
+    // damaged when it was read: its name, the reason and the damaged
+    // entries, as the extraction of the whole archive names them.
+    void ShowDamageNotice();
     // Goes to `path` with the archive it runs through read again from disk,
     // selecting `select` there. Never dropped: while a navigation of the
     // window or an open of the open manager runs, it waits for its end (the

@@ -204,12 +204,13 @@ void ZqARC::OnSellChange()
         action->setVisible(!isArc);
 
     const QStringList archives = collector.uniqueArchives();
-    // The folder name proposed for one archive looks at the disk: it is
-    // made when the menu that shows it opens (ShowExtractToName).
+    // The folder name proposed for one archive avoids a file of that name
+    // beside it; that look at the disk waits until the menu that shows the
+    // name opens (ShowExtractToName).
     m_extractToNameArchive = archives.size() == 1 ? archives.first() : QString();
     if (archives.size() == 1) {
         ui->actionExtractMenu->setText(tr("Extract", "IDS_EXTRACT_ZqARCClass"));
-        ui->actionExtractToName->setText(QString());
+        ShowExtractToNameText(ExtractFolderNameOf(GetName(archives.first())));
     } else if (archives.size() >= 2) {
         ui->actionExtractMenu->setText(tr("Extract %1 archives", "IDS_EXTRACT_ITEMS").arg(archives.size()));
         ui->actionExtractToName->setText(tr("Separate folders", "IDS_SEPARATE_FOLDERS_ZqARCCALSS"));
@@ -277,11 +278,15 @@ void ZqARC::UpdateStatus(bool selectionOnly)
 
 void ZqARC::ShowExtractToName()
 {
-    if (m_extractToNameArchive.isEmpty())
-        return;
-    QString base = ProposedExtractFolderName(GetPath(m_extractToNameArchive), GetName(m_extractToNameArchive));
-    CutFileName(base, 50);
-    ui->actionExtractToName->setText(QLatin1Char('"') + base + QLatin1Char('"'));
+    if (!m_extractToNameArchive.isEmpty())
+        ShowExtractToNameText(
+            ProposedExtractFolderName(GetPath(m_extractToNameArchive), GetName(m_extractToNameArchive)));
+}
+
+void ZqARC::ShowExtractToNameText(QString name)
+{
+    CutFileName(name, 50);
+    ui->actionExtractToName->setText(QLatin1Char('"') + name + QLatin1Char('"'));
 }
 
 void ZqARC::ShowDamageNotice()

@@ -277,7 +277,6 @@ TEST_F(MainWindowViewState, ExtractTextsCountArchivesNotVolumes)
     for (const Case& c : cases) {
         const std::string what = c.selection.join(",").toStdString();
         ASSERT_TRUE(Select(window, c.selection)) << what;
-        emit menu->aboutToShow();
         // Without an archive the texts are emptied (a menu then shows the
         // action's icon text).
         if (!c.menuText.isNull()) {
@@ -292,10 +291,12 @@ TEST_F(MainWindowViewState, ExtractTextsCountArchivesNotVolumes)
     EXPECT_FALSE(Action(window, "actionExtarctSelectedItemsFromArchive")->isVisible());
     EXPECT_TRUE(menu->menuAction()->isVisible());
 
-    // The proposed folder is looked for when the menu opens, not when the
-    // selection changed: a file of its name made in between is avoided.
+    // A file of the proposed folder's name is looked for when the menu
+    // opens, not when the selection changed: one made in between is
+    // avoided.
     ASSERT_TRUE(Select(window, {"a.zip"}));
     TestFiles::Write(fx + "/a", "a file, not a folder");
+    EXPECT_EQ("\"a\"", Action(window, "actionExtractToName")->text());
     emit menu->aboutToShow();
     const QString shown = Action(window, "actionExtractToName")->text();
     EXPECT_NE("\"a\"", shown);

@@ -284,7 +284,7 @@ QString CProgressDlgManager::LeftOutText() const
     return leftOut && !leftOut->isHidden() ? leftOut->toPlainText() : QString();
 }
 
-void CProgressDlgManager::ReportFailure() const
+void CProgressDlgManager::ReportFailure(const QString& shownSource) const
 {
     // Ended at a question about a file (a cancel that shows no error): what
     // was and was not done.
@@ -295,7 +295,10 @@ void CProgressDlgManager::ReportFailure() const
     }
     if (AccountForFailure())
         return;
-    const WorkerFailure failure = DescribeWorkerFailure(CurrentWorker());
+    const QSharedPointer<CBaseWorker> worker = CurrentWorker();
+    WorkerFailure failure = DescribeWorkerFailure(worker);
+    if (!shownSource.isEmpty() && worker && failure.path == worker->GetSourcePath())
+        failure.path = shownSource;
     // A password question left unanswered was the user's own message.
     if (CErrorHandler::ThrowsOn(failure.code))
         return;

@@ -2577,6 +2577,10 @@ Are you sure you want to move this file?</source>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
         <translation>تعذّر إنشاء المجلد &quot;%1&quot;: تتعذّر الكتابة في المجلد &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>Damaged entries: %1</source>
+        <translation>العناصر التالفة: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>

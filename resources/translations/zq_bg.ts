@@ -2549,6 +2549,10 @@ Are you sure you want to move this file?</source>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
         <translation>Папката „%1“ не може да бъде създадена: в папката „%2“ не може да се записва.</translation>
     </message>
+    <message>
+        <source>Damaged entries: %1</source>
+        <translation>Повредени елементи: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>

@@ -2556,6 +2556,10 @@ Opravdu chcete tento soubor přesunout?</translation>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
         <translation>Složku „%1“ nelze vytvořit: do složky „%2“ nelze zapisovat.</translation>
     </message>
+    <message>
+        <source>Damaged entries: %1</source>
+        <translation>Poškozené položky: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>

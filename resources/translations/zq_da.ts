@@ -2549,6 +2549,10 @@ Er du sikker på, at du vil flytte denne fil?</translation>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
         <translation>Mappen &quot;%1&quot; kan ikke oprettes: der kan ikke skrives i mappen &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>Damaged entries: %1</source>
+        <translation>Beskadigede elementer: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>

@@ -2549,6 +2549,10 @@ Möchten Sie diese Datei wirklich verschieben?</translation>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
         <translation>Der Ordner „%1“ kann nicht erstellt werden: In den Ordner „%2“ kann nicht geschrieben werden.</translation>
     </message>
+    <message>
+        <source>Damaged entries: %1</source>
+        <translation>Beschädigte Einträge: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>

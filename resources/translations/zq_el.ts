@@ -2549,6 +2549,10 @@ Are you sure you want to move this file?</source>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
         <translation>Δεν είναι δυνατή η δημιουργία του φακέλου «%1»: δεν είναι δυνατή η εγγραφή στον φάκελο «%2».</translation>
     </message>
+    <message>
+        <source>Damaged entries: %1</source>
+        <translation>Κατεστραμμένα στοιχεία: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>

@@ -2549,6 +2549,10 @@ Are you sure you want to move this file?</source>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
         <translation>No se puede crear la carpeta «%1»: no se puede escribir en la carpeta «%2».</translation>
     </message>
+    <message>
+        <source>Damaged entries: %1</source>
+        <translation>Elementos dañados: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>

@@ -2549,6 +2549,10 @@ Kas soovite kindlasti selle faili teisaldada?</translation>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
         <translation>Kausta „%1“ ei saa luua: kausta „%2“ ei saa kirjutada.</translation>
     </message>
+    <message>
+        <source>Damaged entries: %1</source>
+        <translation>Kahjustatud kirjed: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>

@@ -2542,6 +2542,10 @@ Are you sure you want to move this file?</source>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
         <translation>ایجاد پوشهٔ «%1» ممکن نیست: نوشتن در پوشهٔ «%2» ممکن نیست.</translation>
     </message>
+    <message>
+        <source>Damaged entries: %1</source>
+        <translation>موارد آسیب‌دیده: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>

@@ -2549,6 +2549,10 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
         <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;»&#xa0;: impossible d’écrire dans le dossier «&#xa0;%2&#xa0;».</translation>
     </message>
+    <message>
+        <source>Damaged entries: %1</source>
+        <translation>Éléments endommagés : %1</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>

@@ -2542,6 +2542,10 @@ Biztosan áthelyezi ezt a fájlt?</translation>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
         <translation>A(z) „%1” mappa nem hozható létre: a(z) „%2” mappa nem írható.</translation>
     </message>
+    <message>
+        <source>Damaged entries: %1</source>
+        <translation>Sérült elemek: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>

@@ -2542,6 +2542,10 @@ Yakin ingin memindahkan berkas ini?</translation>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
         <translation>Tidak dapat membuat folder &quot;%1&quot;: folder &quot;%2&quot; tidak dapat ditulisi.</translation>
     </message>
+    <message>
+        <source>Damaged entries: %1</source>
+        <translation>Entri yang rusak: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>

@@ -2549,6 +2549,10 @@ Spostare comunque questo file?</translation>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
         <translation>Impossibile creare la cartella &quot;%1&quot;: impossibile scrivere nella cartella &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>Damaged entries: %1</source>
+        <translation>Elementi danneggiati: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>

@@ -2542,6 +2542,10 @@ Are you sure you want to move this file?</source>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
         <translation>フォルダー「%1」を作成できません: フォルダー「%2」に書き込めません。</translation>
     </message>
+    <message>
+        <source>Damaged entries: %1</source>
+        <translation>破損した項目: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>

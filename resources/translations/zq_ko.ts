@@ -2542,6 +2542,10 @@ Are you sure you want to move this file?</source>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
         <translation>폴더 &quot;%1&quot;을(를) 만들 수 없습니다: 폴더 &quot;%2&quot;에 쓸 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Damaged entries: %1</source>
+        <translation>손상된 항목: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>

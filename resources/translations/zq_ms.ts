@@ -2542,6 +2542,10 @@ Adakah anda pasti mahu memindahkan fail ini?</translation>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
         <translation>Tidak dapat mencipta folder &quot;%1&quot;: folder &quot;%2&quot; tidak dapat ditulis.</translation>
     </message>
+    <message>
+        <source>Damaged entries: %1</source>
+        <translation>Entri yang rosak: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>

@@ -2549,6 +2549,10 @@ Er du sikker på at du vil flytte denne filen?</translation>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
         <translation>Kan ikke opprette mappen «%1»: det kan ikke skrives til mappen «%2».</translation>
     </message>
+    <message>
+        <source>Damaged entries: %1</source>
+        <translation>Skadede elementer: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>

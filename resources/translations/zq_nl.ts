@@ -2549,6 +2549,10 @@ Weet u zeker dat u dit bestand wilt verplaatsen?</translation>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
         <translation>Kan map &quot;%1&quot; niet maken: er kan niet worden geschreven in de map &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>Damaged entries: %1</source>
+        <translation>Beschadigde items: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>

@@ -2556,6 +2556,10 @@ Czy na pewno chcesz przenieść ten plik?</translation>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
         <translation>Nie można utworzyć folderu „%1”: nie można zapisywać w folderze „%2”.</translation>
     </message>
+    <message>
+        <source>Damaged entries: %1</source>
+        <translation>Uszkodzone elementy: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>

@@ -2549,6 +2549,10 @@ Tem a certeza de que pretende mover este ficheiro?</translation>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
         <translation>Não é possível criar a pasta &quot;%1&quot;: não é possível gravar na pasta &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>Damaged entries: %1</source>
+        <translation>Itens danificados: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>

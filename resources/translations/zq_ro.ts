@@ -2556,6 +2556,10 @@ Sigur doriți să mutați acest fișier?</translation>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
         <translation>Dosarul „%1” nu poate fi creat: în dosarul „%2” nu se poate scrie.</translation>
     </message>
+    <message>
+        <source>Damaged entries: %1</source>
+        <translation>Elemente deteriorate: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>

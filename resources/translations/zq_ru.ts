@@ -2556,6 +2556,10 @@ Are you sure you want to move this file?</source>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
         <translation>Не удаётся создать папку «%1»: запись в папку «%2» невозможна.</translation>
     </message>
+    <message>
+        <source>Damaged entries: %1</source>
+        <translation>Повреждённые элементы: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>

@@ -2556,6 +2556,10 @@ Naozaj chcete tento súbor presunúť?</translation>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
         <translation>Priečinok „%1“ nemožno vytvoriť: do priečinka „%2“ nemožno zapisovať.</translation>
     </message>
+    <message>
+        <source>Damaged entries: %1</source>
+        <translation>Poškodené položky: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>

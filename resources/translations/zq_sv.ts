@@ -2549,6 +2549,10 @@ Vill du verkligen flytta filen?</translation>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
         <translation>Det går inte att skapa mappen &quot;%1&quot;: det går inte att skriva i mappen &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>Damaged entries: %1</source>
+        <translation>Skadade objekt: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>

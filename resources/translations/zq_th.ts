@@ -2542,6 +2542,10 @@ Are you sure you want to move this file?</source>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
         <translation>ไม่สามารถสร้างโฟลเดอร์ &quot;%1&quot; ได้: ไม่สามารถเขียนลงในโฟลเดอร์ &quot;%2&quot; ได้</translation>
     </message>
+    <message>
+        <source>Damaged entries: %1</source>
+        <translation>รายการที่เสียหาย: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>

@@ -2542,6 +2542,10 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
         <translation>&quot;%1&quot; klasörü oluşturulamıyor: &quot;%2&quot; klasörüne yazılamıyor.</translation>
     </message>
+    <message>
+        <source>Damaged entries: %1</source>
+        <translation>Hasarlı öğeler: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>

@@ -2556,6 +2556,10 @@ Are you sure you want to move this file?</source>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
         <translation>Неможливо створити теку «%1»: запис до теки «%2» неможливий.</translation>
     </message>
+    <message>
+        <source>Damaged entries: %1</source>
+        <translation>Пошкоджені елементи: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>

@@ -2542,6 +2542,10 @@ Bạn có chắc muốn di chuyển tệp này không?</translation>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
         <translation>Không thể tạo thư mục &quot;%1&quot;: không thể ghi vào thư mục &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>Damaged entries: %1</source>
+        <translation>Các mục bị hỏng: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>

@@ -2542,6 +2542,10 @@ Are you sure you want to move this file?</source>
         <source>Can&apos;t create folder &quot;%1&quot;: the folder &quot;%2&quot; cannot be written.</source>
         <translation>無法建立資料夾「%1」：無法寫入資料夾「%2」。</translation>
     </message>
+    <message>
+        <source>Damaged entries: %1</source>
+        <translation>已損壞的項目：%1</translation>
+    </message>
 </context>
 <context>
     <name>ZqARCClass</name>

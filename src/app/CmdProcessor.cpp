@@ -35,10 +35,10 @@ namespace
 {
 // ShowError throws for a missing password instead of showing it; the
 // command has ended either way.
-void ShowErrorOnce(int code, const QString& path, const QString& reason = QString())
+void ShowErrorOnce(int code, const QString& path)
 {
     try {
-        CErrorHandler::GetInstance().ShowError(code, path, false, reason);
+        CErrorHandler::GetInstance().ShowError(code, path, false);
     } catch (...) {
     }
 }
@@ -281,16 +281,7 @@ void CCmdProcessor::OnWorkFinished(CProgressDlgManager* manager)
         return;
     }
     if (m_exitCode != 0) {
-        // One account of the run: the completion window's, where it gave one.
-        if (!manager->AccountForFailure()) {
-            const WorkerFailure failure = DescribeWorkerFailure(worker);
-            ShowErrorOnce(failure.code, failure.path, failure.reason);
-        }
-        // Ended at a question about a file: what was and was not done.
-        const QString stopped = manager->StopSummary();
-        if (!stopped.isEmpty())
-            CErrorHandler::GetInstance().ShowErrorImpl(CProgressDlgManager::StopSummaryTitle(), stopped, false,
-                                                       false, QString());
+        manager->ReportFailure();
     } else {
         m_resultList = manager->m_resultList;
         if (m_operation == 0 && m_show)

@@ -71,6 +71,8 @@ ZqARC::ZqARC(const QString& path, QWidget* parent, Qt::WindowFlags flags)
     m_cpLabel->setObjectName(QStringLiteral("codePageLabel"));
     m_statusLabel = new QLabel(this);
     m_statusLabel->setObjectName(QStringLiteral("statusTextLabel"));
+    m_damageLabel = new QLabel(this);
+    m_damageLabel->setObjectName(QStringLiteral("damageNoticeLabel"));
     m_showHiddenShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Period), this);
     m_showHiddenShortcut->setContext(Qt::WindowShortcut);
     m_rootShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Backslash), this);
@@ -80,8 +82,6 @@ ZqARC::ZqARC(const QString& path, QWidget* parent, Qt::WindowFlags flags)
     m_breadCrumbModel.reset(new CBreadCrumbDirArchModel(m_walkerMan));
 
     qRegisterMetaType<CItemDescrPtr>("CItemDescrPtr");
-
-    m_statusFormat = StatusFormat();
 
     StartupSetupUI();
 
@@ -144,6 +144,15 @@ void ZqARC::StartupSetupUI()
     m_statusLabel->installEventFilter(this);
     // The line takes the room it is given; it never widens the window.
     m_statusLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // A damaged archive's notice shares the line with the status text: it
+    // takes the room its text needs, the status text what is left. Where
+    // the window is too narrow for it, it is cut (never widening the
+    // window), and its tool tip holds it whole.
+    statusBar()->insertWidget(0, m_damageLabel, 0);
+    m_damageLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    m_damageLabel->setMinimumWidth(1);
+    m_damageLabel->setStyleSheet(QStringLiteral("color: #b00000;"));
+    m_damageLabel->hide();
     statusBar()->addPermanentWidget(m_cpLabel);
     m_cpLabel->hide();
     m_cpLabel->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -233,6 +242,7 @@ bool ZqARC::ConnectAll()
     onTrigger(ui->actionExtractHere, &ZqARC::ExtractHereSlot);
     onTrigger(ui->actionExtractToNewFolder, &ZqARC::ExtractToNewFolderSlot);
     onTrigger(ui->actionExtractToName, &ZqARC::ExtractByNameSlot);
+    Require(connect(ui->menuExtractTo, &QMenu::aboutToShow, this, &ZqARC::ShowExtractToName));
     onTrigger(ui->actionExtractToNameInStdf, &ZqARC::ExtractByNameToStandartFolderSlot);
     onTrigger(ui->actionExtarctSelectedItemsFromArchive, &ZqARC::ExtractSelectedItemsFromArchiveSlot);
     onTrigger(ui->actionExtractMenu, &ZqARC::ExtractSelectedAndShowOpenActionSlot);

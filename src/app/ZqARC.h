@@ -210,6 +210,7 @@ protected slots:
     void OnAddToArchive();
     void OnCustomContextMenu(QPoint _pos);
     void OnSellChange();
+    void ShowExtractToName();
 
     void OnCheckUpdatePassive();
     void OnCheckUpdate();
@@ -336,6 +337,12 @@ private:
     // password-required code is the password question's business and shows
     // nothing here).
     void ReportError(int code, const QString& path, const QString& reason = QString()) const;
+    // `name`, cut to 50 characters and quoted, as the Extract-to entry.
+    void ShowExtractToNameText(QString name);
+    // Shows, in the status bar, whether the archive on show was found
+    // damaged when it was read: its name, the reason and the damaged
+    // entries, as the extraction of the whole archive names them.
+    void ShowDamageNotice();
     // Goes to `path` with the archive it runs through read again from disk,
     // selecting `select` there. Never dropped: while a navigation of the
     // window or an open of the open manager runs, it waits for its end (the
@@ -402,10 +409,19 @@ private:
     QTimer m_positionStoreTimer;
     CFileSystemSmartWatcher m_watcher;
     CSystemContextMenu* m_systemContextMenu = nullptr;
-    QString m_statusFormat;
+    // The status bar's line that says the open archive is damaged; hidden
+    // for a sound one and outside archives.
+    QLabel* m_damageLabel = nullptr;
+    // The one archive the selection holds, whose folder name the Extract-to
+    // menu proposes when it opens; empty for any other selection.
+    QString m_extractToNameArchive;
     // Set while the window is hidden and shown again for a language change:
     // that show is no new window, so it keeps its place among the others.
     bool m_reshowing = false;
+    // The maximized or full-screen state the window had before it was shown
+    // again, asked of the window manager anew once the window is back on
+    // screen; none when there is nothing to ask.
+    Qt::WindowStates m_stateAfterReshow = Qt::WindowNoState;
     QString m_statusText; // the status line as composed, before it is fitted
     qint64 m_folderCount = 0;
     qint64 m_fileCount = 0;

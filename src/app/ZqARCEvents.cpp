@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QShowEvent>
+#include <QWindow>
 
 #include "browsing/ArchiveContentWidget.h"
 #include "browsing/QIrBreadCrumbBar.h"
@@ -34,6 +35,16 @@ void ZqARC::ReportError(int code, const QString& path, const QString& reason) co
 
 bool ZqARC::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && m_stateAfterReshow
+        && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        const Qt::WindowStates state = windowState() | m_stateAfterReshow;
+        m_stateAfterReshow = Qt::WindowNoState;
+        // Left and entered again: what the window itself believes may be
+        // what the window manager has already dropped.
+        setWindowState(state & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+        setWindowState(state);
+    }
     // No context menu on the tool bars or the menu bar; the file list has
     // its own.
     if (watched != ui->ContextTable && event->type() == QEvent::ContextMenu)
@@ -96,17 +107,24 @@ void ZqARC::changeEvent(QEvent* event)
             setWindowState(state);
             show();
             m_reshowing = false;
+            // A window manager forgets the state of a window that is hidden,
+            // and may do so only after it was shown again (the hide and the
+            // show reach it at once): the state is asked for again once the
+            // window is back on screen.
+            m_stateAfterReshow = state & (Qt::WindowMaximized | Qt::WindowFullScreen);
+            if (m_stateAfterReshow && windowHandle())
+                windowHandle()->installEventFilter(this);
         }
         retranslate();
         SetupSideBar();
-        // Texts made in the old language: the status line's format, the type
-        // texts and sizes of the rows, the title the form set back.
-        m_statusFormat = StatusFormat();
+        // Texts made in the old language: the type texts and sizes of the
+        // rows, the title the form set back.
         CZqFileIconProvider::GetFIP()->Retranslate();
         // The rows are made again in the order the user sorted them.
         ui->ContextTable->freezSorting();
         UpdateContextTable(QString(), false);
         UpdateWindowTitle();
+        ShowDamageNotice();
         OnSellChange();
     }
     QMainWindow::changeEvent(event);
@@ -318,17 +336,7 @@ void ZqARC::OnWorkFinished(CProgressDlgManager* manager)
                 StartSetNewItem(CurrentDiskFolder(), made);
         }
     } else {
-        // One account of the run: the completion window's, where it gave one.
-        if (!manager->AccountForFailure()) {
-            const WorkerFailure failure = DescribeWorkerFailure(worker);
-            ReportError(failure.code, failure.path, failure.reason);
-        }
-        // Ended at a question about a file (a cancel that shows no error):
-        // what was and was not done.
-        const QString stopped = manager->StopSummary();
-        if (!stopped.isEmpty())
-            CErrorHandler::GetInstance().ShowErrorImpl(CProgressDlgManager::StopSummaryTitle(), stopped, false,
-                                                       false, QString());
+        manager->ReportFailure();
         if (writes && worker) {
             // The archive may have been partly rewritten.
             const QString password = worker->GetPassword();

@@ -373,8 +373,9 @@ QList<QUrl> ZqARC::ExtractSelectedByDrag(const QString& folder, bool showProgres
     const bool launched = manager->LaunchProgress(false) == 0;
     if (launched)
         loop.exec();
-    // One account of the run: the completion window's, where it gave one.
-    if (result != 0 && !(launched && manager->AccountForFailure()))
+    if (result != 0 && launched)
+        manager->ReportFailure(ShownArchiveNamePath());
+    else if (result != 0)
         ReportError(int(result == Rc::kFailed ? Rc::kDamaged : result), ShownArchiveNamePath());
     manager->TryDelete();
     if (result != 0 || dialogResult != 1)

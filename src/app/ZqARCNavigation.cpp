@@ -167,6 +167,7 @@ void ZqARC::SetNewItemCommon(int code)
             SetCPLabel(walker->GetUnarc()->m_CodePage.constData());
         else
             SetCPLabel(nullptr);
+        ShowDamageNotice();
         UpdateUI();
         SetLastLocation(false);
         UpdateWindowTitle();

@@ -24,6 +24,7 @@
 #include "engine/Unarc.h"
 #include "engine/UniqueArchivesCollector.h"
 #include "foundation/ArchiveNameQuestions.h"
+#include "foundation/ErrorHandler.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/Tools.h"
 #include "foundation/ZqArcSettings.h"
@@ -203,11 +204,13 @@ void ZqARC::OnSellChange()
         action->setVisible(!isArc);
 
     const QStringList archives = collector.uniqueArchives();
+    // The folder name proposed for one archive avoids a file of that name
+    // beside it; that look at the disk waits until the menu that shows the
+    // name opens (ShowExtractToName).
+    m_extractToNameArchive = archives.size() == 1 ? archives.first() : QString();
     if (archives.size() == 1) {
         ui->actionExtractMenu->setText(tr("Extract", "IDS_EXTRACT_ZqARCClass"));
-        QString base = ProposedExtractFolderName(GetPath(archives.first()), GetName(archives.first()));
-        CutFileName(base, 50);
-        ui->actionExtractToName->setText(QLatin1Char('"') + base + QLatin1Char('"'));
+        ShowExtractToNameText(ExtractFolderNameOf(GetName(archives.first())));
     } else if (archives.size() >= 2) {
         ui->actionExtractMenu->setText(tr("Extract %1 archives", "IDS_EXTRACT_ITEMS").arg(archives.size()));
         ui->actionExtractToName->setText(tr("Separate folders", "IDS_SEPARATE_FOLDERS_ZqARCCALSS"));
@@ -265,12 +268,58 @@ void ZqARC::UpdateStatus(bool selectionOnly)
         ++m_selectedCount;
         m_selectedSize += ShownSize(*item);
     }
-    m_statusText = m_statusFormat.arg(GenerateSizeText(m_selectedSize, true, unsigned(-1), 1024))
+    m_statusText = StatusFormat().arg(GenerateSizeText(m_selectedSize, true, unsigned(-1), 1024))
                        .arg(m_selectedCount)
                        .arg(m_folderCount)
                        .arg(GenerateSizeText(m_totalSize, true, unsigned(-1), 1024))
                        .arg(m_fileCount);
     FitStatusText();
+}
+
+void ZqARC::ShowExtractToName()
+{
+    if (!m_extractToNameArchive.isEmpty())
+        ShowExtractToNameText(
+            ProposedExtractFolderName(GetPath(m_extractToNameArchive), GetName(m_extractToNameArchive)));
+}
+
+void ZqARC::ShowExtractToNameText(QString name)
+{
+    CutFileName(name, 50);
+    ui->actionExtractToName->setText(QLatin1Char('"') + name + QLatin1Char('"'));
+}
+
+void ZqARC::ShowDamageNotice()
+{
+    const QSharedPointer<CBaseWalker>& walker = m_walkerMan.GetCurrentWalker();
+    const QSharedPointer<IUnarc> reader = walker && walker->IsArc() ? walker->GetUnarc() : QSharedPointer<IUnarc>();
+    if (!reader || !reader->FoundDamage()) {
+        m_damageLabel->clear();
+        m_damageLabel->setToolTip(QString());
+        m_damageLabel->hide();
+        return;
+    }
+    // The line names the archive by its file name (the title and the
+    // address bar hold its folder); its tool tip by its whole path.
+    const CErrorHandler& errors = CErrorHandler::GetInstance();
+    const QString reason = reader->DamageReason();
+    QString text = errors.NamedMessage(Rc::kDamaged, GetName(reader->m_ArcPath), reason);
+    QString whole = errors.NamedMessage(Rc::kDamaged, reader->m_ArcPath, reason);
+    QStringList entries;
+    for (const CAskFileInfo& entry : reader->DamagedEntries()) {
+        QString named = QLatin1Char('"') + entry.LeftOutName() + QLatin1Char('"');
+        if (!entry.reason.isEmpty())
+            named += QStringLiteral(" (") + entry.reason + QLatin1Char(')');
+        entries << named;
+    }
+    if (!entries.isEmpty()) {
+        const QString damaged = QLatin1Char(' ') + tr("Damaged entries: %1").arg(entries.join(QStringLiteral(", ")));
+        text += damaged;
+        whole += damaged;
+    }
+    m_damageLabel->setText(text);
+    m_damageLabel->setToolTip(whole);
+    m_damageLabel->show();
 }
 
 void ZqARC::FitStatusText()

@@ -23,6 +23,10 @@ void CAskFileInfo::FromItemDescr(const CItemDescr& item)
     modified = item.m_Modified;
     name = item.m_Path.m_Name;
     directory = item.m_Path.m_Dir;
+    entry = item.m_Path.FullPath();
+    // Listed as the archive names it, from its root.
+    while (entry.startsWith(QLatin1Char('/')))
+        entry.remove(0, 1);
     exists = false;
 }
 
@@ -61,6 +65,11 @@ QString CAskFileInfo::GetFullPath() const
     return IsLastSlash(directory) ? directory + name : directory + QLatin1Char('/') + name;
 }
 
+QString CAskFileInfo::LeftOutName() const
+{
+    return entry.isEmpty() ? GetFullPath() : entry;
+}
+
 void CAskFileInfo::clear()
 {
     size = 0;
@@ -68,6 +77,7 @@ void CAskFileInfo::clear()
     modified = QDateTime();
     name.clear();
     directory.clear();
+    entry.clear();
     exists = false;
     failure = 0;
     reason.clear();

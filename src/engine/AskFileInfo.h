@@ -88,6 +88,9 @@ public:
     void FromFilePath(const QString& path);
     // Folder, "/" when needed, name; the bare name with an empty folder.
     QString GetFullPath() const;
+    // How the item is named among those a run left out: its path in the
+    // archive where it is an archive's entry, else its full path.
+    QString LeftOutName() const;
     void clear();
 
     qint64 size = 0; // negative: not known (a bzip2 stream's)
@@ -95,6 +98,10 @@ public:
     QDateTime modified;
     QString name;      // without folder
     QString directory; // the folder that holds the item
+    // An archive's entry: its path in the archive. The question may name a
+    // file on disk instead (the target that could not be written), while
+    // the entry stays the item that was left out.
+    QString entry;
     bool exists = false;
     // The skip question only: why the item failed. The result code (0 when
     // the reader did not say) and the system's reason for a failed file

@@ -355,6 +355,8 @@ bool IUnarc::AskSkip(const CAskFileInfo& item, int result)
 {
     CAskFileInfo asked = item;
     asked.failure = result;
+    // The entry stays what is left out, whatever file the note names.
+    asked.entry = item.LeftOutName();
     if (m_FailureNote.code != 0) {
         asked.failure = m_FailureNote.code;
         if (!m_FailureNote.path.isEmpty())
@@ -372,7 +374,7 @@ bool IUnarc::AskSkip(const CAskFileInfo& item, int result)
         if (asked.failure != Rc::kCancelled) {
             CTestFailure found;
             found.code = asked.failure != 0 ? asked.failure : Rc::kDamaged;
-            found.entry = asked.GetFullPath();
+            found.entry = asked.LeftOutName();
             QString root = m_DestDir;
             AddSlashIfNeed(root);
             if (!root.isEmpty() && found.entry.startsWith(root))
@@ -389,11 +391,11 @@ bool IUnarc::AskSkip(const CAskFileInfo& item, int result)
     // earlier answer still leaves the item's own failure on record.
     if (m_Emiter->m_skipAnswer == CFMD_CANCEL) {
         if (asked.failure != Rc::kCancelled)
-            m_Emiter->NoteSkippedFailure(asked.failure, asked.GetFullPath(), asked.written);
+            m_Emiter->NoteSkippedFailure(asked);
         return false;
     }
     if (m_Emiter->m_skipAnswer == CFMD_SKIP_ALL) {
-        m_Emiter->NoteSkippedFailure(asked.failure, asked.GetFullPath(), asked.written);
+        m_Emiter->NoteSkippedFailure(asked);
         return true;
     }
     m_Emiter->AskSkip(asked, SKIP_MODE_EXTRACTION_ERROR);

@@ -127,14 +127,17 @@ QString FreeFolderName(const QString& folder, const QString& name)
     return GenerateNewNameForPath(name, folder, QStringLiteral(" "), false);
 }
 
+QString ExtractFolderNameOf(const QString& archiveName)
+{
+    const QString name = GetExtractFolderName(archiveName);
+    return IsUsableFolderName(name) ? name : QLatin1String(kDefaultFolderName);
+}
+
 QString ProposedExtractFolderName(const QString& folder, const QString& archiveName)
 {
-    QString name = GetExtractFolderName(archiveName);
-    if (!IsUsableFolderName(name))
-        name = QLatin1String(kDefaultFolderName);
     // A single compressed file lies beside what it packs (notes.txt.gz and
     // notes.txt): the folder must not take the name of that file.
-    return FreeFolderName(folder, name);
+    return FreeFolderName(folder, ExtractFolderNameOf(archiveName));
 }
 
 QString DistinctFolderName(const QString& name, const QString& folder, QSet<QString>& given)

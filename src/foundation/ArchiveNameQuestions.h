@@ -42,6 +42,11 @@ QString ResolveArchiveNameFolderImpl(QWidget* parent, const QString& folder, con
 // an extraction never takes the name of a file.
 QString FreeFolderName(const QString& folder, const QString& name);
 
+// The folder name an archive named `archiveName` extracts to by name: its
+// extract folder name, "archive" when that is no usable folder name. Looks
+// at no disk.
+QString ExtractFolderNameOf(const QString& archiveName);
+
 // The folder name proposed for extracting the archive named `archiveName`
 // into `folder` by name: its extract folder name ("archive" when that is no
 // usable folder name), or, when a file or link of that name lies in the

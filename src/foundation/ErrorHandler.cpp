@@ -130,17 +130,39 @@ CErrorHandler::StatisticsFn CErrorHandler::SetStatisticsHook(StatisticsFn hook)
     return hook;
 }
 
-int CErrorHandler::ShowError(int code, const QString& path, bool flag, const QString& reason) const
+namespace
 {
-    return Present(code, path, flag, reason, false);
+// What follows a message that names a file: the path in double quotes and
+// the reason.
+QString Named(const QString& path, const QString& reason)
+{
+    QString text;
+    if (!path.isEmpty())
+        text += QStringLiteral(" \"") + path + QLatin1Char('"');
+    if (!reason.isEmpty())
+        text += QStringLiteral(": ") + reason;
+    return text;
+}
+} // namespace
+
+QString CErrorHandler::NamedMessage(int code, const QString& path, const QString& reason) const
+{
+    return GetErrDescr(code) + Named(path, reason);
+}
+
+int CErrorHandler::ShowError(int code, const QString& path, bool flag, const QString& reason,
+                             const QString& details) const
+{
+    return Present(code, path, flag, reason, false, details);
 }
 
 int CErrorHandler::ShowOpenError(int code, const QString& path, const QString& reason) const
 {
-    return Present(code, path, false, reason, true);
+    return Present(code, path, false, reason, true, QString());
 }
 
-int CErrorHandler::Present(int code, const QString& path, bool flag, const QString& reason, bool opening) const
+int CErrorHandler::Present(int code, const QString& path, bool flag, const QString& reason, bool opening,
+                           const QString& details) const
 {
     if (code >= 0 || code == Rc::kCancelled)
         return 0;
@@ -148,6 +170,7 @@ int CErrorHandler::Present(int code, const QString& path, bool flag, const QStri
         Throwex(code);
 
     QString title, text;
+    QString why = reason;
     if (code == Rc::kDamaged && opening) {
         // The user only opened the archive: nothing was being extracted.
         title = ErrorText(ER::MBERRTitleNotOpened);
@@ -157,7 +180,14 @@ int CErrorHandler::Present(int code, const QString& path, bool flag, const QStri
         text = GetErrDescr(code);
     } else if (code == Rc::kCannotReadFile) {
         title = ErrorText(ER::MBERRTitle);
+#ifdef ZQ_CONSOLE
         text = reason.isEmpty() ? ReadFailureText(path) : GetErrDescr(code);
+#else
+        // Named below as every file is, with the system's reason after it.
+        text = GetErrDescr(code);
+        if (reason.isEmpty() && !path.isEmpty())
+            why = ReadFailureReason(path);
+#endif
     } else if (code == Rc::kMissingParts) {
         title = GetErrDescr(code);
         text = GetErrDescrLarge(code);
@@ -166,23 +196,27 @@ int CErrorHandler::Present(int code, const QString& path, bool flag, const QStri
         text = GetErrDescr(code);
     }
     // With the system's reason the file is named in the text as well, as
-    // the console says it: the dialog shows nothing else of the path. So
-    // is a damaged archive, whether it was opened or extracted from: the
-    // box may come long after the archive was chosen, or for one of
-    // several. The console names an archive it extracts from in its own
-    // lines.
+    // the console says it. The window's box names the file it concerns in
+    // every case: the dialog shows nothing else of the path, and the box
+    // may come long after the archive was chosen, or for one of several.
+    // The console names an archive it works on in its own lines.
 #ifdef ZQ_CONSOLE
-    const bool damageNamed = opening;
+    const bool named = !why.isEmpty() || (code == Rc::kDamaged && opening);
 #else
-    const bool damageNamed = true;
+    const bool named = true;
 #endif
-    const bool named = !reason.isEmpty() || (code == Rc::kDamaged && damageNamed);
-    if (named && !text.isEmpty() && code != Rc::kMissingParts) {
-        if (!path.isEmpty())
-            text += QStringLiteral(" \"") + path + QLatin1Char('"');
-        if (!reason.isEmpty())
-            text += QStringLiteral(": ") + reason;
+    if (named && !text.isEmpty()) {
+        if (code == Rc::kMissingParts) {
+#ifndef ZQ_CONSOLE
+            if (!path.isEmpty())
+                text += QLatin1Char('"') + path + QLatin1Char('"');
+#endif
+        } else {
+            text += Named(path, why);
+        }
     }
+    if (!details.isEmpty() && !text.isEmpty())
+        text += QStringLiteral("\n\n") + details;
 
     SendStatistics(code, path);
 

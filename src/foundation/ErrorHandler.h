@@ -81,13 +81,19 @@ public:
     // failure concerns) the text is the message, the path in double quotes
     // and ": " and the reason. Returns 2 only
     // for -21 when the user chose to see the file as HTML, else 0 (the
-    // console's repair prompt may give 1).
-    int ShowError(int code, const QString& path, bool flag = false, const QString& reason = QString()) const;
+    // console's repair prompt may give 1). The graphical program's box
+    // names the path for every code. `details` (what a run left out)
+    // follows the text after an empty line.
+    int ShowError(int code, const QString& path, bool flag = false, const QString& reason = QString(),
+                  const QString& details = QString()) const;
     // The same for an archive that the user opened (to browse it) and that
     // could not be opened: a damaged one (-3) is titled "The archive cannot
     // be opened." over the message, the file in double quotes and, with a
     // reason, ": " and the reason, instead of naming an extraction.
     int ShowOpenError(int code, const QString& path, const QString& reason = QString()) const;
+    // The message of `code`, the path in double quotes (when given) and,
+    // with a reason, ": " and the reason; as a box names a file.
+    QString NamedMessage(int code, const QString& path, const QString& reason) const;
     int ShowErrorImpl(const QString& title, const QString& text, bool flag, bool htmlMode, const QString& path) const;
 
     // True for the codes that ShowError throws on instead of showing.
@@ -113,7 +119,8 @@ private:
     CErrorHandler& operator=(const CErrorHandler&) = delete;
 
     void SendStatistics(int code, const QString& path) const;
-    int Present(int code, const QString& path, bool flag, const QString& reason, bool opening) const;
+    int Present(int code, const QString& path, bool flag, const QString& reason, bool opening,
+                const QString& details) const;
 
     ShowErrorImplFn m_showErrorImpl;
     StatisticsFn m_statistics;

@@ -271,11 +271,38 @@ bool CProgressDlgManager::AccountForFailure() const
     if (!emiter || emiter->SkippedFailures() == 0)
         return false;
     QString text = QLatin1Char('"') + QDir::toNativeSeparators(worker->GetSourcePath()) + QLatin1Char('"');
-    const QPlainTextEdit* leftOut = m_dlg.LeftOutList();
-    if (leftOut && !leftOut->isHidden())
-        text += QStringLiteral("\n\n") + leftOut->toPlainText();
+    const QString leftOut = LeftOutText();
+    if (!leftOut.isEmpty())
+        text += QStringLiteral("\n\n") + leftOut;
     CErrorHandler::GetInstance().ShowErrorImpl(m_dlg.ui.lblAction->text(), text, false, false, QString());
     return true;
+}
+
+QString CProgressDlgManager::LeftOutText() const
+{
+    const QPlainTextEdit* leftOut = m_dlg.LeftOutList();
+    return leftOut && !leftOut->isHidden() ? leftOut->toPlainText() : QString();
+}
+
+void CProgressDlgManager::ReportFailure(const QString& shownSource) const
+{
+    // Ended at a question about a file (a cancel that shows no error): what
+    // was and was not done.
+    const QString stopped = StopSummary();
+    if (!stopped.isEmpty()) {
+        CErrorHandler::GetInstance().ShowErrorImpl(StopSummaryTitle(), stopped, false, false, QString());
+        return;
+    }
+    if (AccountForFailure())
+        return;
+    const QSharedPointer<CBaseWorker> worker = CurrentWorker();
+    WorkerFailure failure = DescribeWorkerFailure(worker);
+    if (!shownSource.isEmpty() && worker && failure.path == worker->GetSourcePath())
+        failure.path = shownSource;
+    // A password question left unanswered was the user's own message.
+    if (CErrorHandler::ThrowsOn(failure.code))
+        return;
+    CErrorHandler::GetInstance().ShowError(failure.code, failure.path, false, failure.reason, LeftOutText());
 }
 
 QString CProgressDlgManager::StopSummary() const

@@ -56,16 +56,15 @@ public:
     // the disk.
     QString StopSummary() const;
     static QString StopSummaryTitle();
-    // One account of a run that failed after writing entries (a damaged
-    // archive's readable entries, the others of entries left out after
-    // "Ignore"): the completion window's ("completed with N errors" and what
-    // was not written). True when that account has reached the user: the
-    // window showed it and waited for him, or, as it closed by itself, it is
-    // shown now in a box with the same words and the archive's name. The
-    // starter then shows no error box of its own; false leaves that box to
-    // it (nothing was written, or the run did not fail). Main thread, after
-    // WorkFinishedSig; may block in the box.
-    bool AccountForFailure() const;
+    // The account of a run that did not succeed, told once: the completion
+    // window's (AccountForFailure), else one error box that names the file
+    // the failure concerns (the archive), the reason, and the items the run
+    // left out as the completion window lists them; after an Abort at a
+    // question about a file, the StopSummary. Nothing for a success, a plain
+    // cancel or an unanswered password question. Main thread, after
+    // WorkFinishedSig; blocks in the box. `shownSource`, when given, names
+    // the source as the user knows it (an archive read from a copy).
+    void ReportFailure(const QString& shownSource = QString()) const;
     // The window that started the work has closed: a dialog that shows the
     // finished work and waits for the user closes as with its Close button
     // (nothing is shown or selected afterwards); a running one closes by
@@ -92,6 +91,18 @@ public slots:
 
 private:
     void ConnectAndRun();
+    // One account of a run that failed after writing entries (a damaged
+    // archive's readable entries, the others of entries left out after
+    // "Ignore"): the completion window's ("completed with N errors" and what
+    // was not written). True when that account has reached the user: the
+    // window showed it and waited for him, or, as it closed by itself, it is
+    // shown now in a box with the same words and the archive's name. False
+    // leaves the account to ReportFailure's box (nothing was written, or the
+    // run did not fail). May block in the box.
+    bool AccountForFailure() const;
+    // The completion window's list of what was not written ("Not
+    // written:" and the items); empty when it shows none.
+    QString LeftOutText() const;
     // True when this manager's worker runs on `thread`.
     bool RunsOn(const QThread* thread) const;
 

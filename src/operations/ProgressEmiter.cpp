@@ -142,7 +142,7 @@ void IBaseProgressEmiter::AskSkip(const CAskFileInfo& dst, int mode)
     AskAndWait([&] { emit SkipSig(dst, mode); });
     // An item tried again has not failed yet.
     if (m_skipAnswer != CFMD_RETRY)
-        NoteSkippedFailure(dst.failure, dst.GetFullPath(), dst.written);
+        NoteSkippedFailure(dst);
 }
 
 int IBaseProgressEmiter::SkippedFailure() const
@@ -164,6 +164,11 @@ void IBaseProgressEmiter::NoteSkippedFailure(int failure, const QString& item, b
         QMutexLocker lock(&m_skippedItemsMutex);
         m_skippedItems.append(item);
     }
+}
+
+void IBaseProgressEmiter::NoteSkippedFailure(const CAskFileInfo& item)
+{
+    NoteSkippedFailure(item.failure, item.LeftOutName(), item.written);
 }
 
 void IBaseProgressEmiter::ForgetSkippedFailure()

@@ -127,6 +127,10 @@ public:
     // item failed although it was written: it counts as a failure but is
     // not among the items left out.
     void NoteSkippedFailure(int failure, const QString& item = QString(), bool written = false);
+    // The same for an item a question described: an archive's entry is
+    // named by its path in the archive (never the file it was to be written
+    // to), anything else by its full path.
+    void NoteSkippedFailure(const CAskFileInfo& item);
     void ForgetSkippedFailure();
     // The items left out, in order, as noted since the last clear() or
     // ForgetSkippedFailure(). Any thread.

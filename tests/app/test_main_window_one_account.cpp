@@ -213,3 +213,34 @@ TEST_F(MainWindowOneAccount, ASkippedEncryptedEntryLeavesSizesThatAgree)
     EXPECT_EQ(QStringList{"CZqMessageBox"}, script.seen);
     EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
 }
+
+
+// Entries that fail in different ways (a name that cannot be written, a
+// refused path, damaged data, a wrong password) are listed alike, each by
+// its path in the archive, never by the file it was to become.
+TEST_F(MainWindowOneAccount, EntriesLeftOutAreListedByTheirPathsInTheArchive)
+{
+    const QByteArray longName = "deep/" + QByteArray(300, 'n') + ".txt";
+    QByteArray bytes = CZipFixtureWriter::Build({CZipFixtureWriter::Entry("ok.txt", "fine"),
+                                                 CZipFixtureWriter::Entry(longName, "long"),
+                                                 CZipFixtureWriter::Entry("../evil.txt", "out"),
+                                                 CZipFixtureWriter::Entry("sub/crc.txt", "checked data")});
+    const int data = bytes.indexOf("checked data");
+    ASSERT_GT(data, 0);
+    bytes[data] = 'C';
+    TestFiles::Write(fx + "/mixed.zip", bytes);
+    const QString src = m_tmp.path() + "/src";
+    TestFiles::Write(src + "/e1.txt", "secret text");
+    ASSERT_TRUE(Zip(src, {"-q", "-P", "secret", fx + "/mixed.zip", "e1.txt"}));
+
+    ScriptedQuestions::PushProtectionAlert(true);
+    ScriptedQuestions::PushPassword("wrong");
+    QString completion, leftOut;
+    ExtractAnswering("mixed.zip", "Ignore all", false, completion, leftOut);
+    EXPECT_EQ("Extracting completed with 4 errors", completion);
+    QStringList listed = leftOut.split('\n');
+    ASSERT_EQ("Not written:", listed.takeFirst());
+    listed.sort();
+    EXPECT_EQ((QStringList{"../evil.txt", QString::fromLatin1(longName), "e1.txt", "sub/crc.txt"}), listed);
+    EXPECT_EQ("fine", TestFiles::Read(fx + "/ok.txt"));
+}

@@ -4,13 +4,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
+#include <QProcess>
 #include <QSplitter>
 #include <QTemporaryDir>
 
 #include "app/ZqARC.h"
+#include "engine/UnarcMan.h"
+#include "foundation/ArchiveNameQuestions.h"
 #include "foundation/Tools.h"
 #include "web/HttpSenderManager.h"
+#include "support/FakeUnarc.h"
 #include "support/IsolatedSettingsAtStart.h"
 #include "support/TestFiles.h"
 #include "support/ZipFixtureWriter.h"
@@ -267,6 +272,8 @@ TEST_F(MainWindowViewState, ExtractTextsCountArchivesNotVolumes)
         {{"a.zip", "plain.txt"}, QString(), QString(), false},
         {{"f1"}, QString(), QString(), false},
     };
+    auto* menu = window.findChild<QMenu*>(QStringLiteral("menuExtractTo"));
+    ASSERT_NE(nullptr, menu);
     for (const Case& c : cases) {
         const std::string what = c.selection.join(",").toStdString();
         ASSERT_TRUE(Select(window, c.selection)) << what;
@@ -282,9 +289,18 @@ TEST_F(MainWindowViewState, ExtractTextsCountArchivesNotVolumes)
     }
     // A folder view offers the Extract-to menu, not the in-archive entry.
     EXPECT_FALSE(Action(window, "actionExtarctSelectedItemsFromArchive")->isVisible());
-    auto* menu = window.findChild<QMenu*>(QStringLiteral("menuExtractTo"));
-    ASSERT_NE(nullptr, menu);
     EXPECT_TRUE(menu->menuAction()->isVisible());
+
+    // A file of the proposed folder's name is looked for when the menu
+    // opens, not when the selection changed: one made in between is
+    // avoided.
+    ASSERT_TRUE(Select(window, {"a.zip"}));
+    TestFiles::Write(fx + "/a", "a file, not a folder");
+    EXPECT_EQ("\"a\"", Action(window, "actionExtractToName")->text());
+    emit menu->aboutToShow();
+    const QString shown = Action(window, "actionExtractToName")->text();
+    EXPECT_NE("\"a\"", shown);
+    EXPECT_EQ("\"" + ProposedExtractFolderName(fx, "a.zip") + "\"", shown);
 }
 
 TEST_F(MainWindowViewState, CollapsingThePreviewStopsItInThatWindowOnly)
@@ -332,4 +348,56 @@ TEST_F(MainWindowViewState, TheStartUsageRequestNamesTheSuffixPercentEncoded)
     ASSERT_EQ(2, starts.size()) << sent.join("\n").toStdString();
     EXPECT_TRUE(starts.at(0).endsWith("/builtin/stats/show/main/ok/tar%231%20x.zip")) << starts.at(0).toStdString();
     EXPECT_TRUE(starts.at(1).endsWith("/builtin/stats/show/main/ok/null")) << starts.at(1).toStdString();
+}
+
+// An archive that its reader found damaged says so in the status bar while
+// it is on show, naming the archive, the reason and the damaged entries as
+// the test of the archive names them; a sound archive and a folder show no
+// such line.
+TEST_F(MainWindowViewState, ADamagedArchiveOnShowIsNamedWithItsDamagedEntries)
+{
+    // bad.tar: f1, f2 and f3 of 700 bytes each; the checksum of f2's header
+    // (the third block) is damaged.
+    const QString src = m_tmp.path() + "/src";
+    for (const char* name : {"f1", "f2", "f3"})
+        TestFiles::Write(src + "/" + name, QByteArray(700, name[1]));
+    QProcess tar;
+    tar.start("tar", {"--format=ustar", "-cf", m_tmp.path() + "/t.tar", "-C", src, "f1", "f2", "f3"});
+    ASSERT_TRUE(tar.waitForFinished(CeilingMs(60000)) && tar.exitCode() == 0);
+    QByteArray bytes = TestFiles::Read(m_tmp.path() + "/t.tar");
+    ASSERT_GT(bytes.size(), 3 * 512 + 148);
+    bytes[3 * 512 + 148] = char(bytes[3 * 512 + 148] ^ 1);
+    TestFiles::Write(fx + "/bad.tar", bytes);
+
+    ZqARC window(fx);
+    ASSERT_TRUE(WaitIdle(window));
+    auto* notice = window.findChild<QLabel*>(QStringLiteral("damageNoticeLabel"));
+    ASSERT_NE(nullptr, notice);
+    EXPECT_TRUE(notice->isHidden());
+
+    window.StartSetNewItem(fx + "/bad.tar");
+    ASSERT_TRUE(WaitIdle(window));
+    EXPECT_FALSE(notice->isHidden());
+    EXPECT_EQ("Archive is damaged or broken. \"bad.tar\" Damaged entries: \"f2\" (damaged header)", notice->text());
+    EXPECT_EQ("Archive is damaged or broken. \"" + fx + "/bad.tar\" Damaged entries: \"f2\" (damaged header)",
+              notice->toolTip());
+
+    // The test of the archive finds the same entry damaged.
+    IUnarcPtr reader;
+    ASSERT_EQ(0, CUnarcMan::instance().TryOpen(reader, fx + "/bad.tar", nullptr, QString(), true));
+    QList<IUnarc::CTestFailure> failures;
+    RunOnWorker(reader->m_Emiter, [&reader, &failures]() { return reader->TestAll(&failures); });
+    QStringList tested;
+    for (const IUnarc::CTestFailure& failure : failures)
+        tested << failure.entry;
+    EXPECT_EQ(QStringList{"f2"}, tested);
+    reader->CloseArc();
+
+    // Leaving it for its folder, or for a sound archive, takes the line away.
+    window.StartSetNewItem(fx);
+    ASSERT_TRUE(WaitIdle(window));
+    EXPECT_TRUE(notice->isHidden());
+    window.StartSetNewItem(fx + "/a.zip");
+    ASSERT_TRUE(WaitIdle(window));
+    EXPECT_TRUE(notice->isHidden());
 }

@@ -42,10 +42,15 @@ private:
     CErrorHandler::StatisticsFn m_oldStats;
 };
 
-const char* const kVolMissing =
-    "This archive consists of several parts, each in separate file.\n"
-    "Cannot find some parts of the archive.\n"
-    "Try to find missing files and extract again.\n";
+#define ZQ_VOL_MISSING                                                      \
+    "This archive consists of several parts, each in separate file.\n" \
+    "Cannot find some parts of the archive.\n"                         \
+    "Try to find missing files and extract again.\n"
+const char* const kVolMissing = ZQ_VOL_MISSING;
+
+// The window's box names the set it looked for.
+const char* const kVolMissingA = ZQ_VOL_MISSING "\"/d/a.zip\"";
+const char* const kVolMissingTar = ZQ_VOL_MISSING "\"/d/a.tar\"";
 
 TEST(ErrorHandler, EveryCodeHasItsMessageAndTitle)
 {
@@ -68,10 +73,11 @@ TEST(ErrorHandler, EveryCodeHasItsMessageAndTitle)
         {-8, "Not enough free space on target disk.", "Error!", nullptr},
         {-9, "", nullptr, nullptr},
         {-10, "Archive version isn't supported by this version of Zq.\n Try to update Zq.", "Error!", nullptr},
-        // The system's reason follows when the file cannot be opened now.
-        {-11, "Can't read file", "Error!", "Can't read file (No such file or directory)"},
+        // The system's reason follows the name when the file cannot be
+        // opened now.
+        {-11, "Can't read file", "Error!", "Can't read file \"/d/a.zip\": No such file or directory"},
         {-12, "Can't write file", "Error!", nullptr},
-        {-13, "Missing archive parts.", "Missing archive parts.", kVolMissing},
+        {-13, "Missing archive parts.", "Missing archive parts.", kVolMissingA},
         {-14, "", nullptr, nullptr},
         {-15, "", nullptr, nullptr},
         {-16, "Can't pack archive to itself.", "Error!", nullptr},
@@ -111,7 +117,8 @@ TEST(ErrorHandler, EveryCodeHasItsMessageAndTitle)
         }
         ASSERT_EQ(cap.shown.size(), 1u);
         EXPECT_EQ(cap.shown[0].title, QString(row.title));
-        EXPECT_EQ(cap.shown[0].text, QString(row.text ? row.text : row.message));
+        // Every box names the file it concerns.
+        EXPECT_EQ(cap.shown[0].text, row.text ? QString(row.text) : QString(row.message) + " \"/d/a.zip\"");
         EXPECT_EQ(cap.shown[0].html, row.code == -21);
         EXPECT_EQ(cap.shown[0].path, QString("/d/a.zip"));
     }
@@ -133,8 +140,8 @@ TEST(ErrorHandler, AnArchiveTheUserOpenedIsToldAsNotOpened)
         {-3, "", "The archive cannot be opened.", "Archive is damaged or broken. \"/d/a.tar\""},
         {-3, "Unexpected end of data", "The archive cannot be opened.",
          "Archive is damaged or broken. \"/d/a.tar\": Unexpected end of data"},
-        {-6, "", "Error!", "Wrong password."},
-        {-13, "", "Missing archive parts.", kVolMissing},
+        {-6, "", "Error!", "Wrong password. \"/d/a.tar\""},
+        {-13, "", "Missing archive parts.", kVolMissingTar},
     };
     for (const auto& row : table) {
         SCOPED_TRACE(row.text);
@@ -215,7 +222,7 @@ TEST(ErrorHandler, WrongPasswordRequestCarriesTheCompleteSuffix)
     EXPECT_EQ(cap.urls, QStringList{"/builtin/stats/show/error/wrongpass/tar.gz"});
     ASSERT_EQ(cap.shown.size(), 1u);
     EXPECT_EQ(cap.shown[0].title, QString("Error!"));
-    EXPECT_EQ(cap.shown[0].text, QString("Wrong password."));
+    EXPECT_EQ(cap.shown[0].text, QString("Wrong password. \"/home/u/backup.tar.gz\""));
     EXPECT_FALSE(cap.shown[0].html);
 }
 

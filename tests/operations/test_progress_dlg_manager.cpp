@@ -19,6 +19,7 @@
 
 #include "app/ZqResources.h"
 #include "engine/RetryQuestion.h"
+#include "foundation/ErrorHandler.h"
 #include "foundation/FileFactory.h"
 #include "foundation/RetryFile.h"
 #include "foundation/ZqArcSettings.h"
@@ -513,6 +514,60 @@ TEST_F(ProgressManager, AnArchiveWithFilesLeftOutKeepsTheFinishedWindowOpen)
             ASSERT_TRUE(WaitFor([&] { return run.finished > 0; }));
         }
         EXPECT_EQ(worker->m_result, 0);
+    }
+}
+
+// A run that failed without keeping anything it wrote gives one box: the
+// failure's message with the archive's name, and what the run left out as
+// its completion window lists it. A window that stayed to show the failed
+// run was the account; a cancel says nothing.
+TEST_F(ProgressManager, AFailureThatKeptNothingIsOneBoxNamingTheArchiveAndWhatWasNotWritten)
+{
+    struct Case
+    {
+        const char* what;
+        qint64 result;
+        QStringList leftOut;
+        QStringList shown; // title, text; empty: no box
+    };
+    const QList<Case> cases = {
+        {"wrong password, two entries", -6, {"e1.txt", "docs/e2.txt"},
+         {"Error!", "Wrong password. \"/d/enc.zip\"\n\nNot written:\ne1.txt\ndocs/e2.txt"}},
+        {"wrong password, nothing noted", -6, {}, {"Error!", "Wrong password. \"/d/enc.zip\""}},
+        {"plain failure of an extraction", -1, {},
+         {"Cannot extract files from archive.", "Archive is damaged or broken. \"/d/enc.zip\""}},
+        {"cancelled", -9, {"e1.txt"}, {}},
+        {"password question unanswered", -14, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QSharedPointer<CFakeWorker> worker(new CFakeWorker(WT_EXTRACT));
+        worker->source = QStringLiteral("/d/enc.zip");
+        worker->target = QStringLiteral("/d");
+        const QStringList leftOut = c.leftOut;
+        const qint64 result = c.result;
+        worker->body = [leftOut, result](CFakeWorker& w) -> qint64 {
+            for (const QString& entry : leftOut)
+                w.emiter->NoteSkippedFailure(int(result), entry);
+            return result;
+        };
+        ManagedRun run{WorkersList(worker)};
+        ASSERT_EQ(run.manager->LaunchProgress(false), 0);
+        ASSERT_TRUE(WaitFor([&] { return run.finished > 0; }));
+        QList<QStringList> shown;
+        auto previous = CErrorHandler::GetInstance().SetShowErrorImplHook(
+            [&shown](const QString& title, const QString& text, bool, bool, const QString&) {
+                shown << QStringList{title, text};
+                return 0;
+            });
+        run.manager->ReportFailure();
+        CErrorHandler::GetInstance().SetShowErrorImplHook(previous);
+        if (c.shown.isEmpty()) {
+            EXPECT_TRUE(shown.isEmpty());
+        } else {
+            ASSERT_EQ(1, shown.size());
+            EXPECT_EQ(c.shown, shown.first());
+        }
     }
 }
 

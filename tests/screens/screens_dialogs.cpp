@@ -119,6 +119,17 @@ const Screens::Registrar errorDialogWriteFailure("error-dialog-write-failure", [
     });
 });
 
+// An extraction that wrote nothing: the message with the archive's name,
+// and what was not written as the completion window lists it.
+const Screens::Registrar errorDialogNothingWritten("error-dialog-nothing-written", [] {
+    return AsReported([](CErrorHandler& eh) {
+        const QString leftOut =
+            QCoreApplication::translate("USE_CProgressDlgManager_INSTEAD::CBaseProgressDlg", "Not written:")
+            + QStringLiteral("\nphotos/beach.jpg\nphotos/harbour.jpg\nnotes.txt");
+        eh.ShowError(-6, QStringLiteral("/home/user/Downloads/holiday.zip"), false, QString(), leftOut);
+    });
+});
+
 // An archive whose creation the user ended at the question about a file
 // that could not be read: the file, the reason and what is left.
 const Screens::Registrar errorDialogStopped("error-dialog-stopped", [] {

@@ -6,12 +6,15 @@
 #include <QDir>
 #include <QFile>
 #include <QMainWindow>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "ScreenRegistry.h"
 #include "app/ZqARC.h"
 #include "app/ZqARCForm.h"
 #include "backends/ReaderPrototypes.h"
+#include "backends/sevenzip/Init7Z.h"
 #include "browsing/ArchiveContentWidget.h"
 #include "browsing/SideBar.h"
 #include "engine/UnarcMan.h"
@@ -83,6 +86,38 @@ const Screens::Registrar archive("main-archive", [] {
     // As after choosing a code page for the names.
     window->SetCPLabel("IBM866");
     QApplication::processEvents();
+    return window;
+});
+
+// An archive its reader found damaged: the status bar names it, with the
+// damaged entry. mail.tar holds three files; the header of the second one
+// has a wrong checksum.
+const Screens::Registrar damaged("main-archive-damaged", [] {
+    const QString tar = Fixture() + QStringLiteral("/mail.tar");
+    if (!QFile::exists(tar)) {
+        static QTemporaryDir src;
+        for (const char* name : {"inbox.mbox", "sent.mbox", "drafts.mbox"})
+            WriteFile(src.path() + QLatin1Char('/') + QLatin1String(name), QByteArray(900, 'm'));
+        QProcess maker;
+        maker.start(QStringLiteral("tar"), {QStringLiteral("--format=ustar"), QStringLiteral("-cf"), tar,
+                                            QStringLiteral("-C"), src.path(), QStringLiteral("inbox.mbox"),
+                                            QStringLiteral("sent.mbox"), QStringLiteral("drafts.mbox")});
+        maker.waitForFinished();
+        QFile file(tar);
+        if (file.open(QIODevice::ReadWrite) && file.seek(3 * 512 + 148)) {
+            char byte = 0;
+            file.getChar(&byte);
+            file.seek(3 * 512 + 148);
+            file.putChar(char(byte ^ 1));
+        }
+    }
+    // Entered from its folder once that is listed, as a user opens it.
+    Init7Z();
+    ZqARC* window = Window(Fixture());
+    for (int i = 0; i < 500 && window->windowTitle() != QStringLiteral("Zq - mail.tar"); ++i) {
+        window->StartSetNewItem(tar);
+        QTest::qWait(20);
+    }
     return window;
 });
 

@@ -254,6 +254,54 @@ TEST(TranslationsWindows, ListingStatusAndTitleFollowASwitchAtOnce)
     EXPECT_TRUE(CZqLocalizationManager::instance().InstallNewLocale("en"));
 }
 
+namespace
+{
+// Drops the window's maximized state as it is shown again, as a window
+// manager does that handles the hide of a language switch only after the
+// show that follows it.
+class StateDropper : public QObject
+{
+public:
+    explicit StateDropper(QWidget& window) : m_window(window) { window.installEventFilter(this); }
+    bool armed = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (armed && event->type() == QEvent::Show) {
+            armed = false;
+            m_window.setWindowState(Qt::WindowNoState);
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+};
+} // namespace
+
+// A maximized window whose state the window manager dropped while the
+// window was shown again in the new language asks for it anew once it is
+// back on screen.
+TEST(TranslationsWindows, AMaximizedWindowIsMaximizedAgainWhereTheSwitchCostItItsState)
+{
+    ASSERT_TRUE(kSettingsIsolated);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    CZqLocalizationManager::instance().InstallNewLocale("en");
+    InitZqResources();
+    ZqARC window(folder.path());
+    window.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(window.isMaximized());
+    StateDropper dropper(window);
+    dropper.armed = true;
+    ASSERT_TRUE(CZqLocalizationManager::instance().InstallNewLocale("de"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dropper.armed; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMaximized(); }, 10000));
+    EXPECT_TRUE(CZqLocalizationManager::instance().InstallNewLocale("en"));
+}
+
 // Every menu of the bar stays on the bar in scripts whose lines are taller
 // or whose words are longer than English ones: none goes behind the bar's
 // extension arrow.
@@ -313,7 +361,7 @@ TEST(TranslationsWindows, ErrorTextsFollowTheLanguage)
             return english ? QString::fromUtf8(text) : translated;
         };
         ASSERT_TRUE(CZqLocalizationManager::instance().InstallNewLocale(lang));
-        EXPECT_EQ((QStringList{expected("Error!"), expected("Wrong password.")}), report(-6));
+        EXPECT_EQ((QStringList{expected("Error!"), expected("Wrong password.") + " \"a.zip\""}), report(-6));
         EXPECT_EQ(expected("Cannot extract files from archive."), report(-3).value(0));
         const QStringList missing = report(-13);
         EXPECT_EQ(expected("Missing archive parts."), missing.value(0));

@@ -121,7 +121,9 @@ TEST_F(ErrorDialogHook, HtmlPageRunsNoScriptAndReachesNoServer)
     EXPECT_EQ(CErrorHandler::GetInstance().ShowError(-21, path), 2);
 
     EXPECT_TRUE(loaded);
-    EXPECT_EQ(text, CErrorHandler::GetInstance().GetErrDescr(-21));
+    // The box names the file; the label may carry a zero-width break point of its own.
+    EXPECT_EQ(text.remove(QChar(0x200B)).toStdString(),
+              CErrorHandler::GetInstance().NamedMessage(-21, path, QString()).toStdString());
     EXPECT_EQ(title, "before");  // the script did not run
     EXPECT_EQ(server.connections, 0);
     // The page did ask for its resources; each was refused.

@@ -11,6 +11,7 @@
 #include "backends/sevenzip/TarResync.h"
 #include "backends/zip/ArcZIP.h"
 #include "backends/zip/UnarcZIP.h"
+#include "backends/zip/ZipHeaderMends.h"
 #include "backends/zip/ZipIo.h"
 #include "backends/zip/ZipOverlaps.h"
 #include "backends/zip/ZipWindowReader.h"
@@ -118,6 +119,15 @@ bool IsSupportedEncMethod(const QString& method)
 void NoteCrcAndSizesMend(CZipWindowReader& reader, const CZipSideInfo& info, qint64 at, const QByteArray& local,
                          int entry, qint64 nextHeader, QList<QPair<qint64, QByteArray>>& mends)
 {
+    // Where the entry's data confirms one copy of its fields, the other is
+    // read as that one says.
+    const CZipCentralDir& dir = info.Directory();
+    const QList<CZipPatch> confirmed =
+        ZipConfirmedRecordMend(reader, at, local, dir.Record(entry), dir.End(), dir.RecordAt(entry), nextHeader);
+    if (!confirmed.isEmpty()) {
+        mends << confirmed;
+        return;
+    }
     QByteArray stored;
     const qint64 where = info.CrcAndSizesAt(entry, stored);
     const QByteArray own =
@@ -281,6 +291,13 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     bool tarMended = false;
     if (hr != z7::S_OK && !callback.Open_WasPasswordAsked() && !isoDamaged)
         tarMended = OpenTarWithoutDamagedHeaders(path, hr);
+    // A ZIP archive whose end record puts its directory on another disk,
+    // while every entry lies in this file where its record says, or one of
+    // whose directory headers lost its signature alone: it is read as
+    // written (ZipDirectoryMends).
+    m_ZipDirectoryPatches.clear();
+    if (hr != z7::S_OK && !callback.Open_WasPasswordAsked() && !isoDamaged && !tarMended)
+        OpenZipWithMendedDirectory(path, hr);
     if (hr != z7::S_OK) {
         // An iso image whose only sound-looking part is its descriptors:
         // damaged, not some other kind of file.
@@ -314,7 +331,7 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         return Rc::kMissingParts;
     }
     m_UnexpectedEnd = (flags & z7::kErrorFlagsUnexpectedEnd) != 0;
-    m_Damaged = tarMended || (flags & kDamageFlags) != 0;
+    m_Damaged = tarMended || !m_ZipDirectoryPatches.isEmpty() || (flags & kDamageFlags) != 0;
     // An entry whose pax records the plug-in could not take is damage of
     // the archive as much as a damaged header is: the walk decides what is
     // kept, so that listing, test and extraction see the same.
@@ -353,6 +370,20 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     if (m_IsZip) {
         m_ZipOffsets.clear();
         LoadZipSideInfo();
+        // The plug-in opens a directory that lost a header's signature its
+        // own way, which need not be as written: it reads it mended.
+        if (m_ZipDirectoryPatches.isEmpty() && m_Link.Count() == 1
+            && !m_ZipInfo.Directory().SignatureMends().isEmpty()) {
+            z7::HRESULT mended = z7::E_FAIL;
+            OpenZipWithMendedDirectory(path, mended);
+            if (mended != z7::S_OK) {
+                CloseArcImpl();
+                return Rc::kFailed;
+            }
+            m_ZipOffsets.clear();
+            LoadZipSideInfo();
+            m_Damaged = true;
+        }
         // A directory that lost headers, or whose end record no longer
         // says where and how large it is, is damaged.
         const bool directoryDamaged = m_ZipInfo.IsLoaded() && !m_ZipInfo.IsWhole();
@@ -421,6 +452,32 @@ bool CUnarc7Z::TarPaxRecordsUnread() const
             return true;
     }
     return false;
+}
+
+void CUnarc7Z::OpenZipWithMendedDirectory(const QString& path, z7::HRESULT& hr)
+{
+    QList<CZipPatch> patches;
+    qint64 size = -1;
+    {
+        const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
+        CZipCentralDir dir;
+        if (file->open(QIODevice::ReadOnly) && dir.Load(*file) == 0) {
+            patches = ZipDirectoryMends(*file, dir);
+            size = file->size();
+        }
+    }
+    if (patches.isEmpty())
+        return;
+    COpenCallbackZq callback(this);
+    const z7::HRESULT reopened = m_Link.Open2(m_Codecs, path, &callback, PatchedPieces(patches, size));
+    if (reopened != z7::S_OK)
+        return;
+    if (m_Link.GetFormatName() != QLatin1String("zip")) {
+        m_Link.Close();
+        return;
+    }
+    m_ZipDirectoryPatches = patches;
+    hr = reopened;
 }
 
 bool CUnarc7Z::ZipReaderOpens(const QString& path) const
@@ -671,6 +728,7 @@ int CUnarc7Z::CloseArcImpl()
     m_ZipOverlapOwnerNames.clear();
     m_ZipMended = false;
     m_ZipMendedItems.clear();
+    m_ZipDirectoryPatches.clear();
     m_IsoLoopedFolders.clear();
     m_CodePageDetected = false;
     m_DetectedCP.clear();
@@ -1099,7 +1157,11 @@ QHash<std::uint32_t, QString> CUnarc7Z::ZipLocalNameMismatches(const QVector<std
         return reasons;
     QList<QPair<qint64, QByteArray>> mends;
     QSet<std::uint32_t> mended;
-    const QHash<int, QByteArray> local = ZipLocalNamesThatDiffer(indices, &mends, &mended);
+    // Only the first use of an archive opened by itself mends it: later
+    // ones read it as mended already.
+    const bool mayMend = !m_ZipMended && m_Link.Count() == 1;
+    const QHash<int, QByteArray> local =
+        ZipLocalNamesThatDiffer(indices, mayMend ? &mends : nullptr, mayMend ? &mended : nullptr);
     LetGoZipSideInfo();
     for (auto it = local.constBegin(); it != local.constEnd(); ++it)
         reasons.insert(std::uint32_t(it.key()), ZipLocalNameReason(it.value()));
@@ -1111,7 +1173,7 @@ QHash<std::uint32_t, QString> CUnarc7Z::ZipLocalNameMismatches(const QVector<std
         if (owner != m_ZipOverlapOwnerNames.constEnd())
             reasons.insert(index, ZipLocalNameReason(owner.value()));
     }
-    if (!mends.isEmpty() && !m_ZipMended && m_Link.Count() == 1) {
+    if (!mends.isEmpty()) {
         // A central record whose CRC or sizes its local header contradicts
         // while that header fits its data: the plug-in refuses the entry as
         // one with damaged headers. Read as its local header says, the data
@@ -1124,7 +1186,7 @@ QHash<std::uint32_t, QString> CUnarc7Z::ZipLocalNameMismatches(const QVector<std
                 size = device.size();
         }
         m_Link.Slot()->RethrowIfAny();
-        const QVector<z7::CStreamPiece> pieces = PatchedPieces(mends, size);
+        const QVector<z7::CStreamPiece> pieces = PatchedPieces(m_ZipDirectoryPatches + mends, size);
         COpenCallbackZq callback(this);
         if (!pieces.isEmpty() && m_Link.Open2(m_Codecs, m_ArcPath, &callback, pieces) != z7::S_OK)
             Throwex(Rc::kDamaged);

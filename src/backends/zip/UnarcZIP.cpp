@@ -18,6 +18,7 @@
 
 #include "foundation/FileNameBytes.h"
 #include "backends/zip/ArcZIP.h"
+#include "backends/zip/ZipHeaderMends.h"
 #include "backends/zip/ZipOverlaps.h"
 #include "backends/zip/ZipTimes.h"
 #include "backends/zip/ZipWindowReader.h"
@@ -95,8 +96,11 @@ int CUnarcZIP::OpenArcImpl(const QString& path)
 {
     m_SkipRootFolder = CZqArcSettings::instance().GetSkipRootFolder();
     m_Impl.Io().SetPatches({});
+    m_DirectoryMended = false;
     int rc = m_Impl.Open(path);
-    if (rc != 0)
+    // Only a file libzip read and refused may be an archive whose directory
+    // reads as written once mended.
+    if (rc != 0 && ((rc != Rc::kDamaged && rc != Rc::kFailed) || !QFileInfo(path).isFile()))
         return rc == Rc::kCancelled || rc == Rc::kDamaged ? rc : Rc::kFailed;
     // Our own reading of the directory supplies what libzip keeps to itself
     // (the WinZip-AES fields); without it those entries go through libzip.
@@ -107,11 +111,21 @@ int CUnarcZIP::OpenArcImpl(const QString& path)
     QList<QPair<qint64, QByteArray>> mends;
     if (file->open(QIODevice::ReadOnly)) {
         if (m_Dir.Load(*file) == 0) {
-            FindOverlaps(*file);
-            mends = FindCrcAndSizesMends(*file);
+            // A directory header whose signature alone is damaged, or an
+            // end record that puts the directory on another disk while
+            // every entry lies in this file where its record says: the
+            // archive is read as written.
+            mends = ZipDirectoryMends(*file, m_Dir);
+            m_DirectoryMended = !mends.isEmpty();
+            if (rc == 0 || m_DirectoryMended) {
+                FindOverlaps(*file);
+                mends << FindCrcAndSizesMends(*file);
+            }
         }
         file->close();
     }
+    if (rc != 0 && !m_DirectoryMended)
+        return rc;
     if (!mends.isEmpty()) {
         // libzip reads those records as their local headers say, so the
         // data is checked against what its own header says: written where
@@ -121,6 +135,7 @@ int CUnarcZIP::OpenArcImpl(const QString& path)
         if (rc != 0) {
             m_Impl.Io().SetPatches({});
             m_Mended.clear();
+            m_DirectoryMended = false;
             return rc == Rc::kCancelled || rc == Rc::kDamaged ? rc : Rc::kFailed;
         }
     }
@@ -136,6 +151,7 @@ int CUnarcZIP::CloseArcImpl()
     m_Positions.clear();
     m_Overlaps = CZipOverlaps();
     m_Mended.clear();
+    m_DirectoryMended = false;
     m_Opened = false;
     m_ProbeFailedFor.clear();
     return 0;
@@ -160,7 +176,7 @@ void CUnarcZIP::FindOverlaps(QIODevice& file)
 
 bool CUnarcZIP::FoundDamage() const
 {
-    return !m_Overlaps.IsEmpty() || !m_Mended.isEmpty();
+    return !m_Overlaps.IsEmpty() || !m_Mended.isEmpty() || m_DirectoryMended;
 }
 
 QList<QPair<qint64, QByteArray>> CUnarcZIP::FindCrcAndSizesMends(QIODevice& file)
@@ -184,17 +200,26 @@ QList<QPair<qint64, QByteArray>> CUnarcZIP::FindCrcAndSizesMends(QIODevice& file
         // An entry whose data is another's is not read.
         if (m_Overlaps.overlaps.contains(i))
             continue;
-        QByteArray stored;
-        const qint64 where = m_Dir.CrcAndSizesAt(i, stored);
-        if (where < 0)
-            continue;
         int got = 0;
         const char* header = reader.BytesAt(at, ZipLocal::kHeaderSize, got, CZipWindowReader::AheadTo(at, nextHeader));
         if (got != ZipLocal::kHeaderSize
             || std::memcmp(header, ZipLocal::kSignature, sizeof(ZipLocal::kSignature)) != 0)
             continue;
-        const QByteArray own =
-            ZipLocal::CrcAndSizesMend(reader, at, QByteArray(header, int(ZipLocal::kHeaderSize)), stored, nextHeader);
+        const QByteArray local(header, int(ZipLocal::kHeaderSize));
+        // Where the entry's data confirms one copy of its fields, the other
+        // is read as that one says.
+        const QList<CZipPatch> confirmed =
+            ZipConfirmedRecordMend(reader, at, local, m_Dir.Record(i), m_Dir.End(), m_Dir.RecordAt(i), nextHeader);
+        if (!confirmed.isEmpty()) {
+            mends << confirmed;
+            m_Mended.insert(i);
+            continue;
+        }
+        QByteArray stored;
+        const qint64 where = m_Dir.CrcAndSizesAt(i, stored);
+        if (where < 0)
+            continue;
+        const QByteArray own = ZipLocal::CrcAndSizesMend(reader, at, local, stored, nextHeader);
         // Where only the CRC or the unpacked size differ, either header may
         // be the damaged one, and this reader reads by its directory: the
         // record stands. A packed size is taken where the data ends as the

@@ -169,6 +169,10 @@ private:
     // says (FindCrcAndSizesMends): named as damaged once read, also where
     // their data checks.
     QSet<int> m_Mended;
+    // The directory is read with its damaged signatures or end-record disk
+    // numbers mended (ZipDirectoryMends): the archive is damaged, though no
+    // entry need be.
+    bool m_DirectoryMended = false;
     // The last password that opened none of the entries it was tried on
     // (PasswordOpensAnotherEntry): not tried again.
     QString m_ProbeFailedFor;

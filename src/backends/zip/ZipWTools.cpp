@@ -1,5 +1,7 @@
 #include "backends/zip/ZipWTools.h"
 
+#include "backends/zip/ZipLayout.h"
+
 #include <cstring>
 
 #include <cryptopp/pwdbased.h>
@@ -14,9 +16,7 @@ constexpr quint32 kCentralHeaderSig = 0x02014b50;
 constexpr quint32 kEndSig = 0x06054b50;
 constexpr quint32 kZip64EndSig = 0x06064b50;
 constexpr quint32 kZip64LocatorSig = 0x07064b50;
-constexpr quint32 kDataDescriptorSig = 0x08074b50;
 constexpr int kCentralHeaderSize = 46;
-constexpr int kLocalHeaderSize = 30;
 constexpr int kEndSize = 22;
 constexpr int kZip64LocatorSize = 20;
 constexpr int kZip64EndSize = 56;
@@ -25,22 +25,9 @@ constexpr quint16 kAesFieldId = 0x9901;
 constexpr int kMethodAes = 99;
 constexpr int kPbkdf2Rounds = 1000;
 
-quint16 Le16(const char* p)
-{
-    const uchar* u = reinterpret_cast<const uchar*>(p);
-    return quint16(u[0] | (u[1] << 8));
-}
-
-quint32 Le32(const char* p)
-{
-    const uchar* u = reinterpret_cast<const uchar*>(p);
-    return quint32(u[0]) | (quint32(u[1]) << 8) | (quint32(u[2]) << 16) | (quint32(u[3]) << 24);
-}
-
-quint64 Le64(const char* p)
-{
-    return quint64(Le32(p)) | (quint64(Le32(p + 4)) << 32);
-}
+using ZipLocal::Le16;
+using ZipLocal::Le32;
+using ZipLocal::Le64;
 
 // Restores a device's position when it goes out of scope.
 class CPositionKeeper
@@ -165,6 +152,8 @@ void CZipCentralDir::Clear()
     m_Bytes.clear();
     m_Records.clear();
     m_Offset = 0;
+    m_EndOffset = -1;
+    m_SignatureMends.clear();
     m_Loaded = false;
     m_Whole = false;
 }
@@ -234,17 +223,34 @@ int CZipCentralDir::Load(QIODevice& file)
     }
 
     int at = 0;
-    while (at + kCentralHeaderSize <= m_Bytes.size() && Le32(m_Bytes.constData() + at) == kCentralHeaderSig) {
+    while (at + kCentralHeaderSize <= m_Bytes.size()) {
         const char* record = m_Bytes.constData() + at;
         const int recordSize = ZipRecordSize(record);
         if (at + recordSize > m_Bytes.size())
             break;
+        // A header whose signature alone is damaged still ends where the
+        // next one (or the directory) begins: it is read, and its
+        // signature counts as damage to mend.
+        if (Le32(record) != kCentralHeaderSig) {
+            const int next = at + recordSize;
+            if (next != m_Bytes.size()
+                && (next + 4 > m_Bytes.size() || Le32(m_Bytes.constData() + next) != kCentralHeaderSig))
+                break;
+            m_SignatureMends.append(m_Offset + at);
+        }
         m_Records.append(at);
         at += recordSize;
+    }
+    // Headers none of which has its signature are no directory.
+    if (!m_SignatureMends.isEmpty() && m_SignatureMends.size() == m_Records.size()) {
+        m_SignatureMends.clear();
+        m_Records.clear();
+        at = 0;
     }
     // Writers without Zip64 records keep the count of a larger directory
     // modulo 65536.
     const quint64 found = quint64(m_Records.size());
+    m_EndOffset = endOffset;
     m_Whole = countsAgree && at == m_Bytes.size() && (found == count || (count <= 0xFFFF && (found & 0xFFFF) == count));
     m_Loaded = true;
     return 0;
@@ -332,17 +338,18 @@ int LoadMyHdr(CMyFileHdr& hdr, QIODevice* file, const char* record, const char* 
     if (!file)
         return -1;
     CPositionKeeper keeper(*file);
-    char local[kLocalHeaderSize];
+    char local[ZipLocal::kHeaderSize];
     if (hdr.localHeaderOffset > quint64(file->size())
-        || !ReadAt(*file, qint64(hdr.localHeaderOffset), local, kLocalHeaderSize))
+        || !ReadAt(*file, qint64(hdr.localHeaderOffset), local, ZipLocal::kHeaderSize))
         return -1;
-    hdr.localEntrySize = kLocalHeaderSize + quint64(Le16(local + 26)) + Le16(local + 28) + hdr.compressedSize;
-    if (Le16(local + 6) & 0x8) {
-        char descriptor[16];
+    hdr.localEntrySize = quint64(ZipLocal::DataStart(0, local)) + hdr.compressedSize;
+    if (Le16(local + ZipLocal::kFlagsOffset) & ZipLocal::kFlagDataDescriptor) {
+        char descriptor[ZipLocal::kDescriptorSize];
         const quint64 at = hdr.localHeaderOffset + hdr.localEntrySize;
         if (at > quint64(file->size()) || !ReadAt(*file, qint64(at), descriptor, sizeof(descriptor)))
             return -1;
-        hdr.localEntrySize += Le32(descriptor) == kDataDescriptorSig ? 16 : 12;
+        const bool withSignature = std::memcmp(descriptor, ZipLocal::kDescriptorSignature, 4) == 0;
+        hdr.localEntrySize += withSignature ? ZipLocal::kDescriptorSize : ZipLocal::kDescriptorSize - 4;
     }
     return 0;
 }
@@ -354,11 +361,11 @@ int ZipReadAesPVInfo(QIODevice& file, const char* record, const char* end, const
     if (strength == 0)
         return 0;
     CPositionKeeper keeper(file);
-    char local[kLocalHeaderSize];
+    char local[ZipLocal::kHeaderSize];
     if (hdr.localHeaderOffset > quint64(file.size())
-        || !ReadAt(file, qint64(hdr.localHeaderOffset), local, kLocalHeaderSize))
+        || !ReadAt(file, qint64(hdr.localHeaderOffset), local, ZipLocal::kHeaderSize))
         return -1;
-    const qint64 data = qint64(hdr.localHeaderOffset) + kLocalHeaderSize + Le16(local + 26) + Le16(local + 28);
+    const qint64 data = ZipLocal::DataStart(qint64(hdr.localHeaderOffset), local);
     const int saltLength = 4 * strength + 4;
     char buffer[18];
     if (!ReadAt(file, data, buffer, saltLength + 2))

@@ -110,6 +110,13 @@ public:
     const char* End() const { return m_Bytes.constData() + m_Bytes.size(); }
     // Where the directory's bytes start in the file.
     qint64 Offset() const { return m_Offset; }
+    // Where header i starts in the file.
+    qint64 RecordAt(int i) const { return m_Offset + m_Records.at(i); }
+    // Where the end record lies in the file; -1 when not loaded.
+    qint64 EndRecordOffset() const { return m_EndOffset; }
+    // Where the headers lie in the file whose signature alone is damaged
+    // (each read as a header: it ends where the next one begins).
+    const QList<qint64>& SignatureMends() const { return m_SignatureMends; }
 
     // Where the CRC-32 and both sizes of header i lie in the file, and the
     // 12 bytes stored there; -1 when there is no such header or its sizes
@@ -124,6 +131,8 @@ private:
     QByteArray m_Bytes;
     QList<int> m_Records;
     qint64 m_Offset = 0;
+    qint64 m_EndOffset = -1;
+    QList<qint64> m_SignatureMends;
     bool m_Loaded = false;
     bool m_Whole = false;
 };

@@ -1,0 +1,48 @@
+#pragma once
+// What both ZIP readers read in place of damaged header bytes, so that an
+// entry whose own data is sound is read as it was written:
+// - ZipDirectoryMends: a directory header whose signature alone is
+//   damaged;
+// - ZipEndRecordMend: an end record that puts the directory on another
+//   disk of an archive whose every entry lies in this one file, where it
+//   says (its disk numbers are damaged);
+// - ZipConfirmedRecordMend: an entry whose central record and local header
+//   disagree (flags, method, time, CRC, sizes) while one of the two, and
+//   only that one, is confirmed by the entry's data (its CRC and sizes
+//   over the bytes up to the next header): the other copy is read as the
+//   confirmed one says.
+// A patch is a pair of an offset in the file and the bytes read there in
+// place of the file's own (the same number of them).
+//
+// Contract: plain functions on the reader's thread over a readable
+// random-access device (or the window over it); nothing thrown. The cost
+// is one read of each header given and, only where the two copies of an
+// entry disagree, one read (and inflation) of that entry's data, bounded
+// by the next header: linear in the file.
+#include <QByteArray>
+#include <QIODevice>
+#include <QList>
+#include <QPair>
+
+class CZipCentralDir;
+class CZipWindowReader;
+
+using CZipPatch = QPair<qint64, QByteArray>;
+
+// Empty where the end record's disk numbers are zero, where the directory
+// is not whole, or where some record starts its entry on another disk or
+// finds no local header at its offset.
+QList<CZipPatch> ZipEndRecordMend(QIODevice& file, const CZipCentralDir& dir);
+
+// What the directory needs to be read as it was written: the signatures of
+// its headers where they alone are damaged (CZipCentralDir::Load reads
+// such a header), and ZipEndRecordMend.
+QList<CZipPatch> ZipDirectoryMends(QIODevice& file, const CZipCentralDir& dir);
+
+// The patches for the entry whose local header `local` (its 30 bytes) lies
+// at `at` and whose central record `record` (within [record, end)) lies at
+// `recordAt` in the file; the next local header or the directory starts
+// at `nextHeader`. Empty where the two copies agree, or where neither or
+// both are confirmed (an encrypted entry's data cannot be checked here).
+QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, const QByteArray& local,
+                                        const char* record, const char* end, qint64 recordAt, qint64 nextHeader);

@@ -1,0 +1,215 @@
+// ZIP archives with one damaged header field whose entry's own data still
+// tells which copy of the field is right: every entry is written whole by
+// the reader the program picks and by the ZIP reader alone, the run ends
+// as damaged, and the test finds the same. Where the data confirms neither
+// copy, the entry is named and nothing unchecked is written.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <functional>
+
+#include "backends/ReaderPrototypes.h"
+#include "backends/sevenzip/Init7Z.h"
+#include "backends/zip/UnarcZIP.h"
+#include "engine/UnarcMan.h"
+#include "foundation/ResultCodes.h"
+#include "operations/ExtractWorker.h"
+#include "operations/ProgressEmiter.h"
+#include "support/FakeUnarc.h"
+#include "support/IsolatedSettingsAtStart.h"
+#include "support/ScriptedQuestions.h"
+#include "support/TestFiles.h"
+#include "support/TestTimeouts.h"
+#include "support/WorkerRunner.h"
+#include "support/ZipTestKit.h"
+
+namespace {
+
+const QStringList kFiles = {"one.txt", "two.txt", "three.txt"};
+
+QByteArray Content(int i)
+{
+    QByteArray text;
+    for (int line = 0; line < 40 + 10 * i; ++line)
+        text += "line " + QByteArray::number(line * (i + 3)) + " of file " + QByteArray::number(i) + "\n";
+    return text;
+}
+
+// The n-th (from 0) occurrence of a signature.
+int Nth(const QByteArray& bytes, const char* signature, int n)
+{
+    int at = -1;
+    for (int i = 0; i <= n; ++i)
+        at = bytes.indexOf(QByteArray(signature, 4), at + 1);
+    return at;
+}
+
+int Central(const QByteArray& b, int n)
+{
+    return Nth(b, "PK\x01\x02", n);
+}
+
+int Local(const QByteArray& b, int n)
+{
+    return Nth(b, "PK\x03\x04", n);
+}
+
+void Flip(QByteArray& b, int at)
+{
+    ASSERT_GE(at, 0);
+    b[at] = char(b.at(at) ^ 0xFF);
+}
+
+enum class Form { Stored, Deflated, Descriptors };
+
+struct MendCase
+{
+    const char* what;
+    Form form;
+    std::function<void(QByteArray&)> damage;
+};
+
+const MendCase kCases[] = {
+    {"central record flags", Form::Stored, [](QByteArray& b) { Flip(b, Central(b, 1) + 8); }},
+    {"central record method", Form::Deflated, [](QByteArray& b) { Flip(b, Central(b, 1) + 10); }},
+    {"central record CRC beside a descriptor", Form::Descriptors, [](QByteArray& b) { Flip(b, Central(b, 1) + 16); }},
+    {"central record packed size beside a descriptor", Form::Descriptors,
+     [](QByteArray& b) { Flip(b, Central(b, 2) + 21); }},
+    {"the directory's first signature", Form::Descriptors, [](QByteArray& b) { Flip(b, Central(b, 0) + 1); }},
+    {"end record disk number", Form::Stored, [](QByteArray& b) { Flip(b, b.lastIndexOf("PK\x05\x06") + 4); }},
+    {"local header flags", Form::Stored, [](QByteArray& b) { Flip(b, Local(b, 1) + 7); }},
+    {"local header method", Form::Deflated, [](QByteArray& b) { Flip(b, Local(b, 1) + 8); }},
+    {"local header CRC", Form::Deflated, [](QByteArray& b) { Flip(b, Local(b, 2) + 15); }},
+};
+
+class ZipHeaderMends : public ::testing::TestWithParam<int>
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_EQ(0, Init7Z());
+        ASSERT_TRUE(CUnarcMan::instance().SetPrototypes(ReaderPrototypes()));
+    }
+    static void TearDownTestSuite() { CUnarcMan::instance().SetPrototypes({}); }
+
+    void SetUp() override
+    {
+        ScriptedQuestions::Reset();
+        ASSERT_TRUE(m_Tmp.isValid());
+        for (int i = 0; i < kFiles.size(); ++i)
+            TestFiles::Write(m_Tmp.path() + "/src/" + kFiles.at(i), Content(i));
+    }
+
+    QByteArray Make(Form form)
+    {
+        QString command = "zip -q " + QString(form == Form::Stored ? "-0 " : "") + "../made.zip " + kFiles.join(' ');
+        if (form == Form::Descriptors)
+            command = "zip -q - " + kFiles.join(' ') + " | cat > ../made.zip";
+        QProcess p;
+        p.setWorkingDirectory(m_Tmp.path() + "/src");
+        p.start("sh", {"-c", command});
+        EXPECT_TRUE(p.waitForFinished(CeilingMs(60000)));
+        EXPECT_EQ(0, p.exitCode());
+        return TestFiles::Read(m_Tmp.path() + "/made.zip");
+    }
+
+    struct Outcome
+    {
+        int open = 0;
+        bool testFailed = false;
+        qint64 extraction = 0;
+        QStringList named;
+        QMap<QString, QByteArray> tree;
+    };
+
+    // Opens, tests and extracts `path` with `reader` (null: the reader the
+    // program picks).
+    Outcome Run(const QString& path, IUnarcPtr reader, const QString& out)
+    {
+        Outcome o;
+        const bool chosen = reader.isNull();
+        for (int pass = 0; pass < 2; ++pass) {
+            IUnarcPtr r = reader ? reader->createSame() : IUnarcPtr();
+            o.open = chosen ? CUnarcMan::instance().TryOpen(r, path, nullptr, QString(), true) : r->OpenArc(path);
+            if (o.open != 0 || !r)
+                return o;
+            if (pass == 0) {
+                EXPECT_EQ(0, r->GenerateAFS());
+                const int tested = RunOnWorker(r->m_Emiter, [&r]() { return r->TestAll(nullptr); });
+                o.testFailed = tested != 0 || r->FoundDamage();
+            } else {
+                CExtractWorker worker(r, out, nullptr);
+                QObject context;
+                QObject::connect(r->m_Emiter.data(), &IBaseProgressEmiter::SkipSig, &context,
+                                 [&o](CAskFileInfo item, int) { o.named << item.GetFullPath(); });
+                o.extraction = RunWorkerThread(worker, CFMD_SKIP, CeilingMs(120000));
+            }
+            r->CloseArc();
+        }
+        o.tree = ZipTestKit::Tree(out);
+        return o;
+    }
+
+    QTemporaryDir m_Tmp;
+};
+
+} // namespace
+
+TEST_P(ZipHeaderMends, EveryEntryIsWrittenWholeAndTheArchiveCountsAsDamaged)
+{
+    const MendCase& c = kCases[GetParam()];
+    SCOPED_TRACE(c.what);
+    QByteArray bytes = Make(c.form);
+    ASSERT_FALSE(bytes.isEmpty());
+    c.damage(bytes);
+    const QString path = m_Tmp.path() + "/damaged.zip";
+    TestFiles::Write(path, bytes);
+
+    const struct
+    {
+        const char* name;
+        IUnarcPtr reader;
+    } readers[] = {{"the reader picked", IUnarcPtr()}, {"the ZIP reader", IUnarcPtr(new CUnarcZIP)}};
+    int n = 0;
+    for (const auto& reader : readers) {
+        SCOPED_TRACE(reader.name);
+        const QString out = m_Tmp.path() + "/out" + QString::number(n++);
+        const Outcome o = Run(path, reader.reader, out);
+        ASSERT_EQ(0, o.open);
+        for (int i = 0; i < kFiles.size(); ++i)
+            EXPECT_EQ(o.tree.value(kFiles.at(i)), Content(i)) << qPrintable(kFiles.at(i));
+        // Damage is never a plain success, and the test says what the
+        // extraction says.
+        EXPECT_TRUE(o.extraction != 0 || !o.named.isEmpty());
+        EXPECT_TRUE(o.testFailed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, ZipHeaderMends, ::testing::Range(0, int(sizeof(kCases) / sizeof(kCases[0]))));
+
+// Where the data confirms neither copy (the local CRC and the data both
+// damaged), the entry is named and not written; the others are whole.
+TEST_F(ZipHeaderMends, AnEntryNeitherCopyConfirmsIsNamedNotWritten)
+{
+    QByteArray bytes = Make(Form::Stored);
+    const int local = Local(bytes, 1);
+    const auto le16 = [&bytes](int at) { return int(uchar(bytes.at(at))) | (int(uchar(bytes.at(at + 1))) << 8); };
+    const int data = local + 30 + le16(local + 26) + le16(local + 28);
+    Flip(bytes, local + 15);
+    Flip(bytes, data + 40);
+    const QString path = m_Tmp.path() + "/damaged.zip";
+    TestFiles::Write(path, bytes);
+    for (IUnarcPtr reader : {IUnarcPtr(), IUnarcPtr(new CUnarcZIP)}) {
+        const QString out = m_Tmp.path() + (reader ? "/zip" : "/picked");
+        const Outcome o = Run(path, reader, out);
+        ASSERT_EQ(0, o.open);
+        EXPECT_EQ(o.tree.value(kFiles.at(0)), Content(0));
+        EXPECT_EQ(o.tree.value(kFiles.at(2)), Content(2));
+        EXPECT_FALSE(o.tree.contains(kFiles.at(1)));
+        EXPECT_TRUE(o.named.contains(kFiles.at(1))) << qPrintable(o.named.join(", "));
+        EXPECT_TRUE(o.testFailed);
+    }
+}

@@ -80,6 +80,12 @@ const MendCase kCases[] = {
      [](QByteArray& b) { Flip(b, Central(b, 2) + 21); }},
     {"the directory's first signature", Form::Descriptors, [](QByteArray& b) { Flip(b, Central(b, 0) + 1); }},
     {"end record disk number", Form::Stored, [](QByteArray& b) { Flip(b, b.lastIndexOf("PK\x05\x06") + 4); }},
+    {"end record directory offset", Form::Deflated, [](QByteArray& b) { Flip(b, b.lastIndexOf("PK\x05\x06") + 16); }},
+    // The second header names the first entry's local header: the second
+    // entry's own, right after the first one's data, is where no header
+    // points.
+    {"headers sharing a local header", Form::Stored,
+     [](QByteArray& b) { b.replace(Central(b, 1) + 42, 4, b.mid(Central(b, 0) + 42, 4)); }},
     {"local header flags", Form::Stored, [](QByteArray& b) { Flip(b, Local(b, 1) + 7); }},
     {"local header method", Form::Deflated, [](QByteArray& b) { Flip(b, Local(b, 1) + 8); }},
     {"local header CRC", Form::Deflated, [](QByteArray& b) { Flip(b, Local(b, 2) + 15); }},

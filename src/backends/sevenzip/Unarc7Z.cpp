@@ -370,10 +370,16 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     if (m_IsZip) {
         m_ZipOffsets.clear();
         LoadZipSideInfo();
-        // The plug-in opens a directory that lost a header's signature its
-        // own way, which need not be as written: it reads it mended.
-        if (m_ZipDirectoryPatches.isEmpty() && m_Link.Count() == 1
-            && !m_ZipInfo.Directory().SignatureMends().isEmpty()) {
+        // The plug-in opens a directory that lost a header's signature, or
+        // whose headers share a local header, its own way, which need not
+        // be as written: it reads it mended.
+        bool mend = false;
+        if (m_ZipDirectoryPatches.isEmpty() && m_Link.Count() == 1 && m_ZipInfo.IsLoaded()) {
+            z7::CInStreamDevice device(m_Link.GetStream());
+            mend = device.open(QIODevice::ReadOnly) && !ZipDirectoryMends(device, m_ZipInfo.Directory()).isEmpty();
+        }
+        m_Link.Slot()->RethrowIfAny();
+        if (mend) {
             z7::HRESULT mended = z7::E_FAIL;
             OpenZipWithMendedDirectory(path, mended);
             if (mended != z7::S_OK) {

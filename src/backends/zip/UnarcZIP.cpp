@@ -117,6 +117,7 @@ int CUnarcZIP::OpenArcImpl(const QString& path)
             // archive is read as written.
             mends = ZipDirectoryMends(*file, m_Dir);
             m_DirectoryMended = !mends.isEmpty();
+            m_Dir.ApplyPatches(mends);
             if (rc == 0 || m_DirectoryMended) {
                 FindOverlaps(*file);
                 mends << FindCrcAndSizesMends(*file);

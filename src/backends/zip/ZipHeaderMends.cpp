@@ -1,6 +1,9 @@
 #include "backends/zip/ZipHeaderMends.h"
 
+#include <algorithm>
 #include <cstring>
+
+#include <QVector>
 
 #include <zlib.h>
 
@@ -15,6 +18,7 @@ using ZipLocal::Le32;
 using ZipLocal::Le64;
 
 constexpr int kEndSize = 22;
+constexpr int kEndDirectoryOffset = 16;
 constexpr int kRecordSize = 46;
 constexpr int kRecordDiskOffset = 34;
 constexpr int kRecordLocalOffset = 42;
@@ -228,6 +232,87 @@ QList<CZipPatch> Overwrite(const CCopy& central, const CCopy& local, bool centra
     return patches;
 }
 
+// The local header at `at`, with its name; false where there is none.
+bool ReadLocal(QIODevice& file, qint64 at, QByteArray& header, QByteArray& name)
+{
+    if (at < 0 || !file.seek(at))
+        return false;
+    header = file.read(ZipLocal::kHeaderSize);
+    if (header.size() != ZipLocal::kHeaderSize
+        || std::memcmp(header.constData(), ZipLocal::kSignature, sizeof(ZipLocal::kSignature)) != 0)
+        return false;
+    const int length = Le16(header.constData() + ZipLocal::kNameLengthOffset);
+    name = file.read(length);
+    return name.size() == length;
+}
+
+// Of headers that share one local header, each whose name that header does
+// not give is pointed at the local header right after the shared entry's
+// data (and descriptor) where that one gives its name and no header points
+// at it: where a writer puts the next entry. Reads nothing where no two
+// headers share an offset.
+QList<CZipPatch> SharedOffsetMends(QIODevice& file, const CZipCentralDir& dir)
+{
+    QList<CZipPatch> patches;
+    QVector<QPair<quint64, int>> byOffset;
+    for (int i = 0; i < dir.Records().size(); ++i) {
+        CMyFileHdr hdr;
+        if (dir.Record(i) + kRecordSize <= dir.End() && LoadMyHdr(hdr, nullptr, dir.Record(i), dir.End(), false) == 0)
+            byOffset.append(qMakePair(hdr.localHeaderOffset, i));
+    }
+    std::sort(byOffset.begin(), byOffset.end());
+    const auto pointedAt = [&byOffset](quint64 offset) {
+        const auto it = std::lower_bound(byOffset.constBegin(), byOffset.constEnd(), qMakePair(offset, -1));
+        return it != byOffset.constEnd() && it->first == offset;
+    };
+    for (int run = 0; run < byOffset.size();) {
+        int next = run + 1;
+        while (next < byOffset.size() && byOffset.at(next).first == byOffset.at(run).first)
+            ++next;
+        QByteArray header, name;
+        if (next - run < 2 || byOffset.at(run).first > quint64(INT64_MAX)
+            || !ReadLocal(file, qint64(byOffset.at(run).first), header, name)) {
+            run = next;
+            continue;
+        }
+        // The entry the shared header is: the one whose name it gives.
+        int owner = -1;
+        for (int k = run; k < next && owner < 0; ++k)
+            if (ZipRecordName(dir.Record(byOffset.at(k).second)) == name)
+                owner = byOffset.at(k).second;
+        CMyFileHdr hdr;
+        if (owner < 0 || LoadMyHdr(hdr, nullptr, dir.Record(owner), dir.End(), false) != 0
+            || hdr.compressedSize > quint64(INT64_MAX) / 2) {
+            run = next;
+            continue;
+        }
+        qint64 after = ZipLocal::DataStart(qint64(byOffset.at(run).first), header.constData()) + qint64(hdr.compressedSize);
+        if ((Le16(dir.Record(owner) + kRecordFieldsOffset) & ZipLocal::kFlagDataDescriptor) != 0) {
+            char signature[4];
+            after += file.seek(after) && file.read(signature, 4) == 4
+                             && std::memcmp(signature, ZipLocal::kDescriptorSignature, 4) == 0
+                         ? ZipLocal::kDescriptorSize
+                         : ZipLocal::kDescriptorSize - 4;
+        }
+        QByteArray orphan, orphanName;
+        if (pointedAt(quint64(after)) || !ReadLocal(file, after, orphan, orphanName)) {
+            run = next;
+            continue;
+        }
+        for (int k = run; k < next; ++k) {
+            const char* record = dir.Record(byOffset.at(k).second);
+            if (byOffset.at(k).second != owner && ZipRecordName(record) == orphanName
+                && Le32(record + kRecordLocalOffset) != kInZip64 && quint64(after) <= 0xFFFFFFFEu) {
+                patches.append(qMakePair(dir.RecordAt(byOffset.at(k).second) + kRecordLocalOffset,
+                                         FieldBytes(quint64(after), 4)));
+                break;
+            }
+        }
+        run = next;
+    }
+    return patches;
+}
+
 } // namespace
 
 QList<CZipPatch> ZipEndRecordMend(QIODevice& file, const CZipCentralDir& dir)
@@ -259,10 +344,15 @@ QList<CZipPatch> ZipEndRecordMend(QIODevice& file, const CZipCentralDir& dir)
 
 QList<CZipPatch> ZipDirectoryMends(QIODevice& file, const CZipCentralDir& dir)
 {
+    const qint64 keep = file.pos();
     QList<CZipPatch> patches;
     for (qint64 at : dir.SignatureMends())
         patches.append(qMakePair(at, QByteArray("PK\x01\x02", 4)));
+    if (dir.OffsetMended())
+        patches.append(qMakePair(dir.EndRecordOffset() + kEndDirectoryOffset, FieldBytes(quint64(dir.Offset()), 4)));
     patches << ZipEndRecordMend(file, dir);
+    patches << SharedOffsetMends(file, dir);
+    file.seek(keep);
     return patches;
 }
 

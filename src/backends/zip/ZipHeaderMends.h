@@ -36,7 +36,11 @@ QList<CZipPatch> ZipEndRecordMend(QIODevice& file, const CZipCentralDir& dir);
 
 // What the directory needs to be read as it was written: the signatures of
 // its headers where they alone are damaged (CZipCentralDir::Load reads
-// such a header), and ZipEndRecordMend.
+// such a header), the end record's directory offset where the directory
+// lies where its size leads back from its end, ZipEndRecordMend, and the
+// local-header offset of a header that shares another's local header
+// while the local header right after that entry's data gives its name and
+// no header points at it.
 QList<CZipPatch> ZipDirectoryMends(QIODevice& file, const CZipCentralDir& dir);
 
 // The patches for the entry whose local header `local` (its 30 bytes) lies

@@ -154,6 +154,7 @@ void CZipCentralDir::Clear()
     m_Offset = 0;
     m_EndOffset = -1;
     m_SignatureMends.clear();
+    m_OffsetMended = false;
     m_Loaded = false;
     m_Whole = false;
 }
@@ -195,6 +196,7 @@ int CZipCentralDir::Load(QIODevice& file)
     quint64 cdSize = Le32(e + 12);
     quint64 cdOffset = Le32(e + 16);
     qint64 cdEnd = endOffset;
+    bool zip64 = false;
 
     if (end >= kZip64LocatorSize && Le32(e - kZip64LocatorSize) == kZip64LocatorSig) {
         const quint64 zip64EndOffset = Le64(e - kZip64LocatorSize + 8);
@@ -208,45 +210,79 @@ int CZipCentralDir::Load(QIODevice& file)
         cdSize = Le64(z + 40);
         cdOffset = Le64(z + 48);
         cdEnd = qint64(zip64EndOffset);
+        zip64 = true;
     }
+
+    // An offset that leads to no header, while the directory's size leads
+    // back from its end to one, is damaged: the directory is read where it
+    // ends, as long as every entry's local header then lies where its
+    // record says (else the archive may sit behind other bytes, and the
+    // offset stands).
+    qint64 impliedOffset = -1;
+    if (!zip64 && cdSize >= quint64(kCentralHeaderSize) && cdSize <= quint64(cdEnd)
+        && quint64(cdEnd) - cdSize != cdOffset) {
+        char signature[4];
+        const qint64 implied = cdEnd - qint64(cdSize);
+        const bool atOffset = cdOffset + 4 <= quint64(cdEnd) && ReadAt(file, qint64(cdOffset), signature, 4)
+                              && Le32(signature) == kCentralHeaderSig;
+        if (!atOffset && ReadAt(file, implied, signature, 4) && Le32(signature) == kCentralHeaderSig)
+            impliedOffset = implied;
+    }
+    const quint64 statedOffset = cdOffset;
+    if (impliedOffset >= 0)
+        cdOffset = quint64(impliedOffset);
 
     if (cdSize > quint64(kMaxCentralDirSize) || cdOffset > quint64(cdEnd) || cdSize > quint64(cdEnd) - cdOffset)
         return Rc::kDamaged;
     if (count > cdSize / kCentralHeaderSize + 1)
         return Rc::kDamaged;
 
-    m_Bytes = QByteArray(int(cdSize), '\0');
-    m_Offset = qint64(cdOffset);
-    if (cdSize > 0 && !ReadAt(file, qint64(cdOffset), m_Bytes.data(), qint64(cdSize))) {
-        Clear();
-        return Rc::kFailed;
-    }
-
     int at = 0;
-    while (at + kCentralHeaderSize <= m_Bytes.size()) {
-        const char* record = m_Bytes.constData() + at;
-        const int recordSize = ZipRecordSize(record);
-        if (at + recordSize > m_Bytes.size())
-            break;
-        // A header whose signature alone is damaged still ends where the
-        // next one (or the directory) begins: it is read, and its
-        // signature counts as damage to mend.
-        if (Le32(record) != kCentralHeaderSig) {
-            const int next = at + recordSize;
-            if (next != m_Bytes.size()
-                && (next + 4 > m_Bytes.size() || Le32(m_Bytes.constData() + next) != kCentralHeaderSig))
-                break;
-            m_SignatureMends.append(m_Offset + at);
-        }
-        m_Records.append(at);
-        at += recordSize;
-    }
-    // Headers none of which has its signature are no directory.
-    if (!m_SignatureMends.isEmpty() && m_SignatureMends.size() == m_Records.size()) {
-        m_SignatureMends.clear();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        m_Bytes = QByteArray(int(cdSize), '\0');
+        m_Offset = qint64(cdOffset);
         m_Records.clear();
+        m_SignatureMends.clear();
+        if (cdSize > 0 && !ReadAt(file, qint64(cdOffset), m_Bytes.data(), qint64(cdSize))) {
+            Clear();
+            return Rc::kFailed;
+        }
+
         at = 0;
+        while (at + kCentralHeaderSize <= m_Bytes.size()) {
+            const char* record = m_Bytes.constData() + at;
+            const int recordSize = ZipRecordSize(record);
+            if (at + recordSize > m_Bytes.size())
+                break;
+            // A header whose signature alone is damaged still ends where the
+            // next one (or the directory) begins: it is read, and its
+            // signature counts as damage to mend.
+            if (Le32(record) != kCentralHeaderSig) {
+                const int next = at + recordSize;
+                if (next != m_Bytes.size()
+                    && (next + 4 > m_Bytes.size() || Le32(m_Bytes.constData() + next) != kCentralHeaderSig))
+                    break;
+                m_SignatureMends.append(m_Offset + at);
+            }
+            m_Records.append(at);
+            at += recordSize;
+        }
+        // Headers none of which has its signature are no directory.
+        if (!m_SignatureMends.isEmpty() && m_SignatureMends.size() == m_Records.size()) {
+            m_SignatureMends.clear();
+            m_Records.clear();
+            at = 0;
+        }
+        if (impliedOffset < 0 || LocalHeadersWhereRecordsSay(file))
+            break;
+        impliedOffset = -1;
+        cdOffset = statedOffset;
+        if (cdOffset > quint64(cdEnd) || cdSize > quint64(cdEnd) - cdOffset) {
+            Clear();
+            return Rc::kDamaged;
+        }
     }
+    m_OffsetMended = impliedOffset >= 0;
     // Writers without Zip64 records keep the count of a larger directory
     // modulo 65536.
     const quint64 found = quint64(m_Records.size());
@@ -254,6 +290,30 @@ int CZipCentralDir::Load(QIODevice& file)
     m_Whole = countsAgree && at == m_Bytes.size() && (found == count || (count <= 0xFFFF && (found & 0xFFFF) == count));
     m_Loaded = true;
     return 0;
+}
+
+void CZipCentralDir::ApplyPatches(const QList<QPair<qint64, QByteArray>>& patches)
+{
+    for (const QPair<qint64, QByteArray>& patch : patches) {
+        const qint64 at = patch.first - m_Offset;
+        if (at >= 0 && at + patch.second.size() <= m_Bytes.size())
+            std::memcpy(m_Bytes.data() + at, patch.second.constData(), size_t(patch.second.size()));
+    }
+}
+
+bool CZipCentralDir::LocalHeadersWhereRecordsSay(QIODevice& file) const
+{
+    if (m_Records.isEmpty())
+        return false;
+    for (int i = 0; i < m_Records.size(); ++i) {
+        CMyFileHdr hdr;
+        char signature[4];
+        if (LoadMyHdr(hdr, nullptr, Record(i), End(), false) != 0 || hdr.localHeaderOffset > quint64(INT64_MAX)
+            || !ReadAt(file, qint64(hdr.localHeaderOffset), signature, 4)
+            || std::memcmp(signature, ZipLocal::kSignature, 4) != 0)
+            return false;
+    }
+    return true;
 }
 
 qint64 CZipCentralDir::CrcAndSizesAt(int i, QByteArray& stored) const

@@ -219,3 +219,34 @@ TEST_F(ZipHeaderMends, AnEntryNeitherCopyConfirmsIsNamedNotWritten)
         EXPECT_TRUE(o.testFailed);
     }
 }
+
+// An archive of entries with descriptors cut before its directory: the
+// entries are found by their local headers. Cut right at the last entry's
+// descriptor, that entry is written from its whole deflated stream and
+// named, as no stored CRC confirms it.
+TEST_F(ZipHeaderMends, ACutArchiveWithDescriptorsKeepsTheEntriesBeforeTheCut)
+{
+    const QByteArray whole = Make(Form::Descriptors);
+    const int directory = Central(whole, 0);
+    const int lastDescriptor = whole.lastIndexOf("PK\x07\x08", directory);
+    ASSERT_GT(lastDescriptor, 0);
+    const struct
+    {
+        const char* what;
+        int cut;
+        bool lastNamed;
+    } cuts[] = {{"at the directory", directory, false}, {"at the last descriptor", lastDescriptor, true}};
+    for (const auto& cut : cuts) {
+        SCOPED_TRACE(cut.what);
+        const QString path = m_Tmp.path() + "/cut.zip";
+        TestFiles::Write(path, whole.left(cut.cut));
+        const QString out = m_Tmp.path() + "/out-" + QString::number(cut.cut);
+        const Outcome o = Run(path, IUnarcPtr(), out);
+        ASSERT_EQ(0, o.open);
+        for (int i = 0; i < kFiles.size(); ++i)
+            EXPECT_EQ(o.tree.value(kFiles.at(i)), Content(i)) << qPrintable(kFiles.at(i));
+        EXPECT_EQ(o.named.contains(kFiles.last()), cut.lastNamed) << qPrintable(o.named.join(", "));
+        EXPECT_NE(0, o.extraction);
+        EXPECT_TRUE(o.testFailed);
+    }
+}

@@ -390,6 +390,15 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
             LoadZipSideInfo();
             m_Damaged = true;
         }
+        // An archive without a directory (cut before it): the entries are
+        // read as a walk of their local headers finds them, with a
+        // directory of them after the bytes kept, where the walk finds no
+        // fewer than the plug-in lists.
+        if (m_ZipDirectoryPatches.isEmpty() && m_Link.Count() == 1 && !m_ZipInfo.IsLoaded()) {
+            const int recovered = OpenZipWithRecoveredDirectory(path);
+            if (recovered != 0)
+                return recovered;
+        }
         // A directory that lost headers, or whose end record no longer
         // says where and how large it is, is damaged.
         const bool directoryDamaged = m_ZipInfo.IsLoaded() && !m_ZipInfo.IsWhole();
@@ -484,6 +493,37 @@ void CUnarc7Z::OpenZipWithMendedDirectory(const QString& path, z7::HRESULT& hr)
     }
     m_ZipDirectoryPatches = patches;
     hr = reopened;
+}
+
+int CUnarc7Z::OpenZipWithRecoveredDirectory(const QString& path)
+{
+    CZipRecovered recovered;
+    {
+        z7::CInStreamDevice device(m_Link.GetStream());
+        if (device.open(QIODevice::ReadOnly))
+            recovered = ZipRecoverDirectory(device);
+    }
+    m_Link.Slot()->RethrowIfAny();
+    std::uint32_t listed = 0;
+    if (recovered.count == 0 || m_Link.GetNumberOfItems(listed) != z7::S_OK || recovered.count < int(listed))
+        return 0;
+    const QVector<z7::CStreamPiece> pieces = {
+        {0, std::uint64_t(recovered.end), QByteArray()},
+        {std::uint64_t(recovered.end), std::uint64_t(recovered.tail.size()), recovered.tail}};
+    COpenCallbackZq callback(this);
+    if (m_Link.Open2(m_Codecs, path, &callback, pieces) != z7::S_OK
+        || m_Link.GetFormatName() != QLatin1String("zip")) {
+        CloseArcImpl();
+        return Rc::kFailed;
+    }
+    // Read as recovered, and mended no further.
+    m_ZipMended = true;
+    m_Damaged = true;
+    for (int entry : recovered.unconfirmed)
+        m_ZipUnconfirmedItems.insert(std::uint32_t(entry));
+    m_ZipOffsets.clear();
+    LoadZipSideInfo();
+    return 0;
 }
 
 bool CUnarc7Z::ZipReaderOpens(const QString& path) const
@@ -734,6 +774,7 @@ int CUnarc7Z::CloseArcImpl()
     m_ZipOverlapOwnerNames.clear();
     m_ZipMended = false;
     m_ZipMendedItems.clear();
+    m_ZipUnconfirmedItems.clear();
     m_ZipDirectoryPatches.clear();
     m_IsoLoopedFolders.clear();
     m_CodePageDetected = false;
@@ -1157,6 +1198,10 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
 QHash<std::uint32_t, QString> CUnarc7Z::ZipLocalNameMismatches(const QVector<std::uint32_t>& indices)
 {
     QHash<std::uint32_t, QString> reasons;
+    // Entries of a recovered directory whose data no stored CRC confirms.
+    for (std::uint32_t index : indices)
+        if (m_ZipUnconfirmedItems.contains(index))
+            reasons.insert(index, QCoreApplication::translate("ItemFailure", "unexpected end of archive"));
     // A directory that cannot be trusted gave way to the local names when
     // the entries were listed.
     if (!HoldZipSideInfo() || !m_ZipInfo.IsWhole())

@@ -313,7 +313,180 @@ QList<CZipPatch> SharedOffsetMends(QIODevice& file, const CZipCentralDir& dir)
     return patches;
 }
 
+void PutLe16(QByteArray& out, quint32 value)
+{
+    out += char(value & 0xFF);
+    out += char((value >> 8) & 0xFF);
+}
+
+void PutLe32(QByteArray& out, quint32 value)
+{
+    PutLe16(out, value & 0xFFFF);
+    PutLe16(out, value >> 16);
+}
+
+// Inflates the raw deflated stream at `at` up to its end: its packed and
+// unpacked size and CRC; false where it does not end before the file does
+// or is no deflated stream.
+bool InflatedStream(QIODevice& file, qint64 at, quint64& packed, quint64& unpacked, quint32& crc)
+{
+    z_stream z;
+    std::memset(&z, 0, sizeof(z));
+    if (!file.seek(at) || inflateInit2(&z, -MAX_WBITS) != Z_OK)
+        return false;
+    QByteArray out(int(kChunk), Qt::Uninitialized);
+    uLong sum = crc32(0L, Z_NULL, 0);
+    packed = 0;
+    unpacked = 0;
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        const QByteArray in = file.read(kChunk);
+        if (in.isEmpty())
+            break;
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
+        z.avail_in = uInt(in.size());
+        while (z.avail_in > 0 && rc == Z_OK) {
+            z.next_out = reinterpret_cast<Bytef*>(out.data());
+            z.avail_out = uInt(out.size());
+            rc = inflate(&z, Z_NO_FLUSH);
+            const uInt made = uInt(out.size()) - z.avail_out;
+            sum = crc32(sum, reinterpret_cast<const Bytef*>(out.constData()), made);
+            unpacked += made;
+            if (rc == Z_OK && made == 0 && z.avail_in > 0)
+                rc = Z_DATA_ERROR;
+        }
+        packed += quint64(in.size()) - z.avail_in;
+    }
+    inflateEnd(&z);
+    crc = quint32(sum);
+    return rc == Z_STREAM_END;
+}
+
 } // namespace
+
+CZipRecovered ZipRecoverDirectory(QIODevice& file)
+{
+    const qint64 keep = file.pos();
+    const qint64 size = file.size();
+    CZipRecovered found;
+    QByteArray directory;
+    QByteArray lostDescriptor;
+    qint64 at = 0;
+    while (at >= 0 && at + ZipLocal::kHeaderSize <= size && lostDescriptor.isEmpty() && found.count < 0xFFFF) {
+        QByteArray header, name;
+        if (!ReadLocal(file, at, header, name))
+            break;
+        const char* h = header.constData();
+        const int flags = Le16(h + ZipLocal::kFlagsOffset);
+        const int method = Le16(h + ZipLocal::kFlagsOffset + 2);
+        const qint64 dataStart = ZipLocal::DataStart(at, h);
+        quint32 crc = Le32(h + ZipLocal::kCrcOffset);
+        quint64 packed = Le32(h + ZipLocal::kCrcOffset + 4);
+        quint64 unpacked = Le32(h + ZipLocal::kCrcOffset + 8);
+        // Sizes kept in a Zip64 field are beyond what this walk takes.
+        if (packed == kInZip64 || unpacked == kInZip64 || at > qint64(0xFFFFFFFEu))
+            break;
+        qint64 next = -1;
+        bool confirmed = true;
+        if ((flags & ZipLocal::kFlagDataDescriptor) == 0) {
+            next = dataStart + qint64(packed);
+            if (next > size)
+                break;
+        } else if (method == kMethodDeflated && (flags & kFlagEncrypted) == 0) {
+            // The deflated stream says where it ends; the descriptor after
+            // it confirms what it holds.
+            if (!InflatedStream(file, dataStart, packed, unpacked, crc))
+                break;
+            next = dataStart + qint64(packed);
+            char d[ZipLocal::kDescriptorSize];
+            const qint64 got = file.seek(next) ? file.read(d, sizeof(d)) : 0;
+            const bool withSignature = got >= 4 && std::memcmp(d, ZipLocal::kDescriptorSignature, 4) == 0;
+            const char* values = withSignature ? d + 4 : d;
+            if (got >= (withSignature ? 16 : 12) && Le32(values) == crc && Le32(values + 4) == quint32(packed)
+                && Le32(values + 8) == quint32(unpacked)) {
+                next += withSignature ? ZipLocal::kDescriptorSize : ZipLocal::kDescriptorSize - 4;
+            } else {
+                confirmed = false;
+                if (next + ZipLocal::kDescriptorSize > size) {
+                    // Cut at or in its descriptor: one is written after it.
+                    lostDescriptor = QByteArray(ZipLocal::kDescriptorSignature, 4);
+                    PutLe32(lostDescriptor, crc);
+                    PutLe32(lostDescriptor, quint32(packed));
+                    PutLe32(lostDescriptor, quint32(unpacked));
+                } else if (withSignature) {
+                    next += ZipLocal::kDescriptorSize;
+                }
+            }
+        } else {
+            // The first descriptor whose packed size leads to it ends the
+            // data; the data's own check at reading confirms it.
+            if (!file.seek(dataStart))
+                break;
+            qint64 from = dataStart;
+            QByteArray window;
+            while (next < 0) {
+                window += file.read(kChunk);
+                if (window.size() < ZipLocal::kDescriptorSize)
+                    break;
+                int p = -1;
+                while (next < 0 && (p = window.indexOf(QByteArray(ZipLocal::kDescriptorSignature, 4), p + 1)) >= 0
+                       && p + ZipLocal::kDescriptorSize <= window.size()) {
+                    if (Le32(window.constData() + p + 8) == quint32(from + p - dataStart)) {
+                        crc = Le32(window.constData() + p + 4);
+                        packed = Le32(window.constData() + p + 8);
+                        unpacked = Le32(window.constData() + p + 12);
+                        next = from + p + ZipLocal::kDescriptorSize;
+                    }
+                }
+                if (next < 0) {
+                    // The last few bytes may start a descriptor that the
+                    // next read completes.
+                    const int keepBytes = ZipLocal::kDescriptorSize - 1;
+                    from += window.size() - keepBytes;
+                    window = window.right(keepBytes);
+                    if (file.atEnd())
+                        break;
+                }
+            }
+            if (next < 0)
+                break;
+        }
+        if (!confirmed)
+            found.unconfirmed.append(found.count);
+        // Its directory header, from what the local header and the data
+        // say; made on no particular system, so no mode is read from it.
+        directory += "PK\x01\x02";
+        PutLe16(directory, quint32(Le16(h + 4) & 0xFF));
+        directory += header.mid(4, 2 + 2 + 2 + 2 + 2);
+        PutLe32(directory, crc);
+        PutLe32(directory, quint32(packed));
+        PutLe32(directory, quint32(unpacked));
+        PutLe16(directory, quint32(name.size()));
+        PutLe16(directory, 0); // extra field
+        PutLe16(directory, 0); // comment
+        PutLe16(directory, 0); // disk
+        PutLe16(directory, 0); // internal attributes
+        PutLe32(directory, 0); // external attributes
+        PutLe32(directory, quint32(at));
+        directory += name;
+        ++found.count;
+        found.end = next;
+        at = next;
+    }
+    file.seek(keep);
+    if (found.count == 0)
+        return CZipRecovered();
+    found.tail = lostDescriptor + directory;
+    QByteArray& t = found.tail;
+    t += "PK\x05\x06";
+    PutLe32(t, 0); // disks
+    PutLe16(t, quint32(found.count));
+    PutLe16(t, quint32(found.count));
+    PutLe32(t, quint32(directory.size()));
+    PutLe32(t, quint32(found.end + lostDescriptor.size()));
+    PutLe16(t, 0); // comment
+    return found;
+}
 
 QList<CZipPatch> ZipEndRecordMend(QIODevice& file, const CZipCentralDir& dir)
 {

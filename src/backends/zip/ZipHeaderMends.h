@@ -43,6 +43,26 @@ QList<CZipPatch> ZipEndRecordMend(QIODevice& file, const CZipCentralDir& dir);
 // no header points at it.
 QList<CZipPatch> ZipDirectoryMends(QIODevice& file, const CZipCentralDir& dir);
 
+// The entries of an archive without a directory (one cut before it), found
+// by a walk of local headers from the start of the file: each from its
+// header to the end of its data (where a descriptor follows the data, the
+// deflated stream's end, or the first descriptor whose packed size leads
+// to it) and its descriptor. The walk ends at the first place that holds
+// no local header or whose entry cannot be told where it ends.
+struct CZipRecovered
+{
+    // The file's bytes up to here are kept; `tail` follows them: the
+    // descriptor the last entry lost to the cut (where it did), then a
+    // directory of the entries found and its end record.
+    qint64 end = 0;
+    QByteArray tail;
+    int count = 0;
+    // The entries (in the directory's order) whose CRC is only the one of
+    // their data as read: no stored copy confirms them.
+    QList<int> unconfirmed;
+};
+CZipRecovered ZipRecoverDirectory(QIODevice& file);
+
 // The patches for the entry whose local header `local` (its 30 bytes) lies
 // at `at` and whose central record `record` (within [record, end)) lies at
 // `recordAt` in the file; the next local header or the directory starts

@@ -35,6 +35,7 @@ constexpr int kPackedField = 5;
 constexpr int kUnpackedField = 6;
 constexpr quint32 kInZip64 = 0xFFFFFFFFu;
 constexpr quint16 kZip64FieldId = 0x0001;
+constexpr quint16 kAesFieldId = 0x9901;
 constexpr int kFlagEncrypted = 0x01;
 constexpr int kFlagStrongEncryption = 0x40;
 constexpr int kMethodStored = 0;
@@ -453,6 +454,19 @@ CZipRecovered ZipRecoverDirectory(QIODevice& file)
         }
         if (!confirmed)
             found.unconfirmed.append(found.count);
+        // A WinZip-AES entry's field is the same in both copies, and its
+        // data cannot be read without it.
+        QByteArray extra;
+        const int extraLength = Le16(h + ZipLocal::kExtraLengthOffset);
+        if (file.seek(at + ZipLocal::kHeaderSize + name.size())) {
+            const QByteArray localExtra = file.read(extraLength);
+            int length = 0;
+            const char* aes = localExtra.size() == extraLength
+                                  ? ExtraBlock(localExtra.constData(), localExtra.size(), kAesFieldId, length)
+                                  : nullptr;
+            if (aes)
+                extra = QByteArray(aes - 4, length + 4);
+        }
         // Its directory header, from what the local header and the data
         // say; made on no particular system, so no mode is read from it.
         directory += "PK\x01\x02";
@@ -462,13 +476,14 @@ CZipRecovered ZipRecoverDirectory(QIODevice& file)
         PutLe32(directory, quint32(packed));
         PutLe32(directory, quint32(unpacked));
         PutLe16(directory, quint32(name.size()));
-        PutLe16(directory, 0); // extra field
+        PutLe16(directory, quint32(extra.size()));
         PutLe16(directory, 0); // comment
         PutLe16(directory, 0); // disk
         PutLe16(directory, 0); // internal attributes
         PutLe32(directory, 0); // external attributes
         PutLe32(directory, quint32(at));
         directory += name;
+        directory += extra;
         ++found.count;
         found.end = next;
         at = next;

@@ -1179,12 +1179,9 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
                     // one-file archive, while its own local header, name
                     // and all, lies where it says: the disk number is
                     // damaged, and the entry is read from this file.
-                    QByteArray stored;
-                    const qint64 fields = m_ZipInfo.CrcAndSizesAt(entry, stored);
-                    const int kDiskAfterCrc = 34 - 16;
-                    if (fields >= 0 && m_Link.Count() == 1 && !names.contains(index)
-                        && m_ZipInfo.DiskStart(entry) > 0)
-                        mends->append(qMakePair(fields + kDiskAfterCrc, QByteArray(2, '\0')));
+                    const int kDiskOffset = 34;
+                    if (m_Link.Count() == 1 && !names.contains(index) && m_ZipInfo.DiskStart(entry) > 0)
+                        mends->append(qMakePair(m_ZipInfo.Directory().RecordAt(entry) + kDiskOffset, QByteArray(2, '\0')));
                     if (mended && mends->size() > before)
                         mended->insert(header.second);
                 }

@@ -363,6 +363,41 @@ bool InflatedStream(QIODevice& file, qint64 at, quint64& packed, quint64& unpack
     return rc == Z_STREAM_END;
 }
 
+// Whether the data could confirm fields like these (DataConfirms): not
+// encrypted.
+bool DataConfirmable(const quint64* fields)
+{
+    return (fields[0] & (kFlagEncrypted | kFlagStrongEncryption)) == 0;
+}
+
+// For an entry whose data cannot be checked here: each field the two copies
+// disagree on is taken from the copy that a third witness backs (the
+// descriptor after the data for the CRC and sizes), or, for the flags, from
+// the copy that sets none of the bits the format reserves. Empty where
+// some disagreement stays open.
+QList<CZipPatch> OutvotedMend(const CCopy& central, const CCopy& local, const quint64* descriptor)
+{
+    // Bits 7 to 10, 12, 14 and 15 are unused or reserved.
+    const quint64 kReservedFlags = 0xD780;
+    quint64 resolved[kFieldCount];
+    for (int k = 0; k < kFieldCount; ++k) {
+        resolved[k] = central.value[k];
+        if (Agree(central, local, k))
+            continue;
+        if (k == 0 && (central.value[0] & kReservedFlags) != 0 && (local.value[0] & kReservedFlags) == 0)
+            resolved[k] = local.value[k];
+        else if (k == 0 && (local.value[0] & kReservedFlags) != 0 && (central.value[0] & kReservedFlags) == 0)
+            resolved[k] = central.value[k];
+        else if (k >= kCrcField && descriptor && descriptor[k] == local.value[k])
+            resolved[k] = local.value[k];
+        else if (k >= kCrcField && descriptor && descriptor[k] == central.value[k])
+            resolved[k] = central.value[k];
+        else
+            return QList<CZipPatch>();
+    }
+    return Overwrite(central, local, true, resolved) + Overwrite(central, local, false, resolved);
+}
+
 } // namespace
 
 CZipRecovered ZipRecoverDirectory(QIODevice& file)
@@ -503,6 +538,23 @@ CZipRecovered ZipRecoverDirectory(QIODevice& file)
     return found;
 }
 
+quint64 ZipLocalZip64PackedSize(CZipWindowReader& reader, qint64 at)
+{
+    int got = 0;
+    const char* header = reader.BytesAt(at, ZipLocal::kHeaderSize, got);
+    if (got != ZipLocal::kHeaderSize)
+        return kInZip64;
+    const QByteArray local(header, got);
+    const int extraLength = Le16(local.constData() + ZipLocal::kExtraLengthOffset);
+    const qint64 extraAt = at + ZipLocal::kHeaderSize + Le16(local.constData() + ZipLocal::kNameLengthOffset);
+    const char* extra = reader.BytesAt(extraAt, extraLength, got, extraLength);
+    CCopy copy;
+    if (got != extraLength || !ReadCopy(copy, local.constData() + kLocalFieldsOffset, at + kLocalFieldsOffset, extra,
+                                        extraLength, extraAt))
+        return kInZip64;
+    return copy.value[kPackedField];
+}
+
 QList<CZipPatch> ZipEndRecordMend(QIODevice& file, const CZipCentralDir& dir)
 {
     if (!dir.IsWhole() || dir.EndRecordOffset() < 0)
@@ -598,5 +650,7 @@ QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, con
         return Overwrite(central, own, true, fromLocal);
     if (descriptorConfirmed)
         return Overwrite(central, own, true, fromDescriptor);
+    if (!DataConfirmable(central.value) && !DataConfirmable(fromLocal))
+        return OutvotedMend(central, own, hasDescriptor ? fromDescriptor : nullptr);
     return QList<CZipPatch>();
 }

@@ -63,6 +63,10 @@ struct CZipRecovered
 };
 CZipRecovered ZipRecoverDirectory(QIODevice& file);
 
+// The packed size that the Zip64 field of the local header at `at` gives;
+// 0xFFFFFFFF where it has none that holds one.
+quint64 ZipLocalZip64PackedSize(CZipWindowReader& reader, qint64 at);
+
 // The patches for the entry whose local header `local` (its 30 bytes) lies
 // at `at` and whose central record `record` (within [record, end)) lies at
 // `recordAt` in the file; the next local header or the directory starts

@@ -63,7 +63,9 @@ void Flip(QByteArray& b, int at)
     b[at] = char(b.at(at) ^ 0xFF);
 }
 
-enum class Form { Stored, Deflated, Descriptors };
+enum class Form { Stored, Deflated, Descriptors, Zip64, Encrypted };
+
+const char kPassword[] = "mend";
 
 struct MendCase
 {
@@ -86,6 +88,14 @@ const MendCase kCases[] = {
     // points.
     {"headers sharing a local header", Form::Stored,
      [](QByteArray& b) { b.replace(Central(b, 1) + 42, 4, b.mid(Central(b, 0) + 42, 4)); }},
+    {"central record disk of a Zip64 entry", Form::Zip64, [](QByteArray& b) { Flip(b, Central(b, 1) + 34); }},
+    {"central record packed size of a Zip64 entry", Form::Zip64, [](QByteArray& b) { Flip(b, Central(b, 0) + 23); }},
+    // Encrypted entries' data cannot be checked without the password: the
+    // descriptor backs one copy of the CRC, and flags with reserved bits
+    // set are the damaged copy.
+    {"central record CRC of an encrypted entry", Form::Encrypted, [](QByteArray& b) { Flip(b, Central(b, 1) + 16); }},
+    {"central record flags of an encrypted entry", Form::Encrypted, [](QByteArray& b) { Flip(b, Central(b, 1) + 9); }},
+    {"local header flags of an encrypted entry", Form::Encrypted, [](QByteArray& b) { Flip(b, Local(b, 1) + 7); }},
     {"local header flags", Form::Stored, [](QByteArray& b) { Flip(b, Local(b, 1) + 7); }},
     {"local header method", Form::Deflated, [](QByteArray& b) { Flip(b, Local(b, 1) + 8); }},
     {"local header CRC", Form::Deflated, [](QByteArray& b) { Flip(b, Local(b, 2) + 15); }},
@@ -111,7 +121,11 @@ protected:
 
     QByteArray Make(Form form)
     {
-        QString command = "zip -q " + QString(form == Form::Stored ? "-0 " : "") + "../made.zip " + kFiles.join(' ');
+        const QString options = form == Form::Stored      ? "-0 "
+                                : form == Form::Zip64     ? "-fz "
+                                : form == Form::Encrypted ? QString("-P ") + kPassword + " "
+                                                          : QString();
+        QString command = "zip -q " + options + "../made.zip " + kFiles.join(' ');
         if (form == Form::Descriptors)
             command = "zip -q - " + kFiles.join(' ') + " | cat > ../made.zip";
         QProcess p;
@@ -133,13 +147,15 @@ protected:
 
     // Opens, tests and extracts `path` with `reader` (null: the reader the
     // program picks).
-    Outcome Run(const QString& path, IUnarcPtr reader, const QString& out)
+    Outcome Run(const QString& path, IUnarcPtr reader, const QString& out, const QString& password = QString())
     {
         Outcome o;
         const bool chosen = reader.isNull();
         for (int pass = 0; pass < 2; ++pass) {
             IUnarcPtr r = reader ? reader->createSame() : IUnarcPtr();
-            o.open = chosen ? CUnarcMan::instance().TryOpen(r, path, nullptr, QString(), true) : r->OpenArc(path);
+            if (r)
+                r->m_Emiter->m_password = password;
+            o.open = chosen ? CUnarcMan::instance().TryOpen(r, path, nullptr, password, true) : r->OpenArc(path);
             if (o.open != 0 || !r)
                 return o;
             if (pass == 0) {
@@ -183,7 +199,7 @@ TEST_P(ZipHeaderMends, EveryEntryIsWrittenWholeAndTheArchiveCountsAsDamaged)
     for (const auto& reader : readers) {
         SCOPED_TRACE(reader.name);
         const QString out = m_Tmp.path() + "/out" + QString::number(n++);
-        const Outcome o = Run(path, reader.reader, out);
+        const Outcome o = Run(path, reader.reader, out, c.form == Form::Encrypted ? kPassword : QString());
         ASSERT_EQ(0, o.open);
         for (int i = 0; i < kFiles.size(); ++i)
             EXPECT_EQ(o.tree.value(kFiles.at(i)), Content(i)) << qPrintable(kFiles.at(i));

@@ -209,8 +209,15 @@ QList<QPair<qint64, QByteArray>> CUnarcZIP::FindCrcAndSizesMends(QIODevice& file
         const QByteArray local(header, int(ZipLocal::kHeaderSize));
         // Where the entry's data confirms one copy of its fields, the other
         // is read as that one says.
-        const QList<CZipPatch> confirmed =
+        QList<CZipPatch> confirmed =
             ZipConfirmedRecordMend(reader, at, local, m_Dir.Record(i), m_Dir.End(), m_Dir.RecordAt(i), nextHeader);
+        // A record that puts its entry on another disk of a one-file
+        // archive, while its own local header, name and all, lies where it
+        // says: the disk number is damaged.
+        const int kDiskOffset = 34;
+        if (ZipLocal::Le16(m_Dir.Record(i) + kDiskOffset) != 0
+            && reader.LocalName(at, CZipWindowReader::AheadTo(at, nextHeader)) == ZipRecordName(m_Dir.Record(i)))
+            confirmed.append(qMakePair(m_Dir.RecordAt(i) + kDiskOffset, QByteArray(2, '\0')));
         if (!confirmed.isEmpty()) {
             mends << confirmed;
             m_Mended.insert(i);

@@ -636,6 +636,10 @@ QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, con
     if (agree)
         return QList<CZipPatch>();
 
+    // An entry without data (a folder) loses nothing to a header that
+    // disagrees: its record stands as it is.
+    if (central.value[kPackedField] == 0 && central.value[kUnpackedField] == 0)
+        return QList<CZipPatch>();
     // The data ends before the next header; without one nothing confirms.
     const qint64 limit = nextHeader > at ? nextHeader : -1;
 

@@ -256,13 +256,16 @@ TEST_F(ZipHeaderMends, ACutArchiveWithDescriptorsKeepsTheEntriesBeforeTheCut)
         SCOPED_TRACE(cut.what);
         const QString path = m_Tmp.path() + "/cut.zip";
         TestFiles::Write(path, whole.left(cut.cut));
-        const QString out = m_Tmp.path() + "/out-" + QString::number(cut.cut);
-        const Outcome o = Run(path, IUnarcPtr(), out);
-        ASSERT_EQ(0, o.open);
-        for (int i = 0; i < kFiles.size(); ++i)
-            EXPECT_EQ(o.tree.value(kFiles.at(i)), Content(i)) << qPrintable(kFiles.at(i));
-        EXPECT_EQ(o.named.contains(kFiles.last()), cut.lastNamed) << qPrintable(o.named.join(", "));
-        EXPECT_NE(0, o.extraction);
-        EXPECT_TRUE(o.testFailed);
+        for (IUnarcPtr reader : {IUnarcPtr(), IUnarcPtr(new CUnarcZIP)}) {
+            SCOPED_TRACE(reader ? "the ZIP reader" : "the reader picked");
+            const QString out = m_Tmp.path() + "/out-" + QString::number(cut.cut) + (reader ? "-zip" : "");
+            const Outcome o = Run(path, reader, out);
+            ASSERT_EQ(0, o.open);
+            for (int i = 0; i < kFiles.size(); ++i)
+                EXPECT_EQ(o.tree.value(kFiles.at(i)), Content(i)) << qPrintable(kFiles.at(i));
+            EXPECT_EQ(o.named.contains(kFiles.last()), cut.lastNamed) << qPrintable(o.named.join(", "));
+            EXPECT_NE(0, o.extraction);
+            EXPECT_TRUE(o.testFailed);
+        }
     }
 }

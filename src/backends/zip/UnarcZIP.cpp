@@ -96,7 +96,9 @@ int CUnarcZIP::OpenArcImpl(const QString& path)
 {
     m_SkipRootFolder = CZqArcSettings::instance().GetSkipRootFolder();
     m_Impl.Io().SetPatches({});
+    m_Impl.Io().SetTail(-1, QByteArray());
     m_DirectoryMended = false;
+    m_Unconfirmed.clear();
     int rc = m_Impl.Open(path);
     // Only a file libzip read and refused may be an archive whose directory
     // reads as written once mended.
@@ -109,8 +111,15 @@ int CUnarcZIP::OpenArcImpl(const QString& path)
     m_Overlaps = CZipOverlaps();
     m_Mended.clear();
     QList<QPair<qint64, QByteArray>> mends;
+    CZipRecovered recovered;
     if (file->open(QIODevice::ReadOnly)) {
-        if (m_Dir.Load(*file) == 0) {
+        if (m_Dir.Load(*file) != 0) {
+            // No directory (cut before it): the entries a walk of their
+            // local headers finds are read with a directory of them.
+            m_Dir.Clear();
+            if (rc != 0)
+                recovered = ZipRecoverDirectory(*file);
+        } else {
             // A directory header whose signature alone is damaged, or an
             // end record that puts the directory on another disk while
             // every entry lies in this file where its record says: the
@@ -124,6 +133,19 @@ int CUnarcZIP::OpenArcImpl(const QString& path)
             }
         }
         file->close();
+    }
+    if (recovered.count > 0) {
+        m_Impl.Io().SetTail(recovered.end, recovered.tail);
+        rc = m_Impl.Open(path);
+        if (rc != 0) {
+            m_Impl.Io().SetTail(-1, QByteArray());
+            return rc == Rc::kCancelled || rc == Rc::kDamaged ? rc : Rc::kFailed;
+        }
+        for (int entry : recovered.unconfirmed)
+            m_Unconfirmed.insert(entry);
+        m_DirectoryMended = true;
+        m_Opened = true;
+        return 0;
     }
     if (rc != 0 && !m_DirectoryMended)
         return rc;
@@ -148,6 +170,8 @@ int CUnarcZIP::CloseArcImpl()
 {
     m_Impl.Close();
     m_Impl.Io().SetPatches({});
+    m_Impl.Io().SetTail(-1, QByteArray());
+    m_Unconfirmed.clear();
     m_Dir.Clear();
     m_Positions.clear();
     m_Overlaps = CZipOverlaps();
@@ -675,10 +699,12 @@ int CUnarcZIP::ReadCurrentEntry(const CItemDescr& item, zip_uint64_t index, cons
     // central record does not: its data checks out, its record does not.
     const auto local = m_Overlaps.localNames.constFind(int(index));
     const bool named = local != m_Overlaps.localNames.constEnd();
-    if (rc == 0 && (named || m_Mended.contains(int(index)))) {
+    const bool unconfirmed = m_Unconfirmed.contains(int(index));
+    if (rc == 0 && (named || unconfirmed || m_Mended.contains(int(index)))) {
         NoteItemFailure(Rc::kDamaged, QString(), 0,
-                        named ? ZipLocalNameReason(local.value())
-                              : QCoreApplication::translate("ItemFailure", "damaged headers"));
+                        named         ? ZipLocalNameReason(local.value())
+                        : unconfirmed ? QCoreApplication::translate("ItemFailure", "unexpected end of archive")
+                                      : QCoreApplication::translate("ItemFailure", "damaged headers"));
         CAskFileInfo info(item);
         info.written = true;
         if (!AskSkip(info, Rc::kDamaged))

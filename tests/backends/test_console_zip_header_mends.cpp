@@ -90,6 +90,16 @@ const MendCase kCases[] = {
      [](QByteArray& b) { b.replace(Central(b, 1) + 42, 4, b.mid(Central(b, 0) + 42, 4)); }},
     {"central record disk of a Zip64 entry", Form::Zip64, [](QByteArray& b) { Flip(b, Central(b, 1) + 34); }},
     {"central record packed size of a Zip64 entry", Form::Zip64, [](QByteArray& b) { Flip(b, Central(b, 0) + 23); }},
+    // One damaged byte of an extra field hides a Zip64 block: a block's
+    // length that no longer chains the blocks, or the block's id.
+    {"extra block length in a Zip64 record", Form::Zip64,
+     [](QByteArray& b) { Flip(b, Central(b, 1) + 46 + int(kFiles.at(1).size()) + 2); }},
+    {"Zip64 block id in a record", Form::Zip64, [](QByteArray& b) {
+         const int extra = Central(b, 1) + 46 + int(kFiles.at(1).size());
+         Flip(b, b.indexOf(QByteArray("\x01\x00\x08\x00", 4), extra) + 1);
+     }},
+    {"extra block length in a Zip64 local header", Form::Zip64,
+     [](QByteArray& b) { Flip(b, Local(b, 1) + 30 + int(kFiles.at(1).size()) + 3); }},
     // Encrypted entries' data cannot be checked without the password: the
     // descriptor backs one copy of the CRC, and flags with reserved bits
     // set are the damaged copy.

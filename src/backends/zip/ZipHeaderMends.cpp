@@ -69,6 +69,93 @@ const char* ExtraBlock(const char* extra, int extraLength, int id, int& length)
     return nullptr;
 }
 
+// The bytes that put `value` into the field of `copy` (its width); empty
+// where the value does not fit there.
+QByteArray FieldBytes(quint64 value, int width)
+{
+    if (width < 8 && (value >> (8 * width)) != 0)
+        return QByteArray();
+    QByteArray bytes(width, '\0');
+    for (int i = 0; i < width; ++i)
+        bytes[i] = char((value >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+// Where an extra field (`extra`, `length` bytes) hides a Zip64 block of at
+// least `needed` bytes behind one damaged byte: a block length that does
+// not chain the field's blocks to its end, where a length that differs
+// from it in one byte does, with such a block among them; or, the
+// blocks chaining, no Zip64 block, where exactly one block of that size has
+// an id one byte away from the Zip64 one. The offset in the field and the
+// two bytes to read there; false where nothing (or, for an id, more than
+// one block) fits. Of several lengths that fit, the shortest is taken.
+bool Zip64BlockMend(const char* extra, int length, int needed, int& at, QByteArray& bytes)
+{
+    // Extra fields are small; a larger one is left as it is.
+    const int kLargest = 1024;
+    if (!extra || length > kLargest)
+        return false;
+    // Whether the blocks from `from` on chain exactly to the end, one
+    // being a Zip64 block large enough (`zip64`), the walk otherwise as
+    // stored.
+    const auto chains = [&](int from, bool& zip64) {
+        zip64 = false;
+        int q = from;
+        while (q + 4 <= length) {
+            const int blockLength = Le16(extra + q + 2);
+            if (Le16(extra + q) == kZip64FieldId && blockLength >= needed)
+                zip64 = true;
+            q += 4 + blockLength;
+        }
+        return q == length;
+    };
+    int p = 0;
+    bool found = false;
+    while (p + 4 <= length && p + 4 + Le16(extra + p + 2) <= length) {
+        found = found || (Le16(extra + p) == kZip64FieldId && Le16(extra + p + 2) >= needed);
+        p += 4 + Le16(extra + p + 2);
+    }
+    if (found && p == length)
+        return false;
+    int candidates = 0;
+    if (p == length) {
+        // The blocks chain: an id may be damaged.
+        for (int q = 0; q + 4 <= length; q += 4 + Le16(extra + q + 2)) {
+            const int id = Le16(extra + q);
+            if (Le16(extra + q + 2) >= needed && ((id ^ kZip64FieldId) & 0xFF00) * ((id ^ kZip64FieldId) & 0x00FF) == 0) {
+                ++candidates;
+                at = q;
+                bytes = FieldBytes(kZip64FieldId, 2);
+            }
+        }
+        return candidates == 1;
+    }
+    if (p + 4 > length)
+        return false;
+    // The block at p runs past the field: its length is damaged. Each
+    // length one byte away is tried (a few hundred walks of a field of
+    // bounded size).
+    const int stored = Le16(extra + p + 2);
+    for (int k = 0; k < 2 * 256; ++k) {
+        const int l = k < 256 ? ((stored & 0xFF00) | k) : ((stored & 0x00FF) | ((k - 256) << 8));
+        if (l == stored || p + 4 + l > length)
+            continue;
+        bool zip64 = false;
+        if (!chains(p + 4 + l, zip64))
+            continue;
+        const bool self = Le16(extra + p) == kZip64FieldId && l >= needed;
+        if (!zip64 && !self && !found)
+            continue;
+        // Of the lengths that chain, the shortest keeps the most blocks.
+        if (candidates == 0 || l < Le16(bytes.constData())) {
+            at = p + 2;
+            bytes = FieldBytes(quint64(l), 2);
+        }
+        ++candidates;
+    }
+    return candidates > 0;
+}
+
 // Fills `copy` from the fields at `fields` (file offset `fieldsAt`), with
 // the sizes that say 0xFFFFFFFF taken from the Zip64 block of `extra`
 // (`extraAt` in the file): false where that block is missing.
@@ -200,17 +287,6 @@ bool DescriptorFields(CZipWindowReader& reader, qint64 dataStart, quint64 packed
     return false;
 }
 
-// The bytes that put `value` into the field of `copy` (its width); empty
-// where the value does not fit there.
-QByteArray FieldBytes(quint64 value, int width)
-{
-    if (width < 8 && (value >> (8 * width)) != 0)
-        return QByteArray();
-    QByteArray bytes(width, '\0');
-    for (int i = 0; i < width; ++i)
-        bytes[i] = char((value >> (8 * i)) & 0xFF);
-    return bytes;
-}
 
 // Patches that give `loser` the values of `winner` in every field where
 // they disagree; empty where one of them cannot be written.
@@ -396,6 +472,37 @@ QList<CZipPatch> OutvotedMend(const CCopy& central, const CCopy& local, const qu
             return QList<CZipPatch>();
     }
     return Overwrite(central, local, true, resolved) + Overwrite(central, local, false, resolved);
+}
+
+// The patches for an entry whose two copies disagree (ZipConfirmedRecordMend):
+// `fromLocal`, the local header's fields with the record's CRC and sizes
+// where it defers them; `fromDescriptor`, with the descriptor's where it
+// has one.
+QList<CZipPatch> FieldsMend(CZipWindowReader& reader, const CCopy& central, const CCopy& own, qint64 dataStart,
+                            qint64 nextHeader, qint64 at, const quint64* fromLocal, const quint64* fromDescriptor,
+                            bool hasDescriptor)
+{
+    // An entry without data (a folder) loses nothing to a header that
+    // disagrees: its record stands as it is.
+    if (central.value[kPackedField] == 0 && central.value[kUnpackedField] == 0)
+        return QList<CZipPatch>();
+    // The data ends before the next header; without one nothing confirms.
+    const qint64 limit = nextHeader > at ? nextHeader : -1;
+
+    const bool centralConfirmed = DataConfirms(reader, dataStart, limit, central.value);
+    const bool localConfirmed = DataConfirms(reader, dataStart, limit, fromLocal);
+    const bool descriptorConfirmed = hasDescriptor && DataConfirms(reader, dataStart, limit, fromDescriptor);
+    // The record stands where the data confirms it, whatever else the
+    // local header says.
+    if (centralConfirmed)
+        return Overwrite(central, own, false, central.value);
+    if (localConfirmed)
+        return Overwrite(central, own, true, fromLocal);
+    if (descriptorConfirmed)
+        return Overwrite(central, own, true, fromDescriptor);
+    if (!DataConfirmable(central.value) && !DataConfirmable(fromLocal))
+        return OutvotedMend(central, own, hasDescriptor ? fromDescriptor : nullptr);
+    return QList<CZipPatch>();
 }
 
 } // namespace
@@ -588,6 +695,22 @@ QList<CZipPatch> ZipDirectoryMends(QIODevice& file, const CZipCentralDir& dir)
     QList<CZipPatch> patches;
     for (qint64 at : dir.SignatureMends())
         patches.append(qMakePair(at, QByteArray("PK\x01\x02", 4)));
+    // A record whose Zip64 block one damaged byte of its extra field hides.
+    for (int i = 0; i < dir.Records().size(); ++i) {
+        const char* record = dir.Record(i);
+        CMyFileHdr hdr;
+        if (record + kRecordSize > dir.End() || LoadMyHdr(hdr, nullptr, record, dir.End(), false) != -2)
+            continue;
+        const int nameLength = Le16(record + 28);
+        const int extraLength = Le16(record + 30);
+        const char* extra = record + kRecordSize + nameLength;
+        const int needed = 8 * (int(Le32(record + 24) == kInZip64) + int(Le32(record + 20) == kInZip64)
+                                + int(Le32(record + kRecordLocalOffset) == kInZip64));
+        int where = 0;
+        QByteArray bytes;
+        if (extra + extraLength <= dir.End() && Zip64BlockMend(extra, extraLength, needed, where, bytes))
+            patches.append(qMakePair(dir.RecordAt(i) + kRecordSize + nameLength + where, bytes));
+    }
     if (dir.OffsetMended())
         patches.append(qMakePair(dir.EndRecordOffset() + kEndDirectoryOffset, FieldBytes(quint64(dir.Offset()), 4)));
     patches << ZipEndRecordMend(file, dir);
@@ -612,11 +735,23 @@ QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, con
     const qint64 localExtraAt = at + ZipLocal::kHeaderSize + Le16(local.constData() + ZipLocal::kNameLengthOffset);
     int got = 0;
     const char* localExtraBytes = reader.BytesAt(localExtraAt, localExtraLength, got, localExtraLength);
-    const QByteArray localExtra = got == localExtraLength ? QByteArray(localExtraBytes, got) : QByteArray();
+    QByteArray localExtra = got == localExtraLength ? QByteArray(localExtraBytes, got) : QByteArray();
     CCopy own;
+    QList<CZipPatch> repaired;
     if (!ReadCopy(own, local.constData() + kLocalFieldsOffset, at + kLocalFieldsOffset,
-                  localExtra.isNull() ? nullptr : localExtra.constData(), localExtra.size(), localExtraAt))
-        return QList<CZipPatch>();
+                  localExtra.isNull() ? nullptr : localExtra.constData(), localExtra.size(), localExtraAt)) {
+        // A local Zip64 block hidden by one damaged byte of the extra field
+        // is read mended; the local header's sizes are then its own.
+        int where = 0;
+        QByteArray bytes;
+        if (localExtra.isNull() || !Zip64BlockMend(localExtra.constData(), localExtra.size(), 16, where, bytes))
+            return QList<CZipPatch>();
+        localExtra.replace(where, bytes.size(), bytes);
+        repaired.append(qMakePair(localExtraAt + where, bytes));
+        if (!ReadCopy(own, local.constData() + kLocalFieldsOffset, at + kLocalFieldsOffset, localExtra.constData(),
+                      localExtra.size(), localExtraAt))
+            return QList<CZipPatch>();
+    }
     const qint64 dataStart = ZipLocal::DataStart(at, local.constData());
     // What the local header says, its deferred CRC and sizes as the
     // record says; and as the descriptor after the data says.
@@ -634,27 +769,8 @@ QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, con
         agree = agree && Agree(central, own, k)
                 && (!hasDescriptor || k < kCrcField || fromDescriptor[k] == central.value[k]);
     if (agree)
-        return QList<CZipPatch>();
-
-    // An entry without data (a folder) loses nothing to a header that
-    // disagrees: its record stands as it is.
-    if (central.value[kPackedField] == 0 && central.value[kUnpackedField] == 0)
-        return QList<CZipPatch>();
-    // The data ends before the next header; without one nothing confirms.
-    const qint64 limit = nextHeader > at ? nextHeader : -1;
-
-    const bool centralConfirmed = DataConfirms(reader, dataStart, limit, central.value);
-    const bool localConfirmed = DataConfirms(reader, dataStart, limit, fromLocal);
-    const bool descriptorConfirmed = hasDescriptor && DataConfirms(reader, dataStart, limit, fromDescriptor);
-    // The record stands where the data confirms it, whatever else the
-    // local header says.
-    if (centralConfirmed)
-        return Overwrite(central, own, false, central.value);
-    if (localConfirmed)
-        return Overwrite(central, own, true, fromLocal);
-    if (descriptorConfirmed)
-        return Overwrite(central, own, true, fromDescriptor);
-    if (!DataConfirmable(central.value) && !DataConfirmable(fromLocal))
-        return OutvotedMend(central, own, hasDescriptor ? fromDescriptor : nullptr);
-    return QList<CZipPatch>();
+        return repaired;
+    return repaired + FieldsMend(reader, central, own, dataStart, nextHeader, at, fromLocal, fromDescriptor,
+                                 hasDescriptor);
 }
+

@@ -390,11 +390,12 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
             LoadZipSideInfo();
             m_Damaged = true;
         }
-        // An archive without a directory (cut before it): the entries are
-        // read as a walk of their local headers finds them, with a
-        // directory of them after the bytes kept, where the walk finds no
-        // fewer than the plug-in lists.
-        if (m_ZipDirectoryPatches.isEmpty() && m_Link.Count() == 1 && !m_ZipInfo.IsLoaded()) {
+        // An archive without a directory (cut before it; the plug-in finds
+        // it damaged): the entries are read as a walk of their local
+        // headers finds them, with a directory of them after the bytes
+        // kept, where the walk finds no fewer than the plug-in lists.
+        if (m_ZipDirectoryPatches.isEmpty() && m_Link.Count() == 1 && !m_ZipInfo.IsLoaded()
+            && (m_Damaged || m_UnexpectedEnd)) {
             const int recovered = OpenZipWithRecoveredDirectory(path);
             if (recovered != 0)
                 return recovered;

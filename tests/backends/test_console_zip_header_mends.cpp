@@ -102,10 +102,13 @@ const MendCase kCases[] = {
      [](QByteArray& b) { Flip(b, Local(b, 1) + 30 + int(kFiles.at(1).size()) + 3); }},
     // Encrypted entries' data cannot be checked without the password: the
     // descriptor backs one copy of the CRC, and flags with reserved bits
-    // set are the damaged copy.
+    // set are the damaged copy ...
     {"central record CRC of an encrypted entry", Form::Encrypted, [](QByteArray& b) { Flip(b, Central(b, 1) + 16); }},
     {"central record flags of an encrypted entry", Form::Encrypted, [](QByteArray& b) { Flip(b, Central(b, 1) + 9); }},
     {"local header flags of an encrypted entry", Form::Encrypted, [](QByteArray& b) { Flip(b, Local(b, 1) + 7); }},
+    // ... and a method or time the format cannot hold is the damaged one.
+    {"central record method of an encrypted entry", Form::Encrypted, [](QByteArray& b) { Flip(b, Central(b, 1) + 10); }},
+    {"central record hour of an encrypted entry", Form::Encrypted, [](QByteArray& b) { Flip(b, Central(b, 1) + 13); }},
     {"local header flags", Form::Stored, [](QByteArray& b) { Flip(b, Local(b, 1) + 7); }},
     {"local header method", Form::Deflated, [](QByteArray& b) { Flip(b, Local(b, 1) + 8); }},
     {"local header CRC", Form::Deflated, [](QByteArray& b) { Flip(b, Local(b, 2) + 15); }},
@@ -135,7 +138,9 @@ protected:
                                 : form == Form::Zip64     ? "-fz "
                                 : form == Form::Encrypted ? QString("-P ") + kPassword + " "
                                                           : QString();
-        QString command = "zip -q " + options + "../made.zip " + kFiles.join(' ');
+        // An early hour: a damaged hour byte then reads as no hour of a day.
+        QString command = "touch -d '2021-03-04 05:06:08' " + kFiles.join(' ') + " && zip -q " + options
+                          + "../made.zip " + kFiles.join(' ');
         if (form == Form::Descriptors)
             command = "zip -q - " + kFiles.join(' ') + " | cat > ../made.zip";
         QProcess p;

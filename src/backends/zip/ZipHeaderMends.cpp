@@ -446,24 +446,46 @@ bool DataConfirmable(const quint64* fields)
     return (fields[0] & (kFlagEncrypted | kFlagStrongEncryption)) == 0;
 }
 
-// For an entry whose data cannot be checked here: each field the two copies
-// disagree on is taken from the copy that a third witness backs (the
-// descriptor after the data for the CRC and sizes), or, for the flags, from
-// the copy that sets none of the bits the format reserves. Empty where
-// some disagreement stays open.
-QList<CZipPatch> OutvotedMend(const CCopy& central, const CCopy& local, const quint64* descriptor)
+// Whether field k (flags, method, time or date) holds a value the format
+// can hold: flags that set none of the bits it reserves, a method it
+// defines, a time of day and a date that exist. Other fields: true.
+bool Holdable(int k, quint64 value)
 {
     // Bits 7 to 10, 12, 14 and 15 are unused or reserved.
     const quint64 kReservedFlags = 0xD780;
+    switch (k) {
+    case 0:
+        return (value & kReservedFlags) == 0;
+    case 1:
+        for (quint64 method : {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 12, 14, 18, 19, 93, 94, 95, 96, 97, 98, 99})
+            if (value == method)
+                return true;
+        return false;
+    case 2:
+        return (value >> 11) < 24 && ((value >> 5) & 0x3F) < 60 && (value & 0x1F) < 30;
+    case 3:
+        return ((value >> 5) & 0xF) >= 1 && ((value >> 5) & 0xF) <= 12 && (value & 0x1F) >= 1;
+    default:
+        return true;
+    }
+}
+
+// For an entry whose data cannot be checked here: each field the two copies
+// disagree on is taken from the copy that a third witness backs (the
+// descriptor after the data for the CRC and sizes), or, for the flags,
+// method, time and date, from the copy whose value the format can hold
+// where the other's it cannot. Empty where some disagreement stays open.
+QList<CZipPatch> OutvotedMend(const CCopy& central, const CCopy& local, const quint64* descriptor)
+{
     quint64 resolved[kFieldCount];
     for (int k = 0; k < kFieldCount; ++k) {
         resolved[k] = central.value[k];
         if (Agree(central, local, k))
             continue;
-        if (k == 0 && (central.value[0] & kReservedFlags) != 0 && (local.value[0] & kReservedFlags) == 0)
-            resolved[k] = local.value[k];
-        else if (k == 0 && (local.value[0] & kReservedFlags) != 0 && (central.value[0] & kReservedFlags) == 0)
-            resolved[k] = central.value[k];
+        const bool centralHolds = Holdable(k, central.value[k]);
+        const bool localHolds = Holdable(k, local.value[k]);
+        if (k < kCrcField && centralHolds != localHolds)
+            resolved[k] = centralHolds ? central.value[k] : local.value[k];
         else if (k >= kCrcField && descriptor && descriptor[k] == local.value[k])
             resolved[k] = local.value[k];
         else if (k >= kCrcField && descriptor && descriptor[k] == central.value[k])

@@ -158,10 +158,6 @@ const OpenRow kOpen[] = {
     {"rar4*", "*header*", "I1", false, "rar: a RAR 4 header of no known type is skipped unchecked: complete, its file "
                                       "missing"},
     // Left of the ZIP rows above.
-    {"zip-zipcrypto", "central record", "I2", true, "zip: a damaged time in the record of a ZipCrypto entry with a "
-                                                    "descriptor (its password check byte) loses the entry"},
-    {"zip-mixed", "central record", "I2", true, "zip: a damaged time in the record of a ZipCrypto entry with a "
-                                                "descriptor (its password check byte) loses the entry"},
     {"zip-aes", "central record", "I2", true, "zip: a damaged unpacked size in the record of a WinZip-AES entry loses "
                                               "the entry: only its data, which the password opens, could tell which "
                                               "copy is right"},

@@ -257,30 +257,37 @@ TEST_F(ZipHeaderMends, AnEntryNeitherCopyConfirmsIsNamedNotWritten)
 // named, as no stored CRC confirms it.
 TEST_F(ZipHeaderMends, ACutArchiveWithDescriptorsKeepsTheEntriesBeforeTheCut)
 {
-    const QByteArray whole = Make(Form::Descriptors);
-    const int directory = Central(whole, 0);
-    const int lastDescriptor = whole.lastIndexOf("PK\x07\x08", directory);
-    ASSERT_GT(lastDescriptor, 0);
-    const struct
-    {
-        const char* what;
-        int cut;
-        bool lastNamed;
-    } cuts[] = {{"at the directory", directory, false}, {"at the last descriptor", lastDescriptor, true}};
-    for (const auto& cut : cuts) {
-        SCOPED_TRACE(cut.what);
-        const QString path = m_Tmp.path() + "/cut.zip";
-        TestFiles::Write(path, whole.left(cut.cut));
-        for (IUnarcPtr reader : {IUnarcPtr(), IUnarcPtr(new CUnarcZIP)}) {
-            SCOPED_TRACE(reader ? "the ZIP reader" : "the reader picked");
-            const QString out = m_Tmp.path() + "/out-" + QString::number(cut.cut) + (reader ? "-zip" : "");
-            const Outcome o = Run(path, reader, out);
-            ASSERT_EQ(0, o.open);
-            for (int i = 0; i < kFiles.size(); ++i)
-                EXPECT_EQ(o.tree.value(kFiles.at(i)), Content(i)) << qPrintable(kFiles.at(i));
-            EXPECT_EQ(o.named.contains(kFiles.last()), cut.lastNamed) << qPrintable(o.named.join(", "));
-            EXPECT_NE(0, o.extraction);
-            EXPECT_TRUE(o.testFailed);
+    // An encrypted entry cut at its descriptor is read to the end of the
+    // file with the password.
+    for (Form form : {Form::Descriptors, Form::Encrypted}) {
+        SCOPED_TRACE(form == Form::Encrypted ? "encrypted" : "plain");
+        const QString password = form == Form::Encrypted ? kPassword : QString();
+        const QByteArray whole = Make(form);
+        const int directory = Central(whole, 0);
+        const int lastDescriptor = whole.lastIndexOf("PK\x07\x08", directory);
+        ASSERT_GT(lastDescriptor, 0);
+        const struct
+        {
+            const char* what;
+            int cut;
+            bool lastNamed;
+        } cuts[] = {{"at the directory", directory, false}, {"at the last descriptor", lastDescriptor, true}};
+        for (const auto& cut : cuts) {
+            SCOPED_TRACE(cut.what);
+            const QString path = m_Tmp.path() + "/cut.zip";
+            TestFiles::Write(path, whole.left(cut.cut));
+            for (IUnarcPtr reader : {IUnarcPtr(), IUnarcPtr(new CUnarcZIP)}) {
+                SCOPED_TRACE(reader ? "the ZIP reader" : "the reader picked");
+                const QString out = m_Tmp.path() + "/out-" + QString::number(int(form)) + "-" + QString::number(cut.cut)
+                                    + (reader ? "-zip" : "");
+                const Outcome o = Run(path, reader, out, password);
+                ASSERT_EQ(0, o.open);
+                for (int i = 0; i < kFiles.size(); ++i)
+                    EXPECT_EQ(o.tree.value(kFiles.at(i)), Content(i)) << qPrintable(kFiles.at(i));
+                EXPECT_EQ(o.named.contains(kFiles.last()), cut.lastNamed) << qPrintable(o.named.join(", "));
+                EXPECT_NE(0, o.extraction);
+                EXPECT_TRUE(o.testFailed);
+            }
         }
     }
 }

@@ -161,10 +161,6 @@ const OpenRow kOpen[] = {
     {"zip-aes", "central record", "I2", true, "zip: a damaged unpacked size in the record of a WinZip-AES entry loses "
                                               "the entry: only its data, which the password opens, could tell which "
                                               "copy is right"},
-    {"zip-zipcrypto", "cut at data descriptor", "I2", true, "zip: an encrypted entry with a descriptor, cut at its "
-                                                            "descriptor, is lost: no CRC is left to check it by"},
-    {"zip-mixed", "cut at data descriptor", "I2", true, "zip: an encrypted entry with a descriptor, cut at its "
-                                                        "descriptor, is lost: no CRC is left to check it by"},
 };
 
 bool Matches(const char* pattern, const QString& value)

@@ -502,7 +502,7 @@ int CUnarc7Z::OpenZipWithRecoveredDirectory(const QString& path)
     {
         z7::CInStreamDevice device(m_Link.GetStream());
         if (device.open(QIODevice::ReadOnly))
-            recovered = ZipRecoverDirectory(device);
+            recovered = ZipRecoverDirectory(device, m_Emiter->m_password.toUtf8());
     }
     m_Link.Slot()->RethrowIfAny();
     std::uint32_t listed = 0;

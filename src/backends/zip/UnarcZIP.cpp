@@ -118,7 +118,7 @@ int CUnarcZIP::OpenArcImpl(const QString& path)
             // local headers finds are read with a directory of them.
             m_Dir.Clear();
             if (rc != 0)
-                recovered = ZipRecoverDirectory(*file);
+                recovered = ZipRecoverDirectory(*file, m_Emiter->m_password.toUtf8());
         } else {
             // A directory header whose signature alone is damaged, or an
             // end record that puts the directory on another disk while

@@ -40,6 +40,7 @@ constexpr int kFlagEncrypted = 0x01;
 constexpr int kFlagStrongEncryption = 0x40;
 constexpr int kMethodStored = 0;
 constexpr int kMethodDeflated = 8;
+constexpr int kMethodAes = 99;
 constexpr qint64 kChunk = 1 << 16;
 
 // One copy of an entry's fields: their values (sizes as meant, also where
@@ -527,9 +528,108 @@ QList<CZipPatch> FieldsMend(CZipWindowReader& reader, const CCopy& central, cons
     return QList<CZipPatch>();
 }
 
+// The traditional ZIP cipher's keys, as a password sets them up.
+class CZipCryptoKeys
+{
+public:
+    explicit CZipCryptoKeys(const QByteArray& password)
+        : m_Table(get_crc_table())
+    {
+        for (char c : password)
+            Update(uchar(c));
+    }
+    uchar Decrypt(uchar c)
+    {
+        const quint32 temp = (m_Keys[2] & 0xFFFF) | 2;
+        const uchar plain = uchar(c ^ uchar((temp * (temp ^ 1)) >> 8));
+        Update(plain);
+        return plain;
+    }
+
+private:
+    quint32 Crc(quint32 crc, uchar c) const { return quint32(m_Table[(crc ^ c) & 0xFF]) ^ (crc >> 8); }
+    void Update(uchar c)
+    {
+        m_Keys[0] = Crc(m_Keys[0], c);
+        m_Keys[1] = (m_Keys[1] + (m_Keys[0] & 0xFF)) * 134775813u + 1;
+        m_Keys[2] = Crc(m_Keys[2], uchar(m_Keys[1] >> 24));
+    }
+
+    const z_crc_t* m_Table;
+    quint32 m_Keys[3] = {0x12345678u, 0x23456789u, 0x34567890u};
+};
+
+// An entry under the traditional cipher whose data runs to the end of the
+// file (cut at its descriptor): where the password's check byte fits (the
+// time's high byte, as a descriptor follows), its stored or deflated data
+// is read to the end of the file or of the compressed stream, for its
+// packed and unpacked size and CRC. False where the password does not fit
+// or the data is no whole entry.
+bool DecryptedToEnd(QIODevice& file, qint64 dataStart, const char* header, const QByteArray& password,
+                    quint64& packed, quint64& unpacked, quint32& crc)
+{
+    const int kCipherHeader = 12;
+    const int method = Le16(header + ZipLocal::kFlagsOffset + 2);
+    if (password.isEmpty() || (method != kMethodStored && method != kMethodDeflated) || !file.seek(dataStart))
+        return false;
+    CZipCryptoKeys keys(password);
+    const QByteArray head = file.read(kCipherHeader);
+    if (head.size() != kCipherHeader)
+        return false;
+    uchar check = 0;
+    for (char c : head)
+        check = keys.Decrypt(uchar(c));
+    if (check != uchar(Le16(header + ZipLocal::kFlagsOffset + 4) >> 8))
+        return false;
+    z_stream z;
+    std::memset(&z, 0, sizeof(z));
+    if (method == kMethodDeflated && inflateInit2(&z, -MAX_WBITS) != Z_OK)
+        return false;
+    QByteArray out(int(kChunk), Qt::Uninitialized);
+    uLong sum = crc32(0L, Z_NULL, 0);
+    packed = kCipherHeader;
+    unpacked = 0;
+    int rc = Z_OK;
+    bool ended = false;
+    while (!ended && rc == Z_OK) {
+        QByteArray in = file.read(kChunk);
+        if (in.isEmpty())
+            break;
+        for (char& c : in)
+            c = char(keys.Decrypt(uchar(c)));
+        if (method == kMethodStored) {
+            sum = crc32(sum, reinterpret_cast<const Bytef*>(in.constData()), uInt(in.size()));
+            unpacked += quint64(in.size());
+            packed += quint64(in.size());
+            continue;
+        }
+        z.next_in = reinterpret_cast<Bytef*>(in.data());
+        z.avail_in = uInt(in.size());
+        while (z.avail_in > 0 && rc == Z_OK) {
+            z.next_out = reinterpret_cast<Bytef*>(out.data());
+            z.avail_out = uInt(out.size());
+            rc = inflate(&z, Z_NO_FLUSH);
+            const uInt made = uInt(out.size()) - z.avail_out;
+            sum = crc32(sum, reinterpret_cast<const Bytef*>(out.constData()), made);
+            unpacked += made;
+            if (rc == Z_OK && made == 0 && z.avail_in > 0)
+                rc = Z_DATA_ERROR;
+        }
+        packed += quint64(in.size()) - z.avail_in;
+        ended = rc == Z_STREAM_END;
+    }
+    if (method == kMethodDeflated)
+        inflateEnd(&z);
+    crc = quint32(sum);
+    // Stored data runs to the end of the file; a deflated stream must end
+    // exactly there.
+    return method == kMethodStored ? packed > quint64(kCipherHeader)
+                                   : ended && dataStart + qint64(packed) == file.size();
+}
+
 } // namespace
 
-CZipRecovered ZipRecoverDirectory(QIODevice& file)
+CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password)
 {
     const qint64 keep = file.pos();
     const qint64 size = file.size();
@@ -613,8 +713,19 @@ CZipRecovered ZipRecoverDirectory(QIODevice& file)
                         break;
                 }
             }
-            if (next < 0)
-                break;
+            if (next < 0) {
+                // Under the traditional cipher and cut at its descriptor:
+                // the password reads it to the end of the file.
+                if ((flags & kFlagEncrypted) == 0 || method == kMethodAes
+                    || !DecryptedToEnd(file, dataStart, h, password, packed, unpacked, crc))
+                    break;
+                next = dataStart + qint64(packed);
+                confirmed = false;
+                lostDescriptor = QByteArray(ZipLocal::kDescriptorSignature, 4);
+                PutLe32(lostDescriptor, crc);
+                PutLe32(lostDescriptor, quint32(packed));
+                PutLe32(lostDescriptor, quint32(unpacked));
+            }
         }
         if (!confirmed)
             found.unconfirmed.append(found.count);

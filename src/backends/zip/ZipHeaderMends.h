@@ -61,7 +61,10 @@ struct CZipRecovered
     // their data as read: no stored copy confirms them.
     QList<int> unconfirmed;
 };
-CZipRecovered ZipRecoverDirectory(QIODevice& file);
+// `password` (UTF-8 bytes; may be empty) reads an entry under the
+// traditional cipher that the cut left without its descriptor, where its
+// check byte fits.
+CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password = QByteArray());
 
 // The packed size that the Zip64 field of the local header at `at` gives;
 // 0xFFFFFFFF where it has none that holds one.

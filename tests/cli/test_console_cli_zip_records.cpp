@@ -169,15 +169,13 @@ TEST_F(ConsoleCliZipRecords, EntriesWhoseDataIsAnothersAreWrittenOnceAndDamagedR
                                bytes, three, f2Named};
         }
     }
-    // The local header's CRC damaged: the central one is no help to the
-    // reader, and f2 fails alone.
+    // The local header's CRC damaged: f2's data confirms the central one,
+    // so f2 is written whole and named for its damaged header.
     {
         QByteArray bytes = sound;
         const int local = int(Le32(sound, f2 + kCentralOffset));
         bytes[local + kLocalCrc] = char(bytes.at(local + kLocalCrc) ^ 0x01);
-        QMap<QString, QByteArray> written = three;
-        written.remove("f2");
-        rows << RecordsRow{"local CRC of f2 damaged", bytes, written, {{"f2", ""}}};
+        rows << RecordsRow{"local CRC of f2 damaged", bytes, three, {{"f2", "(damaged headers)"}}};
     }
 
     int n = 0;

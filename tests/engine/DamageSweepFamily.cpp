@@ -96,22 +96,22 @@ const OpenRow kOpen[] = {
     {"iso", "crafted: self-linked folder", "*", false, "iso: a self-linked folder is complete with its files missing"},
     {"zip", "crafted: central records sharing a local header", "*", false,
      "zip: central records sharing one local header are written as they stand"},
-    {"zip", "crafted: central records sharing a local header", "I2", true,
+    {"zip", "crafted: central records sharing a local header", "I2", false,
      "zip: of central records sharing one local header, the one whose own data the peer still finds is lost"},
     {"tar", "crafted: doubled slash in a name", "*", false, "tar: a name with a doubled slash is refused"},
-    {"zip*", "central record", "I2", true, "zip: a damaged central record loses the entry its local header keeps "
+    {"zip*", "central record", "I2", false, "zip: a damaged central record loses the entry its local header keeps "
                                            "(its flags, time, Zip64 fields, its CRC beside a "
                                            "descriptor; the directory's first signature)"},
     // Found by the sweep.
     {"tar", "extension data", "I2", false, "tar: a damaged pax record loses its entry"},
-    {"zip-descriptors", "cut at *", "I2", true, "zip: a cut archive of entries with data descriptors loses the entries "
+    {"zip-descriptors", "cut at *", "I2", false, "zip: a cut archive of entries with data descriptors loses the entries "
                                                 "before the cut"},
-    {"zip-zipcrypto", "cut at *", "I2", true, "zip: a cut archive of entries with data descriptors loses the entries "
+    {"zip-zipcrypto", "cut at *", "I2", false, "zip: a cut archive of entries with data descriptors loses the entries "
                                               "before the cut"},
-    {"zip-mixed", "cut at *", "I2", true, "zip: a cut archive of entries with data descriptors loses the entries "
+    {"zip-mixed", "cut at *", "I2", false, "zip: a cut archive of entries with data descriptors loses the entries "
                                           "before the cut"},
-    {"zip*", "end record", "I2", true, "zip: a damaged disk number in the end record loses every entry"},
-    {"zip*", "local header", "I2", true, "zip: a damaged local header field loses the entry that its central record "
+    {"zip*", "end record", "I2", false, "zip: a damaged disk number in the end record loses every entry"},
+    {"zip*", "local header", "I2", false, "zip: a damaged local header field loses the entry that its central record "
                                          "still reads"},
     {"tar", "extension padding", "I2", false, "tar: a byte in the unused rest of a pax record block loses the next entry"},
     {"rar*", "header", "I2", false, "rar: a damaged file header loses every entry"},
@@ -137,6 +137,10 @@ const OpenRow kOpen[] = {
                                              "the UDF tree (whose descriptors are checked) still gives the right one"},
     {"rar4*", "*header*", "I1", false, "rar: a RAR 4 header of no known type is skipped unchecked: complete, its file "
                                       "missing"},
+    // Left of the ZIP rows above.
+    {"zip-aes", "central record", "I2", true, "zip: a damaged unpacked size in the record of a WinZip-AES entry loses "
+                                              "the entry: only its data, which the password opens, could tell which "
+                                              "copy is right"},
 };
 
 bool Matches(const char* pattern, const QString& value)

@@ -12,6 +12,7 @@
 #include "backends/sevenzip/TarResync.h"
 #include "backends/zip/ArcZIP.h"
 #include "backends/zip/UnarcZIP.h"
+#include "backends/zip/ZipHeaderMends.h"
 #include "backends/zip/ZipIo.h"
 #include "backends/zip/ZipOverlaps.h"
 #include "backends/zip/ZipWindowReader.h"
@@ -119,6 +120,15 @@ bool IsSupportedEncMethod(const QString& method)
 void NoteCrcAndSizesMend(CZipWindowReader& reader, const CZipSideInfo& info, qint64 at, const QByteArray& local,
                          int entry, qint64 nextHeader, QList<QPair<qint64, QByteArray>>& mends)
 {
+    // Where the entry's data confirms one copy of its fields, the other is
+    // read as that one says.
+    const CZipCentralDir& dir = info.Directory();
+    const QList<CZipPatch> confirmed =
+        ZipConfirmedRecordMend(reader, at, local, dir.Record(entry), dir.End(), dir.RecordAt(entry), nextHeader);
+    if (!confirmed.isEmpty()) {
+        mends << confirmed;
+        return;
+    }
     QByteArray stored;
     const qint64 where = info.CrcAndSizesAt(entry, stored);
     const QByteArray own =
@@ -282,6 +292,13 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     bool tarMended = false;
     if (hr != z7::S_OK && !callback.Open_WasPasswordAsked() && !isoDamaged)
         tarMended = OpenTarWithoutDamagedHeaders(path, hr);
+    // A ZIP archive whose end record puts its directory on another disk,
+    // while every entry lies in this file where its record says, or one of
+    // whose directory headers lost its signature alone: it is read as
+    // written (ZipDirectoryMends).
+    m_ZipDirectoryPatches.clear();
+    if (hr != z7::S_OK && !callback.Open_WasPasswordAsked() && !isoDamaged && !tarMended)
+        OpenZipWithMendedDirectory(path, hr);
     if (hr != z7::S_OK) {
         // An iso image whose only sound-looking part is its descriptors:
         // damaged, not some other kind of file.
@@ -315,7 +332,8 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         return Rc::kMissingParts;
     }
     m_UnexpectedEnd = (flags & z7::kErrorFlagsUnexpectedEnd) != 0;
-    m_Damaged = tarMended || (flags & kDamageFlags) != 0 || m_Link.InnerArchiveUnopened();
+    m_Damaged = tarMended || !m_ZipDirectoryPatches.isEmpty() || (flags & kDamageFlags) != 0
+                || m_Link.InnerArchiveUnopened();
     // Entries that follow one another with nothing that lists them (ar,
     // lzh, arj): the handler ends the archive at the first header it cannot
     // read, and what follows it are entries lost, not an appendix.
@@ -365,6 +383,36 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     if (m_IsZip) {
         m_ZipOffsets.clear();
         LoadZipSideInfo();
+        // The plug-in opens a directory that lost a header's signature, or
+        // whose headers share a local header, its own way, which need not
+        // be as written: it reads it mended.
+        bool mend = false;
+        if (m_ZipDirectoryPatches.isEmpty() && m_Link.Count() == 1 && m_ZipInfo.IsLoaded()) {
+            z7::CInStreamDevice device(m_Link.GetStream());
+            mend = device.open(QIODevice::ReadOnly) && !ZipDirectoryMends(device, m_ZipInfo.Directory()).isEmpty();
+        }
+        m_Link.Slot()->RethrowIfAny();
+        if (mend) {
+            z7::HRESULT mended = z7::E_FAIL;
+            OpenZipWithMendedDirectory(path, mended);
+            if (mended != z7::S_OK) {
+                CloseArcImpl();
+                return Rc::kFailed;
+            }
+            m_ZipOffsets.clear();
+            LoadZipSideInfo();
+            m_Damaged = true;
+        }
+        // An archive without a directory (cut before it; the plug-in finds
+        // it damaged): the entries are read as a walk of their local
+        // headers finds them, with a directory of them after the bytes
+        // kept, where the walk finds no fewer than the plug-in lists.
+        if (m_ZipDirectoryPatches.isEmpty() && m_Link.Count() == 1 && !m_ZipInfo.IsLoaded()
+            && (m_Damaged || m_UnexpectedEnd)) {
+            const int recovered = OpenZipWithRecoveredDirectory(path);
+            if (recovered != 0)
+                return recovered;
+        }
         // A directory that lost headers, or whose end record no longer
         // says where and how large it is, is damaged.
         const bool directoryDamaged = m_ZipInfo.IsLoaded() && !m_ZipInfo.IsWhole();
@@ -458,6 +506,63 @@ bool CUnarc7Z::TarPaxRecordsUnread() const
             return true;
     }
     return false;
+}
+
+void CUnarc7Z::OpenZipWithMendedDirectory(const QString& path, z7::HRESULT& hr)
+{
+    QList<CZipPatch> patches;
+    qint64 size = -1;
+    {
+        const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
+        CZipCentralDir dir;
+        if (file->open(QIODevice::ReadOnly) && dir.Load(*file) == 0) {
+            patches = ZipDirectoryMends(*file, dir);
+            size = file->size();
+        }
+    }
+    if (patches.isEmpty())
+        return;
+    COpenCallbackZq callback(this);
+    const z7::HRESULT reopened = m_Link.Open2(m_Codecs, path, &callback, PatchedPieces(patches, size));
+    if (reopened != z7::S_OK)
+        return;
+    if (m_Link.GetFormatName() != QLatin1String("zip")) {
+        m_Link.Close();
+        return;
+    }
+    m_ZipDirectoryPatches = patches;
+    hr = reopened;
+}
+
+int CUnarc7Z::OpenZipWithRecoveredDirectory(const QString& path)
+{
+    CZipRecovered recovered;
+    {
+        z7::CInStreamDevice device(m_Link.GetStream());
+        if (device.open(QIODevice::ReadOnly))
+            recovered = ZipRecoverDirectory(device, m_Emiter->m_password.toUtf8());
+    }
+    m_Link.Slot()->RethrowIfAny();
+    std::uint32_t listed = 0;
+    if (recovered.count == 0 || m_Link.GetNumberOfItems(listed) != z7::S_OK || recovered.count < int(listed))
+        return 0;
+    const QVector<z7::CStreamPiece> pieces = {
+        {0, std::uint64_t(recovered.end), QByteArray()},
+        {std::uint64_t(recovered.end), std::uint64_t(recovered.tail.size()), recovered.tail}};
+    COpenCallbackZq callback(this);
+    if (m_Link.Open2(m_Codecs, path, &callback, pieces) != z7::S_OK
+        || m_Link.GetFormatName() != QLatin1String("zip")) {
+        CloseArcImpl();
+        return Rc::kFailed;
+    }
+    // Read as recovered, and mended no further.
+    m_ZipMended = true;
+    m_Damaged = true;
+    for (int entry : recovered.unconfirmed)
+        m_ZipUnconfirmedItems.insert(std::uint32_t(entry));
+    m_ZipOffsets.clear();
+    LoadZipSideInfo();
+    return 0;
 }
 
 bool CUnarc7Z::ZipReaderOpens(const QString& path) const
@@ -714,6 +819,8 @@ int CUnarc7Z::CloseArcImpl()
     m_ZipOverlapOwnerNames.clear();
     m_ZipMended = false;
     m_ZipMendedItems.clear();
+    m_ZipUnconfirmedItems.clear();
+    m_ZipDirectoryPatches.clear();
     m_IsoLoopedFolders.clear();
     m_CodePageDetected = false;
     m_DetectedCP.clear();
@@ -1142,12 +1249,9 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
                     // one-file archive, while its own local header, name
                     // and all, lies where it says: the disk number is
                     // damaged, and the entry is read from this file.
-                    QByteArray stored;
-                    const qint64 fields = m_ZipInfo.CrcAndSizesAt(entry, stored);
-                    const int kDiskAfterCrc = 34 - 16;
-                    if (fields >= 0 && m_Link.Count() == 1 && !names.contains(index)
-                        && m_ZipInfo.DiskStart(entry) > 0)
-                        mends->append(qMakePair(fields + kDiskAfterCrc, QByteArray(2, '\0')));
+                    const int kDiskOffset = 34;
+                    if (m_Link.Count() == 1 && !names.contains(index) && m_ZipInfo.DiskStart(entry) > 0)
+                        mends->append(qMakePair(m_ZipInfo.Directory().RecordAt(entry) + kDiskOffset, QByteArray(2, '\0')));
                     if (mended && mends->size() > before)
                         mended->insert(header.second);
                 }
@@ -1161,13 +1265,21 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
 QHash<std::uint32_t, QString> CUnarc7Z::ZipLocalNameMismatches(const QVector<std::uint32_t>& indices)
 {
     QHash<std::uint32_t, QString> reasons;
+    // Entries of a recovered directory whose data no stored CRC confirms.
+    for (std::uint32_t index : indices)
+        if (m_ZipUnconfirmedItems.contains(index))
+            reasons.insert(index, QCoreApplication::translate("ItemFailure", "unexpected end of archive"));
     // A directory that cannot be trusted gave way to the local names when
     // the entries were listed.
     if (!HoldZipSideInfo() || !m_ZipInfo.IsWhole())
         return reasons;
     QList<QPair<qint64, QByteArray>> mends;
     QSet<std::uint32_t> mended;
-    const QHash<int, QByteArray> local = ZipLocalNamesThatDiffer(indices, &mends, &mended);
+    // Only the first use of an archive opened by itself mends it: later
+    // ones read it as mended already.
+    const bool mayMend = !m_ZipMended && m_Link.Count() == 1;
+    const QHash<int, QByteArray> local =
+        ZipLocalNamesThatDiffer(indices, mayMend ? &mends : nullptr, mayMend ? &mended : nullptr);
     LetGoZipSideInfo();
     for (auto it = local.constBegin(); it != local.constEnd(); ++it)
         reasons.insert(std::uint32_t(it.key()), ZipLocalNameReason(it.value()));
@@ -1179,7 +1291,7 @@ QHash<std::uint32_t, QString> CUnarc7Z::ZipLocalNameMismatches(const QVector<std
         if (owner != m_ZipOverlapOwnerNames.constEnd())
             reasons.insert(index, ZipLocalNameReason(owner.value()));
     }
-    if (!mends.isEmpty() && !m_ZipMended && m_Link.Count() == 1) {
+    if (!mends.isEmpty()) {
         // A central record whose CRC or sizes its local header contradicts
         // while that header fits its data: the plug-in refuses the entry as
         // one with damaged headers. Read as its local header says, the data
@@ -1192,7 +1304,7 @@ QHash<std::uint32_t, QString> CUnarc7Z::ZipLocalNameMismatches(const QVector<std
                 size = device.size();
         }
         m_Link.Slot()->RethrowIfAny();
-        const QVector<z7::CStreamPiece> pieces = PatchedPieces(mends, size);
+        const QVector<z7::CStreamPiece> pieces = PatchedPieces(m_ZipDirectoryPatches + mends, size);
         COpenCallbackZq callback(this);
         if (!pieces.isEmpty() && m_Link.Open2(m_Codecs, m_ArcPath, &callback, pieces) != z7::S_OK)
             Throwex(Rc::kDamaged);

@@ -156,6 +156,17 @@ private:
     // S_OK, when that opened as a tar; false, with the link closed and `hr`
     // as it was, for any other file.
     bool OpenTarWithoutDamagedHeaders(const QString& path, z7::HRESULT& hr);
+    // Opens the file at `path`, which the plug-in took for no archive, as a
+    // ZIP archive read with its directory mended (ZipDirectoryMends): `hr`
+    // S_OK where that opened; as it was, with the link closed, for any
+    // other file.
+    void OpenZipWithMendedDirectory(const QString& path, z7::HRESULT& hr);
+    // Opens the ZIP archive at `path`, which has no directory, again with
+    // the directory that a walk of its local headers recovers
+    // (ZipRecoverDirectory), where that finds no fewer entries than the
+    // plug-in lists: 0 (also where nothing changed), or -1 with the
+    // archive closed where that open fails.
+    int OpenZipWithRecoveredDirectory(const QString& path);
     // Whether the ZIP reader opens the archive at `path` (it follows a
     // central directory whose entries lie elsewhere than it says).
     bool ZipReaderOpens(const QString& path) const;
@@ -244,6 +255,12 @@ private:
     // The items whose central record the link reads so: each is named as
     // damaged where it is tested or extracted, also when its data checks.
     QSet<std::uint32_t> m_ZipMendedItems;
+    // The items of a recovered directory whose data no stored CRC
+    // confirms: each is named as damaged where it is read.
+    QSet<std::uint32_t> m_ZipUnconfirmedItems;
+    // What the link reads in place of the directory's damaged bytes
+    // (ZipDirectoryMends); kept in every later mend of the same archive.
+    QList<QPair<qint64, QByteArray>> m_ZipDirectoryPatches;
     // The paths of an iso image's folders whose record led back up the tree
     // (IsoDirectoryCheck.h), named when they are extracted.
     QStringList m_IsoLoopedFolders;

@@ -59,6 +59,8 @@ public:
     }
     // Where the directory starts in the file.
     qint64 DirectoryOffset() const { return m_Dir.Offset(); }
+    // The directory as read.
+    const CZipCentralDir& Directory() const { return m_Dir; }
     // The host system of entry `entry` (the high byte of "version made by",
     // 3 for Unix); -1 when there is no such entry.
     int HostSystem(int entry) const;

@@ -18,6 +18,7 @@
 
 #include "foundation/FileNameBytes.h"
 #include "backends/zip/ArcZIP.h"
+#include "backends/zip/ZipHeaderMends.h"
 #include "backends/zip/ZipOverlaps.h"
 #include "backends/zip/ZipTimes.h"
 #include "backends/zip/ZipWindowReader.h"
@@ -95,8 +96,13 @@ int CUnarcZIP::OpenArcImpl(const QString& path)
 {
     m_SkipRootFolder = CZqArcSettings::instance().GetSkipRootFolder();
     m_Impl.Io().SetPatches({});
+    m_Impl.Io().SetTail(-1, QByteArray());
+    m_DirectoryMended = false;
+    m_Unconfirmed.clear();
     int rc = m_Impl.Open(path);
-    if (rc != 0)
+    // Only a file libzip read and refused may be an archive whose directory
+    // reads as written once mended.
+    if (rc != 0 && ((rc != Rc::kDamaged && rc != Rc::kFailed) || !QFileInfo(path).isFile()))
         return rc == Rc::kCancelled || rc == Rc::kDamaged ? rc : Rc::kFailed;
     // Our own reading of the directory supplies what libzip keeps to itself
     // (the WinZip-AES fields); without it those entries go through libzip.
@@ -105,13 +111,44 @@ int CUnarcZIP::OpenArcImpl(const QString& path)
     m_Overlaps = CZipOverlaps();
     m_Mended.clear();
     QList<QPair<qint64, QByteArray>> mends;
+    CZipRecovered recovered;
     if (file->open(QIODevice::ReadOnly)) {
-        if (m_Dir.Load(*file) == 0) {
-            FindOverlaps(*file);
-            mends = FindCrcAndSizesMends(*file);
+        if (m_Dir.Load(*file) != 0) {
+            // No directory (cut before it): the entries a walk of their
+            // local headers finds are read with a directory of them.
+            m_Dir.Clear();
+            if (rc != 0)
+                recovered = ZipRecoverDirectory(*file, m_Emiter->m_password.toUtf8());
+        } else {
+            // A directory header whose signature alone is damaged, or an
+            // end record that puts the directory on another disk while
+            // every entry lies in this file where its record says: the
+            // archive is read as written.
+            mends = ZipDirectoryMends(*file, m_Dir);
+            m_DirectoryMended = !mends.isEmpty();
+            m_Dir.ApplyPatches(mends);
+            if (rc == 0 || m_DirectoryMended) {
+                FindOverlaps(*file);
+                mends << FindCrcAndSizesMends(*file);
+            }
         }
         file->close();
     }
+    if (recovered.count > 0) {
+        m_Impl.Io().SetTail(recovered.end, recovered.tail);
+        rc = m_Impl.Open(path);
+        if (rc != 0) {
+            m_Impl.Io().SetTail(-1, QByteArray());
+            return rc == Rc::kCancelled || rc == Rc::kDamaged ? rc : Rc::kFailed;
+        }
+        for (int entry : recovered.unconfirmed)
+            m_Unconfirmed.insert(entry);
+        m_DirectoryMended = true;
+        m_Opened = true;
+        return 0;
+    }
+    if (rc != 0 && !m_DirectoryMended)
+        return rc;
     if (!mends.isEmpty()) {
         // libzip reads those records as their local headers say, so the
         // data is checked against what its own header says: written where
@@ -121,6 +158,7 @@ int CUnarcZIP::OpenArcImpl(const QString& path)
         if (rc != 0) {
             m_Impl.Io().SetPatches({});
             m_Mended.clear();
+            m_DirectoryMended = false;
             return rc == Rc::kCancelled || rc == Rc::kDamaged ? rc : Rc::kFailed;
         }
     }
@@ -132,10 +170,13 @@ int CUnarcZIP::CloseArcImpl()
 {
     m_Impl.Close();
     m_Impl.Io().SetPatches({});
+    m_Impl.Io().SetTail(-1, QByteArray());
+    m_Unconfirmed.clear();
     m_Dir.Clear();
     m_Positions.clear();
     m_Overlaps = CZipOverlaps();
     m_Mended.clear();
+    m_DirectoryMended = false;
     m_Opened = false;
     m_ProbeFailedFor.clear();
     return 0;
@@ -160,7 +201,7 @@ void CUnarcZIP::FindOverlaps(QIODevice& file)
 
 bool CUnarcZIP::FoundDamage() const
 {
-    return !m_Overlaps.IsEmpty() || !m_Mended.isEmpty();
+    return !m_Overlaps.IsEmpty() || !m_Mended.isEmpty() || m_DirectoryMended;
 }
 
 QList<QPair<qint64, QByteArray>> CUnarcZIP::FindCrcAndSizesMends(QIODevice& file)
@@ -184,17 +225,33 @@ QList<QPair<qint64, QByteArray>> CUnarcZIP::FindCrcAndSizesMends(QIODevice& file
         // An entry whose data is another's is not read.
         if (m_Overlaps.overlaps.contains(i))
             continue;
-        QByteArray stored;
-        const qint64 where = m_Dir.CrcAndSizesAt(i, stored);
-        if (where < 0)
-            continue;
         int got = 0;
         const char* header = reader.BytesAt(at, ZipLocal::kHeaderSize, got, CZipWindowReader::AheadTo(at, nextHeader));
         if (got != ZipLocal::kHeaderSize
             || std::memcmp(header, ZipLocal::kSignature, sizeof(ZipLocal::kSignature)) != 0)
             continue;
-        const QByteArray own =
-            ZipLocal::CrcAndSizesMend(reader, at, QByteArray(header, int(ZipLocal::kHeaderSize)), stored, nextHeader);
+        const QByteArray local(header, int(ZipLocal::kHeaderSize));
+        // Where the entry's data confirms one copy of its fields, the other
+        // is read as that one says.
+        QList<CZipPatch> confirmed =
+            ZipConfirmedRecordMend(reader, at, local, m_Dir.Record(i), m_Dir.End(), m_Dir.RecordAt(i), nextHeader);
+        // A record that puts its entry on another disk of a one-file
+        // archive, while its own local header, name and all, lies where it
+        // says: the disk number is damaged.
+        const int kDiskOffset = 34;
+        if (ZipLocal::Le16(m_Dir.Record(i) + kDiskOffset) != 0
+            && reader.LocalName(at, CZipWindowReader::AheadTo(at, nextHeader)) == ZipRecordName(m_Dir.Record(i)))
+            confirmed.append(qMakePair(m_Dir.RecordAt(i) + kDiskOffset, QByteArray(2, '\0')));
+        if (!confirmed.isEmpty()) {
+            mends << confirmed;
+            m_Mended.insert(i);
+            continue;
+        }
+        QByteArray stored;
+        const qint64 where = m_Dir.CrcAndSizesAt(i, stored);
+        if (where < 0)
+            continue;
+        const QByteArray own = ZipLocal::CrcAndSizesMend(reader, at, local, stored, nextHeader);
         // Where only the CRC or the unpacked size differ, either header may
         // be the damaged one, and this reader reads by its directory: the
         // record stands. A packed size is taken where the data ends as the
@@ -642,10 +699,12 @@ int CUnarcZIP::ReadCurrentEntry(const CItemDescr& item, zip_uint64_t index, cons
     // central record does not: its data checks out, its record does not.
     const auto local = m_Overlaps.localNames.constFind(int(index));
     const bool named = local != m_Overlaps.localNames.constEnd();
-    if (rc == 0 && (named || m_Mended.contains(int(index)))) {
+    const bool unconfirmed = m_Unconfirmed.contains(int(index));
+    if (rc == 0 && (named || unconfirmed || m_Mended.contains(int(index)))) {
         NoteItemFailure(Rc::kDamaged, QString(), 0,
-                        named ? ZipLocalNameReason(local.value())
-                              : QCoreApplication::translate("ItemFailure", "damaged headers"));
+                        named         ? ZipLocalNameReason(local.value())
+                        : unconfirmed ? QCoreApplication::translate("ItemFailure", "unexpected end of archive")
+                                      : QCoreApplication::translate("ItemFailure", "damaged headers"));
         CAskFileInfo info(item);
         info.written = true;
         if (!AskSkip(info, Rc::kDamaged))

@@ -169,6 +169,13 @@ private:
     // says (FindCrcAndSizesMends): named as damaged once read, also where
     // their data checks.
     QSet<int> m_Mended;
+    // The directory is read mended (ZipDirectoryMends) or recovered from
+    // the local headers (ZipRecoverDirectory): the archive is damaged,
+    // though no entry need be.
+    bool m_DirectoryMended = false;
+    // Entries of a directory recovered from local headers (the archive has
+    // none) whose data no stored CRC confirms: named as damaged once read.
+    QSet<int> m_Unconfirmed;
     // The last password that opened none of the entries it was tried on
     // (PasswordOpensAnotherEntry): not tried again.
     QString m_ProbeFailedFor;

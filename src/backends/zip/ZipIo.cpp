@@ -135,6 +135,8 @@ zip_int64_t CZipArchiveIo::Dispatch(void* data, zip_uint64_t length, zip_source_
     case ZIP_SOURCE_OPEN:
         return OpenRead();
     case ZIP_SOURCE_READ: {
+        if (m_TailAt >= 0)
+            return ReadWithTail(static_cast<char*>(data), qint64(length));
         const qint64 from = m_ReadFile->pos();
         const qint64 n = m_ReadFile->read(static_cast<char*>(data), qint64(length));
         if (n < 0)
@@ -153,6 +155,14 @@ zip_int64_t CZipArchiveIo::Dispatch(void* data, zip_uint64_t length, zip_source_
     case ZIP_SOURCE_STAT:
         return Stat(data, length);
     case ZIP_SOURCE_SEEK: {
+        if (m_TailAt >= 0) {
+            const zip_int64_t target = zip_source_seek_compute_offset(
+                zip_uint64_t(m_TailPos), zip_uint64_t(m_TailAt + m_Tail.size()), data, length, &m_Error);
+            if (target < 0)
+                return -1;
+            m_TailPos = target;
+            return 0;
+        }
         const zip_int64_t target = zip_source_seek_compute_offset(
             zip_uint64_t(m_ReadFile->pos()), zip_uint64_t(m_ReadFile->size()), data, length, &m_Error);
         if (target < 0)
@@ -160,7 +170,7 @@ zip_int64_t CZipArchiveIo::Dispatch(void* data, zip_uint64_t length, zip_source_
         return m_ReadFile->seek(target) ? 0 : Fail(ZIP_ER_SEEK, EIO);
     }
     case ZIP_SOURCE_TELL:
-        return m_ReadFile->pos();
+        return m_TailAt >= 0 ? m_TailPos : m_ReadFile->pos();
     case ZIP_SOURCE_BEGIN_WRITE:
         return BeginWrite();
     case ZIP_SOURCE_WRITE:
@@ -199,8 +209,34 @@ zip_int64_t CZipArchiveIo::Dispatch(void* data, zip_uint64_t length, zip_source_
     }
 }
 
+zip_int64_t CZipArchiveIo::ReadWithTail(char* data, qint64 length)
+{
+    qint64 done = 0;
+    if (m_TailPos < m_TailAt) {
+        const qint64 want = qMin(length, m_TailAt - m_TailPos);
+        if (!m_ReadFile->seek(m_TailPos))
+            return Fail(ZIP_ER_SEEK, EIO);
+        const qint64 n = m_ReadFile->read(data, want);
+        if (n < 0)
+            return Fail(ZIP_ER_READ, EIO);
+        done = n;
+        m_TailPos += n;
+        if (n < want)
+            return done;
+    }
+    const qint64 into = m_TailPos - m_TailAt;
+    if (done < length && into >= 0 && into < m_Tail.size()) {
+        const qint64 n = qMin(length - done, qint64(m_Tail.size()) - into);
+        std::memcpy(data + done, m_Tail.constData() + into, size_t(n));
+        done += n;
+        m_TailPos += n;
+    }
+    return done;
+}
+
 zip_int64_t CZipArchiveIo::OpenRead()
 {
+    m_TailPos = 0;
     if (m_ReadFile->isOpen())
         return m_ReadFile->seek(0) ? 0 : Fail(ZIP_ER_SEEK, EIO);
     m_ReadFile->setFileName(m_Path);
@@ -221,7 +257,7 @@ zip_int64_t CZipArchiveIo::Stat(void* data, zip_uint64_t length)
     if (!info.isFile())
         return Fail(ZIP_ER_OPEN, EISDIR);
     zip_stat_init(st);
-    st->size = zip_uint64_t(info.size());
+    st->size = zip_uint64_t(m_TailAt >= 0 ? m_TailAt + m_Tail.size() : info.size());
     st->mtime = time_t(info.lastModified().toSecsSinceEpoch());
     st->valid |= ZIP_STAT_SIZE | ZIP_STAT_MTIME;
     return sizeof(zip_stat_t);

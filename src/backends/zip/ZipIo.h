@@ -74,6 +74,14 @@ public:
     // Bytes read in place of the file's own at their offsets (a damaged
     // central record read as its local header says); none by default.
     void SetPatches(const QList<QPair<qint64, QByteArray>>& patches) { m_Patches = patches; }
+    // The file read as ending at `at` and going on with `tail` (a directory
+    // recovered for an archive that has none); a negative `at`: as it is.
+    // Only for reading.
+    void SetTail(qint64 at, const QByteArray& tail)
+    {
+        m_TailAt = at;
+        m_Tail = tail;
+    }
 
     // A result code caught inside a libzip call (the first one counts).
     void SetPending(qint64 code);
@@ -89,6 +97,8 @@ private:
     zip_int64_t Fail(int zipError, int systemError);
 
     zip_int64_t OpenRead();
+    // A read while a tail is set (SetTail).
+    zip_int64_t ReadWithTail(char* data, qint64 length);
     zip_int64_t Stat(void* data, zip_uint64_t length);
     zip_int64_t BeginWrite();
     zip_int64_t Write(const void* data, zip_uint64_t length);
@@ -119,6 +129,9 @@ private:
     qint64 m_WritePos = 0;
     qint64 m_Pending = 0;
     QList<QPair<qint64, QByteArray>> m_Patches;
+    qint64 m_TailAt = -1;
+    QByteArray m_Tail;
+    qint64 m_TailPos = 0; // the position read from, while a tail is set
     bool m_Writable = false;
     zip_error_t m_Error;
 };

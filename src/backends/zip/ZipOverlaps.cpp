@@ -1,5 +1,6 @@
 #include "backends/zip/ZipOverlaps.h"
 
+#include "backends/zip/ZipHeaderMends.h"
 #include "backends/zip/ZipWindowReader.h"
 #include "foundation/FileNameBytes.h"
 
@@ -21,18 +22,19 @@ quint64 ConfirmedReach(CZipWindowReader& reader, const CZipEntrySpan& entry)
     const char* header = reader.BytesAt(qint64(entry.offset), ZipLocal::kHeaderSize, got);
     if (got != ZipLocal::kHeaderSize || memcmp(header, ZipLocal::kSignature, sizeof(ZipLocal::kSignature)) != 0)
         return entry.offset + ZipLocal::kHeaderSize;
-    const quint64 own = ZipLocal::Le32(header + ZipLocal::kCrcOffset + 4);
+    quint64 own = ZipLocal::Le32(header + ZipLocal::kCrcOffset + 4);
     const bool described = (ZipLocal::Le16(header + ZipLocal::kFlagsOffset) & ZipLocal::kFlagDataDescriptor) != 0;
-    // 0xFFFFFFFF: the size is in a Zip64 field; the central one stands.
+    const quint64 dataStart = quint64(ZipLocal::DataStart(qint64(entry.offset), header));
+    if (own == 0xFFFFFFFFu)
+        own = ZipLocalZip64PackedSize(reader, qint64(entry.offset));
+    // 0xFFFFFFFF: the size is in a Zip64 field, and where that cannot be
+    // read, the central one stands.
     const quint64 packed = described || own == 0xFFFFFFFFu ? entry.packed : own;
-    const quint64 dataStart = entry.offset + ZipLocal::kHeaderSize
-                              + quint64(ZipLocal::Le16(header + ZipLocal::kNameLengthOffset))
-                              + quint64(ZipLocal::Le16(header + ZipLocal::kExtraLengthOffset));
     if (described && packed <= quint64(INT64_MAX) - dataStart) {
         // The central size is taken where a descriptor follows the data it
         // gives; a damaged one reaches no further than the header.
         const char* next = reader.BytesAt(qint64(dataStart + packed), 4, got);
-        if (got != 4 || memcmp(next, "PK\x07\x08", 4) != 0)
+        if (got != 4 || memcmp(next, ZipLocal::kDescriptorSignature, 4) != 0)
             return dataStart;
     }
     return dataStart + qMin(packed, quint64(INT64_MAX) - dataStart);

@@ -1,5 +1,7 @@
 #include "backends/zip/ZipWTools.h"
 
+#include "backends/zip/ZipLayout.h"
+
 #include <cstring>
 
 #include <cryptopp/pwdbased.h>
@@ -14,9 +16,7 @@ constexpr quint32 kCentralHeaderSig = 0x02014b50;
 constexpr quint32 kEndSig = 0x06054b50;
 constexpr quint32 kZip64EndSig = 0x06064b50;
 constexpr quint32 kZip64LocatorSig = 0x07064b50;
-constexpr quint32 kDataDescriptorSig = 0x08074b50;
 constexpr int kCentralHeaderSize = 46;
-constexpr int kLocalHeaderSize = 30;
 constexpr int kEndSize = 22;
 constexpr int kZip64LocatorSize = 20;
 constexpr int kZip64EndSize = 56;
@@ -25,22 +25,9 @@ constexpr quint16 kAesFieldId = 0x9901;
 constexpr int kMethodAes = 99;
 constexpr int kPbkdf2Rounds = 1000;
 
-quint16 Le16(const char* p)
-{
-    const uchar* u = reinterpret_cast<const uchar*>(p);
-    return quint16(u[0] | (u[1] << 8));
-}
-
-quint32 Le32(const char* p)
-{
-    const uchar* u = reinterpret_cast<const uchar*>(p);
-    return quint32(u[0]) | (quint32(u[1]) << 8) | (quint32(u[2]) << 16) | (quint32(u[3]) << 24);
-}
-
-quint64 Le64(const char* p)
-{
-    return quint64(Le32(p)) | (quint64(Le32(p + 4)) << 32);
-}
+using ZipLocal::Le16;
+using ZipLocal::Le32;
+using ZipLocal::Le64;
 
 // Restores a device's position when it goes out of scope.
 class CPositionKeeper
@@ -165,6 +152,9 @@ void CZipCentralDir::Clear()
     m_Bytes.clear();
     m_Records.clear();
     m_Offset = 0;
+    m_EndOffset = -1;
+    m_SignatureMends.clear();
+    m_OffsetMended = false;
     m_Loaded = false;
     m_Whole = false;
 }
@@ -206,6 +196,7 @@ int CZipCentralDir::Load(QIODevice& file)
     quint64 cdSize = Le32(e + 12);
     quint64 cdOffset = Le32(e + 16);
     qint64 cdEnd = endOffset;
+    bool zip64 = false;
 
     if (end >= kZip64LocatorSize && Le32(e - kZip64LocatorSize) == kZip64LocatorSig) {
         const quint64 zip64EndOffset = Le64(e - kZip64LocatorSize + 8);
@@ -219,35 +210,110 @@ int CZipCentralDir::Load(QIODevice& file)
         cdSize = Le64(z + 40);
         cdOffset = Le64(z + 48);
         cdEnd = qint64(zip64EndOffset);
+        zip64 = true;
     }
+
+    // An offset that leads to no header, while the directory's size leads
+    // back from its end to one, is damaged: the directory is read where it
+    // ends, as long as every entry's local header then lies where its
+    // record says (else the archive may sit behind other bytes, and the
+    // offset stands).
+    qint64 impliedOffset = -1;
+    if (!zip64 && cdSize >= quint64(kCentralHeaderSize) && cdSize <= quint64(cdEnd)
+        && quint64(cdEnd) - cdSize != cdOffset) {
+        char signature[4];
+        const qint64 implied = cdEnd - qint64(cdSize);
+        const bool atOffset = cdOffset + 4 <= quint64(cdEnd) && ReadAt(file, qint64(cdOffset), signature, 4)
+                              && Le32(signature) == kCentralHeaderSig;
+        if (!atOffset && ReadAt(file, implied, signature, 4) && Le32(signature) == kCentralHeaderSig)
+            impliedOffset = implied;
+    }
+    const quint64 statedOffset = cdOffset;
+    if (impliedOffset >= 0)
+        cdOffset = quint64(impliedOffset);
 
     if (cdSize > quint64(kMaxCentralDirSize) || cdOffset > quint64(cdEnd) || cdSize > quint64(cdEnd) - cdOffset)
         return Rc::kDamaged;
     if (count > cdSize / kCentralHeaderSize + 1)
         return Rc::kDamaged;
 
-    m_Bytes = QByteArray(int(cdSize), '\0');
-    m_Offset = qint64(cdOffset);
-    if (cdSize > 0 && !ReadAt(file, qint64(cdOffset), m_Bytes.data(), qint64(cdSize))) {
-        Clear();
-        return Rc::kFailed;
-    }
-
     int at = 0;
-    while (at + kCentralHeaderSize <= m_Bytes.size() && Le32(m_Bytes.constData() + at) == kCentralHeaderSig) {
-        const char* record = m_Bytes.constData() + at;
-        const int recordSize = ZipRecordSize(record);
-        if (at + recordSize > m_Bytes.size())
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        m_Bytes = QByteArray(int(cdSize), '\0');
+        m_Offset = qint64(cdOffset);
+        m_Records.clear();
+        m_SignatureMends.clear();
+        if (cdSize > 0 && !ReadAt(file, qint64(cdOffset), m_Bytes.data(), qint64(cdSize))) {
+            Clear();
+            return Rc::kFailed;
+        }
+
+        at = 0;
+        while (at + kCentralHeaderSize <= m_Bytes.size()) {
+            const char* record = m_Bytes.constData() + at;
+            const int recordSize = ZipRecordSize(record);
+            if (at + recordSize > m_Bytes.size())
+                break;
+            // A header whose signature alone is damaged still ends where the
+            // next one (or the directory) begins: it is read, and its
+            // signature counts as damage to mend.
+            if (Le32(record) != kCentralHeaderSig) {
+                const int next = at + recordSize;
+                if (next != m_Bytes.size()
+                    && (next + 4 > m_Bytes.size() || Le32(m_Bytes.constData() + next) != kCentralHeaderSig))
+                    break;
+                m_SignatureMends.append(m_Offset + at);
+            }
+            m_Records.append(at);
+            at += recordSize;
+        }
+        // Headers none of which has its signature are no directory.
+        if (!m_SignatureMends.isEmpty() && m_SignatureMends.size() == m_Records.size()) {
+            m_SignatureMends.clear();
+            m_Records.clear();
+            at = 0;
+        }
+        if (impliedOffset < 0 || LocalHeadersWhereRecordsSay(file))
             break;
-        m_Records.append(at);
-        at += recordSize;
+        impliedOffset = -1;
+        cdOffset = statedOffset;
+        if (cdOffset > quint64(cdEnd) || cdSize > quint64(cdEnd) - cdOffset) {
+            Clear();
+            return Rc::kDamaged;
+        }
     }
+    m_OffsetMended = impliedOffset >= 0;
     // Writers without Zip64 records keep the count of a larger directory
     // modulo 65536.
     const quint64 found = quint64(m_Records.size());
+    m_EndOffset = endOffset;
     m_Whole = countsAgree && at == m_Bytes.size() && (found == count || (count <= 0xFFFF && (found & 0xFFFF) == count));
     m_Loaded = true;
     return 0;
+}
+
+void CZipCentralDir::ApplyPatches(const QList<QPair<qint64, QByteArray>>& patches)
+{
+    for (const QPair<qint64, QByteArray>& patch : patches) {
+        const qint64 at = patch.first - m_Offset;
+        if (at >= 0 && at + patch.second.size() <= m_Bytes.size())
+            std::memcpy(m_Bytes.data() + at, patch.second.constData(), size_t(patch.second.size()));
+    }
+}
+
+bool CZipCentralDir::LocalHeadersWhereRecordsSay(QIODevice& file) const
+{
+    if (m_Records.isEmpty())
+        return false;
+    for (int i = 0; i < m_Records.size(); ++i) {
+        CMyFileHdr hdr;
+        char signature[4];
+        if (LoadMyHdr(hdr, nullptr, Record(i), End(), false) != 0 || hdr.localHeaderOffset > quint64(INT64_MAX)
+            || !ReadAt(file, qint64(hdr.localHeaderOffset), signature, 4)
+            || std::memcmp(signature, ZipLocal::kSignature, 4) != 0)
+            return false;
+    }
+    return true;
 }
 
 qint64 CZipCentralDir::CrcAndSizesAt(int i, QByteArray& stored) const
@@ -332,17 +398,18 @@ int LoadMyHdr(CMyFileHdr& hdr, QIODevice* file, const char* record, const char* 
     if (!file)
         return -1;
     CPositionKeeper keeper(*file);
-    char local[kLocalHeaderSize];
+    char local[ZipLocal::kHeaderSize];
     if (hdr.localHeaderOffset > quint64(file->size())
-        || !ReadAt(*file, qint64(hdr.localHeaderOffset), local, kLocalHeaderSize))
+        || !ReadAt(*file, qint64(hdr.localHeaderOffset), local, ZipLocal::kHeaderSize))
         return -1;
-    hdr.localEntrySize = kLocalHeaderSize + quint64(Le16(local + 26)) + Le16(local + 28) + hdr.compressedSize;
-    if (Le16(local + 6) & 0x8) {
-        char descriptor[16];
+    hdr.localEntrySize = quint64(ZipLocal::DataStart(0, local)) + hdr.compressedSize;
+    if (Le16(local + ZipLocal::kFlagsOffset) & ZipLocal::kFlagDataDescriptor) {
+        char descriptor[ZipLocal::kDescriptorSize];
         const quint64 at = hdr.localHeaderOffset + hdr.localEntrySize;
         if (at > quint64(file->size()) || !ReadAt(*file, qint64(at), descriptor, sizeof(descriptor)))
             return -1;
-        hdr.localEntrySize += Le32(descriptor) == kDataDescriptorSig ? 16 : 12;
+        const bool withSignature = std::memcmp(descriptor, ZipLocal::kDescriptorSignature, 4) == 0;
+        hdr.localEntrySize += withSignature ? ZipLocal::kDescriptorSize : ZipLocal::kDescriptorSize - 4;
     }
     return 0;
 }
@@ -354,11 +421,11 @@ int ZipReadAesPVInfo(QIODevice& file, const char* record, const char* end, const
     if (strength == 0)
         return 0;
     CPositionKeeper keeper(file);
-    char local[kLocalHeaderSize];
+    char local[ZipLocal::kHeaderSize];
     if (hdr.localHeaderOffset > quint64(file.size())
-        || !ReadAt(file, qint64(hdr.localHeaderOffset), local, kLocalHeaderSize))
+        || !ReadAt(file, qint64(hdr.localHeaderOffset), local, ZipLocal::kHeaderSize))
         return -1;
-    const qint64 data = qint64(hdr.localHeaderOffset) + kLocalHeaderSize + Le16(local + 26) + Le16(local + 28);
+    const qint64 data = ZipLocal::DataStart(qint64(hdr.localHeaderOffset), local);
     const int saltLength = 4 * strength + 4;
     char buffer[18];
     if (!ReadAt(file, data, buffer, saltLength + 2))

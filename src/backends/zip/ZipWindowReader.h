@@ -1,8 +1,7 @@
 #pragma once
 // CZipWindowReader: reads small pieces of an archive (local headers, their
 // names) in ascending order through one window, so that pieces close
-// together cost one read between them rather than a seek each. ZipLocal:
-// the fields of a local header that the readers look at.
+// together cost one read between them rather than a seek each.
 //
 // Contract: plain object on the reader's thread over a readable
 // random-access device that outlives it; nothing thrown (a failed read
@@ -11,28 +10,7 @@
 #include <QIODevice>
 #include <QtGlobal>
 
-namespace ZipLocal {
-const qint64 kHeaderSize = 30;
-const int kFlagsOffset = 6;
-const int kCrcOffset = 14;
-const int kNameLengthOffset = 26;
-const int kExtraLengthOffset = 28;
-const char kSignature[] = {'P', 'K', '\x03', '\x04'};
-// The general-purpose flag that moves CRC and sizes to a descriptor after
-// the data.
-const int kFlagDataDescriptor = 0x08;
-
-inline int Le16(const char* p)
-{
-    return int(uchar(p[0])) | (int(uchar(p[1])) << 8);
-}
-
-inline quint32 Le32(const char* p)
-{
-    return quint32(uchar(p[0])) | (quint32(uchar(p[1])) << 8) | (quint32(uchar(p[2])) << 16)
-           | (quint32(uchar(p[3])) << 24);
-}
-} // namespace ZipLocal
+#include "backends/zip/ZipLayout.h"
 
 class CZipWindowReader
 {
@@ -109,18 +87,16 @@ inline QByteArray CrcAndSizesMend(CZipWindowReader& reader, qint64 at, const QBy
                                   const QByteArray& stored, qint64 nextHeader = -1)
 {
     const int kFieldsSize = 12;
-    const int kDescriptorSize = 16;
     QByteArray own = local.mid(kCrcOffset, kFieldsSize);
     const bool described = (Le16(local.constData() + kFlagsOffset) & kFlagDataDescriptor) != 0;
     if (described) {
-        const qint64 dataStart =
-            at + kHeaderSize + Le16(local.constData() + kNameLengthOffset) + Le16(local.constData() + kExtraLengthOffset);
+        const qint64 dataStart = DataStart(at, local.constData());
         const qint64 descriptor = nextHeader - kDescriptorSize;
         int got = 0;
         const char* bytes = descriptor >= dataStart
                                 ? reader.BytesAt(descriptor, kDescriptorSize, got, kDescriptorSize + kHeaderSize)
                                 : nullptr;
-        if (stored.size() != kFieldsSize || got != kDescriptorSize || memcmp(bytes, "PK\x07\x08", 4) != 0
+        if (stored.size() != kFieldsSize || got != kDescriptorSize || memcmp(bytes, kDescriptorSignature, sizeof(kDescriptorSignature)) != 0
             || Le32(bytes + 8) != quint32(descriptor - dataStart))
             return QByteArray();
         // Where the record's packed size leads to the descriptor, the two
@@ -134,8 +110,7 @@ inline QByteArray CrcAndSizesMend(CZipWindowReader& reader, qint64 at, const QBy
         return QByteArray();
     const quint32 packed = Le32(own.constData() + 4);
     if (packed != Le32(stored.constData() + 4)) {
-        const qint64 dataEnd = at + kHeaderSize + Le16(local.constData() + kNameLengthOffset)
-                               + Le16(local.constData() + kExtraLengthOffset) + qint64(packed);
+        const qint64 dataEnd = DataStart(at, local.constData()) + qint64(packed);
         int got = 0;
         const char* next = reader.BytesAt(dataEnd, 4, got, kHeaderSize);
         if (got != 4 || next[0] != 'P' || next[1] != 'K'

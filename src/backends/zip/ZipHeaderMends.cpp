@@ -1,0 +1,909 @@
+#include "backends/zip/ZipHeaderMends.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <QVector>
+
+#include <zlib.h>
+
+#include "backends/zip/ZipLayout.h"
+#include "backends/zip/ZipWTools.h"
+#include "backends/zip/ZipWindowReader.h"
+
+namespace {
+
+using ZipLocal::Le16;
+using ZipLocal::Le32;
+using ZipLocal::Le64;
+
+constexpr int kEndSize = 22;
+constexpr int kEndDirectoryOffset = 16;
+constexpr int kRecordSize = 46;
+constexpr int kRecordDiskOffset = 34;
+constexpr int kRecordLocalOffset = 42;
+// The fields both copies keep, from the flags on: flags, method, time,
+// date, CRC, packed and unpacked size; where each starts in a central
+// record and in a local header.
+constexpr int kRecordFieldsOffset = 8;
+constexpr int kLocalFieldsOffset = ZipLocal::kFlagsOffset;
+constexpr int kFieldCount = 7;
+constexpr int kFieldAt[kFieldCount] = {0, 2, 4, 6, 8, 12, 16};
+constexpr int kFieldWidth[kFieldCount] = {2, 2, 2, 2, 4, 4, 4};
+constexpr int kCrcField = 4;
+constexpr int kPackedField = 5;
+constexpr int kUnpackedField = 6;
+constexpr quint32 kInZip64 = 0xFFFFFFFFu;
+constexpr quint16 kZip64FieldId = 0x0001;
+constexpr quint16 kAesFieldId = 0x9901;
+constexpr int kFlagEncrypted = 0x01;
+constexpr int kFlagStrongEncryption = 0x40;
+constexpr int kMethodStored = 0;
+constexpr int kMethodDeflated = 8;
+constexpr int kMethodAes = 99;
+constexpr qint64 kChunk = 1 << 16;
+
+// One copy of an entry's fields: their values (sizes as meant, also where
+// a Zip64 field holds them) and where each lies in the file.
+struct CCopy
+{
+    quint64 value[kFieldCount] = {};
+    qint64 at[kFieldCount] = {};
+    int width[kFieldCount] = {};
+    bool described = false;
+};
+
+// The data of the first extra block with `id`, or null (its length in
+// `length`).
+const char* ExtraBlock(const char* extra, int extraLength, int id, int& length)
+{
+    for (int at = 0; at + 4 <= extraLength;) {
+        const int blockLength = Le16(extra + at + 2);
+        if (at + 4 + blockLength > extraLength)
+            return nullptr;
+        if (Le16(extra + at) == id) {
+            length = blockLength;
+            return extra + at + 4;
+        }
+        at += 4 + blockLength;
+    }
+    return nullptr;
+}
+
+// The bytes that put `value` into the field of `copy` (its width); empty
+// where the value does not fit there.
+QByteArray FieldBytes(quint64 value, int width)
+{
+    if (width < 8 && (value >> (8 * width)) != 0)
+        return QByteArray();
+    QByteArray bytes(width, '\0');
+    for (int i = 0; i < width; ++i)
+        bytes[i] = char((value >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+// Where an extra field (`extra`, `length` bytes) hides a Zip64 block of at
+// least `needed` bytes behind one damaged byte: a block length that does
+// not chain the field's blocks to its end, where a length that differs
+// from it in one byte does, with such a block among them; or, the
+// blocks chaining, no Zip64 block, where exactly one block of that size has
+// an id one byte away from the Zip64 one. The offset in the field and the
+// two bytes to read there; false where nothing (or, for an id, more than
+// one block) fits. Of several lengths that fit, the shortest is taken.
+bool Zip64BlockMend(const char* extra, int length, int needed, int& at, QByteArray& bytes)
+{
+    // Extra fields are small; a larger one is left as it is.
+    const int kLargest = 1024;
+    if (!extra || length > kLargest)
+        return false;
+    // Whether the blocks from `from` on chain exactly to the end, one
+    // being a Zip64 block large enough (`zip64`), the walk otherwise as
+    // stored.
+    const auto chains = [&](int from, bool& zip64) {
+        zip64 = false;
+        int q = from;
+        while (q + 4 <= length) {
+            const int blockLength = Le16(extra + q + 2);
+            if (Le16(extra + q) == kZip64FieldId && blockLength >= needed)
+                zip64 = true;
+            q += 4 + blockLength;
+        }
+        return q == length;
+    };
+    int p = 0;
+    bool found = false;
+    while (p + 4 <= length && p + 4 + Le16(extra + p + 2) <= length) {
+        found = found || (Le16(extra + p) == kZip64FieldId && Le16(extra + p + 2) >= needed);
+        p += 4 + Le16(extra + p + 2);
+    }
+    if (found && p == length)
+        return false;
+    int candidates = 0;
+    if (p == length) {
+        // The blocks chain: an id may be damaged.
+        for (int q = 0; q + 4 <= length; q += 4 + Le16(extra + q + 2)) {
+            const int id = Le16(extra + q);
+            if (Le16(extra + q + 2) >= needed && ((id ^ kZip64FieldId) & 0xFF00) * ((id ^ kZip64FieldId) & 0x00FF) == 0) {
+                ++candidates;
+                at = q;
+                bytes = FieldBytes(kZip64FieldId, 2);
+            }
+        }
+        return candidates == 1;
+    }
+    if (p + 4 > length)
+        return false;
+    // The block at p runs past the field: its length is damaged. Each
+    // length one byte away is tried (a few hundred walks of a field of
+    // bounded size).
+    const int stored = Le16(extra + p + 2);
+    for (int k = 0; k < 2 * 256; ++k) {
+        const int l = k < 256 ? ((stored & 0xFF00) | k) : ((stored & 0x00FF) | ((k - 256) << 8));
+        if (l == stored || p + 4 + l > length)
+            continue;
+        bool zip64 = false;
+        if (!chains(p + 4 + l, zip64))
+            continue;
+        const bool self = Le16(extra + p) == kZip64FieldId && l >= needed;
+        if (!zip64 && !self && !found)
+            continue;
+        // Of the lengths that chain, the shortest keeps the most blocks.
+        if (candidates == 0 || l < Le16(bytes.constData())) {
+            at = p + 2;
+            bytes = FieldBytes(quint64(l), 2);
+        }
+        ++candidates;
+    }
+    return candidates > 0;
+}
+
+// Fills `copy` from the fields at `fields` (file offset `fieldsAt`), with
+// the sizes that say 0xFFFFFFFF taken from the Zip64 block of `extra`
+// (`extraAt` in the file): false where that block is missing.
+bool ReadCopy(CCopy& copy, const char* fields, qint64 fieldsAt, const char* extra, int extraLength, qint64 extraAt)
+{
+    for (int k = 0; k < kFieldCount; ++k) {
+        copy.value[k] = kFieldWidth[k] == 2 ? quint64(Le16(fields + kFieldAt[k])) : Le32(fields + kFieldAt[k]);
+        copy.at[k] = fieldsAt + kFieldAt[k];
+        copy.width[k] = kFieldWidth[k];
+    }
+    copy.described = (copy.value[0] & ZipLocal::kFlagDataDescriptor) != 0;
+    // The Zip64 block holds the unpacked size first, then the packed one,
+    // each only where its 32-bit field says so.
+    int length = 0;
+    const char* block = nullptr;
+    int used = 0;
+    for (int k : {kUnpackedField, kPackedField}) {
+        if (copy.value[k] != kInZip64)
+            continue;
+        if (!block && !(block = extra ? ExtraBlock(extra, extraLength, kZip64FieldId, length) : nullptr))
+            return false;
+        if (used + 8 > length)
+            return false;
+        copy.value[k] = Le64(block + used);
+        copy.at[k] = extraAt + (block - extra) + used;
+        copy.width[k] = 8;
+        used += 8;
+    }
+    return true;
+}
+
+// Whether field k of the two copies says the same. A local header that
+// defers its CRC and sizes to a descriptor may leave them zero.
+bool Agree(const CCopy& central, const CCopy& local, int k)
+{
+    if (k >= kCrcField && local.described && local.value[k] == 0)
+        return true;
+    return central.value[k] == local.value[k];
+}
+
+// Whether the data at `dataStart`, up to `limit`, is what `fields` say: not
+// encrypted, stored or deflated, of the packed size given, unpacking to the
+// unpacked size given with the CRC given.
+bool DataConfirms(CZipWindowReader& reader, qint64 dataStart, qint64 limit, const quint64* fields)
+{
+    const int flags = int(fields[0]);
+    const int method = int(fields[1]);
+    const quint64 packed = fields[kPackedField];
+    const quint64 unpacked = fields[kUnpackedField];
+    if ((flags & (kFlagEncrypted | kFlagStrongEncryption)) != 0 || dataStart < 0 || limit < dataStart
+        || packed > quint64(limit - dataStart))
+        return false;
+    if (method == kMethodStored && packed != unpacked)
+        return false;
+    if (method != kMethodStored && method != kMethodDeflated)
+        return false;
+    z_stream z;
+    std::memset(&z, 0, sizeof(z));
+    if (method == kMethodDeflated && inflateInit2(&z, -MAX_WBITS) != Z_OK)
+        return false;
+    uLong crc = crc32(0L, Z_NULL, 0);
+    quint64 produced = 0;
+    bool ended = method == kMethodStored;
+    bool failed = false;
+    QByteArray out(method == kMethodDeflated ? int(kChunk) : 0, Qt::Uninitialized);
+    for (qint64 at = dataStart; at < dataStart + qint64(packed) && !failed;) {
+        const qint64 want = qMin(kChunk, dataStart + qint64(packed) - at);
+        int got = 0;
+        const char* bytes = reader.BytesAt(at, want, got, want);
+        if (got != want) {
+            failed = true;
+            break;
+        }
+        at += got;
+        if (method == kMethodStored) {
+            crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes), uInt(got));
+            produced += quint64(got);
+            continue;
+        }
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes));
+        z.avail_in = uInt(got);
+        while (z.avail_in > 0 && !ended && !failed) {
+            z.next_out = reinterpret_cast<Bytef*>(out.data());
+            z.avail_out = uInt(out.size());
+            const int rc = inflate(&z, Z_NO_FLUSH);
+            const uInt made = uInt(out.size()) - z.avail_out;
+            crc = crc32(crc, reinterpret_cast<const Bytef*>(out.constData()), made);
+            produced += made;
+            // More than announced is no confirmation: it stops here.
+            if (produced > unpacked || (rc != Z_OK && rc != Z_STREAM_END) || (rc == Z_OK && made == 0))
+                failed = true;
+            ended = rc == Z_STREAM_END;
+        }
+        // The stream must end exactly with the packed size.
+        if (ended && (z.avail_in > 0 || at != dataStart + qint64(packed)))
+            failed = true;
+    }
+    if (method == kMethodDeflated)
+        inflateEnd(&z);
+    return !failed && ended && produced == unpacked && quint32(crc) == quint32(fields[kCrcField]);
+}
+
+// The fields of the descriptor after the data of the entry whose packed
+// size `packed` leads to it (with or without its signature), else those of
+// one with its signature right before `nextHeader`; false where neither is.
+bool DescriptorFields(CZipWindowReader& reader, qint64 dataStart, quint64 packed, qint64 nextHeader, quint64* fields)
+{
+    const qint64 places[] = {packed <= quint64(INT64_MAX - dataStart) ? dataStart + qint64(packed) : -1,
+                             nextHeader - ZipLocal::kDescriptorSize};
+    for (qint64 place : places) {
+        if (place < dataStart)
+            continue;
+        int got = 0;
+        const char* bytes = reader.BytesAt(place, ZipLocal::kDescriptorSize, got, ZipLocal::kDescriptorSize);
+        if (got < ZipLocal::kDescriptorSize - 4)
+            continue;
+        const bool withSignature =
+            got == ZipLocal::kDescriptorSize
+            && std::memcmp(bytes, ZipLocal::kDescriptorSignature, sizeof(ZipLocal::kDescriptorSignature)) == 0;
+        const char* values = withSignature ? bytes + 4 : bytes;
+        // Its own packed size must lead to it.
+        if (Le32(values + 4) != quint32(place - dataStart))
+            continue;
+        fields[kCrcField] = Le32(values);
+        fields[kPackedField] = Le32(values + 4);
+        fields[kUnpackedField] = Le32(values + 8);
+        return true;
+    }
+    return false;
+}
+
+
+// Patches that give `loser` the values of `winner` in every field where
+// they disagree; empty where one of them cannot be written.
+QList<CZipPatch> Overwrite(const CCopy& central, const CCopy& local, bool centralLoses, const quint64* winner)
+{
+    QList<CZipPatch> patches;
+    const CCopy& loser = centralLoses ? central : local;
+    for (int k = 0; k < kFieldCount; ++k) {
+        // A local header that defers its CRC and sizes keeps them zero.
+        if (!centralLoses && k >= kCrcField && (winner[0] & ZipLocal::kFlagDataDescriptor) != 0
+            && loser.value[k] == 0)
+            continue;
+        if (loser.value[k] == winner[k])
+            continue;
+        const QByteArray bytes = FieldBytes(winner[k], loser.width[k]);
+        if (bytes.isEmpty())
+            return QList<CZipPatch>();
+        patches.append(qMakePair(loser.at[k], bytes));
+    }
+    return patches;
+}
+
+// The local header at `at`, with its name; false where there is none.
+bool ReadLocal(QIODevice& file, qint64 at, QByteArray& header, QByteArray& name)
+{
+    if (at < 0 || !file.seek(at))
+        return false;
+    header = file.read(ZipLocal::kHeaderSize);
+    if (header.size() != ZipLocal::kHeaderSize
+        || std::memcmp(header.constData(), ZipLocal::kSignature, sizeof(ZipLocal::kSignature)) != 0)
+        return false;
+    const int length = Le16(header.constData() + ZipLocal::kNameLengthOffset);
+    name = file.read(length);
+    return name.size() == length;
+}
+
+// Of headers that share one local header, each whose name that header does
+// not give is pointed at the local header right after the shared entry's
+// data (and descriptor) where that one gives its name and no header points
+// at it: where a writer puts the next entry. Reads nothing where no two
+// headers share an offset.
+QList<CZipPatch> SharedOffsetMends(QIODevice& file, const CZipCentralDir& dir)
+{
+    QList<CZipPatch> patches;
+    QVector<QPair<quint64, int>> byOffset;
+    for (int i = 0; i < dir.Records().size(); ++i) {
+        CMyFileHdr hdr;
+        if (dir.Record(i) + kRecordSize <= dir.End() && LoadMyHdr(hdr, nullptr, dir.Record(i), dir.End(), false) == 0)
+            byOffset.append(qMakePair(hdr.localHeaderOffset, i));
+    }
+    std::sort(byOffset.begin(), byOffset.end());
+    const auto pointedAt = [&byOffset](quint64 offset) {
+        const auto it = std::lower_bound(byOffset.constBegin(), byOffset.constEnd(), qMakePair(offset, -1));
+        return it != byOffset.constEnd() && it->first == offset;
+    };
+    for (int run = 0; run < byOffset.size();) {
+        int next = run + 1;
+        while (next < byOffset.size() && byOffset.at(next).first == byOffset.at(run).first)
+            ++next;
+        QByteArray header, name;
+        if (next - run < 2 || byOffset.at(run).first > quint64(INT64_MAX)
+            || !ReadLocal(file, qint64(byOffset.at(run).first), header, name)) {
+            run = next;
+            continue;
+        }
+        // The entry the shared header is: the one whose name it gives.
+        int owner = -1;
+        for (int k = run; k < next && owner < 0; ++k)
+            if (ZipRecordName(dir.Record(byOffset.at(k).second)) == name)
+                owner = byOffset.at(k).second;
+        CMyFileHdr hdr;
+        if (owner < 0 || LoadMyHdr(hdr, nullptr, dir.Record(owner), dir.End(), false) != 0
+            || hdr.compressedSize > quint64(INT64_MAX) / 2) {
+            run = next;
+            continue;
+        }
+        qint64 after = ZipLocal::DataStart(qint64(byOffset.at(run).first), header.constData()) + qint64(hdr.compressedSize);
+        if ((Le16(dir.Record(owner) + kRecordFieldsOffset) & ZipLocal::kFlagDataDescriptor) != 0) {
+            char signature[4];
+            after += file.seek(after) && file.read(signature, 4) == 4
+                             && std::memcmp(signature, ZipLocal::kDescriptorSignature, 4) == 0
+                         ? ZipLocal::kDescriptorSize
+                         : ZipLocal::kDescriptorSize - 4;
+        }
+        QByteArray orphan, orphanName;
+        if (pointedAt(quint64(after)) || !ReadLocal(file, after, orphan, orphanName)) {
+            run = next;
+            continue;
+        }
+        for (int k = run; k < next; ++k) {
+            const char* record = dir.Record(byOffset.at(k).second);
+            if (byOffset.at(k).second != owner && ZipRecordName(record) == orphanName
+                && Le32(record + kRecordLocalOffset) != kInZip64 && quint64(after) <= 0xFFFFFFFEu) {
+                patches.append(qMakePair(dir.RecordAt(byOffset.at(k).second) + kRecordLocalOffset,
+                                         FieldBytes(quint64(after), 4)));
+                break;
+            }
+        }
+        run = next;
+    }
+    return patches;
+}
+
+void PutLe16(QByteArray& out, quint32 value)
+{
+    out += char(value & 0xFF);
+    out += char((value >> 8) & 0xFF);
+}
+
+void PutLe32(QByteArray& out, quint32 value)
+{
+    PutLe16(out, value & 0xFFFF);
+    PutLe16(out, value >> 16);
+}
+
+// Inflates the raw deflated stream at `at` up to its end: its packed and
+// unpacked size and CRC; false where it does not end before the file does
+// or is no deflated stream.
+bool InflatedStream(QIODevice& file, qint64 at, quint64& packed, quint64& unpacked, quint32& crc)
+{
+    z_stream z;
+    std::memset(&z, 0, sizeof(z));
+    if (!file.seek(at) || inflateInit2(&z, -MAX_WBITS) != Z_OK)
+        return false;
+    QByteArray out(int(kChunk), Qt::Uninitialized);
+    uLong sum = crc32(0L, Z_NULL, 0);
+    packed = 0;
+    unpacked = 0;
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        const QByteArray in = file.read(kChunk);
+        if (in.isEmpty())
+            break;
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
+        z.avail_in = uInt(in.size());
+        while (z.avail_in > 0 && rc == Z_OK) {
+            z.next_out = reinterpret_cast<Bytef*>(out.data());
+            z.avail_out = uInt(out.size());
+            rc = inflate(&z, Z_NO_FLUSH);
+            const uInt made = uInt(out.size()) - z.avail_out;
+            sum = crc32(sum, reinterpret_cast<const Bytef*>(out.constData()), made);
+            unpacked += made;
+            if (rc == Z_OK && made == 0 && z.avail_in > 0)
+                rc = Z_DATA_ERROR;
+        }
+        packed += quint64(in.size()) - z.avail_in;
+    }
+    inflateEnd(&z);
+    crc = quint32(sum);
+    return rc == Z_STREAM_END;
+}
+
+// Whether the data could confirm fields like these (DataConfirms): not
+// encrypted.
+bool DataConfirmable(const quint64* fields)
+{
+    return (fields[0] & (kFlagEncrypted | kFlagStrongEncryption)) == 0;
+}
+
+// Whether field k (flags, method, time or date) holds a value the format
+// can hold: flags that set none of the bits it reserves, a method it
+// defines, a time of day and a date that exist. Other fields: true.
+bool Holdable(int k, quint64 value)
+{
+    // Bits 7 to 10, 12, 14 and 15 are unused or reserved.
+    const quint64 kReservedFlags = 0xD780;
+    switch (k) {
+    case 0:
+        return (value & kReservedFlags) == 0;
+    case 1:
+        for (quint64 method : {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 12, 14, 18, 19, 93, 94, 95, 96, 97, 98, 99})
+            if (value == method)
+                return true;
+        return false;
+    case 2:
+        return (value >> 11) < 24 && ((value >> 5) & 0x3F) < 60 && (value & 0x1F) < 30;
+    case 3:
+        return ((value >> 5) & 0xF) >= 1 && ((value >> 5) & 0xF) <= 12 && (value & 0x1F) >= 1;
+    default:
+        return true;
+    }
+}
+
+// For an entry whose data cannot be checked here: each field the two copies
+// disagree on is taken from the copy that a third witness backs (the
+// descriptor after the data for the CRC and sizes), or, for the flags,
+// method, time and date, from the copy whose value the format can hold
+// where the other's it cannot. Empty where some disagreement stays open.
+QList<CZipPatch> OutvotedMend(const CCopy& central, const CCopy& local, const quint64* descriptor)
+{
+    quint64 resolved[kFieldCount];
+    for (int k = 0; k < kFieldCount; ++k) {
+        resolved[k] = central.value[k];
+        if (Agree(central, local, k))
+            continue;
+        const bool centralHolds = Holdable(k, central.value[k]);
+        const bool localHolds = Holdable(k, local.value[k]);
+        if (k < kCrcField && centralHolds != localHolds)
+            resolved[k] = centralHolds ? central.value[k] : local.value[k];
+        else if (k >= kCrcField && descriptor && descriptor[k] == local.value[k])
+            resolved[k] = local.value[k];
+        else if (k >= kCrcField && descriptor && descriptor[k] == central.value[k])
+            resolved[k] = central.value[k];
+        else
+            return QList<CZipPatch>();
+    }
+    return Overwrite(central, local, true, resolved) + Overwrite(central, local, false, resolved);
+}
+
+// The patches for an entry whose two copies disagree (ZipConfirmedRecordMend):
+// `fromLocal`, the local header's fields with the record's CRC and sizes
+// where it defers them; `fromDescriptor`, with the descriptor's where it
+// has one.
+QList<CZipPatch> FieldsMend(CZipWindowReader& reader, const CCopy& central, const CCopy& own, qint64 dataStart,
+                            qint64 nextHeader, qint64 at, const quint64* fromLocal, const quint64* fromDescriptor,
+                            bool hasDescriptor)
+{
+    // An entry without data (a folder) loses nothing to a header that
+    // disagrees: its record stands as it is.
+    if (central.value[kPackedField] == 0 && central.value[kUnpackedField] == 0)
+        return QList<CZipPatch>();
+    // The data ends before the next header; without one nothing confirms.
+    const qint64 limit = nextHeader > at ? nextHeader : -1;
+
+    const bool centralConfirmed = DataConfirms(reader, dataStart, limit, central.value);
+    const bool localConfirmed = DataConfirms(reader, dataStart, limit, fromLocal);
+    const bool descriptorConfirmed = hasDescriptor && DataConfirms(reader, dataStart, limit, fromDescriptor);
+    // The record stands where the data confirms it, whatever else the
+    // local header says.
+    if (centralConfirmed)
+        return Overwrite(central, own, false, central.value);
+    if (localConfirmed)
+        return Overwrite(central, own, true, fromLocal);
+    if (descriptorConfirmed)
+        return Overwrite(central, own, true, fromDescriptor);
+    if (!DataConfirmable(central.value) && !DataConfirmable(fromLocal))
+        return OutvotedMend(central, own, hasDescriptor ? fromDescriptor : nullptr);
+    return QList<CZipPatch>();
+}
+
+// The traditional ZIP cipher's keys, as a password sets them up.
+class CZipCryptoKeys
+{
+public:
+    explicit CZipCryptoKeys(const QByteArray& password)
+        : m_Table(get_crc_table())
+    {
+        for (char c : password)
+            Update(uchar(c));
+    }
+    uchar Decrypt(uchar c)
+    {
+        const quint32 temp = (m_Keys[2] & 0xFFFF) | 2;
+        const uchar plain = uchar(c ^ uchar((temp * (temp ^ 1)) >> 8));
+        Update(plain);
+        return plain;
+    }
+
+private:
+    quint32 Crc(quint32 crc, uchar c) const { return quint32(m_Table[(crc ^ c) & 0xFF]) ^ (crc >> 8); }
+    void Update(uchar c)
+    {
+        m_Keys[0] = Crc(m_Keys[0], c);
+        m_Keys[1] = (m_Keys[1] + (m_Keys[0] & 0xFF)) * 134775813u + 1;
+        m_Keys[2] = Crc(m_Keys[2], uchar(m_Keys[1] >> 24));
+    }
+
+    const z_crc_t* m_Table;
+    quint32 m_Keys[3] = {0x12345678u, 0x23456789u, 0x34567890u};
+};
+
+// An entry under the traditional cipher whose data runs to the end of the
+// file (cut at its descriptor): where the password's check byte fits (the
+// time's high byte, as a descriptor follows), its stored or deflated data
+// is read to the end of the file or of the compressed stream, for its
+// packed and unpacked size and CRC. False where the password does not fit
+// or the data is no whole entry.
+bool DecryptedToEnd(QIODevice& file, qint64 dataStart, const char* header, const QByteArray& password,
+                    quint64& packed, quint64& unpacked, quint32& crc)
+{
+    const int kCipherHeader = 12;
+    const int method = Le16(header + ZipLocal::kFlagsOffset + 2);
+    if (password.isEmpty() || (method != kMethodStored && method != kMethodDeflated) || !file.seek(dataStart))
+        return false;
+    CZipCryptoKeys keys(password);
+    const QByteArray head = file.read(kCipherHeader);
+    if (head.size() != kCipherHeader)
+        return false;
+    uchar check = 0;
+    for (char c : head)
+        check = keys.Decrypt(uchar(c));
+    if (check != uchar(Le16(header + ZipLocal::kFlagsOffset + 4) >> 8))
+        return false;
+    z_stream z;
+    std::memset(&z, 0, sizeof(z));
+    if (method == kMethodDeflated && inflateInit2(&z, -MAX_WBITS) != Z_OK)
+        return false;
+    QByteArray out(int(kChunk), Qt::Uninitialized);
+    uLong sum = crc32(0L, Z_NULL, 0);
+    packed = kCipherHeader;
+    unpacked = 0;
+    int rc = Z_OK;
+    bool ended = false;
+    while (!ended && rc == Z_OK) {
+        QByteArray in = file.read(kChunk);
+        if (in.isEmpty())
+            break;
+        for (char& c : in)
+            c = char(keys.Decrypt(uchar(c)));
+        if (method == kMethodStored) {
+            sum = crc32(sum, reinterpret_cast<const Bytef*>(in.constData()), uInt(in.size()));
+            unpacked += quint64(in.size());
+            packed += quint64(in.size());
+            continue;
+        }
+        z.next_in = reinterpret_cast<Bytef*>(in.data());
+        z.avail_in = uInt(in.size());
+        while (z.avail_in > 0 && rc == Z_OK) {
+            z.next_out = reinterpret_cast<Bytef*>(out.data());
+            z.avail_out = uInt(out.size());
+            rc = inflate(&z, Z_NO_FLUSH);
+            const uInt made = uInt(out.size()) - z.avail_out;
+            sum = crc32(sum, reinterpret_cast<const Bytef*>(out.constData()), made);
+            unpacked += made;
+            if (rc == Z_OK && made == 0 && z.avail_in > 0)
+                rc = Z_DATA_ERROR;
+        }
+        packed += quint64(in.size()) - z.avail_in;
+        ended = rc == Z_STREAM_END;
+    }
+    if (method == kMethodDeflated)
+        inflateEnd(&z);
+    crc = quint32(sum);
+    // Stored data runs to the end of the file; a deflated stream must end
+    // exactly there.
+    return method == kMethodStored ? packed > quint64(kCipherHeader)
+                                   : ended && dataStart + qint64(packed) == file.size();
+}
+
+} // namespace
+
+CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password)
+{
+    const qint64 keep = file.pos();
+    const qint64 size = file.size();
+    CZipRecovered found;
+    QByteArray directory;
+    QByteArray lostDescriptor;
+    qint64 at = 0;
+    while (at >= 0 && at + ZipLocal::kHeaderSize <= size && lostDescriptor.isEmpty() && found.count < 0xFFFF) {
+        QByteArray header, name;
+        if (!ReadLocal(file, at, header, name))
+            break;
+        const char* h = header.constData();
+        const int flags = Le16(h + ZipLocal::kFlagsOffset);
+        const int method = Le16(h + ZipLocal::kFlagsOffset + 2);
+        const qint64 dataStart = ZipLocal::DataStart(at, h);
+        quint32 crc = Le32(h + ZipLocal::kCrcOffset);
+        quint64 packed = Le32(h + ZipLocal::kCrcOffset + 4);
+        quint64 unpacked = Le32(h + ZipLocal::kCrcOffset + 8);
+        // Sizes kept in a Zip64 field are beyond what this walk takes.
+        if (packed == kInZip64 || unpacked == kInZip64 || at > qint64(0xFFFFFFFEu))
+            break;
+        qint64 next = -1;
+        bool confirmed = true;
+        if ((flags & ZipLocal::kFlagDataDescriptor) == 0) {
+            next = dataStart + qint64(packed);
+            if (next > size)
+                break;
+        } else if (method == kMethodDeflated && (flags & kFlagEncrypted) == 0) {
+            // The deflated stream says where it ends; the descriptor after
+            // it confirms what it holds.
+            if (!InflatedStream(file, dataStart, packed, unpacked, crc))
+                break;
+            next = dataStart + qint64(packed);
+            char d[ZipLocal::kDescriptorSize];
+            const qint64 got = file.seek(next) ? file.read(d, sizeof(d)) : 0;
+            const bool withSignature = got >= 4 && std::memcmp(d, ZipLocal::kDescriptorSignature, 4) == 0;
+            const char* values = withSignature ? d + 4 : d;
+            if (got >= (withSignature ? 16 : 12) && Le32(values) == crc && Le32(values + 4) == quint32(packed)
+                && Le32(values + 8) == quint32(unpacked)) {
+                next += withSignature ? ZipLocal::kDescriptorSize : ZipLocal::kDescriptorSize - 4;
+            } else {
+                confirmed = false;
+                if (next + ZipLocal::kDescriptorSize > size) {
+                    // Cut at or in its descriptor: one is written after it.
+                    lostDescriptor = QByteArray(ZipLocal::kDescriptorSignature, 4);
+                    PutLe32(lostDescriptor, crc);
+                    PutLe32(lostDescriptor, quint32(packed));
+                    PutLe32(lostDescriptor, quint32(unpacked));
+                } else if (withSignature) {
+                    next += ZipLocal::kDescriptorSize;
+                }
+            }
+        } else {
+            // The first descriptor whose packed size leads to it ends the
+            // data; the data's own check at reading confirms it.
+            if (!file.seek(dataStart))
+                break;
+            qint64 from = dataStart;
+            QByteArray window;
+            while (next < 0) {
+                window += file.read(kChunk);
+                if (window.size() < ZipLocal::kDescriptorSize)
+                    break;
+                int p = -1;
+                while (next < 0 && (p = window.indexOf(QByteArray(ZipLocal::kDescriptorSignature, 4), p + 1)) >= 0
+                       && p + ZipLocal::kDescriptorSize <= window.size()) {
+                    if (Le32(window.constData() + p + 8) == quint32(from + p - dataStart)) {
+                        crc = Le32(window.constData() + p + 4);
+                        packed = Le32(window.constData() + p + 8);
+                        unpacked = Le32(window.constData() + p + 12);
+                        next = from + p + ZipLocal::kDescriptorSize;
+                    }
+                }
+                if (next < 0) {
+                    // The last few bytes may start a descriptor that the
+                    // next read completes.
+                    const int keepBytes = ZipLocal::kDescriptorSize - 1;
+                    from += window.size() - keepBytes;
+                    window = window.right(keepBytes);
+                    if (file.atEnd())
+                        break;
+                }
+            }
+            if (next < 0) {
+                // Under the traditional cipher and cut at its descriptor:
+                // the password reads it to the end of the file.
+                if ((flags & kFlagEncrypted) == 0 || method == kMethodAes
+                    || !DecryptedToEnd(file, dataStart, h, password, packed, unpacked, crc))
+                    break;
+                next = dataStart + qint64(packed);
+                confirmed = false;
+                lostDescriptor = QByteArray(ZipLocal::kDescriptorSignature, 4);
+                PutLe32(lostDescriptor, crc);
+                PutLe32(lostDescriptor, quint32(packed));
+                PutLe32(lostDescriptor, quint32(unpacked));
+            }
+        }
+        if (!confirmed)
+            found.unconfirmed.append(found.count);
+        // A WinZip-AES entry's field is the same in both copies, and its
+        // data cannot be read without it.
+        QByteArray extra;
+        const int extraLength = Le16(h + ZipLocal::kExtraLengthOffset);
+        if (file.seek(at + ZipLocal::kHeaderSize + name.size())) {
+            const QByteArray localExtra = file.read(extraLength);
+            int length = 0;
+            const char* aes = localExtra.size() == extraLength
+                                  ? ExtraBlock(localExtra.constData(), localExtra.size(), kAesFieldId, length)
+                                  : nullptr;
+            if (aes)
+                extra = QByteArray(aes - 4, length + 4);
+        }
+        // Its directory header, from what the local header and the data
+        // say; made on no particular system, so no mode is read from it.
+        directory += "PK\x01\x02";
+        PutLe16(directory, quint32(Le16(h + 4) & 0xFF));
+        directory += header.mid(4, 2 + 2 + 2 + 2 + 2);
+        PutLe32(directory, crc);
+        PutLe32(directory, quint32(packed));
+        PutLe32(directory, quint32(unpacked));
+        PutLe16(directory, quint32(name.size()));
+        PutLe16(directory, quint32(extra.size()));
+        PutLe16(directory, 0); // comment
+        PutLe16(directory, 0); // disk
+        PutLe16(directory, 0); // internal attributes
+        PutLe32(directory, 0); // external attributes
+        PutLe32(directory, quint32(at));
+        directory += name;
+        directory += extra;
+        ++found.count;
+        found.end = next;
+        at = next;
+    }
+    file.seek(keep);
+    if (found.count == 0)
+        return CZipRecovered();
+    found.tail = lostDescriptor + directory;
+    QByteArray& t = found.tail;
+    t += "PK\x05\x06";
+    PutLe32(t, 0); // disks
+    PutLe16(t, quint32(found.count));
+    PutLe16(t, quint32(found.count));
+    PutLe32(t, quint32(directory.size()));
+    PutLe32(t, quint32(found.end + lostDescriptor.size()));
+    PutLe16(t, 0); // comment
+    return found;
+}
+
+quint64 ZipLocalZip64PackedSize(CZipWindowReader& reader, qint64 at)
+{
+    int got = 0;
+    const char* header = reader.BytesAt(at, ZipLocal::kHeaderSize, got);
+    if (got != ZipLocal::kHeaderSize)
+        return kInZip64;
+    const QByteArray local(header, got);
+    const int extraLength = Le16(local.constData() + ZipLocal::kExtraLengthOffset);
+    const qint64 extraAt = at + ZipLocal::kHeaderSize + Le16(local.constData() + ZipLocal::kNameLengthOffset);
+    const char* extra = reader.BytesAt(extraAt, extraLength, got, extraLength);
+    CCopy copy;
+    if (got != extraLength || !ReadCopy(copy, local.constData() + kLocalFieldsOffset, at + kLocalFieldsOffset, extra,
+                                        extraLength, extraAt))
+        return kInZip64;
+    return copy.value[kPackedField];
+}
+
+QList<CZipPatch> ZipEndRecordMend(QIODevice& file, const CZipCentralDir& dir)
+{
+    if (!dir.IsWhole() || dir.EndRecordOffset() < 0)
+        return QList<CZipPatch>();
+    const qint64 end = dir.EndRecordOffset();
+    const qint64 keep = file.pos();
+    QByteArray record;
+    if (file.seek(end))
+        record = file.read(kEndSize);
+    bool sound = record.size() == kEndSize && (Le16(record.constData() + 4) != 0 || Le16(record.constData() + 6) != 0);
+    // Every entry must start on this disk and its local header lie where
+    // its record says, or the archive may well span several files.
+    for (int i = 0; sound && i < dir.Records().size(); ++i) {
+        const char* r = dir.Record(i);
+        CMyFileHdr hdr;
+        char signature[4];
+        sound = r + kRecordSize <= dir.End() && Le16(r + kRecordDiskOffset) == 0
+                && LoadMyHdr(hdr, nullptr, r, dir.End(), false) == 0
+                && hdr.localHeaderOffset <= quint64(file.size()) && file.seek(qint64(hdr.localHeaderOffset))
+                && file.read(signature, 4) == 4 && std::memcmp(signature, ZipLocal::kSignature, 4) == 0;
+    }
+    file.seek(keep);
+    if (!sound)
+        return QList<CZipPatch>();
+    return {qMakePair(end + 4, QByteArray(4, '\0'))};
+}
+
+QList<CZipPatch> ZipDirectoryMends(QIODevice& file, const CZipCentralDir& dir)
+{
+    const qint64 keep = file.pos();
+    QList<CZipPatch> patches;
+    for (qint64 at : dir.SignatureMends())
+        patches.append(qMakePair(at, QByteArray("PK\x01\x02", 4)));
+    // A record whose Zip64 block one damaged byte of its extra field hides.
+    for (int i = 0; i < dir.Records().size(); ++i) {
+        const char* record = dir.Record(i);
+        CMyFileHdr hdr;
+        if (record + kRecordSize > dir.End() || LoadMyHdr(hdr, nullptr, record, dir.End(), false) != -2)
+            continue;
+        const int nameLength = Le16(record + 28);
+        const int extraLength = Le16(record + 30);
+        const char* extra = record + kRecordSize + nameLength;
+        const int needed = 8 * (int(Le32(record + 24) == kInZip64) + int(Le32(record + 20) == kInZip64)
+                                + int(Le32(record + kRecordLocalOffset) == kInZip64));
+        int where = 0;
+        QByteArray bytes;
+        if (extra + extraLength <= dir.End() && Zip64BlockMend(extra, extraLength, needed, where, bytes))
+            patches.append(qMakePair(dir.RecordAt(i) + kRecordSize + nameLength + where, bytes));
+    }
+    if (dir.OffsetMended())
+        patches.append(qMakePair(dir.EndRecordOffset() + kEndDirectoryOffset, FieldBytes(quint64(dir.Offset()), 4)));
+    patches << ZipEndRecordMend(file, dir);
+    patches << SharedOffsetMends(file, dir);
+    file.seek(keep);
+    return patches;
+}
+
+QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, const QByteArray& local,
+                                        const char* record, const char* end, qint64 recordAt, qint64 nextHeader)
+{
+    if (local.size() != ZipLocal::kHeaderSize || record + kRecordSize > end)
+        return QList<CZipPatch>();
+    const int nameLength = Le16(record + 28);
+    const int extraLength = Le16(record + 30);
+    const char* extra = record + kRecordSize + nameLength;
+    CCopy central;
+    if (!ReadCopy(central, record + kRecordFieldsOffset, recordAt + kRecordFieldsOffset,
+                  extra + extraLength <= end ? extra : nullptr, extraLength, recordAt + kRecordSize + nameLength))
+        return QList<CZipPatch>();
+    const int localExtraLength = Le16(local.constData() + ZipLocal::kExtraLengthOffset);
+    const qint64 localExtraAt = at + ZipLocal::kHeaderSize + Le16(local.constData() + ZipLocal::kNameLengthOffset);
+    int got = 0;
+    const char* localExtraBytes = reader.BytesAt(localExtraAt, localExtraLength, got, localExtraLength);
+    QByteArray localExtra = got == localExtraLength ? QByteArray(localExtraBytes, got) : QByteArray();
+    CCopy own;
+    QList<CZipPatch> repaired;
+    if (!ReadCopy(own, local.constData() + kLocalFieldsOffset, at + kLocalFieldsOffset,
+                  localExtra.isNull() ? nullptr : localExtra.constData(), localExtra.size(), localExtraAt)) {
+        // A local Zip64 block hidden by one damaged byte of the extra field
+        // is read mended; the local header's sizes are then its own.
+        int where = 0;
+        QByteArray bytes;
+        if (localExtra.isNull() || !Zip64BlockMend(localExtra.constData(), localExtra.size(), 16, where, bytes))
+            return QList<CZipPatch>();
+        localExtra.replace(where, bytes.size(), bytes);
+        repaired.append(qMakePair(localExtraAt + where, bytes));
+        if (!ReadCopy(own, local.constData() + kLocalFieldsOffset, at + kLocalFieldsOffset, localExtra.constData(),
+                      localExtra.size(), localExtraAt))
+            return QList<CZipPatch>();
+    }
+    const qint64 dataStart = ZipLocal::DataStart(at, local.constData());
+    // What the local header says, its deferred CRC and sizes as the
+    // record says; and as the descriptor after the data says.
+    quint64 fromLocal[kFieldCount];
+    quint64 fromDescriptor[kFieldCount];
+    for (int k = 0; k < kFieldCount; ++k) {
+        fromLocal[k] = own.described && k >= kCrcField && own.value[k] == 0 ? central.value[k] : own.value[k];
+        fromDescriptor[k] = own.value[k];
+    }
+    const bool described = central.described || own.described;
+    const bool hasDescriptor =
+        described && DescriptorFields(reader, dataStart, central.value[kPackedField], nextHeader, fromDescriptor);
+    bool agree = true;
+    for (int k = 0; k < kFieldCount; ++k)
+        agree = agree && Agree(central, own, k)
+                && (!hasDescriptor || k < kCrcField || fromDescriptor[k] == central.value[k]);
+    if (agree)
+        return repaired;
+    return repaired + FieldsMend(reader, central, own, dataStart, nextHeader, at, fromLocal, fromDescriptor,
+                                 hasDescriptor);
+}
+

@@ -1,0 +1,79 @@
+#pragma once
+// What both ZIP readers read in place of damaged header bytes, so that an
+// entry whose own data is sound is read as it was written:
+// - ZipDirectoryMends: a directory header whose signature alone is
+//   damaged;
+// - ZipEndRecordMend: an end record that puts the directory on another
+//   disk of an archive whose every entry lies in this one file, where it
+//   says (its disk numbers are damaged);
+// - ZipConfirmedRecordMend: an entry whose central record and local header
+//   disagree (flags, method, time, CRC, sizes) while one of the two, and
+//   only that one, is confirmed by the entry's data (its CRC and sizes
+//   over the bytes up to the next header): the other copy is read as the
+//   confirmed one says.
+// A patch is a pair of an offset in the file and the bytes read there in
+// place of the file's own (the same number of them).
+//
+// Contract: plain functions on the reader's thread over a readable
+// random-access device (or the window over it); nothing thrown. The cost
+// is one read of each header given and, only where the two copies of an
+// entry disagree, one read (and inflation) of that entry's data, bounded
+// by the next header: linear in the file.
+#include <QByteArray>
+#include <QIODevice>
+#include <QList>
+#include <QPair>
+
+class CZipCentralDir;
+class CZipWindowReader;
+
+using CZipPatch = QPair<qint64, QByteArray>;
+
+// Empty where the end record's disk numbers are zero, where the directory
+// is not whole, or where some record starts its entry on another disk or
+// finds no local header at its offset.
+QList<CZipPatch> ZipEndRecordMend(QIODevice& file, const CZipCentralDir& dir);
+
+// What the directory needs to be read as it was written: the signatures of
+// its headers where they alone are damaged (CZipCentralDir::Load reads
+// such a header), the end record's directory offset where the directory
+// lies where its size leads back from its end, ZipEndRecordMend, and the
+// local-header offset of a header that shares another's local header
+// while the local header right after that entry's data gives its name and
+// no header points at it.
+QList<CZipPatch> ZipDirectoryMends(QIODevice& file, const CZipCentralDir& dir);
+
+// The entries of an archive without a directory (one cut before it), found
+// by a walk of local headers from the start of the file: each from its
+// header to the end of its data (where a descriptor follows the data, the
+// deflated stream's end, or the first descriptor whose packed size leads
+// to it) and its descriptor. The walk ends at the first place that holds
+// no local header or whose entry cannot be told where it ends.
+struct CZipRecovered
+{
+    // The file's bytes up to here are kept; `tail` follows them: the
+    // descriptor the last entry lost to the cut (where it did), then a
+    // directory of the entries found and its end record.
+    qint64 end = 0;
+    QByteArray tail;
+    int count = 0;
+    // The entries (in the directory's order) whose CRC is only the one of
+    // their data as read: no stored copy confirms them.
+    QList<int> unconfirmed;
+};
+// `password` (UTF-8 bytes; may be empty) reads an entry under the
+// traditional cipher that the cut left without its descriptor, where its
+// check byte fits.
+CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password = QByteArray());
+
+// The packed size that the Zip64 field of the local header at `at` gives;
+// 0xFFFFFFFF where it has none that holds one.
+quint64 ZipLocalZip64PackedSize(CZipWindowReader& reader, qint64 at);
+
+// The patches for the entry whose local header `local` (its 30 bytes) lies
+// at `at` and whose central record `record` (within [record, end)) lies at
+// `recordAt` in the file; the next local header or the directory starts
+// at `nextHeader`. Empty where the two copies agree, or where neither or
+// both are confirmed (an encrypted entry's data cannot be checked here).
+QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, const QByteArray& local,
+                                        const char* record, const char* end, qint64 recordAt, qint64 nextHeader);

@@ -1,0 +1,293 @@
+// ZIP archives with one damaged header field whose entry's own data still
+// tells which copy of the field is right: every entry is written whole by
+// the reader the program picks and by the ZIP reader alone, the run ends
+// as damaged, and the test finds the same. Where the data confirms neither
+// copy, the entry is named and nothing unchecked is written.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <functional>
+
+#include "backends/ReaderPrototypes.h"
+#include "backends/sevenzip/Init7Z.h"
+#include "backends/zip/UnarcZIP.h"
+#include "engine/UnarcMan.h"
+#include "foundation/ResultCodes.h"
+#include "operations/ExtractWorker.h"
+#include "operations/ProgressEmiter.h"
+#include "support/FakeUnarc.h"
+#include "support/IsolatedSettingsAtStart.h"
+#include "support/ScriptedQuestions.h"
+#include "support/TestFiles.h"
+#include "support/TestTimeouts.h"
+#include "support/WorkerRunner.h"
+#include "support/ZipTestKit.h"
+
+namespace {
+
+const QStringList kFiles = {"one.txt", "two.txt", "three.txt"};
+
+QByteArray Content(int i)
+{
+    QByteArray text;
+    for (int line = 0; line < 40 + 10 * i; ++line)
+        text += "line " + QByteArray::number(line * (i + 3)) + " of file " + QByteArray::number(i) + "\n";
+    return text;
+}
+
+// The n-th (from 0) occurrence of a signature.
+int Nth(const QByteArray& bytes, const char* signature, int n)
+{
+    int at = -1;
+    for (int i = 0; i <= n; ++i)
+        at = bytes.indexOf(QByteArray(signature, 4), at + 1);
+    return at;
+}
+
+int Central(const QByteArray& b, int n)
+{
+    return Nth(b, "PK\x01\x02", n);
+}
+
+int Local(const QByteArray& b, int n)
+{
+    return Nth(b, "PK\x03\x04", n);
+}
+
+void Flip(QByteArray& b, int at)
+{
+    ASSERT_GE(at, 0);
+    b[at] = char(b.at(at) ^ 0xFF);
+}
+
+enum class Form { Stored, Deflated, Descriptors, Zip64, Encrypted };
+
+const char kPassword[] = "mend";
+
+struct MendCase
+{
+    const char* what;
+    Form form;
+    std::function<void(QByteArray&)> damage;
+};
+
+const MendCase kCases[] = {
+    {"central record flags", Form::Stored, [](QByteArray& b) { Flip(b, Central(b, 1) + 8); }},
+    {"central record method", Form::Deflated, [](QByteArray& b) { Flip(b, Central(b, 1) + 10); }},
+    {"central record CRC beside a descriptor", Form::Descriptors, [](QByteArray& b) { Flip(b, Central(b, 1) + 16); }},
+    {"central record packed size beside a descriptor", Form::Descriptors,
+     [](QByteArray& b) { Flip(b, Central(b, 2) + 21); }},
+    {"the directory's first signature", Form::Descriptors, [](QByteArray& b) { Flip(b, Central(b, 0) + 1); }},
+    {"end record disk number", Form::Stored, [](QByteArray& b) { Flip(b, b.lastIndexOf("PK\x05\x06") + 4); }},
+    {"end record directory offset", Form::Deflated, [](QByteArray& b) { Flip(b, b.lastIndexOf("PK\x05\x06") + 16); }},
+    // The second header names the first entry's local header: the second
+    // entry's own, right after the first one's data, is where no header
+    // points.
+    {"headers sharing a local header", Form::Stored,
+     [](QByteArray& b) { b.replace(Central(b, 1) + 42, 4, b.mid(Central(b, 0) + 42, 4)); }},
+    {"central record disk of a Zip64 entry", Form::Zip64, [](QByteArray& b) { Flip(b, Central(b, 1) + 34); }},
+    {"central record packed size of a Zip64 entry", Form::Zip64, [](QByteArray& b) { Flip(b, Central(b, 0) + 23); }},
+    // One damaged byte of an extra field hides a Zip64 block: a block's
+    // length that no longer chains the blocks, or the block's id.
+    {"extra block length in a Zip64 record", Form::Zip64,
+     [](QByteArray& b) { Flip(b, Central(b, 1) + 46 + int(kFiles.at(1).size()) + 2); }},
+    {"Zip64 block id in a record", Form::Zip64, [](QByteArray& b) {
+         const int extra = Central(b, 1) + 46 + int(kFiles.at(1).size());
+         Flip(b, b.indexOf(QByteArray("\x01\x00\x08\x00", 4), extra) + 1);
+     }},
+    {"extra block length in a Zip64 local header", Form::Zip64,
+     [](QByteArray& b) { Flip(b, Local(b, 1) + 30 + int(kFiles.at(1).size()) + 3); }},
+    // Encrypted entries' data cannot be checked without the password: the
+    // descriptor backs one copy of the CRC, and flags with reserved bits
+    // set are the damaged copy ...
+    {"central record CRC of an encrypted entry", Form::Encrypted, [](QByteArray& b) { Flip(b, Central(b, 1) + 16); }},
+    {"central record flags of an encrypted entry", Form::Encrypted, [](QByteArray& b) { Flip(b, Central(b, 1) + 9); }},
+    {"local header flags of an encrypted entry", Form::Encrypted, [](QByteArray& b) { Flip(b, Local(b, 1) + 7); }},
+    // ... and a method or time the format cannot hold is the damaged one.
+    {"central record method of an encrypted entry", Form::Encrypted, [](QByteArray& b) { Flip(b, Central(b, 1) + 10); }},
+    {"central record hour of an encrypted entry", Form::Encrypted, [](QByteArray& b) { Flip(b, Central(b, 1) + 13); }},
+    {"local header flags", Form::Stored, [](QByteArray& b) { Flip(b, Local(b, 1) + 7); }},
+    {"local header method", Form::Deflated, [](QByteArray& b) { Flip(b, Local(b, 1) + 8); }},
+    {"local header CRC", Form::Deflated, [](QByteArray& b) { Flip(b, Local(b, 2) + 15); }},
+};
+
+class ZipHeaderMends : public ::testing::TestWithParam<int>
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_EQ(0, Init7Z());
+        ASSERT_TRUE(CUnarcMan::instance().SetPrototypes(ReaderPrototypes()));
+    }
+    static void TearDownTestSuite() { CUnarcMan::instance().SetPrototypes({}); }
+
+    void SetUp() override
+    {
+        ScriptedQuestions::Reset();
+        ASSERT_TRUE(m_Tmp.isValid());
+        for (int i = 0; i < kFiles.size(); ++i)
+            TestFiles::Write(m_Tmp.path() + "/src/" + kFiles.at(i), Content(i));
+    }
+
+    QByteArray Make(Form form)
+    {
+        const QString options = form == Form::Stored      ? "-0 "
+                                : form == Form::Zip64     ? "-fz "
+                                : form == Form::Encrypted ? QString("-P ") + kPassword + " "
+                                                          : QString();
+        // An early hour: a damaged hour byte then reads as no hour of a day.
+        QString command = "touch -d '2021-03-04 05:06:08' " + kFiles.join(' ') + " && zip -q " + options
+                          + "../made.zip " + kFiles.join(' ');
+        if (form == Form::Descriptors)
+            command = "zip -q - " + kFiles.join(' ') + " | cat > ../made.zip";
+        QProcess p;
+        p.setWorkingDirectory(m_Tmp.path() + "/src");
+        p.start("sh", {"-c", command});
+        EXPECT_TRUE(p.waitForFinished(CeilingMs(60000)));
+        EXPECT_EQ(0, p.exitCode());
+        return TestFiles::Read(m_Tmp.path() + "/made.zip");
+    }
+
+    struct Outcome
+    {
+        int open = 0;
+        bool testFailed = false;
+        qint64 extraction = 0;
+        QStringList named;
+        QMap<QString, QByteArray> tree;
+    };
+
+    // Opens, tests and extracts `path` with `reader` (null: the reader the
+    // program picks).
+    Outcome Run(const QString& path, IUnarcPtr reader, const QString& out, const QString& password = QString())
+    {
+        Outcome o;
+        const bool chosen = reader.isNull();
+        for (int pass = 0; pass < 2; ++pass) {
+            IUnarcPtr r = reader ? reader->createSame() : IUnarcPtr();
+            if (r)
+                r->m_Emiter->m_password = password;
+            o.open = chosen ? CUnarcMan::instance().TryOpen(r, path, nullptr, password, true) : r->OpenArc(path);
+            if (o.open != 0 || !r)
+                return o;
+            if (pass == 0) {
+                EXPECT_EQ(0, r->GenerateAFS());
+                const int tested = RunOnWorker(r->m_Emiter, [&r]() { return r->TestAll(nullptr); });
+                o.testFailed = tested != 0 || r->FoundDamage();
+            } else {
+                CExtractWorker worker(r, out, nullptr);
+                QObject context;
+                QObject::connect(r->m_Emiter.data(), &IBaseProgressEmiter::SkipSig, &context,
+                                 [&o](CAskFileInfo item, int) { o.named << item.GetFullPath(); });
+                o.extraction = RunWorkerThread(worker, CFMD_SKIP, CeilingMs(120000));
+            }
+            r->CloseArc();
+        }
+        o.tree = ZipTestKit::Tree(out);
+        return o;
+    }
+
+    QTemporaryDir m_Tmp;
+};
+
+} // namespace
+
+TEST_P(ZipHeaderMends, EveryEntryIsWrittenWholeAndTheArchiveCountsAsDamaged)
+{
+    const MendCase& c = kCases[GetParam()];
+    SCOPED_TRACE(c.what);
+    QByteArray bytes = Make(c.form);
+    ASSERT_FALSE(bytes.isEmpty());
+    c.damage(bytes);
+    const QString path = m_Tmp.path() + "/damaged.zip";
+    TestFiles::Write(path, bytes);
+
+    const struct
+    {
+        const char* name;
+        IUnarcPtr reader;
+    } readers[] = {{"the reader picked", IUnarcPtr()}, {"the ZIP reader", IUnarcPtr(new CUnarcZIP)}};
+    int n = 0;
+    for (const auto& reader : readers) {
+        SCOPED_TRACE(reader.name);
+        const QString out = m_Tmp.path() + "/out" + QString::number(n++);
+        const Outcome o = Run(path, reader.reader, out, c.form == Form::Encrypted ? kPassword : QString());
+        ASSERT_EQ(0, o.open);
+        for (int i = 0; i < kFiles.size(); ++i)
+            EXPECT_EQ(o.tree.value(kFiles.at(i)), Content(i)) << qPrintable(kFiles.at(i));
+        // Damage is never a plain success, and the test says what the
+        // extraction says.
+        EXPECT_TRUE(o.extraction != 0 || !o.named.isEmpty());
+        EXPECT_TRUE(o.testFailed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, ZipHeaderMends, ::testing::Range(0, int(sizeof(kCases) / sizeof(kCases[0]))));
+
+// Where the data confirms neither copy (the local CRC and the data both
+// damaged), the entry is named and not written; the others are whole.
+TEST_F(ZipHeaderMends, AnEntryNeitherCopyConfirmsIsNamedNotWritten)
+{
+    QByteArray bytes = Make(Form::Stored);
+    const int local = Local(bytes, 1);
+    const auto le16 = [&bytes](int at) { return int(uchar(bytes.at(at))) | (int(uchar(bytes.at(at + 1))) << 8); };
+    const int data = local + 30 + le16(local + 26) + le16(local + 28);
+    Flip(bytes, local + 15);
+    Flip(bytes, data + 40);
+    const QString path = m_Tmp.path() + "/damaged.zip";
+    TestFiles::Write(path, bytes);
+    for (IUnarcPtr reader : {IUnarcPtr(), IUnarcPtr(new CUnarcZIP)}) {
+        const QString out = m_Tmp.path() + (reader ? "/zip" : "/picked");
+        const Outcome o = Run(path, reader, out);
+        ASSERT_EQ(0, o.open);
+        EXPECT_EQ(o.tree.value(kFiles.at(0)), Content(0));
+        EXPECT_EQ(o.tree.value(kFiles.at(2)), Content(2));
+        EXPECT_FALSE(o.tree.contains(kFiles.at(1)));
+        EXPECT_TRUE(o.named.contains(kFiles.at(1))) << qPrintable(o.named.join(", "));
+        EXPECT_TRUE(o.testFailed);
+    }
+}
+
+// An archive of entries with descriptors cut before its directory: the
+// entries are found by their local headers. Cut right at the last entry's
+// descriptor, that entry is written from its whole deflated stream and
+// named, as no stored CRC confirms it.
+TEST_F(ZipHeaderMends, ACutArchiveWithDescriptorsKeepsTheEntriesBeforeTheCut)
+{
+    // An encrypted entry cut at its descriptor is read to the end of the
+    // file with the password.
+    for (Form form : {Form::Descriptors, Form::Encrypted}) {
+        SCOPED_TRACE(form == Form::Encrypted ? "encrypted" : "plain");
+        const QString password = form == Form::Encrypted ? kPassword : QString();
+        const QByteArray whole = Make(form);
+        const int directory = Central(whole, 0);
+        const int lastDescriptor = whole.lastIndexOf("PK\x07\x08", directory);
+        ASSERT_GT(lastDescriptor, 0);
+        const struct
+        {
+            const char* what;
+            int cut;
+            bool lastNamed;
+        } cuts[] = {{"at the directory", directory, false}, {"at the last descriptor", lastDescriptor, true}};
+        for (const auto& cut : cuts) {
+            SCOPED_TRACE(cut.what);
+            const QString path = m_Tmp.path() + "/cut.zip";
+            TestFiles::Write(path, whole.left(cut.cut));
+            for (IUnarcPtr reader : {IUnarcPtr(), IUnarcPtr(new CUnarcZIP)}) {
+                SCOPED_TRACE(reader ? "the ZIP reader" : "the reader picked");
+                const QString out = m_Tmp.path() + "/out-" + QString::number(int(form)) + "-" + QString::number(cut.cut)
+                                    + (reader ? "-zip" : "");
+                const Outcome o = Run(path, reader, out, password);
+                ASSERT_EQ(0, o.open);
+                for (int i = 0; i < kFiles.size(); ++i)
+                    EXPECT_EQ(o.tree.value(kFiles.at(i)), Content(i)) << qPrintable(kFiles.at(i));
+                EXPECT_EQ(o.named.contains(kFiles.last()), cut.lastNamed) << qPrintable(o.named.join(", "));
+                EXPECT_NE(0, o.extraction);
+                EXPECT_TRUE(o.testFailed);
+            }
+        }
+    }
+}

@@ -31,12 +31,16 @@ const qint64 kMiB = 1 << 20;
 // coding of the catalog.
 const qint64 kFillerKept = 256;
 // How far above the size the catalog took in one room the next room is
-// tried, at least and as a share of that size: when only the value of the
-// data pointers' position changes, not their length, the coded size moves
-// by some tens of bytes, now and then by a few hundred (0.6% of a catalog
-// of 20,000 small files once in six rooms).
+// tried, at least and as a share of that size. When only the value of the
+// data pointers' position changes, not their length, the coded size stays
+// the same to a byte in about half the rooms and moves by up to 1% in the
+// others (either way: 135,458 to 137,411 bytes over 24 rooms of a catalog of
+// 20,000 small files). A margin of a few tenths of that spread fits at the
+// second coding about as often as a larger one, and the filler it leaves is
+// what the archive grows by: a 256th of the catalog made archives up to
+// 2.4 KB larger than a search that tried more rooms.
 const qint64 kRoomMargin = 64;
-const qint64 kRoomMarginShare = 256;
+const qint64 kRoomMarginShare = 1024;
 // Rooms coded at most before the search settles for the smallest that fit.
 const int kRoomSteps = 6;
 

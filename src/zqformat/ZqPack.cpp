@@ -235,8 +235,10 @@ struct CRoomFit
 // the room found, and each next room is the size the last coding took plus
 // the margin. That fits at the second coding in the usual case, with filler
 // below the margin. Filler above twice the margin is worth another coding;
-// after kRoomSteps codings the smallest room that fit wins, and the whole
-// reserve when none did. The steps depend on nothing but the catalog, so the
+// each room that the catalog outgrew doubles the margin of the next, so that
+// a catalog whose size swings widely still fits soon.
+// After kRoomSteps codings the smallest room that fit wins, and the whole reserve
+// when none did. The steps depend on nothing but the catalog, so the
 // early search and the one after the data find the same room. False on
 // failure or when stopped. Throws what making a writer throws.
 bool SearchRoom(const CCatalogTemplate& tpl, const CRoomSearch& s, CRoomFit& fit)
@@ -259,6 +261,7 @@ bool SearchRoom(const CCatalogTemplate& tpl, const CRoomSearch& s, CRoomFit& fit
     CCatalogTry best;
     CCatalogTry t;
     qint64 room = qBound<qint64>(1, qint64(tpl.PlainSize()) / 5, s.reserved);
+    int misses = 0;
     for (int step = 0; step < kRoomSteps; ++step) {
         if (stopped() || !code(t, room))
             return false;
@@ -268,9 +271,15 @@ bool SearchRoom(const CCatalogTemplate& tpl, const CRoomSearch& s, CRoomFit& fit
         const qint64 margin = qMax(kRoomMargin, t.end / kRoomMarginShare);
         if (fits && (best.end < 0 || t.room < best.room))
             best = t;
-        if (fits && t.room - t.end <= qMax(kFillerKept, 2 * margin))
+        const qint64 kept = qMax(kFillerKept, 2 * margin);
+        if (fits && t.room - t.end <= kept)
             break;
-        const qint64 next = qMin(s.reserved, t.end + margin);
+        // The first room is a guess: only rooms set from a coded size count
+        // as outgrown. After a fit, the next room is as tight as the margin
+        // allows.
+        if (!fits && step > 0)
+            ++misses;
+        const qint64 next = qMin(s.reserved, t.end + (fits ? margin : margin << qMin(misses, 3)));
         // A room tried already gives what it gave.
         if (next == room || (best.end >= 0 && next >= best.room))
             break;

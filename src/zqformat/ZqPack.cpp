@@ -41,8 +41,11 @@ const qint64 kFillerKept = 256;
 // 2.4 KB larger than a search that tried more rooms.
 const qint64 kRoomMargin = 64;
 const qint64 kRoomMarginShare = 1024;
-// Rooms coded at most before the search settles for the smallest that fit.
+// Rooms coded at most before the search settles for the smallest that fit,
+// and where the codings hold up the archive's end (CRoomSearch), once one
+// fit: a catalog of 10,000 files beside large ones otherwise took four.
 const int kRoomSteps = 6;
+const int kRoomCodingsWithFit = 3;
 
 qint64 SatAdd(qint64 a, qint64 b)
 {
@@ -211,6 +214,10 @@ struct CRoomSearch
     int perStream = 1;
     // Set: the search ends (as failed) before its next try.
     const std::atomic<bool>* stop = nullptr;
+    // Set where every coding holds up the archive's end (its data is not one
+    // chain, so no search ran beside it): after kRoomCodingsWithFit codings a
+    // room that fit with filler within four times what is kept wins.
+    bool settleSooner = false;
 };
 
 // The room found and the catalog coded for it.
@@ -273,6 +280,9 @@ bool SearchRoom(const CCatalogTemplate& tpl, const CRoomSearch& s, CRoomFit& fit
             best = t;
         const qint64 kept = qMax(kFillerKept, 2 * margin);
         if (fits && t.room - t.end <= kept)
+            break;
+        if (s.settleSooner && best.end >= 0 && fit.codings >= kRoomCodingsWithFit
+            && best.room - best.end <= 4 * kept)
             break;
         // The first room is a guess: only rooms set from a coded size count
         // as outgrown. After a fit, the next room is as tight as the margin
@@ -823,6 +833,9 @@ qint64 CZqPack::FitCatalog()
         s.reserved = m_reserved;
         s.layout = layout;
         s.perStream = CZqEncoderPool::ThreadsPerStream(1, UsableCores());
+        // The same for an archive whether or not its early search ran, so
+        // that both searches find the same room.
+        s.settleSooner = !OneChainArchive();
         const bool found = SearchRoom(tpl, s, fit);
         m_catalogCodings += fit.codings;
         if (!found)

@@ -35,10 +35,10 @@ const qint64 kFillerKept = 256;
 // data pointers' position changes, not their length, the coded size stays
 // the same to a byte in about half the rooms and moves by up to 1% in the
 // others (either way: 135,458 to 137,411 bytes over 24 rooms of a catalog of
-// 20,000 small files). A margin of a few tenths of that spread fits at the
-// second coding about as often as a larger one, and the filler it leaves is
-// what the archive grows by: a 256th of the catalog made archives up to
-// 2.4 KB larger than a search that tried more rooms.
+// 20,000 small files). Each byte of margin can be a byte of filler in the
+// archive: a 256th of the catalog made archives up to 2.4 KB larger than a
+// search that tried more rooms; a 1024th keeps them within a few hundred
+// bytes of it, at two or three codings.
 const qint64 kRoomMargin = 64;
 const qint64 kRoomMarginShare = 1024;
 // Rooms coded at most before the search settles for the smallest that fit,
@@ -243,10 +243,11 @@ struct CRoomFit
 // the margin. That fits at the second coding in the usual case, with filler
 // below the margin. Filler above twice the margin is worth another coding;
 // each room that the catalog outgrew doubles the margin of the next, so that
-// a catalog whose size swings widely still fits soon.
-// After kRoomSteps codings the smallest room that fit wins, and the whole reserve
-// when none did. The steps depend on nothing but the catalog, so the
-// early search and the one after the data find the same room. False on
+// a catalog whose size swings widely still fits soon. After kRoomSteps
+// codings the smallest room that fit wins, and the whole reserve when none
+// did. The steps depend on nothing but the catalog and the archive's kind
+// (CRoomSearch::settleSooner), so the early search and the one after the
+// data find the same room. False on
 // failure or when stopped. Throws what making a writer throws.
 bool SearchRoom(const CCatalogTemplate& tpl, const CRoomSearch& s, CRoomFit& fit)
 {

@@ -1,4 +1,6 @@
 // Process entry of the console archiver.
+#include <cstring>
+
 #include "console/InterruptCancel.h"
 #include "console/MyMain.h"
 #include "engine/ExtractedModes.h"
@@ -6,11 +8,27 @@
 #include "foundation/ProcessSetup.h"
 #include "foundation/ThreadChecker.h"
 
+namespace {
+
+// The console's command is its first argument, one letter in either case.
+bool CreatesArchive(int argc, char** argv)
+{
+    return argc > 1 && (std::strcmp(argv[1], "a") == 0 || std::strcmp(argv[1], "A") == 0);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     PinLocalTimeZone();
     UseOneHeapArena();
-    ReserveHeapInLargePages();
+    // Creating an archive spends its memory on the coders' tables, which are
+    // allocated whole and touched throughout, and on one small record per
+    // item: a large-page reserve there only adds the kernel's zeroing of
+    // pages that the run never uses, and their size to its peak. Listing
+    // and extraction, whose memory is mostly their many items, keep it.
+    if (!CreatesArchive(argc, argv))
+        ReserveHeapInLargePages();
     // File names keep their bytes also where they are not UTF-8.
     FileNameBytes::InstallAsLocaleCodec();
     // Extracted modes follow the umask; read here, before any thread exists,

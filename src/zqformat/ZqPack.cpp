@@ -31,14 +31,21 @@ const qint64 kMiB = 1 << 20;
 // coding of the catalog.
 const qint64 kFillerKept = 256;
 // How far above the size the catalog took in one room the next room is
-// tried, at least and as a share of that size: when only the value of the
-// data pointers' position changes, not their length, the coded size moves
-// by some tens of bytes, now and then by a few hundred (0.6% of a catalog
-// of 20,000 small files once in six rooms).
+// tried, at least and as a share of that size. When only the value of the
+// data pointers' position changes, not their length, the coded size stays
+// the same to a byte in about half the rooms and moves by up to 1% in the
+// others (either way: 135,458 to 137,411 bytes over 24 rooms of a catalog of
+// 20,000 small files). Each byte of margin can be a byte of filler in the
+// archive: a 256th of the catalog made archives up to 2.4 KB larger than a
+// search that tried more rooms; a 1024th keeps them within a few hundred
+// bytes of it, at two or three codings.
 const qint64 kRoomMargin = 64;
-const qint64 kRoomMarginShare = 256;
-// Rooms coded at most before the search settles for the smallest that fit.
+const qint64 kRoomMarginShare = 1024;
+// Rooms coded at most before the search settles for the smallest that fit,
+// and where the codings hold up the archive's end (CRoomSearch), once one
+// fit: a catalog of 10,000 files beside large ones otherwise took four.
 const int kRoomSteps = 6;
+const int kRoomCodingsWithFit = 3;
 
 qint64 SatAdd(qint64 a, qint64 b)
 {
@@ -207,6 +214,10 @@ struct CRoomSearch
     int perStream = 1;
     // Set: the search ends (as failed) before its next try.
     const std::atomic<bool>* stop = nullptr;
+    // Set where every coding holds up the archive's end (its data is not one
+    // chain, so no search ran beside it): after kRoomCodingsWithFit codings a
+    // room that fit with filler within four times what is kept wins.
+    bool settleSooner = false;
 };
 
 // The room found and the catalog coded for it.
@@ -231,9 +242,12 @@ struct CRoomFit
 // the room found, and each next room is the size the last coding took plus
 // the margin. That fits at the second coding in the usual case, with filler
 // below the margin. Filler above twice the margin is worth another coding;
-// after kRoomSteps codings the smallest room that fit wins, and the whole
-// reserve when none did. The steps depend on nothing but the catalog, so the
-// early search and the one after the data find the same room. False on
+// each room that the catalog outgrew doubles the margin of the next, so that
+// a catalog whose size swings widely still fits soon. After kRoomSteps
+// codings the smallest room that fit wins, and the whole reserve when none
+// did. The steps depend on nothing but the catalog and the archive's kind
+// (CRoomSearch::settleSooner), so the early search and the one after the
+// data find the same room. False on
 // failure or when stopped. Throws what making a writer throws.
 bool SearchRoom(const CCatalogTemplate& tpl, const CRoomSearch& s, CRoomFit& fit)
 {
@@ -255,6 +269,7 @@ bool SearchRoom(const CCatalogTemplate& tpl, const CRoomSearch& s, CRoomFit& fit
     CCatalogTry best;
     CCatalogTry t;
     qint64 room = qBound<qint64>(1, qint64(tpl.PlainSize()) / 5, s.reserved);
+    int misses = 0;
     for (int step = 0; step < kRoomSteps; ++step) {
         if (stopped() || !code(t, room))
             return false;
@@ -264,9 +279,18 @@ bool SearchRoom(const CCatalogTemplate& tpl, const CRoomSearch& s, CRoomFit& fit
         const qint64 margin = qMax(kRoomMargin, t.end / kRoomMarginShare);
         if (fits && (best.end < 0 || t.room < best.room))
             best = t;
-        if (fits && t.room - t.end <= qMax(kFillerKept, 2 * margin))
+        const qint64 kept = qMax(kFillerKept, 2 * margin);
+        if (fits && t.room - t.end <= kept)
             break;
-        const qint64 next = qMin(s.reserved, t.end + margin);
+        if (s.settleSooner && best.end >= 0 && fit.codings >= kRoomCodingsWithFit
+            && best.room - best.end <= 4 * kept)
+            break;
+        // The first room is a guess: only rooms set from a coded size count
+        // as outgrown. After a fit, the next room is as tight as the margin
+        // allows.
+        if (!fits && step > 0)
+            ++misses;
+        const qint64 next = qMin(s.reserved, t.end + (fits ? margin : margin << qMin(misses, 3)));
         // A room tried already gives what it gave.
         if (next == room || (best.end >= 0 && next >= best.room))
             break;
@@ -810,6 +834,9 @@ qint64 CZqPack::FitCatalog()
         s.reserved = m_reserved;
         s.layout = layout;
         s.perStream = CZqEncoderPool::ThreadsPerStream(1, UsableCores());
+        // The same for an archive whether or not its early search ran, so
+        // that both searches find the same room.
+        s.settleSooner = !OneChainArchive();
         const bool found = SearchRoom(tpl, s, fit);
         m_catalogCodings += fit.codings;
         if (!found)

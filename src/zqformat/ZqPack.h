@@ -7,7 +7,7 @@
 // volume and writes the catalog into the reserved room of volume 1; a single
 // plain volume then moves its data up behind the catalog, so that no unused
 // room stays in the file. That catalog is first coded into memory (CZqMemVolW) for
-// a room or two, one at a time, and a room that holds its own catalog with
+// a few rooms (two or three), one at a time, and a room that holds its own catalog with
 // little to spare is written. When the data stream will be one
 // LZMA chain in a single plain volume, every file's pointer is known before
 // its data is written: WriteHeader then starts that search on a thread of its
@@ -167,7 +167,7 @@ public:
     // room and closes the storage; a single plain volume then has its data
     // moved up behind the catalog (GetCatalogRoom). 0 or a negative code (-1
     // when the catalog does not fit or the data cannot be moved). A single
-    // plain volume's catalog is coded for a room or two, one at a time; it
+    // plain volume's catalog is coded for a few rooms, one at a time; it
     // waits for the early search first, and writes its result when that
     // search coded the same catalog (no coding then).
     int WriteTail();

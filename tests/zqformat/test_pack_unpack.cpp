@@ -1568,6 +1568,38 @@ TEST(ZqPack, AnAbandonedPackStopsItsEarlyCatalogSearch)
     }
 }
 
+// The zeros between a single volume's catalog and its data are all the
+// archive loses to the room being chosen before the catalog is coded in it:
+// on a large catalog of small files, whose coded size swings from room to
+// room by up to a percent, they stay within 256 bytes or a 512th of the
+// room.
+TEST(ZqPack, TheFillerBehindALargeCatalogIsSmall)
+{
+    QList<Entry> entries;
+    for (int d = 0; d < 20; ++d)
+        entries << Dir(QString("p%1").arg(d));
+    for (int i = 0; i < 12000; ++i)
+        entries << File(QString::asprintf("f%05d.txt", i), TextOf(i * 31, 20 + (i * 7919) % 380), i % 20);
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/x.zq";
+    PackOptions o;
+    o.level = CL_LZMA5;
+    o.method = 1;
+    qint64 room = -1;
+    o.afterTail = [&room](const CZqPack& pack) { room = pack.GetCatalogRoom(); };
+    ASSERT_EQ(0, PackEntries(path, entries, o));
+    const QByteArray archive = FileBytes(path);
+    ASSERT_GT(room, 0);
+    ASSERT_LT(CZqPack::HeaderSize + room, qint64(archive.size()));
+    // The catalog's last block ends in its checksum: the zeros at the end
+    // of the room are the filler, give or take a byte or two of it.
+    qint64 zeros = 0;
+    while (zeros < room && archive.at(int(CZqPack::HeaderSize + room - 1 - zeros)) == '\0')
+        ++zeros;
+    EXPECT_LE(zeros, qMax<qint64>(256, room / 512) + 2) << "room " << room;
+    ExpectEntries(path, entries);
+}
+
 // Every coding of the catalog but the one written is work thrown away: a
 // single volume's catalog takes a room or two, and a little more where its
 // pointers' length changes with the room; the early search's codings are the

@@ -126,9 +126,10 @@ int CArcZIP::OpenArcImpl(const QString& path)
     m_ArcPath = path;
     Forget();
     const int rc = m_Impl.Open(path, false);
-    if (rc == 0)
-        m_Impl.m_Password = m_Emiter->m_password.toUtf8();
-    return rc;
+    if (rc != 0)
+        return ExistingArchiveFailure(path, rc);
+    m_Impl.m_Password = m_Emiter->m_password.toUtf8();
+    return 0;
 }
 
 int CArcZIP::EnsureOpen()
@@ -136,7 +137,7 @@ int CArcZIP::EnsureOpen()
     if (IsOpen())
         return 0;
     const int rc = m_Impl.Open(m_ArcPath, false);
-    return rc > 0 ? Rc::kFailed : rc;
+    return rc != 0 ? ExistingArchiveFailure(m_ArcPath, rc) : 0;
 }
 
 int CArcZIP::EnsureDirectory()

@@ -37,8 +37,11 @@ int SourceChangeOf(const QString& path, qint64 listedSize, const QDateTime& list
                    const CSourceStamp& stamp, int& systemError)
 {
     systemError = 0;
+    // The name itself, not what a link at it names: a file swapped for a link
+    // after it was listed would otherwise pass as the file the link leads
+    // to, and that file's contents be stored under the listed name.
     struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
         systemError = errno;
         return Rc::kCannotReadFile;
     }

@@ -8,8 +8,10 @@
 
 #include <sys/stat.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "foundation/FailureNote.h"
@@ -100,4 +102,36 @@ TEST(SourceFile, ReadsARegularFileWholeWithItsStamp)
     file.Close();
     EXPECT_EQ(read, content);
     EXPECT_EQ(CheckSourceUnchanged(path, content.size(), QDateTime(), read.size(), file.Stamp()), 0);
+}
+
+// A listed file swapped for a link (to a file of the same size and time)
+// before it was opened: the open follows the link, and the check after
+// reading finds another entry at the name, so the linked file's contents
+// are never taken for the listed file's.
+TEST(SourceFile, AFileSwappedForALinkFailsTheCheckAfterReading)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString other = dir.filePath("other");
+    const QString listed = dir.filePath("listed");
+    const QByteArray content("not the listed file's");
+    {
+        QFile out(other);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(content), content.size());
+    }
+    const QDateTime time = QFileInfo(other).lastModified();
+    ASSERT_TRUE(QFile::link(other, listed));
+
+    CSourceFile file(listed);
+    ASSERT_EQ(file.Open(), 0);
+    char piece[256];
+    const qint64 got = file.Read(piece, sizeof(piece));
+    file.Close();
+    ASSERT_EQ(got, content.size());
+    FailureNote::Clear();
+    EXPECT_EQ(CheckSourceUnchanged(listed, content.size(), time, got, file.Stamp()), Rc::kFailed);
+    const CFailureNote note = FailureNote::Take();
+    EXPECT_EQ(note.path, listed);
+    EXPECT_EQ(note.reason, SourceChangedReason());
 }

@@ -696,3 +696,52 @@ TEST(ArchiveWorkerZqVolumes, CompleteSetTakesTheNamesAndCancelledSetLeavesNone)
     ASSERT_EQ(reader->GenerateAFS(), 0);
     EXPECT_GE(reader->GetListID("data.bin"), 0);
 }
+
+// Adding to an existing ZIP that is damaged (its end record cut off, or
+// bytes that are no ZIP at all) fails the run with the archive named and
+// leaves the file exactly as it was.
+TEST(ArchiveWorkerZipTarget, AddingToADamagedZipKeepsItAndFails)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ScriptedQuestions::Reset();
+    const QString source = dir.filePath("notes.txt");
+    {
+        QFile f(source);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("notes");
+    }
+    const QString target = dir.filePath("old.zip");
+    CQuietArchiveWorker first(QSharedPointer<IArc>(new CArcZIP), target, {source});
+    ASSERT_EQ(RunWorkerThread(first), 0);
+    QFile whole(target);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray sound = whole.readAll();
+    whole.close();
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"end cut off", sound.left(sound.size() - 10)},
+        {"no zip", QByteArray("this is not an archive at all")},
+        {"empty", QByteArray()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            QFile f(target);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(c.bytes);
+        }
+        CQuietArchiveWorker second(QSharedPointer<IArc>(new CArcZIP), target, {source});
+        EXPECT_EQ(RunWorkerThread(second), -3);
+        EXPECT_EQ(second.GetFailureNote().path, target);
+        EXPECT_EQ(second.GetFailureNote().message, -3);
+        QFile after(target);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_EQ(after.readAll(), c.bytes);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+    ScriptedQuestions::Reset();
+}

@@ -130,6 +130,38 @@ TEST_P(RepackWorkerTest, ExistingNameIsReplacedWithoutAQuestion)
     EXPECT_EQ(QStringList({archive + "/a.txt", archive + "/c.txt"}), worker->GetResultList(false));
 }
 
+// A ZIP damaged on disk after it was opened (its end cut off, or bytes that
+// are no archive): a file dropped into it ends the run as damaged, the
+// archive named, and it stays byte for byte, nothing beside it.
+TEST_P(RepackWorkerTest, AnArchiveDamagedSinceItWasOpenedIsNamedAndKept)
+{
+    if (Kind() != "zip")
+        GTEST_SKIP() << "a rebuild writes the entries its reader opened, not the file as it is now";
+    const QString archive = MakeArchive();
+    const QByteArray sound = ReadFile(archive);
+    const QString c = Write("new/c.txt", "gamma");
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"end cut off", sound.left(sound.size() - 10)},
+        {"no archive", QByteArray("this is not an archive at all")},
+    };
+    for (const auto& damage : cases) {
+        SCOPED_TRACE(damage.name);
+        ASSERT_TRUE(WriteFile(archive, sound));
+        IUnarcPtr reader = RebuildKit::Open(Kind(), archive);
+        ASSERT_TRUE(reader);
+        ASSERT_TRUE(WriteFile(archive, damage.bytes));
+        auto worker = Worker(reader, {c});
+        EXPECT_EQ(-3, RunWorkerThread(*worker, CFMD_SKIP_ALL));
+        EXPECT_EQ(archive, worker->GetFailureNote().path);
+        EXPECT_EQ(damage.bytes, ReadFile(archive));
+        EXPECT_EQ(RebuildKit::Names(P("out")), QStringList(QFileInfo(archive).fileName()));
+    }
+}
+
 // The window's thread lists its reader's tree while the worker changes the
 // archive: the worker has that thread clear the reader (clear() asserts its
 // owner thread) and waits for it, so the archive is closed before it is

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "backends/zip/ZipDeflatePipeline.h"
@@ -95,10 +96,29 @@ int CArcZIP::CreateArcImpl(const QString& path)
     if (QFileInfo::exists(path)) {
         const int rc = m_Impl.Open(path, false);
         if (rc != 0)
-            return rc;
+            return ExistingArchiveFailure(path, rc);
     }
     m_Impl.m_Password = m_Emiter->m_password.toUtf8();
     return 0;
+}
+
+int CArcZIP::ExistingArchiveFailure(const QString& path, int rc)
+{
+    // Entries are added to the archive that is there; one that cannot be
+    // read as such is named with what is wrong with it, and stays as it is.
+    if (rc > 0) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            FailureNote::Note(path, file.errorString(), Rc::kCannotReadFile, true);
+            return Rc::kCannotReadFile;
+        }
+        rc = Rc::kFailed;
+    }
+    if (rc == Rc::kFailed || rc == Rc::kDamaged) {
+        FailureNote::Note(path, QString(), Rc::kDamaged, true);
+        return Rc::kDamaged;
+    }
+    return rc;
 }
 
 int CArcZIP::OpenArcImpl(const QString& path)
@@ -106,9 +126,10 @@ int CArcZIP::OpenArcImpl(const QString& path)
     m_ArcPath = path;
     Forget();
     const int rc = m_Impl.Open(path, false);
-    if (rc == 0)
-        m_Impl.m_Password = m_Emiter->m_password.toUtf8();
-    return rc;
+    if (rc != 0)
+        return ExistingArchiveFailure(path, rc);
+    m_Impl.m_Password = m_Emiter->m_password.toUtf8();
+    return 0;
 }
 
 int CArcZIP::EnsureOpen()
@@ -116,7 +137,7 @@ int CArcZIP::EnsureOpen()
     if (IsOpen())
         return 0;
     const int rc = m_Impl.Open(m_ArcPath, false);
-    return rc > 0 ? Rc::kFailed : rc;
+    return rc != 0 ? ExistingArchiveFailure(m_ArcPath, rc) : 0;
 }
 
 int CArcZIP::EnsureDirectory()

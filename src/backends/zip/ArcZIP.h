@@ -95,6 +95,9 @@ private:
     // on, 1 when the item is to be left out, else a result code.
     int HandleExisting(const CItemDescr& item, const QByteArray& name);
     int AddEntry(const CItemDescr& item, const zip_fileinfo& info, const QByteArray& name);
+    // The result of a failed open of the archive entries are to be added
+    // to (`rc` as the opening gave it), with the archive named.
+    static int ExistingArchiveFailure(const QString& path, int rc);
     // Opens the archive to add to it unless a handle is open.
     int EnsureOpen();
     // Reads the archive file's central directory once per open.

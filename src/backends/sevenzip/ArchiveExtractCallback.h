@@ -67,6 +67,7 @@
 #include "foundation/ResultCodes.h"
 #include "foundation/RetryFile.h"
 
+#include <functional>
 #include <QHash>
 #include <QSet>
 #include <QSharedPointer>
@@ -238,6 +239,10 @@ private:
     // with `refused` set to its code and `refusal` to its reason.
     bool MakeFolders(const QString& folder, QString& failed, int& systemError, const QString& itemPath = QString(),
                      int* refused = nullptr, QString* refusal = nullptr);
+    // Makes the missing levels of `folder` (below the destination) from the
+    // destination down, calling `made` for each; false when that way did
+    // not take all of it (MakeFolders then goes on its own way).
+    bool MakeFoldersDown(const QString& folder, const std::function<void(const QString&)>& made);
     // Reports the current item as failed and marks it skipped.
     HRESULT FailCurrent(int code, const QString& file, int systemError, const QString& reason = QString());
     // Closes and deletes what is being written for the current item.

@@ -6,24 +6,11 @@
 #include "foundation/ProcessSetup.h"
 #include "foundation/ThreadChecker.h"
 
-namespace {
-
-// The command letter "l" (any case): a listing.
-bool IsListing(int argc, char** argv)
-{
-    return argc > 1 && (argv[1][0] == 'l' || argv[1][0] == 'L') && argv[1][1] == '\0';
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     PinLocalTimeZone();
     UseOneHeapArena();
-    // A listing reads headers into small records: a large page would only
-    // round its footprint up by up to 2 MiB, and its page faults are few.
-    if (!IsListing(argc, argv))
-        ReserveHeapInLargePages();
+    ReserveHeapInLargePages();
     // File names keep their bytes also where they are not UTF-8.
     FileNameBytes::InstallAsLocaleCodec();
     // Extracted modes follow the umask; read here, before any thread exists,

@@ -49,7 +49,7 @@ bool IsCleanName(const QChar* name, int size)
 } // namespace
 
 Result MakeFoldersBelow(const QString& base, const QString& folder,
-                        const std::function<void(const QString&)>& made)
+                        const std::function<void(const QString&, bool)>& made)
 {
     if (base.isEmpty() || folder.size() <= base.size() + 1 || !folder.startsWith(base)
         || folder.at(base.size()) != QLatin1Char('/'))
@@ -61,6 +61,7 @@ Result MakeFoldersBelow(const QString& base, const QString& folder,
     const QChar* const text = folder.constData();
     const int size = folder.size();
     int start = base.size() + 1;
+    bool first = true;
     while (start < size) {
         int end = start;
         while (end < size && text[end] != QLatin1Char('/'))
@@ -72,7 +73,8 @@ Result MakeFoldersBelow(const QString& base, const QString& folder,
         // refuses one. Either way such a name is left to the caller.
         if (::mkdirat(at.Get(), name.constData(), 0777) == 0) {
             if (made)
-                made(QString(text, end));
+                made(QString(text, end), first);
+            first = false;
         } else if (errno != EEXIST) {
             return kNotTaken;
         }

@@ -26,9 +26,11 @@ enum Result {
 // `base`: an absolute folder without a trailing "/" (a link to a folder is
 // followed there, and only there); `folder`: `base`, "/"
 // and one or more names (no empty, "." or ".." ones: a cleaned path).
-// `made(path)` is called with the absolute path of each level made, top
-// first, right after it was made.
+// `made(path, first)` is called with the absolute path of each level made,
+// top first, right after it was made; `first` is true for the first level a
+// call makes. Every later one lies inside it (a folder just made holds
+// nothing), so removing that one removes them all.
 Result MakeFoldersBelow(const QString& base, const QString& folder,
-                        const std::function<void(const QString&)>& made);
+                        const std::function<void(const QString&, bool)>& made);
 
 } // namespace FolderDescent

@@ -55,9 +55,11 @@ TEST(FolderDescent, MakesTheMissingLevelsAndTakesNothingElse)
         DescentPrepare(tmp.path());
         const QString base = tmp.path() + "/base";
         QStringList reported;
-        const FolderDescent::Result result =
-                FolderDescent::MakeFoldersBelow(base, base + "/" + c.folder, [&](const QString& path) {
+        const FolderDescent::Result result = FolderDescent::MakeFoldersBelow(
+                base, base + "/" + c.folder, [&](const QString& path, bool first) {
                     EXPECT_TRUE(path.startsWith(base + "/"));
+                    // Only the first level made is outside the others.
+                    EXPECT_EQ(first, reported.isEmpty()) << qPrintable(path);
                     reported << path.mid(base.size() + 1);
                 });
         EXPECT_EQ(result == FolderDescent::kMade, c.made);
@@ -85,7 +87,7 @@ TEST(FolderDescent, APathOutsideTheBaseIsNotTaken)
     for (const QString& folder : {base, base + "x/y", tmp.path() + "/other/y", QString("rel/y")}) {
         SCOPED_TRACE(qPrintable(folder));
         int calls = 0;
-        EXPECT_EQ(FolderDescent::MakeFoldersBelow(base, folder, [&](const QString&) { ++calls; }),
+        EXPECT_EQ(FolderDescent::MakeFoldersBelow(base, folder, [&](const QString&, bool) { ++calls; }),
                   FolderDescent::kNotTaken);
         EXPECT_EQ(calls, 0);
     }
@@ -104,7 +106,7 @@ TEST(FolderDescent, AChainAsDeepAsAPathAllowsIsMadeLevelByLevel)
     int calls = 0;
     QString last;
     ASSERT_EQ(FolderDescent::MakeFoldersBelow(tmp.path(), tmp.path() + "/" + chain,
-                                              [&](const QString& path) {
+                                              [&](const QString& path, bool) {
                                                   ++calls;
                                                   last = path;
                                               }),
@@ -115,7 +117,7 @@ TEST(FolderDescent, AChainAsDeepAsAPathAllowsIsMadeLevelByLevel)
     // Again: every level is there, none is made twice.
     calls = 0;
     EXPECT_EQ(FolderDescent::MakeFoldersBelow(tmp.path(), tmp.path() + "/" + chain + "/f",
-                                              [&](const QString&) { ++calls; }),
+                                              [&](const QString&, bool) { ++calls; }),
               FolderDescent::kMade);
     EXPECT_EQ(calls, 1);
 }

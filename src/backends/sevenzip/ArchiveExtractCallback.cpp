@@ -199,7 +199,7 @@ bool CArchiveExtractCallback::ShownPath(std::uint32_t index, QString& rel, bool&
 }
 
 bool CArchiveExtractCallback::MakeFoldersDown(const QString& folder,
-                                              const std::function<void(const QString&)>& made)
+                                              const std::function<void(const QString&, bool)>& made)
 {
     CExtractTargetScope* const scope = CExtractTargetScope::Current();
     const QString base = scope ? scope->CleanedDestination(m_destination)
@@ -233,15 +233,15 @@ bool CArchiveExtractCallback::MakeFolders(const QString& folder, QString& failed
     int error = 0;
     // A file that the writer is still to create may hold the name.
     WaitForWriter();
-    const auto noteMade = [this, scope](const QString& path) {
+    const auto noteMade = [this, scope](const QString& path, bool first) {
         m_madeFolders.insert(path);
-        m_ui->FolderCreated(path);
+        m_ui->FolderCreated(path, !first);
         if (scope)
             scope->AddRealFolder(path);
     };
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (::mkdir(native.constData(), 0777) == 0) {
-            noteMade(folder);
+            noteMade(folder, true);
             return true;
         }
         error = errno;

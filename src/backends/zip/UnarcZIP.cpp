@@ -508,8 +508,11 @@ bool CUnarcZIP::MakeFolders(const QString& destination, const QString& folder)
     // file on the way) goes the way below.
     const QString base = QDir::cleanPath(QFileInfo(destination).absoluteFilePath());
     if (FolderDescent::MakeFoldersBelow(base, folder,
-                                        [this, scope](const QString& path) {
-                                            NoteCreatedFolder(path);
+                                        [this, scope](const QString& path, bool first) {
+                                            if (first)
+                                                NoteCreatedFolder(path);
+                                            else
+                                                NoteCreatedFolderInside(path);
                                             if (scope)
                                                 scope->AddRealFolder(path);
                                         })

@@ -523,9 +523,12 @@ bool CUnarcZq::MakeFolder(const QString& folder)
     // recorded, so that a failed extraction can remove what it created.
     const QString base = QDir::cleanPath(m_DestDir);
     if (FolderDescent::MakeFoldersBelow(base, folder,
-                                        [this](const QString& path) {
+                                        [this](const QString& path, bool first) {
                                             m_MadeFolders.insert(path);
-                                            NoteCreatedFolder(path);
+                                            if (first)
+                                                NoteCreatedFolder(path);
+                                            else
+                                                NoteCreatedFolderInside(path);
                                         })
         == FolderDescent::kMade) {
         if (scope)

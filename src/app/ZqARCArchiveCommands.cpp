@@ -60,7 +60,7 @@ void ZqARC::CreateArcBtnHandler()
         const CItemDescrPtr item = ListingItem(GetUserData(ui->ContextTable->item(row, 0)));
         if (!item || item->IsDots())
             continue;
-        entries << SelectedEntry{item->m_Path.m_Dir, item->m_Path.m_Name, item->IsDir()};
+        entries << SelectedEntry{item->m_Path.Dir(), item->m_Path.m_Name, item->IsDir()};
     }
     if (entries.isEmpty())
         return;

@@ -121,7 +121,7 @@ void ZqARC::EditingItemFinished(QTableWidgetItem* twi)
         twi->setText(oldName);
         return;
     }
-    QString folder = item->m_Path.m_Dir.isEmpty() ? CurrentDiskFolder() : item->m_Path.m_Dir;
+    QString folder = item->m_Path.Dir().isEmpty() ? CurrentDiskFolder() : item->m_Path.Dir();
     AddSlashIfNeed(folder);
 
     // The question shows the existing item's own icon, size and date.

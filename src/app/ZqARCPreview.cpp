@@ -155,7 +155,7 @@ void ZqARC::RequestPreviewByItem(QTableWidgetItem* row)
             }
         }
     } else {
-        const QString path = item->IsDots() ? item->m_Path.m_Dir : item->m_Path.FullPath();
+        const QString path = item->IsDots() ? item->m_Path.Dir() : item->m_Path.FullPath();
         previewManager->requestPreview(path, item, QString());
     }
     m_lastPreviewedItem = item;

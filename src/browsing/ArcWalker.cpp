@@ -272,7 +272,7 @@ int CArcWalker::StartFSProjectionHlp(int itemIndex)
     const QString cached = CArchiveCache::GetInstance()[CacheKey(item)];
     if (!cached.isEmpty()) {
         m_ProjectionFullPath = cached;
-        m_ProjectionRelatedPath = item.m_Path.m_Dir;
+        m_ProjectionRelatedPath = item.m_Path.Dir();
         emit SigProjectionFinished(Rc::kOk);
         return Walk::kPending;
     }
@@ -346,7 +346,7 @@ void CArcWalker::OnWorkFinished(CProgressDlgManager* _man)
     const QSharedPointer<CBaseWorker> worker = _man ? _man->CurrentWorker() : QSharedPointer<CBaseWorker>();
     int result = worker ? static_cast<int>(worker->m_result) : Rc::kFailed;
     const CTreeItemPtr node = Node(m_Reader, m_ProjectionIndex);
-    m_ProjectionRelatedPath = node ? node->m_Item->m_Path.m_Dir : QString();
+    m_ProjectionRelatedPath = node ? node->m_Item->m_Path.Dir() : QString();
     m_ProjectionFullPath.clear();
 
     // The item failed and the user skipped it (the work then ends well,

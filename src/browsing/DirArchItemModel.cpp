@@ -24,7 +24,7 @@ CTreeItemPtr Placeholder(const QString& name)
     item->m_Item->m_Index = -1;
     item->m_Item->m_Attr = 0;
     item->m_Item->m_Path.SetFullPath(name);
-    item->m_Item->m_Path.m_Dir.clear();
+    item->m_Item->m_Path.SetDir(QString());
     item->m_Item->m_Path.m_Name = name;
     return item;
 }

@@ -109,7 +109,7 @@ int CWalkerMan::StartSetCurrentItem(int row)
         QString target;
         if (row == 0 && rowPath.m_Name == QLatin1String(".")) {
             // The root of an archive: leave it for the folder that holds it.
-            target = m_CurrentPath.m_Dir.isEmpty() ? m_CurrentPath.FullPath() : m_CurrentPath.m_Dir;
+            target = m_CurrentPath.Dir().isEmpty() ? m_CurrentPath.FullPath() : m_CurrentPath.Dir();
         } else {
             target = GetZqFirstVolumePath(rowPath.FullPath());
         }

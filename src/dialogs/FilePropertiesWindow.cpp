@@ -78,7 +78,7 @@ void CFilePropertiesWindow::setupRealItemInfo(const QSharedPointer<CQTreeItem<CI
         ui.labelTypeValue->setText(tr("File folder", "IDS_FP_FILE_FOLDER"));
     else
         ui.labelTypeValue->setText(typeText);
-    ui.labelLocationValue->setText(item->m_Path.m_Dir);
+    ui.labelLocationValue->setText(item->m_Path.Dir());
 
     if (item->IsDir()) {
         startCounting(node);
@@ -118,7 +118,7 @@ void CFilePropertiesWindow::setupArchiveItemInfo(const QSharedPointer<CQTreeItem
     ui.labelName->setText(item->m_Path.m_Name);
     ui.labelTypeValue->setText(item->IsDir() ? tr("File folder", "IDS_FP_FILE_PRPERTIES")
                                              : tr("%1 file", "IDS_FP_FILE").arg(item->m_Path.m_Ext.toUpper()));
-    ui.labelLocationValue->setText(item->m_Path.m_Dir);
+    ui.labelLocationValue->setText(item->m_Path.Dir());
 
     if (item->IsDir()) {
         startCounting(node);

@@ -13,16 +13,16 @@
 
 namespace {
 
-// A folder the archive does not list itself, named `piece`, inside `cursor`.
-CTreeItemPtr MakeImplicitFolder(const CTreeItemPtr& cursor, const QString& piece, int index)
+// A folder the archive does not list itself, named `piece`, inside the
+// folder that `up` links to. Its path is kept as a link below its folder's:
+// a chain of such folders as deep as a path allows then holds each name once
+// instead of each folder's whole path.
+CTreeItemPtr MakeImplicitFolder(const CPathLink::Ptr& up, const QString& piece, int index)
 {
     CTreeItemPtr node = CTreeItemPtr::create();
     CItemDescr& item = *node->m_Item;
     item.m_Index = index;
-    item.m_Path.m_Name = piece;
-    item.m_Path.SetPath(cursor->m_Item->m_Path.FullPath());
-    item.m_Path.ResetFP();
-    item.m_Path.ResetExt();
+    item.m_Path.SetLinked(up, piece);
     item.m_Attr = ITEM_ATTR_DIRECTORY | ITEM_ATTR_ARCHIVED | ITEM_ATTR_IMPLICIT_DIR;
     return node;
 }
@@ -113,7 +113,7 @@ void CollapseSlashes(QString& path)
 // tree, the listing and the extraction all see that path.
 void TidySlashes(CPathStruct& path)
 {
-    const QString& dir = path.m_Dir;
+    const QString dir = path.Dir();
     if (!dir.contains(QLatin1String("//")) && !(dir.size() > 1 && dir.endsWith(QLatin1Char('/'))))
         return;
     QString whole = path.FullPath();
@@ -164,6 +164,9 @@ int CAFS::GenerateAFS(CTreeItemList& items)
     // yet is linked: the tree can neither hold a node twice nor a cycle,
     // whatever names a damaged archive lists.
     CTreeItemPtr cursor = m_Root;
+    // The cursor's full path, kept while the cursor stays: a folder kept as
+    // links builds its path on each call.
+    QString cursorPath = cursor->m_Item->m_Path.FullPath();
     const int count = items.size();
     // Items of one folder carry equal folder texts, and most items share a
     // few extensions: one copy of each serves them all, which keeps a large
@@ -173,7 +176,7 @@ int CAFS::GenerateAFS(CTreeItemList& items)
     for (int i = 0; i < count; ++i) {
         const CTreeItemPtr node = items.at(i);
         CItemDescr& item = *node->m_Item;
-        if (IsPathTooLongToWrite(item.m_Path.m_Dir, item.m_Path.m_Name)) {
+        if (IsPathTooLongToWrite(item.m_Path.Dir(), item.m_Path.m_Name)) {
             // No destination can take such a path: the item stays one entry
             // at the top, named by its whole path, and its folders are not
             // made (each would hold a copy of the path). An extraction names
@@ -196,39 +199,43 @@ int CAFS::GenerateAFS(CTreeItemList& items)
             extensions.Share(item.m_Path.m_Ext);
         prevExt = item.m_Path.m_Ext;
 
-        if (item.m_Path.m_Dir != cursor->m_Item->m_Path.FullPath()) {
+        const QString dir = item.m_Path.Dir();
+        if (dir != cursorPath) {
             cursor = m_Root;
-            if (!item.m_Path.m_Dir.isEmpty()) {
-                QStringList pieces = item.m_Path.m_Dir.split(QLatin1Char('/'));
-                if (item.m_Path.m_Dir.endsWith(QLatin1Char('/')))
+            if (!dir.isEmpty()) {
+                QStringList pieces = dir.split(QLatin1Char('/'));
+                if (dir.endsWith(QLatin1Char('/')))
                     pieces.removeLast();
+                int end = -1; // where the current piece ends in `dir`
                 for (const QString& piece : qAsConst(pieces)) {
+                    end += 1 + piece.size();
                     const CTreeItemPtr child = cursor->m_Children.value(piece);
                     if (child) {
                         cursor = child;
                         continue;
                     }
-                    const QString& cursorPath = cursor->m_Item->m_Path.FullPath();
-                    QString key = cursorPath;
-                    if (!cursorPath.isEmpty() && !IsLastSlash(cursorPath))
-                        key += QLatin1Char('/');
-                    key += piece;
-                    const CTreeItemPtr listed = folders.value(key);
-                    if (listed && listed != cursor && !listed->HasParent() && CTreeItem::LinkNew(listed, cursor)) {
-                        cursor = listed;
-                        continue;
+                    if (!folders.isEmpty()) {
+                        // The folder's path is the start of `dir`, looked up
+                        // in place.
+                        const CTreeItemPtr listed = folders.value(QString::fromRawData(dir.constData(), end));
+                        if (listed && listed != cursor && !listed->HasParent()
+                            && CTreeItem::LinkNew(listed, cursor)) {
+                            cursor = listed;
+                            continue;
+                        }
                     }
-                    const CTreeItemPtr implicit = MakeImplicitFolder(cursor, piece, items.size());
+                    const CTreeItemPtr implicit =
+                            MakeImplicitFolder(cursor->m_Item->m_Path.LinkBelow(), piece, items.size());
                     items.append(implicit);
                     CTreeItem::Link(implicit, cursor);
                     cursor = implicit;
                 }
             }
+            cursorPath = cursor->m_Item->m_Path.FullPath();
         }
 
-        const QString folder = cursor->m_Item->m_Path.FullPath();
-        if (item.m_Path.m_Dir == folder)
-            item.m_Path.m_Dir = folder;
+        if (dir == cursorPath && !dir.isSharedWith(cursorPath))
+            item.m_Path.SetDir(cursorPath);
 
         const QString& name = item.m_Path.m_Name;
         if (!node->HasParent() && node != cursor && !CTreeItem::LinkNew(node, cursor)) {
@@ -245,8 +252,10 @@ int CAFS::GenerateAFS(CTreeItemList& items)
 
         if ((item.m_Attr & ITEM_ATTR_DIRECTORY) && (item.m_Attr & ITEM_ATTR_ARCHIVED)) {
             const CTreeItemPtr held = cursor->m_Children.value(name);
-            if (held)
+            if (held) {
                 cursor = held;
+                cursorPath = cursor->m_Item->m_Path.FullPath();
+            }
         }
     }
 
@@ -281,7 +290,7 @@ int CAFS::GetDescrList(QList<CItemDescrPtr>& list) const
     CItemDescrPtr up(new CItemDescr);
     const CTreeItemPtr parent = m_Current->GetParent();
     if (parent) {
-        up->Set2Dots(current.m_Path.m_Dir);
+        up->Set2Dots(current.m_Path.Dir());
         up->m_Index = parent->m_Item->m_Index;
         up->m_Attr = current.m_Attr & ~ITEM_ATTR_SIZE_COMPUTED;
         up->m_Size = current.m_Size;

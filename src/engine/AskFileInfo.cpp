@@ -22,7 +22,7 @@ void CAskFileInfo::FromItemDescr(const CItemDescr& item)
     attributes = item.m_Attr;
     modified = item.m_Modified;
     name = item.m_Path.m_Name;
-    directory = item.m_Path.m_Dir;
+    directory = item.m_Path.Dir();
     entry = item.m_Path.FullPath();
     // Listed as the archive names it, from its root.
     while (entry.startsWith(QLatin1Char('/')))

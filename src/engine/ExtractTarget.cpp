@@ -8,6 +8,8 @@
 #include <QVarLengthArray>
 
 #include <sys/stat.h>
+
+#include <algorithm>
 #include <climits>
 #include <cerrno>
 #include <cstdlib>
@@ -227,19 +229,35 @@ int MakeTarget(const QString& destination, const QString& inArchivePath, bool ex
 
     QString realDest;   // resolved lazily: only needed when a link is met
     const int examined = examineLast ? ends.size() : ends.size() - 1;
-    // The folders on the way are those of the path before: nothing changed
-    // them since (see the scope).
-    if (scope && examined > 0 && QStringView(path.constData(), ends[examined - 1]) == QStringView(scope->LastRealWay())) {
-        target = path;
-        return 0;
+    // The folders on the way that lie on the last way found real need no
+    // look: nothing changed them since (see the scope). The rest of the way
+    // starts below them, so a path one level below the one before (a chain
+    // of folder entries) costs one look and no walk down its whole way.
+    int first = 0;
+    if (scope && examined > 0) {
+        const QString& way = scope->LastRealWay();
+        const int limit = qMin(way.size(), ends[examined - 1]);
+        const QChar* const pathText = path.constData();
+        const int common = int(std::mismatch(pathText, pathText + limit, way.constData()).first - pathText);
+        while (first < examined && ends[first] <= common
+               && (ends[first] == way.size() || way.at(ends[first]) == QLatin1Char('/')))
+            ++first;
+        if (first == examined) {
+            target = path;
+            return 0;
+        }
     }
     bool realWay = true; // every component so far is a real folder
-    for (int i = 0; i < examined; ++i) {
+    int realEnd = first > 0 ? ends[first - 1] : 0; // where the real way found ends
+    for (int i = first; i < examined; ++i) {
         // Each folder on the way is the start of `path`, looked at in place
         // (copied only where it is kept).
         const QString current = QString::fromRawData(path.constData(), ends[i]);
-        if (scope && scope->IsKnownRealFolder(current))
+        if (scope && scope->IsKnownRealFolder(current)) {
+            if (realWay)
+                realEnd = ends[i];
             continue;
+        }
         struct stat st;
         if (::lstat(QFile::encodeName(current).constData(), &st) != 0) {
             const int error = errno;
@@ -252,6 +270,8 @@ int MakeTarget(const QString& destination, const QString& inArchivePath, bool ex
         if (S_ISDIR(st.st_mode)) {
             if (scope)
                 scope->AddRealFolder(QString(current.constData(), current.size()));
+            if (realWay)
+                realEnd = ends[i];
             continue;
         }
         realWay = false;
@@ -269,8 +289,10 @@ int MakeTarget(const QString& destination, const QString& inArchivePath, bool ex
         }
     }
 
-    if (scope && realWay && examined > 0)
-        scope->SetLastRealWay(QString(path.constData(), ends[examined - 1]));
+    // The way found real from the top, also where it ends at a name that is
+    // still free, when it goes further than the way it started from.
+    if (scope && realEnd > (first > 0 ? ends[first - 1] : 0))
+        scope->SetLastRealWay(QString(path.constData(), realEnd));
     target = path;
     return 0;
 }

@@ -50,6 +50,7 @@
 #include <QSet>
 #include <QString>
 
+#include "engine/FolderSet.h"
 #include "foundation/ResultCodes.h"
 
 // `destination` is the absolute destination folder (a relative one is taken
@@ -150,12 +151,12 @@ private:
     CExtractTargetScope* m_outer;
     QString m_destination;         // the last destination asked about
     QString m_cleanedDestination;  // and its cleaned form
-    QSet<QString> m_realFolders;   // absolute, cleaned paths
+    CFolderSet m_realFolders;      // absolute, cleaned paths
     QString m_lastRealWay;         // absolute, cleaned
     QSet<QString> m_writtenFiles;  // absolute, cleaned paths
-    QSet<QString> m_folders;       // as the extraction names them
+    CFolderSet m_folders;          // as the extraction names them
     qint64 m_writtenBytes = 0;
-    QSet<QString> m_extractedFolders; // absolute, cleaned paths
+    CFolderSet m_extractedFolders; // absolute, cleaned paths
 };
 
 // Notes a completely written file, and its size as it now lies at `path`

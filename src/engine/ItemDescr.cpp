@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
@@ -39,21 +40,110 @@ bool IsJoinOf(const QString& full, const QString& dir, const QString& name)
 
 } // namespace
 
+CPathLink::CPathLink(const Ptr& up, const QString& name)
+    : m_Up(up)
+    , m_Name(name)
+{
+}
+
+CPathLink::~CPathLink()
+{
+    Ptr next;
+    next.swap(m_Up);
+    // A link that only this chain holds gives up its own link before it
+    // goes, so each one is freed at this depth of calls.
+    while (next && next->ref.loadRelaxed() == 1) {
+        Ptr above;
+        above.swap(next->m_Up);
+        next = above;
+    }
+}
+
+QString CPathLink::Path() const
+{
+    // The last path built on this thread: a listing goes depth first, so the
+    // next one asked for mostly lies just below it and only its last names
+    // are added.
+    static thread_local Ptr t_last;
+    static thread_local QString t_lastPath;
+    std::vector<const CPathLink*> chain;
+    const CPathLink* link = this;
+    for (; link && link != t_last.data(); link = link->m_Up.data())
+        chain.push_back(link);
+    const QString base = link ? t_lastPath : QString();
+    if (chain.empty())
+        return base;
+    int size = base.size();
+    for (const CPathLink* at : chain)
+        size += at->m_Name.size() + 1;
+    QString path(size, Qt::Uninitialized);
+    QChar* const begin = path.data();
+    std::memcpy(begin, base.constData(), size_t(base.size()) * sizeof(QChar));
+    QChar* out = begin + base.size();
+    for (auto at = chain.rbegin(); at != chain.rend(); ++at) {
+        if (out != begin && out[-1] != QLatin1Char('/') && out[-1] != QLatin1Char('\\'))
+            *out++ = QLatin1Char('/');
+        const QString& name = (*at)->m_Name;
+        std::memcpy(out, name.constData(), size_t(name.size()) * sizeof(QChar));
+        out += name.size();
+    }
+    path.truncate(int(out - begin));
+    t_last = Ptr(this);
+    t_lastPath = path;
+    return path;
+}
+
+QString CPathStruct::Dir() const
+{
+    if (!m_Link)
+        return m_Dir;
+    return m_Link->Up() ? m_Link->Up()->Path() : QString();
+}
+
+void CPathStruct::SetDir(const QString& dir)
+{
+    if (m_Link) {
+        m_FullPath = FullPath();
+        m_Link.reset();
+    }
+    m_Dir = dir;
+}
+
 QString CPathStruct::FullPath() const
 {
+    if (m_Link)
+        return JoinWithSlash(Dir(), m_Name);
     if (!m_FullPath.isNull() || m_Name.isEmpty())
         return m_FullPath;
     return JoinWithSlash(m_Dir, m_Name);
 }
 
+void CPathStruct::SetLinked(const CPathLink::Ptr& up, const QString& name)
+{
+    m_Link = CPathLink::Ptr(new CPathLink(up, name));
+    m_Dir = QString();
+    m_FullPath = QString();
+    m_Name = name;
+    ResetExt();
+}
+
+CPathLink::Ptr CPathStruct::LinkBelow() const
+{
+    if (m_Link)
+        return m_Link;
+    const QString full = FullPath();
+    return full.isEmpty() ? CPathLink::Ptr() : CPathLink::Ptr(new CPathLink(CPathLink::Ptr(), full));
+}
+
 void CPathStruct::DeriveFP()
 {
-    if (!m_FullPath.isNull() && !m_Name.isEmpty() && IsJoinOf(m_FullPath, m_Dir, m_Name))
+    if (!m_Link && !m_FullPath.isNull() && !m_Name.isEmpty() && IsJoinOf(m_FullPath, m_Dir, m_Name))
         m_FullPath = QString();
 }
 
 void CPathStruct::SetDerived(const QString& dir, const QString& name)
 {
+    m_Link.reset();
     m_Dir = dir;
     if (IsLastSlash(m_Dir) && !IsRoot(m_Dir))
         m_Dir.chop(1);
@@ -63,6 +153,7 @@ void CPathStruct::SetDerived(const QString& dir, const QString& name)
 
 void CPathStruct::SetFullPath(const QString& path)
 {
+    m_Link.reset();
     m_FullPath = path;
     SplitPath(m_Name, m_Dir, path);
     ResetExt();
@@ -87,6 +178,7 @@ bool CPathStruct::IsNameIn(const QString& path, const QString& folder)
 
 void CPathStruct::SetFullPathIn(const QString& path, const QString& folder, const QString& ext)
 {
+    m_Link.reset();
     if (!IsNameIn(path, folder)) {
         m_FullPath = path;
         SplitPath(m_Name, m_Dir, path);
@@ -101,6 +193,7 @@ void CPathStruct::SetFullPathIn(const QString& path, const QString& folder, cons
 
 void CPathStruct::SetFileIn(const QString& path, const QString& folder, const QString& ext)
 {
+    m_Link.reset();
     if (!IsNameIn(path, folder)) {
         m_FullPath = path;
         SplitPath(m_Name, m_Dir, path);
@@ -142,11 +235,16 @@ void CPathStruct::ResetFP()
 {
     if (m_Name.isEmpty())
         return;
+    if (m_Link) {
+        m_Dir = Dir();
+        m_Link.reset();
+    }
     m_FullPath = JoinWithSlash(m_Dir, m_Name);
 }
 
 void CPathStruct::SetPath(const QString& dir)
 {
+    m_Link.reset();
     m_Dir = dir;
     if (m_Dir.isEmpty())
         return;
@@ -160,8 +258,9 @@ void CPathStruct::Append(const QString& part)
     if (part.isEmpty())
         return;
     if (part == QLatin1String(".") || part == QLatin1String("..")) {
-        if (!m_Dir.isEmpty())
-            SetFullPath(m_Dir);
+        const QString dir = Dir();
+        if (!dir.isEmpty())
+            SetFullPath(dir);
         return;
     }
     SetFullPath(JoinWithSlash(FullPath(), part));
@@ -273,9 +372,10 @@ bool CItemDescr::IsDots() const
 
 QString CItemDescr::GetPathSlash() const
 {
-    if (m_Path.m_Dir.isEmpty() || IsLastSlash(m_Path.m_Dir))
-        return m_Path.m_Dir;
-    return m_Path.m_Dir + QLatin1Char('/');
+    const QString dir = m_Path.Dir();
+    if (dir.isEmpty() || IsLastSlash(dir))
+        return dir;
+    return dir + QLatin1Char('/');
 }
 
 QString CItemDescr::GetInarcFullPath() const

@@ -2,13 +2,15 @@
 // CItemDescr: one item (file, folder or link) wherever items are listed: an
 // archive entry, a file or folder on disk, a source about to be stored.
 // CPathStruct: the split of a path into full path, folder, name and extension;
-// also used on its own to hold a location.
+// also used on its own to hold a location. CPathLink: a folder path kept as
+// its last name and the link of the folder above it.
 //
 // Contract: plain records without locks. A record is filled on one thread
 // before it is shared (as CItemDescrPtr) and is afterwards only read, apart
 // from the attribute changes of the in-archive tree and the background folder
 // size. Nothing here throws; InitByFI/InitByPath return -1 for a missing file.
 #include <QDateTime>
+#include <QExplicitlySharedDataPointer>
 #include <QMetaType>
 #include <QSharedData>
 #include <QSharedDataPointer>
@@ -49,16 +51,52 @@ inline bool IsFullyEncrypted(quint32 attr)
     return (attr & (ITEM_ATTR_ENCRYPTED | ITEM_ATTR_PARTLY_ENCRYPTED)) == ITEM_ATTR_ENCRYPTED;
 }
 
+// A chain of links holds each folder name of a deep tree once: folders that
+// each kept their whole path as text would cost the square of the depth.
+// Links are shared and never change once made; any thread may read them.
+class CPathLink : public QSharedData
+{
+public:
+    typedef QExplicitlySharedDataPointer<const CPathLink> Ptr;
+
+    CPathLink(const Ptr& up, const QString& name);
+    // Frees the links above that nothing else holds without recursion: a
+    // chain is as deep as an archive's folders.
+    ~CPathLink();
+
+    // The link of the folder above, or null when `Name` is the whole path.
+    const Ptr& Up() const { return m_Up; }
+    const QString& Name() const { return m_Name; }
+    // The names from the top joined by "/"; the cost is the path's length.
+    QString Path() const;
+
+private:
+    mutable Ptr m_Up; // taken over by the release of a chain
+    QString m_Name;
+};
+
 class CPathStruct
 {
 public:
-    QString m_Dir;  // parent folder: "/" directly under the root, empty for a bare name
     QString m_Name; // last component, trailing slashes ignored
     QString m_Ext;  // text after the last "." of the name, without the dot
 
+    // The parent folder: "/" directly under the root, empty for a bare name.
+    // A linked path (SetLinked) builds it from its links on each call.
+    QString Dir() const;
+    // Sets the folder text as it is (no slash is dropped); a linked path
+    // stops being linked, and the full path it keeps is not changed.
+    void SetDir(const QString& dir);
     // The full path exactly as set (a trailing slash stays), or folder and
     // name joined when the record keeps no copy of it (DeriveFP).
     QString FullPath() const;
+    // The path of a folder under `up` (null for the top) named `name`, kept
+    // as links only: no text of its folder or of its full path is stored.
+    void SetLinked(const CPathLink::Ptr& up, const QString& name);
+    // The link naming this path, for the paths below it: a linked path's own
+    // link, else a new one holding the full path (null for an empty one).
+    CPathLink::Ptr LinkBelow() const;
+    bool IsLinked() const { return bool(m_Link); }
     // Sets the full path and splits it into folder, name and extension.
     void SetFullPath(const QString& path);
     // As SetFullPath; when `path` is `folder`, "/" and a name, the folder
@@ -94,7 +132,9 @@ private:
     // ResetExt, sharing `ext` when the extension is that non-empty text.
     void ResetExtAs(const QString& ext);
 
-    QString m_FullPath; // null when derived from folder and name
+    QString m_Dir;       // null while linked
+    QString m_FullPath;  // null when derived from folder and name, or linked
+    CPathLink::Ptr m_Link; // set for a linked path only
 };
 
 class CItemDescr

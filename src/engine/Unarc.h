@@ -304,6 +304,10 @@ public:
     void NoteFolderMode(const QString& path, quint64 storedMode);
     // Remembers a folder the extraction has just made itself.
     void NoteCreatedFolder(const QString& path);
+    // The same for a folder made inside a folder this extraction made just
+    // before (a chain of new folders): only the outer one is listed as made
+    // and removed after a failure, which takes the inner ones with it.
+    void NoteCreatedFolderInside(const QString& path);
     // Called just before writing a file.
     void EmitFileProcessingSig(const QString& path, bool flag);
     // The bookkeeping of EmitFileProcessingSig without the signal, for a

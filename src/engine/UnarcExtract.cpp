@@ -426,6 +426,12 @@ void IUnarc::NoteCreatedFolder(const QString& path)
         scope->AddExtractedFolder(path);
 }
 
+void IUnarc::NoteCreatedFolderInside(const QString& path)
+{
+    if (CExtractTargetScope* scope = CExtractTargetScope::Current())
+        scope->AddExtractedFolder(path);
+}
+
 void IUnarc::NoteFolderMode(const QString& path, quint64 storedMode)
 {
     m_FolderModes.Note(path, storedMode);

@@ -70,7 +70,7 @@ int CZqVirtView::AddItem(const CTreeItemPtr& node)
     // item at the top.
     if (parent && parent->m_Item->m_Index >= 0)
         d->m_parentId.SetValue(parent->m_Item->m_Index);
-    d->m_srcFolder = item.m_Path.m_Dir;
+    d->m_srcFolder = item.m_Path.Dir();
     d->m_name.SetText(item.m_Path.m_Name);
     d->m_size.SetValue(item.m_Size);
 

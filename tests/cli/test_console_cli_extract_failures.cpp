@@ -401,6 +401,55 @@ TEST_F(ConsoleCli, APathTooLongToWriteIsOneRowAndIsNamedWhileTheRestIsExtracted)
     }
 }
 
+// Paths just below the system's limit are written whole, each folder made
+// once. A link planted halfway down a chain is data: an entry behind it that
+// leads out of the destination is named and left out, and one behind a link
+// that stays inside is written where the link leads.
+TEST_F(ConsoleCli, ChainsOfFoldersJustBelowThePathLimitAreWrittenAndNoLinkInThemLeadsOut)
+{
+    const QString outside = Path("outside");
+    ASSERT_TRUE(QDir().mkpath(outside));
+    const QString chain = "c/" + QString("d/").repeated(1500);
+    const QString half = "c/" + QString("d/").repeated(700);
+    const QString evil = half + "L/" + QString("e/").repeated(700) + "evil";
+    const QString inside = half + "I/" + QString("e/").repeated(300) + "in";
+    ASSERT_TRUE(Python(m_dir, "import io, tarfile, zipfile\n"
+                              "files = [('" + chain + "f1', b'one'), ('b/" + QString("d/").repeated(1500) +
+                              "g', b'three'), ('" + chain + "f2', b'two')]\n"
+                              "links = [('" + half + "L', '" + outside + "'), ('" + half + "I', '.')]\n"
+                              "after = [('" + evil + "', b'evil'), ('" + inside + "', b'in')]\n"
+                              "with zipfile.ZipFile('chains.zip', 'w') as z:\n"
+                              "    for n, d in files: z.writestr(n, d)\n"
+                              "    for n, l in links:\n"
+                              "        i = zipfile.ZipInfo(n); i.create_system = 3; i.external_attr = 0o120777 << 16\n"
+                              "        z.writestr(i, l)\n"
+                              "    for n, d in after: z.writestr(n, d)\n"
+                              "with tarfile.open('chains.tar', 'w', format=tarfile.PAX_FORMAT) as t:\n"
+                              "    for n, d in files: i = tarfile.TarInfo(n); i.size = len(d); t.addfile(i, io.BytesIO(d))\n"
+                              "    for n, l in links:\n"
+                              "        i = tarfile.TarInfo(n); i.type = tarfile.SYMTYPE; i.linkname = l; t.addfile(i)\n"
+                              "    for n, d in after: i = tarfile.TarInfo(n); i.size = len(d); t.addfile(i, io.BytesIO(d))\n"));
+    for (const char* archive : {"chains.zip", "chains.tar"}) {
+        SCOPED_TRACE(archive);
+        const QString out = Path(QString("out-") + archive);
+        const Result r = Zq(m_dir, {"x", "-f", archive, out});
+        EXPECT_EQ(r.status, 5);
+        EXPECT_TRUE(r.out.contains("\n\"" + evil + "\": Can't create target file. (its path leads through a "
+                                   "symbolic link out of the destination folder)\n"));
+        EXPECT_EQ(r.out.count("Can't create"), 1);
+        EXPECT_TRUE(TestFiles::Tree(outside).isEmpty()) << qPrintable(TestFiles::Tree(outside).join(','));
+        EXPECT_EQ(Read(out + "/" + chain + "f1"), "one");
+        EXPECT_EQ(Read(out + "/" + chain + "f2"), "two");
+        EXPECT_EQ(Read(out + "/b/" + QString("d/").repeated(1500) + "g"), "three");
+        // Through the link that stays inside: its own folder.
+        EXPECT_EQ(Read(out + "/" + half + QString("e/").repeated(300) + "in"), "in");
+        EXPECT_TRUE(QFileInfo(out + "/" + half + "I").isSymLink());
+        // The chain's folders are real folders, each made once.
+        EXPECT_FALSE(QFileInfo(out + "/" + chain).isSymLink());
+        EXPECT_TRUE(QFileInfo(out + "/" + chain).isDir());
+    }
+}
+
 // An archive made from inside its folder starts with the folder "./": that
 // names the destination itself, which is no refused name and no failure.
 TEST_F(ConsoleCli, TheFolderDotOfATarIsTheDestinationItself)

@@ -55,7 +55,7 @@ TEST(AFS, ImplicitFoldersAreAppendedInOrder)
     const CItemDescr& ab = *list[3]->m_Item;
     EXPECT_EQ(a.m_Path.FullPath(), QStringLiteral("a"));
     EXPECT_EQ(ab.m_Path.FullPath(), QStringLiteral("a/b"));
-    EXPECT_EQ(ab.m_Path.m_Dir, QStringLiteral("a"));
+    EXPECT_EQ(ab.m_Path.Dir(), QStringLiteral("a"));
     EXPECT_EQ(a.m_Index, 2);
     EXPECT_EQ(ab.m_Index, 3);
     EXPECT_EQ(a.m_Attr, 0x300010u);
@@ -293,7 +293,7 @@ TEST(AFS, DoubledSlashesNameTheSameFolders)
     afs.GenerateAFS(list);
     EXPECT_EQ(Child(afs.m_Root, "a")->m_Children.value("b"), list[0]);
     EXPECT_EQ(list[0]->m_Item->m_Path.FullPath(), QStringLiteral("a/b"));
-    EXPECT_EQ(list[0]->m_Item->m_Path.m_Dir, QStringLiteral("a"));
+    EXPECT_EQ(list[0]->m_Item->m_Path.Dir(), QStringLiteral("a"));
     const CTreeItemPtr d = Child(Child(afs.m_Root, "c"), "d");
     EXPECT_EQ(d, list[1]);
     EXPECT_EQ(Child(d, "e"), list[2]);
@@ -333,7 +333,7 @@ TEST(AFS, APathTooLongToWriteStaysOneEntryAtTheTop)
     const CTreeItemPtr top = afs.m_Root->m_Children.value(deep);
     ASSERT_EQ(top, list[1]);
     EXPECT_EQ(top->m_Item->m_Path.FullPath(), deep);
-    EXPECT_TRUE(top->m_Item->m_Path.m_Dir.isEmpty());
+    EXPECT_TRUE(top->m_Item->m_Path.Dir().isEmpty());
     EXPECT_TRUE(top->m_Children.isEmpty());
     CTreeItemPtr e = afs.m_Root;
     for (int i = 0; i < 1000; ++i)
@@ -362,15 +362,16 @@ TEST(AFS, ItemsShareTheirFolderAndExtensionTextsWithoutChangingThem)
     const CTreeItemPtr e = Child(d, "e");
     const CTreeItemPtr c = Child(e, "c.TXT");
     ASSERT_TRUE(a && b && c && e);
-    EXPECT_EQ("d", a->m_Item->m_Path.m_Dir);
+    EXPECT_EQ("d", a->m_Item->m_Path.Dir());
     EXPECT_EQ("d/a.txt", a->m_Item->m_Path.FullPath());
-    EXPECT_EQ("d/e", c->m_Item->m_Path.m_Dir);
+    EXPECT_EQ("d/e", c->m_Item->m_Path.Dir());
     EXPECT_EQ("TXT", c->m_Item->m_Path.m_Ext);
     EXPECT_EQ("txt", b->m_Item->m_Path.m_Ext);
     // One copy of each text: the folder's own path, and the extension.
-    EXPECT_EQ(d->m_Item->m_Path.FullPath().constData(), a->m_Item->m_Path.m_Dir.constData());
-    EXPECT_EQ(a->m_Item->m_Path.m_Dir.constData(), b->m_Item->m_Path.m_Dir.constData());
-    EXPECT_EQ(e->m_Item->m_Path.FullPath().constData(), c->m_Item->m_Path.m_Dir.constData());
+    EXPECT_EQ(d->m_Item->m_Path.FullPath().constData(), a->m_Item->m_Path.Dir().constData());
+    EXPECT_EQ(a->m_Item->m_Path.Dir().constData(), b->m_Item->m_Path.Dir().constData());
+    // A folder the archive does not list keeps no text of its own.
+    EXPECT_EQ(e->m_Item->m_Path.FullPath(), c->m_Item->m_Path.Dir());
     EXPECT_EQ(a->m_Item->m_Path.m_Ext.constData(), b->m_Item->m_Path.m_Ext.constData());
     EXPECT_EQ(a->m_Item->m_Path.m_Ext.constData(), Child(afs.m_Root, "top.txt")->m_Item->m_Path.m_Ext.constData());
     // The tree is the same as ever: parents, the implicit folder, lookups.
@@ -379,4 +380,70 @@ TEST(AFS, ItemsShareTheirFolderAndExtensionTextsWithoutChangingThem)
     EXPECT_TRUE(e->m_Item->m_Attr & ITEM_ATTR_IMPLICIT_DIR);
     EXPECT_EQ(5, e->m_Item->m_Index);
     EXPECT_EQ(6, items.size());
+}
+
+TEST(AFS, FoldersOfADeepChainKeepEachNameOnceAndNameTheirWholePath)
+{
+    // Two files at the bottom of a chain just below the path limit, one
+    // beside the chain's listed middle folder, one in a branch of it.
+    const int levels = 2000;
+    const QString chain = QStringLiteral("x/") + QString("d/").repeated(levels);
+    const QString middle = QStringLiteral("x/") + QString("d/").repeated(levels / 2);
+    CTreeItemList list;
+    const QString paths[] = {chain + "f1", chain + "f2", middle + "m", middle + "b/g"};
+    for (const QString& path : paths) {
+        CTreeItemPtr n(new CTreeItem);
+        n->m_Item->m_Index = list.size();
+        n->m_Item->m_Path.SetFullPath(path);
+        n->m_Item->m_Attr = ITEM_ATTR_ARCHIVED;
+        list.append(n);
+    }
+    {
+        CTreeItemPtr n(new CTreeItem);
+        n->m_Item->m_Index = list.size();
+        n->m_Item->m_Path.SetFullPath(middle.left(middle.size() - 1));
+        n->m_Item->m_Attr = ITEM_ATTR_ARCHIVED | ITEM_ATTR_DIRECTORY;
+        list.append(n);
+    }
+    CAFS afs;
+    ASSERT_EQ(afs.GenerateAFS(list), 0);
+    ASSERT_EQ(afs.FinalizeAFS(nullptr, false), 0);
+    // Every folder once: x, 2,000 "d" less the listed one, and b.
+    EXPECT_EQ(list.size(), 5 + 1 + (levels - 1) + 1);
+
+    // Down the chain, every folder names its whole path and is kept as links
+    // (a listed folder keeps the text the archive gave).
+    CTreeItemPtr at = Child(afs.m_Root, "x");
+    ASSERT_TRUE(at);
+    QString expected = QStringLiteral("x");
+    for (int i = 1; i <= levels; ++i) {
+        const CTreeItemPtr below = Child(at, "d");
+        ASSERT_TRUE(below) << i;
+        const CPathStruct& path = below->m_Item->m_Path;
+        EXPECT_EQ(path.Dir(), expected) << i;
+        expected += QStringLiteral("/d");
+        EXPECT_EQ(path.FullPath(), expected) << i;
+        EXPECT_EQ(below == list[4], i == levels / 2) << i;
+        EXPECT_EQ(path.IsLinked(), below != list[4]) << i;
+        EXPECT_EQ(below->GetParent(), at);
+        at = below;
+    }
+    EXPECT_EQ(Child(at, "f1"), list[0]);
+    EXPECT_EQ(Child(at, "f2"), list[1]);
+    EXPECT_EQ(list[0]->m_Item->m_Path.FullPath(), paths[0]);
+    EXPECT_EQ(Child(list[4], "m"), list[2]);
+    const CTreeItemPtr branch = Child(list[4], "b");
+    ASSERT_TRUE(branch);
+    EXPECT_EQ(branch->m_Item->m_Path.FullPath(), middle + "b");
+    EXPECT_EQ(Child(branch, "g"), list[3]);
+    // Both files share their folder's one text.
+    EXPECT_EQ(list[0]->m_Item->m_Path.Dir().constData(), list[1]->m_Item->m_Path.Dir().constData());
+
+    // The current folder's listing names ".." by the folder above.
+    afs.m_Current = at;
+    QList<CItemDescrPtr> rows;
+    afs.GetDescrList(rows);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0]->m_Path.FullPath(), chain.left(chain.size() - 3) + "/..");
+    EXPECT_EQ(afs.GetCurrDir(), chain.left(chain.size() - 1));
 }

@@ -38,7 +38,7 @@ TEST(PathStruct, SetFullPathSplitsIntoFolderNameAndExtension)
         CPathStruct p;
         p.SetFullPath(QString::fromUtf8(c.input));
         EXPECT_EQ(p.FullPath(), QString::fromUtf8(c.input));
-        EXPECT_EQ(p.m_Dir, QString::fromUtf8(c.dir));
+        EXPECT_EQ(p.Dir(), QString::fromUtf8(c.dir));
         EXPECT_EQ(p.m_Name, QString::fromUtf8(c.name));
         EXPECT_EQ(p.m_Ext, QString::fromUtf8(c.ext));
     }
@@ -74,10 +74,10 @@ TEST(PathStruct, SetFullPathInSplitsAsSetFullPathAndSharesTheFolderGiven)
         CPathStruct got;
         got.SetFullPathIn(QString::fromUtf8(c.path), folder);
         EXPECT_EQ(got.FullPath(), want.FullPath());
-        EXPECT_EQ(got.m_Dir, want.m_Dir);
+        EXPECT_EQ(got.Dir(), want.Dir());
         EXPECT_EQ(got.m_Name, want.m_Name);
         EXPECT_EQ(got.m_Ext, want.m_Ext);
-        EXPECT_EQ(got.m_Dir.isSharedWith(folder), c.shared);
+        EXPECT_EQ(got.Dir().isSharedWith(folder), c.shared);
     }
 }
 
@@ -116,7 +116,7 @@ TEST(PathStruct, SetFileInIsSetFullPathInWithTheFullPathDerived)
         got.SetFileIn(path, folder, ext);
         EXPECT_EQ(got.FullPath(), want.FullPath());
         EXPECT_EQ(got.FullPath(), path);
-        EXPECT_EQ(got.m_Dir, want.m_Dir);
+        EXPECT_EQ(got.Dir(), want.Dir());
         EXPECT_EQ(got.m_Name, want.m_Name);
         EXPECT_EQ(got.m_Ext, want.m_Ext);
         EXPECT_EQ(got.m_Ext.isNull(), want.m_Ext.isNull());
@@ -163,7 +163,7 @@ TEST(PathStruct, SetDerivedJoinsFolderAndName)
         CPathStruct p;
         p.SetFullPath(QStringLiteral("old/path"));
         p.SetDerived(QString::fromUtf8(c.dir), QString::fromUtf8(c.name));
-        EXPECT_EQ(p.m_Dir, QString::fromUtf8(c.folder));
+        EXPECT_EQ(p.Dir(), QString::fromUtf8(c.folder));
         EXPECT_EQ(p.FullPath(), QString::fromUtf8(c.full));
     }
 }
@@ -179,7 +179,7 @@ TEST(PathStruct, SetFullPathDropsTheExtensionOfAnEarlierName)
 TEST(PathStruct, ResetFPDoesNotDoubleTheRootSlash)
 {
     CPathStruct p;
-    p.m_Dir = QStringLiteral("/");
+    p.SetDir(QStringLiteral("/"));
     p.m_Name = QStringLiteral("x");
     p.ResetFP();
     EXPECT_EQ(p.FullPath(), QStringLiteral("/x"));
@@ -196,10 +196,10 @@ TEST(PathStruct, SetPathKeepsRootsAndDropsTrailingSlash)
     CPathStruct p;
     p.m_Name = QStringLiteral("f");
     p.SetPath(QStringLiteral("/"));
-    EXPECT_EQ(p.m_Dir, QStringLiteral("/"));
+    EXPECT_EQ(p.Dir(), QStringLiteral("/"));
     EXPECT_EQ(p.FullPath(), QStringLiteral("/f"));
     p.SetPath(QStringLiteral("/a/"));
-    EXPECT_EQ(p.m_Dir, QStringLiteral("/a"));
+    EXPECT_EQ(p.Dir(), QStringLiteral("/a"));
     EXPECT_EQ(p.FullPath(), QStringLiteral("/a/f"));
 }
 
@@ -227,6 +227,75 @@ TEST(PathStruct, AppendGoesDownAndDotsGoUp)
         p.Append(QString::fromUtf8(c.part));
         EXPECT_EQ(p.FullPath(), QString::fromUtf8(c.result));
     }
+}
+
+TEST(PathStruct, LinkedPathsReadAsTheWholePathInAnyOrderAndTurnIntoTextWhenSet)
+{
+    // a/b/c and a/b/x below the listed folder "top/a" (a path kept as text).
+    CPathStruct listed;
+    listed.SetFullPath(QStringLiteral("top/a"));
+    CPathStruct b, c, x;
+    b.SetLinked(listed.LinkBelow(), QStringLiteral("b"));
+    c.SetLinked(b.LinkBelow(), QStringLiteral("c.txt"));
+    x.SetLinked(b.LinkBelow(), QStringLiteral("x"));
+    EXPECT_TRUE(c.IsLinked());
+    EXPECT_EQ(c.m_Ext, QStringLiteral("txt"));
+    // Asked out of order: a path built for one is no prefix of the next.
+    const struct {
+        const CPathStruct* path;
+        const char* dir;
+        const char* full;
+    } reads[] = {
+        {&c, "top/a/b", "top/a/b/c.txt"}, {&x, "top/a/b", "top/a/b/x"}, {&b, "top/a", "top/a/b"},
+        {&c, "top/a/b", "top/a/b/c.txt"}, {&b, "top/a", "top/a/b"},     {&x, "top/a/b", "top/a/b/x"},
+    };
+    for (const auto& r : reads) {
+        EXPECT_EQ(r.path->Dir(), QString::fromUtf8(r.dir));
+        EXPECT_EQ(r.path->FullPath(), QString::fromUtf8(r.full));
+    }
+
+    // A top folder has no folder text.
+    CPathStruct top;
+    top.SetLinked(CPathLink::Ptr(), QStringLiteral("t"));
+    EXPECT_TRUE(top.Dir().isEmpty());
+    EXPECT_EQ(top.FullPath(), QStringLiteral("t"));
+
+    // Setting a folder text or a path ends the link and keeps what it read.
+    CPathStruct set = c;
+    set.SetDir(QStringLiteral("top/a/b"));
+    EXPECT_FALSE(set.IsLinked());
+    EXPECT_EQ(set.FullPath(), QStringLiteral("top/a/b/c.txt"));
+    CPathStruct rebuilt = c;
+    rebuilt.ResetFP();
+    EXPECT_FALSE(rebuilt.IsLinked());
+    EXPECT_EQ(rebuilt.Dir(), QStringLiteral("top/a/b"));
+    EXPECT_EQ(rebuilt.FullPath(), QStringLiteral("top/a/b/c.txt"));
+    CPathStruct moved = c;
+    moved.SetFullPath(QStringLiteral("m/n"));
+    EXPECT_EQ(moved.Dir(), QStringLiteral("m"));
+    EXPECT_EQ(moved.FullPath(), QStringLiteral("m/n"));
+    // The copies never changed the original.
+    EXPECT_EQ(c.FullPath(), QStringLiteral("top/a/b/c.txt"));
+}
+
+TEST(PathStruct, AChainOfLinksAsDeepAsAnyArchiveIsReadAndFreedWithoutRecursion)
+{
+    const int depth = 200000;
+    CPathStruct deepest;
+    {
+        CPathStruct at;
+        at.SetLinked(CPathLink::Ptr(), QStringLiteral("d"));
+        for (int i = 1; i < depth; ++i)
+            at.SetLinked(at.LinkBelow(), QStringLiteral("d"));
+        deepest = at;
+    }
+    const QString full = deepest.FullPath();
+    EXPECT_EQ(full.size(), 2 * depth - 1);
+    EXPECT_TRUE(full.startsWith(QStringLiteral("d/d/")));
+    EXPECT_EQ(deepest.Dir().size(), 2 * depth - 3);
+    // The last holder of the chain lets it go here.
+    deepest.SetFullPath(QStringLiteral("x"));
+    EXPECT_EQ(deepest.FullPath(), QStringLiteral("x"));
 }
 
 TEST(ItemDescr, DefaultsAndDotEntries)

@@ -364,7 +364,7 @@ TEST(ZqVirtView, ReleasedDescriptorsLeaveTheSameItemsAndLinks)
         const CItemDescr& k = *keep.GetHeaders()[i]->m_object->m_node->m_Item;
         EXPECT_EQ(k.m_Size, r.m_Size);
         EXPECT_EQ(k.m_Attr, r.m_Attr);
-        EXPECT_EQ(k.m_Path.m_Dir, r.m_Path.m_Dir);
+        EXPECT_EQ(k.m_Path.Dir(), r.m_Path.Dir());
         EXPECT_EQ(k.m_Path.m_Name, r.m_Path.m_Name);
     }
     EXPECT_EQ(h[1], h[2]->m_parent);
@@ -496,7 +496,7 @@ TEST(ZqVirtView, HeaderSinkItemsAreThoseOfNewRecordsWhateverCameBefore)
         const CItemDescr& want = *k.m_node->m_Item;
         const CItemDescr& got = *nodes[i]->m_Item;
         EXPECT_EQ(want.m_Path.FullPath(), got.m_Path.FullPath());
-        EXPECT_EQ(want.m_Path.m_Dir, got.m_Path.m_Dir);
+        EXPECT_EQ(want.m_Path.Dir(), got.m_Path.Dir());
         EXPECT_EQ(want.m_Path.m_Ext, got.m_Path.m_Ext);
         EXPECT_EQ(want.m_Attr, got.m_Attr);
         EXPECT_EQ(want.m_Size, got.m_Size);

@@ -150,7 +150,7 @@ TEST(ZqItemRecords, SetIDescFillsTheEngineItem)
         const CItemDescr& item = *rec->m_node->m_Item;
         EXPECT_EQ(c.fullPath, item.m_Path.FullPath());
         EXPECT_EQ(c.name, item.m_Path.m_Name);
-        EXPECT_EQ(c.parent, item.m_Path.m_Dir);
+        EXPECT_EQ(c.parent, item.m_Path.Dir());
         EXPECT_EQ(c.ext, item.m_Path.m_Ext);
         EXPECT_EQ(c.attr, item.m_Attr);
         EXPECT_EQ(c.dir ? 0 : 42, item.m_Size);

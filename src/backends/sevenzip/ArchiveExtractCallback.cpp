@@ -4,6 +4,7 @@
 #include "engine/ExtractLinks.h"
 #include "engine/ExtractTarget.h"
 #include "engine/ExtractedModes.h"
+#include "engine/FolderDescent.h"
 #include "engine/SkippedEntries.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/PathStringTools.h"
@@ -190,6 +191,23 @@ bool CArchiveExtractCallback::ShownPath(std::uint32_t index, QString& rel, bool&
     return !rel.isEmpty();
 }
 
+bool CArchiveExtractCallback::MakeFoldersDown(const QString& folder,
+                                              const std::function<void(const QString&, bool)>& made)
+{
+    CExtractTargetScope* const scope = CExtractTargetScope::Current();
+    const QString base = scope ? scope->CleanedDestination(m_destination)
+                               : QDir::cleanPath(QFileInfo(m_destination).absoluteFilePath());
+    if (folder.size() <= base.size() + 1 || !folder.startsWith(base) || folder.at(base.size()) != QLatin1Char('/'))
+        return false;
+    if (!QFileInfo(base).isDir()) {
+        QString failed;
+        int systemError = 0;
+        if (!MakeFolders(base, failed, systemError))
+            return false;
+    }
+    return FolderDescent::MakeFoldersBelow(base, folder, made) == FolderDescent::kMade;
+}
+
 bool CArchiveExtractCallback::MakeFolders(const QString& folder, QString& failed, int& systemError,
                                           const QString& itemPath, int* refused, QString* refusal)
 {
@@ -208,17 +226,26 @@ bool CArchiveExtractCallback::MakeFolders(const QString& folder, QString& failed
     int error = 0;
     // A file that the writer is still to create may hold the name.
     WaitForWriter();
+    const auto noteMade = [this, scope](const QString& path, bool first) {
+        m_madeFolders.insert(path);
+        m_ui->FolderCreated(path, !first);
+        if (scope)
+            scope->AddRealFolder(path);
+    };
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (::mkdir(native.constData(), 0777) == 0) {
-            m_madeFolders.insert(folder);
-            m_ui->FolderCreated(folder);
-            if (scope)
-                scope->AddRealFolder(folder);
+            noteMade(folder, true);
             return true;
         }
         error = errno;
         if (attempt > 0 || (error != ENOENT && error != ENOTDIR))
             break;
+        // Several levels are missing: they are made from the destination
+        // down, each relative to the one above, where a chain of new folders
+        // would cost a walk of the whole path per level. What that way does
+        // not take (a link or a file on the way) goes the way below.
+        if (error == ENOENT && attempt == 0 && MakeFoldersDown(folder, noteMade))
+            return true;
         // A level above is missing (or is no folder, which the level
         // itself then reports).
         const QString up = GetPath(folder);

@@ -64,9 +64,11 @@
 #include "backends/sevenzip/OutNewFileStream.h"
 #include "engine/ExtractedFileWriter.h"
 #include "engine/ExtractTarget.h"
+#include "engine/FolderSet.h"
 #include "foundation/ResultCodes.h"
 #include "foundation/RetryFile.h"
 
+#include <functional>
 #include <QHash>
 #include <QSet>
 #include <QSharedPointer>
@@ -98,8 +100,10 @@ public:
     virtual ~IExtractCallbackUI() = default;
     virtual HRESULT SetTotal(std::uint64_t total) = 0;
     virtual HRESULT SetCompleted(const std::uint64_t* completed) = 0;
-    // A folder that this extraction has just created (it did not exist).
-    virtual void FolderCreated(const QString& path) = 0;
+    // A folder that this extraction has just created (it did not exist);
+    // `inside`: inside a folder it created just before (IUnarc's
+    // NoteCreatedFolderInside).
+    virtual void FolderCreated(const QString& path, bool inside) = 0;
     // The folder of a folder entry, with the entry's POSIX mode (0: none),
     // to be applied when the extraction ends.
     virtual void FolderEntryMode(const QString& path, std::uint64_t mode) = 0;
@@ -238,6 +242,10 @@ private:
     // with `refused` set to its code and `refusal` to its reason.
     bool MakeFolders(const QString& folder, QString& failed, int& systemError, const QString& itemPath = QString(),
                      int* refused = nullptr, QString* refusal = nullptr);
+    // Makes the missing levels of `folder` (below the destination) from the
+    // destination down, calling `made` for each; false when that way did
+    // not take all of it (MakeFolders then goes on its own way).
+    bool MakeFoldersDown(const QString& folder, const std::function<void(const QString&, bool)>& made);
     // Reports the current item as failed and marks it skipped.
     HRESULT FailCurrent(int code, const QString& file, int systemError, const QString& reason = QString());
     // Closes and deletes what is being written for the current item.
@@ -293,7 +301,7 @@ private:
     quint64 m_nextTag = 0;
     // The folders this extraction created (mkdir): nothing but its own
     // items can hold a name in them.
-    QSet<QString> m_madeFolders;
+    CFolderSet m_madeFolders;
     // Declared last: destroyed first, so that it drains while the rest of
     // this object still stands.
     CExtractedFileWriter m_writer{WriterThreads()};

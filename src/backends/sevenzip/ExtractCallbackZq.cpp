@@ -84,9 +84,12 @@ z7::HRESULT CExtractCallbackZq::SetCompleted(const std::uint64_t* completed)
     return z7::S_OK;
 }
 
-void CExtractCallbackZq::FolderCreated(const QString& path)
+void CExtractCallbackZq::FolderCreated(const QString& path, bool inside)
 {
-    m_reader->NoteCreatedFolder(path);
+    if (inside)
+        m_reader->NoteCreatedFolderInside(path);
+    else
+        m_reader->NoteCreatedFolder(path);
 }
 
 void CExtractCallbackZq::FolderEntryMode(const QString& path, std::uint64_t mode)

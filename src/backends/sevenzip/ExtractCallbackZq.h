@@ -58,7 +58,7 @@ public:
 
     z7::HRESULT SetTotal(std::uint64_t total) override;
     z7::HRESULT SetCompleted(const std::uint64_t* completed) override;
-    void FolderCreated(const QString& path) override;
+    void FolderCreated(const QString& path, bool inside) override;
     void FolderEntryMode(const QString& path, std::uint64_t mode) override;
     bool EntryFits(const QString& path, qint64 size) override;
     z7::HRESULT AskOverwrite(const QString& existingPath, const QString& itemPath, const z7::FILETIME* newTime,

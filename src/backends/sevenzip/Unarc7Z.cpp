@@ -855,9 +855,12 @@ int CUnarc7Z::GenerateAfsIdxList()
             if (!item)
                 return Rc::kFailed;
             // A text that shares the previous item's copy is shared already.
-            if (!item->m_Path.m_Dir.isSharedWith(prevFolder))
-                folders.Share(item->m_Path.m_Dir);
-            prevFolder = item->m_Path.m_Dir;
+            QString folder = item->m_Path.Dir();
+            if (!folder.isSharedWith(prevFolder)) {
+                folders.Share(folder);
+                item->m_Path.SetDir(folder);
+            }
+            prevFolder = folder;
             if (!item->m_Path.m_Ext.isSharedWith(prevExt))
                 extensions.Share(item->m_Path.m_Ext);
             prevExt = item->m_Path.m_Ext;
@@ -1041,7 +1044,7 @@ int CUnarc7Z::ExtractItemsImpl(const QString& destination, const QList<int>& ids
     for (int id : ids) {
         const CTreeItemPtr node = GetItem(id);
         if (node && id >= 0) {
-            stripFolder = node->m_Item->m_Path.m_Dir;
+            stripFolder = node->m_Item->m_Path.Dir();
             break;
         }
     }

@@ -25,6 +25,7 @@
 #include "engine/ExtractLinks.h"
 #include "engine/ExtractTarget.h"
 #include "engine/ExtractedModes.h"
+#include "engine/FolderDescent.h"
 #include "engine/SkippedEntries.h"
 #include "foundation/FileFactory.h"
 #include "foundation/FileSystemTools.h"
@@ -551,9 +552,6 @@ bool CUnarcZIP::MakeFolders(const QString& destination, const QString& folder)
     CExtractTargetScope* const scope = CExtractTargetScope::Current();
     if (scope && scope->IsKnownRealFolder(folder))
         return true;
-    QStringList chain;
-    for (QString p = folder; p.size() > destination.size(); p = GetPath(p))
-        chain.prepend(p);
     if (!QFileInfo(destination).isDir()) {
         CheckCreatedPath(destination);
         if (!QDir().mkpath(destination)) {
@@ -561,6 +559,25 @@ bool CUnarcZIP::MakeFolders(const QString& destination, const QString& folder)
             return false;
         }
     }
+    // The missing levels are made from the destination down, each relative
+    // to the one above, where a chain of new folders would cost a walk of
+    // the whole path per level. What that way does not take (a link or a
+    // file on the way) goes the way below.
+    const QString base = QDir::cleanPath(QFileInfo(destination).absoluteFilePath());
+    if (FolderDescent::MakeFoldersBelow(base, folder,
+                                        [this, scope](const QString& path, bool first) {
+                                            if (first)
+                                                NoteCreatedFolder(path);
+                                            else
+                                                NoteCreatedFolderInside(path);
+                                            if (scope)
+                                                scope->AddRealFolder(path);
+                                        })
+        == FolderDescent::kMade)
+        return true;
+    QStringList chain;
+    for (QString p = folder; p.size() > destination.size(); p = GetPath(p))
+        chain.prepend(p);
     for (const QString& path : qAsConst(chain)) {
         if (QFileInfo(path).isDir())
             continue;
@@ -738,7 +755,7 @@ int CUnarcZIP::ExtractCurrentFileOnce(const QString& target, const CItemDescr& i
     existing.FromFilePath(target);
     CAskFileInfo incoming;
     incoming.name = item.m_Path.m_Name;
-    incoming.directory = item.m_Path.m_Dir;
+    incoming.directory = item.m_Path.Dir();
     incoming.size = item.m_Size;
     incoming.modified = item.m_Modified;
     if (!AskOverwrite(existing, incoming))

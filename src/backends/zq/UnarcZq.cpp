@@ -21,6 +21,7 @@
 #include "backends/zq/ArcZq.h"
 #include "engine/ExtractTarget.h"
 #include "engine/ExtractedModes.h"
+#include "engine/FolderDescent.h"
 #include "engine/SkippedEntries.h"
 #include "foundation/FileFactory.h"
 #include "foundation/FileSystemTools.h"
@@ -516,8 +517,25 @@ bool CUnarcZq::MakeFolder(const QString& folder)
             scope->AddKnownFolder(folder);
         return true;
     }
-    // Every level that is new is recorded, so that a failed extraction can
-    // remove what it created.
+    // Several levels are missing: they are made from the destination down,
+    // each relative to the one above, where a chain of new folders would
+    // cost a walk of the whole path per level. What that way does not take
+    // (a link or a file on the way) goes the way below. Every level made is
+    // recorded, so that a failed extraction can remove what it created.
+    const QString base = QDir::cleanPath(m_DestDir);
+    if (FolderDescent::MakeFoldersBelow(base, folder,
+                                        [this](const QString& path, bool first) {
+                                            m_MadeFolders.insert(path);
+                                            if (first)
+                                                NoteCreatedFolder(path);
+                                            else
+                                                NoteCreatedFolderInside(path);
+                                        })
+        == FolderDescent::kMade) {
+        if (scope)
+            scope->AddKnownFolder(folder);
+        return true;
+    }
     QStringList missing;
     QString level = folder;
     while (!level.isEmpty()) {

@@ -20,6 +20,7 @@
 #include <QVector>
 
 #include "engine/ExtractedFileWriter.h"
+#include "engine/FolderSet.h"
 #include "engine/Unarc.h"
 #include "foundation/RetryFile.h"
 #include "zqformat/ZqUnpack.h"
@@ -126,5 +127,5 @@ private:
     CExtractedFileWriter* m_Writer = nullptr;
     // The folders this extraction created (mkdir): nothing but its own
     // items can hold a name in them.
-    QSet<QString> m_MadeFolders;
+    CFolderSet m_MadeFolders;
 };

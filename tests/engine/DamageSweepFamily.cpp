@@ -129,10 +129,10 @@ const OpenRow kOpen[] = {
                                    "or whose last or a middle part is cut or missing, gives no entry (as damaged, or as "
                                    "missing parts), where the local headers still read: the ZIP readers' fallbacks "
                                    "read no split set"},
-    {"iso-udf", "name", "I2", true, "iso: an image that also holds a UDF tree is read by its ISO 9660 tree, whose "
+    {"iso-udf", "name", "I2", false, "iso: an image that also holds a UDF tree is read by its ISO 9660 tree, whose "
                                     "names keep no check: a damaged name is written as it stands, where the UDF tree "
                                     "(whose descriptors are checked) still gives the right one"},
-    {"iso-udf", "folder record", "I2", true, "iso: an image that also holds a UDF tree is read by its ISO 9660 tree, "
+    {"iso-udf", "folder record", "I2", false, "iso: an image that also holds a UDF tree is read by its ISO 9660 tree, "
                                              "whose names keep no check: a damaged name is written as it stands, where "
                                              "the UDF tree (whose descriptors are checked) still gives the right one"},
     {"rar4*", "*header*", "I1", false, "rar: a RAR 4 header of no known type is skipped unchecked: complete, its file "

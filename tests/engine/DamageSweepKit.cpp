@@ -732,7 +732,7 @@ QList<Fixture> MakeFixtures(const QString& family, const QString& dir)
         {
             const char* name;
             QStringList options;
-        } forms[] = {{"iso-plain", {}}, {"iso-rock-ridge", {"-R"}}, {"iso-joliet", {"-J"}}, {"iso-udf", {"-udf"}}};
+        } forms[] = {{"iso-plain", {}}, {"iso-rock-ridge", {"-R"}}, {"iso-joliet", {"-J"}}, {"iso-udf", {"-udf", "-no-pad"}}};
         for (const auto& form : forms) {
             const QString file = QString(form.name) + ".iso";
             // The image's root holds src/, as the other archives do.

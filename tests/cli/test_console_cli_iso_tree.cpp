@@ -225,5 +225,20 @@ TEST_F(ConsoleCliIsoTree, AHybridImageWhoseIsoTreeIsDamagedIsReadByItsUdfTree)
             EXPECT_TRUE(listing.out.contains("sub/deeper/db.bin")) << qPrintable(listing.out);
         }
     }
+
+    // A writer that puts a code page's bytes in the ISO 9660 names gives the
+    // UDF tree the same names: a sound image, read by its ISO 9660 tree.
+    ASSERT_TRUE(Tool(m_dir, "sh", {"-c", "mkdir cp && printf 1 > cp/plain.txt && printf 2 > \"cp/$(printf 'caf\\351')\""}));
+    ASSERT_TRUE(Tool(m_dir, "genisoimage", {"-quiet", "-udf", "-iso-level", "4", "-input-charset", "iso8859-1", "-o",
+                                            "cp.iso", "cp"}));
+    QDir(Path("out")).removeRecursively();
+    const Result x = Zq(m_dir, {"x", "-f", "cp.iso", "out"});
+    EXPECT_EQ(x.status, 0) << qPrintable(x.out);
+    EXPECT_EQ(TestFiles::Read(Path("out/plain.txt")), "1");
+    // Qt lists no name that is not UTF-8: the shell looks for it by its bytes.
+    EXPECT_TRUE(Tool(m_dir, "sh", {"-c", "test \"$(cat \"out/$(printf 'caf\\351')\")\" = 2"})) << qPrintable(x.out);
+    EXPECT_EQ(Zq(m_dir, {"l", "cp.iso"}).status, 0);
+    // Nor does it remove one.
+    Tool(m_dir, "rm", {"-rf", "cp", "out"});
 }
 } // namespace iso_tree

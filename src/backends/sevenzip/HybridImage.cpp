@@ -11,6 +11,9 @@ const qint64 kFirstDescriptor = 16;
 const int kMaxDescriptors = 64;
 const int kIdentifierOffset = 1;
 const int kIdentifierSize = 5;
+// The bytes of a name that decode as no text come as U+DC80..U+DCFF.
+const ushort kRawFirst = 0xDC80;
+const ushort kRawLast = 0xDCFF;
 
 bool IsUdfIdentifier(const QByteArray& id)
 {
@@ -43,9 +46,6 @@ bool HoldsUdfTree(QIODevice& device)
 
 bool UnlikelyIsoPath(const QString& path)
 {
-    // The bytes of a name that decode as no text come as U+DC80..U+DCFF.
-    const ushort kRawFirst = 0xDC80;
-    const ushort kRawLast = 0xDCFF;
     for (const QChar c : path) {
         const ushort u = c.unicode();
         if (u < 0x20 || (u >= 0x7F && u < 0xA0) || (u >= kRawFirst && u <= kRawLast) || u == QChar::ReplacementCharacter)
@@ -56,7 +56,15 @@ bool UnlikelyIsoPath(const QString& path)
 
 QString HybridPathKey(const QString& path)
 {
-    QStringList names = path.toCaseFolded().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    // A writer that put a code page's bytes in the ISO 9660 names gives the
+    // UDF tree the same names as text: the bytes are taken as Latin-1.
+    QString text = path;
+    for (QChar& c : text) {
+        const ushort u = c.unicode();
+        if (u >= kRawFirst && u <= kRawLast)
+            c = QChar(ushort(u - kRawFirst + 0x80));
+    }
+    QStringList names = text.toCaseFolded().split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (QString& name : names) {
         const int version = name.lastIndexOf(QLatin1Char(';'));
         if (version >= 0) {

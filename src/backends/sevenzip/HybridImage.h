@@ -26,5 +26,6 @@ bool UnlikelyIsoPath(const QString& path);
 
 // The key under which the two trees name the same file: the names folded
 // to one case, without the ";1" version and the lone "." that an ISO 9660
-// name ends with.
+// name ends with, and a name's bytes that decode as no text taken as
+// Latin-1 (as a writer's code page that the UDF tree gives as text).
 QString HybridPathKey(const QString& path);

@@ -209,10 +209,7 @@ struct CaseRun
 CaseRun RunCase(const Fixture& f, const QList<QByteArray>& parts, const QString& dir)
 {
     CaseRun r;
-    // A damaged name may be no UTF-8: QDir, going through the name's
-    // decoding, cannot remove it, and it goes by its bytes.
-    if (!QDir(dir).removeRecursively())
-        ZipTestKit::RunTool("rm", {"-rf", dir});
+    RemoveTree(dir);
     QDir().mkpath(dir + "/out");
     for (int i = 0; i < parts.size(); ++i)
         if (!parts.at(i).isNull()) // a part left out

@@ -541,6 +541,12 @@ QStringList PackZq(const QString& archive, const QString& dir, EnCompressMethod 
 }
 } // namespace
 
+void RemoveTree(const QString& dir)
+{
+    if (!QDir(dir).removeRecursively())
+        ZipTestKit::RunTool("rm", {"-rf", dir});
+}
+
 QString Normal(const QString& path)
 {
     QStringList parts = path.toLower().split('/', Qt::SkipEmptyParts);
@@ -1045,7 +1051,7 @@ PeerResult PeerOracle::Run(const Fixture& f, const QList<QByteArray>& parts, con
         return cached.value();
 
     PeerResult best;
-    QDir(dir).removeRecursively();
+    RemoveTree(dir);
     QDir().mkpath(dir);
     for (int i = 0; i < parts.size(); ++i)
         if (!parts.at(i).isNull()) // a part left out
@@ -1087,7 +1093,7 @@ PeerResult PeerOracle::Run(const Fixture& f, const QList<QByteArray>& parts, con
         if (best.intact.size() == f.sources.size())
             break;
     }
-    QDir(dir).removeRecursively();
+    RemoveTree(dir);
     m_cache.insert(key, best);
     return best;
 }

@@ -155,4 +155,90 @@ TEST_F(ConsoleCliIsoTree, EveryFileTheTreeStillHoldsIsWrittenAndALoopIsNamed)
         }
     }
 }
+// An image that holds a UDF tree beside its ISO 9660 tree is read by the
+// ISO 9660 tree while that is sound (its names in capitals), and by the
+// UDF tree, whose descriptors carry checks, where the ISO 9660 tree is
+// damaged: in names, which keep no check, as much as where our own look
+// at its records finds damage. Every file is then written under its own
+// name, and the run still ends as damaged.
+TEST_F(ConsoleCliIsoTree, AHybridImageWhoseIsoTreeIsDamagedIsReadByItsUdfTree)
+{
+    QMap<QString, QByteArray> sources;
+    const QMap<QString, QByteArray> tree = Tree(Path("iso"));
+    for (auto it = tree.begin(); it != tree.end(); ++it)
+        if (it.value() != "<dir>")
+            sources.insert(it.key(), it.value());
+    ASSERT_EQ(sources.size(), 6);
+    ASSERT_TRUE(Tool(m_dir, "genisoimage", {"-quiet", "-udf", "-o", "hybrid.iso", "iso"}));
+    const QByteArray iso = TestFiles::Read(Path("hybrid.iso"));
+    const quint32 rootExtent = Le32(iso, kRootRecord + 2);
+    const QList<Record> root = Records(iso, rootExtent, Le32(iso, kRootRecord + 10));
+    const Record sub = Named(root, "SUB");
+    const Record a = Named(root, "A.BIN;1");
+    const Record b = Named(root, "B.BIN;1");
+    const Record deeper = Named(Records(iso, sub.extent, sub.size), "DEEPER");
+
+    QList<Mutant> mutants;
+    mutants << Mutant{"sound", iso, QString()};
+    QByteArray bytes = iso;
+    bytes[a.at + 33] = char(bytes.at(a.at + 33) ^ 0xFF);
+    mutants << Mutant{"a file's name", bytes, QString()};
+    bytes = iso;
+    bytes[sub.at + 34] = char(bytes.at(sub.at + 34) ^ 0xFF);
+    mutants << Mutant{"a folder's name", bytes, QString()};
+    bytes = iso;
+    bytes[deeper.at + 33] = '\x01';
+    mutants << Mutant{"a name of a control character", bytes, QString()};
+    bytes = iso;
+    bytes[b.at] = char(0xFF);
+    mutants << Mutant{"a record's length", bytes, QString()};
+    bytes = iso;
+    PutBoth32(bytes, sub.at + 2, 5);
+    mutants << Mutant{"a folder leading to no folder", bytes, QString()};
+
+    for (const Mutant& m : mutants) {
+        SCOPED_TRACE(qPrintable(m.label));
+        const bool sound = m.label == "sound";
+        TestFiles::Write(Path("m.iso"), m.bytes);
+        QDir(Path("out")).removeRecursively();
+        const Result x = Zq(m_dir, {"x", "-f", "m.iso", "out"});
+        EXPECT_EQ(x.status, sound ? 0 : 5) << qPrintable(x.out);
+        EXPECT_EQ(x.out.contains(kDamaged), !sound) << qPrintable(x.out);
+        QMap<QString, QByteArray> files;
+        const QMap<QString, QByteArray> out = Tree(Path("out"));
+        for (auto it = out.begin(); it != out.end(); ++it)
+            if (it.value() != "<dir>")
+                files.insert(it.key(), it.value());
+        if (sound) {
+            // The ISO 9660 tree, which names its files in capitals.
+            EXPECT_TRUE(files.contains("SUB/DEEPER/DA.BIN")) << qPrintable(QStringList(files.keys()).join(", "));
+            QMap<QString, QByteArray> lower;
+            for (auto it = files.begin(); it != files.end(); ++it)
+                lower.insert(it.key().toLower(), it.value());
+            files = lower;
+        }
+        EXPECT_EQ(files.keys(), sources.keys()) << qPrintable(x.out);
+        EXPECT_TRUE(files == sources) << "a file's content differs";
+        const Result listing = Zq(m_dir, {"l", "m.iso"});
+        EXPECT_EQ(listing.status, sound ? 0 : 5) << qPrintable(listing.out);
+        if (!sound) {
+            EXPECT_TRUE(listing.out.contains("sub/deeper/db.bin")) << qPrintable(listing.out);
+        }
+    }
+
+    // A writer that puts a code page's bytes in the ISO 9660 names gives the
+    // UDF tree the same names: a sound image, read by its ISO 9660 tree.
+    ASSERT_TRUE(Tool(m_dir, "sh", {"-c", "mkdir cp && printf 1 > cp/plain.txt && printf 2 > \"cp/$(printf 'caf\\351')\""}));
+    ASSERT_TRUE(Tool(m_dir, "genisoimage", {"-quiet", "-udf", "-iso-level", "4", "-input-charset", "iso8859-1", "-o",
+                                            "cp.iso", "cp"}));
+    QDir(Path("out")).removeRecursively();
+    const Result x = Zq(m_dir, {"x", "-f", "cp.iso", "out"});
+    EXPECT_EQ(x.status, 0) << qPrintable(x.out);
+    EXPECT_EQ(TestFiles::Read(Path("out/plain.txt")), "1");
+    // Qt lists no name that is not UTF-8: the shell looks for it by its bytes.
+    EXPECT_TRUE(Tool(m_dir, "sh", {"-c", "test \"$(cat \"out/$(printf 'caf\\351')\")\" = 2"})) << qPrintable(x.out);
+    EXPECT_EQ(Zq(m_dir, {"l", "cp.iso"}).status, 0);
+    // Nor does it remove one.
+    Tool(m_dir, "rm", {"-rf", "cp", "out"});
+}
 } // namespace iso_tree

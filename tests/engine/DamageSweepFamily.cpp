@@ -129,10 +129,10 @@ const OpenRow kOpen[] = {
                                    "or whose last or a middle part is cut or missing, gives no entry (as damaged, or as "
                                    "missing parts), where the local headers still read: the ZIP readers' fallbacks "
                                    "read no split set"},
-    {"iso-udf", "name", "I2", true, "iso: an image that also holds a UDF tree is read by its ISO 9660 tree, whose "
+    {"iso-udf", "name", "I2", false, "iso: an image that also holds a UDF tree is read by its ISO 9660 tree, whose "
                                     "names keep no check: a damaged name is written as it stands, where the UDF tree "
                                     "(whose descriptors are checked) still gives the right one"},
-    {"iso-udf", "folder record", "I2", true, "iso: an image that also holds a UDF tree is read by its ISO 9660 tree, "
+    {"iso-udf", "folder record", "I2", false, "iso: an image that also holds a UDF tree is read by its ISO 9660 tree, "
                                              "whose names keep no check: a damaged name is written as it stands, where "
                                              "the UDF tree (whose descriptors are checked) still gives the right one"},
     {"rar4*", "*header*", "I1", false, "rar: a RAR 4 header of no known type is skipped unchecked: complete, its file "
@@ -213,10 +213,7 @@ struct CaseRun
 CaseRun RunCase(const Fixture& f, const QList<QByteArray>& parts, const QString& dir)
 {
     CaseRun r;
-    // A damaged name may be no UTF-8: QDir, going through the name's
-    // decoding, cannot remove it, and it goes by its bytes.
-    if (!QDir(dir).removeRecursively())
-        ZipTestKit::RunTool("rm", {"-rf", dir});
+    RemoveTree(dir);
     QDir().mkpath(dir + "/out");
     for (int i = 0; i < parts.size(); ++i)
         if (!parts.at(i).isNull()) // a part left out

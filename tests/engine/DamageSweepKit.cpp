@@ -541,6 +541,12 @@ QStringList PackZq(const QString& archive, const QString& dir, EnCompressMethod 
 }
 } // namespace
 
+void RemoveTree(const QString& dir)
+{
+    if (!QDir(dir).removeRecursively())
+        ZipTestKit::RunTool("rm", {"-rf", dir});
+}
+
 QString Normal(const QString& path)
 {
     QStringList parts = path.toLower().split('/', Qt::SkipEmptyParts);
@@ -732,7 +738,7 @@ QList<Fixture> MakeFixtures(const QString& family, const QString& dir)
         {
             const char* name;
             QStringList options;
-        } forms[] = {{"iso-plain", {}}, {"iso-rock-ridge", {"-R"}}, {"iso-joliet", {"-J"}}, {"iso-udf", {"-udf"}}};
+        } forms[] = {{"iso-plain", {}}, {"iso-rock-ridge", {"-R"}}, {"iso-joliet", {"-J"}}, {"iso-udf", {"-udf", "-no-pad"}}};
         for (const auto& form : forms) {
             const QString file = QString(form.name) + ".iso";
             // The image's root holds src/, as the other archives do.
@@ -1045,7 +1051,7 @@ PeerResult PeerOracle::Run(const Fixture& f, const QList<QByteArray>& parts, con
         return cached.value();
 
     PeerResult best;
-    QDir(dir).removeRecursively();
+    RemoveTree(dir);
     QDir().mkpath(dir);
     for (int i = 0; i < parts.size(); ++i)
         if (!parts.at(i).isNull()) // a part left out
@@ -1087,7 +1093,7 @@ PeerResult PeerOracle::Run(const Fixture& f, const QList<QByteArray>& parts, con
         if (best.intact.size() == f.sources.size())
             break;
     }
-    QDir(dir).removeRecursively();
+    RemoveTree(dir);
     m_cache.insert(key, best);
     return best;
 }

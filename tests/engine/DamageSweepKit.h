@@ -109,6 +109,10 @@ QList<QByteArray> Damaged(const Fixture& f, const Position& p);
 // A path compared across readers: ISO 9660 names come in capitals with a
 // version, from some readers.
 QString Normal(const QString& path);
+// Removes the folder `dir` and all below it. A damaged name may be no
+// UTF-8: QDir, going through the name's decoding, cannot remove it, and it
+// goes by its bytes.
+void RemoveTree(const QString& dir);
 
 // The sources found whole in `tree` (files by path, below the extraction
 // folder), by index.

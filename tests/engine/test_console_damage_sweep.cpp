@@ -46,7 +46,7 @@
 // on the machine; at most 10), the longest entry (Tar) about 3 minutes. The
 // compressed files, the deb, arj, lzh and split families, the two images
 // with a UDF tree and the 7z with empty items add about 1.5 CPU-minutes (the
-// images, 900 kB of which every copy is written, 45 seconds of it).
+// images, 580 kB of which every copy is written, 25 seconds of it).
 // scripts/damage-sweep runs every position (ZQ_DAMAGE_SWEEP=full) in the
 // optimised build and writes the counts to a results file;
 // ZQ_DAMAGE_SWEEP_ONLY=<fixture>@<offset> (or @cut<offset>; @<part>:<offset>

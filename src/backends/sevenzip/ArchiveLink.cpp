@@ -181,6 +181,22 @@ Z7_FOREIGN_CALL HRESULT CArchiveLink::Open2(const CCodecs& codecs, const QString
     }
 }
 
+HRESULT CArchiveLink::OpenAs(const CCodecs& codecs, const QString& path, IOpenCallbackUI* ui, const QString& format)
+{
+    const int index = codecs.FindFormat(format);
+    if (index < 0) {
+        Close();
+        return S_FALSE;
+    }
+    struct CReset
+    {
+        int& value;
+        ~CReset() { value = -1; }
+    } reset{m_onlyFormat};
+    m_onlyFormat = index;
+    return Open2(codecs, path, ui);
+}
+
 bool CArchiveLink::ClaimedByName(const QString& name) const
 {
     const QString ext = Suffix(name);
@@ -200,16 +216,22 @@ HRESULT CArchiveLink::OpenLevel(IInStream* stream, const QString& name, COpenCal
     const QList<CArcInfo>& formats = m_codecs.Formats();
 
     QList<int> order;
-    if (!ext.isEmpty())
+    if (m_onlyFormat >= 0 && m_levels.isEmpty()) {
+        // The file itself, as the one format asked for; what it holds is
+        // opened as ever.
+        order << m_onlyFormat;
+    } else {
+        if (!ext.isEmpty())
+            for (int i = 0; i < formats.size(); ++i)
+                if (formats[i].FindExtension(ext) >= 0)
+                    order << i;
         for (int i = 0; i < formats.size(); ++i)
-            if (formats[i].FindExtension(ext) >= 0)
+            if (!order.contains(i) && formats[i].MatchesSignature(head))
                 order << i;
-    for (int i = 0; i < formats.size(); ++i)
-        if (!order.contains(i) && formats[i].MatchesSignature(head))
-            order << i;
-    for (int i = 0; i < formats.size(); ++i)
-        if (!order.contains(i))
-            order << i;
+        for (int i = 0; i < formats.size(); ++i)
+            if (!order.contains(i))
+                order << i;
+    }
 
     for (int format : order) {
         if (formats[format].name == QLatin1String("7z") && IsCut7z(stream, head)) {

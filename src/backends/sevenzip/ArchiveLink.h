@@ -44,6 +44,11 @@ public:
     // (CSplicedInStream): an archive that we mended.
     HRESULT Open2(const CCodecs& codecs, const QString& path, IOpenCallbackUI* ui,
                   const QVector<CStreamPiece>& pieces = QVector<CStreamPiece>());
+    // Opens the file as the format named `format` alone, whichever format
+    // would claim it first (an image that holds two trees read by the
+    // other one): S_FALSE when that format does not open it, or is not
+    // registered. Otherwise as Open2.
+    HRESULT OpenAs(const CCodecs& codecs, const QString& path, IOpenCallbackUI* ui, const QString& format);
     // Closes every archive of the chain, the last first.
     void Close();
 
@@ -149,6 +154,8 @@ private:
     QList<CLevel> m_levels;
     bool m_numberedFile = false;
     bool m_innerUnopened = false;
+    // The one format that OpenAs lets open the file; -1: any.
+    int m_onlyFormat = -1;
     QVector<QString> m_paths;
     std::function<bool(std::uint32_t, QString&)> m_pathSource;
     std::shared_ptr<CExceptionSlot> m_slot;

@@ -3,6 +3,7 @@
 #include "foundation/FileNameBytes.h"
 #include "backends/sevenzip/ArchiveExtractCallback.h"
 #include "backends/sevenzip/ExtractCallbackZq.h"
+#include "backends/sevenzip/HybridImage.h"
 #include "backends/sevenzip/InStreamDevice.h"
 #include "backends/sevenzip/IsoDirectoryCheck.h"
 #include "backends/sevenzip/LzhHeaderCheck.h"
@@ -380,6 +381,11 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
             }
         }
     }
+    if (m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("Iso")) {
+        const int udf = ReadDamagedIsoByUdfTree(path);
+        if (udf != 0)
+            return udf;
+    }
     if (m_IsZip) {
         m_ZipOffsets.clear();
         LoadZipSideInfo();
@@ -434,6 +440,60 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         FindZipOverlaps();
         m_Damaged = m_Damaged || !m_ZipOverlaps.isEmpty() || !m_ZipOverlapOwnerNames.isEmpty();
     }
+    return 0;
+}
+
+int CUnarc7Z::ReadDamagedIsoByUdfTree(const QString& path)
+{
+    bool udfTree = false;
+    {
+        z7::CInStreamDevice device(m_Link.GetStream());
+        if (device.open(QIODevice::ReadOnly))
+            udfTree = HoldsUdfTree(device);
+    }
+    m_Link.Slot()->RethrowIfAny();
+    if (!udfTree)
+        return 0;
+    // Names that no writer gives hint at damage that the ISO 9660 tree
+    // cannot show: it keeps no check of them.
+    QSet<QString> unlikely;
+    std::uint32_t count = 0;
+    if (m_Link.GetNumberOfItems(count) == z7::S_OK) {
+        for (std::uint32_t i = 0; i < count; ++i) {
+            QString itemPath;
+            if (m_Link.GetItemPath(i, itemPath) == z7::S_OK && UnlikelyIsoPath(itemPath))
+                unlikely.insert(HybridPathKey(itemPath));
+        }
+    }
+    if (!m_Damaged && unlikely.isEmpty())
+        return 0;
+
+    // The UDF tree is taken only where it is sound itself: its descriptors'
+    // checks passed and it lists the files.
+    COpenCallbackZq callback(this);
+    z7::CArchiveLink udf;
+    std::uint32_t udfCount = 0;
+    if (udf.OpenAs(m_Codecs, path, &callback, QStringLiteral("Udf")) != z7::S_OK
+        || (udf.ErrorFlags() & kDamageFlags) != 0 || udf.GetNumberOfItems(udfCount) != z7::S_OK || udfCount == 0)
+        return 0;
+    if (!m_Damaged) {
+        // A name that the UDF tree gives as well is some writer's own.
+        for (std::uint32_t i = 0; i < udfCount && !unlikely.isEmpty(); ++i) {
+            QString itemPath;
+            if (udf.GetItemPath(i, itemPath) == z7::S_OK)
+                unlikely.remove(HybridPathKey(itemPath));
+        }
+        if (unlikely.isEmpty())
+            return 0;
+    }
+    udf.Close();
+    if (m_Link.OpenAs(m_Codecs, path, &callback, QStringLiteral("Udf")) != z7::S_OK) {
+        CloseArcImpl();
+        return Rc::kFailed;
+    }
+    // The image stays damaged: its ISO 9660 tree is.
+    m_Damaged = true;
+    m_IsoLoopedFolders.clear();
     return 0;
 }
 

@@ -90,7 +90,8 @@ public:
     // The archive opened damaged: the plug-in found its start or end
     // missing, a damaged header or damaged data while it opened it (its
     // error flags), or our own look at an iso image's directories found one
-    // that does not start as it must.
+    // that does not start as it must, or a name that the image's UDF tree
+    // shows to be damaged.
     bool FoundDamage() const override;
     // The damage found that no entry's name carries: the damaged headers of
     // a tar whose names cannot be read (by their offset), and an archive
@@ -167,6 +168,12 @@ private:
     // plug-in lists: 0 (also where nothing changed), or -1 with the
     // archive closed where that open fails.
     int OpenZipWithRecoveredDirectory(const QString& path);
+    // An iso image opened by its ISO 9660 tree that also holds a UDF tree
+    // (HybridImage.h) is opened again by the UDF tree where the ISO 9660
+    // tree is damaged (FoundDamage, or a name that no writer gives and the
+    // UDF tree lacks) and the UDF tree opens sound; the image stays
+    // damaged. 0, or the failure of that open (the archive is then closed).
+    int ReadDamagedIsoByUdfTree(const QString& path);
     // Whether the ZIP reader opens the archive at `path` (it follows a
     // central directory whose entries lie elsewhere than it says).
     bool ZipReaderOpens(const QString& path) const;

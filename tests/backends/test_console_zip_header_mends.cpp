@@ -157,6 +157,9 @@ protected:
         bool testFailed = false;
         qint64 extraction = 0;
         QStringList named;
+        QStringList namedWithReason;
+        // The entries the open found damaged, each with its reason.
+        QStringList opened;
         QMap<QString, QByteArray> tree;
     };
 
@@ -175,13 +178,18 @@ protected:
                 return o;
             if (pass == 0) {
                 EXPECT_EQ(0, r->GenerateAFS());
+                for (const CAskFileInfo& entry : r->DamagedEntries())
+                    o.opened << entry.LeftOutName() + " (" + entry.reason + ")";
                 const int tested = RunOnWorker(r->m_Emiter, [&r]() { return r->TestAll(nullptr); });
                 o.testFailed = tested != 0 || r->FoundDamage();
             } else {
                 CExtractWorker worker(r, out, nullptr);
                 QObject context;
                 QObject::connect(r->m_Emiter.data(), &IBaseProgressEmiter::SkipSig, &context,
-                                 [&o](CAskFileInfo item, int) { o.named << item.GetFullPath(); });
+                                 [&o](CAskFileInfo item, int) {
+                                     o.named << item.GetFullPath();
+                                     o.namedWithReason << item.GetFullPath() + " (" + item.reason + ")";
+                                 });
                 o.extraction = RunWorkerThread(worker, CFMD_SKIP, CeilingMs(120000));
             }
             r->CloseArc();
@@ -222,6 +230,16 @@ TEST_P(ZipHeaderMends, EveryEntryIsWrittenWholeAndTheArchiveCountsAsDamaged)
         // extraction says.
         EXPECT_TRUE(o.extraction != 0 || !o.named.isEmpty());
         EXPECT_TRUE(o.testFailed);
+        // What the open names, the extraction names too; the ZIP reader
+        // compares every record with its local header as it opens, so it
+        // names them all at once.
+        QStringList opened = o.opened, named = o.namedWithReason;
+        opened.sort();
+        named.sort();
+        if (reader.reader)
+            EXPECT_EQ(named, opened);
+        for (const QString& entry : opened)
+            EXPECT_TRUE(named.contains(entry)) << qPrintable(entry);
     }
 }
 
@@ -285,6 +303,10 @@ TEST_F(ZipHeaderMends, ACutArchiveWithDescriptorsKeepsTheEntriesBeforeTheCut)
                 for (int i = 0; i < kFiles.size(); ++i)
                     EXPECT_EQ(o.tree.value(kFiles.at(i)), Content(i)) << qPrintable(kFiles.at(i));
                 EXPECT_EQ(o.named.contains(kFiles.last()), cut.lastNamed) << qPrintable(o.named.join(", "));
+                // The open already names the entry it could not confirm.
+                const QStringList last = {kFiles.last() + " (unexpected end of archive)"};
+                EXPECT_EQ(cut.lastNamed ? last : QStringList(), o.opened);
+                EXPECT_EQ(cut.lastNamed ? last : QStringList(), o.namedWithReason);
                 EXPECT_NE(0, o.extraction);
                 EXPECT_TRUE(o.testFailed);
             }

@@ -1164,6 +1164,38 @@ int CUnarc7Z::ExtractItemsHlp(const QString& destination, const QString& stripFo
 
 QList<CAskFileInfo> CUnarc7Z::DamagedEntries() const
 {
+    return UnlistedDamagedEntries() + ZipDamagedEntries();
+}
+
+QList<CAskFileInfo> CUnarc7Z::ZipDamagedEntries() const
+{
+    QList<CAskFileInfo> entries;
+    if (!m_IsZip)
+        return entries;
+    for (int i = 0; i < m_ListedItems && i < m_ItemList.size(); ++i) {
+        const std::uint32_t index = std::uint32_t(i);
+        CAskFileInfo entry(*m_ItemList.at(i)->m_Item);
+        entry.failure = Rc::kDamaged;
+        entry.written = true;
+        const auto owner = m_ZipOverlapOwnerNames.constFind(index);
+        if (m_ZipOverlaps.contains(index)) {
+            entry.reason = ZipOverlapReasons({index}).value(index);
+            entry.written = false;
+        } else if (owner != m_ZipOverlapOwnerNames.constEnd()) {
+            entry.reason = ZipLocalNameReason(owner.value());
+        } else if (m_ZipUnconfirmedItems.contains(index)) {
+            entry.reason = QCoreApplication::translate("ItemFailure", "unexpected end of archive");
+        } else if (m_ZipMendedItems.contains(index)) {
+            entry.reason = QCoreApplication::translate("ItemFailure", "damaged headers");
+        }
+        if (!entry.reason.isEmpty())
+            entries.append(entry);
+    }
+    return entries;
+}
+
+QList<CAskFileInfo> CUnarc7Z::UnlistedDamagedEntries() const
+{
     QList<CAskFileInfo> entries;
     for (const CTarDamage& damage : m_TarDamage) {
         if (damage.name.isEmpty())
@@ -1183,7 +1215,7 @@ z7::HRESULT CUnarc7Z::NameDamagedEntries(CExtractCallbackZq& ui, const QString& 
     QString strip = stripFolder;
     if (!strip.isEmpty() && !strip.endsWith(QLatin1Char('/')))
         strip += QLatin1Char('/');
-    for (const CAskFileInfo& damaged : DamagedEntries()) {
+    for (const CAskFileInfo& damaged : UnlistedDamagedEntries()) {
         QString name = damaged.GetFullPath();
         if (!strip.isEmpty() && name.startsWith(strip))
             name = name.mid(strip.size());

@@ -98,7 +98,10 @@ public:
     // its end-of-archive blocks is one).
     QString DamageReason() const override;
     // The tar entries whose damaged headers the reading found, by the names
-    // that can be read (TarResync.h).
+    // that can be read (TarResync.h); and the listed ZIP entries the open
+    // found damaged (a recovered directory's unconfirmed entries, entries
+    // sharing a local header, records read as their local header says), with
+    // the reasons an extraction names them.
     QList<CAskFileInfo> DamagedEntries() const override;
     bool MatchesSignature(const QByteArray& head) const override;
 
@@ -120,6 +123,12 @@ private:
     // question, as an extraction names an entry that fails: S_OK goes on,
     // anything else ends the extraction.
     z7::HRESULT NameDamagedEntries(CExtractCallbackZq& ui, const QString& stripFolder);
+    // The damaged entries the listing leaves out (a tar's, TarResync.h),
+    // which only NameDamagedEntries names in an extraction.
+    QList<CAskFileInfo> UnlistedDamagedEntries() const;
+    // The listed ZIP entries the open found damaged (see DamagedEntries),
+    // which the extraction names one by one as it reads them.
+    QList<CAskFileInfo> ZipDamagedEntries() const;
     static int MapResult(z7::HRESULT hr);
     // The time (ms since the epoch) for extracted items without one of their
     // own; 0 where they keep the time they are written at.

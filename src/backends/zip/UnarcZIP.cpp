@@ -697,20 +697,48 @@ int CUnarcZIP::ReadCurrentEntry(const CItemDescr& item, zip_uint64_t index, cons
     // Written for a local header that names another: its data checks out,
     // its name does not. Or read as its local header says, where its
     // central record does not: its data checks out, its record does not.
-    const auto local = m_Overlaps.localNames.constFind(int(index));
-    const bool named = local != m_Overlaps.localNames.constEnd();
-    const bool unconfirmed = m_Unconfirmed.contains(int(index));
-    if (rc == 0 && (named || unconfirmed || m_Mended.contains(int(index)))) {
-        NoteItemFailure(Rc::kDamaged, QString(), 0,
-                        named         ? ZipLocalNameReason(local.value())
-                        : unconfirmed ? QCoreApplication::translate("ItemFailure", "unexpected end of archive")
-                                      : QCoreApplication::translate("ItemFailure", "damaged headers"));
+    const QString damaged = WrittenDamageReason(index);
+    if (rc == 0 && !damaged.isEmpty()) {
+        NoteItemFailure(Rc::kDamaged, QString(), 0, damaged);
         CAskFileInfo info(item);
         info.written = true;
         if (!AskSkip(info, Rc::kDamaged))
             return Rc::kCancelled;
     }
     return rc;
+}
+
+QString CUnarcZIP::WrittenDamageReason(zip_uint64_t index) const
+{
+    const auto local = m_Overlaps.localNames.constFind(int(index));
+    if (local != m_Overlaps.localNames.constEnd())
+        return ZipLocalNameReason(local.value());
+    if (m_Unconfirmed.contains(int(index)))
+        return QCoreApplication::translate("ItemFailure", "unexpected end of archive");
+    if (m_Mended.contains(int(index)))
+        return QCoreApplication::translate("ItemFailure", "damaged headers");
+    return QString();
+}
+
+QList<CAskFileInfo> CUnarcZIP::DamagedEntries() const
+{
+    QList<CAskFileInfo> entries;
+    for (int i = 0; i < m_Positions.size() && i < m_ItemList.size(); ++i) {
+        const zip_uint64_t index = m_Positions.at(i);
+        CAskFileInfo entry(*m_ItemList.at(i)->m_Item);
+        entry.failure = Rc::kDamaged;
+        const auto owner = m_Overlaps.overlaps.constFind(int(index));
+        if (owner != m_Overlaps.overlaps.constEnd()) {
+            const zip_uint64_t written = zip_uint64_t(owner.value());
+            entry.reason = ZipOverlapReason(EntryName(written, RawName(written)));
+        } else {
+            entry.reason = WrittenDamageReason(index);
+            entry.written = true;
+        }
+        if (!entry.reason.isEmpty())
+            entries.append(entry);
+    }
+    return entries;
 }
 
 int CUnarcZIP::ExtractCurrentFileOnce(const QString& target, const CItemDescr& item, zip_uint64_t index)

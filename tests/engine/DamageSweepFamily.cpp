@@ -125,7 +125,7 @@ const OpenRow kOpen[] = {
     {"tar", "extension data", "Test", false, "tar: a damaged pax record is named by the extraction, not by the test"},
     {"tar", "extension padding", "Test", false, "tar: damage in a pax block's padding is named by the extraction, not "
                                               "by the test"},
-    {"split-zip", "*", "I2", true, "split: a ZIP split set whose directory, end record or a local header is damaged, "
+    {"split-zip", "*", "I2", false, "split: a ZIP split set whose directory, end record or a local header is damaged, "
                                    "or whose last or a middle part is cut or missing, gives no entry (as damaged, or as "
                                    "missing parts), where the local headers still read: the ZIP readers' fallbacks "
                                    "read no split set"},

@@ -176,6 +176,15 @@ private:
     // plug-in lists: 0 (also where nothing changed), or -1 with the
     // archive closed where that open fails.
     int OpenZipWithRecoveredDirectory(const QString& path);
+    // Opens the ZIP archive of the split set at `path`, whose records the
+    // plug-in does not all follow, again with the records read as their
+    // local headers and data say (ZipRecordMends), where any is: 0 (also
+    // where nothing changed), or -1 with the archive closed where that open
+    // fails. The items so read are named as damaged.
+    int OpenZipWithMendedRecords(const QString& path);
+    // The ZIP archive is read from a stream the link can mend (Open2's
+    // pieces): a file of its own, or the stream a split set's parts join to.
+    bool ZipStreamMendable() const;
     // Whether the ZIP reader opens the archive at `path` (it follows a
     // central directory whose entries lie elsewhere than it says).
     bool ZipReaderOpens(const QString& path) const;

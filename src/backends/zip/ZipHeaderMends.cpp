@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include <QSet>
 #include <QVector>
 
 #include <zlib.h>
@@ -907,3 +908,61 @@ QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, con
                                  hasDescriptor);
 }
 
+QList<CZipPatch> ZipRecordMends(QIODevice& file, const CZipCentralDir& dir, const QSet<int>& skip, QSet<int>& mended)
+{
+    QList<CZipPatch> mends;
+    // The local headers in file order: the next one bounds an entry's data.
+    QVector<QPair<qint64, int>> headers;
+    for (int i = 0; i < dir.Records().size(); ++i) {
+        CMyFileHdr hdr;
+        if (LoadMyHdr(hdr, nullptr, dir.Record(i), dir.End(), false) == 0
+            && hdr.localHeaderOffset <= quint64(INT64_MAX))
+            headers.append(qMakePair(qint64(hdr.localHeaderOffset), i));
+    }
+    if (!std::is_sorted(headers.constBegin(), headers.constEnd()))
+        std::sort(headers.begin(), headers.end());
+    CZipWindowReader reader(file);
+    for (int h = 0; h < headers.size(); ++h) {
+        const int i = headers.at(h).second;
+        const qint64 at = headers.at(h).first;
+        const qint64 nextHeader = h + 1 < headers.size() ? headers.at(h + 1).first : dir.Offset();
+        if (skip.contains(i))
+            continue;
+        int got = 0;
+        const char* header = reader.BytesAt(at, ZipLocal::kHeaderSize, got, CZipWindowReader::AheadTo(at, nextHeader));
+        if (got != ZipLocal::kHeaderSize
+            || std::memcmp(header, ZipLocal::kSignature, sizeof(ZipLocal::kSignature)) != 0)
+            continue;
+        const QByteArray local(header, int(ZipLocal::kHeaderSize));
+        // Where the entry's data confirms one copy of its fields, the other
+        // is read as that one says.
+        QList<CZipPatch> confirmed =
+            ZipConfirmedRecordMend(reader, at, local, dir.Record(i), dir.End(), dir.RecordAt(i), nextHeader);
+        // A record that puts its entry on another disk of a one-file
+        // archive, while its own local header, name and all, lies where it
+        // says: the disk number is damaged.
+        const int kDiskOffset = 34;
+        if (ZipLocal::Le16(dir.Record(i) + kDiskOffset) != 0
+            && reader.LocalName(at, CZipWindowReader::AheadTo(at, nextHeader)) == ZipRecordName(dir.Record(i)))
+            confirmed.append(qMakePair(dir.RecordAt(i) + kDiskOffset, QByteArray(2, '\0')));
+        if (!confirmed.isEmpty()) {
+            mends << confirmed;
+            mended.insert(i);
+            continue;
+        }
+        QByteArray stored;
+        const qint64 where = dir.CrcAndSizesAt(i, stored);
+        if (where < 0)
+            continue;
+        const QByteArray own = ZipLocal::CrcAndSizesMend(reader, at, local, stored, nextHeader);
+        // Where only the CRC or the unpacked size differ, either header may
+        // be the damaged one, and the archive is read by its directory: the
+        // record stands. A packed size is taken where the data ends as the
+        // local header says.
+        if (own.isEmpty() || own.mid(4, 4) == stored.mid(4, 4))
+            continue;
+        mends.append(qMakePair(where, own));
+        mended.insert(i);
+    }
+    return mends;
+}

@@ -138,7 +138,7 @@ const OpenRow kOpen[] = {
     {"rar4*", "*header*", "I1", false, "rar: a RAR 4 header of no known type is skipped unchecked: complete, its file "
                                       "missing"},
     // Left of the ZIP rows above.
-    {"zip-aes", "central record", "I2", true, "zip: a damaged unpacked size in the record of a WinZip-AES entry loses "
+    {"zip-aes", "central record", "I2", false, "zip: a damaged unpacked size in the record of a WinZip-AES entry loses "
                                               "the entry: only its data, which the password opens, could tell which "
                                               "copy is right"},
 };

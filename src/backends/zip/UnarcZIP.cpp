@@ -210,7 +210,7 @@ QList<QPair<qint64, QByteArray>> CUnarcZIP::FindCrcAndSizesMends(QIODevice& file
     QSet<int> overlapping;
     for (auto it = m_Overlaps.overlaps.constBegin(); it != m_Overlaps.overlaps.constEnd(); ++it)
         overlapping.insert(it.key());
-    return ZipRecordMends(file, m_Dir, overlapping, m_Mended);
+    return ZipRecordMends(file, m_Dir, overlapping, m_Mended, m_Emiter->m_password.toUtf8());
 }
 
 int CUnarcZIP::HostSystem(zip_uint64_t index) const

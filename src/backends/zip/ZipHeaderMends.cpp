@@ -8,6 +8,7 @@
 
 #include <zlib.h>
 
+#include "backends/zip/ZipAesDecoder.h"
 #include "backends/zip/ZipLayout.h"
 #include "backends/zip/ZipWTools.h"
 #include "backends/zip/ZipWindowReader.h"
@@ -498,13 +499,87 @@ QList<CZipPatch> OutvotedMend(const CCopy& central, const CCopy& local, const qu
     return Overwrite(central, local, true, resolved) + Overwrite(central, local, false, resolved);
 }
 
+// The unpacked size of the WinZip-AES entry whose data (salt, check value,
+// encrypted data, code) starts at `dataStart` and runs `packed` bytes, its
+// extra field `extra` (`extraLength` bytes) giving the strength and the
+// method inside: where `password` opens it, its code checks and its data,
+// stored or one deflated stream ending with it, unpacks whole. False
+// otherwise.
+bool AesUnpackedSize(CZipWindowReader& reader, qint64 dataStart, quint64 packed, const char* extra, int extraLength,
+                     const QByteArray& password, quint64& unpacked)
+{
+    int length = 0;
+    const char* block = extra ? ExtraBlock(extra, extraLength, kAesFieldId, length) : nullptr;
+    if (!block || length < 7 || password.isEmpty())
+        return false;
+    const int strength = uchar(block[4]);
+    const int method = Le16(block + 5);
+    if (strength < 1 || strength > 3 || (method != kMethodStored && method != kMethodDeflated))
+        return false;
+    const int salt = CZipAesDecoder::SaltLength(strength);
+    const qint64 overhead = salt + 2 + CZipAesDecoder::kMacLength;
+    if (packed < quint64(overhead) || packed > quint64(INT64_MAX - dataStart))
+        return false;
+    int got = 0;
+    const char* head = reader.BytesAt(dataStart, salt + 2, got, salt + 2);
+    if (got != salt + 2)
+        return false;
+    const QByteArray saltAndCheck(head, got);
+    CZipAesDecoder aes;
+    if (!aes.Init(password, strength, reinterpret_cast<const uchar*>(saltAndCheck.constData()),
+                  reinterpret_cast<const uchar*>(saltAndCheck.constData() + salt)))
+        return false;
+    z_stream z;
+    std::memset(&z, 0, sizeof(z));
+    if (method == kMethodDeflated && inflateInit2(&z, -MAX_WBITS) != Z_OK)
+        return false;
+    QByteArray out(int(kChunk), Qt::Uninitialized);
+    const qint64 end = dataStart + qint64(packed) - CZipAesDecoder::kMacLength;
+    bool ended = method == kMethodStored;
+    bool failed = false;
+    unpacked = 0;
+    for (qint64 at = dataStart + salt + 2; at < end && !failed;) {
+        const qint64 want = qMin(kChunk, end - at);
+        const char* bytes = reader.BytesAt(at, want, got, want);
+        if (got != want) {
+            failed = true;
+            break;
+        }
+        QByteArray chunk(bytes, got);
+        at += got;
+        aes.Decrypt(chunk.data(), chunk.size());
+        if (method == kMethodStored) {
+            unpacked += quint64(chunk.size());
+            continue;
+        }
+        z.next_in = reinterpret_cast<Bytef*>(chunk.data());
+        z.avail_in = uInt(chunk.size());
+        while (z.avail_in > 0 && !ended && !failed) {
+            z.next_out = reinterpret_cast<Bytef*>(out.data());
+            z.avail_out = uInt(out.size());
+            const int rc = inflate(&z, Z_NO_FLUSH);
+            const uInt made = uInt(out.size()) - z.avail_out;
+            unpacked += made;
+            failed = (rc != Z_OK && rc != Z_STREAM_END) || (rc == Z_OK && made == 0);
+            ended = rc == Z_STREAM_END;
+        }
+        // The stream must end exactly where the code begins.
+        if (ended && (z.avail_in > 0 || at != end))
+            failed = true;
+    }
+    if (method == kMethodDeflated)
+        inflateEnd(&z);
+    const char* mac = reader.BytesAt(end, CZipAesDecoder::kMacLength, got, CZipAesDecoder::kMacLength);
+    return !failed && ended && got == CZipAesDecoder::kMacLength && aes.Verify(reinterpret_cast<const uchar*>(mac));
+}
+
 // The patches for an entry whose two copies disagree (ZipConfirmedRecordMend):
 // `fromLocal`, the local header's fields with the record's CRC and sizes
 // where it defers them; `fromDescriptor`, with the descriptor's where it
 // has one.
 QList<CZipPatch> FieldsMend(CZipWindowReader& reader, const CCopy& central, const CCopy& own, qint64 dataStart,
                             qint64 nextHeader, qint64 at, const quint64* fromLocal, const quint64* fromDescriptor,
-                            bool hasDescriptor)
+                            bool hasDescriptor, const QByteArray& localExtra, const QByteArray& password)
 {
     // An entry without data (a folder) loses nothing to a header that
     // disagrees: its record stands as it is.
@@ -524,8 +599,21 @@ QList<CZipPatch> FieldsMend(CZipWindowReader& reader, const CCopy& central, cons
         return Overwrite(central, own, true, fromLocal);
     if (descriptorConfirmed)
         return Overwrite(central, own, true, fromDescriptor);
-    if (!DataConfirmable(central.value) && !DataConfirmable(fromLocal))
+    if (!DataConfirmable(central.value) && !DataConfirmable(fromLocal)) {
+        // A WinZip-AES entry keeps no CRC and no descriptor: with the
+        // password, its code and the end of its data witness its size.
+        quint64 witness[kFieldCount];
+        quint64 unpacked = 0;
+        if (!hasDescriptor && central.value[1] == quint64(kMethodAes) && own.value[1] == quint64(kMethodAes)
+            && Agree(central, own, kPackedField)
+            && AesUnpackedSize(reader, dataStart, central.value[kPackedField], localExtra.constData(),
+                               localExtra.size(), password, unpacked)) {
+            std::copy(central.value, central.value + kFieldCount, witness);
+            witness[kUnpackedField] = unpacked;
+            return OutvotedMend(central, own, witness);
+        }
         return OutvotedMend(central, own, hasDescriptor ? fromDescriptor : nullptr);
+    }
     return QList<CZipPatch>();
 }
 
@@ -854,7 +942,8 @@ QList<CZipPatch> ZipDirectoryMends(QIODevice& file, const CZipCentralDir& dir)
 }
 
 QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, const QByteArray& local,
-                                        const char* record, const char* end, qint64 recordAt, qint64 nextHeader)
+                                        const char* record, const char* end, qint64 recordAt, qint64 nextHeader,
+                                        const QByteArray& password)
 {
     if (local.size() != ZipLocal::kHeaderSize || record + kRecordSize > end)
         return QList<CZipPatch>();
@@ -905,10 +994,11 @@ QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, con
     if (agree)
         return repaired;
     return repaired + FieldsMend(reader, central, own, dataStart, nextHeader, at, fromLocal, fromDescriptor,
-                                 hasDescriptor);
+                                 hasDescriptor, localExtra, password);
 }
 
-QList<CZipPatch> ZipRecordMends(QIODevice& file, const CZipCentralDir& dir, const QSet<int>& skip, QSet<int>& mended)
+QList<CZipPatch> ZipRecordMends(QIODevice& file, const CZipCentralDir& dir, const QSet<int>& skip, QSet<int>& mended,
+                                const QByteArray& password)
 {
     QList<CZipPatch> mends;
     // The local headers in file order: the next one bounds an entry's data.
@@ -937,7 +1027,7 @@ QList<CZipPatch> ZipRecordMends(QIODevice& file, const CZipCentralDir& dir, cons
         // Where the entry's data confirms one copy of its fields, the other
         // is read as that one says.
         QList<CZipPatch> confirmed =
-            ZipConfirmedRecordMend(reader, at, local, dir.Record(i), dir.End(), dir.RecordAt(i), nextHeader);
+            ZipConfirmedRecordMend(reader, at, local, dir.Record(i), dir.End(), dir.RecordAt(i), nextHeader, password);
         // A record that puts its entry on another disk of a one-file
         // archive, while its own local header, name and all, lies where it
         // says: the disk number is damaged.

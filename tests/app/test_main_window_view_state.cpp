@@ -401,3 +401,42 @@ TEST_F(MainWindowViewState, ADamagedArchiveOnShowIsNamedWithItsDamagedEntries)
     ASSERT_TRUE(WaitIdle(window));
     EXPECT_TRUE(notice->isHidden());
 }
+
+// A ZIP archive that the open found damaged names the entries it found so,
+// with the reasons the test of the archive names them: here one cut before
+// its directory and its last entry's descriptor, whose entries are read by
+// their local headers, the last one unconfirmed by any stored CRC.
+TEST_F(MainWindowViewState, ADamagedZipOnShowIsNamedWithTheEntriesItsOpenFound)
+{
+    // Written to a pipe, the entries are deflated with descriptors.
+    const QString src = m_tmp.path() + "/zsrc";
+    TestFiles::Write(src + "/f1", QByteArray(700, '1'));
+    TestFiles::Write(src + "/d/f2", QByteArray(700, '2'));
+    QProcess zip;
+    zip.setWorkingDirectory(src);
+    zip.start("sh", {"-c", "zip -q - f1 d/f2 | cat > ../streamed.zip"});
+    ASSERT_TRUE(zip.waitForFinished(CeilingMs(60000)) && zip.exitCode() == 0);
+    const QByteArray whole = TestFiles::Read(m_tmp.path() + "/streamed.zip");
+    const int lastDescriptor = whole.lastIndexOf("PK\x07\x08");
+    ASSERT_GT(lastDescriptor, 0);
+    TestFiles::Write(fx + "/cut.zip", whole.left(lastDescriptor));
+
+    ZqARC window(fx + "/cut.zip");
+    ASSERT_TRUE(WaitIdle(window));
+    auto* notice = window.findChild<QLabel*>(QStringLiteral("damageNoticeLabel"));
+    ASSERT_NE(nullptr, notice);
+    EXPECT_FALSE(notice->isHidden());
+    EXPECT_TRUE(notice->text().endsWith(" Damaged entries: \"d/f2\" (unexpected end of archive)"))
+        << notice->text().toStdString();
+    EXPECT_TRUE(notice->text().startsWith("Archive is damaged or broken")) << notice->text().toStdString();
+
+    IUnarcPtr reader;
+    ASSERT_EQ(0, CUnarcMan::instance().TryOpen(reader, fx + "/cut.zip", nullptr, QString(), true));
+    QList<IUnarc::CTestFailure> failures;
+    RunOnWorker(reader->m_Emiter, [&reader, &failures]() { return reader->TestAll(&failures); });
+    QStringList tested;
+    for (const IUnarc::CTestFailure& failure : failures)
+        tested << failure.entry + " (" + failure.reason + ")";
+    EXPECT_EQ(QStringList{"d/f2 (unexpected end of archive)"}, tested);
+    reader->CloseArc();
+}

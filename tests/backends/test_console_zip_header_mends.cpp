@@ -63,7 +63,7 @@ void Flip(QByteArray& b, int at)
     b[at] = char(b.at(at) ^ 0xFF);
 }
 
-enum class Form { Stored, Deflated, Descriptors, Zip64, Encrypted };
+enum class Form { Stored, Deflated, Descriptors, Zip64, Encrypted, Aes };
 
 const char kPassword[] = "mend";
 
@@ -109,6 +109,9 @@ const MendCase kCases[] = {
     // ... and a method or time the format cannot hold is the damaged one.
     {"central record method of an encrypted entry", Form::Encrypted, [](QByteArray& b) { Flip(b, Central(b, 1) + 10); }},
     {"central record hour of an encrypted entry", Form::Encrypted, [](QByteArray& b) { Flip(b, Central(b, 1) + 13); }},
+    // A WinZip-AES entry keeps neither a CRC to check nor a descriptor: its
+    // data, opened with the password, tells which unpacked size is right.
+    {"central record unpacked size of an AES entry", Form::Aes, [](QByteArray& b) { Flip(b, Central(b, 1) + 25); }},
     {"local header flags", Form::Stored, [](QByteArray& b) { Flip(b, Local(b, 1) + 7); }},
     {"local header method", Form::Deflated, [](QByteArray& b) { Flip(b, Local(b, 1) + 8); }},
     {"local header CRC", Form::Deflated, [](QByteArray& b) { Flip(b, Local(b, 2) + 15); }},
@@ -143,6 +146,8 @@ protected:
                           + "../made.zip " + kFiles.join(' ');
         if (form == Form::Descriptors)
             command = "zip -q - " + kFiles.join(' ') + " | cat > ../made.zip";
+        if (form == Form::Aes)
+            command = "7z a -bd -bso0 -tzip -mem=AES256 -p" + QString(kPassword) + " ../made.zip " + kFiles.join(' ');
         QProcess p;
         p.setWorkingDirectory(m_Tmp.path() + "/src");
         p.start("sh", {"-c", command});
@@ -157,6 +162,9 @@ protected:
         bool testFailed = false;
         qint64 extraction = 0;
         QStringList named;
+        QStringList namedWithReason;
+        // The entries the open found damaged, each with its reason.
+        QStringList opened;
         QMap<QString, QByteArray> tree;
     };
 
@@ -175,13 +183,18 @@ protected:
                 return o;
             if (pass == 0) {
                 EXPECT_EQ(0, r->GenerateAFS());
+                for (const CAskFileInfo& entry : r->DamagedEntries())
+                    o.opened << entry.LeftOutName() + " (" + entry.reason + ")";
                 const int tested = RunOnWorker(r->m_Emiter, [&r]() { return r->TestAll(nullptr); });
                 o.testFailed = tested != 0 || r->FoundDamage();
             } else {
                 CExtractWorker worker(r, out, nullptr);
                 QObject context;
                 QObject::connect(r->m_Emiter.data(), &IBaseProgressEmiter::SkipSig, &context,
-                                 [&o](CAskFileInfo item, int) { o.named << item.GetFullPath(); });
+                                 [&o](CAskFileInfo item, int) {
+                                     o.named << item.GetFullPath();
+                                     o.namedWithReason << item.GetFullPath() + " (" + item.reason + ")";
+                                 });
                 o.extraction = RunWorkerThread(worker, CFMD_SKIP, CeilingMs(120000));
             }
             r->CloseArc();
@@ -214,7 +227,8 @@ TEST_P(ZipHeaderMends, EveryEntryIsWrittenWholeAndTheArchiveCountsAsDamaged)
     for (const auto& reader : readers) {
         SCOPED_TRACE(reader.name);
         const QString out = m_Tmp.path() + "/out" + QString::number(n++);
-        const Outcome o = Run(path, reader.reader, out, c.form == Form::Encrypted ? kPassword : QString());
+        const bool encrypted = c.form == Form::Encrypted || c.form == Form::Aes;
+        const Outcome o = Run(path, reader.reader, out, encrypted ? kPassword : QString());
         ASSERT_EQ(0, o.open);
         for (int i = 0; i < kFiles.size(); ++i)
             EXPECT_EQ(o.tree.value(kFiles.at(i)), Content(i)) << qPrintable(kFiles.at(i));
@@ -222,6 +236,16 @@ TEST_P(ZipHeaderMends, EveryEntryIsWrittenWholeAndTheArchiveCountsAsDamaged)
         // extraction says.
         EXPECT_TRUE(o.extraction != 0 || !o.named.isEmpty());
         EXPECT_TRUE(o.testFailed);
+        // What the open names, the extraction names too; the ZIP reader
+        // compares every record with its local header as it opens, so it
+        // names them all at once.
+        QStringList opened = o.opened, named = o.namedWithReason;
+        opened.sort();
+        named.sort();
+        if (reader.reader)
+            EXPECT_EQ(named, opened);
+        for (const QString& entry : opened)
+            EXPECT_TRUE(named.contains(entry)) << qPrintable(entry);
     }
 }
 
@@ -285,6 +309,10 @@ TEST_F(ZipHeaderMends, ACutArchiveWithDescriptorsKeepsTheEntriesBeforeTheCut)
                 for (int i = 0; i < kFiles.size(); ++i)
                     EXPECT_EQ(o.tree.value(kFiles.at(i)), Content(i)) << qPrintable(kFiles.at(i));
                 EXPECT_EQ(o.named.contains(kFiles.last()), cut.lastNamed) << qPrintable(o.named.join(", "));
+                // The open already names the entry it could not confirm.
+                const QStringList last = {kFiles.last() + " (unexpected end of archive)"};
+                EXPECT_EQ(cut.lastNamed ? last : QStringList(), o.opened);
+                EXPECT_EQ(cut.lastNamed ? last : QStringList(), o.namedWithReason);
                 EXPECT_NE(0, o.extraction);
                 EXPECT_TRUE(o.testFailed);
             }

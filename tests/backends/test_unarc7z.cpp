@@ -1504,6 +1504,64 @@ TEST_F(Unarc7ZTest, DamageThatThePluginReadsAsTheEndIsDamage)
     }
 }
 
+// A ZIP archive split into numbered parts is read, damaged, as the same
+// archive in one file is: a record its local header and data correct, a
+// local header its record and data correct, a directory cut or in a part
+// that is missing. Every entry the parts hold is written whole.
+TEST_F(Unarc7ZTest, ADamagedZipSplitSetKeepsEveryEntryItsPartsHold)
+{
+    const QStringList names = {"z/a.bin", "z/b.bin", "z/c.bin"};
+    for (int i = 0; i < names.size(); ++i)
+        Put(names.at(i), Pseudorandom(3000 - 1000 * i, quint32(20 + i)));
+    Make("zip", QStringList{"-q", "-0", "-X", "s.zip"} + names);
+    const QByteArray whole = Read(Src("s.zip"));
+    const int directory = whole.indexOf("PK\x01\x02");
+    ASSERT_GT(directory, 0);
+    const auto flipped = [&whole](int at) {
+        QByteArray b = whole;
+        b[at] = char(b.at(at) ^ 0xFF);
+        return b;
+    };
+    const QString headers = "damaged headers";
+    const struct
+    {
+        QString name;
+        QByteArray bytes;
+        bool withLast; // the last part, which holds the directory, is at hand
+        bool damaged;
+        QStringList named; // entries named, with the reason
+    } rows[] = {
+        {"sound", whole, true, false, {}},
+        {"central packed size", flipped(directory + 23), true, true, {"z/a.bin: " + headers}},
+        {"local CRC", flipped(14), true, true, {"z/a.bin: " + headers}},
+        {"directory cut", whole.left(directory + 30), true, true, {}},
+        {"last part missing", whole, false, true, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(qPrintable(row.name));
+        const QString set = "set-" + QString(row.name).replace(' ', '-');
+        // The directory alone in the last part.
+        Put(set + "/s.zip.001", row.bytes.left(directory / 2));
+        Put(set + "/s.zip.002", row.bytes.mid(directory / 2, directory - directory / 2));
+        if (row.withLast)
+            Put(set + "/s.zip.003", row.bytes.mid(directory));
+        QSharedPointer<CUnarc7Z> reader = Open(set + "/s.zip.001");
+        if (!reader)
+            continue;
+        EXPECT_EQ(row.damaged, reader->FoundDamage());
+        QDir(m_Dest).removeRecursively();
+        ResetFakeSkipAnswers();
+        PushFakeSkipAnswer(CFMD_SKIP);
+        EXPECT_EQ(0, ExtractAll(reader));
+        for (const QString& name : names)
+            EXPECT_EQ(Read(Src(name)), Read(D(name))) << qPrintable(name);
+        QStringList named;
+        for (const CAskFileInfo& item : FakeSkipQuestionItems())
+            named << item.GetFullPath() + ": " + item.reason;
+        EXPECT_EQ(row.named.join('\n').toStdString(), named.join('\n').toStdString());
+    }
+}
+
 // An update archive marks what the update deleted with anti-items: they
 // are listed, as the archive holds them, but nothing is written for them,
 // and a file of that name in the destination stays as it is.

@@ -125,7 +125,7 @@ const OpenRow kOpen[] = {
     {"tar", "extension data", "Test", false, "tar: a damaged pax record is named by the extraction, not by the test"},
     {"tar", "extension padding", "Test", false, "tar: damage in a pax block's padding is named by the extraction, not "
                                               "by the test"},
-    {"split-zip", "*", "I2", true, "split: a ZIP split set whose directory, end record or a local header is damaged, "
+    {"split-zip", "*", "I2", false, "split: a ZIP split set whose directory, end record or a local header is damaged, "
                                    "or whose last or a middle part is cut or missing, gives no entry (as damaged, or as "
                                    "missing parts), where the local headers still read: the ZIP readers' fallbacks "
                                    "read no split set"},
@@ -138,7 +138,7 @@ const OpenRow kOpen[] = {
     {"rar4*", "*header*", "I1", false, "rar: a RAR 4 header of no known type is skipped unchecked: complete, its file "
                                       "missing"},
     // Left of the ZIP rows above.
-    {"zip-aes", "central record", "I2", true, "zip: a damaged unpacked size in the record of a WinZip-AES entry loses "
+    {"zip-aes", "central record", "I2", false, "zip: a damaged unpacked size in the record of a WinZip-AES entry loses "
                                               "the entry: only its data, which the password opens, could tell which "
                                               "copy is right"},
 };

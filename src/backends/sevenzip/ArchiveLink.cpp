@@ -122,14 +122,29 @@ Z7_FOREIGN_CALL HRESULT CArchiveLink::Open2(const CCodecs& codecs, const QString
         callback->SetSubArchiveName(info.fileName());
         m_numberedFile = IsNumberedPart(info.fileName());
 
-        CPtr<IInStream> opened(file.get());
-        if (!pieces.isEmpty())
-            opened = CPtr<IInStream>(new CSplicedInStream(file.get(), pieces));
-
+        // The pieces mend the archive that is listed: for a split set the
+        // stream its parts join to, for any other file the file.
         CLevel first;
-        HRESULT hr = OpenLevel(opened.get(), info.fileName(), callback.get(), first);
-        if (hr != S_OK)
-            return hr;
+        HRESULT hr = S_OK;
+        bool piecesApplied = pieces.isEmpty();
+        if (!piecesApplied && m_numberedFile) {
+            hr = OpenLevel(file.get(), info.fileName(), callback.get(), first);
+            if (hr != S_OK)
+                return hr;
+            if (m_codecs.Formats().value(first.format).name != QLatin1String("Split")) {
+                first.archive->Close();
+                first = CLevel();
+            }
+        }
+        if (!first.archive) {
+            CPtr<IInStream> opened(file.get());
+            if (!piecesApplied)
+                opened = CPtr<IInStream>(new CSplicedInStream(file.get(), pieces));
+            piecesApplied = true;
+            hr = OpenLevel(opened.get(), info.fileName(), callback.get(), first);
+            if (hr != S_OK)
+                return hr;
+        }
         m_levels << first;
 
         for (;;) {
@@ -153,6 +168,10 @@ Z7_FOREIGN_CALL HRESULT CArchiveLink::Open2(const CCodecs& codecs, const QString
             CPtr<IInStream> sub = subSeq.Query<IInStream>(IID_IInStream);
             if (!sub)
                 break;
+            if (!piecesApplied) {
+                sub = CPtr<IInStream>(new CSplicedInStream(sub.get(), pieces));
+                piecesApplied = true;
+            }
             QString subPath;
             if (GetItemPath(std::uint32_t(mainIndex), subPath) != S_OK)
                 break;

@@ -8,7 +8,9 @@ namespace {
 const HRESULT kNegativeSeek = static_cast<HRESULT>(0x80070083u);
 } // namespace
 
-CSplicedInStream::CSplicedInStream(IInStream* inner, QVector<CStreamPiece> pieces)
+// The stream underneath may be the plug-in's own (a split set's joined
+// parts).
+Z7_FOREIGN_CALL CSplicedInStream::CSplicedInStream(IInStream* inner, QVector<CStreamPiece> pieces)
     : m_inner(inner)
     , m_pieces(std::move(pieces))
 {
@@ -29,7 +31,7 @@ HRESULT CSplicedInStream::QueryInterface(const GUID& iid, void** out)
     return E_NOINTERFACE;
 }
 
-HRESULT CSplicedInStream::Read(void* data, std::uint32_t size, std::uint32_t* processed)
+Z7_FOREIGN_CALL HRESULT CSplicedInStream::Read(void* data, std::uint32_t size, std::uint32_t* processed)
 {
     if (processed)
         *processed = 0;

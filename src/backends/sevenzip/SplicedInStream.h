@@ -2,7 +2,8 @@
 // z7::CSplicedInStream: a seekable stream made of pieces of another stream,
 // for the plug-in to open an archive as we have mended it: a tar without the
 // blocks of a damaged header and its entry, an iso image with one volume
-// descriptor hidden. Each piece is a range of the stream underneath or a few
+// descriptor hidden, a ZIP archive (also the one a split set's parts join
+// to) with its directory mended or recovered. Each piece is a range of the stream underneath or a few
 // bytes of our own that stand in for a range of it.
 //
 // Contract: as the stream underneath (one thread at a time); its position

@@ -325,10 +325,13 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     // the cut lies: one cut right after an entry cannot be told from the
     // end of a whole archive by anything else.
     std::uint64_t flags = m_Link.ErrorFlags();
-    if ((flags & z7::kErrorFlagsUnexpectedEnd) != 0 && m_Link.IsNumberedPartFile()) {
-        // A numbered part that ends before its archive does is one part of
-        // a split set whose later parts are not at hand (or not read, where
-        // no handler joins them): not an archive of its own.
+    // A numbered part that ends before its archive does is one part of a
+    // split set whose later parts are not at hand (or not read, where no
+    // handler joins them): not an archive of its own. Only the entries of a
+    // ZIP archive in a joined set can still be found in the parts at hand,
+    // by their local headers.
+    const bool partsMissing = (flags & z7::kErrorFlagsUnexpectedEnd) != 0 && m_Link.IsNumberedPartFile();
+    if (partsMissing && !(m_IsZip && m_Link.Count() > 1 && ZipStreamMendable())) {
         CloseArcImpl();
         return Rc::kMissingParts;
     }
@@ -393,7 +396,7 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         // whose headers share a local header, its own way, which need not
         // be as written: it reads it mended.
         bool mend = false;
-        if (m_ZipDirectoryPatches.isEmpty() && m_Link.Count() == 1 && m_ZipInfo.IsLoaded()) {
+        if (m_ZipDirectoryPatches.isEmpty() && ZipStreamMendable() && m_ZipInfo.IsLoaded()) {
             z7::CInStreamDevice device(m_Link.GetStream());
             mend = device.open(QIODevice::ReadOnly) && !ZipDirectoryMends(device, m_ZipInfo.Directory()).isEmpty();
         }
@@ -413,7 +416,7 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         // it damaged): the entries are read as a walk of their local
         // headers finds them, with a directory of them after the bytes
         // kept, where the walk finds no fewer than the plug-in lists.
-        if (m_ZipDirectoryPatches.isEmpty() && m_Link.Count() == 1 && !m_ZipInfo.IsLoaded()
+        if (m_ZipDirectoryPatches.isEmpty() && ZipStreamMendable() && !m_ZipInfo.IsLoaded()
             && (m_Damaged || m_UnexpectedEnd)) {
             const int recovered = OpenZipWithRecoveredDirectory(path);
             if (recovered != 0)
@@ -422,6 +425,13 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         // A directory that lost headers, or whose end record no longer
         // says where and how large it is, is damaged.
         const bool directoryDamaged = m_ZipInfo.IsLoaded() && !m_ZipInfo.IsWhole();
+        // The ZIP reader reads no split set: the records that their local
+        // headers and data correct are mended here.
+        if (!ZipViewIsWhole() && m_ZipInfo.IsWhole() && m_Link.Count() > 1 && ZipStreamMendable()) {
+            const int mended = OpenZipWithMendedRecords(path);
+            if (mended != 0)
+                return mended;
+        }
         if (!ZipViewIsWhole()) {
             // The central directory is the list of entries. When the
             // plug-in could not follow a sound one (it then lists what it
@@ -439,6 +449,11 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         m_Damaged = m_Damaged || directoryDamaged;
         FindZipOverlaps();
         m_Damaged = m_Damaged || !m_ZipOverlaps.isEmpty() || !m_ZipOverlapOwnerNames.isEmpty();
+        std::uint32_t count = 0;
+        if (partsMissing && (m_Link.GetNumberOfItems(count) != z7::S_OK || count == 0)) {
+            CloseArcImpl();
+            return Rc::kMissingParts;
+        }
     }
     return 0;
 }
@@ -572,13 +587,21 @@ void CUnarc7Z::OpenZipWithMendedDirectory(const QString& path, z7::HRESULT& hr)
 {
     QList<CZipPatch> patches;
     qint64 size = -1;
-    {
-        const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
+    const auto mendsOf = [&patches, &size](QIODevice& stream) {
         CZipCentralDir dir;
-        if (file->open(QIODevice::ReadOnly) && dir.Load(*file) == 0) {
-            patches = ZipDirectoryMends(*file, dir);
-            size = file->size();
+        if (stream.open(QIODevice::ReadOnly) && dir.Load(stream) == 0) {
+            patches = ZipDirectoryMends(stream, dir);
+            size = stream.size();
         }
+    };
+    if (m_Link.IsOpen() && m_Link.GetFormatName() == QLatin1String("zip") && ZipStreamMendable()) {
+        // The archive as the link reads it: a split set's joined parts.
+        z7::CInStreamDevice device(m_Link.GetStream());
+        mendsOf(device);
+        m_Link.Slot()->RethrowIfAny();
+    } else {
+        const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
+        mendsOf(*file);
     }
     if (patches.isEmpty())
         return;
@@ -623,6 +646,42 @@ int CUnarc7Z::OpenZipWithRecoveredDirectory(const QString& path)
     m_ZipOffsets.clear();
     LoadZipSideInfo();
     return 0;
+}
+
+int CUnarc7Z::OpenZipWithMendedRecords(const QString& path)
+{
+    QList<CZipPatch> mends;
+    QSet<int> mendedEntries;
+    qint64 size = -1;
+    {
+        z7::CInStreamDevice device(m_Link.GetStream());
+        if (device.open(QIODevice::ReadOnly)) {
+            mends = ZipRecordMends(device, m_ZipInfo.Directory(), QSet<int>(), mendedEntries);
+            size = device.size();
+        }
+    }
+    m_Link.Slot()->RethrowIfAny();
+    if (mends.isEmpty())
+        return 0;
+    COpenCallbackZq callback(this);
+    if (m_Link.Open2(m_Codecs, path, &callback, PatchedPieces(m_ZipDirectoryPatches + mends, size)) != z7::S_OK
+        || m_Link.GetFormatName() != QLatin1String("zip")) {
+        CloseArcImpl();
+        return Rc::kFailed;
+    }
+    m_ZipMended = true;
+    m_Damaged = true;
+    m_ZipOffsets.clear();
+    LoadZipSideInfo();
+    for (int i = 0; i < m_ZipEntry.size(); ++i)
+        if (mendedEntries.contains(m_ZipEntry.at(i)))
+            m_ZipMendedItems.insert(std::uint32_t(i));
+    return 0;
+}
+
+bool CUnarc7Z::ZipStreamMendable() const
+{
+    return m_Link.Count() == 1 || (m_Link.Count() == 2 && m_Link.GetFormatName(0) == QLatin1String("Split"));
 }
 
 bool CUnarc7Z::ZipReaderOpens(const QString& path) const
@@ -1227,6 +1286,38 @@ int CUnarc7Z::ExtractItemsHlp(const QString& destination, const QString& stripFo
 
 QList<CAskFileInfo> CUnarc7Z::DamagedEntries() const
 {
+    return UnlistedDamagedEntries() + ZipDamagedEntries();
+}
+
+QList<CAskFileInfo> CUnarc7Z::ZipDamagedEntries() const
+{
+    QList<CAskFileInfo> entries;
+    if (!m_IsZip)
+        return entries;
+    for (int i = 0; i < m_ListedItems && i < m_ItemList.size(); ++i) {
+        const std::uint32_t index = std::uint32_t(i);
+        CAskFileInfo entry(*m_ItemList.at(i)->m_Item);
+        entry.failure = Rc::kDamaged;
+        entry.written = true;
+        const auto owner = m_ZipOverlapOwnerNames.constFind(index);
+        if (m_ZipOverlaps.contains(index)) {
+            entry.reason = ZipOverlapReasons({index}).value(index);
+            entry.written = false;
+        } else if (owner != m_ZipOverlapOwnerNames.constEnd()) {
+            entry.reason = ZipLocalNameReason(owner.value());
+        } else if (m_ZipUnconfirmedItems.contains(index)) {
+            entry.reason = QCoreApplication::translate("ItemFailure", "unexpected end of archive");
+        } else if (m_ZipMendedItems.contains(index)) {
+            entry.reason = QCoreApplication::translate("ItemFailure", "damaged headers");
+        }
+        if (!entry.reason.isEmpty())
+            entries.append(entry);
+    }
+    return entries;
+}
+
+QList<CAskFileInfo> CUnarc7Z::UnlistedDamagedEntries() const
+{
     QList<CAskFileInfo> entries;
     for (const CTarDamage& damage : m_TarDamage) {
         if (damage.name.isEmpty())
@@ -1246,7 +1337,7 @@ z7::HRESULT CUnarc7Z::NameDamagedEntries(CExtractCallbackZq& ui, const QString& 
     QString strip = stripFolder;
     if (!strip.isEmpty() && !strip.endsWith(QLatin1Char('/')))
         strip += QLatin1Char('/');
-    for (const CAskFileInfo& damaged : DamagedEntries()) {
+    for (const CAskFileInfo& damaged : UnlistedDamagedEntries()) {
         QString name = damaged.GetFullPath();
         if (!strip.isEmpty() && name.startsWith(strip))
             name = name.mid(strip.size());
@@ -1313,7 +1404,7 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
                     // and all, lies where it says: the disk number is
                     // damaged, and the entry is read from this file.
                     const int kDiskOffset = 34;
-                    if (m_Link.Count() == 1 && !names.contains(index) && m_ZipInfo.DiskStart(entry) > 0)
+                    if (ZipStreamMendable() && !names.contains(index) && m_ZipInfo.DiskStart(entry) > 0)
                         mends->append(qMakePair(m_ZipInfo.Directory().RecordAt(entry) + kDiskOffset, QByteArray(2, '\0')));
                     if (mended && mends->size() > before)
                         mended->insert(header.second);
@@ -1340,7 +1431,7 @@ QHash<std::uint32_t, QString> CUnarc7Z::ZipLocalNameMismatches(const QVector<std
     QSet<std::uint32_t> mended;
     // Only the first use of an archive opened by itself mends it: later
     // ones read it as mended already.
-    const bool mayMend = !m_ZipMended && m_Link.Count() == 1;
+    const bool mayMend = !m_ZipMended && ZipStreamMendable();
     const QHash<int, QByteArray> local =
         ZipLocalNamesThatDiffer(indices, mayMend ? &mends : nullptr, mayMend ? &mended : nullptr);
     LetGoZipSideInfo();

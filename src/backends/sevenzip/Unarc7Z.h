@@ -99,7 +99,10 @@ public:
     // its end-of-archive blocks is one).
     QString DamageReason() const override;
     // The tar entries whose damaged headers the reading found, by the names
-    // that can be read (TarResync.h).
+    // that can be read (TarResync.h); and the listed ZIP entries the open
+    // found damaged (a recovered directory's unconfirmed entries, entries
+    // sharing a local header, records read as their local header says), with
+    // the reasons an extraction names them.
     QList<CAskFileInfo> DamagedEntries() const override;
     bool MatchesSignature(const QByteArray& head) const override;
 
@@ -121,6 +124,12 @@ private:
     // question, as an extraction names an entry that fails: S_OK goes on,
     // anything else ends the extraction.
     z7::HRESULT NameDamagedEntries(CExtractCallbackZq& ui, const QString& stripFolder);
+    // The damaged entries the listing leaves out (a tar's, TarResync.h),
+    // which only NameDamagedEntries names in an extraction.
+    QList<CAskFileInfo> UnlistedDamagedEntries() const;
+    // The listed ZIP entries the open found damaged (see DamagedEntries),
+    // which the extraction names one by one as it reads them.
+    QList<CAskFileInfo> ZipDamagedEntries() const;
     static int MapResult(z7::HRESULT hr);
     // The time (ms since the epoch) for extracted items without one of their
     // own; 0 where they keep the time they are written at.
@@ -174,6 +183,15 @@ private:
     // UDF tree lacks) and the UDF tree opens sound; the image stays
     // damaged. 0, or the failure of that open (the archive is then closed).
     int ReadDamagedIsoByUdfTree(const QString& path);
+    // Opens the ZIP archive of the split set at `path`, whose records the
+    // plug-in does not all follow, again with the records read as their
+    // local headers and data say (ZipRecordMends), where any is: 0 (also
+    // where nothing changed), or -1 with the archive closed where that open
+    // fails. The items so read are named as damaged.
+    int OpenZipWithMendedRecords(const QString& path);
+    // The ZIP archive is read from a stream the link can mend (Open2's
+    // pieces): a file of its own, or the stream a split set's parts join to.
+    bool ZipStreamMendable() const;
     // Whether the ZIP reader opens the archive at `path` (it follows a
     // central directory whose entries lie elsewhere than it says).
     bool ZipReaderOpens(const QString& path) const;

@@ -207,62 +207,11 @@ bool CUnarcZIP::FoundDamage() const
 
 QList<QPair<qint64, QByteArray>> CUnarcZIP::FindCrcAndSizesMends(QIODevice& file)
 {
-    QList<QPair<qint64, QByteArray>> mends;
-    // The local headers in file order: the next one bounds an entry's data.
-    QVector<QPair<qint64, int>> headers;
-    for (int i = 0; i < m_Dir.Records().size(); ++i) {
-        CMyFileHdr hdr;
-        if (LoadMyHdr(hdr, nullptr, m_Dir.Record(i), m_Dir.End(), false) == 0
-            && hdr.localHeaderOffset <= quint64(INT64_MAX))
-            headers.append(qMakePair(qint64(hdr.localHeaderOffset), i));
-    }
-    if (!std::is_sorted(headers.constBegin(), headers.constEnd()))
-        std::sort(headers.begin(), headers.end());
-    CZipWindowReader reader(file);
-    for (int h = 0; h < headers.size(); ++h) {
-        const int i = headers.at(h).second;
-        const qint64 at = headers.at(h).first;
-        const qint64 nextHeader = h + 1 < headers.size() ? headers.at(h + 1).first : m_Dir.Offset();
-        // An entry whose data is another's is not read.
-        if (m_Overlaps.overlaps.contains(i))
-            continue;
-        int got = 0;
-        const char* header = reader.BytesAt(at, ZipLocal::kHeaderSize, got, CZipWindowReader::AheadTo(at, nextHeader));
-        if (got != ZipLocal::kHeaderSize
-            || std::memcmp(header, ZipLocal::kSignature, sizeof(ZipLocal::kSignature)) != 0)
-            continue;
-        const QByteArray local(header, int(ZipLocal::kHeaderSize));
-        // Where the entry's data confirms one copy of its fields, the other
-        // is read as that one says.
-        QList<CZipPatch> confirmed =
-            ZipConfirmedRecordMend(reader, at, local, m_Dir.Record(i), m_Dir.End(), m_Dir.RecordAt(i), nextHeader);
-        // A record that puts its entry on another disk of a one-file
-        // archive, while its own local header, name and all, lies where it
-        // says: the disk number is damaged.
-        const int kDiskOffset = 34;
-        if (ZipLocal::Le16(m_Dir.Record(i) + kDiskOffset) != 0
-            && reader.LocalName(at, CZipWindowReader::AheadTo(at, nextHeader)) == ZipRecordName(m_Dir.Record(i)))
-            confirmed.append(qMakePair(m_Dir.RecordAt(i) + kDiskOffset, QByteArray(2, '\0')));
-        if (!confirmed.isEmpty()) {
-            mends << confirmed;
-            m_Mended.insert(i);
-            continue;
-        }
-        QByteArray stored;
-        const qint64 where = m_Dir.CrcAndSizesAt(i, stored);
-        if (where < 0)
-            continue;
-        const QByteArray own = ZipLocal::CrcAndSizesMend(reader, at, local, stored, nextHeader);
-        // Where only the CRC or the unpacked size differ, either header may
-        // be the damaged one, and this reader reads by its directory: the
-        // record stands. A packed size is taken where the data ends as the
-        // local header says.
-        if (own.isEmpty() || own.mid(4, 4) == stored.mid(4, 4))
-            continue;
-        mends.append(qMakePair(where, own));
-        m_Mended.insert(i);
-    }
-    return mends;
+    // An entry whose data is another's is not read.
+    QSet<int> overlapping;
+    for (auto it = m_Overlaps.overlaps.constBegin(); it != m_Overlaps.overlaps.constEnd(); ++it)
+        overlapping.insert(it.key());
+    return ZipRecordMends(file, m_Dir, overlapping, m_Mended, m_Emiter->m_password.toUtf8());
 }
 
 int CUnarcZIP::HostSystem(zip_uint64_t index) const
@@ -714,20 +663,48 @@ int CUnarcZIP::ReadCurrentEntry(const CItemDescr& item, zip_uint64_t index, cons
     // Written for a local header that names another: its data checks out,
     // its name does not. Or read as its local header says, where its
     // central record does not: its data checks out, its record does not.
-    const auto local = m_Overlaps.localNames.constFind(int(index));
-    const bool named = local != m_Overlaps.localNames.constEnd();
-    const bool unconfirmed = m_Unconfirmed.contains(int(index));
-    if (rc == 0 && (named || unconfirmed || m_Mended.contains(int(index)))) {
-        NoteItemFailure(Rc::kDamaged, QString(), 0,
-                        named         ? ZipLocalNameReason(local.value())
-                        : unconfirmed ? QCoreApplication::translate("ItemFailure", "unexpected end of archive")
-                                      : QCoreApplication::translate("ItemFailure", "damaged headers"));
+    const QString damaged = WrittenDamageReason(index);
+    if (rc == 0 && !damaged.isEmpty()) {
+        NoteItemFailure(Rc::kDamaged, QString(), 0, damaged);
         CAskFileInfo info(item);
         info.written = true;
         if (!AskSkip(info, Rc::kDamaged))
             return Rc::kCancelled;
     }
     return rc;
+}
+
+QString CUnarcZIP::WrittenDamageReason(zip_uint64_t index) const
+{
+    const auto local = m_Overlaps.localNames.constFind(int(index));
+    if (local != m_Overlaps.localNames.constEnd())
+        return ZipLocalNameReason(local.value());
+    if (m_Unconfirmed.contains(int(index)))
+        return QCoreApplication::translate("ItemFailure", "unexpected end of archive");
+    if (m_Mended.contains(int(index)))
+        return QCoreApplication::translate("ItemFailure", "damaged headers");
+    return QString();
+}
+
+QList<CAskFileInfo> CUnarcZIP::DamagedEntries() const
+{
+    QList<CAskFileInfo> entries;
+    for (int i = 0; i < m_Positions.size() && i < m_ItemList.size(); ++i) {
+        const zip_uint64_t index = m_Positions.at(i);
+        CAskFileInfo entry(*m_ItemList.at(i)->m_Item);
+        entry.failure = Rc::kDamaged;
+        const auto owner = m_Overlaps.overlaps.constFind(int(index));
+        if (owner != m_Overlaps.overlaps.constEnd()) {
+            const zip_uint64_t written = zip_uint64_t(owner.value());
+            entry.reason = ZipOverlapReason(EntryName(written, RawName(written)));
+        } else {
+            entry.reason = WrittenDamageReason(index);
+            entry.written = true;
+        }
+        if (!entry.reason.isEmpty())
+            entries.append(entry);
+    }
+    return entries;
 }
 
 int CUnarcZIP::ExtractCurrentFileOnce(const QString& target, const CItemDescr& item, zip_uint64_t index)

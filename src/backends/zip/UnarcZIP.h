@@ -72,6 +72,10 @@ public:
     // Entries whose data lies inside another's (ZipOverlaps.h): each is
     // named as damaged and left out, the other written once.
     bool FoundDamage() const override;
+    // The entries the open found damaged, by their listed names (none before
+    // the listing), with the reasons an extraction names them: an entry
+    // whose data is another's as left out, the rest as written.
+    QList<CAskFileInfo> DamagedEntries() const override;
 
     // Whether a raw entry name lies at the top level: no "/" or "\", only
     // one at its start, or its last one is its final character.
@@ -129,6 +133,9 @@ private:
     // another's is named and not read; `once` is tried again while it asks
     // for a new password (kRetryEntry); an entry read for a local header
     // that names another is named as damaged after it.
+    // Why entry `index` is named as damaged although it is written (its
+    // local name, a recovered directory, a mended record); empty for none.
+    QString WrittenDamageReason(zip_uint64_t index) const;
     int ReadCurrentEntry(const CItemDescr& item, zip_uint64_t index, const std::function<int()>& once);
     // One try of TestCurrentFile, as ExtractCurrentFileOnce.
     int TestCurrentFileOnce(const CItemDescr& item, zip_uint64_t index);

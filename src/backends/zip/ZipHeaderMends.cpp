@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include <QSet>
 #include <QVector>
 
 #include <zlib.h>
 
+#include "backends/zip/ZipAesDecoder.h"
 #include "backends/zip/ZipLayout.h"
 #include "backends/zip/ZipWTools.h"
 #include "backends/zip/ZipWindowReader.h"
@@ -497,13 +499,87 @@ QList<CZipPatch> OutvotedMend(const CCopy& central, const CCopy& local, const qu
     return Overwrite(central, local, true, resolved) + Overwrite(central, local, false, resolved);
 }
 
+// The unpacked size of the WinZip-AES entry whose data (salt, check value,
+// encrypted data, code) starts at `dataStart` and runs `packed` bytes, its
+// extra field `extra` (`extraLength` bytes) giving the strength and the
+// method inside: where `password` opens it, its code checks and its data,
+// stored or one deflated stream ending with it, unpacks whole. False
+// otherwise.
+bool AesUnpackedSize(CZipWindowReader& reader, qint64 dataStart, quint64 packed, const char* extra, int extraLength,
+                     const QByteArray& password, quint64& unpacked)
+{
+    int length = 0;
+    const char* block = extra ? ExtraBlock(extra, extraLength, kAesFieldId, length) : nullptr;
+    if (!block || length < 7 || password.isEmpty())
+        return false;
+    const int strength = uchar(block[4]);
+    const int method = Le16(block + 5);
+    if (strength < 1 || strength > 3 || (method != kMethodStored && method != kMethodDeflated))
+        return false;
+    const int salt = CZipAesDecoder::SaltLength(strength);
+    const qint64 overhead = salt + 2 + CZipAesDecoder::kMacLength;
+    if (packed < quint64(overhead) || packed > quint64(INT64_MAX - dataStart))
+        return false;
+    int got = 0;
+    const char* head = reader.BytesAt(dataStart, salt + 2, got, salt + 2);
+    if (got != salt + 2)
+        return false;
+    const QByteArray saltAndCheck(head, got);
+    CZipAesDecoder aes;
+    if (!aes.Init(password, strength, reinterpret_cast<const uchar*>(saltAndCheck.constData()),
+                  reinterpret_cast<const uchar*>(saltAndCheck.constData() + salt)))
+        return false;
+    z_stream z;
+    std::memset(&z, 0, sizeof(z));
+    if (method == kMethodDeflated && inflateInit2(&z, -MAX_WBITS) != Z_OK)
+        return false;
+    QByteArray out(int(kChunk), Qt::Uninitialized);
+    const qint64 end = dataStart + qint64(packed) - CZipAesDecoder::kMacLength;
+    bool ended = method == kMethodStored;
+    bool failed = false;
+    unpacked = 0;
+    for (qint64 at = dataStart + salt + 2; at < end && !failed;) {
+        const qint64 want = qMin(kChunk, end - at);
+        const char* bytes = reader.BytesAt(at, want, got, want);
+        if (got != want) {
+            failed = true;
+            break;
+        }
+        QByteArray chunk(bytes, got);
+        at += got;
+        aes.Decrypt(chunk.data(), chunk.size());
+        if (method == kMethodStored) {
+            unpacked += quint64(chunk.size());
+            continue;
+        }
+        z.next_in = reinterpret_cast<Bytef*>(chunk.data());
+        z.avail_in = uInt(chunk.size());
+        while (z.avail_in > 0 && !ended && !failed) {
+            z.next_out = reinterpret_cast<Bytef*>(out.data());
+            z.avail_out = uInt(out.size());
+            const int rc = inflate(&z, Z_NO_FLUSH);
+            const uInt made = uInt(out.size()) - z.avail_out;
+            unpacked += made;
+            failed = (rc != Z_OK && rc != Z_STREAM_END) || (rc == Z_OK && made == 0);
+            ended = rc == Z_STREAM_END;
+        }
+        // The stream must end exactly where the code begins.
+        if (ended && (z.avail_in > 0 || at != end))
+            failed = true;
+    }
+    if (method == kMethodDeflated)
+        inflateEnd(&z);
+    const char* mac = reader.BytesAt(end, CZipAesDecoder::kMacLength, got, CZipAesDecoder::kMacLength);
+    return !failed && ended && got == CZipAesDecoder::kMacLength && aes.Verify(reinterpret_cast<const uchar*>(mac));
+}
+
 // The patches for an entry whose two copies disagree (ZipConfirmedRecordMend):
 // `fromLocal`, the local header's fields with the record's CRC and sizes
 // where it defers them; `fromDescriptor`, with the descriptor's where it
 // has one.
 QList<CZipPatch> FieldsMend(CZipWindowReader& reader, const CCopy& central, const CCopy& own, qint64 dataStart,
                             qint64 nextHeader, qint64 at, const quint64* fromLocal, const quint64* fromDescriptor,
-                            bool hasDescriptor)
+                            bool hasDescriptor, const QByteArray& localExtra, const QByteArray& password)
 {
     // An entry without data (a folder) loses nothing to a header that
     // disagrees: its record stands as it is.
@@ -523,8 +599,21 @@ QList<CZipPatch> FieldsMend(CZipWindowReader& reader, const CCopy& central, cons
         return Overwrite(central, own, true, fromLocal);
     if (descriptorConfirmed)
         return Overwrite(central, own, true, fromDescriptor);
-    if (!DataConfirmable(central.value) && !DataConfirmable(fromLocal))
+    if (!DataConfirmable(central.value) && !DataConfirmable(fromLocal)) {
+        // A WinZip-AES entry keeps no CRC and no descriptor: with the
+        // password, its code and the end of its data witness its size.
+        quint64 witness[kFieldCount];
+        quint64 unpacked = 0;
+        if (!hasDescriptor && central.value[1] == quint64(kMethodAes) && own.value[1] == quint64(kMethodAes)
+            && Agree(central, own, kPackedField)
+            && AesUnpackedSize(reader, dataStart, central.value[kPackedField], localExtra.constData(),
+                               localExtra.size(), password, unpacked)) {
+            std::copy(central.value, central.value + kFieldCount, witness);
+            witness[kUnpackedField] = unpacked;
+            return OutvotedMend(central, own, witness);
+        }
         return OutvotedMend(central, own, hasDescriptor ? fromDescriptor : nullptr);
+    }
     return QList<CZipPatch>();
 }
 
@@ -853,7 +942,8 @@ QList<CZipPatch> ZipDirectoryMends(QIODevice& file, const CZipCentralDir& dir)
 }
 
 QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, const QByteArray& local,
-                                        const char* record, const char* end, qint64 recordAt, qint64 nextHeader)
+                                        const char* record, const char* end, qint64 recordAt, qint64 nextHeader,
+                                        const QByteArray& password)
 {
     if (local.size() != ZipLocal::kHeaderSize || record + kRecordSize > end)
         return QList<CZipPatch>();
@@ -904,6 +994,65 @@ QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, con
     if (agree)
         return repaired;
     return repaired + FieldsMend(reader, central, own, dataStart, nextHeader, at, fromLocal, fromDescriptor,
-                                 hasDescriptor);
+                                 hasDescriptor, localExtra, password);
 }
 
+QList<CZipPatch> ZipRecordMends(QIODevice& file, const CZipCentralDir& dir, const QSet<int>& skip, QSet<int>& mended,
+                                const QByteArray& password)
+{
+    QList<CZipPatch> mends;
+    // The local headers in file order: the next one bounds an entry's data.
+    QVector<QPair<qint64, int>> headers;
+    for (int i = 0; i < dir.Records().size(); ++i) {
+        CMyFileHdr hdr;
+        if (LoadMyHdr(hdr, nullptr, dir.Record(i), dir.End(), false) == 0
+            && hdr.localHeaderOffset <= quint64(INT64_MAX))
+            headers.append(qMakePair(qint64(hdr.localHeaderOffset), i));
+    }
+    if (!std::is_sorted(headers.constBegin(), headers.constEnd()))
+        std::sort(headers.begin(), headers.end());
+    CZipWindowReader reader(file);
+    for (int h = 0; h < headers.size(); ++h) {
+        const int i = headers.at(h).second;
+        const qint64 at = headers.at(h).first;
+        const qint64 nextHeader = h + 1 < headers.size() ? headers.at(h + 1).first : dir.Offset();
+        if (skip.contains(i))
+            continue;
+        int got = 0;
+        const char* header = reader.BytesAt(at, ZipLocal::kHeaderSize, got, CZipWindowReader::AheadTo(at, nextHeader));
+        if (got != ZipLocal::kHeaderSize
+            || std::memcmp(header, ZipLocal::kSignature, sizeof(ZipLocal::kSignature)) != 0)
+            continue;
+        const QByteArray local(header, int(ZipLocal::kHeaderSize));
+        // Where the entry's data confirms one copy of its fields, the other
+        // is read as that one says.
+        QList<CZipPatch> confirmed =
+            ZipConfirmedRecordMend(reader, at, local, dir.Record(i), dir.End(), dir.RecordAt(i), nextHeader, password);
+        // A record that puts its entry on another disk of a one-file
+        // archive, while its own local header, name and all, lies where it
+        // says: the disk number is damaged.
+        const int kDiskOffset = 34;
+        if (ZipLocal::Le16(dir.Record(i) + kDiskOffset) != 0
+            && reader.LocalName(at, CZipWindowReader::AheadTo(at, nextHeader)) == ZipRecordName(dir.Record(i)))
+            confirmed.append(qMakePair(dir.RecordAt(i) + kDiskOffset, QByteArray(2, '\0')));
+        if (!confirmed.isEmpty()) {
+            mends << confirmed;
+            mended.insert(i);
+            continue;
+        }
+        QByteArray stored;
+        const qint64 where = dir.CrcAndSizesAt(i, stored);
+        if (where < 0)
+            continue;
+        const QByteArray own = ZipLocal::CrcAndSizesMend(reader, at, local, stored, nextHeader);
+        // Where only the CRC or the unpacked size differ, either header may
+        // be the damaged one, and the archive is read by its directory: the
+        // record stands. A packed size is taken where the data ends as the
+        // local header says.
+        if (own.isEmpty() || own.mid(4, 4) == stored.mid(4, 4))
+            continue;
+        mends.append(qMakePair(where, own));
+        mended.insert(i);
+    }
+    return mends;
+}

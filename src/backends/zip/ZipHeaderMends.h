@@ -23,6 +23,7 @@
 #include <QIODevice>
 #include <QList>
 #include <QPair>
+#include <QSet>
 
 class CZipCentralDir;
 class CZipWindowReader;
@@ -75,5 +76,16 @@ quint64 ZipLocalZip64PackedSize(CZipWindowReader& reader, qint64 at);
 // `recordAt` in the file; the next local header or the directory starts
 // at `nextHeader`. Empty where the two copies agree, or where neither or
 // both are confirmed (an encrypted entry's data cannot be checked here).
+// With `password` (UTF-8 bytes), a WinZip-AES entry whose copies disagree
+// on its unpacked size is read as the copy its data, opened, confirms.
 QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, const QByteArray& local,
-                                        const char* record, const char* end, qint64 recordAt, qint64 nextHeader);
+                                        const char* record, const char* end, qint64 recordAt, qint64 nextHeader,
+                                        const QByteArray& password = QByteArray());
+
+// The patches for every record of `dir` (its entries' local headers in
+// `file`) that ZipConfirmedRecordMend mends, or whose packed size its local
+// header corrects where the data ends as that header says, or whose disk
+// number alone puts its entry elsewhere; the records in `skip` (by index)
+// are not read. The records mended go to `mended`.
+QList<CZipPatch> ZipRecordMends(QIODevice& file, const CZipCentralDir& dir, const QSet<int>& skip, QSet<int>& mended,
+                                const QByteArray& password = QByteArray());

@@ -405,6 +405,29 @@ void PutLe32(QByteArray& out, quint32 value)
     PutLe16(out, value >> 16);
 }
 
+// Inflates one piece of read data into `out`, a chunk at a time, adding what
+// comes out to the CRC `sum` and to `unpacked`, and what it took to `packed`:
+// the inflater's last result (Z_DATA_ERROR where it stalls on input).
+int InflatePiece(z_stream& z, const QByteArray& in, QByteArray& out, uLong& sum, quint64& unpacked,
+                 quint64& packed)
+{
+    int rc = Z_OK;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
+    z.avail_in = uInt(in.size());
+    while (z.avail_in > 0 && rc == Z_OK) {
+        z.next_out = reinterpret_cast<Bytef*>(out.data());
+        z.avail_out = uInt(out.size());
+        rc = inflate(&z, Z_NO_FLUSH);
+        const uInt made = uInt(out.size()) - z.avail_out;
+        sum = crc32(sum, reinterpret_cast<const Bytef*>(out.constData()), made);
+        unpacked += made;
+        if (rc == Z_OK && made == 0 && z.avail_in > 0)
+            rc = Z_DATA_ERROR;
+    }
+    packed += quint64(in.size()) - z.avail_in;
+    return rc;
+}
+
 // Inflates the raw deflated stream at `at` up to its end: its packed and
 // unpacked size and CRC; false where it does not end before the file does
 // or is no deflated stream.
@@ -423,19 +446,7 @@ bool InflatedStream(QIODevice& file, qint64 at, quint64& packed, quint64& unpack
         const QByteArray in = file.read(kChunk);
         if (in.isEmpty())
             break;
-        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
-        z.avail_in = uInt(in.size());
-        while (z.avail_in > 0 && rc == Z_OK) {
-            z.next_out = reinterpret_cast<Bytef*>(out.data());
-            z.avail_out = uInt(out.size());
-            rc = inflate(&z, Z_NO_FLUSH);
-            const uInt made = uInt(out.size()) - z.avail_out;
-            sum = crc32(sum, reinterpret_cast<const Bytef*>(out.constData()), made);
-            unpacked += made;
-            if (rc == Z_OK && made == 0 && z.avail_in > 0)
-                rc = Z_DATA_ERROR;
-        }
-        packed += quint64(in.size()) - z.avail_in;
+        rc = InflatePiece(z, in, out, sum, unpacked, packed);
     }
     inflateEnd(&z);
     crc = quint32(sum);
@@ -692,19 +703,7 @@ bool DecryptedToEnd(QIODevice& file, qint64 dataStart, const char* header, const
             packed += quint64(in.size());
             continue;
         }
-        z.next_in = reinterpret_cast<Bytef*>(in.data());
-        z.avail_in = uInt(in.size());
-        while (z.avail_in > 0 && rc == Z_OK) {
-            z.next_out = reinterpret_cast<Bytef*>(out.data());
-            z.avail_out = uInt(out.size());
-            rc = inflate(&z, Z_NO_FLUSH);
-            const uInt made = uInt(out.size()) - z.avail_out;
-            sum = crc32(sum, reinterpret_cast<const Bytef*>(out.constData()), made);
-            unpacked += made;
-            if (rc == Z_OK && made == 0 && z.avail_in > 0)
-                rc = Z_DATA_ERROR;
-        }
-        packed += quint64(in.size()) - z.avail_in;
+        rc = InflatePiece(z, in, out, sum, unpacked, packed);
         ended = rc == Z_STREAM_END;
     }
     if (method == kMethodDeflated)

@@ -149,6 +149,14 @@ void CTestDlg::ShowArcStatus(int status)
         picture = Const::iconFailed;
         break;
     }
+    case StatusDamagedArchive:
+        // The archive opened and its entries read, but the reading found the
+        // archive itself damaged (cut, a directory mended): said as the
+        // extraction and the window's notice say it, with the reason.
+        text = CErrorHandler::GetInstance().NamedMessage(Rc::kDamaged, QFileInfo(ui.TargetPath->text()).fileName(),
+                                                         m_DamageReason);
+        picture = Const::iconFailed;
+        break;
     default:
         text = tr("Seems like archive is ok.");
         picture = Const::iconSucceeded;
@@ -287,7 +295,10 @@ void CTestDlg::OnWorkerFinished()
         SetStatusAndFinish(StatusInvalidPassword);
     else if (!m_Failures.isEmpty())
         SetStatusAndFinish(StatusDamagedEntry);
-    else
+    else if (m_Worker->m_Reader && m_Worker->m_Reader->FoundDamage()) {
+        m_DamageReason = m_Worker->m_Reader->DamageReason();
+        SetStatusAndFinish(StatusDamagedArchive);
+    } else
         SetStatusAndFinish(StatusBroken);
 }
 

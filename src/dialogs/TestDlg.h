@@ -56,7 +56,7 @@ class CTestDlg : public QDialog
 public:
     // Status codes of ShowArcStatus.
     enum { StatusChecking = 0, StatusBroken = 1, StatusInvalidPassword = 2, StatusOk = 3,
-           StatusDamagedEntry = 4 };
+           StatusDamagedEntry = 4, StatusDamagedArchive = 5 };
 
     CTestDlg(QSharedPointer<IUnarc> reader, QWidget* parent);
     CTestDlg(const QString& arcPath, const QString& shownPath, QWidget* parent);
@@ -76,6 +76,7 @@ public:
     Ui_CTestDlg ui;
     QSharedPointer<CTestOpenArcWorker> m_Worker;
     QList<IUnarc::CTestFailure> m_Failures; // the entries StatusDamagedEntry names
+    QString m_DamageReason;                 // what StatusDamagedArchive says was found
 
 public slots:
     void Init(QString arcPath, QString shownPath);

@@ -150,9 +150,10 @@ TEST_F(TestDialog, TextFileIsBrokenWithBothButtonsOn)
 }
 
 // A ZIP whose last 100 bytes are cut opens and lists the entries it can
-// reach, as the extraction and the console do; the reading found it damaged,
-// so the test says broken, as often as it is run.
-TEST_F(TestDialog, ZipCutBeforeItsEndIsBroken)
+// reach, as the extraction and the console do; the reading found the archive
+// damaged, so the test says so with the reason, as the extraction does (not
+// that the file is no archive), as often as it is run.
+TEST_F(TestDialog, ZipCutBeforeItsEndIsDamagedWithItsReason)
 {
     const QString path = P(QStringLiteral("cut.zip"));
     ASSERT_TRUE(CZipFixtureWriter::Write(path, {CZipFixtureWriter::Entry("a.txt", QByteArray(4000, 'a')),
@@ -165,7 +166,10 @@ TEST_F(TestDialog, ZipCutBeforeItsEndIsBroken)
         if (run > 0)
             dlg.ui.TestButton->click();
         ASSERT_TRUE(PumpUntil([&] { return Idle(dlg); }));
-        EXPECT_EQ(dlg.ui.ActionTextLabel->text(), kBroken);
+        const QString text = dlg.ui.ActionTextLabel->text();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Archive is damaged or broken. \"cut.zip\": ")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("unexpected end of archive"))) << text.toStdString();
     }
 }
 

@@ -111,13 +111,9 @@ const Screens::Registrar damaged("main-archive-damaged", [] {
             file.putChar(char(byte ^ 1));
         }
     }
-    // Entered from its folder once that is listed, as a user opens it.
     Init7Z();
-    ZqARC* window = Window(Fixture());
-    for (int i = 0; i < 500 && window->windowTitle() != QStringLiteral("Zq - mail.tar"); ++i) {
-        window->StartSetNewItem(tar);
-        QTest::qWait(20);
-    }
+    ZqARC* window = Window(tar);
+    QTest::qWaitFor([&] { return window->windowTitle() == QStringLiteral("Zq - mail.tar"); }, 10000);
     return window;
 });
 

@@ -632,17 +632,24 @@ int CUnarc7Z::OpenZipWithRecoveredDirectory(const QString& path)
     const QVector<z7::CStreamPiece> pieces = {
         {0, std::uint64_t(recovered.end), QByteArray()},
         {std::uint64_t(recovered.end), std::uint64_t(recovered.tail.size()), recovered.tail}};
+    if (ReopenZipMended(path, pieces) != 0)
+        return Rc::kFailed;
+    for (int entry : recovered.unconfirmed)
+        m_ZipUnconfirmedItems.insert(std::uint32_t(entry));
+    return 0;
+}
+
+int CUnarc7Z::ReopenZipMended(const QString& path, const QVector<z7::CStreamPiece>& pieces)
+{
     COpenCallbackZq callback(this);
     if (m_Link.Open2(m_Codecs, path, &callback, pieces) != z7::S_OK
         || m_Link.GetFormatName() != QLatin1String("zip")) {
         CloseArcImpl();
         return Rc::kFailed;
     }
-    // Read as recovered, and mended no further.
+    // Read as mended, and mended no further.
     m_ZipMended = true;
     m_Damaged = true;
-    for (int entry : recovered.unconfirmed)
-        m_ZipUnconfirmedItems.insert(std::uint32_t(entry));
     m_ZipOffsets.clear();
     LoadZipSideInfo();
     return 0;
@@ -663,16 +670,8 @@ int CUnarc7Z::OpenZipWithMendedRecords(const QString& path)
     m_Link.Slot()->RethrowIfAny();
     if (mends.isEmpty())
         return 0;
-    COpenCallbackZq callback(this);
-    if (m_Link.Open2(m_Codecs, path, &callback, PatchedPieces(m_ZipDirectoryPatches + mends, size)) != z7::S_OK
-        || m_Link.GetFormatName() != QLatin1String("zip")) {
-        CloseArcImpl();
+    if (ReopenZipMended(path, PatchedPieces(m_ZipDirectoryPatches + mends, size)) != 0)
         return Rc::kFailed;
-    }
-    m_ZipMended = true;
-    m_Damaged = true;
-    m_ZipOffsets.clear();
-    LoadZipSideInfo();
     for (int i = 0; i < m_ZipEntry.size(); ++i)
         if (mendedEntries.contains(m_ZipEntry.at(i)))
             m_ZipMendedItems.insert(std::uint32_t(i));

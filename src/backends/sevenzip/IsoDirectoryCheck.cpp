@@ -1,5 +1,7 @@
 #include "backends/sevenzip/IsoDirectoryCheck.h"
 
+#include "foundation/ByteFields.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -32,19 +34,8 @@ const unsigned char kDirectoryFlag = 0x02;
 // The extension record of CD-ROM XA images at the start of a system use area.
 const int kXaRecordSize = 14;
 
-quint32 Le32(const char* p)
-{
-    const unsigned char* u = reinterpret_cast<const unsigned char*>(p);
-    return quint32(u[0]) | (quint32(u[1]) << 8) | (quint32(u[2]) << 16) | (quint32(u[3]) << 24);
-}
-
-bool ReadAt(QIODevice& device, qint64 offset, qint64 size, QByteArray& out)
-{
-    if (offset < 0 || size < 0 || offset + size > device.size() || !device.seek(offset))
-        return false;
-    out = device.read(size);
-    return out.size() == size;
-}
+using ByteFields::Le32;
+using ByteFields::ReadAt;
 
 struct CDirectory
 {

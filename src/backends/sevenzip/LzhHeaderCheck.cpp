@@ -1,18 +1,18 @@
 #include "backends/sevenzip/LzhHeaderCheck.h"
 
-#include <QtEndian>
+#include "foundation/ByteFields.h"
 
 namespace {
 const int kLevelAt = 20;
 
 quint16 Le16(const QByteArray& b, int at)
 {
-    return qFromLittleEndian<quint16>(reinterpret_cast<const uchar*>(b.constData() + at));
+    return quint16(ByteFields::Le16(b.constData() + at));
 }
 
 quint32 Le32(const QByteArray& b, int at)
 {
-    return qFromLittleEndian<quint32>(reinterpret_cast<const uchar*>(b.constData() + at));
+    return ByteFields::Le32(b.constData() + at);
 }
 
 // The CRC-16 that lzh archives use (reflected polynomial 0xA001, start 0).
@@ -27,13 +27,7 @@ quint16 Crc16(const QByteArray& data)
     return crc;
 }
 
-bool ReadAt(QIODevice& device, qint64 at, int size, QByteArray& out)
-{
-    if (at < 0 || size < 0 || !device.seek(at))
-        return false;
-    out = device.read(size);
-    return out.size() == size;
-}
+using ByteFields::ReadAt;
 } // namespace
 
 CLzhHeaderCheck CheckLzhHeaders(QIODevice& device)

@@ -8,7 +8,9 @@ namespace
 {
 const char kFakeTool[] = R"TOOL(#!/bin/sh
 d="$(dirname "$0")"
-{ printf '%s' "$(basename "$0")"; for a in "$@"; do printf ' [%s]' "$a"; done; echo; } >> "$d/log"
+# One write per call: tools started side by side append to the same log.
+line="$(basename "$0")"; for a in "$@"; do line="$line [$a]"; done
+printf '%s\n' "$line" >> "$d/log"
 if [ "$1" = query ] && [ "$2" = default ]; then
   if [ -f "$d/query_raw" ]; then cat "$d/query_raw"
   elif [ -f "$d/defaults" ]; then awk -F= -v m="$3" '$1 == m { v = $2 } END { if (v != "") print v }' "$d/defaults"

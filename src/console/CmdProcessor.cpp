@@ -656,8 +656,12 @@ void CCmdProcessor::OnWorkFinished(CProgressDlgManager* manager)
 
     if (code == 0 && manager->Writer().SkippedItems() > 0) {
         // Every other item was written; the items left out have been named
-        // with their reasons already. The run still failed.
-        // A failure (exit status 5) with nothing more to say.
+        // with their reasons already. The run still failed (exit status 5).
+        // An archive that lost items to damage is named as damaged at the
+        // end, as one whose reading stopped at the damage is, so that the
+        // last line never leaves a damaged archive unsaid.
+        for (const QString& archive : manager->Writer().DamagedArchives())
+            ShowWithPath(Rc::kDamaged, archive);
         manager->deleteLater();
         m_endLoop(Rc::kFailed);
         return;

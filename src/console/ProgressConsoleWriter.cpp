@@ -249,13 +249,16 @@ void CProgressConsoleWriter::OnSetCurrentCodingProgressDelta(verylong outDelta, 
 QString CProgressConsoleWriter::FailedItemText(const CAskFileInfo& item)
 {
     const CErrorHandler& errors = CErrorHandler::GetInstance();
-    QString text = errors.GetErrDescr(item.failure);
-    if (text.isEmpty())
-        text = errors.GetErrDescr(Rc::kDamaged);
+    const QString text = errors.GetErrDescr(IsDamage(item) ? Rc::kDamaged : item.failure);
     QString line = QLatin1Char('"') + ConsoleIO::Printable(item.GetFullPath()) + QStringLiteral("\": ") + text;
     if (!item.reason.isEmpty())
         line += QStringLiteral(" (") + item.reason + QLatin1Char(')');
     return line;
+}
+
+bool CProgressConsoleWriter::IsDamage(const CAskFileInfo& item)
+{
+    return item.failure == Rc::kDamaged || CErrorHandler::GetInstance().GetErrDescr(item.failure).isEmpty();
 }
 
 void CProgressConsoleWriter::OnAskSkip(CAskFileInfo item, int)
@@ -276,6 +279,13 @@ void CProgressConsoleWriter::ReportSkippedItem(const CAskFileInfo& item)
 {
     m_itemFailed = true;
     ++m_skippedItems;
+    if (m_worker && m_worker->m_type == WT_EXTRACT && IsDamage(item)) {
+        QString archive = m_worker->GetSourcePath();
+        if (archive.isEmpty())
+            archive = m_worker->GetTargetPath();
+        if (!m_damagedArchives.contains(archive))
+            m_damagedArchives.append(archive);
+    }
     ConsoleIO::WriteLine();
     ConsoleIO::WriteLine(FailedItemText(item));
 }

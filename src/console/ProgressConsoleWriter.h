@@ -22,6 +22,7 @@
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 
 #include "console/ProgressInbox.h"
 #include "engine/AskFileInfo.h"
@@ -47,6 +48,13 @@ public:
     bool ItemFailed() const { return m_itemFailed; }
     // Items left out after a failure, over all workers run so far.
     int SkippedItems() const { return m_skippedItems; }
+    // The archives of the extractions run so far that lost an item to
+    // damage, each once, in the order they were met: an archive that opened
+    // but whose data failed its checks is still a damaged archive.
+    const QStringList& DamagedArchives() const { return m_damagedArchives; }
+    // A failed item that the reader left out as damaged (damage is what a
+    // failure without a message of its own stands for).
+    static bool IsDamage(const CAskFileInfo& item);
     // The line that reports a failed item: its path, the text of its result
     // code (damage when the reader gave none) and the system's reason.
     static QString FailedItemText(const CAskFileInfo& item);
@@ -85,5 +93,6 @@ private:
     QString m_actionText; // the current worker's "Extracting: %1" and the like
     bool m_itemFailed = false;
     int m_skippedItems = 0;
+    QStringList m_damagedArchives;
     bool m_overallSeen = false; // the worker announced its overall total
 };

@@ -388,25 +388,33 @@ TEST(ConsoleOperationEnd, ResultsBecomeMessagesAndTheLoopsResult)
     {
         int type;
         qint64 result;
-        bool failedItem; // the worker asked the skip question first
+        QList<int> failedItems; // the skip question asked first, for items failed with these codes
         int loopResult;
-        QString shown;   // the error text, empty for none
+        QStringList shown;      // the error texts
     };
     // Every message names the file the failure concerns: here the target.
     const auto named = [](int code) { return CErrorHandler::GetInstance().GetErrDescr(code) + " \"/tmp/target\""; };
     const Case cases[] = {
-        {WT_EXTRACT, 0, false, 0, ""},
-        {WT_EXTRACT, -1, false, -3, named(-3)},
-        {WT_ARCHIVE, -1, false, -1, named(-1)},
-        {WT_EXTRACT, -9, false, -9, ""},
+        {WT_EXTRACT, 0, {}, 0, {}},
+        {WT_EXTRACT, -1, {}, -3, {named(-3)}},
+        {WT_ARCHIVE, -1, {}, -1, {named(-1)}},
+        {WT_EXTRACT, -9, {}, -9, {}},
         // A failed item is named when it fails and left out; the run ends
         // as failed without a second message, and a cancel stays a cancel.
-        {WT_EXTRACT, 0, true, -1, ""},
-        {WT_EXTRACT, -9, true, -9, ""},
+        {WT_EXTRACT, 0, {-23}, -1, {}},
+        {WT_EXTRACT, 0, {-6, -12}, -1, {}},
+        {WT_ARCHIVE, 0, {-17}, -1, {}},
+        {WT_EXTRACT, -9, {-23}, -9, {}},
+        // Items lost to damage (or to a failure the reader did not name)
+        // leave the archive named as damaged once at the end, whatever
+        // else failed; an archiving has no archive that was read.
+        {WT_EXTRACT, 0, {-3}, -1, {named(-3)}},
+        {WT_EXTRACT, 0, {-23, 0, -3}, -1, {named(-3)}},
+        {WT_ARCHIVE, 0, {-3}, -1, {}},
         // A password still missing at the end is no crash: the loop ends
         // with -14 and the exit status tells the rest.
-        {WT_EXTRACT, -14, false, -14, ""},
-        {WT_ARCHIVE, -16, false, -16, named(-16)},
+        {WT_EXTRACT, -14, {}, -14, {}},
+        {WT_ARCHIVE, -16, {}, -16, {named(-16)}},
     };
     for (const Case& c : cases) {
         QStringList shown;
@@ -417,8 +425,11 @@ TEST(ConsoleOperationEnd, ResultsBecomeMessagesAndTheLoopsResult)
             });
         CConsoleTerminal terminal;
         WorkerPtr worker(new CScriptedWorker(c.type, [&c](CScriptedWorker& w) {
-            if (c.failedItem)
-                w.m_emiter.AskSkip(CAskFileInfo(), SKIP_MODE_EXTRACTION_ERROR);
+            for (int failure : c.failedItems) {
+                CAskFileInfo item;
+                item.failure = failure;
+                w.m_emiter.AskSkip(item, SKIP_MODE_EXTRACTION_ERROR);
+            }
             return c.result;
         }));
         CCmdProcessor processor;
@@ -432,7 +443,7 @@ TEST(ConsoleOperationEnd, ResultsBecomeMessagesAndTheLoopsResult)
         EXPECT_EQ(loop.exec(), c.loopResult) << c.result;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(processor.ExitCodeOfOperation(), c.result);
-        EXPECT_EQ(shown, c.shown.isEmpty() ? QStringList() : QStringList(c.shown)) << c.result;
+        EXPECT_EQ(shown, c.shown) << c.result << " " << c.failedItems.size();
         CErrorHandler::GetInstance().SetShowErrorImplHook({});
     }
 }

@@ -150,6 +150,7 @@ int CZqUnpack::ReadHeaders()
 
     const int limit = m_storage->GetItemsCnt();
     m_catalog.clear();
+    m_unlinked = 0;
     m_catalog.SetRecordLimit(limit);
     if (limit > 0)
         m_items.reserve(qMin(limit, kReserveItems));
@@ -160,6 +161,8 @@ int CZqUnpack::ReadHeaders()
         CItemEntry entry;
         entry.dir = hdr.IsDir();
         entry.top = top;
+        if (top && hdr.m_descr && !hdr.m_descr->m_parentId.IsNull())
+            ++m_unlinked;
         if (!entry.dir)
             SetPointer(entry, hdr.m_ptr.ToBasic());
         m_items.append(entry);
@@ -439,6 +442,7 @@ qint64 CZqUnpack::ReadItem(char* buffer, qint64 length)
 
 void CZqUnpack::ForgetListing()
 {
+    m_unlinked = 0;
     m_items.clear();
     m_items.squeeze();
     m_chains.clear();

@@ -88,6 +88,10 @@ public:
     int GetCurrentItem() const { return m_curItem; }
     // Items of the catalog read, in catalog order (0 before ReadHeaders).
     int GetItemCount() const { return m_items.size(); }
+    // Items of the catalog read whose parent id names no folder listed
+    // before them (themselves, a later item, a file or nothing): a writer
+    // never makes one, so the catalog is damaged. They are listed at the top.
+    int GetUnlinkedItems() const { return m_unlinked; }
     // The tree node of catalog item `index`; null out of range.
     CTreeItemPtr GetItemNode(int index) const;
     // Where item `index`'s content lies in the data; null for folders and
@@ -138,6 +142,7 @@ private:
     // shares it.
     CTreeItemList m_nodes;
     int m_curItem = -1;
+    int m_unlinked = 0;
     // Bytes left in the current chunk of the current item's content; NULL
     // once its end byte was read (nothing left).
     CZqInt m_contentLen;

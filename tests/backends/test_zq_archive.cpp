@@ -180,13 +180,16 @@ int Unpack(CUnarcZq& reader, const QString& archive, const QString& dest, bool l
 }
 
 // An item of a catalog as a damaged writer may name it: any name, a folder
-// or a file with its content, under the item at `parent` (-1: the top).
+// or a file with its content, under the item at `parent` (-1: the top; it
+// may come later in the catalog, or be a file), with the id `id` (-1: its
+// position).
 struct NamedItem
 {
     QString name;
     bool dir;
     int parent;
     QByteArray data;
+    int id = -1;
 };
 
 // Writes the items into a new Zq archive through the pack driver, names as
@@ -198,14 +201,16 @@ void PackNamedItems(const QString& archive, const QList<NamedItem>& items)
     CTreeItemList nodes;
     for (int i = 0; i < items.size(); ++i) {
         CTreeItemPtr n(new CTreeItem);
-        n->m_Item->m_Index = i;
+        n->m_Item->m_Index = items.at(i).id >= 0 ? items.at(i).id : i;
         n->m_Item->m_Path.m_Name = items.at(i).name;
         n->m_Item->m_Attr = items.at(i).dir ? ITEM_ATTR_DIRECTORY : 0;
         n->m_Item->m_Size = items.at(i).dir ? 0 : items.at(i).data.size();
-        if (items.at(i).parent >= 0)
-            CTreeItem::Link(n, nodes.at(items.at(i).parent));
         nodes << n;
-        ASSERT_EQ(0, pack.AddItem(n));
+    }
+    for (int i = 0; i < items.size(); ++i) {
+        if (items.at(i).parent >= 0)
+            CTreeItem::Link(nodes.at(i), nodes.at(items.at(i).parent));
+        ASSERT_EQ(0, pack.AddItem(nodes.at(i)));
     }
     ASSERT_EQ(0, pack.WriteHeader());
     for (int i = 0; i < items.size(); ++i) {
@@ -683,6 +688,54 @@ TEST_F(ZqArchive, ItemNamesNeverLeadOutOfTheDestination)
         // The absolute name lands below the destination.
         EXPECT_EQ("bad", Read(dest + outside));
         QDir(dir.path() + "/sub").removeRecursively();
+    }
+}
+
+// Parent ids that lead nowhere a folder was listed before: to the item
+// itself, to a folder later in the catalog, to a file. No writer makes
+// them, so the archive is damaged: each such item is written at the top,
+// every other item where it belongs, and the run ends as damaged.
+TEST_F(ZqArchive, AParentIdThatLeadsToNoEarlierFolderIsDamage)
+{
+    const struct
+    {
+        const char* what;
+        QList<NamedItem> items;
+        QStringList written;
+        bool damaged;
+    } rows[] = {
+        {"sound", {{"d", true, -1, ""}, {"a", false, 0, "A"}, {"b", false, -1, "B"}}, {"b", "d", "d/a"}, false},
+        {"own id", {{"d", true, -1, ""}, {"a", false, 3, "A", 5}, {"b", false, 0, "B"}, {"s", true, -1, "", 5}},
+         {"a", "d", "d/b", "s"}, true},
+        {"later folder", {{"a", false, 2, "A"}, {"b", false, -1, "B"}, {"d", true, -1, ""}}, {"a", "b", "d"}, true},
+        {"a file", {{"x", false, -1, "X"}, {"y", false, 0, "Y"}}, {"x", "y"}, true},
+    };
+    QTemporaryDir dir;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString archive = dir.path() + "/" + row.what + ".zq";
+        ASSERT_NO_FATAL_FAILURE(PackNamedItems(archive, row.items));
+        for (bool list : {true, false}) {
+            SCOPED_TRACE(list ? "listed" : "unlisted");
+            const QString out = dir.path() + "/out";
+            QDir(out).removeRecursively();
+            ResetFakeSkipAnswers();
+            CUnarcZq reader;
+            EXPECT_EQ(0, Unpack(reader, archive, out, list));
+            EXPECT_EQ(row.damaged, reader.FoundDamage());
+            EXPECT_EQ(row.damaged ? "damaged headers" : "", reader.DamageReason());
+            reader.CloseArc();
+            EXPECT_EQ(0, FakeSkipQuestionsAsked());
+            QStringList written;
+            QDirIterator it(out, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                written << it.next().mid(out.size() + 1);
+            written.sort();
+            EXPECT_EQ(row.written, written);
+            for (const NamedItem& item : row.items)
+                if (!item.dir)
+                    EXPECT_TRUE(written.contains(item.name) || written.contains("d/" + item.name)) << qPrintable(item.name);
+        }
     }
 }
 

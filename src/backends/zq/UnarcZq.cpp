@@ -140,6 +140,16 @@ int CUnarcZq::GetEncryptionStyle() const
     return m_EncryptionStyle;
 }
 
+bool CUnarcZq::FoundDamage() const
+{
+    return m_Unpack.GetUnlinkedItems() > 0;
+}
+
+QString CUnarcZq::DamageReason() const
+{
+    return FoundDamage() ? QCoreApplication::translate("ItemFailure", "damaged headers") : QString();
+}
+
 int CUnarcZq::OpenArcImpl(const QString& path)
 {
     m_SkipRootFolder = CZqArcSettings::instance().GetSkipRootFolder();

@@ -43,6 +43,10 @@ public:
     bool FileDeletingSupport() const override;
     bool FileAddSupport() const override;
     int GetEncryptionStyle() const override;
+    // A catalog item whose folder is not where its parent id leads: the
+    // item is read at the top, and the archive is damaged.
+    bool FoundDamage() const override;
+    QString DamageReason() const override;
     int ExtractAllImpl(const QString& destination) override;
     int OpenArcImpl(const QString& path) override;
     int CloseArcImpl() override;

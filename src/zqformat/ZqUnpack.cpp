@@ -1,5 +1,8 @@
 #include "zqformat/ZqUnpack.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QByteArray>
 #include <QFileInfo>
 
@@ -188,6 +191,7 @@ int CZqUnpack::ReadHeaders()
     }
     m_items.squeeze();
     m_chains.squeeze();
+    FindSharedData();
     // The catalog's block and its decoder (with its dictionary) are of no
     // use to the items, each of which seeks to its own chain: a fresh reader
     // lets them go while the archive stays listed.
@@ -313,7 +317,7 @@ int CZqUnpack::GotoItem(int index)
     const CItemEntry& entry = m_items.at(index);
     if (entry.dir)
         return 0;
-    if (!m_reader)
+    if (!m_reader || m_sharedData.contains(index))
         return -1;
     const CZqBasicPointer ptr = PointerOf(entry);
 
@@ -440,9 +444,29 @@ qint64 CZqUnpack::ReadItem(char* buffer, qint64 length)
     }
 }
 
+void CZqUnpack::FindSharedData()
+{
+    m_sharedData.clear();
+    QVector<int> files;
+    for (int i = 0; i < m_items.size(); ++i)
+        if (!m_items.at(i).dir)
+            files.append(i);
+    const auto place = [this](int i) { return std::make_pair(m_items.at(i).chain, m_items.at(i).offset); };
+    std::sort(files.begin(), files.end(),
+              [&place](int a, int b) { return std::make_pair(place(a), a) < std::make_pair(place(b), b); });
+    int first = -1;
+    for (int k = 0; k < files.size(); ++k) {
+        if (k > 0 && place(files.at(k)) == place(files.at(k - 1)))
+            m_sharedData.insert(files.at(k), first);
+        else
+            first = files.at(k);
+    }
+}
+
 void CZqUnpack::ForgetListing()
 {
     m_unlinked = 0;
+    m_sharedData.clear();
     m_items.clear();
     m_items.squeeze();
     m_chains.clear();

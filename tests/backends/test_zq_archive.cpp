@@ -182,7 +182,7 @@ int Unpack(CUnarcZq& reader, const QString& archive, const QString& dest, bool l
 // An item of a catalog as a damaged writer may name it: any name, a folder
 // or a file with its content, under the item at `parent` (-1: the top; it
 // may come later in the catalog, or be a file), with the id `id` (-1: its
-// position).
+// position); `dataOf` >= 0: its catalog record points at that item's data.
 struct NamedItem
 {
     QString name;
@@ -190,6 +190,7 @@ struct NamedItem
     int parent;
     QByteArray data;
     int id = -1;
+    int dataOf = -1;
 };
 
 // Writes the items into a new Zq archive through the pack driver, names as
@@ -223,6 +224,10 @@ void PackNamedItems(const QString& archive, const QList<NamedItem>& items)
         ASSERT_EQ(data.size(), pack.WriteItem(data.constData(), data.size()));
         ASSERT_EQ(0, pack.CloseItem());
     }
+    const QList<CZqVRDescPtr>& headers = pack.GetCatalog().GetHeaders();
+    for (int i = 0; i < items.size(); ++i)
+        if (items.at(i).dataOf >= 0)
+            headers.at(i)->m_object->m_ptr = headers.at(items.at(i).dataOf)->m_object->m_ptr;
     ASSERT_EQ(0, pack.Flush());
     ASSERT_EQ(0, pack.WriteTail());
 }
@@ -737,6 +742,56 @@ TEST_F(ZqArchive, AParentIdThatLeadsToNoEarlierFolderIsDamage)
                     EXPECT_TRUE(written.contains(item.name) || written.contains("d/" + item.name)) << qPrintable(item.name);
         }
     }
+}
+
+// Catalog records that point at the data of an earlier item: each would
+// be that item's data again, so a small archive could stand for any amount
+// of output. The item whose data it is comes out; the others are named as
+// damaged with that item's name, in a test as in an extraction.
+TEST_F(ZqArchive, ItemsSharingTheirDataAreDamage)
+{
+    QTemporaryDir dir;
+    const QString archive = dir.path() + "/shared.zq";
+    const QByteArray big = Words(200000, 7);
+    QList<NamedItem> items{{"d", true, -1, ""}, {"big", false, 0, big}, {"own", false, -1, "own data"}};
+    for (int i = 0; i < 3; ++i) {
+        NamedItem again{QString("again%1").arg(i), false, -1, "x"};
+        again.dataOf = 1;
+        items << again;
+    }
+    ASSERT_NO_FATAL_FAILURE(PackNamedItems(archive, items));
+    const QStringList shared{"again0", "again1", "again2"};
+    const QString reason = "its data overlaps that of \"d/big\"";
+    for (bool list : {true, false}) {
+        SCOPED_TRACE(list ? "listed" : "unlisted");
+        const QString out = dir.path() + "/out";
+        QDir(out).removeRecursively();
+        ResetFakeSkipAnswers();
+        for (int i = 0; i < 3; ++i)
+            PushFakeSkipAnswer(CFMD_SKIP);
+        CUnarcZq reader;
+        EXPECT_EQ(0, Unpack(reader, archive, out, list));
+        reader.CloseArc();
+        QStringList named;
+        for (const CAskFileInfo& item : FakeSkipQuestionItems()) {
+            named << item.entry;
+            EXPECT_EQ(Rc::kDamaged, item.failure);
+            EXPECT_EQ(reason, item.reason);
+        }
+        EXPECT_EQ(shared, named);
+        EXPECT_EQ(QStringList({"d", "own"}), Names(out));
+        EXPECT_EQ(big, Read(out + "/d/big"));
+    }
+    CUnarcZq reader;
+    ASSERT_EQ(0, reader.OpenArc(archive));
+    QList<IUnarc::CTestFailure> failures;
+    EXPECT_EQ(Rc::kDamaged, RunOnWorker(reader.m_Emiter, [&]() { return reader.TestAll(&failures); }));
+    QStringList tested;
+    for (const IUnarc::CTestFailure& failure : failures) {
+        tested << failure.entry;
+        EXPECT_EQ(reason, failure.reason);
+    }
+    EXPECT_EQ(shared, tested);
 }
 
 // A name holding a NUL is neither cut at it nor written: the item is named

@@ -329,6 +329,15 @@ int CZqUnpack::GotoItem(int index)
     try {
         if (!SeekItem(ptr))
             return failure();
+        // Items are read in data order: one that begins inside the data of
+        // the item read just before it would be part of that data again.
+        const CZqBasicPointer at = m_reader->Tell();
+        if (m_readItem >= 0 && m_readItem != index && at.volume == m_readEnd.volume
+            && at.position == m_readEnd.position && m_readStart.offset <= at.offset && at.offset < m_readEnd.offset) {
+            m_sharedData.insert(index, m_readItem);
+            return -1;
+        }
+        const CZqBasicPointer start = at;
         CZqInt tag;
         if (tag.DeSerialize(*m_reader) <= 0 || tag.IsNull() || tag.value() < ZQ_TAG_FILE_HDR
             || tag.value() > ZQ_TAG_DIR_BODY)
@@ -344,6 +353,7 @@ int CZqUnpack::GotoItem(int index)
         if (length.IsNull() || length.value() < 0)
             return -1;
         m_contentLen = length;
+        m_curStart = start;
     } catch (long long code) {
         return code < 0 ? int(code) : Rc::kFailed;
     } catch (...) {
@@ -418,6 +428,9 @@ qint64 CZqUnpack::ReadItem(char* buffer, qint64 length)
                         return -1;
                     m_contentLen.SetNull();
                     m_failed = false;
+                    m_readItem = m_curItem;
+                    m_readStart = m_curStart;
+                    m_readEnd = m_reader->Tell();
                     return total;
                 }
                 m_contentLen.SetValue(next.value());
@@ -467,6 +480,7 @@ void CZqUnpack::ForgetListing()
 {
     m_unlinked = 0;
     m_sharedData.clear();
+    m_readItem = -1;
     m_items.clear();
     m_items.squeeze();
     m_chains.clear();

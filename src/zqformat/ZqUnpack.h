@@ -93,9 +93,10 @@ public:
     // never makes one, so the catalog is damaged. They are listed at the top.
     int GetUnlinkedItems() const { return m_unlinked; }
     // The item whose data item `index` names again (the first in catalog
-    // order of those that share it), -1 when none. No writer lets two items
-    // share their data, and each such item would be all of that data again
-    // at no cost in the archive: GotoItem refuses the later ones.
+    // order of those that share it, or, found by GotoItem, the item read
+    // just before whose data it begins inside), -1 when none. No writer
+    // lets two items share their data, and each such item would be that
+    // data again at no cost in the archive: GotoItem refuses them.
     int SharedDataOf(int index) const { return m_sharedData.value(index, -1); }
     // The tree node of catalog item `index`; null out of range.
     CTreeItemPtr GetItemNode(int index) const;
@@ -152,6 +153,12 @@ private:
     int m_curItem = -1;
     int m_unlinked = 0;
     QHash<int, int> m_sharedData;
+    // The last item read to its end byte, and where its body record began
+    // and its content ended in the decoded bytes of its chain.
+    int m_readItem = -1;
+    CZqBasicPointer m_curStart; // of the current item
+    CZqBasicPointer m_readStart;
+    CZqBasicPointer m_readEnd;
     // Bytes left in the current chunk of the current item's content; NULL
     // once its end byte was read (nothing left).
     CZqInt m_contentLen;

@@ -22,6 +22,8 @@
 #include "engine/ExtractTarget.h"
 #include "foundation/ResultCodes.h"
 #include "foundation/ZqArcSettings.h"
+#include "zqformat/ZqItemDescr.h"
+#include "zqformat/ZqItemRecords.h"
 #include "operations/ProgressEmiter.h"
 #include "support/FakeUnarc.h"
 #include "support/ScriptedQuestions.h"
@@ -191,6 +193,9 @@ struct NamedItem
     QByteArray data;
     int id = -1;
     int dataOf = -1;
+    // With dataOf: the pointer goes this many bytes into that item's
+    // content (past its body record) instead of to its body record; -1: not.
+    int intoContent = -1;
 };
 
 // Writes the items into a new Zq archive through the pack driver, names as
@@ -225,9 +230,16 @@ void PackNamedItems(const QString& archive, const QList<NamedItem>& items)
         ASSERT_EQ(0, pack.CloseItem());
     }
     const QList<CZqVRDescPtr>& headers = pack.GetCatalog().GetHeaders();
-    for (int i = 0; i < items.size(); ++i)
-        if (items.at(i).dataOf >= 0)
-            headers.at(i)->m_object->m_ptr = headers.at(items.at(i).dataOf)->m_object->m_ptr;
+    for (int i = 0; i < items.size(); ++i) {
+        if (items.at(i).dataOf < 0)
+            continue;
+        const IDescrable& owner = *headers.at(items.at(i).dataOf)->m_object;
+        CZqBasicPointer p = owner.m_ptr.ToBasic();
+        if (items.at(i).intoContent >= 0)
+            p.offset += 1 + owner.m_descr->GetSerSize() + CZqInt(owner.m_descr->m_size.value()).GetSerSize()
+                        + items.at(i).intoContent;
+        headers.at(i)->m_object->m_ptr.Set(p);
+    }
     ASSERT_EQ(0, pack.Flush());
     ASSERT_EQ(0, pack.WriteTail());
 }
@@ -744,54 +756,93 @@ TEST_F(ZqArchive, AParentIdThatLeadsToNoEarlierFolderIsDamage)
     }
 }
 
-// Catalog records that point at the data of an earlier item: each would
-// be that item's data again, so a small archive could stand for any amount
-// of output. The item whose data it is comes out; the others are named as
-// damaged with that item's name, in a test as in an extraction.
+// A body record as the data stream holds it (tag, descriptor, size), of an
+// item named `name` whose content is `content`, without that content and
+// its end byte.
+QByteArray BodyHead(const QString& name, qint64 contentSize)
+{
+    CZqItemDescr d;
+    d.m_id.SetValue(1000);
+    d.m_name.SetText(name);
+    QByteArray head(1024, '\0');
+    qint64 at = CZqInt(ZQ_TAG_FILE_BODY).Serialize(head.data(), head.size());
+    at += d.Serialize(head.data() + at, head.size() - at);
+    at += CZqInt(contentSize).Serialize(head.data() + at, head.size() - at);
+    return head.left(int(at));
+}
+
+// Catalog records that point at the data of another item, at its body
+// record or inside its content (where body records of their own lie, one
+// inside the other): each would be that data again, so a small archive
+// could stand for any amount of output. The item whose data it is comes
+// out; the others are named as damaged with that item's name, in a test as
+// in an extraction.
 TEST_F(ZqArchive, ItemsSharingTheirDataAreDamage)
 {
-    QTemporaryDir dir;
-    const QString archive = dir.path() + "/shared.zq";
     const QByteArray big = Words(200000, 7);
-    QList<NamedItem> items{{"d", true, -1, ""}, {"big", false, 0, big}, {"own", false, -1, "own data"}};
-    for (int i = 0; i < 3; ++i) {
-        NamedItem again{QString("again%1").arg(i), false, -1, "x"};
-        again.dataOf = 1;
-        items << again;
+    // Three body records inside big's content, each one's content running
+    // on to the end of the next one's.
+    QByteArray nested = big;
+    QList<int> heads;
+    for (int i = 2; i >= 0; --i) {
+        const QByteArray head = BodyHead(QString("e%1").arg(i), nested.size());
+        nested = head + nested + '\0';
+        heads.prepend(head.size());
     }
-    ASSERT_NO_FATAL_FAILURE(PackNamedItems(archive, items));
+    const struct
+    {
+        const char* what;
+        QByteArray data; // big's
+        QList<int> into; // where each record points into big's content; -1: at big's body record
+    } rows[] = {
+        {"at its body record", big, {-1, -1, -1}},
+        {"inside its content", nested, {0, heads[0], heads[0] + heads[1]}},
+    };
     const QStringList shared{"again0", "again1", "again2"};
     const QString reason = "its data overlaps that of \"d/big\"";
-    for (bool list : {true, false}) {
-        SCOPED_TRACE(list ? "listed" : "unlisted");
-        const QString out = dir.path() + "/out";
-        QDir(out).removeRecursively();
-        ResetFakeSkipAnswers();
-        for (int i = 0; i < 3; ++i)
-            PushFakeSkipAnswer(CFMD_SKIP);
-        CUnarcZq reader;
-        EXPECT_EQ(0, Unpack(reader, archive, out, list));
-        reader.CloseArc();
-        QStringList named;
-        for (const CAskFileInfo& item : FakeSkipQuestionItems()) {
-            named << item.entry;
-            EXPECT_EQ(Rc::kDamaged, item.failure);
-            EXPECT_EQ(reason, item.reason);
+    QTemporaryDir dir;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString archive = dir.path() + "/" + row.what + ".zq";
+        QList<NamedItem> items{{"d", true, -1, ""}, {"big", false, 0, row.data}, {"own", false, -1, "own data"}};
+        for (int i = 0; i < 3; ++i) {
+            NamedItem again{QString("again%1").arg(i), false, -1, "x"};
+            again.dataOf = 1;
+            again.intoContent = row.into.at(i);
+            items << again;
         }
-        EXPECT_EQ(shared, named);
-        EXPECT_EQ(QStringList({"d", "own"}), Names(out));
-        EXPECT_EQ(big, Read(out + "/d/big"));
+        ASSERT_NO_FATAL_FAILURE(PackNamedItems(archive, items));
+        for (bool list : {true, false}) {
+            SCOPED_TRACE(list ? "listed" : "unlisted");
+            const QString out = dir.path() + "/out";
+            QDir(out).removeRecursively();
+            ResetFakeSkipAnswers();
+            for (int i = 0; i < 3; ++i)
+                PushFakeSkipAnswer(CFMD_SKIP);
+            CUnarcZq reader;
+            EXPECT_EQ(0, Unpack(reader, archive, out, list));
+            reader.CloseArc();
+            QStringList named;
+            for (const CAskFileInfo& item : FakeSkipQuestionItems()) {
+                named << item.entry;
+                EXPECT_EQ(Rc::kDamaged, item.failure);
+                EXPECT_EQ(reason, item.reason);
+            }
+            EXPECT_EQ(shared, named);
+            EXPECT_EQ(QStringList({"d", "own"}), Names(out));
+            EXPECT_EQ(row.data, Read(out + "/d/big"));
+        }
+        CUnarcZq reader;
+        ASSERT_EQ(0, reader.OpenArc(archive));
+        QList<IUnarc::CTestFailure> failures;
+        EXPECT_EQ(Rc::kDamaged, RunOnWorker(reader.m_Emiter, [&]() { return reader.TestAll(&failures); }));
+        QStringList tested;
+        for (const IUnarc::CTestFailure& failure : failures) {
+            tested << failure.entry;
+            EXPECT_EQ(reason, failure.reason);
+        }
+        EXPECT_EQ(shared, tested);
     }
-    CUnarcZq reader;
-    ASSERT_EQ(0, reader.OpenArc(archive));
-    QList<IUnarc::CTestFailure> failures;
-    EXPECT_EQ(Rc::kDamaged, RunOnWorker(reader.m_Emiter, [&]() { return reader.TestAll(&failures); }));
-    QStringList tested;
-    for (const IUnarc::CTestFailure& failure : failures) {
-        tested << failure.entry;
-        EXPECT_EQ(reason, failure.reason);
-    }
-    EXPECT_EQ(shared, tested);
 }
 
 // A name holding a NUL is neither cut at it nor written: the item is named

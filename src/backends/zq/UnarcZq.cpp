@@ -307,6 +307,7 @@ int CUnarcZq::TestAllImpl()
 
 int CUnarcZq::GotoContent(int index)
 {
+    const int rc = ContentResult(m_Unpack.GotoItem(index));
     const int shared = m_Unpack.SharedDataOf(index);
     if (shared >= 0) {
         const CTreeItemPtr other = m_Unpack.GetItemNode(shared);
@@ -315,7 +316,7 @@ int CUnarcZq::GotoContent(int index)
                             .arg(other ? other->m_Item->m_Path.FullPath() : QString()));
         return Rc::kDamaged;
     }
-    return ContentResult(m_Unpack.GotoItem(index));
+    return rc;
 }
 
 void CUnarcZq::WaitForWriter()

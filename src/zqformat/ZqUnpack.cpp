@@ -337,7 +337,6 @@ int CZqUnpack::GotoItem(int index)
             m_sharedData.insert(index, m_readItem);
             return -1;
         }
-        const CZqBasicPointer start = at;
         CZqInt tag;
         if (tag.DeSerialize(*m_reader) <= 0 || tag.IsNull() || tag.value() < ZQ_TAG_FILE_HDR
             || tag.value() > ZQ_TAG_DIR_BODY)
@@ -353,7 +352,7 @@ int CZqUnpack::GotoItem(int index)
         if (length.IsNull() || length.value() < 0)
             return -1;
         m_contentLen = length;
-        m_curStart = start;
+        m_curStart = at;
     } catch (long long code) {
         return code < 0 ? int(code) : Rc::kFailed;
     } catch (...) {

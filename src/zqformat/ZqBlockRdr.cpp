@@ -46,6 +46,13 @@ CZqBlockRdr::~CZqBlockRdr()
     m_prefetch.reset();
 }
 
+CZqBasicPointer CZqBlockRdr::Tell() const
+{
+    if (!m_block || m_block->type() == -1)
+        return CZqBasicPointer();
+    return CZqBasicPointer(m_chainStart.volume, m_chainStart.position, m_endHeld - m_block->capacity());
+}
+
 qint64 CZqBlockRdr::capacity() const
 {
     return m_block ? m_block->capacity() : 0;

@@ -83,6 +83,10 @@ public:
     // Where the current block (its type field or envelope) began, with the
     // offset reached inside it by the last seek.
     const CZqBasicPointer& GetBlockPos() const { return m_blockPos; }
+    // Where reading stands: the volume and position of the current chain's
+    // first block and the offset into the chain's decoded bytes; volume 0
+    // when no block is held.
+    CZqBasicPointer Tell() const;
     // The current block belongs to the chain whose first block began at
     // that volume and position.
     bool InChain(qint64 volume, qint64 position) const

@@ -1,5 +1,8 @@
 #include "zqformat/ZqUnpack.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QByteArray>
 #include <QFileInfo>
 
@@ -150,6 +153,7 @@ int CZqUnpack::ReadHeaders()
 
     const int limit = m_storage->GetItemsCnt();
     m_catalog.clear();
+    m_unlinked = 0;
     m_catalog.SetRecordLimit(limit);
     if (limit > 0)
         m_items.reserve(qMin(limit, kReserveItems));
@@ -160,6 +164,8 @@ int CZqUnpack::ReadHeaders()
         CItemEntry entry;
         entry.dir = hdr.IsDir();
         entry.top = top;
+        if (top && hdr.m_descr && !hdr.m_descr->m_parentId.IsNull())
+            ++m_unlinked;
         if (!entry.dir)
             SetPointer(entry, hdr.m_ptr.ToBasic());
         m_items.append(entry);
@@ -185,6 +191,7 @@ int CZqUnpack::ReadHeaders()
     }
     m_items.squeeze();
     m_chains.squeeze();
+    FindSharedData();
     // The catalog's block and its decoder (with its dictionary) are of no
     // use to the items, each of which seeks to its own chain: a fresh reader
     // lets them go while the archive stays listed.
@@ -310,7 +317,7 @@ int CZqUnpack::GotoItem(int index)
     const CItemEntry& entry = m_items.at(index);
     if (entry.dir)
         return 0;
-    if (!m_reader)
+    if (!m_reader || m_sharedData.contains(index))
         return -1;
     const CZqBasicPointer ptr = PointerOf(entry);
 
@@ -322,6 +329,14 @@ int CZqUnpack::GotoItem(int index)
     try {
         if (!SeekItem(ptr))
             return failure();
+        // Items are read in data order: one that begins inside the data of
+        // the item read just before it would be part of that data again.
+        const CZqBasicPointer at = m_reader->Tell();
+        if (m_readItem >= 0 && m_readItem != index && at.volume == m_readEnd.volume
+            && at.position == m_readEnd.position && m_readStart.offset <= at.offset && at.offset < m_readEnd.offset) {
+            m_sharedData.insert(index, m_readItem);
+            return -1;
+        }
         CZqInt tag;
         if (tag.DeSerialize(*m_reader) <= 0 || tag.IsNull() || tag.value() < ZQ_TAG_FILE_HDR
             || tag.value() > ZQ_TAG_DIR_BODY)
@@ -337,6 +352,7 @@ int CZqUnpack::GotoItem(int index)
         if (length.IsNull() || length.value() < 0)
             return -1;
         m_contentLen = length;
+        m_curStart = at;
     } catch (long long code) {
         return code < 0 ? int(code) : Rc::kFailed;
     } catch (...) {
@@ -411,6 +427,9 @@ qint64 CZqUnpack::ReadItem(char* buffer, qint64 length)
                         return -1;
                     m_contentLen.SetNull();
                     m_failed = false;
+                    m_readItem = m_curItem;
+                    m_readStart = m_curStart;
+                    m_readEnd = m_reader->Tell();
                     return total;
                 }
                 m_contentLen.SetValue(next.value());
@@ -437,8 +456,30 @@ qint64 CZqUnpack::ReadItem(char* buffer, qint64 length)
     }
 }
 
+void CZqUnpack::FindSharedData()
+{
+    m_sharedData.clear();
+    QVector<int> files;
+    for (int i = 0; i < m_items.size(); ++i)
+        if (!m_items.at(i).dir)
+            files.append(i);
+    const auto place = [this](int i) { return std::make_pair(m_items.at(i).chain, m_items.at(i).offset); };
+    std::sort(files.begin(), files.end(),
+              [&place](int a, int b) { return std::make_pair(place(a), a) < std::make_pair(place(b), b); });
+    int first = -1;
+    for (int k = 0; k < files.size(); ++k) {
+        if (k > 0 && place(files.at(k)) == place(files.at(k - 1)))
+            m_sharedData.insert(files.at(k), first);
+        else
+            first = files.at(k);
+    }
+}
+
 void CZqUnpack::ForgetListing()
 {
+    m_unlinked = 0;
+    m_sharedData.clear();
+    m_readItem = -1;
     m_items.clear();
     m_items.squeeze();
     m_chains.clear();

@@ -88,6 +88,16 @@ public:
     int GetCurrentItem() const { return m_curItem; }
     // Items of the catalog read, in catalog order (0 before ReadHeaders).
     int GetItemCount() const { return m_items.size(); }
+    // Items of the catalog read whose parent id names no folder listed
+    // before them (themselves, a later item, a file or nothing): a writer
+    // never makes one, so the catalog is damaged. They are listed at the top.
+    int GetUnlinkedItems() const { return m_unlinked; }
+    // The item whose data item `index` names again (the first in catalog
+    // order of those that share it, or, found by GotoItem, the item read
+    // just before whose data it begins inside), -1 when none. No writer
+    // lets two items share their data, and each such item would be that
+    // data again at no cost in the archive: GotoItem refuses them.
+    int SharedDataOf(int index) const { return m_sharedData.value(index, -1); }
     // The tree node of catalog item `index`; null out of range.
     CTreeItemPtr GetItemNode(int index) const;
     // Where item `index`'s content lies in the data; null for folders and
@@ -100,6 +110,9 @@ private:
 
     // Drops the items, chains and tree nodes of the listing, with their room.
     void ForgetListing();
+    // Fills m_sharedData: files in data order, those at one place side by
+    // side.
+    void FindSharedData();
 
     // Seeks the block reader to an item's pointer. A chain whose pointer
     // names the end of a volume's data area begins in the next volume; the
@@ -138,6 +151,14 @@ private:
     // shares it.
     CTreeItemList m_nodes;
     int m_curItem = -1;
+    int m_unlinked = 0;
+    QHash<int, int> m_sharedData;
+    // The last item read to its end byte, and where its body record began
+    // and its content ended in the decoded bytes of its chain.
+    int m_readItem = -1;
+    CZqBasicPointer m_curStart; // of the current item
+    CZqBasicPointer m_readStart;
+    CZqBasicPointer m_readEnd;
     // Bytes left in the current chunk of the current item's content; NULL
     // once its end byte was read (nothing left).
     CZqInt m_contentLen;

@@ -295,7 +295,9 @@ bool CZqVirtView::LinkHeader(IDescrable& hdr, const CZqVRDescPtr& rec, CParentIn
     if (!d.m_parentId.IsNull())
     {
         const CParentRef parent = earlier.Find(d.m_parentId.value());
-        if (parent.node)
+        // Only a folder holds items: an id that names a file is as damaged
+        // as one that names nothing.
+        if (parent.node && parent.node->m_Item->IsDir())
         {
             if (rec)
                 rec->m_parent = parent.rec;

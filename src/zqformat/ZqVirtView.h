@@ -57,8 +57,8 @@ public:
 
     // Links every header read to the header of its folder and fills its
     // item. Only a folder listed earlier can be a parent, so links never
-    // form a cycle; an item whose parent is not found earlier is a top-level
-    // item. 0, or -1 when an item's path would exceed MaxPathChars. Reading
+    // form a cycle; an item whose parent is not found earlier (or names a
+    // file) is a top-level item. 0, or -1 when an item's path would exceed MaxPathChars. Reading
     // does this itself, header by header; headers whose descriptor was
     // released are already filled and are left as they are.
     int ProcessParents();
@@ -72,7 +72,8 @@ public:
 
     // Receives each item header as soon as it is read and filled, in
     // catalog order, instead of the header list keeping it (GetHeaders stays
-    // empty). `top` is true when no parent was found. The header is the
+    // empty). `top` is true when no parent was found (also where the item
+    // names one that is not an earlier folder). The header is the
     // view's own: the next header of its kind is read into the same record
     // (SetReleaseDescriptors does not apply), so the sink takes what it
     // needs before it returns; the header's tree node is new for each item

@@ -1424,6 +1424,8 @@ QByteArray LzhStored(const QList<QPair<QByteArray, QByteArray>>& entries, int le
 // finds the damage, so that no run of them ends as done (also where a
 // header that checks out declares more data than the file holds). A header
 // that fails its own check costs no entry: its entry is written and named.
+// A tar header that the plug-in passes over with a warning (a name longer
+// than it keeps) is damage too.
 TEST_F(Unarc7ZTest, DamageThatThePluginReadsAsTheEndIsDamage)
 {
     const QByteArray a = Pseudorandom(3000, 1);
@@ -1460,6 +1462,13 @@ TEST_F(Unarc7ZTest, DamageThatThePluginReadsAsTheEndIsDamage)
     Put("sound/s.7z.001", Read(Src("s.7z")).left(300));
     Put("sound/s.7z.002", Read(Src("s.7z")).mid(300));
 
+    // A GNU long name longer than the plug-in keeps: it goes on with the
+    // entry's short name and says so only among its warnings.
+    Put("t/f1", a);
+    Put("t/f2", b);
+    const QString longName = QString("d/").repeated(8500) + "f2";
+    Make("tar", {"--format=gnu", "-C", "t", "--transform=s,^f2$," + longName + ",", "-cf", "long.tar", "f1", "f2"});
+
     // The last member's header, without the two bytes that end it.
     const int member = 8 + 60 + 4 + 60 + a.size();
     QByteArray unended = deb;
@@ -1484,6 +1493,7 @@ TEST_F(Unarc7ZTest, DamageThatThePluginReadsAsTheEndIsDamage)
         {"huge.lzh", huge, true, "unexpected end of archive", {"b.bin: data error"}},
         {"sound/s.7z.001", QByteArray(), false, "", {}},
         {"set/s.7z.001", QByteArray(), true, "", {}},
+        {"long.tar", Read(Src("long.tar")), true, "", {}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(qPrintable(row.name));

@@ -22,6 +22,8 @@
 #include "engine/ExtractTarget.h"
 #include "foundation/ResultCodes.h"
 #include "foundation/ZqArcSettings.h"
+#include "zqformat/ZqItemDescr.h"
+#include "zqformat/ZqItemRecords.h"
 #include "operations/ProgressEmiter.h"
 #include "support/FakeUnarc.h"
 #include "support/ScriptedQuestions.h"
@@ -180,13 +182,20 @@ int Unpack(CUnarcZq& reader, const QString& archive, const QString& dest, bool l
 }
 
 // An item of a catalog as a damaged writer may name it: any name, a folder
-// or a file with its content, under the item at `parent` (-1: the top).
+// or a file with its content, under the item at `parent` (-1: the top; it
+// may come later in the catalog, or be a file), with the id `id` (-1: its
+// position); `dataOf` >= 0: its catalog record points at that item's data.
 struct NamedItem
 {
     QString name;
     bool dir;
     int parent;
     QByteArray data;
+    int id = -1;
+    int dataOf = -1;
+    // With dataOf: the pointer goes this many bytes into that item's
+    // content (past its body record) instead of to its body record; -1: not.
+    int intoContent = -1;
 };
 
 // Writes the items into a new Zq archive through the pack driver, names as
@@ -198,14 +207,16 @@ void PackNamedItems(const QString& archive, const QList<NamedItem>& items)
     CTreeItemList nodes;
     for (int i = 0; i < items.size(); ++i) {
         CTreeItemPtr n(new CTreeItem);
-        n->m_Item->m_Index = i;
+        n->m_Item->m_Index = items.at(i).id >= 0 ? items.at(i).id : i;
         n->m_Item->m_Path.m_Name = items.at(i).name;
         n->m_Item->m_Attr = items.at(i).dir ? ITEM_ATTR_DIRECTORY : 0;
         n->m_Item->m_Size = items.at(i).dir ? 0 : items.at(i).data.size();
-        if (items.at(i).parent >= 0)
-            CTreeItem::Link(n, nodes.at(items.at(i).parent));
         nodes << n;
-        ASSERT_EQ(0, pack.AddItem(n));
+    }
+    for (int i = 0; i < items.size(); ++i) {
+        if (items.at(i).parent >= 0)
+            CTreeItem::Link(nodes.at(i), nodes.at(items.at(i).parent));
+        ASSERT_EQ(0, pack.AddItem(nodes.at(i)));
     }
     ASSERT_EQ(0, pack.WriteHeader());
     for (int i = 0; i < items.size(); ++i) {
@@ -217,6 +228,17 @@ void PackNamedItems(const QString& archive, const QList<NamedItem>& items)
         ASSERT_EQ(0, pack.CreateItem(i));
         ASSERT_EQ(data.size(), pack.WriteItem(data.constData(), data.size()));
         ASSERT_EQ(0, pack.CloseItem());
+    }
+    const QList<CZqVRDescPtr>& headers = pack.GetCatalog().GetHeaders();
+    for (int i = 0; i < items.size(); ++i) {
+        if (items.at(i).dataOf < 0)
+            continue;
+        const IDescrable& owner = *headers.at(items.at(i).dataOf)->m_object;
+        CZqBasicPointer p = owner.m_ptr.ToBasic();
+        if (items.at(i).intoContent >= 0)
+            p.offset += 1 + owner.m_descr->GetSerSize() + CZqInt(owner.m_descr->m_size.value()).GetSerSize()
+                        + items.at(i).intoContent;
+        headers.at(i)->m_object->m_ptr.Set(p);
     }
     ASSERT_EQ(0, pack.Flush());
     ASSERT_EQ(0, pack.WriteTail());
@@ -683,6 +705,143 @@ TEST_F(ZqArchive, ItemNamesNeverLeadOutOfTheDestination)
         // The absolute name lands below the destination.
         EXPECT_EQ("bad", Read(dest + outside));
         QDir(dir.path() + "/sub").removeRecursively();
+    }
+}
+
+// Parent ids that lead nowhere a folder was listed before: to the item
+// itself, to a folder later in the catalog, to a file. No writer makes
+// them, so the archive is damaged: each such item is written at the top,
+// every other item where it belongs, and the run ends as damaged.
+TEST_F(ZqArchive, AParentIdThatLeadsToNoEarlierFolderIsDamage)
+{
+    const struct
+    {
+        const char* what;
+        QList<NamedItem> items;
+        QStringList written;
+        bool damaged;
+    } rows[] = {
+        {"sound", {{"d", true, -1, ""}, {"a", false, 0, "A"}, {"b", false, -1, "B"}}, {"b", "d", "d/a"}, false},
+        {"own id", {{"d", true, -1, ""}, {"a", false, 3, "A", 5}, {"b", false, 0, "B"}, {"s", true, -1, "", 5}},
+         {"a", "d", "d/b", "s"}, true},
+        {"later folder", {{"a", false, 2, "A"}, {"b", false, -1, "B"}, {"d", true, -1, ""}}, {"a", "b", "d"}, true},
+        {"a file", {{"x", false, -1, "X"}, {"y", false, 0, "Y"}}, {"x", "y"}, true},
+    };
+    QTemporaryDir dir;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString archive = dir.path() + "/" + row.what + ".zq";
+        ASSERT_NO_FATAL_FAILURE(PackNamedItems(archive, row.items));
+        for (bool list : {true, false}) {
+            SCOPED_TRACE(list ? "listed" : "unlisted");
+            const QString out = dir.path() + "/out";
+            QDir(out).removeRecursively();
+            ResetFakeSkipAnswers();
+            CUnarcZq reader;
+            EXPECT_EQ(0, Unpack(reader, archive, out, list));
+            EXPECT_EQ(row.damaged, reader.FoundDamage());
+            EXPECT_EQ(row.damaged ? "damaged headers" : "", reader.DamageReason());
+            reader.CloseArc();
+            EXPECT_EQ(0, FakeSkipQuestionsAsked());
+            QStringList written;
+            QDirIterator it(out, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                written << it.next().mid(out.size() + 1);
+            written.sort();
+            EXPECT_EQ(row.written, written);
+            for (const NamedItem& item : row.items)
+                if (!item.dir)
+                    EXPECT_TRUE(written.contains(item.name) || written.contains("d/" + item.name)) << qPrintable(item.name);
+        }
+    }
+}
+
+// A body record as the data stream holds it (tag, descriptor, size), of an
+// item named `name` whose content is `content`, without that content and
+// its end byte.
+QByteArray BodyHead(const QString& name, qint64 contentSize)
+{
+    CZqItemDescr d;
+    d.m_id.SetValue(1000);
+    d.m_name.SetText(name);
+    QByteArray head(1024, '\0');
+    qint64 at = CZqInt(ZQ_TAG_FILE_BODY).Serialize(head.data(), head.size());
+    at += d.Serialize(head.data() + at, head.size() - at);
+    at += CZqInt(contentSize).Serialize(head.data() + at, head.size() - at);
+    return head.left(int(at));
+}
+
+// Catalog records that point at the data of another item, at its body
+// record or inside its content (where body records of their own lie, one
+// inside the other): each would be that data again, so a small archive
+// could stand for any amount of output. The item whose data it is comes
+// out; the others are named as damaged with that item's name, in a test as
+// in an extraction.
+TEST_F(ZqArchive, ItemsSharingTheirDataAreDamage)
+{
+    const QByteArray big = Words(200000, 7);
+    // Three body records inside big's content, each one's content running
+    // on to the end of the next one's.
+    QByteArray nested = big;
+    QList<int> heads;
+    for (int i = 2; i >= 0; --i) {
+        const QByteArray head = BodyHead(QString("e%1").arg(i), nested.size());
+        nested = head + nested + '\0';
+        heads.prepend(head.size());
+    }
+    const struct
+    {
+        const char* what;
+        QByteArray data; // big's
+        QList<int> into; // where each record points into big's content; -1: at big's body record
+    } rows[] = {
+        {"at its body record", big, {-1, -1, -1}},
+        {"inside its content", nested, {0, heads[0], heads[0] + heads[1]}},
+    };
+    const QStringList shared{"again0", "again1", "again2"};
+    const QString reason = "its data overlaps that of \"d/big\"";
+    QTemporaryDir dir;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString archive = dir.path() + "/" + row.what + ".zq";
+        QList<NamedItem> items{{"d", true, -1, ""}, {"big", false, 0, row.data}, {"own", false, -1, "own data"}};
+        for (int i = 0; i < 3; ++i) {
+            NamedItem again{QString("again%1").arg(i), false, -1, "x"};
+            again.dataOf = 1;
+            again.intoContent = row.into.at(i);
+            items << again;
+        }
+        ASSERT_NO_FATAL_FAILURE(PackNamedItems(archive, items));
+        for (bool list : {true, false}) {
+            SCOPED_TRACE(list ? "listed" : "unlisted");
+            const QString out = dir.path() + "/out";
+            QDir(out).removeRecursively();
+            ResetFakeSkipAnswers();
+            for (int i = 0; i < 3; ++i)
+                PushFakeSkipAnswer(CFMD_SKIP);
+            CUnarcZq reader;
+            EXPECT_EQ(0, Unpack(reader, archive, out, list));
+            reader.CloseArc();
+            QStringList named;
+            for (const CAskFileInfo& item : FakeSkipQuestionItems()) {
+                named << item.entry;
+                EXPECT_EQ(Rc::kDamaged, item.failure);
+                EXPECT_EQ(reason, item.reason);
+            }
+            EXPECT_EQ(shared, named);
+            EXPECT_EQ(QStringList({"d", "own"}), Names(out));
+            EXPECT_EQ(row.data, Read(out + "/d/big"));
+        }
+        CUnarcZq reader;
+        ASSERT_EQ(0, reader.OpenArc(archive));
+        QList<IUnarc::CTestFailure> failures;
+        EXPECT_EQ(Rc::kDamaged, RunOnWorker(reader.m_Emiter, [&]() { return reader.TestAll(&failures); }));
+        QStringList tested;
+        for (const IUnarc::CTestFailure& failure : failures) {
+            tested << failure.entry;
+            EXPECT_EQ(reason, failure.reason);
+        }
+        EXPECT_EQ(shared, tested);
     }
 }
 

@@ -975,6 +975,25 @@ QList<CraftedCase> Crafted(const Fixture& f)
             cases << CraftedCase{Position{0, at, false, "crafted: doubled slash in a name", {}}, {bytes}};
         }
     }
+    if (f.name == "tar-gnu-long") {
+        // The long name made longer than a reader keeps (17 kB): the entry
+        // cannot come out under its own name.
+        const int at = b.indexOf(QByteArray("././@LongLink"));
+        if (at >= 0 && at % 512 == 0) {
+            const int size = b.mid(at + 124, 12).replace('\0', "").trimmed().toInt(nullptr, 8);
+            const QByteArray name = b.mid(at + 512, size);
+            const QByteArray longer = QByteArray("d/").repeated(8500) + name;
+            QByteArray header = b.mid(at, 512);
+            header.replace(124, 12, QByteArray::number(longer.size(), 8).rightJustified(11, '0') + '\0');
+            QByteArray bytes = b.left(at) + header + longer + QByteArray((512 - longer.size() % 512) % 512, '\0')
+                               + b.mid(at + 512 + (size + 511) / 512 * 512);
+            PutTarChecksum(bytes, at);
+            const int entry = SourceIndex(f.sources, QString::fromUtf8(name.left(name.indexOf('\0'))));
+            cases << CraftedCase{Position{0, at + 124, false, "crafted: long name longer than a reader keeps",
+                                          entry >= 0 ? QList<int>{entry} : QList<int>{}},
+                                 {bytes}};
+        }
+    }
     // A set without one of its later parts, and with an empty middle part.
     for (int part = 1; part < f.parts.size(); ++part) {
         QList<int> after;

@@ -93,7 +93,7 @@ QList<Position> Positions(const Fixture& f, int dataStride, int perKindCap);
 // Damage that a flipped byte or a cut does not make, shaped after cases
 // met by hand: a folder record of an image pointing at the root, two central
 // records of a ZIP sharing one local header, a tar name with a doubled
-// slash, a RAR 4 file header whose type byte is damaged, a set of parts
+// slash, a GNU long name longer than a reader keeps, a RAR 4 file header whose type byte is damaged, a set of parts
 // without one of its later parts (a null part is not written) or with an
 // empty middle one. The position's kind names the case ("crafted: ...").
 struct CraftedCase

@@ -276,6 +276,7 @@ TEST(ZqVirtView, ParentLinking)
         {"unknown parent: top level", File(0, 9) + kEnd, {"f0"}},
         {"child before parent: top level", File(1, 0) + Dir(0, "d") + kEnd, {"f1", "d"}},
         {"own id as parent", Dir(4, "s", 4) + kEnd, {"s"}},
+        {"a file as parent: top level", File(0) + File(1, 0) + kEnd, {"f0", "f1"}},
         {"two folders naming each other", Dir(0, "p", 1) + Dir(1, "q", 0) + kEnd, {"p", "p/q"}},
         {"NULL id counts as 0", Hex("06 000000 01 01 0271 01") + File(1, 0) + kEnd, {"q", "q/f1"}},
     };
@@ -420,7 +421,8 @@ TEST(ZqVirtView, ItemsOfOneReadShareTheirExtensionText)
 TEST(ZqVirtView, HeaderSinkReceivesFilledHeadersAndKeepsNone)
 {
     // Item 1 repeats id 0: the later header replaces the earlier one as a
-    // parent. Item 3 names a parent that does not exist: a top-level item.
+    // parent. Item 3 names a parent that does not exist, item 7 a file:
+    // top-level items.
     const QByteArray bytes = Dir(0, "x") + Dir(0, "y") + File(1, 0) + File(3, 9) + File(7, 1) + kEnd;
     CSeekMemR keepIn(bytes);
     CZqVirtView keep;
@@ -459,8 +461,8 @@ TEST(ZqVirtView, HeaderSinkReceivesFilledHeadersAndKeepsNone)
         EXPECT_EQ(keep.GetHeaders()[i]->m_object->IsDir(), got[i].dir);
     }
     EXPECT_EQ(Paths(keep), paths);
-    EXPECT_EQ(QStringList({"x", "y", "y/f1", "f3", "y/f1/f7"}), paths);
-    EXPECT_EQ((QList<bool>{true, true, false, true, false}),
+    EXPECT_EQ(QStringList({"x", "y", "y/f1", "f3", "f7"}), paths);
+    EXPECT_EQ((QList<bool>{true, true, false, true, true}),
               (QList<bool>{got[0].top, got[1].top, got[2].top, got[3].top, got[4].top}));
     EXPECT_EQ(got[1].node, got[2].node->GetParent());
     EXPECT_EQ(CZqBasicPointer(1, 0, 0), got[2].ptr);

@@ -158,6 +158,8 @@ enum : PROPID {
     kpidSymLink = 54,
     kpidError = 55,
     kpidErrorFlags = 71,
+    // The same bits where the handler went on past what it found.
+    kpidWarningFlags = 72,
     kpidHardLink = 90
 };
 

@@ -13,6 +13,10 @@
 namespace z7 {
 
 namespace {
+// Of a handler's warnings, those that tell of damage; the rest (data after
+// the end, a feature it lacks) leave the archive whole.
+const std::uint64_t kWarningDamageFlags = kErrorFlagsHeadersError | kErrorFlagsUnexpectedEnd
+                                          | kErrorFlagsDataError | kErrorFlagsCrcError;
 // How much of a stream's start is read to match signatures: enough for the
 // iso and udf descriptors at 32 KiB.
 const int kHeadSize = 1 << 16;
@@ -375,12 +379,17 @@ Z7_FOREIGN_CALL std::uint64_t CArchiveLink::ErrorFlags() const
 {
     std::uint64_t all = 0;
     for (const CLevel& level : m_levels) {
-        CPropVariant flags;
-        std::uint64_t value = 0;
-        const HRESULT hr = level.archive->GetArchiveProperty(kpidErrorFlags, flags.Receive());
-        m_slot->RethrowIfAny();
-        if (hr == S_OK && flags.ToUInt64(value))
-            all |= value;
+        // A handler that went on past a header it could not take (a tar
+        // name longer than it keeps) says so among its warnings only, and
+        // lists the entry under another name.
+        for (const PROPID id : {kpidErrorFlags, kpidWarningFlags}) {
+            CPropVariant flags;
+            std::uint64_t value = 0;
+            const HRESULT hr = level.archive->GetArchiveProperty(id, flags.Receive());
+            m_slot->RethrowIfAny();
+            if (hr == S_OK && flags.ToUInt64(value))
+                all |= id == kpidErrorFlags ? value : value & kWarningDamageFlags;
+        }
         // A handler that reads entry after entry (ar, lzh) lists what it
         // found before a cut without a word of its own; only its size
         // tells that the rest is missing.

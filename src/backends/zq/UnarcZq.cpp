@@ -140,6 +140,16 @@ int CUnarcZq::GetEncryptionStyle() const
     return m_EncryptionStyle;
 }
 
+bool CUnarcZq::FoundDamage() const
+{
+    return m_Unpack.GetUnlinkedItems() > 0;
+}
+
+QString CUnarcZq::DamageReason() const
+{
+    return FoundDamage() ? QCoreApplication::translate("ItemFailure", "damaged headers") : QString();
+}
+
 int CUnarcZq::OpenArcImpl(const QString& path)
 {
     m_SkipRootFolder = CZqArcSettings::instance().GetSkipRootFolder();
@@ -271,7 +281,7 @@ int CUnarcZq::TestAllImpl()
         if (!node || node->m_Item->IsDir())
             continue;
         m_CurItem = i;
-        int rc = ContentResult(m_Unpack.GotoItem(i));
+        int rc = GotoContent(i);
         if (rc == 0) {
             m_Emiter->EmitFileProcessingSig(node->m_Item->m_Path.FullPath(), false);
             for (;;) {
@@ -286,13 +296,27 @@ int CUnarcZq::TestAllImpl()
         }
         if (rc == Rc::kCancelled)
             return Rc::kCancelled;
-        if (rc == Rc::kDamaged)
+        if (rc == Rc::kDamaged && m_Unpack.SharedDataOf(i) < 0)
             NoteItemFailure(rc, QString(), 0, QCoreApplication::translate(
                     "ItemFailure", "its data does not decode or fails its check"));
         if (rc != 0 && !GoOnAfterFailure(*node->m_Item, rc))
             return Rc::kCancelled;
     }
     return 0;
+}
+
+int CUnarcZq::GotoContent(int index)
+{
+    const int rc = ContentResult(m_Unpack.GotoItem(index));
+    const int shared = m_Unpack.SharedDataOf(index);
+    if (shared >= 0) {
+        const CTreeItemPtr other = m_Unpack.GetItemNode(shared);
+        NoteItemFailure(Rc::kDamaged, QString(), 0,
+                        QCoreApplication::translate("ItemFailure", "its data overlaps that of \"%1\"")
+                            .arg(other ? other->m_Item->m_Path.FullPath() : QString()));
+        return Rc::kDamaged;
+    }
+    return rc;
 }
 
 void CUnarcZq::WaitForWriter()
@@ -374,7 +398,7 @@ int CUnarcZq::PureExtractAll(const QString& destination)
     for (const int i : qAsConst(order)) {
         const CTreeItemPtr node = m_Unpack.GetItemNode(i);
         m_CurItem = i;
-        int rc = ContentResult(m_Unpack.GotoItem(i));
+        int rc = GotoContent(i);
         if (rc == 0)
             rc = ExtractAllHlp(destination, node);
         if (rc == Rc::kCancelled)
@@ -574,7 +598,7 @@ int CUnarcZq::ExtractCurrentFile(const QString& target, bool held)
         m_Buffer.resize(ExtractBufferSize);
     QByteArray& buffer = m_Buffer;
 
-    const int rc = ContentResult(m_Unpack.GotoItem(m_CurItem));
+    const int rc = GotoContent(m_CurItem);
     if (rc != 0)
         return rc;
     const CItemDescr& item = *m_Unpack.GetItemNode(m_CurItem)->m_Item;

@@ -43,6 +43,10 @@ public:
     bool FileDeletingSupport() const override;
     bool FileAddSupport() const override;
     int GetEncryptionStyle() const override;
+    // A catalog item whose folder is not where its parent id leads: the
+    // item is read at the top, and the archive is damaged.
+    bool FoundDamage() const override;
+    QString DamageReason() const override;
     int ExtractAllImpl(const QString& destination) override;
     int OpenArcImpl(const QString& path) override;
     int CloseArcImpl() override;
@@ -110,6 +114,10 @@ private:
     bool BeginFileReport(const CItemDescr& item, const QString& path);
     void StepFileReport(const QString& path, qint64 bytes, bool& announced);
     void EndFileReport(const QString& path, bool announced);
+    // Positions the reader at the content of catalog item `index`, as
+    // m_Unpack.GotoItem does, as a result code; an item whose data is
+    // another's is damaged, and noted with that item's name.
+    int GotoContent(int index);
     // Waits until the writer has finished every file handed to it (the
     // outcomes wait for ReportWrittenFiles): before a folder is made where
     // one of them may be.

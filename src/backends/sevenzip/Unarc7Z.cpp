@@ -412,6 +412,14 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
             LoadZipSideInfo();
             m_Damaged = true;
         }
+        // The last part of a set whose other parts are not at hand (the
+        // handler asked for them): its entries are not where its directory
+        // puts them. An end record whose disk number alone is damaged was
+        // mended above, and opened so it asks for no other part.
+        if (m_Link.Count() == 1 && !m_Link.VolumesMissing(0).isEmpty()) {
+            CloseArcImpl();
+            return Rc::kMissingParts;
+        }
         // An archive without a directory (cut before it; the plug-in finds
         // it damaged): the entries are read as a walk of their local
         // headers finds them, with a directory of them after the bytes
@@ -680,7 +688,21 @@ int CUnarc7Z::OpenZipWithMendedRecords(const QString& path)
 
 bool CUnarc7Z::ZipStreamMendable() const
 {
-    return m_Link.Count() == 1 || (m_Link.Count() == 2 && m_Link.GetFormatName(0) == QLatin1String("Split"));
+    // A set whose parts the handler joined itself is read from its last
+    // part alone, while its headers' offsets count within their own part:
+    // what lies at those offsets in that stream is not theirs to mend by.
+    return (m_Link.Count() == 1 && m_Link.VolumesJoined(0) == 0)
+           || (m_Link.Count() == 2 && m_Link.GetFormatName(0) == QLatin1String("Split"));
+}
+
+bool CUnarc7Z::ZipItemInStream(std::uint32_t index) const
+{
+    const int joined = m_Link.Count() == 1 ? m_Link.VolumesJoined(0) : 0;
+    if (joined == 0)
+        return true;
+    // The stream is the set's last part, the disk after the ones joined.
+    const int entry = index < std::uint32_t(m_ZipEntry.size()) ? m_ZipEntry.at(int(index)) : -1;
+    return entry >= 0 && m_ZipInfo.DiskStart(entry) == joined;
 }
 
 bool CUnarc7Z::ZipReaderOpens(const QString& path) const
@@ -906,7 +928,8 @@ void CUnarc7Z::LoadPVInfo()
         return;
     if (!HoldZipSideInfo() || m_VerifyItem >= std::uint32_t(m_ZipEntry.size()) || m_ZipEntry.at(int(m_VerifyItem)) < 0)
         return;
-    {
+    // An entry on another part of a set is checked by extraction instead.
+    if (ZipItemInStream(m_VerifyItem)) {
         z7::CInStreamDevice device(m_Link.GetStream());
         if (device.open(QIODevice::ReadOnly))
             m_HasPVInfo = m_ZipInfo.ReadAesPVInfo(device, m_ZipEntry.at(int(m_VerifyItem)), m_PVInfo) == 1;
@@ -1357,7 +1380,7 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
     headers.reserve(indices.size());
     for (std::uint32_t index : indices) {
         if (index < std::uint32_t(m_ZipEntry.size()) && m_ZipEntry.at(int(index)) >= 0
-            && index < std::uint32_t(m_ZipOffsets.size())) {
+            && index < std::uint32_t(m_ZipOffsets.size()) && ZipItemInStream(index)) {
             const std::uint64_t offset = m_ZipOffsets.at(int(index));
             if (offset <= std::uint64_t(INT64_MAX))
                 headers.append(qMakePair(offset, index));
@@ -1490,6 +1513,8 @@ void CUnarc7Z::FindZipOverlaps()
     QVector<CZipEntrySpan> spans(m_ZipOffsets.size());
     for (int i = 0; i < spans.size(); ++i) {
         CZipEntrySpan& span = spans[i];
+        if (!ZipItemInStream(std::uint32_t(i)))
+            continue;
         span.offset = m_ZipOffsets.at(i);
         std::uint64_t packed = 0;
         if (GetUInt64Value(std::uint32_t(i), z7::kpidPackSize, packed) == 1)

@@ -447,8 +447,11 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
             // the archive is left to the ZIP reader, which lists every
             // entry of the directory and reports each one that cannot be
             // read. A directory that cannot be trusted is no list to follow:
-            // the entries the plug-in found by their local headers stand.
-            if (m_ZipInfo.IsWhole() || (!m_ZipInfo.IsLoaded() && ZipReaderOpens(path))) {
+            // the entries the plug-in found by their local headers stand,
+            // as they do for a set that the plug-in joined itself: the ZIP
+            // reader reads no set.
+            const bool joined = m_Link.VolumesJoined(0) > 0;
+            if (!joined && (m_ZipInfo.IsWhole() || (!m_ZipInfo.IsLoaded() && ZipReaderOpens(path)))) {
                 CloseArcImpl();
                 return Rc::kFailed;
             }

@@ -162,3 +162,26 @@ TEST_F(ConsoleCliZipSplitSets, ASetWithoutAllItsPartsIsNamedAndNeverComplete)
         }
     }
 }
+
+// The name in the directory is checked against the entry's local header
+// on whatever part that lies: a damaged one is named, not written as if
+// sound, and the run is not complete.
+TEST_F(ConsoleCliZipSplitSets, ADamagedNameOfAnEntryOnAnEarlierPartIsNamed)
+{
+    MakeSet("two", "two", TwoParts());
+    QByteArray last = TestFiles::Read(Path("two.zip"));
+    // a.txt's central record: its name follows the 46 fixed bytes.
+    const int record = last.indexOf(QByteArray("PK\x01\x02", 4));
+    ASSERT_GE(record, 0);
+    ASSERT_EQ(last.mid(record + 46, 5), QByteArray("a.txt"));
+    last[record + 46] = 'q';
+    TestFiles::Write(Path("two.zip"), last);
+
+    const Result x = Zq(m_dir, {"x", "-f", "two.zip", "out"});
+    EXPECT_EQ(x.status, 5) << qPrintable(x.out);
+    EXPECT_FALSE(x.out.contains("Complete!")) << qPrintable(x.out);
+    EXPECT_TRUE(x.out.contains("q.txt")) << qPrintable(x.out);
+    // The entries that no damage reached are written whole.
+    for (const char* name : {"b.bin", "c.bin", "d.txt", "e.txt"})
+        EXPECT_EQ(TestFiles::Read(Path(QString("out/") + name)), TestFiles::Read(Path(QString("two/") + name))) << name;
+}

@@ -150,9 +150,6 @@ const OpenRow kOpen[] = {
     {"split-z01", "local header", "I2", true, "split: a damaged local header on an earlier part of a .z01 set is not "
                                               "mended by its central record (the mends read the last part alone), and "
                                               "the plug-in then lists the entries up to it only"},
-    {"split-z01", "central record", "I1", true, "split: a damaged name in the central record of an entry on an earlier "
-                                                "part of a .z01 set is not compared with its local header (that is "
-                                                "read on the last part alone); 7z writes the entry under it too"},
     // Left of the ZIP rows above.
     {"zip-aes", "central record", "I2", false, "zip: a damaged unpacked size in the record of a WinZip-AES entry loses "
                                               "the entry: only its data, which the password opens, could tell which "

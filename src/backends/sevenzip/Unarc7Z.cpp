@@ -30,6 +30,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <QSet>
 #include <QTextCodec>
 
@@ -1379,66 +1380,98 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
                                                          QSet<std::uint32_t>* mended)
 {
     ReadZipOffsets();
-    QVector<QPair<std::uint64_t, std::uint32_t>> headers;
-    headers.reserve(indices.size());
+    // The headers by the part they lie on (-1: the stream the archive is
+    // read from), each part's in the order of their offsets.
+    QMap<int, QVector<QPair<std::uint64_t, std::uint32_t>>> headers;
     for (std::uint32_t index : indices) {
         if (index < std::uint32_t(m_ZipEntry.size()) && m_ZipEntry.at(int(index)) >= 0
-            && index < std::uint32_t(m_ZipOffsets.size()) && ZipItemInStream(index)) {
+            && index < std::uint32_t(m_ZipOffsets.size())) {
             const std::uint64_t offset = m_ZipOffsets.at(int(index));
+            const int part = ZipItemInStream(index) ? -1 : m_ZipInfo.DiskStart(m_ZipEntry.at(int(index)));
             if (offset <= std::uint64_t(INT64_MAX))
-                headers.append(qMakePair(offset, index));
+                headers[part].append(qMakePair(offset, index));
         }
     }
-    if (!std::is_sorted(headers.constBegin(), headers.constEnd()))
-        std::sort(headers.begin(), headers.end());
 
     QHash<int, QByteArray> names;
-    {
-        z7::CInStreamDevice device(m_Link.GetStream());
-        if (device.open(QIODevice::ReadOnly)) {
-            CZipWindowReader reader(device);
-            for (int h = 0; h < headers.size(); ++h) {
-                const auto& header = headers.at(h);
-                const qint64 nextHeader =
-                    h + 1 < headers.size() ? qint64(headers.at(h + 1).first) : m_ZipInfo.DirectoryOffset();
-                const int index = int(header.second);
-                const int entry = m_ZipEntry.at(index);
-                // A local header that is not there fails the entry when its
-                // data is read.
-                const qint64 at = qint64(header.first);
-                int got = 0;
-                const qint64 ahead = CZipWindowReader::AheadTo(at, nextHeader);
-                const char* read = reader.BytesAt(at, ZipLocal::kHeaderSize, got, ahead);
-                if (got != ZipLocal::kHeaderSize
-                    || std::memcmp(read, ZipLocal::kSignature, sizeof(ZipLocal::kSignature)) != 0)
-                    continue;
-                const QByteArray local(read, int(ZipLocal::kHeaderSize));
-                const int length = ZipLocal::Le16(local.constData() + ZipLocal::kNameLengthOffset);
-                const char* name = reader.BytesAt(at + ZipLocal::kHeaderSize, length, got, ahead);
-                if (got != length)
-                    continue;
-                int size = 0;
-                const char* central = m_ZipInfo.RawNameBytes(entry, size);
-                if (central && (size != length || std::memcmp(central, name, size_t(length)) != 0))
-                    names.insert(index, QByteArray(name, length));
-                if (mends) {
-                    const int before = mends->size();
-                    NoteCrcAndSizesMend(reader, m_ZipInfo, at, local, entry, nextHeader, *mends);
-                    // A record that puts its entry on another disk of a
-                    // one-file archive, while its own local header, name
-                    // and all, lies where it says: the disk number is
-                    // damaged, and the entry is read from this file.
-                    const int kDiskOffset = 34;
-                    if (ZipStreamMendable() && !names.contains(index) && m_ZipInfo.DiskStart(entry) > 0)
-                        mends->append(qMakePair(m_ZipInfo.Directory().RecordAt(entry) + kDiskOffset, QByteArray(2, '\0')));
-                    if (mended && mends->size() > before)
-                        mended->insert(header.second);
-                }
+    const auto readHeaders = [&](QIODevice& device, QVector<QPair<std::uint64_t, std::uint32_t>>& onPart,
+                                 bool inStream) {
+        if (!std::is_sorted(onPart.constBegin(), onPart.constEnd()))
+            std::sort(onPart.begin(), onPart.end());
+        CZipWindowReader reader(device);
+        for (int h = 0; h < onPart.size(); ++h) {
+            const auto& header = onPart.at(h);
+            const qint64 nextHeader = h + 1 < onPart.size() ? qint64(onPart.at(h + 1).first)
+                                      : inStream            ? m_ZipInfo.DirectoryOffset()
+                                                            : -1;
+            const int index = int(header.second);
+            const int entry = m_ZipEntry.at(index);
+            // A local header that is not there fails the entry when its
+            // data is read.
+            const qint64 at = qint64(header.first);
+            int got = 0;
+            const qint64 ahead = CZipWindowReader::AheadTo(at, nextHeader);
+            const char* read = reader.BytesAt(at, ZipLocal::kHeaderSize, got, ahead);
+            if (got != ZipLocal::kHeaderSize
+                || std::memcmp(read, ZipLocal::kSignature, sizeof(ZipLocal::kSignature)) != 0)
+                continue;
+            const QByteArray local(read, int(ZipLocal::kHeaderSize));
+            const int length = ZipLocal::Le16(local.constData() + ZipLocal::kNameLengthOffset);
+            const char* name = reader.BytesAt(at + ZipLocal::kHeaderSize, length, got, ahead);
+            if (got != length)
+                continue;
+            int size = 0;
+            const char* central = m_ZipInfo.RawNameBytes(entry, size);
+            if (central && (size != length || std::memcmp(central, name, size_t(length)) != 0))
+                names.insert(index, QByteArray(name, length));
+            if (mends && inStream) {
+                const int before = mends->size();
+                NoteCrcAndSizesMend(reader, m_ZipInfo, at, local, entry, nextHeader, *mends);
+                // A record that puts its entry on another disk of a
+                // one-file archive, while its own local header, name
+                // and all, lies where it says: the disk number is
+                // damaged, and the entry is read from this file.
+                const int kDiskOffset = 34;
+                if (ZipStreamMendable() && !names.contains(index) && m_ZipInfo.DiskStart(entry) > 0)
+                    mends->append(qMakePair(m_ZipInfo.Directory().RecordAt(entry) + kDiskOffset, QByteArray(2, '\0')));
+                if (mended && mends->size() > before)
+                    mended->insert(header.second);
             }
         }
+    };
+    for (auto part = headers.begin(); part != headers.end(); ++part) {
+        if (part.key() < 0) {
+            z7::CInStreamDevice device(m_Link.GetStream());
+            if (device.open(QIODevice::ReadOnly))
+                readHeaders(device, part.value(), true);
+            m_Link.Slot()->RethrowIfAny();
+        } else {
+            // An entry on another part of a set that the plug-in joined
+            // itself: its header is read in that part, where its offset
+            // counts.
+            const QString path = ZipPartPath(part.key());
+            if (path.isEmpty())
+                continue;
+            const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
+            if (file->open(QIODevice::ReadOnly))
+                readHeaders(*file, part.value(), false);
+        }
     }
-    m_Link.Slot()->RethrowIfAny();
     return names;
+}
+
+QString CUnarc7Z::ZipPartPath(int disk) const
+{
+    // Parts are named after the last one, "name.zip": "name.z01" holds
+    // disk 0, "name.z02" disk 1, and so on, as the plug-in asked for them.
+    if (disk < 0 || disk >= m_Link.VolumesJoined(0))
+        return QString();
+    const QFileInfo last(m_ArcPath);
+    QString suffix = QString::number(disk + 1);
+    if (suffix.size() < 2)
+        suffix.prepend(QLatin1Char('0'));
+    const QString path = last.dir().filePath(last.completeBaseName() + QStringLiteral(".z") + suffix);
+    return QFileInfo(path).isFile() ? path : QString();
 }
 
 QHash<std::uint32_t, QString> CUnarc7Z::ZipLocalNameMismatches(const QVector<std::uint32_t>& indices)

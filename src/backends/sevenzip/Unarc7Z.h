@@ -201,6 +201,9 @@ private:
     // that the handler joined itself (and those whose record is not known
     // there), whose offsets count within their own part.
     bool ZipItemInStream(std::uint32_t index) const;
+    // The file of part `disk` of a set that the plug-in joined itself,
+    // other than its last; empty when there is none.
+    QString ZipPartPath(int disk) const;
     // Whether the ZIP reader opens the archive at `path` (it follows a
     // central directory whose entries lie elsewhere than it says).
     bool ZipReaderOpens(const QString& path) const;

@@ -414,12 +414,22 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
             m_Damaged = true;
         }
         // The last part of a set whose other parts are not at hand (the
-        // handler asked for them): its entries are not where its directory
-        // puts them. An end record whose disk number alone is damaged was
-        // mended above, and opened so it asks for no other part.
+        // handler asked for them), where its directory or entries are not
+        // all where its end record and directory put them. Where they all
+        // are, the file is an archive of its own whose disk numbers are
+        // damaged.
         if (m_Link.Count() == 1 && !m_Link.VolumesMissing(0).isEmpty()) {
-            CloseArcImpl();
-            return Rc::kMissingParts;
+            bool inThisFile = false;
+            if (m_ZipInfo.IsLoaded()) {
+                z7::CInStreamDevice device(m_Link.GetStream());
+                inThisFile = device.open(QIODevice::ReadOnly)
+                             && m_ZipInfo.Directory().LocalHeadersWhereRecordsSay(device);
+            }
+            m_Link.Slot()->RethrowIfAny();
+            if (!inThisFile) {
+                CloseArcImpl();
+                return Rc::kMissingParts;
+            }
         }
         // An archive without a directory (cut before it; the plug-in finds
         // it damaged): the entries are read as a walk of their local

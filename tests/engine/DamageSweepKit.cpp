@@ -180,14 +180,17 @@ void MapTar(Fixture& f)
 
 // --- ZIP ----------------------------------------------------------------------
 
-void MapZip(Fixture& f)
+// `diskStarts`: where each part of a set whose offsets count within their
+// part starts in `f`'s bytes, the parts joined; empty for a single file.
+void MapZip(Fixture& f, const QList<qint64>& diskStarts = {})
 {
     const QByteArray& z = f.bytes.first();
     const int end = z.lastIndexOf(QByteArray("PK\x05\x06", 4));
     if (end < 0)
         return;
+    const auto onDisk = [&diskStarts](int disk) { return disk < diskStarts.size() ? diskStarts.at(disk) : 0; };
     Add(f, end, z.size(), "end record");
-    qint64 directory = Le32(z, end + 16);
+    qint64 directory = onDisk(Le16(z, end + 6)) + Le32(z, end + 16);
     int count = Le16(z, end + 10);
     const int locator = z.lastIndexOf(QByteArray("PK\x06\x07", 4), end);
     if (locator >= 0) {
@@ -204,7 +207,7 @@ void MapZip(Fixture& f)
         const QString name = QString::fromUtf8(z.mid(at + 46, nameLength));
         const int entry = name.endsWith('/') ? -1 : SourceIndex(f.sources, name);
         qint64 packed = Le32(z, at + 20);
-        qint64 local = Le32(z, at + 42);
+        qint64 local = onDisk(Le16(z, at + 34)) + Le32(z, at + 42);
         // Zip64 extra field: the sizes and offset that do not fit.
         for (qint64 e = at + 46 + nameLength; e + 4 <= at + 46 + nameLength + extraLength;) {
             const int id = Le16(z, e);
@@ -512,6 +515,29 @@ Fixture SplitInto(const Fixture& whole, const QString& name, qint64 partSize)
     return f;
 }
 
+// The fixture `joined` (a set's parts joined, `sizes` long each) as those
+// parts, the last first: a set whose last part is the one opened.
+Fixture LastPartFirst(const Fixture& joined, const QStringList& names, const QList<qint64>& sizes)
+{
+    // The set's part `part` is the fixture's part (part + 1) % count.
+    const int count = sizes.size();
+    Fixture f = joined;
+    f.parts = QStringList{names.last()} + names.mid(0, count - 1);
+    f.bytes.clear();
+    f.spans.clear();
+    qint64 start = 0;
+    for (int part = 0; part < count; start += sizes.at(part), ++part)
+        f.bytes.insert(part + 1 == count ? 0 : part, joined.bytes.first().mid(int(start), int(sizes.at(part))));
+    start = 0;
+    for (int part = 0; part < count; start += sizes.at(part), ++part)
+        for (const Span& s : joined.spans) {
+            const qint64 begin = std::max(s.begin, start);
+            const qint64 end = std::min(s.end, start + sizes.at(part));
+            Add(f, begin - start, end - start, s.kind, s.entry, (part + 1) % count);
+        }
+    return f;
+}
+
 QByteArray Content(int n, bool text)
 {
     const QByteArray noise = TestFiles::RandomBytes(300 + 420 * n, quint32(900 + n));
@@ -688,6 +714,24 @@ QList<Fixture> MakeFixtures(const QString& family, const QString& dir)
         Fixture zip = Make("split", "split-zip", dir, "split-zip.zip", plain, Peer::SevenZ);
         MapZip(zip);
         out << SplitInto(zip, "split-zip", 3500);
+        // A ZIP set as the writer splits it (the smallest parts it makes,
+        // 64 KiB): split-z01.z01, then split-z01.zip, the part opened, with
+        // the directory. One entry runs over the boundary; those after it
+        // lie on the last part.
+        const Source wide{"src/wide.bin", TestFiles::RandomBytes(66000, 77)};
+        WriteSources(dir, {wide});
+        const QStringList inSet = paths.mid(0, 2) + QStringList{wide.path} + paths.mid(2);
+        if (Tool(dir, "zip", QStringList{"-q", "-0", "-s", "64k", "split-z01.zip"} + inSet)) {
+            QList<Source> sources = plain;
+            sources.insert(2, wide);
+            const QStringList names{"split-z01.z01", "split-z01.zip"};
+            Fixture joined = Make("split", "split-z01", dir, names.first(), sources, Peer::SevenZ);
+            const QByteArray last = TestFiles::Read(dir + "/" + names.last());
+            const QList<qint64> sizes{joined.bytes.first().size(), last.size()};
+            joined.bytes.first() += last;
+            MapZip(joined, {0, sizes.first()});
+            out << LastPartFirst(joined, names, sizes);
+        }
     } else if (family == "zip") {
         if (!Tool(dir, "zip", QStringList{"-q", "-0", "zip-stored.zip"} + paths)
             || !Tool(dir, "zip", QStringList{"-q", "zip-deflated.zip"} + paths)

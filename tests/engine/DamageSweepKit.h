@@ -80,7 +80,8 @@ QList<Source> Sources(bool longName);
 
 // Every fixture of a family ("tar", "zip", "7z", "iso", "zq", "rar",
 // "compressed": gzip and bzip2 files alone and a tar.bz2; "deb", "arj",
-// "lzh", "split": numbered parts of a 7z and a ZIP archive) made in `dir`.
+// "lzh", "split": numbered parts of a 7z and a ZIP archive, and a ZIP set
+// of .z01 parts opened by its last part) made in `dir`.
 // Zq fixtures are written by the program's own writer.
 QList<Fixture> MakeFixtures(const QString& family, const QString& dir);
 

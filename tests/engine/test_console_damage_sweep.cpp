@@ -45,8 +45,9 @@
 // for the six families under the sanitizers (measured here with other work
 // on the machine; at most 10), the longest entry (Tar) about 3 minutes. The
 // compressed files, the deb, arj, lzh and split families, the two images
-// with a UDF tree and the 7z with empty items add about 1.5 CPU-minutes (the
-// images, 580 kB of which every copy is written, 25 seconds of it).
+// with a UDF tree and the 7z with empty items add about 1.75 CPU-minutes (the
+// images, 580 kB of which every copy is written, 25 seconds of it; the split
+// family's set of .z01 parts, 75 kB, about 15).
 // scripts/damage-sweep runs every position (ZQ_DAMAGE_SWEEP=full) in the
 // optimised build and writes the counts to a results file;
 // ZQ_DAMAGE_SWEEP_ONLY=<fixture>@<offset> (or @cut<offset>; @<part>:<offset>

@@ -1,7 +1,7 @@
 // The damage sweep (see test_console_damage_sweep.cpp) over the formats
 // that only the window reads: a Debian package, ARJ and LZH archives (each
-// with an empty file and a folder two levels down) and numbered split sets
-// of a 7z and a ZIP archive.
+// with an empty file and a folder two levels down), numbered split sets
+// of a 7z and a ZIP archive, and a ZIP set of .z01 parts.
 #include <gtest/gtest.h>
 
 #include "engine/DamageSweepFamily.h"

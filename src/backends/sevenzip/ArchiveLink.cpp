@@ -286,11 +286,14 @@ Z7_FOREIGN_CALL HRESULT CArchiveLink::TryFormat(int format, IInStream* stream, C
         m_slot->RethrowIfAny();
         return E_FAIL;
     }
+    callback->ForgetVolumes();
     const HRESULT hr = archive->Open(stream, &kMaxCheckStartPosition, callback);
     if (hr == S_OK) {
         level.archive = archive;
         level.stream = stream;
         level.format = format;
+        level.volumesJoined = callback->VolumesGiven();
+        level.volumesMissing = callback->VolumesMissing();
         return S_OK;
     }
     archive->Close();

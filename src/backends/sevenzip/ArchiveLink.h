@@ -25,6 +25,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -95,6 +96,20 @@ public:
     // follow it in its stream; -1 when nothing but zeros does (or the
     // handler does not tell its size).
     qint64 DataAfterEnd() const;
+    // The volumes that the handler of archive `level` of the chain opened
+    // itself, through the open callback, beside the stream it was given
+    // (a ZIP set's "name.z01", ... beside its last part "name.zip"), and the
+    // names it asked for and found no file of. A handler that joins a set
+    // itself is given its last part: the level's stream holds that part
+    // alone. 0 and none for a level that is not open.
+    int VolumesJoined(int level) const
+    {
+        return level >= 0 && level < m_levels.size() ? m_levels[level].volumesJoined : 0;
+    }
+    QStringList VolumesMissing(int level) const
+    {
+        return level >= 0 && level < m_levels.size() ? m_levels[level].volumesMissing : QStringList();
+    }
     // The file opened has the name of a numbered part of a split set
     // ("name.001", "name.zip.002").
     bool IsNumberedPartFile() const { return m_numberedFile; }
@@ -135,6 +150,8 @@ private:
         CPtr<IInStream> stream;
         int format = -1;
         QString name;
+        int volumesJoined = 0;
+        QStringList volumesMissing;
     };
     // The level's archive size as its handler tells it and the size of its
     // stream; false when either is unknown.

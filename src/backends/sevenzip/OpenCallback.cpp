@@ -60,11 +60,12 @@ HRESULT COpenCallback::GetStream(const wchar_t* name, IInStream** stream)
             || volume == QLatin1String(".."))
             return S_FALSE;
         const QString path = QDir(m_folder).filePath(volume);
-        if (!QFileInfo(path).isFile())
-            return S_FALSE;
         CPtr<CInFileStream> file(new CInFileStream(m_slot));
-        if (!file->Open(path))
+        if (!QFileInfo(path).isFile() || !file->Open(path)) {
+            m_volumesMissing << volume;
             return S_FALSE;
+        }
+        ++m_volumesGiven;
         *stream = file.get();
         file->AddRef();
         return S_OK;

@@ -14,6 +14,7 @@
 #include "backends/sevenzip/Com.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -42,6 +43,17 @@ public:
     // archive's file name, or the name of an archive found inside another.
     void SetSubArchiveName(const QString& name) { m_name = name; }
 
+    // The sibling volumes that GetStream handed out, and the names it was
+    // asked for and found no file of, since the last ForgetVolumes: what
+    // one handler's Open joined of a set, and what it missed.
+    int VolumesGiven() const { return m_volumesGiven; }
+    const QStringList& VolumesMissing() const { return m_volumesMissing; }
+    void ForgetVolumes()
+    {
+        m_volumesGiven = 0;
+        m_volumesMissing.clear();
+    }
+
     HRESULT QueryInterface(const GUID& iid, void** out) override;
     // IArchiveOpenCallback
     HRESULT SetTotal(const std::uint64_t* files, const std::uint64_t* bytes) override;
@@ -58,6 +70,8 @@ private:
     IOpenCallbackUI* m_ui;
     QString m_folder;
     QString m_name;
+    int m_volumesGiven = 0;
+    QStringList m_volumesMissing;
     std::shared_ptr<CExceptionSlot> m_slot;
 };
 

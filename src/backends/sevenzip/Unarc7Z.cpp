@@ -30,6 +30,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <QSet>
 #include <QTextCodec>
 
@@ -412,6 +413,24 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
             LoadZipSideInfo();
             m_Damaged = true;
         }
+        // The last part of a set whose other parts are not at hand (the
+        // handler asked for them), where its directory or entries are not
+        // all where its end record and directory put them. Where they all
+        // are, the file is an archive of its own whose disk numbers are
+        // damaged.
+        if (m_Link.Count() == 1 && !m_Link.VolumesMissing(0).isEmpty()) {
+            bool inThisFile = false;
+            if (m_ZipInfo.IsLoaded()) {
+                z7::CInStreamDevice device(m_Link.GetStream());
+                inThisFile = device.open(QIODevice::ReadOnly)
+                             && m_ZipInfo.Directory().LocalHeadersWhereRecordsSay(device);
+            }
+            m_Link.Slot()->RethrowIfAny();
+            if (!inThisFile) {
+                CloseArcImpl();
+                return Rc::kMissingParts;
+            }
+        }
         // An archive without a directory (cut before it; the plug-in finds
         // it damaged): the entries are read as a walk of their local
         // headers finds them, with a directory of them after the bytes
@@ -439,8 +458,11 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
             // the archive is left to the ZIP reader, which lists every
             // entry of the directory and reports each one that cannot be
             // read. A directory that cannot be trusted is no list to follow:
-            // the entries the plug-in found by their local headers stand.
-            if (m_ZipInfo.IsWhole() || (!m_ZipInfo.IsLoaded() && ZipReaderOpens(path))) {
+            // the entries the plug-in found by their local headers stand,
+            // as they do for a set that the plug-in joined itself: the ZIP
+            // reader reads no set.
+            const bool joined = m_Link.VolumesJoined(0) > 0;
+            if (!joined && (m_ZipInfo.IsWhole() || (!m_ZipInfo.IsLoaded() && ZipReaderOpens(path)))) {
                 CloseArcImpl();
                 return Rc::kFailed;
             }
@@ -680,7 +702,21 @@ int CUnarc7Z::OpenZipWithMendedRecords(const QString& path)
 
 bool CUnarc7Z::ZipStreamMendable() const
 {
-    return m_Link.Count() == 1 || (m_Link.Count() == 2 && m_Link.GetFormatName(0) == QLatin1String("Split"));
+    // A set whose parts the handler joined itself is read from its last
+    // part alone, while its headers' offsets count within their own part:
+    // what lies at those offsets in that stream is not theirs to mend by.
+    return (m_Link.Count() == 1 && m_Link.VolumesJoined(0) == 0)
+           || (m_Link.Count() == 2 && m_Link.GetFormatName(0) == QLatin1String("Split"));
+}
+
+bool CUnarc7Z::ZipItemInStream(std::uint32_t index) const
+{
+    const int joined = m_Link.Count() == 1 ? m_Link.VolumesJoined(0) : 0;
+    if (joined == 0)
+        return true;
+    // The stream is the set's last part, the disk after the ones joined.
+    const int entry = index < std::uint32_t(m_ZipEntry.size()) ? m_ZipEntry.at(int(index)) : -1;
+    return entry >= 0 && m_ZipInfo.DiskStart(entry) == joined;
 }
 
 bool CUnarc7Z::ZipReaderOpens(const QString& path) const
@@ -906,7 +942,8 @@ void CUnarc7Z::LoadPVInfo()
         return;
     if (!HoldZipSideInfo() || m_VerifyItem >= std::uint32_t(m_ZipEntry.size()) || m_ZipEntry.at(int(m_VerifyItem)) < 0)
         return;
-    {
+    // An entry on another part of a set is checked by extraction instead.
+    if (ZipItemInStream(m_VerifyItem)) {
         z7::CInStreamDevice device(m_Link.GetStream());
         if (device.open(QIODevice::ReadOnly))
             m_HasPVInfo = m_ZipInfo.ReadAesPVInfo(device, m_ZipEntry.at(int(m_VerifyItem)), m_PVInfo) == 1;
@@ -1353,66 +1390,98 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
                                                          QSet<std::uint32_t>* mended)
 {
     ReadZipOffsets();
-    QVector<QPair<std::uint64_t, std::uint32_t>> headers;
-    headers.reserve(indices.size());
+    // The headers by the part they lie on (-1: the stream the archive is
+    // read from), each part's in the order of their offsets.
+    QMap<int, QVector<QPair<std::uint64_t, std::uint32_t>>> headers;
     for (std::uint32_t index : indices) {
         if (index < std::uint32_t(m_ZipEntry.size()) && m_ZipEntry.at(int(index)) >= 0
             && index < std::uint32_t(m_ZipOffsets.size())) {
             const std::uint64_t offset = m_ZipOffsets.at(int(index));
+            const int part = ZipItemInStream(index) ? -1 : m_ZipInfo.DiskStart(m_ZipEntry.at(int(index)));
             if (offset <= std::uint64_t(INT64_MAX))
-                headers.append(qMakePair(offset, index));
+                headers[part].append(qMakePair(offset, index));
         }
     }
-    if (!std::is_sorted(headers.constBegin(), headers.constEnd()))
-        std::sort(headers.begin(), headers.end());
 
     QHash<int, QByteArray> names;
-    {
-        z7::CInStreamDevice device(m_Link.GetStream());
-        if (device.open(QIODevice::ReadOnly)) {
-            CZipWindowReader reader(device);
-            for (int h = 0; h < headers.size(); ++h) {
-                const auto& header = headers.at(h);
-                const qint64 nextHeader =
-                    h + 1 < headers.size() ? qint64(headers.at(h + 1).first) : m_ZipInfo.DirectoryOffset();
-                const int index = int(header.second);
-                const int entry = m_ZipEntry.at(index);
-                // A local header that is not there fails the entry when its
-                // data is read.
-                const qint64 at = qint64(header.first);
-                int got = 0;
-                const qint64 ahead = CZipWindowReader::AheadTo(at, nextHeader);
-                const char* read = reader.BytesAt(at, ZipLocal::kHeaderSize, got, ahead);
-                if (got != ZipLocal::kHeaderSize
-                    || std::memcmp(read, ZipLocal::kSignature, sizeof(ZipLocal::kSignature)) != 0)
-                    continue;
-                const QByteArray local(read, int(ZipLocal::kHeaderSize));
-                const int length = ZipLocal::Le16(local.constData() + ZipLocal::kNameLengthOffset);
-                const char* name = reader.BytesAt(at + ZipLocal::kHeaderSize, length, got, ahead);
-                if (got != length)
-                    continue;
-                int size = 0;
-                const char* central = m_ZipInfo.RawNameBytes(entry, size);
-                if (central && (size != length || std::memcmp(central, name, size_t(length)) != 0))
-                    names.insert(index, QByteArray(name, length));
-                if (mends) {
-                    const int before = mends->size();
-                    NoteCrcAndSizesMend(reader, m_ZipInfo, at, local, entry, nextHeader, *mends);
-                    // A record that puts its entry on another disk of a
-                    // one-file archive, while its own local header, name
-                    // and all, lies where it says: the disk number is
-                    // damaged, and the entry is read from this file.
-                    const int kDiskOffset = 34;
-                    if (ZipStreamMendable() && !names.contains(index) && m_ZipInfo.DiskStart(entry) > 0)
-                        mends->append(qMakePair(m_ZipInfo.Directory().RecordAt(entry) + kDiskOffset, QByteArray(2, '\0')));
-                    if (mended && mends->size() > before)
-                        mended->insert(header.second);
-                }
+    const auto readHeaders = [&](QIODevice& device, QVector<QPair<std::uint64_t, std::uint32_t>>& onPart,
+                                 bool inStream) {
+        if (!std::is_sorted(onPart.constBegin(), onPart.constEnd()))
+            std::sort(onPart.begin(), onPart.end());
+        CZipWindowReader reader(device);
+        for (int h = 0; h < onPart.size(); ++h) {
+            const auto& header = onPart.at(h);
+            const qint64 nextHeader = h + 1 < onPart.size() ? qint64(onPart.at(h + 1).first)
+                                      : inStream            ? m_ZipInfo.DirectoryOffset()
+                                                            : -1;
+            const int index = int(header.second);
+            const int entry = m_ZipEntry.at(index);
+            // A local header that is not there fails the entry when its
+            // data is read.
+            const qint64 at = qint64(header.first);
+            int got = 0;
+            const qint64 ahead = CZipWindowReader::AheadTo(at, nextHeader);
+            const char* read = reader.BytesAt(at, ZipLocal::kHeaderSize, got, ahead);
+            if (got != ZipLocal::kHeaderSize
+                || std::memcmp(read, ZipLocal::kSignature, sizeof(ZipLocal::kSignature)) != 0)
+                continue;
+            const QByteArray local(read, int(ZipLocal::kHeaderSize));
+            const int length = ZipLocal::Le16(local.constData() + ZipLocal::kNameLengthOffset);
+            const char* name = reader.BytesAt(at + ZipLocal::kHeaderSize, length, got, ahead);
+            if (got != length)
+                continue;
+            int size = 0;
+            const char* central = m_ZipInfo.RawNameBytes(entry, size);
+            if (central && (size != length || std::memcmp(central, name, size_t(length)) != 0))
+                names.insert(index, QByteArray(name, length));
+            if (mends && inStream) {
+                const int before = mends->size();
+                NoteCrcAndSizesMend(reader, m_ZipInfo, at, local, entry, nextHeader, *mends);
+                // A record that puts its entry on another disk of a
+                // one-file archive, while its own local header, name
+                // and all, lies where it says: the disk number is
+                // damaged, and the entry is read from this file.
+                const int kDiskOffset = 34;
+                if (ZipStreamMendable() && !names.contains(index) && m_ZipInfo.DiskStart(entry) > 0)
+                    mends->append(qMakePair(m_ZipInfo.Directory().RecordAt(entry) + kDiskOffset, QByteArray(2, '\0')));
+                if (mended && mends->size() > before)
+                    mended->insert(header.second);
             }
         }
+    };
+    for (auto part = headers.begin(); part != headers.end(); ++part) {
+        if (part.key() < 0) {
+            z7::CInStreamDevice device(m_Link.GetStream());
+            if (device.open(QIODevice::ReadOnly))
+                readHeaders(device, part.value(), true);
+            m_Link.Slot()->RethrowIfAny();
+        } else {
+            // An entry on another part of a set that the plug-in joined
+            // itself: its header is read in that part, where its offset
+            // counts.
+            const QString path = ZipPartPath(part.key());
+            if (path.isEmpty())
+                continue;
+            const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
+            if (file->open(QIODevice::ReadOnly))
+                readHeaders(*file, part.value(), false);
+        }
     }
-    m_Link.Slot()->RethrowIfAny();
     return names;
+}
+
+QString CUnarc7Z::ZipPartPath(int disk) const
+{
+    // Parts are named after the last one, "name.zip": "name.z01" holds
+    // disk 0, "name.z02" disk 1, and so on, as the plug-in asked for them.
+    if (disk < 0 || disk >= m_Link.VolumesJoined(0))
+        return QString();
+    const QFileInfo last(m_ArcPath);
+    QString suffix = QString::number(disk + 1);
+    if (suffix.size() < 2)
+        suffix.prepend(QLatin1Char('0'));
+    const QString path = last.dir().filePath(last.completeBaseName() + QStringLiteral(".z") + suffix);
+    return QFileInfo(path).isFile() ? path : QString();
 }
 
 QHash<std::uint32_t, QString> CUnarc7Z::ZipLocalNameMismatches(const QVector<std::uint32_t>& indices)
@@ -1490,6 +1559,8 @@ void CUnarc7Z::FindZipOverlaps()
     QVector<CZipEntrySpan> spans(m_ZipOffsets.size());
     for (int i = 0; i < spans.size(); ++i) {
         CZipEntrySpan& span = spans[i];
+        if (!ZipItemInStream(std::uint32_t(i)))
+            continue;
         span.offset = m_ZipOffsets.at(i);
         std::uint64_t packed = 0;
         if (GetUInt64Value(std::uint32_t(i), z7::kpidPackSize, packed) == 1)

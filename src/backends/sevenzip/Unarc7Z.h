@@ -196,6 +196,14 @@ private:
     // The ZIP archive is read from a stream the link can mend (Open2's
     // pieces): a file of its own, or the stream a split set's parts join to.
     bool ZipStreamMendable() const;
+    // Item `index`'s local header and data lie in the stream the archive
+    // is read from: so for every item but those on the other parts of a set
+    // that the handler joined itself (and those whose record is not known
+    // there), whose offsets count within their own part.
+    bool ZipItemInStream(std::uint32_t index) const;
+    // The file of part `disk` of a set that the plug-in joined itself,
+    // other than its last; empty when there is none.
+    QString ZipPartPath(int disk) const;
     // Whether the ZIP reader opens the archive at `path` (it follows a
     // central directory whose entries lie elsewhere than it says).
     bool ZipReaderOpens(const QString& path) const;

@@ -133,9 +133,11 @@ public:
     // (prefix: begins with `name`); -1 when none.
     int Find(const QByteArray& name, bool prefix, int from = 0) const;
 
-private:
-    // Every header's local header lies at its offset, with its signature.
+    // Every header's local header lies at its offset in `file`, with its
+    // signature (whatever disk its record names).
     bool LocalHeadersWhereRecordsSay(QIODevice& file) const;
+
+private:
 
     QByteArray m_Bytes;
     QList<int> m_Records;

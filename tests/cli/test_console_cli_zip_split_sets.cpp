@@ -1,0 +1,187 @@
+// ZIP split sets named name.z01, name.z02, ..., name.zip (the last part
+// holds the directory, whose offsets count within each part). A sound set
+// extracts whole from its last part with exit 0 whatever part an entry's
+// header lies on, also where an entry runs over part boundaries, where the
+// directory itself does, and where the entries are encrypted; a set whose
+// other parts are not at hand is named as one that lacks parts, both by x
+// and by l, and is never reported complete.
+#include "cli/CliKit.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "support/TestFiles.h"
+
+using namespace cli;
+
+namespace {
+
+const char* const kPartsMissing = "several parts";
+
+struct SplitFile
+{
+    QString name;
+    int size;
+};
+
+class ConsoleCliZipSplitSets : public ConsoleCli
+{
+protected:
+    void SetUp() override
+    {
+        ConsoleCli::SetUp();
+        if (HasFatalFailure())
+            return;
+        // zip builds without split support refuse -s.
+        Write(Path("probe/p"), "p");
+        if (!Tool(Path("probe"), "zip", {"-q", "-s", "64k", "p.zip", "p"}))
+            GTEST_SKIP() << "zip cannot write split sets (-s)";
+    }
+
+    // Writes `files` under `folder` (noise, so that nothing shrinks) and
+    // zips them in that order into a set of 64 KiB parts "<set>.z01", ...,
+    // "<set>.zip"; `extra` goes before the names (a password).
+    void MakeSet(const QString& folder, const QString& set, const QList<SplitFile>& files,
+                 const QStringList& extra = QStringList())
+    {
+        QStringList names;
+        quint32 seed = 1;
+        for (const SplitFile& file : files) {
+            Write(Path(folder + "/" + file.name), Noise(file.size, seed++));
+            names << file.name;
+        }
+        ASSERT_TRUE(Tool(Path(folder), "zip", QStringList{"-q", "-s", "64k"} + extra + QStringList{"../" + set + ".zip"} + names));
+    }
+};
+
+// The files of a set of two parts whose last three entries have their
+// headers on the last part; of one of three parts with an entry that runs
+// over both boundaries and two entries on the last part.
+QList<SplitFile> TwoParts()
+{
+    return {{"a.txt", 6}, {"b.bin", 100000}, {"c.bin", 30000}, {"d.txt", 7}, {"e.txt", 9}};
+}
+
+QList<SplitFile> ThreeParts()
+{
+    return {{"a.txt", 6}, {"big.bin", 150000}, {"c.bin", 1000}, {"d.txt", 7}};
+}
+
+// Small entries with long names: the directory runs over part boundaries,
+// and entries on different parts lie at the same offset within their part.
+QList<SplitFile> ManySmall()
+{
+    QList<SplitFile> files;
+    for (int i = 0; i < 700; ++i)
+        files.append({QString("n%1_%2.txt").arg(i, 4, 10, QLatin1Char('0')).arg(QString(100, QLatin1Char('x'))), 20});
+    return files;
+}
+
+} // namespace
+
+TEST_F(ConsoleCliZipSplitSets, ASoundSetExtractsWholeAndListsEveryEntry)
+{
+    const struct
+    {
+        const char* set;
+        QList<SplitFile> files;
+        QStringList parts; // besides <set>.zip
+        QStringList zipOptions;
+        QStringList zqOptions;
+    } cases[] = {
+        {"two", TwoParts(), {"two.z01"}, {}, {}},
+        {"three", ThreeParts(), {"three.z01", "three.z02"}, {}, {}},
+        {"many", ManySmall(), {"many.z01", "many.z02"}, {}, {}},
+        {"crypt", ThreeParts(), {"crypt.z01", "crypt.z02"}, {"-P", "secret"}, {"-pass=secret"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set);
+        MakeSet(c.set, c.set, c.files, c.zipOptions);
+        for (const QString& part : c.parts)
+            ASSERT_TRUE(QFileInfo::exists(Path(part))) << qPrintable(part);
+        const QString archive = QString(c.set) + ".zip";
+
+        const Result x = Zq(m_dir, QStringList{"x", "-f"} + c.zqOptions + QStringList{archive, QString("out-") + c.set});
+        EXPECT_EQ(x.status, 0) << qPrintable(x.out);
+        EXPECT_TRUE(x.out.contains("Complete!")) << qPrintable(x.out);
+        EXPECT_FALSE(x.out.contains(kDamaged)) << qPrintable(x.out);
+        EXPECT_TRUE(Tree(Path(c.set)) == Tree(Path(QString("out-") + c.set))) << qPrintable(x.out);
+
+        const Result l = Zq(m_dir, QStringList{"l", "-f"} + c.zqOptions + QStringList{archive});
+        EXPECT_EQ(l.status, 0) << qPrintable(l.out);
+        for (const SplitFile& file : c.files)
+            EXPECT_TRUE(l.out.contains(file.name)) << qPrintable(file.name);
+    }
+}
+
+// A part that is not at hand: the set is named as one that lacks parts,
+// nothing of it is listed or written as if it were all. A part that is
+// there but cut is damage, named as such, and never complete.
+TEST_F(ConsoleCliZipSplitSets, ASetWithoutAllItsPartsIsNamedAndNeverComplete)
+{
+    MakeSet("two", "two", TwoParts());
+    MakeSet("three", "three", ThreeParts());
+    const struct
+    {
+        const char* what;
+        const char* set;
+        const char* part;
+        bool missing; // `part` is removed, else cut to its first half
+    } cases[] = {
+        {"first of two missing", "two", "two.z01", true},
+        {"first of three missing", "three", "three.z01", true},
+        {"middle of three missing", "three", "three.z02", true},
+        {"first part cut", "three", "three.z01", false},
+        {"last part cut", "three", "three.zip", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString dir = Path(QString("case-") + c.what);
+        ASSERT_TRUE(QDir().mkpath(dir));
+        for (const QString& part : QDir(m_dir).entryList({QString(c.set) + ".z*"}, QDir::Files))
+            ASSERT_TRUE(QFile::copy(Path(part), dir + "/" + part));
+        const QString damaged = dir + "/" + c.part;
+        if (c.missing) {
+            ASSERT_TRUE(QFile::remove(damaged));
+        } else {
+            const QByteArray whole = TestFiles::Read(damaged);
+            TestFiles::Write(damaged, whole.left(whole.size() / 2));
+        }
+        const QString archive = QString(c.set) + ".zip";
+
+        const Result x = Zq(dir, {"x", "-f", archive, "out"});
+        EXPECT_EQ(x.status, 5) << qPrintable(x.out);
+        EXPECT_FALSE(x.out.contains("Complete!")) << qPrintable(x.out);
+        const Result l = Zq(dir, {"l", "-f", archive});
+        if (c.missing) {
+            EXPECT_TRUE(x.out.contains(kPartsMissing)) << qPrintable(x.out);
+            EXPECT_TRUE(Tree(dir + "/out").isEmpty()) << qPrintable(x.out);
+            EXPECT_EQ(l.status, 5) << qPrintable(l.out);
+            EXPECT_TRUE(l.out.contains(kPartsMissing)) << qPrintable(l.out);
+            EXPECT_FALSE(l.out.contains("a.txt")) << qPrintable(l.out);
+        }
+    }
+}
+
+// The name in the directory is checked against the entry's local header
+// on whatever part that lies: a damaged one is named, not written as if
+// sound, and the run is not complete.
+TEST_F(ConsoleCliZipSplitSets, ADamagedNameOfAnEntryOnAnEarlierPartIsNamed)
+{
+    MakeSet("two", "two", TwoParts());
+    QByteArray last = TestFiles::Read(Path("two.zip"));
+    // a.txt's central record: its name follows the 46 fixed bytes.
+    const int record = last.indexOf(QByteArray("PK\x01\x02", 4));
+    ASSERT_GE(record, 0);
+    ASSERT_EQ(last.mid(record + 46, 5), QByteArray("a.txt"));
+    last[record + 46] = 'q';
+    TestFiles::Write(Path("two.zip"), last);
+
+    const Result x = Zq(m_dir, {"x", "-f", "two.zip", "out"});
+    EXPECT_EQ(x.status, 5) << qPrintable(x.out);
+    EXPECT_FALSE(x.out.contains("Complete!")) << qPrintable(x.out);
+    EXPECT_TRUE(x.out.contains("q.txt")) << qPrintable(x.out);
+    // The entries that no damage reached are written whole.
+    for (const char* name : {"b.bin", "c.bin", "d.txt", "e.txt"})
+        EXPECT_EQ(TestFiles::Read(Path(QString("out/") + name)), TestFiles::Read(Path(QString("two/") + name))) << name;
+}

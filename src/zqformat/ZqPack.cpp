@@ -392,12 +392,13 @@ CZqLzmaTuning CZqPack::CatalogTuning(qint64 input)
     // next one than where it lies. Four literal context bits and fewer
     // position bits code them smaller than the level's three and two. Up to
     // a megabyte of records (some 25,000 items), a match finder of 8 cycles
-    // instead of 48 loses nothing and takes about two thirds of the work,
-    // which counts twice: each catalog is coded at least twice. Larger
-    // catalogs hold long runs of records alike: there 8 cycles lose up to 3%,
-    // and the coded size swings by up to 5% with the data pointers' value
-    // (each swing can cost SearchRoom a coding more), while 24 cycles keep
-    // it below the level's own size and within half a percent.
+    // instead of 48 loses nothing and takes three fifths to nine tenths of
+    // the work, which counts twice: each catalog is coded at least twice.
+    // Larger catalogs hold long runs of records alike: there 8 cycles lose
+    // up to 3%, and the coded size swings by up to 5% with the data
+    // pointers' value (each swing can cost SearchRoom a coding more), while
+    // 24 cycles keep it below the level's own size and within half a
+    // percent.
     CZqLzmaTuning t;
     if (input <= kCatalogShallow) {
         t.lc = 4;

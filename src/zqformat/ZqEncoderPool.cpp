@@ -10,8 +10,10 @@ const qint64 kFallbackMemory = qint64(1) << 30;
 
 } // namespace
 
-CZqEncoderPool::CZqEncoderPool(int threads, int level, qint64 dictCap, int threadsPerStream)
-    : m_count(qMax(1, threads)), m_level(level), m_dictCap(dictCap), m_streamThreads(qMax(1, threadsPerStream))
+CZqEncoderPool::CZqEncoderPool(int threads, int level, qint64 dictCap, int threadsPerStream,
+                               const CZqLzmaTuning* tuning)
+    : m_count(qMax(1, threads)), m_level(level), m_dictCap(dictCap), m_streamThreads(qMax(1, threadsPerStream)),
+      m_tuned(tuning != nullptr), m_tuning(tuning ? *tuning : CZqLzmaTuning())
 {
     m_encode = [](CZqLzmaEncoder& encoder, const char* in, qint64 len, char* out, qint64 room,
                   ZqCoderProgressFunc progress, void* record) {
@@ -94,7 +96,9 @@ int CZqEncoderPool::PieceProgress(void* record, unsigned long long inSize, unsig
 void CZqEncoderPool::Run()
 {
     CZqLzmaEncoder encoder;
-    const bool ready = encoder.Init(m_level, m_dictCap, m_streamThreads) == 0;
+    const bool ready = encoder.Init(m_level, m_dictCap, m_streamThreads, CZqLzmaEncoder::AnyEngine,
+                                    CZqLzmaEncoder::SideBySide, m_tuned ? &m_tuning : nullptr)
+        == 0;
     if (ready && encoder.UsesPlugin())
         m_usesPlugin = true;
     for (;;) {

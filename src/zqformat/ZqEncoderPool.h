@@ -53,8 +53,10 @@ public:
         CZqEncoderPool* pool = nullptr;
     };
 
-    // threadsPerStream: as CZqLzmaEncoder::Init takes it, for every encoder.
-    CZqEncoderPool(int threads, int level, qint64 dictCap, int threadsPerStream = 1);
+    // threadsPerStream and tuning: as CZqLzmaEncoder::Init takes them, for
+    // every encoder.
+    CZqEncoderPool(int threads, int level, qint64 dictCap, int threadsPerStream = 1,
+                   const CZqLzmaTuning* tuning = nullptr);
     ~CZqEncoderPool();
     CZqEncoderPool(const CZqEncoderPool&) = delete;
     CZqEncoderPool& operator=(const CZqEncoderPool&) = delete;
@@ -100,6 +102,8 @@ private:
     const int m_level;
     const qint64 m_dictCap;
     const int m_streamThreads;
+    const bool m_tuned;
+    const CZqLzmaTuning m_tuning;
     std::atomic<bool> m_usesPlugin{false};
     PieceEncoder m_encode;
     std::atomic<bool> m_stop{false};

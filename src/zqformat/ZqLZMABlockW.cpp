@@ -44,9 +44,10 @@ struct CZqLZMABlockW::CEarly
 };
 
 CZqLZMABlockW::CZqLZMABlockW(const IBaseStorageWPtr& storage, int requestedPayload, int inputBufferSize, int level,
-                             int threads, int threadsPerStream)
+                             int threads, int threadsPerStream, const CZqLzmaTuning* tuning)
     : CZqBlockW(storage, requestedPayload, inputBufferSize, CZqBlockFrame::LzmaStart),
-      m_encBufSize(int(qint64(inputBufferSize) * 3 / 2)), m_level(level), m_threads(qMax(1, threads)),
+      m_encBufSize(int(qint64(inputBufferSize) * 3 / 2)), m_level(level), m_tuned(tuning != nullptr),
+      m_tuning(tuning ? *tuning : CZqLzmaTuning()), m_threads(qMax(1, threads)),
       m_streamThreads(qMax(1, threadsPerStream))
 {
     if (InitOwnEncoder() != 0)
@@ -61,7 +62,7 @@ CZqLZMABlockW::CZqLZMABlockW(const IBaseStorageWPtr& storage, int requestedPaylo
         for (std::unique_ptr<CSlot>& slot : m_slots)
             slot.reset(new CSlot);
         m_encoded.resize(qMin(m_encBufSize, 1 << 20));
-        m_pool.reset(new CZqEncoderPool(m_threads, level, m_bufferSize, m_streamThreads));
+        m_pool.reset(new CZqEncoderPool(m_threads, level, m_bufferSize, m_streamThreads, m_tuned ? &m_tuning : nullptr));
     }
     m_chain = CZqBasicPointer(m_blockVolume, m_blockStart, 0);
 }
@@ -194,10 +195,12 @@ int CZqLZMABlockW::InitOwnEncoder()
 {
     // With encoder threads the writer's own encoder only writes the property
     // bytes.
+    const CZqLzmaTuning* tuning = m_tuned ? &m_tuning : nullptr;
     if (m_threads == 1)
         return m_enc.Init(m_level, m_bufferSize, m_streamThreads, CZqLzmaEncoder::AnyEngine,
-                          CZqLzmaEncoder::OneAtATime);
-    return m_enc.Init(m_level, m_bufferSize, m_streamThreads, CZqLzmaEncoder::LiblzmaOnly);
+                          CZqLzmaEncoder::OneAtATime, tuning);
+    return m_enc.Init(m_level, m_bufferSize, m_streamThreads, CZqLzmaEncoder::LiblzmaOnly,
+                      CZqLzmaEncoder::SideBySide, tuning);
 }
 
 void CZqLZMABlockW::SetPieceEncoder(const CZqEncoderPool::PieceEncoder& encoder)

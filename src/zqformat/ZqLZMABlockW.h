@@ -56,9 +56,10 @@ public:
     // level is refused. threads > 1 encodes pieces of inputBufferSize bytes
     // on that many threads; 1 encodes on the caller's thread.
     // threadsPerStream 2 gives each stream's encoder a second thread where
-    // the encoder can use one (CZqLzmaEncoder::Init).
+    // the encoder can use one (CZqLzmaEncoder::Init); a tuning replaces some
+    // of the level's parameters for every stream of every chain.
     CZqLZMABlockW(const IBaseStorageWPtr& storage, int requestedPayload, int inputBufferSize, int level,
-                  int threads = 1, int threadsPerStream = 1);
+                  int threads = 1, int threadsPerStream = 1, const CZqLzmaTuning* tuning = nullptr);
     ~CZqLZMABlockW() override;
 
     qint64 write(const char* data, qint64 len) override;
@@ -175,6 +176,8 @@ private:
     int m_encodedLen = 0;
     CZqBasicPointer m_chain;
     int m_level;
+    bool m_tuned;
+    CZqLzmaTuning m_tuning;
     CMyGagProgress* m_progress = nullptr;
 
     // Parallel encoding (threads > 1): m_fill counts the bytes of the slot

@@ -71,11 +71,16 @@ bool CZqLzmaEncoder::PluginAvailable()
     return z7::CPluginLzmaEncoder::Available();
 }
 
-int CZqLzmaEncoder::Init(int level, qint64 dictCap, int threads, Engine engine, Pace pace)
+int CZqLzmaEncoder::Init(int level, qint64 dictCap, int threads, Engine engine, Pace pace,
+                         const CZqLzmaTuning* tuning)
 {
     m_ready = false;
     m_plugin.reset();
     if (level < 0 || level > 9)
+        return -1;
+    // Both encoders and every decoder take at most 4 context bits and 4
+    // position bits; liblzma's also at most 4 of both context kinds together.
+    if (tuning && (tuning->lc > 4 || tuning->pb > 4 || tuning->cycles == 0))
         return -1;
     // Every parameter is set here for the level rather than taken from
     // liblzma's presets, whose dictionaries differ (8 MiB at both 5 and 6).
@@ -90,6 +95,11 @@ int CZqLzmaEncoder::Init(int level, qint64 dictCap, int threads, Engine engine, 
     m_opt.mf = l.normal ? LZMA_MF_BT4 : LZMA_MF_HC4;
     m_opt.nice_len = pace == OneAtATime ? l.serialFastBytes : l.fastBytes;
     m_opt.depth = l.cycles;
+    if (tuning) {
+        m_opt.lc = tuning->lc;
+        m_opt.pb = tuning->pb;
+        m_opt.depth = tuning->cycles;
+    }
     if (dictCap > 0 && dictCap < qint64(m_opt.dict_size))
         m_opt.dict_size = quint32(qMax<qint64>(dictCap, kMinDict));
     if (engine == AnyEngine) {
@@ -100,7 +110,7 @@ int CZqLzmaEncoder::Init(int level, qint64 dictCap, int threads, Engine engine, 
         props.pb = m_opt.pb;
         props.binaryTree = l.normal;
         props.fastBytes = m_opt.nice_len;
-        props.cycles = l.cycles;
+        props.cycles = m_opt.depth;
         // A second thread serves only the binary-tree match finder.
         props.threads = l.normal && threads >= 2 ? 2 : 1;
         m_plugin = z7::CPluginLzmaEncoder::Create(props);

@@ -32,6 +32,16 @@ class CPluginLzmaEncoder;
 // current coding run. 0 lets the coder go on; anything else stops it.
 typedef int (*ZqCoderProgressFunc)(void* record, unsigned long long inSize, unsigned long long outSize);
 
+// Parameters that replace those of a level for input whose layout the caller
+// knows (the catalog's item records): literal context bits (lc, at most 4),
+// position bits (pb, at most 4) and the match finder's cycles.
+struct CZqLzmaTuning
+{
+    quint32 lc = 3;
+    quint32 pb = 2;
+    quint32 cycles = 48;
+};
+
 class CZqLzmaEncoder
 {
 public:
@@ -60,9 +70,11 @@ public:
     // and smaller (never below 4096). threads 2 lets the plug-in's encoder
     // run its match finder on a second thread (levels 5..9 only; liblzma
     // always codes on one). Streams coded one at a time look for shorter
-    // matches than streams coded side by side (level 5). 0, or -1 for an
-    // unknown level.
-    int Init(int level, qint64 dictCap, int threads = 1, Engine engine = AnyEngine, Pace pace = SideBySide);
+    // matches than streams coded side by side (level 5). A tuning replaces
+    // the level's literal context bits, position bits and cycles. 0, or -1
+    // for an unknown level or a tuning out of range.
+    int Init(int level, qint64 dictCap, int threads = 1, Engine engine = AnyEngine, Pace pace = SideBySide,
+             const CZqLzmaTuning* tuning = nullptr);
     // True when Init can code with the plug-in's encoder.
     static bool PluginAvailable();
     // True when Encode codes with the plug-in's encoder.

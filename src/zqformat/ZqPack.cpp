@@ -27,6 +27,9 @@ namespace {
 
 const qint64 kNoLimit = std::numeric_limits<qint64>::max();
 const qint64 kMiB = 1 << 20;
+// Catalogs of records up to this size are coded with a shallow search
+// (CZqPack::CatalogTuning).
+const qint64 kCatalogShallow = kMiB;
 // Filler between the catalog and the data that is never worth another
 // coding of the catalog.
 const qint64 kFillerKept = 256;
@@ -200,8 +203,10 @@ struct CCatalogTemplate
 
 QSharedPointer<CZqBlockW> HeaderBlock(const IBaseStorageWPtr& storage, qint64 input, int perStream)
 {
+    const CZqLzmaTuning tuning = CZqPack::CatalogTuning(input);
     return QSharedPointer<CZqBlockW>(new CZqLZMABlockW(storage, CZqPack::CatalogPayload,
-                                                       int(CZqPack::CatalogBufferFor(input)), CL_LZMA9, 1, perStream));
+                                                       int(CZqPack::CatalogBufferFor(input)), CL_LZMA9, 1, perStream,
+                                                       &tuning));
 }
 
 // What the search for the catalog's room works with; nothing in it is
@@ -378,6 +383,33 @@ qint64 CZqPack::CatalogBufferFor(qint64 input)
     // catalog: a catalog is tried in several rooms, and each try would
     // otherwise set up and clear tables for 2 MiB.
     return qBound<qint64>(kMinCatalogBuffer, input + 1, CatalogBuffer);
+}
+
+CZqLzmaTuning CZqPack::CatalogTuning(qint64 input)
+{
+    // The catalog is a run of item records: integers and names of varying
+    // length in a fixed order, where the byte before says more about the
+    // next one than where it lies. Four literal context bits and fewer
+    // position bits code them smaller than the level's three and two. Up to
+    // a megabyte of records (some 25,000 items), a match finder of 8 cycles
+    // instead of 48 loses nothing and takes three fifths to nine tenths of
+    // the work, which counts twice: each catalog is coded at least twice.
+    // Larger catalogs hold long runs of records alike: there 8 cycles lose
+    // up to 3%, and the coded size swings by up to 5% with the data
+    // pointers' value (each swing can cost SearchRoom a coding more), while
+    // 24 cycles keep it below the level's own size and within half a
+    // percent.
+    CZqLzmaTuning t;
+    if (input <= kCatalogShallow) {
+        t.lc = 4;
+        t.pb = 0;
+        t.cycles = 8;
+    } else {
+        t.lc = 4;
+        t.pb = 1;
+        t.cycles = 24;
+    }
+    return t;
 }
 
 QSharedPointer<CZqBlockW> CZqPack::CreateHeaderBlock(const IBaseStorageWPtr& storage, qint64 input) const

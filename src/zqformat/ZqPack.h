@@ -58,6 +58,7 @@
 
 class CZqBlockW;
 class CZqCryptoMan;
+struct CZqLzmaTuning;
 struct CMyGagProgress;
 
 // Compression level of the Zq pack driver: stored blocks, or an LZMA level.
@@ -195,6 +196,10 @@ public:
     // The input buffer (and dictionary) of the catalog's LZMA writer for
     // `input` bytes of records.
     static qint64 CatalogBufferFor(qint64 input);
+    // What the catalog's LZMA writer codes `input` bytes of records with in
+    // place of its level's own literal context bits, position bits and
+    // match-finder cycles; its chain's property bytes say so to readers.
+    static CZqLzmaTuning CatalogTuning(qint64 input);
 
 private:
     struct CEarlyCatalog;

@@ -47,6 +47,19 @@ QByteArray EncodeChain(const QList<QByteArray>& parts, int level, int threads = 
     return chain;
 }
 
+// What the 5 property bytes of an LZMA1 chain say, as liblzma reads them.
+bool DecodeLzmaProps(const char* props, lzma_options_lzma& opt)
+{
+    lzma_filter f;
+    f.id = LZMA_FILTER_LZMA1;
+    f.options = nullptr;
+    if (lzma_properties_decode(&f, nullptr, reinterpret_cast<const uint8_t*>(props), 5) != LZMA_OK)
+        return false;
+    opt = *static_cast<lzma_options_lzma*>(f.options);
+    free(f.options);
+    return true;
+}
+
 // Decodes a chain whose property bytes come first, feeding the input in
 // random pieces and taking the output in random pieces.
 QByteArray DecodeRandomly(CZqLzmaDecoder::Kind kind, const QByteArray& chain, quint32 seed, int* streams = nullptr)
@@ -185,6 +198,45 @@ TEST(LzmaCoder, PropertiesAreCheckedAndBounded)
     EXPECT_EQ(-1, fresh.Decode("\x00", 1, out, sizeof(out), used, made));
 }
 
+TEST(LzmaCoder, TunedStreamsCarryTheirOwnPropertiesAndDecode)
+{
+    // A tuning changes the stream's context and position bits: the property
+    // bytes must say so, or a reader decodes the stream with the wrong model.
+    const QByteArray a = RepeatingWords(200000) + TestFiles::RandomBytes(3000, 7);
+    struct Case
+    {
+        CZqLzmaTuning tuning;
+        CZqLzmaEncoder::Engine engine;
+    };
+    const Case cases[] = {
+        {{4, 0, 8}, CZqLzmaEncoder::AnyEngine},    {{4, 1, 24}, CZqLzmaEncoder::AnyEngine},
+        {{0, 4, 1}, CZqLzmaEncoder::AnyEngine},    {{4, 0, 8}, CZqLzmaEncoder::LiblzmaOnly},
+        {{3, 1, 48}, CZqLzmaEncoder::LiblzmaOnly},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "lc " << c.tuning.lc << " pb " << c.tuning.pb << " cycles " << c.tuning.cycles
+                                        << " engine " << int(c.engine));
+        CZqLzmaEncoder enc;
+        ASSERT_EQ(0, enc.Init(9, 1 << 20, 1, c.engine, CZqLzmaEncoder::OneAtATime, &c.tuning));
+        char props[5];
+        ASSERT_EQ(5, enc.WriteProperties(props, 5));
+        lzma_options_lzma opt;
+        ASSERT_TRUE(DecodeLzmaProps(props, opt));
+        EXPECT_EQ(c.tuning.lc, opt.lc);
+        EXPECT_EQ(0u, opt.lp);
+        EXPECT_EQ(c.tuning.pb, opt.pb);
+        QByteArray out(a.size() + 4096, '\0');
+        const qint64 n = enc.Encode(a.constData(), a.size(), out.data(), out.size(), nullptr, nullptr);
+        ASSERT_GT(n, 0);
+        EXPECT_EQ(a, DecodeRandomly(CZqLzmaDecoder::Lzma1, QByteArray(props, 5) + out.left(int(n)), 3));
+    }
+    // Bits no decoder takes, and a search of no cycles, are refused.
+    for (const CZqLzmaTuning& bad : {CZqLzmaTuning{5, 0, 8}, CZqLzmaTuning{4, 5, 8}, CZqLzmaTuning{4, 0, 0}}) {
+        CZqLzmaEncoder enc;
+        EXPECT_EQ(-1, enc.Init(9, 1 << 20, 1, CZqLzmaEncoder::AnyEngine, CZqLzmaEncoder::OneAtATime, &bad));
+    }
+}
+
 TEST(LzmaCoder, DamagedStreamFailsWithoutSpinning)
 {
     QByteArray chain = EncodeChain({TestFiles::RandomBytes(20000, 5)}, 5);
@@ -319,12 +371,8 @@ TEST(PluginLzma, PropertyBytesAgreeWithLiblzmasForTheLevelDictionaries)
         ASSERT_EQ(0, ours.Init(level, 0, 1, CZqLzmaEncoder::LiblzmaOnly));
         char expected[5];
         ASSERT_EQ(5, ours.WriteProperties(expected, 5));
-        lzma_filter f;
-        f.id = LZMA_FILTER_LZMA1;
-        f.options = nullptr;
-        ASSERT_EQ(LZMA_OK, lzma_properties_decode(&f, nullptr, reinterpret_cast<const uint8_t*>(expected), 5));
-        const lzma_options_lzma opt = *static_cast<lzma_options_lzma*>(f.options);
-        free(f.options);
+        lzma_options_lzma opt;
+        ASSERT_TRUE(DecodeLzmaProps(expected, opt));
         z7::CLzmaEncoderProps props;
         props.dictSize = ours.DictSize();
         props.lc = opt.lc;

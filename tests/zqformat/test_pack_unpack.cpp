@@ -515,8 +515,10 @@ TEST(ZqPack, EachLevelWritesItsDictionaryIntoTheStream)
         EXPECT_EQ(c.pb, data.pb);
         ASSERT_TRUE(propsAt(bytes, CZqPack::HeaderSize, catalog));
         EXPECT_EQ(quint32(CZqPack::kMinCatalogBuffer), catalog.dict_size);
-        EXPECT_EQ(3u, catalog.lc);
-        EXPECT_EQ(2u, catalog.pb);
+        // Records, not content: their own context and position bits.
+        EXPECT_EQ(4u, catalog.lc);
+        EXPECT_EQ(0u, catalog.lp);
+        EXPECT_EQ(0u, catalog.pb);
         ExpectEntries(path, entries);
     }
     {
@@ -1323,7 +1325,9 @@ CodedCatalog CodeCatalog(const IBaseStorageWPtr& storage, const QByteArray& plai
     if (!storage->data_seek(0))
         return c;
     storage->SetCurVolCap(capacity);
-    CZqLZMABlockW writer(storage, CZqPack::CatalogPayload, int(CZqPack::CatalogBufferFor(plain.size())), CL_LZMA9);
+    const CZqLzmaTuning tuning = CZqPack::CatalogTuning(plain.size());
+    CZqLZMABlockW writer(storage, CZqPack::CatalogPayload, int(CZqPack::CatalogBufferFor(plain.size())), CL_LZMA9, 1, 1,
+                         &tuning);
     if (writer.write(plain.constData(), plain.size()) != plain.size())
         return c;
     c.result = writer.close(nullptr, 0);
@@ -1602,9 +1606,10 @@ TEST(ZqPack, TheFillerBehindALargeCatalogIsSmall)
 
 // Every coding of the catalog but the one written is work thrown away: a
 // single volume's catalog takes a room or two, and a little more where its
-// pointers' length changes with the room; the early search's codings are the
-// only ones when it is used; a volume set and an encrypted archive code theirs
-// once, straight into the reserve.
+// pointers' length changes with the room; where the data is not one chain
+// the search settles after three codings for a room that fit; the early
+// search's codings are the only ones when it is used; a volume set and an
+// encrypted archive code theirs once, straight into the reserve.
 TEST(ZqPack, TheCatalogIsCodedOnlyAFewTimes)
 {
     QRandomGenerator rng(21);
@@ -1631,7 +1636,7 @@ TEST(ZqPack, TheCatalogIsCodedOnlyAFewTimes)
     } cases[] = {
         {"one chain, early search", corpora, 0, "", 0, true, 2},
         {"one chain, search after the data", corpora, 0, "", 0, false, 2},
-        {"several chains", corpora, 0, "", 64 << 10, true, 2},
+        {"several chains", corpora, 0, "", 64 << 10, true, 3},
         {"volume set", alone, 20000, "", 0, true, 1},
         {"encrypted", corpora, 0, "pw", 0, true, 1},
     };

@@ -23,7 +23,10 @@
 #include "engine/QTreeNodePtr.h"
 
 // The link of a node to its parent. It does not keep the parent: a parent
-// that goes unlinks the children it holds (CQTreeItem's destructor).
+// that goes unlinks the children it holds (CQTreeItem's destructor). A link
+// set by assignment alone, with the node not among the parent's children,
+// is not undone that way: the parent must outlive it, or it is cleared
+// first (as a catalog's reader links its records until the tree is built).
 template <class Node>
 class CQTreeParentLink
 {

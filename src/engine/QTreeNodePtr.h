@@ -11,6 +11,7 @@
 // from create() when memory runs out.
 #include <QAtomicInt>
 #include <QHash>
+#include <QTypeInfo>
 
 #include <cstddef>
 #include <utility>
@@ -100,6 +101,11 @@ private:
 
     Node* m_node = nullptr;
 };
+
+// Lists of nodes move their pointers as plain words when they grow, as they
+// did shared pointers, instead of counting every node up and down again.
+template <class Node>
+Q_DECLARE_TYPEINFO_BODY(CQTreeNodePtr<Node>, Q_MOVABLE_TYPE);
 
 template <class Node>
 inline uint qHash(const CQTreeNodePtr<Node>& ptr, uint seed = 0) noexcept

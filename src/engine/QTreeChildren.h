@@ -119,7 +119,7 @@ public:
     {
         if (!m_d)
             return;
-        for (const Ptr& child : m_d->items)
+        for (const Ptr& child : qAsConst(m_d->items))
             visit(*child);
     }
 

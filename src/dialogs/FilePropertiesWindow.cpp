@@ -20,7 +20,7 @@ QString TimeText(const QDateTime& time)
 }
 } // namespace
 
-CFilePropertiesWindow::CFilePropertiesWindow(const QSharedPointer<CQTreeItem<CItemDescr> >& node, bool inArchive)
+CFilePropertiesWindow::CFilePropertiesWindow(const CTreeItemPtr& node, bool inArchive)
 {
     ui.setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -51,7 +51,7 @@ void CFilePropertiesWindow::showIcon(const QIcon& icon)
     ui.labelIcon->setPixmap(icon.pixmap(ui.labelIcon->size()));
 }
 
-void CFilePropertiesWindow::startCounting(const QSharedPointer<CQTreeItem<CItemDescr> >& node)
+void CFilePropertiesWindow::startCounting(const CTreeItemPtr& node)
 {
     ui.labelSizeValue->setText(tr("Computing...", "IDS_FP_COMPUTING"));
     ui.labelContainsValue->setText(tr("Computing...", "IDS_FP_COMPUTING"));
@@ -63,7 +63,7 @@ void CFilePropertiesWindow::startCounting(const QSharedPointer<CQTreeItem<CItemD
             this, &CFilePropertiesWindow::onComputingCompleted);
 }
 
-void CFilePropertiesWindow::setupRealItemInfo(const QSharedPointer<CQTreeItem<CItemDescr> >& node)
+void CFilePropertiesWindow::setupRealItemInfo(const CTreeItemPtr& node)
 {
     const CItemDescrPtr& item = node->GetItem();
     CZqFileIconProvider* fip = CZqFileIconProvider::GetFIP();
@@ -102,7 +102,7 @@ void CFilePropertiesWindow::setupRealItemInfo(const QSharedPointer<CQTreeItem<CI
     ui.cbHidden->setChecked((item->m_Attr & (ITEM_ATTR_HIDDEN | 0x4)) != 0);
 }
 
-void CFilePropertiesWindow::setupArchiveItemInfo(const QSharedPointer<CQTreeItem<CItemDescr> >& node)
+void CFilePropertiesWindow::setupArchiveItemInfo(const CTreeItemPtr& node)
 {
     const CItemDescrPtr& item = node->GetItem();
     if (item->IsDir()) {

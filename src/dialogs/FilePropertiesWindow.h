@@ -22,7 +22,7 @@ class CFilePropertiesWindow : public QDialog
     Q_OBJECT
 
 public:
-    CFilePropertiesWindow(const QSharedPointer<CQTreeItem<CItemDescr> >& node, bool inArchive);
+    CFilePropertiesWindow(const CTreeItemPtr& node, bool inArchive);
 
     Ui_FileProperties ui;
 
@@ -31,9 +31,9 @@ public slots:
     void onComputingCompleted(CItemDescrPtr item, qint64 size, qint32 numFolders, qint32 numFiles);
 
 private:
-    void setupRealItemInfo(const QSharedPointer<CQTreeItem<CItemDescr> >& node);
-    void setupArchiveItemInfo(const QSharedPointer<CQTreeItem<CItemDescr> >& node);
+    void setupRealItemInfo(const CTreeItemPtr& node);
+    void setupArchiveItemInfo(const CTreeItemPtr& node);
     // Puts "Computing..." into size and contents and counts below `node`.
-    void startCounting(const QSharedPointer<CQTreeItem<CItemDescr> >& node);
+    void startCounting(const CTreeItemPtr& node);
     void showIcon(const QIcon& icon);
 };

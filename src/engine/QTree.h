@@ -3,29 +3,60 @@
 // store, the Zq catalog). Used as CQTreeItem<CItemDescr> and CQTree<CItemDescr>.
 //
 // Contract: no locks; a tree is built on one thread and afterwards read by the
-// thread of its owner. A node owns its children and its item; it holds its
-// parent weakly, so a tree that nobody holds any more is freed. A node's
-// parent stays reachable while the tree (its root) or a list holding the
-// parent is alive. Children are kept under their item names
+// thread of its owner, and dropped by that thread too. A node owns its
+// children and its item; it does not own its parent, so a tree that nobody
+// holds any more is freed. A node's parent stays reachable while the tree
+// (its root) or a list holding the parent is alive; a node whose parent went
+// has none. Children are kept under their item names
 // (engine/QTreeChildren.h), so every walk visits them in case-sensitive
 // QString order. Nothing here throws.
 #include <QList>
 #include <QSharedPointer>
 #include <QString>
 #include <QVector>
-#include <QWeakPointer>
 
 #include <utility>
 #include <vector>
 
 #include "engine/ItemDescr.h"
 #include "engine/QTreeChildren.h"
+#include "engine/QTreeNodePtr.h"
+
+// The link of a node to its parent. It does not keep the parent: a parent
+// that goes unlinks the children it holds (CQTreeItem's destructor). A link
+// set by assignment alone, with the node not among the parent's children,
+// is not undone that way: the parent must outlive it, or it is cleared
+// first (as a catalog's reader links its records until the tree is built).
+template <class Node>
+class CQTreeParentLink
+{
+public:
+    typedef CQTreeNodePtr<Node> Ptr;
+
+    CQTreeParentLink() = default;
+    // A copied node starts without a parent: the parent holds the original.
+    CQTreeParentLink(const CQTreeParentLink&) {}
+    CQTreeParentLink& operator=(const CQTreeParentLink&) { return *this; }
+
+    CQTreeParentLink& operator=(const Ptr& parent)
+    {
+        m_parent = parent.data();
+        return *this;
+    }
+    void clear() { m_parent = nullptr; }
+    bool isNull() const { return m_parent == nullptr; }
+    bool Is(const Node* node) const { return m_parent == node; }
+    Ptr toStrongRef() const { return Ptr(m_parent); }
+
+private:
+    Node* m_parent = nullptr;
+};
 
 template <class T>
 class CQTreeItem
 {
 public:
-    typedef QSharedPointer<CQTreeItem<T> > Ptr;
+    typedef CQTreeNodePtr<CQTreeItem<T> > Ptr;
     typedef CQTreeChildren<CQTreeItem<T> > ChildMap;
     // A list of nodes: the pointers side by side, no allocation per entry.
     typedef QVector<Ptr> List;
@@ -44,8 +75,18 @@ public:
     {
     }
 
+    // The children that stay (held elsewhere) lose their parent.
+    ~CQTreeItem()
+    {
+        m_Children.ForEachKept([this](CQTreeItem& child) {
+            if (child.m_Parent.Is(this))
+                child.m_Parent.clear();
+        });
+    }
+
+    CQTreeNodeRef m_Ref; // the count of CQTreeNodePtr
     QSharedPointer<T> m_Item;
-    QWeakPointer<CQTreeItem<T> > m_Parent;
+    CQTreeParentLink<CQTreeItem<T> > m_Parent;
     ChildMap m_Children;
 
     const QSharedPointer<T>& GetItem() const { return m_Item; }
@@ -167,5 +208,5 @@ public:
 };
 
 typedef CQTreeItem<CItemDescr> CTreeItem;
-typedef QSharedPointer<CQTreeItem<CItemDescr> > CTreeItemPtr;
+typedef CTreeItem::Ptr CTreeItemPtr;
 typedef CTreeItem::List CTreeItemList;

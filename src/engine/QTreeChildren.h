@@ -19,7 +19,6 @@
 // archive tree's builder does) before other threads read it; afterwards reads
 // change nothing. Nothing here throws.
 #include <QHash>
-#include <QSharedPointer>
 #include <QString>
 #include <QVector>
 
@@ -28,11 +27,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/QTreeNodePtr.h"
+
 template <class Node>
 class CQTreeChildren
 {
 public:
-    typedef QSharedPointer<Node> Ptr;
+    typedef CQTreeNodePtr<Node> Ptr;
 
     class const_iterator
     {
@@ -110,6 +111,17 @@ public:
     }
 
     void clear() { Release(std::move(m_d)); }
+
+    // Calls visit(child) for every child, in the order kept (the tail is
+    // not merged): for a node that is going away.
+    template <class Visit>
+    void ForEachKept(Visit visit) const
+    {
+        if (!m_d)
+            return;
+        for (const Ptr& child : qAsConst(m_d->items))
+            visit(*child);
+    }
 
     // Merges the tail and gives back the room kept for further children.
     void Finish()

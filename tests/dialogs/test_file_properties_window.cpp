@@ -17,7 +17,7 @@
 
 namespace {
 
-using Node = QSharedPointer<CQTreeItem<CItemDescr> >;
+using Node = CTreeItemPtr;
 
 Node ArchiveNode(const QString& inArcPath, quint32 attr, qint64 size = 0)
 {

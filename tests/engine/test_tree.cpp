@@ -58,11 +58,13 @@ TEST(QTree, ChildrenAreVisitedInCaseSensitiveCodeUnitOrder)
     EXPECT_EQ(Paths(list), (QStringList{"B", "Zeta", "_x", "a", "ab", "alpha"}));
 }
 
+// A node is the only holder of its item here: the item goes when the node
+// goes.
 TEST(QTree, ADroppedTreeIsFreed)
 {
-    QWeakPointer<CTreeItem> weakRoot;
-    QWeakPointer<CTreeItem> weakLeaf;
-    QWeakPointer<CItemDescr> weakItem;
+    QWeakPointer<CItemDescr> weakRoot;
+    QWeakPointer<CItemDescr> weakDir;
+    QWeakPointer<CItemDescr> weakLeaf;
     {
         CQTree<CItemDescr> tree;
         CTreeItemPtr dir = Node(QStringLiteral("d"));
@@ -70,14 +72,14 @@ TEST(QTree, ADroppedTreeIsFreed)
         CTreeItem::Link(dir, tree.m_Root);
         CTreeItem::Link(leaf, dir);
         tree.m_Current = dir;
-        weakRoot = tree.m_Root;
-        weakLeaf = leaf;
-        weakItem = leaf->m_Item;
+        weakRoot = tree.m_Root->m_Item;
+        weakDir = dir->m_Item;
+        weakLeaf = leaf->m_Item;
         EXPECT_EQ(leaf->GetParent()->GetParent(), tree.m_Root);
     }
     EXPECT_TRUE(weakRoot.isNull());
+    EXPECT_TRUE(weakDir.isNull());
     EXPECT_TRUE(weakLeaf.isNull());
-    EXPECT_TRUE(weakItem.isNull());
 }
 
 TEST(QTree, ANodeOutlivingItsParentHasNoParent)
@@ -90,6 +92,29 @@ TEST(QTree, ANodeOutlivingItsParentHasNoParent)
     }
     // The parent held the child, not the other way round.
     EXPECT_FALSE(child->GetParent());
+}
+
+// A node linked under a second parent keeps it when the first one goes, and
+// the nodes that stay of a dropped folder lose their parent whichever way
+// they were linked.
+TEST(QTree, AParentThatGoesUnlinksOnlyItsOwnChildren)
+{
+    CTreeItemPtr moved = Node(QStringLiteral("m"));
+    CTreeItemPtr kept = Node(QStringLiteral("k"));
+    CTreeItemPtr second = Node(QStringLiteral("second"));
+    {
+        CTreeItemPtr first = Node(QStringLiteral("first"));
+        CTreeItem::Link(moved, first);
+        CTreeItem::Link(kept, first);
+        CTreeItem::Link(moved, second);
+        EXPECT_EQ(moved->GetParent(), second);
+        EXPECT_EQ(kept->GetParent(), first);
+    }
+    EXPECT_EQ(moved->GetParent(), second);
+    EXPECT_FALSE(kept->HasParent());
+    EXPECT_FALSE(kept->GetParent());
+    second.reset();
+    EXPECT_FALSE(moved->GetParent());
 }
 
 // Children linked in any order: every one is found at every step (before
@@ -194,7 +219,7 @@ TEST(QTree, LinkNewKeepsTheFirstChildOfAName)
 TEST(QTree, AVeryDeepChainIsWalkedCountedAndFreedWithoutRecursion)
 {
     const int depth = 200000;
-    QWeakPointer<CTreeItem> weakDeepest;
+    QWeakPointer<CItemDescr> weakDeepest;
     {
         CQTree<CItemDescr> tree;
         CTreeItemPtr cursor = tree.m_Root;
@@ -204,14 +229,14 @@ TEST(QTree, AVeryDeepChainIsWalkedCountedAndFreedWithoutRecursion)
             CTreeItem::Link(next, cursor);
             cursor = next;
         }
-        weakDeepest = cursor;
+        weakDeepest = cursor->m_Item;
         cursor.reset();
         tree.m_Root->Finish();
         EXPECT_EQ(tree.m_Root->GetChildrenCnt(), depth);
         CTreeItemList all;
         tree.m_Root->GetSubItemsList(all);
         ASSERT_EQ(all.size(), depth);
-        EXPECT_EQ(all.last(), weakDeepest.toStrongRef());
+        EXPECT_EQ(all.last()->m_Item, weakDeepest.toStrongRef());
         EXPECT_EQ(all.first()->GetParent(), tree.m_Root);
         // A walk may end early.
         int visited = 0;

@@ -9,7 +9,7 @@
 
 namespace
 {
-using Node = QSharedPointer<CQTreeItem<CItemDescr> >;
+using Node = CTreeItemPtr;
 
 const QDateTime kWhen(QDate(2024, 5, 17), QTime(10, 30, 0));
 

@@ -289,31 +289,24 @@ void CBaseProgressDlg::OnAllWorkersCompletion(const QSharedPointer<CBaseWorker>&
     ui.btnBackground->setEnabled(false);
     const QString completed = tr("Completed", "IDS_BPD_COMPLETED");
     setWindowTitle(completed);
-    // Items that failed and were left out: the work is not reported as a
-    // plain success, and the bar shows what was done, not a full bar.
+    // Items that failed: the work is not reported as a plain success.
     IBaseProgressEmiter* emiter = worker ? worker->ProgressEmitter() : nullptr;
     const int failed = emiter ? emiter->SkippedFailures() : 0;
     if (worker)
         ui.lblAction->setText(failed == 0 ? worker->GetCompletion() : CompletionWithErrors(*worker, failed));
-    // The count alone does not say which files are missing: every item left
-    // out is named, also those skipped without a question after "Ignore all".
-    ShowLeftOut(failed > 0 && emiter ? emiter->SkippedItems() : QStringList());
+    // The count alone does not say what failed: every failure counted is
+    // named, also the items skipped without a question after "Ignore all".
+    ShowFailures(failed > 0 && emiter ? FailureAccount(*worker, *emiter) : QString());
     ui.lblActionCurrent->setText(completed);
 
     m_animation.stop();
     ui.lblMovie->clear();
+    // The run has ended, also where it failed: the bars say so. What it
+    // wrote is told by the sizes and the lists above.
     ui.pbProgress->setRange(0, kBarRange);
     ui.pbCoding->setRange(0, kBarRange);
-    if (failed == 0) {
-        ui.pbProgress->setValue(kBarRange);
-        ui.pbCoding->setValue(kBarRange);
-    } else if (worker && worker->m_type != WT_ARCHIVE && m_earlierTotal + m_total > 0) {
-        // What was read includes what failed to be written (after "Ignore
-        // all" on a full disk, every item): the bar shows what was written.
-        const qint64 written = m_earlierWritten + WrittenBy(*worker);
-        const qint64 share = qBound<qint64>(0, written * kBarRange / (m_earlierTotal + m_total), kBarRange);
-        ui.pbProgress->setValue(int(qMin<qint64>(ui.pbProgress->value(), share)));
-    }
+    ui.pbProgress->setValue(kBarRange);
+    ui.pbCoding->setValue(kBarRange);
     // What was written, also when nothing was: the progress counts what
     // was read, also for items that were skipped or could not be written.
     if (worker && worker->m_type != WT_ARCHIVE) {
@@ -342,9 +335,38 @@ void CBaseProgressDlg::OnAllWorkersCompletion(const QSharedPointer<CBaseWorker>&
     ui.btnShowFiles->setFocus();
 }
 
-void CBaseProgressDlg::ShowLeftOut(const QStringList& items)
+QString CBaseProgressDlg::FailureAccount(const CBaseWorker& worker, const IBaseProgressEmiter& emiter)
 {
-    if (items.isEmpty()) {
+    QStringList blocks;
+    if (emiter.ArchiveFailureNoted()) {
+        // The archive by its name, as the console and the window's notice
+        // say it: the box after a window that closed by itself names its
+        // whole path.
+        const CFailureNote note = worker.GetFailureNote();
+        const QString path = note.path.isEmpty() ? worker.GetSourcePath() : note.path;
+        blocks << CErrorHandler::GetInstance().NamedMessage(Rc::kDamaged, GetName(path), note.reason);
+    }
+    const QStringList leftOut = emiter.SkippedItems();
+    if (!leftOut.isEmpty())
+        blocks << tr("Not written:") + QLatin1Char('\n') + leftOut.join(QLatin1Char('\n'));
+    const QList<IBaseProgressEmiter::CDamagedItem> damaged = emiter.DamagedItems();
+    if (!damaged.isEmpty()) {
+        // The heading the window's notice of a damaged archive uses, its
+        // entries one a line below it.
+        QString block = QCoreApplication::translate("ZqARC", "Damaged entries: %1").arg(QString()).trimmed();
+        for (const IBaseProgressEmiter::CDamagedItem& item : damaged) {
+            block += QLatin1Char('\n') + item.name;
+            if (!item.reason.isEmpty())
+                block += QStringLiteral(" (") + item.reason + QLatin1Char(')');
+        }
+        blocks << block;
+    }
+    return blocks.join(QLatin1Char('\n'));
+}
+
+void CBaseProgressDlg::ShowFailures(const QString& text)
+{
+    if (text.isEmpty()) {
         if (m_leftOut)
             m_leftOut->hide();
         return;
@@ -357,7 +379,7 @@ void CBaseProgressDlg::ShowLeftOut(const QStringList& items)
         m_leftOut->setMaximumHeight(m_leftOut->fontMetrics().lineSpacing() * 8);
         ui.centralLayout->addWidget(m_leftOut);
     }
-    m_leftOut->setPlainText(tr("Not written:") + QLatin1Char('\n') + items.join(QLatin1Char('\n')));
+    m_leftOut->setPlainText(text);
     m_leftOut->show();
 }
 

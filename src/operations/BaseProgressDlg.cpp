@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QSignalBlocker>
 #include <cmath>
 
@@ -37,6 +39,8 @@ constexpr double kMinSpeed = 0.00001;
 constexpr quint64 kHugeSeconds = 172800; // 48 hours
 constexpr int kBarRange = 1000;
 constexpr int kNameLength = 50;
+constexpr int kShownFailureLines = 8;
+constexpr int kFailureListMaxWidth = 760;
 
 QString HugeTimeText()
 {
@@ -376,11 +380,29 @@ void CBaseProgressDlg::ShowFailures(const QString& text)
         m_leftOut->setObjectName(QStringLiteral("txtLeftOut"));
         m_leftOut->setReadOnly(true);
         m_leftOut->setLineWrapMode(QPlainTextEdit::NoWrap);
-        m_leftOut->setMaximumHeight(m_leftOut->fontMetrics().lineSpacing() * 8);
         ui.centralLayout->addWidget(m_leftOut);
     }
     m_leftOut->setPlainText(text);
+    // Up to eight lines are seen whole (a longer account scrolls), and the
+    // window grows to show them, and lines up to a width it may take:
+    // every failure counted is in sight.
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const QFontMetrics metrics = m_leftOut->fontMetrics();
+    const int frame = 2 * (m_leftOut->frameWidth() + int(std::ceil(m_leftOut->document()->documentMargin())));
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int scrollBar = m_leftOut->verticalScrollBar()->sizeHint().width();
+    m_leftOut->setMinimumWidth(std::min(widest + frame + scrollBar, kFailureListMaxWidth));
+    const int shown = std::min(int(lines.size()), kShownFailureLines);
+    m_leftOut->setFixedHeight(shown * metrics.lineSpacing() + frame + metrics.descent()
+                              + m_leftOut->horizontalScrollBar()->sizeHint().height());
     m_leftOut->show();
+    if (layout())
+        layout()->activate();
+    const QSize wanted = sizeHint();
+    if (height() < wanted.height() || width() < wanted.width())
+        resize(std::max(width(), wanted.width()), std::max(height(), wanted.height()));
 }
 
 QString CBaseProgressDlg::CompletionWithErrors(const CBaseWorker& worker, int failed)

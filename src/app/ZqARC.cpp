@@ -142,12 +142,12 @@ void ZqARC::StartupSetupUI()
     ui->menuBar->setMaximumHeight(QWIDGETSIZE_MAX);
     statusBar()->addWidget(m_statusLabel, 1);
     m_statusLabel->installEventFilter(this);
+    statusBar()->installEventFilter(this);
     // The line takes the room it is given; it never widens the window.
     m_statusLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     // A damaged archive's notice shares the line with the status text: it
-    // takes the room its text needs, the status text what is left. Where
-    // the window is too narrow for it, it is cut (never widening the
-    // window), and its tool tip holds it whole.
+    // takes the room its text needs, its text cut short where both are
+    // fitted (FitStatusText), and it never widens the window.
     statusBar()->insertWidget(0, m_damageLabel, 0);
     m_damageLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_damageLabel->setMinimumWidth(1);

@@ -159,7 +159,8 @@ public:
     // The names of those of `results` (paths an operation produced) that lie
     // directly in the folder on show; none in an archive view.
     QStringList ItemsMadeHere(const QStringList& results) const;
-    // Shows the status line in the room the status bar gives it.
+    // Shows the status line, and the damaged archive's notice before it, in
+    // the room the status bar gives them.
     void FitStatusText();
     // The walker manager of this window.
     CWalkerMan& WalkerMan() { return m_walkerMan; }
@@ -412,6 +413,7 @@ private:
     // The status bar's line that says the open archive is damaged; hidden
     // for a sound one and outside archives.
     QLabel* m_damageLabel = nullptr;
+    QString m_damageText; // the notice as composed, before it is fitted
     // The one archive the selection holds, whose folder name the Extract-to
     // menu proposes when it opens; empty for any other selection.
     QString m_extractToNameArchive;

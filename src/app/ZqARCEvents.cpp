@@ -49,7 +49,7 @@ bool ZqARC::eventFilter(QObject* watched, QEvent* event)
     // its own.
     if (watched != ui->ContextTable && event->type() == QEvent::ContextMenu)
         return true;
-    if (watched == m_statusLabel && event->type() == QEvent::Resize)
+    if ((watched == m_statusLabel || watched == statusBar()) && event->type() == QEvent::Resize)
         FitStatusText();
     return QMainWindow::eventFilter(watched, event);
 }

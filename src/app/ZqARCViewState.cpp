@@ -3,6 +3,7 @@
 // address bar's drop-down, the tool bar in use and refills of the list.
 #include "app/ZqARC.h"
 
+#include <QStyle>
 #include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -294,9 +295,11 @@ void ZqARC::ShowDamageNotice()
     const QSharedPointer<CBaseWalker>& walker = m_walkerMan.GetCurrentWalker();
     const QSharedPointer<IUnarc> reader = walker && walker->IsArc() ? walker->GetUnarc() : QSharedPointer<IUnarc>();
     if (!reader || !reader->FoundDamage()) {
+        m_damageText.clear();
         m_damageLabel->clear();
         m_damageLabel->setToolTip(QString());
         m_damageLabel->hide();
+        FitStatusText();
         return;
     }
     // The line names the archive by its file name (the title and the
@@ -317,13 +320,43 @@ void ZqARC::ShowDamageNotice()
         text += damaged;
         whole += damaged;
     }
+    m_damageText = text;
     m_damageLabel->setText(text);
     m_damageLabel->setToolTip(whole);
     m_damageLabel->show();
+    FitStatusText();
 }
 
 void ZqARC::FitStatusText()
 {
+    if (!m_damageText.isEmpty()) {
+        // The status text keeps the room it needs (with single blanks) and
+        // the notice takes the rest, however little is left at least a
+        // third of the line, cut short with its whole text in its tool tip.
+        // Neither widens the window.
+        const QFontMetrics noticeMetrics = m_damageLabel->fontMetrics();
+        const int noticeMargins = m_damageLabel->width() - m_damageLabel->contentsRect().width();
+        const int notice = noticeMetrics.horizontalAdvance(m_damageText) + noticeMargins + 1;
+        int width = notice;
+        if (statusBar()->isVisible()) {
+            // The line is measured by the bar, whose width the window sets,
+            // never by the labels, whose widths follow this fitting: less
+            // the code page label and the size grip when they are there.
+            const QStyle* style = statusBar()->style();
+            const int gap = style->pixelMetric(QStyle::PM_LayoutHorizontalSpacing) + 6;
+            int line = statusBar()->contentsRect().width() - 2 * gap;
+            if (m_cpLabel->isVisible())
+                line -= m_cpLabel->width() + gap;
+            if (statusBar()->isSizeGripEnabled())
+                line -= style->pixelMetric(QStyle::PM_SizeGripSize) + gap;
+            const int statusMargins = m_statusLabel->width() - m_statusLabel->contentsRect().width();
+            const int status =
+                m_statusLabel->fontMetrics().horizontalAdvance(m_statusText.simplified()) + statusMargins + 1;
+            width = std::min(notice, std::max(line - status, line / 3));
+        }
+        m_damageLabel->setText(
+            noticeMetrics.elidedText(m_damageText, Qt::ElideRight, std::max(width - noticeMargins, 0)));
+    }
     // The wide spacing of the status text gives way to single blanks when
     // the window is too narrow for it, before any of the figures is cut.
     const int room = m_statusLabel->contentsRect().width();

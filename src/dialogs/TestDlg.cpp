@@ -133,18 +133,28 @@ void CTestDlg::ShowArcStatus(int status)
         picture = Const::iconFailed;
         break;
     case StatusDamagedEntry: {
+        // Entries whose data was read whole are damaged only by what the
+        // archive says of them: they are listed, never counted as unread.
+        QList<IUnarc::CTestFailure> unread;
         bool allDamage = true;
-        for (const IUnarc::CTestFailure& failure : qAsConst(m_Failures))
+        for (const IUnarc::CTestFailure& failure : qAsConst(m_Failures)) {
+            if (failure.written)
+                continue;
+            unread.append(failure);
             allDamage = allDamage && failure.code == Rc::kDamaged;
-        if (m_Failures.size() == 1 && allDamage) {
-            const IUnarc::CTestFailure& failure = m_Failures.first();
+        }
+        if (unread.isEmpty()) {
+            text = CErrorHandler::GetInstance().NamedMessage(Rc::kDamaged, QFileInfo(ui.TargetPath->text()).fileName(),
+                                                             m_DamageReason);
+        } else if (unread.size() == 1 && allDamage) {
+            const IUnarc::CTestFailure& failure = unread.first();
             text = failure.reason.isEmpty()
                 ? tr("Archive is damaged: \"%1\" cannot be read.").arg(failure.entry)
                 : tr("Archive is damaged: \"%1\" cannot be read (%2).").arg(failure.entry, failure.reason);
         } else if (allDamage) {
-            text = tr("Archive is damaged. Entries that cannot be read: %1.").arg(m_Failures.size());
+            text = tr("Archive is damaged. Entries that cannot be read: %1.").arg(unread.size());
         } else {
-            text = tr("Entries that cannot be read: %1.").arg(m_Failures.size());
+            text = tr("Entries that cannot be read: %1.").arg(unread.size());
         }
         picture = Const::iconFailed;
         break;
@@ -185,6 +195,10 @@ void CTestDlg::ShowFailures()
     QStringList lines;
     if (shown) {
         const QString archive = QFileInfo(ui.TargetPath->text()).fileName();
+        // What the reading found of the archive as a whole, where it says
+        // more than its entries do.
+        if (m_ArchiveDamaged && !m_DamageReason.isEmpty())
+            lines << CErrorHandler::GetInstance().NamedMessage(Rc::kDamaged, archive, m_DamageReason);
         for (const IUnarc::CTestFailure& failure : qAsConst(m_Failures)) {
             QString reason = failure.reason;
             if (reason.isEmpty())
@@ -289,16 +303,17 @@ void CTestDlg::OnWorkerFinished()
     }
     const int result = m_Worker->m_Result;
     m_Failures = m_Worker->m_Failures;
+    m_ArchiveDamaged = m_Worker->m_Reader && m_Worker->m_Reader->FoundDamage();
+    m_DamageReason = m_ArchiveDamaged ? m_Worker->m_Reader->DamageReason() : QString();
     if (result == 0)
         SetStatusAndFinish(StatusOk);
     else if (result == Rc::kWrongPassword)
         SetStatusAndFinish(StatusInvalidPassword);
     else if (!m_Failures.isEmpty())
         SetStatusAndFinish(StatusDamagedEntry);
-    else if (m_Worker->m_Reader && m_Worker->m_Reader->FoundDamage()) {
-        m_DamageReason = m_Worker->m_Reader->DamageReason();
+    else if (m_ArchiveDamaged)
         SetStatusAndFinish(StatusDamagedArchive);
-    } else
+    else
         SetStatusAndFinish(StatusBroken);
 }
 

@@ -76,7 +76,11 @@ public:
     Ui_CTestDlg ui;
     QSharedPointer<CTestOpenArcWorker> m_Worker;
     QList<IUnarc::CTestFailure> m_Failures; // the entries StatusDamagedEntry names
-    QString m_DamageReason;                 // what StatusDamagedArchive says was found
+    // The reading found the archive itself damaged, and what it found:
+    // StatusDamagedArchive says it, and the list of a test whose entries
+    // failed names it first.
+    bool m_ArchiveDamaged = false;
+    QString m_DamageReason;
 
 public slots:
     void Init(QString arcPath, QString shownPath);

@@ -259,6 +259,9 @@ public:
         int code = 0;
         QString entry;  // in-archive path of the failing entry; empty: none named
         QString reason; // the reader's or the system's reason; may be empty
+        // The entry's data was read whole and checks out; the archive names
+        // it damaged all the same (its records contradict each other).
+        bool written = false;
     };
     int TestAll(QList<CTestFailure>* failures = nullptr);
     // The reader's own part of TestAll: reads every entry's data as above

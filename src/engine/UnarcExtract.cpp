@@ -382,6 +382,7 @@ bool IUnarc::AskSkip(const CAskFileInfo& item, int result)
             while (found.entry.startsWith(QLatin1Char('/')))
                 found.entry.remove(0, 1);
             found.reason = asked.reason;
+            found.written = asked.written;
             m_TestFailures.append(found);
         }
         return asked.failure != Rc::kCancelled;

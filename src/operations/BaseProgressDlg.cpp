@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QSignalBlocker>
 #include <cmath>
 
@@ -37,6 +39,8 @@ constexpr double kMinSpeed = 0.00001;
 constexpr quint64 kHugeSeconds = 172800; // 48 hours
 constexpr int kBarRange = 1000;
 constexpr int kNameLength = 50;
+constexpr int kShownFailureLines = 8;
+constexpr int kFailureListMaxWidth = 760;
 
 QString HugeTimeText()
 {
@@ -289,31 +293,24 @@ void CBaseProgressDlg::OnAllWorkersCompletion(const QSharedPointer<CBaseWorker>&
     ui.btnBackground->setEnabled(false);
     const QString completed = tr("Completed", "IDS_BPD_COMPLETED");
     setWindowTitle(completed);
-    // Items that failed and were left out: the work is not reported as a
-    // plain success, and the bar shows what was done, not a full bar.
+    // Items that failed: the work is not reported as a plain success.
     IBaseProgressEmiter* emiter = worker ? worker->ProgressEmitter() : nullptr;
     const int failed = emiter ? emiter->SkippedFailures() : 0;
     if (worker)
         ui.lblAction->setText(failed == 0 ? worker->GetCompletion() : CompletionWithErrors(*worker, failed));
-    // The count alone does not say which files are missing: every item left
-    // out is named, also those skipped without a question after "Ignore all".
-    ShowLeftOut(failed > 0 && emiter ? emiter->SkippedItems() : QStringList());
+    // The count alone does not say what failed: every failure counted is
+    // named, also the items skipped without a question after "Ignore all".
+    ShowFailures(failed > 0 && emiter ? FailureAccount(*worker, *emiter) : QString());
     ui.lblActionCurrent->setText(completed);
 
     m_animation.stop();
     ui.lblMovie->clear();
+    // The run has ended, also where it failed: the bars say so. What it
+    // wrote is told by the sizes and the lists above.
     ui.pbProgress->setRange(0, kBarRange);
     ui.pbCoding->setRange(0, kBarRange);
-    if (failed == 0) {
-        ui.pbProgress->setValue(kBarRange);
-        ui.pbCoding->setValue(kBarRange);
-    } else if (worker && worker->m_type != WT_ARCHIVE && m_earlierTotal + m_total > 0) {
-        // What was read includes what failed to be written (after "Ignore
-        // all" on a full disk, every item): the bar shows what was written.
-        const qint64 written = m_earlierWritten + WrittenBy(*worker);
-        const qint64 share = qBound<qint64>(0, written * kBarRange / (m_earlierTotal + m_total), kBarRange);
-        ui.pbProgress->setValue(int(qMin<qint64>(ui.pbProgress->value(), share)));
-    }
+    ui.pbProgress->setValue(kBarRange);
+    ui.pbCoding->setValue(kBarRange);
     // What was written, also when nothing was: the progress counts what
     // was read, also for items that were skipped or could not be written.
     if (worker && worker->m_type != WT_ARCHIVE) {
@@ -342,9 +339,38 @@ void CBaseProgressDlg::OnAllWorkersCompletion(const QSharedPointer<CBaseWorker>&
     ui.btnShowFiles->setFocus();
 }
 
-void CBaseProgressDlg::ShowLeftOut(const QStringList& items)
+QString CBaseProgressDlg::FailureAccount(const CBaseWorker& worker, const IBaseProgressEmiter& emiter)
 {
-    if (items.isEmpty()) {
+    QStringList blocks;
+    if (emiter.ArchiveFailureNoted()) {
+        // The archive by its name, as the console and the window's notice
+        // say it: the box after a window that closed by itself names its
+        // whole path.
+        const CFailureNote note = worker.GetFailureNote();
+        const QString path = note.path.isEmpty() ? worker.GetSourcePath() : note.path;
+        blocks << CErrorHandler::GetInstance().NamedMessage(Rc::kDamaged, GetName(path), note.reason);
+    }
+    const QStringList leftOut = emiter.SkippedItems();
+    if (!leftOut.isEmpty())
+        blocks << tr("Not written:") + QLatin1Char('\n') + leftOut.join(QLatin1Char('\n'));
+    const QList<IBaseProgressEmiter::CDamagedItem> damaged = emiter.DamagedItems();
+    if (!damaged.isEmpty()) {
+        // The heading the window's notice of a damaged archive uses, its
+        // entries one a line below it.
+        QString block = QCoreApplication::translate("ZqARC", "Damaged entries: %1").arg(QString()).trimmed();
+        for (const IBaseProgressEmiter::CDamagedItem& item : damaged) {
+            block += QLatin1Char('\n') + item.name;
+            if (!item.reason.isEmpty())
+                block += QStringLiteral(" (") + item.reason + QLatin1Char(')');
+        }
+        blocks << block;
+    }
+    return blocks.join(QLatin1Char('\n'));
+}
+
+void CBaseProgressDlg::ShowFailures(const QString& text)
+{
+    if (text.isEmpty()) {
         if (m_leftOut)
             m_leftOut->hide();
         return;
@@ -354,11 +380,29 @@ void CBaseProgressDlg::ShowLeftOut(const QStringList& items)
         m_leftOut->setObjectName(QStringLiteral("txtLeftOut"));
         m_leftOut->setReadOnly(true);
         m_leftOut->setLineWrapMode(QPlainTextEdit::NoWrap);
-        m_leftOut->setMaximumHeight(m_leftOut->fontMetrics().lineSpacing() * 8);
         ui.centralLayout->addWidget(m_leftOut);
     }
-    m_leftOut->setPlainText(tr("Not written:") + QLatin1Char('\n') + items.join(QLatin1Char('\n')));
+    m_leftOut->setPlainText(text);
+    // Up to eight lines are seen whole (a longer account scrolls), and the
+    // window grows to show them, and lines up to a width it may take:
+    // every failure counted is in sight.
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const QFontMetrics metrics = m_leftOut->fontMetrics();
+    const int frame = 2 * (m_leftOut->frameWidth() + int(std::ceil(m_leftOut->document()->documentMargin())));
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int scrollBar = m_leftOut->verticalScrollBar()->sizeHint().width();
+    m_leftOut->setMinimumWidth(std::min(widest + frame + scrollBar, kFailureListMaxWidth));
+    const int shown = std::min(int(lines.size()), kShownFailureLines);
+    m_leftOut->setFixedHeight(shown * metrics.lineSpacing() + frame + metrics.descent()
+                              + m_leftOut->horizontalScrollBar()->sizeHint().height());
     m_leftOut->show();
+    if (layout())
+        layout()->activate();
+    const QSize wanted = sizeHint();
+    if (height() < wanted.height() || width() < wanted.width())
+        resize(std::max(width(), wanted.width()), std::max(height(), wanted.height()));
 }
 
 QString CBaseProgressDlg::CompletionWithErrors(const CBaseWorker& worker, int failed)

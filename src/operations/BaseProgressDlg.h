@@ -94,11 +94,17 @@ public:
     void EnableParent();
 
     // Finished state: Close, the show-files button, full bars; after a work
-    // that left items out, the list of those items (LeftOutList).
+    // with failures, their account (LeftOutList).
     void OnAllWorkersCompletion(const QSharedPointer<CBaseWorker>& worker);
-    // The list of the items the finished work left out ("Not written:" and
-    // one path a line); null while there is none.
+    // The account of a finished work's failures (FailureAccount); null while
+    // there is none.
     QPlainTextEdit* LeftOutList() const { return m_leftOut; }
+    // Every failure `emiter` counted, named, one block a kind: the archive
+    // found damaged as a whole ("Archive is damaged or broken." with its
+    // name and reason), the items left out ("Not written:" and one path a
+    // line), the items written that the archive names damaged (one a line,
+    // each with its reason).
+    static QString FailureAccount(const CBaseWorker& worker, const IBaseProgressEmiter& emiter);
     // Closes the open abort question, then ends with the result set (1 when
     // none is set).
     void CloseMe();
@@ -176,8 +182,9 @@ private:
                 const std::function<void(IBaseProgressEmiter&)>& fallback);
     void SetCurrentLine(const QString& text);
     void ShowAnimationFrame();
-    // Shows the items a finished work left out, every one by its path.
-    void ShowLeftOut(const QStringList& items);
+    // Shows the account of a finished work's failures (FailureAccount);
+    // nothing for an empty one.
+    void ShowFailures(const QString& text);
     // What `worker`, the current one, wrote: its own count, else its
     // progress.
     qint64 WrittenBy(const CBaseWorker& worker) const;

@@ -177,9 +177,11 @@ void CExtractWorker::RunSafe()
             m_failure.reason = reason;
             m_failure.message = Rc::kDamaged;
         }
+        // The archive is a failure of its own where it says more than its
+        // entries do (a reason), or where no entry tells of the damage.
         IBaseProgressEmiter& emiter = *m_reader->m_Emiter;
-        if (emiter.SkippedFailures() == 0)
-            emiter.NoteSkippedFailure(Rc::kDamaged);
+        if (!reason.isEmpty() || emiter.SkippedFailures() == 0)
+            emiter.NoteArchiveFailure(Rc::kDamaged);
     } else if (m_result == 0 && m_reader->PasswordOpenedNoEntry()) {
         // The password opened none of the encrypted entries: the archive's
         // password is wrong. The plain entries are out and stay.

@@ -35,7 +35,7 @@ int AskAboutLeftOut(IBaseProgressEmiter& emiter, const QList<CAskFileInfo>& left
 {
     for (const CAskFileInfo& skipped : leftOut) {
         if (emiter.m_skipAnswer == CFMD_SKIP_ALL) {
-            emiter.NoteSkippedFailure(skipped.failure);
+            emiter.NoteSkippedFailure(skipped);
             continue;
         }
         emiter.AskSkip(skipped, SKIP_MODE_ARCHIVING_ERROR);

@@ -260,7 +260,7 @@ QString CProgressDlgManager::StopSummaryTitle()
     return tr("Stopped");
 }
 
-bool CProgressDlgManager::AccountForFailure() const
+bool CProgressDlgManager::AccountForFailure(const QString& shownSource) const
 {
     if (m_failureShown)
         return true;
@@ -270,7 +270,8 @@ bool CProgressDlgManager::AccountForFailure() const
     IBaseProgressEmiter* emiter = worker->ProgressEmitter();
     if (!emiter || emiter->SkippedFailures() == 0)
         return false;
-    QString text = QLatin1Char('"') + QDir::toNativeSeparators(worker->GetSourcePath()) + QLatin1Char('"');
+    const QString source = shownSource.isEmpty() ? worker->GetSourcePath() : shownSource;
+    QString text = QLatin1Char('"') + QDir::toNativeSeparators(source) + QLatin1Char('"');
     const QString leftOut = LeftOutText();
     if (!leftOut.isEmpty())
         text += QStringLiteral("\n\n") + leftOut;
@@ -293,7 +294,7 @@ void CProgressDlgManager::ReportFailure(const QString& shownSource) const
         CErrorHandler::GetInstance().ShowErrorImpl(StopSummaryTitle(), stopped, false, false, QString());
         return;
     }
-    if (AccountForFailure())
+    if (AccountForFailure(shownSource))
         return;
     const QSharedPointer<CBaseWorker> worker = CurrentWorker();
     WorkerFailure failure = DescribeWorkerFailure(worker);

@@ -98,8 +98,9 @@ private:
     // window showed it and waited for him, or, as it closed by itself, it is
     // shown now in a box with the same words and the archive's name. False
     // leaves the account to ReportFailure's box (nothing was written, or the
-    // run did not fail). May block in the box.
-    bool AccountForFailure() const;
+    // run did not fail). May block in the box, which names the archive by
+    // `shownSource` where given (ReportFailure's).
+    bool AccountForFailure(const QString& shownSource) const;
     // The completion window's list of what was not written ("Not
     // written:" and the items); empty when it shows none.
     QString LeftOutText() const;

@@ -155,12 +155,17 @@ int IBaseProgressEmiter::SkippedFailures() const
     return m_skippedFailures;
 }
 
-void IBaseProgressEmiter::NoteSkippedFailure(int failure, const QString& item, bool written)
+void IBaseProgressEmiter::CountFailure(int failure)
 {
     int none = 0;
     m_skippedFailure.compare_exchange_strong(none, failure != 0 ? failure : Rc::kFailed);
     ++m_skippedFailures;
-    if (!item.isEmpty() && !written) {
+}
+
+void IBaseProgressEmiter::NoteSkippedFailure(int failure, const QString& item)
+{
+    CountFailure(failure);
+    if (!item.isEmpty()) {
         QMutexLocker lock(&m_skippedItemsMutex);
         m_skippedItems.append(item);
     }
@@ -168,21 +173,49 @@ void IBaseProgressEmiter::NoteSkippedFailure(int failure, const QString& item, b
 
 void IBaseProgressEmiter::NoteSkippedFailure(const CAskFileInfo& item)
 {
-    NoteSkippedFailure(item.failure, item.LeftOutName(), item.written);
+    if (!item.written) {
+        NoteSkippedFailure(item.failure, item.LeftOutName());
+        return;
+    }
+    CountFailure(item.failure);
+    const QString name = item.LeftOutName();
+    if (!name.isEmpty()) {
+        QMutexLocker lock(&m_skippedItemsMutex);
+        m_damagedItems.append({name, item.failure, item.reason});
+    }
+}
+
+void IBaseProgressEmiter::NoteArchiveFailure(int failure)
+{
+    CountFailure(failure);
+    m_archiveFailure = true;
+}
+
+bool IBaseProgressEmiter::ArchiveFailureNoted() const
+{
+    return m_archiveFailure;
 }
 
 void IBaseProgressEmiter::ForgetSkippedFailure()
 {
     m_skippedFailure = 0;
     m_skippedFailures = 0;
+    m_archiveFailure = false;
     QMutexLocker lock(&m_skippedItemsMutex);
     m_skippedItems.clear();
+    m_damagedItems.clear();
 }
 
 QStringList IBaseProgressEmiter::SkippedItems() const
 {
     QMutexLocker lock(&m_skippedItemsMutex);
     return m_skippedItems;
+}
+
+QList<IBaseProgressEmiter::CDamagedItem> IBaseProgressEmiter::DamagedItems() const
+{
+    QMutexLocker lock(&m_skippedItemsMutex);
+    return m_damagedItems;
 }
 
 bool IBaseProgressEmiter::AskProtectionAlertConfirmation()

@@ -24,6 +24,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QList>
 #include <QVector>
 #include <QWaitCondition>
 
@@ -123,18 +124,34 @@ public:
     // after "skip all") since the last clear() or ForgetSkippedFailure().
     int SkippedFailures() const;
     // `item` names the item left out (its path as the question showed it);
-    // empty for a failure of the whole work that names no item. A `written`
-    // item failed although it was written: it counts as a failure but is
-    // not among the items left out.
-    void NoteSkippedFailure(int failure, const QString& item = QString(), bool written = false);
+    // empty for a failure that names no item.
+    void NoteSkippedFailure(int failure, const QString& item = QString());
     // The same for an item a question described: an archive's entry is
     // named by its path in the archive (never the file it was to be written
-    // to), anything else by its full path.
+    // to), anything else by its full path. An item that failed although it
+    // was written (CAskFileInfo::written) counts as a failure but is not
+    // among the items left out: it is among the damaged items.
     void NoteSkippedFailure(const CAskFileInfo& item);
+    // A failure of the archive as a whole (found damaged after every entry
+    // that could be read was written): one failure, told by the work's own
+    // failure note rather than by an item.
+    void NoteArchiveFailure(int failure);
+    bool ArchiveFailureNoted() const;
     void ForgetSkippedFailure();
     // The items left out, in order, as noted since the last clear() or
     // ForgetSkippedFailure(). Any thread.
     QStringList SkippedItems() const;
+    // An item written all the same that the reader found damaged: its name
+    // as SkippedItems gives it, and why (empty when the reader gave no
+    // reason: then its failure's text).
+    struct CDamagedItem
+    {
+        QString name;
+        int failure = 0;
+        QString reason;
+    };
+    // Those items, in order, noted as SkippedItems are. Any thread.
+    QList<CDamagedItem> DamagedItems() const;
 
     bool m_passwordAsked = false;   // a password question was answered
     QString m_password;             // empty: none given
@@ -166,6 +183,8 @@ private:
     template <class EmitQuestion> void AskAndWait(EmitQuestion emitQuestion);
     template <class StoreAnswer> void Deliver(StoreAnswer storeAnswer);
     void StoreReadOnlyAnswer(int answer);
+    // One more failure; the first one's code is kept (SkippedFailure).
+    void CountFailure(int failure);
 
     // Guards the round trip: held by the worker from before the question is
     // emitted until its wait releases it, and by the answering side while it
@@ -176,6 +195,9 @@ private:
     std::atomic<bool> m_totalIsPacked{false};
     std::atomic<int> m_skippedFailure{0};
     std::atomic<int> m_skippedFailures{0};
+    std::atomic<bool> m_archiveFailure{false};
+    // Guards both lists of items.
     mutable QMutex m_skippedItemsMutex;
     QStringList m_skippedItems;
+    QList<CDamagedItem> m_damagedItems;
 };

@@ -104,7 +104,7 @@ protected:
     // `answer`; with the close box unticked, reads the completion window
     // into `completion` and `leftOut`, then closes it as the user does.
     void ExtractAnswering(const QString& archive, const QString& answer, bool closeBox, QString& completion,
-                          QString& leftOut)
+                          QString& leftOut, int questions = 1)
     {
         CZqArcSettings::instance().SetExtartDlgCloseState(closeBox);
         AccountWindow window(fx);
@@ -124,7 +124,10 @@ protected:
         // The window's end of the work comes queued: let it run.
         ASSERT_TRUE(WaitIdle(window));
         QCoreApplication::processEvents();
-        EXPECT_EQ(QStringList{"CZqMessageBox"}, script.seen);
+        QStringList asked;
+        while (asked.size() < questions)
+            asked << "CZqMessageBox";
+        EXPECT_EQ(asked, script.seen);
     }
 
     QTemporaryDir m_tmp;
@@ -138,9 +141,11 @@ TEST_F(MainWindowOneAccount, ACutZipWithIgnoreAllEndsInTheCompletionWindowAlone)
     WriteFrontCutZip();
     QString completion, leftOut;
     ExtractAnswering("frontcut.zip", "Ignore all", false, completion, leftOut);
-    EXPECT_EQ("Extracting completed with 1 error", completion);
-    EXPECT_TRUE(leftOut.startsWith("Not written:\n")) << leftOut.toStdString();
-    EXPECT_TRUE(leftOut.contains("docs/a.txt")) << leftOut.toStdString();
+    // The entry lost with the front, and the archive found cut.
+    EXPECT_EQ("Extracting completed with 2 errors", completion);
+    EXPECT_EQ("Archive is damaged or broken. \"frontcut.zip\": unexpected end of archive\n"
+              "Not written:\ndocs/a.txt",
+              leftOut);
     EXPECT_EQ(QByteArray(7000, 'b'), TestFiles::Read(fx + "/docs/b.txt"));
     EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
 }
@@ -168,18 +173,19 @@ TEST_F(MainWindowOneAccount, AWindowThatClosedByItselfLeavesOneBoxThatAgrees)
     QString completion, leftOut;
     ExtractAnswering("frontcut.zip", "Ignore all", true, completion, leftOut);
     ASSERT_EQ(1, kit.errors.size()) << kit.ErrorTitles().join("\n").toStdString();
-    EXPECT_EQ("Extracting completed with 1 error", kit.errors.first().title);
+    EXPECT_EQ("Extracting completed with 2 errors", kit.errors.first().title);
     const QString text = kit.errors.first().text;
     EXPECT_TRUE(text.startsWith("\"" + fx + "/frontcut.zip\"")) << text.toStdString();
     EXPECT_TRUE(text.contains("Not written:\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("docs/a.txt")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\"frontcut.zip\": unexpected end of archive")) << text.toStdString();
 }
 
 // A 7z archive one entry of which is encrypted, a wrong password given for
 // it, the question that comes again declined and the entry ignored (the
 // plug-in goes over the rest in a pass of its own): the window's sizes agree
 // (the whole archive as unpacked, never more extracted than that), the entry
-// is named as not written, and the bar stops short of full.
+// is named as not written, and the bar is full: the run has ended.
 TEST_F(MainWindowOneAccount, ASkippedEncryptedEntryLeavesSizesThatAgree)
 {
     const QString src = m_tmp.path() + "/src";
@@ -205,7 +211,7 @@ TEST_F(MainWindowOneAccount, ASkippedEncryptedEntryLeavesSizesThatAgree)
     EXPECT_EQ("Extracting completed with 1 error", dlg->ui.lblAction->text());
     EXPECT_EQ(GenerateSizeText(3700, true, unsigned(-1), 1024), dlg->ui.lblOriginalSizeValue->text());
     EXPECT_EQ(GenerateSizeText(2700, true, unsigned(-1), 1024), dlg->ui.lblResultSizeValue->text());
-    EXPECT_LT(dlg->ui.pbProgress->value(), dlg->ui.pbProgress->maximum());
+    EXPECT_EQ(dlg->ui.pbProgress->maximum(), dlg->ui.pbProgress->value());
     ASSERT_NE(nullptr, dlg->LeftOutList());
     EXPECT_TRUE(dlg->LeftOutList()->toPlainText().contains("e1.txt"));
     QTest::mouseClick(dlg->ui.btnAbort, Qt::LeftButton);
@@ -243,4 +249,88 @@ TEST_F(MainWindowOneAccount, EntriesLeftOutAreListedByTheirPathsInTheArchive)
     listed.sort();
     EXPECT_EQ((QStringList{"../evil.txt", QString::fromLatin1(longName), "e1.txt", "sub/crc.txt"}), listed);
     EXPECT_EQ("fine", TestFiles::Read(fx + "/ok.txt"));
+}
+
+namespace
+{
+// The offset of the central record of the entry `index` (0-based).
+int CentralRecord(const QByteArray& zip, int index)
+{
+    int at = zip.indexOf("PK\x01\x02");
+    for (int i = 0; i < index && at >= 0; ++i)
+        at = zip.indexOf("PK\x01\x02", at + 1);
+    return at;
+}
+
+QByteArray Text(char c, int size)
+{
+    QByteArray text;
+    for (int i = 0; i < size; ++i)
+        text += char(c + i % 7);
+    return text;
+}
+} // namespace
+
+// Every failure the completion window counts is named in it: an entry that
+// was written although the archive names it damaged (its central record's
+// CRC contradicts the data that checks out against its local header), and
+// the archive as a whole, found cut after its last entry's data, whose
+// every entry was written. The heading's count agrees with the lines. Where
+// the window closed by itself, the box says the same.
+TEST_F(MainWindowOneAccount, EveryFailureCountedIsNamedInTheCompletionWindow)
+{
+    const QByteArray sound = CZipFixtureWriter::Build({CZipFixtureWriter::Entry("f1.txt", Text('a', 3000)),
+                                                       CZipFixtureWriter::Entry("f2.txt", Text('k', 3000)),
+                                                       CZipFixtureWriter::Entry("f3.txt", Text('u', 3000))});
+    QByteArray crc = sound;
+    crc[CentralRecord(crc, 1) + 16] = char(crc[CentralRecord(crc, 1) + 16] ^ 0xff);
+    // Damaged data in f1 (not written) besides f2's central CRC (written).
+    QByteArray both = crc;
+    both[both.indexOf(Text('a', 3000)) + 100] = 'Z';
+
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        bool closeBox;
+        int questions;
+        const char* completion;
+        QString account;
+        QStringList written;
+    };
+    const QList<Case> cases = {
+        {"crc.zip", crc, false, 1, "Extracting completed with 1 error", "Damaged entries:\nf2.txt (damaged headers)",
+         {"f1.txt", "f2.txt", "f3.txt"}},
+        {"cut.zip", sound.left(CentralRecord(sound, 0)), false, 0, "Extracting completed with 1 error",
+         "Archive is damaged or broken. \"cut.zip\": unexpected end of archive", {"f1.txt", "f2.txt", "f3.txt"}},
+        {"cutinside.zip", sound.left(CentralRecord(sound, 1)), false, 0, "Extracting completed with 1 error",
+         "Archive is damaged or broken. \"cutinside.zip\": unexpected end of archive",
+         {"f1.txt", "f2.txt", "f3.txt"}},
+        {"both.zip", both, false, 1, "Extracting completed with 2 errors",
+         "Not written:\nf1.txt\nDamaged entries:\nf2.txt (damaged headers)", {"f2.txt", "f3.txt"}},
+        {"cutshut.zip", sound.left(CentralRecord(sound, 0)), true, 0, "Extracting completed with 1 error",
+         "Archive is damaged or broken. \"cutshut.zip\": unexpected end of archive", {"f1.txt", "f2.txt", "f3.txt"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = fx;
+        fx = m_tmp.path() + "/" + c.name + ".d";
+        ASSERT_TRUE(QDir().mkpath(fx));
+        TestFiles::Write(fx + "/" + c.name, c.bytes);
+        kit.errors.clear();
+        QString completion, account;
+        ExtractAnswering(c.name, "Ignore all", c.closeBox, completion, account, c.questions);
+        if (c.closeBox) {
+            ASSERT_EQ(1, kit.errors.size()) << kit.ErrorTitles().join("\n").toStdString();
+            EXPECT_EQ(c.completion, kit.errors.first().title);
+            EXPECT_EQ("\"" + fx + "/" + c.name + "\"\n\n" + c.account, kit.errors.first().text);
+        } else {
+            EXPECT_EQ(c.completion, completion);
+            EXPECT_EQ(c.account, account);
+            EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+        }
+        for (const QString& name : c.written)
+            EXPECT_TRUE(QFileInfo::exists(fx + "/" + name)) << name.toStdString();
+        fx = folder;
+    }
 }

@@ -234,6 +234,53 @@ TEST_F(MainWindowViewState, StatusLineFitsANarrowWindow)
     EXPECT_TRUE(fits());
 }
 
+// A damaged archive's notice shares a narrow window's status line with the
+// selection text: the selection text keeps the room it needs and the notice
+// is cut short, whole in its tool tip; a wide window shows both whole.
+TEST_F(MainWindowViewState, ADamagedArchivesNoticeLeavesTheSelectionTextItsRoom)
+{
+    const QString src = m_tmp.path() + "/nsrc";
+    for (const char* name : {"f1", "f2", "f3"})
+        TestFiles::Write(src + "/" + name, QByteArray(700, name[1]));
+    QProcess tar;
+    tar.start("tar", {"--format=ustar", "-cf", m_tmp.path() + "/n.tar", "-C", src, "f1", "f2", "f3"});
+    ASSERT_TRUE(tar.waitForFinished(CeilingMs(60000)) && tar.exitCode() == 0);
+    QByteArray bytes = TestFiles::Read(m_tmp.path() + "/n.tar");
+    bytes[3 * 512 + 148] = char(bytes[3 * 512 + 148] ^ 1);
+    TestFiles::Write(fx + "/a rather long name for a damaged archive.tar", bytes);
+
+    ZqARC window(fx + "/a rather long name for a damaged archive.tar");
+    window.show();
+    ASSERT_TRUE(WaitIdle(window));
+    QLabel* status = window.StatusTextLabel();
+    auto* notice = window.findChild<QLabel*>(QStringLiteral("damageNoticeLabel"));
+    ASSERT_NE(nullptr, notice);
+    const QString whole = notice->toolTip();
+    ASSERT_TRUE(whole.startsWith("Archive is damaged or broken.")) << whole.toStdString();
+    const auto statusWhole = [status] {
+        return status->fontMetrics().horizontalAdvance(status->text()) <= status->contentsRect().width();
+    };
+    const auto noticeFits = [notice] {
+        return notice->fontMetrics().horizontalAdvance(notice->text()) <= notice->contentsRect().width();
+    };
+    // The selection's own sentence is whole; the totals after it may be cut.
+    const auto selectionWhole = [status] {
+        const QString selection = status->text().section(". ", 0, 0) + ".";
+        return status->fontMetrics().horizontalAdvance(selection) <= status->contentsRect().width();
+    };
+    window.resize(560, 500);
+    EXPECT_TRUE(WaitFor([&] {
+        return window.width() <= 560 && selectionWhole() && noticeFits() && notice->text().endsWith(QChar(0x2026));
+    })) << window.width() << " " << status->contentsRect().width() << " " << qPrintable(status->text()) << " | "
+        << notice->contentsRect().width() << " " << qPrintable(notice->text());
+    EXPECT_TRUE(status->text().startsWith("Selected ")) << qPrintable(status->text());
+    EXPECT_EQ(whole, notice->toolTip());
+    window.resize(1600, 500);
+    EXPECT_TRUE(WaitFor([&] { return !notice->text().endsWith(QChar(0x2026)) && statusWhole() && noticeFits(); }))
+        << qPrintable(notice->text());
+    EXPECT_TRUE(whole.endsWith(notice->text().mid(notice->text().indexOf("\" Damaged entries"))));
+}
+
 TEST_F(MainWindowViewState, TitleNamesTheArchiveOrItsFolder)
 {
     ZqARC window(fx);
@@ -375,6 +422,8 @@ TEST_F(MainWindowViewState, ADamagedArchiveOnShowIsNamedWithItsDamagedEntries)
     ASSERT_NE(nullptr, notice);
     EXPECT_TRUE(notice->isHidden());
 
+    // Wide enough for the whole notice beside the status text.
+    window.resize(2400, 600);
     window.StartSetNewItem(fx + "/bad.tar");
     ASSERT_TRUE(WaitIdle(window));
     EXPECT_FALSE(notice->isHidden());
@@ -422,6 +471,7 @@ TEST_F(MainWindowViewState, ADamagedZipOnShowIsNamedWithTheEntriesItsOpenFound)
     TestFiles::Write(fx + "/cut.zip", whole.left(lastDescriptor));
 
     ZqARC window(fx + "/cut.zip");
+    window.resize(2400, 600);
     ASSERT_TRUE(WaitIdle(window));
     auto* notice = window.findChild<QLabel*>(QStringLiteral("damageNoticeLabel"));
     ASSERT_NE(nullptr, notice);

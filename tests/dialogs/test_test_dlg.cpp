@@ -173,6 +173,50 @@ TEST_F(TestDialog, ZipCutBeforeItsEndIsDamagedWithItsReason)
     }
 }
 
+// The test names every failure it finds: an entry whose data checks out yet
+// the archive names damaged (its central CRC contradicts it) is listed with
+// its reason and never counted as unread; the archive found cut is named
+// with its reason above the entries that failed with it.
+TEST_F(TestDialog, EntriesNamedDamagedAndTheArchiveFoundCutAreNamed)
+{
+    const QByteArray sound = CZipFixtureWriter::Build({CZipFixtureWriter::Entry("f1.txt", QByteArray(3000, 'a')),
+                                                       CZipFixtureWriter::Entry("f2.txt", QByteArray(3000, 'k')),
+                                                       CZipFixtureWriter::Entry("f3.txt", QByteArray(3000, 'u'))});
+    const auto central = [](const QByteArray& zip, int index) {
+        int at = zip.indexOf("PK\x01\x02");
+        while (index-- > 0)
+            at = zip.indexOf("PK\x01\x02", at + 1);
+        return at;
+    };
+    QByteArray crc = sound;
+    crc[central(crc, 1) + 16] = char(crc[central(crc, 1) + 16] ^ 0xff);
+    QByteArray both = crc;
+    both[both.indexOf(QByteArray(3000, 'a')) + 100] = 'Z';
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        const char* status;
+        const char* list;
+    } cases[] = {
+        {"crc.zip", crc, "Archive is damaged or broken. \"crc.zip\"", "\"f2.txt\": damaged headers"},
+        {"both.zip", both, "Archive is damaged: \"f1.txt\" cannot be read (CRC error).",
+         "\"f1.txt\": CRC error\n\"f2.txt\": damaged headers"},
+        {"cutinside.zip", sound.left(central(sound, 0) - 500), "Archive is damaged: \"f3.txt\" cannot be read (CRC error).",
+         "Archive is damaged or broken. \"cutinside.zip\": unexpected end of archive\n\"f3.txt\": CRC error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = P(QString::fromLatin1(c.name));
+        TestFiles::Write(path, c.bytes);
+        CTestDlg dlg(path, path, nullptr);
+        ASSERT_TRUE(PumpUntil([&] { return Idle(dlg); }));
+        EXPECT_EQ(dlg.ui.ActionTextLabel->text().toStdString(), c.status);
+        EXPECT_FALSE(dlg.ui.FailureList->isHidden());
+        EXPECT_EQ(dlg.ui.FailureList->toPlainText().toStdString(), c.list);
+    }
+}
+
 // A wrong password is asked again, worded as wrong; declining then keeps the
 // dialog from being shown.
 TEST_F(TestDialog, WrongPasswordIsAskedAgainAndDecliningEndsTheDialog)

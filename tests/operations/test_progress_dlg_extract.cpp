@@ -268,8 +268,8 @@ TEST_F(ProgressExtraction, AnEntryWhoseNameAnotherEntryHoldsIsAnError)
 
 // An item that cannot be written (its folder is refused by the file
 // system): the question names the item and the system's reason, "Ignore all"
-// goes on, and the end is "completed with errors" with the bar where the
-// work got to and the size of what was written, never a plain success.
+// goes on, and the end is "completed with errors" with a full bar (the run
+// ended) and the size of what was written, never a plain success.
 TEST_F(ProgressExtraction, FailedItemsEndAsCompletedWithErrorsAndTheirReason)
 {
     const QString archive = dir.filePath("docs.zip");
@@ -289,7 +289,7 @@ TEST_F(ProgressExtraction, FailedItemsEndAsCompletedWithErrorsAndTheirReason)
         // A file where the folder must go: no folder can be made there.
         {"file in the way", "", [](const QString& out) { TestFiles::Write(out + "/docs", "in the way"); }, 2, "3 bytes", 0},
         // A full disk: both large files fail half-written, and "Ignore all"
-        // reads on to the end; the bar shows what was written, not 100 %.
+        // reads on to the end; the sizes show what was written.
         {"full disk", "File too large", [](const QString&) {}, 2, "3 bytes", 100},
         // A read-only target (only a user without root's rights is refused).
         {"read-only target", "Permission denied",
@@ -340,9 +340,8 @@ TEST_F(ProgressExtraction, FailedItemsEndAsCompletedWithErrorsAndTheirReason)
             EXPECT_GT(asked.split('\n').size(), 1) << "a second line says why: " << asked.toStdString();
             EXPECT_EQ(manager->m_dlg.ui.lblAction->text(),
                       QStringLiteral("Extracting completed with %1 errors").arg(c.failed));
-            EXPECT_LT(manager->m_dlg.ui.pbProgress->value(), manager->m_dlg.ui.pbProgress->maximum());
-            // Not more than the share of what was written (3 of 12003 bytes).
-            EXPECT_LE(manager->m_dlg.ui.pbProgress->value(), 1);
+            // The run has ended: the bar says so, failures or not.
+            EXPECT_EQ(manager->m_dlg.ui.pbProgress->value(), manager->m_dlg.ui.pbProgress->maximum());
             EXPECT_EQ(manager->m_dlg.ui.lblResultSizeValue->text(), QString::fromLatin1(c.written));
             EXPECT_EQ(worker->ProgressEmitter()->SkippedFailures(), c.failed);
             manager->m_dlg.ui.btnAbort->click();
@@ -498,7 +497,8 @@ TEST_F(ProgressExtraction, APasswordGivenAgainKeepsTheWholeArchivesSizes)
 // that header on. The entries it can read are extracted and stay, the run
 // ends as damaged (-3), and the dialog says "completed with N errors",
 // never a plain "completed": the lost entry is asked about and counted, and
-// the damage itself counts where no entry was asked about.
+// the damage itself counts where it has a reason of its own (the ZIP found
+// cut) or where no entry was asked about.
 TEST_F(ProgressExtraction, DamagedArchivesEndAsCompletedWithErrors)
 {
     WriteFrontCutZip();
@@ -526,7 +526,7 @@ TEST_F(ProgressExtraction, DamagedArchivesEndAsCompletedWithErrors)
         QStringList kept;          // what the readable entries left
         const char* completion;
     } cases[] = {
-        {"frontcut.zip", "docs/a.txt", {"docs", "docs/b.txt", "top.txt"}, "Extracting completed with 1 error"},
+        {"frontcut.zip", "docs/a.txt", {"docs", "docs/b.txt", "top.txt"}, "Extracting completed with 2 errors"},
         {"header.tar", "three.txt", {"one.txt", "two.txt"}, "Extracting completed with 1 error"},
     };
     for (const auto& c : cases) {
@@ -551,9 +551,9 @@ TEST_F(ProgressExtraction, DamagedArchivesEndAsCompletedWithErrors)
 
 // After "Ignore all", the completion window names every entry that was not
 // written (the entries a front-cut ZIP lost: one, or two), below the count
-// of errors, and stays until the user closes it (the archive is damaged,
-// yet its readable entries were written); the one question named the
-// entry.
+// of errors and the archive where the reader found it cut, and stays until
+// the user closes it (the archive is damaged, yet its readable entries were
+// written); the one question named the entry.
 TEST_F(ProgressExtraction, TheCompletionNamesEveryItemNotWritten)
 {
     WriteFrontCutZip();
@@ -569,9 +569,12 @@ TEST_F(ProgressExtraction, TheCompletionNamesEveryItemNotWritten)
         const char* archive;
         QStringList lost;
         const char* completion;
+        QString archiveLine; // the archive's own failure
     } cases[] = {
-        {"frontcut.zip", {"docs/a.txt"}, "Extracting completed with 1 error"},
-        {"twocut.zip", {"docs/a.txt", "docs/b.txt"}, "Extracting completed with 2 errors"},
+        {"frontcut.zip", {"docs/a.txt"}, "Extracting completed with 2 errors",
+         "Archive is damaged or broken. \"frontcut.zip\": unexpected end of archive"},
+        {"twocut.zip", {"docs/a.txt", "docs/b.txt"}, "Extracting completed with 3 errors",
+         "Archive is damaged or broken. \"twocut.zip\": unexpected end of archive"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.archive);
@@ -598,7 +601,8 @@ TEST_F(ProgressExtraction, TheCompletionNamesEveryItemNotWritten)
         const QPlainTextEdit* list = run.manager->m_dlg.LeftOutList();
         ASSERT_NE(list, nullptr);
         EXPECT_FALSE(list->isHidden());
-        const QStringList lines = list->toPlainText().split('\n');
+        QStringList lines = list->toPlainText().split('\n');
+        EXPECT_EQ(lines.takeFirst(), c.archiveLine);
         ASSERT_EQ(lines.size(), c.lost.size() + 1) << list->toPlainText().toStdString();
         EXPECT_EQ(lines.first(), QStringLiteral("Not written:"));
         for (int i = 0; i < c.lost.size(); ++i)
@@ -614,7 +618,8 @@ TEST_F(ProgressExtraction, TheCompletionNamesEveryItemNotWritten)
 // A ZIP entry whose central name differs from its local header's is written
 // under the central name (its data checks out) and named as damage: the
 // question names it with both names, the end counts the error, and the
-// completion window never lists the written entry as not written.
+// completion window names it among the damaged entries, never as not
+// written.
 TEST_F(ProgressExtraction, AnEntryNamedAsDamagedButWrittenIsNotListedAsNotWritten)
 {
     const QString src = dir.filePath("src");
@@ -650,7 +655,9 @@ TEST_F(ProgressExtraction, AnEntryNamedAsDamagedButWrittenIsNotListedAsNotWritte
     EXPECT_TRUE(asked.first().contains("\"top.txt\"")) << asked.first().toStdString();
     EXPECT_EQ(run.manager->m_dlg.ui.lblAction->text(), QStringLiteral("Extracting completed with 1 error"));
     const QPlainTextEdit* list = run.manager->m_dlg.LeftOutList();
-    EXPECT_TRUE(list == nullptr || list->isHidden()) << (list ? list->toPlainText().toStdString() : std::string());
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->isHidden());
+    EXPECT_EQ(list->toPlainText(), QStringLiteral("Damaged entries:\ntXp.txt (its local header names it \"top.txt\")"));
     const auto written = TimesAndDigests(out);
     EXPECT_EQ(written.keys().filter(QStringLiteral(".txt")), (QStringList{"docs/a.txt", "tXp.txt"}))
         << written.keys().join(' ').toStdString();

@@ -589,3 +589,45 @@ TEST_F(ProgressManager, AbortInTheDialogCancelsTheRunningWorker)
     EXPECT_EQ(next->runs.load(), 0);
     EXPECT_EQ(run.finished, 1);
 }
+
+// A damaged archive whose readable entries were written, its window closed
+// by itself: the one box says what the window said (the count, the archive
+// found damaged with its reason, the entry written yet named damaged),
+// naming the archive as the user knows it.
+TEST_F(ProgressManager, AWindowThatClosedByItselfIsToldByOneBoxWithItsWholeAccount)
+{
+    QSharedPointer<CFakeWorker> worker(new CFakeWorker(WT_EXTRACT));
+    worker->source = QStringLiteral("/tmp/copy/cut.zip");
+    worker->target = QStringLiteral("/d");
+    worker->keptOutput = true;
+    worker->failureNote.path = worker->source;
+    worker->failureNote.reason = QStringLiteral("unexpected end of archive");
+    worker->failureNote.message = -3;
+    worker->body = [](CFakeWorker& w) -> qint64 {
+        CAskFileInfo damaged;
+        damaged.entry = QStringLiteral("docs/f2.txt");
+        damaged.failure = -3;
+        damaged.reason = QStringLiteral("damaged headers");
+        damaged.written = true;
+        w.emiter->NoteSkippedFailure(damaged);
+        w.emiter->NoteArchiveFailure(-3);
+        return -3;
+    };
+    ManagedRun run{WorkersList(worker)};
+    run.manager->m_dlg.ui.cbCloseWindowWhenFinish->setChecked(true);
+    ASSERT_EQ(run.manager->LaunchProgress(false), 0);
+    ASSERT_TRUE(WaitFor([&] { return run.finished > 0; }));
+    QList<QStringList> shown;
+    auto previous = CErrorHandler::GetInstance().SetShowErrorImplHook(
+        [&shown](const QString& title, const QString& text, bool, bool, const QString&) {
+            shown << QStringList{title, text};
+            return 0;
+        });
+    run.manager->ReportFailure(QStringLiteral("/home/u/cut.zip"));
+    CErrorHandler::GetInstance().SetShowErrorImplHook(previous);
+    ASSERT_EQ(1, shown.size());
+    EXPECT_EQ((QStringList{"Extracting completed with 2 errors",
+                           "\"/home/u/cut.zip\"\n\nArchive is damaged or broken. \"cut.zip\": unexpected end of archive\n"
+                           "Damaged entries:\ndocs/f2.txt (damaged headers)"}),
+              shown.first());
+}

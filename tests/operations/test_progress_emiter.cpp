@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "operations/DelayedProgressEmiter.h"
+#include "operations/LeftOutSources.h"
 #include "operations/ProgressEmiter.h"
 #include "support/ScriptedQuestions.h"
 
@@ -437,4 +438,45 @@ TEST(DelayedProgressEmiter, SeveralFilesKeepToTheWindow)
     clock.now += 150;
     e.EmitFilesProgressSig({{"a/c", false, 2}, {"a/d", false, 1}});
     EXPECT_EQ(events, (QStringList{"dir:a", "delta:0", "delta:5", "file:a/c", "delta:2", "delta:1"}));
+}
+
+// Every failure counted is also named where it belongs: an item left out
+// among the skipped items, one written all the same among the damaged ones
+// with its reason, the archive's own failure by its mark; items left out
+// after "skip all" without a question (sources an archive cannot take) are
+// named too.
+TEST(ProgressEmiter, EveryCountedFailureIsNamedByItsKind)
+{
+    IBaseProgressEmiter e;
+    CAskFileInfo lost = Item("lost.txt");
+    lost.failure = -3;
+    CAskFileInfo damaged = Item("kept.txt");
+    damaged.entry = "sub/kept.txt";
+    damaged.failure = -3;
+    damaged.reason = "damaged headers";
+    damaged.written = true;
+    e.NoteSkippedFailure(lost);
+    e.NoteSkippedFailure(damaged);
+    e.NoteArchiveFailure(-3);
+    EXPECT_EQ(e.SkippedFailures(), 3);
+    EXPECT_EQ(e.SkippedItems(), QStringList{lost.LeftOutName()});
+    ASSERT_EQ(e.DamagedItems().size(), 1);
+    EXPECT_EQ(e.DamagedItems().first().name, "sub/kept.txt");
+    EXPECT_EQ(e.DamagedItems().first().reason, "damaged headers");
+    EXPECT_TRUE(e.ArchiveFailureNoted());
+    e.ForgetSkippedFailure();
+    EXPECT_TRUE(e.DamagedItems().isEmpty());
+    EXPECT_FALSE(e.ArchiveFailureNoted());
+
+    CAskFileInfo pipe;
+    pipe.name = "pipe";
+    pipe.directory = "/src";
+    pipe.failure = -1;
+    CAskFileInfo link = pipe;
+    link.name = "link";
+    link.failure = -2;
+    e.m_skipAnswer = CFMD_SKIP_ALL;
+    EXPECT_EQ(AskAboutLeftOut(e, {pipe, link}), 0);
+    EXPECT_EQ(e.SkippedFailures(), 2);
+    EXPECT_EQ(e.SkippedItems(), (QStringList{"/src/pipe", "/src/link"}));
 }

@@ -32,6 +32,8 @@ const bool registered = [] {
         {"test-damaged-many", "test-damaged-many"},
         {"item-exists-file", "item-exists-file"},
         {"progress-finished", "progress-finished"},
+        {"progress-finished-errors", "progress-finished-errors"},
+        {"main-archive-damaged-narrow", "main-archive-damaged-narrow"},
     };
     for (const char* language : {"de", "ar", "ja", "th"}) {
         for (const auto& s : screens) {

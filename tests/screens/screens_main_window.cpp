@@ -92,7 +92,8 @@ const Screens::Registrar archive("main-archive", [] {
 // An archive its reader found damaged: the status bar names it, with the
 // damaged entry. mail.tar holds three files; the header of the second one
 // has a wrong checksum.
-const Screens::Registrar damaged("main-archive-damaged", [] {
+ZqARC* DamagedArchiveWindow()
+{
     const QString tar = Fixture() + QStringLiteral("/mail.tar");
     if (!QFile::exists(tar)) {
         static QTemporaryDir src;
@@ -114,6 +115,18 @@ const Screens::Registrar damaged("main-archive-damaged", [] {
     Init7Z();
     ZqARC* window = Window(tar);
     QTest::qWaitFor([&] { return window->windowTitle() == QStringLiteral("Zq - mail.tar"); }, 10000);
+    return window;
+}
+
+const Screens::Registrar damaged("main-archive-damaged", [] { return DamagedArchiveWindow(); });
+
+// The same in a narrow window: the selection text keeps its room, the
+// notice is cut short.
+const Screens::Registrar damagedNarrow("main-archive-damaged-narrow", [] {
+    ZqARC* window = DamagedArchiveWindow();
+    window->resize(560, window->height());
+    QApplication::processEvents();
+    QApplication::processEvents();
     return window;
 });
 

@@ -60,13 +60,25 @@ const Screens::Registrar finished("progress-finished", [] {
     return dlg;
 });
 
-// An extraction that left two items out: "completed with errors", the bar
-// where the work got to, the size of what was written.
+// An extraction of a damaged archive: "completed with errors" and each
+// failure counted, named: the archive found cut, an entry not written, one
+// written that the archive names damaged.
 const Screens::Registrar finishedErrors("progress-finished-errors", [] {
     CBaseProgressDlg* dlg = Running(WT_EXTRACT);
     QSharedPointer<CFakeWorker> worker(new CFakeWorker(WT_EXTRACT));
-    worker->ProgressEmitter()->NoteSkippedFailure(-22);
-    worker->ProgressEmitter()->NoteSkippedFailure(-22);
+    worker->source = QStringLiteral("/home/user/backup.zip");
+    worker->failureNote.path = worker->source;
+    worker->failureNote.reason = QCoreApplication::translate("ItemFailure", "unexpected end of archive");
+    worker->failureNote.message = -3;
+    IBaseProgressEmiter& emiter = *worker->ProgressEmitter();
+    emiter.NoteArchiveFailure(-3);
+    emiter.NoteSkippedFailure(-3, QStringLiteral("docs/report.odt"));
+    CAskFileInfo damaged;
+    damaged.entry = QStringLiteral("photos/garden.jpg");
+    damaged.failure = -3;
+    damaged.reason = QCoreApplication::translate("ItemFailure", "damaged headers");
+    damaged.written = true;
+    emiter.NoteSkippedFailure(damaged);
     dlg->OnAllWorkersCompletion(worker);
     return dlg;
 });

@@ -104,6 +104,16 @@ QStringList CFakeWorker::GetResultList(bool) const
     return results;
 }
 
+bool CFakeWorker::KeptOutput() const
+{
+    return keptOutput;
+}
+
+CFailureNote CFakeWorker::GetFailureNote() const
+{
+    return failureNote;
+}
+
 bool CFakeWorker::Switch2Alter()
 {
     if (switches.load() >= alternatives)

@@ -30,6 +30,9 @@ public:
     QStringList results;
     // Switch2Alter answers true this many times.
     int alternatives = 0;
+    // What KeptOutput and GetFailureNote answer.
+    bool keptOutput = false;
+    CFailureNote failureNote;
 
     std::atomic<int> runs{0};
     std::atomic<int> switches{0};
@@ -54,6 +57,8 @@ public:
     QString GetSourcePath() const override;
     QStringList GetResultList(bool flag) const override;
     bool Switch2Alter() override;
+    bool KeptOutput() const override;
+    CFailureNote GetFailureNote() const override;
 
     QSharedPointer<IBaseProgressEmiter> emiter;
 

@@ -305,12 +305,19 @@ void CBaseProgressDlg::OnAllWorkersCompletion(const QSharedPointer<CBaseWorker>&
 
     m_animation.stop();
     ui.lblMovie->clear();
-    // The run has ended, also where it failed: the bars say so. What it
-    // wrote is told by the sizes and the lists above.
     ui.pbProgress->setRange(0, kBarRange);
     ui.pbCoding->setRange(0, kBarRange);
-    ui.pbProgress->setValue(kBarRange);
-    ui.pbCoding->setValue(kBarRange);
+    if (failed == 0) {
+        ui.pbProgress->setValue(kBarRange);
+        ui.pbCoding->setValue(kBarRange);
+    } else if (worker && worker->m_type != WT_ARCHIVE && m_earlierTotal + m_total > 0) {
+        // A run with failures is not shown as done in full. What was read
+        // includes what failed to be written (after "Ignore all" on a full
+        // disk, every item): the bar shows what was written.
+        const qint64 written = m_earlierWritten + WrittenBy(*worker);
+        const qint64 share = qBound<qint64>(0, written * kBarRange / (m_earlierTotal + m_total), kBarRange);
+        ui.pbProgress->setValue(int(qMin<qint64>(ui.pbProgress->value(), share)));
+    }
     // What was written, also when nothing was: the progress counts what
     // was read, also for items that were skipped or could not be written.
     if (worker && worker->m_type != WT_ARCHIVE) {

@@ -185,7 +185,7 @@ TEST_F(MainWindowOneAccount, AWindowThatClosedByItselfLeavesOneBoxThatAgrees)
 // it, the question that comes again declined and the entry ignored (the
 // plug-in goes over the rest in a pass of its own): the window's sizes agree
 // (the whole archive as unpacked, never more extracted than that), the entry
-// is named as not written, and the bar is full: the run has ended.
+// is named as not written, and the bar stops short of full.
 TEST_F(MainWindowOneAccount, ASkippedEncryptedEntryLeavesSizesThatAgree)
 {
     const QString src = m_tmp.path() + "/src";
@@ -211,7 +211,7 @@ TEST_F(MainWindowOneAccount, ASkippedEncryptedEntryLeavesSizesThatAgree)
     EXPECT_EQ("Extracting completed with 1 error", dlg->ui.lblAction->text());
     EXPECT_EQ(GenerateSizeText(3700, true, unsigned(-1), 1024), dlg->ui.lblOriginalSizeValue->text());
     EXPECT_EQ(GenerateSizeText(2700, true, unsigned(-1), 1024), dlg->ui.lblResultSizeValue->text());
-    EXPECT_EQ(dlg->ui.pbProgress->maximum(), dlg->ui.pbProgress->value());
+    EXPECT_LT(dlg->ui.pbProgress->value(), dlg->ui.pbProgress->maximum());
     ASSERT_NE(nullptr, dlg->LeftOutList());
     EXPECT_TRUE(dlg->LeftOutList()->toPlainText().contains("e1.txt"));
     QTest::mouseClick(dlg->ui.btnAbort, Qt::LeftButton);

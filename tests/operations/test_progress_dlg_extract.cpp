@@ -268,8 +268,8 @@ TEST_F(ProgressExtraction, AnEntryWhoseNameAnotherEntryHoldsIsAnError)
 
 // An item that cannot be written (its folder is refused by the file
 // system): the question names the item and the system's reason, "Ignore all"
-// goes on, and the end is "completed with errors" with a full bar (the run
-// ended) and the size of what was written, never a plain success.
+// goes on, and the end is "completed with errors" with the bar where the
+// work got to and the size of what was written, never a plain success.
 TEST_F(ProgressExtraction, FailedItemsEndAsCompletedWithErrorsAndTheirReason)
 {
     const QString archive = dir.filePath("docs.zip");
@@ -340,8 +340,10 @@ TEST_F(ProgressExtraction, FailedItemsEndAsCompletedWithErrorsAndTheirReason)
             EXPECT_GT(asked.split('\n').size(), 1) << "a second line says why: " << asked.toStdString();
             EXPECT_EQ(manager->m_dlg.ui.lblAction->text(),
                       QStringLiteral("Extracting completed with %1 errors").arg(c.failed));
-            // The run has ended: the bar says so, failures or not.
-            EXPECT_EQ(manager->m_dlg.ui.pbProgress->value(), manager->m_dlg.ui.pbProgress->maximum());
+            // The bar shows what was written, not 100 %: not more than the
+            // share of what was written (3 of 12003 bytes).
+            EXPECT_LT(manager->m_dlg.ui.pbProgress->value(), manager->m_dlg.ui.pbProgress->maximum());
+            EXPECT_LE(manager->m_dlg.ui.pbProgress->value(), 1);
             EXPECT_EQ(manager->m_dlg.ui.lblResultSizeValue->text(), QString::fromLatin1(c.written));
             EXPECT_EQ(worker->ProgressEmitter()->SkippedFailures(), c.failed);
             manager->m_dlg.ui.btnAbort->click();

@@ -1,6 +1,7 @@
 #include "backends/sevenzip/Unarc7Z.h"
 
 #include "foundation/FileNameBytes.h"
+#include "backends/sevenzip/ArMemberCheck.h"
 #include "backends/sevenzip/ArchiveExtractCallback.h"
 #include "backends/sevenzip/ExtractCallbackZq.h"
 #include "backends/sevenzip/HybridImage.h"
@@ -117,18 +118,20 @@ bool IsSupportedEncMethod(const QString& method)
 // Notes in `mends` the local header's CRC and sizes (`local`: the header
 // at `at`) for the central record of `entry` where the two disagree and the
 // local header's are whole and fit its data: the data is then checked
-// against what its own header says.
-void NoteCrcAndSizesMend(CZipWindowReader& reader, const CZipSideInfo& info, qint64 at, const QByteArray& local,
+// against what its own header says. False where the two copies disagree
+// and nothing mends them: the entry's headers are damaged.
+bool NoteCrcAndSizesMend(CZipWindowReader& reader, const CZipSideInfo& info, qint64 at, const QByteArray& local,
                          int entry, qint64 nextHeader, QList<QPair<qint64, QByteArray>>& mends)
 {
     // Where the entry's data confirms one copy of its fields, the other is
     // read as that one says.
     const CZipCentralDir& dir = info.Directory();
-    const QList<CZipPatch> confirmed =
-        ZipConfirmedRecordMend(reader, at, local, dir.Record(entry), dir.End(), dir.RecordAt(entry), nextHeader);
+    bool disagree = false;
+    const QList<CZipPatch> confirmed = ZipConfirmedRecordMend(reader, at, local, dir.Record(entry), dir.End(),
+                                                              dir.RecordAt(entry), nextHeader, QByteArray(), &disagree);
     if (!confirmed.isEmpty()) {
         mends << confirmed;
-        return;
+        return true;
     }
     QByteArray stored;
     const qint64 where = info.CrcAndSizesAt(entry, stored);
@@ -136,6 +139,7 @@ void NoteCrcAndSizesMend(CZipWindowReader& reader, const CZipSideInfo& info, qin
         where < 0 ? QByteArray() : ZipLocal::CrcAndSizesMend(reader, at, local, stored, nextHeader);
     if (!own.isEmpty())
         mends.append(qMakePair(where, own));
+    return !own.isEmpty() || !disagree;
 }
 
 } // namespace
@@ -455,7 +459,54 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
             return Rc::kMissingParts;
         }
     }
+    FindEntryDamage();
     return 0;
+}
+
+void CUnarc7Z::FindEntryDamage()
+{
+    m_EntryDamage.clear();
+    std::uint32_t count = 0;
+    if (m_Link.GetNumberOfItems(count) != z7::S_OK)
+        return;
+    QVector<std::uint32_t> all(static_cast<int>(count));
+    for (std::uint32_t i = 0; i < count; ++i)
+        all[int(i)] = i;
+    if (m_IsZip) {
+        // Reading every local header may mend the link's view of records
+        // that their local headers and data correct.
+        const QHash<std::uint32_t, QString> named = ZipLocalNameMismatches(all);
+        for (auto it = named.constBegin(); it != named.constEnd(); ++it)
+            m_EntryDamage.insert(it.key(), {it.value(), true});
+        // An entry whose data is another's is not written a second time.
+        const QHash<std::uint32_t, QString> leftOut = ZipOverlapReasons(all);
+        for (auto it = leftOut.constBegin(); it != leftOut.constEnd(); ++it)
+            m_EntryDamage.insert(it.key(), {it.value(), false});
+    }
+    for (auto it = m_HeaderDamage.constBegin(); it != m_HeaderDamage.constEnd(); ++it)
+        m_EntryDamage.insert(it.key(), {it.value(), true});
+    // An ar archive that ends before its end lost data of its last member
+    // whose header is whole: the last one listed.
+    if (m_UnexpectedEnd && count > 0 && m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("Ar")) {
+        bool cut = false;
+        {
+            z7::CInStreamDevice device(m_Link.GetStream());
+            cut = device.open(QIODevice::ReadOnly) && ArLastMemberCut(device);
+        }
+        m_Link.Slot()->RethrowIfAny();
+        if (cut)
+            m_EntryDamage.insert(count - 1, {QCoreApplication::translate("ItemFailure", "unexpected end of archive"), true});
+    }
+    // A folder whose record led back up the tree is written as the path
+    // table gives it, and named.
+    if (!m_IsoLoopedFolders.isEmpty()) {
+        for (std::uint32_t i = 0; i < count; ++i) {
+            QString path;
+            if (m_Link.GetItemPath(i, path) == z7::S_OK && m_IsoLoopedFolders.contains(path, Qt::CaseInsensitive))
+                m_EntryDamage.insert(i, {QCoreApplication::translate("ItemFailure", "self-linked directory"), true});
+        }
+    }
+    m_Damaged = m_Damaged || !m_EntryDamage.isEmpty();
 }
 
 int CUnarc7Z::ReadDamagedIsoByUdfTree(const QString& path)
@@ -627,8 +678,18 @@ int CUnarc7Z::OpenZipWithRecoveredDirectory(const QString& path)
     }
     m_Link.Slot()->RethrowIfAny();
     std::uint32_t listed = 0;
-    if (recovered.count == 0 || m_Link.GetNumberOfItems(listed) != z7::S_OK || recovered.count < int(listed))
+    if (m_Link.GetNumberOfItems(listed) != z7::S_OK)
         return 0;
+    if (recovered.count == 0 || recovered.count < int(listed)) {
+        // The plug-in's listing stands; the entries the walk could not
+        // read to their end (it lists them in the order they lie in), and
+        // those whose data no stored CRC confirms, are named as the cut's.
+        for (int entry : recovered.unconfirmed)
+            m_ZipUnconfirmedItems.insert(std::uint32_t(entry));
+        for (std::uint32_t i = std::uint32_t(recovered.count); i < listed; ++i)
+            m_ZipUnconfirmedItems.insert(i);
+        return 0;
+    }
     const QVector<z7::CStreamPiece> pieces = {
         {0, std::uint64_t(recovered.end), QByteArray()},
         {std::uint64_t(recovered.end), std::uint64_t(recovered.tail.size()), recovered.tail}};
@@ -927,6 +988,7 @@ int CUnarc7Z::CloseArcImpl()
     m_UnexpectedEnd = false;
     m_UnreadFrom = -1;
     m_HeaderDamage.clear();
+    m_EntryDamage.clear();
     m_TarDamage.clear();
     m_VerifyItem = 0xFFFFFFFFu;
     m_ZipInfo.Clear();
@@ -1234,24 +1296,17 @@ int CUnarc7Z::ExtractItemsHlp(const QString& destination, const QString& stripFo
         return 0;
     z7::HRESULT hr = z7::S_OK;
     const qint64 untimed = TimeOfUntimedItems();
-    QHash<std::uint32_t, QString> damagedNames =
-        m_IsZip ? ZipLocalNameMismatches(indices) : QHash<std::uint32_t, QString>();
-    for (std::uint32_t index : indices)
-        if (m_HeaderDamage.contains(index))
-            damagedNames.insert(index, m_HeaderDamage.value(index));
-    // A folder whose record led back up the tree is written as the path
-    // table gives it, and named.
-    for (std::uint32_t index : indices) {
-        QString path;
-        if (!m_IsoLoopedFolders.isEmpty() && m_Link.GetItemPath(index, path) == z7::S_OK
-            && m_IsoLoopedFolders.contains(path, Qt::CaseInsensitive))
-            damagedNames.insert(index, QCoreApplication::translate("ItemFailure", "self-linked directory"));
+    // What the open found of each item: written and named as damaged, or
+    // left out.
+    QHash<std::uint32_t, QString> damagedNames;
+    QHash<std::uint32_t, QString> leftOut;
+    if (!m_EntryDamage.isEmpty()) {
+        for (std::uint32_t index : indices) {
+            const auto found = m_EntryDamage.constFind(index);
+            if (found != m_EntryDamage.constEnd())
+                (found->written ? damagedNames : leftOut).insert(index, found->reason);
+        }
     }
-    // An entry whose data is another's is not written a second time.
-    const QHash<std::uint32_t, QString> leftOut =
-        m_IsZip ? ZipOverlapReasons(indices) : QHash<std::uint32_t, QString>();
-    for (auto it = leftOut.constBegin(); it != leftOut.constEnd(); ++it)
-        damagedNames.remove(it.key());
     for (;;) {
         z7::CArchiveExtractCallback host(m_Link, &ui, destination, stripFolder, todo);
         host.SetTimeOfUntimedItems(untimed);
@@ -1285,32 +1340,21 @@ int CUnarc7Z::ExtractItemsHlp(const QString& destination, const QString& stripFo
 
 QList<CAskFileInfo> CUnarc7Z::DamagedEntries() const
 {
-    return UnlistedDamagedEntries() + ZipDamagedEntries();
+    return UnlistedDamagedEntries() + ListedDamagedEntries();
 }
 
-QList<CAskFileInfo> CUnarc7Z::ZipDamagedEntries() const
+QList<CAskFileInfo> CUnarc7Z::ListedDamagedEntries() const
 {
     QList<CAskFileInfo> entries;
-    if (!m_IsZip)
-        return entries;
-    for (int i = 0; i < m_ListedItems && i < m_ItemList.size(); ++i) {
-        const std::uint32_t index = std::uint32_t(i);
+    for (int i = 0; i < m_ListedItems && i < m_ItemList.size() && !m_EntryDamage.isEmpty(); ++i) {
+        const auto found = m_EntryDamage.constFind(std::uint32_t(i));
+        if (found == m_EntryDamage.constEnd())
+            continue;
         CAskFileInfo entry(*m_ItemList.at(i)->m_Item);
         entry.failure = Rc::kDamaged;
-        entry.written = true;
-        const auto owner = m_ZipOverlapOwnerNames.constFind(index);
-        if (m_ZipOverlaps.contains(index)) {
-            entry.reason = ZipOverlapReasons({index}).value(index);
-            entry.written = false;
-        } else if (owner != m_ZipOverlapOwnerNames.constEnd()) {
-            entry.reason = ZipLocalNameReason(owner.value());
-        } else if (m_ZipUnconfirmedItems.contains(index)) {
-            entry.reason = QCoreApplication::translate("ItemFailure", "unexpected end of archive");
-        } else if (m_ZipMendedItems.contains(index)) {
-            entry.reason = QCoreApplication::translate("ItemFailure", "damaged headers");
-        }
-        if (!entry.reason.isEmpty())
-            entries.append(entry);
+        entry.written = found->written;
+        entry.reason = found->reason;
+        entries.append(entry);
     }
     return entries;
 }
@@ -1350,7 +1394,8 @@ z7::HRESULT CUnarc7Z::NameDamagedEntries(CExtractCallbackZq& ui, const QString& 
 
 QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint32_t>& indices,
                                                          QList<QPair<qint64, QByteArray>>* mends,
-                                                         QSet<std::uint32_t>* mended)
+                                                         QSet<std::uint32_t>* mended,
+                                                         QSet<std::uint32_t>* unread)
 {
     ReadZipOffsets();
     QVector<QPair<std::uint64_t, std::uint32_t>> headers;
@@ -1384,20 +1429,29 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
                 const qint64 ahead = CZipWindowReader::AheadTo(at, nextHeader);
                 const char* read = reader.BytesAt(at, ZipLocal::kHeaderSize, got, ahead);
                 if (got != ZipLocal::kHeaderSize
-                    || std::memcmp(read, ZipLocal::kSignature, sizeof(ZipLocal::kSignature)) != 0)
+                    || std::memcmp(read, ZipLocal::kSignature, sizeof(ZipLocal::kSignature)) != 0) {
+                    if (unread)
+                        unread->insert(header.second);
                     continue;
+                }
                 const QByteArray local(read, int(ZipLocal::kHeaderSize));
                 const int length = ZipLocal::Le16(local.constData() + ZipLocal::kNameLengthOffset);
                 const char* name = reader.BytesAt(at + ZipLocal::kHeaderSize, length, got, ahead);
-                if (got != length)
+                // A header whose name and extra field run into the next
+                // header (or the directory) cannot be read either.
+                if (got != length || (nextHeader > at && ZipLocal::DataStart(at, local.constData()) > nextHeader)) {
+                    if (unread)
+                        unread->insert(header.second);
                     continue;
+                }
                 int size = 0;
                 const char* central = m_ZipInfo.RawNameBytes(entry, size);
                 if (central && (size != length || std::memcmp(central, name, size_t(length)) != 0))
                     names.insert(index, QByteArray(name, length));
                 if (mends) {
                     const int before = mends->size();
-                    NoteCrcAndSizesMend(reader, m_ZipInfo, at, local, entry, nextHeader, *mends);
+                    if (!NoteCrcAndSizesMend(reader, m_ZipInfo, at, local, entry, nextHeader, *mends) && unread)
+                        unread->insert(header.second);
                     // A record that puts its entry on another disk of a
                     // one-file archive, while its own local header, name
                     // and all, lies where it says: the disk number is
@@ -1415,9 +1469,37 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
     return names;
 }
 
+QSet<std::uint32_t> CUnarc7Z::ZipItemsWithoutLocalHeader(const QVector<std::uint32_t>& indices)
+{
+    ReadZipOffsets();
+    QSet<std::uint32_t> missing;
+    {
+        z7::CInStreamDevice device(m_Link.GetStream());
+        const QByteArray signature(ZipLocal::kSignature, int(sizeof(ZipLocal::kSignature)));
+        for (std::uint32_t index : indices) {
+            if ((index < std::uint32_t(m_ZipEntry.size()) && m_ZipEntry.at(int(index)) >= 0)
+                || index >= std::uint32_t(m_ZipOffsets.size()) || m_ZipOffsets.at(int(index)) == ~quint64(0))
+                continue;
+            if (!device.isOpen() && !device.open(QIODevice::ReadOnly))
+                break;
+            const quint64 offset = m_ZipOffsets.at(int(index));
+            if (offset > quint64(device.size()) || !device.seek(qint64(offset))
+                || device.read(signature.size()) != signature)
+                missing.insert(index);
+        }
+    }
+    m_Link.Slot()->RethrowIfAny();
+    return missing;
+}
+
 QHash<std::uint32_t, QString> CUnarc7Z::ZipLocalNameMismatches(const QVector<std::uint32_t>& indices)
 {
     QHash<std::uint32_t, QString> reasons;
+    // An item that no directory entry starts where it says (its record's
+    // offset is damaged, or the directory is not read) is read only where
+    // a local header lies there.
+    for (std::uint32_t index : ZipItemsWithoutLocalHeader(indices))
+        reasons.insert(index, QCoreApplication::translate("ItemFailure", "damaged headers"));
     // Entries of a recovered directory whose data no stored CRC confirms.
     for (std::uint32_t index : indices)
         if (m_ZipUnconfirmedItems.contains(index))
@@ -1428,14 +1510,19 @@ QHash<std::uint32_t, QString> CUnarc7Z::ZipLocalNameMismatches(const QVector<std
         return reasons;
     QList<QPair<qint64, QByteArray>> mends;
     QSet<std::uint32_t> mended;
-    // Only the first use of an archive opened by itself mends it: later
-    // ones read it as mended already.
+    QSet<std::uint32_t> unread;
+    // An archive read as mended is mended no further.
     const bool mayMend = !m_ZipMended && ZipStreamMendable();
     const QHash<int, QByteArray> local =
-        ZipLocalNamesThatDiffer(indices, mayMend ? &mends : nullptr, mayMend ? &mended : nullptr);
-    LetGoZipSideInfo();
+        ZipLocalNamesThatDiffer(indices, mayMend ? &mends : nullptr, mayMend ? &mended : nullptr, &unread);
     for (auto it = local.constBegin(); it != local.constEnd(); ++it)
         reasons.insert(std::uint32_t(it.key()), ZipLocalNameReason(it.value()));
+    // An entry without a local header that reads, or whose local header
+    // contradicts its record beyond mending, fails as one with damaged
+    // headers when it is read.
+    for (std::uint32_t index : qAsConst(unread))
+        if (!reasons.contains(index))
+            reasons.insert(index, QCoreApplication::translate("ItemFailure", "damaged headers"));
     // Entries that share a local header with others have none of their own
     // in the side information: the one written is named where its local
     // header names another.

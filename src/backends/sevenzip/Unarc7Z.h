@@ -127,9 +127,18 @@ private:
     // The damaged entries the listing leaves out (a tar's, TarResync.h),
     // which only NameDamagedEntries names in an extraction.
     QList<CAskFileInfo> UnlistedDamagedEntries() const;
-    // The listed ZIP entries the open found damaged (see DamagedEntries),
-    // which the extraction names one by one as it reads them.
-    QList<CAskFileInfo> ZipDamagedEntries() const;
+    // The listed entries the open found damaged (m_EntryDamage), which the
+    // extraction and the test name one by one as they read them.
+    QList<CAskFileInfo> ListedDamagedEntries() const;
+    // What the open can know of each item's damage without decoding its
+    // data, gathered once into m_EntryDamage for the listing, the test and
+    // the extraction alike: a ZIP entry's local header that names it
+    // otherwise, is missing or contradicts its record, a record read as
+    // mended or a recovered directory's unconfirmed entry, data that is
+    // another entry's; an lzh header that fails its check; the member of a
+    // cut ar archive whose data the cut took; an image's self-linked
+    // folder. The archive is then damaged.
+    void FindEntryDamage();
     static int MapResult(z7::HRESULT hr);
     // The time (ms since the epoch) for extracted items without one of their
     // own; 0 where they keep the time they are written at.
@@ -200,12 +209,18 @@ private:
     // central directory whose entries lie elsewhere than it says).
     bool ZipReaderOpens(const QString& path) const;
     // The ZIP entries among `indices` whose local header names them
-    // otherwise than the central directory does, with the reason each is
-    // named as damaged. Where a central record's CRC or sizes contradict a
+    // otherwise than the central directory does, or is missing or
+    // contradicts its record beyond mending, with the reason each is named
+    // as damaged (and a recovered directory's unconfirmed entries, the
+    // records read as mended). Called by the open. Where a central record's CRC or sizes contradict a
     // local header that fits its data, the link is opened again to read
     // them as the local header says (the archive is then damaged); -3 is
     // thrown when that open fails.
     QHash<std::uint32_t, QString> ZipLocalNameMismatches(const QVector<std::uint32_t>& indices);
+    // The items among `indices` that no directory entry of the side
+    // information starts where the plug-in says (or all, without it) and
+    // where no local header lies.
+    QSet<std::uint32_t> ZipItemsWithoutLocalHeader(const QVector<std::uint32_t>& indices);
     // The local names of the items among `indices` (with a directory
     // entry; the side information held) that differ from their central
     // names, by item. The local headers are read in the order they lie in,
@@ -214,10 +229,13 @@ private:
     // With `mends`, also where a central record's CRC and sizes lie, with
     // the local header's in their place, for each item whose local header
     // contradicts its central record while it fits its own data, and in
-    // `mended` those items.
+    // `mended` those items. `unread` gets the items whose local header is
+    // missing or cut, or (with `mends`) contradicts its central record
+    // where nothing mends the two: the plug-in refuses their headers.
     QHash<int, QByteArray> ZipLocalNamesThatDiffer(const QVector<std::uint32_t>& indices,
                                                    QList<QPair<qint64, QByteArray>>* mends = nullptr,
-                                                   QSet<std::uint32_t>* mended = nullptr);
+                                                   QSet<std::uint32_t>* mended = nullptr,
+                                                   QSet<std::uint32_t>* unread = nullptr);
     // Finds the ZIP items whose data lies inside another item's (several
     // central records at one local header, or one that starts inside the
     // data of the one before): m_ZipOverlaps.
@@ -255,6 +273,15 @@ private:
     qint64 m_UnreadFrom = -1;
     // Items whose own header failed its check, with the reason they are named.
     QHash<std::uint32_t, QString> m_HeaderDamage;
+    // Each damaged item the open found (FindEntryDamage), with the reason
+    // it is named by; `written`: its data is still written (else it is
+    // left out).
+    struct CEntryDamage
+    {
+        QString reason;
+        bool written = true;
+    };
+    QHash<std::uint32_t, CEntryDamage> m_EntryDamage;
     // The damaged headers of a tar read without them (TarResync.h).
     QVector<CTarDamage> m_TarDamage;
     // The last archive of the link is a tar (whose pax sparse files are

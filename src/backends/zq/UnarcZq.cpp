@@ -286,9 +286,6 @@ int CUnarcZq::TestAllImpl()
         }
         if (rc == Rc::kCancelled)
             return Rc::kCancelled;
-        if (rc == Rc::kDamaged)
-            NoteItemFailure(rc, QString(), 0, QCoreApplication::translate(
-                    "ItemFailure", "its data does not decode or fails its check"));
         if (rc != 0 && !GoOnAfterFailure(*node->m_Item, rc))
             return Rc::kCancelled;
     }
@@ -323,6 +320,11 @@ int CUnarcZq::ReportWrittenFiles(bool wait, bool ask)
 
 bool CUnarcZq::GoOnAfterFailure(const CItemDescr& item, int result)
 {
+    // An item is damaged only where its data does not decode or check: the
+    // test and the extraction name it so alike.
+    if (result == Rc::kDamaged)
+        NoteItemFailure(result, QString(), 0,
+                        QCoreApplication::translate("ItemFailure", "its data does not decode or fails its check"));
     return AskSkip(CAskFileInfo(item), result);
 }
 

@@ -514,12 +514,17 @@ int CUnarc7Z::ReadDamagedIsoByUdfTree(const QString& path)
     bool udfTree = false;
     {
         z7::CInStreamDevice device(m_Link.GetStream());
-        if (device.open(QIODevice::ReadOnly))
+        if (device.open(QIODevice::ReadOnly)) {
             udfTree = HoldsUdfTree(device);
+            // The image is read by its ISO 9660 tree, but a UDF descriptor
+            // that fails its own check is damage of the image all the same.
+            m_UdfDamageAt = udfTree ? DamagedUdfDescriptor(device) : -1;
+        }
     }
     m_Link.Slot()->RethrowIfAny();
     if (!udfTree)
         return 0;
+    const bool udfDamaged = m_UdfDamageAt >= 0;
     // Names that no writer gives hint at damage that the ISO 9660 tree
     // cannot show: it keeps no check of them.
     QSet<QString> unlikely;
@@ -531,11 +536,16 @@ int CUnarc7Z::ReadDamagedIsoByUdfTree(const QString& path)
                 unlikely.insert(HybridPathKey(itemPath));
         }
     }
-    if (!m_Damaged && unlikely.isEmpty())
+    if (!m_Damaged && unlikely.isEmpty()) {
+        m_Damaged = udfDamaged;
         return 0;
-
+    }
     // The UDF tree is taken only where it is sound itself: its descriptors'
     // checks passed and it lists the files.
+    if (udfDamaged) {
+        m_Damaged = true;
+        return 0;
+    }
     COpenCallbackZq callback(this);
     z7::CArchiveLink udf;
     std::uint32_t udfCount = 0;
@@ -790,10 +800,12 @@ QString CUnarc7Z::DamageReason() const
                            .arg(damage.reason)
                            .arg(damage.offset);
     }
-    if (m_UnreadFrom >= 0)
-        reasons << QCoreApplication::translate("ItemFailure", "%1 at byte %2")
-                       .arg(QCoreApplication::translate("ItemFailure", "damaged headers"))
-                       .arg(m_UnreadFrom);
+    for (const qint64 at : {m_UnreadFrom, m_UdfDamageAt}) {
+        if (at >= 0)
+            reasons << QCoreApplication::translate("ItemFailure", "%1 at byte %2")
+                           .arg(QCoreApplication::translate("ItemFailure", "damaged headers"))
+                           .arg(at);
+    }
     if (m_UnexpectedEnd)
         reasons << QCoreApplication::translate("ItemFailure", "unexpected end of archive");
     return reasons.join(QStringLiteral("; "));
@@ -987,6 +999,7 @@ int CUnarc7Z::CloseArcImpl()
     m_Damaged = false;
     m_UnexpectedEnd = false;
     m_UnreadFrom = -1;
+    m_UdfDamageAt = -1;
     m_HeaderDamage.clear();
     m_EntryDamage.clear();
     m_TarDamage.clear();

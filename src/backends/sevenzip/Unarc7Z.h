@@ -91,10 +91,12 @@ public:
     // missing, a damaged header or damaged data while it opened it (its
     // error flags), or our own look at an iso image's directories found one
     // that does not start as it must, or a name that the image's UDF tree
-    // shows to be damaged.
+    // shows to be damaged, or a UDF descriptor of it that fails its check.
     bool FoundDamage() const override;
     // The damage found that no entry's name carries: the damaged headers of
-    // a tar whose names cannot be read (by their offset), and an archive
+    // a tar whose names cannot be read (by their offset), an image's UDF
+    // descriptor that fails its check while its ISO 9660 tree is read (by
+    // its offset), and an archive
     // that ends before its end ("unexpected end of archive"; a tar without
     // its end-of-archive blocks is one).
     QString DamageReason() const override;
@@ -271,6 +273,9 @@ private:
     // Where the walk of an archive without a directory stopped at a header
     // it could not read, with more of the file after it; -1 otherwise.
     qint64 m_UnreadFrom = -1;
+    // Where an image read by its ISO 9660 tree holds a UDF descriptor that
+    // fails its own check (HybridImage.h); -1 otherwise.
+    qint64 m_UdfDamageAt = -1;
     // Items whose own header failed its check, with the reason they are named.
     QHash<std::uint32_t, QString> m_HeaderDamage;
     // Each damaged item the open found (FindEntryDamage), with the reason

@@ -478,10 +478,10 @@ void CUnarc7Z::FindEntryDamage()
         const QHash<std::uint32_t, QString> named = ZipLocalNameMismatches(all);
         for (auto it = named.constBegin(); it != named.constEnd(); ++it)
             m_EntryDamage.insert(it.key(), {it.value(), true});
-        // An entry whose data is another's is not written a second time.
-        const QHash<std::uint32_t, QString> leftOut = ZipOverlapReasons(all);
-        for (auto it = leftOut.constBegin(); it != leftOut.constEnd(); ++it)
-            m_EntryDamage.insert(it.key(), {it.value(), false});
+        // An entry whose data is another's is not written a second time
+        // (named by that other entry's listed path: EntryDamage).
+        for (auto it = m_ZipOverlaps.constBegin(); it != m_ZipOverlaps.constEnd(); ++it)
+            m_EntryDamage.insert(it.key(), {QString(), false});
     }
     for (auto it = m_HeaderDamage.constBegin(); it != m_HeaderDamage.constEnd(); ++it)
         m_EntryDamage.insert(it.key(), {it.value(), true});
@@ -1315,9 +1315,9 @@ int CUnarc7Z::ExtractItemsHlp(const QString& destination, const QString& stripFo
     QHash<std::uint32_t, QString> leftOut;
     if (!m_EntryDamage.isEmpty()) {
         for (std::uint32_t index : indices) {
-            const auto found = m_EntryDamage.constFind(index);
-            if (found != m_EntryDamage.constEnd())
-                (found->written ? damagedNames : leftOut).insert(index, found->reason);
+            CEntryDamage found;
+            if (EntryDamage(index, found))
+                (found.written ? damagedNames : leftOut).insert(index, found.reason);
         }
     }
     for (;;) {
@@ -1360,16 +1360,27 @@ QList<CAskFileInfo> CUnarc7Z::ListedDamagedEntries() const
 {
     QList<CAskFileInfo> entries;
     for (int i = 0; i < m_ListedItems && i < m_ItemList.size() && !m_EntryDamage.isEmpty(); ++i) {
-        const auto found = m_EntryDamage.constFind(std::uint32_t(i));
-        if (found == m_EntryDamage.constEnd())
+        CEntryDamage found;
+        if (!EntryDamage(std::uint32_t(i), found))
             continue;
         CAskFileInfo entry(*m_ItemList.at(i)->m_Item);
         entry.failure = Rc::kDamaged;
-        entry.written = found->written;
-        entry.reason = found->reason;
+        entry.written = found.written;
+        entry.reason = found.reason;
         entries.append(entry);
     }
     return entries;
+}
+
+bool CUnarc7Z::EntryDamage(std::uint32_t index, CEntryDamage& damage) const
+{
+    const auto found = m_EntryDamage.constFind(index);
+    if (found == m_EntryDamage.constEnd())
+        return false;
+    damage = found.value();
+    if (m_ZipOverlaps.contains(index))
+        damage.reason = ZipOverlapReasons({index}).value(index);
+    return true;
 }
 
 QList<CAskFileInfo> CUnarc7Z::UnlistedDamagedEntries() const

@@ -287,6 +287,9 @@ private:
         bool written = true;
     };
     QHash<std::uint32_t, CEntryDamage> m_EntryDamage;
+    // The damage the open found of item `index` (false: none), the entry
+    // whose data it is named by its listed path.
+    bool EntryDamage(std::uint32_t index, CEntryDamage& damage) const;
     // The damaged headers of a tar read without them (TarResync.h).
     QVector<CTarDamage> m_TarDamage;
     // The last archive of the link is a tar (whose pax sparse files are

@@ -101,10 +101,9 @@ public:
     // its end-of-archive blocks is one).
     QString DamageReason() const override;
     // The tar entries whose damaged headers the reading found, by the names
-    // that can be read (TarResync.h); and the listed ZIP entries the open
-    // found damaged (a recovered directory's unconfirmed entries, entries
-    // sharing a local header, records read as their local header says), with
-    // the reasons an extraction names them.
+    // that can be read (TarResync.h); and the listed entries the open found
+    // damaged (FindEntryDamage), with the reasons the test and an
+    // extraction name them.
     QList<CAskFileInfo> DamagedEntries() const override;
     bool MatchesSignature(const QByteArray& head) const override;
 

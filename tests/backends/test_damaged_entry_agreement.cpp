@@ -102,6 +102,11 @@ const Case kCases[] = {
      [](QByteArray& b) { Flip(b, Nth(b, "PK\x01\x02", 1) + 16); }, Reader::Picked, "two.txt (damaged headers)"},
     {"zip central record CRC, ZIP reader", "crc.zip", "zip -q -0 crc.zip one.txt two.txt three.txt",
      [](QByteArray& b) { Flip(b, Nth(b, "PK\x01\x02", 1) + 16); }, Reader::Zip, "two.txt (damaged headers)"},
+    // A Zip64 record whose local header offset leads past the end: the
+    // plug-in finds the headers damaged and the ZIP reader reads the
+    // archive, where the entry has no local header.
+    {"zip64 central record offset", "offset.zip", "zip -q -0 -fz offset.zip one.txt two.txt three.txt",
+     [](QByteArray& b) { Flip(b, Nth(b, "PK\x01\x02", 0) + 44); }, Reader::Picked, "one.txt (damaged headers)"},
     // A local header whose extra field runs into the next entry.
     {"zip local header extra length", "extra.zip", "zip -q -0 extra.zip one.txt two.txt three.txt",
      [](QByteArray& b) { Flip(b, Nth(b, "PK\x03\x04", 1) + 29); }, Reader::Picked, "two.txt (damaged headers)"},

@@ -231,6 +231,11 @@ struct CaseRun
     // Of those, the ones the extraction names for another failure than
     // damage (a missing part, a wrong password, a method not supported).
     QSet<QString> extractedNotDamaged;
+    // The entries the test and the extraction name for another failure than
+    // one of the entry (a name refused or taken, a folder that cannot be
+    // made): named, but not what the other must name.
+    QSet<QString> testedRefused;
+    QSet<QString> extractedRefused;
     int testRc = 0;
     qint64 extractRc = 0;
     QList<CAskFileInfo> named;
@@ -267,8 +272,11 @@ CaseRun RunCase(const Fixture& f, const QList<QByteArray>& parts, const QString&
         QList<IUnarc::CTestFailure> failures;
         r.testRc = RunOnWorker(reader->m_Emiter, [&reader, &failures]() { return reader->TestAll(&failures); });
         for (const IUnarc::CTestFailure& failure : failures)
-            if (!failure.entry.isEmpty() && DamageFailure(failure.code))
+            if (!failure.entry.isEmpty()) {
                 r.tested.insert(Normal(failure.entry), failure.reason);
+                if (!DamageFailure(failure.code))
+                    r.testedRefused.insert(Normal(failure.entry));
+            }
         if (r.testRc == 0 && r.listDamage)
             r.testRc = Rc::kDamaged;
         reader->CloseArc();
@@ -287,12 +295,12 @@ CaseRun RunCase(const Fixture& f, const QList<QByteArray>& parts, const QString&
             extractor->CloseArc();
             const QString out = Normal(dir + "/out") + "/";
             for (const CAskFileInfo& item : r.named) {
-                if (!DamageFailure(item.failure))
-                    continue;
                 QString path = Normal(item.LeftOutName());
                 if (path.startsWith(out))
                     path = path.mid(out.size());
                 r.extracted.insert(path, item.reason);
+                if (!DamageFailure(item.failure))
+                    r.extractedRefused.insert(path);
                 if (item.failure != Rc::kDamaged)
                     r.extractedNotDamaged.insert(path);
             }
@@ -441,7 +449,12 @@ QList<Violation> DamageSweepFamily::Check(const Fixture& f, const Position* p, c
         if (!openOnly.isEmpty() || !extractOnly.isEmpty())
             v << Violation{"Open entries", QString("opening alone names [%1]; the extraction alone [%2]")
                                                .arg(openOnly.join(", "), extractOnly.join(", "))};
-        if (r.tested.keys() != r.extracted.keys())
+        bool testAgrees = true;
+        for (auto it = r.tested.constBegin(); it != r.tested.constEnd(); ++it)
+            testAgrees = testAgrees && (r.testedRefused.contains(it.key()) || r.extracted.contains(it.key()));
+        for (auto it = r.extracted.constBegin(); it != r.extracted.constEnd(); ++it)
+            testAgrees = testAgrees && (r.extractedRefused.contains(it.key()) || r.tested.contains(it.key()));
+        if (!testAgrees)
             v << Violation{"Test entries", QString("the test names [%1]; the extraction [%2]")
                                                .arg(QStringList(r.tested.keys()).join(", "),
                                                     QStringList(r.extracted.keys()).join(", "))};

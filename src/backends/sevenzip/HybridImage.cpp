@@ -158,16 +158,15 @@ private:
     // The data of the file entry at `at` (a folder's identifiers), as far
     // as its allocation descriptors lead within the partition, and where
     // it lies (`dataAt`; -1 where it is in several pieces); false where its
-    // tag fails
-    // (`damagedAt` set) or no entry is there.
-    bool EntryData(qint64 at, bool wantData, QByteArray& data, qint64& dataAt, qint64& damagedAt);
+    // tag fails (`damagedAt` set) or no entry is there.
+    bool EntryData(qint64 at, QByteArray& data, qint64& dataAt, qint64& damagedAt);
 
     QIODevice& m_device;
     qint64 m_partitionStart = -1;
     int m_descriptors = 0;
 };
 
-bool CUdfWalk::EntryData(qint64 at, bool wantData, QByteArray& data, qint64& dataAt, qint64& damagedAt)
+bool CUdfWalk::EntryData(qint64 at, QByteArray& data, qint64& dataAt, qint64& damagedAt)
 {
     const QByteArray entry = Read(at, kSectorSize);
     ++m_descriptors;
@@ -175,8 +174,8 @@ bool CUdfWalk::EntryData(qint64 at, bool wantData, QByteArray& data, qint64& dat
     const Tag tag = CheckTag(entry.constData(), entry.size(), extended ? kTagExtendedFileEntry : kTagFileEntry);
     if (tag == Tag::Damaged)
         damagedAt = at;
-    if (tag != Tag::Sound || !wantData)
-        return tag == Tag::Sound;
+    if (tag != Tag::Sound)
+        return false;
     const char* e = entry.constData();
     const int headerSize = extended ? 216 : 176;
     const quint64 length = quint64(ByteFields::Le32(e + 56)) | (quint64(ByteFields::Le32(e + 60)) << 32);
@@ -255,7 +254,7 @@ qint64 CUdfWalk::Run()
         QByteArray ids;
         qint64 idsAt = -1;
         qint64 damagedAt = -1;
-        if (!EntryData(BlockAt(folder), true, ids, idsAt, damagedAt))
+        if (!EntryData(BlockAt(folder), ids, idsAt, damagedAt))
             return damagedAt;
         for (int p = 0; p + 38 <= ids.size() && m_descriptors < kMaxUdfDescriptors;) {
             const char* fid = ids.constData() + p;
@@ -269,16 +268,10 @@ qint64 CUdfWalk::Run()
                 break;
             const quint8 characteristics = quint8(fid[18]);
             const quint32 block = ByteFields::Le32(fid + 24);
-            if (!(characteristics & kCharacteristicParent) && !seen.contains(block)) {
+            if ((characteristics & kCharacteristicDirectory) && !(characteristics & kCharacteristicParent)
+                && !seen.contains(block)) {
                 seen.insert(block);
-                if (characteristics & kCharacteristicDirectory) {
-                    folders.append(block);
-                } else {
-                    QByteArray unused;
-                    qint64 unusedAt = -1;
-                    if (!EntryData(BlockAt(block), false, unused, unusedAt, damagedAt) && damagedAt >= 0)
-                        return damagedAt;
-                }
+                folders.append(block);
             }
             p += (size + 3) & ~3;
         }

@@ -36,7 +36,7 @@ QString HybridPathKey(const QString& path);
 // passes, or where the tree cannot be followed (no anchor, a partition or
 // block size it does not use). It reads the anchor, the volume descriptor
 // sequence, the file set descriptor and, folder by folder from the root,
-// each folder's file entry and identifiers and each file's entry: each
-// block once, at most kMaxUdfDescriptors descriptors.
+// each folder's file entry and the identifiers that name its files and
+// folders: each folder once, at most kMaxUdfDescriptors descriptors.
 constexpr int kMaxUdfDescriptors = 1 << 20;
 qint64 DamagedUdfDescriptor(QIODevice& device);

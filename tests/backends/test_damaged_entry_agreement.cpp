@@ -107,6 +107,10 @@ const Case kCases[] = {
     // archive, where the entry has no local header.
     {"zip64 central record offset", "offset.zip", "zip -q -0 -fz offset.zip one.txt two.txt three.txt",
      [](QByteArray& b) { Flip(b, Nth(b, "PK\x01\x02", 0) + 44); }, Reader::Picked, "one.txt (damaged headers)"},
+    // A zip that lost bytes at its front: the first entry's data is not in
+    // the file.
+    {"zip cut at its front", "front.zip", "zip -q -0 front.zip one.txt two.txt three.txt",
+     [](QByteArray& b) { b.remove(0, 40); }, Reader::Picked, "one.txt (its data is not in the archive)"},
     // A local header whose extra field runs into the next entry.
     {"zip local header extra length", "extra.zip", "zip -q -0 extra.zip one.txt two.txt three.txt",
      [](QByteArray& b) { Flip(b, Nth(b, "PK\x03\x04", 1) + 29); }, Reader::Picked, "two.txt (damaged headers)"},

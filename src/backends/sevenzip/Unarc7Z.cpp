@@ -478,6 +478,21 @@ void CUnarc7Z::FindEntryDamage()
         const QHash<std::uint32_t, QString> named = ZipLocalNameMismatches(all);
         for (auto it = named.constBegin(); it != named.constEnd(); ++it)
             m_EntryDamage.insert(it.key(), {it.value(), true});
+        // An archive that lost bytes at its front (the plug-in finds where
+        // it started, before the file): the entries whose local headers lay
+        // in them have nothing in the file to read.
+        z7::CPropVariant base;
+        std::uint64_t start = 0;
+        if (m_Link.Count() == 1 && (m_Link.ErrorFlags() & z7::kErrorFlagsUnavailableStart) != 0
+            && m_Link.GetArchiveProperty(z7::kpidOffset, base) == z7::S_OK && base.ToUInt64(start)
+            && qint64(start) < 0) {
+            ReadZipOffsets();
+            for (int i = 0; i < m_ZipOffsets.size(); ++i) {
+                const quint64 offset = m_ZipOffsets.at(i);
+                if (offset < quint64(-qint64(start)))
+                    m_EntryDamage.insert(std::uint32_t(i), {z7::OperationFailureReason(z7::kOpResUnavailable), false});
+            }
+        }
         // An entry whose data is another's is not written a second time
         // (named by that other entry's listed path: EntryDamage).
         for (auto it = m_ZipOverlaps.constBegin(); it != m_ZipOverlaps.constEnd(); ++it)
@@ -691,13 +706,21 @@ int CUnarc7Z::OpenZipWithRecoveredDirectory(const QString& path)
     if (m_Link.GetNumberOfItems(listed) != z7::S_OK)
         return 0;
     if (recovered.count == 0 || recovered.count < int(listed)) {
-        // The plug-in's listing stands; the entries the walk could not
-        // read to their end (it lists them in the order they lie in), and
-        // those whose data no stored CRC confirms, are named as the cut's.
-        for (int entry : recovered.unconfirmed)
-            m_ZipUnconfirmedItems.insert(std::uint32_t(entry));
-        for (std::uint32_t i = std::uint32_t(recovered.count); i < listed; ++i)
-            m_ZipUnconfirmedItems.insert(i);
+        // The plug-in's listing stands. Where the walk read entries from
+        // the start of the file and then stopped, the entries that start
+        // where it stopped or after it are the ones it could not read to
+        // their end: they are named as the cut's, with those whose data no
+        // stored CRC confirms (the walk lists them in the order they lie
+        // in). A walk that found nothing tells nothing of them (the file
+        // may have lost bytes at its front).
+        if (recovered.count > 0) {
+            ReadZipOffsets();
+            for (int entry : recovered.unconfirmed)
+                m_ZipUnconfirmedItems.insert(std::uint32_t(entry));
+            for (int i = 0; i < m_ZipOffsets.size(); ++i)
+                if (m_ZipOffsets.at(i) != ~quint64(0) && m_ZipOffsets.at(i) >= quint64(recovered.end))
+                    m_ZipUnconfirmedItems.insert(std::uint32_t(i));
+        }
         return 0;
     }
     const QVector<z7::CStreamPiece> pieces = {
@@ -1493,37 +1516,9 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
     return names;
 }
 
-QSet<std::uint32_t> CUnarc7Z::ZipItemsWithoutLocalHeader(const QVector<std::uint32_t>& indices)
-{
-    ReadZipOffsets();
-    QSet<std::uint32_t> missing;
-    {
-        z7::CInStreamDevice device(m_Link.GetStream());
-        const QByteArray signature(ZipLocal::kSignature, int(sizeof(ZipLocal::kSignature)));
-        for (std::uint32_t index : indices) {
-            if ((index < std::uint32_t(m_ZipEntry.size()) && m_ZipEntry.at(int(index)) >= 0)
-                || index >= std::uint32_t(m_ZipOffsets.size()) || m_ZipOffsets.at(int(index)) == ~quint64(0))
-                continue;
-            if (!device.isOpen() && !device.open(QIODevice::ReadOnly))
-                break;
-            const quint64 offset = m_ZipOffsets.at(int(index));
-            if (offset > quint64(device.size()) || !device.seek(qint64(offset))
-                || device.read(signature.size()) != signature)
-                missing.insert(index);
-        }
-    }
-    m_Link.Slot()->RethrowIfAny();
-    return missing;
-}
-
 QHash<std::uint32_t, QString> CUnarc7Z::ZipLocalNameMismatches(const QVector<std::uint32_t>& indices)
 {
     QHash<std::uint32_t, QString> reasons;
-    // An item that no directory entry starts where it says (its record's
-    // offset is damaged, or the directory is not read) is read only where
-    // a local header lies there.
-    for (std::uint32_t index : ZipItemsWithoutLocalHeader(indices))
-        reasons.insert(index, QCoreApplication::translate("ItemFailure", "damaged headers"));
     // Entries of a recovered directory whose data no stored CRC confirms.
     for (std::uint32_t index : indices)
         if (m_ZipUnconfirmedItems.contains(index))

@@ -218,10 +218,6 @@ private:
     // them as the local header says (the archive is then damaged); -3 is
     // thrown when that open fails.
     QHash<std::uint32_t, QString> ZipLocalNameMismatches(const QVector<std::uint32_t>& indices);
-    // The items among `indices` that no directory entry of the side
-    // information starts where the plug-in says (or all, without it) and
-    // where no local header lies.
-    QSet<std::uint32_t> ZipItemsWithoutLocalHeader(const QVector<std::uint32_t>& indices);
     // The local names of the items among `indices` (with a directory
     // entry; the side information held) that differ from their central
     // names, by item. The local headers are read in the order they lie in,

@@ -299,6 +299,9 @@ public:
     // A later note replaces an earlier one.
     void NoteItemFailure(int code, const QString& path = QString(), int systemError = 0,
                          const QString& reason = QString());
+    // Whether the current item has a failure noted that the next skip
+    // question will tell.
+    bool ItemFailureNoted() const { return m_FailureNote.code != 0; }
     // Called before creating a folder; remembers folders the extraction made.
     void CheckCreatedPath(const QString& path);
     // The folder of a folder entry gets the entry's stored permissions once

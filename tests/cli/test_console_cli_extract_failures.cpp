@@ -127,7 +127,8 @@ TEST_F(ConsoleCli, ADamagedZqArchiveIsCalledDamaged)
     Write(Path("flipped.zq"), bytes);
     const Result r = Zq(m_dir, {"x", "-f", "flipped.zq", "out"});
     EXPECT_EQ(r.status, 5) << qPrintable(r.out);
-    EXPECT_TRUE(r.out.contains("\": Archive is damaged or broken.\n")) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains("\": Archive is damaged or broken. (its data does not decode or fails its check)\n"))
+        << qPrintable(r.out);
     EXPECT_FALSE(r.out.contains("An error occurred")) << qPrintable(r.out);
     EXPECT_FALSE(r.out.contains("Complete!"));
 }

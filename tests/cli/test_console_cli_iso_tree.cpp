@@ -241,4 +241,29 @@ TEST_F(ConsoleCliIsoTree, AHybridImageWhoseIsoTreeIsDamagedIsReadByItsUdfTree)
     // Nor does it remove one.
     Tool(m_dir, "rm", {"-rf", "cp", "out"});
 }
+
+// A hybrid image whose ISO 9660 tree is sound while a UDF name is damaged:
+// the UDF file identifier's CRC sees it. The files are written from the
+// ISO 9660 tree, whole, and the image is damaged all the same, with where.
+TEST_F(ConsoleCliIsoTree, AHybridImageWhoseUdfNameIsDamagedIsReadByItsIsoTreeAndIsDamaged)
+{
+    ASSERT_TRUE(Tool(m_dir, "genisoimage", {"-quiet", "-udf", "-o", "hybrid.iso", "iso"}));
+    const QByteArray iso = TestFiles::Read(Path("hybrid.iso"));
+    // UDF names are compressed Unicode: an 8 before the name's bytes.
+    for (const char* name : {"a.bin", "db.bin"}) {
+        SCOPED_TRACE(name);
+        const int at = iso.indexOf('\x08' + QByteArray(name));
+        ASSERT_GT(at, 0);
+        QByteArray bytes = iso;
+        bytes[at + 2] = char(bytes.at(at + 2) ^ 0x01);
+        TestFiles::Write(Path("m.iso"), bytes);
+        QDir(Path("out")).removeRecursively();
+        const Result x = Zq(m_dir, {"x", "-f", "m.iso", "out"});
+        EXPECT_EQ(x.status, 5) << qPrintable(x.out);
+        EXPECT_TRUE(x.out.contains("damaged headers at byte")) << qPrintable(x.out);
+        EXPECT_EQ(TestFiles::Read(Path("out/A.BIN")), TestFiles::Read(Path("iso/a.bin")));
+        EXPECT_EQ(TestFiles::Read(Path("out/SUB/DEEPER/DB.BIN")), TestFiles::Read(Path("iso/sub/deeper/db.bin")));
+        EXPECT_EQ(Zq(m_dir, {"l", "m.iso"}).status, 5);
+    }
+}
 } // namespace iso_tree

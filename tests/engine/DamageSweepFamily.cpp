@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <cstdio>
 
@@ -196,6 +197,27 @@ int FullDataStride()
     return stride > 0 ? stride : 1;
 }
 
+// Reasons that only reading an entry's data can give: its data, or the
+// password it is read with, fails its check. Opening need not know them.
+bool DataReason(const QString& reason)
+{
+    static const QStringList kData{"data error", "CRC error", "unexpected end of data", "data after the end of its data",
+                                   "its data is not what the archive says", "wrong password",
+                                   "password verifier mismatch", "no password was given",
+                                   "unsupported compression method",
+                                   "the data of this entry is damaged (CRC or size mismatch)",
+                                   "its data does not decode or fails its check"};
+    return kData.contains(reason) || reason.endsWith(", or a wrong password");
+}
+
+// A failure that says the entry is damaged or unreadable, not that its
+// target was refused or could not be made.
+bool DamageFailure(int failure)
+{
+    return failure == Rc::kDamaged || failure == Rc::kWrongPassword || failure == Rc::kFailed
+           || failure == Rc::kMissingParts;
+}
+
 // The in-archive path of a listed node.
 QString ListedPath(const CTreeItemPtr& node)
 {
@@ -213,6 +235,20 @@ struct CaseRun
     int openRc = 0;
     bool listDamage = false;
     QStringList listed;
+    // The damaged entries by path (Normal) with their reasons: as opening
+    // names them (the listing's notice), as the test and as the extraction
+    // name them.
+    QMap<QString, QString> opened;
+    QMap<QString, QString> tested;
+    QMap<QString, QString> extracted;
+    // Of those, the ones the extraction names for another failure than
+    // damage (a missing part, a wrong password, a method not supported).
+    QSet<QString> extractedNotDamaged;
+    // The entries the test and the extraction name for another failure than
+    // one of the entry (a name refused or taken, a folder that cannot be
+    // made): named, but not what the other must name.
+    QSet<QString> testedRefused;
+    QSet<QString> extractedRefused;
     int testRc = 0;
     qint64 extractRc = 0;
     QList<CAskFileInfo> named;
@@ -241,10 +277,19 @@ CaseRun RunCase(const Fixture& f, const QList<QByteArray>& parts, const QString&
         for (const CTreeItemPtr& node : reader->m_ItemList)
             if (node && !node->m_Item->IsDir())
                 r.listed << Normal(ListedPath(node));
+        if (r.listDamage)
+            for (const CAskFileInfo& entry : reader->DamagedEntries())
+                r.opened.insert(Normal(entry.LeftOutName()), entry.reason);
         // The window's test: every entry read and checked; a listing that
         // found damage is no sound archive even when every entry reads well.
         QList<IUnarc::CTestFailure> failures;
         r.testRc = RunOnWorker(reader->m_Emiter, [&reader, &failures]() { return reader->TestAll(&failures); });
+        for (const IUnarc::CTestFailure& failure : failures)
+            if (!failure.entry.isEmpty()) {
+                r.tested.insert(Normal(failure.entry), failure.reason);
+                if (!DamageFailure(failure.code))
+                    r.testedRefused.insert(Normal(failure.entry));
+            }
         if (r.testRc == 0 && r.listDamage)
             r.testRc = Rc::kDamaged;
         reader->CloseArc();
@@ -261,6 +306,17 @@ CaseRun RunCase(const Fixture& f, const QList<QByteArray>& parts, const QString&
                              [&r](CAskFileInfo item, int) { r.named << item; });
             r.extractRc = RunWorkerThread(worker, CFMD_SKIP, 120000);
             extractor->CloseArc();
+            const QString out = Normal(dir + "/out") + "/";
+            for (const CAskFileInfo& item : r.named) {
+                QString path = Normal(item.LeftOutName());
+                if (path.startsWith(out))
+                    path = path.mid(out.size());
+                r.extracted.insert(path, item.reason);
+                if (!DamageFailure(item.failure))
+                    r.extractedRefused.insert(path);
+                if (item.failure != Rc::kDamaged)
+                    r.extractedNotDamaged.insert(path);
+            }
         }
     } else if (r.openRc == 0) {
         r.openRc = -1;
@@ -390,6 +446,32 @@ QList<Violation> DamageSweepFamily::Check(const Fixture& f, const Position* p, c
         if (!unnamed.isEmpty())
             v << Violation{"I3", "listed, not written whole, not named: " + Names(f, unnamed)};
     }
+    // Entry by entry: what opening names damaged the extraction names too,
+    // and opening names every entry the extraction names for a damaged
+    // header or structure (damage seen only by decoding an entry's data it
+    // cannot know); the test names what the extraction names.
+    if (r.openRc == 0) {
+        QStringList openOnly;
+        QStringList extractOnly;
+        for (auto it = r.opened.constBegin(); it != r.opened.constEnd(); ++it)
+            if (!r.extracted.contains(it.key()))
+                openOnly << QString("%1 (%2)").arg(it.key(), it.value());
+        for (auto it = r.extracted.constBegin(); it != r.extracted.constEnd(); ++it)
+            if (!DataReason(it.value()) && !r.extractedNotDamaged.contains(it.key()) && !r.opened.contains(it.key()))
+                extractOnly << QString("%1 (%2)").arg(it.key(), it.value());
+        if (!openOnly.isEmpty() || !extractOnly.isEmpty())
+            v << Violation{"Open entries", QString("opening alone names [%1]; the extraction alone [%2]")
+                                               .arg(openOnly.join(", "), extractOnly.join(", "))};
+        bool testAgrees = true;
+        for (auto it = r.tested.constBegin(); it != r.tested.constEnd(); ++it)
+            testAgrees = testAgrees && (r.testedRefused.contains(it.key()) || r.extracted.contains(it.key()));
+        for (auto it = r.extracted.constBegin(); it != r.extracted.constEnd(); ++it)
+            testAgrees = testAgrees && (r.extractedRefused.contains(it.key()) || r.tested.contains(it.key()));
+        if (!testAgrees)
+            v << Violation{"Test entries", QString("the test names [%1]; the extraction [%2]")
+                                               .arg(QStringList(r.tested.keys()).join(", "),
+                                                    QStringList(r.extracted.keys()).join(", "))};
+    }
     // I2: what the damage did not reach is kept, or no peer keeps more;
     // and nothing is lost that the peer keeps whole.
     QList<int> untouched;
@@ -494,9 +576,18 @@ void DamageSweepFamily::Sweep(const QString& family)
             QStringList named;
             for (const CAskFileInfo& item : r.named)
                 named << QString("%1 (%2 %3)").arg(item.GetFullPath()).arg(item.failure).arg(item.reason);
-            std::fprintf(stderr, "%s: open %d, listing %s [%s], test %d, extraction %lld, named [%s], whole [%s]\n",
+            const auto entries = [](const QMap<QString, QString>& m) {
+                QStringList out;
+                for (auto it = m.constBegin(); it != m.constEnd(); ++it)
+                    out << QString("%1 (%2)").arg(it.key(), it.value());
+                return out.join("; ");
+            };
+            std::fprintf(stderr,
+                         "%s: open %d, listing %s [%s] naming [%s], test %d naming [%s], extraction %lld, named [%s], "
+                         "whole [%s]\n",
                          qPrintable(p.kind), r.openRc, r.listDamage ? "damaged" : "sound", qPrintable(r.listed.join(", ")),
-                         r.testRc, static_cast<long long>(r.extractRc), qPrintable(named.join("; ")),
+                         qPrintable(entries(r.opened)), r.testRc, qPrintable(entries(r.tested)),
+                         static_cast<long long>(r.extractRc), qPrintable(named.join("; ")),
                          qPrintable(Names(f, Intact(f, r.tree))));
             positions = {p};
         }

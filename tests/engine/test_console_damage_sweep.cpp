@@ -26,7 +26,13 @@
 //   I4 no crash, sanitizer report or hang (the process ends or the worker's
 //      ceiling strikes) and nothing written beside the destination;
 // and the test, the listing and the extraction agree: the test fails
-// exactly when the extraction reports a failure. A few crafted cases that a
+// exactly when the extraction reports a failure, and entry by entry the
+// entries that opening names damaged (the listing's notice) are named by
+// the extraction, opening names every entry the extraction names for a
+// damaged header or structure (an entry whose damage shows only when its
+// data is decoded, a data or CRC error, a Zq block that fails its check, it
+// need not know), and the test names the entries the extraction names.
+// This costs no run of its own. A few crafted cases that a
 // single byte cannot make run beside them (DamageSweepKit's Crafted).
 //
 // Where a format has no check that could see the damage, the position class

@@ -692,6 +692,9 @@ int CUnarcRAR::WriteEntry(const QString& destination, const QString& name, const
         NoteItemFailure(directory ? Rc::kCannotCreateFolder : Rc::kCannotCreateFile, target, m_Handle->SystemError());
     else if (rc == RAR_WRITE_ERROR)
         NoteItemFailure(Rc::kCannotWriteFile, target, m_Handle->SystemError());
+    else if (!m_Handle->ErrorText().isEmpty())
+        // Named with the reason the test gives for it.
+        NoteItemFailure(result, QString(), 0, m_Handle->ErrorText());
     if (AskSkip(FromRarHdr(header), result))
         return RAR_OK;
     return RAR_STOPPED;

@@ -1,7 +1,11 @@
 #include "backends/sevenzip/HybridImage.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QStringList>
+#include <QVector>
+
+#include "foundation/ByteFields.h"
 
 namespace {
 const qint64 kSectorSize = 2048;
@@ -78,4 +82,205 @@ QString HybridPathKey(const QString& path)
             name.chop(1);
     }
     return names.join(QLatin1Char('/'));
+}
+
+namespace {
+// UDF descriptor tags.
+const int kTagSize = 16;
+const quint16 kTagAnchor = 2;
+const quint16 kTagPartition = 5;
+const quint16 kTagLogicalVolume = 6;
+const quint16 kTagTerminating = 8;
+const quint16 kTagFileSet = 256;
+const quint16 kTagFileIdentifier = 257;
+const quint16 kTagFileEntry = 261;
+const quint16 kTagExtendedFileEntry = 266;
+const qint64 kAnchorSector = 256;
+// A volume descriptor sequence is at most this many sectors long.
+const qint64 kMaxSequenceSectors = 64;
+// The largest folder read: its identifiers.
+const qint64 kMaxFolderBytes = qint64(64) << 20;
+const quint8 kCharacteristicDirectory = 0x02;
+const quint8 kCharacteristicParent = 0x08;
+
+quint16 Crc16(const char* data, int size)
+{
+    quint16 crc = 0;
+    for (int i = 0; i < size; ++i) {
+        crc ^= quint16(quint8(data[i])) << 8;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x8000) ? quint16((crc << 1) ^ 0x1021) : quint16(crc << 1);
+    }
+    return crc;
+}
+
+enum class Tag { Sound, Damaged, None };
+
+// The tag of the descriptor at `d` (`size` bytes of it read): sound (its
+// checksum and the CRC over as many bytes as it says pass), damaged, or no
+// tag of `id` (a checksum that passes over another id).
+Tag CheckTag(const char* d, int size, quint16 id)
+{
+    if (size < kTagSize)
+        return Tag::None;
+    quint8 sum = 0;
+    for (int i = 0; i < kTagSize; ++i)
+        if (i != 4)
+            sum = quint8(sum + quint8(d[i]));
+    if (sum != quint8(d[4]))
+        return Tag::Damaged;
+    if (ByteFields::Le16(d) != id)
+        return Tag::None;
+    const int length = ByteFields::Le16(d + 10);
+    if (kTagSize + length > size || Crc16(d + kTagSize, length) != ByteFields::Le16(d + 8))
+        return Tag::Damaged;
+    return Tag::Sound;
+}
+
+class CUdfWalk
+{
+public:
+    explicit CUdfWalk(QIODevice& device)
+        : m_device(device)
+    {
+    }
+
+    qint64 Run();
+
+private:
+    QByteArray Read(qint64 at, qint64 size)
+    {
+        if (at < 0 || size < 0 || !m_device.seek(at))
+            return QByteArray();
+        return m_device.read(size);
+    }
+    qint64 BlockAt(quint32 block) const { return (m_partitionStart + qint64(block)) * kSectorSize; }
+    // The data of the file entry at `at` (a folder's identifiers), as far
+    // as its allocation descriptors lead within the partition, and where
+    // it lies (`dataAt`; -1 where it is in several pieces); false where its
+    // tag fails (`damagedAt` set) or no entry is there.
+    bool EntryData(qint64 at, QByteArray& data, qint64& dataAt, qint64& damagedAt);
+
+    QIODevice& m_device;
+    qint64 m_partitionStart = -1;
+    int m_descriptors = 0;
+};
+
+bool CUdfWalk::EntryData(qint64 at, QByteArray& data, qint64& dataAt, qint64& damagedAt)
+{
+    const QByteArray entry = Read(at, kSectorSize);
+    ++m_descriptors;
+    const bool extended = entry.size() >= 2 && ByteFields::Le16(entry.constData()) == kTagExtendedFileEntry;
+    const Tag tag = CheckTag(entry.constData(), entry.size(), extended ? kTagExtendedFileEntry : kTagFileEntry);
+    if (tag == Tag::Damaged)
+        damagedAt = at;
+    if (tag != Tag::Sound)
+        return false;
+    const char* e = entry.constData();
+    const int headerSize = extended ? 216 : 176;
+    const quint64 length = quint64(ByteFields::Le32(e + 56)) | (quint64(ByteFields::Le32(e + 60)) << 32);
+    const qint64 eaLength = ByteFields::Le32(e + headerSize - 8);
+    const qint64 adLength = ByteFields::Le32(e + headerSize - 4);
+    const qint64 ads = headerSize + eaLength;
+    if (length > quint64(kMaxFolderBytes) || ads + adLength > entry.size())
+        return false;
+    const int type = ByteFields::Le16(e + 34) & 7;
+    if (type == 3) {
+        data = entry.mid(int(ads), int(qMin<quint64>(length, quint64(adLength))));
+        dataAt = at + ads;
+        return true;
+    }
+    const int adSize = type == 0 ? 8 : type == 1 ? 16 : 0;
+    if (adSize == 0)
+        return false;
+    for (qint64 p = ads; p + adSize <= ads + adLength && quint64(data.size()) < length; p += adSize) {
+        const quint32 extent = ByteFields::Le32(e + p) & 0x3FFFFFFF;
+        if (extent == 0)
+            break;
+        const qint64 partAt = BlockAt(ByteFields::Le32(e + p + 4));
+        const QByteArray part = Read(partAt, extent);
+        if (part.size() != qint64(extent))
+            return false;
+        // An offset within the data is one in the image only while the data
+        // is one piece.
+        dataAt = data.isEmpty() ? partAt : -1;
+        data += part;
+    }
+    data.truncate(int(qMin<quint64>(length, quint64(data.size()))));
+    return true;
+}
+
+qint64 CUdfWalk::Run()
+{
+    const qint64 anchorAt = kAnchorSector * kSectorSize;
+    const QByteArray anchor = Read(anchorAt, kSectorSize);
+    const Tag anchorTag = CheckTag(anchor.constData(), anchor.size(), kTagAnchor);
+    if (anchorTag != Tag::Sound)
+        return anchorTag == Tag::Damaged ? anchorAt : -1;
+    const qint64 sequenceSectors = qMin<qint64>(ByteFields::Le32(anchor.constData() + 16) / kSectorSize,
+                                                kMaxSequenceSectors);
+    const qint64 sequence = qint64(ByteFields::Le32(anchor.constData() + 20));
+    qint64 fileSetBlock = -1;
+    for (qint64 i = 0; i < sequenceSectors; ++i) {
+        const qint64 at = (sequence + i) * kSectorSize;
+        const QByteArray d = Read(at, kSectorSize);
+        if (d.size() < kTagSize)
+            return -1;
+        const quint16 id = ByteFields::Le16(d.constData());
+        if (CheckTag(d.constData(), d.size(), id) == Tag::Damaged)
+            return at;
+        if (id == kTagTerminating)
+            break;
+        if (id == kTagPartition)
+            m_partitionStart = ByteFields::Le32(d.constData() + 188);
+        if (id == kTagLogicalVolume) {
+            if (ByteFields::Le32(d.constData() + 212) != kSectorSize)
+                return -1;
+            fileSetBlock = ByteFields::Le32(d.constData() + 252);
+        }
+    }
+    if (m_partitionStart < 0 || fileSetBlock < 0)
+        return -1;
+    const qint64 fileSetAt = BlockAt(quint32(fileSetBlock));
+    const QByteArray fileSet = Read(fileSetAt, kSectorSize);
+    const Tag fileSetTag = CheckTag(fileSet.constData(), fileSet.size(), kTagFileSet);
+    if (fileSetTag != Tag::Sound)
+        return fileSetTag == Tag::Damaged ? fileSetAt : -1;
+    // Folder by folder from the root, each block once.
+    QVector<quint32> folders{ByteFields::Le32(fileSet.constData() + 404)};
+    QSet<quint32> seen{folders.first()};
+    while (!folders.isEmpty() && m_descriptors < kMaxUdfDescriptors) {
+        const quint32 folder = folders.takeLast();
+        QByteArray ids;
+        qint64 idsAt = -1;
+        qint64 damagedAt = -1;
+        if (!EntryData(BlockAt(folder), ids, idsAt, damagedAt))
+            return damagedAt;
+        for (int p = 0; p + 38 <= ids.size() && m_descriptors < kMaxUdfDescriptors;) {
+            const char* fid = ids.constData() + p;
+            const int size = 38 + ByteFields::Le16(fid + 36) + quint8(fid[19]);
+            ++m_descriptors;
+            // The CRC may cover the padding to four bytes.
+            const Tag tag = CheckTag(fid, qMin((size + 3) & ~3, ids.size() - p), kTagFileIdentifier);
+            if (tag == Tag::Damaged)
+                return idsAt >= 0 ? idsAt + p : BlockAt(folder);
+            if (tag == Tag::None)
+                break;
+            const quint8 characteristics = quint8(fid[18]);
+            const quint32 block = ByteFields::Le32(fid + 24);
+            if ((characteristics & kCharacteristicDirectory) && !(characteristics & kCharacteristicParent)
+                && !seen.contains(block)) {
+                seen.insert(block);
+                folders.append(block);
+            }
+            p += (size + 3) & ~3;
+        }
+    }
+    return -1;
+}
+} // namespace
+
+qint64 DamagedUdfDescriptor(QIODevice& device)
+{
+    return CUdfWalk(device).Run();
 }

@@ -29,3 +29,14 @@ bool UnlikelyIsoPath(const QString& path);
 // name ends with, and a name's bytes that decode as no text taken as
 // Latin-1 (as a writer's code page that the UDF tree gives as text).
 QString HybridPathKey(const QString& path);
+
+// Where the UDF tree of the image holds a descriptor that fails its own
+// check (the tag's checksum, or the CRC over the descriptor that the tag
+// gives): its byte offset in the image; -1 where every descriptor read
+// passes, or where the tree cannot be followed (no anchor, a partition or
+// block size it does not use). It reads the anchor, the volume descriptor
+// sequence, the file set descriptor and, folder by folder from the root,
+// each folder's file entry and the identifiers that name its files and
+// folders: each folder once, at most kMaxUdfDescriptors descriptors.
+constexpr int kMaxUdfDescriptors = 1 << 20;
+qint64 DamagedUdfDescriptor(QIODevice& device);

@@ -1,6 +1,7 @@
 #include "backends/sevenzip/Unarc7Z.h"
 
 #include "foundation/FileNameBytes.h"
+#include "backends/sevenzip/ArMemberCheck.h"
 #include "backends/sevenzip/ArchiveExtractCallback.h"
 #include "backends/sevenzip/ExtractCallbackZq.h"
 #include "backends/sevenzip/HybridImage.h"
@@ -118,18 +119,20 @@ bool IsSupportedEncMethod(const QString& method)
 // Notes in `mends` the local header's CRC and sizes (`local`: the header
 // at `at`) for the central record of `entry` where the two disagree and the
 // local header's are whole and fit its data: the data is then checked
-// against what its own header says.
-void NoteCrcAndSizesMend(CZipWindowReader& reader, const CZipSideInfo& info, qint64 at, const QByteArray& local,
+// against what its own header says. False where the two copies disagree
+// and nothing mends them: the entry's headers are damaged.
+bool NoteCrcAndSizesMend(CZipWindowReader& reader, const CZipSideInfo& info, qint64 at, const QByteArray& local,
                          int entry, qint64 nextHeader, QList<QPair<qint64, QByteArray>>& mends)
 {
     // Where the entry's data confirms one copy of its fields, the other is
     // read as that one says.
     const CZipCentralDir& dir = info.Directory();
-    const QList<CZipPatch> confirmed =
-        ZipConfirmedRecordMend(reader, at, local, dir.Record(entry), dir.End(), dir.RecordAt(entry), nextHeader);
+    bool disagree = false;
+    const QList<CZipPatch> confirmed = ZipConfirmedRecordMend(reader, at, local, dir.Record(entry), dir.End(),
+                                                              dir.RecordAt(entry), nextHeader, QByteArray(), &disagree);
     if (!confirmed.isEmpty()) {
         mends << confirmed;
-        return;
+        return true;
     }
     QByteArray stored;
     const qint64 where = info.CrcAndSizesAt(entry, stored);
@@ -137,6 +140,7 @@ void NoteCrcAndSizesMend(CZipWindowReader& reader, const CZipSideInfo& info, qin
         where < 0 ? QByteArray() : ZipLocal::CrcAndSizesMend(reader, at, local, stored, nextHeader);
     if (!own.isEmpty())
         mends.append(qMakePair(where, own));
+    return !own.isEmpty() || !disagree;
 }
 
 } // namespace
@@ -477,7 +481,69 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
             return Rc::kMissingParts;
         }
     }
+    FindEntryDamage();
     return 0;
+}
+
+void CUnarc7Z::FindEntryDamage()
+{
+    m_EntryDamage.clear();
+    std::uint32_t count = 0;
+    if (m_Link.GetNumberOfItems(count) != z7::S_OK)
+        return;
+    QVector<std::uint32_t> all(static_cast<int>(count));
+    for (std::uint32_t i = 0; i < count; ++i)
+        all[int(i)] = i;
+    if (m_IsZip) {
+        // Reading every local header may mend the link's view of records
+        // that their local headers and data correct.
+        const QHash<std::uint32_t, QString> named = ZipLocalNameMismatches(all);
+        for (auto it = named.constBegin(); it != named.constEnd(); ++it)
+            m_EntryDamage.insert(it.key(), {it.value(), true});
+        // An archive that lost bytes at its front (the plug-in finds where
+        // it started, before the file): the entries whose local headers lay
+        // in them have nothing in the file to read.
+        z7::CPropVariant base;
+        std::uint64_t start = 0;
+        if (m_Link.Count() == 1 && (m_Link.ErrorFlags() & z7::kErrorFlagsUnavailableStart) != 0
+            && m_Link.GetArchiveProperty(z7::kpidOffset, base) == z7::S_OK && base.ToUInt64(start)
+            && qint64(start) < 0) {
+            ReadZipOffsets();
+            for (int i = 0; i < m_ZipOffsets.size(); ++i) {
+                const quint64 offset = m_ZipOffsets.at(i);
+                if (offset < quint64(-qint64(start)))
+                    m_EntryDamage.insert(std::uint32_t(i), {z7::OperationFailureReason(z7::kOpResUnavailable), false});
+            }
+        }
+        // An entry whose data is another's is not written a second time
+        // (named by that other entry's listed path: EntryDamage).
+        for (auto it = m_ZipOverlaps.constBegin(); it != m_ZipOverlaps.constEnd(); ++it)
+            m_EntryDamage.insert(it.key(), {QString(), false});
+    }
+    for (auto it = m_HeaderDamage.constBegin(); it != m_HeaderDamage.constEnd(); ++it)
+        m_EntryDamage.insert(it.key(), {it.value(), true});
+    // An ar archive that ends before its end lost data of its last member
+    // whose header is whole: the last one listed.
+    if (m_UnexpectedEnd && count > 0 && m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("Ar")) {
+        bool cut = false;
+        {
+            z7::CInStreamDevice device(m_Link.GetStream());
+            cut = device.open(QIODevice::ReadOnly) && ArLastMemberCut(device);
+        }
+        m_Link.Slot()->RethrowIfAny();
+        if (cut)
+            m_EntryDamage.insert(count - 1, {QCoreApplication::translate("ItemFailure", "unexpected end of archive"), true});
+    }
+    // A folder whose record led back up the tree is written as the path
+    // table gives it, and named.
+    if (!m_IsoLoopedFolders.isEmpty()) {
+        for (std::uint32_t i = 0; i < count; ++i) {
+            QString path;
+            if (m_Link.GetItemPath(i, path) == z7::S_OK && m_IsoLoopedFolders.contains(path, Qt::CaseInsensitive))
+                m_EntryDamage.insert(i, {QCoreApplication::translate("ItemFailure", "self-linked directory"), true});
+        }
+    }
+    m_Damaged = m_Damaged || !m_EntryDamage.isEmpty();
 }
 
 int CUnarc7Z::ReadDamagedIsoByUdfTree(const QString& path)
@@ -485,12 +551,17 @@ int CUnarc7Z::ReadDamagedIsoByUdfTree(const QString& path)
     bool udfTree = false;
     {
         z7::CInStreamDevice device(m_Link.GetStream());
-        if (device.open(QIODevice::ReadOnly))
+        if (device.open(QIODevice::ReadOnly)) {
             udfTree = HoldsUdfTree(device);
+            // The image is read by its ISO 9660 tree, but a UDF descriptor
+            // that fails its own check is damage of the image all the same.
+            m_UdfDamageAt = udfTree ? DamagedUdfDescriptor(device) : -1;
+        }
     }
     m_Link.Slot()->RethrowIfAny();
     if (!udfTree)
         return 0;
+    const bool udfDamaged = m_UdfDamageAt >= 0;
     // Names that no writer gives hint at damage that the ISO 9660 tree
     // cannot show: it keeps no check of them.
     QSet<QString> unlikely;
@@ -502,11 +573,16 @@ int CUnarc7Z::ReadDamagedIsoByUdfTree(const QString& path)
                 unlikely.insert(HybridPathKey(itemPath));
         }
     }
-    if (!m_Damaged && unlikely.isEmpty())
+    if (!m_Damaged && unlikely.isEmpty()) {
+        m_Damaged = udfDamaged;
         return 0;
-
+    }
     // The UDF tree is taken only where it is sound itself: its descriptors'
     // checks passed and it lists the files.
+    if (udfDamaged) {
+        m_Damaged = true;
+        return 0;
+    }
     COpenCallbackZq callback(this);
     z7::CArchiveLink udf;
     std::uint32_t udfCount = 0;
@@ -649,8 +725,26 @@ int CUnarc7Z::OpenZipWithRecoveredDirectory(const QString& path)
     }
     m_Link.Slot()->RethrowIfAny();
     std::uint32_t listed = 0;
-    if (recovered.count == 0 || m_Link.GetNumberOfItems(listed) != z7::S_OK || recovered.count < int(listed))
+    if (m_Link.GetNumberOfItems(listed) != z7::S_OK)
         return 0;
+    if (recovered.count == 0 || recovered.count < int(listed)) {
+        // The plug-in's listing stands. Where the walk read entries from
+        // the start of the file and then stopped, the entries that start
+        // where it stopped or after it are the ones it could not read to
+        // their end: they are named as the cut's, with those whose data no
+        // stored CRC confirms (the walk lists them in the order they lie
+        // in). A walk that found nothing tells nothing of them (the file
+        // may have lost bytes at its front).
+        if (recovered.count > 0) {
+            ReadZipOffsets();
+            for (int entry : recovered.unconfirmed)
+                m_ZipUnconfirmedItems.insert(std::uint32_t(entry));
+            for (int i = 0; i < m_ZipOffsets.size(); ++i)
+                if (m_ZipOffsets.at(i) != ~quint64(0) && m_ZipOffsets.at(i) >= quint64(recovered.end))
+                    m_ZipUnconfirmedItems.insert(std::uint32_t(i));
+        }
+        return 0;
+    }
     const QVector<z7::CStreamPiece> pieces = {
         {0, std::uint64_t(recovered.end), QByteArray()},
         {std::uint64_t(recovered.end), std::uint64_t(recovered.tail.size()), recovered.tail}};
@@ -765,10 +859,12 @@ QString CUnarc7Z::DamageReason() const
                            .arg(damage.reason)
                            .arg(damage.offset);
     }
-    if (m_UnreadFrom >= 0)
-        reasons << QCoreApplication::translate("ItemFailure", "%1 at byte %2")
-                       .arg(QCoreApplication::translate("ItemFailure", "damaged headers"))
-                       .arg(m_UnreadFrom);
+    for (const qint64 at : {m_UnreadFrom, m_UdfDamageAt}) {
+        if (at >= 0)
+            reasons << QCoreApplication::translate("ItemFailure", "%1 at byte %2")
+                           .arg(QCoreApplication::translate("ItemFailure", "damaged headers"))
+                           .arg(at);
+    }
     if (m_UnexpectedEnd)
         reasons << QCoreApplication::translate("ItemFailure", "unexpected end of archive");
     return reasons.join(QStringLiteral("; "));
@@ -963,7 +1059,9 @@ int CUnarc7Z::CloseArcImpl()
     m_Damaged = false;
     m_UnexpectedEnd = false;
     m_UnreadFrom = -1;
+    m_UdfDamageAt = -1;
     m_HeaderDamage.clear();
+    m_EntryDamage.clear();
     m_TarDamage.clear();
     m_VerifyItem = 0xFFFFFFFFu;
     m_ZipInfo.Clear();
@@ -1271,24 +1369,17 @@ int CUnarc7Z::ExtractItemsHlp(const QString& destination, const QString& stripFo
         return 0;
     z7::HRESULT hr = z7::S_OK;
     const qint64 untimed = TimeOfUntimedItems();
-    QHash<std::uint32_t, QString> damagedNames =
-        m_IsZip ? ZipLocalNameMismatches(indices) : QHash<std::uint32_t, QString>();
-    for (std::uint32_t index : indices)
-        if (m_HeaderDamage.contains(index))
-            damagedNames.insert(index, m_HeaderDamage.value(index));
-    // A folder whose record led back up the tree is written as the path
-    // table gives it, and named.
-    for (std::uint32_t index : indices) {
-        QString path;
-        if (!m_IsoLoopedFolders.isEmpty() && m_Link.GetItemPath(index, path) == z7::S_OK
-            && m_IsoLoopedFolders.contains(path, Qt::CaseInsensitive))
-            damagedNames.insert(index, QCoreApplication::translate("ItemFailure", "self-linked directory"));
+    // What the open found of each item: written and named as damaged, or
+    // left out.
+    QHash<std::uint32_t, QString> damagedNames;
+    QHash<std::uint32_t, QString> leftOut;
+    if (!m_EntryDamage.isEmpty()) {
+        for (std::uint32_t index : indices) {
+            CEntryDamage found;
+            if (EntryDamage(index, found))
+                (found.written ? damagedNames : leftOut).insert(index, found.reason);
+        }
     }
-    // An entry whose data is another's is not written a second time.
-    const QHash<std::uint32_t, QString> leftOut =
-        m_IsZip ? ZipOverlapReasons(indices) : QHash<std::uint32_t, QString>();
-    for (auto it = leftOut.constBegin(); it != leftOut.constEnd(); ++it)
-        damagedNames.remove(it.key());
     for (;;) {
         z7::CArchiveExtractCallback host(m_Link, &ui, destination, stripFolder, todo);
         host.SetTimeOfUntimedItems(untimed);
@@ -1322,34 +1413,34 @@ int CUnarc7Z::ExtractItemsHlp(const QString& destination, const QString& stripFo
 
 QList<CAskFileInfo> CUnarc7Z::DamagedEntries() const
 {
-    return UnlistedDamagedEntries() + ZipDamagedEntries();
+    return UnlistedDamagedEntries() + ListedDamagedEntries();
 }
 
-QList<CAskFileInfo> CUnarc7Z::ZipDamagedEntries() const
+QList<CAskFileInfo> CUnarc7Z::ListedDamagedEntries() const
 {
     QList<CAskFileInfo> entries;
-    if (!m_IsZip)
-        return entries;
-    for (int i = 0; i < m_ListedItems && i < m_ItemList.size(); ++i) {
-        const std::uint32_t index = std::uint32_t(i);
+    for (int i = 0; i < m_ListedItems && i < m_ItemList.size() && !m_EntryDamage.isEmpty(); ++i) {
+        CEntryDamage found;
+        if (!EntryDamage(std::uint32_t(i), found))
+            continue;
         CAskFileInfo entry(*m_ItemList.at(i)->m_Item);
         entry.failure = Rc::kDamaged;
-        entry.written = true;
-        const auto owner = m_ZipOverlapOwnerNames.constFind(index);
-        if (m_ZipOverlaps.contains(index)) {
-            entry.reason = ZipOverlapReasons({index}).value(index);
-            entry.written = false;
-        } else if (owner != m_ZipOverlapOwnerNames.constEnd()) {
-            entry.reason = ZipLocalNameReason(owner.value());
-        } else if (m_ZipUnconfirmedItems.contains(index)) {
-            entry.reason = QCoreApplication::translate("ItemFailure", "unexpected end of archive");
-        } else if (m_ZipMendedItems.contains(index)) {
-            entry.reason = QCoreApplication::translate("ItemFailure", "damaged headers");
-        }
-        if (!entry.reason.isEmpty())
-            entries.append(entry);
+        entry.written = found.written;
+        entry.reason = found.reason;
+        entries.append(entry);
     }
     return entries;
+}
+
+bool CUnarc7Z::EntryDamage(std::uint32_t index, CEntryDamage& damage) const
+{
+    const auto found = m_EntryDamage.constFind(index);
+    if (found == m_EntryDamage.constEnd())
+        return false;
+    damage = found.value();
+    if (m_ZipOverlaps.contains(index))
+        damage.reason = ZipOverlapReasons({index}).value(index);
+    return true;
 }
 
 QList<CAskFileInfo> CUnarc7Z::UnlistedDamagedEntries() const
@@ -1387,7 +1478,8 @@ z7::HRESULT CUnarc7Z::NameDamagedEntries(CExtractCallbackZq& ui, const QString& 
 
 QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint32_t>& indices,
                                                          QList<QPair<qint64, QByteArray>>* mends,
-                                                         QSet<std::uint32_t>* mended)
+                                                         QSet<std::uint32_t>* mended,
+                                                         QSet<std::uint32_t>* unread)
 {
     ReadZipOffsets();
     // The headers by the part they lie on (-1: the stream the archive is
@@ -1423,20 +1515,29 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
             const qint64 ahead = CZipWindowReader::AheadTo(at, nextHeader);
             const char* read = reader.BytesAt(at, ZipLocal::kHeaderSize, got, ahead);
             if (got != ZipLocal::kHeaderSize
-                || std::memcmp(read, ZipLocal::kSignature, sizeof(ZipLocal::kSignature)) != 0)
+                || std::memcmp(read, ZipLocal::kSignature, sizeof(ZipLocal::kSignature)) != 0) {
+                if (unread)
+                    unread->insert(header.second);
                 continue;
+            }
             const QByteArray local(read, int(ZipLocal::kHeaderSize));
             const int length = ZipLocal::Le16(local.constData() + ZipLocal::kNameLengthOffset);
             const char* name = reader.BytesAt(at + ZipLocal::kHeaderSize, length, got, ahead);
-            if (got != length)
+            // A header whose name and extra field run into the next header
+            // (or the directory) cannot be read either.
+            if (got != length || (nextHeader > at && ZipLocal::DataStart(at, local.constData()) > nextHeader)) {
+                if (unread)
+                    unread->insert(header.second);
                 continue;
+            }
             int size = 0;
             const char* central = m_ZipInfo.RawNameBytes(entry, size);
             if (central && (size != length || std::memcmp(central, name, size_t(length)) != 0))
                 names.insert(index, QByteArray(name, length));
             if (mends && inStream) {
                 const int before = mends->size();
-                NoteCrcAndSizesMend(reader, m_ZipInfo, at, local, entry, nextHeader, *mends);
+                if (!NoteCrcAndSizesMend(reader, m_ZipInfo, at, local, entry, nextHeader, *mends) && unread)
+                    unread->insert(header.second);
                 // A record that puts its entry on another disk of a
                 // one-file archive, while its own local header, name
                 // and all, lies where it says: the disk number is
@@ -1497,14 +1598,19 @@ QHash<std::uint32_t, QString> CUnarc7Z::ZipLocalNameMismatches(const QVector<std
         return reasons;
     QList<QPair<qint64, QByteArray>> mends;
     QSet<std::uint32_t> mended;
-    // Only the first use of an archive opened by itself mends it: later
-    // ones read it as mended already.
+    QSet<std::uint32_t> unread;
+    // An archive read as mended is mended no further.
     const bool mayMend = !m_ZipMended && ZipStreamMendable();
     const QHash<int, QByteArray> local =
-        ZipLocalNamesThatDiffer(indices, mayMend ? &mends : nullptr, mayMend ? &mended : nullptr);
-    LetGoZipSideInfo();
+        ZipLocalNamesThatDiffer(indices, mayMend ? &mends : nullptr, mayMend ? &mended : nullptr, &unread);
     for (auto it = local.constBegin(); it != local.constEnd(); ++it)
         reasons.insert(std::uint32_t(it.key()), ZipLocalNameReason(it.value()));
+    // An entry without a local header that reads, or whose local header
+    // contradicts its record beyond mending, fails as one with damaged
+    // headers when it is read.
+    for (std::uint32_t index : qAsConst(unread))
+        if (!reasons.contains(index))
+            reasons.insert(index, QCoreApplication::translate("ItemFailure", "damaged headers"));
     // Entries that share a local header with others have none of their own
     // in the side information: the one written is named where its local
     // header names another.

@@ -91,18 +91,19 @@ public:
     // missing, a damaged header or damaged data while it opened it (its
     // error flags), or our own look at an iso image's directories found one
     // that does not start as it must, or a name that the image's UDF tree
-    // shows to be damaged.
+    // shows to be damaged, or a UDF descriptor of it that fails its check.
     bool FoundDamage() const override;
     // The damage found that no entry's name carries: the damaged headers of
-    // a tar whose names cannot be read (by their offset), and an archive
+    // a tar whose names cannot be read (by their offset), an image's UDF
+    // descriptor that fails its check while its ISO 9660 tree is read (by
+    // its offset), and an archive
     // that ends before its end ("unexpected end of archive"; a tar without
     // its end-of-archive blocks is one).
     QString DamageReason() const override;
     // The tar entries whose damaged headers the reading found, by the names
-    // that can be read (TarResync.h); and the listed ZIP entries the open
-    // found damaged (a recovered directory's unconfirmed entries, entries
-    // sharing a local header, records read as their local header says), with
-    // the reasons an extraction names them.
+    // that can be read (TarResync.h); and the listed entries the open found
+    // damaged (FindEntryDamage), with the reasons the test and an
+    // extraction name them.
     QList<CAskFileInfo> DamagedEntries() const override;
     bool MatchesSignature(const QByteArray& head) const override;
 
@@ -127,9 +128,18 @@ private:
     // The damaged entries the listing leaves out (a tar's, TarResync.h),
     // which only NameDamagedEntries names in an extraction.
     QList<CAskFileInfo> UnlistedDamagedEntries() const;
-    // The listed ZIP entries the open found damaged (see DamagedEntries),
-    // which the extraction names one by one as it reads them.
-    QList<CAskFileInfo> ZipDamagedEntries() const;
+    // The listed entries the open found damaged (m_EntryDamage), which the
+    // extraction and the test name one by one as they read them.
+    QList<CAskFileInfo> ListedDamagedEntries() const;
+    // What the open can know of each item's damage without decoding its
+    // data, gathered once into m_EntryDamage for the listing, the test and
+    // the extraction alike: a ZIP entry's local header that names it
+    // otherwise, is missing or contradicts its record, a record read as
+    // mended or a recovered directory's unconfirmed entry, data that is
+    // another entry's; an lzh header that fails its check; the member of a
+    // cut ar archive whose data the cut took; an image's self-linked
+    // folder. The archive is then damaged.
+    void FindEntryDamage();
     static int MapResult(z7::HRESULT hr);
     // The time (ms since the epoch) for extracted items without one of their
     // own; 0 where they keep the time they are written at.
@@ -208,8 +218,10 @@ private:
     // central directory whose entries lie elsewhere than it says).
     bool ZipReaderOpens(const QString& path) const;
     // The ZIP entries among `indices` whose local header names them
-    // otherwise than the central directory does, with the reason each is
-    // named as damaged. Where a central record's CRC or sizes contradict a
+    // otherwise than the central directory does, or is missing or
+    // contradicts its record beyond mending, with the reason each is named
+    // as damaged (and a recovered directory's unconfirmed entries, the
+    // records read as mended). Called by the open. Where a central record's CRC or sizes contradict a
     // local header that fits its data, the link is opened again to read
     // them as the local header says (the archive is then damaged); -3 is
     // thrown when that open fails.
@@ -222,10 +234,13 @@ private:
     // With `mends`, also where a central record's CRC and sizes lie, with
     // the local header's in their place, for each item whose local header
     // contradicts its central record while it fits its own data, and in
-    // `mended` those items.
+    // `mended` those items. `unread` gets the items whose local header is
+    // missing or cut, or (with `mends`) contradicts its central record
+    // where nothing mends the two: the plug-in refuses their headers.
     QHash<int, QByteArray> ZipLocalNamesThatDiffer(const QVector<std::uint32_t>& indices,
                                                    QList<QPair<qint64, QByteArray>>* mends = nullptr,
-                                                   QSet<std::uint32_t>* mended = nullptr);
+                                                   QSet<std::uint32_t>* mended = nullptr,
+                                                   QSet<std::uint32_t>* unread = nullptr);
     // Finds the ZIP items whose data lies inside another item's (several
     // central records at one local header, or one that starts inside the
     // data of the one before): m_ZipOverlaps.
@@ -261,8 +276,23 @@ private:
     // Where the walk of an archive without a directory stopped at a header
     // it could not read, with more of the file after it; -1 otherwise.
     qint64 m_UnreadFrom = -1;
+    // Where an image read by its ISO 9660 tree holds a UDF descriptor that
+    // fails its own check (HybridImage.h); -1 otherwise.
+    qint64 m_UdfDamageAt = -1;
     // Items whose own header failed its check, with the reason they are named.
     QHash<std::uint32_t, QString> m_HeaderDamage;
+    // Each damaged item the open found (FindEntryDamage), with the reason
+    // it is named by; `written`: its data is still written (else it is
+    // left out).
+    struct CEntryDamage
+    {
+        QString reason;
+        bool written = true;
+    };
+    QHash<std::uint32_t, CEntryDamage> m_EntryDamage;
+    // The damage the open found of item `index` (false: none), the entry
+    // whose data it is named by its listed path.
+    bool EntryDamage(std::uint32_t index, CEntryDamage& damage) const;
     // The damaged headers of a tar read without them (TarResync.h).
     QVector<CTarDamage> m_TarDamage;
     // The last archive of the link is a tar (whose pax sparse files are

@@ -650,6 +650,11 @@ int CUnarcZIP::TestCurrentFile(const CItemDescr& item, zip_uint64_t index)
 
 int CUnarcZIP::ReadCurrentEntry(const CItemDescr& item, zip_uint64_t index, const std::function<int()>& once)
 {
+    // An entry without a local header has no data to read.
+    if (m_Overlaps.unread.contains(int(index))) {
+        NoteItemFailure(Rc::kDamaged, QString(), 0, QCoreApplication::translate("ItemFailure", "damaged headers"));
+        return Rc::kDamaged;
+    }
     // An entry whose data is another's is not read a second time.
     const auto owner = m_Overlaps.overlaps.constFind(int(index));
     if (owner != m_Overlaps.overlaps.constEnd()) {
@@ -694,7 +699,9 @@ QList<CAskFileInfo> CUnarcZIP::DamagedEntries() const
         CAskFileInfo entry(*m_ItemList.at(i)->m_Item);
         entry.failure = Rc::kDamaged;
         const auto owner = m_Overlaps.overlaps.constFind(int(index));
-        if (owner != m_Overlaps.overlaps.constEnd()) {
+        if (m_Overlaps.unread.contains(int(index))) {
+            entry.reason = QCoreApplication::translate("ItemFailure", "damaged headers");
+        } else if (owner != m_Overlaps.overlaps.constEnd()) {
             const zip_uint64_t written = zip_uint64_t(owner.value());
             entry.reason = ZipOverlapReason(EntryName(written, RawName(written)));
         } else {

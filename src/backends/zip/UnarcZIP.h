@@ -70,7 +70,8 @@ public:
     // written. Failures as for an extraction.
     int TestAllImpl() override;
     // Entries whose data lies inside another's (ZipOverlaps.h): each is
-    // named as damaged and left out, the other written once.
+    // named as damaged and left out, the other written once; entries with
+    // no local header where their record says are named and left out too.
     bool FoundDamage() const override;
     // The entries the open found damaged, by their listed names (none before
     // the listing), with the reasons an extraction names them: an entry

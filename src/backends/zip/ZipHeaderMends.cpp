@@ -942,8 +942,10 @@ QList<CZipPatch> ZipDirectoryMends(QIODevice& file, const CZipCentralDir& dir)
 
 QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, const QByteArray& local,
                                         const char* record, const char* end, qint64 recordAt, qint64 nextHeader,
-                                        const QByteArray& password)
+                                        const QByteArray& password, bool* disagree)
 {
+    if (disagree)
+        *disagree = false;
     if (local.size() != ZipLocal::kHeaderSize || record + kRecordSize > end)
         return QList<CZipPatch>();
     const int nameLength = Le16(record + 28);
@@ -990,6 +992,8 @@ QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, con
     for (int k = 0; k < kFieldCount; ++k)
         agree = agree && Agree(central, own, k)
                 && (!hasDescriptor || k < kCrcField || fromDescriptor[k] == central.value[k]);
+    if (disagree)
+        *disagree = !agree;
     if (agree)
         return repaired;
     return repaired + FieldsMend(reader, central, own, dataStart, nextHeader, at, fromLocal, fromDescriptor,

@@ -78,9 +78,12 @@ quint64 ZipLocalZip64PackedSize(CZipWindowReader& reader, qint64 at);
 // both are confirmed (an encrypted entry's data cannot be checked here).
 // With `password` (UTF-8 bytes), a WinZip-AES entry whose copies disagree
 // on its unpacked size is read as the copy its data, opened, confirms.
+// `disagree` (where given) tells whether the two copies, both read, say
+// otherwise in some field: a reader that checks one against the other
+// refuses the entry where no patch mends it.
 QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, const QByteArray& local,
                                         const char* record, const char* end, qint64 recordAt, qint64 nextHeader,
-                                        const QByteArray& password = QByteArray());
+                                        const QByteArray& password = QByteArray(), bool* disagree = nullptr);
 
 // The patches for every record of `dir` (its entries' local headers in
 // `file`) that ZipConfirmedRecordMend mends, or whose packed size its local

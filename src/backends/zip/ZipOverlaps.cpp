@@ -83,6 +83,8 @@ CZipOverlaps FindZipOverlaps(QIODevice& device, const QVector<CZipEntrySpan>& en
             }
             if (!named && !local.isNull())
                 found.localNames.insert(owner, local);
+            for (int k = run; k < next && local.isNull() && everyName; ++k)
+                found.unread.insert(byOffset.at(k).second);
         }
         if (offset < reach && !reachConfirmed) {
             // A damaged size in the central record must not cost the entries

@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QIODevice>
+#include <QSet>
 #include <QVector>
 
 struct CZipEntrySpan
@@ -30,12 +31,16 @@ struct CZipOverlaps
     // (or any entry, FindZipOverlaps's `everyName`): the name that header
     // gives.
     QHash<int, QByteArray> localNames;
-    bool IsEmpty() const { return overlaps.isEmpty() && localNames.isEmpty(); }
+    // With `everyName`: entries where no local header lies at their offset
+    // (or whose name there cannot be read), which no reader can read.
+    QSet<int> unread;
+    bool IsEmpty() const { return overlaps.isEmpty() && localNames.isEmpty() && unread.isEmpty(); }
 };
 
 // With `everyName`, every entry whose local header names it otherwise
 // goes to `localNames` too (one small read per entry), not only those
-// written for a shared local header.
+// written for a shared local header, and one without a local header to
+// `unread`.
 CZipOverlaps FindZipOverlaps(QIODevice& device, const QVector<CZipEntrySpan>& entries, bool everyName = false);
 
 // The reason an entry left out for its overlap is named with.

@@ -296,9 +296,6 @@ int CUnarcZq::TestAllImpl()
         }
         if (rc == Rc::kCancelled)
             return Rc::kCancelled;
-        if (rc == Rc::kDamaged && m_Unpack.SharedDataOf(i) < 0)
-            NoteItemFailure(rc, QString(), 0, QCoreApplication::translate(
-                    "ItemFailure", "its data does not decode or fails its check"));
         if (rc != 0 && !GoOnAfterFailure(*node->m_Item, rc))
             return Rc::kCancelled;
     }
@@ -347,6 +344,12 @@ int CUnarcZq::ReportWrittenFiles(bool wait, bool ask)
 
 bool CUnarcZq::GoOnAfterFailure(const CItemDescr& item, int result)
 {
+    // An item is damaged only where its data does not decode or check: the
+    // test and the extraction name it so alike, unless a reason more exact
+    // (data that is another item's) was noted already.
+    if (result == Rc::kDamaged && !ItemFailureNoted())
+        NoteItemFailure(result, QString(), 0,
+                        QCoreApplication::translate("ItemFailure", "its data does not decode or fails its check"));
     return AskSkip(CAskFileInfo(item), result);
 }
 

@@ -1547,6 +1547,15 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
                     mends->append(qMakePair(m_ZipInfo.Directory().RecordAt(entry) + kDiskOffset, QByteArray(2, '\0')));
                 if (mended && mends->size() > before)
                     mended->insert(header.second);
+            } else if (!inStream && unread) {
+                // An entry on an earlier part of a set the plug-in joined:
+                // nothing is mended there, and a header and record that
+                // disagree fail the entry when the plug-in reads it, so it
+                // is named from the open on.
+                QList<QPair<qint64, QByteArray>> disagree;
+                if (!NoteCrcAndSizesMend(reader, m_ZipInfo, at, local, entry, nextHeader, disagree)
+                    || !disagree.isEmpty())
+                    unread->insert(header.second);
             }
         }
     };

@@ -185,3 +185,42 @@ TEST_F(ConsoleCliZipSplitSets, ADamagedNameOfAnEntryOnAnEarlierPartIsNamed)
     for (const char* name : {"b.bin", "c.bin", "d.txt", "e.txt"})
         EXPECT_EQ(TestFiles::Read(Path(QString("out/") + name)), TestFiles::Read(Path(QString("two/") + name))) << name;
 }
+
+// The end record's disk numbers (this part, the directory's part) are
+// damaged: the parts beside the last one tell the true ones, and every
+// entry is still written whole while the archive is named as damaged.
+TEST_F(ConsoleCliZipSplitSets, DamagedDiskNumbersOfTheEndRecordAreToldByThePartsBeside)
+{
+    MakeSet("two", "two", TwoParts());
+    const QByteArray last = TestFiles::Read(Path("two.zip"));
+    const int end = last.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    ASSERT_GE(end, 0);
+    const struct
+    {
+        const char* what;
+        int at; // in the end record
+    } cases[] = {
+        {"this part's number", 4},
+        {"this part's number, high byte", 5},
+        {"the directory's part", 6},
+        {"the directory's part, high byte", 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString dir = Path(QString("case-%1").arg(c.at));
+        ASSERT_TRUE(QDir().mkpath(dir));
+        ASSERT_TRUE(QFile::copy(Path("two.z01"), dir + "/two.z01"));
+        QByteArray damaged = last;
+        damaged[end + c.at] = char(damaged.at(end + c.at) ^ 0x55);
+        TestFiles::Write(dir + "/two.zip", damaged);
+
+        const Result x = Zq(dir, {"x", "-f", "two.zip", "out"});
+        EXPECT_EQ(x.status, 5) << qPrintable(x.out);
+        EXPECT_FALSE(x.out.contains("Complete!")) << qPrintable(x.out);
+        EXPECT_TRUE(x.out.contains(kDamaged)) << qPrintable(x.out);
+        EXPECT_TRUE(Tree(Path("two")) == Tree(dir + "/out")) << qPrintable(x.out);
+        const Result l = Zq(dir, {"l", "-f", "two.zip"});
+        for (const SplitFile& file : TwoParts())
+            EXPECT_TRUE(l.out.contains(file.name)) << qPrintable(file.name) << qPrintable(l.out);
+    }
+}

@@ -144,7 +144,7 @@ const OpenRow kOpen[] = {
                                                    "that lie on the parts at hand"},
     {"split-z01", "cut at*", "I2", true, "split: a .z01 set whose first part is cut short opens as no archive, where 7z "
                                          "writes the entries on the last part"},
-    {"split-z01", "end record", "I2", true, "split: a .z01 set whose end record's disk numbers are damaged opens as no "
+    {"split-z01", "end record", "I2", false, "split: a .z01 set whose end record's disk numbers are damaged opens as no "
                                             "archive or as one with missing parts, where 7z writes the entries of the "
                                             "parts it finds"},
     {"split-z01", "local header", "I2", true, "split: a damaged local header on an earlier part of a .z01 set is not "

@@ -139,6 +139,26 @@ void NoteCrcAndSizesMend(CZipWindowReader& reader, const CZipSideInfo& info, qin
         mends.append(qMakePair(where, own));
 }
 
+// How many parts of a set named after its last part, "name.zip", lie
+// beside it: name.z01, name.z02, ... as far as they run unbroken, and the
+// last part itself. 1 for a file without them.
+int ZipSetPartsBeside(const QString& path)
+{
+    const QFileInfo last(path);
+    if (last.suffix().compare(QLatin1String("zip"), Qt::CaseInsensitive) != 0)
+        return 1;
+    int parts = 1;
+    while (parts < 0xFFFF) {
+        QString suffix = QString::number(parts);
+        if (suffix.size() < 2)
+            suffix.prepend(QLatin1Char('0'));
+        if (!QFileInfo(last.dir().filePath(last.completeBaseName() + QStringLiteral(".z") + suffix)).isFile())
+            break;
+        ++parts;
+    }
+    return parts;
+}
+
 } // namespace
 
 CUnarc7Z::CUnarc7Z()
@@ -399,7 +419,9 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         bool mend = false;
         if (m_ZipDirectoryPatches.isEmpty() && ZipStreamMendable() && m_ZipInfo.IsLoaded()) {
             z7::CInStreamDevice device(m_Link.GetStream());
-            mend = device.open(QIODevice::ReadOnly) && !ZipDirectoryMends(device, m_ZipInfo.Directory()).isEmpty();
+            mend = device.open(QIODevice::ReadOnly)
+                   && (!ZipDirectoryMends(device, m_ZipInfo.Directory()).isEmpty()
+                       || !ZipSetEndRecordMend(device, m_ZipInfo.Directory(), ZipSetPartsBeside(path)).isEmpty());
         }
         m_Link.Slot()->RethrowIfAny();
         if (mend) {
@@ -427,8 +449,20 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
             }
             m_Link.Slot()->RethrowIfAny();
             if (!inThisFile) {
+                // Where its end record's disk numbers are damaged, the
+                // handler asked for parts that the set never had.
                 CloseArcImpl();
-                return Rc::kMissingParts;
+                z7::HRESULT mended = z7::E_FAIL;
+                OpenZipWithMendedDirectory(path, mended);
+                if (mended != z7::S_OK || !m_Link.VolumesMissing(0).isEmpty()) {
+                    CloseArcImpl();
+                    return Rc::kMissingParts;
+                }
+                m_Opened = true;
+                m_IsZip = true;
+                m_ZipOffsets.clear();
+                LoadZipSideInfo();
+                m_Damaged = true;
             }
         }
         // An archive without a directory (cut before it; the plug-in finds
@@ -609,10 +643,14 @@ void CUnarc7Z::OpenZipWithMendedDirectory(const QString& path, z7::HRESULT& hr)
 {
     QList<CZipPatch> patches;
     qint64 size = -1;
-    const auto mendsOf = [&patches, &size](QIODevice& stream) {
+    // The last part of a set whose end record lost its disk numbers: the
+    // parts beside it tell them.
+    const int parts = ZipSetPartsBeside(path);
+    const auto mendsOf = [&patches, &size, parts](QIODevice& stream) {
         CZipCentralDir dir;
         if (stream.open(QIODevice::ReadOnly) && dir.Load(stream) == 0) {
             patches = ZipDirectoryMends(stream, dir);
+            patches << ZipSetEndRecordMend(stream, dir, parts);
             size = stream.size();
         }
     };

@@ -910,6 +910,33 @@ QList<CZipPatch> ZipEndRecordMend(QIODevice& file, const CZipCentralDir& dir)
     return {qMakePair(end + 4, QByteArray(4, '\0'))};
 }
 
+QList<CZipPatch> ZipSetEndRecordMend(QIODevice& file, const CZipCentralDir& dir, int parts)
+{
+    if (parts < 2 || parts > 0xFFFF || !dir.IsWhole() || dir.EndRecordOffset() < 0)
+        return QList<CZipPatch>();
+    const qint64 end = dir.EndRecordOffset();
+    const qint64 keep = file.pos();
+    QByteArray record;
+    if (file.seek(end))
+        record = file.read(kEndSize);
+    file.seek(keep);
+    const int last = parts - 1;
+    // The directory read whole from this file starts on this part, the
+    // last one.
+    bool damaged = record.size() == kEndSize
+                   && (Le16(record.constData() + 4) != last || Le16(record.constData() + 6) != last);
+    for (int i = 0; damaged && i < dir.Records().size(); ++i) {
+        const char* r = dir.Record(i);
+        damaged = r + kRecordSize <= dir.End() && Le16(r + kRecordDiskOffset) <= last;
+    }
+    if (!damaged)
+        return QList<CZipPatch>();
+    QByteArray numbers;
+    PutLe16(numbers, quint32(last));
+    PutLe16(numbers, quint32(last));
+    return {qMakePair(end + 4, numbers)};
+}
+
 QList<CZipPatch> ZipDirectoryMends(QIODevice& file, const CZipCentralDir& dir)
 {
     const qint64 keep = file.pos();

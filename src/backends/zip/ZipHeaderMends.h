@@ -35,6 +35,12 @@ using CZipPatch = QPair<qint64, QByteArray>;
 // finds no local header at its offset.
 QList<CZipPatch> ZipEndRecordMend(QIODevice& file, const CZipCentralDir& dir);
 
+// The last part of a set of `parts` files (the others found beside it)
+// whose end record's disk numbers are not `parts` - 1 while its directory
+// lies whole in this file and every record puts its entry on one of the
+// parts: those numbers, set to the last part. Empty otherwise.
+QList<CZipPatch> ZipSetEndRecordMend(QIODevice& file, const CZipCentralDir& dir, int parts);
+
 // What the directory needs to be read as it was written: the signatures of
 // its headers where they alone are damaged (CZipCentralDir::Load reads
 // such a header), the end record's directory offset where the directory

@@ -321,6 +321,8 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     m_ZipDirectoryPatches.clear();
     if (hr != z7::S_OK && !callback.Open_WasPasswordAsked() && !isoDamaged && !tarMended)
         OpenZipWithMendedDirectory(path, hr);
+    if (hr != z7::S_OK && !callback.Open_WasPasswordAsked() && !isoDamaged && !tarMended)
+        OpenZipLastPartAlone(path, hr);
     if (hr != z7::S_OK) {
         // An iso image whose only sound-looking part is its descriptors:
         // damaged, not some other kind of file.
@@ -413,6 +415,7 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     if (m_IsZip) {
         m_ZipOffsets.clear();
         LoadZipSideInfo();
+        NoteZipAbsentItems();
         // The plug-in opens a directory that lost a header's signature, or
         // whose headers share a local header, its own way, which need not
         // be as written: it reads it mended.
@@ -455,13 +458,20 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
                 z7::HRESULT mended = z7::E_FAIL;
                 OpenZipWithMendedDirectory(path, mended);
                 if (mended != z7::S_OK || !m_Link.VolumesMissing(0).isEmpty()) {
+                    // The entries on the last part are still read.
                     CloseArcImpl();
-                    return Rc::kMissingParts;
+                    mended = z7::E_FAIL;
+                    OpenZipLastPartAlone(path, mended);
+                    if (mended != z7::S_OK) {
+                        CloseArcImpl();
+                        return Rc::kMissingParts;
+                    }
                 }
                 m_Opened = true;
                 m_IsZip = true;
                 m_ZipOffsets.clear();
                 LoadZipSideInfo();
+                NoteZipAbsentItems();
                 m_Damaged = true;
             }
         }
@@ -677,6 +687,67 @@ void CUnarc7Z::OpenZipWithMendedDirectory(const QString& path, z7::HRESULT& hr)
     hr = reopened;
 }
 
+void CUnarc7Z::OpenZipLastPartAlone(const QString& path, z7::HRESULT& hr)
+{
+    QList<CZipPatch> patches;
+    QHash<int, int> elsewhere;
+    int last = 0;
+    qint64 size = -1;
+    {
+        const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
+        CZipCentralDir dir;
+        if (file->open(QIODevice::ReadOnly) && dir.Load(*file) == 0) {
+            patches = ZipLastPartAlone(*file, dir, elsewhere, last);
+            size = file->size();
+        }
+    }
+    if (patches.isEmpty())
+        return;
+    COpenCallbackZq callback(this);
+    if (m_Link.Open2(m_Codecs, path, &callback, PatchedPieces(patches, size)) != z7::S_OK)
+        return;
+    if (m_Link.GetFormatName() != QLatin1String("zip") || m_Link.VolumesJoined(0) > 0
+        || !m_Link.VolumesMissing(0).isEmpty()) {
+        m_Link.Close();
+        return;
+    }
+    m_ZipDirectoryPatches = patches;
+    m_ZipElsewhere = elsewhere;
+    m_ZipLastPart = last;
+    // Read as mended, and mended no further: the records led away from
+    // the entries of the other parts have no local header to mend by.
+    m_ZipMended = true;
+    hr = z7::S_OK;
+}
+
+void CUnarc7Z::NoteZipAbsentItems()
+{
+    m_ZipAbsentItems.clear();
+    if (m_ZipElsewhere.isEmpty())
+        return;
+    for (int item = 0; item < m_ZipEntry.size(); ++item) {
+        const auto disk = m_ZipElsewhere.constFind(m_ZipEntry.at(item));
+        if (disk != m_ZipElsewhere.constEnd())
+            m_ZipAbsentItems.insert(std::uint32_t(item), ZipPartAbsentReason(disk.value()));
+    }
+}
+
+QString CUnarc7Z::ZipPartAbsentReason(int disk, bool missingOnly) const
+{
+    const QFileInfo last(m_ArcPath);
+    QString suffix = QString::number(disk + 1);
+    if (suffix.size() < 2)
+        suffix.prepend(QLatin1Char('0'));
+    const QString name = last.completeBaseName() + QStringLiteral(".z") + suffix;
+    const bool there = QFileInfo(last.dir().filePath(name)).isFile();
+    if (missingOnly && there)
+        return QString();
+    const QString why = there
+                            ? QCoreApplication::translate("ItemFailure", "cannot read an archive part")
+                            : QCoreApplication::translate("ItemFailure", "cannot open an archive part");
+    return why + QStringLiteral(" \"") + name + QLatin1Char('"');
+}
+
 int CUnarc7Z::OpenZipWithRecoveredDirectory(const QString& path)
 {
     CZipRecovered recovered;
@@ -809,6 +880,13 @@ QString CUnarc7Z::DamageReason() const
                        .arg(m_UnreadFrom);
     if (m_UnexpectedEnd)
         reasons << QCoreApplication::translate("ItemFailure", "unexpected end of archive");
+    // The parts not at hand, and those holding entries that were not read.
+    QSet<int> parts;
+    for (int disk : m_ZipElsewhere)
+        parts.insert(disk);
+    for (int disk = 0; !m_ZipElsewhere.isEmpty() && disk < m_ZipLastPart; ++disk)
+        if (parts.contains(disk) || !ZipPartAbsentReason(disk, true).isEmpty())
+            reasons << ZipPartAbsentReason(disk);
     return reasons.join(QStringLiteral("; "));
 }
 
@@ -1013,6 +1091,9 @@ int CUnarc7Z::CloseArcImpl()
     m_ZipMended = false;
     m_ZipMendedItems.clear();
     m_ZipUnconfirmedItems.clear();
+    m_ZipElsewhere.clear();
+    m_ZipLastPart = 0;
+    m_ZipAbsentItems.clear();
     m_ZipDirectoryPatches.clear();
     m_IsoLoopedFolders.clear();
     m_CodePageDetected = false;
@@ -1323,8 +1404,13 @@ int CUnarc7Z::ExtractItemsHlp(const QString& destination, const QString& stripFo
             damagedNames.insert(index, QCoreApplication::translate("ItemFailure", "self-linked directory"));
     }
     // An entry whose data is another's is not written a second time.
-    const QHash<std::uint32_t, QString> leftOut =
-        m_IsZip ? ZipOverlapReasons(indices) : QHash<std::uint32_t, QString>();
+    QHash<std::uint32_t, QString> leftOut = m_IsZip ? ZipOverlapReasons(indices) : QHash<std::uint32_t, QString>();
+    // Entries of a part that cannot be read are never read from another.
+    for (std::uint32_t index : indices) {
+        const auto absent = m_ZipAbsentItems.constFind(index);
+        if (absent != m_ZipAbsentItems.constEnd())
+            leftOut.insert(index, absent.value());
+    }
     for (auto it = leftOut.constBegin(); it != leftOut.constEnd(); ++it)
         damagedNames.remove(it.key());
     for (;;) {
@@ -1597,7 +1683,7 @@ void CUnarc7Z::FindZipOverlaps()
     QVector<CZipEntrySpan> spans(m_ZipOffsets.size());
     for (int i = 0; i < spans.size(); ++i) {
         CZipEntrySpan& span = spans[i];
-        if (!ZipItemInStream(std::uint32_t(i)))
+        if (!ZipItemInStream(std::uint32_t(i)) || m_ZipAbsentItems.contains(std::uint32_t(i)))
             continue;
         span.offset = m_ZipOffsets.at(i);
         std::uint64_t packed = 0;

@@ -233,3 +233,37 @@ TEST_F(ConsoleCliZipSplitSets, DamagedDiskNumbersOfTheEndRecordAreToldByTheParts
             EXPECT_TRUE(l.out.contains(file.name)) << qPrintable(file.name) << qPrintable(l.out);
     }
 }
+
+// A local header on an earlier part whose fields its central record and
+// data contradict: it is read as they say, in its own part, and every
+// entry after it is still written whole; the archive is named as damaged.
+TEST_F(ConsoleCliZipSplitSets, ADamagedLocalHeaderOnAnEarlierPartIsReadAsItsRecordSays)
+{
+    MakeSet("two", "two", TwoParts());
+    const QByteArray first = TestFiles::Read(Path("two.z01"));
+    // The part opens with the spanning marker; a.txt's local header follows.
+    ASSERT_EQ(first.mid(4, 4), QByteArray("PK\x03\x04", 4));
+    const struct
+    {
+        const char* what;
+        int at; // in a.txt's local header
+    } cases[] = {
+        {"CRC", 14},
+        {"packed size", 18},
+        {"unpacked size", 22},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString dir = Path(QString("local-%1").arg(c.at));
+        ASSERT_TRUE(QDir().mkpath(dir));
+        ASSERT_TRUE(QFile::copy(Path("two.zip"), dir + "/two.zip"));
+        QByteArray damaged = first;
+        damaged[4 + c.at] = char(damaged.at(4 + c.at) ^ 0x55);
+        TestFiles::Write(dir + "/two.z01", damaged);
+
+        const Result x = Zq(dir, {"x", "-f", "two.zip", "out"});
+        EXPECT_EQ(x.status, 5) << qPrintable(x.out);
+        EXPECT_FALSE(x.out.contains("Complete!")) << qPrintable(x.out);
+        EXPECT_TRUE(Tree(Path("two")) == Tree(dir + "/out")) << qPrintable(x.out);
+    }
+}

@@ -147,7 +147,7 @@ const OpenRow kOpen[] = {
     {"split-z01", "end record", "I2", false, "split: a .z01 set whose end record's disk numbers are damaged opens as no "
                                             "archive or as one with missing parts, where 7z writes the entries of the "
                                             "parts it finds"},
-    {"split-z01", "local header", "I2", true, "split: a damaged local header on an earlier part of a .z01 set is not "
+    {"split-z01", "local header", "I2", false, "split: a damaged local header on an earlier part of a .z01 set is not "
                                               "mended by its central record (the mends read the last part alone), and "
                                               "the plug-in then lists the entries up to it only"},
     // Left of the ZIP rows above.

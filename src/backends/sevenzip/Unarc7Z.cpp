@@ -495,6 +495,11 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
             if (mended != 0)
                 return mended;
         }
+        if (!ZipViewIsWhole() && m_Link.VolumesJoined(0) > 0 && m_ZipDirectoryPatches.isEmpty() && !m_ZipMended) {
+            const int mended = OpenZipWithMendedPartHeaders(path);
+            if (mended != 0)
+                return mended;
+        }
         if (!ZipViewIsWhole()) {
             // The central directory is the list of entries. When the
             // plug-in could not follow a sound one (it then lists what it
@@ -685,6 +690,74 @@ void CUnarc7Z::OpenZipWithMendedDirectory(const QString& path, z7::HRESULT& hr)
     }
     m_ZipDirectoryPatches = patches;
     hr = reopened;
+}
+
+int CUnarc7Z::OpenZipWithMendedPartHeaders(const QString& path)
+{
+    if (!m_ZipInfo.IsWhole())
+        return 0;
+    const CZipCentralDir& dir = m_ZipInfo.Directory();
+    // The local headers of each earlier part, in file order: the next one
+    // bounds an entry's data.
+    QMap<int, QVector<QPair<qint64, int>>> headers;
+    for (int i = 0; i < dir.Records().size(); ++i) {
+        CMyFileHdr hdr;
+        const char* r = dir.Record(i);
+        if (r + 46 > dir.End() || LoadMyHdr(hdr, nullptr, r, dir.End(), false) != 0
+            || hdr.localHeaderOffset > quint64(INT64_MAX))
+            continue;
+        const int disk = ZipLocal::Le16(r + 34);
+        if (!ZipPartPath(disk).isEmpty())
+            headers[disk].append(qMakePair(qint64(hdr.localHeaderOffset), i));
+    }
+    const QByteArray password = m_Emiter->m_password.toUtf8();
+    QHash<QString, QVector<z7::CStreamPiece>> volumePieces;
+    for (auto part = headers.begin(); part != headers.end(); ++part) {
+        const QString partPath = ZipPartPath(part.key());
+        const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(partPath);
+        if (!file->open(QIODevice::ReadOnly))
+            continue;
+        QVector<QPair<qint64, int>>& list = part.value();
+        std::sort(list.begin(), list.end());
+        CZipWindowReader reader(*file);
+        QList<CZipPatch> patches;
+        for (int h = 0; h < list.size(); ++h) {
+            const qint64 at = list.at(h).first;
+            const int i = list.at(h).second;
+            const qint64 next = h + 1 < list.size() ? list.at(h + 1).first : file->size();
+            int got = 0;
+            const char* header = reader.BytesAt(at, ZipLocal::kHeaderSize, got, CZipWindowReader::AheadTo(at, next));
+            if (got != ZipLocal::kHeaderSize
+                || std::memcmp(header, ZipLocal::kSignature, sizeof(ZipLocal::kSignature)) != 0)
+                continue;
+            const QByteArray local(header, int(ZipLocal::kHeaderSize));
+            const QList<CZipPatch> mend =
+                ZipConfirmedRecordMend(reader, at, local, dir.Record(i), dir.End(), dir.RecordAt(i), next, password);
+            // Only the local header, in this part, is taken as mended: the
+            // record lies in another file.
+            bool localOnly = !mend.isEmpty();
+            for (const CZipPatch& patch : mend)
+                localOnly = localOnly && patch.first >= at && patch.first + patch.second.size() <= at + ZipLocal::kHeaderSize;
+            if (localOnly)
+                patches << mend;
+        }
+        if (!patches.isEmpty())
+            volumePieces.insert(QFileInfo(partPath).fileName(), PatchedPieces(patches, file->size()));
+    }
+    if (volumePieces.isEmpty())
+        return 0;
+    COpenCallbackZq callback(this);
+    if (m_Link.Open2(m_Codecs, path, &callback, QVector<z7::CStreamPiece>(), volumePieces) != z7::S_OK
+        || m_Link.GetFormatName() != QLatin1String("zip")) {
+        CloseArcImpl();
+        return Rc::kFailed;
+    }
+    // Read as mended, and mended no further.
+    m_ZipMended = true;
+    m_Damaged = true;
+    m_ZipOffsets.clear();
+    LoadZipSideInfo();
+    return 0;
 }
 
 void CUnarc7Z::OpenZipLastPartAlone(const QString& path, z7::HRESULT& hr)

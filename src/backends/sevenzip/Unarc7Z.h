@@ -174,6 +174,10 @@ private:
     // The last part of a set whose earlier parts are missing or cut, read
     // by itself (ZipLastPartAlone): hr S_OK where it opened so.
     void OpenZipLastPartAlone(const QString& path, z7::HRESULT& hr);
+    // A joined set whose plug-in view stops at a local header on an earlier
+    // part that its central record and data contradict: that header read
+    // as they say, in its own part. 0 or the open's failure.
+    int OpenZipWithMendedPartHeaders(const QString& path);
     // Why an entry of another part than the last one read alone is left
     // out: that part cannot be opened or read. With `missingOnly`, empty
     // where the part is there.

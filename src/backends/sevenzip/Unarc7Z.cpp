@@ -139,23 +139,27 @@ void NoteCrcAndSizesMend(CZipWindowReader& reader, const CZipSideInfo& info, qin
         mends.append(qMakePair(where, own));
 }
 
-// How many parts of a set named after its last part, "name.zip", lie
-// beside it: name.z01, name.z02, ... as far as they run unbroken, and the
-// last part itself. 1 for a file without them.
+// The file of part `disk` of a set named after its last part, "name.zip":
+// "name.z01" holds disk 0, "name.z02" disk 1, and so on.
+QString ZipPartFile(const QString& lastPart, int disk)
+{
+    const QFileInfo last(lastPart);
+    QString suffix = QString::number(disk + 1);
+    if (suffix.size() < 2)
+        suffix.prepend(QLatin1Char('0'));
+    return last.dir().filePath(last.completeBaseName() + QStringLiteral(".z") + suffix);
+}
+
+// How many parts of a set named after its last part lie beside it, as far
+// as they run unbroken, and the last part itself. 1 for a file without
+// them.
 int ZipSetPartsBeside(const QString& path)
 {
-    const QFileInfo last(path);
-    if (last.suffix().compare(QLatin1String("zip"), Qt::CaseInsensitive) != 0)
+    if (QFileInfo(path).suffix().compare(QLatin1String("zip"), Qt::CaseInsensitive) != 0)
         return 1;
     int parts = 1;
-    while (parts < 0xFFFF) {
-        QString suffix = QString::number(parts);
-        if (suffix.size() < 2)
-            suffix.prepend(QLatin1Char('0'));
-        if (!QFileInfo(last.dir().filePath(last.completeBaseName() + QStringLiteral(".z") + suffix)).isFile())
-            break;
+    while (parts < 0xFFFF && QFileInfo(ZipPartFile(path, parts - 1)).isFile())
         ++parts;
-    }
     return parts;
 }
 
@@ -807,12 +811,9 @@ void CUnarc7Z::NoteZipAbsentItems()
 
 QString CUnarc7Z::ZipPartAbsentReason(int disk, bool missingOnly) const
 {
-    const QFileInfo last(m_ArcPath);
-    QString suffix = QString::number(disk + 1);
-    if (suffix.size() < 2)
-        suffix.prepend(QLatin1Char('0'));
-    const QString name = last.completeBaseName() + QStringLiteral(".z") + suffix;
-    const bool there = QFileInfo(last.dir().filePath(name)).isFile();
+    const QFileInfo part(ZipPartFile(m_ArcPath, disk));
+    const QString name = part.fileName();
+    const bool there = part.isFile();
     if (missingOnly && there)
         return QString();
     const QString why = there
@@ -1669,15 +1670,10 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
 
 QString CUnarc7Z::ZipPartPath(int disk) const
 {
-    // Parts are named after the last one, "name.zip": "name.z01" holds
-    // disk 0, "name.z02" disk 1, and so on, as the plug-in asked for them.
+    // The parts the plug-in asked for.
     if (disk < 0 || disk >= m_Link.VolumesJoined(0))
         return QString();
-    const QFileInfo last(m_ArcPath);
-    QString suffix = QString::number(disk + 1);
-    if (suffix.size() < 2)
-        suffix.prepend(QLatin1Char('0'));
-    const QString path = last.dir().filePath(last.completeBaseName() + QStringLiteral(".z") + suffix);
+    const QString path = ZipPartFile(m_ArcPath, disk);
     return QFileInfo(path).isFile() ? path : QString();
 }
 

@@ -2,9 +2,9 @@
 // holds the directory, whose offsets count within each part). A sound set
 // extracts whole from its last part with exit 0 whatever part an entry's
 // header lies on, also where an entry runs over part boundaries, where the
-// directory itself does, and where the entries are encrypted; a set whose
-// other parts are not at hand is named as one that lacks parts, both by x
-// and by l, and is never reported complete.
+// directory itself does, and where the entries are encrypted; a set one of
+// whose parts is not at hand gives the entries of its last part, names the
+// part, both by x and by l, and is never reported complete.
 #include "cli/CliKit.h"
 
 #include <QDir>
@@ -15,8 +15,6 @@
 using namespace cli;
 
 namespace {
-
-const char* const kPartsMissing = "several parts";
 
 struct SplitFile
 {
@@ -114,9 +112,10 @@ TEST_F(ConsoleCliZipSplitSets, ASoundSetExtractsWholeAndListsEveryEntry)
     }
 }
 
-// A part that is not at hand: the set is named as one that lacks parts,
-// nothing of it is listed or written as if it were all. A part that is
-// there but cut is damage, named as such, and never complete.
+// A part that is not at hand, or cut to its first bytes: the entries of
+// the last part are still written whole, each entry of the part that
+// cannot be read is named with that part, and neither x nor l ends well. A
+// part cut later is damage, named as such, and never complete.
 TEST_F(ConsoleCliZipSplitSets, ASetWithoutAllItsPartsIsNamedAndNeverComplete)
 {
     MakeSet("two", "two", TwoParts());
@@ -126,13 +125,18 @@ TEST_F(ConsoleCliZipSplitSets, ASetWithoutAllItsPartsIsNamedAndNeverComplete)
         const char* what;
         const char* set;
         const char* part;
-        bool missing; // `part` is removed, else cut to its first half
+        int keep; // bytes of `part` kept; -1 removes it, -2 keeps half
+        QStringList onLast; // entries wholly on the last part
+        QStringList named;  // entries named with `part`
     } cases[] = {
-        {"first of two missing", "two", "two.z01", true},
-        {"first of three missing", "three", "three.z01", true},
-        {"middle of three missing", "three", "three.z02", true},
-        {"first part cut", "three", "three.z01", false},
-        {"last part cut", "three", "three.zip", false},
+        {"first of two missing", "two", "two.z01", -1, {"c.bin", "d.txt", "e.txt"}, {"a.txt", "b.bin"}},
+        {"first of three missing", "three", "three.z01", -1, {"c.bin", "d.txt"}, {"a.txt", "big.bin"}},
+        {"middle of three missing", "three", "three.z02", -1, {"c.bin", "d.txt"}, {}},
+        {"first of two cut in its first header", "two", "two.z01", 34, {"c.bin", "d.txt", "e.txt"}, {"a.txt", "b.bin"}},
+        {"first of two cut after its first header", "two", "two.z01", 43, {"c.bin", "d.txt", "e.txt"},
+         {"a.txt", "b.bin"}},
+        {"first part cut", "three", "three.z01", -2, {}, {}},
+        {"last part cut", "three", "three.zip", -2, {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -141,24 +145,29 @@ TEST_F(ConsoleCliZipSplitSets, ASetWithoutAllItsPartsIsNamedAndNeverComplete)
         for (const QString& part : QDir(m_dir).entryList({QString(c.set) + ".z*"}, QDir::Files))
             ASSERT_TRUE(QFile::copy(Path(part), dir + "/" + part));
         const QString damaged = dir + "/" + c.part;
-        if (c.missing) {
+        if (c.keep == -1) {
             ASSERT_TRUE(QFile::remove(damaged));
         } else {
             const QByteArray whole = TestFiles::Read(damaged);
-            TestFiles::Write(damaged, whole.left(whole.size() / 2));
+            TestFiles::Write(damaged, whole.left(c.keep == -2 ? whole.size() / 2 : c.keep));
         }
         const QString archive = QString(c.set) + ".zip";
 
         const Result x = Zq(dir, {"x", "-f", archive, "out"});
         EXPECT_EQ(x.status, 5) << qPrintable(x.out);
         EXPECT_FALSE(x.out.contains("Complete!")) << qPrintable(x.out);
-        const Result l = Zq(dir, {"l", "-f", archive});
-        if (c.missing) {
-            EXPECT_TRUE(x.out.contains(kPartsMissing)) << qPrintable(x.out);
-            EXPECT_TRUE(Tree(dir + "/out").isEmpty()) << qPrintable(x.out);
+        for (const QString& name : c.onLast)
+            EXPECT_EQ(TestFiles::Read(dir + "/out/" + name), TestFiles::Read(Path(QString(c.set) + "/" + name)))
+                << qPrintable(name) << qPrintable(x.out);
+        for (const QString& name : c.named) {
+            EXPECT_FALSE(QFileInfo::exists(dir + "/out/" + name)) << qPrintable(name);
+            EXPECT_TRUE(x.out.contains("\"" + name + "\": " + kDamaged + " (")) << qPrintable(name) << qPrintable(x.out);
+        }
+        if (c.keep != -2) {
+            EXPECT_GE(x.out.count(QString("\"") + c.part + "\""), c.named.size() + 1) << qPrintable(x.out);
+            const Result l = Zq(dir, {"l", "-f", archive});
             EXPECT_EQ(l.status, 5) << qPrintable(l.out);
-            EXPECT_TRUE(l.out.contains(kPartsMissing)) << qPrintable(l.out);
-            EXPECT_FALSE(l.out.contains("a.txt")) << qPrintable(l.out);
+            EXPECT_TRUE(l.out.contains(QString("\"") + c.part + "\"")) << qPrintable(l.out);
         }
     }
 }
@@ -184,4 +193,77 @@ TEST_F(ConsoleCliZipSplitSets, ADamagedNameOfAnEntryOnAnEarlierPartIsNamed)
     // The entries that no damage reached are written whole.
     for (const char* name : {"b.bin", "c.bin", "d.txt", "e.txt"})
         EXPECT_EQ(TestFiles::Read(Path(QString("out/") + name)), TestFiles::Read(Path(QString("two/") + name))) << name;
+}
+
+// The end record's disk numbers (this part, the directory's part) are
+// damaged: the parts beside the last one tell the true ones, and every
+// entry is still written whole while the archive is named as damaged.
+TEST_F(ConsoleCliZipSplitSets, DamagedDiskNumbersOfTheEndRecordAreToldByThePartsBeside)
+{
+    MakeSet("two", "two", TwoParts());
+    const QByteArray last = TestFiles::Read(Path("two.zip"));
+    const int end = last.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    ASSERT_GE(end, 0);
+    const struct
+    {
+        const char* what;
+        int at; // in the end record
+    } cases[] = {
+        {"this part's number", 4},
+        {"this part's number, high byte", 5},
+        {"the directory's part", 6},
+        {"the directory's part, high byte", 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString dir = Path(QString("case-%1").arg(c.at));
+        ASSERT_TRUE(QDir().mkpath(dir));
+        ASSERT_TRUE(QFile::copy(Path("two.z01"), dir + "/two.z01"));
+        QByteArray damaged = last;
+        damaged[end + c.at] = char(damaged.at(end + c.at) ^ 0x55);
+        TestFiles::Write(dir + "/two.zip", damaged);
+
+        const Result x = Zq(dir, {"x", "-f", "two.zip", "out"});
+        EXPECT_EQ(x.status, 5) << qPrintable(x.out);
+        EXPECT_FALSE(x.out.contains("Complete!")) << qPrintable(x.out);
+        EXPECT_TRUE(x.out.contains(kDamaged)) << qPrintable(x.out);
+        EXPECT_TRUE(Tree(Path("two")) == Tree(dir + "/out")) << qPrintable(x.out);
+        const Result l = Zq(dir, {"l", "-f", "two.zip"});
+        for (const SplitFile& file : TwoParts())
+            EXPECT_TRUE(l.out.contains(file.name)) << qPrintable(file.name) << qPrintable(l.out);
+    }
+}
+
+// A local header on an earlier part whose fields its central record and
+// data contradict: it is read as they say, in its own part, and every
+// entry after it is still written whole; the archive is named as damaged.
+TEST_F(ConsoleCliZipSplitSets, ADamagedLocalHeaderOnAnEarlierPartIsReadAsItsRecordSays)
+{
+    MakeSet("two", "two", TwoParts());
+    const QByteArray first = TestFiles::Read(Path("two.z01"));
+    // The part opens with the spanning marker; a.txt's local header follows.
+    ASSERT_EQ(first.mid(4, 4), QByteArray("PK\x03\x04", 4));
+    const struct
+    {
+        const char* what;
+        int at; // in a.txt's local header
+    } cases[] = {
+        {"CRC", 14},
+        {"packed size", 18},
+        {"unpacked size", 22},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString dir = Path(QString("local-%1").arg(c.at));
+        ASSERT_TRUE(QDir().mkpath(dir));
+        ASSERT_TRUE(QFile::copy(Path("two.zip"), dir + "/two.zip"));
+        QByteArray damaged = first;
+        damaged[4 + c.at] = char(damaged.at(4 + c.at) ^ 0x55);
+        TestFiles::Write(dir + "/two.z01", damaged);
+
+        const Result x = Zq(dir, {"x", "-f", "two.zip", "out"});
+        EXPECT_EQ(x.status, 5) << qPrintable(x.out);
+        EXPECT_FALSE(x.out.contains("Complete!")) << qPrintable(x.out);
+        EXPECT_TRUE(Tree(Path("two")) == Tree(dir + "/out")) << qPrintable(x.out);
+    }
 }

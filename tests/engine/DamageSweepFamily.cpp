@@ -140,15 +140,15 @@ const OpenRow kOpen[] = {
                                       "missing"},
     // A ZIP set of .z01 parts, which the plug-in joins itself: the mends
     // read one file, and the ZIP reader reads no set.
-    {"split-z01", "crafted: missing*", "I2", true, "split: a .z01 set without one of its parts is refused as one with "
+    {"split-z01", "crafted: missing*", "I2", false, "split: a .z01 set without one of its parts is refused as one with "
                                                    "missing parts, as a numbered set is, where 7z writes the entries "
                                                    "that lie on the parts at hand"},
-    {"split-z01", "cut at*", "I2", true, "split: a .z01 set whose first part is cut short opens as no archive, where 7z "
+    {"split-z01", "cut at*", "I2", false, "split: a .z01 set whose first part is cut short opens as no archive, where 7z "
                                          "writes the entries on the last part"},
-    {"split-z01", "end record", "I2", true, "split: a .z01 set whose end record's disk numbers are damaged opens as no "
+    {"split-z01", "end record", "I2", false, "split: a .z01 set whose end record's disk numbers are damaged opens as no "
                                             "archive or as one with missing parts, where 7z writes the entries of the "
                                             "parts it finds"},
-    {"split-z01", "local header", "I2", true, "split: a damaged local header on an earlier part of a .z01 set is not "
+    {"split-z01", "local header", "I2", false, "split: a damaged local header on an earlier part of a .z01 set is not "
                                               "mended by its central record (the mends read the last part alone), and "
                                               "the plug-in then lists the entries up to it only"},
     // Left of the ZIP rows above.

@@ -111,7 +111,8 @@ QString CArchiveLink::GetFormatName(int level) const
 }
 
 Z7_FOREIGN_CALL HRESULT CArchiveLink::Open2(const CCodecs& codecs, const QString& path, IOpenCallbackUI* ui,
-                                            const QVector<CStreamPiece>& pieces)
+                                            const QVector<CStreamPiece>& pieces,
+                                            const QHash<QString, QVector<CStreamPiece>>& volumePieces)
 {
     Close();
     m_codecs = codecs;
@@ -124,6 +125,7 @@ Z7_FOREIGN_CALL HRESULT CArchiveLink::Open2(const CCodecs& codecs, const QString
         }
         CPtr<COpenCallback> callback(new COpenCallback(ui, info.absolutePath(), m_slot));
         callback->SetSubArchiveName(info.fileName());
+        callback->SetVolumePieces(volumePieces);
         m_numberedFile = IsNumberedPart(info.fileName());
 
         // The pieces mend the archive that is listed: for a split set the

@@ -24,6 +24,7 @@
 #include "backends/sevenzip/SplicedInStream.h"
 
 #include <QList>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -42,9 +43,11 @@ public:
     CArchiveLink& operator=(const CArchiveLink&) = delete;
 
     // With `pieces`, the file is opened as the stream they make of it
-    // (CSplicedInStream): an archive that we mended.
+    // (CSplicedInStream): an archive that we mended. `volumePieces` do the
+    // same for the sibling volumes a handler asks for, by file name.
     HRESULT Open2(const CCodecs& codecs, const QString& path, IOpenCallbackUI* ui,
-                  const QVector<CStreamPiece>& pieces = QVector<CStreamPiece>());
+                  const QVector<CStreamPiece>& pieces = QVector<CStreamPiece>(),
+                  const QHash<QString, QVector<CStreamPiece>>& volumePieces = {});
     // Opens the file as the format named `format` alone, whichever format
     // would claim it first (an image that holds two trees read by the
     // other one): S_FALSE when that format does not open it, or is not

@@ -66,6 +66,13 @@ HRESULT COpenCallback::GetStream(const wchar_t* name, IInStream** stream)
             return S_FALSE;
         }
         ++m_volumesGiven;
+        const auto pieces = m_volumePieces.constFind(volume);
+        if (pieces != m_volumePieces.constEnd()) {
+            CPtr<IInStream> spliced(new CSplicedInStream(file.get(), pieces.value()));
+            *stream = spliced.get();
+            spliced->AddRef();
+            return S_OK;
+        }
         *stream = file.get();
         file->AddRef();
         return S_OK;

@@ -12,8 +12,11 @@
 // reader or the file layer is kept in the exception slot and the plug-in gets
 // E_ABORT.
 #include "backends/sevenzip/Com.h"
+#include "backends/sevenzip/SplicedInStream.h"
 
+#include <QHash>
 #include <QString>
+#include <QVector>
 #include <QStringList>
 
 #include <memory>
@@ -42,6 +45,9 @@ public:
     // The name that the volume callback reports as the one being opened: the
     // archive's file name, or the name of an archive found inside another.
     void SetSubArchiveName(const QString& name) { m_name = name; }
+    // Sibling volumes (by file name) handed out as the stream these pieces
+    // make of them: parts that we mended.
+    void SetVolumePieces(const QHash<QString, QVector<CStreamPiece>>& pieces) { m_volumePieces = pieces; }
 
     // The sibling volumes that GetStream handed out, and the names it was
     // asked for and found no file of, since the last ForgetVolumes: what
@@ -72,6 +78,7 @@ private:
     QString m_name;
     int m_volumesGiven = 0;
     QStringList m_volumesMissing;
+    QHash<QString, QVector<CStreamPiece>> m_volumePieces;
     std::shared_ptr<CExceptionSlot> m_slot;
 };
 

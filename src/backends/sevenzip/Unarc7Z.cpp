@@ -143,6 +143,30 @@ bool NoteCrcAndSizesMend(CZipWindowReader& reader, const CZipSideInfo& info, qin
     return !own.isEmpty() || !disagree;
 }
 
+// The file of part `disk` of a set named after its last part, "name.zip":
+// "name.z01" holds disk 0, "name.z02" disk 1, and so on.
+QString ZipPartFile(const QString& lastPart, int disk)
+{
+    const QFileInfo last(lastPart);
+    QString suffix = QString::number(disk + 1);
+    if (suffix.size() < 2)
+        suffix.prepend(QLatin1Char('0'));
+    return last.dir().filePath(last.completeBaseName() + QStringLiteral(".z") + suffix);
+}
+
+// How many parts of a set named after its last part lie beside it, as far
+// as they run unbroken, and the last part itself. 1 for a file without
+// them.
+int ZipSetPartsBeside(const QString& path)
+{
+    if (QFileInfo(path).suffix().compare(QLatin1String("zip"), Qt::CaseInsensitive) != 0)
+        return 1;
+    int parts = 1;
+    while (parts < 0xFFFF && QFileInfo(ZipPartFile(path, parts - 1)).isFile())
+        ++parts;
+    return parts;
+}
+
 } // namespace
 
 CUnarc7Z::CUnarc7Z()
@@ -305,6 +329,8 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     m_ZipDirectoryPatches.clear();
     if (hr != z7::S_OK && !callback.Open_WasPasswordAsked() && !isoDamaged && !tarMended)
         OpenZipWithMendedDirectory(path, hr);
+    if (hr != z7::S_OK && !callback.Open_WasPasswordAsked() && !isoDamaged && !tarMended)
+        OpenZipLastPartAlone(path, hr);
     if (hr != z7::S_OK) {
         // An iso image whose only sound-looking part is its descriptors:
         // damaged, not some other kind of file.
@@ -397,13 +423,16 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     if (m_IsZip) {
         m_ZipOffsets.clear();
         LoadZipSideInfo();
+        NoteZipAbsentItems();
         // The plug-in opens a directory that lost a header's signature, or
         // whose headers share a local header, its own way, which need not
         // be as written: it reads it mended.
         bool mend = false;
         if (m_ZipDirectoryPatches.isEmpty() && ZipStreamMendable() && m_ZipInfo.IsLoaded()) {
             z7::CInStreamDevice device(m_Link.GetStream());
-            mend = device.open(QIODevice::ReadOnly) && !ZipDirectoryMends(device, m_ZipInfo.Directory()).isEmpty();
+            mend = device.open(QIODevice::ReadOnly)
+                   && (!ZipDirectoryMends(device, m_ZipInfo.Directory()).isEmpty()
+                       || !ZipSetEndRecordMend(device, m_ZipInfo.Directory(), ZipSetPartsBeside(path)).isEmpty());
         }
         m_Link.Slot()->RethrowIfAny();
         if (mend) {
@@ -431,8 +460,27 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
             }
             m_Link.Slot()->RethrowIfAny();
             if (!inThisFile) {
+                // Where its end record's disk numbers are damaged, the
+                // handler asked for parts that the set never had.
                 CloseArcImpl();
-                return Rc::kMissingParts;
+                z7::HRESULT mended = z7::E_FAIL;
+                OpenZipWithMendedDirectory(path, mended);
+                if (mended != z7::S_OK || !m_Link.VolumesMissing(0).isEmpty()) {
+                    // The entries on the last part are still read.
+                    CloseArcImpl();
+                    mended = z7::E_FAIL;
+                    OpenZipLastPartAlone(path, mended);
+                    if (mended != z7::S_OK) {
+                        CloseArcImpl();
+                        return Rc::kMissingParts;
+                    }
+                }
+                m_Opened = true;
+                m_IsZip = true;
+                m_ZipOffsets.clear();
+                LoadZipSideInfo();
+                NoteZipAbsentItems();
+                m_Damaged = true;
             }
         }
         // An archive without a directory (cut before it; the plug-in finds
@@ -452,6 +500,11 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         // headers and data correct are mended here.
         if (!ZipViewIsWhole() && m_ZipInfo.IsWhole() && m_Link.Count() > 1 && ZipStreamMendable()) {
             const int mended = OpenZipWithMendedRecords(path);
+            if (mended != 0)
+                return mended;
+        }
+        if (!ZipViewIsWhole() && m_Link.VolumesJoined(0) > 0 && m_ZipDirectoryPatches.isEmpty() && !m_ZipMended) {
+            const int mended = OpenZipWithMendedPartHeaders(path);
             if (mended != 0)
                 return mended;
         }
@@ -519,6 +572,9 @@ void CUnarc7Z::FindEntryDamage()
         // (named by that other entry's listed path: EntryDamage).
         for (auto it = m_ZipOverlaps.constBegin(); it != m_ZipOverlaps.constEnd(); ++it)
             m_EntryDamage.insert(it.key(), {QString(), false});
+        // Entries of a part that cannot be read are never read from another.
+        for (auto it = m_ZipAbsentItems.constBegin(); it != m_ZipAbsentItems.constEnd(); ++it)
+            m_EntryDamage.insert(it.key(), {it.value(), false});
     }
     for (auto it = m_HeaderDamage.constBegin(); it != m_HeaderDamage.constEnd(); ++it)
         m_EntryDamage.insert(it.key(), {it.value(), true});
@@ -685,10 +741,14 @@ void CUnarc7Z::OpenZipWithMendedDirectory(const QString& path, z7::HRESULT& hr)
 {
     QList<CZipPatch> patches;
     qint64 size = -1;
-    const auto mendsOf = [&patches, &size](QIODevice& stream) {
+    // The last part of a set whose end record lost its disk numbers: the
+    // parts beside it tell them.
+    const int parts = ZipSetPartsBeside(path);
+    const auto mendsOf = [&patches, &size, parts](QIODevice& stream) {
         CZipCentralDir dir;
         if (stream.open(QIODevice::ReadOnly) && dir.Load(stream) == 0) {
             patches = ZipDirectoryMends(stream, dir);
+            patches << ZipSetEndRecordMend(stream, dir, parts);
             size = stream.size();
         }
     };
@@ -713,6 +773,132 @@ void CUnarc7Z::OpenZipWithMendedDirectory(const QString& path, z7::HRESULT& hr)
     }
     m_ZipDirectoryPatches = patches;
     hr = reopened;
+}
+
+int CUnarc7Z::OpenZipWithMendedPartHeaders(const QString& path)
+{
+    if (!m_ZipInfo.IsWhole())
+        return 0;
+    const CZipCentralDir& dir = m_ZipInfo.Directory();
+    // The local headers of each earlier part, in file order: the next one
+    // bounds an entry's data.
+    QMap<int, QVector<QPair<qint64, int>>> headers;
+    for (int i = 0; i < dir.Records().size(); ++i) {
+        CMyFileHdr hdr;
+        const char* r = dir.Record(i);
+        if (r + 46 > dir.End() || LoadMyHdr(hdr, nullptr, r, dir.End(), false) != 0
+            || hdr.localHeaderOffset > quint64(INT64_MAX))
+            continue;
+        const int disk = ZipLocal::Le16(r + 34);
+        if (!ZipPartPath(disk).isEmpty())
+            headers[disk].append(qMakePair(qint64(hdr.localHeaderOffset), i));
+    }
+    const QByteArray password = m_Emiter->m_password.toUtf8();
+    QHash<QString, QVector<z7::CStreamPiece>> volumePieces;
+    for (auto part = headers.begin(); part != headers.end(); ++part) {
+        const QString partPath = ZipPartPath(part.key());
+        const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(partPath);
+        if (!file->open(QIODevice::ReadOnly))
+            continue;
+        QVector<QPair<qint64, int>>& list = part.value();
+        std::sort(list.begin(), list.end());
+        CZipWindowReader reader(*file);
+        QList<CZipPatch> patches;
+        for (int h = 0; h < list.size(); ++h) {
+            const qint64 at = list.at(h).first;
+            const int i = list.at(h).second;
+            const qint64 next = h + 1 < list.size() ? list.at(h + 1).first : file->size();
+            int got = 0;
+            const char* header = reader.BytesAt(at, ZipLocal::kHeaderSize, got, CZipWindowReader::AheadTo(at, next));
+            if (got != ZipLocal::kHeaderSize
+                || std::memcmp(header, ZipLocal::kSignature, sizeof(ZipLocal::kSignature)) != 0)
+                continue;
+            const QByteArray local(header, int(ZipLocal::kHeaderSize));
+            const QList<CZipPatch> mend =
+                ZipConfirmedRecordMend(reader, at, local, dir.Record(i), dir.End(), dir.RecordAt(i), next, password);
+            // Only the local header, in this part, is taken as mended: the
+            // record lies in another file.
+            bool localOnly = !mend.isEmpty();
+            for (const CZipPatch& patch : mend)
+                localOnly = localOnly && patch.first >= at && patch.first + patch.second.size() <= at + ZipLocal::kHeaderSize;
+            if (localOnly)
+                patches << mend;
+        }
+        if (!patches.isEmpty())
+            volumePieces.insert(QFileInfo(partPath).fileName(), PatchedPieces(patches, file->size()));
+    }
+    if (volumePieces.isEmpty())
+        return 0;
+    COpenCallbackZq callback(this);
+    if (m_Link.Open2(m_Codecs, path, &callback, QVector<z7::CStreamPiece>(), volumePieces) != z7::S_OK
+        || m_Link.GetFormatName() != QLatin1String("zip")) {
+        CloseArcImpl();
+        return Rc::kFailed;
+    }
+    // Read as mended, and mended no further.
+    m_ZipMended = true;
+    m_Damaged = true;
+    m_ZipOffsets.clear();
+    LoadZipSideInfo();
+    return 0;
+}
+
+void CUnarc7Z::OpenZipLastPartAlone(const QString& path, z7::HRESULT& hr)
+{
+    QList<CZipPatch> patches;
+    QHash<int, int> elsewhere;
+    int last = 0;
+    qint64 size = -1;
+    {
+        const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
+        CZipCentralDir dir;
+        if (file->open(QIODevice::ReadOnly) && dir.Load(*file) == 0) {
+            patches = ZipLastPartAlone(*file, dir, elsewhere, last);
+            size = file->size();
+        }
+    }
+    if (patches.isEmpty())
+        return;
+    COpenCallbackZq callback(this);
+    if (m_Link.Open2(m_Codecs, path, &callback, PatchedPieces(patches, size)) != z7::S_OK)
+        return;
+    if (m_Link.GetFormatName() != QLatin1String("zip") || m_Link.VolumesJoined(0) > 0
+        || !m_Link.VolumesMissing(0).isEmpty()) {
+        m_Link.Close();
+        return;
+    }
+    m_ZipDirectoryPatches = patches;
+    m_ZipElsewhere = elsewhere;
+    m_ZipLastPart = last;
+    // Read as mended, and mended no further: the records led away from
+    // the entries of the other parts have no local header to mend by.
+    m_ZipMended = true;
+    hr = z7::S_OK;
+}
+
+void CUnarc7Z::NoteZipAbsentItems()
+{
+    m_ZipAbsentItems.clear();
+    if (m_ZipElsewhere.isEmpty())
+        return;
+    for (int item = 0; item < m_ZipEntry.size(); ++item) {
+        const auto disk = m_ZipElsewhere.constFind(m_ZipEntry.at(item));
+        if (disk != m_ZipElsewhere.constEnd())
+            m_ZipAbsentItems.insert(std::uint32_t(item), ZipPartAbsentReason(disk.value()));
+    }
+}
+
+QString CUnarc7Z::ZipPartAbsentReason(int disk, bool missingOnly) const
+{
+    const QFileInfo part(ZipPartFile(m_ArcPath, disk));
+    const QString name = part.fileName();
+    const bool there = part.isFile();
+    if (missingOnly && there)
+        return QString();
+    const QString why = there
+                            ? QCoreApplication::translate("ItemFailure", "cannot read an archive part")
+                            : QCoreApplication::translate("ItemFailure", "cannot open an archive part");
+    return why + QStringLiteral(" \"") + name + QLatin1Char('"');
 }
 
 int CUnarc7Z::OpenZipWithRecoveredDirectory(const QString& path)
@@ -867,6 +1053,13 @@ QString CUnarc7Z::DamageReason() const
     }
     if (m_UnexpectedEnd)
         reasons << QCoreApplication::translate("ItemFailure", "unexpected end of archive");
+    // The parts not at hand, and those holding entries that were not read.
+    QSet<int> parts;
+    for (int disk : m_ZipElsewhere)
+        parts.insert(disk);
+    for (int disk = 0; !m_ZipElsewhere.isEmpty() && disk < m_ZipLastPart; ++disk)
+        if (parts.contains(disk) || !ZipPartAbsentReason(disk, true).isEmpty())
+            reasons << ZipPartAbsentReason(disk);
     return reasons.join(QStringLiteral("; "));
 }
 
@@ -1073,6 +1266,9 @@ int CUnarc7Z::CloseArcImpl()
     m_ZipMended = false;
     m_ZipMendedItems.clear();
     m_ZipUnconfirmedItems.clear();
+    m_ZipElsewhere.clear();
+    m_ZipLastPart = 0;
+    m_ZipAbsentItems.clear();
     m_ZipDirectoryPatches.clear();
     m_IsoLoopedFolders.clear();
     m_CodePageDetected = false;
@@ -1496,8 +1692,10 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
     }
 
     QHash<int, QByteArray> names;
+    // `later`: the bytes the parts after this one hold (-1: the stream the
+    // archive is read from, which holds what follows).
     const auto readHeaders = [&](QIODevice& device, QVector<QPair<std::uint64_t, std::uint32_t>>& onPart,
-                                 bool inStream) {
+                                 bool inStream, qint64 later) {
         if (!std::is_sorted(onPart.constBegin(), onPart.constEnd()))
             std::sort(onPart.begin(), onPart.end());
         CZipWindowReader reader(device);
@@ -1530,6 +1728,19 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
                     unread->insert(header.second);
                 continue;
             }
+            // An entry of an earlier part whose header (its extra field
+            // included) runs past the part's end, or whose data the parts
+            // from its own on cannot hold: a part was cut, and the plug-in
+            // fails the entry when it reads it.
+            const quint32 packed = ZipLocal::Le32(m_ZipInfo.Directory().Record(entry) + 20);
+            const qint64 dataStart = ZipLocal::DataStart(at, local.constData());
+            if (later >= 0
+                && (dataStart > device.size()
+                    || (packed != 0xFFFFFFFFu && device.size() - dataStart + later < qint64(packed)))) {
+                if (unread)
+                    unread->insert(header.second);
+                continue;
+            }
             int size = 0;
             const char* central = m_ZipInfo.RawNameBytes(entry, size);
             if (central && (size != length || std::memcmp(central, name, size_t(length)) != 0))
@@ -1547,11 +1758,11 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
                     mends->append(qMakePair(m_ZipInfo.Directory().RecordAt(entry) + kDiskOffset, QByteArray(2, '\0')));
                 if (mended && mends->size() > before)
                     mended->insert(header.second);
-            } else if (!inStream && unread) {
-                // An entry on an earlier part of a set the plug-in joined:
-                // nothing is mended there, and a header and record that
-                // disagree fail the entry when the plug-in reads it, so it
-                // is named from the open on.
+            } else if (unread) {
+                // Where nothing is mended (an entry of a set the plug-in
+                // joined, or an archive read as mended already), a header
+                // and record that disagree fail the entry when the plug-in
+                // reads it, so it is named from the open on.
                 QList<QPair<qint64, QByteArray>> disagree;
                 if (!NoteCrcAndSizesMend(reader, m_ZipInfo, at, local, entry, nextHeader, disagree)
                     || !disagree.isEmpty())
@@ -1563,18 +1774,27 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
         if (part.key() < 0) {
             z7::CInStreamDevice device(m_Link.GetStream());
             if (device.open(QIODevice::ReadOnly))
-                readHeaders(device, part.value(), true);
+                readHeaders(device, part.value(), true, -1);
             m_Link.Slot()->RethrowIfAny();
         } else {
             // An entry on another part of a set that the plug-in joined
             // itself: its header is read in that part, where its offset
             // counts.
+            // A record that puts its entry on a part the set does not have
+            // leads nowhere: the entry cannot be read.
             const QString path = ZipPartPath(part.key());
-            if (path.isEmpty())
+            if (path.isEmpty()) {
+                if (unread)
+                    for (const auto& header : qAsConst(part.value()))
+                        unread->insert(header.second);
                 continue;
+            }
+            qint64 later = QFileInfo(m_ArcPath).size();
+            for (int disk = part.key() + 1; disk < m_Link.VolumesJoined(0); ++disk)
+                later += QFileInfo(ZipPartPath(disk)).size();
             const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
             if (file->open(QIODevice::ReadOnly))
-                readHeaders(*file, part.value(), false);
+                readHeaders(*file, part.value(), false, later);
         }
     }
     return names;
@@ -1582,15 +1802,10 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
 
 QString CUnarc7Z::ZipPartPath(int disk) const
 {
-    // Parts are named after the last one, "name.zip": "name.z01" holds
-    // disk 0, "name.z02" disk 1, and so on, as the plug-in asked for them.
+    // The parts the plug-in asked for.
     if (disk < 0 || disk >= m_Link.VolumesJoined(0))
         return QString();
-    const QFileInfo last(m_ArcPath);
-    QString suffix = QString::number(disk + 1);
-    if (suffix.size() < 2)
-        suffix.prepend(QLatin1Char('0'));
-    const QString path = last.dir().filePath(last.completeBaseName() + QStringLiteral(".z") + suffix);
+    const QString path = ZipPartFile(m_ArcPath, disk);
     return QFileInfo(path).isFile() ? path : QString();
 }
 
@@ -1674,7 +1889,7 @@ void CUnarc7Z::FindZipOverlaps()
     QVector<CZipEntrySpan> spans(m_ZipOffsets.size());
     for (int i = 0; i < spans.size(); ++i) {
         CZipEntrySpan& span = spans[i];
-        if (!ZipItemInStream(std::uint32_t(i)))
+        if (!ZipItemInStream(std::uint32_t(i)) || m_ZipAbsentItems.contains(std::uint32_t(i)))
             continue;
         span.offset = m_ZipOffsets.at(i);
         std::uint64_t packed = 0;

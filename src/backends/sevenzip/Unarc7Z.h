@@ -181,6 +181,18 @@ private:
     // S_OK where that opened; as it was, with the link closed, for any
     // other file.
     void OpenZipWithMendedDirectory(const QString& path, z7::HRESULT& hr);
+    // The last part of a set whose earlier parts are missing or cut, read
+    // by itself (ZipLastPartAlone): hr S_OK where it opened so.
+    void OpenZipLastPartAlone(const QString& path, z7::HRESULT& hr);
+    // A joined set whose plug-in view stops at a local header on an earlier
+    // part that its central record and data contradict: that header read
+    // as they say, in its own part. 0 or the open's failure.
+    int OpenZipWithMendedPartHeaders(const QString& path);
+    // Why an entry of another part than the last one read alone is left
+    // out: that part cannot be opened or read. With `missingOnly`, empty
+    // where the part is there.
+    QString ZipPartAbsentReason(int disk, bool missingOnly = false) const;
+    void NoteZipAbsentItems();
     // Opens the ZIP archive at `path`, which has no directory, again with
     // the directory that a walk of its local headers recovers
     // (ZipRecoverDirectory), where that finds no fewer entries than the
@@ -325,6 +337,9 @@ private:
     // The items of a recovered directory whose data no stored CRC
     // confirms: each is named as damaged where it is read.
     QSet<std::uint32_t> m_ZipUnconfirmedItems;
+    QHash<int, int> m_ZipElsewhere;                // last part read alone: entry -> its part
+    int m_ZipLastPart = 0;                          // and that part's number
+    QHash<std::uint32_t, QString> m_ZipAbsentItems; // plug-in items of those entries, with why
     // What the link reads in place of the directory's damaged bytes
     // (ZipDirectoryMends); kept in every later mend of the same archive.
     QList<QPair<qint64, QByteArray>> m_ZipDirectoryPatches;

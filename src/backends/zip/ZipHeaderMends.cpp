@@ -910,6 +910,79 @@ QList<CZipPatch> ZipEndRecordMend(QIODevice& file, const CZipCentralDir& dir)
     return {qMakePair(end + 4, QByteArray(4, '\0'))};
 }
 
+QList<CZipPatch> ZipSetEndRecordMend(QIODevice& file, const CZipCentralDir& dir, int parts)
+{
+    if (parts < 2 || parts > 0xFFFF || !dir.IsWhole() || dir.EndRecordOffset() < 0)
+        return QList<CZipPatch>();
+    const qint64 end = dir.EndRecordOffset();
+    const qint64 keep = file.pos();
+    QByteArray record;
+    if (file.seek(end))
+        record = file.read(kEndSize);
+    file.seek(keep);
+    const int last = parts - 1;
+    // The directory read whole from this file starts on this part, the
+    // last one.
+    bool damaged = record.size() == kEndSize
+                   && (Le16(record.constData() + 4) != last || Le16(record.constData() + 6) != last);
+    for (int i = 0; damaged && i < dir.Records().size(); ++i) {
+        const char* r = dir.Record(i);
+        damaged = r + kRecordSize <= dir.End() && Le16(r + kRecordDiskOffset) <= last;
+    }
+    if (!damaged)
+        return QList<CZipPatch>();
+    QByteArray numbers;
+    PutLe16(numbers, quint32(last));
+    PutLe16(numbers, quint32(last));
+    return {qMakePair(end + 4, numbers)};
+}
+
+QList<CZipPatch> ZipLastPartAlone(QIODevice& file, const CZipCentralDir& dir, QHash<int, int>& elsewhere, int& last)
+{
+    elsewhere.clear();
+    last = 0;
+    if (!dir.IsWhole() || dir.EndRecordOffset() < 0 || dir.Offset() > qint64(0xFFFFFFFE))
+        return QList<CZipPatch>();
+    const qint64 end = dir.EndRecordOffset();
+    const qint64 keep = file.pos();
+    QByteArray record;
+    if (file.seek(end))
+        record = file.read(kEndSize);
+    file.seek(keep);
+    if (record.size() != kEndSize)
+        return QList<CZipPatch>();
+    last = Le16(record.constData() + 4);
+    const int count = Le16(record.constData() + 10);
+    if (last == 0 || last == 0xFFFF || count == 0xFFFF || count != dir.Records().size())
+        return QList<CZipPatch>();
+    QList<CZipPatch> patches;
+    QByteArray oneFile(4, '\0');
+    PutLe16(oneFile, quint32(count));
+    patches.append(qMakePair(end + 4, oneFile));
+    int here = 0;
+    for (int i = 0; i < dir.Records().size(); ++i) {
+        const char* r = dir.Record(i);
+        if (r + kRecordSize > dir.End() || Le32(r + kRecordLocalOffset) == 0xFFFFFFFFu)
+            return QList<CZipPatch>();
+        const int disk = Le16(r + kRecordDiskOffset);
+        patches.append(qMakePair(dir.RecordAt(i) + kRecordDiskOffset, QByteArray(2, '\0')));
+        if (disk == last) {
+            ++here;
+        } else {
+            // Its own record: apart from every other entry's.
+            QByteArray toRecord;
+            PutLe32(toRecord, quint32(dir.RecordAt(i)));
+            patches.append(qMakePair(dir.RecordAt(i) + kRecordLocalOffset, toRecord));
+            elsewhere.insert(i, disk);
+        }
+    }
+    if (here == 0) {
+        elsewhere.clear();
+        return QList<CZipPatch>();
+    }
+    return patches;
+}
+
 QList<CZipPatch> ZipDirectoryMends(QIODevice& file, const CZipCentralDir& dir)
 {
     const qint64 keep = file.pos();

@@ -22,6 +22,7 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QList>
+#include <QHash>
 #include <QPair>
 #include <QSet>
 
@@ -34,6 +35,22 @@ using CZipPatch = QPair<qint64, QByteArray>;
 // is not whole, or where some record starts its entry on another disk or
 // finds no local header at its offset.
 QList<CZipPatch> ZipEndRecordMend(QIODevice& file, const CZipCentralDir& dir);
+
+// The last part of a set of `parts` files (the others found beside it)
+// whose end record's disk numbers are not `parts` - 1 while its directory
+// lies whole in this file and every record puts its entry on one of the
+// parts: those numbers, set to the last part. Empty otherwise.
+QList<CZipPatch> ZipSetEndRecordMend(QIODevice& file, const CZipCentralDir& dir, int parts);
+
+// The last part of a set read by itself, where an earlier part is missing
+// or cut short: its end record's disk numbers set to 0 (one file), the
+// records of entries on this part to disk 0, and those of entries on other
+// parts led to their own records, where no local header lies, so that no
+// other entry's data is ever read under their names. Those entries go
+// to `elsewhere` (record index, its disk), this part's number to `last`.
+// Empty where the directory is not whole in this file, uses Zip64 fields,
+// or no entry lies on this part.
+QList<CZipPatch> ZipLastPartAlone(QIODevice& file, const CZipCentralDir& dir, QHash<int, int>& elsewhere, int& last);
 
 // What the directory needs to be read as it was written: the signatures of
 // its headers where they alone are damaged (CZipCentralDir::Load reads

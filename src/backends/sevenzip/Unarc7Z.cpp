@@ -829,18 +829,7 @@ int CUnarc7Z::OpenZipWithMendedPartHeaders(const QString& path)
     }
     if (volumePieces.isEmpty())
         return 0;
-    COpenCallbackZq callback(this);
-    if (m_Link.Open2(m_Codecs, path, &callback, QVector<z7::CStreamPiece>(), volumePieces) != z7::S_OK
-        || m_Link.GetFormatName() != QLatin1String("zip")) {
-        CloseArcImpl();
-        return Rc::kFailed;
-    }
-    // Read as mended, and mended no further.
-    m_ZipMended = true;
-    m_Damaged = true;
-    m_ZipOffsets.clear();
-    LoadZipSideInfo();
-    return 0;
+    return ReopenZipMended(path, QVector<z7::CStreamPiece>(), volumePieces);
 }
 
 void CUnarc7Z::OpenZipLastPartAlone(const QString& path, z7::HRESULT& hr)
@@ -941,10 +930,11 @@ int CUnarc7Z::OpenZipWithRecoveredDirectory(const QString& path)
     return 0;
 }
 
-int CUnarc7Z::ReopenZipMended(const QString& path, const QVector<z7::CStreamPiece>& pieces)
+int CUnarc7Z::ReopenZipMended(const QString& path, const QVector<z7::CStreamPiece>& pieces,
+                              const QHash<QString, QVector<z7::CStreamPiece>>& volumePieces)
 {
     COpenCallbackZq callback(this);
-    if (m_Link.Open2(m_Codecs, path, &callback, pieces) != z7::S_OK
+    if (m_Link.Open2(m_Codecs, path, &callback, pieces, volumePieces) != z7::S_OK
         || m_Link.GetFormatName() != QLatin1String("zip")) {
         CloseArcImpl();
         return Rc::kFailed;

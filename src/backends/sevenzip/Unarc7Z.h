@@ -211,10 +211,12 @@ private:
     // where nothing changed), or -1 with the archive closed where that open
     // fails. The items so read are named as damaged.
     int OpenZipWithMendedRecords(const QString& path);
-    // Opens the ZIP archive at `path` again as `pieces` lay it out, read as
-    // mended and damaged: 0, or Rc::kFailed with the archive closed where
+    // Opens the ZIP archive at `path` again as `pieces` lay it out (and the
+    // parts of its set as `volumePieces` lay them out, by file name), read
+    // as mended and damaged: 0, or Rc::kFailed with the archive closed where
     // that open fails or reads no ZIP archive.
-    int ReopenZipMended(const QString& path, const QVector<z7::CStreamPiece>& pieces);
+    int ReopenZipMended(const QString& path, const QVector<z7::CStreamPiece>& pieces,
+                        const QHash<QString, QVector<z7::CStreamPiece>>& volumePieces = {});
     // The ZIP archive is read from a stream the link can mend (Open2's
     // pieces): a file of its own, or the stream a split set's parts join to.
     bool ZipStreamMendable() const;

@@ -84,6 +84,18 @@ QByteArray FieldBytes(quint64 value, int width)
     return bytes;
 }
 
+// The end record the directory was found by, read from `file` whose
+// position stays as it was: empty where it cannot be read whole.
+QByteArray EndRecordOf(QIODevice& file, const CZipCentralDir& dir)
+{
+    const qint64 keep = file.pos();
+    QByteArray record;
+    if (file.seek(dir.EndRecordOffset()))
+        record = file.read(kEndSize);
+    file.seek(keep);
+    return record.size() == kEndSize ? record : QByteArray();
+}
+
 // Where an extra field (`extra`, `length` bytes) hides a Zip64 block of at
 // least `needed` bytes behind one damaged byte: a block length that does
 // not chain the field's blocks to its end, where a length that differs
@@ -889,9 +901,7 @@ QList<CZipPatch> ZipEndRecordMend(QIODevice& file, const CZipCentralDir& dir)
         return QList<CZipPatch>();
     const qint64 end = dir.EndRecordOffset();
     const qint64 keep = file.pos();
-    QByteArray record;
-    if (file.seek(end))
-        record = file.read(kEndSize);
+    const QByteArray record = EndRecordOf(file, dir);
     bool sound = record.size() == kEndSize && (Le16(record.constData() + 4) != 0 || Le16(record.constData() + 6) != 0);
     // Every entry must start on this disk and its local header lie where
     // its record says, or the archive may well span several files.
@@ -915,11 +925,7 @@ QList<CZipPatch> ZipSetEndRecordMend(QIODevice& file, const CZipCentralDir& dir,
     if (parts < 2 || parts > 0xFFFF || !dir.IsWhole() || dir.EndRecordOffset() < 0)
         return QList<CZipPatch>();
     const qint64 end = dir.EndRecordOffset();
-    const qint64 keep = file.pos();
-    QByteArray record;
-    if (file.seek(end))
-        record = file.read(kEndSize);
-    file.seek(keep);
+    const QByteArray record = EndRecordOf(file, dir);
     const int last = parts - 1;
     // The directory read whole from this file starts on this part, the
     // last one.
@@ -944,11 +950,7 @@ QList<CZipPatch> ZipLastPartAlone(QIODevice& file, const CZipCentralDir& dir, QH
     if (!dir.IsWhole() || dir.EndRecordOffset() < 0 || dir.Offset() > qint64(0xFFFFFFFE))
         return QList<CZipPatch>();
     const qint64 end = dir.EndRecordOffset();
-    const qint64 keep = file.pos();
-    QByteArray record;
-    if (file.seek(end))
-        record = file.read(kEndSize);
-    file.seek(keep);
+    const QByteArray record = EndRecordOf(file, dir);
     if (record.size() != kEndSize)
         return QList<CZipPatch>();
     last = Le16(record.constData() + 4);

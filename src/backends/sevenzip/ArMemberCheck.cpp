@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include "foundation/ByteFields.h"
+
 namespace {
 const QByteArray kMagic = QByteArrayLiteral("!<arch>\n");
 const int kHeaderSize = 60;
@@ -14,14 +16,13 @@ const QByteArray kHeaderEnd = QByteArrayLiteral("`\n");
 bool ArLastMemberCut(QIODevice& device)
 {
     const qint64 size = device.size();
-    if (!device.seek(0) || device.read(kMagic.size()) != kMagic)
+    QByteArray magic;
+    if (!ByteFields::ReadAt(device, 0, kMagic.size(), magic) || magic != kMagic)
         return false;
     qint64 at = kMagic.size();
     while (size - at >= kHeaderSize) {
-        if (!device.seek(at))
-            return false;
-        const QByteArray header = device.read(kHeaderSize);
-        if (header.size() != kHeaderSize || header.mid(kEndAt, kHeaderEnd.size()) != kHeaderEnd)
+        QByteArray header;
+        if (!ByteFields::ReadAt(device, at, kHeaderSize, header) || header.mid(kEndAt, kHeaderEnd.size()) != kHeaderEnd)
             return false;
         bool ok = false;
         const qint64 length = header.mid(kSizeAt, kSizeLength).trimmed().toLongLong(&ok, 10);

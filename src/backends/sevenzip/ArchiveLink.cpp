@@ -87,7 +87,6 @@ Z7_FOREIGN_CALL void CArchiveLink::Close()
         if (level.archive)
             level.archive->Close();
     }
-    m_paths.clear();
     m_innerUnopened = false;
     m_slot->Clear();
 }
@@ -327,23 +326,16 @@ Z7_FOREIGN_CALL bool CArchiveLink::IsCut7z(IInStream* stream, const QByteArray& 
     return std::uint64_t(nextOffset) > length || k7zStartHeaderSize + std::uint64_t(nextOffset) + nextSize > length;
 }
 
-void CArchiveLink::ForgetItemPath(std::uint32_t index)
-{
-    if (index < std::uint32_t(m_paths.size()))
-        m_paths[int(index)] = QString();
-}
-
 Z7_FOREIGN_CALL HRESULT CArchiveLink::GetItemPath(std::uint32_t index, QString& path) const
 {
     path.clear();
     IInArchive* archive = GetArchive();
     if (!archive)
         return E_FAIL;
-    if (index < std::uint32_t(m_paths.size()) && !m_paths.at(int(index)).isNull()) {
-        path = m_paths.at(int(index));
-    } else if (m_pathSource && m_pathSource(index, path)) {
-        return S_OK;
-    } else {
+    const int own = m_pathSource ? m_pathSource(index, path) : 0;
+    if (own < 0)
+        return E_FAIL;
+    if (own == 0) {
         CPropVariant prop;
         const HRESULT hr = archive->GetProperty(index, kpidPath, prop.Receive());
         m_slot->RethrowIfAny();

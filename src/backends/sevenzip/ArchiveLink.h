@@ -68,20 +68,15 @@ public:
     // The path of item `index` of the last archive, with "/" separators. An
     // item that has no path (a gzip member without a stored name) is named
     // after the archive: its name without the extension, plus ".tar" for
-    // extensions such as "tgz". A path given by SetItemPaths takes the place
-    // of the plug-in's.
+    // extensions such as "tgz". A path that the host's source gives takes
+    // the place of the plug-in's.
     HRESULT GetItemPath(std::uint32_t index, QString& path) const;
-    // Paths of the last archive's items decoded by the host (ZIP names in
-    // the code page of its choice): entry i for item i; a null string, or an
-    // item beyond the list, keeps the plug-in's path. Forgotten by Close.
-    void SetItemPaths(const QVector<QString>& paths) { m_paths = paths; }
-    // Lets go of the table's path of item `index` once the host keeps it
-    // itself: a large listing holds one copy of its paths, not two.
-    void ForgetItemPath(std::uint32_t index);
-    // Where a path let go of comes from: the host's listing, asked on the
-    // thread that asks for the path; false when it has none for the item,
-    // and the plug-in's path is taken.
-    void SetItemPathSource(std::function<bool(std::uint32_t, QString&)> source) { m_pathSource = std::move(source); }
+    // Where the host's paths come from (ZIP names decoded in the code page
+    // of its choice, a listed item's path once its record keeps it), asked
+    // on the thread that asks for the path: 1 with the path, 0 where the
+    // plug-in's path stands, -1 where the host cannot read it (GetItemPath
+    // then fails).
+    void SetItemPathSource(std::function<int(std::uint32_t, QString&)> source) { m_pathSource = std::move(source); }
 
     // The stream that the last archive was opened from; null when nothing is
     // open. Reading it moves the position that the plug-in left there: put
@@ -176,8 +171,7 @@ private:
     bool m_innerUnopened = false;
     // The one format that OpenAs lets open the file; -1: any.
     int m_onlyFormat = -1;
-    QVector<QString> m_paths;
-    std::function<bool(std::uint32_t, QString&)> m_pathSource;
+    std::function<int(std::uint32_t, QString&)> m_pathSource;
     std::shared_ptr<CExceptionSlot> m_slot;
 };
 

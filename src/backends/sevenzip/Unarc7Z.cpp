@@ -172,14 +172,16 @@ int ZipSetPartsBeside(const QString& path)
 CUnarc7Z::CUnarc7Z()
 {
     // Once listed, an item's path is its record's: the link keeps no copy.
+    // Before, a ZIP item's name is read from its central record.
     m_Link.SetItemPathSource([this](std::uint32_t index, QString& path) {
-        if (index >= std::uint32_t(m_ListedItems) || index >= std::uint32_t(m_ItemList.size()))
-            return false;
-        const CItemDescr& item = *m_ItemList.at(int(index))->m_Item;
-        if (item.m_Index != int(index))
-            return false;
-        path = item.m_Path.FullPath();
-        return true;
+        if (index < std::uint32_t(m_ListedItems) && index < std::uint32_t(m_ItemList.size())) {
+            const CItemDescr& item = *m_ItemList.at(int(index))->m_Item;
+            if (item.m_Index == int(index)) {
+                path = item.m_Path.FullPath();
+                return 1;
+            }
+        }
+        return m_ZipNames.IsSet() ? m_ZipNames.Name(m_Link.GetStream(), index, path) : 0;
     });
 }
 
@@ -1123,6 +1125,9 @@ void CUnarc7Z::LetGoZipSideInfo()
     if (!m_ZipInfo.IsLoaded())
         return;
     m_ZipInfo.Clear();
+    // The offsets only find the entries again: they are asked for again
+    // with the directory, not kept beside a large listing.
+    m_ZipOffsets = QVector<quint64>();
     m_ZipInfoLetGo = true;
 }
 
@@ -1133,27 +1138,15 @@ QByteArray CUnarc7Z::ApplyZipCodePage()
     // The user's code page, when Qt knows it, wins over the detected one,
     // also for the names that are file names' own bytes.
     const bool userChose = !m_CodePage.isEmpty() && m_CodePage != m_AutoCodePage;
-    // Which entries' names are file names' own bytes, looked at once for
-    // both the detection and the decoding below.
-    QVector<bool> unixBytes;
-    if (!m_CodePageDetected || !userChose) {
-        unixBytes.resize(m_ZipInfo.Count());
-        for (int i = 0; i < unixBytes.size(); ++i) {
-            int size = 0;
-            const char* bytes = m_ZipInfo.RawNameBytes(i, size);
-            unixBytes[i] = IsUnixFileNameBytes(m_ZipInfo.HostSystem(i), bytes, size);
-        }
-    }
     if (!m_CodePageDetected) {
         // File names' own bytes say nothing of the code page of the rest.
         QVector<CUnarcZIP::CNameBytes> names;
-        names.reserve(unixBytes.size());
-        for (int i = 0; i < unixBytes.size(); ++i) {
-            if (!unixBytes.at(i)) {
-                CUnarcZIP::CNameBytes name;
-                name.bytes = m_ZipInfo.RawNameBytes(i, name.size);
+        names.reserve(m_ZipInfo.Count());
+        for (int i = 0; i < m_ZipInfo.Count(); ++i) {
+            CUnarcZIP::CNameBytes name;
+            name.bytes = m_ZipInfo.RawNameBytes(i, name.size);
+            if (!IsUnixFileNameBytes(m_ZipInfo.HostSystem(i), name.bytes, name.size))
                 names.append(name);
-            }
         }
         m_DetectedCP = CUnarcZIP::DetectCodePage(names);
         m_CodePageDetected = true;
@@ -1177,40 +1170,23 @@ QByteArray CUnarc7Z::ApplyZipCodePage()
         localNames = ZipLocalNamesThatDiffer(all);
     }
 
-    QVector<QString> paths(m_ZipEntry.size());
+    // The listing reads each name from its record when it takes the item:
+    // only where the records lie is kept of the directory.
+    QVector<quint32> recordAt(m_ZipEntry.size(), CZipItemNames::kNone);
+    const QList<int>& records = m_ZipInfo.Directory().Records();
     for (int i = 0; i < m_ZipEntry.size(); ++i) {
-        if (m_ZipEntry.at(i) < 0)
-            continue;
-        int size = 0;
-        const char* stored = m_ZipInfo.RawNameBytes(m_ZipEntry.at(i), size);
-        const auto local = localNames.constFind(i);
-        if (local != localNames.constEnd()) {
-            stored = local.value().constData();
-            size = local.value().size();
-        }
-        // The whole name, a NUL in it included: a name cut at its NUL would
-        // be another item's name, and the extraction refuses the NUL.
-        const int length = size;
-        const bool fileBytes = !userChose
-                               && (local != localNames.constEnd()
-                                       ? IsUnixFileNameBytes(m_ZipInfo.HostSystem(m_ZipEntry.at(i)), stored, length)
-                                       : unixBytes.at(m_ZipEntry.at(i)));
-        QString name = fileBytes ? FileNameBytes::Decode(stored, length)
-                       : chosen && !plainAscii
-                           ? chosen->toUnicode(stored, length).normalized(QString::NormalizationForm_C)
-                           : QString::fromLatin1(stored, length);
-        // A folder entry's name ends in "/"; its path does not.
-        if (name.endsWith(QLatin1Char('/')))
-            name.chop(1);
-        if (name.isNull())
-            name = QLatin1String("");
-        paths[i] = name;
+        if (m_ZipEntry.at(i) >= 0)
+            recordAt[i] = quint32(records.at(m_ZipEntry.at(i)));
     }
+    CZipItemNames::CRule rule;
+    rule.codec = chosen;
+    rule.plainAscii = plainAscii;
+    rule.userChose = userChose;
+    m_ZipNames.Set(m_ZipInfo.DirectoryOffset(), std::move(recordAt), std::move(localNames), rule);
     // The directory's bytes are not needed while the items are listed (a
     // large archive's directory is as large as its listing): they are read
     // again for the next listing or a password check.
     LetGoZipSideInfo();
-    m_Link.SetItemPaths(paths);
     return chosen ? chosen->name() : QByteArray("");
 }
 
@@ -1249,6 +1225,7 @@ int CUnarc7Z::CloseArcImpl()
     m_VerifyItem = 0xFFFFFFFFu;
     m_ZipInfo.Clear();
     m_ZipInfoLetGo = false;
+    m_ZipNames.Clear();
     m_ZipEntry.clear();
     m_ZipOffsets.clear();
     m_ZipOverlaps.clear();
@@ -1306,12 +1283,15 @@ int CUnarc7Z::GenerateAfsIdxList()
             item->m_Index = m_ItemList.size();
             m_ItemList.append(CTreeItemPtr::create(item));
             ++m_ListedItems;
-            m_Link.ForgetItemPath(i);
         }
-        // Every path is now the listing's: the emptied table goes too.
-        m_Link.SetItemPaths(QVector<QString>());
         return 0;
     }();
+    // Every path is now the listing's.
+    m_ZipNames.Clear();
+    // A name whose record could not be read again failed the listing: the
+    // file layer's own failure is the one to report.
+    if (result != 0)
+        m_Link.Slot()->RethrowIfAny();
     if (!codePage.isNull())
         m_CodePage = codePage;
     if (result == 0 && m_IsZip)

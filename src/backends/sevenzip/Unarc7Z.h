@@ -36,6 +36,7 @@
 #include "backends/sevenzip/ArchiveLink.h"
 #include "backends/sevenzip/Codecs.h"
 #include "backends/sevenzip/TarResync.h"
+#include "backends/sevenzip/ZipItemNames.h"
 #include "backends/sevenzip/ZipSideInfo.h"
 #include "engine/Unarc.h"
 
@@ -262,8 +263,9 @@ private:
     // The items among `indices` whose data is another item's, with the
     // reason each is left out.
     QHash<std::uint32_t, QString> ZipOverlapReasons(const QVector<std::uint32_t>& indices) const;
-    // Decodes the ZIP names in the code page chosen as described above and
-    // hands them to the link; returns the name of the codec used (empty for
+    // Chooses the code page of the ZIP names as described above, and has
+    // the link read each listed item's name from its central record in it
+    // (m_ZipNames, until the listing ends); returns the name of the codec used (empty for
     // Latin-1), or a null array when the names stay the plug-in's.
     QByteArray ApplyZipCodePage();
     // Reads the check value of the verification item. May throw.
@@ -319,10 +321,12 @@ private:
 
     CZipSideInfo m_ZipInfo;
     bool m_ZipInfoLetGo = false; // read and let go: read again when needed
+    // The names of the items while they are listed (ApplyZipCodePage).
+    CZipItemNames m_ZipNames;
     QVector<int> m_ZipEntry;   // for each plug-in item its entry in m_ZipInfo, or -1
     // For each plug-in item the offset of its local header (~0: none), as
-    // the plug-in reported it: read once per open, kept while the side
-    // information is let go.
+    // the plug-in reported it: read with the side information, and let go
+    // with it.
     QVector<quint64> m_ZipOffsets;
     // Items whose data lies inside another's, by item: that other item,
     // which alone is written. Found when the archive is opened.

@@ -11,7 +11,7 @@ namespace {
 const int kMinBatch = 4096;
 // Small enough that the caller's work on one batch overlaps the decoding of
 // the next, large enough that a batch costs next to nothing to hand over.
-const int kMaxBatch = 1 << 20;
+const int kMaxBatch = 1 << 18;
 // Batches the helper may decode ahead of the caller.
 const size_t kAhead = 6;
 

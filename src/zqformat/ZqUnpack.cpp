@@ -191,12 +191,13 @@ int CZqUnpack::ReadHeaders()
     }
     m_items.squeeze();
     m_chains.squeeze();
-    FindSharedData();
     // The catalog's block and its decoder (with its dictionary) are of no
     // use to the items, each of which seeks to its own chain: a fresh reader
-    // lets them go while the archive stays listed.
+    // lets them go while the archive stays listed, before anything more is
+    // built beside the items.
     if (!m_reader->ReadsAhead())
         m_reader.reset(new CZqBlockRdr(m_storage));
+    FindSharedData();
     return 0;
 }
 
@@ -459,11 +460,27 @@ qint64 CZqUnpack::ReadItem(char* buffer, qint64 length)
 void CZqUnpack::FindSharedData()
 {
     m_sharedData.clear();
+    const auto place = [this](int i) { return std::make_pair(m_items.at(i).chain, m_items.at(i).offset); };
+    // Files whose data lie one after another in item order share none: a
+    // large listing needs no sorted copy of its items to tell.
+    int previous = -1;
+    int fileCount = 0;
+    bool ascending = true;
+    for (int i = 0; i < m_items.size(); ++i) {
+        if (m_items.at(i).dir)
+            continue;
+        if (previous >= 0 && !(place(previous) < place(i)))
+            ascending = false;
+        previous = i;
+        ++fileCount;
+    }
+    if (ascending)
+        return;
     QVector<int> files;
+    files.reserve(fileCount);
     for (int i = 0; i < m_items.size(); ++i)
         if (!m_items.at(i).dir)
             files.append(i);
-    const auto place = [this](int i) { return std::make_pair(m_items.at(i).chain, m_items.at(i).offset); };
     std::sort(files.begin(), files.end(),
               [&place](int a, int b) { return std::make_pair(place(a), a) < std::make_pair(place(b), b); });
     int first = -1;

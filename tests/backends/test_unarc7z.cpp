@@ -1104,6 +1104,41 @@ TEST_F(Unarc7ZTest, ZipNamesFollowTheDetectedOrChosenCodePage)
     }
 }
 
+// The names of a large directory are read from the file as the items are
+// listed, many records to a read: every name comes out whole and in its
+// place, also where a record straddles two reads. A directory that can no
+// longer be read by then fails the listing rather than listing other names.
+TEST_F(Unarc7ZTest, ZipNamesOfALargeDirectoryAreReadWholeOrTheListingFails)
+{
+    QList<CZipFixtureEntry> entries;
+    QStringList expected;
+    for (int i = 0; i < 3000; ++i) {
+        // Names of different lengths, so that records fall across reads at
+        // every position.
+        const QString name = QStringLiteral("folder%1/entry-%2%3.txt")
+                                 .arg(i / 100)
+                                 .arg(i)
+                                 .arg(QString(i % 37, QLatin1Char('x')));
+        entries << CZipFixtureWriter::Entry(name.toUtf8(), QByteArray::number(i));
+        expected << name;
+    }
+    ASSERT_TRUE(CZipFixtureWriter::Write(Src("large.zip"), entries));
+    QSharedPointer<CUnarc7Z> reader = Open("large.zip");
+    ASSERT_TRUE(reader);
+    // Item i of the listing is entry i of the directory.
+    for (int i = 0; i < expected.size(); ++i) {
+        ASSERT_LT(i, reader->m_ItemList.size());
+        ASSERT_EQ(expected.at(i), reader->m_ItemList.at(i)->m_Item->m_Path.FullPath()) << "item " << i;
+    }
+    EXPECT_EQ(expected.size(), OwnListed(*reader).size());
+
+    QSharedPointer<CUnarc7Z> cut(new CUnarc7Z);
+    ASSERT_EQ(0, cut->OpenArc(Src("large.zip")));
+    QFile file(Src("large.zip"));
+    ASSERT_TRUE(file.resize(file.size() - 2000));
+    EXPECT_NE(0, cut->GenerateAFS());
+}
+
 // UTF-8 names, flagged as such or not, are read as UTF-8 even where they are
 // too few for the charset detector; decomposed names are listed and written
 // in composed form.

@@ -117,7 +117,7 @@ void CFilePropertiesWindow::setupArchiveItemInfo(const CTreeItemPtr& node)
 
     ui.labelName->setText(item->m_Path.m_Name);
     ui.labelTypeValue->setText(item->IsDir() ? tr("File folder", "IDS_FP_FILE_PRPERTIES")
-                                             : tr("%1 file", "IDS_FP_FILE").arg(item->m_Path.m_Ext.toUpper()));
+                                             : tr("%1 file", "IDS_FP_FILE").arg(item->m_Path.Ext().toString().toUpper()));
     ui.labelLocationValue->setText(item->m_Path.Dir());
 
     if (item->IsDir()) {

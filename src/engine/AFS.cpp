@@ -7,7 +7,6 @@
 
 #include "engine/ExtractTarget.h"
 
-#include "engine/SharedTexts.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
 
@@ -118,9 +117,7 @@ void TidySlashes(CPathStruct& path)
         return;
     QString whole = path.FullPath();
     CollapseSlashes(whole);
-    const QString ext = path.m_Ext;
     path.SetFullPath(whole);
-    path.m_Ext = ext;
 }
 
 } // namespace
@@ -168,11 +165,6 @@ int CAFS::GenerateAFS(CTreeItemList& items)
     // links builds its path on each call.
     QString cursorPath = cursor->m_Item->m_Path.FullPath();
     const int count = items.size();
-    // Items of one folder carry equal folder texts, and most items share a
-    // few extensions: one copy of each serves them all, which keeps a large
-    // listing smaller. Only the representation changes, never a value.
-    CSharedTexts extensions;
-    QString prevExt;
     for (int i = 0; i < count; ++i) {
         const CTreeItemPtr node = items.at(i);
         CItemDescr& item = *node->m_Item;
@@ -182,10 +174,10 @@ int CAFS::GenerateAFS(CTreeItemList& items)
             // made (each would hold a copy of the path). An extraction names
             // it with the reason.
             if (!node->HasParent() && node != m_Root) {
+                // Its name is the whole path; its extension stays that of
+                // its last name.
                 const QString whole = item.m_Path.FullPath();
-                const QString ext = item.m_Path.m_Ext;
                 item.m_Path.SetDerived(QString(), whole);
-                item.m_Path.m_Ext = ext;
                 if (!CTreeItem::LinkNew(node, m_Root)) {
                     CShadowed& shadowed = m_Shadowed[m_Root->m_Children.value(whole).data()];
                     shadowed.holder = m_Root->m_Children.value(whole);
@@ -194,10 +186,6 @@ int CAFS::GenerateAFS(CTreeItemList& items)
             }
             continue;
         }
-        // A text that shares the previous item's copy is shared already.
-        if (!item.m_Path.m_Ext.isSharedWith(prevExt))
-            extensions.Share(item.m_Path.m_Ext);
-        prevExt = item.m_Path.m_Ext;
 
         const QString dir = item.m_Path.Dir();
         if (dir != cursorPath) {

@@ -226,9 +226,8 @@ int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, co
         QString absolute = IsLastSlash(folder) ? QString(folder % name) : QString(folder % QLatin1Char('/') % name);
         if (absolute == path)
             absolute = path;
-        if (item.InitByEntry(absolute, st, folder, m_LastExt) != 0)
+        if (item.InitByEntry(absolute, st, folder) != 0)
             return Rc::kFailed;
-        m_LastExt = item.m_Path.m_Ext;
     }
     item.m_Index = m_Items.size();
     item.SetInArcParent(inArcParent);

@@ -196,7 +196,6 @@ private:
     int AsLinkItem(CItemDescr& item, const QString& path);
 
     QHash<QString, int> m_InArcNames; // in-archive path -> position in m_Items
-    QString m_LastExt;        // the last collected item's extension, which its neighbours share
     unsigned m_User;          // the effective user id, taken once per collection
     QString m_ArcIdFor;       // the archive path m_ArcDev and m_ArcIno were read for
     bool m_ArcExists = false;

@@ -93,70 +93,146 @@ QString CPathLink::Path() const
     return path;
 }
 
+// --- CKeptPath ------------------------------------------------------------------
+
+static_assert(sizeof(QString) == sizeof(quintptr), "a string is one pointer to its data");
+static_assert(alignof(CPathLink) >= 2, "a link's address leaves its lowest bit free");
+
+CKeptPath& CKeptPath::operator=(const CKeptPath& other)
+{
+    if (this != &other) {
+        // The other's link or text is taken before this one's goes: the two
+        // may share it.
+        CKeptPath copy(other);
+        Release();
+        std::memcpy(m_Bytes, copy.m_Bytes, sizeof(m_Bytes));
+        new (copy.m_Bytes) QString();
+    }
+    return *this;
+}
+
+const QString& CKeptPath::Text() const
+{
+    static const QString none;
+    return IsLink() ? none : *reinterpret_cast<const QString*>(m_Bytes);
+}
+
+void CKeptPath::SetText(const QString& text)
+{
+    QString copy(text);
+    Release();
+    new (m_Bytes) QString(std::move(copy));
+}
+
+void CKeptPath::SetLink(const CPathLink::Ptr& link)
+{
+    if (!link) {
+        SetText(QString());
+        return;
+    }
+    link->ref.ref();
+    Release();
+    const quintptr word = reinterpret_cast<quintptr>(link.data()) | 1;
+    std::memcpy(m_Bytes, &word, sizeof(word));
+}
+
+void CKeptPath::Release()
+{
+    if (IsLink()) {
+        const CPathLink* link = Link();
+        if (!link->ref.deref())
+            delete link;
+    } else {
+        reinterpret_cast<QString*>(m_Bytes)->~QString();
+    }
+}
+
+void CKeptPath::CopyFrom(const CKeptPath& other)
+{
+    if (other.IsLink()) {
+        other.Link()->ref.ref();
+        std::memcpy(m_Bytes, other.m_Bytes, sizeof(m_Bytes));
+    } else {
+        new (m_Bytes) QString(other.Text());
+    }
+}
+
+// --- CPathStruct -----------------------------------------------------------------
+
+QStringRef CPathStruct::Ext() const
+{
+    const QChar* name = m_Name.constData();
+    int end = m_Name.size();
+    while (end > 0 && name[end - 1] == QLatin1Char('/'))
+        --end;
+    // A name that holds a whole path (an item kept at the top under it)
+    // has the extension of its last component.
+    for (int at = end - 1; at >= 0 && name[at] != QLatin1Char('/'); --at) {
+        if (name[at] == QLatin1Char('.'))
+            return QStringRef(&m_Name, at + 1, end - at - 1);
+    }
+    return QStringRef();
+}
+
 QString CPathStruct::Dir() const
 {
-    if (!m_Link)
+    const CPathLink* link = m_Kept.Link();
+    if (!link)
         return m_Dir;
-    return m_Link->Up() ? m_Link->Up()->Path() : QString();
+    return link->Up() ? link->Up()->Path() : QString();
 }
 
 void CPathStruct::SetDir(const QString& dir)
 {
-    if (m_Link) {
-        m_FullPath = FullPath();
-        m_Link.reset();
-    }
+    if (IsLinked())
+        m_Kept.SetText(FullPath());
     m_Dir = dir;
 }
 
 QString CPathStruct::FullPath() const
 {
-    if (m_Link)
+    if (IsLinked())
         return JoinWithSlash(Dir(), m_Name);
-    if (!m_FullPath.isNull() || m_Name.isEmpty())
-        return m_FullPath;
+    const QString& kept = m_Kept.Text();
+    if (!kept.isNull() || m_Name.isEmpty())
+        return kept;
     return JoinWithSlash(m_Dir, m_Name);
 }
 
 void CPathStruct::SetLinked(const CPathLink::Ptr& up, const QString& name)
 {
-    m_Link = CPathLink::Ptr(new CPathLink(up, name));
+    m_Kept.SetLink(CPathLink::Ptr(new CPathLink(up, name)));
     m_Dir = QString();
-    m_FullPath = QString();
     m_Name = name;
-    ResetExt();
 }
 
 CPathLink::Ptr CPathStruct::LinkBelow() const
 {
-    if (m_Link)
-        return m_Link;
+    if (const CPathLink* link = m_Kept.Link())
+        return CPathLink::Ptr(link);
     const QString full = FullPath();
     return full.isEmpty() ? CPathLink::Ptr() : CPathLink::Ptr(new CPathLink(CPathLink::Ptr(), full));
 }
 
 void CPathStruct::DeriveFP()
 {
-    if (!m_Link && !m_FullPath.isNull() && !m_Name.isEmpty() && IsJoinOf(m_FullPath, m_Dir, m_Name))
-        m_FullPath = QString();
+    if (!IsLinked() && !m_Kept.Text().isNull() && !m_Name.isEmpty() && IsJoinOf(m_Kept.Text(), m_Dir, m_Name))
+        m_Kept.SetText(QString());
 }
 
 void CPathStruct::SetDerived(const QString& dir, const QString& name)
 {
-    m_Link.reset();
+    m_Kept.SetText(QString());
     m_Dir = dir;
     if (IsLastSlash(m_Dir) && !IsRoot(m_Dir))
         m_Dir.chop(1);
     m_Name = name;
-    m_FullPath = QString();
 }
 
 void CPathStruct::SetFullPath(const QString& path)
 {
-    m_Link.reset();
-    m_FullPath = path;
-    SplitPath(m_Name, m_Dir, path);
-    ResetExt();
+    m_Kept.SetText(path);
+    SplitPath(m_Name, m_Dir, m_Kept.Text());
 }
 
 bool CPathStruct::IsNameIn(const QString& path, const QString& folder)
@@ -176,75 +252,46 @@ bool CPathStruct::IsNameIn(const QString& path, const QString& folder)
     return std::find(p + cut + 1, p + size, slash) == p + size;
 }
 
-void CPathStruct::SetFullPathIn(const QString& path, const QString& folder, const QString& ext)
+void CPathStruct::SetFullPathIn(const QString& path, const QString& folder)
 {
-    m_Link.reset();
+    m_Kept.SetText(path);
     if (!IsNameIn(path, folder)) {
-        m_FullPath = path;
-        SplitPath(m_Name, m_Dir, path);
-        ResetExtAs(ext);
+        SplitPath(m_Name, m_Dir, m_Kept.Text());
         return;
     }
-    m_FullPath = path;
     m_Dir = folder;
     m_Name = path.mid(folder.size() + 1);
-    ResetExtAs(ext);
 }
 
-void CPathStruct::SetFileIn(const QString& path, const QString& folder, const QString& ext)
+void CPathStruct::SetFileIn(const QString& path, const QString& folder)
 {
-    m_Link.reset();
     if (!IsNameIn(path, folder)) {
-        m_FullPath = path;
-        SplitPath(m_Name, m_Dir, path);
-        ResetExtAs(ext);
+        m_Kept.SetText(path);
+        SplitPath(m_Name, m_Dir, m_Kept.Text());
         DeriveFP();
         return;
     }
     // Folder, "/" and name are the path unless the folder ends in a
     // backslash (which joining takes for the separator).
-    m_FullPath = IsLastSlash(folder) ? path : QString();
+    m_Kept.SetText(IsLastSlash(folder) ? path : QString());
     m_Dir = folder;
     m_Name = path.mid(folder.size() + 1);
-    ResetExtAs(ext);
-}
-
-void CPathStruct::ResetExt()
-{
-    ResetExtAs(QString());
-}
-
-void CPathStruct::ResetExtAs(const QString& ext)
-{
-    const QChar* name = m_Name.constData();
-    const int size = m_Name.size();
-    int dot = size - 1;
-    while (dot >= 0 && name[dot] != QLatin1Char('.'))
-        --dot;
-    const int length = size - dot - 1;
-    if (dot < 0)
-        m_Ext = QString();
-    else if (!ext.isEmpty() && ext.size() == length
-             && std::memcmp(name + dot + 1, ext.constData(), size_t(length) * sizeof(QChar)) == 0)
-        m_Ext = ext;
-    else
-        m_Ext = m_Name.mid(dot + 1);
 }
 
 void CPathStruct::ResetFP()
 {
     if (m_Name.isEmpty())
         return;
-    if (m_Link) {
+    if (IsLinked())
         m_Dir = Dir();
-        m_Link.reset();
-    }
-    m_FullPath = JoinWithSlash(m_Dir, m_Name);
+    m_Kept.SetText(JoinWithSlash(m_Dir, m_Name));
 }
 
 void CPathStruct::SetPath(const QString& dir)
 {
-    m_Link.reset();
+    // A linked path keeps no full path of its own.
+    if (IsLinked())
+        m_Kept.SetText(QString());
     m_Dir = dir;
     if (m_Dir.isEmpty())
         return;
@@ -271,6 +318,11 @@ bool CPathStruct::IsDots() const
     return m_Name == QLatin1String(".") || m_Name == QLatin1String("..");
 }
 
+// A listing holds one record per item, each allocated together with its
+// reference count (16 bytes more): at 88 bytes the two take one 96-byte
+// block of the allocator, not 112.
+static_assert(sizeof(CItemDescr) <= 88, "an item record grew past its allocation class");
+
 CItemDescr::CItemDescr()
     : m_Index(-1)
     , m_Crc(0)
@@ -293,17 +345,16 @@ int CItemDescr::InitByFI(const QFileInfo& info, const struct stat* entry)
         own = *entry;
     else if (::lstat(QFile::encodeName(absolute).constData(), &own) != 0)
         return Rc::kFailed;
-    return InitFrom(absolute, own, &info, QString(), QString());
+    return InitFrom(absolute, own, &info, QString());
 }
 
-int CItemDescr::InitByEntry(const QString& absolute, const struct stat& entry, const QString& folder,
-                            const QString& ext)
+int CItemDescr::InitByEntry(const QString& absolute, const struct stat& entry, const QString& folder)
 {
-    return InitFrom(absolute, entry, nullptr, folder, ext);
+    return InitFrom(absolute, entry, nullptr, folder);
 }
 
 int CItemDescr::InitFrom(const QString& absolute, const struct stat& own, const QFileInfo* given,
-                         const QString& folder, const QString& ext)
+                         const QString& folder)
 {
     const bool link = S_ISLNK(own.st_mode);
     struct stat st = own;
@@ -322,7 +373,7 @@ int CItemDescr::InitFrom(const QString& absolute, const struct stat& own, const 
         m_Modified = info.lastModified();
         return 0;
     }
-    m_Path.SetFullPathIn(absolute, folder, ext);
+    m_Path.SetFullPathIn(absolute, folder);
     // The file information's name; without one, what follows the clean
     // path's last slash, which is the same.
     const int start = absolute.lastIndexOf(QLatin1Char('/')) + 1;
@@ -354,7 +405,6 @@ void CItemDescr::Set1Dot(const QString&)
 {
     m_Path.m_Name = QStringLiteral(".");
     m_Path.ResetFP();
-    m_Path.m_Ext.clear();
 }
 
 void CItemDescr::Set2Dots(const QString& dir)
@@ -362,7 +412,6 @@ void CItemDescr::Set2Dots(const QString& dir)
     m_Path.m_Name = QStringLiteral("..");
     m_Path.SetPath(dir);
     m_Path.ResetFP();
-    m_Path.m_Ext.clear();
 }
 
 bool CItemDescr::IsDots() const

@@ -16,6 +16,10 @@
 #include <QSharedDataPointer>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringRef>
+
+#include <cstring>
+#include <new>
 
 struct stat;
 
@@ -75,12 +79,51 @@ private:
     QString m_Name;
 };
 
+// The full path that a path keeps, or the link of a linked path: a path
+// holds one or the other, never both, so they share one word. A link is
+// marked by the lowest bit of its address, which no string's data has.
+class CKeptPath
+{
+public:
+    CKeptPath() noexcept { new (m_Bytes) QString(); }
+    CKeptPath(const CKeptPath& other) { CopyFrom(other); }
+    CKeptPath& operator=(const CKeptPath& other);
+    ~CKeptPath() { Release(); }
+
+    bool IsLink() const { return (Word() & 1) != 0; }
+    // The kept full path; null for a link.
+    const QString& Text() const;
+    // The link; null when a full path (or nothing) is kept.
+    const CPathLink* Link() const
+    {
+        return IsLink() ? reinterpret_cast<const CPathLink*>(Word() & ~quintptr(1)) : nullptr;
+    }
+    void SetText(const QString& text);
+    // A null link keeps a null full path.
+    void SetLink(const CPathLink::Ptr& link);
+
+private:
+    quintptr Word() const
+    {
+        quintptr word;
+        std::memcpy(&word, m_Bytes, sizeof(word));
+        return word;
+    }
+    void Release();
+    void CopyFrom(const CKeptPath& other);
+
+    alignas(QString) unsigned char m_Bytes[sizeof(QString)];
+};
+
 class CPathStruct
 {
 public:
     QString m_Name; // last component, trailing slashes ignored
-    QString m_Ext;  // text after the last "." of the name, without the dot
 
+    // The text after the last "." of the name's last component, without
+    // the dot (so ".bashrc" has "bashrc"), as a view of the name: null when
+    // it has no dot. Valid while the name is not changed.
+    QStringRef Ext() const;
     // The parent folder: "/" directly under the root, empty for a bare name.
     // A linked path (SetLinked) builds it from its links on each call.
     QString Dir() const;
@@ -96,22 +139,18 @@ public:
     // The link naming this path, for the paths below it: a linked path's own
     // link, else a new one holding the full path (null for an empty one).
     CPathLink::Ptr LinkBelow() const;
-    bool IsLinked() const { return bool(m_Link); }
-    // Sets the full path and splits it into folder, name and extension.
+    bool IsLinked() const { return m_Kept.IsLink(); }
+    // Sets the full path and splits it into folder and name.
     void SetFullPath(const QString& path);
     // As SetFullPath; when `path` is `folder`, "/" and a name, the folder
     // shares `folder`'s text instead of a copy of its own. A listing passes
-    // the previous item's folder, which most items share. The extension
-    // shares `ext` when it is that (non-empty) text.
-    void SetFullPathIn(const QString& path, const QString& folder, const QString& ext = QString());
+    // the previous item's folder, which most items share.
+    void SetFullPathIn(const QString& path, const QString& folder);
     // SetFullPathIn and then DeriveFP, as a file's record of a listing is
-    // set; the extension shares `ext` when it is that (non-empty) text.
-    void SetFileIn(const QString& path, const QString& folder, const QString& ext = QString());
+    // set.
+    void SetFileIn(const QString& path, const QString& folder);
     // Rebuilds the full path from folder and name; nothing when the name is empty.
     void ResetFP();
-    // Sets the extension from the name: the text after its last "." (so
-    // ".bashrc" has "bashrc"), none when it has no dot.
-    void ResetExt();
     // Drops the kept full path when it is exactly folder and name joined;
     // FullPath() then joins them on each call. A large listing's files keep
     // no second copy of their paths this way; folders keep theirs, because
@@ -129,12 +168,11 @@ public:
 private:
     // Whether `path` is `folder`, "/" and a name (SetFullPathIn).
     static bool IsNameIn(const QString& path, const QString& folder);
-    // ResetExt, sharing `ext` when the extension is that non-empty text.
-    void ResetExtAs(const QString& ext);
 
-    QString m_Dir;       // null while linked
-    QString m_FullPath;  // null when derived from folder and name, or linked
-    CPathLink::Ptr m_Link; // set for a linked path only
+    QString m_Dir;     // null while linked
+    // The full path, null when derived from folder and name; or, for a
+    // linked path, its link.
+    CKeptPath m_Kept;
 };
 
 class CItemDescr
@@ -170,9 +208,8 @@ public:
     // As InitByFI(QFileInfo(absolute), &entry), without the file
     // information: `absolute` is the entry's path as QFileInfo's
     // absoluteFilePath() gives it (absolute and clean), `entry` its lstat.
-    // The record's folder shares `folder`'s text and its extension `ext`'s
-    // where they are the same.
-    int InitByEntry(const QString& absolute, const struct stat& entry, const QString& folder, const QString& ext);
+    // The record's folder shares `folder`'s text where it is the same.
+    int InitByEntry(const QString& absolute, const struct stat& entry, const QString& folder);
     int InitByPath(const QString& path);
 
     // Turns the record into the "." entry (the argument is not used).
@@ -202,8 +239,7 @@ private:
     CExtra& Extra();
     // InitByFI and InitByEntry: `given` is the file information where the
     // caller has it, else it is made when needed.
-    int InitFrom(const QString& absolute, const struct stat& own, const QFileInfo* given, const QString& folder,
-                 const QString& ext);
+    int InitFrom(const QString& absolute, const struct stat& own, const QFileInfo* given, const QString& folder);
 };
 
 typedef QSharedPointer<CItemDescr> CItemDescrPtr;

@@ -1,7 +1,7 @@
 #pragma once
 // CSharedTexts: lets equal texts of many item records share one copy. Items
-// of an archive repeat a handful of extensions and folder texts; a listing
-// that keeps one copy of each stays much smaller. Only the representation of
+// of an archive repeat a handful of folder texts; a listing that keeps one
+// copy of each stays much smaller. Only the representation of
 // a text changes, never its value.
 //
 // Contract: a plain object of the code that builds one listing, used on that
@@ -21,19 +21,10 @@ public:
     // Makes `text` share the copy kept of an equal text, or keeps it as that
     // copy while there is room. An empty text is left alone.
     void Share(QString& text);
-    // Sets `out` to text.mid(from), shared as Share shares it. The same tail
-    // as the one before (as items of one folder mostly give) takes no copy
-    // and no look-up.
-    void ShareTail(const QString& text, int from, QString& out);
 
-    void clear()
-    {
-        m_texts.clear();
-        m_lastTail.clear();
-    }
+    void clear() { m_texts.clear(); }
 
 private:
     int m_limit;
     QHash<QString, QString> m_texts;
-    QString m_lastTail;
 };

@@ -32,7 +32,7 @@ void IDescrable::Renew()
         m_descr = CZqItemDescrPtr::create();
 }
 
-int IDescrable::SetIDesc(CSharedTexts* extensions)
+int IDescrable::SetIDesc()
 {
     CItemDescr& item = *m_node->m_Item;
     const QString name = m_descr->m_name.text();
@@ -44,12 +44,6 @@ int IDescrable::SetIDesc(CSharedTexts* extensions)
     } else {
         item.m_Path.SetDerived(m_descr->m_inArcParent, name);
     }
-
-    const int dot = item.m_Path.m_Name.lastIndexOf(QLatin1Char('.'));
-    if (extensions && dot >= 0)
-        extensions->ShareTail(item.m_Path.m_Name, dot + 1, item.m_Path.m_Ext);
-    else
-        item.m_Path.ResetExt();
 
     item.m_Attr = IsDir() ? (ITEM_ATTR_ARCHIVED | ITEM_ATTR_DIRECTORY) : ITEM_ATTR_ARCHIVED;
     item.m_Size = m_descr->m_size.IsNull() ? 0 : m_descr->m_size.value();
@@ -63,7 +57,7 @@ int IDescrable::SetIDesc(CSharedTexts* extensions)
     if (mode != 0)
         item.m_Mode = mode;
 
-    if (IsDir() && item.m_Path.m_Ext.compare(QLatin1String("app"), Qt::CaseInsensitive) == 0)
+    if (IsDir() && item.m_Path.Ext().compare(QLatin1String("app"), Qt::CaseInsensitive) == 0)
         item.m_Attr |= ITEM_ATTR_BUNDLE;
     return 0;
 }

@@ -13,7 +13,6 @@
 #include <QString>
 
 #include "engine/QTree.h"
-#include "engine/SharedTexts.h"
 #include "zqformat/ZqItemDescr.h"
 #include "zqformat/ZqVirtPointer.h"
 
@@ -48,10 +47,9 @@ public:
     void Renew();
 
     // Fills the tree node's item from the decoded descriptor and its
-    // in-archive parent path: path, extension, attributes, size, time,
-    // executable bits, bundle flag. The extension shares a copy kept by
-    // `extensions` when one is given. Returns 0.
-    int SetIDesc(CSharedTexts* extensions = nullptr);
+    // in-archive parent path: path, attributes, size, time, executable
+    // bits, bundle flag. Returns 0.
+    int SetIDesc();
 
     CZqItemDescrPtr m_descr;
     CZqVirtPointer m_ptr;

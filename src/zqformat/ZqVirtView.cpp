@@ -36,7 +36,6 @@ void CZqVirtView::clear()
     m_sink = HeaderSink();
     m_sunkNodes.clear();
     m_sunkNodes.squeeze();
-    m_extensions.clear();
     m_followed.clear();
 }
 
@@ -258,7 +257,6 @@ qint64 CZqVirtView::DeSerializeHeaders(IZqBaseR& in, const Seeker& seek)
         }
     }
 
-    m_extensions.clear();
     // A record limit above the real count reserved too much room.
     m_sunkNodes.squeeze();
     if (tooLong)
@@ -275,7 +273,6 @@ CTreeItemList CZqVirtView::TakeNodes()
 
 void CZqVirtView::UnlinkAll()
 {
-    m_extensions.clear();
     for (const CZqVRDescPtr& rec : qAsConst(m_headers))
     {
         rec->m_parent.reset();
@@ -309,7 +306,7 @@ bool CZqVirtView::LinkHeader(IDescrable& hdr, const CZqVRDescPtr& rec, CParentIn
     }
     if (d.m_inArcParent.size() + d.m_name.text().size() + 1 > MaxPathChars)
         return false;
-    hdr.SetIDesc(&m_extensions);
+    hdr.SetIDesc();
     // With a sink the header itself is not kept: only its node can be a
     // parent.
     earlier.Insert(d.m_id.IsNull() ? 0 : d.m_id.value(), CParentRef{rec, hdr.m_node});
@@ -379,6 +376,5 @@ int CZqVirtView::ProcessParents()
             break;
         }
     }
-    m_extensions.clear();
     return result;
 }

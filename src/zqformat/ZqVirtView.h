@@ -136,8 +136,6 @@ private:
         CParentRef Find(qint64 id) const;
         void Insert(qint64 id, const CParentRef& ref);
     };
-    // Extensions shared among the items of one read, at most this many.
-    static const int MaxSharedExtensions = 256;
 
     void ResetEndRecord();
     // Links one header to its parent among `earlier`, fills its item and
@@ -158,9 +156,6 @@ private:
     bool m_releaseDescriptors = false;
     HeaderSink m_sink;
     CTreeItemList m_sunkNodes;
-    // Most items of an archive share a handful of extensions: one copy of
-    // each text serves them all, for the items of one read.
-    CSharedTexts m_extensions{MaxSharedExtensions};
     // Continuations followed by the current read, to stop a catalog whose
     // pointers lead in a circle.
     std::set<std::tuple<qint64, qint64, qint64> > m_followed;

@@ -266,17 +266,17 @@ TEST(ZqWriterOrder, ExcludedExtensionsAreASortedTable)
         EXPECT_LT(QString::fromLatin1(EXCLUDED_EXT[i - 1]).compare(QLatin1String(EXCLUDED_EXT[i])), 0)
             << EXCLUDED_EXT[i];
     for (const char* ext : {"3g", "3g2", "jpg", "mkv3D", "zq", "a", "docx"})
-        EXPECT_TRUE(CArcZq::IsExcludedExt(ext)) << ext;
+        EXPECT_TRUE(CArcZq::IsExcludedExt(QString::fromLatin1(ext))) << ext;
     for (const char* ext : {"", "JPG", "mkv3d", "3", "txt", "zqx", "b"})
-        EXPECT_FALSE(CArcZq::IsExcludedExt(ext)) << ext;
+        EXPECT_FALSE(CArcZq::IsExcludedExt(QString::fromLatin1(ext))) << ext;
 
-    EXPECT_EQ(0, CArcZq::CompareExt("", ""));
-    EXPECT_LT(CArcZq::CompareExt("", "txt"), 0);
-    EXPECT_GT(CArcZq::CompareExt("txt", ""), 0);
-    EXPECT_LT(CArcZq::CompareExt("txt", "jpg"), 0); // not compressed first
-    EXPECT_LT(CArcZq::CompareExt("bin", "txt"), 0);
-    EXPECT_LT(CArcZq::CompareExt("JPG", "jpg"), 0); // "JPG" is not in the table
-    EXPECT_LT(CArcZq::CompareExt("jpg", "zip"), 0);
+    EXPECT_EQ(0, CArcZq::CompareExt(u"", u""));
+    EXPECT_LT(CArcZq::CompareExt(u"", u"txt"), 0);
+    EXPECT_GT(CArcZq::CompareExt(u"txt", u""), 0);
+    EXPECT_LT(CArcZq::CompareExt(u"txt", u"jpg"), 0); // not compressed first
+    EXPECT_LT(CArcZq::CompareExt(u"bin", u"txt"), 0);
+    EXPECT_LT(CArcZq::CompareExt(u"JPG", u"jpg"), 0); // "JPG" is not in the table
+    EXPECT_LT(CArcZq::CompareExt(u"jpg", u"zip"), 0);
 
     EXPECT_EQ(CL_STORE, CArcZq::LevelForMethod(CM_STORE));
     EXPECT_EQ(CL_LZMA5, CArcZq::LevelForMethod(CM_SMART));

@@ -365,15 +365,13 @@ TEST(AFS, ItemsShareTheirFolderAndExtensionTextsWithoutChangingThem)
     EXPECT_EQ("d", a->m_Item->m_Path.Dir());
     EXPECT_EQ("d/a.txt", a->m_Item->m_Path.FullPath());
     EXPECT_EQ("d/e", c->m_Item->m_Path.Dir());
-    EXPECT_EQ("TXT", c->m_Item->m_Path.m_Ext);
-    EXPECT_EQ("txt", b->m_Item->m_Path.m_Ext);
-    // One copy of each text: the folder's own path, and the extension.
+    EXPECT_EQ("TXT", c->m_Item->m_Path.Ext().toString());
+    EXPECT_EQ("txt", b->m_Item->m_Path.Ext().toString());
+    // One copy of the folder's own path.
     EXPECT_EQ(d->m_Item->m_Path.FullPath().constData(), a->m_Item->m_Path.Dir().constData());
     EXPECT_EQ(a->m_Item->m_Path.Dir().constData(), b->m_Item->m_Path.Dir().constData());
     // A folder the archive does not list keeps no text of its own.
     EXPECT_EQ(e->m_Item->m_Path.FullPath(), c->m_Item->m_Path.Dir());
-    EXPECT_EQ(a->m_Item->m_Path.m_Ext.constData(), b->m_Item->m_Path.m_Ext.constData());
-    EXPECT_EQ(a->m_Item->m_Path.m_Ext.constData(), Child(afs.m_Root, "top.txt")->m_Item->m_Path.m_Ext.constData());
     // The tree is the same as ever: parents, the implicit folder, lookups.
     EXPECT_EQ(d, a->GetParent());
     EXPECT_EQ(e, c->GetParent());

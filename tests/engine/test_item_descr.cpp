@@ -40,7 +40,7 @@ TEST(PathStruct, SetFullPathSplitsIntoFolderNameAndExtension)
         EXPECT_EQ(p.FullPath(), QString::fromUtf8(c.input));
         EXPECT_EQ(p.Dir(), QString::fromUtf8(c.dir));
         EXPECT_EQ(p.m_Name, QString::fromUtf8(c.name));
-        EXPECT_EQ(p.m_Ext, QString::fromUtf8(c.ext));
+        EXPECT_EQ(p.Ext().toString(), QString::fromUtf8(c.ext));
     }
 }
 
@@ -76,7 +76,7 @@ TEST(PathStruct, SetFullPathInSplitsAsSetFullPathAndSharesTheFolderGiven)
         EXPECT_EQ(got.FullPath(), want.FullPath());
         EXPECT_EQ(got.Dir(), want.Dir());
         EXPECT_EQ(got.m_Name, want.m_Name);
-        EXPECT_EQ(got.m_Ext, want.m_Ext);
+        EXPECT_EQ(got.Ext().toString(), want.Ext().toString());
         EXPECT_EQ(got.Dir().isSharedWith(folder), c.shared);
     }
 }
@@ -86,41 +86,34 @@ TEST(PathStruct, SetFileInIsSetFullPathInWithTheFullPathDerived)
     struct Case {
         const char* path;
         const char* folder;
-        const char* ext;
-        bool extShared;
     };
     const Case cases[] = {
-        {"a/b/c.txt", "a/b", "txt", true},
-        {"a/b/c.txt", "a/b", "TXT", false},   // another text, letter case counts
-        {"a/b/c.txt", "a/b", "xt", false},    // the whole extension only
-        {"a/b/c.txt", "a/b", "c.txt", false},
-        {"a/b/c.", "a/b", "", false},
-        {"a/b/c", "a/b", "txt", false},
-        {"a\\/c.txt", "a\\", "txt", true},  // a folder ending in a backslash keeps the path
-        {"a/b/c/d.gz", "a/b", "gz", true},     // deeper down
-        {"/x.txt", "/", "txt", true},
-        {"x.txt", "", "txt", true},
-        {"a//b.txt", "a", "txt", true},
-        {"a/b/", "a", "", false},
-        {"", "a", "", false},
+        {"a/b/c.txt", "a/b"},
+        {"a/b/c.", "a/b"},
+        {"a/b/c", "a/b"},
+        {"a\\/c.txt", "a\\"},  // a folder ending in a backslash keeps the path
+        {"a/b/c/d.gz", "a/b"},  // deeper down
+        {"/x.txt", "/"},
+        {"x.txt", ""},
+        {"a//b.txt", "a"},
+        {"a/b/", "a"},
+        {"", "a"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.path) + " in " + c.folder + " by " + c.ext);
+        SCOPED_TRACE(std::string(c.path) + " in " + c.folder);
         const QString path = QString::fromUtf8(c.path);
         const QString folder = QString::fromUtf8(c.folder);
-        const QString ext = *c.ext ? QString::fromUtf8(c.ext) : QString();
         CPathStruct want;
         want.SetFullPathIn(path, folder);
         want.DeriveFP();
         CPathStruct got;
-        got.SetFileIn(path, folder, ext);
+        got.SetFileIn(path, folder);
         EXPECT_EQ(got.FullPath(), want.FullPath());
         EXPECT_EQ(got.FullPath(), path);
         EXPECT_EQ(got.Dir(), want.Dir());
         EXPECT_EQ(got.m_Name, want.m_Name);
-        EXPECT_EQ(got.m_Ext, want.m_Ext);
-        EXPECT_EQ(got.m_Ext.isNull(), want.m_Ext.isNull());
-        EXPECT_EQ(!ext.isEmpty() && got.m_Ext.isSharedWith(ext), c.extShared);
+        EXPECT_EQ(got.Ext().toString(), want.Ext().toString());
+        EXPECT_EQ(got.Ext().isNull(), want.Ext().isNull());
         // Joined, or kept, exactly where DeriveFP joins or keeps it.
         EXPECT_EQ(got.FullPath().isSharedWith(path), want.FullPath().isSharedWith(path));
     }
@@ -173,7 +166,7 @@ TEST(PathStruct, SetFullPathDropsTheExtensionOfAnEarlierName)
     CPathStruct p;
     p.SetFullPath(QStringLiteral("/d/a.txt"));
     p.SetFullPath(QStringLiteral("/d/README"));
-    EXPECT_EQ(p.m_Ext, QString());
+    EXPECT_TRUE(p.Ext().isNull());
 }
 
 TEST(PathStruct, ResetFPDoesNotDoubleTheRootSlash)
@@ -239,7 +232,7 @@ TEST(PathStruct, LinkedPathsReadAsTheWholePathInAnyOrderAndTurnIntoTextWhenSet)
     c.SetLinked(b.LinkBelow(), QStringLiteral("c.txt"));
     x.SetLinked(b.LinkBelow(), QStringLiteral("x"));
     EXPECT_TRUE(c.IsLinked());
-    EXPECT_EQ(c.m_Ext, QStringLiteral("txt"));
+    EXPECT_EQ(c.Ext().toString(), QStringLiteral("txt"));
     // Asked out of order: a path built for one is no prefix of the next.
     const struct {
         const CPathStruct* path;
@@ -278,6 +271,42 @@ TEST(PathStruct, LinkedPathsReadAsTheWholePathInAnyOrderAndTurnIntoTextWhenSet)
     EXPECT_EQ(c.FullPath(), QStringLiteral("top/a/b/c.txt"));
 }
 
+// A path keeps its full path or its link in one place: copies and
+// assignments share the link, and whatever replaces it lets it go once.
+TEST(PathStruct, CopiesAndAssignmentsHoldALinkOnceEach)
+{
+    CPathStruct linked;
+    linked.SetLinked(CPathLink::Ptr(), QStringLiteral("top"));
+    const CPathLink::Ptr link = linked.LinkBelow();
+    const auto holders = [&link] { return link->ref.loadRelaxed(); };
+    ASSERT_EQ(2, holders());
+    {
+        CPathStruct copy(linked);
+        CPathStruct text;
+        text.SetFullPath(QStringLiteral("a/b.txt"));
+        text = linked;
+        EXPECT_EQ(4, holders());
+        EXPECT_TRUE(text.IsLinked());
+        EXPECT_EQ(text.FullPath(), QStringLiteral("top"));
+        text = text;
+        copy = text;
+        EXPECT_EQ(4, holders());
+        // A text put in its place lets the link go.
+        copy.SetFullPath(QStringLiteral("c/d"));
+        EXPECT_EQ(3, holders());
+        EXPECT_EQ(copy.FullPath(), QStringLiteral("c/d"));
+        linked = copy;
+        EXPECT_EQ(2, holders());
+        EXPECT_FALSE(linked.IsLinked());
+        EXPECT_EQ(linked.FullPath(), QStringLiteral("c/d"));
+        // A folder with no text keeps no full path of a link either.
+        text.SetPath(QString());
+        EXPECT_EQ(1, holders());
+        EXPECT_FALSE(text.IsLinked());
+    }
+    EXPECT_EQ(1, holders());
+}
+
 TEST(PathStruct, AChainOfLinksAsDeepAsAnyArchiveIsReadAndFreedWithoutRecursion)
 {
     const int depth = 200000;
@@ -311,7 +340,7 @@ TEST(ItemDescr, DefaultsAndDotEntries)
     EXPECT_TRUE(up.IsDots());
     up.Set2Dots(QStringLiteral("/a/b"));
     EXPECT_EQ(up.m_Path.FullPath(), QStringLiteral("/a/b/.."));
-    EXPECT_EQ(up.m_Path.m_Ext, QString());
+    EXPECT_TRUE(up.m_Path.Ext().isEmpty());
 
     CItemDescr dot;
     dot.Set1Dot(QStringLiteral("ignored"));
@@ -383,7 +412,7 @@ TEST(ItemDescr, InitByFIFillsFromDisk)
     d.m_Attr = 0x8; // kept: bits are only added
     ASSERT_EQ(d.InitByPath(file), 0);
     EXPECT_EQ(d.m_Path.FullPath(), QFileInfo(file).absoluteFilePath());
-    EXPECT_EQ(d.m_Path.m_Ext, QStringLiteral("txt"));
+    EXPECT_EQ(d.m_Path.Ext().toString(), QStringLiteral("txt"));
     EXPECT_EQ(d.m_Size, 5);
     EXPECT_EQ(d.m_Index, 7);
     EXPECT_EQ(d.m_Attr, quint32(0x8 | ITEM_ATTR_READONLY));

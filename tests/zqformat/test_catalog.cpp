@@ -95,7 +95,7 @@ TEST(ZqVirtView, ExampleCatalogReadsBackIntoItems)
 
     const CItemDescr& f = *file->m_object->m_node->m_Item;
     EXPECT_EQ("docs/a.txt", f.m_Path.FullPath());
-    EXPECT_EQ("txt", f.m_Path.m_Ext);
+    EXPECT_EQ("txt", f.m_Path.Ext().toString());
     EXPECT_EQ(5, f.m_Size);
     EXPECT_EQ(ITEM_ATTR_ARCHIVED, f.m_Attr);
     EXPECT_EQ(docs, file->m_parent);
@@ -403,21 +403,6 @@ TEST(ZqVirtView, FailuresInsideARecordLeaveNoHeaderLinkedInEitherMode)
     }
 }
 
-TEST(ZqVirtView, ItemsOfOneReadShareTheirExtensionText)
-{
-    CSeekMemR in(kDocs + kATxt + Hex("02 028040 00 04 00 0a622e747874 01 0a") + kEnd);
-    CZqVirtView v;
-    v.SetReleaseDescriptors(true);
-    EXPECT_GT(Read(v, in), 0);
-    ASSERT_EQ(3, v.GetHeaders().size());
-    const CItemDescr& a = *v.GetHeaders()[1]->m_object->m_node->m_Item;
-    const CItemDescr& b = *v.GetHeaders()[2]->m_object->m_node->m_Item;
-    EXPECT_EQ("docs/a.txt", a.m_Path.FullPath());
-    EXPECT_EQ("docs/b.txt", b.m_Path.FullPath());
-    EXPECT_EQ("txt", b.m_Path.m_Ext);
-    EXPECT_EQ(a.m_Path.m_Ext.constData(), b.m_Path.m_Ext.constData());
-}
-
 TEST(ZqVirtView, HeaderSinkReceivesFilledHeadersAndKeepsNone)
 {
     // Item 1 repeats id 0: the later header replaces the earlier one as a
@@ -453,7 +438,7 @@ TEST(ZqVirtView, HeaderSinkReceivesFilledHeadersAndKeepsNone)
         const CItemDescr& k = *keep.GetHeaders()[i]->m_object->m_node->m_Item;
         const CItemDescr& s = *got[i].node->m_Item;
         EXPECT_EQ(k.m_Path.m_Name, s.m_Path.m_Name);
-        EXPECT_EQ(k.m_Path.m_Ext, s.m_Path.m_Ext);
+        EXPECT_EQ(k.m_Path.Ext().toString(), s.m_Path.Ext().toString());
         EXPECT_EQ(k.m_Attr, s.m_Attr);
         EXPECT_EQ(k.m_Size, s.m_Size);
         EXPECT_EQ(k.m_Modified, s.m_Modified);
@@ -499,7 +484,7 @@ TEST(ZqVirtView, HeaderSinkItemsAreThoseOfNewRecordsWhateverCameBefore)
         const CItemDescr& got = *nodes[i]->m_Item;
         EXPECT_EQ(want.m_Path.FullPath(), got.m_Path.FullPath());
         EXPECT_EQ(want.m_Path.Dir(), got.m_Path.Dir());
-        EXPECT_EQ(want.m_Path.m_Ext, got.m_Path.m_Ext);
+        EXPECT_EQ(want.m_Path.Ext().toString(), got.m_Path.Ext().toString());
         EXPECT_EQ(want.m_Attr, got.m_Attr);
         EXPECT_EQ(want.m_Size, got.m_Size);
         EXPECT_EQ(want.m_Modified.isValid(), got.m_Modified.isValid());

@@ -151,7 +151,7 @@ TEST(ZqItemRecords, SetIDescFillsTheEngineItem)
         EXPECT_EQ(c.fullPath, item.m_Path.FullPath());
         EXPECT_EQ(c.name, item.m_Path.m_Name);
         EXPECT_EQ(c.parent, item.m_Path.Dir());
-        EXPECT_EQ(c.ext, item.m_Path.m_Ext);
+        EXPECT_EQ(c.ext, item.m_Path.Ext().toString());
         EXPECT_EQ(c.attr, item.m_Attr);
         EXPECT_EQ(c.dir ? 0 : 42, item.m_Size);
         EXPECT_EQ(c.itemMode, item.m_Mode);

@@ -1260,14 +1260,12 @@ int CUnarc7Z::GenerateAfsIdxList()
         m_VerifyItem = 0xFFFFFFFFu;
         m_HasPVInfo = false;
         m_ItemList.reserve(int(qMin<std::uint32_t>(count, kReserveItems)));
-        // Items of one folder repeat its text and most items a few
-        // extensions: each record shares one copy of them.
+        // Items of one folder repeat its text: each record shares one copy
+        // of it.
         CSharedTexts folders(kSharedFolders);
-        CSharedTexts extensions;
         QString prevFolder;
-        QString prevExt;
         for (std::uint32_t i = 0; i < count; ++i) {
-            const CItemDescrPtr item = Hdr7Z2IDPtr(i, prevFolder, prevExt);
+            const CItemDescrPtr item = Hdr7Z2IDPtr(i, prevFolder);
             if (!item)
                 return Rc::kFailed;
             // A text that shares the previous item's copy is shared already.
@@ -1277,9 +1275,6 @@ int CUnarc7Z::GenerateAfsIdxList()
                 item->m_Path.SetDir(folder);
             }
             prevFolder = folder;
-            if (!item->m_Path.m_Ext.isSharedWith(prevExt))
-                extensions.Share(item->m_Path.m_Ext);
-            prevExt = item->m_Path.m_Ext;
             item->m_Index = m_ItemList.size();
             m_ItemList.append(CTreeItemPtr::create(item));
             ++m_ListedItems;
@@ -1299,7 +1294,7 @@ int CUnarc7Z::GenerateAfsIdxList()
     return result;
 }
 
-CItemDescrPtr CUnarc7Z::Hdr7Z2IDPtr(std::uint32_t index, const QString& prevFolder, const QString& prevExt)
+CItemDescrPtr CUnarc7Z::Hdr7Z2IDPtr(std::uint32_t index, const QString& prevFolder)
 {
     QString path;
     if (m_Link.GetItemPath(index, path) != z7::S_OK)
@@ -1348,8 +1343,8 @@ CItemDescrPtr CUnarc7Z::Hdr7Z2IDPtr(std::uint32_t index, const QString& prevFold
     if (attr & ITEM_ATTR_DIRECTORY)
         item->m_Path.SetFullPathIn(path, prevFolder);
     else
-        item->m_Path.SetFileIn(path, prevFolder, prevExt);
-    if ((attr & ITEM_ATTR_DIRECTORY) && item->m_Path.m_Ext.compare(QLatin1String("app"), Qt::CaseInsensitive) == 0)
+        item->m_Path.SetFileIn(path, prevFolder);
+    if ((attr & ITEM_ATTR_DIRECTORY) && item->m_Path.Ext().compare(QLatin1String("app"), Qt::CaseInsensitive) == 0)
         attr |= ITEM_ATTR_BUNDLE;
 
     z7::CPropVariant mtime;

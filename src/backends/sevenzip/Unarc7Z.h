@@ -109,10 +109,9 @@ public:
     bool MatchesSignature(const QByteArray& head) const override;
 
 private:
-    // `prevFolder`, `prevExt`: the folder and extension of the item listed
-    // before, whose texts the new record shares where it has the same.
-    CItemDescrPtr Hdr7Z2IDPtr(std::uint32_t index, const QString& prevFolder = QString(),
-                              const QString& prevExt = QString());
+    // `prevFolder`: the folder of the item listed before, whose text the
+    // new record shares where it has the same.
+    CItemDescrPtr Hdr7Z2IDPtr(std::uint32_t index, const QString& prevFolder = QString());
     // 1: the item has the property; 0: it has none; -1: the plug-in failed.
     int GetUInt64Value(std::uint32_t index, z7::PROPID propId, std::uint64_t& value) const;
     // Extracts the plug-in's items `indices` (ascending) below `destination`,

@@ -420,7 +420,7 @@ void CUnarcZIP::Zfi2Idescr(CItemDescr& item, zip_uint64_t index, const QString& 
         item.m_Attr |= ITEM_ATTR_DIRECTORY;
         path.chop(1);
         item.m_Path.SetFullPath(path);
-        if (item.m_Path.m_Ext.compare(QLatin1String("app"), Qt::CaseInsensitive) == 0)
+        if (item.m_Path.Ext().compare(QLatin1String("app"), Qt::CaseInsensitive) == 0)
             item.m_Attr |= ITEM_ATTR_BUNDLE;
     } else {
         item.m_Path.SetFullPath(path);

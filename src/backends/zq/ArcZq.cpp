@@ -45,18 +45,18 @@ CArcZq::~CArcZq()
 
 // --- Tables and orders ----------------------------------------------------------
 
-bool CArcZq::IsExcludedExt(const QString& ext)
+bool CArcZq::IsExcludedExt(QStringView ext)
 {
     if (ext.isEmpty())
         return false;
     const char* const* end = EXCLUDED_EXT + EXCLUDED_EXT_COUNT;
-    const char* const* it = std::lower_bound(EXCLUDED_EXT, end, ext, [](const char* entry, const QString& key) {
-        return QString::compare(QLatin1String(entry), key, Qt::CaseSensitive) < 0;
+    const char* const* it = std::lower_bound(EXCLUDED_EXT, end, ext, [](const char* entry, QStringView key) {
+        return QLatin1String(entry).compare(key, Qt::CaseSensitive) < 0;
     });
     return it != end && QLatin1String(*it) == ext;
 }
 
-int CArcZq::CompareExt(const QString& a, const QString& b)
+int CArcZq::CompareExt(QStringView a, QStringView b)
 {
     if (a.isEmpty())
         return b.isEmpty() ? 0 : -1;
@@ -70,7 +70,7 @@ int CArcZq::CompareExt(const QString& a, const QString& b)
     const bool packedB = IsExcludedExt(b);
     if (packedA != packedB)
         return packedA ? 1 : -1;
-    return QString::compare(a, b, Qt::CaseSensitive);
+    return a.compare(b, Qt::CaseSensitive);
 }
 
 bool CArcZq::ItemsCompareLess(const CTreeItemPtr& a, const CTreeItemPtr& b)
@@ -81,7 +81,7 @@ bool CArcZq::ItemsCompareLess(const CTreeItemPtr& a, const CTreeItemPtr& b)
         return x.IsDir();
     if (x.IsDir())
         return x.m_Path.FullPath() < y.m_Path.FullPath();
-    const int ext = CompareExt(x.m_Path.m_Ext, y.m_Path.m_Ext);
+    const int ext = CompareExt(x.m_Path.Ext(), y.m_Path.Ext());
     if (ext != 0)
         return ext < 0;
     return x.m_Path.FullPath() < y.m_Path.FullPath();
@@ -258,7 +258,7 @@ int CArcZq::WriteArchive()
             bool store = false;
             if (!item.IsDir()) {
                 m_Emiter->CheckCondition(true);
-                store = (smart && IsExcludedExt(item.m_Path.m_Ext))
+                store = (smart && IsExcludedExt(item.m_Path.Ext()))
                         || CZqStoreProbe::IsIncompressible(item.m_Path.FullPath(), item.m_Size);
             }
             (store ? packed : kept).append(node);

@@ -30,6 +30,7 @@
 #include <QScopedPointer>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include "engine/Arc.h"
 #include "engine/MyGagProgress.h"
@@ -61,10 +62,10 @@ public:
     bool IsMultiVolume() const override;
 
     // Whether ext (without the dot) is in EXCLUDED_EXT.
-    static bool IsExcludedExt(const QString& ext);
+    static bool IsExcludedExt(QStringView ext);
     // Orders extensions: empty first, then those not in EXCLUDED_EXT, then
     // those in it; within a class by code units. Negative, 0 or positive.
-    static int CompareExt(const QString& a, const QString& b);
+    static int CompareExt(QStringView a, QStringView b);
     // The smart order: folders (by full path) before files (by extension,
     // then full path).
     static bool ItemsCompareLess(const CTreeItemPtr& a, const CTreeItemPtr& b);

@@ -126,8 +126,10 @@ TEST(ZqItemRecords, SetIDescFillsTheEngineItem)
         {false, "", "notes.txt", 0, 0100600, "notes.txt", "txt", ITEM_ATTR_ARCHIVED, 0100600},
         {true, "docs", "sub", 0, 040700, "docs/sub", "", ITEM_ATTR_ARCHIVED | ITEM_ATTR_DIRECTORY, 040700},
         // A name carrying a slash or dots is kept as given; the extraction
-        // target rule decides where it may go.
-        {false, "", "../evil", 0, 0, "../evil", "/evil", ITEM_ATTR_ARCHIVED, 0},
+        // target rule decides where it may go. Its extension is that of its
+        // last part.
+        {false, "", "../evil", 0, 0, "../evil", "", ITEM_ATTR_ARCHIVED, 0},
+        {false, "", "../evil.sh", 0, 0, "../evil.sh", "sh", ITEM_ATTR_ARCHIVED, 0},
     };
     for (const Case& c : cases)
     {

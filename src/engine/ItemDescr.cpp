@@ -319,9 +319,9 @@ bool CPathStruct::IsDots() const
 }
 
 // A listing holds one record per item, each allocated together with its
-// reference count (16 bytes more): at 88 bytes the two take one 96-byte
+// reference count (16 bytes more): at 72 bytes the two take one 96-byte
 // block of the allocator, not 112.
-static_assert(sizeof(CItemDescr) <= 88, "an item record grew past its allocation class");
+static_assert(sizeof(CItemDescr) <= 72, "an item record grew past its allocation class");
 
 CItemDescr::CItemDescr()
     : m_Index(-1)

@@ -4,11 +4,15 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <mutex>
 #include <new>
 #include <thread>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "engine/MyGagProgress.h"
 #include "foundation/ResultCodes.h"
@@ -23,6 +27,11 @@ const int kReportMs = 100;
 // files come as many small writes, and waking the coder for each one cost a
 // thread switch per file and the coder's buffers nothing.
 const qint64 kEarlyBatch = 64 << 10;
+// Input an early stream's coder has taken into its own window before the
+// worker gives those pages of the input buffer back: the coder never reads
+// them again, and a tree of small files would otherwise hold its whole
+// stream twice at the end, when the match finder's tables are largest.
+const qint64 kReleaseStep = 256 << 10;
 
 } // namespace
 
@@ -40,6 +49,10 @@ struct CZqLZMABlockW::CEarly
     std::atomic<bool> stop{false};
     std::atomic<quint64> inDone{0};
     std::atomic<quint64> outDone{0};
+    // The input buffer the coder reads, and how much of it from the start
+    // was given back (worker thread only).
+    const char* input = nullptr;
+    qint64 released = 0;
     std::thread thread;
 };
 
@@ -87,6 +100,7 @@ int CZqLZMABlockW::StartEarly()
     CEarly* e = early.get();
     CZqLzmaEncoder* enc = &m_enc;
     const char* in = m_buffer.constData();
+    e->input = in;
     char* out = m_encoded.data() + m_encodedLen;
     const qint64 room = qint64(m_encBufSize) - m_encodedLen;
     try {
@@ -134,6 +148,26 @@ void CZqLZMABlockW::PublishEarly()
     }
     if (wake)
         m_early->more.notify_one();
+    ReleaseTaken();
+}
+
+void CZqLZMABlockW::ReleaseTaken()
+{
+    // The coder reports as done only input it has read: those bytes are in
+    // its window, and the stream reads on from there.
+    CEarly& e = *m_early;
+    const qint64 done = qMin<qint64>(qint64(e.inDone.load()), m_fill);
+    if (done - e.released < kReleaseStep)
+        return;
+    static const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t base = reinterpret_cast<std::uintptr_t>(e.input);
+    const std::uintptr_t from = (base + std::uintptr_t(e.released) + page - 1) & ~(page - 1);
+    const std::uintptr_t to = (base + std::uintptr_t(done)) & ~(page - 1);
+    // Pages wholly inside the consumed part only; a later fill of the buffer
+    // gets fresh zeroed pages there.
+    if (to > from)
+        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+    e.released = done;
 }
 
 int CZqLZMABlockW::FinishEarly()
@@ -155,6 +189,7 @@ int CZqLZMABlockW::FinishEarly()
         }
         if (m_progress && e.outDone > 0 && m_progress->Progress(m_progress, e.inDone, e.outDone) != 0)
             ok = false;
+        ReleaseTaken();
     }
     if (!ok) {
         StopEarly();

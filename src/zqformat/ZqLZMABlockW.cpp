@@ -4,15 +4,11 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <mutex>
 #include <new>
 #include <thread>
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include "engine/MyGagProgress.h"
 #include "foundation/ResultCodes.h"
@@ -27,11 +23,6 @@ const int kReportMs = 100;
 // files come as many small writes, and waking the coder for each one cost a
 // thread switch per file and the coder's buffers nothing.
 const qint64 kEarlyBatch = 64 << 10;
-// Input an early stream's coder has taken into its own window before the
-// worker gives those pages of the input buffer back: the coder never reads
-// them again, and a tree of small files would otherwise hold its whole
-// stream twice at the end, when the match finder's tables are largest.
-const qint64 kReleaseStep = 256 << 10;
 
 } // namespace
 
@@ -49,10 +40,8 @@ struct CZqLZMABlockW::CEarly
     std::atomic<bool> stop{false};
     std::atomic<quint64> inDone{0};
     std::atomic<quint64> outDone{0};
-    // The input buffer the coder reads, and how much of it from the start
-    // was given back (worker thread only).
-    const char* input = nullptr;
-    qint64 released = 0;
+    // The input buffer's pages the coder has taken (worker thread only).
+    CZqTakenInput pages;
     std::thread thread;
 };
 
@@ -100,7 +89,7 @@ int CZqLZMABlockW::StartEarly()
     CEarly* e = early.get();
     CZqLzmaEncoder* enc = &m_enc;
     const char* in = m_buffer.constData();
-    e->input = in;
+    e->pages.Reset(in);
     char* out = m_encoded.data() + m_encodedLen;
     const qint64 room = qint64(m_encBufSize) - m_encodedLen;
     try {
@@ -153,21 +142,9 @@ void CZqLZMABlockW::PublishEarly()
 
 void CZqLZMABlockW::ReleaseTaken()
 {
-    // The coder reports as done only input it has read: those bytes are in
-    // its window, and the stream reads on from there.
-    CEarly& e = *m_early;
-    const qint64 done = qMin<qint64>(qint64(e.inDone.load()), m_fill);
-    if (done - e.released < kReleaseStep)
-        return;
-    static const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGESIZE));
-    const std::uintptr_t base = reinterpret_cast<std::uintptr_t>(e.input);
-    const std::uintptr_t from = (base + std::uintptr_t(e.released) + page - 1) & ~(page - 1);
-    const std::uintptr_t to = (base + std::uintptr_t(done)) & ~(page - 1);
-    // Pages wholly inside the consumed part only; a later fill of the buffer
-    // gets fresh zeroed pages there.
-    if (to > from)
-        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
-    e.released = done;
+    // The coder reports as done only input it has read into its window, and
+    // the stream reads on from there.
+    m_early->pages.Taken(qMin<qint64>(qint64(m_early->inDone.load()), m_fill));
 }
 
 int CZqLZMABlockW::FinishEarly()

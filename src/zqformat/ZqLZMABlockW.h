@@ -47,6 +47,7 @@
 #include "zqformat/ZqBlockW.h"
 #include "zqformat/ZqEncoderPool.h"
 #include "zqformat/ZqLzmaCoder.h"
+#include "zqformat/ZqTakenInput.h"
 
 class CZqLZMABlockW : public CZqBlockW
 {

@@ -43,10 +43,8 @@ extern const int EXCLUDED_EXT_COUNT;
 class CArcZq : public IArc
 {
 public:
-    // Size of the piece read from a source at once. The block writer copies
-    // every piece into its own buffer, so a larger piece only sits in memory
-    // beside that copy; reads of a MiB take no more time than larger ones.
-    static const int ReadBufferSize = 1 << 20;
+    // Size of the piece read from a source at once.
+    static const int ReadBufferSize = 8 << 20;
 
     CArcZq();
     ~CArcZq() override;

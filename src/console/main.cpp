@@ -29,6 +29,8 @@ int main(int argc, char** argv)
     // and extraction, whose memory is mostly their many items, keep it.
     if (!CreatesArchive(argc, argv))
         ReserveHeapInLargePages();
+    else
+        GiveLargeBlocksBack();
     // File names keep their bytes also where they are not UTF-8.
     FileNameBytes::InstallAsLocaleCodec();
     // Extracted modes follow the umask; read here, before any thread exists,

@@ -84,6 +84,10 @@ public:
     virtual int AddItem2Archive(const QString& source, const QString& inArcFolder);
     // Writes every collected item; a result code.
     virtual int WriteItems2Arc() = 0;
+    // Ends collecting: the names kept to find an item given twice are let
+    // go before the writing needs its memory (a later collection starts
+    // over with an empty list).
+    void EndCollection() { m_InArcNames = QHash<QString, int>(); }
     virtual bool IsOpen() const = 0;
     // Deletes one item of the open archive in place. The base throws -1.
     virtual int DeleteFileInArc(const QString& inArcPath);

@@ -21,6 +21,11 @@ void UseOneHeapArena()
     ::mallopt(M_ARENA_MAX, 1);
 }
 
+void GiveLargeBlocksBack()
+{
+    ::mallopt(M_MMAP_THRESHOLD, 256 << 10);
+}
+
 void ReserveHeapInLargePages()
 {
     const std::uintptr_t kLargePage = 2u << 20;

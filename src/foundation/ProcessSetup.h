@@ -25,3 +25,11 @@ void UseOneHeapArena();
 // does not give in large pages, or that is never touched, costs nothing.
 // After UseOneHeapArena.
 void ReserveHeapInLargePages();
+
+// Large blocks (256 KiB and up) get mappings of their own for the whole run,
+// so that each goes back to the system when it is freed. The allocator
+// otherwise moves that bound up to the largest block freed so far, and the
+// coders' buffers that come and go while an archive is written (the
+// catalog's tries beside the data stream) then stay in the heap, resident,
+// until the run ends. After UseOneHeapArena; not with ReserveHeapInLargePages.
+void GiveLargeBlocksBack();

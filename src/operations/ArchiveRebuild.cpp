@@ -135,6 +135,7 @@ int CArchiveRebuild::ArchiveIt(const QStringList& paths, const QString& inArcFol
 
     m_archiveName = targetPath;
     QDir().mkpath(GetPath(targetPath));
+    m_writer->EndCollection();
     int result = m_writer->WriteItems2Arc();
     // Some writers finish their file only when closing it, so a failed close
     // is a failed archive.

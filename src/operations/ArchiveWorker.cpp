@@ -285,6 +285,7 @@ void CArchiveWorker::Run()
     // No space check on the sources' size, which says nothing of the
     // archive's (a file of zeros packs to almost nothing): a disk that fills
     // up fails the write, and the old archive stays as it was.
+    m_writer->EndCollection();
     m_result = m_writer->WriteItems2Arc();
     // Some writers finish the file only when closing it, so a failed close
     // is a failed archive.

@@ -26,6 +26,12 @@ const qint64 kMinPieces = 4;
 // fills no more than whole rounds of them: larger pieces lose less at every
 // fresh start of a stream, but leave cores idle on mid-size content.
 const qint64 kTwoThreadMostPiece = 64 * kMiB;
+// A stream below this size codes on one thread: the plug-in's second
+// match-finder thread brings its own buffers of some 5 MiB, which a small
+// archive's whole run does not otherwise need (a tree of 1,000 small files
+// took 29 MiB with it, 22 without), for a few hundredths of a second. The
+// stream's bytes are the same either way.
+const qint64 kSecondThreadLeast = 512 << 10;
 // Level 9's largest piece where several threads can work: its buffer is
 // larger than its dictionary, and pieces of the dictionary's size let one
 // more thread start on mid-size content.
@@ -133,5 +139,7 @@ CZqChunkPlan CZqChunkPlan::For(const CInput& in)
     // Otherwise cores left over by the streams give each stream's encoder a
     // second thread.
     plan.perStream = twoThreads ? 2 : CZqEncoderPool::ThreadsPerStream(plan.threads, cores);
+    if (packed < kSecondThreadLeast)
+        plan.perStream = 1;
     return plan;
 }

@@ -41,7 +41,8 @@ struct CZqChunkPlan
 
     // The writer's input buffer: the size of every piece but the last.
     qint64 buffer = 0;
-    // Streams coded side by side, and threads of each stream's encoder.
+    // Streams coded side by side, and threads of each stream's encoder
+    // (one for a stream of less than half a MiB).
     int threads = 1;
     int perStream = 1;
 

@@ -56,6 +56,7 @@ bool CZqEncoderPool::Submit(CPiece* piece)
     piece->inDone = 0;
     piece->outDone = 0;
     piece->pool = this;
+    piece->pages.Reset(piece->in);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         piece->done = false;
@@ -90,6 +91,8 @@ int CZqEncoderPool::PieceProgress(void* record, unsigned long long inSize, unsig
     CPiece* piece = static_cast<CPiece*>(record);
     piece->inDone = inSize;
     piece->outDone = outSize;
+    // Input the encoder reports as done is in its own window.
+    piece->pages.Taken(qMin<qint64>(qint64(inSize), piece->len));
     return piece->pool->m_stop ? -1 : 0;
 }
 

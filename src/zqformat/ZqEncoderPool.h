@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "zqformat/ZqLzmaCoder.h"
+#include "zqformat/ZqTakenInput.h"
 
 class CZqEncoderPool
 {
@@ -36,7 +37,9 @@ public:
 
     // One piece. The worker fills in, len, out and room before Submit and
     // reads result once WaitDone said it is done; inDone and outDone are the
-    // coder's progress so far, readable at any time.
+    // coder's progress so far, readable at any time. The pages of the input
+    // that the encoder has taken go back to the system as it codes: the
+    // input reads as zeros there afterwards.
     struct CPiece
     {
         const char* in = nullptr;
@@ -51,6 +54,7 @@ public:
         friend class CZqEncoderPool;
         bool done = true; // guarded by the pool's mutex
         CZqEncoderPool* pool = nullptr;
+        CZqTakenInput pages; // the encoder thread's, while it codes the piece
     };
 
     // threadsPerStream and tuning: as CZqLzmaEncoder::Init takes them, for

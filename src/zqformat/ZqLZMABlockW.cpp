@@ -40,6 +40,8 @@ struct CZqLZMABlockW::CEarly
     std::atomic<bool> stop{false};
     std::atomic<quint64> inDone{0};
     std::atomic<quint64> outDone{0};
+    // The input buffer's pages the coder has taken (worker thread only).
+    CZqTakenInput pages;
     std::thread thread;
 };
 
@@ -87,6 +89,7 @@ int CZqLZMABlockW::StartEarly()
     CEarly* e = early.get();
     CZqLzmaEncoder* enc = &m_enc;
     const char* in = m_buffer.constData();
+    e->pages.Reset(in);
     char* out = m_encoded.data() + m_encodedLen;
     const qint64 room = qint64(m_encBufSize) - m_encodedLen;
     try {
@@ -134,6 +137,14 @@ void CZqLZMABlockW::PublishEarly()
     }
     if (wake)
         m_early->more.notify_one();
+    ReleaseTaken();
+}
+
+void CZqLZMABlockW::ReleaseTaken()
+{
+    // The coder reports as done only input it has read into its window, and
+    // the stream reads on from there.
+    m_early->pages.Taken(qMin<qint64>(qint64(m_early->inDone.load()), m_fill));
 }
 
 int CZqLZMABlockW::FinishEarly()
@@ -155,6 +166,7 @@ int CZqLZMABlockW::FinishEarly()
         }
         if (m_progress && e.outDone > 0 && m_progress->Progress(m_progress, e.inDone, e.outDone) != 0)
             ok = false;
+        ReleaseTaken();
     }
     if (!ok) {
         StopEarly();

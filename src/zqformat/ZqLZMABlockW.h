@@ -47,6 +47,7 @@
 #include "zqformat/ZqBlockW.h"
 #include "zqformat/ZqEncoderPool.h"
 #include "zqformat/ZqLzmaCoder.h"
+#include "zqformat/ZqTakenInput.h"
 
 class CZqLZMABlockW : public CZqBlockW
 {
@@ -112,6 +113,9 @@ private:
     int StartEarly();
     // Tells the stream's thread how much of the buffer is there.
     void PublishEarly();
+    // Gives back the pages of the input buffer that the stream's coder has
+    // taken, in steps; worker thread.
+    void ReleaseTaken();
     // Ends the stream's input at the fill, waits for its thread (reporting
     // progress meanwhile) and takes its output. 0, or -1 (failure, cancel).
     int FinishEarly();

@@ -104,6 +104,11 @@ TEST(ChunkPlan, ContentIsCutIntoEqualPiecesForTheStreams)
         // Level 9: pieces of its dictionary, never a short rest.
         {"level 9 over a few hundred MiB", 9, 200 * MiB, 8, true, 3, 3, 2},
         {"level 9 below two dictionaries", 9, 100 * MiB, 8, true, 1, 1, 2},
+        // A small stream keeps its encoder on one thread: the second one's
+        // buffers would outweigh the rest of the run.
+        {"a stream of a few hundred KiB", 5, 300 * 1024, 8, true, 1, 1, 1},
+        {"a stream of a few MiB", 5, 3 * MiB, 8, true, 1, 1, 2},
+        {"a small stream on threads of its own", 5, 300 * 1024, 8, false, 1, 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

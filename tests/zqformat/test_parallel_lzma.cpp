@@ -386,3 +386,57 @@ TEST(ParallelLzma, AStreamCodedWhileItsInputIsWrittenReadsBackAndStops)
     }
     EXPECT_EQ(before, ThreadsOfProcessSettled(before));
 }
+
+// A coder gives back the part of its input buffer that it has taken into its
+// own window. What it has not read yet must stay: every item of streams of
+// several MiB, written in small pieces as a tree of small files writes them,
+// reads back, both where one stream is coded while its input is written
+// (also the stream that refills the buffer after the first one took it
+// whole) and where pieces are coded on threads of their own.
+TEST(ParallelLzma, CodersThatGiveBackTheirTakenInputReadBack)
+{
+    struct Case
+    {
+        const char* what;
+        int threads;
+        int piece;
+    } cases[] = {
+        {"one stream coded as it is written", 1, 2 << 20},
+        {"pieces on encoder threads", 3, 1 << 20},
+    };
+    QList<QByteArray> items;
+    qint64 total = 0;
+    for (quint32 i = 0; total < 5 << 20; ++i) {
+        items << TextBytes(200 + int(i * 7919 % 3000), i);
+        total += items.last().size();
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/x.zq";
+        QList<CZqBasicPointer> ptrs;
+        {
+            IBaseStorageWPtr s(new CZqVolW(path, 1, 0, 4, 256, 64, false, QString(), nullptr));
+            CZqLZMABlockW w(s, 1 << 16, c.piece, 5, c.threads, 2);
+            w.SetChainPerStream(true);
+            QList<qint64> offsets;
+            for (const QByteArray& item : qAsConst(items)) {
+                offsets << w.InputOffset();
+                ASSERT_TRUE(WriteAll(w, s, item, 999));
+            }
+            ASSERT_TRUE(CloseAll(w, s));
+            for (qint64 offset : offsets) {
+                CZqBasicPointer p;
+                ASSERT_TRUE(w.ResolvePointer(offset, p));
+                ptrs << p;
+            }
+            ASSERT_GE(s->close(nullptr, 0), 0);
+        }
+        IBaseStorageRPtr r(new CZqVolR(path, QString(), nullptr));
+        CZqBlockRdr rdr(r);
+        int wrong = 0;
+        for (int i = 0; i < items.size(); ++i)
+            wrong += items.at(i) == ReadAtOrFailure(rdr, ptrs.at(i), items.at(i).size()) ? 0 : 1;
+        EXPECT_EQ(0, wrong) << "of " << items.size() << " items";
+    }
+}

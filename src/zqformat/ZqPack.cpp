@@ -60,9 +60,10 @@ const qint64 kSampleShare = 8;
 // fits with filler up to a 16th of the coded catalog is kept. On trees of
 // small files the prediction came out 1% below to 4% above the coded size
 // (up to 6% of filler then, up to 0.7% of the archive), and a coding more
-// costs a twentieth of the run's work there. Catalogs that are mostly copies of one
-// another, or whose coded size swings far with the data pointers' value, go
-// on to the search.
+// costs a twentieth of the run's work there. Catalogs whose parts differ
+// or repeat one another, and the odd catalog whose whole coding takes far
+// more than its sample's rate (15% more on one tree of 12,000 small files),
+// go on to the search.
 const qint64 kFirstRoomShare = 64;
 const qint64 kFirstFillerShare = 16;
 // Rooms coded at most before the search settles for the smallest that fit,
@@ -234,8 +235,9 @@ QSharedPointer<CZqBlockW> HeaderBlock(const IBaseStorageWPtr& storage, qint64 in
 // codings of a sample of it with the catalog's own tuning: the bytes the
 // longer sample took, and at the rate that its longer runs added, the rest.
 // A sample misses the records far behind it that the whole coding can
-// refer to, so the prediction rather comes out high, by 0-5% on trees of
-// small files. -1 when a sample cannot be coded. Throws what making a writer
+// refer to, so the prediction rather comes out high: by up to 4% on trees
+// of small files, and by 9-13% on trees whose parts differ or repeat one
+// another. -1 when a sample cannot be coded. Throws what making a writer
 // throws.
 qint64 PredictCodedCatalog(const QByteArray& plain, const CVolumeLayout& layout)
 {
@@ -297,9 +299,9 @@ struct CRoomFit
 // starts, right behind the room. A coding of the catalog takes about a
 // twentieth of the archive's whole work on a tree of small files, and all
 // but the one written are thrown away. So rooms are coded one at a time, as
-// few as it takes. The size moves by only a little when the pointers' position changes
-// its value but keeps its length (kRoomMargin), and by up to a byte a file
-// when it changes its length. A guess of the coded size (catalogs of records
+// few as it takes. The size moves by only a little when the pointers'
+// position changes its value but keeps its length (kRoomMargin), and by up
+// to a byte a file when it changes its length. A guess of the coded size (catalogs of records
 // compress about five times) gives the pointers' length. A large catalog's
 // first room is its predicted size (PredictCodedCatalog), and its first
 // coding is kept when it fits that room with filler within

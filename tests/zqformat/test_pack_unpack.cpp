@@ -1600,10 +1600,10 @@ QList<Entry> SmallFiles(int count, bool nested)
 // archive loses to the room being chosen before the catalog is coded in it.
 // A large catalog of small files is coded once, in a room predicted from a
 // sample of it, with at most a sixteenth of its coded size as filler. Where
-// the coded size for the predicted room leaves more (the size can swing by
-// a tenth with the data pointers' value) or does not fit, and where the
-// catalog is too small for a sample, the rooms searched for keep the filler
-// within 256 bytes or a 512th of the room.
+// the catalog does not fit the predicted room or leaves more filler (the
+// records of files in 20 flat folders code 15% larger than their sample
+// predicts), and where the catalog is too small for a sample, the rooms
+// searched for keep the filler within 256 bytes or a 512th of the room.
 TEST(ZqPack, TheFillerBehindALargeCatalogIsSmall)
 {
     struct Case

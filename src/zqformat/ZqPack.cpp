@@ -44,6 +44,28 @@ const qint64 kFillerKept = 256;
 // bytes of it, at two or three codings.
 const qint64 kRoomMargin = 64;
 const qint64 kRoomMarginShare = 1024;
+// Catalogs of records from this size on (some 3,500 small files) have their
+// first room set from a coding of a sample of them (PredictCodedCatalog).
+// Below it a catalog costs little to code, and a sample of it is too short
+// to tell its size: predictions were 6-13% off.
+const qint64 kPredictFrom = 128 << 10;
+// The sample: runs of consecutive records spread evenly over the catalog
+// (the first at its start, the last at its end), coded once with runs that
+// hold a sixteenth of the records together and once with runs twice as long:
+// three sixteenths of a coding of the whole. Fewer, longer runs miss more of
+// a catalog whose parts differ; more, shorter ones are mostly warm-up.
+const int kSampleRuns = 8;
+const qint64 kSampleShare = 8;
+// The predicted room gets a 64th of itself on top, and a first coding that
+// fits with filler up to a 16th of the coded catalog is kept. On trees of
+// small files the prediction came out 1% below to 4% above the coded size
+// (up to 6% of filler then, up to 0.7% of the archive), and a coding more
+// costs a twentieth of the run's work there. Catalogs whose parts differ
+// or repeat one another, and the odd catalog whose whole coding takes far
+// more than its sample's rate (15% more on one tree of 12,000 small files),
+// go on to the search.
+const qint64 kFirstRoomShare = 64;
+const qint64 kFirstFillerShare = 16;
 // Rooms coded at most before the search settles for the smallest that fit,
 // and where the codings hold up the archive's end (CRoomSearch), once one
 // fit: a catalog of 10,000 files beside large ones otherwise took four.
@@ -209,6 +231,44 @@ QSharedPointer<CZqBlockW> HeaderBlock(const IBaseStorageWPtr& storage, qint64 in
                                                        &tuning));
 }
 
+// The coded size of `plain` (the catalog's records for a room) from two
+// codings of a sample of it with the catalog's own tuning: the bytes the
+// longer sample took, and at the rate that its longer runs added, the rest.
+// A sample misses the records far behind it that the whole coding can
+// refer to, so the prediction rather comes out high: by up to 4% on trees
+// of small files, and by 9-13% on trees whose parts differ or repeat one
+// another. -1 when a sample cannot be coded. Throws what making a writer
+// throws.
+qint64 PredictCodedCatalog(const QByteArray& plain, const CVolumeLayout& layout)
+{
+    const qint64 total = plain.size();
+    const qint64 run = total / (kSampleShare * kSampleRuns);
+    if (run < 2)
+        return -1;
+    const CZqLzmaTuning tuning = CZqPack::CatalogTuning(total);
+    // The coded size of the first `length` bytes of each run.
+    auto code = [&](qint64 length) -> qint64 {
+        QByteArray sample;
+        sample.reserve(int(length * kSampleRuns));
+        for (int i = 0; i < kSampleRuns; ++i)
+            sample.append(plain.constData() + (total - run) * i / (kSampleRuns - 1), int(length));
+        QSharedPointer<CZqMemVolW> volume(
+            new CZqMemVolW(layout.header, layout.tail, kNoLimit, layout.theor, layout.nextTheor));
+        CZqLZMABlockW writer(volume, CZqPack::CatalogPayload, int(CZqPack::CatalogBufferFor(sample.size())), CL_LZMA9,
+                             1, 1, &tuning);
+        if (writer.write(sample.constData(), sample.size()) != sample.size() || writer.close(nullptr, 0) < 0)
+            return -1;
+        return volume->data_pos();
+    };
+    const qint64 shorter = code(run / 2);
+    const qint64 longer = code(run);
+    const qint64 added = (run - run / 2) * kSampleRuns;
+    if (shorter <= 0 || longer <= shorter)
+        return -1;
+    const qint64 rest = total - run * kSampleRuns;
+    return longer + qint64(double(longer - shorter) * double(rest) / double(added));
+}
+
 // What the search for the catalog's room works with; nothing in it is
 // shared with the worker thread.
 struct CRoomSearch
@@ -236,23 +296,25 @@ struct CRoomFit
 
 // A room whose catalog fits it with little filler. The catalog's coded size
 // depends on the data pointers it holds, and they depend on where the data
-// starts, right behind the room. A coding of the catalog at level 9 takes
-// some 1,800 instructions a byte: on a tree of 10,000 small files each one is
-// a ninth of the archive's whole work, and all but the one written are thrown
-// away. So rooms are coded one at a time, as few as it takes. The size moves
-// by only a little when the pointers' position changes its value but keeps
-// its length (kRoomMargin), and by up to a byte a file when it changes its
-// length: the first room is a guess of the coded size (catalogs of records
-// compress about five times), so that its pointers are as long as those of
-// the room found, and each next room is the size the last coding took plus
-// the margin. That fits at the second coding in the usual case, with filler
-// below the margin. Filler above twice the margin is worth another coding;
-// each room that the catalog outgrew doubles the margin of the next, so that
-// a catalog whose size swings widely still fits soon. After kRoomSteps
-// codings the smallest room that fit wins, and the whole reserve when none
-// did. The steps depend on nothing but the catalog and the archive's kind
-// (CRoomSearch::settleSooner), so the early search and the one after the
-// data find the same room. False on
+// starts, right behind the room. A coding of the catalog takes about a
+// twentieth of the archive's whole work on a tree of small files, and all
+// but the one written are thrown away. So rooms are coded one at a time, as
+// few as it takes. The size moves by only a little when the pointers'
+// position changes its value but keeps its length (kRoomMargin), and by up
+// to a byte a file when it changes its length. A guess of the coded size (catalogs of records
+// compress about five times) gives the pointers' length. A large catalog's
+// first room is its predicted size (PredictCodedCatalog), and its first
+// coding is kept when it fits that room with filler within
+// kFirstFillerShare: in the usual case that is the only coding. Otherwise,
+// and for a small catalog from the guess on, each next room is the size the
+// last coding took plus the margin. That fits at the second coding in the
+// usual case, with filler below the margin. Filler above twice the margin is
+// worth another coding; each room that the catalog outgrew doubles the margin
+// of the next, so that a catalog whose size swings widely still fits soon.
+// After kRoomSteps codings the smallest room that fit wins, and the whole
+// reserve when none did. The prediction and the steps depend on nothing but
+// the catalog and the archive's kind (CRoomSearch::settleSooner), so the
+// early search and the one after the data find the same room. False on
 // failure or when stopped. Throws what making a writer throws.
 bool SearchRoom(const CCatalogTemplate& tpl, const CRoomSearch& s, CRoomFit& fit)
 {
@@ -274,6 +336,19 @@ bool SearchRoom(const CCatalogTemplate& tpl, const CRoomSearch& s, CRoomFit& fit
     CCatalogTry best;
     CCatalogTry t;
     qint64 room = qBound<qint64>(1, qint64(tpl.PlainSize()) / 5, s.reserved);
+    bool predicted = false;
+    if (tpl.PlainSize() >= kPredictFrom) {
+        // The sample is taken from the records built for the guess, so that
+        // their pointers are as long as those of the room predicted.
+        QByteArray plain;
+        if (stopped() || !tpl.Build(s.reserved - room, plain))
+            return false;
+        const qint64 size = PredictCodedCatalog(plain, s.layout);
+        if (size > 0) {
+            room = qBound<qint64>(1, size + size / kFirstRoomShare, s.reserved);
+            predicted = true;
+        }
+    }
     int misses = 0;
     for (int step = 0; step < kRoomSteps; ++step) {
         if (stopped() || !code(t, room))
@@ -286,6 +361,9 @@ bool SearchRoom(const CCatalogTemplate& tpl, const CRoomSearch& s, CRoomFit& fit
             best = t;
         const qint64 kept = qMax(kFillerKept, 2 * margin);
         if (fits && t.room - t.end <= kept)
+            break;
+        // Filler up to kFirstFillerShare costs less than another coding.
+        if (fits && step == 0 && predicted && t.room - t.end <= t.end / kFirstFillerShare)
             break;
         if (s.settleSooner && best.end >= 0 && fit.codings >= kRoomCodingsWithFit
             && best.room - best.end <= 4 * kept)

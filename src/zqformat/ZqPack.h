@@ -6,9 +6,11 @@
 // record followed by its content and the end byte; WriteTail ends the last
 // volume and writes the catalog into the reserved room of volume 1; a single
 // plain volume then moves its data up behind the catalog, so that no unused
-// room stays in the file. That catalog is first coded into memory (CZqMemVolW) for
-// a few rooms (two or three), one at a time, and a room that holds its own catalog with
-// little to spare is written. When the data stream will be one
+// room stays in the file. That catalog is first coded into memory (CZqMemVolW)
+// for a room predicted from a coding of a sample of it, and kept when it fits
+// with a little to spare; otherwise for a few more rooms (one or two), one at
+// a time, and a room that holds its own catalog with little to spare is
+// written. When the data stream will be one
 // LZMA chain in a single plain volume, every file's pointer is known before
 // its data is written: WriteHeader then starts that search on a thread of its
 // own on the pointers it predicts, and WriteTail writes what it found when the

@@ -1572,44 +1572,89 @@ TEST(ZqPack, AnAbandonedPackStopsItsEarlyCatalogSearch)
     }
 }
 
+// A tree of `count` small files (20 to 400 bytes), the kind whose catalog
+// outweighs everything else the writer does per file: in 100 folders two
+// levels deep, or in 20 folders side by side.
+QList<Entry> SmallFiles(int count, bool nested)
+{
+    QRandomGenerator rng{quint32(count + (nested ? 1 : 0))};
+    QList<Entry> entries;
+    QList<int> folders;
+    for (int d = 0; d < (nested ? 10 : 20); ++d) {
+        entries << Dir(QString("p%1").arg(d));
+        const int top = entries.size() - 1;
+        if (!nested)
+            folders << top;
+        for (int e = 0; nested && e < 10; ++e) {
+            entries << Dir(QString("q%1").arg(e), top);
+            folders << entries.size() - 1;
+        }
+    }
+    for (int i = 0; i < count; ++i)
+        entries << File(QString::asprintf("f%05d.txt", i), TextOf(i, 20 + int(rng.bounded(381))),
+                        folders.at(i % folders.size()));
+    return entries;
+}
+
 // The zeros between a single volume's catalog and its data are all the
-// archive loses to the room being chosen before the catalog is coded in it:
-// on a large catalog of small files, whose coded size swings from room to
-// room by up to a percent, they stay within 256 bytes or a 512th of the
-// room.
+// archive loses to the room being chosen before the catalog is coded in it.
+// A large catalog of small files is coded once, in a room predicted from a
+// sample of it, with at most a sixteenth of its coded size as filler. Where
+// the catalog does not fit the predicted room or leaves more filler (the
+// records of files in 20 flat folders code 15% larger than their sample
+// predicts), and where the catalog is too small for a sample, the rooms
+// searched for keep the filler within 256 bytes or a 512th of the room.
 TEST(ZqPack, TheFillerBehindALargeCatalogIsSmall)
 {
-    QList<Entry> entries;
-    for (int d = 0; d < 20; ++d)
-        entries << Dir(QString("p%1").arg(d));
-    for (int i = 0; i < 12000; ++i)
-        entries << File(QString::asprintf("f%05d.txt", i), TextOf(i * 31, 20 + (i * 7919) % 380), i % 20);
-    QTemporaryDir dir;
-    const QString path = dir.path() + "/x.zq";
-    PackOptions o;
-    o.level = CL_LZMA5;
-    o.method = 1;
-    qint64 room = -1;
-    o.afterTail = [&room](const CZqPack& pack) { room = pack.GetCatalogRoom(); };
-    ASSERT_EQ(0, PackEntries(path, entries, o));
-    const QByteArray archive = FileBytes(path);
-    ASSERT_GT(room, 0);
-    ASSERT_LT(CZqPack::HeaderSize + room, qint64(archive.size()));
-    // The catalog's last block ends in its checksum: the zeros at the end
-    // of the room are the filler, give or take a byte or two of it.
-    qint64 zeros = 0;
-    while (zeros < room && archive.at(int(CZqPack::HeaderSize + room - 1 - zeros)) == '\0')
-        ++zeros;
-    EXPECT_LE(zeros, qMax<qint64>(256, room / 512) + 2) << "room " << room;
-    ExpectEntries(path, entries);
+    struct Case
+    {
+        const char* what;
+        int files;
+        bool nested;
+        bool once;
+    } cases[] = {
+        {"12,000 small files, the predicted room", 12000, true, true},
+        {"12,000 small files, a room searched for", 12000, false, false},
+        {"1,500 small files, too few for a sample", 1500, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QList<Entry> entries = SmallFiles(c.files, c.nested);
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/x.zq";
+        PackOptions o;
+        o.level = CL_LZMA5;
+        o.method = 1;
+        qint64 room = -1;
+        int codings = -1;
+        o.afterTail = [&](const CZqPack& pack) {
+            room = pack.GetCatalogRoom();
+            codings = pack.CatalogCodings();
+        };
+        ASSERT_EQ(0, PackEntries(path, entries, o));
+        const QByteArray archive = FileBytes(path);
+        ASSERT_GT(room, 0);
+        ASSERT_LT(CZqPack::HeaderSize + room, qint64(archive.size()));
+        EXPECT_EQ(c.once, codings == 1) << codings << " codings";
+        // The catalog's last block ends in its checksum: the zeros at the
+        // end of the room are the filler, give or take a byte or two of it.
+        qint64 zeros = 0;
+        while (zeros < room && archive.at(int(CZqPack::HeaderSize + room - 1 - zeros)) == '\0')
+            ++zeros;
+        const qint64 most = codings == 1 ? (room - zeros) / 16 : qMax<qint64>(256, room / 512);
+        EXPECT_LE(zeros, most + 2) << "room " << room;
+        ExpectEntries(path, entries);
+    }
 }
 
 // Every coding of the catalog but the one written is work thrown away: a
-// single volume's catalog takes a room or two, and a little more where its
-// pointers' length changes with the room; where the data is not one chain
-// the search settles after three codings for a room that fit; the early
-// search's codings are the only ones when it is used; a volume set and an
-// encrypted archive code theirs once, straight into the reserve.
+// single volume's large catalog of small files is coded once, whether its
+// room is searched for beside the data or after it; other catalogs take a
+// room or two, and a little more where their pointers' length changes with
+// the room; where the data is not one chain the search settles after three
+// codings for a room that fit; the early search's codings are the only ones
+// when it is used; a volume set and an encrypted archive code theirs once,
+// straight into the reserve.
 TEST(ZqPack, TheCatalogIsCodedOnlyAFewTimes)
 {
     QRandomGenerator rng(21);
@@ -1624,6 +1669,7 @@ TEST(ZqPack, TheCatalogIsCodedOnlyAFewTimes)
     QList<QList<Entry> > corpora = CatalogCorpora();
     corpora.prepend(tiny);
     const QList<QList<Entry> > alone = {spread};
+    const QList<QList<Entry> > smallFiles = {SmallFiles(8000, true)};
     struct Case
     {
         const char* what;
@@ -1634,6 +1680,8 @@ TEST(ZqPack, TheCatalogIsCodedOnlyAFewTimes)
         bool early;
         int most;
     } cases[] = {
+        {"small files, early search", smallFiles, 0, "", 0, true, 1},
+        {"small files, search after the data", smallFiles, 0, "", 0, false, 1},
         {"one chain, early search", corpora, 0, "", 0, true, 2},
         {"one chain, search after the data", corpora, 0, "", 0, false, 2},
         {"several chains", corpora, 0, "", 64 << 10, true, 3},

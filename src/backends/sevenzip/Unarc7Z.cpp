@@ -1927,6 +1927,23 @@ bool CUnarc7Z::IsSingleStream() const
     return m_Link.Count() == 1 && (format == QLatin1String("gzip") || format == QLatin1String("bzip2"));
 }
 
+qint64 CUnarc7Z::MostExpansion() const
+{
+    // Parts that the handler joins make more than the file opened holds.
+    if (m_Link.Count() == 2 && m_Link.GetFormatName(0) == QLatin1String("Split"))
+        return 0;
+    for (int level = 0; level < m_Link.Count(); ++level)
+        if (m_Link.VolumesJoined(level) > 0)
+            return 0;
+    // Formats that keep each entry's bytes as they are hold no entry larger
+    // than themselves.
+    static const QStringList kStoredAsIs{QStringLiteral("tar"), QStringLiteral("Iso"), QStringLiteral("Udf"),
+                                         QStringLiteral("Ar"), QStringLiteral("Cpio")};
+    if (m_Link.Count() == 1 && kStoredAsIs.contains(m_Link.GetFormatName(), Qt::CaseInsensitive))
+        return 1;
+    return IUnarc::MostExpansion();
+}
+
 qint64 CUnarc7Z::TimeOfUntimedItems() const
 {
     // A gzip member without a stored time, and a bzip2 stream (the format

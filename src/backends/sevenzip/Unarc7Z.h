@@ -106,6 +106,7 @@ public:
     // extraction name them.
     QList<CAskFileInfo> DamagedEntries() const override;
     bool MatchesSignature(const QByteArray& head) const override;
+    qint64 MostExpansion() const override;
 
 private:
     // `prevFolder`, `prevExt`: the folder and extension of the item listed

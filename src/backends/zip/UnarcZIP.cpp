@@ -714,6 +714,24 @@ QList<CAskFileInfo> CUnarcZIP::DamagedEntries() const
     return entries;
 }
 
+qint64 CUnarcZIP::MostUnpacked(zip_uint64_t index) const
+{
+    // A deflate stream makes at most about 1032 bytes of one; stored data
+    // is as long as it is stored (an encryption header only adds to that).
+    // Other methods are weighed by the whole archive.
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(m_Impl.Handle(), index, 0, &st) != 0 || !(st.valid & ZIP_STAT_COMP_SIZE)
+        || !(st.valid & ZIP_STAT_COMP_METHOD) || st.comp_size > zip_uint64_t(1) << 40)
+        return -1;
+    const qint64 packed = qint64(st.comp_size);
+    if (st.comp_method == ZIP_CM_STORE)
+        return packed;
+    if (st.comp_method == ZIP_CM_DEFLATE)
+        return packed * 1032 + 1032;
+    return -1;
+}
+
 int CUnarcZIP::ExtractCurrentFileOnce(const QString& target, const CItemDescr& item, zip_uint64_t index)
 {
     CZipEntryReader entry(m_Impl.Handle(), m_Impl.Io(), m_Dir);
@@ -757,7 +775,7 @@ int CUnarcZIP::ExtractCurrentFileOnce(const QString& target, const CItemDescr& i
         return Rc::kCannotCreateFile;
 
     const qint64 freeSpace = GetDestinationFreeSpace(GetPath(out));
-    if (freeSpace >= 0 && freeSpace <= item.m_Size)
+    if (freeSpace >= 0 && freeSpace <= item.m_Size && !SizeBeyondArchive(item.m_Size, MostUnpacked(index)))
         return Rc::kNoFreeSpace;
 
     QSharedPointer<CRetryFile> output = CFileFactory::GetInstance().GetNewFile(out);

@@ -143,6 +143,9 @@ private:
     // One try of ExtractCurrentFile: kRetryEntry when a new password was
     // given for the entry.
     int ExtractCurrentFileOnce(const QString& target, const CItemDescr& item, zip_uint64_t index);
+    // The most bytes entry `index`'s stored data can decode to by its
+    // method; -1 when its method sets no bound below the archive's.
+    qint64 MostUnpacked(zip_uint64_t index) const;
     // The encrypted entry `index` failed with damaged data (`reason`) under
     // the emitter's password, after its weak check passed: kRetryEntry when
     // a new password was given for it, else the entry's result (-3 when the

@@ -396,7 +396,12 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     // A test gives the plug-in nowhere to write: it decodes and checks the
     // item and reports its outcome. What an extraction leaves out by rule
     // (devices, FIFOs, a name that comes again) is read as any item.
+    const auto leftOut = m_leftOut.constFind(index);
     if (askMode == kExtractModeTest) {
+        // What the open found damaged, and an extraction leaves out, a test
+        // names alike, whatever its data would decode to.
+        if (leftOut != m_leftOut.constEnd())
+            return FailCurrent(Rc::kDamaged, QString(), 0, leftOut.value());
         m_item.damagedName = m_paxHeaders && m_link.PaxHeaderUnread(index) ? OwnNameUnreadReason()
                                                                           : m_damagedNames.value(index);
         return S_OK;
@@ -408,7 +413,6 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
         return FailCurrent(m_item.isDir ? Rc::kCannotCreateFolder : kCannotCreate, QString(), 0, OwnNameUnreadReason());
     if (m_paxHeaders && !m_item.isDir && !link && IsPaxSparseFile(m_link, index))
         return FailCurrent(kCannotCreate, QString(), 0, PaxSparseFileReason());
-    const auto leftOut = m_leftOut.constFind(index);
     if (leftOut != m_leftOut.constEnd())
         return FailCurrent(Rc::kDamaged, QString(), 0, leftOut.value());
     // Its data still checks out: it is written under the name it is listed

@@ -575,6 +575,15 @@ void CUnarc7Z::FindEntryDamage()
         // Entries of a part that cannot be read are never read from another.
         for (auto it = m_ZipAbsentItems.constBegin(); it != m_ZipAbsentItems.constEnd(); ++it)
             m_EntryDamage.insert(it.key(), {it.value(), false});
+        // A record whose Unix mode calls it a folder while it holds data:
+        // the folder made for it would silently drop the data.
+        for (std::uint32_t i = 0; i < count; ++i) {
+            std::uint64_t size = 0;
+            std::uint64_t mode = 0;
+            if (!m_EntryDamage.contains(i) && GetUInt64Value(i, z7::kpidPosixAttrib, mode) == 1
+                && (mode & 0170000) == 0040000 && GetUInt64Value(i, z7::kpidSize, size) == 1 && size > 0)
+                m_EntryDamage.insert(i, {QCoreApplication::translate("ItemFailure", "damaged headers"), false});
+        }
     }
     for (auto it = m_HeaderDamage.constBegin(); it != m_HeaderDamage.constEnd(); ++it)
         m_EntryDamage.insert(it.key(), {it.value(), true});

@@ -590,6 +590,26 @@ int CUnarcZIP::TryOpenFile(zip_uint64_t index, CZipEntryReader& entry, QByteArra
     }
 }
 
+int CUnarcZIP::ReadOutcome(int rc, qint64 read, const CItemDescr& item, zip_uint64_t index, bool encrypted,
+                           QString reason)
+{
+    // Every byte the entry announces must have arrived.
+    if (rc == 0 && read != item.m_Size) {
+        rc = Rc::kDamaged;
+        reason = QCoreApplication::translate("ItemFailure", "%1 bytes read where the archive says %2")
+                     .arg(read)
+                     .arg(item.m_Size);
+    }
+    // Data that fails after the entry's own password check passed: a wrong
+    // password where the password opens nothing, damage (or a wrong
+    // password) where it opened other entries.
+    if (rc == Rc::kDamaged && encrypted)
+        return EncryptedDataFailed(index, reason);
+    if (rc == Rc::kDamaged && !reason.isEmpty())
+        NoteItemFailure(rc, QString(), 0, reason);
+    return rc;
+}
+
 int CUnarcZIP::EncryptedDataFailed(zip_uint64_t index, const QString& reason)
 {
     const QString password = m_Emiter->m_password;
@@ -813,14 +833,12 @@ int CUnarcZIP::ExtractCurrentFileOnce(const QString& target, const CItemDescr& i
     }
     const QString reason = entry.FailureReason();
     entry.Close();
-    // Every byte the entry announces must have arrived.
-    if (rc == 0 && written != item.m_Size)
-        rc = Rc::kDamaged;
+    rc = ReadOutcome(rc, written, item, index, encrypted, reason);
     if (rc != 0) {
         output->close();
         // A damaged or partial entry leaves no file behind.
         QFile::remove(out);
-        return rc == Rc::kDamaged && encrypted ? EncryptedDataFailed(index, reason) : rc;
+        return rc;
     }
     // The entry's own time, in seconds since 1970, without a round trip
     // through a local QDateTime.
@@ -858,19 +876,7 @@ int CUnarcZIP::TestCurrentFileOnce(const CItemDescr& item, zip_uint64_t index)
     }
     const QString reason = entry.FailureReason();
     entry.Close();
-    // Data that fails after the entry's own password check passed is judged
-    // as an extraction judges it: a wrong password where the password opens
-    // nothing, damage (or a wrong password) where it opened other entries.
-    if (rc == Rc::kDamaged && encrypted)
-        return EncryptedDataFailed(index, reason);
-    if (rc == 0 && read != item.m_Size) {
-        rc = Rc::kDamaged;
-        NoteItemFailure(rc, QString(), 0,
-                        QCoreApplication::translate(
-                                "ItemFailure", "%1 bytes read where the archive says %2").arg(read).arg(item.m_Size));
-    } else if (rc == Rc::kDamaged && !reason.isEmpty()) {
-        NoteItemFailure(rc, QString(), 0, reason);
-    }
+    rc = ReadOutcome(rc, read, item, index, encrypted, reason);
     if (rc == 0 && encrypted)
         NotePasswordOpened(m_Emiter->m_password);
     return rc;

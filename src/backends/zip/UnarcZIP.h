@@ -152,6 +152,10 @@ private:
     // password opens another entry, -6 otherwise), noted for the skip
     // question.
     int EncryptedDataFailed(zip_uint64_t index, const QString& reason);
+    // What reading an entry's data came to (`rc`, `read` bytes, the
+    // reader's `reason`), judged alike by a test and an extraction: the
+    // failure noted with its reason; a result code.
+    int ReadOutcome(int rc, qint64 read, const CItemDescr& item, zip_uint64_t index, bool encrypted, QString reason);
     // Whether `password` opens one of the few smallest encrypted entries
     // other than `except` (read whole and checked, nothing written).
     bool PasswordOpensAnotherEntry(zip_uint64_t except, const QString& password);

@@ -61,6 +61,9 @@ const ExceptionRow kExceptions[] = {
                                         "record"},
     {"lzh", "header", "I2", "7z writes the entry and exits 2 where the header's damaged CRC or method field no longer "
                             "fits the data (0 for an empty file): nothing tells the field's damage from the data's"},
+    {"zip-stored", "crafted: a central record's mode of a folder", "I2",
+     "unzip writes the file (exit 0), 7z makes a folder of it (exit 0): the record's mode alone says which; the "
+     "plug-in gives no data of a folder, so the entry is named as damaged and left out"},
     // Damage at several places at once.
     {"zip*", "data descriptor + cut *", "I2", "7z writes the entry and exits 2: with the central directory cut, its "
                                               "data descriptor alone checks the data, and nothing tells the "
@@ -548,9 +551,16 @@ QList<Violation> DamageSweepFamily::Check(const Fixture& f, const Position* p, c
     } else if (!lost.isEmpty() && f.peer == Peer::None) {
         ++m_exceptions[QString("%1 %2 %3").arg(f.family, p->kind, "I2 (no other reader)")];
     } else if (!lost.isEmpty()) {
+        // Several places: what the peer keeps of an entry that a place of an
+        // excepted kind reaches (its header's damage that only the peer
+        // passes over) does not count against the rest.
+        QList<int> excusedEntries;
+        for (const DamagePlace& place : p->places)
+            if (FindException(f, place.kind, "I2"))
+                excusedEntries += place.touched;
         QList<int> peerKept;
         for (int i : askPeer().intact)
-            if (readable.contains(i))
+            if (readable.contains(i) && !excusedEntries.contains(i))
                 peerKept << i;
         QList<int> keptByPeerOnly;
         for (int i : lost)

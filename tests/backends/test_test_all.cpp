@@ -354,6 +354,8 @@ TEST_F(TestOfArchive, ADeclaredSizeTheArchiveCannotHoldIsDamageNotAWantOfRoom)
     const QByteArray deflated = make("d.zip", {"zip", "-q", "d.zip", "a.txt", "r.bin"});
     const QByteArray stored = make("s.zip", {"zip", "-q", "-0", "s.zip", "a.txt", "r.bin"});
     const QByteArray tar = make("s.tar", {"tar", "cf", "s.tar", "a.txt", "r.bin"});
+    const QByteArray gz = make("r.bin.gz", {"gzip", "-k", "r.bin"});
+    const QByteArray roomGz = make("zeros.bin.gz", {"gzip", "-k", "zeros.bin"});
 
     struct Case
     {
@@ -362,6 +364,7 @@ TEST_F(TestOfArchive, ADeclaredSizeTheArchiveCannotHoldIsDamageNotAWantOfRoom)
         QByteArray bytes;
         std::function<IUnarc*()> reader;
         QString damaged; // the entry named damaged; empty: the archive is sound
+        QString failed;  // the entry that fails (damaged or too large); a.txt is written beside it
     };
     QList<Case> cases;
     const std::function<IUnarc*()> plugin = [] { return new SmallDisk<CUnarc7Z>; };
@@ -370,24 +373,34 @@ TEST_F(TestOfArchive, ADeclaredSizeTheArchiveCannotHoldIsDamageNotAWantOfRoom)
         // 20000 as a 7z number, then 2^50.
         QByteArray b = sevenZ;
         ASSERT_TRUE(Patch7zHeader(b, QByteArray::fromHex("c0204e"), QByteArray::fromHex("fe00000000000004")));
-        cases << Case{"7z folder size", "huge.7z", b, plugin, "r.bin"};
+        cases << Case{"7z folder size", "huge.7z", b, plugin, "r.bin", "r.bin"};
     }
     for (const std::function<IUnarc*()>& reader : {plugin, zipReader}) {
         QByteArray d = deflated;
         SetZipSize(d, "r.bin", 0xF0000000u);
-        cases << Case{"zip deflated size", "huge-d.zip", d, reader, "r.bin"};
+        cases << Case{"zip deflated size", "huge-d.zip", d, reader, "r.bin", "r.bin"};
         QByteArray s = stored;
         SetZipSize(s, "r.bin", 0xF0000000u);
-        cases << Case{"zip stored size", "huge-s.zip", s, reader, "r.bin"};
+        cases << Case{"zip stored size", "huge-s.zip", s, reader, "r.bin", "r.bin"};
     }
     {
         QByteArray b = tar;
         SetTarSize(b, "r.bin", "77777777777");
-        cases << Case{"tar size", "huge.tar", b, plugin, "r.bin"};
+        cases << Case{"tar size", "huge.tar", b, plugin, "r.bin", "r.bin"};
     }
-    cases << Case{"sound 7z", "room.7z", make("room.7z", {"7z", "a", "room.7z", "a.txt", "zeros.bin"}), plugin, {}};
-    cases << Case{"sound zip", "room.zip", make("room.zip", {"zip", "-q", "room.zip", "a.txt", "zeros.bin"}), zipReader, {}};
-    cases << Case{"sound tar", "room.tar", make("room.tar", {"tar", "cf", "room.tar", "a.txt", "zeros.bin"}), plugin, {}};
+    {
+        // The size a gzip file's trailer gives.
+        QByteArray b = gz;
+        qToLittleEndian<quint32>(0xF0000000u, reinterpret_cast<uchar*>(b.data() + b.size() - 4));
+        cases << Case{"gzip size", "r.bin.gz", b, plugin, "r.bin", "r.bin"};
+    }
+    cases << Case{"sound 7z", "room.7z", make("room.7z", {"7z", "a", "room.7z", "a.txt", "zeros.bin"}), plugin, {},
+                  "zeros.bin"};
+    cases << Case{"sound zip", "room.zip", make("room.zip", {"zip", "-q", "room.zip", "a.txt", "zeros.bin"}), zipReader,
+                  {}, "zeros.bin"};
+    cases << Case{"sound tar", "room.tar", make("room.tar", {"tar", "cf", "room.tar", "a.txt", "zeros.bin"}), plugin, {},
+                  "zeros.bin"};
+    cases << Case{"sound gzip", "zeros.bin.gz", roomGz, plugin, {}, "zeros.bin"};
 
     for (int i = 0; i < cases.size(); ++i) {
         const Case& c = cases.at(i);
@@ -409,11 +422,12 @@ TEST_F(TestOfArchive, ADeclaredSizeTheArchiveCannotHoldIsDamageNotAWantOfRoom)
         const QList<CAskFileInfo> named = FakeSkipQuestionItems();
         ResetFakeSkipAnswers();
         ASSERT_EQ(1, named.size()) << "result " << rc;
-        EXPECT_EQ(QByteArray("first entry"), TestFiles::Read(out + "/a.txt"));
+        EXPECT_EQ(c.failed, named.first().name);
+        if (!c.file.endsWith(".gz"))
+            EXPECT_EQ(QByteArray("first entry"), TestFiles::Read(out + "/a.txt"));
         if (c.damaged.isEmpty()) {
             EXPECT_EQ(QStringList(), Names(failures));
             EXPECT_EQ(Rc::kNoFreeSpace, named.first().failure);
-            EXPECT_EQ(QString("zeros.bin"), named.first().name);
         } else {
             ASSERT_EQ(QStringList{c.damaged}, Names(failures));
             EXPECT_EQ(Rc::kDamaged, named.first().failure);

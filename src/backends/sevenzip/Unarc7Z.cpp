@@ -1950,6 +1950,9 @@ qint64 CUnarc7Z::MostExpansion() const
                                          QStringLiteral("Ar"), QStringLiteral("Cpio")};
     if (m_Link.Count() == 1 && kStoredAsIs.contains(m_Link.GetFormatName(), Qt::CaseInsensitive))
         return 1;
+    // A gzip file is deflate streams: about 1032 bytes of one at most.
+    if (m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("gzip"))
+        return 1033;
     return IUnarc::MostExpansion();
 }
 

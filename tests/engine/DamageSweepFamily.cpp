@@ -360,7 +360,11 @@ CaseRun RunCase(const Fixture& f, const QList<QByteArray>& parts, const QString&
     const QMap<QString, QByteArray> tree = ZipTestKit::Tree(dir + "/out");
     for (auto it = tree.begin(); it != tree.end(); ++it) {
         const QFileInfo info(dir + "/out/" + it.key());
-        if (info.isSymLink() && !info.canonicalFilePath().startsWith(QFileInfo(dir + "/out").canonicalFilePath() + "/"))
+        // A link that leads nowhere has no canonical path: where it points
+        // is its target as written, relative to its folder.
+        const QString leadsTo = info.canonicalFilePath().isEmpty() ? QDir::cleanPath(info.symLinkTarget())
+                                                                   : info.canonicalFilePath();
+        if (info.isSymLink() && !leadsTo.startsWith(QFileInfo(dir + "/out").canonicalFilePath() + "/"))
             r.outside << it.key() + " -> " + info.symLinkTarget();
         else if (it.value() != "<dir>")
             r.tree.insert(it.key(), it.value());

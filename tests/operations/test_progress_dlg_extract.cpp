@@ -620,8 +620,8 @@ TEST_F(ProgressExtraction, TheCompletionNamesEveryItemNotWritten)
 
 // A file of the destination holds the name of a folder the archive fills
 // (its folder entry and two files in it): the folder is one error of the
-// run, asked about once and listed once as not written, however many
-// entries it holds; the rest is extracted and the file is kept.
+// run, listed once as not written, however many entries it holds; the rest
+// is extracted and the file is kept.
 TEST_F(ProgressExtraction, AFolderThatCannotBeMadeIsOneErrorOfTheRun)
 {
     TestFiles::Write(dir.filePath("items/a.txt"), "first");
@@ -637,7 +637,7 @@ TEST_F(ProgressExtraction, AFolderThatCannotBeMadeIsOneErrorOfTheRun)
     QStringList asked;
     ModalDriver::OnNextModal([&](QWidget* box) {
         asked << static_cast<CZqMessageBox*>(box)->ui.MiddleLabel->text();
-        ModalDriver::ClickButton(box, QStringLiteral("Ignore"));
+        ModalDriver::ClickButton(box, QStringLiteral("Ignore all"));
     });
     ASSERT_EQ(run.manager->LaunchProgress(false), 0);
     ASSERT_TRUE(WaitFor([&] { return run.worker->isFinished() && run.manager->m_dlg.ui.btnAbort->text() == "Close"; }));

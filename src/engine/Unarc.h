@@ -49,6 +49,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
@@ -132,8 +133,19 @@ public:
     virtual qint64 GetDestinationFreeSpace(const QString& folder) const;
     // Whether a file of `size` bytes about to be written at `path` fits the
     // space left there (unknown space, and files below 1 MiB, pass); when
-    // not, the failure (-8, the path) is noted for the skip question.
-    bool EntryFits(const QString& path, qint64 size);
+    // not, the failure (-8, the path) is noted for the skip question. A size
+    // the archive cannot hold (SizeBeyondArchive) passes too: it is damage,
+    // which reading the entry names. `most`: the most bytes the entry's
+    // stored data can decode to; negative when the reader cannot tell.
+    bool EntryFits(const QString& path, qint64 size, qint64 most = -1);
+    // True when `size`, an entry's declared size, is more than its stored
+    // data (`most`, as above) or, without that, the whole archive file can
+    // decode to (its bytes times MostExpansion).
+    bool SizeBeyondArchive(qint64 size, qint64 most) const;
+    // The most bytes one byte of the archive can decode to under any method
+    // its format uses; 0 when unknown (a set of volumes). Base: a bound
+    // above every method that any reader decodes.
+    virtual qint64 MostExpansion() const;
 
     // --- Open and list ------------------------------------------------------
     // Opens the archive: a later numbered volume of a split 7z or zip set
@@ -367,6 +379,7 @@ private:
     int m_EntriesLeftForPassword = 0;  // entries it left out for their password
     bool m_EntryPasswordDeclined = false; // the per-entry password question was declined
     bool m_FirstEntrySkipped = false;     // the first question left out its entry: not asked about twice
+    QSet<QString> m_FailedFolders;     // folders the running extraction could not make, with the reason
     CFolderModes m_FolderModes;        // folder entries of the running attempt
     bool m_Testing = false;            // TestAll runs: failures are recorded, not asked
     QList<CTestFailure> m_TestFailures; // the failures TestAll met, in order

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include <QDir>
@@ -55,7 +56,27 @@ qint64 IUnarc::GetDestinationFreeSpace(const QString& folder) const
     return MyGetFreeSpace(existing);
 }
 
-bool IUnarc::EntryFits(const QString& path, qint64 size)
+qint64 IUnarc::MostExpansion() const
+{
+    // No method that a reader decodes makes more than about 46 million bytes
+    // of one (bzip2's runs, the most; deflate about a thousand).
+    return IsMultiVolume() ? 0 : qint64(1) << 26;
+}
+
+bool IUnarc::SizeBeyondArchive(qint64 size, qint64 most) const
+{
+    if (most < 0) {
+        const qint64 expansion = MostExpansion();
+        const qint64 bytes = QFileInfo(m_ArcPath).size();
+        if (expansion <= 0 || bytes <= 0)
+            return false;
+        most = bytes > std::numeric_limits<qint64>::max() / expansion ? std::numeric_limits<qint64>::max()
+                                                                       : bytes * expansion;
+    }
+    return size > most;
+}
+
+bool IUnarc::EntryFits(const QString& path, qint64 size, qint64 most)
 {
     // Small files are not weighed (two system calls each, for archives of
     // many thousands): a full disk fails their write, which costs little.
@@ -63,6 +84,12 @@ bool IUnarc::EntryFits(const QString& path, qint64 size)
         return true;
     const qint64 freeSpace = GetDestinationFreeSpace(GetPath(path));
     if (freeSpace < 0 || freeSpace >= size)
+        return true;
+    // A size the archive cannot hold is damage, not a want of room: the
+    // entry is read, and the check of its data names it as a test of the
+    // archive does. A disk that does fill fails the write with -8 all the
+    // same.
+    if (SizeBeyondArchive(size, most))
         return true;
     NoteItemFailure(Rc::kNoFreeSpace, path);
     return false;
@@ -78,6 +105,7 @@ void IUnarc::ResetAnswers()
     m_EntriesLeftForPassword = 0;
     m_EntryPasswordDeclined = false;
     m_FirstEntrySkipped = false;
+    m_FailedFolders.clear();
 }
 
 int IUnarc::Finished(int result)
@@ -386,6 +414,15 @@ bool IUnarc::AskSkip(const CAskFileInfo& item, int result)
             m_TestFailures.append(found);
         }
         return asked.failure != Rc::kCancelled;
+    }
+
+    // A folder that cannot be made fails every entry below it, each for the
+    // same reason: it is named once, and the entries below it go with it.
+    if (asked.failure == Rc::kCannotCreateFolder) {
+        const QString folder = asked.GetFullPath() + QLatin1Char('\n') + asked.reason;
+        if (m_FailedFolders.contains(folder))
+            return m_Emiter->m_skipAnswer != CFMD_CANCEL;
+        m_FailedFolders.insert(folder);
     }
 
     // A cancel stays a cancel: the extraction ends instead of going on. An

@@ -114,6 +114,16 @@ const Case kCases[] = {
     // A local header whose extra field runs into the next entry.
     {"zip local header extra length", "extra.zip", "zip -q -0 extra.zip one.txt two.txt three.txt",
      [](QByteArray& b) { Flip(b, Nth(b, "PK\x03\x04", 1) + 29); }, Reader::Picked, "two.txt (damaged headers)"},
+    // A central record whose Unix mode, alone damaged, calls the entry a
+    // folder while it holds data: a folder made for it would drop the data.
+    {"zip central record mode of a folder", "mode.zip", "zip -q -0 mode.zip one.txt two.txt three.txt",
+     [](QByteArray& b) {
+         const int at = Nth(b, "PK\x01\x02", 1) + 38;
+         ASSERT_GE(at, 38);
+         b[at + 2] = char(0xED);
+         b[at + 3] = char(0x41);
+     },
+     Reader::Picked, "two.txt (damaged headers)"},
     // An lzh header that fails its own CRC (its time damaged).
     {"lzh header CRC", "h.lzh", "jlha az2q h.lzh one.txt two.txt three.txt",
      [](QByteArray& b) { Flip(b, LzhHeaderOf(b, Content(1)) + 15); }, Reader::Picked, "two.txt (damaged headers)"},

@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QtEndian>
+
+#include <zlib.h>
 
 #include <sys/stat.h>
 
@@ -30,6 +33,7 @@
 #include "support/ScriptedQuestions.h"
 #include "support/TestFiles.h"
 #include "support/ZipFixtureWriter.h"
+#include "support/ZipTestKit.h"
 
 namespace
 {
@@ -249,5 +253,186 @@ TEST_F(TestOfArchive, PasswordsWorkAsInAnExtraction)
         EXPECT_FALSE(PasswordHints().isEmpty()) << "the password is asked for again";
         for (const IUnarc::CTestFailure& failure : failures)
             EXPECT_EQ(Rc::kWrongPassword, failure.code) << qPrintable(failure.entry);
+    }
+}
+
+namespace
+{
+// A reader whose destination has 1 MiB left.
+template <class Reader>
+class SmallDisk : public Reader
+{
+public:
+    qint64 GetDestinationFreeSpace(const QString&) const override { return qint64(1) << 20; }
+};
+
+// Bytes that no method compresses.
+QByteArray Noise(int size)
+{
+    QByteArray data(size, '\0');
+    quint32 x = 12345;
+    for (int i = 0; i < size; ++i) {
+        x = x * 1103515245u + 12345u;
+        data[i] = char(x >> 24);
+    }
+    return data;
+}
+
+// Replaces the one place `from` stands in the uncompressed header of a 7z
+// archive by `to`, and mends the header's CRCs.
+bool Patch7zHeader(QByteArray& b, const QByteArray& from, const QByteArray& to)
+{
+    if (b.size() < 32)
+        return false;
+    const qint64 offset = qFromLittleEndian<qint64>(reinterpret_cast<const uchar*>(b.constData() + 12));
+    const qint64 size = qFromLittleEndian<qint64>(reinterpret_cast<const uchar*>(b.constData() + 20));
+    QByteArray header = b.mid(int(32 + offset), int(size));
+    if (header.size() != size || header.count(from) != 1)
+        return false;
+    header.replace(from, to);
+    b.truncate(int(32 + offset));
+    b += header;
+    uchar start[20];
+    qToLittleEndian<qint64>(offset, start);
+    qToLittleEndian<qint64>(header.size(), start + 8);
+    qToLittleEndian<quint32>(quint32(crc32(0, reinterpret_cast<const Bytef*>(header.constData()), uInt(header.size()))),
+                             start + 16);
+    b.replace(12, 20, reinterpret_cast<const char*>(start), 20);
+    const quint32 startCrc = quint32(crc32(0, start, 20));
+    qToLittleEndian<quint32>(startCrc, reinterpret_cast<uchar*>(b.data() + 8));
+    return true;
+}
+
+// Sets the size of the ZIP entry `name` in its local header and central
+// record.
+void SetZipSize(QByteArray& b, const QByteArray& name, quint32 size)
+{
+    for (int at = b.indexOf("PK\x03\x04"); at >= 0; at = b.indexOf("PK\x03\x04", at + 4))
+        if (b.mid(at + 30, name.size()) == name)
+            qToLittleEndian<quint32>(size, reinterpret_cast<uchar*>(b.data() + at + 22));
+    for (int at = b.indexOf("PK\x01\x02"); at >= 0; at = b.indexOf("PK\x01\x02", at + 4))
+        if (b.mid(at + 46, name.size()) == name)
+            qToLittleEndian<quint32>(size, reinterpret_cast<uchar*>(b.data() + at + 24));
+}
+
+// Sets the size field of the tar header of `name` (octal text) and mends
+// its checksum.
+void SetTarSize(QByteArray& b, const QByteArray& name, const QByteArray& octal)
+{
+    for (int at = 0; at + 512 <= b.size(); at += 512) {
+        if (b.mid(at, name.size() + 1) != name + '\0')
+            continue;
+        b.replace(at + 124, 12, octal.leftJustified(11, '0').left(11) + '\0');
+        b.replace(at + 148, 8, QByteArray(8, ' '));
+        int sum = 0;
+        for (int i = 0; i < 512; ++i)
+            sum += uchar(b.at(at + i));
+        b.replace(at + 148, 8, QByteArray::number(sum, 8).rightJustified(6, '0') + QByteArray("\0 ", 2));
+        return;
+    }
+}
+} // namespace
+
+// A size that an entry declares and that the archive cannot hold (far more
+// than its bytes decode to) is damage, not a want of room: on a disk with
+// less room than it declares, the extraction names the entry with the
+// reason the test gives, and writes every other entry. An entry that does
+// need more room than is left is still named for that, where the test
+// finds the archive sound.
+TEST_F(TestOfArchive, ADeclaredSizeTheArchiveCannotHoldIsDamageNotAWantOfRoom)
+{
+    const QString src = m_Dir + "/src";
+    TestFiles::Write(src + "/a.txt", "first entry");
+    TestFiles::Write(src + "/r.bin", Noise(20000));
+    TestFiles::Write(src + "/zeros.bin", QByteArray(3 << 20, '\0'));
+    const auto make = [&](const QString& name, const QStringList& command) {
+        const ZipTestKit::CToolResult made = ZipTestKit::RunTool(command.first(), command.mid(1), src);
+        EXPECT_EQ(0, made.exitCode) << made.output.constData();
+        return TestFiles::Read(src + "/" + name);
+    };
+    const QByteArray sevenZ = make("s.7z", {"7z", "a", "-mhc=off", "-ms=off", "s.7z", "a.txt", "r.bin"});
+    const QByteArray deflated = make("d.zip", {"zip", "-q", "d.zip", "a.txt", "r.bin"});
+    const QByteArray stored = make("s.zip", {"zip", "-q", "-0", "s.zip", "a.txt", "r.bin"});
+    const QByteArray tar = make("s.tar", {"tar", "cf", "s.tar", "a.txt", "r.bin"});
+    const QByteArray gz = make("r.bin.gz", {"gzip", "-k", "r.bin"});
+    const QByteArray roomGz = make("zeros.bin.gz", {"gzip", "-k", "zeros.bin"});
+
+    struct Case
+    {
+        const char* what;
+        QString file;
+        QByteArray bytes;
+        std::function<IUnarc*()> reader;
+        QString damaged; // the entry named damaged; empty: the archive is sound
+        QString failed;  // the entry that fails (damaged or too large); a.txt is written beside it
+    };
+    QList<Case> cases;
+    const std::function<IUnarc*()> plugin = [] { return new SmallDisk<CUnarc7Z>; };
+    const std::function<IUnarc*()> zipReader = [] { return new SmallDisk<CUnarcZIP>; };
+    {
+        // 20000 as a 7z number, then 2^50.
+        QByteArray b = sevenZ;
+        ASSERT_TRUE(Patch7zHeader(b, QByteArray::fromHex("c0204e"), QByteArray::fromHex("fe00000000000004")));
+        cases << Case{"7z folder size", "huge.7z", b, plugin, "r.bin", "r.bin"};
+    }
+    for (const std::function<IUnarc*()>& reader : {plugin, zipReader}) {
+        QByteArray d = deflated;
+        SetZipSize(d, "r.bin", 0xF0000000u);
+        cases << Case{"zip deflated size", "huge-d.zip", d, reader, "r.bin", "r.bin"};
+        QByteArray s = stored;
+        SetZipSize(s, "r.bin", 0xF0000000u);
+        cases << Case{"zip stored size", "huge-s.zip", s, reader, "r.bin", "r.bin"};
+    }
+    {
+        QByteArray b = tar;
+        SetTarSize(b, "r.bin", "77777777777");
+        cases << Case{"tar size", "huge.tar", b, plugin, "r.bin", "r.bin"};
+    }
+    {
+        // The size a gzip file's trailer gives.
+        QByteArray b = gz;
+        qToLittleEndian<quint32>(0xF0000000u, reinterpret_cast<uchar*>(b.data() + b.size() - 4));
+        cases << Case{"gzip size", "r.bin.gz", b, plugin, "r.bin", "r.bin"};
+    }
+    cases << Case{"sound 7z", "room.7z", make("room.7z", {"7z", "a", "room.7z", "a.txt", "zeros.bin"}), plugin, {},
+                  "zeros.bin"};
+    cases << Case{"sound zip", "room.zip", make("room.zip", {"zip", "-q", "room.zip", "a.txt", "zeros.bin"}), zipReader,
+                  {}, "zeros.bin"};
+    cases << Case{"sound tar", "room.tar", make("room.tar", {"tar", "cf", "room.tar", "a.txt", "zeros.bin"}), plugin, {},
+                  "zeros.bin"};
+    cases << Case{"sound gzip", "zeros.bin.gz", roomGz, plugin, {}, "zeros.bin"};
+
+    for (int i = 0; i < cases.size(); ++i) {
+        const Case& c = cases.at(i);
+        SCOPED_TRACE(c.what);
+        const QString path = m_Dir + "/" + c.file;
+        TestFiles::Write(path, c.bytes);
+        QList<IUnarc::CTestFailure> failures;
+        {
+            const IUnarcPtr reader = Opened(c.reader(), path);
+            Test(reader, failures);
+            reader->CloseArc();
+        }
+        const IUnarcPtr reader = Opened(c.reader(), path);
+        const QString out = QString("%1/out%2").arg(m_Dir).arg(i);
+        for (int answer = 0; answer < 3; ++answer)
+            PushFakeSkipAnswer(CFMD_SKIP);
+        const int rc = RunOnWorker(reader->m_Emiter, [&] { return reader->ExtractAll(out); });
+        reader->CloseArc();
+        const QList<CAskFileInfo> named = FakeSkipQuestionItems();
+        ResetFakeSkipAnswers();
+        ASSERT_EQ(1, named.size()) << "result " << rc;
+        EXPECT_EQ(c.failed, named.first().name);
+        if (!c.file.endsWith(".gz"))
+            EXPECT_EQ(QByteArray("first entry"), TestFiles::Read(out + "/a.txt"));
+        if (c.damaged.isEmpty()) {
+            EXPECT_EQ(QStringList(), Names(failures));
+            EXPECT_EQ(Rc::kNoFreeSpace, named.first().failure);
+        } else {
+            ASSERT_EQ(QStringList{c.damaged}, Names(failures));
+            EXPECT_EQ(Rc::kDamaged, named.first().failure);
+            EXPECT_EQ(c.damaged, named.first().name);
+            EXPECT_EQ(failures.first().reason.toStdString(), named.first().reason.toStdString());
+        }
     }
 }

@@ -733,6 +733,35 @@ TEST_F(ConsoleCli, AFileAndAFolderOfOneNameAreBothListedAndTheSecondIsNamed)
     }
 }
 
+// A file of the destination holds the name of a folder the archive fills
+// (its folder entry, two files in it): the folder is named once, with the
+// system's reason, for the folder entry and every file below it alike; the
+// rest is extracted and the file is left as it was. In each format the
+// console reads, and in a Zq archive.
+TEST_F(ConsoleCli, AFolderThatCannotBeMadeIsNamedOnceForEverythingBelowIt)
+{
+    Write(Path("items/a.txt"), "first");
+    Write(Path("items/docs/m.txt"), "m");
+    Write(Path("items/docs/n.txt"), "n");
+    ASSERT_TRUE(Tool(Path("items"), "zip", {"-q", "-r", "../d.zip", "a.txt", "docs"}));
+    ASSERT_TRUE(Tool(Path("items"), "tar", {"cf", "../d.tar", "a.txt", "docs"}));
+    ASSERT_TRUE(Tool(Path("items"), "7z", {"a", "-bd", "-bso0", "../d.7z", "a.txt", "docs"}));
+    ASSERT_EQ(Zq(Path("items"), {"a", "-f", "../d.zq", "a.txt", "docs"}).status, 0);
+    for (const char* archive : {"d.zip", "d.tar", "d.7z", "d.zq"}) {
+        SCOPED_TRACE(archive);
+        const QString out = QString("out-") + archive;
+        Write(Path(out + "/docs"), "a file of the user's");
+        const Result r = Zq(m_dir, {"x", "-f", archive, out});
+        EXPECT_EQ(r.status, 5) << qPrintable(r.out);
+        EXPECT_EQ(Count(r.out, "\": "), 1) << qPrintable(r.out);
+        EXPECT_TRUE(r.out.contains("\n\"" + Path(out + "/docs") + "\": Can't create target directory. (Not a directory)\n"))
+            << qPrintable(r.out);
+        EXPECT_FALSE(r.out.contains("Complete!"));
+        const QMap<QString, QByteArray> expected{{"a.txt", "first"}, {"docs", "a file of the user's"}};
+        EXPECT_EQ(Tree(Path(out)), expected);
+    }
+}
+
 // --- Failed writes -------------------------------------------------------------------
 
 // A small file system of its own; the tests are skipped where it cannot be
@@ -858,8 +887,9 @@ TEST_F(SmallDisk, CreationIsWeighedByWhatItWritesNotByTheSources)
     }
 }
 
-// An entry whose header claims more than the disk holds is named and left
-// out before anything is written for it; the good entries are extracted.
+// An entry whose header claims more than the disk holds, and far more than
+// the archive holds, is damage, not a want of room: it is named as damaged
+// with the reason its data gives, and the good entries are extracted.
 TEST_F(SmallDisk, AnEntryClaimingMoreThanTheDiskHoldsCostsOnlyItself)
 {
     if (!Mount("size=2m"))
@@ -875,7 +905,9 @@ TEST_F(SmallDisk, AnEntryClaimingMoreThanTheDiskHoldsCostsOnlyItself)
                               "    t.fileobj.write(b'x' * 4096)\n"));
     const Result r = Zq(m_dir, {"x", "-f", "huge.tar", "disk/out"});
     EXPECT_EQ(r.status, 5) << qPrintable(r.out);
-    EXPECT_TRUE(r.out.contains("/disk/out/huge.bin\": Not enough free space on target disk.\n")) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains("\n\"huge.bin\": " + kDamaged + " (")) << qPrintable(r.out);
+    EXPECT_FALSE(r.out.contains("Not enough free space")) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains(kDamaged + " \"" + Path("huge.tar") + "\"")) << qPrintable(r.out);
     const QMap<QString, QByteArray> expected{{"a.txt", "first"}, {"b.txt", "second"}};
     EXPECT_EQ(Tree(Path("disk/out")), expected);
 }

@@ -61,6 +61,21 @@ const ExceptionRow kExceptions[] = {
                                         "record"},
     {"lzh", "header", "I2", "7z writes the entry and exits 2 where the header's damaged CRC or method field no longer "
                             "fits the data (0 for an empty file): nothing tells the field's damage from the data's"},
+    {"zip-stored", "crafted: a central record's mode of a folder", "I2",
+     "unzip writes the file (exit 0), 7z makes a folder of it (exit 0): the record's mode alone says which; the "
+     "plug-in gives no data of a folder, so the entry is named as damaged and left out"},
+    // Damage at several places at once.
+    {"zip*", "data descriptor + cut *", "I2", "7z writes the entry and exits 2: with the central directory cut, its "
+                                              "data descriptor alone checks the data, and nothing tells the "
+                                              "descriptor's damage from the data's"},
+    {"zip-zipcrypto", "*central record + local header*", "I2", "7z writes the entry and calls the password wrong (exit "
+                                                              "2): where the flags of both copies of the entry are "
+                                                              "damaged, its check byte is compared with another field, "
+                                                              "and nothing tells that from a wrong password"},
+    {"zip-zipcrypto", "*local header + central record*", "I2", "as above"},
+    {"zip*", "local header + cut *", "I2", "7z writes the entry and exits 2: with the central directory cut, its "
+                                           "local header's CRC or size alone checks the data, and nothing tells the "
+                                           "field's damage from the data's"},
     {"compressed", "*gzip trailer", "I2", "7z leaves the file written and exits 2: only the trailer's CRC and size check "
                                           "the data, and nothing tells whether they or the data were damaged"},
     {"compressed", "*block header", "I2", "7z leaves the file written and exits 2: a bzip2 block's CRC alone checks its "
@@ -175,6 +190,27 @@ const ExceptionRow* FindException(const Fixture& f, const QString& kind, const Q
         if (MatchesFixture(row.family, f) && Matches(row.kind, kind) && invariant == row.invariant)
             return &row;
     return nullptr;
+}
+
+// Of a copy damaged at several places, the entries that a place no check of
+// the format could see reaches (an I1 exception's kind), and those whose own
+// data a flip changed: no reader can give them back whole or name them.
+QList<int> UnseenEntries(const Fixture& f, const Position& p)
+{
+    QList<int> entries;
+    for (const DamagePlace& place : p.places)
+        if (FindException(f, place.kind, "I1"))
+            entries += place.touched;
+    return entries;
+}
+
+QList<int> OwnDataEntries(const Position& p)
+{
+    QList<int> entries;
+    for (const DamagePlace& place : p.places)
+        if (!place.cut && place.kind == "data")
+            entries += place.touched;
+    return entries;
 }
 
 const OpenRow* FindOpen(const Fixture& f, const QString& kind, const QString& invariant)
@@ -324,7 +360,11 @@ CaseRun RunCase(const Fixture& f, const QList<QByteArray>& parts, const QString&
     const QMap<QString, QByteArray> tree = ZipTestKit::Tree(dir + "/out");
     for (auto it = tree.begin(); it != tree.end(); ++it) {
         const QFileInfo info(dir + "/out/" + it.key());
-        if (info.isSymLink() && !info.canonicalFilePath().startsWith(QFileInfo(dir + "/out").canonicalFilePath() + "/"))
+        // A link that leads nowhere has no canonical path: where it points
+        // is its target as written, relative to its folder.
+        const QString leadsTo = info.canonicalFilePath().isEmpty() ? QDir::cleanPath(info.symLinkTarget())
+                                                                   : info.canonicalFilePath();
+        if (info.isSymLink() && !leadsTo.startsWith(QFileInfo(dir + "/out").canonicalFilePath() + "/"))
             r.outside << it.key() + " -> " + info.symLinkTarget();
         else if (it.value() != "<dir>")
             r.tree.insert(it.key(), it.value());
@@ -407,10 +447,30 @@ QList<Violation> DamageSweepFamily::Check(const Fixture& f, const Position* p, c
         return v;
     }
     bool unseen = false; // damage no check of the format could see
+    // Several places: what the unseen places cost is no failure of the run.
+    const QList<int> unseenEntries = UnseenEntries(f, *p);
+    bool lostUnseen = !p->places.isEmpty() && !lost.isEmpty();
+    for (int i : lost)
+        lostUnseen = lostUnseen && unseenEntries.contains(i);
     if (!r.Failed() && (!lost.isEmpty() || unreadable)) {
         const QString kind = p->kind;
-        const ExceptionRow* exception = FindException(f, kind, "I1");
-        const bool peerSilent = f.peer == Peer::None || askPeer().exitCode == 0;
+        // Several places: excepted where the unseen places reach every
+        // entry lost, or where each place is of an excepted kind.
+        const ExceptionRow* exception = nullptr;
+        if (p->places.isEmpty()) {
+            exception = FindException(f, kind, "I1");
+        } else if (lostUnseen) {
+            exception = &kExceptions[0];
+        } else {
+            bool everyPlace = true;
+            for (const DamagePlace& place : p->places)
+                everyPlace = everyPlace && FindException(f, place.kind, "I1");
+            if (everyPlace)
+                exception = FindException(f, p->places.first().kind, "I1");
+        }
+        // Of several places, the others may be ones the peer sees and that
+        // cost nothing; each unseen place alone leaves the peer silent.
+        const bool peerSilent = f.peer == Peer::None || lostUnseen || askPeer().exitCode == 0;
         if (!exception || !peerSilent)
             v << Violation{"I1", "complete, but lost " + Names(f, lost)
                                      + (f.peer == Peer::None ? QString()
@@ -432,7 +492,7 @@ QList<Violation> DamageSweepFamily::Check(const Fixture& f, const Position* p, c
     if (r.openRc == 0 && !unseen) {
         QList<int> unnamed;
         for (int i = 0; i < f.sources.size(); ++i) {
-            if (intact.contains(i) || !r.listed.contains(Normal(f.sources.at(i).path)))
+            if (intact.contains(i) || !r.listed.contains(Normal(f.sources.at(i).path)) || unseenEntries.contains(i))
                 continue;
             bool named = false;
             const QString path = Normal(f.sources.at(i).path);
@@ -480,28 +540,48 @@ QList<Violation> DamageSweepFamily::Check(const Fixture& f, const Position* p, c
             untouched << i;
     // A flipped data byte changes what its own entry holds: no reader
     // can give that entry back whole, so the peer has nothing to show.
-    bool ownDataOnly = !p->cut && p->kind == "data";
+    bool ownDataOnly = p->places.isEmpty() && !p->cut && p->kind == "data";
     for (int i : lost)
         ownDataOnly = ownDataOnly && p->touched.contains(i);
+    // Several places: the entries whose own data a flip changed are left
+    // out of the count, whatever else the copy lost.
+    const QList<int> ownData = OwnDataEntries(*p);
+    if (!p->places.isEmpty()) {
+        ownDataOnly = true;
+        for (int i : lost)
+            ownDataOnly = ownDataOnly && ownData.contains(i);
+    }
     if (ownDataOnly) {
     } else if (!lost.isEmpty() && f.peer == Peer::None) {
         ++m_exceptions[QString("%1 %2 %3").arg(f.family, p->kind, "I2 (no other reader)")];
     } else if (!lost.isEmpty()) {
+        // Several places: what the peer keeps of an entry that a place of an
+        // excepted kind reaches (its header's damage that only the peer
+        // passes over) does not count against the rest.
+        QList<int> excusedEntries;
+        for (const DamagePlace& place : p->places)
+            if (FindException(f, place.kind, "I2"))
+                excusedEntries += place.touched;
         QList<int> peerKept;
         for (int i : askPeer().intact)
-            if (readable.contains(i))
+            if (readable.contains(i) && !excusedEntries.contains(i))
                 peerKept << i;
         QList<int> keptByPeerOnly;
         for (int i : lost)
-            if (peerKept.contains(i))
+            if (peerKept.contains(i) && !ownData.contains(i))
                 keptByPeerOnly << i;
+        // Several places: excused where one of them is of an excepted
+        // kind, as that place alone would be, or the places together are.
+        bool placesExcused = false;
+        for (const DamagePlace& place : p->places)
+            placesExcused = placesExcused || FindException(f, place.kind, "I2");
         if (intact.size() < std::min<int>(untouched.size(), peerKept.size()))
             v << Violation{"I2", QString("kept %1 of %2 untouched (lost %3); the peer keeps %4")
                                      .arg(intact.size())
                                      .arg(untouched.size())
                                      .arg(Names(f, lost))
                                      .arg(peerKept.size())};
-        else if (!keptByPeerOnly.isEmpty() && FindException(f, p->kind, "I2"))
+        else if (!keptByPeerOnly.isEmpty() && (FindException(f, p->kind, "I2") || placesExcused))
             ++m_exceptions[QString("%1 %2 %3").arg(f.name, p->kind, "I2")];
         else if (!keptByPeerOnly.isEmpty())
             v << Violation{"I2", "lost what the peer keeps whole: " + Names(f, keptByPeerOnly)};
@@ -536,8 +616,12 @@ void DamageSweepFamily::Sweep(const QString& family)
                 const QString cls = QString("%1 | %2 | %3").arg(f.name, kind, invariant);
                 const int seen = counts[cls]++;
                 const OpenRow* open = FindOpen(f, kind, invariant);
-                const QString where = p ? QString("%1 of part %2 at %3").arg(p->cut ? "cut" : "flip").arg(p->part).arg(p->offset)
-                                        : QString("undamaged");
+                const QString where = !p                 ? QString("undamaged")
+                                      : !p->place.isEmpty() ? QString("damage at %1").arg(p->place)
+                                                            : QString("%1 of part %2 at %3")
+                                                                  .arg(p->cut ? "cut" : "flip")
+                                                                  .arg(p->part)
+                                                                  .arg(p->offset);
                 if (open && seen == 0)
                     examples << QString("  e.g. %1, %2 (%3): %4: %5").arg(f.name, where, kind, invariant, v.detail);
                 if (open)
@@ -591,13 +675,25 @@ void DamageSweepFamily::Sweep(const QString& family)
                          qPrintable(Names(f, Intact(f, r.tree))));
             positions = {p};
         }
+        // ZQ_DAMAGE_SWEEP_MULTI=<seed>:<count> runs, in place of the
+        // single-place positions, <count> copies per fixture damaged at
+        // several places at once (Multiple).
+        const QString multi = QString::fromLocal8Bit(qgetenv("ZQ_DAMAGE_SWEEP_MULTI"));
+        if (!multi.isEmpty()) {
+            positions.clear();
+            for (const CraftedCase& c : Multiple(f, multi.section(':', 0, 0).toUInt(), multi.section(':', 1, 1).toInt())) {
+                const CaseRun r = RunCase(f, c.parts, dir + "/case");
+                record(&c.position, Check(f, &c.position, c.parts, r), c.parts);
+                ++cases;
+            }
+        }
         for (const Position& p : positions) {
             const QList<QByteArray> parts = Damaged(f, p);
             const CaseRun r = RunCase(f, parts, dir + "/case");
             record(&p, Check(f, &p, parts, r), parts);
             ++cases;
         }
-        for (const CraftedCase& c : only.contains('@') ? QList<CraftedCase>() : Crafted(f)) {
+        for (const CraftedCase& c : only.contains('@') || !multi.isEmpty() ? QList<CraftedCase>() : Crafted(f)) {
             const CaseRun r = RunCase(f, c.parts, dir + "/case");
             record(&c.position, Check(f, &c.position, c.parts, r), c.parts);
             ++cases;

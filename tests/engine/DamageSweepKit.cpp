@@ -12,6 +12,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <random>
 
 #include "backends/zq/ArcZq.h"
 #include "operations/ProgressEmiter.h"
@@ -1009,6 +1010,33 @@ QList<CraftedCase> Crafted(const Fixture& f)
                                  {bytes}};
         }
     }
+    if (f.name == "zip-stored") {
+        // Two places at once: the first central record's unpacked size,
+        // which has the archive read again by its local headers, and a byte
+        // of a later entry's data, which only that entry's CRC sees.
+        const int first = b.indexOf(QByteArray("PK\x01\x02", 4));
+        const int local = b.indexOf(QByteArray("src/e.txt"));
+        const int header = local < 30 ? -1 : local - 30;
+        if (first > 0 && header >= 0 && b.mid(header, 4) == QByteArray("PK\x03\x04", 4)) {
+            const int data = header + 30 + Le16(b, header + 26) + Le16(b, header + 28);
+            const int middle = data + int(Le32(b, header + 18)) / 2;
+            QByteArray bytes = b;
+            bytes[first + 26] = char(bytes.at(first + 26) ^ 0x5A);
+            bytes[middle] = char(bytes.at(middle) ^ 0x5A);
+            cases << CraftedCase{Position{0, first + 26, false, "crafted: a central record and another entry's data",
+                                          {SourceIndex(f.sources, "src/a.txt"), SourceIndex(f.sources, "src/e.txt")}},
+                                 {bytes}};
+        }
+        // The first record's Unix mode calls its file a folder (one byte
+        // that a flip to 0xFF does not make).
+        if (first > 0 && Le16(b, first + 4) >> 8 == 3) {
+            QByteArray mode = b;
+            mode[first + 41] = char(0x41);
+            cases << CraftedCase{Position{0, first + 41, false, "crafted: a central record's mode of a folder",
+                                          {SourceIndex(f.sources, "src/a.txt")}},
+                                 {mode}};
+        }
+    }
     if (f.name == "tar-ustar") {
         // A doubled slash in a name: the same path to every reader.
         const int at = b.indexOf(QByteArray("src/a.txt\0", 10));
@@ -1073,6 +1101,68 @@ QList<CraftedCase> Crafted(const Fixture& f)
             bytes[int(last + 2)] = char(0x8B);
             cases << CraftedCase{Position{0, last + 2, false, "crafted: file header of no known type", {}}, {bytes}};
         }
+    }
+    return cases;
+}
+
+QList<CraftedCase> Multiple(const Fixture& f, quint32 seed, int count)
+{
+    QList<CraftedCase> cases;
+    QList<Position> flips;
+    QList<Position> cuts;
+    for (const Position& p : Positions(f, 1, 0))
+        (p.cut ? cuts : flips) << p;
+    if (flips.size() < 3)
+        return cases;
+    std::mt19937 random(seed ^ qHash(f.name));
+    auto pick = [&random](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random)); };
+    for (int i = 0; i < count; ++i) {
+        // A third of the cases a cut and a flip before it, the rest two or
+        // three flips.
+        const bool withCut = !cuts.isEmpty() && pick(3) == 0;
+        const Position cut = withCut ? cuts.at(pick(cuts.size())) : Position{};
+        QList<Position> chosen;
+        const int flipCount = withCut ? 1 : 2 + pick(2);
+        for (int tries = 0; chosen.size() < flipCount && tries < 100; ++tries) {
+            const Position& p = flips.at(pick(flips.size()));
+            bool taken = withCut && (p.part != cut.part || p.offset >= cut.offset);
+            for (const Position& c : chosen)
+                taken = taken || (c.part == p.part && c.offset == p.offset);
+            if (!taken)
+                chosen << p;
+        }
+        if (chosen.isEmpty())
+            continue;
+        CraftedCase c;
+        c.parts = f.bytes;
+        QStringList kinds;
+        QStringList places;
+        for (const Position& p : chosen) {
+            const char value = char(1 + pick(255));
+            QByteArray& b = c.parts[p.part];
+            b[int(p.offset)] = char(b.at(int(p.offset)) ^ value);
+            kinds << p.kind;
+            places << QString("%1:%2^%3").arg(p.part).arg(p.offset).arg(int(uchar(value)));
+            c.position.places << DamagePlace{p.kind, false, p.touched};
+            for (int e : p.touched)
+                if (!c.position.touched.contains(e))
+                    c.position.touched << e;
+        }
+        if (withCut) {
+            c.parts[cut.part].truncate(int(cut.offset));
+            kinds << cut.kind;
+            places << QString("%1:cut%2").arg(cut.part).arg(cut.offset);
+            c.position.places << DamagePlace{cut.kind, true, cut.touched};
+            for (int e : cut.touched)
+                if (!c.position.touched.contains(e))
+                    c.position.touched << e;
+        }
+        c.position.part = chosen.first().part;
+        c.position.offset = chosen.first().offset;
+        c.position.cut = withCut;
+        c.position.kind = kinds.join(" + ");
+        c.position.place = places.join(' ');
+        cases << c;
     }
     return cases;
 }

@@ -65,6 +65,14 @@ struct Fixture
     bool solid = false; // entries share one block: data damage may cost all of them
 };
 
+// One of the places of a copy damaged at several (Multiple).
+struct DamagePlace
+{
+    QString kind;
+    bool cut = false;
+    QList<int> touched;
+};
+
 // A damaged copy: one byte flipped, or the part cut at `offset`.
 struct Position
 {
@@ -73,6 +81,8 @@ struct Position
     bool cut = false;
     QString kind;           // the span's kind, "cut at <kind>", "cut inside data"
     QList<int> touched;     // entries whose own bytes the damage reaches
+    QString place;          // where a Multiple's damage is: "part:offset^value ..."
+    QList<DamagePlace> places; // a Multiple's places; empty for one
 };
 
 // The known files, with or without one entry below a 120-character folder.
@@ -93,7 +103,9 @@ QList<Position> Positions(const Fixture& f, int dataStride, int perKindCap);
 
 // Damage that a flipped byte or a cut does not make, shaped after cases
 // met by hand: a folder record of an image pointing at the root, two central
-// records of a ZIP sharing one local header, a tar name with a doubled
+// records of a ZIP sharing one local header, a ZIP central record damaged
+// together with another entry's data, a ZIP record whose mode calls its file
+// a folder, a tar name with a doubled
 // slash, a GNU long name longer than a reader keeps, a RAR 4 file header whose type byte is damaged, a set of parts
 // without one of its later parts (a null part is not written) or with an
 // empty middle one. The position's kind names the case ("crafted: ...").
@@ -103,6 +115,14 @@ struct CraftedCase
     QList<QByteArray> parts;
 };
 QList<CraftedCase> Crafted(const Fixture& f);
+
+// Damage at more than one place: two or three flipped bytes, or one flipped
+// byte before a cut, drawn from the places Positions knows (every byte) by
+// a generator seeded with `seed` and the fixture's name, so that a case
+// found once is made again. The position's kind joins the places' kinds with
+// " + " (the cut last); `touched` is every entry any of them reaches; a flip
+// takes a random value (never 0) where a single flip takes 0xFF.
+QList<CraftedCase> Multiple(const Fixture& f, quint32 seed, int count);
 
 // The parts with the damage applied.
 QList<QByteArray> Damaged(const Fixture& f, const Position& p);

@@ -58,7 +58,12 @@
 // optimised build and writes the counts to a results file;
 // ZQ_DAMAGE_SWEEP_ONLY=<fixture>@<offset> (or @cut<offset>; @<part>:<offset>
 // in a later part of a set) runs one damaged copy and tells what each
-// reading made of it.
+// reading made of it. ZQ_DAMAGE_SWEEP_MULTI=<seed>:<count> runs, in place of
+// the positions and crafted cases, <count> copies of each fixture damaged at
+// two or three places at once (DamageSweepKit's Multiple), drawn by a
+// generator of that seed: a random walk outside the suite. What the places
+// that no check can see cost (their kinds' I1 exceptions), and the entries
+// whose own data a flip changed, are no failure of such a copy.
 #include <gtest/gtest.h>
 
 #include "engine/DamageSweepFamily.h"

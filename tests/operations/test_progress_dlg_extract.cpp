@@ -281,13 +281,13 @@ TEST_F(ProgressExtraction, FailedItemsEndAsCompletedWithErrorsAndTheirReason)
         const char* name;
         const char* reason;
         std::function<void(const QString& out)> block;
-        int failed;          // items left out: top.txt too when the folder refuses all
+        int failed;          // failures: the folder "docs" one, whatever it holds; top.txt too when the folder refuses all
         const char* written; // the extracted size shown at the end
         rlim_t fileLimit;    // a small disk: no file grows past it (0: none)
     };
     const Case cases[] = {
         // A file where the folder must go: no folder can be made there.
-        {"file in the way", "", [](const QString& out) { TestFiles::Write(out + "/docs", "in the way"); }, 2, "3 bytes", 0},
+        {"file in the way", "", [](const QString& out) { TestFiles::Write(out + "/docs", "in the way"); }, 1, "3 bytes", 0},
         // A full disk: both large files fail half-written, and "Ignore all"
         // reads on to the end; the sizes show what was written.
         {"full disk", "File too large", [](const QString&) {}, 2, "3 bytes", 100},
@@ -297,7 +297,7 @@ TEST_F(ProgressExtraction, FailedItemsEndAsCompletedWithErrorsAndTheirReason)
              QDir().mkpath(out);
              QFile::setPermissions(out, QFile::ReadOwner | QFile::ExeOwner);
          },
-         3, "0 bytes", 0},
+         2, "0 bytes", 0},
     };
     // Both readers of ZIP archives: the plug-in's reader hands its files to
     // a writer thread, whose failures come after the item was decoded.
@@ -339,7 +339,8 @@ TEST_F(ProgressExtraction, FailedItemsEndAsCompletedWithErrorsAndTheirReason)
             EXPECT_TRUE(asked.contains(QString::fromLatin1(c.reason))) << asked.toStdString();
             EXPECT_GT(asked.split('\n').size(), 1) << "a second line says why: " << asked.toStdString();
             EXPECT_EQ(manager->m_dlg.ui.lblAction->text(),
-                      QStringLiteral("Extracting completed with %1 errors").arg(c.failed));
+                      c.failed == 1 ? QStringLiteral("Extracting completed with 1 error")
+                                    : QStringLiteral("Extracting completed with %1 errors").arg(c.failed));
             // The bar shows what was written, not 100 %: not more than the
             // share of what was written (3 of 12003 bytes).
             EXPECT_LT(manager->m_dlg.ui.pbProgress->value(), manager->m_dlg.ui.pbProgress->maximum());
@@ -615,6 +616,45 @@ TEST_F(ProgressExtraction, TheCompletionNamesEveryItemNotWritten)
         QTest::mouseClick(run.manager->m_dlg.ui.btnAbort, Qt::LeftButton);
         ASSERT_TRUE(WaitFor([&] { return run.finished > 0; }));
     }
+}
+
+// A file of the destination holds the name of a folder the archive fills
+// (its folder entry and two files in it): the folder is one error of the
+// run, listed once as not written, however many entries it holds; the rest
+// is extracted and the file is kept.
+TEST_F(ProgressExtraction, AFolderThatCannotBeMadeIsOneErrorOfTheRun)
+{
+    TestFiles::Write(dir.filePath("items/a.txt"), "first");
+    TestFiles::Write(dir.filePath("items/docs/m.txt"), "m");
+    TestFiles::Write(dir.filePath("items/docs/n.txt"), "n");
+    Make7z(dir.filePath("items"), dir.filePath("d.7z"), {"a.txt", "docs"});
+    const QString out = dir.filePath("out");
+    TestFiles::Write(out + "/docs", "a file of the user's");
+
+    Extraction run(dir.filePath("d.7z"), out);
+    run.manager->m_dlg.SetForceHide(false);
+    run.manager->m_dlg.ui.cbCloseWindowWhenFinish->setChecked(false);
+    QStringList asked;
+    ModalDriver::OnNextModal([&](QWidget* box) {
+        asked << static_cast<CZqMessageBox*>(box)->ui.MiddleLabel->text();
+        ModalDriver::ClickButton(box, QStringLiteral("Ignore all"));
+    });
+    ASSERT_EQ(run.manager->LaunchProgress(false), 0);
+    ASSERT_TRUE(WaitFor([&] { return run.worker->isFinished() && run.manager->m_dlg.ui.btnAbort->text() == "Close"; }));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.first().contains("docs")) << asked.first().toStdString();
+    EXPECT_EQ(run.manager->m_dlg.ui.lblAction->text(), QStringLiteral("Extracting completed with 1 error"));
+    const QPlainTextEdit* list = run.manager->m_dlg.LeftOutList();
+    ASSERT_NE(list, nullptr);
+    const QStringList lines = list->toPlainText().split('\n');
+    ASSERT_EQ(lines.size(), 2) << list->toPlainText().toStdString();
+    EXPECT_EQ(lines.first(), QStringLiteral("Not written:"));
+    EXPECT_TRUE(lines.last().endsWith("docs")) << lines.last().toStdString();
+    EXPECT_EQ(TestFiles::Read(out + "/a.txt"), QByteArray("first"));
+    EXPECT_EQ(TestFiles::Read(out + "/docs"), QByteArray("a file of the user's"));
+    QTest::mouseClick(run.manager->m_dlg.ui.btnAbort, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return run.finished > 0; }));
 }
 
 // A ZIP entry whose central name differs from its local header's is written

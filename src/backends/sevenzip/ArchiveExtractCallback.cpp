@@ -156,6 +156,26 @@ QString CArchiveExtractCallback::PasswordItemPath() const
     return m_item.relPath;
 }
 
+qint64 CArchiveExtractCallback::MostUnpacked(std::uint32_t index) const
+{
+    if (m_link.Count() != 1 || m_link.GetFormatName() != QLatin1String("zip"))
+        return -1;
+    CPropVariant packSize, method;
+    std::uint64_t packed = 0;
+    if (m_link.GetProperty(index, kpidPackSize, packSize) != S_OK || !packSize.ToUInt64(packed)
+        || packed > std::uint64_t(1) << 40 || m_link.GetProperty(index, kpidMethod, method) != S_OK)
+        return -1;
+    // The method comes last, after an encryption's name ("ZipCrypto
+    // Deflate"). A deflate stream makes at most about 1032 bytes of one;
+    // stored data is as long as it is stored.
+    const QString name = method.ToQString().section(QLatin1Char(' '), -1).section(QLatin1Char(':'), 0, 0);
+    if (name == QLatin1String("Store"))
+        return qint64(packed);
+    if (name == QLatin1String("Deflate"))
+        return qint64(packed) * 1032 + 1032;
+    return -1;
+}
+
 bool CArchiveExtractCallback::StripPath(const QString& path, QString& rel) const
 {
     if (m_stripFolder.isEmpty()) {
@@ -347,6 +367,7 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     std::uint64_t itemSize = 0;
     if (size.ToUInt64(itemSize))
         m_item.size = qint64(itemSize);
+    m_item.most = MostUnpacked(index);
     if (mtime.Type() == VT_FILETIME) {
         m_item.hasTime = true;
         m_item.mtime = mtime.Value().filetime;
@@ -375,7 +396,12 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
     // A test gives the plug-in nowhere to write: it decodes and checks the
     // item and reports its outcome. What an extraction leaves out by rule
     // (devices, FIFOs, a name that comes again) is read as any item.
+    const auto leftOut = m_leftOut.constFind(index);
     if (askMode == kExtractModeTest) {
+        // What the open found damaged, and an extraction leaves out, a test
+        // names alike, whatever its data would decode to.
+        if (leftOut != m_leftOut.constEnd())
+            return FailCurrent(Rc::kDamaged, QString(), 0, leftOut.value());
         m_item.damagedName = m_paxHeaders && m_link.PaxHeaderUnread(index) ? OwnNameUnreadReason()
                                                                           : m_damagedNames.value(index);
         return S_OK;
@@ -387,7 +413,6 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
         return FailCurrent(m_item.isDir ? Rc::kCannotCreateFolder : kCannotCreate, QString(), 0, OwnNameUnreadReason());
     if (m_paxHeaders && !m_item.isDir && !link && IsPaxSparseFile(m_link, index))
         return FailCurrent(kCannotCreate, QString(), 0, PaxSparseFileReason());
-    const auto leftOut = m_leftOut.constFind(index);
     if (leftOut != m_leftOut.constEnd())
         return FailCurrent(Rc::kDamaged, QString(), 0, leftOut.value());
     // Its data still checks out: it is written under the name it is listed
@@ -429,7 +454,7 @@ HRESULT CArchiveExtractCallback::GetStream(std::uint32_t index, CPtr<ISequential
             return FailCurrent(kCannotCreate, QString(), 0, fileHeld);
         return FailCurrent(Rc::kCannotCreateFolder, failedFolder, systemError);
     }
-    if (!link && m_item.size > 0 && !m_ui->EntryFits(target, m_item.size))
+    if (!link && m_item.size > 0 && !m_ui->EntryFits(target, m_item.size, m_item.most))
         return FailCurrent(Rc::kNoFreeSpace, target, 0);
     // A file whose name is free is created under it at once, exclusively,
     // and written in place: a failure removes it, and nothing is lost.

@@ -107,8 +107,9 @@ public:
     // The folder of a folder entry, with the entry's POSIX mode (0: none),
     // to be applied when the extraction ends.
     virtual void FolderEntryMode(const QString& path, std::uint64_t mode) = 0;
-    // Whether a file of `size` bytes fits the space left at `path`.
-    virtual bool EntryFits(const QString& path, qint64 size) = 0;
+    // Whether a file of `size` bytes fits the space left at `path`; `most`
+    // the most bytes its stored data can decode to (-1 when not known).
+    virtual bool EntryFits(const QString& path, qint64 size, qint64 most) = 0;
     // The target of an item exists. `newTime` and `newSize` may be null.
     // `answer` gets one of the kOverwrite values; with kOverwriteRename,
     // `renamedPath` gets the path to write to instead.
@@ -206,6 +207,7 @@ private:
         bool isDir = false;
         bool encrypted = false;
         qint64 size = -1;
+        qint64 most = -1;    // the most bytes its stored data can decode to; -1 not known
         QString relPath;     // below the destination, as shown to the user
         QString target;      // where a good file ends up
         QString tempPath;    // what is being written
@@ -227,6 +229,9 @@ private:
 
     // The item path below the stripped folders; false when it lies outside.
     bool StripPath(const QString& path, QString& rel) const;
+    // The most bytes item `index`'s stored data can decode to, where its
+    // method sets a bound (a ZIP entry stored or deflated); -1 otherwise.
+    qint64 MostUnpacked(std::uint32_t index) const;
     // The item's path below the destination as shown to the user, and
     // whether it is a folder; false when its path cannot be read.
     bool ShownPath(std::uint32_t index, QString& rel, bool& isDir) const;

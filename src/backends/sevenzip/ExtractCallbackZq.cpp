@@ -97,9 +97,9 @@ void CExtractCallbackZq::FolderEntryMode(const QString& path, std::uint64_t mode
     m_reader->NoteFolderMode(path, mode);
 }
 
-bool CExtractCallbackZq::EntryFits(const QString& path, qint64 size)
+bool CExtractCallbackZq::EntryFits(const QString& path, qint64 size, qint64 most)
 {
-    return m_reader->EntryFits(path, size);
+    return m_reader->EntryFits(path, size, most);
 }
 
 z7::HRESULT CExtractCallbackZq::AskOverwrite(const QString& existingPath, const QString& itemPath,

@@ -60,7 +60,7 @@ public:
     z7::HRESULT SetCompleted(const std::uint64_t* completed) override;
     void FolderCreated(const QString& path, bool inside) override;
     void FolderEntryMode(const QString& path, std::uint64_t mode) override;
-    bool EntryFits(const QString& path, qint64 size) override;
+    bool EntryFits(const QString& path, qint64 size, qint64 most) override;
     z7::HRESULT AskOverwrite(const QString& existingPath, const QString& itemPath, const z7::FILETIME* newTime,
                              const std::uint64_t* newSize, int& answer, QString& renamedPath) override;
     z7::HRESULT PrepareOperation(const QString& path, bool isFolder, const QString& writingPath,

@@ -577,6 +577,15 @@ void CUnarc7Z::FindEntryDamage()
         // Entries of a part that cannot be read are never read from another.
         for (auto it = m_ZipAbsentItems.constBegin(); it != m_ZipAbsentItems.constEnd(); ++it)
             m_EntryDamage.insert(it.key(), {it.value(), false});
+        // A record whose Unix mode calls it a folder while it holds data:
+        // the folder made for it would silently drop the data.
+        for (std::uint32_t i = 0; i < count; ++i) {
+            std::uint64_t size = 0;
+            std::uint64_t mode = 0;
+            if (!m_EntryDamage.contains(i) && GetUInt64Value(i, z7::kpidPosixAttrib, mode) == 1
+                && (mode & 0170000) == 0040000 && GetUInt64Value(i, z7::kpidSize, size) == 1 && size > 0)
+                m_EntryDamage.insert(i, {QCoreApplication::translate("ItemFailure", "damaged headers"), false});
+        }
     }
     for (auto it = m_HeaderDamage.constBegin(); it != m_HeaderDamage.constEnd(); ++it)
         m_EntryDamage.insert(it.key(), {it.value(), true});
@@ -1900,6 +1909,26 @@ bool CUnarc7Z::IsSingleStream() const
 {
     const QString format = m_Link.GetFormatName();
     return m_Link.Count() == 1 && (format == QLatin1String("gzip") || format == QLatin1String("bzip2"));
+}
+
+qint64 CUnarc7Z::MostExpansion() const
+{
+    // Parts that the handler joins make more than the file opened holds.
+    if (m_Link.Count() == 2 && m_Link.GetFormatName(0) == QLatin1String("Split"))
+        return 0;
+    for (int level = 0; level < m_Link.Count(); ++level)
+        if (m_Link.VolumesJoined(level) > 0)
+            return 0;
+    // Formats that keep each entry's bytes as they are hold no entry larger
+    // than themselves.
+    static const QStringList kStoredAsIs{QStringLiteral("tar"), QStringLiteral("Iso"), QStringLiteral("Udf"),
+                                         QStringLiteral("Ar"), QStringLiteral("Cpio")};
+    if (m_Link.Count() == 1 && kStoredAsIs.contains(m_Link.GetFormatName(), Qt::CaseInsensitive))
+        return 1;
+    // A gzip file is deflate streams: about 1032 bytes of one at most.
+    if (m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("gzip"))
+        return 1033;
+    return IUnarc::MostExpansion();
 }
 
 qint64 CUnarc7Z::TimeOfUntimedItems() const

@@ -107,6 +107,7 @@ public:
     // extraction name them.
     QList<CAskFileInfo> DamagedEntries() const override;
     bool MatchesSignature(const QByteArray& head) const override;
+    qint64 MostExpansion() const override;
 
 private:
     // `prevFolder`: the folder of the item listed before, whose text the

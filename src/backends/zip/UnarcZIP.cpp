@@ -590,6 +590,26 @@ int CUnarcZIP::TryOpenFile(zip_uint64_t index, CZipEntryReader& entry, QByteArra
     }
 }
 
+int CUnarcZIP::ReadOutcome(int rc, qint64 read, const CItemDescr& item, zip_uint64_t index, bool encrypted,
+                           QString reason)
+{
+    // Every byte the entry announces must have arrived.
+    if (rc == 0 && read != item.m_Size) {
+        rc = Rc::kDamaged;
+        reason = QCoreApplication::translate("ItemFailure", "%1 bytes read where the archive says %2")
+                     .arg(read)
+                     .arg(item.m_Size);
+    }
+    // Data that fails after the entry's own password check passed: a wrong
+    // password where the password opens nothing, damage (or a wrong
+    // password) where it opened other entries.
+    if (rc == Rc::kDamaged && encrypted)
+        return EncryptedDataFailed(index, reason);
+    if (rc == Rc::kDamaged && !reason.isEmpty())
+        NoteItemFailure(rc, QString(), 0, reason);
+    return rc;
+}
+
 int CUnarcZIP::EncryptedDataFailed(zip_uint64_t index, const QString& reason)
 {
     const QString password = m_Emiter->m_password;
@@ -714,6 +734,24 @@ QList<CAskFileInfo> CUnarcZIP::DamagedEntries() const
     return entries;
 }
 
+qint64 CUnarcZIP::MostUnpacked(zip_uint64_t index) const
+{
+    // A deflate stream makes at most about 1032 bytes of one; stored data
+    // is as long as it is stored (an encryption header only adds to that).
+    // Other methods are weighed by the whole archive.
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(m_Impl.Handle(), index, 0, &st) != 0 || !(st.valid & ZIP_STAT_COMP_SIZE)
+        || !(st.valid & ZIP_STAT_COMP_METHOD) || st.comp_size > zip_uint64_t(1) << 40)
+        return -1;
+    const qint64 packed = qint64(st.comp_size);
+    if (st.comp_method == ZIP_CM_STORE)
+        return packed;
+    if (st.comp_method == ZIP_CM_DEFLATE)
+        return packed * 1032 + 1032;
+    return -1;
+}
+
 int CUnarcZIP::ExtractCurrentFileOnce(const QString& target, const CItemDescr& item, zip_uint64_t index)
 {
     CZipEntryReader entry(m_Impl.Handle(), m_Impl.Io(), m_Dir);
@@ -757,7 +795,7 @@ int CUnarcZIP::ExtractCurrentFileOnce(const QString& target, const CItemDescr& i
         return Rc::kCannotCreateFile;
 
     const qint64 freeSpace = GetDestinationFreeSpace(GetPath(out));
-    if (freeSpace >= 0 && freeSpace <= item.m_Size)
+    if (freeSpace >= 0 && freeSpace <= item.m_Size && !SizeBeyondArchive(item.m_Size, MostUnpacked(index)))
         return Rc::kNoFreeSpace;
 
     QSharedPointer<CRetryFile> output = CFileFactory::GetInstance().GetNewFile(out);
@@ -795,14 +833,12 @@ int CUnarcZIP::ExtractCurrentFileOnce(const QString& target, const CItemDescr& i
     }
     const QString reason = entry.FailureReason();
     entry.Close();
-    // Every byte the entry announces must have arrived.
-    if (rc == 0 && written != item.m_Size)
-        rc = Rc::kDamaged;
+    rc = ReadOutcome(rc, written, item, index, encrypted, reason);
     if (rc != 0) {
         output->close();
         // A damaged or partial entry leaves no file behind.
         QFile::remove(out);
-        return rc == Rc::kDamaged && encrypted ? EncryptedDataFailed(index, reason) : rc;
+        return rc;
     }
     // The entry's own time, in seconds since 1970, without a round trip
     // through a local QDateTime.
@@ -840,19 +876,7 @@ int CUnarcZIP::TestCurrentFileOnce(const CItemDescr& item, zip_uint64_t index)
     }
     const QString reason = entry.FailureReason();
     entry.Close();
-    // Data that fails after the entry's own password check passed is judged
-    // as an extraction judges it: a wrong password where the password opens
-    // nothing, damage (or a wrong password) where it opened other entries.
-    if (rc == Rc::kDamaged && encrypted)
-        return EncryptedDataFailed(index, reason);
-    if (rc == 0 && read != item.m_Size) {
-        rc = Rc::kDamaged;
-        NoteItemFailure(rc, QString(), 0,
-                        QCoreApplication::translate(
-                                "ItemFailure", "%1 bytes read where the archive says %2").arg(read).arg(item.m_Size));
-    } else if (rc == Rc::kDamaged && !reason.isEmpty()) {
-        NoteItemFailure(rc, QString(), 0, reason);
-    }
+    rc = ReadOutcome(rc, read, item, index, encrypted, reason);
     if (rc == 0 && encrypted)
         NotePasswordOpened(m_Emiter->m_password);
     return rc;

@@ -143,12 +143,19 @@ private:
     // One try of ExtractCurrentFile: kRetryEntry when a new password was
     // given for the entry.
     int ExtractCurrentFileOnce(const QString& target, const CItemDescr& item, zip_uint64_t index);
+    // The most bytes entry `index`'s stored data can decode to by its
+    // method; -1 when its method sets no bound below the archive's.
+    qint64 MostUnpacked(zip_uint64_t index) const;
     // The encrypted entry `index` failed with damaged data (`reason`) under
     // the emitter's password, after its weak check passed: kRetryEntry when
     // a new password was given for it, else the entry's result (-3 when the
     // password opens another entry, -6 otherwise), noted for the skip
     // question.
     int EncryptedDataFailed(zip_uint64_t index, const QString& reason);
+    // What reading an entry's data came to (`rc`, `read` bytes, the
+    // reader's `reason`), judged alike by a test and an extraction: the
+    // failure noted with its reason; a result code.
+    int ReadOutcome(int rc, qint64 read, const CItemDescr& item, zip_uint64_t index, bool encrypted, QString reason);
     // Whether `password` opens one of the few smallest encrypted entries
     // other than `except` (read whole and checked, nothing written).
     bool PasswordOpensAnotherEntry(zip_uint64_t except, const QString& password);

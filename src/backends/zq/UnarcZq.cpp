@@ -584,8 +584,18 @@ bool CUnarcZq::MakeFolder(const QString& folder)
         }
         m_MadeFolders.insert(path);
     }
-    if (!QFileInfo(folder).isDir())
+    if (!QFileInfo(folder).isDir()) {
+        // No level was missing: what holds a name on the way is no folder
+        // (a file, a link that leads nowhere). It is named, as a folder
+        // that cannot be made is; a file this extraction wrote, as such.
+        const QString blocker = missing.isEmpty() && !level.isEmpty() ? level : folder;
+        const QString fileHeld = SkippedEntry::FolderOnTheWayReason(blocker);
+        if (!fileHeld.isEmpty())
+            NoteItemFailure(Rc::kCannotCreateFile, QString(), 0, fileHeld);
+        else
+            NoteItemFailure(Rc::kCannotCreateFolder, blocker, ENOTDIR);
         return false;
+    }
     if (scope)
         scope->AddKnownFolder(folder);
     return true;

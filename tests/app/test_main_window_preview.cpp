@@ -259,7 +259,7 @@ protected:
         // A progress window may come up when the machine is slow: it is the
         // work being shown, not a question, and closing it would ask whether
         // to abort.
-        if (widget->isWindow() && widget->isModal() && !widget->inherits("CBaseProgressDlg"))
+        if (widget->isWindow() && widget->isModal() && !ModalDriver::IsProgressWindow(widget))
         {
             shown << widget->windowTitle() + " | " + widget->metaObject()->className();
             QTimer::singleShot(0, widget, [widget] { widget->close(); });

@@ -15,6 +15,16 @@
 
 namespace ModalDriver
 {
+bool IsProgressWindow(const QWidget* widget)
+{
+    for (const QMetaObject* mo = widget ? widget->metaObject() : nullptr; mo; mo = mo->superClass()) {
+        const QByteArray name(mo->className());
+        if (name == "CBaseProgressDlg" || name.endsWith("::CBaseProgressDlg"))
+            return true;
+    }
+    return false;
+}
+
 namespace
 {
 // Polls for the dialog, runs the action, then watches that it ended.
@@ -44,7 +54,7 @@ private:
             // A progress window comes up when the work takes a while (a
             // loaded machine): it shows the work, it is not the question.
             QWidget* modal = QApplication::activeModalWidget();
-            if (modal && modal != m_before && modal->isVisible() && !modal->inherits("CBaseProgressDlg")) {
+            if (modal && modal != m_before && modal->isVisible() && !IsProgressWindow(modal)) {
                 m_dialog = modal;
                 m_acted = true;
                 m_clock.restart();

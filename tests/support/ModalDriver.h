@@ -28,6 +28,11 @@ QAbstractButton* FindButton(QWidget* dialog, const QString& text);
 // Clicks that button with the mouse; fails the test when there is none.
 void ClickButton(QWidget* dialog, const QString& text);
 
+// True for a progress window: it shows work that runs long and is never the
+// question a test waits for. Its class lives in a namespace, so a plain
+// inherits() with the bare class name never matches it.
+bool IsProgressWindow(const QWidget* widget);
+
 // Sends a key press and release to the dialog's focus widget (the dialog
 // itself when none).
 void PressKey(QWidget* dialog, int key);

@@ -21,6 +21,7 @@
 #include "foundation/FailureNote.h"
 #include "foundation/FileNameBytes.h"
 #include "foundation/FileSystemTools.h"
+#include "foundation/LocalTimeCache.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
 #include "foundation/NonRegularFile.h"
@@ -376,8 +377,7 @@ int IArc::AsLinkItem(CItemDescr& item, const QString& path)
     item.m_Attr |= ITEM_ATTR_SYMLINK;
     item.m_Mode = int(st.st_mode);
     item.m_Size = target.size();
-    item.m_Modified = QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000
-                                                     + qint64(st.st_mtim.tv_nsec) / 1000000);
+    item.m_Modified = LocalTimeFromMSecs(qint64(st.st_mtim.tv_sec) * 1000 + qint64(st.st_mtim.tv_nsec) / 1000000);
     return 0;
 }
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "foundation/LocalTimeCache.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
 
@@ -392,7 +393,7 @@ int CItemDescr::InitFrom(const QString& absolute, const struct stat& own, const 
         m_Size = qint64(st.st_size);
     m_Mode = int(st.st_mode);
     // As the file information gives it: local time, to the millisecond.
-    m_Modified = QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
+    m_Modified = LocalTimeFromMSecs(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
     return 0;
 }
 

@@ -30,6 +30,34 @@ struct CLocalTimeSlots
     std::array<QDateTime, kCount> dates;
 };
 
+// Direct-mapped by the date's wall-clock reading: a slot holds the last
+// local-time date whose reading hashed to it, with its instant.
+struct CInstantSlots
+{
+    static constexpr int kBits = CLocalTimeSlots::kBits;
+    static constexpr int kCount = 1 << kBits;
+
+    std::array<QDateTime, kCount> dates;
+    std::array<qint64, kCount> instants{};
+};
+
+CInstantSlots& ThreadInstantSlots()
+{
+    thread_local std::unique_ptr<CInstantSlots> kept;
+    if (!kept)
+        kept.reset(new CInstantSlots);
+    return *kept;
+}
+
+// The wall-clock reading needs no time-zone work; two dates that read the
+// same may still be different instants (the repeated hour), which the
+// comparison with the kept date tells apart.
+int InstantSlotOf(const QDateTime& dateTime)
+{
+    const qint64 reading = dateTime.date().toJulianDay() * 86400000 + dateTime.time().msecsSinceStartOfDay();
+    return CLocalTimeSlots::SlotOf(reading);
+}
+
 } // namespace
 
 QDateTime LocalTimeFromMSecs(qint64 msecsSinceEpoch)
@@ -42,38 +70,23 @@ QDateTime LocalTimeFromMSecs(qint64 msecsSinceEpoch)
     if (cache.keys[slot] != msecsSinceEpoch || !cache.dates[slot].isValid()) {
         cache.dates[slot] = QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch);
         cache.keys[slot] = msecsSinceEpoch;
+        // The date's instant is known here: a file's time is made into a
+        // date when it is listed and asked back when it is stored and when
+        // its reading is checked, each of which would otherwise ask mktime.
+        CInstantSlots& instants = ThreadInstantSlots();
+        const int back = InstantSlotOf(cache.dates[slot]);
+        instants.dates[back] = cache.dates[slot];
+        instants.instants[back] = msecsSinceEpoch;
     }
     return cache.dates[slot];
 }
-
-namespace {
-
-// Direct-mapped by the date's wall-clock reading: a slot holds the last
-// local-time date whose reading hashed to it, with its instant.
-struct CInstantSlots
-{
-    static constexpr int kBits = CLocalTimeSlots::kBits;
-    static constexpr int kCount = 1 << kBits;
-
-    std::array<QDateTime, kCount> dates;
-    std::array<qint64, kCount> instants{};
-};
-
-} // namespace
 
 qint64 LocalTimeToMSecs(const QDateTime& dateTime)
 {
     if (dateTime.timeSpec() != Qt::LocalTime || !dateTime.isValid())
         return dateTime.toMSecsSinceEpoch();
-    thread_local std::unique_ptr<CInstantSlots> kept;
-    if (!kept)
-        kept.reset(new CInstantSlots);
-    CInstantSlots& cache = *kept;
-    // The wall-clock reading needs no time-zone work; two dates that read
-    // the same may still be different instants (the repeated hour), which
-    // the comparison below tells apart.
-    const qint64 reading = dateTime.date().toJulianDay() * 86400000 + dateTime.time().msecsSinceStartOfDay();
-    const int slot = CLocalTimeSlots::SlotOf(reading);
+    CInstantSlots& cache = ThreadInstantSlots();
+    const int slot = InstantSlotOf(dateTime);
     QDateTime& date = cache.dates[slot];
     if (date.isValid() && date == dateTime)
         return cache.instants[slot];

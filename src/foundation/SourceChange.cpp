@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include "foundation/FailureNote.h"
+#include "foundation/LocalTimeCache.h"
 #include "foundation/ResultCodes.h"
 
 CSourceStamp SourceStampOf(const struct stat& st)
@@ -48,7 +49,7 @@ int SourceChangeOf(const QString& path, qint64 listedSize, const QDateTime& list
     const qint64 nowMs = qint64(st.st_mtim.tv_sec) * 1000 + qint64(st.st_mtim.tv_nsec) / 1000000;
     const CSourceStamp now = SourceStampOf(st);
     const bool changed = bytesRead != listedSize || qint64(st.st_size) != listedSize
-                         || (listedTime.isValid() && nowMs != listedTime.toMSecsSinceEpoch())
+                         || (listedTime.isValid() && nowMs != LocalTimeToMSecs(listedTime))
                          || (stamp.valid
                              && (now.device != stamp.device || now.inode != stamp.inode
                                  || now.changedNs != stamp.changedNs));

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <limits>
 
+#include "foundation/LocalTimeCache.h"
 #include "foundation/ResultCodes.h"
 #include "zqformat/ZqBlockRdr.h"
 
@@ -74,7 +75,7 @@ int CZqVirtView::AddItem(const CTreeItemPtr& node)
     d->m_size.SetValue(item.m_Size);
 
     // An unknown time is written as 0, which readers take as "no time".
-    d->m_attrs.AddLMTime(item.m_Modified.isValid() ? item.m_Modified.toMSecsSinceEpoch() : 0);
+    d->m_attrs.AddLMTime(item.m_Modified.isValid() ? LocalTimeToMSecs(item.m_Modified) : 0);
     if (item.m_Mode != 0)
         d->m_attrs.AddUnixPerm(item.m_Mode);
 

@@ -288,19 +288,30 @@ TEST(ZqWriterOrder, ExcludedExtensionsAreASortedTable)
 
 TEST(ZqWriterOrder, SmartOrderPutsFoldersFirstAndCompressedFilesLast)
 {
-    auto node = [](const QString& path, bool dir) {
+    auto node = [](const QString& path, bool dir, qint64 size = 0) {
         CTreeItemPtr n(new CTreeItem);
         n->m_Item->m_Path.SetFullPath(path);
         n->m_Item->m_Attr = dir ? ITEM_ATTR_DIRECTORY : 0;
+        n->m_Item->m_Size = size;
         return n;
     };
-    CTreeItemList items = {node("/s/b/x.txt", false), node("/s/a/y.jpg", false), node("/s/a/z.bin", false),
-                           node("/s/a", true), node("/s/b", true), node("/s/a b", true), node("/s/a/c", true)};
-    std::stable_sort(items.begin(), items.end(), &CArcZq::ItemsCompareLess);
+    // Files without an extension first, then the others by extension (an
+    // extension in the table of compressed types last, "JPG" is not in it),
+    // each by full path; a folder's dot is no extension of the files in it,
+    // and two entries of one path keep their order.
+    CTreeItemList items = {node("/s/b/x.txt", false),  node("/s/a/y.jpg", false),    node("/s/a/z.bin", false),
+                           node("/s/a", true),         node("/s/b", true),           node("/s/a b", true),
+                           node("/s/a/c", true),       node("/s/d.zip/n", false),    node("/s/d.zip", true),
+                           node("/s/a/Y.JPG", false),  node("/s/a/w.txt", false, 1), node("/s/b/v.zip", false),
+                           node("/s/a/w.txt", false, 2), node("/s/.hidden", false),  node("/s/a/u.", false)};
+    CArcZq::SortSmart(items);
     QStringList order;
     for (const CTreeItemPtr& n : items)
-        order << n->m_Item->m_Path.FullPath();
-    EXPECT_EQ(QStringList({"/s/a", "/s/a b", "/s/a/c", "/s/b", "/s/a/z.bin", "/s/b/x.txt", "/s/a/y.jpg"}), order);
+        order << n->m_Item->m_Path.FullPath() + (n->m_Item->m_Size ? QString::number(n->m_Item->m_Size) : QString());
+    EXPECT_EQ(QStringList({"/s/a", "/s/a b", "/s/a/c", "/s/b", "/s/d.zip", "/s/a/u.", "/s/d.zip/n", "/s/a/Y.JPG",
+                           "/s/a/z.bin", "/s/.hidden", "/s/a/w.txt1", "/s/a/w.txt2", "/s/b/x.txt", "/s/a/y.jpg",
+                           "/s/b/v.zip"}),
+              order);
 }
 
 TEST_F(ZqArchive, AFolderNamedLikeACompressedFileDoesNotStopCompression)

@@ -98,3 +98,24 @@ TEST(LocalTimeCache, GivesBackTheInstantQtGivesForEveryDate)
         }
     }
 }
+
+TEST(LocalTimeCache, ADateMadeFromAnInstantGivesThatInstantBackAndNoOtherDateDoes)
+{
+    ASSERT_TRUE(kZoneSet);
+    // Around the autumn change of 2026 the readings of 02:00-03:00 come
+    // twice: after a date of the first pass is made, a date built from the
+    // same reading (which Qt places by its own choice) must still get Qt's
+    // instant, and the made date its own.
+    const qint64 autumn = 1792890000000;
+    QVector<qint64> instants;
+    for (qint64 step = -3600000; step < 3600000; step += 450000)
+        instants.append(autumn + step);
+    instants += SampleInstants();
+    for (qint64 msecs : instants) {
+        const QDateTime made = LocalTimeFromMSecs(msecs);
+        const QDateTime built(made.date(), made.time());
+        ASSERT_EQ(LocalTimeToMSecs(built), built.toMSecsSinceEpoch()) << msecs;
+        ASSERT_EQ(LocalTimeToMSecs(made), msecs) << msecs;
+        ASSERT_EQ(LocalTimeToMSecs(built), built.toMSecsSinceEpoch()) << msecs;
+    }
+}

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -73,18 +74,51 @@ int CArcZq::CompareExt(QStringView a, QStringView b)
     return a.compare(b, Qt::CaseSensitive);
 }
 
-bool CArcZq::ItemsCompareLess(const CTreeItemPtr& a, const CTreeItemPtr& b)
+void CArcZq::SortSmart(CTreeItemList& items)
 {
-    const CItemDescr& x = *a->m_Item;
-    const CItemDescr& y = *b->m_Item;
-    if (x.IsDir() != y.IsDir())
-        return x.IsDir();
-    if (x.IsDir())
-        return x.m_Path.FullPath() < y.m_Path.FullPath();
-    const int ext = CompareExt(x.m_Path.Ext(), y.m_Path.Ext());
-    if (ext != 0)
-        return ext < 0;
-    return x.m_Path.FullPath() < y.m_Path.FullPath();
+    // A comparison would otherwise join both items' paths anew and look
+    // their extensions up in the table: some 2 n log n joins for a tree of
+    // many small files. Each item's key is made once.
+    struct CKey
+    {
+        QString path;
+        QStringView ext;
+        bool dir = false;
+        bool packed = false;
+        int at = 0;
+    };
+    std::vector<CKey> keys(size_t(items.size()));
+    for (int i = 0; i < items.size(); ++i) {
+        const CItemDescr& item = *items.at(i)->m_Item;
+        CKey& key = keys[size_t(i)];
+        key.path = item.m_Path.FullPath();
+        key.dir = item.IsDir();
+        if (!key.dir) {
+            // A view into the item's own name, which outlives the sort.
+            key.ext = item.m_Path.Ext();
+            key.packed = IsExcludedExt(key.ext);
+        }
+        key.at = i;
+    }
+    // Folders (by full path) before files (by extension as CompareExt
+    // orders them, then full path).
+    std::stable_sort(keys.begin(), keys.end(), [](const CKey& x, const CKey& y) {
+        if (x.dir != y.dir)
+            return x.dir;
+        if (!x.dir && x.ext != y.ext) {
+            if (x.ext.isEmpty() || y.ext.isEmpty())
+                return x.ext.isEmpty();
+            if (x.packed != y.packed)
+                return y.packed;
+            return x.ext.compare(y.ext, Qt::CaseSensitive) < 0;
+        }
+        return x.path < y.path;
+    });
+    CTreeItemList sorted;
+    sorted.reserve(items.size());
+    for (const CKey& key : keys)
+        sorted.append(items.at(key.at));
+    items.swap(sorted);
 }
 
 EnCompressLevel CArcZq::LevelForMethod(int method)
@@ -240,7 +274,7 @@ int CArcZq::WriteArchive()
     m_Pack->SetCompressLevel(LevelForMethod(m_Method));
     const bool smart = m_Method == CM_SMART;
     if (smart) {
-        std::stable_sort(m_Items.begin(), m_Items.end(), &CArcZq::ItemsCompareLess);
+        SortSmart(m_Items);
         for (int i = 0; i < m_Items.size(); ++i)
             m_Items.at(i)->m_Item->m_Index = i;
     }

@@ -66,9 +66,9 @@ public:
     // Orders extensions: empty first, then those not in EXCLUDED_EXT, then
     // those in it; within a class by code units. Negative, 0 or positive.
     static int CompareExt(QStringView a, QStringView b);
-    // The smart order: folders (by full path) before files (by extension,
-    // then full path).
-    static bool ItemsCompareLess(const CTreeItemPtr& a, const CTreeItemPtr& b);
+    // Puts items in the smart order: folders (by full path) before files (by
+    // extension, then full path); items that compare equal keep their order.
+    static void SortSmart(CTreeItemList& items);
     // Level of a method: store -1, smart and classic 5, maximum 6, ultra 9,
     // anything else -1.
     static EnCompressLevel LevelForMethod(int method);

@@ -1,26 +1,10 @@
 #include "zqformat/ZqMultiMap.h"
 
-#include <typeinfo>
-
 #include "zqformat/ZqFlags.h"
 #include "zqformat/ZqMemStream.h"
 
 namespace {
 const int kExecBits = 0x49;
-
-// The value as a T, or null. Values are made by FabBuilder, AddLMTime and
-// AddUnixPerm as exactly a T: that is checked first, without the cost of a
-// dynamic_cast, which only answers for any other value.
-template <class T>
-const T* ValueAs(const QSharedPointer<ISerializable>& value)
-{
-    const ISerializable* const v = value.data();
-    if (!v)
-        return nullptr;
-    if (typeid(*v) == typeid(T))
-        return static_cast<const T*>(v);
-    return dynamic_cast<const T*>(v);
-}
 
 // Reads tags up to the terminator; `value` reads each tag's value and gives
 // its size, or 0 or less when it cannot. The bytes read, or -1.
@@ -77,33 +61,52 @@ int CZqMMRecord::ValueIntegers(qint64 tag)
 
 qint64 CZqMMRecord::Serialize(IZqBaseW& out) const
 {
-    if (!m_value)
+    const int integers = m_tag.IsNull() ? 0 : ValueIntegers(m_tag.value());
+    if (integers == 0)
         return -1;
-    qint64 r1 = m_tag.Serialize(out);
-    if (r1 <= 0)
-        return r1;
-    qint64 r2 = m_value->Serialize(out);
-    if (r2 <= 0)
-        return r2;
-    return r1 + r2;
+    qint64 sum = m_tag.Serialize(out);
+    if (sum <= 0)
+        return sum;
+    const CZqInt* const parts[] = {&m_first, &m_second};
+    for (int i = 0; i < integers; ++i)
+    {
+        const qint64 r = parts[i]->Serialize(out);
+        if (r <= 0)
+            return r;
+        sum += r;
+    }
+    return sum;
 }
 
 qint64 CZqMMRecord::DeSerialize(IZqBaseR& in)
 {
-    if (!m_value)
-        return -1;
-    qint64 r1 = m_tag.DeSerialize(in);
+    CZqInt tag;
+    const qint64 r1 = tag.DeSerialize(in);
     if (r1 <= 0)
         return r1;
-    qint64 r2 = m_value->DeSerialize(in);
+    const qint64 r2 = DeSerializeValue(tag, in);
     if (r2 <= 0)
         return r2;
     return r1 + r2;
 }
 
+qint64 CZqMMRecord::DeSerializeValue(const CZqInt& tag, IZqBaseR& in)
+{
+    const int integers = tag.IsNull() ? 0 : ValueIntegers(tag.value());
+    if (integers == 0)
+        return -1;
+    CZqInt* const parts[] = {&m_first, &m_second};
+    const qint64 r = CZqInt::DeSerializeEach(in, parts, integers);
+    if (r <= 0)
+        return r;
+    m_tag = tag;
+    return r;
+}
+
 qint64 CZqMMRecord::GetSerSize() const
 {
-    return m_tag.GetSerSize() + (m_value ? m_value->GetSerSize() : 0);
+    const int integers = m_tag.IsNull() ? 0 : ValueIntegers(m_tag.value());
+    return m_tag.GetSerSize() + (integers > 0 ? m_first.GetSerSize() : 0) + (integers > 1 ? m_second.GetSerSize() : 0);
 }
 
 qint64 CZqMMRecord::Serialize(char* buf, qint64 size) const
@@ -120,41 +123,41 @@ qint64 CZqMMRecord::DeSerialize(const char* buf, qint64 size)
 
 int CZqMultiMap::AddLMTime(qint64 msecsSinceEpochUtc)
 {
-    // Record and value each in one allocation with its reference count:
-    // every item about to be stored carries these.
-    m_list.append(CZqMMRecordPtr::create(CZqMMRecord::TagLMTime, QSharedPointer<CZqInt>::create(msecsSinceEpochUtc)));
+    // Room for the permissions that follow the time of nearly every item
+    // written, in one allocation.
+    if (m_list.isEmpty())
+        m_list.reserve(2);
+    m_list.append(CZqMMRecord(CZqMMRecord::TagLMTime, msecsSinceEpochUtc));
     return 0;
 }
 
 int CZqMultiMap::AddUnixPerm(int mode)
 {
-    m_list.append(CZqMMRecordPtr::create(CZqMMRecord::TagUnixPerm, QSharedPointer<CZqFlags>::create(mode & kExecBits, mode)));
+    m_list.append(CZqMMRecord(CZqMMRecord::TagUnixPerm, mode & kExecBits, mode));
     return 0;
 }
 
 qint64 CZqMultiMap::GetLMTime() const
 {
-    for (const CZqMMRecordPtr& e : m_list)
+    for (const CZqMMRecord& e : m_list)
     {
-        if (e->tag().IsNull() || e->tag().value() != CZqMMRecord::TagLMTime)
+        if (e.tag().IsNull() || e.tag().value() != CZqMMRecord::TagLMTime)
             continue;
-        const CZqInt* t = ValueAs<CZqInt>(e->value());
-        return (t && !t->IsNull()) ? t->value() : 0;
+        return e.time().IsNull() ? 0 : e.time().value();
     }
     return 0;
 }
 
 int CZqMultiMap::GetUnixExec() const
 {
-    for (const CZqMMRecordPtr& e : m_list)
+    for (const CZqMMRecord& e : m_list)
     {
-        if (e->tag().IsNull() || e->tag().value() != CZqMMRecord::TagUnixPerm)
+        if (e.tag().IsNull() || e.tag().value() != CZqMMRecord::TagUnixPerm)
             continue;
-        const CZqFlags* f = ValueAs<CZqFlags>(e->value());
-        if (!f || f->mask().IsNull())
+        if (e.mask().IsNull())
             continue;
-        const qint64 value = f->value().IsNull() ? 0 : f->value().value();
-        if (value & f->mask().value() & kExecBits)
+        const qint64 value = e.value().IsNull() ? 0 : e.value().value();
+        if (value & e.mask().value() & kExecBits)
             return kExecBits;
     }
     return 0;
@@ -162,13 +165,12 @@ int CZqMultiMap::GetUnixExec() const
 
 int CZqMultiMap::GetUnixMode() const
 {
-    for (const CZqMMRecordPtr& e : m_list)
+    for (const CZqMMRecord& e : m_list)
     {
-        if (e->tag().IsNull() || e->tag().value() != CZqMMRecord::TagUnixPerm)
+        if (e.tag().IsNull() || e.tag().value() != CZqMMRecord::TagUnixPerm)
             continue;
-        const CZqFlags* f = ValueAs<CZqFlags>(e->value());
-        if (f && !f->value().IsNull())
-            return int(f->value().value() & 0xFFFFFFFF);
+        if (!e.value().IsNull())
+            return int(e.value().value() & 0xFFFFFFFF);
     }
     return 0;
 }
@@ -176,9 +178,9 @@ int CZqMultiMap::GetUnixMode() const
 qint64 CZqMultiMap::Serialize(IZqBaseW& out) const
 {
     qint64 sum = 0;
-    for (const CZqMMRecordPtr& e : m_list)
+    for (const CZqMMRecord& e : m_list)
     {
-        qint64 r = e->Serialize(out);
+        qint64 r = e.Serialize(out);
         if (r <= 0)
             return -1;
         sum += r;
@@ -191,35 +193,17 @@ qint64 CZqMultiMap::Serialize(IZqBaseW& out) const
 
 void CZqMultiMap::Recycle()
 {
-    // The spare list may still hold entries that the list took from it: the
-    // list's own copies go, the entries stay with the spare list.
-    m_spare.swap(m_list);
-    m_list.clear();
-    m_spareTaken = 0;
+    // Shrinking keeps the vector's room.
+    m_list.resize(0);
 }
 
 qint64 CZqMultiMap::DeSerialize(IZqBaseR& in)
 {
     return ReadTagged(in, [this, &in](const CZqInt& tag) -> qint64 {
-        CZqMMRecordPtr e;
-        if (m_spareTaken < m_spare.size()) {
-            // Entries are taken in order: one whose tag differs (so may hold
-            // another kind of value) is passed over for good.
-            const CZqMMRecordPtr& spare = m_spare.at(m_spareTaken++);
-            if (!spare->tag().IsNull() && spare->tag().value() == tag.value() && spare->value())
-                e = spare;
-        }
-        if (!e) {
-            QSharedPointer<ISerializable> value = CZqMMRecord::FabBuilder(tag.value());
-            if (!value)
-                return -1;
-            e = CZqMMRecordPtr::create();
-            e->SetValue(value);
-        }
-        const qint64 r = e->value()->DeSerialize(in);
+        CZqMMRecord e;
+        const qint64 r = e.DeSerializeValue(tag, in);
         if (r <= 0)
             return -1;
-        e->tag() = tag;
         m_list.append(e);
         return r;
     });
@@ -283,8 +267,8 @@ qint64 CZqMultiMap::Pass(IZqBaseR& in)
 qint64 CZqMultiMap::GetSerSize() const
 {
     qint64 sum = 1;
-    for (const CZqMMRecordPtr& e : m_list)
-        sum += e->GetSerSize();
+    for (const CZqMMRecord& e : m_list)
+        sum += e.GetSerSize();
     return sum;
 }
 

@@ -10,6 +10,9 @@
 
 #include "zqformat/ZqInt.h"
 
+// One attribute: its tag and the integers of its value, held in the entry
+// itself. A catalog keeps a map for every item it writes, so an entry is one
+// slot of the map's vector rather than a record and a value allocated apart.
 class CZqMMRecord : public ISerializable
 {
 public:
@@ -24,7 +27,10 @@ public:
     };
 
     CZqMMRecord() = default;
-    CZqMMRecord(qint64 tag, QSharedPointer<ISerializable> value) : m_tag(tag), m_value(value) {}
+    // A time entry (tag 0).
+    CZqMMRecord(qint64 tag, qint64 time) : m_tag(tag), m_first(time) {}
+    // A mask/value entry (tags 1 and 2).
+    CZqMMRecord(qint64 tag, qint64 mask, qint64 value) : m_tag(tag), m_first(mask), m_second(value) {}
 
     // A new value object for the tag (CZqInt for 0, CZqFlags for 1 and 2);
     // null for any other tag.
@@ -34,25 +40,28 @@ public:
     static int ValueIntegers(qint64 tag);
 
     const CZqInt& tag() const { return m_tag; }
-    CZqInt& tag() { return m_tag; }
-    const QSharedPointer<ISerializable>& value() const { return m_value; }
-    void SetValue(QSharedPointer<ISerializable> v) { m_value = v; }
+    // The value's integers: the time of tag 0; the mask and the value of
+    // tags 1 and 2 (the second is unused for tag 0).
+    const CZqInt& time() const { return m_first; }
+    const CZqInt& mask() const { return m_first; }
+    const CZqInt& value() const { return m_second; }
 
     // The tag, then the value; the first non-positive part result, else the
-    // sum. Reading reads into the existing value object (-1 when there is
-    // none).
+    // sum; -1 for a tag outside the table. Reading takes the value's kind
+    // from the tag it reads.
     qint64 Serialize(char* buf, qint64 size) const override;
     qint64 DeSerialize(const char* buf, qint64 size) override;
     qint64 Serialize(IZqBaseW& out) const override;
     qint64 DeSerialize(IZqBaseR& in) override;
+    // Reads the value of a tag already read; its length, or -1.
+    qint64 DeSerializeValue(const CZqInt& tag, IZqBaseR& in);
     qint64 GetSerSize() const override;
 
 private:
     CZqInt m_tag;
-    QSharedPointer<ISerializable> m_value;
+    CZqInt m_first;
+    CZqInt m_second;
 };
-
-typedef QSharedPointer<CZqMMRecord> CZqMMRecordPtr;
 
 class CZqMultiMap : public ISerializable
 {
@@ -60,7 +69,7 @@ public:
     using ISerializable::DeSerialize;
     using ISerializable::Serialize;
 
-    const QVector<CZqMMRecordPtr>& entries() const { return m_list; }
+    const QVector<CZqMMRecord>& entries() const { return m_list; }
 
     // Appends a tag-0 entry. Returns 0.
     int AddLMTime(qint64 msecsSinceEpochUtc);
@@ -76,10 +85,8 @@ public:
     // there is none.
     int GetUnixMode() const;
 
-    // Empties the list, keeping its entries to be read over by the next
-    // DeSerialize (an entry is taken again for the same tag in the same
-    // place), so that a map read item after item allocates nothing. Only for
-    // a map whose entries nobody else holds.
+    // Empties the list, keeping its room for the next DeSerialize, so that a
+    // map read item after item allocates nothing.
     void Recycle();
 
     // Every entry, then the NULL terminator. The sum, or -1 when any write
@@ -99,11 +106,7 @@ public:
     qint64 GetSerSize() const override;
 
 private:
-    // A vector, not a list: a list would hold each shared pointer in an
+    // Entries by value in one vector: a list would hold each in an
     // allocation of its own, and a catalog keeps a map for every item.
-    QVector<CZqMMRecordPtr> m_list;
-    // Entries of the list before Recycle, to be read over; the first
-    // m_spareTaken of them were taken already.
-    QVector<CZqMMRecordPtr> m_spare;
-    int m_spareTaken = 0;
+    QVector<CZqMMRecord> m_list;
 };

@@ -1,6 +1,7 @@
 #include "zqformat/ZqPack.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QVector>
 #include <atomic>
@@ -400,15 +401,30 @@ struct CZqPack::CEarlyCatalog
     std::atomic<bool> stop{false};
     bool done = false;
     CRoomFit fit;
+    // The digest of the plain catalog that was coded for the room found.
+    // The template goes once the search ends: the data stream is written
+    // meanwhile, and the template is about as large as the catalog again.
+    QByteArray searchedDigest;
     std::thread thread;
+
+    static QByteArray Digest(const QByteArray& plain)
+    {
+        return QCryptographicHash::hash(plain, QCryptographicHash::Sha256);
+    }
 
     void Run() noexcept
     {
         try {
             done = SearchRoom(tpl, search, fit);
+            QByteArray searched;
+            if (done && tpl.Build(search.reserved - fit.room, searched))
+                searchedDigest = Digest(searched);
+            else
+                done = false;
         } catch (...) {
             done = false;
         }
+        tpl = CCatalogTemplate();
     }
     void Join()
     {
@@ -929,8 +945,9 @@ qint64 CZqPack::FitCatalog()
         if (m_early->done && m_early->search.layout == layout) {
             const qint64 shift = m_reserved - m_early->fit.room;
             QByteArray actual;
-            QByteArray searched;
-            if (tpl.Build(shift, actual) && m_early->tpl.Build(shift, searched) && actual == searched) {
+            // The search's room is the one for the reserve it started with.
+            if (m_reserved == m_early->search.reserved && tpl.Build(shift, actual)
+                && CEarlyCatalog::Digest(actual) == m_early->searchedDigest) {
                 fit = m_early->fit;
                 m_usedEarly = true;
             }

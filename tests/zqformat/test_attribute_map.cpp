@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "MemStreams.h"
-#include "zqformat/ZqFlags.h"
 #include "zqformat/ZqMultiMap.h"
 
 TEST(ZqMultiMap, FileExampleIsWrittenAndReadByteForByte)
@@ -22,10 +21,10 @@ TEST(ZqMultiMap, FileExampleIsWrittenAndReadByteForByte)
     ASSERT_EQ(2, back.entries().size());
     EXPECT_EQ(1418000000000LL, back.GetLMTime());
     EXPECT_EQ(0x49, back.GetUnixExec());
-    const CZqFlags* perm = dynamic_cast<const CZqFlags*>(back.entries()[1]->value().data());
-    ASSERT_TRUE(perm);
-    EXPECT_EQ(0x49, perm->mask().value());
-    EXPECT_EQ(0x81ED, perm->value().value());
+    const CZqMMRecord& perm = back.entries()[1];
+    EXPECT_EQ(CZqMMRecord::TagUnixPerm, perm.tag().value());
+    EXPECT_EQ(0x49, perm.mask().value());
+    EXPECT_EQ(0x81ED, perm.value().value());
 }
 
 TEST(ZqMultiMap, ReadCases)
@@ -117,9 +116,7 @@ TEST(ZqMultiMap, ExecutableAndTimeQueries)
         SCOPED_TRACE(c.mode);
         CZqMultiMap m;
         m.AddUnixPerm(c.mode);
-        const CZqFlags* f = dynamic_cast<const CZqFlags*>(m.entries()[0]->value().data());
-        ASSERT_TRUE(f);
-        EXPECT_EQ(c.mask, f->mask().value());
+        EXPECT_EQ(c.mask, m.entries()[0].mask().value());
         EXPECT_EQ(c.exec, m.GetUnixExec());
         EXPECT_EQ(c.mode, m.GetUnixMode()); // the whole mode comes back
     }

@@ -144,6 +144,25 @@ TEST(ZqVirtView, WritingTheExampleGivesItsBytes)
     EXPECT_EQ(expected, w.bytes);
 }
 
+TEST(ZqVirtView, AddedRecordSharesTheItemsTextsAndNode)
+{
+    // A catalog being written holds a record per item beside the item
+    // itself: the record keeps no second copy of the name or the folder.
+    CTreeItemPtr n(new CTreeItem);
+    n->m_Item->m_Index = 0;
+    n->m_Item->m_Path.SetFullPath("/src/docs/a.txt");
+    n->m_Item->m_Modified = QDateTime::fromMSecsSinceEpoch(1000, Qt::UTC);
+    n->m_Item->m_Mode = 0100644;
+    CZqVirtView v;
+    ASSERT_EQ(0, v.AddItem(n));
+    const IDescrable& hdr = *v.GetHeaders()[0]->m_object;
+    EXPECT_EQ(n, hdr.m_node);
+    const CZqItemDescr& d = *hdr.m_descr;
+    EXPECT_TRUE(d.m_name.text().isSharedWith(n->m_Item->m_Path.m_Name));
+    EXPECT_TRUE(d.m_srcFolder.isSharedWith(n->m_Item->m_Path.Dir()));
+    EXPECT_EQ(2, d.m_attrs.entries().size());
+}
+
 TEST(ZqVirtView, AddItemWithoutModeWritesOnlyTheTime)
 {
     CTreeItemPtr n(new CTreeItem);

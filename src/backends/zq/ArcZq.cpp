@@ -307,6 +307,13 @@ int CArcZq::WriteArchive()
     for (int i = 0; i < m_Items.size(); ++i) {
         if (i == firstPacked)
             m_Pack->MarkStoredItems();
+        // Sorted and probed: from here a file's path is only wanted once,
+        // to read it, and is joined from its folder and name then, so that
+        // a tree of many small files does not keep a second text of each
+        // path through the whole write.
+        CItemDescr& item = *m_Items.at(i)->m_Item;
+        if (!item.IsDir())
+            item.m_Path.DeriveFP();
         const int r = m_Pack->AddItem(m_Items.at(i));
         if (r != 0)
             return r;

@@ -997,6 +997,42 @@ QList<CraftedCase> Crafted(const Fixture& f)
             cases << CraftedCase{Position{0, sub + 2, false, "crafted: self-linked folder", {}}, {bytes}};
         }
     }
+    if (f.name == "iso-rock-ridge") {
+        // Lengths of the SUB folder's and a file's Rock Ridge entries that no
+        // longer fit the record's system use area: past its end, swallowing
+        // the entries after it up to its end, or below the entry's fixed
+        // fields. A name read through them would be garbage.
+        const qint64 root = Le32(b, 16 * 2048 + 156 + 2);
+        const qint64 src = IsoRecord(b, root, "SRC");
+        const qint64 srcExtent = src < 0 ? -1 : Le32(b, src + 2);
+        for (const QByteArray& name : {QByteArray("SUB"), QByteArray("A.TXT;1")}) {
+            const qint64 record = srcExtent < 0 ? -1 : IsoRecord(b, srcExtent, name);
+            if (record < 0)
+                continue;
+            const int length = static_cast<unsigned char>(b.at(record));
+            const int used = 33 + name.size() + (name.size() % 2 == 0 ? 1 : 0);
+            for (qint64 at = record + used; at + 4 <= record + length && b.at(at) != 0;) {
+                const QByteArray signature = b.mid(at, 2);
+                const int entry = static_cast<unsigned char>(b.at(at + 2));
+                if (entry < 4)
+                    break;
+                const int toTheEnd = int(record + length - at);
+                QList<QPair<QByteArray, int>> lengths{{"past the area", 0xb9}, {"below its fields", 3}};
+                if (signature == "NM")
+                    lengths << qMakePair(QByteArray("to the area's end"), toTheEnd);
+                for (const auto& l : lengths) {
+                    QByteArray bytes = b;
+                    bytes[int(at + 2)] = char(l.second);
+                    cases << CraftedCase{Position{0, at + 2, false,
+                                                  QString("crafted: Rock Ridge %1 length %2")
+                                                      .arg(QString::fromLatin1(signature), QString::fromLatin1(l.first)),
+                                                  {}},
+                                         {bytes}};
+                }
+                at += entry;
+            }
+        }
+    }
     if (f.name == "zip-stored" || f.name == "zip-deflated") {
         // The second central record names the first entry's local header.
         const int first = b.indexOf(QByteArray("PK\x01\x02", 4));

@@ -997,6 +997,22 @@ QList<CraftedCase> Crafted(const Fixture& f)
             cases << CraftedCase{Position{0, sub + 2, false, "crafted: self-linked folder", {}}, {bytes}};
         }
     }
+    if (f.name == "iso-plain" || f.name == "iso-rock-ridge" || f.name == "iso-udf") {
+        // A byte of the zero padding after the last record of SUB's
+        // directory, where a record's length would stand: a record of no
+        // name, which a reader may list as a file of the folder's own name.
+        const qint64 root = Le32(b, 16 * 2048 + 156 + 2);
+        const qint64 src = IsoRecord(b, root, "SRC");
+        const qint64 sub = src < 0 ? -1 : IsoRecord(b, Le32(b, src + 2), "SUB");
+        qint64 end = sub < 0 ? -1 : Le32(b, sub + 2) * 2048;
+        while (end >= 0 && end < b.size() && b.at(end) != 0)
+            end += static_cast<unsigned char>(b.at(end));
+        if (end > 0 && end % 2048 != 0 && end < b.size()) {
+            QByteArray bytes = b;
+            bytes[int(end)] = char(0xd6);
+            cases << CraftedCase{Position{0, end, false, "crafted: a length byte in a directory's padding", {}}, {bytes}};
+        }
+    }
     if (f.name == "iso-rock-ridge") {
         // Lengths of the SUB folder's and a file's Rock Ridge entries that no
         // longer fit the record's system use area: past its end, swallowing

@@ -288,6 +288,22 @@ bool ReadDirectory(QIODevice& device, int blockSize, const CDirectory& dir, bool
                 return false;
             continue;
         }
+        const int sectorEnd = qMin((pos / kSectorSize + 1) * kSectorSize, data.size());
+        if (index >= 2 && pos + kMinRecordSize <= sectorEnd && data.at(pos + 32) == 0) {
+            // A record of no name, which the plug-in lists under its
+            // folder's own name: a file and a folder of one name. Where
+            // nothing but zeros follows its length byte, that byte is
+            // damaged padding, and the sector ends before it.
+            sound = false;
+            bool padding = true;
+            for (int i = pos + 1; i < sectorEnd && padding; ++i)
+                padding = data.at(i) == 0;
+            if (padding && mends.size() < kMaxMends) {
+                mends << qMakePair(qint64(dir.extent) * blockSize + pos, QByteArray(1, '\0'));
+                pos = sectorEnd;
+                continue;
+            }
+        }
         if (!RecordFits(data, pos, length)) {
             // A damaged length swallows the records after it or starts the
             // next one inside this one: with the length that fits, only

@@ -127,6 +127,10 @@ const Case kCases[] = {
     // An lzh header that fails its own CRC (its time damaged).
     {"lzh header CRC", "h.lzh", "jlha az2q h.lzh one.txt two.txt three.txt",
      [](QByteArray& b) { Flip(b, LzhHeaderOf(b, Content(1)) + 15); }, Reader::Picked, "two.txt (damaged headers)"},
+    // A stored entry's packed size that fails its header's CRC: the entry
+    // after it is still found, where the damaged size leads into its data.
+    {"lzh header packed size", "p.lzh", "jlha az2q p.lzh one.txt two.txt three.txt",
+     [](QByteArray& b) { Flip(b, LzhHeaderOf(b, Content(1)) + 8); }, Reader::Picked, "two.txt (damaged headers)"},
     // An ar archive (a package is one) cut inside its last member's data.
     {"ar cut inside a member", "p.deb", "ar rc p.deb one.txt two.txt three.txt",
      [](QByteArray& b) { b.truncate(b.indexOf(Content(2)) + 100); }, Reader::Picked,

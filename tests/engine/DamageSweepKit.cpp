@@ -1049,6 +1049,31 @@ QList<CraftedCase> Crafted(const Fixture& f)
             }
         }
     }
+    if (f.name == "lzh-stored") {
+        // The header of the first file after the first one: its packed size
+        // damaged (its own check then fails), and the archive cut right
+        // after its data, which is whole.
+        int files = 0;
+        for (qint64 at = 0; at + 26 <= b.size() && b.at(int(at)) != 0;) {
+            const qint64 size = Le16(b, at);
+            const qint64 packed = Le32(b, at + 7);
+            if (size < 26)
+                break;
+            if (b.mid(int(at + 2), 5) != "-lhd-" && ++files == 2) {
+                QByteArray bytes = b.left(int(at + size + packed));
+                bytes[int(at + 8)] = char(bytes.at(int(at + 8)) ^ 0x14);
+                int entry = -1;
+                for (int i = 0; i < f.sources.size() && entry < 0; ++i)
+                    if (f.sources.at(i).data == b.mid(int(at + size), int(packed)))
+                        entry = i;
+                cases << CraftedCase{Position{0, at + 8, false, "crafted: a header's packed size, cut after its data",
+                                              entry >= 0 ? QList<int>{entry} : QList<int>{}},
+                                     {bytes}};
+                break;
+            }
+            at += size + packed;
+        }
+    }
     if (f.name == "zip-stored" || f.name == "zip-deflated") {
         // The second central record names the first entry's local header.
         const int first = b.indexOf(QByteArray("PK\x01\x02", 4));

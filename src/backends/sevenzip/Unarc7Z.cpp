@@ -379,8 +379,11 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         && (format == QLatin1String("Ar") || format == QLatin1String("Lzh") || format == QLatin1String("Arj"))) {
         m_UnreadFrom = m_Link.DataAfterEnd();
         m_Damaged = m_Damaged || m_UnreadFrom >= 0;
-        if (format == QLatin1String("Lzh"))
-            CheckLzhHeaders();
+        if (format == QLatin1String("Lzh")) {
+            const int checked = CheckLzhHeaders(path);
+            if (checked != 0)
+                return checked;
+        }
     }
     // An entry whose pax records the plug-in could not take is damage of
     // the archive as much as a damaged header is: the walk decides what is
@@ -709,15 +712,30 @@ int CUnarc7Z::ReopenTarPastDamagedHeaders(const QString& path)
     return 0;
 }
 
-void CUnarc7Z::CheckLzhHeaders()
+int CUnarc7Z::CheckLzhHeaders(const QString& path)
 {
     CLzhHeaderCheck check;
+    qint64 size = -1;
     {
         z7::CInStreamDevice device(m_Link.GetStream());
-        if (device.open(QIODevice::ReadOnly))
+        if (device.open(QIODevice::ReadOnly)) {
             check = ::CheckLzhHeaders(device);
+            size = device.size();
+        }
     }
     m_Link.Slot()->RethrowIfAny();
+    if (!check.sizeMends.isEmpty()) {
+        // The plug-in goes from header to header by the packed sizes: with
+        // the damaged ones mended it finds the entries after them.
+        COpenCallbackZq callback(this);
+        if (m_Link.Open2(m_Codecs, path, &callback, PatchedPieces(check.sizeMends, size)) != z7::S_OK) {
+            CloseArcImpl();
+            return Rc::kFailed;
+        }
+        m_UnreadFrom = m_Link.DataAfterEnd();
+        m_UnexpectedEnd = (m_Link.ErrorFlags() & z7::kErrorFlagsUnexpectedEnd) != 0;
+        m_Damaged = true;
+    }
     std::uint32_t count = 0;
     const bool matched = m_Link.GetNumberOfItems(count) == z7::S_OK && int(count) == check.sound.size();
     for (int i = 0; i < check.sound.size(); ++i) {
@@ -734,6 +752,7 @@ void CUnarc7Z::CheckLzhHeaders()
         m_UnexpectedEnd = true;
         m_Damaged = true;
     }
+    return 0;
 }
 
 bool CUnarc7Z::TarPaxRecordsUnread() const

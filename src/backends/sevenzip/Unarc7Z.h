@@ -163,8 +163,10 @@ private:
     // read (under its plain header's name).
     bool TarPaxRecordsUnread() const;
     // Our check of an lzh archive's headers, which the plug-in reads
-    // unchecked (LzhHeaderCheck.h): damage, and the items it reaches.
-    void CheckLzhHeaders();
+    // unchecked (LzhHeaderCheck.h): damage, and the items it reaches. The
+    // archive at `path` is opened again with the packed sizes it mends;
+    // 0, or the result code where that fails.
+    int CheckLzhHeaders(const QString& path);
     // A plain tar that the plug-in read only up to a damaged header is
     // opened again without the blocks of each damaged header and its entry
     // (TarResync.h), so that every entry with a sound header is listed; the

@@ -401,6 +401,42 @@ void MapHeadersBeforeData(Fixture& f, bool archiveHeader)
     Add(f, at, f.bytes.first().size(), "end block");
 }
 
+// Each lzh header (level 2, as the fixture's writer makes them) as its own
+// entry's, an empty file's included: a walk of the headers, each one's path
+// from its folder and name extension headers. False where a header is of
+// another level.
+bool MapLzhHeaders(Fixture& f)
+{
+    const QByteArray& b = f.bytes.first();
+    QList<Span> spans;
+    qint64 at = 0;
+    while (at + 26 <= b.size() && b.at(int(at)) != 0) {
+        const qint64 size = Le16(b, at);
+        if (static_cast<unsigned char>(b.at(int(at + 20))) != 2 || size < 26 || at + size > b.size())
+            return false;
+        QByteArray folder;
+        QByteArray name;
+        for (qint64 field = at + 24; field + 2 <= at + size;) {
+            const int length = Le16(b, field);
+            if (length < 3 || field + 2 + length > at + size)
+                break;
+            const char type = b.at(int(field + 2));
+            if (type == 1)
+                name = b.mid(int(field + 3), length - 3);
+            else if (type == 2)
+                folder = b.mid(int(field + 3), length - 3).replace('\xff', '/');
+            field += length;
+        }
+        const QString path = QString::fromUtf8(folder + name);
+        spans << Span{0, at, at + size, "header", name.isEmpty() ? -1 : SourceIndex(f.sources, path)};
+        at += size + Le32(b, at + 7);
+    }
+    f.spans << spans;
+    AddStoredData(f);
+    Add(f, at, b.size(), "end block");
+    return true;
+}
+
 // --- gzip and bzip2 -------------------------------------------------------------
 
 // A gzip member at `at`: its header (with the stored name, where there is
@@ -701,7 +737,8 @@ QList<Fixture> MakeFixtures(const QString& family, const QString& dir)
             return {};
         Fixture f = Make(family, QFileInfo(file).completeBaseName(), dir, file, withEmpty, Peer::SevenZ);
         // An arj archive opens with a header of its own; lzh has none.
-        MapHeadersBeforeData(f, arj);
+        if (arj || !MapLzhHeaders(f))
+            MapHeadersBeforeData(f, arj);
         out << f;
     } else if (family == "split") {
         // A 7z and a ZIP archive cut into numbered parts, as a file

@@ -105,9 +105,8 @@ int SystemUseStart(const char* r, int length, int used)
 // bytes from the area's start hold entries that can be trusted: `size` when
 // the area is sound. An entry whose length runs past the area or falls
 // short of its fixed fields, or a name that holds what no name can, is in
-// doubt from its start; where the walk
-// lands on bytes that are no entry at all, the entry before, whose length
-// led there, is in doubt too.
+// doubt from its start; where the walk lands on bytes that are no entry at
+// all, the entry before, whose length led there, is in doubt too.
 int SoundSystemUse(const char* area, int size)
 {
     const unsigned char* u = reinterpret_cast<const unsigned char*>(area);

@@ -1049,6 +1049,16 @@ QList<CraftedCase> Crafted(const Fixture& f)
             bytes[int(end)] = char(0xd6);
             cases << CraftedCase{Position{0, end, false, "crafted: a length byte in a directory's padding", {}}, {bytes}};
         }
+        // The name length of the first file record in SUB lost: a record of
+        // no name, whose data a reader may list under the folder's own name.
+        const qint64 file = sub < 0 ? -1 : IsoRecord(b, Le32(b, sub + 2), "C.TXT;1");
+        if (file >= 0) {
+            QByteArray bytes = b;
+            bytes[int(file + 32)] = '\0';
+            cases << CraftedCase{Position{0, file + 32, false, "crafted: a record's name length lost",
+                                          {SourceIndex(f.sources, "src/sub/c.txt")}},
+                                 {bytes}};
+        }
     }
     if (f.name == "iso-rock-ridge") {
         // Lengths of the SUB folder's and a file's Rock Ridge entries that no

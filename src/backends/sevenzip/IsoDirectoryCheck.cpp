@@ -264,7 +264,7 @@ bool OnlyItsSystemUseIsDamaged(const QByteArray& data, int pos, int length)
 // use area. The folders below it go to `below`; what each record says of its
 // extent goes to `seen`.
 bool ReadDirectory(QIODevice& device, int blockSize, const CDirectory& dir, bool joliet, QList<CDirectory>& below,
-                   CSeen& seen, QList<QPair<qint64, QByteArray>>& mends)
+                   CSeen& seen, QList<QPair<qint64, QByteArray>>& mends, bool& nameless)
 {
     QByteArray data;
     if (dir.size < quint32(kMinRecordSize)
@@ -302,6 +302,7 @@ bool ReadDirectory(QIODevice& device, int blockSize, const CDirectory& dir, bool
                 pos = sectorEnd;
                 continue;
             }
+            nameless = true;
         }
         if (!RecordFits(data, pos, length)) {
             // A damaged length swallows the records after it or starts the
@@ -539,8 +540,11 @@ bool TreeIsSound(QIODevice& device, int blockSize, const CDirectory& root, bool 
         nodes.append({step.parent, dir.name, dir.extent});
         todo.append({CDirectory(), -1, node});
         QList<CDirectory> below;
-        if (!ReadDirectory(device, blockSize, dir, joliet, below, seen, check.recordMends))
+        bool nameless = false;
+        if (!ReadDirectory(device, blockSize, dir, joliet, below, seen, check.recordMends, nameless))
             sound = false;
+        if (nameless && step.parent >= 0 && check.namelessFolders.size() < kMaxNamed)
+            check.namelessFolders << PathOf(nodes, step.parent, dir.name);
         for (const CDirectory& folder : qAsConst(below))
             todo.append({folder, node, -1});
     }

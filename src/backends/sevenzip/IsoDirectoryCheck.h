@@ -59,6 +59,9 @@ struct CIsoDirectoryCheck
     // of folders whose record leads back to a folder on its own way down
     // or to one read already: a self-linked directory.
     QStringList loopedFolders;
+    // The paths of folders holding a record of no name, which the plug-in
+    // lists as a file under the folder's own path.
+    QStringList namelessFolders;
 };
 
 CIsoDirectoryCheck CheckIsoDirectories(QIODevice& device);

@@ -354,6 +354,9 @@ private:
     // The paths of an iso image's folders whose record led back up the tree
     // (IsoDirectoryCheck.h), named when they are extracted.
     QStringList m_IsoLoopedFolders;
+    // The paths of its folders that hold a record of no name: the file the
+    // plug-in lists under such a path is named as damaged and left out.
+    QStringList m_IsoNamelessFolders;
     bool m_CodePageDetected = false;
     // The code page last taken without the user choosing one: m_CodePage
     // still holding it is no choice of the user's.

@@ -64,12 +64,12 @@ void Flip(QByteArray& b, int at)
     b[at] = char(b.at(at) ^ 0x5A);
 }
 
-// The start of an lzh (level 2) entry's header whose data is `data`.
+// The start of an lzh (level 0 or 2) entry's header whose data is `data`.
 int LzhHeaderOf(const QByteArray& b, const QByteArray& data)
 {
     int at = 0;
     while (at + 26 <= b.size() && b.at(at) != 0) {
-        const int header = int(Le(b, at, 2));
+        const int header = b.at(at + 20) == 0 ? uchar(b.at(at)) + 2 : int(Le(b, at, 2));
         const int packed = int(Le(b, at + 7, 4));
         if (b.mid(at + header, packed) == data)
             return at;
@@ -127,6 +127,12 @@ const Case kCases[] = {
     // An lzh header that fails its own CRC (its time damaged).
     {"lzh header CRC", "h.lzh", "jlha az2q h.lzh one.txt two.txt three.txt",
      [](QByteArray& b) { Flip(b, LzhHeaderOf(b, Content(1)) + 15); }, Reader::Picked, "two.txt (damaged headers)"},
+    // A stored entry's packed size that fails its header's CRC: the entry
+    // after it is still found, where the damaged size leads into its data.
+    {"lzh header packed size", "p.lzh", "jlha az2q p.lzh one.txt two.txt three.txt",
+     [](QByteArray& b) { Flip(b, LzhHeaderOf(b, Content(1)) + 8); }, Reader::Picked, "two.txt (damaged headers)"},
+    {"lzh level 0 header packed size", "p0.lzh", "jlha az0q p0.lzh one.txt two.txt three.txt",
+     [](QByteArray& b) { Flip(b, LzhHeaderOf(b, Content(1)) + 8); }, Reader::Picked, "two.txt (damaged headers)"},
     // An ar archive (a package is one) cut inside its last member's data.
     {"ar cut inside a member", "p.deb", "ar rc p.deb one.txt two.txt three.txt",
      [](QByteArray& b) { b.truncate(b.indexOf(Content(2)) + 100); }, Reader::Picked,

@@ -401,6 +401,42 @@ void MapHeadersBeforeData(Fixture& f, bool archiveHeader)
     Add(f, at, f.bytes.first().size(), "end block");
 }
 
+// Each lzh header (level 2, as the fixture's writer makes them) as its own
+// entry's, an empty file's included: a walk of the headers, each one's path
+// from its folder and name extension headers. False where a header is of
+// another level.
+bool MapLzhHeaders(Fixture& f)
+{
+    const QByteArray& b = f.bytes.first();
+    QList<Span> spans;
+    qint64 at = 0;
+    while (at + 26 <= b.size() && b.at(int(at)) != 0) {
+        const qint64 size = Le16(b, at);
+        if (static_cast<unsigned char>(b.at(int(at + 20))) != 2 || size < 26 || at + size > b.size())
+            return false;
+        QByteArray folder;
+        QByteArray name;
+        for (qint64 field = at + 24; field + 2 <= at + size;) {
+            const int length = Le16(b, field);
+            if (length < 3 || field + 2 + length > at + size)
+                break;
+            const char type = b.at(int(field + 2));
+            if (type == 1)
+                name = b.mid(int(field + 3), length - 3);
+            else if (type == 2)
+                folder = b.mid(int(field + 3), length - 3).replace('\xff', '/');
+            field += length;
+        }
+        const QString path = QString::fromUtf8(folder + name);
+        spans << Span{0, at, at + size, "header", name.isEmpty() ? -1 : SourceIndex(f.sources, path)};
+        at += size + Le32(b, at + 7);
+    }
+    f.spans << spans;
+    AddStoredData(f);
+    Add(f, at, b.size(), "end block");
+    return true;
+}
+
 // --- gzip and bzip2 -------------------------------------------------------------
 
 // A gzip member at `at`: its header (with the stored name, where there is
@@ -701,7 +737,8 @@ QList<Fixture> MakeFixtures(const QString& family, const QString& dir)
             return {};
         Fixture f = Make(family, QFileInfo(file).completeBaseName(), dir, file, withEmpty, Peer::SevenZ);
         // An arj archive opens with a header of its own; lzh has none.
-        MapHeadersBeforeData(f, arj);
+        if (arj || !MapLzhHeaders(f))
+            MapHeadersBeforeData(f, arj);
         out << f;
     } else if (family == "split") {
         // A 7z and a ZIP archive cut into numbered parts, as a file
@@ -995,6 +1032,93 @@ QList<CraftedCase> Crafted(const Fixture& f)
             qToLittleEndian<quint32>(quint32(root), reinterpret_cast<uchar*>(bytes.data() + sub + 2));
             qToBigEndian<quint32>(quint32(root), reinterpret_cast<uchar*>(bytes.data() + sub + 6));
             cases << CraftedCase{Position{0, sub + 2, false, "crafted: self-linked folder", {}}, {bytes}};
+        }
+    }
+    if (f.name == "iso-plain" || f.name == "iso-rock-ridge" || f.name == "iso-udf") {
+        // A byte of the zero padding after the last record of SUB's
+        // directory, where a record's length would stand: a record of no
+        // name, which a reader may list as a file of the folder's own name.
+        const qint64 root = Le32(b, 16 * 2048 + 156 + 2);
+        const qint64 src = IsoRecord(b, root, "SRC");
+        const qint64 sub = src < 0 ? -1 : IsoRecord(b, Le32(b, src + 2), "SUB");
+        qint64 end = sub < 0 ? -1 : Le32(b, sub + 2) * 2048;
+        while (end >= 0 && end < b.size() && b.at(end) != 0)
+            end += static_cast<unsigned char>(b.at(end));
+        if (end > 0 && end % 2048 != 0 && end < b.size()) {
+            QByteArray bytes = b;
+            bytes[int(end)] = char(0xd6);
+            cases << CraftedCase{Position{0, end, false, "crafted: a length byte in a directory's padding", {}}, {bytes}};
+        }
+        // The name length of the first file record in SUB lost: a record of
+        // no name, whose data a reader may list under the folder's own name.
+        const qint64 file = sub < 0 ? -1 : IsoRecord(b, Le32(b, sub + 2), "C.TXT;1");
+        if (file >= 0) {
+            QByteArray bytes = b;
+            bytes[int(file + 32)] = '\0';
+            cases << CraftedCase{Position{0, file + 32, false, "crafted: a record's name length lost",
+                                          {SourceIndex(f.sources, "src/sub/c.txt")}},
+                                 {bytes}};
+        }
+    }
+    if (f.name == "iso-rock-ridge") {
+        // Lengths of the SUB folder's and a file's Rock Ridge entries that no
+        // longer fit the record's system use area: past its end, swallowing
+        // the entries after it up to its end, or below the entry's fixed
+        // fields. A name read through them would be garbage.
+        const qint64 root = Le32(b, 16 * 2048 + 156 + 2);
+        const qint64 src = IsoRecord(b, root, "SRC");
+        const qint64 srcExtent = src < 0 ? -1 : Le32(b, src + 2);
+        for (const QByteArray& name : {QByteArray("SUB"), QByteArray("A.TXT;1")}) {
+            const qint64 record = srcExtent < 0 ? -1 : IsoRecord(b, srcExtent, name);
+            if (record < 0)
+                continue;
+            const int length = static_cast<unsigned char>(b.at(record));
+            const int used = 33 + name.size() + (name.size() % 2 == 0 ? 1 : 0);
+            for (qint64 at = record + used; at + 4 <= record + length && b.at(at) != 0;) {
+                const QByteArray signature = b.mid(at, 2);
+                const int entry = static_cast<unsigned char>(b.at(at + 2));
+                if (entry < 4)
+                    break;
+                const int toTheEnd = int(record + length - at);
+                QList<QPair<QByteArray, int>> lengths{{"past the area", 0xb9}, {"below its fields", 3}};
+                if (signature == "NM")
+                    lengths << qMakePair(QByteArray("to the area's end"), toTheEnd);
+                for (const auto& l : lengths) {
+                    QByteArray bytes = b;
+                    bytes[int(at + 2)] = char(l.second);
+                    cases << CraftedCase{Position{0, at + 2, false,
+                                                  QString("crafted: Rock Ridge %1 length %2")
+                                                      .arg(QString::fromLatin1(signature), QString::fromLatin1(l.first)),
+                                                  {}},
+                                         {bytes}};
+                }
+                at += entry;
+            }
+        }
+    }
+    if (f.name == "lzh-stored") {
+        // The header of the first file after the first one: its packed size
+        // damaged (its own check then fails), and the archive cut right
+        // after its data, which is whole.
+        int files = 0;
+        for (qint64 at = 0; at + 26 <= b.size() && b.at(int(at)) != 0;) {
+            const qint64 size = Le16(b, at);
+            const qint64 packed = Le32(b, at + 7);
+            if (size < 26)
+                break;
+            if (b.mid(int(at + 2), 5) != "-lhd-" && ++files == 2) {
+                QByteArray bytes = b.left(int(at + size + packed));
+                bytes[int(at + 8)] = char(bytes.at(int(at + 8)) ^ 0x14);
+                int entry = -1;
+                for (int i = 0; i < f.sources.size() && entry < 0; ++i)
+                    if (f.sources.at(i).data == b.mid(int(at + size), int(packed)))
+                        entry = i;
+                cases << CraftedCase{Position{0, at + 8, false, "crafted: a header's packed size, cut after its data",
+                                              entry >= 0 ? QList<int>{entry} : QList<int>{}},
+                                     {bytes}};
+                break;
+            }
+            at += size + packed;
         }
     }
     if (f.name == "zip-stored" || f.name == "zip-deflated") {

@@ -73,37 +73,80 @@ struct CSeen
     QList<quint32> sectorSizedFiles;    // file extents to look at
 };
 
+// The shortest an entry of the system use area with this signature can be:
+// what its fixed fields take. A shorter one has lost its length, and what
+// is read past it (a name, a link's target, the next entry) is garbage.
+int MinEntryLength(unsigned char first, unsigned char second)
+{
+    const struct
+    {
+        char signature[3];
+        int length;
+    } kMinimum[] = {{"NM", 5}, {"SL", 5}, {"TF", 5}, {"PX", 36}, {"CE", 28}, {"PN", 20}, {"RR", 5}, {"SP", 7}};
+    for (const auto& entry : kMinimum)
+        if (first == uchar(entry.signature[0]) && second == uchar(entry.signature[1]))
+            return entry.length;
+    return 4;
+}
+
+// Where the system use area of the record `r` with `used` bytes of name
+// starts: after an optional 14-byte XA record.
+int SystemUseStart(const char* r, int length, int used)
+{
+    const unsigned char* u = reinterpret_cast<const unsigned char*>(r);
+    return length - used >= kXaRecordSize && u[used + 6] == 'X' && u[used + 7] == 'A' ? used + kXaRecordSize : used;
+}
+
 // The system use area after a record's name: empty, or entries of the
 // system use sharing protocol (two-letter signature, length, version 1)
 // that fill it (a zero-filled rest aside), after an optional 14-byte XA
 // record. Anything else there is another record that a damaged length
-// swallowed.
-bool SystemUseAreaIsSound(const char* area, int size)
+// swallowed, or an entry whose own length is damaged. Returns how many
+// bytes from the area's start hold entries that can be trusted: `size` when
+// the area is sound. An entry whose length runs past the area or falls
+// short of its fixed fields, or a name that holds what no name can, is in
+// doubt from its start; where the walk lands on bytes that are no entry at
+// all, the entry before, whose length led there, is in doubt too.
+int SoundSystemUse(const char* area, int size)
 {
     const unsigned char* u = reinterpret_cast<const unsigned char*>(area);
-    int pos = 0;
-    if (size >= kXaRecordSize && u[6] == 'X' && u[7] == 'A')
-        pos = kXaRecordSize;
+    int pos = SystemUseStart(area, size, 0);
+    int previous = pos;
     while (pos < size) {
         if (u[pos] == 0) {
             for (int i = pos; i < size; ++i)
                 if (u[i] != 0)
-                    return false;
-            return true;
+                    return previous;
+            return size;
         }
-        if (size - pos < 4)
-            return false;
         const auto letter = [](unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); };
+        if (size - pos < 4 || !letter(u[pos]) || !letter(u[pos + 1]))
+            return previous;
         const int length = u[pos + 2];
-        if (!letter(u[pos]) || !letter(u[pos + 1]) || length < 4 || pos + length > size)
-            return false;
+        if (length < MinEntryLength(u[pos], u[pos + 1]) || pos + length > size)
+            return pos;
+        // A name holds neither a zero byte nor a slash: one that does has
+        // swallowed the entries after it through a damaged length that
+        // happens to end with the area.
+        if (u[pos] == 'N' && u[pos + 1] == 'M') {
+            const QByteArray name(area + pos + 5, length - 5);
+            if (name.contains('\0') || name.contains('/'))
+                return pos;
+        }
+        previous = pos;
         pos += length;
     }
-    return true;
+    return size;
 }
 
-// The name a record gives its file or folder: its Rock Ridge name where its
-// system use area holds one, a Joliet name in UCS-2, else its ISO name
+bool SystemUseAreaIsSound(const char* area, int size)
+{
+    return SoundSystemUse(area, size) == size;
+}
+
+// The name a record gives its file or folder: its Rock Ridge name where the
+// sound part of its system use area holds one (a name read through a
+// damaged length is garbage), a Joliet name in UCS-2, else its ISO name
 // without the version and a trailing dot.
 QString RecordName(const char* r, int length, int used, bool joliet)
 {
@@ -116,9 +159,8 @@ QString RecordName(const char* r, int length, int used, bool joliet)
         return text.section(QLatin1Char(';'), 0, 0);
     }
     const unsigned char* u = reinterpret_cast<const unsigned char*>(r);
-    int pos = used;
-    if (length - pos >= kXaRecordSize && u[pos + 6] == 'X' && u[pos + 7] == 'A')
-        pos += kXaRecordSize;
+    int pos = SystemUseStart(r, length, used);
+    length = used + SoundSystemUse(r + used, length - used);
     QByteArray alternate;
     while (pos + 4 <= length && u[pos] != 0) {
         const int entryLength = u[pos + 2];
@@ -170,9 +212,27 @@ bool BothEndianAgree(const QByteArray& data, int pos)
     return true;
 }
 
+// Whether the sector goes on as it must after `length` bytes of the record
+// at `pos`: with a whole record, or zero padding to its end.
+bool GoesOnAfter(const QByteArray& data, int pos, int length)
+{
+    const int sectorEnd = qMin((pos / kSectorSize + 1) * kSectorSize, data.size());
+    const int next = pos + length;
+    if (next == sectorEnd)
+        return true;
+    if (next > sectorEnd)
+        return false;
+    if (data.at(next) == 0) {
+        for (int i = next; i < sectorEnd; ++i)
+            if (data.at(i) != 0)
+                return false;
+        return true;
+    }
+    return RecordFits(data, next, static_cast<unsigned char>(data.at(next))) && BothEndianAgree(data, next);
+}
+
 // The length of the record at `pos` whose own length byte is damaged: the
-// shortest one after which the sector goes on as it must (with a whole
-// record, or zero padding to its end); 0 when none fits.
+// shortest one after which the sector goes on as it must; 0 when none fits.
 int FittingLength(const QByteArray& data, int pos)
 {
     const int kMaxRecordSize = 254;
@@ -180,24 +240,22 @@ int FittingLength(const QByteArray& data, int pos)
     if (pos + kMinRecordSize > sectorEnd)
         return 0;
     const int first = RecordUsed(data.constData() + pos);
-    for (int length = first + (first % 2); length <= kMaxRecordSize && pos + length <= sectorEnd; length += 2) {
-        if (!RecordFits(data, pos, length))
-            continue;
-        const int next = pos + length;
-        if (next == sectorEnd)
+    for (int length = first + (first % 2); length <= kMaxRecordSize && pos + length <= sectorEnd; length += 2)
+        if (RecordFits(data, pos, length) && GoesOnAfter(data, pos, length))
             return length;
-        if (data.at(next) == 0) {
-            bool padding = true;
-            for (int i = next; i < sectorEnd && padding; ++i)
-                padding = data.at(i) == 0;
-            if (padding)
-                return length;
-            continue;
-        }
-        if (RecordFits(data, next, static_cast<unsigned char>(data.at(next))) && BothEndianAgree(data, next))
-            return length;
-    }
     return 0;
+}
+
+// Whether the record at `pos` keeps the length it stores while an entry of
+// its system use area is damaged: the record is whole in its sector, holds
+// its name, and the sector goes on as it must after it. A longer length
+// would only make the damaged entry fit, and read the next bytes as its
+// name.
+bool OnlyItsSystemUseIsDamaged(const QByteArray& data, int pos, int length)
+{
+    const int sectorEnd = qMin((pos / kSectorSize + 1) * kSectorSize, data.size());
+    return length >= kMinRecordSize && length % 2 == 0 && pos + length <= sectorEnd
+           && RecordUsed(data.constData() + pos) <= length && GoesOnAfter(data, pos, length);
 }
 
 // The directory records of one directory: false when it does not start with
@@ -206,7 +264,7 @@ int FittingLength(const QByteArray& data, int pos)
 // use area. The folders below it go to `below`; what each record says of its
 // extent goes to `seen`.
 bool ReadDirectory(QIODevice& device, int blockSize, const CDirectory& dir, bool joliet, QList<CDirectory>& below,
-                   CSeen& seen, QList<QPair<qint64, QByteArray>>& mends)
+                   CSeen& seen, QList<QPair<qint64, QByteArray>>& mends, bool& nameless)
 {
     QByteArray data;
     if (dir.size < quint32(kMinRecordSize)
@@ -229,15 +287,45 @@ bool ReadDirectory(QIODevice& device, int blockSize, const CDirectory& dir, bool
                 return false;
             continue;
         }
+        const int sectorEnd = qMin((pos / kSectorSize + 1) * kSectorSize, data.size());
+        if (index >= 2 && pos + kMinRecordSize <= sectorEnd && data.at(pos + 32) == 0) {
+            // A record of no name, which the plug-in lists under its
+            // folder's own name: a file and a folder of one name. Where
+            // nothing but zeros follows its length byte, that byte is
+            // damaged padding, and the sector ends before it.
+            sound = false;
+            bool padding = true;
+            for (int i = pos + 1; i < sectorEnd && padding; ++i)
+                padding = data.at(i) == 0;
+            if (padding && mends.size() < kMaxMends) {
+                mends << qMakePair(qint64(dir.extent) * blockSize + pos, QByteArray(1, '\0'));
+                pos = sectorEnd;
+                continue;
+            }
+            nameless = true;
+        }
         if (!RecordFits(data, pos, length)) {
             // A damaged length swallows the records after it or starts the
             // next one inside this one: with the length that fits, only
             // this record is in doubt.
             const int fitting = mends.size() < kMaxMends ? FittingLength(data, pos) : 0;
-            if (fitting == 0)
+            const qint64 at = qint64(dir.extent) * blockSize + pos;
+            if ((fitting == 0 || fitting > length) && index >= 2 && mends.size() < kMaxMends
+                && OnlyItsSystemUseIsDamaged(data, pos, length)) {
+                // A name, mode, time or link read through a damaged entry
+                // length is garbage: the area is blanked from the entry in
+                // doubt on, and the entry read by what comes before it (its
+                // plain name where that was its name).
+                const char* r = data.constData() + pos;
+                const int used = RecordUsed(r);
+                const int start = used + SoundSystemUse(r + used, length - used);
+                mends << qMakePair(at + start, QByteArray(length - start, '\0'));
+            } else if (fitting == 0) {
                 return false;
-            mends << qMakePair(qint64(dir.extent) * blockSize + pos, QByteArray(1, char(fitting)));
-            length = fitting;
+            } else {
+                mends << qMakePair(at, QByteArray(1, char(fitting)));
+                length = fitting;
+            }
             sound = false;
         }
         const char* r = data.constData() + pos;
@@ -452,8 +540,11 @@ bool TreeIsSound(QIODevice& device, int blockSize, const CDirectory& root, bool 
         nodes.append({step.parent, dir.name, dir.extent});
         todo.append({CDirectory(), -1, node});
         QList<CDirectory> below;
-        if (!ReadDirectory(device, blockSize, dir, joliet, below, seen, check.recordMends))
+        bool nameless = false;
+        if (!ReadDirectory(device, blockSize, dir, joliet, below, seen, check.recordMends, nameless))
             sound = false;
+        if (nameless && step.parent >= 0 && check.namelessFolders.size() < kMaxNamed)
+            check.namelessFolders << PathOf(nodes, step.parent, dir.name);
         for (const CDirectory& folder : qAsConst(below))
             todo.append({folder, node, -1});
     }

@@ -9,8 +9,10 @@
 // record naming its own extent and its ".." record; each record is whole in
 // its sector, of an even length, and holds its name and nothing but a sound
 // system use area (a damaged length makes a record swallow the next one or
-// start inside it); and no file record stands for a folder (a folder whose
-// flag is lost reads as a file that starts with a "." record of its own).
+// start inside it); no record lacks a name (the plug-in would list it
+// under its folder's own name); and no file record stands for a folder (a
+// folder whose flag is lost reads as a file that starts with a "." record
+// of its own).
 // The root record in each descriptor must itself say folder: one that lost
 // that flag leaves the plug-in an image without a single entry. A folder
 // record that leads back up the tree is a loop; the path table, kept apart
@@ -46,12 +48,20 @@ struct CIsoDirectoryCheck
     // Directory records (and root records) whose extent and size are
     // damaged, where the path table, which is kept apart from them, gives
     // the folder's own: where the 16 bytes of extent and size lie, and the
-    // bytes that lead to the folder. The image stays damaged.
+    // bytes that lead to the folder. Besides: a record's damaged length
+    // byte and the one that fits; the part of a system use area from a
+    // damaged entry on, blanked so that the record is read by what comes
+    // before it (its plain name where the damaged part held its name); a
+    // length byte in a sector's padding, put back to zero. The image stays
+    // damaged.
     QList<QPair<qint64, QByteArray>> recordMends;
     // The paths ("/" between names, as the tree that held them names them)
     // of folders whose record leads back to a folder on its own way down
     // or to one read already: a self-linked directory.
     QStringList loopedFolders;
+    // The paths of folders holding a record of no name, which the plug-in
+    // lists as a file under the folder's own path.
+    QStringList namelessFolders;
 };
 
 CIsoDirectoryCheck CheckIsoDirectories(QIODevice& device);

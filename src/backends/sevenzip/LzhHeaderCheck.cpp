@@ -4,6 +4,8 @@
 
 namespace {
 const int kLevelAt = 20;
+const int kPackedSizeAt = 7;
+const int kOriginalSizeAt = 11;
 
 quint16 Le16(const QByteArray& b, int at)
 {
@@ -28,6 +30,95 @@ quint16 Crc16(const QByteArray& data)
 }
 
 using ByteFields::ReadAt;
+
+// One header as read at its offset.
+struct CHeader
+{
+    bool read = false;   // whole in the file, of a level this knows
+    bool sound = false;  // passes its own check
+    int level = -1;
+    int size = 0;        // the header's own bytes; its data follows them
+    QByteArray bytes;
+    qint64 next = -1;    // where the next header stands, as its sizes say
+};
+
+CHeader ReadHeader(QIODevice& device, qint64 at)
+{
+    CHeader h;
+    QByteArray head;
+    if (!ReadAt(device, at, kLevelAt + 2, head))
+        return h;
+    h.level = static_cast<unsigned char>(head.at(kLevelAt));
+    if (h.level == 0 || h.level == 1) {
+        // Size and byte sum of the base header, which follows them.
+        h.size = static_cast<unsigned char>(head.at(0)) + 2;
+        if (!ReadAt(device, at, h.size, h.bytes))
+            return h;
+        int sum = 0;
+        for (int i = 2; i < h.size; ++i)
+            sum += static_cast<unsigned char>(h.bytes.at(i));
+        h.sound = (sum & 0xFF) == static_cast<unsigned char>(h.bytes.at(1));
+        // At level 1 the extension headers count in the packed size.
+        h.next = at + h.size + qint64(Le32(h.bytes, kPackedSizeAt));
+    } else if (h.level == 2) {
+        h.size = Le16(head, 0);
+        if (h.size < 26 || !ReadAt(device, at, h.size, h.bytes))
+            return h;
+        // The header's CRC stands in its extension header of type 0,
+        // and was taken with its own two bytes zero.
+        int crcAt = -1;
+        // Each extension header: its type, its data and the size of the
+        // next one; the base header ends with the size of the first.
+        for (int field = 24; field + 2 <= h.size;) {
+            const int length = Le16(h.bytes, field);
+            const int ext = field + 2;
+            if (length < 3 || ext + length > h.size)
+                break;
+            if (h.bytes.at(ext) == 0 && length >= 5)
+                crcAt = ext + 1;
+            field = ext + length - 2;
+        }
+        if (crcAt >= 0 && crcAt + 2 <= h.size) {
+            QByteArray zeroed = h.bytes;
+            const quint16 stored = Le16(zeroed, crcAt);
+            zeroed[crcAt] = 0;
+            zeroed[crcAt + 1] = 0;
+            h.sound = Crc16(zeroed) == stored;
+        } else {
+            // A level 2 header without its CRC: nothing to check.
+            h.sound = crcAt < 0;
+        }
+        h.next = at + h.size + qint64(Le32(h.bytes, kPackedSizeAt));
+    } else {
+        return h;
+    }
+    h.read = true;
+    return h;
+}
+
+// Whether the archive goes on at `at` as it must after an entry: with a
+// header that passes its check, the zero byte that ends the archive, or
+// the end of a file cut right there.
+bool GoesOnAt(QIODevice& device, qint64 at, qint64 end)
+{
+    if (at == end)
+        return true;
+    QByteArray byte;
+    if (at > end || !ReadAt(device, at, 1, byte))
+        return false;
+    if (byte.at(0) == 0)
+        return true;
+    const CHeader h = ReadHeader(device, at);
+    return h.read && h.sound;
+}
+
+// Methods that store the data as it is: their packed size is the
+// original size.
+bool Stored(const QByteArray& header)
+{
+    const QByteArray method = header.mid(2, 5);
+    return method == "-lh0-" || method == "-lz4-" || method == "-lhd-";
+}
 } // namespace
 
 CLzhHeaderCheck CheckLzhHeaders(QIODevice& device)
@@ -46,58 +137,27 @@ CLzhHeaderCheck CheckLzhHeaders(QIODevice& device)
         }
         if (!ReadAt(device, at, kLevelAt + 2, head))
             break;
-        const int level = static_cast<unsigned char>(head.at(kLevelAt));
-        QByteArray header;
-        qint64 next = -1;
-        bool sound = false;
-        if (level == 0 || level == 1) {
-            // Size and byte sum of the base header, which follows them.
-            const int size = static_cast<unsigned char>(head.at(0));
-            if (!ReadAt(device, at, size + 2, header)) {
-                check.sound << false;
-                break;
-            }
-            int sum = 0;
-            for (int i = 2; i < size + 2; ++i)
-                sum += static_cast<unsigned char>(header.at(i));
-            sound = (sum & 0xFF) == static_cast<unsigned char>(header.at(1));
-            // At level 1 the extension headers count in the packed size.
-            next = at + size + 2 + qint64(Le32(header, 7));
-        } else if (level == 2) {
-            const int size = Le16(head, 0);
-            if (size < 26 || !ReadAt(device, at, size, header)) {
-                check.sound << false;
-                break;
-            }
-            // The header's CRC stands in its extension header of type 0,
-            // and was taken with its own two bytes zero.
-            int crcAt = -1;
-            // Each extension header: its type, its data and the size of the
-            // next one; the base header ends with the size of the first.
-            for (int field = 24; field + 2 <= size;) {
-                const int length = Le16(header, field);
-                const int ext = field + 2;
-                if (length < 3 || ext + length > size)
-                    break;
-                if (header.at(ext) == 0 && length >= 5)
-                    crcAt = ext + 1;
-                field = ext + length - 2;
-            }
-            if (crcAt >= 0 && crcAt + 2 <= size) {
-                const quint16 stored = Le16(header, crcAt);
-                header[crcAt] = 0;
-                header[crcAt + 1] = 0;
-                sound = Crc16(header) == stored;
-            } else {
-                // A level 2 header without its CRC: nothing to check.
-                sound = crcAt < 0;
-            }
-            next = at + size + qint64(Le32(header, 7));
-        } else {
-            check.sound << false;
+        const CHeader h = ReadHeader(device, at);
+        check.sound << (h.read && h.sound);
+        if (!h.read)
             break;
+        qint64 next = h.next;
+        // A damaged packed size sends the walk (and the plug-in) into the
+        // entry's data, and every entry after it is lost. Where the entry
+        // is stored, its original size gives the packed size; it is taken
+        // where the archive goes on after it and not after the damaged one.
+        // Level 1 counts its extension headers in, which nothing else gives.
+        if (!h.sound && h.level != 1 && Stored(h.bytes)) {
+            const quint32 original = Le32(h.bytes, kOriginalSizeAt);
+            const qint64 fitting = at + h.size + qint64(original);
+            if (fitting != next && !GoesOnAt(device, next, end) && GoesOnAt(device, fitting, end)) {
+                QByteArray packed(4, '\0');
+                for (int i = 0; i < 4; ++i)
+                    packed[i] = char(original >> (8 * i));
+                check.sizeMends << qMakePair(at + kPackedSizeAt, packed);
+                next = fitting;
+            }
         }
-        check.sound << sound;
         if (next <= at)
             break;
         at = next;

@@ -5,13 +5,19 @@
 // the plug-in checks none of them: a damaged size, method, CRC field or
 // name is read as it stands. This walks the headers as the plug-in does,
 // one after the other up to the zero byte that ends the archive, and tells
-// which of them fail their check.
+// which of them fail their check. Where a header that fails its check is
+// of a stored entry whose packed size leads nowhere while its original size
+// leads to the next sound header (or the archive's end), the walk goes on
+// there, and the packed size is given for the plug-in to read instead.
 //
 // Contract: plain function on the reader's thread; nothing thrown (a failed
 // read of the device ends the walk). `device` is a readable random-access
 // device over the archive; its position is left wherever the reads end.
 // Bounded: each header is read once, at most kMaxLzhHeaderSize bytes of it.
+#include <QByteArray>
 #include <QIODevice>
+#include <QList>
+#include <QPair>
 #include <QVector>
 
 constexpr int kMaxLzhHeaderSize = 1 << 16;
@@ -22,6 +28,8 @@ struct CLzhHeaderCheck
     QVector<bool> sound;
     // The walk reached the zero byte that ends the archive.
     bool ended = false;
+    // Packed sizes mended: where the four bytes lie, and the bytes.
+    QList<QPair<qint64, QByteArray>> sizeMends;
 };
 
 CLzhHeaderCheck CheckLzhHeaders(QIODevice& device);

@@ -99,8 +99,10 @@ QVector<z7::CStreamPiece> MendedIso(const CIsoDirectoryCheck& check, qint64 size
 
 // The pieces that mend the image at `path` (MendedIso); empty for every
 // other file. `damaged` tells whether the file is an iso image with a
-// damaged tree, `looped` gets its self-linked folders.
-QVector<z7::CStreamPiece> IsoMendedPieces(const QString& path, bool& damaged, QStringList& looped)
+// damaged tree, `looped` gets its self-linked folders, `nameless` those
+// holding a record of no name.
+QVector<z7::CStreamPiece> IsoMendedPieces(const QString& path, bool& damaged, QStringList& looped,
+                                          QStringList& nameless)
 {
     damaged = false;
     const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
@@ -109,6 +111,7 @@ QVector<z7::CStreamPiece> IsoMendedPieces(const QString& path, bool& damaged, QS
     const CIsoDirectoryCheck check = CheckIsoDirectories(*file);
     damaged = !check.sound;
     looped = check.loopedFolders;
+    nameless = check.namelessFolders;
     return MendedIso(check, file->size());
 }
 
@@ -312,7 +315,8 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
     bool readOtherIsoTree = false;
     bool isoDamaged = false;
     if (hr != z7::S_OK && !callback.Open_WasPasswordAsked()) {
-        const QVector<z7::CStreamPiece> pieces = IsoMendedPieces(path, isoDamaged, m_IsoLoopedFolders);
+        const QVector<z7::CStreamPiece> pieces =
+            IsoMendedPieces(path, isoDamaged, m_IsoLoopedFolders, m_IsoNamelessFolders);
         if (!pieces.isEmpty()) {
             hr = m_Link.Open2(m_Codecs, path, &callback, pieces);
             readOtherIsoTree = hr == z7::S_OK;
@@ -379,8 +383,11 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         && (format == QLatin1String("Ar") || format == QLatin1String("Lzh") || format == QLatin1String("Arj"))) {
         m_UnreadFrom = m_Link.DataAfterEnd();
         m_Damaged = m_Damaged || m_UnreadFrom >= 0;
-        if (format == QLatin1String("Lzh"))
-            CheckLzhHeaders();
+        if (format == QLatin1String("Lzh")) {
+            const int checked = CheckLzhHeaders(path);
+            if (checked != 0)
+                return checked;
+        }
     }
     // An entry whose pax records the plug-in could not take is damage of
     // the archive as much as a damaged header is: the walk decides what is
@@ -406,6 +413,7 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         m_Link.Slot()->RethrowIfAny();
         m_Damaged = m_Damaged || !check.sound;
         m_IsoLoopedFolders = check.loopedFolders;
+        m_IsoNamelessFolders = check.namelessFolders;
         const QVector<z7::CStreamPiece> pieces = MendedIso(check, size);
         if (!pieces.isEmpty()) {
             // The plug-in lists the Joliet tree where there is one (the
@@ -610,6 +618,17 @@ void CUnarc7Z::FindEntryDamage()
                 m_EntryDamage.insert(i, {QCoreApplication::translate("ItemFailure", "self-linked directory"), true});
         }
     }
+    // A record of no name is listed as a file under its folder's path: its
+    // data belongs to a file whose name is lost.
+    if (!m_IsoNamelessFolders.isEmpty()) {
+        for (std::uint32_t i = 0; i < count; ++i) {
+            QString path;
+            z7::CPropVariant isDir;
+            if (m_Link.GetItemPath(i, path) == z7::S_OK && m_IsoNamelessFolders.contains(path, Qt::CaseInsensitive)
+                && !(m_Link.GetProperty(i, z7::kpidIsDir, isDir) == z7::S_OK && isDir.IsTrue()))
+                m_EntryDamage.insert(i, {QCoreApplication::translate("ItemFailure", "damaged headers"), false});
+        }
+    }
     m_Damaged = m_Damaged || !m_EntryDamage.isEmpty();
 }
 
@@ -674,6 +693,7 @@ int CUnarc7Z::ReadDamagedIsoByUdfTree(const QString& path)
     // The image stays damaged: its ISO 9660 tree is.
     m_Damaged = true;
     m_IsoLoopedFolders.clear();
+    m_IsoNamelessFolders.clear();
     return 0;
 }
 
@@ -709,15 +729,30 @@ int CUnarc7Z::ReopenTarPastDamagedHeaders(const QString& path)
     return 0;
 }
 
-void CUnarc7Z::CheckLzhHeaders()
+int CUnarc7Z::CheckLzhHeaders(const QString& path)
 {
     CLzhHeaderCheck check;
+    qint64 size = -1;
     {
         z7::CInStreamDevice device(m_Link.GetStream());
-        if (device.open(QIODevice::ReadOnly))
+        if (device.open(QIODevice::ReadOnly)) {
             check = ::CheckLzhHeaders(device);
+            size = device.size();
+        }
     }
     m_Link.Slot()->RethrowIfAny();
+    if (!check.sizeMends.isEmpty()) {
+        // The plug-in goes from header to header by the packed sizes: with
+        // the damaged ones mended it finds the entries after them.
+        COpenCallbackZq callback(this);
+        if (m_Link.Open2(m_Codecs, path, &callback, PatchedPieces(check.sizeMends, size)) != z7::S_OK) {
+            CloseArcImpl();
+            return Rc::kFailed;
+        }
+        m_UnreadFrom = m_Link.DataAfterEnd();
+        m_UnexpectedEnd = (m_Link.ErrorFlags() & z7::kErrorFlagsUnexpectedEnd) != 0;
+        m_Damaged = true;
+    }
     std::uint32_t count = 0;
     const bool matched = m_Link.GetNumberOfItems(count) == z7::S_OK && int(count) == check.sound.size();
     for (int i = 0; i < check.sound.size(); ++i) {
@@ -734,6 +769,7 @@ void CUnarc7Z::CheckLzhHeaders()
         m_UnexpectedEnd = true;
         m_Damaged = true;
     }
+    return 0;
 }
 
 bool CUnarc7Z::TarPaxRecordsUnread() const
@@ -1247,6 +1283,7 @@ int CUnarc7Z::CloseArcImpl()
     m_ZipAbsentItems.clear();
     m_ZipDirectoryPatches.clear();
     m_IsoLoopedFolders.clear();
+    m_IsoNamelessFolders.clear();
     m_CodePageDetected = false;
     m_DetectedCP.clear();
     m_HasPVInfo = false;

@@ -163,8 +163,10 @@ private:
     // read (under its plain header's name).
     bool TarPaxRecordsUnread() const;
     // Our check of an lzh archive's headers, which the plug-in reads
-    // unchecked (LzhHeaderCheck.h): damage, and the items it reaches.
-    void CheckLzhHeaders();
+    // unchecked (LzhHeaderCheck.h): damage, and the items it reaches. The
+    // archive at `path` is opened again with the packed sizes it mends;
+    // 0, or the result code where that fails.
+    int CheckLzhHeaders(const QString& path);
     // A plain tar that the plug-in read only up to a damaged header is
     // opened again without the blocks of each damaged header and its entry
     // (TarResync.h), so that every entry with a sound header is listed; the
@@ -352,6 +354,9 @@ private:
     // The paths of an iso image's folders whose record led back up the tree
     // (IsoDirectoryCheck.h), named when they are extracted.
     QStringList m_IsoLoopedFolders;
+    // The paths of its folders that hold a record of no name: the file the
+    // plug-in lists under such a path is named as damaged and left out.
+    QStringList m_IsoNamelessFolders;
     bool m_CodePageDetected = false;
     // The code page last taken without the user choosing one: m_CodePage
     // still holding it is no choice of the user's.

@@ -465,6 +465,39 @@ bool InflatedStream(QIODevice& file, qint64 at, quint64& packed, quint64& unpack
     return rc == Z_STREAM_END;
 }
 
+// The end of the first descriptor (with its signature) after the data at
+// `dataStart` whose packed size leads back to that data, with the CRC and
+// sizes it gives; -1 where none does before the end of the file.
+qint64 DescriptorLeadingBack(QIODevice& file, qint64 dataStart, quint32& crc, quint64& packed, quint64& unpacked)
+{
+    if (!file.seek(dataStart))
+        return -1;
+    qint64 from = dataStart;
+    QByteArray window;
+    for (;;) {
+        window += file.read(kChunk);
+        if (window.size() < ZipLocal::kDescriptorSize)
+            return -1;
+        int p = -1;
+        while ((p = window.indexOf(QByteArray(ZipLocal::kDescriptorSignature, 4), p + 1)) >= 0
+               && p + ZipLocal::kDescriptorSize <= window.size()) {
+            if (Le32(window.constData() + p + 8) == quint32(from + p - dataStart)) {
+                crc = Le32(window.constData() + p + 4);
+                packed = Le32(window.constData() + p + 8);
+                unpacked = Le32(window.constData() + p + 12);
+                return from + p + ZipLocal::kDescriptorSize;
+            }
+        }
+        // The last few bytes may start a descriptor that the next read
+        // completes.
+        const int keepBytes = ZipLocal::kDescriptorSize - 1;
+        from += window.size() - keepBytes;
+        window = window.right(keepBytes);
+        if (file.atEnd())
+            return -1;
+    }
+}
+
 // Whether the data could confirm fields like these (DataConfirms): not
 // encrypted.
 bool DataConfirmable(const quint64* fields)
@@ -760,16 +793,27 @@ CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password)
         } else if (method == kMethodDeflated && (flags & kFlagEncrypted) == 0) {
             // The deflated stream says where it ends; the descriptor after
             // it confirms what it holds.
-            if (!InflatedStream(file, dataStart, packed, unpacked, crc))
-                break;
+            const bool ended = InflatedStream(file, dataStart, packed, unpacked, crc);
             next = dataStart + qint64(packed);
             char d[ZipLocal::kDescriptorSize];
-            const qint64 got = file.seek(next) ? file.read(d, sizeof(d)) : 0;
+            const qint64 got = ended && file.seek(next) ? file.read(d, sizeof(d)) : 0;
             const bool withSignature = got >= 4 && std::memcmp(d, ZipLocal::kDescriptorSignature, 4) == 0;
             const char* values = withSignature ? d + 4 : d;
-            if (got >= (withSignature ? 16 : 12) && Le32(values) == crc && Le32(values + 4) == quint32(packed)
-                && Le32(values + 8) == quint32(unpacked)) {
+            // Damaged data may end the stream early, or never: its own
+            // descriptor, found by the packed size that leads back to the
+            // data, still tells where the next entry starts, and the data's
+            // check at reading names the damage.
+            const bool agrees = got >= (withSignature ? 16 : 12) && Le32(values) == crc
+                                && Le32(values + 4) == quint32(packed) && Le32(values + 8) == quint32(unpacked);
+            const qint64 described = agrees || (ended && next + ZipLocal::kDescriptorSize > size)
+                                         ? -1
+                                         : DescriptorLeadingBack(file, dataStart, crc, packed, unpacked);
+            if (agrees) {
                 next += withSignature ? ZipLocal::kDescriptorSize : ZipLocal::kDescriptorSize - 4;
+            } else if (described >= 0) {
+                next = described;
+            } else if (!ended) {
+                break;
             } else {
                 confirmed = false;
                 if (next + ZipLocal::kDescriptorSize > size) {
@@ -785,34 +829,7 @@ CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password)
         } else {
             // The first descriptor whose packed size leads to it ends the
             // data; the data's own check at reading confirms it.
-            if (!file.seek(dataStart))
-                break;
-            qint64 from = dataStart;
-            QByteArray window;
-            while (next < 0) {
-                window += file.read(kChunk);
-                if (window.size() < ZipLocal::kDescriptorSize)
-                    break;
-                int p = -1;
-                while (next < 0 && (p = window.indexOf(QByteArray(ZipLocal::kDescriptorSignature, 4), p + 1)) >= 0
-                       && p + ZipLocal::kDescriptorSize <= window.size()) {
-                    if (Le32(window.constData() + p + 8) == quint32(from + p - dataStart)) {
-                        crc = Le32(window.constData() + p + 4);
-                        packed = Le32(window.constData() + p + 8);
-                        unpacked = Le32(window.constData() + p + 12);
-                        next = from + p + ZipLocal::kDescriptorSize;
-                    }
-                }
-                if (next < 0) {
-                    // The last few bytes may start a descriptor that the
-                    // next read completes.
-                    const int keepBytes = ZipLocal::kDescriptorSize - 1;
-                    from += window.size() - keepBytes;
-                    window = window.right(keepBytes);
-                    if (file.atEnd())
-                        break;
-                }
-            }
+            next = DescriptorLeadingBack(file, dataStart, crc, packed, unpacked);
             if (next < 0) {
                 // Under the traditional cipher and cut at its descriptor:
                 // the password reads it to the end of the file.

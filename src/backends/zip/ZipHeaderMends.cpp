@@ -1008,6 +1008,9 @@ QList<CZipPatch> ZipDirectoryMends(QIODevice& file, const CZipCentralDir& dir)
     QList<CZipPatch> patches;
     for (qint64 at : dir.SignatureMends())
         patches.append(qMakePair(at, QByteArray("PK\x01\x02", 4)));
+    // The directory's bytes hold the comment lengths mended.
+    for (qint64 at : dir.CommentMends())
+        patches.append(qMakePair(at, dir.Bytes().mid(int(at - dir.Offset()), 2)));
     // A record whose Zip64 block one damaged byte of its extra field hides.
     for (int i = 0; i < dir.Records().size(); ++i) {
         const char* record = dir.Record(i);

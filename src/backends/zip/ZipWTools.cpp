@@ -154,9 +154,59 @@ void CZipCentralDir::Clear()
     m_Offset = 0;
     m_EndOffset = -1;
     m_SignatureMends.clear();
+    m_CommentMends.clear();
     m_OffsetMended = false;
     m_Loaded = false;
     m_Whole = false;
+}
+
+int CZipCentralDir::WalkRecords(bool mendComments)
+{
+    m_Records.clear();
+    m_SignatureMends.clear();
+    m_CommentMends.clear();
+    const auto endsAtHeader = [this](int next) {
+        return next == m_Bytes.size()
+               || (next + 4 <= m_Bytes.size() && Le32(m_Bytes.constData() + next) == kCentralHeaderSig);
+    };
+    int at = 0;
+    while (at + kCentralHeaderSize <= m_Bytes.size()) {
+        const char* record = m_Bytes.constData() + at;
+        int recordSize = ZipRecordSize(record);
+        // A header whose comment length alone is damaged (one of its two
+        // bytes) runs past the next header, or stops short of it: it ends
+        // where the next header after its name and extra field begins, or
+        // where the directory does.
+        const int bare = kCentralHeaderSize + NameLength(record) + ExtraLength(record);
+        if (mendComments && Le32(record) == kCentralHeaderSig && !endsAtHeader(at + recordSize)
+            && at + bare <= m_Bytes.size()) {
+            int next = m_Bytes.indexOf(QByteArray::fromRawData("PK\x01\x02", 4), at + bare);
+            if (next < 0)
+                next = m_Bytes.size();
+            const int stated = Le16(record + 32);
+            const int comment = next - at - bare;
+            if (comment != stated && comment <= 0xFFFF && ((comment & 0xFF) == (stated & 0xFF) || (comment >> 8) == (stated >> 8))) {
+                char* field = m_Bytes.data() + at + 32;
+                field[0] = char(comment & 0xFF);
+                field[1] = char(comment >> 8);
+                m_CommentMends.append(m_Offset + at + 32);
+                recordSize = bare + comment;
+            }
+        }
+        if (at + recordSize > m_Bytes.size())
+            break;
+        // A header whose signature alone is damaged still ends where the
+        // next one (or the directory) begins: it is read, and its
+        // signature counts as damage to mend.
+        if (Le32(record) != kCentralHeaderSig) {
+            if (!endsAtHeader(at + recordSize))
+                break;
+            m_SignatureMends.append(m_Offset + at);
+        }
+        m_Records.append(at);
+        at += recordSize;
+    }
+    return at;
 }
 
 int CZipCentralDir::Load(QIODevice& file)
@@ -248,28 +298,21 @@ int CZipCentralDir::Load(QIODevice& file)
             return Rc::kFailed;
         }
 
-        at = 0;
-        while (at + kCentralHeaderSize <= m_Bytes.size()) {
-            const char* record = m_Bytes.constData() + at;
-            const int recordSize = ZipRecordSize(record);
-            if (at + recordSize > m_Bytes.size())
-                break;
-            // A header whose signature alone is damaged still ends where the
-            // next one (or the directory) begins: it is read, and its
-            // signature counts as damage to mend.
-            if (Le32(record) != kCentralHeaderSig) {
-                const int next = at + recordSize;
-                if (next != m_Bytes.size()
-                    && (next + 4 > m_Bytes.size() || Le32(m_Bytes.constData() + next) != kCentralHeaderSig))
-                    break;
-                m_SignatureMends.append(m_Offset + at);
-            }
-            m_Records.append(at);
-            at += recordSize;
+        const QByteArray read = m_Bytes;
+        at = WalkRecords(true);
+        // Comment lengths mended into a directory that then does not end
+        // with its last header, or holds another number of headers than its
+        // end record counts, were no mends: some other field was damaged.
+        const quint64 walked = quint64(m_Records.size());
+        if (!m_CommentMends.isEmpty()
+            && (at != m_Bytes.size() || (walked != count && (count > 0xFFFF || (walked & 0xFFFF) != count)))) {
+            m_Bytes = read;
+            at = WalkRecords(false);
         }
         // Headers none of which has its signature are no directory.
         if (!m_SignatureMends.isEmpty() && m_SignatureMends.size() == m_Records.size()) {
             m_SignatureMends.clear();
+            m_CommentMends.clear();
             m_Records.clear();
             at = 0;
         }

@@ -120,6 +120,10 @@ public:
     // Where the headers lie in the file whose signature alone is damaged
     // (each read as a header: it ends where the next one begins).
     const QList<qint64>& SignatureMends() const { return m_SignatureMends; }
+    // Where the comment-length fields lie in the file of the headers whose
+    // comment length alone is damaged; the directory's bytes hold them
+    // mended (each header ends where the next one begins).
+    const QList<qint64>& CommentMends() const { return m_CommentMends; }
     // The directory was found where its size leads back from its end, not
     // at the damaged offset its end record gives.
     bool OffsetMended() const { return m_OffsetMended; }
@@ -138,12 +142,16 @@ public:
     bool LocalHeadersWhereRecordsSay(QIODevice& file) const;
 
 private:
+    // Finds the headers in m_Bytes from its start (with `mendComments`,
+    // mending damaged comment lengths): where the walk ended.
+    int WalkRecords(bool mendComments);
 
     QByteArray m_Bytes;
     QList<int> m_Records;
     qint64 m_Offset = 0;
     qint64 m_EndOffset = -1;
     QList<qint64> m_SignatureMends;
+    QList<qint64> m_CommentMends;
     bool m_OffsetMended = false;
     bool m_Loaded = false;
     bool m_Whole = false;

@@ -917,9 +917,32 @@ QList<CZipPatch> ZipEndRecordMend(QIODevice& file, const CZipCentralDir& dir)
     if (!dir.IsWhole() || dir.EndRecordOffset() < 0)
         return QList<CZipPatch>();
     const qint64 end = dir.EndRecordOffset();
-    const qint64 keep = file.pos();
     const QByteArray record = EndRecordOf(file, dir);
-    bool sound = record.size() == kEndSize && (Le16(record.constData() + 4) != 0 || Le16(record.constData() + 6) != 0);
+    const qint64 keep = file.pos();
+    QList<CZipPatch> patches;
+    if (record.size() == kEndSize && (Le16(record.constData() + 4) != 0 || Le16(record.constData() + 6) != 0))
+        patches.append(qMakePair(end + 4, QByteArray(4, '\0')));
+    // The Zip64 locator and end record keep disk numbers of their own: the
+    // locator's disk of the Zip64 end record and count of disks, the end
+    // record's own disk and the directory's.
+    const int kLocatorSize = 20;
+    const int kZip64EndDisks = 16;
+    char locator[kLocatorSize];
+    if (end >= kLocatorSize && file.seek(end - kLocatorSize) && file.read(locator, kLocatorSize) == kLocatorSize
+        && std::memcmp(locator, "PK\x06\x07", 4) == 0) {
+        if (Le32(locator + 4) != 0)
+            patches.append(qMakePair(end - kLocatorSize + 4, QByteArray(4, '\0')));
+        if (Le32(locator + 16) != 1)
+            patches.append(qMakePair(end - kLocatorSize + 16, QByteArray("\x01\0\0\0", 4)));
+        const quint64 zip64End = Le64(locator + 8);
+        char disks[8];
+        char signature[4];
+        if (zip64End < quint64(end) && file.seek(qint64(zip64End)) && file.read(signature, 4) == 4
+            && std::memcmp(signature, "PK\x06\x06", 4) == 0 && file.seek(qint64(zip64End) + kZip64EndDisks)
+            && file.read(disks, 8) == 8 && (Le32(disks) != 0 || Le32(disks + 4) != 0))
+            patches.append(qMakePair(qint64(zip64End) + kZip64EndDisks, QByteArray(8, '\0')));
+    }
+    bool sound = !patches.isEmpty();
     // Every entry must start on this disk and its local header lie where
     // its record says, or the archive may well span several files.
     for (int i = 0; sound && i < dir.Records().size(); ++i) {
@@ -934,7 +957,7 @@ QList<CZipPatch> ZipEndRecordMend(QIODevice& file, const CZipCentralDir& dir)
     file.seek(keep);
     if (!sound)
         return QList<CZipPatch>();
-    return {qMakePair(end + 4, QByteArray(4, '\0'))};
+    return patches;
 }
 
 QList<CZipPatch> ZipSetEndRecordMend(QIODevice& file, const CZipCentralDir& dir, int parts)

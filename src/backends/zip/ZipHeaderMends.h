@@ -3,9 +3,9 @@
 // entry whose own data is sound is read as it was written:
 // - ZipDirectoryMends: a directory header whose signature alone is
 //   damaged;
-// - ZipEndRecordMend: an end record that puts the directory on another
-//   disk of an archive whose every entry lies in this one file, where it
-//   says (its disk numbers are damaged);
+// - ZipEndRecordMend: an end record (or Zip64 locator or end record) that
+//   puts the directory on another disk of an archive whose every entry
+//   lies in this one file, where it says (its disk numbers are damaged);
 // - ZipConfirmedRecordMend: an entry whose central record and local header
 //   disagree (flags, method, time, CRC, sizes) while one of the two, and
 //   only that one, is confirmed by the entry's data (its CRC and sizes
@@ -31,9 +31,10 @@ class CZipWindowReader;
 
 using CZipPatch = QPair<qint64, QByteArray>;
 
-// Empty where the end record's disk numbers are zero, where the directory
-// is not whole, or where some record starts its entry on another disk or
-// finds no local header at its offset.
+// The disk numbers of the end record, the Zip64 locator and the Zip64 end
+// record set to those of one file. Empty where they already are, where the
+// directory is not whole, or where some record starts its entry on another
+// disk or finds no local header at its offset.
 QList<CZipPatch> ZipEndRecordMend(QIODevice& file, const CZipCentralDir& dir);
 
 // The last part of a set of `parts` files (the others found beside it)

@@ -53,9 +53,9 @@ QList<CZipPatch> ZipSetEndRecordMend(QIODevice& file, const CZipCentralDir& dir,
 // or no entry lies on this part.
 QList<CZipPatch> ZipLastPartAlone(QIODevice& file, const CZipCentralDir& dir, QHash<int, int>& elsewhere, int& last);
 
-// What the directory needs to be read as it was written: the signatures of
-// its headers where they alone are damaged (CZipCentralDir::Load reads
-// such a header), the end record's directory offset where the directory
+// What the directory needs to be read as it was written: the signatures
+// and comment lengths of its headers where they alone are damaged
+// (CZipCentralDir::Load reads such a header), the end record's directory offset where the directory
 // lies where its size leads back from its end, ZipEndRecordMend, and the
 // local-header offset of a header that shares another's local header
 // while the local header right after that entry's data gives its name and

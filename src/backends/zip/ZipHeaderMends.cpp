@@ -629,6 +629,87 @@ bool AesUnpackedSize(CZipWindowReader& reader, qint64 dataStart, quint64 packed,
     return !failed && ended && got == CZipAesDecoder::kMacLength && aes.Verify(reinterpret_cast<const uchar*>(mac));
 }
 
+// The traditional ZIP cipher's keys, as a password sets them up.
+class CZipCryptoKeys
+{
+public:
+    explicit CZipCryptoKeys(const QByteArray& password)
+        : m_Table(get_crc_table())
+    {
+        for (char c : password)
+            Update(uchar(c));
+    }
+    uchar Decrypt(uchar c)
+    {
+        const quint32 temp = (m_Keys[2] & 0xFFFF) | 2;
+        const uchar plain = uchar(c ^ uchar((temp * (temp ^ 1)) >> 8));
+        Update(plain);
+        return plain;
+    }
+
+private:
+    quint32 Crc(quint32 crc, uchar c) const { return quint32(m_Table[(crc ^ c) & 0xFF]) ^ (crc >> 8); }
+    void Update(uchar c)
+    {
+        m_Keys[0] = Crc(m_Keys[0], c);
+        m_Keys[1] = (m_Keys[1] + (m_Keys[0] & 0xFF)) * 134775813u + 1;
+        m_Keys[2] = Crc(m_Keys[2], uchar(m_Keys[1] >> 24));
+    }
+
+    const z_crc_t* m_Table;
+    quint32 m_Keys[3] = {0x12345678u, 0x23456789u, 0x34567890u};
+};
+
+// The check byte that `password` gives the traditional cipher's header of
+// the data at `dataStart`: its last byte, decrypted. False where the header
+// cannot be read.
+bool ZipCryptoCheckByte(CZipWindowReader& reader, qint64 dataStart, const QByteArray& password, uchar& check)
+{
+    const int kCipherHeader = 12;
+    int got = 0;
+    const char* head = reader.BytesAt(dataStart, kCipherHeader, got, kCipherHeader);
+    if (password.isEmpty() || got != kCipherHeader)
+        return false;
+    CZipCryptoKeys keys(password);
+    for (int i = 0; i < kCipherHeader; ++i)
+        check = keys.Decrypt(uchar(head[i]));
+    return true;
+}
+
+// A traditionally encrypted entry whose copies disagree on its time (a
+// descriptor follows its data) or its CRC (none does) and on nothing else:
+// the check byte that the password gives is the high byte of the field as
+// it was written, and the copy that holds it is read in both. Empty where
+// neither or both copies fit.
+QList<CZipPatch> CheckByteMend(CZipWindowReader& reader, const CCopy& central, const CCopy& own,
+                               const quint64* fromLocal, qint64 dataStart, const QByteArray& password)
+{
+    const int kTimeField = 2;
+    const quint64 flags = central.value[0];
+    if (!Agree(central, own, 0) || (flags & kFlagEncrypted) == 0 || (flags & kFlagStrongEncryption) != 0
+        || central.value[1] == quint64(kMethodAes))
+        return QList<CZipPatch>();
+    const int field = (flags & ZipLocal::kFlagDataDescriptor) != 0 ? kTimeField : kCrcField;
+    const int shift = field == kTimeField ? 8 : 24;
+    uchar check = 0;
+    if (!ZipCryptoCheckByte(reader, dataStart, password, check))
+        return QList<CZipPatch>();
+    quint64 resolved[kFieldCount];
+    for (int k = 0; k < kFieldCount; ++k) {
+        resolved[k] = central.value[k];
+        if (Agree(central, own, k))
+            continue;
+        if (k != field)
+            return QList<CZipPatch>();
+        const bool centralFits = uchar(central.value[k] >> shift) == check;
+        const bool localFits = uchar(fromLocal[k] >> shift) == check;
+        if (centralFits == localFits)
+            return QList<CZipPatch>();
+        resolved[k] = centralFits ? central.value[k] : fromLocal[k];
+    }
+    return Overwrite(central, own, true, resolved) + Overwrite(central, own, false, resolved);
+}
+
 // The patches for an entry whose two copies disagree (ZipConfirmedRecordMend):
 // `fromLocal`, the local header's fields with the record's CRC and sizes
 // where it defers them; `fromDescriptor`, with the descriptor's where it
@@ -668,41 +749,13 @@ QList<CZipPatch> FieldsMend(CZipWindowReader& reader, const CCopy& central, cons
             witness[kUnpackedField] = unpacked;
             return OutvotedMend(central, own, witness);
         }
+        const QList<CZipPatch> checked = CheckByteMend(reader, central, own, fromLocal, dataStart, password);
+        if (!checked.isEmpty())
+            return checked;
         return OutvotedMend(central, own, hasDescriptor ? fromDescriptor : nullptr);
     }
     return QList<CZipPatch>();
 }
-
-// The traditional ZIP cipher's keys, as a password sets them up.
-class CZipCryptoKeys
-{
-public:
-    explicit CZipCryptoKeys(const QByteArray& password)
-        : m_Table(get_crc_table())
-    {
-        for (char c : password)
-            Update(uchar(c));
-    }
-    uchar Decrypt(uchar c)
-    {
-        const quint32 temp = (m_Keys[2] & 0xFFFF) | 2;
-        const uchar plain = uchar(c ^ uchar((temp * (temp ^ 1)) >> 8));
-        Update(plain);
-        return plain;
-    }
-
-private:
-    quint32 Crc(quint32 crc, uchar c) const { return quint32(m_Table[(crc ^ c) & 0xFF]) ^ (crc >> 8); }
-    void Update(uchar c)
-    {
-        m_Keys[0] = Crc(m_Keys[0], c);
-        m_Keys[1] = (m_Keys[1] + (m_Keys[0] & 0xFF)) * 134775813u + 1;
-        m_Keys[2] = Crc(m_Keys[2], uchar(m_Keys[1] >> 24));
-    }
-
-    const z_crc_t* m_Table;
-    quint32 m_Keys[3] = {0x12345678u, 0x23456789u, 0x34567890u};
-};
 
 // An entry under the traditional cipher whose data runs to the end of the
 // file (cut at its descriptor): where the password's check byte fits (the

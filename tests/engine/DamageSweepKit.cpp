@@ -1037,6 +1037,53 @@ QList<CraftedCase> Crafted(const Fixture& f)
                                  {mode}};
         }
     }
+    // Damage at several places at once that cost entries no place reached:
+    // bytes flipped (offset, value) and the file cut (-1: whole), with the
+    // entries the places reach.
+    struct SeveralPlaces
+    {
+        const char* fixture;
+        const char* kind;
+        QList<QPair<int, int>> flips;
+        int cut;
+        QStringList touched;
+    };
+    const SeveralPlaces kSeveral[] = {
+        // Entries with descriptors: the first one's data ends its deflated
+        // stream early, and the file is cut after the third entry.
+        {"zip-descriptors", "crafted: data and a cut after a later entry", {{230, 140}}, 2118,
+         {"src/a.txt", "src/sub/deeper/d.bin", "src/e.txt", "src/sub/deeper/f.txt"}},
+        // The first local header's packed size, its data, and the comment
+        // length of a later central record.
+        {"zip-deflated", "crafted: a record's comment length and the first local header",
+         {{7559, 32}, {20, 85}, {169, 39}}, -1, {"src/a.txt", "src/e.txt"}},
+        // The Zip64 locator's disk number, a record's unpacked size and
+        // another entry's data.
+        {"zip-zip64", "crafted: the Zip64 locator's disk, a record and data", {{7948, 63}, {7525, 252}, {3462, 137}}, -1,
+         {"src/sub/c.txt", "src/sub/deeper/d.bin"}},
+        // A traditionally encrypted entry's time in its central record: the
+        // password's check byte is the local header's time.
+        {"zip-zipcrypto", "crafted: a record's time that the check byte contradicts", {{7535, 152}}, -1, {}},
+    };
+    for (const SeveralPlaces& several : kSeveral) {
+        if (f.name != several.fixture || (several.cut > 0 && several.cut > b.size()))
+            continue;
+        QByteArray bytes = b;
+        bool inside = true;
+        for (const QPair<int, int>& flip : several.flips) {
+            inside = inside && flip.first < b.size();
+            if (inside)
+                bytes[flip.first] = char(bytes.at(flip.first) ^ flip.second);
+        }
+        if (!inside)
+            continue;
+        if (several.cut > 0)
+            bytes.truncate(several.cut);
+        QList<int> touched;
+        for (const QString& path : several.touched)
+            touched << SourceIndex(f.sources, path);
+        cases << CraftedCase{Position{0, several.flips.first().first, false, several.kind, touched}, {bytes}};
+    }
     if (f.name == "tar-ustar") {
         // A doubled slash in a name: the same path to every reader.
         const int at = b.indexOf(QByteArray("src/a.txt\0", 10));

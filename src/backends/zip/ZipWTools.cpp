@@ -160,7 +160,32 @@ void CZipCentralDir::Clear()
     m_Whole = false;
 }
 
-int CZipCentralDir::WalkRecords(bool mendComments)
+namespace {
+// Whether the extra field of `record` (whole in memory) is a chain of
+// blocks that ends where the field does, and the local header at the
+// record's offset in `file` gives the record's name.
+bool NameAndExtraWhole(QIODevice& file, const char* record)
+{
+    const char* extra = record + kCentralHeaderSize + NameLength(record);
+    const int extraLength = ExtraLength(record);
+    int used = 0;
+    while (used + 4 <= extraLength)
+        used += 4 + Le16(extra + used + 2);
+    if (used != extraLength)
+        return false;
+    const quint32 offset = Le32(record + 42);
+    const int nameLength = NameLength(record);
+    char local[ZipLocal::kHeaderSize];
+    if (offset == 0xFFFFFFFFu || !ReadAt(file, qint64(offset), local, ZipLocal::kHeaderSize)
+        || std::memcmp(local, ZipLocal::kSignature, 4) != 0 || Le16(local + ZipLocal::kNameLengthOffset) != nameLength)
+        return false;
+    QByteArray name(nameLength, '\0');
+    return ReadAt(file, qint64(offset) + ZipLocal::kHeaderSize, name.data(), nameLength)
+           && std::memcmp(name.constData(), record + kCentralHeaderSize, size_t(nameLength)) == 0;
+}
+} // namespace
+
+int CZipCentralDir::WalkRecords(QIODevice& file, bool mendComments)
 {
     m_Records.clear();
     m_SignatureMends.clear();
@@ -176,10 +201,13 @@ int CZipCentralDir::WalkRecords(bool mendComments)
         // A header whose comment length alone is damaged (one of its two
         // bytes) runs past the next header, or stops short of it: it ends
         // where the next header after its name and extra field begins, or
-        // where the directory does.
+        // where the directory does. Its name and extra field must be whole
+        // as they stand (the name the one its local header gives, the extra
+        // field's blocks filling it exactly), or it is some other length
+        // that was damaged.
         const int bare = kCentralHeaderSize + NameLength(record) + ExtraLength(record);
         if (mendComments && Le32(record) == kCentralHeaderSig && !endsAtHeader(at + recordSize)
-            && at + bare <= m_Bytes.size()) {
+            && at + bare <= m_Bytes.size() && NameAndExtraWhole(file, record)) {
             int next = m_Bytes.indexOf(QByteArray::fromRawData("PK\x01\x02", 4), at + bare);
             if (next < 0)
                 next = m_Bytes.size();
@@ -299,7 +327,7 @@ int CZipCentralDir::Load(QIODevice& file)
         }
 
         const QByteArray read = m_Bytes;
-        at = WalkRecords(true);
+        at = WalkRecords(file, true);
         // Comment lengths mended into a directory that then does not end
         // with its last header, or holds another number of headers than its
         // end record counts, were no mends: some other field was damaged.
@@ -307,7 +335,7 @@ int CZipCentralDir::Load(QIODevice& file)
         if (!m_CommentMends.isEmpty()
             && (at != m_Bytes.size() || (walked != count && (count > 0xFFFF || (walked & 0xFFFF) != count)))) {
             m_Bytes = read;
-            at = WalkRecords(false);
+            at = WalkRecords(file, false);
         }
         // Headers none of which has its signature are no directory.
         if (!m_SignatureMends.isEmpty() && m_SignatureMends.size() == m_Records.size()) {

@@ -143,8 +143,9 @@ public:
 
 private:
     // Finds the headers in m_Bytes from its start (with `mendComments`,
-    // mending damaged comment lengths): where the walk ended.
-    int WalkRecords(bool mendComments);
+    // mending damaged comment lengths, which `file` confirms): where the
+    // walk ended.
+    int WalkRecords(QIODevice& file, bool mendComments);
 
     QByteArray m_Bytes;
     QList<int> m_Records;

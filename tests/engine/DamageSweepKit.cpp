@@ -1061,6 +1061,10 @@ QList<CraftedCase> Crafted(const Fixture& f)
         // another entry's data.
         {"zip-zip64", "crafted: the Zip64 locator's disk, a record and data", {{7948, 63}, {7525, 252}, {3462, 137}}, -1,
          {"src/sub/c.txt", "src/sub/deeper/d.bin"}},
+        // The first entry's method in its central record and its unpacked
+        // size in its local header: only a mix of the two copies fits its
+        // data.
+        {"zip-deflated", "crafted: each copy of an entry damaged in another field", {{7206, 150}, {24, 172}}, -1, {}},
         // A traditionally encrypted entry's time in its central record: the
         // password's check byte is the local header's time.
         {"zip-zipcrypto", "crafted: a record's time that the check byte contradicts", {{7535, 152}}, -1, {}},

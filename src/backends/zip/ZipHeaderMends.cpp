@@ -736,6 +736,30 @@ QList<CZipPatch> FieldsMend(CZipWindowReader& reader, const CCopy& central, cons
         return Overwrite(central, own, true, fromLocal);
     if (descriptorConfirmed)
         return Overwrite(central, own, true, fromDescriptor);
+    // Each copy damaged in a field of its own: the data confirms the one mix
+    // of the two that holds what was written. A few fields at most, as each
+    // mix tried reads the data once.
+    QList<int> differ;
+    for (int k = 0; k < kFieldCount; ++k)
+        if (!Agree(central, own, k))
+            differ << k;
+    if (differ.size() >= 2 && differ.size() <= 3) {
+        quint64 winner[kFieldCount];
+        int found = 0;
+        for (int mask = 1; mask + 1 < (1 << differ.size()) && found < 2; ++mask) {
+            quint64 mix[kFieldCount];
+            std::copy(central.value, central.value + kFieldCount, mix);
+            for (int i = 0; i < differ.size(); ++i)
+                if ((mask & (1 << i)) != 0)
+                    mix[differ.at(i)] = fromLocal[differ.at(i)];
+            if (DataConfirms(reader, dataStart, limit, mix)) {
+                std::copy(mix, mix + kFieldCount, winner);
+                ++found;
+            }
+        }
+        if (found == 1)
+            return Overwrite(central, own, true, winner) + Overwrite(central, own, false, winner);
+    }
     if (!DataConfirmable(central.value) && !DataConfirmable(fromLocal)) {
         // A WinZip-AES entry keeps no CRC and no descriptor: with the
         // password, its code and the end of its data witness its size.

@@ -1038,55 +1038,78 @@ QList<CraftedCase> Crafted(const Fixture& f)
         }
     }
     // Damage at several places at once that cost entries no place reached:
-    // bytes flipped (offset, value) and the file cut (-1: whole), with the
-    // entries the places reach.
+    // bytes flipped (an offset from a structure and the value xored in) and
+    // the file cut (at a structure; none where `cutAt` is 0), with the
+    // entries the places reach. Structures: 'L' the nth local header, 'D'
+    // its data, 'C' the nth central record, 'Z' the Zip64 locator.
+    struct Place
+    {
+        char anchor;
+        int nth;
+        int offset;
+        int value;
+    };
     struct SeveralPlaces
     {
         const char* fixture;
         const char* kind;
-        QList<QPair<int, int>> flips;
-        int cut;
+        QList<Place> flips;
+        Place cutAt;
         QStringList touched;
     };
     const SeveralPlaces kSeveral[] = {
         // Entries with descriptors: the first one's data ends its deflated
         // stream early, and the file is cut after the third entry.
-        {"zip-descriptors", "crafted: data and a cut after a later entry", {{230, 140}}, 2118,
+        {"zip-descriptors", "crafted: data and a cut after a later entry", {{'D', 0, 163, 140}}, {'L', 3, 0, 0},
          {"src/a.txt", "src/sub/deeper/d.bin", "src/e.txt", "src/sub/deeper/f.txt"}},
         // The first local header's packed size, its data, and the comment
         // length of a later central record.
         {"zip-deflated", "crafted: a record's comment length and the first local header",
-         {{7559, 32}, {20, 85}, {169, 39}}, -1, {"src/a.txt", "src/e.txt"}},
-        // The Zip64 locator's disk number, a record's unpacked size and
-        // another entry's data.
-        {"zip-zip64", "crafted: the Zip64 locator's disk, a record and data", {{7948, 63}, {7525, 252}, {3462, 137}}, -1,
-         {"src/sub/c.txt", "src/sub/deeper/d.bin"}},
+         {{'C', 4, 32, 32}, {'L', 0, 20, 85}, {'D', 0, 102, 39}}, {0, 0, 0, 0}, {"src/a.txt", "src/e.txt"}},
         // The first entry's method in its central record and its unpacked
         // size in its local header: only a mix of the two copies fits its
         // data.
-        {"zip-deflated", "crafted: each copy of an entry damaged in another field", {{7206, 150}, {24, 172}}, -1, {}},
+        {"zip-deflated", "crafted: each copy of an entry damaged in another field", {{'C', 0, 10, 150}, {'L', 0, 24, 172}},
+         {0, 0, 0, 0}, {}},
+        // The Zip64 locator's disk number, a record's unpacked size and
+        // another entry's data.
+        {"zip-zip64", "crafted: the Zip64 locator's disk, a record and data",
+         {{'Z', 0, 4, 63}, {'C', 2, 27, 252}, {'D', 3, 1239, 137}}, {0, 0, 0, 0}, {"src/sub/c.txt", "src/sub/deeper/d.bin"}},
         // A traditionally encrypted entry's time in its central record: the
         // password's check byte is the local header's time.
-        {"zip-zipcrypto", "crafted: a record's time that the check byte contradicts", {{7535, 152}}, -1, {}},
+        {"zip-zipcrypto", "crafted: a record's time that the check byte contradicts", {{'C', 2, 13, 152}}, {0, 0, 0, 0},
+         {}},
+    };
+    const auto where = [&b](const Place& place) {
+        const QByteArray signature = place.anchor == 'C'   ? QByteArray("PK\x01\x02", 4)
+                                     : place.anchor == 'Z' ? QByteArray("PK\x06\x07", 4)
+                                                           : QByteArray("PK\x03\x04", 4);
+        int at = -1;
+        for (int i = 0; i <= place.nth; ++i)
+            at = b.indexOf(signature, at + 1);
+        if (at >= 0 && place.anchor == 'D')
+            at += 30 + Le16(b, at + 26) + Le16(b, at + 28);
+        return at < 0 ? -1 : at + place.offset;
     };
     for (const SeveralPlaces& several : kSeveral) {
-        if (f.name != several.fixture || (several.cut > 0 && several.cut > b.size()))
+        if (f.name != several.fixture)
             continue;
         QByteArray bytes = b;
-        bool inside = true;
-        for (const QPair<int, int>& flip : several.flips) {
-            inside = inside && flip.first < b.size();
-            if (inside)
-                bytes[flip.first] = char(bytes.at(flip.first) ^ flip.second);
+        for (const Place& flip : several.flips) {
+            const int at = where(flip);
+            EXPECT_TRUE(at >= 0 && at < b.size()) << several.kind;
+            if (at >= 0 && at < b.size())
+                bytes[at] = char(bytes.at(at) ^ flip.value);
         }
-        if (!inside)
-            continue;
-        if (several.cut > 0)
-            bytes.truncate(several.cut);
+        if (several.cutAt.anchor != 0) {
+            const int cut = where(several.cutAt);
+            EXPECT_GT(cut, 0) << several.kind;
+            bytes.truncate(qMax(cut, 0));
+        }
         QList<int> touched;
         for (const QString& path : several.touched)
             touched << SourceIndex(f.sources, path);
-        cases << CraftedCase{Position{0, several.flips.first().first, false, several.kind, touched}, {bytes}};
+        cases << CraftedCase{Position{0, where(several.flips.first()), false, several.kind, touched}, {bytes}};
     }
     if (f.name == "tar-ustar") {
         // A doubled slash in a name: the same path to every reader.

@@ -1079,6 +1079,10 @@ QList<CraftedCase> Crafted(const Fixture& f)
         // password's check byte is the local header's time.
         {"zip-zipcrypto", "crafted: a record's time that the check byte contradicts", {{'C', 2, 13, 152}}, {0, 0, 0, 0},
          {}},
+        // The last entry's local header calls it unencrypted: the data that
+        // the password opens confirms its central record.
+        {"zip-zipcrypto", "crafted: a local header's flags that the password's data contradicts", {{'L', 5, 6, 19}},
+         {0, 0, 0, 0}, {}},
     };
     const auto where = [&b](const Place& place) {
         const QByteArray signature = place.anchor == 'C'   ? QByteArray("PK\x01\x02", 4)

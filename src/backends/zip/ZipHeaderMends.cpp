@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include <QSet>
 #include <QVector>
@@ -211,18 +212,71 @@ bool Agree(const CCopy& central, const CCopy& local, int k)
     return central.value[k] == local.value[k];
 }
 
+// The traditional ZIP cipher's keys, as a password sets them up.
+class CZipCryptoKeys
+{
+public:
+    explicit CZipCryptoKeys(const QByteArray& password)
+        : m_Table(get_crc_table())
+    {
+        for (char c : password)
+            Update(uchar(c));
+    }
+    uchar Decrypt(uchar c)
+    {
+        const quint32 temp = (m_Keys[2] & 0xFFFF) | 2;
+        const uchar plain = uchar(c ^ uchar((temp * (temp ^ 1)) >> 8));
+        Update(plain);
+        return plain;
+    }
+
+private:
+    quint32 Crc(quint32 crc, uchar c) const { return quint32(m_Table[(crc ^ c) & 0xFF]) ^ (crc >> 8); }
+    void Update(uchar c)
+    {
+        m_Keys[0] = Crc(m_Keys[0], c);
+        m_Keys[1] = (m_Keys[1] + (m_Keys[0] & 0xFF)) * 134775813u + 1;
+        m_Keys[2] = Crc(m_Keys[2], uchar(m_Keys[1] >> 24));
+    }
+
+    const z_crc_t* m_Table;
+    quint32 m_Keys[3] = {0x12345678u, 0x23456789u, 0x34567890u};
+};
+
 // Whether the data at `dataStart`, up to `limit`, is what `fields` say: not
-// encrypted, stored or deflated, of the packed size given, unpacking to the
-// unpacked size given with the CRC given.
-bool DataConfirms(CZipWindowReader& reader, qint64 dataStart, qint64 limit, const quint64* fields)
+// encrypted (or under the traditional cipher, which `password`, UTF-8 bytes,
+// opens: its check byte as the fields say), stored or deflated, of the
+// packed size given, unpacking to the unpacked size given with the CRC
+// given.
+bool DataConfirms(CZipWindowReader& reader, qint64 dataStart, qint64 limit, const quint64* fields,
+                  const QByteArray& password = QByteArray())
 {
     const int flags = int(fields[0]);
     const int method = int(fields[1]);
-    const quint64 packed = fields[kPackedField];
+    quint64 packed = fields[kPackedField];
     const quint64 unpacked = fields[kUnpackedField];
-    if ((flags & (kFlagEncrypted | kFlagStrongEncryption)) != 0 || dataStart < 0 || limit < dataStart
+    const bool traditional = (flags & kFlagEncrypted) != 0 && (flags & kFlagStrongEncryption) == 0;
+    if ((!traditional && (flags & (kFlagEncrypted | kFlagStrongEncryption)) != 0)
+        || (traditional && password.isEmpty()) || dataStart < 0 || limit < dataStart
         || packed > quint64(limit - dataStart))
         return false;
+    std::unique_ptr<CZipCryptoKeys> keys;
+    if (traditional) {
+        const int kCipherHeader = 12;
+        int got = 0;
+        const char* head = reader.BytesAt(dataStart, kCipherHeader, got, kCipherHeader);
+        if (packed < quint64(kCipherHeader) || got != kCipherHeader)
+            return false;
+        keys.reset(new CZipCryptoKeys(password));
+        uchar check = 0;
+        for (int i = 0; i < kCipherHeader; ++i)
+            check = keys->Decrypt(uchar(head[i]));
+        const bool byTime = (flags & ZipLocal::kFlagDataDescriptor) != 0;
+        if (check != uchar(byTime ? fields[2] >> 8 : fields[kCrcField] >> 24))
+            return false;
+        dataStart += kCipherHeader;
+        packed -= kCipherHeader;
+    }
     if (method == kMethodStored && packed != unpacked)
         return false;
     if (method != kMethodStored && method != kMethodDeflated)
@@ -245,6 +299,13 @@ bool DataConfirms(CZipWindowReader& reader, qint64 dataStart, qint64 limit, cons
             break;
         }
         at += got;
+        QByteArray plain;
+        if (keys) {
+            plain = QByteArray(bytes, got);
+            for (char& c : plain)
+                c = char(keys->Decrypt(uchar(c)));
+            bytes = plain.constData();
+        }
         if (method == kMethodStored) {
             crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes), uInt(got));
             produced += quint64(got);
@@ -629,37 +690,6 @@ bool AesUnpackedSize(CZipWindowReader& reader, qint64 dataStart, quint64 packed,
     return !failed && ended && got == CZipAesDecoder::kMacLength && aes.Verify(reinterpret_cast<const uchar*>(mac));
 }
 
-// The traditional ZIP cipher's keys, as a password sets them up.
-class CZipCryptoKeys
-{
-public:
-    explicit CZipCryptoKeys(const QByteArray& password)
-        : m_Table(get_crc_table())
-    {
-        for (char c : password)
-            Update(uchar(c));
-    }
-    uchar Decrypt(uchar c)
-    {
-        const quint32 temp = (m_Keys[2] & 0xFFFF) | 2;
-        const uchar plain = uchar(c ^ uchar((temp * (temp ^ 1)) >> 8));
-        Update(plain);
-        return plain;
-    }
-
-private:
-    quint32 Crc(quint32 crc, uchar c) const { return quint32(m_Table[(crc ^ c) & 0xFF]) ^ (crc >> 8); }
-    void Update(uchar c)
-    {
-        m_Keys[0] = Crc(m_Keys[0], c);
-        m_Keys[1] = (m_Keys[1] + (m_Keys[0] & 0xFF)) * 134775813u + 1;
-        m_Keys[2] = Crc(m_Keys[2], uchar(m_Keys[1] >> 24));
-    }
-
-    const z_crc_t* m_Table;
-    quint32 m_Keys[3] = {0x12345678u, 0x23456789u, 0x34567890u};
-};
-
 // The check byte that `password` gives the traditional cipher's header of
 // the data at `dataStart`: its last byte, decrypted. False where the header
 // cannot be read.
@@ -725,9 +755,10 @@ QList<CZipPatch> FieldsMend(CZipWindowReader& reader, const CCopy& central, cons
     // The data ends before the next header; without one nothing confirms.
     const qint64 limit = nextHeader > at ? nextHeader : -1;
 
-    const bool centralConfirmed = DataConfirms(reader, dataStart, limit, central.value);
-    const bool localConfirmed = DataConfirms(reader, dataStart, limit, fromLocal);
-    const bool descriptorConfirmed = hasDescriptor && DataConfirms(reader, dataStart, limit, fromDescriptor);
+    const bool centralConfirmed = DataConfirms(reader, dataStart, limit, central.value, password);
+    const bool localConfirmed = DataConfirms(reader, dataStart, limit, fromLocal, password);
+    const bool descriptorConfirmed =
+        hasDescriptor && DataConfirms(reader, dataStart, limit, fromDescriptor, password);
     // The record stands where the data confirms it, whatever else the
     // local header says.
     if (centralConfirmed)
@@ -752,7 +783,7 @@ QList<CZipPatch> FieldsMend(CZipWindowReader& reader, const CCopy& central, cons
             for (int i = 0; i < differ.size(); ++i)
                 if ((mask & (1 << i)) != 0)
                     mix[differ.at(i)] = fromLocal[differ.at(i)];
-            if (DataConfirms(reader, dataStart, limit, mix)) {
+            if (DataConfirms(reader, dataStart, limit, mix, password)) {
                 std::copy(mix, mix + kFieldCount, winner);
                 ++found;
             }

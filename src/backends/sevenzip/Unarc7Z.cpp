@@ -562,7 +562,7 @@ void CUnarc7Z::FindEntryDamage()
         // in them have nothing in the file to read.
         z7::CPropVariant base;
         std::uint64_t start = 0;
-        if (m_Link.Count() == 1 && (m_Link.ErrorFlags() & z7::kErrorFlagsUnavailableStart) != 0
+        if ((m_Link.ErrorFlags() & z7::kErrorFlagsUnavailableStart) != 0
             && m_Link.GetArchiveProperty(z7::kpidOffset, base) == z7::S_OK && base.ToUInt64(start)
             && qint64(start) < 0) {
             ReadZipOffsets();

@@ -1115,6 +1115,21 @@ QList<CraftedCase> Crafted(const Fixture& f)
             touched << SourceIndex(f.sources, path);
         cases << CraftedCase{Position{0, where(several.flips.first()), false, several.kind, touched}, {bytes}};
     }
+    if (f.name == "split-zip" && f.bytes.size() > 1 && f.bytes.first().size() > 217) {
+        // The first part lost its first local header's signature and was cut
+        // inside that entry's data: the set reads as an archive that lost
+        // bytes at its front, and the entries whose data lay there are
+        // named from the open on.
+        QList<QByteArray> parts = f.bytes;
+        parts[0][3] = char(parts[0].at(3) ^ 68);
+        parts[0].truncate(217);
+        QList<int> touched;
+        for (const Span& span : f.spans)
+            if (span.part == 0 && span.entry >= 0 && !touched.contains(span.entry))
+                touched << span.entry;
+        cases << CraftedCase{Position{0, 3, false, "crafted: first part without its first signature, cut", touched},
+                             parts};
+    }
     if (f.name == "tar-ustar") {
         // A doubled slash in a name: the same path to every reader.
         const int at = b.indexOf(QByteArray("src/a.txt\0", 10));

@@ -1075,6 +1075,11 @@ QList<CraftedCase> Crafted(const Fixture& f)
         // another entry's data.
         {"zip-zip64", "crafted: the Zip64 locator's disk, a record and data",
          {{'Z', 0, 4, 63}, {'C', 2, 27, 252}, {'D', 3, 1239, 137}}, {0, 0, 0, 0}, {"src/sub/c.txt", "src/sub/deeper/d.bin"}},
+        // The Zip64 locator's offset of the Zip64 end record, and a record's
+        // unpacked size: the directory is still found, right before the
+        // locator.
+        {"zip-zip64", "crafted: the Zip64 locator's offset and a record", {{'Z', 0, 8, 186}, {'C', 2, 27, 252}},
+         {0, 0, 0, 0}, {"src/sub/c.txt"}},
         // A traditionally encrypted entry's time in its central record: the
         // password's check byte is the local header's time.
         {"zip-zipcrypto", "crafted: a record's time that the check byte contradicts", {{'C', 2, 13, 152}}, {0, 0, 0, 0},

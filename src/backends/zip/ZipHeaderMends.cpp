@@ -1160,6 +1160,12 @@ QList<CZipPatch> ZipDirectoryMends(QIODevice& file, const CZipCentralDir& dir)
     }
     if (dir.OffsetMended())
         patches.append(qMakePair(dir.EndRecordOffset() + kEndDirectoryOffset, FieldBytes(quint64(dir.Offset()), 4)));
+    if (dir.Zip64EndMended()) {
+        const int kLocatorSize = 20;
+        const int kZip64EndSize = 56;
+        const qint64 locator = dir.EndRecordOffset() - kLocatorSize;
+        patches.append(qMakePair(locator + 8, FieldBytes(quint64(locator - kZip64EndSize), 8)));
+    }
     patches << ZipEndRecordMend(file, dir);
     patches << SharedOffsetMends(file, dir);
     file.seek(keep);
@@ -1192,15 +1198,23 @@ QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, con
                   localExtra.isNull() ? nullptr : localExtra.constData(), localExtra.size(), localExtraAt)) {
         // A local Zip64 block hidden by one damaged byte of the extra field
         // is read mended; the local header's sizes are then its own.
+        // A local header whose sizes cannot be read at all contradicts
+        // its record as much as one that gives others.
         int where = 0;
         QByteArray bytes;
-        if (localExtra.isNull() || !Zip64BlockMend(localExtra.constData(), localExtra.size(), 16, where, bytes))
+        if (localExtra.isNull() || !Zip64BlockMend(localExtra.constData(), localExtra.size(), 16, where, bytes)) {
+            if (disagree)
+                *disagree = true;
             return QList<CZipPatch>();
+        }
         localExtra.replace(where, bytes.size(), bytes);
         repaired.append(qMakePair(localExtraAt + where, bytes));
         if (!ReadCopy(own, local.constData() + kLocalFieldsOffset, at + kLocalFieldsOffset, localExtra.constData(),
-                      localExtra.size(), localExtraAt))
+                      localExtra.size(), localExtraAt)) {
+            if (disagree)
+                *disagree = true;
             return QList<CZipPatch>();
+        }
     }
     const qint64 dataStart = ZipLocal::DataStart(at, local.constData());
     // What the local header says, its deferred CRC and sizes as the

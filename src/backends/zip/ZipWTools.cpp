@@ -156,6 +156,7 @@ void CZipCentralDir::Clear()
     m_SignatureMends.clear();
     m_CommentMends.clear();
     m_OffsetMended = false;
+    m_Zip64EndMended = false;
     m_Loaded = false;
     m_Whole = false;
 }
@@ -277,12 +278,20 @@ int CZipCentralDir::Load(QIODevice& file)
     bool zip64 = false;
 
     if (end >= kZip64LocatorSize && Le32(e - kZip64LocatorSize) == kZip64LocatorSig) {
-        const quint64 zip64EndOffset = Le64(e - kZip64LocatorSize + 8);
+        quint64 zip64EndOffset = Le64(e - kZip64LocatorSize + 8);
         char z[kZip64EndSize];
-        if (zip64EndOffset > quint64(endOffset) || !ReadAt(file, qint64(zip64EndOffset), z, kZip64EndSize))
-            return Rc::kDamaged;
-        if (Le32(z) != kZip64EndSig)
-            return Rc::kDamaged;
+        if (zip64EndOffset > quint64(endOffset) || !ReadAt(file, qint64(zip64EndOffset), z, kZip64EndSize)
+            || Le32(z) != kZip64EndSig) {
+            // A locator whose offset is damaged: the Zip64 end record
+            // (without extensible data) lies right before the locator.
+            const qint64 before = endOffset - kZip64LocatorSize - kZip64EndSize;
+            const quint64 kPlainRecordSize = kZip64EndSize - 12;
+            if (before < 0 || !ReadAt(file, before, z, kZip64EndSize) || Le32(z) != kZip64EndSig
+                || Le64(z + 4) != kPlainRecordSize)
+                return Rc::kDamaged;
+            zip64EndOffset = quint64(before);
+            m_Zip64EndMended = true;
+        }
         count = Le64(z + 32);
         countsAgree = Le32(z + 16) != 0 || Le32(z + 20) != 0 || Le64(z + 24) == count;
         cdSize = Le64(z + 40);

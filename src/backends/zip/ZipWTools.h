@@ -127,6 +127,9 @@ public:
     // The directory was found where its size leads back from its end, not
     // at the damaged offset its end record gives.
     bool OffsetMended() const { return m_OffsetMended; }
+    // The Zip64 end record was found right before its locator, not at the
+    // damaged offset the locator gives.
+    bool Zip64EndMended() const { return m_Zip64EndMended; }
 
     // Where the CRC-32 and both sizes of header i lie in the file, and the
     // 12 bytes stored there; -1 when there is no such header or its sizes
@@ -154,6 +157,7 @@ private:
     QList<qint64> m_SignatureMends;
     QList<qint64> m_CommentMends;
     bool m_OffsetMended = false;
+    bool m_Zip64EndMended = false;
     bool m_Loaded = false;
     bool m_Whole = false;
 };

@@ -93,11 +93,15 @@ quint64 ZipLocalZip64PackedSize(CZipWindowReader& reader, qint64 at);
 // at `at` and whose central record `record` (within [record, end)) lies at
 // `recordAt` in the file; the next local header or the directory starts
 // at `nextHeader`. Empty where the two copies agree, or where neither or
-// both are confirmed (an encrypted entry's data cannot be checked here).
-// With `password` (UTF-8 bytes), a WinZip-AES entry whose copies disagree
-// on its unpacked size is read as the copy its data, opened, confirms.
+// both are confirmed (an encrypted entry's data cannot be checked without
+// its password). With `password` (UTF-8 bytes), an entry under the
+// traditional cipher is confirmed by its data decrypted (or, where that
+// data is damaged, its time or CRC by the check byte), and a WinZip-AES
+// entry whose copies disagree on its unpacked size is read as the copy its
+// data, opened, confirms. Where each copy is damaged in a field of its
+// own, the mix of the two that the data confirms is read.
 // `disagree` (where given) tells whether the two copies, both read, say
-// otherwise in some field: a reader that checks one against the other
+// otherwise in some field, or the local one's sizes cannot be read: a reader that checks one against the other
 // refuses the entry where no patch mends it.
 QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, const QByteArray& local,
                                         const char* record, const char* end, qint64 recordAt, qint64 nextHeader,

@@ -107,6 +107,16 @@ const Case kCases[] = {
     // archive, where the entry has no local header.
     {"zip64 central record offset", "offset.zip", "zip -q -0 -fz offset.zip one.txt two.txt three.txt",
      [](QByteArray& b) { Flip(b, Nth(b, "PK\x01\x02", 0) + 44); }, Reader::Picked, "one.txt (damaged headers)"},
+    // A Zip64 local header whose extra field's first block length is
+    // damaged: its sizes cannot be read, and opening names the entry that
+    // its reading fails.
+    {"zip64 local header extra block length", "extra64.zip", "zip -q -0 -fz extra64.zip one.txt two.txt three.txt",
+     [](QByteArray& b) {
+         const int at = Nth(b, "PK\x03\x04", 1);
+         ASSERT_GE(at, 0);
+         b[at + 30 + int(Le(b, at + 26, 2)) + 2] = char(b.at(at + 30 + int(Le(b, at + 26, 2)) + 2) ^ 31);
+     },
+     Reader::Picked, "two.txt (damaged headers)"},
     // A zip that lost bytes at its front: the first entry's data is not in
     // the file.
     {"zip cut at its front", "front.zip", "zip -q -0 front.zip one.txt two.txt three.txt",

@@ -1161,6 +1161,104 @@ QList<CraftedCase> Crafted(const Fixture& f)
                                  {mode}};
         }
     }
+    // Damage at several places at once that cost entries no place reached:
+    // bytes flipped (an offset from a structure and the value xored in) and
+    // the file cut (at a structure; none where `cutAt` is 0), with the
+    // entries the places reach. Structures: 'L' the nth local header, 'D'
+    // its data, 'C' the nth central record, 'Z' the Zip64 locator.
+    struct Place
+    {
+        char anchor;
+        int nth;
+        int offset;
+        int value;
+    };
+    struct SeveralPlaces
+    {
+        const char* fixture;
+        const char* kind;
+        QList<Place> flips;
+        Place cutAt;
+        QStringList touched;
+    };
+    const SeveralPlaces kSeveral[] = {
+        // Entries with descriptors: the first one's data ends its deflated
+        // stream early, and the file is cut after the third entry.
+        {"zip-descriptors", "crafted: data and a cut after a later entry", {{'D', 0, 163, 140}}, {'L', 3, 0, 0},
+         {"src/a.txt", "src/sub/deeper/d.bin", "src/e.txt", "src/sub/deeper/f.txt"}},
+        // The first local header's packed size, its data, and the comment
+        // length of a later central record.
+        {"zip-deflated", "crafted: a record's comment length and the first local header",
+         {{'C', 4, 32, 32}, {'L', 0, 20, 85}, {'D', 0, 102, 39}}, {0, 0, 0, 0}, {"src/a.txt", "src/e.txt"}},
+        // The first entry's method in its central record and its unpacked
+        // size in its local header: only a mix of the two copies fits its
+        // data.
+        {"zip-deflated", "crafted: each copy of an entry damaged in another field", {{'C', 0, 10, 150}, {'L', 0, 24, 172}},
+         {0, 0, 0, 0}, {}},
+        // The Zip64 locator's disk number, a record's unpacked size and
+        // another entry's data.
+        {"zip-zip64", "crafted: the Zip64 locator's disk, a record and data",
+         {{'Z', 0, 4, 63}, {'C', 2, 27, 252}, {'D', 3, 1239, 137}}, {0, 0, 0, 0}, {"src/sub/c.txt", "src/sub/deeper/d.bin"}},
+        // The Zip64 locator's offset of the Zip64 end record, and a record's
+        // unpacked size: the directory is still found, right before the
+        // locator.
+        {"zip-zip64", "crafted: the Zip64 locator's offset and a record", {{'Z', 0, 8, 186}, {'C', 2, 27, 252}},
+         {0, 0, 0, 0}, {"src/sub/c.txt"}},
+        // A traditionally encrypted entry's time in its central record: the
+        // password's check byte is the local header's time.
+        {"zip-zipcrypto", "crafted: a record's time that the check byte contradicts", {{'C', 2, 13, 152}}, {0, 0, 0, 0},
+         {}},
+        // The last entry's local header calls it unencrypted: the data that
+        // the password opens confirms its central record.
+        {"zip-zipcrypto", "crafted: a local header's flags that the password's data contradicts", {{'L', 5, 6, 19}},
+         {0, 0, 0, 0}, {}},
+    };
+    const auto where = [&b](const Place& place) {
+        const QByteArray signature = place.anchor == 'C'   ? QByteArray("PK\x01\x02", 4)
+                                     : place.anchor == 'Z' ? QByteArray("PK\x06\x07", 4)
+                                                           : QByteArray("PK\x03\x04", 4);
+        int at = -1;
+        for (int i = 0; i <= place.nth; ++i)
+            at = b.indexOf(signature, at + 1);
+        if (at >= 0 && place.anchor == 'D')
+            at += 30 + Le16(b, at + 26) + Le16(b, at + 28);
+        return at < 0 ? -1 : at + place.offset;
+    };
+    for (const SeveralPlaces& several : kSeveral) {
+        if (f.name != several.fixture)
+            continue;
+        QByteArray bytes = b;
+        for (const Place& flip : several.flips) {
+            const int at = where(flip);
+            EXPECT_TRUE(at >= 0 && at < b.size()) << several.kind;
+            if (at >= 0 && at < b.size())
+                bytes[at] = char(bytes.at(at) ^ flip.value);
+        }
+        if (several.cutAt.anchor != 0) {
+            const int cut = where(several.cutAt);
+            EXPECT_GT(cut, 0) << several.kind;
+            bytes.truncate(qMax(cut, 0));
+        }
+        QList<int> touched;
+        for (const QString& path : several.touched)
+            touched << SourceIndex(f.sources, path);
+        cases << CraftedCase{Position{0, where(several.flips.first()), false, several.kind, touched}, {bytes}};
+    }
+    if (f.name == "split-zip" && f.bytes.size() > 1 && f.bytes.first().size() > 217) {
+        // The first part lost its first local header's signature and was cut
+        // inside that entry's data: the set reads as an archive that lost
+        // bytes at its front, and the entries whose data lay there are
+        // named from the open on.
+        QList<QByteArray> parts = f.bytes;
+        parts[0][3] = char(parts[0].at(3) ^ 68);
+        parts[0].truncate(217);
+        QList<int> touched;
+        for (const Span& span : f.spans)
+            if (span.part == 0 && span.entry >= 0 && !touched.contains(span.entry))
+                touched << span.entry;
+        cases << CraftedCase{Position{0, 3, false, "crafted: first part without its first signature, cut", touched},
+                             parts};
+    }
     if (f.name == "tar-ustar") {
         // A doubled slash in a name: the same path to every reader.
         const int at = b.indexOf(QByteArray("src/a.txt\0", 10));

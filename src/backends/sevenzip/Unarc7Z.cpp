@@ -123,16 +123,18 @@ bool IsSupportedEncMethod(const QString& method)
 // at `at`) for the central record of `entry` where the two disagree and the
 // local header's are whole and fit its data: the data is then checked
 // against what its own header says. False where the two copies disagree
-// and nothing mends them: the entry's headers are damaged.
+// and nothing mends them: the entry's headers are damaged. `password`
+// (UTF-8 bytes; may be empty) lets an encrypted entry's data witness.
 bool NoteCrcAndSizesMend(CZipWindowReader& reader, const CZipSideInfo& info, qint64 at, const QByteArray& local,
-                         int entry, qint64 nextHeader, QList<QPair<qint64, QByteArray>>& mends)
+                         int entry, qint64 nextHeader, QList<QPair<qint64, QByteArray>>& mends,
+                         const QByteArray& password)
 {
     // Where the entry's data confirms one copy of its fields, the other is
     // read as that one says.
     const CZipCentralDir& dir = info.Directory();
     bool disagree = false;
     const QList<CZipPatch> confirmed = ZipConfirmedRecordMend(reader, at, local, dir.Record(entry), dir.End(),
-                                                              dir.RecordAt(entry), nextHeader, QByteArray(), &disagree);
+                                                              dir.RecordAt(entry), nextHeader, password, &disagree);
     if (!confirmed.isEmpty()) {
         mends << confirmed;
         return true;
@@ -568,7 +570,7 @@ void CUnarc7Z::FindEntryDamage()
         // in them have nothing in the file to read.
         z7::CPropVariant base;
         std::uint64_t start = 0;
-        if (m_Link.Count() == 1 && (m_Link.ErrorFlags() & z7::kErrorFlagsUnavailableStart) != 0
+        if ((m_Link.ErrorFlags() & z7::kErrorFlagsUnavailableStart) != 0
             && m_Link.GetArchiveProperty(z7::kpidOffset, base) == z7::S_OK && base.ToUInt64(start)
             && qint64(start) < 0) {
             ReadZipOffsets();
@@ -1703,6 +1705,7 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
     }
 
     QHash<int, QByteArray> names;
+    const QByteArray password = m_Emiter->m_password.toUtf8();
     // `later`: the bytes the parts after this one hold (-1: the stream the
     // archive is read from, which holds what follows).
     const auto readHeaders = [&](QIODevice& device, QVector<QPair<std::uint64_t, std::uint32_t>>& onPart,
@@ -1758,7 +1761,7 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
                 names.insert(index, QByteArray(name, length));
             if (mends && inStream) {
                 const int before = mends->size();
-                if (!NoteCrcAndSizesMend(reader, m_ZipInfo, at, local, entry, nextHeader, *mends) && unread)
+                if (!NoteCrcAndSizesMend(reader, m_ZipInfo, at, local, entry, nextHeader, *mends, password) && unread)
                     unread->insert(header.second);
                 // A record that puts its entry on another disk of a
                 // one-file archive, while its own local header, name
@@ -1775,7 +1778,7 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
                 // and record that disagree fail the entry when the plug-in
                 // reads it, so it is named from the open on.
                 QList<QPair<qint64, QByteArray>> disagree;
-                if (!NoteCrcAndSizesMend(reader, m_ZipInfo, at, local, entry, nextHeader, disagree)
+                if (!NoteCrcAndSizesMend(reader, m_ZipInfo, at, local, entry, nextHeader, disagree, password)
                     || !disagree.isEmpty())
                     unread->insert(header.second);
             }

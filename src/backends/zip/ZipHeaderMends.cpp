@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include <QSet>
 #include <QVector>
@@ -211,18 +212,71 @@ bool Agree(const CCopy& central, const CCopy& local, int k)
     return central.value[k] == local.value[k];
 }
 
+// The traditional ZIP cipher's keys, as a password sets them up.
+class CZipCryptoKeys
+{
+public:
+    explicit CZipCryptoKeys(const QByteArray& password)
+        : m_Table(get_crc_table())
+    {
+        for (char c : password)
+            Update(uchar(c));
+    }
+    uchar Decrypt(uchar c)
+    {
+        const quint32 temp = (m_Keys[2] & 0xFFFF) | 2;
+        const uchar plain = uchar(c ^ uchar((temp * (temp ^ 1)) >> 8));
+        Update(plain);
+        return plain;
+    }
+
+private:
+    quint32 Crc(quint32 crc, uchar c) const { return quint32(m_Table[(crc ^ c) & 0xFF]) ^ (crc >> 8); }
+    void Update(uchar c)
+    {
+        m_Keys[0] = Crc(m_Keys[0], c);
+        m_Keys[1] = (m_Keys[1] + (m_Keys[0] & 0xFF)) * 134775813u + 1;
+        m_Keys[2] = Crc(m_Keys[2], uchar(m_Keys[1] >> 24));
+    }
+
+    const z_crc_t* m_Table;
+    quint32 m_Keys[3] = {0x12345678u, 0x23456789u, 0x34567890u};
+};
+
 // Whether the data at `dataStart`, up to `limit`, is what `fields` say: not
-// encrypted, stored or deflated, of the packed size given, unpacking to the
-// unpacked size given with the CRC given.
-bool DataConfirms(CZipWindowReader& reader, qint64 dataStart, qint64 limit, const quint64* fields)
+// encrypted (or under the traditional cipher, which `password`, UTF-8 bytes,
+// opens: its check byte as the fields say), stored or deflated, of the
+// packed size given, unpacking to the unpacked size given with the CRC
+// given.
+bool DataConfirms(CZipWindowReader& reader, qint64 dataStart, qint64 limit, const quint64* fields,
+                  const QByteArray& password = QByteArray())
 {
     const int flags = int(fields[0]);
     const int method = int(fields[1]);
-    const quint64 packed = fields[kPackedField];
+    quint64 packed = fields[kPackedField];
     const quint64 unpacked = fields[kUnpackedField];
-    if ((flags & (kFlagEncrypted | kFlagStrongEncryption)) != 0 || dataStart < 0 || limit < dataStart
+    const bool traditional = (flags & kFlagEncrypted) != 0 && (flags & kFlagStrongEncryption) == 0;
+    if ((!traditional && (flags & (kFlagEncrypted | kFlagStrongEncryption)) != 0)
+        || (traditional && password.isEmpty()) || dataStart < 0 || limit < dataStart
         || packed > quint64(limit - dataStart))
         return false;
+    std::unique_ptr<CZipCryptoKeys> keys;
+    if (traditional) {
+        const int kCipherHeader = 12;
+        int got = 0;
+        const char* head = reader.BytesAt(dataStart, kCipherHeader, got, kCipherHeader);
+        if (packed < quint64(kCipherHeader) || got != kCipherHeader)
+            return false;
+        keys.reset(new CZipCryptoKeys(password));
+        uchar check = 0;
+        for (int i = 0; i < kCipherHeader; ++i)
+            check = keys->Decrypt(uchar(head[i]));
+        const bool byTime = (flags & ZipLocal::kFlagDataDescriptor) != 0;
+        if (check != uchar(byTime ? fields[2] >> 8 : fields[kCrcField] >> 24))
+            return false;
+        dataStart += kCipherHeader;
+        packed -= kCipherHeader;
+    }
     if (method == kMethodStored && packed != unpacked)
         return false;
     if (method != kMethodStored && method != kMethodDeflated)
@@ -245,6 +299,13 @@ bool DataConfirms(CZipWindowReader& reader, qint64 dataStart, qint64 limit, cons
             break;
         }
         at += got;
+        QByteArray plain;
+        if (keys) {
+            plain = QByteArray(bytes, got);
+            for (char& c : plain)
+                c = char(keys->Decrypt(uchar(c)));
+            bytes = plain.constData();
+        }
         if (method == kMethodStored) {
             crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes), uInt(got));
             produced += quint64(got);
@@ -465,6 +526,39 @@ bool InflatedStream(QIODevice& file, qint64 at, quint64& packed, quint64& unpack
     return rc == Z_STREAM_END;
 }
 
+// The end of the first descriptor (with its signature) after the data at
+// `dataStart` whose packed size leads back to that data, with the CRC and
+// sizes it gives; -1 where none does before the end of the file.
+qint64 DescriptorLeadingBack(QIODevice& file, qint64 dataStart, quint32& crc, quint64& packed, quint64& unpacked)
+{
+    if (!file.seek(dataStart))
+        return -1;
+    qint64 from = dataStart;
+    QByteArray window;
+    for (;;) {
+        window += file.read(kChunk);
+        if (window.size() < ZipLocal::kDescriptorSize)
+            return -1;
+        int p = -1;
+        while ((p = window.indexOf(QByteArray(ZipLocal::kDescriptorSignature, 4), p + 1)) >= 0
+               && p + ZipLocal::kDescriptorSize <= window.size()) {
+            if (Le32(window.constData() + p + 8) == quint32(from + p - dataStart)) {
+                crc = Le32(window.constData() + p + 4);
+                packed = Le32(window.constData() + p + 8);
+                unpacked = Le32(window.constData() + p + 12);
+                return from + p + ZipLocal::kDescriptorSize;
+            }
+        }
+        // The last few bytes may start a descriptor that the next read
+        // completes.
+        const int keepBytes = ZipLocal::kDescriptorSize - 1;
+        from += window.size() - keepBytes;
+        window = window.right(keepBytes);
+        if (file.atEnd())
+            return -1;
+    }
+}
+
 // Whether the data could confirm fields like these (DataConfirms): not
 // encrypted.
 bool DataConfirmable(const quint64* fields)
@@ -596,6 +690,56 @@ bool AesUnpackedSize(CZipWindowReader& reader, qint64 dataStart, quint64 packed,
     return !failed && ended && got == CZipAesDecoder::kMacLength && aes.Verify(reinterpret_cast<const uchar*>(mac));
 }
 
+// The check byte that `password` gives the traditional cipher's header of
+// the data at `dataStart`: its last byte, decrypted. False where the header
+// cannot be read.
+bool ZipCryptoCheckByte(CZipWindowReader& reader, qint64 dataStart, const QByteArray& password, uchar& check)
+{
+    const int kCipherHeader = 12;
+    int got = 0;
+    const char* head = reader.BytesAt(dataStart, kCipherHeader, got, kCipherHeader);
+    if (password.isEmpty() || got != kCipherHeader)
+        return false;
+    CZipCryptoKeys keys(password);
+    for (int i = 0; i < kCipherHeader; ++i)
+        check = keys.Decrypt(uchar(head[i]));
+    return true;
+}
+
+// A traditionally encrypted entry whose copies disagree on its time (a
+// descriptor follows its data) or its CRC (none does) and on nothing else:
+// the check byte that the password gives is the high byte of the field as
+// it was written, and the copy that holds it is read in both. Empty where
+// neither or both copies fit.
+QList<CZipPatch> CheckByteMend(CZipWindowReader& reader, const CCopy& central, const CCopy& own,
+                               const quint64* fromLocal, qint64 dataStart, const QByteArray& password)
+{
+    const int kTimeField = 2;
+    const quint64 flags = central.value[0];
+    if (!Agree(central, own, 0) || (flags & kFlagEncrypted) == 0 || (flags & kFlagStrongEncryption) != 0
+        || central.value[1] == quint64(kMethodAes))
+        return QList<CZipPatch>();
+    const int field = (flags & ZipLocal::kFlagDataDescriptor) != 0 ? kTimeField : kCrcField;
+    const int shift = field == kTimeField ? 8 : 24;
+    uchar check = 0;
+    if (!ZipCryptoCheckByte(reader, dataStart, password, check))
+        return QList<CZipPatch>();
+    quint64 resolved[kFieldCount];
+    for (int k = 0; k < kFieldCount; ++k) {
+        resolved[k] = central.value[k];
+        if (Agree(central, own, k))
+            continue;
+        if (k != field)
+            return QList<CZipPatch>();
+        const bool centralFits = uchar(central.value[k] >> shift) == check;
+        const bool localFits = uchar(fromLocal[k] >> shift) == check;
+        if (centralFits == localFits)
+            return QList<CZipPatch>();
+        resolved[k] = centralFits ? central.value[k] : fromLocal[k];
+    }
+    return Overwrite(central, own, true, resolved) + Overwrite(central, own, false, resolved);
+}
+
 // The patches for an entry whose two copies disagree (ZipConfirmedRecordMend):
 // `fromLocal`, the local header's fields with the record's CRC and sizes
 // where it defers them; `fromDescriptor`, with the descriptor's where it
@@ -611,9 +755,10 @@ QList<CZipPatch> FieldsMend(CZipWindowReader& reader, const CCopy& central, cons
     // The data ends before the next header; without one nothing confirms.
     const qint64 limit = nextHeader > at ? nextHeader : -1;
 
-    const bool centralConfirmed = DataConfirms(reader, dataStart, limit, central.value);
-    const bool localConfirmed = DataConfirms(reader, dataStart, limit, fromLocal);
-    const bool descriptorConfirmed = hasDescriptor && DataConfirms(reader, dataStart, limit, fromDescriptor);
+    const bool centralConfirmed = DataConfirms(reader, dataStart, limit, central.value, password);
+    const bool localConfirmed = DataConfirms(reader, dataStart, limit, fromLocal, password);
+    const bool descriptorConfirmed =
+        hasDescriptor && DataConfirms(reader, dataStart, limit, fromDescriptor, password);
     // The record stands where the data confirms it, whatever else the
     // local header says.
     if (centralConfirmed)
@@ -622,6 +767,30 @@ QList<CZipPatch> FieldsMend(CZipWindowReader& reader, const CCopy& central, cons
         return Overwrite(central, own, true, fromLocal);
     if (descriptorConfirmed)
         return Overwrite(central, own, true, fromDescriptor);
+    // Each copy damaged in a field of its own: the data confirms the one mix
+    // of the two that holds what was written. A few fields at most, as each
+    // mix tried reads the data once.
+    QList<int> differ;
+    for (int k = 0; k < kFieldCount; ++k)
+        if (!Agree(central, own, k))
+            differ << k;
+    if (differ.size() >= 2 && differ.size() <= 3) {
+        quint64 winner[kFieldCount];
+        int found = 0;
+        for (int mask = 1; mask + 1 < (1 << differ.size()) && found < 2; ++mask) {
+            quint64 mix[kFieldCount];
+            std::copy(central.value, central.value + kFieldCount, mix);
+            for (int i = 0; i < differ.size(); ++i)
+                if ((mask & (1 << i)) != 0)
+                    mix[differ.at(i)] = fromLocal[differ.at(i)];
+            if (DataConfirms(reader, dataStart, limit, mix, password)) {
+                std::copy(mix, mix + kFieldCount, winner);
+                ++found;
+            }
+        }
+        if (found == 1)
+            return Overwrite(central, own, true, winner) + Overwrite(central, own, false, winner);
+    }
     if (!DataConfirmable(central.value) && !DataConfirmable(fromLocal)) {
         // A WinZip-AES entry keeps no CRC and no descriptor: with the
         // password, its code and the end of its data witness its size.
@@ -635,41 +804,13 @@ QList<CZipPatch> FieldsMend(CZipWindowReader& reader, const CCopy& central, cons
             witness[kUnpackedField] = unpacked;
             return OutvotedMend(central, own, witness);
         }
+        const QList<CZipPatch> checked = CheckByteMend(reader, central, own, fromLocal, dataStart, password);
+        if (!checked.isEmpty())
+            return checked;
         return OutvotedMend(central, own, hasDescriptor ? fromDescriptor : nullptr);
     }
     return QList<CZipPatch>();
 }
-
-// The traditional ZIP cipher's keys, as a password sets them up.
-class CZipCryptoKeys
-{
-public:
-    explicit CZipCryptoKeys(const QByteArray& password)
-        : m_Table(get_crc_table())
-    {
-        for (char c : password)
-            Update(uchar(c));
-    }
-    uchar Decrypt(uchar c)
-    {
-        const quint32 temp = (m_Keys[2] & 0xFFFF) | 2;
-        const uchar plain = uchar(c ^ uchar((temp * (temp ^ 1)) >> 8));
-        Update(plain);
-        return plain;
-    }
-
-private:
-    quint32 Crc(quint32 crc, uchar c) const { return quint32(m_Table[(crc ^ c) & 0xFF]) ^ (crc >> 8); }
-    void Update(uchar c)
-    {
-        m_Keys[0] = Crc(m_Keys[0], c);
-        m_Keys[1] = (m_Keys[1] + (m_Keys[0] & 0xFF)) * 134775813u + 1;
-        m_Keys[2] = Crc(m_Keys[2], uchar(m_Keys[1] >> 24));
-    }
-
-    const z_crc_t* m_Table;
-    quint32 m_Keys[3] = {0x12345678u, 0x23456789u, 0x34567890u};
-};
 
 // An entry under the traditional cipher whose data runs to the end of the
 // file (cut at its descriptor): where the password's check byte fits (the
@@ -760,16 +901,27 @@ CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password)
         } else if (method == kMethodDeflated && (flags & kFlagEncrypted) == 0) {
             // The deflated stream says where it ends; the descriptor after
             // it confirms what it holds.
-            if (!InflatedStream(file, dataStart, packed, unpacked, crc))
-                break;
+            const bool ended = InflatedStream(file, dataStart, packed, unpacked, crc);
             next = dataStart + qint64(packed);
             char d[ZipLocal::kDescriptorSize];
-            const qint64 got = file.seek(next) ? file.read(d, sizeof(d)) : 0;
+            const qint64 got = ended && file.seek(next) ? file.read(d, sizeof(d)) : 0;
             const bool withSignature = got >= 4 && std::memcmp(d, ZipLocal::kDescriptorSignature, 4) == 0;
             const char* values = withSignature ? d + 4 : d;
-            if (got >= (withSignature ? 16 : 12) && Le32(values) == crc && Le32(values + 4) == quint32(packed)
-                && Le32(values + 8) == quint32(unpacked)) {
+            // Damaged data may end the stream early, or never: its own
+            // descriptor, found by the packed size that leads back to the
+            // data, still tells where the next entry starts, and the data's
+            // check at reading names the damage.
+            const bool agrees = got >= (withSignature ? 16 : 12) && Le32(values) == crc
+                                && Le32(values + 4) == quint32(packed) && Le32(values + 8) == quint32(unpacked);
+            const qint64 described = agrees || (ended && next + ZipLocal::kDescriptorSize > size)
+                                         ? -1
+                                         : DescriptorLeadingBack(file, dataStart, crc, packed, unpacked);
+            if (agrees) {
                 next += withSignature ? ZipLocal::kDescriptorSize : ZipLocal::kDescriptorSize - 4;
+            } else if (described >= 0) {
+                next = described;
+            } else if (!ended) {
+                break;
             } else {
                 confirmed = false;
                 if (next + ZipLocal::kDescriptorSize > size) {
@@ -785,34 +937,7 @@ CZipRecovered ZipRecoverDirectory(QIODevice& file, const QByteArray& password)
         } else {
             // The first descriptor whose packed size leads to it ends the
             // data; the data's own check at reading confirms it.
-            if (!file.seek(dataStart))
-                break;
-            qint64 from = dataStart;
-            QByteArray window;
-            while (next < 0) {
-                window += file.read(kChunk);
-                if (window.size() < ZipLocal::kDescriptorSize)
-                    break;
-                int p = -1;
-                while (next < 0 && (p = window.indexOf(QByteArray(ZipLocal::kDescriptorSignature, 4), p + 1)) >= 0
-                       && p + ZipLocal::kDescriptorSize <= window.size()) {
-                    if (Le32(window.constData() + p + 8) == quint32(from + p - dataStart)) {
-                        crc = Le32(window.constData() + p + 4);
-                        packed = Le32(window.constData() + p + 8);
-                        unpacked = Le32(window.constData() + p + 12);
-                        next = from + p + ZipLocal::kDescriptorSize;
-                    }
-                }
-                if (next < 0) {
-                    // The last few bytes may start a descriptor that the
-                    // next read completes.
-                    const int keepBytes = ZipLocal::kDescriptorSize - 1;
-                    from += window.size() - keepBytes;
-                    window = window.right(keepBytes);
-                    if (file.atEnd())
-                        break;
-                }
-            }
+            next = DescriptorLeadingBack(file, dataStart, crc, packed, unpacked);
             if (next < 0) {
                 // Under the traditional cipher and cut at its descriptor:
                 // the password reads it to the end of the file.
@@ -900,9 +1025,32 @@ QList<CZipPatch> ZipEndRecordMend(QIODevice& file, const CZipCentralDir& dir)
     if (!dir.IsWhole() || dir.EndRecordOffset() < 0)
         return QList<CZipPatch>();
     const qint64 end = dir.EndRecordOffset();
-    const qint64 keep = file.pos();
     const QByteArray record = EndRecordOf(file, dir);
-    bool sound = record.size() == kEndSize && (Le16(record.constData() + 4) != 0 || Le16(record.constData() + 6) != 0);
+    const qint64 keep = file.pos();
+    QList<CZipPatch> patches;
+    if (record.size() == kEndSize && (Le16(record.constData() + 4) != 0 || Le16(record.constData() + 6) != 0))
+        patches.append(qMakePair(end + 4, QByteArray(4, '\0')));
+    // The Zip64 locator and end record keep disk numbers of their own: the
+    // locator's disk of the Zip64 end record and count of disks, the end
+    // record's own disk and the directory's.
+    const int kLocatorSize = 20;
+    const int kZip64EndDisks = 16;
+    char locator[kLocatorSize];
+    if (end >= kLocatorSize && file.seek(end - kLocatorSize) && file.read(locator, kLocatorSize) == kLocatorSize
+        && std::memcmp(locator, "PK\x06\x07", 4) == 0) {
+        if (Le32(locator + 4) != 0)
+            patches.append(qMakePair(end - kLocatorSize + 4, QByteArray(4, '\0')));
+        if (Le32(locator + 16) != 1)
+            patches.append(qMakePair(end - kLocatorSize + 16, QByteArray("\x01\0\0\0", 4)));
+        const quint64 zip64End = Le64(locator + 8);
+        char disks[8];
+        char signature[4];
+        if (zip64End < quint64(end) && file.seek(qint64(zip64End)) && file.read(signature, 4) == 4
+            && std::memcmp(signature, "PK\x06\x06", 4) == 0 && file.seek(qint64(zip64End) + kZip64EndDisks)
+            && file.read(disks, 8) == 8 && (Le32(disks) != 0 || Le32(disks + 4) != 0))
+            patches.append(qMakePair(qint64(zip64End) + kZip64EndDisks, QByteArray(8, '\0')));
+    }
+    bool sound = !patches.isEmpty();
     // Every entry must start on this disk and its local header lie where
     // its record says, or the archive may well span several files.
     for (int i = 0; sound && i < dir.Records().size(); ++i) {
@@ -917,7 +1065,7 @@ QList<CZipPatch> ZipEndRecordMend(QIODevice& file, const CZipCentralDir& dir)
     file.seek(keep);
     if (!sound)
         return QList<CZipPatch>();
-    return {qMakePair(end + 4, QByteArray(4, '\0'))};
+    return patches;
 }
 
 QList<CZipPatch> ZipSetEndRecordMend(QIODevice& file, const CZipCentralDir& dir, int parts)
@@ -991,6 +1139,9 @@ QList<CZipPatch> ZipDirectoryMends(QIODevice& file, const CZipCentralDir& dir)
     QList<CZipPatch> patches;
     for (qint64 at : dir.SignatureMends())
         patches.append(qMakePair(at, QByteArray("PK\x01\x02", 4)));
+    // The directory's bytes hold the comment lengths mended.
+    for (qint64 at : dir.CommentMends())
+        patches.append(qMakePair(at, dir.Bytes().mid(int(at - dir.Offset()), 2)));
     // A record whose Zip64 block one damaged byte of its extra field hides.
     for (int i = 0; i < dir.Records().size(); ++i) {
         const char* record = dir.Record(i);
@@ -1009,6 +1160,12 @@ QList<CZipPatch> ZipDirectoryMends(QIODevice& file, const CZipCentralDir& dir)
     }
     if (dir.OffsetMended())
         patches.append(qMakePair(dir.EndRecordOffset() + kEndDirectoryOffset, FieldBytes(quint64(dir.Offset()), 4)));
+    if (dir.Zip64EndMended()) {
+        const int kLocatorSize = 20;
+        const int kZip64EndSize = 56;
+        const qint64 locator = dir.EndRecordOffset() - kLocatorSize;
+        patches.append(qMakePair(locator + 8, FieldBytes(quint64(locator - kZip64EndSize), 8)));
+    }
     patches << ZipEndRecordMend(file, dir);
     patches << SharedOffsetMends(file, dir);
     file.seek(keep);
@@ -1041,15 +1198,23 @@ QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, con
                   localExtra.isNull() ? nullptr : localExtra.constData(), localExtra.size(), localExtraAt)) {
         // A local Zip64 block hidden by one damaged byte of the extra field
         // is read mended; the local header's sizes are then its own.
+        // A local header whose sizes cannot be read at all contradicts
+        // its record as much as one that gives others.
         int where = 0;
         QByteArray bytes;
-        if (localExtra.isNull() || !Zip64BlockMend(localExtra.constData(), localExtra.size(), 16, where, bytes))
+        if (localExtra.isNull() || !Zip64BlockMend(localExtra.constData(), localExtra.size(), 16, where, bytes)) {
+            if (disagree)
+                *disagree = true;
             return QList<CZipPatch>();
+        }
         localExtra.replace(where, bytes.size(), bytes);
         repaired.append(qMakePair(localExtraAt + where, bytes));
         if (!ReadCopy(own, local.constData() + kLocalFieldsOffset, at + kLocalFieldsOffset, localExtra.constData(),
-                      localExtra.size(), localExtraAt))
+                      localExtra.size(), localExtraAt)) {
+            if (disagree)
+                *disagree = true;
             return QList<CZipPatch>();
+        }
     }
     const qint64 dataStart = ZipLocal::DataStart(at, local.constData());
     // What the local header says, its deferred CRC and sizes as the

@@ -3,9 +3,9 @@
 // entry whose own data is sound is read as it was written:
 // - ZipDirectoryMends: a directory header whose signature alone is
 //   damaged;
-// - ZipEndRecordMend: an end record that puts the directory on another
-//   disk of an archive whose every entry lies in this one file, where it
-//   says (its disk numbers are damaged);
+// - ZipEndRecordMend: an end record (or Zip64 locator or end record) that
+//   puts the directory on another disk of an archive whose every entry
+//   lies in this one file, where it says (its disk numbers are damaged);
 // - ZipConfirmedRecordMend: an entry whose central record and local header
 //   disagree (flags, method, time, CRC, sizes) while one of the two, and
 //   only that one, is confirmed by the entry's data (its CRC and sizes
@@ -31,9 +31,10 @@ class CZipWindowReader;
 
 using CZipPatch = QPair<qint64, QByteArray>;
 
-// Empty where the end record's disk numbers are zero, where the directory
-// is not whole, or where some record starts its entry on another disk or
-// finds no local header at its offset.
+// The disk numbers of the end record, the Zip64 locator and the Zip64 end
+// record set to those of one file. Empty where they already are, where the
+// directory is not whole, or where some record starts its entry on another
+// disk or finds no local header at its offset.
 QList<CZipPatch> ZipEndRecordMend(QIODevice& file, const CZipCentralDir& dir);
 
 // The last part of a set of `parts` files (the others found beside it)
@@ -52,9 +53,9 @@ QList<CZipPatch> ZipSetEndRecordMend(QIODevice& file, const CZipCentralDir& dir,
 // or no entry lies on this part.
 QList<CZipPatch> ZipLastPartAlone(QIODevice& file, const CZipCentralDir& dir, QHash<int, int>& elsewhere, int& last);
 
-// What the directory needs to be read as it was written: the signatures of
-// its headers where they alone are damaged (CZipCentralDir::Load reads
-// such a header), the end record's directory offset where the directory
+// What the directory needs to be read as it was written: the signatures
+// and comment lengths of its headers where they alone are damaged
+// (CZipCentralDir::Load reads such a header), the end record's directory offset where the directory
 // lies where its size leads back from its end, ZipEndRecordMend, and the
 // local-header offset of a header that shares another's local header
 // while the local header right after that entry's data gives its name and
@@ -92,11 +93,15 @@ quint64 ZipLocalZip64PackedSize(CZipWindowReader& reader, qint64 at);
 // at `at` and whose central record `record` (within [record, end)) lies at
 // `recordAt` in the file; the next local header or the directory starts
 // at `nextHeader`. Empty where the two copies agree, or where neither or
-// both are confirmed (an encrypted entry's data cannot be checked here).
-// With `password` (UTF-8 bytes), a WinZip-AES entry whose copies disagree
-// on its unpacked size is read as the copy its data, opened, confirms.
+// both are confirmed (an encrypted entry's data cannot be checked without
+// its password). With `password` (UTF-8 bytes), an entry under the
+// traditional cipher is confirmed by its data decrypted (or, where that
+// data is damaged, its time or CRC by the check byte), and a WinZip-AES
+// entry whose copies disagree on its unpacked size is read as the copy its
+// data, opened, confirms. Where each copy is damaged in a field of its
+// own, the mix of the two that the data confirms is read.
 // `disagree` (where given) tells whether the two copies, both read, say
-// otherwise in some field: a reader that checks one against the other
+// otherwise in some field, or the local one's sizes cannot be read: a reader that checks one against the other
 // refuses the entry where no patch mends it.
 QList<CZipPatch> ZipConfirmedRecordMend(CZipWindowReader& reader, qint64 at, const QByteArray& local,
                                         const char* record, const char* end, qint64 recordAt, qint64 nextHeader,

@@ -154,9 +154,88 @@ void CZipCentralDir::Clear()
     m_Offset = 0;
     m_EndOffset = -1;
     m_SignatureMends.clear();
+    m_CommentMends.clear();
     m_OffsetMended = false;
+    m_Zip64EndMended = false;
     m_Loaded = false;
     m_Whole = false;
+}
+
+namespace {
+// Whether the extra field of `record` (whole in memory) is a chain of
+// blocks that ends where the field does, and the local header at the
+// record's offset in `file` gives the record's name.
+bool NameAndExtraWhole(QIODevice& file, const char* record)
+{
+    const char* extra = record + kCentralHeaderSize + NameLength(record);
+    const int extraLength = ExtraLength(record);
+    int used = 0;
+    while (used + 4 <= extraLength)
+        used += 4 + Le16(extra + used + 2);
+    if (used != extraLength)
+        return false;
+    const quint32 offset = Le32(record + 42);
+    const int nameLength = NameLength(record);
+    char local[ZipLocal::kHeaderSize];
+    if (offset == 0xFFFFFFFFu || !ReadAt(file, qint64(offset), local, ZipLocal::kHeaderSize)
+        || std::memcmp(local, ZipLocal::kSignature, 4) != 0 || Le16(local + ZipLocal::kNameLengthOffset) != nameLength)
+        return false;
+    QByteArray name(nameLength, '\0');
+    return ReadAt(file, qint64(offset) + ZipLocal::kHeaderSize, name.data(), nameLength)
+           && std::memcmp(name.constData(), record + kCentralHeaderSize, size_t(nameLength)) == 0;
+}
+} // namespace
+
+int CZipCentralDir::WalkRecords(QIODevice& file, bool mendComments)
+{
+    m_Records.clear();
+    m_SignatureMends.clear();
+    m_CommentMends.clear();
+    const auto endsAtHeader = [this](int next) {
+        return next == m_Bytes.size()
+               || (next + 4 <= m_Bytes.size() && Le32(m_Bytes.constData() + next) == kCentralHeaderSig);
+    };
+    int at = 0;
+    while (at + kCentralHeaderSize <= m_Bytes.size()) {
+        const char* record = m_Bytes.constData() + at;
+        int recordSize = ZipRecordSize(record);
+        // A header whose comment length alone is damaged (one of its two
+        // bytes) runs past the next header, or stops short of it: it ends
+        // where the next header after its name and extra field begins, or
+        // where the directory does. Its name and extra field must be whole
+        // as they stand (the name the one its local header gives, the extra
+        // field's blocks filling it exactly), or it is some other length
+        // that was damaged.
+        const int bare = kCentralHeaderSize + NameLength(record) + ExtraLength(record);
+        if (mendComments && Le32(record) == kCentralHeaderSig && !endsAtHeader(at + recordSize)
+            && at + bare <= m_Bytes.size() && NameAndExtraWhole(file, record)) {
+            int next = m_Bytes.indexOf(QByteArray::fromRawData("PK\x01\x02", 4), at + bare);
+            if (next < 0)
+                next = m_Bytes.size();
+            const int stated = Le16(record + 32);
+            const int comment = next - at - bare;
+            if (comment != stated && comment <= 0xFFFF && ((comment & 0xFF) == (stated & 0xFF) || (comment >> 8) == (stated >> 8))) {
+                char* field = m_Bytes.data() + at + 32;
+                field[0] = char(comment & 0xFF);
+                field[1] = char(comment >> 8);
+                m_CommentMends.append(m_Offset + at + 32);
+                recordSize = bare + comment;
+            }
+        }
+        if (at + recordSize > m_Bytes.size())
+            break;
+        // A header whose signature alone is damaged still ends where the
+        // next one (or the directory) begins: it is read, and its
+        // signature counts as damage to mend.
+        if (Le32(record) != kCentralHeaderSig) {
+            if (!endsAtHeader(at + recordSize))
+                break;
+            m_SignatureMends.append(m_Offset + at);
+        }
+        m_Records.append(at);
+        at += recordSize;
+    }
+    return at;
 }
 
 int CZipCentralDir::Load(QIODevice& file)
@@ -199,12 +278,20 @@ int CZipCentralDir::Load(QIODevice& file)
     bool zip64 = false;
 
     if (end >= kZip64LocatorSize && Le32(e - kZip64LocatorSize) == kZip64LocatorSig) {
-        const quint64 zip64EndOffset = Le64(e - kZip64LocatorSize + 8);
+        quint64 zip64EndOffset = Le64(e - kZip64LocatorSize + 8);
         char z[kZip64EndSize];
-        if (zip64EndOffset > quint64(endOffset) || !ReadAt(file, qint64(zip64EndOffset), z, kZip64EndSize))
-            return Rc::kDamaged;
-        if (Le32(z) != kZip64EndSig)
-            return Rc::kDamaged;
+        if (zip64EndOffset > quint64(endOffset) || !ReadAt(file, qint64(zip64EndOffset), z, kZip64EndSize)
+            || Le32(z) != kZip64EndSig) {
+            // A locator whose offset is damaged: the Zip64 end record
+            // (without extensible data) lies right before the locator.
+            const qint64 before = endOffset - kZip64LocatorSize - kZip64EndSize;
+            const quint64 kPlainRecordSize = kZip64EndSize - 12;
+            if (before < 0 || !ReadAt(file, before, z, kZip64EndSize) || Le32(z) != kZip64EndSig
+                || Le64(z + 4) != kPlainRecordSize)
+                return Rc::kDamaged;
+            zip64EndOffset = quint64(before);
+            m_Zip64EndMended = true;
+        }
         count = Le64(z + 32);
         countsAgree = Le32(z + 16) != 0 || Le32(z + 20) != 0 || Le64(z + 24) == count;
         cdSize = Le64(z + 40);
@@ -248,28 +335,21 @@ int CZipCentralDir::Load(QIODevice& file)
             return Rc::kFailed;
         }
 
-        at = 0;
-        while (at + kCentralHeaderSize <= m_Bytes.size()) {
-            const char* record = m_Bytes.constData() + at;
-            const int recordSize = ZipRecordSize(record);
-            if (at + recordSize > m_Bytes.size())
-                break;
-            // A header whose signature alone is damaged still ends where the
-            // next one (or the directory) begins: it is read, and its
-            // signature counts as damage to mend.
-            if (Le32(record) != kCentralHeaderSig) {
-                const int next = at + recordSize;
-                if (next != m_Bytes.size()
-                    && (next + 4 > m_Bytes.size() || Le32(m_Bytes.constData() + next) != kCentralHeaderSig))
-                    break;
-                m_SignatureMends.append(m_Offset + at);
-            }
-            m_Records.append(at);
-            at += recordSize;
+        const QByteArray read = m_Bytes;
+        at = WalkRecords(file, true);
+        // Comment lengths mended into a directory that then does not end
+        // with its last header, or holds another number of headers than its
+        // end record counts, were no mends: some other field was damaged.
+        const quint64 walked = quint64(m_Records.size());
+        if (!m_CommentMends.isEmpty()
+            && (at != m_Bytes.size() || (walked != count && (count > 0xFFFF || (walked & 0xFFFF) != count)))) {
+            m_Bytes = read;
+            at = WalkRecords(file, false);
         }
         // Headers none of which has its signature are no directory.
         if (!m_SignatureMends.isEmpty() && m_SignatureMends.size() == m_Records.size()) {
             m_SignatureMends.clear();
+            m_CommentMends.clear();
             m_Records.clear();
             at = 0;
         }

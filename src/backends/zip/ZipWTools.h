@@ -120,9 +120,16 @@ public:
     // Where the headers lie in the file whose signature alone is damaged
     // (each read as a header: it ends where the next one begins).
     const QList<qint64>& SignatureMends() const { return m_SignatureMends; }
+    // Where the comment-length fields lie in the file of the headers whose
+    // comment length alone is damaged; the directory's bytes hold them
+    // mended (each header ends where the next one begins).
+    const QList<qint64>& CommentMends() const { return m_CommentMends; }
     // The directory was found where its size leads back from its end, not
     // at the damaged offset its end record gives.
     bool OffsetMended() const { return m_OffsetMended; }
+    // The Zip64 end record was found right before its locator, not at the
+    // damaged offset the locator gives.
+    bool Zip64EndMended() const { return m_Zip64EndMended; }
 
     // Where the CRC-32 and both sizes of header i lie in the file, and the
     // 12 bytes stored there; -1 when there is no such header or its sizes
@@ -138,13 +145,19 @@ public:
     bool LocalHeadersWhereRecordsSay(QIODevice& file) const;
 
 private:
+    // Finds the headers in m_Bytes from its start (with `mendComments`,
+    // mending damaged comment lengths, which `file` confirms): where the
+    // walk ended.
+    int WalkRecords(QIODevice& file, bool mendComments);
 
     QByteArray m_Bytes;
     QList<int> m_Records;
     qint64 m_Offset = 0;
     qint64 m_EndOffset = -1;
     QList<qint64> m_SignatureMends;
+    QList<qint64> m_CommentMends;
     bool m_OffsetMended = false;
+    bool m_Zip64EndMended = false;
     bool m_Loaded = false;
     bool m_Whole = false;
 };

@@ -87,6 +87,22 @@ struct Extraction
     }
     ~Extraction() { delete manager; }
 
+    // Runs with the window shown and kept open at the end, answering the one
+    // question the run asks with `button` and keeping its text in `asked`;
+    // true once the work ended and the window offers "Close".
+    bool RunShownAnsweringOnce(const QString& button, QStringList& asked)
+    {
+        manager->m_dlg.SetForceHide(false);
+        manager->m_dlg.ui.cbCloseWindowWhenFinish->setChecked(false);
+        ModalDriver::OnNextModal([&asked, button](QWidget* box) {
+            asked << static_cast<CZqMessageBox*>(box)->ui.MiddleLabel->text();
+            ModalDriver::ClickButton(box, button);
+        });
+        if (manager->LaunchProgress(false) != 0)
+            return false;
+        return WaitFor([this] { return worker->isFinished() && manager->m_dlg.ui.btnAbort->text() == "Close"; });
+    }
+
     // A reader not opened yet: the worker opens it.
     static QSharedPointer<IUnarc> ReaderOf(const QString& archive)
     {
@@ -584,15 +600,8 @@ TEST_F(ProgressExtraction, TheCompletionNamesEveryItemNotWritten)
         const QString out = dir.filePath(QStringLiteral("out-") + c.archive);
         Extraction run(dir.filePath(c.archive), out);
         run.reader->m_AlterArc = IUnarcPtr(new CUnarcZIP);
-        run.manager->m_dlg.SetForceHide(false);
-        run.manager->m_dlg.ui.cbCloseWindowWhenFinish->setChecked(false);
         QStringList asked;
-        ModalDriver::OnNextModal([&](QWidget* box) {
-            asked << static_cast<CZqMessageBox*>(box)->ui.MiddleLabel->text();
-            ModalDriver::ClickButton(box, QStringLiteral("Ignore all"));
-        });
-        ASSERT_EQ(run.manager->LaunchProgress(false), 0);
-        ASSERT_TRUE(WaitFor([&] { return run.worker->isFinished() && run.manager->m_dlg.ui.btnAbort->text() == "Close"; }));
+        ASSERT_TRUE(run.RunShownAnsweringOnce(QStringLiteral("Ignore all"), asked));
         // The window waits for the user, showing what was not written.
         QCoreApplication::processEvents();
         EXPECT_EQ(run.finished, 0);
@@ -632,15 +641,8 @@ TEST_F(ProgressExtraction, AFolderThatCannotBeMadeIsOneErrorOfTheRun)
     TestFiles::Write(out + "/docs", "a file of the user's");
 
     Extraction run(dir.filePath("d.7z"), out);
-    run.manager->m_dlg.SetForceHide(false);
-    run.manager->m_dlg.ui.cbCloseWindowWhenFinish->setChecked(false);
     QStringList asked;
-    ModalDriver::OnNextModal([&](QWidget* box) {
-        asked << static_cast<CZqMessageBox*>(box)->ui.MiddleLabel->text();
-        ModalDriver::ClickButton(box, QStringLiteral("Ignore all"));
-    });
-    ASSERT_EQ(run.manager->LaunchProgress(false), 0);
-    ASSERT_TRUE(WaitFor([&] { return run.worker->isFinished() && run.manager->m_dlg.ui.btnAbort->text() == "Close"; }));
+    ASSERT_TRUE(run.RunShownAnsweringOnce(QStringLiteral("Ignore all"), asked));
     QCoreApplication::processEvents();
     ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(asked.first().contains("docs")) << asked.first().toStdString();
@@ -682,15 +684,8 @@ TEST_F(ProgressExtraction, AnEntryNamedAsDamagedButWrittenIsNotListedAsNotWritte
 
     const QString out = dir.filePath("out");
     Extraction run(dir.filePath("mismatch.zip"), out);
-    run.manager->m_dlg.SetForceHide(false);
-    run.manager->m_dlg.ui.cbCloseWindowWhenFinish->setChecked(false);
     QStringList asked;
-    ModalDriver::OnNextModal([&](QWidget* box) {
-        asked << static_cast<CZqMessageBox*>(box)->ui.MiddleLabel->text();
-        ModalDriver::ClickButton(box, QStringLiteral("Ignore"));
-    });
-    ASSERT_EQ(run.manager->LaunchProgress(false), 0);
-    ASSERT_TRUE(WaitFor([&] { return run.worker->isFinished() && run.manager->m_dlg.ui.btnAbort->text() == "Close"; }));
+    ASSERT_TRUE(run.RunShownAnsweringOnce(QStringLiteral("Ignore"), asked));
     QCoreApplication::processEvents();
     ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(asked.first().contains("tXp.txt")) << asked.first().toStdString();

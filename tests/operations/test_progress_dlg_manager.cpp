@@ -58,6 +58,21 @@ struct ManagedRun
     }
     ~ManagedRun() { delete manager; }
 
+    // The boxes ReportFailure shows, each as its title and text, caught
+    // instead of shown.
+    QList<QStringList> BoxesOfReportFailure(const QString& shownSource = QString()) const
+    {
+        QList<QStringList> shown;
+        auto previous = CErrorHandler::GetInstance().SetShowErrorImplHook(
+            [&shown](const QString& title, const QString& text, bool, bool, const QString&) {
+                shown << QStringList{title, text};
+                return 0;
+            });
+        manager->ReportFailure(shownSource);
+        CErrorHandler::GetInstance().SetShowErrorImplHook(previous);
+        return shown;
+    }
+
     CProgressDlgManager* manager;
     int finished = 0;
     CProgressDlgManager* finishedWith = nullptr;
@@ -554,14 +569,7 @@ TEST_F(ProgressManager, AFailureThatKeptNothingIsOneBoxNamingTheArchiveAndWhatWa
         ManagedRun run{WorkersList(worker)};
         ASSERT_EQ(run.manager->LaunchProgress(false), 0);
         ASSERT_TRUE(WaitFor([&] { return run.finished > 0; }));
-        QList<QStringList> shown;
-        auto previous = CErrorHandler::GetInstance().SetShowErrorImplHook(
-            [&shown](const QString& title, const QString& text, bool, bool, const QString&) {
-                shown << QStringList{title, text};
-                return 0;
-            });
-        run.manager->ReportFailure();
-        CErrorHandler::GetInstance().SetShowErrorImplHook(previous);
+        const QList<QStringList> shown = run.BoxesOfReportFailure();
         if (c.shown.isEmpty()) {
             EXPECT_TRUE(shown.isEmpty());
         } else {
@@ -617,14 +625,7 @@ TEST_F(ProgressManager, AWindowThatClosedByItselfIsToldByOneBoxWithItsWholeAccou
     run.manager->m_dlg.ui.cbCloseWindowWhenFinish->setChecked(true);
     ASSERT_EQ(run.manager->LaunchProgress(false), 0);
     ASSERT_TRUE(WaitFor([&] { return run.finished > 0; }));
-    QList<QStringList> shown;
-    auto previous = CErrorHandler::GetInstance().SetShowErrorImplHook(
-        [&shown](const QString& title, const QString& text, bool, bool, const QString&) {
-            shown << QStringList{title, text};
-            return 0;
-        });
-    run.manager->ReportFailure(QStringLiteral("/home/u/cut.zip"));
-    CErrorHandler::GetInstance().SetShowErrorImplHook(previous);
+    const QList<QStringList> shown = run.BoxesOfReportFailure(QStringLiteral("/home/u/cut.zip"));
     ASSERT_EQ(1, shown.size());
     EXPECT_EQ((QStringList{"Extracting completed with 2 errors",
                            "\"/home/u/cut.zip\"\n\nArchive is damaged or broken. \"cut.zip\": unexpected end of archive\n"

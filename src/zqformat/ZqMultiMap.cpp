@@ -1,6 +1,5 @@
 #include "zqformat/ZqMultiMap.h"
 
-#include "zqformat/ZqFlags.h"
 #include "zqformat/ZqMemStream.h"
 
 namespace {
@@ -28,22 +27,6 @@ qint64 ReadTagged(IZqBaseR& in, ReadValue value)
     }
 }
 } // namespace
-
-QSharedPointer<ISerializable> CZqMMRecord::FabBuilder(qint64 tag)
-{
-    switch (tag)
-    {
-    // One allocation for the object and its reference count: a catalog
-    // reads one or two of these per item.
-    case TagLMTime:
-        return QSharedPointer<CZqInt>::create();
-    case TagUnixPerm:
-    case TagWinAttr:
-        return QSharedPointer<CZqFlags>::create();
-    default:
-        return QSharedPointer<ISerializable>();
-    }
-}
 
 int CZqMMRecord::ValueIntegers(qint64 tag)
 {

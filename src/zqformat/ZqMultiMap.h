@@ -32,10 +32,7 @@ public:
     // A mask/value entry (tags 1 and 2).
     CZqMMRecord(qint64 tag, qint64 mask, qint64 value) : m_tag(tag), m_first(mask), m_second(value) {}
 
-    // A new value object for the tag (CZqInt for 0, CZqFlags for 1 and 2);
-    // null for any other tag.
-    static QSharedPointer<ISerializable> FabBuilder(qint64 tag);
-    // How many integers that value is made of (1 for tag 0, 2 for 1 and 2);
+    // How many integers a tag's value is made of (1 for tag 0, 2 for 1 and 2);
     // 0 for any other tag.
     static int ValueIntegers(qint64 tag);
 

@@ -15,7 +15,6 @@
 #include <tuple>
 
 #include "engine/QTree.h"
-#include "engine/SharedTexts.h"
 #include "zqformat/ZqVirtRecord.h"
 
 class CZqBlockRdr;

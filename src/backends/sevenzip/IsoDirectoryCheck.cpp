@@ -186,17 +186,40 @@ int RecordUsed(const char* r)
     return 33 + nameLength + (nameLength % 2 == 0 ? 1 : 0);
 }
 
+// Where the sector of a directory's `data` that holds byte `pos` ends.
+int SectorEnd(const QByteArray& data, int pos)
+{
+    return qMin((pos / kSectorSize + 1) * kSectorSize, data.size());
+}
+
+// Whether `data` holds nothing but zeros in [from, to).
+bool ZerosOnly(const QByteArray& data, int from, int to)
+{
+    for (int i = from; i < to; ++i)
+        if (data.at(i) != 0)
+            return false;
+    return true;
+}
+
+// Whether a record of `length` bytes at `pos` of a directory's `data` is of
+// an even length, whole in its sector, and holds its name.
+bool RecordWhole(const QByteArray& data, int pos, int length)
+{
+    const int sectorEnd = SectorEnd(data, pos);
+    return length >= kMinRecordSize && length % 2 == 0 && pos + length <= sectorEnd
+           && RecordUsed(data.constData() + pos) <= length;
+}
+
 // Whether a whole record of `length` bytes starts at `pos` of a directory's
-// `data`: of an even length, whole in its sector, holding its name and
-// nothing but a sound system use area after it.
+// `data`: RecordWhole, with nothing but a sound system use area after its
+// name.
 bool RecordFits(const QByteArray& data, int pos, int length)
 {
-    const int sectorEnd = qMin((pos / kSectorSize + 1) * kSectorSize, data.size());
-    if (length < kMinRecordSize || length % 2 != 0 || pos + length > sectorEnd)
+    if (!RecordWhole(data, pos, length))
         return false;
     const char* r = data.constData() + pos;
     const int used = RecordUsed(r);
-    return used <= length && SystemUseAreaIsSound(r + used, length - used);
+    return SystemUseAreaIsSound(r + used, length - used);
 }
 
 // Whether the record at `pos` keeps its extent and size in both byte
@@ -216,18 +239,14 @@ bool BothEndianAgree(const QByteArray& data, int pos)
 // at `pos`: with a whole record, or zero padding to its end.
 bool GoesOnAfter(const QByteArray& data, int pos, int length)
 {
-    const int sectorEnd = qMin((pos / kSectorSize + 1) * kSectorSize, data.size());
+    const int sectorEnd = SectorEnd(data, pos);
     const int next = pos + length;
     if (next == sectorEnd)
         return true;
     if (next > sectorEnd)
         return false;
-    if (data.at(next) == 0) {
-        for (int i = next; i < sectorEnd; ++i)
-            if (data.at(i) != 0)
-                return false;
-        return true;
-    }
+    if (data.at(next) == 0)
+        return ZerosOnly(data, next, sectorEnd);
     return RecordFits(data, next, static_cast<unsigned char>(data.at(next))) && BothEndianAgree(data, next);
 }
 
@@ -236,7 +255,7 @@ bool GoesOnAfter(const QByteArray& data, int pos, int length)
 int FittingLength(const QByteArray& data, int pos)
 {
     const int kMaxRecordSize = 254;
-    const int sectorEnd = qMin((pos / kSectorSize + 1) * kSectorSize, data.size());
+    const int sectorEnd = SectorEnd(data, pos);
     if (pos + kMinRecordSize > sectorEnd)
         return 0;
     const int first = RecordUsed(data.constData() + pos);
@@ -253,9 +272,7 @@ int FittingLength(const QByteArray& data, int pos)
 // name.
 bool OnlyItsSystemUseIsDamaged(const QByteArray& data, int pos, int length)
 {
-    const int sectorEnd = qMin((pos / kSectorSize + 1) * kSectorSize, data.size());
-    return length >= kMinRecordSize && length % 2 == 0 && pos + length <= sectorEnd
-           && RecordUsed(data.constData() + pos) <= length && GoesOnAfter(data, pos, length);
+    return RecordWhole(data, pos, length) && GoesOnAfter(data, pos, length);
 }
 
 // The directory records of one directory: false when it does not start with
@@ -279,25 +296,21 @@ bool ReadDirectory(QIODevice& device, int blockSize, const CDirectory& dir, bool
             // The rest of this sector is padding, zeros only: anything else
             // there is a record whose length was lost, which the plug-in
             // may list as an entry of no name.
-            const int sectorEnd = qMin((pos / kSectorSize + 1) * kSectorSize, data.size());
-            for (int i = pos; i < sectorEnd && sound; ++i)
-                sound = data.at(i) == 0;
+            const int sectorEnd = SectorEnd(data, pos);
+            sound = sound && ZerosOnly(data, pos, sectorEnd);
             pos = sectorEnd;
             if (index < 2)
                 return false;
             continue;
         }
-        const int sectorEnd = qMin((pos / kSectorSize + 1) * kSectorSize, data.size());
+        const int sectorEnd = SectorEnd(data, pos);
         if (index >= 2 && pos + kMinRecordSize <= sectorEnd && data.at(pos + 32) == 0) {
             // A record of no name, which the plug-in lists under its
             // folder's own name: a file and a folder of one name. Where
             // nothing but zeros follows its length byte, that byte is
             // damaged padding, and the sector ends before it.
             sound = false;
-            bool padding = true;
-            for (int i = pos + 1; i < sectorEnd && padding; ++i)
-                padding = data.at(i) == 0;
-            if (padding && mends.size() < kMaxMends) {
+            if (ZerosOnly(data, pos + 1, sectorEnd) && mends.size() < kMaxMends) {
                 mends << qMakePair(qint64(dir.extent) * blockSize + pos, QByteArray(1, '\0'));
                 pos = sectorEnd;
                 continue;

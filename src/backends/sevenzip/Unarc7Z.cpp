@@ -838,7 +838,7 @@ int CUnarc7Z::OpenZipWithMendedPartHeaders(const QString& path)
         if (r + 46 > dir.End() || LoadMyHdr(hdr, nullptr, r, dir.End(), false) != 0
             || hdr.localHeaderOffset > quint64(INT64_MAX))
             continue;
-        const int disk = ZipLocal::Le16(r + 34);
+        const int disk = m_ZipInfo.DiskStart(i);
         if (!ZipPartPath(disk).isEmpty())
             headers[disk].append(qMakePair(qint64(hdr.localHeaderOffset), i));
     }

@@ -22,6 +22,10 @@ using ZipLocal::Le64;
 
 constexpr int kEndSize = 22;
 constexpr int kEndDirectoryOffset = 16;
+// The Zip64 locator right before the end record, and the Zip64 end record
+// (without its extensible data) before the locator.
+constexpr int kLocatorSize = 20;
+constexpr int kZip64EndSize = 56;
 constexpr int kRecordSize = 46;
 constexpr int kRecordDiskOffset = 34;
 constexpr int kRecordLocalOffset = 42;
@@ -216,6 +220,9 @@ bool Agree(const CCopy& central, const CCopy& local, int k)
 class CZipCryptoKeys
 {
 public:
+    // The encrypted header that starts the data.
+    static constexpr int kHeaderSize = 12;
+
     explicit CZipCryptoKeys(const QByteArray& password)
         : m_Table(get_crc_table())
     {
@@ -228,6 +235,15 @@ public:
         const uchar plain = uchar(c ^ uchar((temp * (temp ^ 1)) >> 8));
         Update(plain);
         return plain;
+    }
+    // Decrypts the kHeaderSize bytes at `header`: their last one, the check
+    // byte that the password gives.
+    uchar CheckByte(const char* header)
+    {
+        uchar check = 0;
+        for (int i = 0; i < kHeaderSize; ++i)
+            check = Decrypt(uchar(header[i]));
+        return check;
     }
 
 private:
@@ -242,6 +258,20 @@ private:
     const z_crc_t* m_Table;
     quint32 m_Keys[3] = {0x12345678u, 0x23456789u, 0x34567890u};
 };
+
+// The check byte that `keys` give the traditional cipher's header of the
+// data at `dataStart` (the keys then go on with the data after it). False
+// where the header cannot be read.
+bool ZipCryptoCheckByte(CZipWindowReader& reader, qint64 dataStart, CZipCryptoKeys& keys, uchar& check)
+{
+    int got = 0;
+    const char* head =
+        reader.BytesAt(dataStart, CZipCryptoKeys::kHeaderSize, got, CZipCryptoKeys::kHeaderSize);
+    if (got != CZipCryptoKeys::kHeaderSize)
+        return false;
+    check = keys.CheckByte(head);
+    return true;
+}
 
 // Whether the data at `dataStart`, up to `limit`, is what `fields` say: not
 // encrypted (or under the traditional cipher, which `password`, UTF-8 bytes,
@@ -262,20 +292,16 @@ bool DataConfirms(CZipWindowReader& reader, qint64 dataStart, qint64 limit, cons
         return false;
     std::unique_ptr<CZipCryptoKeys> keys;
     if (traditional) {
-        const int kCipherHeader = 12;
-        int got = 0;
-        const char* head = reader.BytesAt(dataStart, kCipherHeader, got, kCipherHeader);
-        if (packed < quint64(kCipherHeader) || got != kCipherHeader)
+        if (packed < quint64(CZipCryptoKeys::kHeaderSize))
             return false;
         keys.reset(new CZipCryptoKeys(password));
         uchar check = 0;
-        for (int i = 0; i < kCipherHeader; ++i)
-            check = keys->Decrypt(uchar(head[i]));
         const bool byTime = (flags & ZipLocal::kFlagDataDescriptor) != 0;
-        if (check != uchar(byTime ? fields[2] >> 8 : fields[kCrcField] >> 24))
+        if (!ZipCryptoCheckByte(reader, dataStart, *keys, check)
+            || check != uchar(byTime ? fields[2] >> 8 : fields[kCrcField] >> 24))
             return false;
-        dataStart += kCipherHeader;
-        packed -= kCipherHeader;
+        dataStart += CZipCryptoKeys::kHeaderSize;
+        packed -= CZipCryptoKeys::kHeaderSize;
     }
     if (method == kMethodStored && packed != unpacked)
         return false;
@@ -690,22 +716,6 @@ bool AesUnpackedSize(CZipWindowReader& reader, qint64 dataStart, quint64 packed,
     return !failed && ended && got == CZipAesDecoder::kMacLength && aes.Verify(reinterpret_cast<const uchar*>(mac));
 }
 
-// The check byte that `password` gives the traditional cipher's header of
-// the data at `dataStart`: its last byte, decrypted. False where the header
-// cannot be read.
-bool ZipCryptoCheckByte(CZipWindowReader& reader, qint64 dataStart, const QByteArray& password, uchar& check)
-{
-    const int kCipherHeader = 12;
-    int got = 0;
-    const char* head = reader.BytesAt(dataStart, kCipherHeader, got, kCipherHeader);
-    if (password.isEmpty() || got != kCipherHeader)
-        return false;
-    CZipCryptoKeys keys(password);
-    for (int i = 0; i < kCipherHeader; ++i)
-        check = keys.Decrypt(uchar(head[i]));
-    return true;
-}
-
 // A traditionally encrypted entry whose copies disagree on its time (a
 // descriptor follows its data) or its CRC (none does) and on nothing else:
 // the check byte that the password gives is the high byte of the field as
@@ -722,7 +732,8 @@ QList<CZipPatch> CheckByteMend(CZipWindowReader& reader, const CCopy& central, c
     const int field = (flags & ZipLocal::kFlagDataDescriptor) != 0 ? kTimeField : kCrcField;
     const int shift = field == kTimeField ? 8 : 24;
     uchar check = 0;
-    if (!ZipCryptoCheckByte(reader, dataStart, password, check))
+    CZipCryptoKeys keys(password);
+    if (password.isEmpty() || !ZipCryptoCheckByte(reader, dataStart, keys, check))
         return QList<CZipPatch>();
     quint64 resolved[kFieldCount];
     for (int k = 0; k < kFieldCount; ++k) {
@@ -821,7 +832,7 @@ QList<CZipPatch> FieldsMend(CZipWindowReader& reader, const CCopy& central, cons
 bool DecryptedToEnd(QIODevice& file, qint64 dataStart, const char* header, const QByteArray& password,
                     quint64& packed, quint64& unpacked, quint32& crc)
 {
-    const int kCipherHeader = 12;
+    const int kCipherHeader = CZipCryptoKeys::kHeaderSize;
     const int method = Le16(header + ZipLocal::kFlagsOffset + 2);
     if (password.isEmpty() || (method != kMethodStored && method != kMethodDeflated) || !file.seek(dataStart))
         return false;
@@ -829,10 +840,7 @@ bool DecryptedToEnd(QIODevice& file, qint64 dataStart, const char* header, const
     const QByteArray head = file.read(kCipherHeader);
     if (head.size() != kCipherHeader)
         return false;
-    uchar check = 0;
-    for (char c : head)
-        check = keys.Decrypt(uchar(c));
-    if (check != uchar(Le16(header + ZipLocal::kFlagsOffset + 4) >> 8))
+    if (keys.CheckByte(head.constData()) != uchar(Le16(header + ZipLocal::kFlagsOffset + 4) >> 8))
         return false;
     z_stream z;
     std::memset(&z, 0, sizeof(z));
@@ -1033,7 +1041,6 @@ QList<CZipPatch> ZipEndRecordMend(QIODevice& file, const CZipCentralDir& dir)
     // The Zip64 locator and end record keep disk numbers of their own: the
     // locator's disk of the Zip64 end record and count of disks, the end
     // record's own disk and the directory's.
-    const int kLocatorSize = 20;
     const int kZip64EndDisks = 16;
     char locator[kLocatorSize];
     if (end >= kLocatorSize && file.seek(end - kLocatorSize) && file.read(locator, kLocatorSize) == kLocatorSize
@@ -1161,8 +1168,6 @@ QList<CZipPatch> ZipDirectoryMends(QIODevice& file, const CZipCentralDir& dir)
     if (dir.OffsetMended())
         patches.append(qMakePair(dir.EndRecordOffset() + kEndDirectoryOffset, FieldBytes(quint64(dir.Offset()), 4)));
     if (dir.Zip64EndMended()) {
-        const int kLocatorSize = 20;
-        const int kZip64EndSize = 56;
         const qint64 locator = dir.EndRecordOffset() - kLocatorSize;
         patches.append(qMakePair(locator + 8, FieldBytes(quint64(locator - kZip64EndSize), 8)));
     }

@@ -144,6 +144,7 @@ TEST(DragOut, ArchiveItemsDroppedOnAnotherProgramArriveExtractedOnce)
     // allocations the leak check cannot name.
     env.insert("QT_XCB_GL_INTEGRATION", "none");
     env.insert("XDG_RUNTIME_DIR", out.filePath("run"));
+    RefuseSessionBus(env, out.filePath("run"));
     QDir().mkpath(out.filePath("run"));
     QFile::setPermissions(out.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcess session;

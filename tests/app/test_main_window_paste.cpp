@@ -635,6 +635,7 @@ TEST(PasteUnderX, CopyCutAndPasteBetweenTheWindowsOfTwoPrograms)
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.remove("DISPLAY");
     env.insert("XDG_RUNTIME_DIR", dir.filePath("run"));
+    RefuseSessionBus(env, dir.filePath("run"));
     // A library the X platform loads and unloads again leaves an allocation
     // that no suppression can name; the window code's leaks are checked by
     // the offscreen cases of this program.

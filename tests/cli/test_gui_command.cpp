@@ -34,7 +34,7 @@ for i in $(seq 1 $((600 * ${ZQ_SCALE:-1}))); do
   if [ -n "$ZQ_ANSWER" ] && [ $((i % 10)) -eq 0 ]; then xdotool key Return 2>/dev/null; fi
   sleep 0.1
 done
-if kill -0 $manager 2>/dev/null; then kill $manager; exit 92; fi
+if kill -0 $manager 2>/dev/null; then sh "$ZQ_DIAGNOSE" $manager; kill $manager; exit 92; fi
 wait $manager
 echo "status $?" > "$ZQ_OUT/status"
 )";

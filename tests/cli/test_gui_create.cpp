@@ -24,7 +24,7 @@ const char* const kCreateArchiveSession = R"(
 cd "$ZQ_WORK"
 "$ZQ_MANAGER" > "$ZQ_OUT/manager.log" 2>&1 &
 manager=$!
-window=$(timeout $((90 * ${ZQ_SCALE:-1})) xdotool search --sync --onlyvisible --name "^Zq$") || { kill $manager; exit 90; }
+window=$(timeout $((90 * ${ZQ_SCALE:-1})) xdotool search --sync --onlyvisible --name "^Zq$") || { sh "$ZQ_DIAGNOSE" $manager; kill $manager; exit 90; }
 window=$(echo "$window" | head -n 1)
 xdotool windowfocus --sync "$window" || { kill $manager; exit 91; }
 # Select every row of the file list, then the create command; until the
@@ -56,7 +56,7 @@ for i in $(seq 1 $((900 * ${ZQ_SCALE:-1}))); do
   fi
   sleep 0.1
 done
-if kill -0 $manager 2>/dev/null; then kill $manager; exit 92; fi
+if kill -0 $manager 2>/dev/null; then sh "$ZQ_DIAGNOSE" $manager; kill $manager; exit 92; fi
 wait $manager
 echo "status $?" > "$ZQ_OUT/status"
 )";

@@ -23,7 +23,7 @@ namespace
 const char* const kExtractFromWindowSession = R"SH(
 "$ZQ_MANAGER" "$ZQ_FIXTURE/docs" > "$ZQ_OUT/manager.log" 2>&1 &
 manager=$!
-window=$(timeout $((90 * ${ZQ_SCALE:-1})) xdotool search --sync --onlyvisible --name "^Zq - docs$") || { kill $manager; exit 90; }
+window=$(timeout $((90 * ${ZQ_SCALE:-1})) xdotool search --sync --onlyvisible --name "^Zq - docs$") || { sh "$ZQ_DIAGNOSE" $manager; kill $manager; exit 90; }
 window=$(echo "$window" | head -n 1)
 xdotool windowfocus --sync "$window" || { kill $manager; exit 91; }
 # Home goes to the parent row, Down and Shift+Down select a.txt and b.txt

@@ -31,7 +31,7 @@ else
   "$ZQ_MANAGER" > "$ZQ_OUT/manager.log" 2>&1 &
 fi
 manager=$!
-window=$(timeout $((60 * ${ZQ_SCALE:-1})) xdotool search --sync --onlyvisible --name "$ZQ_TITLE") || { kill $manager; exit 90; }
+window=$(timeout $((60 * ${ZQ_SCALE:-1})) xdotool search --sync --onlyvisible --name "$ZQ_TITLE") || { sh "$ZQ_DIAGNOSE" $manager; kill $manager; exit 90; }
 window=$(echo "$window" | head -n 1)
 xdotool windowfocus --sync "$window" || { kill $manager; exit 91; }
 )";
@@ -42,7 +42,7 @@ for i in $(seq 1 $((300 * ${ZQ_SCALE:-1}))); do
   kill -0 $manager 2>/dev/null || break
   sleep 0.1
 done
-if kill -0 $manager 2>/dev/null; then kill $manager; exit 92; fi
+if kill -0 $manager 2>/dev/null; then sh "$ZQ_DIAGNOSE" $manager; kill $manager; exit 92; fi
 wait $manager
 echo "status $?" > "$ZQ_OUT/status"
 )";

@@ -2,7 +2,8 @@
 // The environment of a program started under xvfb-run by an end-to-end test:
 // a private home with its own settings, data, cache and runtime folders (the
 // runtime folder made 0700, as the desktop expects), no display or platform
-// inherited from the test, no OpenGL (the program draws nothing with it, and
+// inherited from the test, a session bus address that nothing listens on,
+// no OpenGL (the program draws nothing with it, and
 // the GL driver xcb would load and unload again leaves allocations the leak
 // check cannot name), and the project's leak suppressions, also when the
 // test is run by hand. Main thread; makes the runtime folder.
@@ -12,7 +13,9 @@
 // program's output to <out>/manager.log and "status N", the program's exit
 // status, to <out>/status. It blocks until the session ends or `ms` (a
 // ceiling, scaled by ZQ_TEST_TIMEOUT_SCALE) pass. The script finds the factor
-// in $ZQ_SCALE, to scale its own ceilings with (timeout $((60 * ZQ_SCALE))).
+// in $ZQ_SCALE, to scale its own ceilings with (timeout $((60 * ZQ_SCALE))),
+// and in $ZQ_DIAGNOSE a script to run with the program's pid before it kills
+// a program that did not end in time (it prints windows and thread states).
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -40,6 +43,16 @@ inline QStringList XvfbRunArguments()
     return {"-a", "-n", QString::number(100 + QCoreApplication::applicationPid() % 20000)};
 }
 
+// No session bus for an X program: an address in `runtimeFolder` that
+// refuses at once. Without one the bus library forks a launcher from the
+// many-threaded program, and a child forked while another thread held a lock
+// never runs it: the program then waits for ever (in Qt's accessibility
+// set-up, before any window).
+inline void RefuseSessionBus(QProcessEnvironment& env, const QString& runtimeFolder)
+{
+    env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QDir(runtimeFolder).filePath("no-session-bus"));
+}
+
 inline QProcessEnvironment XvfbSessionEnvironment(const QString& home)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -54,9 +67,11 @@ inline QProcessEnvironment XvfbSessionEnvironment(const QString& home)
     env.insert("XDG_RUNTIME_DIR", run);
     env.remove("QT_QPA_PLATFORM");
     env.remove("DISPLAY");
+    RefuseSessionBus(env, run);
     env.insert("QT_XCB_GL_INTEGRATION", "none");
     env.insert("LSAN_OPTIONS", "suppressions=" ZQ_TEST_DATA_DIR "/../lsan.supp:print_suppressions=0");
     env.insert("ZQ_SCALE", QString::number(TimeoutScale()));
+    env.insert("ZQ_DIAGNOSE", ZQ_TEST_DATA_DIR "/../support/session_diagnose.sh");
     return env;
 }
 

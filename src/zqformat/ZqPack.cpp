@@ -654,15 +654,20 @@ qint64 CZqPack::SmallestVolumeSize(const CZqBlockW& catalogWriter) const
     return size;
 }
 
-void CZqPack::NoteVolumeTooSmall(const CZqBlockW& catalogWriter) const
+QString CZqPack::VolumeTooSmallReason(qint64 smallest)
 {
-    const QString kib = QString::number(SmallestVolumeSize(catalogWriter) / 1024);
     // The list of the items is read from volume 1 alone, so a larger volume
     // size is the only way out; the number is one the size field takes.
-    const QString reason = QCoreApplication::translate(
-        "CZqPack", "the volume size is too small for the list of the archive's contents, which must fit into the "
-                   "first volume: choose a volume size of at least %1 KB").arg(kib);
-    FailureNote::Note(m_shownPath.isEmpty() ? m_path : m_shownPath, reason, Rc::kCannotCreateArchive, true);
+    return QCoreApplication::translate("CZqPack",
+                                       "the volume size is too small for the list of the archive's contents, which "
+                                       "must fit into the first volume: choose a volume size of at least %1 KB")
+        .arg((smallest + 1023) / 1024);
+}
+
+void CZqPack::NoteVolumeTooSmall(const CZqBlockW& catalogWriter) const
+{
+    FailureNote::Note(m_shownPath.isEmpty() ? m_path : m_shownPath,
+                      VolumeTooSmallReason(SmallestVolumeSize(catalogWriter)), Rc::kCannotCreateArchive, true);
 }
 
 int CZqPack::WriteHeader()

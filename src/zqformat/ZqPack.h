@@ -194,6 +194,10 @@ public:
     qint64 GetCatalogRoom() const { return m_room; }
     int GetCurrentItem() const { return m_curItem; }
 
+    // Why volume 1 cannot hold the catalog room, naming the smallest volume
+    // size (bytes, shown in whole KiB) that can; in the interface language.
+    static QString VolumeTooSmallReason(qint64 smallest);
+
     // The room the catalog gets in volume 1 with `catalogWriter` over the
     // storage: an upper bound of the encoded catalog (whatever the names and
     // the data pointers the files end up with), its block framing included.

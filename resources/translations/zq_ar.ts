@@ -1310,6 +1310,13 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>CZqPack</name>
+    <message>
+        <source>the volume size is too small for the list of the archive&apos;s contents, which must fit into the first volume: choose a volume size of at least %1 KB</source>
+        <translation>حجم الجزء صغير جدًا على قائمة محتويات الأرشيف، التي يجب أن تتسع في الجزء الأول: اختر حجم جزء لا يقل عن %1 KB</translation>
+    </message>
+</context>
+<context>
     <name>CreateFolderDlg</name>
     <message>
         <source>Create new folder</source>

@@ -1298,6 +1298,13 @@ Opravdu chcete tento soubor přesunout?</translation>
     </message>
 </context>
 <context>
+    <name>CZqPack</name>
+    <message>
+        <source>the volume size is too small for the list of the archive&apos;s contents, which must fit into the first volume: choose a volume size of at least %1 KB</source>
+        <translation>velikost svazku je příliš malá pro seznam obsahu archivu, který se musí vejít do prvního svazku: zvolte velikost svazku alespoň %1 KB</translation>
+    </message>
+</context>
+<context>
     <name>CreateFolderDlg</name>
     <message>
         <source>Create new folder</source>

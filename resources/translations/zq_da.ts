@@ -1294,6 +1294,13 @@ Er du sikker på, at du vil flytte denne fil?</translation>
     </message>
 </context>
 <context>
+    <name>CZqPack</name>
+    <message>
+        <source>the volume size is too small for the list of the archive&apos;s contents, which must fit into the first volume: choose a volume size of at least %1 KB</source>
+        <translation>diskenhedens størrelse er for lille til listen over arkivets indhold, som skal kunne være i den første diskenhed: vælg en størrelse på mindst %1 KB</translation>
+    </message>
+</context>
+<context>
     <name>CreateFolderDlg</name>
     <message>
         <source>Create new folder</source>

@@ -1294,6 +1294,13 @@ Möchten Sie diese Datei wirklich verschieben?</translation>
     </message>
 </context>
 <context>
+    <name>CZqPack</name>
+    <message>
+        <source>the volume size is too small for the list of the archive&apos;s contents, which must fit into the first volume: choose a volume size of at least %1 KB</source>
+        <translation>die Volumengröße ist zu klein für die Inhaltsliste des Archivs, die in das erste Volumen passen muss: wählen Sie eine Volumengröße von mindestens %1 KB</translation>
+    </message>
+</context>
+<context>
     <name>CreateFolderDlg</name>
     <message>
         <source>Create new folder</source>

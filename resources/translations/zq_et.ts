@@ -1294,6 +1294,13 @@ Kas soovite kindlasti selle faili teisaldada?</translation>
     </message>
 </context>
 <context>
+    <name>CZqPack</name>
+    <message>
+        <source>the volume size is too small for the list of the archive&apos;s contents, which must fit into the first volume: choose a volume size of at least %1 KB</source>
+        <translation>köite suurus on liiga väike arhiivi sisukorra jaoks, mis peab mahtuma esimesse köitesse: valige köite suuruseks vähemalt %1 KB</translation>
+    </message>
+</context>
+<context>
     <name>CreateFolderDlg</name>
     <message>
         <source>Create new folder</source>

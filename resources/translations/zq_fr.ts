@@ -1294,6 +1294,13 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>CZqPack</name>
+    <message>
+        <source>the volume size is too small for the list of the archive&apos;s contents, which must fit into the first volume: choose a volume size of at least %1 KB</source>
+        <translation>la taille des volumes est trop petite pour la liste du contenu de l&apos;archive, qui doit tenir dans le premier volume&#xa0;: choisissez une taille de volume d&apos;au moins %1 KB</translation>
+    </message>
+</context>
+<context>
     <name>CreateFolderDlg</name>
     <message>
         <source>Create new folder</source>

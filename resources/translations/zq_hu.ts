@@ -1290,6 +1290,13 @@ Biztosan áthelyezi ezt a fájlt?</translation>
     </message>
 </context>
 <context>
+    <name>CZqPack</name>
+    <message>
+        <source>the volume size is too small for the list of the archive&apos;s contents, which must fit into the first volume: choose a volume size of at least %1 KB</source>
+        <translation>a kötet mérete túl kicsi az archívum tartalomjegyzékéhez, amelynek el kell férnie az első kötetben: válasszon legalább %1 KB kötetméretet</translation>
+    </message>
+</context>
+<context>
     <name>CreateFolderDlg</name>
     <message>
         <source>Create new folder</source>

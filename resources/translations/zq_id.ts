@@ -1290,6 +1290,13 @@ Yakin ingin memindahkan berkas ini?</translation>
     </message>
 </context>
 <context>
+    <name>CZqPack</name>
+    <message>
+        <source>the volume size is too small for the list of the archive&apos;s contents, which must fit into the first volume: choose a volume size of at least %1 KB</source>
+        <translation>ukuran volume terlalu kecil untuk daftar isi arsip, yang harus muat di volume pertama: pilih ukuran volume paling sedikit %1 KB</translation>
+    </message>
+</context>
+<context>
     <name>CreateFolderDlg</name>
     <message>
         <source>Create new folder</source>

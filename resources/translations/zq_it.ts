@@ -1294,6 +1294,13 @@ Spostare comunque questo file?</translation>
     </message>
 </context>
 <context>
+    <name>CZqPack</name>
+    <message>
+        <source>the volume size is too small for the list of the archive&apos;s contents, which must fit into the first volume: choose a volume size of at least %1 KB</source>
+        <translation>la dimensione del volume è troppo piccola per l&apos;elenco del contenuto dell&apos;archivio, che deve stare nel primo volume: scegliere una dimensione del volume di almeno %1 KB</translation>
+    </message>
+</context>
+<context>
     <name>CreateFolderDlg</name>
     <message>
         <source>Create new folder</source>

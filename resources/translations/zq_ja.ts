@@ -1290,6 +1290,13 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>CZqPack</name>
+    <message>
+        <source>the volume size is too small for the list of the archive&apos;s contents, which must fit into the first volume: choose a volume size of at least %1 KB</source>
+        <translation>ボリュームのサイズが小さすぎて、最初のボリュームに収める必要があるアーカイブの内容一覧が入りません: ボリュームのサイズを %1 KB 以上にしてください</translation>
+    </message>
+</context>
+<context>
     <name>CreateFolderDlg</name>
     <message>
         <source>Create new folder</source>

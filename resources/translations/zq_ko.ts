@@ -1290,6 +1290,13 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>CZqPack</name>
+    <message>
+        <source>the volume size is too small for the list of the archive&apos;s contents, which must fit into the first volume: choose a volume size of at least %1 KB</source>
+        <translation>볼륨 크기가 너무 작아 첫 번째 볼륨에 들어가야 하는 압축 파일 내용 목록이 들어가지 않습니다: 볼륨 크기를 %1 KB 이상으로 선택하십시오</translation>
+    </message>
+</context>
+<context>
     <name>CreateFolderDlg</name>
     <message>
         <source>Create new folder</source>

@@ -1298,6 +1298,13 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>CZqPack</name>
+    <message>
+        <source>the volume size is too small for the list of the archive&apos;s contents, which must fit into the first volume: choose a volume size of at least %1 KB</source>
+        <translation>големината на делот е премала за списокот со содржината на архивата, кој мора да се собере во првиот дел: изберете големина на делот од најмалку %1 KB</translation>
+    </message>
+</context>
+<context>
     <name>CreateFolderDlg</name>
     <message>
         <source>Create new folder</source>

@@ -1290,6 +1290,13 @@ Adakah anda pasti mahu memindahkan fail ini?</translation>
     </message>
 </context>
 <context>
+    <name>CZqPack</name>
+    <message>
+        <source>the volume size is too small for the list of the archive&apos;s contents, which must fit into the first volume: choose a volume size of at least %1 KB</source>
+        <translation>saiz volum terlalu kecil untuk senarai kandungan arkib, yang mesti muat dalam volum pertama: pilih saiz volum sekurang-kurangnya %1 KB</translation>
+    </message>
+</context>
+<context>
     <name>CreateFolderDlg</name>
     <message>
         <source>Create new folder</source>

@@ -1294,6 +1294,13 @@ Weet u zeker dat u dit bestand wilt verplaatsen?</translation>
     </message>
 </context>
 <context>
+    <name>CZqPack</name>
+    <message>
+        <source>the volume size is too small for the list of the archive&apos;s contents, which must fit into the first volume: choose a volume size of at least %1 KB</source>
+        <translation>de volumegrootte is te klein voor de inhoudslijst van het archief, die in het eerste volume moet passen: kies een volumegrootte van minstens %1 KB</translation>
+    </message>
+</context>
+<context>
     <name>CreateFolderDlg</name>
     <message>
         <source>Create new folder</source>

@@ -1294,6 +1294,13 @@ Er du sikker på at du vil flytte denne filen?</translation>
     </message>
 </context>
 <context>
+    <name>CZqPack</name>
+    <message>
+        <source>the volume size is too small for the list of the archive&apos;s contents, which must fit into the first volume: choose a volume size of at least %1 KB</source>
+        <translation>volumstørrelsen er for liten for listen over arkivets innhold, som må få plass i det første volumet: velg en volumstørrelse på minst %1 KB</translation>
+    </message>
+</context>
+<context>
     <name>CreateFolderDlg</name>
     <message>
         <source>Create new folder</source>

@@ -1298,6 +1298,13 @@ Czy na pewno chcesz przenieść ten plik?</translation>
     </message>
 </context>
 <context>
+    <name>CZqPack</name>
+    <message>
+        <source>the volume size is too small for the list of the archive&apos;s contents, which must fit into the first volume: choose a volume size of at least %1 KB</source>
+        <translation>rozmiar woluminu jest za mały dla listy zawartości archiwum, która musi zmieścić się w pierwszym woluminie: wybierz rozmiar woluminu co najmniej %1 KB</translation>
+    </message>
+</context>
+<context>
     <name>CreateFolderDlg</name>
     <message>
         <source>Create new folder</source>

@@ -1294,6 +1294,13 @@ Tem certeza de que deseja mover este arquivo?</translation>
     </message>
 </context>
 <context>
+    <name>CZqPack</name>
+    <message>
+        <source>the volume size is too small for the list of the archive&apos;s contents, which must fit into the first volume: choose a volume size of at least %1 KB</source>
+        <translation>o tamanho do volume é pequeno demais para a lista do conteúdo do arquivo, que precisa caber no primeiro volume: escolha um tamanho de volume de pelo menos %1 KB</translation>
+    </message>
+</context>
+<context>
     <name>CreateFolderDlg</name>
     <message>
         <source>Create new folder</source>

@@ -1298,6 +1298,13 @@ Sigur doriți să mutați acest fișier?</translation>
     </message>
 </context>
 <context>
+    <name>CZqPack</name>
+    <message>
+        <source>the volume size is too small for the list of the archive&apos;s contents, which must fit into the first volume: choose a volume size of at least %1 KB</source>
+        <translation>dimensiunea volumului este prea mică pentru lista conținutului arhivei, care trebuie să încapă în primul volum: alegeți o dimensiune a volumului de cel puțin %1 KB</translation>
+    </message>
+</context>
+<context>
     <name>CreateFolderDlg</name>
     <message>
         <source>Create new folder</source>

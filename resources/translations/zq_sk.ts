@@ -1298,6 +1298,13 @@ Naozaj chcete tento súbor presunúť?</translation>
     </message>
 </context>
 <context>
+    <name>CZqPack</name>
+    <message>
+        <source>the volume size is too small for the list of the archive&apos;s contents, which must fit into the first volume: choose a volume size of at least %1 KB</source>
+        <translation>veľkosť zväzku je príliš malá pre zoznam obsahu archívu, ktorý sa musí zmestiť do prvého zväzku: zvoľte veľkosť zväzku aspoň %1 KB</translation>
+    </message>
+</context>
+<context>
     <name>CreateFolderDlg</name>
     <message>
         <source>Create new folder</source>

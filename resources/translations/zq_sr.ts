@@ -1298,6 +1298,13 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>CZqPack</name>
+    <message>
+        <source>the volume size is too small for the list of the archive&apos;s contents, which must fit into the first volume: choose a volume size of at least %1 KB</source>
+        <translation>величина дела је премала за списак садржаја архиве, који мора да стане у први део: изаберите величину дела од најмање %1 KB</translation>
+    </message>
+</context>
+<context>
     <name>CreateFolderDlg</name>
     <message>
         <source>Create new folder</source>

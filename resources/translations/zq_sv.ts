@@ -1294,6 +1294,13 @@ Vill du verkligen flytta filen?</translation>
     </message>
 </context>
 <context>
+    <name>CZqPack</name>
+    <message>
+        <source>the volume size is too small for the list of the archive&apos;s contents, which must fit into the first volume: choose a volume size of at least %1 KB</source>
+        <translation>volymstorleken är för liten för arkivets innehållsförteckning, som måste rymmas i den första volymen: välj en volymstorlek på minst %1 KB</translation>
+    </message>
+</context>
+<context>
     <name>CreateFolderDlg</name>
     <message>
         <source>Create new folder</source>

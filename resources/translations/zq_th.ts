@@ -1290,6 +1290,13 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>CZqPack</name>
+    <message>
+        <source>the volume size is too small for the list of the archive&apos;s contents, which must fit into the first volume: choose a volume size of at least %1 KB</source>
+        <translation>ขนาดของแต่ละส่วนเล็กเกินไปสำหรับรายการเนื้อหาของไฟล์บีบอัด ซึ่งต้องอยู่ในส่วนแรกทั้งหมด: เลือกขนาดของแต่ละส่วนอย่างน้อย %1 KB</translation>
+    </message>
+</context>
+<context>
     <name>CreateFolderDlg</name>
     <message>
         <source>Create new folder</source>

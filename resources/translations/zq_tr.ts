@@ -1290,6 +1290,13 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
     </message>
 </context>
 <context>
+    <name>CZqPack</name>
+    <message>
+        <source>the volume size is too small for the list of the archive&apos;s contents, which must fit into the first volume: choose a volume size of at least %1 KB</source>
+        <translation>birim boyutu, ilk birime sığması gereken arşiv içerik listesi için çok küçük: en az %1 KB birim boyutu seçin</translation>
+    </message>
+</context>
+<context>
     <name>CreateFolderDlg</name>
     <message>
         <source>Create new folder</source>

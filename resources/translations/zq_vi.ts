@@ -1290,6 +1290,13 @@ Bạn có chắc muốn di chuyển tệp này không?</translation>
     </message>
 </context>
 <context>
+    <name>CZqPack</name>
+    <message>
+        <source>the volume size is too small for the list of the archive&apos;s contents, which must fit into the first volume: choose a volume size of at least %1 KB</source>
+        <translation>kích thước phần chia quá nhỏ cho danh sách nội dung của tệp nén, vốn phải nằm gọn trong phần đầu tiên: hãy chọn kích thước phần chia ít nhất %1 KB</translation>
+    </message>
+</context>
+<context>
     <name>CreateFolderDlg</name>
     <message>
         <source>Create new folder</source>

@@ -1290,6 +1290,13 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>CZqPack</name>
+    <message>
+        <source>the volume size is too small for the list of the archive&apos;s contents, which must fit into the first volume: choose a volume size of at least %1 KB</source>
+        <translation>分卷大小太小，无法容纳压缩文件的内容列表，该列表必须放在第一个分卷中：请选择至少 %1 KB 的分卷大小</translation>
+    </message>
+</context>
+<context>
     <name>CreateFolderDlg</name>
     <message>
         <source>Create new folder</source>

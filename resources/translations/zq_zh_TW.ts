@@ -1290,6 +1290,13 @@ Are you sure you want to move this file?</source>
     </message>
 </context>
 <context>
+    <name>CZqPack</name>
+    <message>
+        <source>the volume size is too small for the list of the archive&apos;s contents, which must fit into the first volume: choose a volume size of at least %1 KB</source>
+        <translation>分割區塊大小太小，無法容納壓縮檔的內容清單，該清單必須放在第一個分割區塊中：請選擇至少 %1 KB 的分割區塊大小</translation>
+    </message>
+</context>
+<context>
     <name>CreateFolderDlg</name>
     <message>
         <source>Create new folder</source>

@@ -41,7 +41,7 @@ const char* const FormatIcons[2] = {":/ZqARC/Resources/ZqIcon.ico", ":/ZqARC/Res
 namespace
 {
 // Volumes smaller than this are refused.
-constexpr qint64 kMinVolumeSize = 65536;
+constexpr qint64 kMinVolumeSize = CZqPack::kMinVolumeSize;
 
 QString NameAfterLastSeparator(const QString& text)
 {

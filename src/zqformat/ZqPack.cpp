@@ -1,6 +1,7 @@
 #include "zqformat/ZqPack.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QVector>
@@ -9,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "foundation/FailureNote.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/ResultCodes.h"
 #include "foundation/Tools.h"
@@ -567,6 +569,11 @@ int CZqPack::NewBlock()
 
 qint64 CZqPack::CalculateApproximateHeaderSize(const CZqBlockW& catalogWriter) const
 {
+    return CatalogRoomFor(catalogWriter, m_volSize);
+}
+
+qint64 CZqPack::CatalogRoomFor(const CZqBlockW& catalogWriter, qint64 volSize) const
+{
     const QList<CZqVRDescPtr>& headers = m_catalog.GetHeaders();
 
     // Data pointers never point further than the data stream.
@@ -589,11 +596,12 @@ qint64 CZqPack::CalculateApproximateHeaderSize(const CZqBlockW& catalogWriter) c
     const qint64 offsetBound = SatAdd(stream, PlainPayload);
     qint64 positionBound = SatAdd(onDisk, HeaderSize);
     qint64 volumeBound = 1;
-    if (m_volSize != kNoLimit) {
-        positionBound = qMin(positionBound, m_volSize);
+    if (volSize != kNoLimit) {
+        positionBound = qMin(positionBound, volSize);
         // Blocks use a volume's data area up to a few bytes; half of it is a
         // safe floor even for tiny volumes.
-        const qint64 perVolume = qMax<qint64>(1, m_storage ? m_storage->GetTheorCapacity(1) / 2 : 1);
+        const qint64 later = m_storage ? volSize - m_storage->CalcHeaderSize(1) - m_storage->CalcTailSize() : 0;
+        const qint64 perVolume = qMax<qint64>(1, later / 2);
         volumeBound = SatAdd(onDisk / perVolume, 2);
     }
     const qint64 pointerGrowth = CZqInt::GetSerSize(volumeBound) + CZqInt::GetSerSize(positionBound)
@@ -625,6 +633,43 @@ qint64 CZqPack::CalculateApproximateHeaderSize(const CZqBlockW& catalogWriter) c
     return SatAdd(encoded, blocks * perBlock + 64);
 }
 
+qint64 CZqPack::SmallestVolumeSize(const CZqBlockW& catalogWriter) const
+{
+    // A whole number of KiB, as the size is typed, and never below the
+    // smallest size the archive dialog takes. The room grows by a few bytes
+    // a file as the volume size's pointers get longer: a few rounds settle.
+    const qint64 kib = 1024;
+    const qint64 overhead = m_storage->CalcHeaderSize(0) + m_storage->CalcTailSize();
+    auto needed = [&](qint64 size) {
+        const qint64 need = SatAdd(CatalogRoomFor(catalogWriter, size), overhead);
+        return qMax<qint64>(kMinVolumeSize, need > kNoLimit - kib ? kNoLimit : (need + kib - 1) / kib * kib);
+    };
+    qint64 size = needed(m_volSize);
+    for (int round = 0; round < 16; ++round) {
+        const qint64 need = needed(size);
+        if (need <= size)
+            break;
+        size = need;
+    }
+    return size;
+}
+
+QString CZqPack::VolumeTooSmallReason(qint64 smallest)
+{
+    // The list of the items is read from volume 1 alone, so a larger volume
+    // size is the only way out; the number is one the size field takes.
+    return QCoreApplication::translate("CZqPack",
+                                       "the volume size is too small for the list of the archive's contents, which "
+                                       "must fit into the first volume: choose a volume size of at least %1 KB")
+        .arg((smallest + 1023) / 1024);
+}
+
+void CZqPack::NoteVolumeTooSmall(const CZqBlockW& catalogWriter) const
+{
+    FailureNote::Note(m_shownPath.isEmpty() ? m_path : m_shownPath,
+                      VolumeTooSmallReason(SmallestVolumeSize(catalogWriter)), Rc::kCannotCreateArchive, true);
+}
+
 int CZqPack::WriteHeader()
 {
     StopEarlyCatalog();
@@ -651,8 +696,10 @@ int CZqPack::WriteHeader()
 
     m_reserved = CalculateApproximateHeaderSize(*catalogWriter);
     // The catalog room lies in volume 1's data area, after its header.
-    if (m_reserved > m_storage->GetTheorCapacity(0))
+    if (m_reserved > m_storage->GetTheorCapacity(0)) {
+        NoteVolumeTooSmall(*catalogWriter);
         return -1;
+    }
     if (!catalogWriter->data_seek(quint64(m_reserved)))
         return -1;
     m_storage->SetCurVolCapDelta(-m_reserved);

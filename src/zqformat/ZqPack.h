@@ -89,6 +89,8 @@ public:
     static const int CatalogPayload = 1 << 20;
     static const int CatalogBuffer = 2 << 20;
     static const int kMinCatalogBuffer = 4096;
+    // The smallest volume size a user can choose.
+    static const int kMinVolumeSize = 65536;
 
     CZqPack();
     ~CZqPack();
@@ -145,8 +147,9 @@ public:
     // the first data block writer; for one plain volume of one LZMA chain it
     // starts the catalog's early search (on the items as added, serialised
     // here; not when no thread can be had). 0; -5 when volume 1 cannot be
-    // created; -1 when the catalog room exceeds volume 1's data area, or on
-    // other failures; other codes thrown by the storage.
+    // created; -1 when the catalog room exceeds volume 1's data area (noted
+    // with the smallest volume size that holds it), or on other failures;
+    // other codes thrown by the storage.
     int WriteHeader();
 
     // A folder: the current item; its pointer becomes 0, 0, 0. 0, or -1 for
@@ -191,6 +194,10 @@ public:
     qint64 GetCatalogRoom() const { return m_room; }
     int GetCurrentItem() const { return m_curItem; }
 
+    // Why volume 1 cannot hold the catalog room, naming the smallest volume
+    // size (bytes, shown in whole KiB) that can; in the interface language.
+    static QString VolumeTooSmallReason(qint64 smallest);
+
     // The room the catalog gets in volume 1 with `catalogWriter` over the
     // storage: an upper bound of the encoded catalog (whatever the names and
     // the data pointers the files end up with), its block framing included.
@@ -211,6 +218,15 @@ private:
 
     // How the LZMA data writer cuts the data stream of the items added.
     CZqChunkPlan DataPlan() const;
+    // CalculateApproximateHeaderSize's room for volumes of `volSize` bytes.
+    qint64 CatalogRoomFor(const CZqBlockW& catalogWriter, qint64 volSize) const;
+    // The smallest volume size, in whole KiB and at least kMinVolumeSize,
+    // whose volume 1 holds the catalog room of these items. After the
+    // storage was created.
+    qint64 SmallestVolumeSize(const CZqBlockW& catalogWriter) const;
+    // Notes, for the user, that volume 1 cannot hold the catalog room and
+    // which volume size would.
+    void NoteVolumeTooSmall(const CZqBlockW& catalogWriter) const;
     // Starts the block writer for the current level: 0, or the code a
     // failure threw (-1 for any other failure); never throws.
     int NewBlock();

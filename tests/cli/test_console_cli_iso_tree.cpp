@@ -5,7 +5,9 @@
 // damaged, a root whose extent or size in the volume descriptor is
 // damaged. Every file is still written whole, the run ends as damaged
 // (status 5, never "Complete!"), and a self-linked folder is named. Over
-// plain, Rock Ridge and Joliet images of a tree two folders deep.
+// plain, Rock Ridge and Joliet images of a tree two folders deep. Images
+// with a UDF tree: read by that tree where the ISO 9660 one is damaged, and
+// a UDF folder that leads back up the tree left out and named.
 #include "cli/CliKit.h"
 
 #include <QtEndian>
@@ -264,6 +266,102 @@ TEST_F(ConsoleCliIsoTree, AHybridImageWhoseUdfNameIsDamagedIsReadByItsIsoTreeAnd
         EXPECT_EQ(TestFiles::Read(Path("out/A.BIN")), TestFiles::Read(Path("iso/a.bin")));
         EXPECT_EQ(TestFiles::Read(Path("out/SUB/DEEPER/DB.BIN")), TestFiles::Read(Path("iso/sub/deeper/db.bin")));
         EXPECT_EQ(Zq(m_dir, {"l", "m.iso"}).status, 5);
+    }
+}
+
+// CRC of a UDF descriptor (CCITT, as its tag holds it).
+quint16 UdfCrc(const QByteArray& bytes, int from, int size)
+{
+    quint16 crc = 0;
+    for (int i = from; i < from + size; ++i) {
+        crc ^= quint16(quint8(bytes.at(i))) << 8;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x8000) ? quint16((crc << 1) ^ 0x1021) : quint16(crc << 1);
+    }
+    return crc;
+}
+
+// A UDF tree whose folder identifier leads back up the tree, with its tag
+// sound (as a writer's fault gives it, not a flipped byte): the image still
+// gives every file outside that folder, names the folder, and ends as
+// damaged. An image with the UDF tree alone (the ISO 9660 descriptors
+// blanked, as a UDF writer makes it) is refused whole without this.
+TEST_F(ConsoleCliIsoTree, AUdfFolderThatLeadsBackUpTheTreeIsLeftOutAndNamed)
+{
+    ASSERT_TRUE(Tool(m_dir, "genisoimage", {"-quiet", "-udf", "-o", "hybrid.iso", "iso"}));
+    QByteArray udf = TestFiles::Read(Path("hybrid.iso"));
+    for (int sector = 16; sector < 32; ++sector) {
+        const QByteArray id = udf.mid(sector * kSector + 1, 5);
+        if (id == "CD001" || id == "BEA01" || id == "NSR02" || id == "TEA01")
+            udf.replace(sector * kSector, kSector, QByteArray(kSector, '\0'));
+    }
+    int vrs = 16 * kSector;
+    for (const char* id : {"BEA01", "NSR02", "TEA01"}) {
+        udf.replace(vrs + 1, 5, id);
+        udf[vrs + 6] = 1;
+        vrs += kSector;
+    }
+    // A folder identifier: its name (compressed Unicode, 8-bit) 38 bytes
+    // after its start; the folder's file entry block at 24.
+    auto identifier = [&udf](const char* name) {
+        const int at = udf.indexOf('\x08' + QByteArray(name)) - 38;
+        EXPECT_GT(at, 0);
+        EXPECT_EQ(quint8(udf.at(at)), 1); // tag 257
+        return at;
+    };
+    const int sub = identifier("sub");
+    const int deeper = identifier("deeper");
+    const quint32 subBlock = Le32(udf, sub + 24);
+    // sub's folder starts with its parent identifier, which names the root.
+    const int parent = deeper - deeper % kSector;
+    ASSERT_EQ(quint8(udf.at(parent)), 1);
+    ASSERT_EQ(quint8(udf.at(parent + 18)), 0x0A);
+    const quint32 rootBlock = Le32(udf, parent + 24);
+    auto leadTo = [&udf](int at, quint32 block) {
+        QByteArray bytes = udf;
+        qToLittleEndian<quint32>(block, reinterpret_cast<uchar*>(bytes.data() + at + 24));
+        const int length = quint8(bytes.at(at + 10)) | (quint8(bytes.at(at + 11)) << 8);
+        qToLittleEndian<quint16>(UdfCrc(bytes, at + 16, length), reinterpret_cast<uchar*>(bytes.data() + at + 8));
+        quint8 sum = 0;
+        for (int i = 0; i < 16; ++i)
+            if (i != 4)
+                sum = quint8(sum + quint8(bytes.at(at + i)));
+        bytes[at + 4] = char(sum);
+        return bytes;
+    };
+    const struct
+    {
+        const char* label;
+        QByteArray bytes;
+        QString looped;
+        QStringList kept;
+    } cases[] = {
+        {"deeper leads to sub", leadTo(deeper, subBlock), "sub/deeper", {"a.bin", "b.bin", "sub/sa.bin", "sub/sb.bin"}},
+        {"deeper leads to the root", leadTo(deeper, rootBlock), "sub/deeper",
+         {"a.bin", "b.bin", "sub/sa.bin", "sub/sb.bin"}},
+        {"sub leads to the root", leadTo(sub, rootBlock), "sub", {"a.bin", "b.bin"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TestFiles::Write(Path("m.iso"), c.bytes);
+        QDir(Path("out")).removeRecursively();
+        const Result x = Zq(m_dir, {"x", "-f", "m.iso", "out"});
+        EXPECT_EQ(x.status, 5) << qPrintable(x.out);
+        EXPECT_FALSE(x.out.contains("Complete!")) << qPrintable(x.out);
+        QStringList written;
+        const QMap<QString, QByteArray> out = Tree(Path("out"));
+        for (auto it = out.begin(); it != out.end(); ++it) {
+            if (it.value() == "<dir>")
+                continue;
+            written << it.key();
+            EXPECT_EQ(it.value(), TestFiles::Read(Path("iso/" + it.key()))) << qPrintable(it.key());
+        }
+        EXPECT_EQ(written, c.kept) << qPrintable(x.out);
+        EXPECT_TRUE(x.out.contains("\"" + c.looped + "\": " + kDamaged + " (self-linked directory)"))
+            << qPrintable(x.out);
+        const Result listing = Zq(m_dir, {"l", "m.iso"});
+        EXPECT_EQ(listing.status, 5) << qPrintable(listing.out);
+        EXPECT_TRUE(listing.out.contains("a.bin")) << qPrintable(listing.out);
     }
 }
 } // namespace iso_tree

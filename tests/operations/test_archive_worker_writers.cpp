@@ -2,7 +2,8 @@
 // makes opens with the format's reader, an existing archive is replaced
 // only by a complete new one, refusals and the free-space check keep the
 // folder as it was, and a failed or cancelled run (also across Zq volumes)
-// leaves nothing new behind.
+// leaves nothing new behind; Zq volumes too small for the archive's list
+// name the volume size that holds it.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "backends/zip/ArcZIP.h"
@@ -695,6 +697,69 @@ TEST(ArchiveWorkerZqVolumes, CompleteSetTakesTheNamesAndCancelledSetLeavesNone)
     ASSERT_EQ(reader->OpenArc(dir.filePath("out/x.part0001.zq")), 0);
     ASSERT_EQ(reader->GenerateAFS(), 0);
     EXPECT_GE(reader->GetListID("data.bin"), 0);
+}
+
+// Zq volumes too small for the list of the archive's items, which is kept
+// in volume 1: the run fails with the target named and the volume size that
+// holds the list, and leaves no volume behind; that size then makes the
+// archive, plain and encrypted alike.
+TEST(ArchiveWorkerZqVolumes, AVolumeTooSmallForTheListNamesTheSizeThatHoldsItAndLeavesNothing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ScriptedQuestions::Reset();
+    const int kFiles = 2500;
+    QDir().mkpath(dir.filePath("src"));
+    for (int i = 0; i < kFiles; ++i) {
+        QFile f(dir.filePath(QString("src/file-%1.txt").arg(i, 5, 10, QLatin1Char('0'))));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::number(i));
+    }
+    QDir().mkpath(dir.filePath("out"));
+    const QString target = dir.filePath("out/x.zq");
+    const QRegularExpression suggested(QStringLiteral("at least (\\d+) KB$"));
+
+    for (const char* password : {"", "secret"}) {
+        SCOPED_TRACE(*password ? "encrypted" : "plain");
+        auto makeWriter = [password](qint64 volumeSize) {
+            QSharedPointer<IArc> writer(new CArcZq);
+            writer->SetMethod(CM_STORE);
+            writer->SetVolumeSize(volumeSize);
+            writer->m_Emiter->m_password = QString::fromLatin1(password);
+            return writer;
+        };
+        CQuietArchiveWorker refused(makeWriter(65536), target, {dir.filePath("src")});
+        EXPECT_EQ(RunWorkerThread(refused), -1);
+        const CFailureNote note = refused.GetFailureNote();
+        EXPECT_EQ(note.path, target);
+        EXPECT_EQ(note.message, -5);
+        const QRegularExpressionMatch match = suggested.match(note.reason);
+        ASSERT_TRUE(match.hasMatch()) << note.reason.toStdString();
+        EXPECT_TRUE(note.reason.contains(QStringLiteral("volume size"))) << note.reason.toStdString();
+        EXPECT_TRUE(QDir(dir.filePath("out")).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+        const qint64 size = match.captured(1).toLongLong() * 1024;
+        EXPECT_GT(size, 65536);
+        // The least such size: a KiB less is still refused.
+        CQuietArchiveWorker below(makeWriter(size - 1024), target, {dir.filePath("src")});
+        EXPECT_EQ(RunWorkerThread(below), -1);
+        CQuietArchiveWorker made(makeWriter(size), target, {dir.filePath("src")});
+        ASSERT_EQ(RunWorkerThread(made), 0);
+        const QStringList volumes = made.GetResultList(false);
+        EXPECT_GE(volumes.size(), 2);
+        IUnarcPtr reader(new CUnarcZq);
+        reader->m_Emiter->m_password = QString::fromLatin1(password);
+        ASSERT_EQ(reader->OpenArc(dir.filePath("out/x.part0001.zq")), 0);
+        ASSERT_EQ(reader->GenerateAFS(), 0);
+        int files = 0;
+        for (const CTreeItemPtr& node : qAsConst(reader->m_ItemList))
+            files += node->m_Item->IsDir() ? 0 : 1;
+        EXPECT_EQ(files, kFiles);
+        reader->CloseArc();
+        for (const QString& volume : volumes)
+            QFile::remove(volume);
+    }
+    ScriptedQuestions::Reset();
 }
 
 // Adding to an existing ZIP that is damaged (its end record cut off, or

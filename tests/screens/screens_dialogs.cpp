@@ -13,6 +13,7 @@
 #include "operations/ProgressDlgManager.h"
 #include "dialogs/ZqMessageBox.h"
 #include "foundation/ErrorHandler.h"
+#include "zqformat/ZqPack.h"
 
 namespace
 {
@@ -116,6 +117,15 @@ const Screens::Registrar errorDialogWriteFailure("error-dialog-write-failure", [
     return AsReported([](CErrorHandler& eh) {
         eh.ShowError(-12, QStringLiteral("/home/user/Documents/reports.zq"), false,
                      QStringLiteral("No space left on device"));
+    });
+});
+
+// A Zq archive whose volumes cannot hold the list of its items: the archive
+// and the volume size to choose.
+const Screens::Registrar errorDialogVolumeTooSmall("error-dialog-volume-too-small", [] {
+    return AsReported([](CErrorHandler& eh) {
+        eh.ShowError(-5, QStringLiteral("/home/user/Documents/photos.zq"), false,
+                     CZqPack::VolumeTooSmallReason(832512));
     });
 });
 

@@ -1,9 +1,10 @@
-// The main window, a question, the settings' languages section and the
-// test result that lists damaged entries in other
-// languages: German, Arabic (right to left), Japanese and Thai, each named
-// after the English screen and the language (main-window-de, question-ar,
-// settings-languages-ja, ...). The language is installed before the screen
-// is built and English again once its picture is taken.
+// The main window, a question, the settings' languages section, the test
+// result that lists damaged entries and the error of volumes too small for
+// the archive's list in other languages: German, Arabic (right to left),
+// Japanese and Thai, each named after the English screen and the language
+// (main-window-de, question-ar, settings-languages-ja, ...). The language is
+// installed before the screen is built and English again once its picture
+// is taken.
 #include <QString>
 
 #include "ScreenRegistry.h"
@@ -34,6 +35,7 @@ const bool registered = [] {
         {"progress-finished", "progress-finished"},
         {"progress-finished-errors", "progress-finished-errors"},
         {"main-archive-damaged-narrow", "main-archive-damaged-narrow"},
+        {"error-dialog-volume-too-small", "error-dialog-volume-too-small"},
     };
     for (const char* language : {"de", "ar", "ja", "th"}) {
         for (const auto& s : screens) {

@@ -1,6 +1,7 @@
 #include "backends/sevenzip/HybridImage.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <QVector>
@@ -101,6 +102,7 @@ const qint64 kMaxSequenceSectors = 64;
 // The largest folder read: its identifiers.
 const qint64 kMaxFolderBytes = qint64(64) << 20;
 const quint8 kCharacteristicDirectory = 0x02;
+const quint8 kCharacteristicDeleted = 0x04;
 const quint8 kCharacteristicParent = 0x08;
 
 quint16 Crc16(const char* data, int size)
@@ -140,8 +142,9 @@ Tag CheckTag(const char* d, int size, quint16 id)
 class CUdfWalk
 {
 public:
-    explicit CUdfWalk(QIODevice& device)
-        : m_device(device)
+    // `loops`, where given, gets the folders that lead back up the tree.
+    explicit CUdfWalk(QIODevice& device, CUdfLoops* loops = nullptr)
+        : m_device(device), m_loops(loops)
     {
     }
 
@@ -161,10 +164,94 @@ private:
     // tag fails (`damagedAt` set) or no entry is there.
     bool EntryData(qint64 at, QByteArray& data, qint64& dataAt, qint64& damagedAt);
 
+    // Notes the folder identifier `fid` (`size` bytes, at `at` in the
+    // image) that leads to a folder read already, named `path`.
+    void NoteLoop(const char* fid, int size, qint64 at, const QString& path);
+    // Turns the noted loops into mends: each identifier names a file then,
+    // the smallest of `files` (file entries' blocks), or is deleted where
+    // the tree holds no file.
+    void MendLoops(const QVector<quint32>& files);
+
     QIODevice& m_device;
+    CUdfLoops* m_loops;
+    QList<QPair<qint64, QByteArray>> m_loopIds;
     qint64 m_partitionStart = -1;
     int m_descriptors = 0;
 };
+
+// A name as an identifier gives it: compressed Unicode of 8-bit (Latin-1)
+// or 16-bit (big-endian) characters after a byte that says which.
+QString UdfName(const char* d, int size)
+{
+    if (size < 1)
+        return QString();
+    if (quint8(d[0]) == 16) {
+        QString name;
+        for (int i = 1; i + 1 < size; i += 2)
+            name += QChar(ushort((quint8(d[i]) << 8) | quint8(d[i + 1])));
+        return name;
+    }
+    return QString::fromLatin1(d + 1, size - 1);
+}
+
+// Sets the tag's CRC over its descriptor and then its checksum, as a
+// writer does.
+void SealTag(QByteArray& d)
+{
+    char* p = d.data();
+    const int length = qMin<int>(ByteFields::Le16(p + 10), d.size() - kTagSize);
+    const quint16 crc = Crc16(p + kTagSize, length);
+    p[8] = char(crc & 0xFF);
+    p[9] = char(crc >> 8);
+    quint8 sum = 0;
+    for (int i = 0; i < kTagSize; ++i)
+        if (i != 4)
+            sum = quint8(sum + quint8(p[i]));
+    p[4] = char(sum);
+}
+
+void CUdfWalk::NoteLoop(const char* fid, int size, qint64 at, const QString& path)
+{
+    if (!m_loops || m_loops->folders.size() >= kMaxUdfLoops)
+        return;
+    m_loops->folders << path;
+    if (at >= 0)
+        m_loopIds << qMakePair(at, QByteArray(fid, size));
+}
+
+void CUdfWalk::MendLoops(const QVector<quint32>& files)
+{
+    if (!m_loops || m_loopIds.isEmpty())
+        return;
+    // The plug-in lists an identifier that names a file by its file entry:
+    // the smallest file's says least about a folder that holds nothing.
+    qint64 chosen = -1;
+    quint64 smallest = ~quint64(0);
+    for (quint32 block : files) {
+        const QByteArray e = Read(BlockAt(block), kSectorSize);
+        const quint16 id = e.size() >= 2 ? quint16(ByteFields::Le16(e.constData())) : 0;
+        if (CheckTag(e.constData(), e.size(), id) != Tag::Sound || (id != kTagFileEntry && id != kTagExtendedFileEntry))
+            continue;
+        const quint64 length =
+            quint64(ByteFields::Le32(e.constData() + 56)) | (quint64(ByteFields::Le32(e.constData() + 60)) << 32);
+        if (length < smallest) {
+            smallest = length;
+            chosen = block;
+        }
+    }
+    for (QPair<qint64, QByteArray>& loop : m_loopIds) {
+        QByteArray& fid = loop.second;
+        if (chosen >= 0) {
+            fid[18] = char(quint8(fid.at(18)) & ~kCharacteristicDirectory);
+            for (int i = 0; i < 4; ++i)
+                fid[24 + i] = char((quint64(chosen) >> (8 * i)) & 0xFF);
+        } else {
+            fid[18] = char(quint8(fid.at(18)) | kCharacteristicDeleted);
+        }
+        SealTag(fid);
+        m_loops->mends << loop;
+    }
+}
 
 bool CUdfWalk::EntryData(qint64 at, QByteArray& data, qint64& dataAt, qint64& damagedAt)
 {
@@ -249,6 +336,15 @@ qint64 CUdfWalk::Run()
     // Folder by folder from the root, each block once.
     QVector<quint32> folders{ByteFields::Le32(fileSet.constData() + 404)};
     QSet<quint32> seen{folders.first()};
+    // The paths of the folders, where loops are looked for; files' entries.
+    QHash<quint32, QString> paths;
+    QVector<quint32> files;
+    struct Mend
+    {
+        CUdfWalk& walk;
+        const QVector<quint32>& files;
+        ~Mend() { walk.MendLoops(files); }
+    } mend{*this, files};
     while (!folders.isEmpty() && m_descriptors < kMaxUdfDescriptors) {
         const quint32 folder = folders.takeLast();
         QByteArray ids;
@@ -256,6 +352,7 @@ qint64 CUdfWalk::Run()
         qint64 damagedAt = -1;
         if (!EntryData(BlockAt(folder), ids, idsAt, damagedAt))
             return damagedAt;
+        const QString folderPath = paths.value(folder);
         for (int p = 0; p + 38 <= ids.size() && m_descriptors < kMaxUdfDescriptors;) {
             const char* fid = ids.constData() + p;
             const int size = 38 + ByteFields::Le16(fid + 36) + quint8(fid[19]);
@@ -268,8 +365,20 @@ qint64 CUdfWalk::Run()
                 break;
             const quint8 characteristics = quint8(fid[18]);
             const quint32 block = ByteFields::Le32(fid + 24);
-            if ((characteristics & kCharacteristicDirectory) && !(characteristics & kCharacteristicParent)
-                && !seen.contains(block)) {
+            const bool folderId =
+                (characteristics & kCharacteristicDirectory) && !(characteristics & kCharacteristicParent);
+            if (m_loops && !(characteristics & (kCharacteristicParent | kCharacteristicDeleted))) {
+                const int nameAt = 38 + ByteFields::Le16(fid + 36);
+                const QString name = UdfName(fid + nameAt, qMin(int(quint8(fid[19])), ids.size() - p - nameAt));
+                const QString path = folderPath.isEmpty() ? name : folderPath + QLatin1Char('/') + name;
+                if (folderId && seen.contains(block))
+                    NoteLoop(fid, qMin((size + 3) & ~3, ids.size() - p), idsAt >= 0 ? idsAt + p : -1, path);
+                else if (folderId)
+                    paths.insert(block, path);
+                else if (files.size() < kMaxUdfLoops)
+                    files << block;
+            }
+            if (folderId && !seen.contains(block)) {
                 seen.insert(block);
                 folders.append(block);
             }
@@ -283,4 +392,11 @@ qint64 CUdfWalk::Run()
 qint64 DamagedUdfDescriptor(QIODevice& device)
 {
     return CUdfWalk(device).Run();
+}
+
+CUdfLoops FindUdfLoops(QIODevice& device)
+{
+    CUdfLoops loops;
+    CUdfWalk(device, &loops).Run();
+    return loops;
 }

@@ -11,7 +11,10 @@
 // random-access device over the image; its position is left wherever the
 // reads end.
 #include <QIODevice>
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 
 // The volume recognition sequence after the image's system area names a
 // UDF tree.
@@ -40,3 +43,19 @@ QString HybridPathKey(const QString& path);
 // folders: each folder once, at most kMaxUdfDescriptors descriptors.
 constexpr int kMaxUdfDescriptors = 1 << 20;
 qint64 DamagedUdfDescriptor(QIODevice& device);
+
+// Folders of the UDF tree whose identifier leads back to a folder on its
+// own way down or to one read already (a self-linked directory), which the
+// plug-in refuses the whole image for: their paths ("/" between names), and
+// for each the identifier as the plug-in is to read it (where it lies, and
+// its bytes with a sound tag): naming the smallest file of the tree, not a
+// folder, so that it is listed by its path and nothing is read below it;
+// deleted where the tree holds no file. The same walk as
+// DamagedUdfDescriptor; at most kMaxUdfLoops folders.
+constexpr int kMaxUdfLoops = 256;
+struct CUdfLoops
+{
+    QStringList folders;
+    QList<QPair<qint64, QByteArray>> mends;
+};
+CUdfLoops FindUdfLoops(QIODevice& device);

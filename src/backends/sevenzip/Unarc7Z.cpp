@@ -108,7 +108,15 @@ QVector<z7::CStreamPiece> IsoMendedPieces(const QString& path, bool& damaged, QS
     const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
     if (!file->open(QIODevice::ReadOnly))
         return QVector<z7::CStreamPiece>();
-    const CIsoDirectoryCheck check = CheckIsoDirectories(*file);
+    CIsoDirectoryCheck check = CheckIsoDirectories(*file);
+    // A UDF tree with a folder that leads back up the tree opens as
+    // nothing: read with that folder left out, it gives every other entry.
+    if (HoldsUdfTree(*file)) {
+        const CUdfLoops loops = FindUdfLoops(*file);
+        check.sound = check.sound && loops.folders.isEmpty();
+        check.loopedFolders << loops.folders;
+        check.recordMends << loops.mends;
+    }
     damaged = !check.sound;
     looped = check.loopedFolders;
     nameless = check.namelessFolders;
@@ -612,12 +620,14 @@ void CUnarc7Z::FindEntryDamage()
             m_EntryDamage.insert(count - 1, {QCoreApplication::translate("ItemFailure", "unexpected end of archive"), true});
     }
     // A folder whose record led back up the tree is written as the path
-    // table gives it, and named.
+    // table gives it, and named. A UDF tree has no second copy: the folder
+    // is listed in name only (FindUdfLoops) and left out.
     if (!m_IsoLoopedFolders.isEmpty()) {
+        const bool udf = m_Link.GetFormatName() == QLatin1String("Udf");
         for (std::uint32_t i = 0; i < count; ++i) {
             QString path;
             if (m_Link.GetItemPath(i, path) == z7::S_OK && m_IsoLoopedFolders.contains(path, Qt::CaseInsensitive))
-                m_EntryDamage.insert(i, {QCoreApplication::translate("ItemFailure", "self-linked directory"), true});
+                m_EntryDamage.insert(i, {QCoreApplication::translate("ItemFailure", "self-linked directory"), !udf});
         }
     }
     // A record of no name is listed as a file under its folder's path: its

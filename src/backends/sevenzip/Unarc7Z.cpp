@@ -1,6 +1,7 @@
 #include "backends/sevenzip/Unarc7Z.h"
 
 #include "foundation/FileNameBytes.h"
+#include "backends/DeflateBound.h"
 #include "backends/sevenzip/ArMemberCheck.h"
 #include "backends/sevenzip/ArchiveExtractCallback.h"
 #include "backends/sevenzip/ExtractCallbackZq.h"
@@ -1965,9 +1966,10 @@ qint64 CUnarc7Z::MostExpansion() const
                                          QStringLiteral("Ar"), QStringLiteral("Cpio")};
     if (m_Link.Count() == 1 && kStoredAsIs.contains(m_Link.GetFormatName(), Qt::CaseInsensitive))
         return 1;
-    // A gzip file is deflate streams: about 1032 bytes of one at most.
+    // A gzip file is deflate streams; the one byte more covers what each
+    // stream may make beyond its bytes' share.
     if (m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("gzip"))
-        return 1033;
+        return DeflateBound::kMostPerByte + 1;
     return IUnarc::MostExpansion();
 }
 

@@ -17,6 +17,7 @@
 #include <uchardet/uchardet.h>
 
 #include "foundation/FileNameBytes.h"
+#include "backends/DeflateBound.h"
 #include "backends/zip/ArcZIP.h"
 #include "backends/zip/ZipHeaderMends.h"
 #include "backends/zip/ZipOverlaps.h"
@@ -736,9 +737,8 @@ QList<CAskFileInfo> CUnarcZIP::DamagedEntries() const
 
 qint64 CUnarcZIP::MostUnpacked(zip_uint64_t index) const
 {
-    // A deflate stream makes at most about 1032 bytes of one; stored data
-    // is as long as it is stored (an encryption header only adds to that).
-    // Other methods are weighed by the whole archive.
+    // Stored data is as long as it is stored (an encryption header only adds
+    // to that). Other methods are weighed by the whole archive.
     zip_stat_t st;
     zip_stat_init(&st);
     if (zip_stat_index(m_Impl.Handle(), index, 0, &st) != 0 || !(st.valid & ZIP_STAT_COMP_SIZE)
@@ -748,7 +748,7 @@ qint64 CUnarcZIP::MostUnpacked(zip_uint64_t index) const
     if (st.comp_method == ZIP_CM_STORE)
         return packed;
     if (st.comp_method == ZIP_CM_DEFLATE)
-        return packed * 1032 + 1032;
+        return DeflateBound::MostInflated(packed);
     return -1;
 }
 

@@ -858,10 +858,8 @@ int CUnarc7Z::OpenZipWithMendedPartHeaders(const QString& path)
             const qint64 at = list.at(h).first;
             const int i = list.at(h).second;
             const qint64 next = h + 1 < list.size() ? list.at(h + 1).first : file->size();
-            int got = 0;
-            const char* header = reader.BytesAt(at, ZipLocal::kHeaderSize, got, CZipWindowReader::AheadTo(at, next));
-            if (got != ZipLocal::kHeaderSize
-                || std::memcmp(header, ZipLocal::kSignature, sizeof(ZipLocal::kSignature)) != 0)
+            const char* header = reader.LocalHeader(at, CZipWindowReader::AheadTo(at, next));
+            if (!header)
                 continue;
             const QByteArray local(header, int(ZipLocal::kHeaderSize));
             const QList<CZipPatch> mend =
@@ -1724,17 +1722,16 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
             // A local header that is not there fails the entry when its
             // data is read.
             const qint64 at = qint64(header.first);
-            int got = 0;
             const qint64 ahead = CZipWindowReader::AheadTo(at, nextHeader);
-            const char* read = reader.BytesAt(at, ZipLocal::kHeaderSize, got, ahead);
-            if (got != ZipLocal::kHeaderSize
-                || std::memcmp(read, ZipLocal::kSignature, sizeof(ZipLocal::kSignature)) != 0) {
+            const char* read = reader.LocalHeader(at, ahead);
+            if (!read) {
                 if (unread)
                     unread->insert(header.second);
                 continue;
             }
             const QByteArray local(read, int(ZipLocal::kHeaderSize));
             const int length = ZipLocal::Le16(local.constData() + ZipLocal::kNameLengthOffset);
+            int got = 0;
             const char* name = reader.BytesAt(at + ZipLocal::kHeaderSize, length, got, ahead);
             // A header whose name and extra field run into the next header
             // (or the directory) cannot be read either.

@@ -63,6 +63,17 @@ void CFilePropertiesWindow::startCounting(const CTreeItemPtr& node)
             this, &CFilePropertiesWindow::onComputingCompleted);
 }
 
+void CFilePropertiesWindow::showSize(const CTreeItemPtr& node)
+{
+    const CItemDescrPtr& item = node->GetItem();
+    if (item->IsDir()) {
+        startCounting(node);
+    } else {
+        ui.labelSizeValue->setText(SizeText(item->m_Size));
+        ui.panelContains->hide();
+    }
+}
+
 void CFilePropertiesWindow::setupRealItemInfo(const CTreeItemPtr& node)
 {
     const CItemDescrPtr& item = node->GetItem();
@@ -80,12 +91,7 @@ void CFilePropertiesWindow::setupRealItemInfo(const CTreeItemPtr& node)
         ui.labelTypeValue->setText(typeText);
     ui.labelLocationValue->setText(item->m_Path.Dir());
 
-    if (item->IsDir()) {
-        startCounting(node);
-    } else {
-        ui.labelSizeValue->setText(SizeText(item->m_Size));
-        ui.panelContains->hide();
-    }
+    showSize(node);
 
     // The record is shared with the listing: times read once stay there.
     const QFileInfo info(item->m_Path.FullPath());
@@ -120,12 +126,7 @@ void CFilePropertiesWindow::setupArchiveItemInfo(const CTreeItemPtr& node)
                                              : tr("%1 file", "IDS_FP_FILE").arg(item->m_Path.Ext().toString().toUpper()));
     ui.labelLocationValue->setText(item->m_Path.Dir());
 
-    if (item->IsDir()) {
-        startCounting(node);
-    } else {
-        ui.labelSizeValue->setText(SizeText(item->m_Size));
-        ui.panelContains->hide();
-    }
+    showSize(node);
 
     ui.panelCreated->hide();
     ui.panelAccessed->hide();

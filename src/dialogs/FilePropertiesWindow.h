@@ -35,5 +35,8 @@ private:
     void setupArchiveItemInfo(const CTreeItemPtr& node);
     // Puts "Computing..." into size and contents and counts below `node`.
     void startCounting(const CTreeItemPtr& node);
+    // A folder's size and contents as counted, a file's own size (and no
+    // contents).
+    void showSize(const CTreeItemPtr& node);
     void showIcon(const QIcon& icon);
 };

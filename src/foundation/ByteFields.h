@@ -17,6 +17,11 @@ inline quint32 Le32(const char* p)
     return Le16(p) | (Le16(p + 2) << 16);
 }
 
+inline quint64 Le64(const char* p)
+{
+    return quint64(Le32(p)) | (quint64(Le32(p + 4)) << 32);
+}
+
 // `size` bytes at `offset` of `device` into `out`: false where they do not
 // all lie in the device or cannot be read.
 inline bool ReadAt(QIODevice& device, qint64 offset, qint64 size, QByteArray& out)

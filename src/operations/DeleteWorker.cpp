@@ -23,12 +23,7 @@ CDeleteWorker::CDeleteWorker(const QStringList& paths, QWidget* parent, bool con
     , m_items(paths)
     , m_emiter(new CDelayedProgressEmiter)
 {
-#ifndef ZQ_CONSOLE
-    if (parent)
-        m_waitCursor = new CZqWaitCursor(parent, true);
-#else
-    Q_UNUSED(parent);
-#endif
+    ShowWaitCursor(parent);
     if (!paths.isEmpty()) {
         QString name;
         SplitPath(name, m_resultFolder, paths.first());
@@ -43,12 +38,7 @@ CDeleteWorker::CDeleteWorker(const QStringList& items, QWidget* parent, bool con
     , m_items(items)
 {
     Q_ASSERT_X(!writer.isNull(), "CDeleteWorker", "xarc");
-#ifndef ZQ_CONSOLE
-    if (parent)
-        m_waitCursor = new CZqWaitCursor(parent, true);
-#else
-    Q_UNUSED(parent);
-#endif
+    ShowWaitCursor(parent);
     m_targetPath = target;
     m_resultFolder = target;
     InitArchiveMode(reader, writer);
@@ -62,12 +52,7 @@ CDeleteWorker::CDeleteWorker(const QStringList& items, QWidget* parent, bool con
 {
     const QSharedPointer<IArc> writer = reader->GetArc();
     Q_ASSERT_X(!writer.isNull(), "CDeleteWorker", "xarc");
-#ifndef ZQ_CONSOLE
-    if (parent)
-        m_waitCursor = new CZqWaitCursor(parent, true);
-#else
-    Q_UNUSED(parent);
-#endif
+    ShowWaitCursor(parent);
     QString name, folder;
     SplitPath(name, folder, reader->m_ArcPath);
     m_targetPath = folder + QLatin1Char('/') + GetBaseName(name) + QLatin1Char('.') + writer->GetDefExt();
@@ -87,6 +72,16 @@ void CDeleteWorker::InitArchiveMode(const QSharedPointer<IUnarc>& reader, const 
     m_writer->SetEmiter(m_emiter);
     if (!m_items.isEmpty())
         m_inArcFolder = GetPath(m_items.first());
+}
+
+void CDeleteWorker::ShowWaitCursor(QWidget* parent)
+{
+#ifndef ZQ_CONSOLE
+    if (parent)
+        m_waitCursor = new CZqWaitCursor(parent, true);
+#else
+    Q_UNUSED(parent);
+#endif
 }
 
 CDeleteWorker::~CDeleteWorker()

@@ -85,6 +85,9 @@ private:
         DO_DELETED = 2, // gone (or was never there)
     };
 
+    // The busy cursor over `parent` while the worker lives (the graphical
+    // program only; none without a parent).
+    void ShowWaitCursor(QWidget* parent);
     void InitArchiveMode(const QSharedPointer<IUnarc>& reader, const QSharedPointer<IArc>& writer);
     EnDeleteOutcome DeleteItem(const QString& path);
     // The delete check, then the read-only check: true when the item may go.

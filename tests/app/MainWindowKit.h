@@ -32,16 +32,14 @@
 #include <ostream>
 
 #include "app/ZqARC.h"
-#include "backends/ReaderPrototypes.h"
-#include "backends/sevenzip/Init7Z.h"
 #include "browsing/ArchiveContentWidget.h"
 #include "engine/ArchiveCache.h"
-#include "engine/UnarcMan.h"
 #include "foundation/ErrorHandler.h"
 #include "dialogs/ZqMessageBox.h"
 #include "foundation/ZqArcSettings.h"
 #include "support/FakeDesktopTools.h"
 #include "support/ModalDriver.h"
+#include "support/ProgramReaders.h"
 #include "support/ScriptedQuestions.h"
 #include "support/TestFiles.h"
 #include "support/ZipFixtureWriter.h"
@@ -77,8 +75,7 @@ class WindowKit
 public:
     WindowKit()
     {
-        EXPECT_EQ(Init7Z(), 0);
-        EXPECT_TRUE(CUnarcMan::instance().SetPrototypes(ReaderPrototypes()));
+        EXPECT_TRUE(ProgramReaders::Install());
         CArchiveCache::GetInstance().Clear();
         ScriptedQuestions::Reset();
         m_oldShow = CErrorHandler::GetInstance().SetShowErrorImplHook(
@@ -98,7 +95,7 @@ public:
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         CErrorHandler::GetInstance().SetShowErrorImplHook(m_oldShow);
         CErrorHandler::GetInstance().SetStatisticsHook(m_oldStats);
-        CUnarcMan::instance().SetPrototypes({});
+        ProgramReaders::Clear();
         CArchiveCache::GetInstance().Clear();
         // A window makes the folder it shows the process's current one; the
         // test's folders go when it ends, and later tests must not resolve

@@ -17,10 +17,8 @@
 
 #include "app/CmdProcessor.h"
 #include "app/ZqResources.h"
-#include "backends/ReaderPrototypes.h"
 #include "dialogs/ArcDlg.h"
 #include "dialogs/ZqMessageBox.h"
-#include "engine/UnarcMan.h"
 #include "backends/zq/UnarcZq.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/ZqArcSettings.h"
@@ -28,6 +26,7 @@
 #include "operations/ProgressEmiter.h"
 #include "support/IsolatedSettingsAtStart.h"
 #include "support/ModalDriver.h"
+#include "support/ProgramReaders.h"
 #include "support/ScriptedQuestions.h"
 #include "support/ZipFixtureWriter.h"
 
@@ -203,7 +202,7 @@ TEST_F(CmdProcessorArchive, AStarArchiveArgumentAsksForTheArchiveInTheNewArchive
 // item's failure as its status, not as a success.
 TEST_F(CmdProcessorArchive, AnExtractionWithAnIgnoredItemErrorEndsWithAFailureStatus)
 {
-    ASSERT_TRUE(CUnarcMan::instance().SetPrototypes(ReaderPrototypes()));
+    ASSERT_TRUE(ProgramReaders::Install());
     CZqArcSettings::instance().SetUserValue(Const::ExtractDlgCloseState, true);
     ASSERT_TRUE(CZipFixtureWriter::Write(P("items.zip"), {CZipFixtureWriter::Entry("docs/a.txt", "alpha"),
                                                          CZipFixtureWriter::Entry("top.txt", "top")}));
@@ -221,5 +220,5 @@ TEST_F(CmdProcessorArchive, AnExtractionWithAnIgnoredItemErrorEndsWithAFailureSt
     QFile top(P("out/top.txt"));
     ASSERT_TRUE(top.open(QIODevice::ReadOnly));
     EXPECT_EQ(top.readAll(), QByteArray("top"));
-    CUnarcMan::instance().SetPrototypes({});
+    ProgramReaders::Clear();
 }

@@ -14,8 +14,6 @@
 
 #include <functional>
 
-#include "backends/ReaderPrototypes.h"
-#include "backends/sevenzip/Init7Z.h"
 #include "backends/zip/UnarcZIP.h"
 #include "engine/UnarcMan.h"
 #include "foundation/ResultCodes.h"
@@ -23,6 +21,7 @@
 #include "operations/ProgressEmiter.h"
 #include "support/FakeUnarc.h"
 #include "support/IsolatedSettingsAtStart.h"
+#include "support/ProgramReaders.h"
 #include "support/ScriptedQuestions.h"
 #include "support/TestFiles.h"
 #include "support/TestTimeouts.h"
@@ -154,10 +153,9 @@ class DamagedEntryAgreement : public ::testing::TestWithParam<int>
 protected:
     static void SetUpTestSuite()
     {
-        ASSERT_EQ(0, Init7Z());
-        ASSERT_TRUE(CUnarcMan::instance().SetPrototypes(ReaderPrototypes()));
+        ASSERT_TRUE(ProgramReaders::Install());
     }
-    static void TearDownTestSuite() { CUnarcMan::instance().SetPrototypes({}); }
+    static void TearDownTestSuite() { ProgramReaders::Clear(); }
 
     void SetUp() override
     {

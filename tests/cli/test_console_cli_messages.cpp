@@ -4,6 +4,7 @@
 // set is called one, and a destination that is a file is said once.
 #include "cli/CliKit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -126,6 +127,39 @@ TEST_F(ConsoleCliMessages, AWholeArchiveUnderANumberedPartNameIsRead)
         const Result extracted = Zq(m_dir, {"x", "-f", c.part, out});
         EXPECT_EQ(extracted.status, 0) << c.part << "\n" << qPrintable(extracted.out);
         EXPECT_EQ(Read(Path(out + "/items/f2.bin")), Noise(3000, 2)) << c.part;
+    }
+}
+
+// A damaged archive under the name of a numbered part is read as under its
+// own name (what can be read listed and extracted, the damage named), not
+// called one part of a split set: a tar whose first header is damaged (it
+// opens only as mended) and one whose second is.
+TEST_F(ConsoleCliMessages, ADamagedArchiveUnderANumberedPartNameIsReadAsUnderItsOwn)
+{
+    ASSERT_TRUE(Tool(m_dir, "tar", {"-cf", "whole.tar", "items/f1.bin", "items/f2.bin", "items/f3.bin"}));
+    const QByteArray tar = Read(Path("whole.tar"));
+    // f1.bin's header and its 3000 bytes in whole blocks come first.
+    for (const int header : {0, 512 + 3072}) {
+        SCOPED_TRACE(header);
+        QByteArray damaged = tar;
+        damaged[header + 148] = char(damaged.at(header + 148) ^ 1); // its checksum
+        TestFiles::Write(Path("own.tar"), damaged);
+        TestFiles::Write(Path("d.tar.001"), damaged);
+        for (const char* command : {"l", "x"}) {
+            const QStringList own = command == QLatin1String("l") ? QStringList{"l", "own.tar"}
+                                                                   : QStringList{"x", "-f", "own.tar", "out-own"};
+            const QStringList numbered = command == QLatin1String("l")
+                                             ? QStringList{"l", "d.tar.001"}
+                                             : QStringList{"x", "-f", "d.tar.001", "out-numbered"};
+            const Result a = Zq(m_dir, own);
+            const Result b = Zq(m_dir, numbered);
+            EXPECT_EQ(b.status, a.status) << qPrintable(b.out);
+            EXPECT_FALSE(b.out.contains(kSplitSet)) << qPrintable(b.out);
+            EXPECT_EQ(QString(b.out).replace("d.tar.001", "own.tar").replace("out-numbered", "out-own"), a.out);
+        }
+        EXPECT_EQ(Read(Path("out-numbered/items/f3.bin")), Noise(3000, 3));
+        QDir(Path("out-own")).removeRecursively();
+        QDir(Path("out-numbered")).removeRecursively();
     }
 }
 

@@ -10,13 +10,13 @@
 #include <QTimer>
 
 #include "app/ZqResources.h"
-#include "backends/ReaderPrototypes.h"
 #include "dialogs/FileQuestionDialogs.h"
 #include "engine/UnarcMan.h"
 #include "operations/ExtractWorker.h"
 #include "operations/ProgressEmiter.h"
 #include "support/IsolatedSettingsAtStart.h"
 #include "support/ModalDriver.h"
+#include "support/ProgramReaders.h"
 #include "support/TestFiles.h"
 #include "support/TestTimeouts.h"
 #include "support/ZipFixtureWriter.h"
@@ -57,7 +57,7 @@ protected:
         ASSERT_TRUE(kSettingsIsolated);
         InitZqResources();
         // The program's readers, as ZqManager's start-up installs them.
-        ASSERT_TRUE(CUnarcMan::instance().SetPrototypes(ReaderPrototypes()));
+        ASSERT_TRUE(ProgramReaders::Install());
         ASSERT_TRUE(m_tmp.isValid());
         m_zip = m_tmp.filePath("docs.zip");
         ASSERT_TRUE(CZipFixtureWriter::Write(
@@ -66,7 +66,7 @@ protected:
         TestFiles::Write(m_out + "/a.txt", "already here");
     }
 
-    void TearDown() override { CUnarcMan::instance().SetPrototypes({}); }
+    void TearDown() override { ProgramReaders::Clear(); }
 
     // Extracts the whole archive into m_out; `dialog` runs on the question.
     qint64 Extract(std::function<void(QWidget*)> dialog)

@@ -16,8 +16,6 @@
 #include <memory>
 
 #include "app/ZqResources.h"
-#include "backends/ReaderPrototypes.h"
-#include "backends/sevenzip/Init7Z.h"
 #include "dialogs/ArcDlg.h"
 #include "dialogs/CreateFolderDlg.h"
 #include "dialogs/ErrorHandlerDlg.h"
@@ -26,8 +24,8 @@
 #include "dialogs/NewArchiveNameDlg.h"
 #include "dialogs/TestDlg.h"
 #include "engine/AskFileInfo.h"
-#include "engine/UnarcMan.h"
 #include "support/IsolatedSettingsAtStart.h"
+#include "support/ProgramReaders.h"
 #include "support/TestFiles.h"
 #include "support/TestTimeouts.h"
 #include "support/ZipFixtureWriter.h"
@@ -55,8 +53,7 @@ protected:
         ASSERT_TRUE(kSettingsIsolated);
         ASSERT_TRUE(m_tmp.isValid());
         InitZqResources();
-        ASSERT_EQ(Init7Z(), 0);
-        ASSERT_TRUE(CUnarcMan::instance().SetPrototypes(ReaderPrototypes()));
+        ASSERT_TRUE(ProgramReaders::Install());
         m_zip = m_tmp.path() + "/sample.zip";
         ASSERT_TRUE(CZipFixtureWriter::Write(m_zip, {CZipFixtureWriter::Entry("a.txt", "a")}));
         m_a = m_tmp.path() + "/a.txt";
@@ -64,7 +61,7 @@ protected:
         TestFiles::Write(m_a, "a");
         TestFiles::Write(m_b, "bb");
     }
-    void TearDown() override { CUnarcMan::instance().SetPrototypes({}); }
+    void TearDown() override { ProgramReaders::Clear(); }
 
     std::vector<TitledDialog> Rows()
     {

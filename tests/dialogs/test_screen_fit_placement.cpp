@@ -21,8 +21,6 @@
 #include <memory>
 
 #include "app/ZqResources.h"
-#include "backends/ReaderPrototypes.h"
-#include "backends/sevenzip/Init7Z.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/ArcDlg.h"
 #include "dialogs/DeleteFilesDlg.h"
@@ -35,9 +33,9 @@
 #include "dialogs/TestDlg.h"
 #include "dialogs/ZqMessageBox.h"
 #include "engine/AskFileInfo.h"
-#include "engine/UnarcMan.h"
 #include "operations/BaseProgressDlg.h"
 #include "support/IsolatedSettingsAtStart.h"
+#include "support/ProgramReaders.h"
 #include "support/TestFiles.h"
 #include "support/TestTimeouts.h"
 #include "support/ZipFixtureWriter.h"
@@ -74,8 +72,7 @@ protected:
         ASSERT_TRUE(m_tmp.isValid());
         InitZqResources();
         CScreenFit::Install(*qApp);
-        ASSERT_EQ(Init7Z(), 0);
-        ASSERT_TRUE(CUnarcMan::instance().SetPrototypes(ReaderPrototypes()));
+        ASSERT_TRUE(ProgramReaders::Install());
         m_zip = m_tmp.path() + "/sample.zip";
         ASSERT_TRUE(CZipFixtureWriter::Write(m_zip, {CZipFixtureWriter::Entry("a.txt", "a")}));
         TestFiles::Write(m_tmp.path() + "/a.txt", "a");
@@ -90,7 +87,7 @@ protected:
         m_window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
     }
-    void TearDown() override { CUnarcMan::instance().SetPrototypes({}); }
+    void TearDown() override { ProgramReaders::Clear(); }
 
     // Shows the dialog and waits until it sits centred over the window;
     // false (with where it is) when it never does.

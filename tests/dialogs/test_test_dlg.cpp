@@ -19,8 +19,6 @@
 #include <unistd.h>
 
 #include "app/ZqResources.h"
-#include "backends/ReaderPrototypes.h"
-#include "backends/sevenzip/Init7Z.h"
 #include "backends/zq/ArcZq.h"
 #include "dialogs/TestDlg.h"
 #include "engine/UnarcMan.h"
@@ -29,6 +27,7 @@
 #include "support/IsolatedSettingsAtStart.h"
 #include "support/FakeUnarc.h"
 #include "support/ModalDriver.h"
+#include "support/ProgramReaders.h"
 #include "support/RarFixtureWriter.h"
 #include "support/ScriptedQuestions.h"
 #include "support/TestFiles.h"
@@ -63,11 +62,10 @@ protected:
         ASSERT_TRUE(kSettingsIsolated);
         ASSERT_TRUE(m_Tmp.isValid());
         InitZqResources();
-        ASSERT_EQ(Init7Z(), 0);
-        ASSERT_TRUE(CUnarcMan::instance().SetPrototypes(ReaderPrototypes()));
+        ASSERT_TRUE(ProgramReaders::Install());
         ScriptedQuestions::Reset();
     }
-    void TearDown() override { CUnarcMan::instance().SetPrototypes({}); }
+    void TearDown() override { ProgramReaders::Clear(); }
 
     QString P(const QString& name) const { return m_Tmp.filePath(name); }
 

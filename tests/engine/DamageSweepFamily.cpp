@@ -7,14 +7,13 @@
 
 #include <cstdio>
 
-#include "backends/ReaderPrototypes.h"
-#include "backends/sevenzip/Init7Z.h"
 #include "engine/UnarcMan.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/ZqArcSettings.h"
 #include "operations/ExtractWorker.h"
 #include "operations/ProgressEmiter.h"
 #include "support/FakeUnarc.h"
+#include "support/ProgramReaders.h"
 #include "support/ScriptedQuestions.h"
 #include "support/TestFiles.h"
 #include "support/WorkerRunner.h"
@@ -391,13 +390,12 @@ QString Names(const Fixture& f, const QList<int>& entries)
 
 void DamageSweepFamily::SetUpTestSuite()
 {
-    ASSERT_EQ(0, Init7Z());
-    ASSERT_TRUE(CUnarcMan::instance().SetPrototypes(ReaderPrototypes()));
+    ASSERT_TRUE(ProgramReaders::Install());
 }
 
 void DamageSweepFamily::TearDownTestSuite()
 {
-    CUnarcMan::instance().SetPrototypes({});
+    ProgramReaders::Clear();
 }
 
 void DamageSweepFamily::SetUp()

@@ -20,7 +20,6 @@
 #include "ScreenRegistry.h"
 #include "ScreensKit.h"
 #include "app/ZqARC.h"
-#include "backends/ReaderPrototypes.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/ArcDlg.h"
 #include "dialogs/DeleteFilesDlg.h"
@@ -31,10 +30,10 @@
 #include "dialogs/ScreenFit.h"
 #include "dialogs/TestDlg.h"
 #include "dialogs/ZqMessageBox.h"
-#include "engine/UnarcMan.h"
 #include "operations/BaseProgressDlg.h"
 #include "operations/ProgressEmiter.h"
 #include "support/FakeWorker.h"
+#include "support/ProgramReaders.h"
 #include "support/ZipFixtureWriter.h"
 #include "web/UpdateUnavailableDlg.h"
 
@@ -55,7 +54,7 @@ QString Folder()
         if (file.open(QIODevice::WriteOnly))
             file.write(QByteArray(1200, 'n'));
     }
-    CUnarcMan::instance().SetPrototypes(ReaderPrototypes());
+    ProgramReaders::Install();
     return root;
 }
 

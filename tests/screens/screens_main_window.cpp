@@ -13,13 +13,12 @@
 #include "ScreenRegistry.h"
 #include "app/ZqARC.h"
 #include "app/ZqARCForm.h"
-#include "backends/ReaderPrototypes.h"
 #include "backends/sevenzip/Init7Z.h"
 #include "browsing/ArchiveContentWidget.h"
 #include "browsing/SideBar.h"
-#include "engine/UnarcMan.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/ZqArcSettings.h"
+#include "support/ProgramReaders.h"
 #include "support/ZipFixtureWriter.h"
 
 namespace
@@ -49,7 +48,7 @@ QString Fixture()
                                   CZipFixtureWriter::Entry("about.html", QByteArray(1300, 'a')),
                                   CZipFixtureWriter::Entry("css/site.css", QByteArray(700, 'c'))});
     }
-    CUnarcMan::instance().SetPrototypes(ReaderPrototypes());
+    ProgramReaders::Install();
     return root;
 }
 

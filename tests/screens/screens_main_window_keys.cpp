@@ -18,10 +18,9 @@
 #include "ScreenRegistry.h"
 #include "ScreensKit.h"
 #include "app/ZqARC.h"
-#include "backends/ReaderPrototypes.h"
 #include "browsing/ArchiveContentWidget.h"
 #include "dialogs/ArcDlg.h"
-#include "engine/UnarcMan.h"
+#include "support/ProgramReaders.h"
 
 namespace
 {
@@ -40,7 +39,7 @@ QString Fixture()
                 file.write(QByteArray(900, 'l'));
         }
     }
-    CUnarcMan::instance().SetPrototypes(ReaderPrototypes());
+    ProgramReaders::Install();
     return root;
 }
 

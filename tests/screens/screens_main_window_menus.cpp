@@ -13,10 +13,8 @@
 #include "ScreensKit.h"
 #include "app/DropMenu.h"
 #include "app/ZqARC.h"
-#include "backends/ReaderPrototypes.h"
-#include "backends/sevenzip/Init7Z.h"
 #include "browsing/ArchiveContentWidget.h"
-#include "engine/UnarcMan.h"
+#include "support/ProgramReaders.h"
 
 namespace
 {
@@ -59,8 +57,7 @@ QMenu* Place(QMenu* menu, QWidget* window, const QPoint& pos)
 
 QWidget* ContextMenuScreen(int type, const QString& name, bool openSubmenu)
 {
-    Init7Z();
-    CUnarcMan::instance().SetPrototypes(ReaderPrototypes());
+    ProgramReaders::Install();
     auto* holder = new QWidget;
     auto* window = new ZqARC(Fixture(), holder);
     QElapsedTimer clock;

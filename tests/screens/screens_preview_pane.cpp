@@ -15,11 +15,9 @@
 #include "ScreenRegistry.h"
 #include "ScreensKit.h"
 #include "app/ZqARC.h"
-#include "backends/ReaderPrototypes.h"
-#include "backends/sevenzip/Init7Z.h"
 #include "browsing/ArchiveContentWidget.h"
-#include "engine/UnarcMan.h"
 #include "support/PdfFixtureWriter.h"
+#include "support/ProgramReaders.h"
 #include "support/ReadRightsEnforced.h"
 #include "support/ZipFixtureWriter.h"
 
@@ -81,10 +79,7 @@ QString Samples()
 // current, once its page is `page`.
 QWidget* PaneWith(const char* name, const char* page, const char* inside = "")
 {
-    static const bool readers = [] {
-        Init7Z();
-        return CUnarcMan::instance().SetPrototypes(ReaderPrototypes());
-    }();
+    static const bool readers = ProgramReaders::Install();
     Q_UNUSED(readers);
     auto* window = new ZqARC(Samples() + QLatin1String(inside));
     window->resize(980, 560);

@@ -24,16 +24,14 @@
 
 #include "app/ZqARC.h"
 #include "app/ZqResources.h"
-#include "backends/ReaderPrototypes.h"
-#include "backends/sevenzip/Init7Z.h"
 #include "browsing/ArchiveContentWidget.h"
-#include "engine/UnarcMan.h"
 #include "foundation/ErrorHandler.h"
 #include "foundation/Tools.h"
 #include "dialogs/CreateFolderDlg.h"
 #include "dialogs/DeleteFilesDlg.h"
 #include "foundation/ZqLocalizationManager.h"
 #include "support/IsolatedSettingsAtStart.h"
+#include "support/ProgramReaders.h"
 #include "support/TestFiles.h"
 #include "support/ZipFixtureWriter.h"
 
@@ -409,8 +407,7 @@ TEST(TranslationsWindows, PreviewCardShowsCaptionsAndDateWhole)
 {
     ASSERT_TRUE(kSettingsIsolated);
     InitZqResources();
-    ASSERT_EQ(0, Init7Z());
-    ASSERT_TRUE(CUnarcMan::instance().SetPrototypes(ReaderPrototypes()));
+    ASSERT_TRUE(ProgramReaders::Install());
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     CZipFixtureWriter::Write(folder.filePath("backup.zip"), {CZipFixtureWriter::Entry("b.txt", "bb")});
@@ -465,6 +462,6 @@ TEST(TranslationsWindows, PreviewCardShowsCaptionsAndDateWhole)
             EXPECT_EQ("", cut(label).toStdString()) << name << ": " << label->text().toStdString();
         }
     }
-    CUnarcMan::instance().SetPrototypes({});
+    ProgramReaders::Clear();
     EXPECT_TRUE(CZqLocalizationManager::instance().InstallNewLocale("en"));
 }

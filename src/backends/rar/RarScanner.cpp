@@ -10,6 +10,7 @@
 
 #include <zlib.h>
 
+#include "foundation/ByteFields.h"
 #include "foundation/FileFactory.h"
 #include "foundation/RetryFile.h"
 
@@ -63,15 +64,8 @@ quint32 Crc(const char* data, qint64 size)
     return quint32(crc32(0L, reinterpret_cast<const Bytef*>(data), uInt(size)));
 }
 
-quint32 Le16(const char* p)
-{
-    return quint32(quint8(p[0])) | (quint32(quint8(p[1])) << 8);
-}
-
-quint32 Le32(const char* p)
-{
-    return Le16(p) | (Le16(p + 2) << 16);
-}
+using ByteFields::Le16;
+using ByteFields::Le32;
 
 // Reads up to `size` bytes at `pos`.
 QByteArray ReadAt(CRetryFile& file, qint64 pos, qint64 size)
@@ -179,7 +173,7 @@ QString DecodeName4(const QByteArray& raw, bool unicode)
                     stop = true;
                 else
                 {
-                    out.append(ushort(enc[pos] | (uint(enc[pos + 1]) << 8)));
+                    out.append(ushort(Le16(reinterpret_cast<const char*>(enc + pos))));
                     pos += 2;
                 }
                 break;

@@ -1,5 +1,6 @@
 #include "backends/sevenzip/ArchiveExtractCallback.h"
 
+#include "backends/DeflateBound.h"
 #include "backends/sevenzip/OutFileStream.h"
 #include "engine/ExtractLinks.h"
 #include "engine/ExtractTarget.h"
@@ -166,13 +167,12 @@ qint64 CArchiveExtractCallback::MostUnpacked(std::uint32_t index) const
         || packed > std::uint64_t(1) << 40 || m_link.GetProperty(index, kpidMethod, method) != S_OK)
         return -1;
     // The method comes last, after an encryption's name ("ZipCrypto
-    // Deflate"). A deflate stream makes at most about 1032 bytes of one;
-    // stored data is as long as it is stored.
+    // Deflate"). Stored data is as long as it is stored.
     const QString name = method.ToQString().section(QLatin1Char(' '), -1).section(QLatin1Char(':'), 0, 0);
     if (name == QLatin1String("Store"))
         return qint64(packed);
     if (name == QLatin1String("Deflate"))
-        return qint64(packed) * 1032 + 1032;
+        return DeflateBound::MostInflated(qint64(packed));
     return -1;
 }
 

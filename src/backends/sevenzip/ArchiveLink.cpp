@@ -109,9 +109,27 @@ QString CArchiveLink::GetFormatName(int level) const
     return format >= 0 && format < m_codecs.Formats().size() ? m_codecs.Formats()[format].name : QString();
 }
 
-Z7_FOREIGN_CALL HRESULT CArchiveLink::Open2(const CCodecs& codecs, const QString& path, IOpenCallbackUI* ui,
-                                            const QVector<CStreamPiece>& pieces,
-                                            const QHash<QString, QVector<CStreamPiece>>& volumePieces)
+HRESULT CArchiveLink::Open2(const CCodecs& codecs, const QString& path, IOpenCallbackUI* ui,
+                            const QVector<CStreamPiece>& pieces,
+                            const QHash<QString, QVector<CStreamPiece>>& volumePieces)
+{
+    return OpenChain(codecs, path, ui, pieces, volumePieces, -1);
+}
+
+HRESULT CArchiveLink::OpenAs(const CCodecs& codecs, const QString& path, IOpenCallbackUI* ui, const QString& format)
+{
+    const int index = codecs.FindFormat(format);
+    if (index < 0) {
+        Close();
+        return S_FALSE;
+    }
+    return OpenChain(codecs, path, ui, {}, {}, index);
+}
+
+Z7_FOREIGN_CALL HRESULT CArchiveLink::OpenChain(const CCodecs& codecs, const QString& path, IOpenCallbackUI* ui,
+                                                const QVector<CStreamPiece>& pieces,
+                                                const QHash<QString, QVector<CStreamPiece>>& volumePieces,
+                                                int onlyFormat)
 {
     Close();
     m_codecs = codecs;
@@ -128,25 +146,24 @@ Z7_FOREIGN_CALL HRESULT CArchiveLink::Open2(const CCodecs& codecs, const QString
         m_numberedFile = IsNumberedPart(info.fileName());
 
         // The pieces mend the archive that is listed: for a split set the
-        // stream its parts join to, for any other file the file.
+        // stream its parts join to, for any other file the file. Whether a
+        // numbered file is a part is the split handler's to say alone: the
+        // file's own format would open it unmended only to be closed again.
         CLevel first;
         HRESULT hr = S_OK;
         bool piecesApplied = pieces.isEmpty();
-        if (!piecesApplied && m_numberedFile) {
-            hr = OpenLevel(file.get(), info.fileName(), callback.get(), first);
-            if (hr != S_OK)
+        const int split = m_codecs.FindFormat(QStringLiteral("Split"));
+        if (!piecesApplied && m_numberedFile && split >= 0) {
+            hr = OpenLevel(file.get(), info.fileName(), callback.get(), first, split);
+            if (hr != S_OK && hr != S_FALSE)
                 return hr;
-            if (m_codecs.Formats().value(first.format).name != QLatin1String("Split")) {
-                first.archive->Close();
-                first = CLevel();
-            }
         }
         if (!first.archive) {
             CPtr<IInStream> opened(file.get());
             if (!piecesApplied)
                 opened = CPtr<IInStream>(new CSplicedInStream(file.get(), pieces));
             piecesApplied = true;
-            hr = OpenLevel(opened.get(), info.fileName(), callback.get(), first);
+            hr = OpenLevel(opened.get(), info.fileName(), callback.get(), first, onlyFormat);
             if (hr != S_OK)
                 return hr;
         }
@@ -205,22 +222,6 @@ Z7_FOREIGN_CALL HRESULT CArchiveLink::Open2(const CCodecs& codecs, const QString
     }
 }
 
-HRESULT CArchiveLink::OpenAs(const CCodecs& codecs, const QString& path, IOpenCallbackUI* ui, const QString& format)
-{
-    const int index = codecs.FindFormat(format);
-    if (index < 0) {
-        Close();
-        return S_FALSE;
-    }
-    struct CReset
-    {
-        int& value;
-        ~CReset() { value = -1; }
-    } reset{m_onlyFormat};
-    m_onlyFormat = index;
-    return Open2(codecs, path, ui);
-}
-
 bool CArchiveLink::ClaimedByName(const QString& name) const
 {
     const QString ext = Suffix(name);
@@ -232,7 +233,8 @@ bool CArchiveLink::ClaimedByName(const QString& name) const
     return false;
 }
 
-HRESULT CArchiveLink::OpenLevel(IInStream* stream, const QString& name, COpenCallback* callback, CLevel& level)
+HRESULT CArchiveLink::OpenLevel(IInStream* stream, const QString& name, COpenCallback* callback, CLevel& level,
+                                int onlyFormat)
 {
     const QByteArray head = ReadHead(stream);
     m_slot->RethrowIfAny();
@@ -240,10 +242,8 @@ HRESULT CArchiveLink::OpenLevel(IInStream* stream, const QString& name, COpenCal
     const QList<CArcInfo>& formats = m_codecs.Formats();
 
     QList<int> order;
-    if (m_onlyFormat >= 0 && m_levels.isEmpty()) {
-        // The file itself, as the one format asked for; what it holds is
-        // opened as ever.
-        order << m_onlyFormat;
+    if (onlyFormat >= 0) {
+        order << onlyFormat;
     } else {
         if (!ext.isEmpty())
             for (int i = 0; i < formats.size(); ++i)

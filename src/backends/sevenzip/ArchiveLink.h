@@ -155,10 +155,17 @@ private:
     // stream; false when either is unknown.
     bool Sizes(const CLevel& level, std::uint64_t& archive, std::uint64_t& stream) const;
 
+    // Open2 and OpenAs: `onlyFormat` is the one format the file itself may
+    // open as; -1: any.
+    HRESULT OpenChain(const CCodecs& codecs, const QString& path, IOpenCallbackUI* ui,
+                      const QVector<CStreamPiece>& pieces, const QHash<QString, QVector<CStreamPiece>>& volumePieces,
+                      int onlyFormat);
     // Some format other than a split set's has the extension of `name`.
     bool ClaimedByName(const QString& name) const;
-    // Opens `stream` as one of the formats; S_FALSE when none claims it.
-    HRESULT OpenLevel(IInStream* stream, const QString& name, COpenCallback* callback, CLevel& level);
+    // Opens `stream` as one of the formats, or as `onlyFormat` alone where
+    // that is not -1; S_FALSE when none claims it.
+    HRESULT OpenLevel(IInStream* stream, const QString& name, COpenCallback* callback, CLevel& level,
+                      int onlyFormat = -1);
     HRESULT TryFormat(int format, IInStream* stream, COpenCallback* callback, CLevel& level);
     // True when `stream` starts like a 7z archive whose directory lies past
     // its end (a first part without the others, or a cut download).
@@ -169,8 +176,6 @@ private:
     QList<CLevel> m_levels;
     bool m_numberedFile = false;
     bool m_innerUnopened = false;
-    // The one format that OpenAs lets open the file; -1: any.
-    int m_onlyFormat = -1;
     std::function<int(std::uint32_t, QString&)> m_pathSource;
     std::shared_ptr<CExceptionSlot> m_slot;
 };

@@ -265,7 +265,7 @@ bool CUdfWalk::EntryData(qint64 at, QByteArray& data, qint64& dataAt, qint64& da
         return false;
     const char* e = entry.constData();
     const int headerSize = extended ? 216 : 176;
-    const quint64 length = quint64(ByteFields::Le32(e + 56)) | (quint64(ByteFields::Le32(e + 60)) << 32);
+    const quint64 length = ByteFields::Le64(e + 56);
     const qint64 eaLength = ByteFields::Le32(e + headerSize - 8);
     const qint64 adLength = ByteFields::Le32(e + headerSize - 4);
     const qint64 ads = headerSize + eaLength;

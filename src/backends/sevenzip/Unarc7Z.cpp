@@ -1,6 +1,7 @@
 #include "backends/sevenzip/Unarc7Z.h"
 
 #include "foundation/FileNameBytes.h"
+#include "backends/DeflateBound.h"
 #include "backends/sevenzip/ArMemberCheck.h"
 #include "backends/sevenzip/ArchiveExtractCallback.h"
 #include "backends/sevenzip/ExtractCallbackZq.h"
@@ -867,10 +868,8 @@ int CUnarc7Z::OpenZipWithMendedPartHeaders(const QString& path)
             const qint64 at = list.at(h).first;
             const int i = list.at(h).second;
             const qint64 next = h + 1 < list.size() ? list.at(h + 1).first : file->size();
-            int got = 0;
-            const char* header = reader.BytesAt(at, ZipLocal::kHeaderSize, got, CZipWindowReader::AheadTo(at, next));
-            if (got != ZipLocal::kHeaderSize
-                || std::memcmp(header, ZipLocal::kSignature, sizeof(ZipLocal::kSignature)) != 0)
+            const char* header = reader.LocalHeader(at, CZipWindowReader::AheadTo(at, next));
+            if (!header)
                 continue;
             const QByteArray local(header, int(ZipLocal::kHeaderSize));
             const QList<CZipPatch> mend =
@@ -1733,17 +1732,16 @@ QHash<int, QByteArray> CUnarc7Z::ZipLocalNamesThatDiffer(const QVector<std::uint
             // A local header that is not there fails the entry when its
             // data is read.
             const qint64 at = qint64(header.first);
-            int got = 0;
             const qint64 ahead = CZipWindowReader::AheadTo(at, nextHeader);
-            const char* read = reader.BytesAt(at, ZipLocal::kHeaderSize, got, ahead);
-            if (got != ZipLocal::kHeaderSize
-                || std::memcmp(read, ZipLocal::kSignature, sizeof(ZipLocal::kSignature)) != 0) {
+            const char* read = reader.LocalHeader(at, ahead);
+            if (!read) {
                 if (unread)
                     unread->insert(header.second);
                 continue;
             }
             const QByteArray local(read, int(ZipLocal::kHeaderSize));
             const int length = ZipLocal::Le16(local.constData() + ZipLocal::kNameLengthOffset);
+            int got = 0;
             const char* name = reader.BytesAt(at + ZipLocal::kHeaderSize, length, got, ahead);
             // A header whose name and extra field run into the next header
             // (or the directory) cannot be read either.
@@ -1975,9 +1973,10 @@ qint64 CUnarc7Z::MostExpansion() const
                                          QStringLiteral("Ar"), QStringLiteral("Cpio")};
     if (m_Link.Count() == 1 && kStoredAsIs.contains(m_Link.GetFormatName(), Qt::CaseInsensitive))
         return 1;
-    // A gzip file is deflate streams: about 1032 bytes of one at most.
+    // A gzip file is deflate streams; the one byte more covers what each
+    // stream may make beyond its bytes' share.
     if (m_Link.Count() == 1 && m_Link.GetFormatName() == QLatin1String("gzip"))
-        return 1033;
+        return DeflateBound::kMostPerByte + 1;
     return IUnarc::MostExpansion();
 }
 

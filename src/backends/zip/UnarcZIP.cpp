@@ -17,6 +17,7 @@
 #include <uchardet/uchardet.h>
 
 #include "foundation/FileNameBytes.h"
+#include "backends/DeflateBound.h"
 #include "backends/zip/ArcZIP.h"
 #include "backends/zip/ZipHeaderMends.h"
 #include "backends/zip/ZipOverlaps.h"
@@ -558,12 +559,9 @@ int CUnarcZIP::TryOpenFile(zip_uint64_t index, CZipEntryReader& entry, QByteArra
         const QString password = m_Emiter->m_password;
         int rc = entry.Open(index, password.toUtf8());
         if (rc == 0) {
-            chunk.resize(int(kChunk));
-            const qint64 n = entry.Read(chunk.data(), kChunk);
-            if (n >= 0) {
-                chunk.resize(int(n));
+            const qint64 n = ReadChunk(entry, chunk);
+            if (n >= 0)
                 return 0;
-            }
             rc = int(n);
         }
         chunk.clear();
@@ -736,9 +734,8 @@ QList<CAskFileInfo> CUnarcZIP::DamagedEntries() const
 
 qint64 CUnarcZIP::MostUnpacked(zip_uint64_t index) const
 {
-    // A deflate stream makes at most about 1032 bytes of one; stored data
-    // is as long as it is stored (an encryption header only adds to that).
-    // Other methods are weighed by the whole archive.
+    // Stored data is as long as it is stored (an encryption header only adds
+    // to that). Other methods are weighed by the whole archive.
     zip_stat_t st;
     zip_stat_init(&st);
     if (zip_stat_index(m_Impl.Handle(), index, 0, &st) != 0 || !(st.valid & ZIP_STAT_COMP_SIZE)
@@ -748,7 +745,7 @@ qint64 CUnarcZIP::MostUnpacked(zip_uint64_t index) const
     if (st.comp_method == ZIP_CM_STORE)
         return packed;
     if (st.comp_method == ZIP_CM_DEFLATE)
-        return packed * 1032 + 1032;
+        return DeflateBound::MostInflated(packed);
     return -1;
 }
 
@@ -808,24 +805,13 @@ int CUnarcZIP::ExtractCurrentFileOnce(const QString& target, const CItemDescr& i
     EmitFileProcessingSig(out, false);
 
     qint64 written = 0;
-    while (!chunk.isEmpty()) {
+    rc = PassEntryData(entry, chunk, written, [&](const QByteArray& bytes) {
         errno = 0;
-        if (output->write(chunk) != chunk.size()) {
-            NoteItemFailure(Rc::kCannotWriteFile, out, errno != 0 ? errno : EIO);
-            rc = Rc::kCannotWriteFile;
-            break;
-        }
-        written += chunk.size();
-        m_Emiter->EmitSetCurrentProgressDeltaSig(chunk.size());
-        m_Emiter->CheckCondition(true);
-        chunk.resize(int(kChunk));
-        const qint64 n = entry.Read(chunk.data(), kChunk);
-        if (n < 0) {
-            rc = int(n);
-            break;
-        }
-        chunk.resize(int(n));
-    }
+        if (output->write(bytes) == bytes.size())
+            return 0;
+        NoteItemFailure(Rc::kCannotWriteFile, out, errno != 0 ? errno : EIO);
+        return int(Rc::kCannotWriteFile);
+    });
     errno = 0;
     if (!output->flush() && rc == 0) {
         NoteItemFailure(Rc::kCannotWriteFile, out, errno != 0 ? errno : EIO);
@@ -862,24 +848,39 @@ int CUnarcZIP::TestCurrentFileOnce(const CItemDescr& item, zip_uint64_t index)
     const bool encrypted = entry.Encrypted();
     m_Emiter->EmitFileProcessingSig(item.m_Path.FullPath(), false);
     qint64 read = 0;
-    while (!chunk.isEmpty()) {
-        read += chunk.size();
-        m_Emiter->EmitSetCurrentProgressDeltaSig(chunk.size());
-        m_Emiter->CheckCondition(true);
-        chunk.resize(int(kChunk));
-        const qint64 n = entry.Read(chunk.data(), kChunk);
-        if (n < 0) {
-            rc = int(n);
-            break;
-        }
-        chunk.resize(int(n));
-    }
+    rc = PassEntryData(entry, chunk, read, [](const QByteArray&) { return 0; });
     const QString reason = entry.FailureReason();
     entry.Close();
     rc = ReadOutcome(rc, read, item, index, encrypted, reason);
     if (rc == 0 && encrypted)
         NotePasswordOpened(m_Emiter->m_password);
     return rc;
+}
+
+qint64 CUnarcZIP::ReadChunk(CZipEntryReader& entry, QByteArray& chunk)
+{
+    chunk.resize(int(kChunk));
+    const qint64 n = entry.Read(chunk.data(), kChunk);
+    if (n >= 0)
+        chunk.resize(int(n));
+    return n;
+}
+
+int CUnarcZIP::PassEntryData(CZipEntryReader& entry, QByteArray& chunk, qint64& passed,
+                             const std::function<int(const QByteArray&)>& take)
+{
+    while (!chunk.isEmpty()) {
+        const int rc = take(chunk);
+        if (rc != 0)
+            return rc;
+        passed += chunk.size();
+        m_Emiter->EmitSetCurrentProgressDeltaSig(chunk.size());
+        m_Emiter->CheckCondition(true);
+        const qint64 n = ReadChunk(entry, chunk);
+        if (n < 0)
+            return int(n);
+    }
+    return 0;
 }
 
 int CUnarcZIP::TestAllImpl()

@@ -140,6 +140,15 @@ private:
     int ReadCurrentEntry(const CItemDescr& item, zip_uint64_t index, const std::function<int()>& once);
     // One try of TestCurrentFile, as ExtractCurrentFileOnce.
     int TestCurrentFileOnce(const CItemDescr& item, zip_uint64_t index);
+    // The entry's next bytes into `chunk` (resized to what was read, none at
+    // its end); the count, or the entry's failure (negative).
+    static qint64 ReadChunk(CZipEntryReader& entry, QByteArray& chunk);
+    // Hands the entry's data, from `chunk` (its first bytes, read already)
+    // on, to `take` a chunk at a time, with the progress of each; stops at
+    // the first failure `take` returns, or at the entry's. `passed`: the
+    // bytes handed on.
+    int PassEntryData(CZipEntryReader& entry, QByteArray& chunk, qint64& passed,
+                      const std::function<int(const QByteArray&)>& take);
     // One try of ExtractCurrentFile: kRetryEntry when a new password was
     // given for the entry.
     int ExtractCurrentFileOnce(const QString& target, const CItemDescr& item, zip_uint64_t index);

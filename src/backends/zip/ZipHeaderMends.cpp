@@ -1266,10 +1266,8 @@ QList<CZipPatch> ZipRecordMends(QIODevice& file, const CZipCentralDir& dir, cons
         const qint64 nextHeader = h + 1 < headers.size() ? headers.at(h + 1).first : dir.Offset();
         if (skip.contains(i))
             continue;
-        int got = 0;
-        const char* header = reader.BytesAt(at, ZipLocal::kHeaderSize, got, CZipWindowReader::AheadTo(at, nextHeader));
-        if (got != ZipLocal::kHeaderSize
-            || std::memcmp(header, ZipLocal::kSignature, sizeof(ZipLocal::kSignature)) != 0)
+        const char* header = reader.LocalHeader(at, CZipWindowReader::AheadTo(at, nextHeader));
+        if (!header)
             continue;
         const QByteArray local(header, int(ZipLocal::kHeaderSize));
         // Where the entry's data confirms one copy of its fields, the other

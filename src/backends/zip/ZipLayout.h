@@ -6,6 +6,8 @@
 // given must hold the bytes read (a local header: kHeaderSize of them).
 #include <QtGlobal>
 
+#include "foundation/ByteFields.h"
+
 namespace ZipLocal {
 const qint64 kHeaderSize = 30;
 const int kFlagsOffset = 6;
@@ -20,21 +22,14 @@ const int kFlagDataDescriptor = 0x08;
 const char kDescriptorSignature[] = {'P', 'K', '\x07', '\x08'};
 const int kDescriptorSize = 16;
 
+// Signed, since the readers add and compare lengths and offsets as int.
 inline int Le16(const char* p)
 {
-    return int(uchar(p[0])) | (int(uchar(p[1])) << 8);
+    return int(ByteFields::Le16(p));
 }
 
-inline quint32 Le32(const char* p)
-{
-    return quint32(uchar(p[0])) | (quint32(uchar(p[1])) << 8) | (quint32(uchar(p[2])) << 16)
-           | (quint32(uchar(p[3])) << 24);
-}
-
-inline quint64 Le64(const char* p)
-{
-    return quint64(Le32(p)) | (quint64(Le32(p + 4)) << 32);
-}
+using ByteFields::Le32;
+using ByteFields::Le64;
 
 // Where the data of the local header `header` (at `at` in the file) starts:
 // after the header, its name and its extra field.

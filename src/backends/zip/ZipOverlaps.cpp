@@ -18,9 +18,8 @@ namespace {
 // size); without a local header, no further than the header itself.
 quint64 ConfirmedReach(CZipWindowReader& reader, const CZipEntrySpan& entry)
 {
-    int got = 0;
-    const char* header = reader.BytesAt(qint64(entry.offset), ZipLocal::kHeaderSize, got);
-    if (got != ZipLocal::kHeaderSize || memcmp(header, ZipLocal::kSignature, sizeof(ZipLocal::kSignature)) != 0)
+    const char* header = reader.LocalHeader(qint64(entry.offset));
+    if (!header)
         return entry.offset + ZipLocal::kHeaderSize;
     quint64 own = ZipLocal::Le32(header + ZipLocal::kCrcOffset + 4);
     const bool described = (ZipLocal::Le16(header + ZipLocal::kFlagsOffset) & ZipLocal::kFlagDataDescriptor) != 0;
@@ -33,6 +32,7 @@ quint64 ConfirmedReach(CZipWindowReader& reader, const CZipEntrySpan& entry)
     if (described && packed <= quint64(INT64_MAX) - dataStart) {
         // The central size is taken where a descriptor follows the data it
         // gives; a damaged one reaches no further than the header.
+        int got = 0;
         const char* next = reader.BytesAt(qint64(dataStart + packed), 4, got);
         if (got != 4 || memcmp(next, ZipLocal::kDescriptorSignature, 4) != 0)
             return dataStart;

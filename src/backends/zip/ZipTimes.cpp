@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "foundation/ByteFields.h"
+
 namespace {
 
 constexpr zip_uint16_t kExtendedTimestamp = 0x5455;
@@ -30,8 +32,7 @@ bool ZipEntryTime(zip_t* zip, zip_uint64_t index, qint64& seconds)
     const zip_uint8_t* field =
         zip_file_extra_field_get_by_id(zip, index, kExtendedTimestamp, 0, &length, ZIP_FL_CENTRAL);
     if (field && length >= 5 && (field[0] & kHasModificationTime)) {
-        const quint32 value =
-            quint32(field[1]) | quint32(field[2]) << 8 | quint32(field[3]) << 16 | quint32(field[4]) << 24;
+        const quint32 value = ByteFields::Le32(reinterpret_cast<const char*>(field + 1));
         seconds = qint32(value);
         return true;
     }

@@ -36,15 +36,27 @@ public:
         return m_window.constData() + (at - m_start);
     }
 
+    // The fixed part of the local header at `at` (its kHeaderSize bytes,
+    // read as BytesAt reads them); null when it is not all there or lacks
+    // the signature.
+    const char* LocalHeader(qint64 at, qint64 ahead = kWindow)
+    {
+        int got = 0;
+        const char* header = BytesAt(at, ZipLocal::kHeaderSize, got, ahead);
+        return got == ZipLocal::kHeaderSize && memcmp(header, ZipLocal::kSignature, sizeof(ZipLocal::kSignature)) == 0
+                   ? header
+                   : nullptr;
+    }
+
     // The name of the local header at `at`; null when there is no local
     // header there.
     QByteArray LocalName(qint64 at, qint64 ahead = kWindow)
     {
-        int got = 0;
-        const char* header = BytesAt(at, ZipLocal::kHeaderSize, got, ahead);
-        if (got != ZipLocal::kHeaderSize || memcmp(header, ZipLocal::kSignature, sizeof(ZipLocal::kSignature)) != 0)
+        const char* header = LocalHeader(at, ahead);
+        if (!header)
             return QByteArray();
         const int length = ZipLocal::Le16(header + ZipLocal::kNameLengthOffset);
+        int got = 0;
         const char* name = BytesAt(at + ZipLocal::kHeaderSize, length, got, ahead);
         return got == length ? QByteArray(name, length) : QByteArray();
     }

@@ -16,8 +16,15 @@ void CZqItemDescr::Renew()
 
 qint64 CZqItemDescr::Serialize(IZqBaseW& out) const
 {
-    const ISerializable* parts[] = {&m_id, &m_parentId, &m_name, &m_attrs};
     qint64 sum = 0;
+    for (const CZqInt* id : {&m_id, &m_parentId})
+    {
+        const qint64 r = id->Serialize(out);
+        if (r <= 0)
+            return r;
+        sum += r;
+    }
+    const ISerializable* parts[] = {&m_name, &m_attrs};
     for (const ISerializable* p : parts)
     {
         qint64 r = p->Serialize(out);

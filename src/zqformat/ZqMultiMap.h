@@ -12,13 +12,12 @@
 
 // One attribute: its tag and the integers of its value, held in the entry
 // itself. A catalog keeps a map for every item it writes, so an entry is one
-// slot of the map's vector rather than a record and a value allocated apart.
-class CZqMMRecord : public ISerializable
+// slot of the map's vector rather than a record and a value allocated apart;
+// for the same reason it has the record operations without a table pointer
+// (it is never used through ISerializable).
+class CZqMMRecord
 {
 public:
-    using ISerializable::DeSerialize;
-    using ISerializable::Serialize;
-
     enum Tag
     {
         TagLMTime = 0,
@@ -46,13 +45,13 @@ public:
     // The tag, then the value; the first non-positive part result, else the
     // sum; -1 for a tag outside the table. Reading takes the value's kind
     // from the tag it reads.
-    qint64 Serialize(char* buf, qint64 size) const override;
-    qint64 DeSerialize(const char* buf, qint64 size) override;
-    qint64 Serialize(IZqBaseW& out) const override;
-    qint64 DeSerialize(IZqBaseR& in) override;
+    qint64 Serialize(char* buf, qint64 size) const;
+    qint64 DeSerialize(const char* buf, qint64 size);
+    qint64 Serialize(IZqBaseW& out) const;
+    qint64 DeSerialize(IZqBaseR& in);
     // Reads the value of a tag already read; its length, or -1.
     qint64 DeSerializeValue(const CZqInt& tag, IZqBaseR& in);
-    qint64 GetSerSize() const override;
+    qint64 GetSerSize() const;
 
 private:
     CZqInt m_tag;

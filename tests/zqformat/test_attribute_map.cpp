@@ -21,7 +21,7 @@ TEST(ZqMultiMap, FileExampleIsWrittenAndReadByteForByte)
     ASSERT_EQ(2, back.entries().size());
     EXPECT_EQ(1418000000000LL, back.GetLMTime());
     EXPECT_EQ(0x49, back.GetUnixExec());
-    const CZqMMRecord& perm = back.entries()[1];
+    const CZqMMRecord perm = back.entries()[1];
     EXPECT_EQ(CZqMMRecord::TagUnixPerm, perm.tag().value());
     EXPECT_EQ(0x49, perm.mask().value());
     EXPECT_EQ(0x81ED, perm.value().value());
@@ -63,7 +63,7 @@ TEST(ZqMultiMap, PassingAndReadingOverAreReadingWhereverTheShownBytesEnd)
     // it as a new one does.
     const char* lists[] = {"01", "00809097f6c452" "029201da8704" "01", "04000001", "0292010001" "0001",
                            "060201", "0002", "0080", "0292", "00feffffffffffffffff02" "01", "02fe" "01",
-                           "8080808080808001", ""};
+                           "8080808080808001", "8000" "8a00" "8200" "9281" "0000" "8100", ""};
     const QByteArray earlier = Hex("00809097f6c452" "029201da8704" "01");
     for (const char* h : lists)
     {
@@ -92,8 +92,47 @@ TEST(ZqMultiMap, PassingAndReadingOverAreReadingWhereverTheShownBytesEnd)
             want.Serialize(a);
             over.Serialize(b);
             EXPECT_EQ(a.bytes, b.bytes);
+            EXPECT_EQ(want.GetSerSize(), over.GetSerSize());
             EXPECT_EQ(want.GetLMTime(), over.GetLMTime());
             EXPECT_EQ(want.GetUnixMode(), over.GetUnixMode());
+        }
+    }
+}
+
+// Integers written longer than they need (zero magnitude bits after the
+// last) read as their values; the map still counts them at the size they
+// were read, and writes them in their shortest form.
+TEST(ZqMultiMap, LongerIntegersKeepTheirReadSizeAndAreWrittenShort)
+{
+    struct Case
+    {
+        const char* read;
+        const char* written;
+        qint64 size; // entries as read, plus 1 for the terminator
+        qint64 time;
+        int mode;
+    } cases[] = {
+        {"8000" "8a00" "01", "000a01", 5, 5, 0},
+        {"8200" "928100" "da878400" "01", "029201da870401", 10, 0, 0x81ED},
+        {"00" "80808000" "02" "9201" "da8704" "8180808000", "0000" "029201da8704" "01", 12, 0, 0x81ED},
+        {"02" "8100" "8a00" "00" "0a" "01", "02010a000a01", 8, 5, 5},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.read);
+        const QByteArray bytes = Hex(c.read);
+        for (qint64 shown : {qint64(0), qint64(3), qint64(bytes.size())})
+        {
+            SCOPED_TRACE(shown);
+            CPeekMemR r(bytes, shown);
+            CZqMultiMap m;
+            ASSERT_EQ(bytes.size(), m.DeSerialize(r));
+            EXPECT_EQ(c.size, m.GetSerSize());
+            EXPECT_EQ(c.time, m.GetLMTime());
+            EXPECT_EQ(c.mode, m.GetUnixMode());
+            CMemW w;
+            EXPECT_EQ(Hex(c.written).size(), m.Serialize(w));
+            EXPECT_EQ(Hex(c.written), w.bytes);
         }
     }
 }

@@ -141,6 +141,20 @@ bool AllMinimal(const QByteArray& bytes)
     return true;
 }
 
+// The length of the integer shown at p (n bytes) as
+// CZqInt::DeSerializeShown gives it, without decoding its value where it
+// ends within nine bytes: those hold at most 62 magnitude bits, so only a
+// longer one can be out of range.
+qint64 ShownLength(const char* p, qint64 n, CZqInt& scratch)
+{
+    const qint64 plain = qMin<qint64>(n, CZqInt::MaxSerSize - 1);
+    for (qint64 i = 0; i < plain; ++i) {
+        if (!(static_cast<unsigned char>(p[i]) & 0x80))
+            return i + 1;
+    }
+    return scratch.DeSerializeShown(p, n);
+}
+
 // Scans an attribute list in the n bytes shown at p: the length up to and
 // with its terminator (the entries' part in `entries`); 0 when the bytes
 // end before the list does; minus the bytes up to and with the integer that
@@ -162,7 +176,7 @@ qint64 ScanShown(const char* p, qint64 n, qint64& entries)
         if (integers == 0)
             return -at;
         for (int i = 0; i < integers; ++i) {
-            r = field.DeSerializeShown(p + at, n - at);
+            r = ShownLength(p + at, n - at, field);
             if (r <= 0)
                 return r < 0 ? r - at : 0;
             at += r;
@@ -300,6 +314,24 @@ int CZqMultiMap::GetUnixMode() const
         return false;
     });
     return mode;
+}
+
+void CZqMultiMap::GetTimeAndMode(qint64& time, int& mode) const
+{
+    bool timeFound = false;
+    bool modeFound = false;
+    time = 0;
+    mode = 0;
+    ForEach([&](const CZqMMRecord& e) {
+        if (!timeFound && e.tag().value() == CZqMMRecord::TagLMTime) {
+            time = e.time().IsNull() ? 0 : e.time().value();
+            timeFound = true;
+        } else if (!modeFound && e.tag().value() == CZqMMRecord::TagUnixPerm && !e.value().IsNull()) {
+            mode = int(e.value().value() & 0xFFFFFFFF);
+            modeFound = true;
+        }
+        return !(timeFound && modeFound);
+    });
 }
 
 qint64 CZqMultiMap::Serialize(IZqBaseW& out) const

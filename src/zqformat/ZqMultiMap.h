@@ -80,6 +80,8 @@ public:
     // The whole POSIX mode of the first tag-1 entry with a value; 0 when
     // there is none.
     int GetUnixMode() const;
+    // GetLMTime and GetUnixMode in one pass over the entries.
+    void GetTimeAndMode(qint64& time, int& mode) const;
 
     // Empties the list, keeping its room for the next DeSerialize, so that a
     // map read item after item allocates nothing.

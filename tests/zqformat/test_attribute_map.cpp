@@ -3,6 +3,18 @@
 #include "MemStreams.h"
 #include "zqformat/ZqMultiMap.h"
 
+namespace {
+// The one-pass query gives what the two queries give one by one.
+void ExpectTimeAndModeAsApart(const CZqMultiMap& m)
+{
+    qint64 time = -1;
+    int mode = -1;
+    m.GetTimeAndMode(time, mode);
+    EXPECT_EQ(m.GetLMTime(), time);
+    EXPECT_EQ(m.GetUnixMode(), mode);
+}
+} // namespace
+
 TEST(ZqMultiMap, FileExampleIsWrittenAndReadByteForByte)
 {
     const QByteArray expected = Hex("00809097f6c452" "029201da8704" "01");
@@ -95,6 +107,7 @@ TEST(ZqMultiMap, PassingAndReadingOverAreReadingWhereverTheShownBytesEnd)
             EXPECT_EQ(want.GetSerSize(), over.GetSerSize());
             EXPECT_EQ(want.GetLMTime(), over.GetLMTime());
             EXPECT_EQ(want.GetUnixMode(), over.GetUnixMode());
+            ExpectTimeAndModeAsApart(over);
         }
     }
 }
@@ -130,6 +143,7 @@ TEST(ZqMultiMap, LongerIntegersKeepTheirReadSizeAndAreWrittenShort)
             EXPECT_EQ(c.size, m.GetSerSize());
             EXPECT_EQ(c.time, m.GetLMTime());
             EXPECT_EQ(c.mode, m.GetUnixMode());
+            ExpectTimeAndModeAsApart(m);
             CMemW w;
             EXPECT_EQ(Hex(c.written).size(), m.Serialize(w));
             EXPECT_EQ(Hex(c.written), w.bytes);
@@ -174,6 +188,10 @@ TEST(ZqMultiMap, ExecutableAndTimeQueries)
     two.AddLMTime(111);
     two.AddLMTime(222);
     EXPECT_EQ(111, two.GetLMTime());
+    two.AddUnixPerm(0100600);
+    two.AddUnixPerm(0100755);
+    for (const CZqMultiMap* m : {&timeOnly, &none, &zero, &two})
+        ExpectTimeAndModeAsApart(*m);
 
     // A NULL time and a NULL mask as read from a file.
     CMemR r(Hex("0001" "020105" "01"));
@@ -181,6 +199,15 @@ TEST(ZqMultiMap, ExecutableAndTimeQueries)
     ASSERT_EQ(6, nulls.DeSerialize(r));
     EXPECT_EQ(0, nulls.GetLMTime());
     EXPECT_EQ(0, nulls.GetUnixExec());
+    ExpectTimeAndModeAsApart(nulls);
+
+    // The permissions before the time, and a NULL mode before a real one.
+    CMemR late(Hex("02" "00" "01" "02" "00" "da8704" "00" "0a" "01"));
+    CZqMultiMap reordered;
+    ASSERT_LT(0, reordered.DeSerialize(late));
+    EXPECT_EQ(5, reordered.GetLMTime());
+    EXPECT_EQ(0x81ED, reordered.GetUnixMode());
+    ExpectTimeAndModeAsApart(reordered);
 }
 
 TEST(ZqMultiMap, FailedWriteIsReported)

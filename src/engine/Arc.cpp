@@ -231,7 +231,10 @@ int IArc::AddItem2ArchiveHlp(const QString& path, const QString& inArcParent, co
             return Rc::kFailed;
     }
     item.m_Index = m_Items.size();
-    item.SetInArcParent(inArcParent);
+    if (m_Items.isEmpty())
+        item.SetInArcParent(inArcParent);
+    else
+        item.SetInArcParent(inArcParent, *m_Items.last()->m_Item);
 
     if (item.m_Attr & ITEM_ATTR_SYMLINK) {
         // A link is stored as a link where the format can hold one, and

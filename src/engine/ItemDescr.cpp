@@ -446,6 +446,16 @@ void CItemDescr::SetInArcParent(const QString& folder)
         Extra().inArcParent = folder;
 }
 
+void CItemDescr::SetInArcParent(const QString& folder, const CItemDescr& sibling)
+{
+    const CExtra* kept = sibling.m_Extra.constData();
+    if (!m_Extra && kept && kept->created.isNull() && kept->lastRead.isNull() && kept->inArcParent == folder) {
+        m_Extra = sibling.m_Extra; // copied apart when either one changes it
+        return;
+    }
+    SetInArcParent(folder);
+}
+
 void CItemDescr::SetCreated(const QDateTime& time)
 {
     if (m_Extra || !time.isNull())

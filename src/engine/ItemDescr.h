@@ -195,6 +195,10 @@ public:
     // other records.
     QString InArcParent() const { return m_Extra ? m_Extra->inArcParent : QString(); }
     void SetInArcParent(const QString& folder);
+    // The same, sharing `sibling`'s block of extras where it holds just
+    // that folder: the items of one folder, collected one after the other,
+    // then hold one block between them instead of one each.
+    void SetInArcParent(const QString& folder, const CItemDescr& sibling);
     // Filled on demand by the properties window; null until then.
     QDateTime Created() const { return m_Extra ? m_Extra->created : QDateTime(); }
     void SetCreated(const QDateTime& time);

@@ -7,14 +7,15 @@
 // further byte bit 7 = more follows, bits 6..0 = the next 7 magnitude bits.
 // NULL is "minus zero" (0x01, or any longer form with zero magnitude and the
 // sign set). Range: -(2^63-1) .. 2^63-1; a magnitude beyond it is malformed.
+//
+// It offers the record operations of ISerializable without deriving from it:
+// every item record holds several of these, and a table pointer would make
+// each half as large again (16 bytes instead of 24).
 #include "zqformat/Serializable.h"
 
-class CZqInt : public ISerializable
+class CZqInt
 {
 public:
-    using ISerializable::DeSerialize;
-    using ISerializable::Serialize;
-
     // The longest encoding the writer produces.
     static const int MaxSerSize = 10;
 
@@ -42,18 +43,18 @@ public:
 
     // Writes the minimal encoding; size must cover it. Returns its length,
     // -1 when it does not fit or the value is -2^63 (not representable).
-    qint64 Serialize(char* buf, qint64 size) const override;
+    qint64 Serialize(char* buf, qint64 size) const;
     // Decodes from at most size bytes. Returns the bytes consumed, or -1 for
     // an empty or cut buffer or a magnitude above 2^63-1.
-    qint64 DeSerialize(const char* buf, qint64 size) override;
+    qint64 DeSerialize(const char* buf, qint64 size);
     // Encodes into a local buffer and writes it with one call; that call's
     // result.
-    qint64 Serialize(IZqBaseW& out) const override;
+    qint64 Serialize(IZqBaseW& out) const;
     // Consumes no byte past the integer: decodes the bytes the stream shows
     // (IZqBaseR::peek) in place, and reads one byte per call beyond them.
     // The bytes consumed, or -1 when a read does not deliver exactly one byte
     // or the encoding is malformed.
-    qint64 DeSerialize(IZqBaseR& in) override;
+    qint64 DeSerialize(IZqBaseR& in);
     // Decodes from the size bytes a stream shows (IZqBaseR::peek) as
     // DeSerialize(IZqBaseR&) would, for a caller that takes the bytes used
     // itself: the length; 0 when the bytes end before the integer does
@@ -66,7 +67,7 @@ public:
     // the stream shows them all. The sum of their lengths, or -1.
     static qint64 DeSerializeEach(IZqBaseR& in, CZqInt* const* parts, int count);
     // The decoded length when known, else 1 for NULL, else the minimal size.
-    qint64 GetSerSize() const override;
+    qint64 GetSerSize() const;
     // Minimal encoding size of a non-NULL value (1 to 10).
     static int GetSerSize(qint64 value);
     // Writes the encoding padded to exactly minimal + pad bytes with zero

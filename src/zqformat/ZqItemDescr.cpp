@@ -14,17 +14,26 @@ void CZqItemDescr::Renew()
     m_inArcParent.clear();
 }
 
+namespace {
+// Adds a part's result to the sum: false (the sum now that result) when it
+// is not positive.
+bool AddPart(qint64 r, qint64& sum)
+{
+    if (r <= 0) {
+        sum = r;
+        return false;
+    }
+    sum += r;
+    return true;
+}
+} // namespace
+
 qint64 CZqItemDescr::Serialize(IZqBaseW& out) const
 {
-    const ISerializable* parts[] = {&m_id, &m_parentId, &m_name, &m_attrs};
     qint64 sum = 0;
-    for (const ISerializable* p : parts)
-    {
-        qint64 r = p->Serialize(out);
-        if (r <= 0)
-            return r;
-        sum += r;
-    }
+    if (AddPart(m_id.Serialize(out), sum) && AddPart(m_parentId.Serialize(out), sum) &&
+        AddPart(m_name.Serialize(out), sum))
+        AddPart(m_attrs.Serialize(out), sum);
     return sum;
 }
 
@@ -34,14 +43,8 @@ qint64 CZqItemDescr::DeSerialize(IZqBaseR& in)
     qint64 sum = CZqInt::DeSerializeEach(in, ids, 2);
     if (sum <= 0)
         return sum;
-    ISerializable* parts[] = {&m_name, &m_attrs};
-    for (ISerializable* p : parts)
-    {
-        qint64 r = p->DeSerialize(in);
-        if (r <= 0)
-            return r;
-        sum += r;
-    }
+    if (AddPart(m_name.DeSerialize(in), sum))
+        AddPart(m_attrs.DeSerialize(in), sum);
     return sum;
 }
 

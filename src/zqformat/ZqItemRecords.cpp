@@ -48,12 +48,13 @@ int IDescrable::SetIDesc()
     item.m_Attr = IsDir() ? (ITEM_ATTR_ARCHIVED | ITEM_ATTR_DIRECTORY) : ITEM_ATTR_ARCHIVED;
     item.m_Size = m_descr->m_size.IsNull() ? 0 : m_descr->m_size.value();
 
-    const qint64 mtime = m_descr->m_attrs.GetLMTime();
+    qint64 mtime = 0;
+    int mode = 0;
+    m_descr->m_attrs.GetTimeAndMode(mtime, mode);
     if (mtime != 0)
         item.m_Modified = LocalTimeFromMSecs(mtime);
 
     // The whole stored mode: extraction gives the item its permissions.
-    const int mode = m_descr->m_attrs.GetUnixMode();
     if (mode != 0)
         item.m_Mode = mode;
 

@@ -4,21 +4,19 @@
 //   tag 0: modification time, CZqInt, ms since 1970-01-01 UTC
 //   tag 1: Unix permissions, CZqFlags (mask: mode & 0x49, value: the mode)
 //   tag 2: Windows attributes, CZqFlags (kept when read, never written)
-// Any other tag is a format error when reading.
-#include <QSharedPointer>
+// Any other tag is a format error when reading. Entries and the map have the
+// record operations of ISerializable without a table pointer, as every item
+// record holds a map.
+#include <QByteArray>
 #include <QVector>
 
 #include "zqformat/ZqInt.h"
 
-// One attribute: its tag and the integers of its value, held in the entry
-// itself. A catalog keeps a map for every item it writes, so an entry is one
-// slot of the map's vector rather than a record and a value allocated apart.
-class CZqMMRecord : public ISerializable
+// One attribute: its tag and the integers of its value, as the map decodes
+// them from the bytes it holds.
+class CZqMMRecord
 {
 public:
-    using ISerializable::DeSerialize;
-    using ISerializable::Serialize;
-
     enum Tag
     {
         TagLMTime = 0,
@@ -46,13 +44,16 @@ public:
     // The tag, then the value; the first non-positive part result, else the
     // sum; -1 for a tag outside the table. Reading takes the value's kind
     // from the tag it reads.
-    qint64 Serialize(char* buf, qint64 size) const override;
-    qint64 DeSerialize(const char* buf, qint64 size) override;
-    qint64 Serialize(IZqBaseW& out) const override;
-    qint64 DeSerialize(IZqBaseR& in) override;
+    qint64 Serialize(char* buf, qint64 size) const;
+    qint64 DeSerialize(const char* buf, qint64 size);
+    qint64 Serialize(IZqBaseW& out) const;
+    qint64 DeSerialize(IZqBaseR& in);
     // Reads the value of a tag already read; its length, or -1.
     qint64 DeSerializeValue(const CZqInt& tag, IZqBaseR& in);
-    qint64 GetSerSize() const override;
+    // Decodes an entry from the n bytes at p (tag and value); its length,
+    // or -1 when they end first, are malformed or the tag is not known.
+    qint64 DecodeShown(const char* p, qint64 n);
+    qint64 GetSerSize() const;
 
 private:
     CZqInt m_tag;
@@ -60,13 +61,11 @@ private:
     CZqInt m_second;
 };
 
-class CZqMultiMap : public ISerializable
+class CZqMultiMap
 {
 public:
-    using ISerializable::DeSerialize;
-    using ISerializable::Serialize;
-
-    const QVector<CZqMMRecord>& entries() const { return m_list; }
+    // The entries, decoded from the bytes the map holds on each call.
+    QVector<CZqMMRecord> entries() const;
 
     // Appends a tag-0 entry. Returns 0.
     int AddLMTime(qint64 msecsSinceEpochUtc);
@@ -81,6 +80,8 @@ public:
     // The whole POSIX mode of the first tag-1 entry with a value; 0 when
     // there is none.
     int GetUnixMode() const;
+    // GetLMTime and GetUnixMode in one pass over the entries.
+    void GetTimeAndMode(qint64& time, int& mode) const;
 
     // Empties the list, keeping its room for the next DeSerialize, so that a
     // map read item after item allocates nothing.
@@ -88,22 +89,31 @@ public:
 
     // Every entry, then the NULL terminator. The sum, or -1 when any write
     // fails.
-    qint64 Serialize(IZqBaseW& out) const override;
+    qint64 Serialize(IZqBaseW& out) const;
     // Appends the entries read up to the terminator (which is not added).
     // The bytes consumed, or -1 for a tag outside the table, a failed read,
     // or a stream that ends before the terminator; entries read before the
     // failure stay.
-    qint64 DeSerialize(IZqBaseR& in) override;
+    qint64 DeSerialize(IZqBaseR& in);
     // Reads past an attribute list as DeSerialize reads it, with the same
     // checks and result, keeping nothing.
     static qint64 Pass(IZqBaseR& in);
-    qint64 Serialize(char* buf, qint64 size) const override;
-    qint64 DeSerialize(const char* buf, qint64 size) override;
+    qint64 Serialize(char* buf, qint64 size) const;
+    qint64 DeSerialize(const char* buf, qint64 size);
     // The entries' sizes plus 1 for the terminator.
-    qint64 GetSerSize() const override;
+    qint64 GetSerSize() const;
 
 private:
-    // Entries by value in one vector: a list would hold each in an
-    // allocation of its own, and a catalog keeps a map for every item.
-    QVector<CZqMMRecord> m_list;
+    // Calls visit(entry) for each entry in order until it returns false.
+    template <class Visit>
+    void ForEach(Visit visit) const;
+    void Append(const CZqMMRecord& entry);
+    void AppendBytes(const char* p, int n);
+
+    // The entries in their encoded form, without the terminator: a catalog
+    // keeps a map for every item it writes, and the bytes of a time and the
+    // permissions take a fraction of the decoded entries' room. Each integer
+    // is held as long as it was read (padded, where its input was, so that
+    // it decodes to the same value and size); written in memory, minimal.
+    QByteArray m_bytes;
 };

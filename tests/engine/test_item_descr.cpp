@@ -395,6 +395,51 @@ TEST(ItemDescr, CopiesKeepTheirOwnFolderAndTimes)
     EXPECT_TRUE(a.InArcParent().isEmpty());
 }
 
+// An item may take its folder from the item collected before it; what it
+// ends with is its own folder whatever the other holds, and changing either
+// one afterwards leaves the other as it was.
+TEST(ItemDescr, AFolderTakenFromASiblingStaysEachOnesOwn)
+{
+    const QDateTime t1(QDate(2001, 2, 3), QTime(4, 5, 6));
+    struct Case
+    {
+        const char* siblingFolder; // null: the sibling has none set
+        bool siblingHasTime;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {"docs", false, "docs"},   // the same folder
+        {"docs", false, "other"},  // another folder
+        {"docs", false, ""},       // top of the archive below a folder
+        {"docs", true, "docs"},    // the same folder beside a time
+        {nullptr, false, "docs"},  // a sibling at the top
+        {nullptr, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.siblingFolder ? c.siblingFolder : "(none)") + " -> " + c.folder);
+        CItemDescr sibling;
+        if (c.siblingFolder)
+            sibling.SetInArcParent(QString::fromLatin1(c.siblingFolder));
+        if (c.siblingHasTime)
+            sibling.SetCreated(t1);
+        CItemDescr item;
+        item.SetInArcParent(QString::fromLatin1(c.folder), sibling);
+        EXPECT_EQ(item.InArcParent(), QString::fromLatin1(c.folder));
+        EXPECT_TRUE(item.Created().isNull());
+        EXPECT_EQ(sibling.InArcParent(), QString::fromLatin1(c.siblingFolder));
+        EXPECT_EQ(sibling.Created(), c.siblingHasTime ? t1 : QDateTime());
+
+        // Changed afterwards, each one on its own.
+        item.SetCreated(t1.addDays(1));
+        item.SetLastRead(t1.addDays(2));
+        EXPECT_EQ(sibling.Created(), c.siblingHasTime ? t1 : QDateTime());
+        EXPECT_TRUE(sibling.LastRead().isNull());
+        sibling.SetInArcParent(QStringLiteral("moved"));
+        EXPECT_EQ(item.InArcParent(), QString::fromLatin1(c.folder));
+        EXPECT_EQ(item.Created(), t1.addDays(1));
+    }
+}
+
 TEST(ItemDescr, InitByFIFillsFromDisk)
 {
     QTemporaryDir tmp;

@@ -34,9 +34,11 @@
 #include <QMap>
 #include <QSet>
 #include <QTextCodec>
+#include <QVector>
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 // The method text of WinZip-AES items whose password can be checked before
@@ -1298,6 +1300,10 @@ int CUnarc7Z::GenerateAfsIdxList()
     // user chose after the open applies.
     const QByteArray codePage = m_IsZip ? ApplyZipCodePage() : QByteArray();
     m_IsTar = m_Link.GetFormatName() == QLatin1String("tar");
+    // A listing only: the items' records are made while the plug-in holds
+    // its own entries, and their nodes once it has let them go, so that
+    // both never take memory together.
+    QVector<CItemDescrPtr> held;
     const int result = [&]() {
         std::uint32_t count = 0;
         if (m_Link.GetNumberOfItems(count) != z7::S_OK)
@@ -1307,7 +1313,10 @@ int CUnarc7Z::GenerateAfsIdxList()
         m_EncryptionStyle = 0;
         m_VerifyItem = 0xFFFFFFFFu;
         m_HasPVInfo = false;
-        m_ItemList.reserve(int(qMin<std::uint32_t>(count, kReserveItems)));
+        if (m_ListingOnly)
+            held.reserve(int(qMin<std::uint32_t>(count, kReserveItems)));
+        else
+            m_ItemList.reserve(int(qMin<std::uint32_t>(count, kReserveItems)));
         // Items of one folder repeat its text: each record shares one copy
         // of it.
         CSharedTexts folders(kSharedFolders);
@@ -1323,8 +1332,11 @@ int CUnarc7Z::GenerateAfsIdxList()
                 item->m_Path.SetDir(folder);
             }
             prevFolder = folder;
-            item->m_Index = m_ItemList.size();
-            m_ItemList.append(CTreeItemPtr::create(item));
+            item->m_Index = int(m_ListedItems);
+            if (m_ListingOnly)
+                held.append(item);
+            else
+                m_ItemList.append(CTreeItemPtr::create(item));
             ++m_ListedItems;
         }
         return 0;
@@ -1339,6 +1351,15 @@ int CUnarc7Z::GenerateAfsIdxList()
         m_CodePage = codePage;
     if (result == 0 && m_IsZip)
         LoadPVInfo();
+    if (m_ListingOnly) {
+        // Nothing of the listed archive is read again: the plug-in's entries
+        // go before the nodes are made.
+        if (result == 0)
+            m_Link.Close();
+        m_ItemList.reserve(held.size());
+        for (CItemDescrPtr& item : held)
+            m_ItemList.append(CTreeItemPtr::create(std::exchange(item, CItemDescrPtr())));
+    }
     return result;
 }
 

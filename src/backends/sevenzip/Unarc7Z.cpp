@@ -1300,10 +1300,11 @@ int CUnarc7Z::GenerateAfsIdxList()
     // user chose after the open applies.
     const QByteArray codePage = m_IsZip ? ApplyZipCodePage() : QByteArray();
     m_IsTar = m_Link.GetFormatName() == QLatin1String("tar");
-    // A listing only: the items' records are made while the plug-in holds
-    // its own entries, and their nodes once it has let them go, so that
-    // both never take memory together.
-    QVector<CItemDescrPtr> held;
+    // A listing only: while the plug-in holds its own entries, the items
+    // are kept side by side in one block, without a count or a node each;
+    // their shared records and nodes are made once it has let them go, so
+    // that both never take memory together.
+    QVector<CItemDescr> held;
     const int result = [&]() {
         std::uint32_t count = 0;
         if (m_Link.GetNumberOfItems(count) != z7::S_OK)
@@ -1334,7 +1335,7 @@ int CUnarc7Z::GenerateAfsIdxList()
             prevFolder = folder;
             item->m_Index = int(m_ListedItems);
             if (m_ListingOnly)
-                held.append(item);
+                held.append(std::move(*item));
             else
                 m_ItemList.append(CTreeItemPtr::create(item));
             ++m_ListedItems;
@@ -1357,8 +1358,8 @@ int CUnarc7Z::GenerateAfsIdxList()
         if (result == 0)
             m_Link.Close();
         m_ItemList.reserve(held.size());
-        for (CItemDescrPtr& item : held)
-            m_ItemList.append(CTreeItemPtr::create(std::exchange(item, CItemDescrPtr())));
+        for (CItemDescr& item : held)
+            m_ItemList.append(CTreeItemPtr::create(CItemDescrPtr::create(std::move(item))));
     }
     return result;
 }

@@ -18,6 +18,7 @@
 #include "backends/zip/ZipIo.h"
 #include "backends/zip/ZipOverlaps.h"
 #include "backends/zip/ZipWindowReader.h"
+#include "engine/NameArena.h"
 #include "engine/SharedTexts.h"
 #include "foundation/FileFactory.h"
 #include "foundation/FileSystemTools.h"
@@ -1301,10 +1302,12 @@ int CUnarc7Z::GenerateAfsIdxList()
     const QByteArray codePage = m_IsZip ? ApplyZipCodePage() : QByteArray();
     m_IsTar = m_Link.GetFormatName() == QLatin1String("tar");
     // A listing only: while the plug-in holds its own entries, the items
-    // are kept side by side in one block, without a count or a node each;
-    // their shared records and nodes are made once it has let them go, so
-    // that both never take memory together.
+    // are kept side by side in one block, without a count or a node each,
+    // and their names side by side in a few; their shared records, names
+    // and nodes are made once it has let them go, so that both never take
+    // memory together.
     QVector<CItemDescr> held;
+    CNameArena heldNames;
     const int result = [&]() {
         std::uint32_t count = 0;
         if (m_Link.GetNumberOfItems(count) != z7::S_OK)
@@ -1334,9 +1337,11 @@ int CUnarc7Z::GenerateAfsIdxList()
             }
             prevFolder = folder;
             item->m_Index = int(m_ListedItems);
-            if (m_ListingOnly)
+            if (m_ListingOnly) {
+                heldNames.Add(item->m_Path.m_Name);
+                item->m_Path.m_Name = QString();
                 held.append(std::move(*item));
-            else
+            } else
                 m_ItemList.append(CTreeItemPtr::create(item));
             ++m_ListedItems;
         }
@@ -1358,8 +1363,11 @@ int CUnarc7Z::GenerateAfsIdxList()
         if (result == 0)
             m_Link.Close();
         m_ItemList.reserve(held.size());
-        for (CItemDescr& item : held)
+        for (int i = 0; i < held.size(); ++i) {
+            CItemDescr& item = held[i];
+            item.m_Path.m_Name = heldNames.At(i);
             m_ItemList.append(CTreeItemPtr::create(CItemDescrPtr::create(std::move(item))));
+        }
     }
     return result;
 }

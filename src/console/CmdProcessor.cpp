@@ -496,11 +496,11 @@ bool CCmdProcessor::AllArchiveNames(const QStringList& paths)
 }
 
 int CCmdProcessor::OpenArchive(IUnarcPtr& reader, const QString& path, const char* codePage,
-                               const QString& password)
+                               const QString& password, bool listingOnly)
 {
     resetSilentPasswordRefusal();
     noteGivenPassword(!password.isEmpty());
-    int rc = PasswordResult(CUnarcMan::instance().TryOpen(reader, path, codePage, password, false));
+    int rc = PasswordResult(CUnarcMan::instance().TryOpen(reader, path, codePage, password, false, listingOnly));
     if (Interrupt::Requested())
         return Rc::kCancelled;
     // A file that cannot be read ends the open like a declined retry: say
@@ -736,7 +736,8 @@ int CCmdProcessor::ListArc(const QStringList& archives, const char* codePage, co
             return EC_NOT_FOUND;
 
         IUnarcPtr reader;
-        const int rc = OpenArchive(reader, path, codePage, password);
+        // The listing reads no entry's data.
+        const int rc = OpenArchive(reader, path, codePage, password, true);
         if (rc == Rc::kPasswordRequired && isSilentConsole() && !password.isEmpty()) {
             // The given password did not open it: say so, not that one is
             // missing.

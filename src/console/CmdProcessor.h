@@ -141,9 +141,10 @@ private:
     // Opens the archive at `path` with the open manager: its result, with a
     // failure reported (except -14, left to the caller); -1 says that no
     // reader took the file, and a file that cannot be read gives -11; -14
-    // notes the archive for PasswordArchive().
+    // notes the archive for PasswordArchive(). `listingOnly`: the archive is
+    // only listed (IUnarc::m_ListingOnly).
     int OpenArchive(QSharedPointer<IUnarc>& reader, const QString& path, const char* codePage,
-                    const QString& password);
+                    const QString& password, bool listingOnly = false);
     // An open's result with a silently declined password turned into -14.
     static int PasswordResult(int result);
     // Runs the workers under the console's progress;

@@ -1,5 +1,4 @@
 // Process entry of the console archiver.
-#include <cstring>
 
 #include "console/InterruptCancel.h"
 #include "console/MyMain.h"
@@ -10,10 +9,12 @@
 
 namespace {
 
-// The console's command is its first argument, one letter in either case.
-bool CreatesArchive(int argc, char** argv)
+// Whether the console's command (its first argument, one letter in either
+// case) is `command`, given in lower case.
+bool IsCommand(int argc, char** argv, char command)
 {
-    return argc > 1 && (std::strcmp(argv[1], "a") == 0 || std::strcmp(argv[1], "A") == 0);
+    return argc > 1 && argv[1][0] != '\0' && argv[1][1] == '\0'
+        && (argv[1][0] == command || argv[1][0] == command - 'a' + 'A');
 }
 
 } // namespace
@@ -25,12 +26,14 @@ int main(int argc, char** argv)
     // Creating an archive spends its memory on the coders' tables, which are
     // allocated whole and touched throughout, and on one small record per
     // item: a large-page reserve there only adds the kernel's zeroing of
-    // pages that the run never uses, and their size to its peak. Listing
-    // and extraction, whose memory is mostly their many items, keep it.
-    if (!CreatesArchive(argc, argv))
-        ReserveHeapInLargePages();
-    else
+    // pages that the run never uses, and their size to its peak. A listing's
+    // peak is its items alone: large pages round it up by what the last of
+    // them holds unused (up to 2 MiB), for no time it measurably saves.
+    // Extraction, whose memory is mostly its many items, keeps the reserve.
+    if (IsCommand(argc, argv, 'a'))
         GiveLargeBlocksBack();
+    else if (!IsCommand(argc, argv, 'l'))
+        ReserveHeapInLargePages();
     // File names keep their bytes also where they are not UTF-8.
     FileNameBytes::InstallAsLocaleCodec();
     // Extracted modes follow the umask; read here, before any thread exists,

@@ -354,6 +354,10 @@ public:
     QSharedPointer<IBaseProgressEmiter> m_Emiter;
     bool m_SkipRootFolder = false;     // from "SkipRootFolder"; read by concrete readers
     bool m_Probe = false;              // silent probe: no question of any kind
+    // Set before GenerateAFS by an owner that lists the archive and reads no
+    // entry's data (the console's listing): once its items are listed, a
+    // reader may let go of what only reading their data needs.
+    bool m_ListingOnly = false;
     QStringList m_CreatedDirs;         // absolute folders the extraction created
     QString m_CurrentOutFile;          // file being written
     QString m_DestDir;                 // absolute destination of the extraction

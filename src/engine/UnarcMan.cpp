@@ -115,7 +115,7 @@ void CUnarcManThreadHelper::RunExceptionProtected()
 {
     try {
         m_Result = m_Manager->TryOpenHlp(m_Reader, m_Path, m_CodePage.isEmpty() ? nullptr : m_CodePage.constData(),
-                                         m_Password, m_HasProbeFlag && m_ProbeFlag, m_NoAlert);
+                                         m_Password, m_HasProbeFlag && m_ProbeFlag, m_NoAlert, m_ListingOnly);
     } catch (long long code) {
         // A result code thrown by a reader is the reason (a damaged or cut
         // archive, a failed read): it is kept; anything else is -2.
@@ -173,10 +173,12 @@ QList<IUnarcPtr> CUnarcMan::GetPrototypes() const
 }
 
 int CUnarcMan::TryOpen(IUnarcPtr& reader, const QString& path, const char* codePage, const QString& password,
-                       bool noAlert)
+                       bool noAlert, bool listingOnly)
 {
     reader.reset();
-    return RunOpen(reader, QSharedPointer<CUnarcManThreadHelper>::create(this, path, codePage, password, nullptr, noAlert));
+    const auto helper = QSharedPointer<CUnarcManThreadHelper>::create(this, path, codePage, password, nullptr, noAlert);
+    helper->m_ListingOnly = listingOnly;
+    return RunOpen(reader, helper);
 }
 
 int CUnarcMan::TryOpen(IUnarcPtr& reader, const QString& path, bool probe, const char* codePage)
@@ -234,7 +236,7 @@ void CUnarcMan::OnOpenFinished()
 }
 
 int CUnarcMan::TryOpenHlp(IUnarcPtr& reader, const QString& path, const char* codePage, const QString& password,
-                          bool probe, bool noAlert)
+                          bool probe, bool noAlert, bool listingOnly)
 {
     reader.reset();
     const QFileInfo info(path);
@@ -263,6 +265,7 @@ int CUnarcMan::TryOpenHlp(IUnarcPtr& reader, const QString& path, const char* co
             continue;
         int attempt;
         {
+            candidate->m_ListingOnly = listingOnly;
             if (probe)
                 candidate->m_Probe = true;
             else

@@ -70,6 +70,7 @@ public:
     bool m_HasProbeFlag = false;
     bool m_ProbeFlag = false;
     bool m_NoAlert = false;
+    bool m_ListingOnly = false; // see IUnarc::m_ListingOnly
 
 protected:
     void run() override;
@@ -86,8 +87,11 @@ public:
     ~CUnarcMan() override;
 
     // The asking form: questions are asked; `password` (may be empty) is
-    // tried first; noAlert suppresses the partly-encrypted alert.
-    int TryOpen(IUnarcPtr& reader, const QString& path, const char* codePage, const QString& password, bool noAlert);
+    // tried first; noAlert suppresses the partly-encrypted alert. With
+    // `listingOnly` the caller only lists the archive: the reader may let
+    // go of what reading the entries' data needs (IUnarc::m_ListingOnly).
+    int TryOpen(IUnarcPtr& reader, const QString& path, const char* codePage, const QString& password, bool noAlert,
+                bool listingOnly = false);
     // The silent form: no password is tried and the alert is off; with
     // `probe` true nothing at all is asked and a protected archive gives -6.
     int TryOpen(IUnarcPtr& reader, const QString& path, bool probe, const char* codePage);
@@ -102,7 +106,7 @@ public:
     // The probe itself (runs on the probe thread). Exceptions of the readers
     // pass through.
     int TryOpenHlp(IUnarcPtr& reader, const QString& path, const char* codePage, const QString& password,
-                   bool probe, bool noAlert);
+                   bool probe, bool noAlert, bool listingOnly = false);
 
     // Whether the file begins with the signature of a format one of the
     // prototype readers reads (its first 64 KiB asked of each of them).

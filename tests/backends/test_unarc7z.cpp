@@ -746,6 +746,65 @@ TEST_F(Unarc7ZTest, ADamagedTarHeaderIsTheSameDamageToListingExtractionAndTest)
     }
 }
 
+// One line per listed item, with every field a listing shows or uses.
+QStringList ItemLines(const IUnarc& reader)
+{
+    QStringList lines;
+    for (const CTreeItemPtr& node : reader.m_ItemList) {
+        const CItemDescr& item = *node->m_Item;
+        lines << QStringLiteral("%1 %2 attr=%3 mode=%4 size=%5 packed=%6 crc=%7 %8")
+                     .arg(item.m_Index)
+                     .arg(item.m_Path.FullPath())
+                     .arg(item.m_Attr, 0, 16)
+                     .arg(item.m_Mode, 0, 8)
+                     .arg(item.m_Size)
+                     .arg(item.m_PackedSize)
+                     .arg(item.m_Crc, 0, 16)
+                     .arg(item.m_Modified.toString(Qt::ISODateWithMs));
+    }
+    reader.m_AFS.GetRoot()->ForEachBelow([&lines](const CTreeItemPtr& node) {
+        lines << QStringLiteral("tree ") + node->m_Item->m_Path.FullPath();
+        return true;
+    });
+    lines << QStringLiteral("damage %1 %2").arg(reader.FoundDamage()).arg(reader.DamageReason());
+    for (const CAskFileInfo& entry : reader.DamagedEntries())
+        lines << QStringLiteral("damaged %1 %2 %3").arg(entry.GetFullPath(), entry.reason).arg(entry.failure);
+    lines << QStringLiteral("encryption %1 %2").arg(reader.m_EncryptionStyle).arg(reader.m_HasUnencrypted);
+    return lines;
+}
+
+// An owner that only lists (the console), for which the plug-in's entries
+// go before the items' nodes are made, gets the same items, tree, damage and
+// encryption as one that goes on to extract.
+TEST_F(Unarc7ZTest, AListingOnlyOpenListsAsAFullOne)
+{
+    for (const char* name : {"f1", "f2", "f3"})
+        Put(QStringLiteral("t/") + name, Pseudorandom(3000, quint32(name[1])));
+    Make("tar", {"--format=ustar", "-C", "t", "-cf", "u.tar", "f1", "f2", "f3"});
+    QByteArray damaged = Read(Src("u.tar"));
+    const int second = 512 + 3072; // the second header, after f1's 3000 bytes
+    ASSERT_EQ('0', damaged.at(second + 156));
+    damaged[second + 150] = char(damaged.at(second + 150) ^ 0x41);
+    TestFiles::Write(Src("m.tar"), damaged);
+    Make("tar", {"-cf", "top.tar", "top"});
+    Make("zip", {"-q", "-r", "top.zip", "top"});
+    Make("zip", {"-q", "-r", "-P", "secret", "enc.zip", "top"});
+    Make("7z", {"a", "-bd", "-t7z", "top.7z", "top"});
+
+    for (const char* archive : {"top.tar", "m.tar", "top.zip", "enc.zip", "top.7z"}) {
+        SCOPED_TRACE(archive);
+        QSharedPointer<CUnarc7Z> full = Open(archive);
+        ASSERT_TRUE(full);
+
+        QSharedPointer<CUnarc7Z> listing(new CUnarc7Z);
+        ASSERT_EQ(0, listing->OpenArc(Src(archive)));
+        listing->m_ListingOnly = true;
+        ASSERT_EQ(0, listing->GenerateAFS());
+        EXPECT_EQ(ItemLines(*full), ItemLines(*listing));
+        EXPECT_EQ(0, listing->CloseArc());
+    }
+}
+
 // Damage in a pax record block, read the same by the listing, the
 // extraction and the test: records that no longer read cost their entry
 // only where its path record is what is damaged; otherwise the entry is

@@ -19,6 +19,7 @@
 #include "backends/zip/ZipIo.h"
 #include "backends/zip/ZipOverlaps.h"
 #include "backends/zip/ZipWindowReader.h"
+#include "engine/NameArena.h"
 #include "engine/SharedTexts.h"
 #include "foundation/FileFactory.h"
 #include "foundation/FileSystemTools.h"
@@ -35,9 +36,11 @@
 #include <QMap>
 #include <QSet>
 #include <QTextCodec>
+#include <QVector>
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 // The method text of WinZip-AES items whose password can be checked before
@@ -1307,6 +1310,13 @@ int CUnarc7Z::GenerateAfsIdxList()
     // user chose after the open applies.
     const QByteArray codePage = m_IsZip ? ApplyZipCodePage() : QByteArray();
     m_IsTar = m_Link.GetFormatName() == QLatin1String("tar");
+    // A listing only: while the plug-in holds its own entries, the items
+    // are kept side by side in one block, without a count or a node each,
+    // and their names side by side in a few; their shared records, names
+    // and nodes are made once it has let them go, so that both never take
+    // memory together.
+    QVector<CItemDescr> held;
+    CNameArena heldNames;
     const int result = [&]() {
         std::uint32_t count = 0;
         if (m_Link.GetNumberOfItems(count) != z7::S_OK)
@@ -1316,7 +1326,10 @@ int CUnarc7Z::GenerateAfsIdxList()
         m_EncryptionStyle = 0;
         m_VerifyItem = 0xFFFFFFFFu;
         m_HasPVInfo = false;
-        m_ItemList.reserve(int(qMin<std::uint32_t>(count, kReserveItems)));
+        if (m_ListingOnly)
+            held.reserve(int(qMin<std::uint32_t>(count, kReserveItems)));
+        else
+            m_ItemList.reserve(int(qMin<std::uint32_t>(count, kReserveItems)));
         // Items of one folder repeat its text: each record shares one copy
         // of it.
         CSharedTexts folders(kSharedFolders);
@@ -1332,8 +1345,13 @@ int CUnarc7Z::GenerateAfsIdxList()
                 item->m_Path.SetDir(folder);
             }
             prevFolder = folder;
-            item->m_Index = m_ItemList.size();
-            m_ItemList.append(CTreeItemPtr::create(item));
+            item->m_Index = int(m_ListedItems);
+            if (m_ListingOnly) {
+                heldNames.Add(item->m_Path.m_Name);
+                item->m_Path.m_Name = QString();
+                held.append(std::move(*item));
+            } else
+                m_ItemList.append(CTreeItemPtr::create(item));
             ++m_ListedItems;
         }
         return 0;
@@ -1348,6 +1366,18 @@ int CUnarc7Z::GenerateAfsIdxList()
         m_CodePage = codePage;
     if (result == 0 && m_IsZip)
         LoadPVInfo();
+    if (m_ListingOnly) {
+        // Nothing of the listed archive is read again: the plug-in's entries
+        // go before the nodes are made.
+        if (result == 0)
+            m_Link.Close();
+        m_ItemList.reserve(held.size());
+        for (int i = 0; i < held.size(); ++i) {
+            CItemDescr& item = held[i];
+            item.m_Path.m_Name = heldNames.At(i);
+            m_ItemList.append(CTreeItemPtr::create(CItemDescrPtr::create(std::move(item))));
+        }
+    }
     return result;
 }
 

@@ -132,26 +132,13 @@ CErrorHandler::StatisticsFn CErrorHandler::SetStatisticsHook(StatisticsFn hook)
 
 namespace
 {
-// A path inside a message, as the message's reader sees it. In a window
-// laid out right to left the path keeps its own left-to-right order (an
-// isolate), or its folders would be shown in the reverse order around the
-// slashes.
-QString QuotedPath(const QString& path)
-{
-#ifndef ZQ_CONSOLE
-    if (QGuiApplication::isRightToLeft())
-        return QLatin1Char('"') + QChar(0x2066) + path + QChar(0x2069) + QLatin1Char('"');
-#endif
-    return QLatin1Char('"') + path + QLatin1Char('"');
-}
-
 // What follows a message that names a file: the path in double quotes and
 // the reason.
 QString Named(const QString& path, const QString& reason)
 {
     QString text;
     if (!path.isEmpty())
-        text += QLatin1Char(' ') + QuotedPath(path);
+        text += QStringLiteral(" \"") + path + QLatin1Char('"');
     if (!reason.isEmpty())
         text += QStringLiteral(": ") + reason;
     return text;
@@ -222,7 +209,7 @@ int CErrorHandler::Present(int code, const QString& path, bool flag, const QStri
         if (code == Rc::kMissingParts) {
 #ifndef ZQ_CONSOLE
             if (!path.isEmpty())
-                text += QuotedPath(path);
+                text += QLatin1Char('"') + path + QLatin1Char('"');
 #endif
         } else {
             text += Named(path, why);

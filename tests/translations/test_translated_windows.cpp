@@ -359,11 +359,7 @@ TEST(TranslationsWindows, ErrorTextsFollowTheLanguage)
             return english ? QString::fromUtf8(text) : translated;
         };
         ASSERT_TRUE(CZqLocalizationManager::instance().InstallNewLocale(lang));
-        // In a right-to-left language the path is isolated, so that its
-        // folders are not shown in reverse order around the slashes.
-        const QString path = lang == QLatin1String("ar") ? QChar(0x2066) + QStringLiteral("a.zip") + QChar(0x2069)
-                                                         : QStringLiteral("a.zip");
-        EXPECT_EQ((QStringList{expected("Error!"), expected("Wrong password.") + " \"" + path + "\""}), report(-6));
+        EXPECT_EQ((QStringList{expected("Error!"), expected("Wrong password.") + " \"a.zip\""}), report(-6));
         EXPECT_EQ(expected("Cannot extract files from archive."), report(-3).value(0));
         const QStringList missing = report(-13);
         EXPECT_EQ(expected("Missing archive parts."), missing.value(0));

@@ -195,6 +195,8 @@ TEST_F(ExitStatuses, EveryStatusComesWithItsLine)
         {"a wrong password, l", {"l", "-f", "-pass=wrong", "enc.zq"}, {}, 5, "Wrong password. \"" + Path("enc.zq") + "\""},
         {"a wrong password for one entry", {"x", "-f", "-pass=wrong", "mixed.zip", "o10"}, {}, 5,
          QString::fromUtf8("\"\xc3\xbc" "ber.txt\": Wrong password.")},
+        {"an entry's password question answered Skip all", {"x", "mixed.zip", "o12"}, "\nSA\n", 5,
+         "Wrong password. \"" + Path("mixed.zip") + "\""},
         {"a damaged archive, l", {"l", "cut.zq"}, {}, 5, kDamaged},
         {"an entry leading out of the destination", {"x", "-f", "out.zip", "o11"}, {}, 5,
          "\"../escape.txt\": Can't create target file. (its path leads outside the destination folder)"},

@@ -8,7 +8,9 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextDocument>
+#include <QTextOption>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <cmath>
 
 #include "dialogs/WindowTitle.h"
@@ -389,6 +391,13 @@ void CBaseProgressDlg::ShowFailures(const QString& text)
         m_leftOut->setLineWrapMode(QPlainTextEdit::NoWrap);
         ui.centralLayout->addWidget(m_leftOut);
     }
+    // The lines run and align in the window's direction: left alone, each
+    // line takes its direction from its letters and is aligned left, so a
+    // right-to-left window showed its list against the wrong edge.
+    QTextOption option = m_leftOut->document()->defaultTextOption();
+    option.setTextDirection(layoutDirection());
+    option.setAlignment(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft));
+    m_leftOut->document()->setDefaultTextOption(option);
     m_leftOut->setPlainText(text);
     // Up to eight lines are seen whole (a longer account scrolls), and the
     // window grows to show them, and lines up to a width it may take:

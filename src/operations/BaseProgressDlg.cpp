@@ -789,7 +789,7 @@ QString CBaseProgressDlg::FailureReasonText(const CAskFileInfo& item)
 QString CBaseProgressDlg::SkipQuestionText(const CAskFileInfo& item)
 {
     // The item, then why it failed.
-    QString text = tr("Error extracting %1").arg(item.GetFullPath());
+    QString text = tr("Error extracting %1").arg(PathInSentence(item.GetFullPath()));
     const QString why = FailureReasonText(item);
     if (!why.isEmpty())
         text += QStringLiteral("\n") + why;

@@ -391,11 +391,11 @@ void CBaseProgressDlg::ShowFailures(const QString& text)
         m_leftOut->setLineWrapMode(QPlainTextEdit::NoWrap);
         ui.centralLayout->addWidget(m_leftOut);
     }
-    // The lines run and align in the window's direction: left alone, each
-    // line takes its direction from its letters and is aligned left, so a
-    // right-to-left window showed its list against the wrong edge.
+    // The lines align with the window's direction: left alone they were
+    // aligned left, so a right-to-left window showed its list against the
+    // wrong edge. Each line keeps the direction of its own letters, so a
+    // path stays in its order.
     QTextOption option = m_leftOut->document()->defaultTextOption();
-    option.setTextDirection(layoutDirection());
     option.setAlignment(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft));
     m_leftOut->document()->setDefaultTextOption(option);
     m_leftOut->setPlainText(text);

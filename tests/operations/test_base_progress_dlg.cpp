@@ -521,6 +521,7 @@ TEST_F(ProgressDlg, TheFailureAccountAlignsWithTheWindowsDirection)
         emiter.NoteArchiveFailure(-3);
         emiter.NoteSkippedFailure(-3, QStringLiteral("docs/a-rather-long-name-of-a-report.odt"));
         emiter.NoteSkippedFailure(-3, QStringLiteral("b.txt"));
+        emiter.NoteSkippedFailure(-3, QStringLiteral("/tmp/out/c.txt"));
         dlg.OnAllWorkersCompletion(worker);
         dlg.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
@@ -539,6 +540,12 @@ TEST_F(ProgressDlg, TheFailureAccountAlignsWithTheWindowsDirection)
         const QList<qreal>& edge = direction == Qt::RightToLeft ? rights : lefts;
         for (const qreal at : edge)
             EXPECT_NEAR(at, edge.first(), 1.0) << list->toPlainText().toStdString();
+        // A path keeps its order: its first "/" stands left of its first name.
+        const QTextBlock path = list->document()->findBlock(list->toPlainText().indexOf(QStringLiteral("/tmp/out")));
+        ASSERT_TRUE(path.isValid());
+        const int slash = path.text().indexOf(QStringLiteral("/tmp/out"));
+        const QTextLine line = path.layout()->lineAt(0);
+        EXPECT_LT(line.cursorToX(slash), line.cursorToX(slash + 1)) << path.text().toStdString();
     }
     QGuiApplication::setLayoutDirection(before);
 }

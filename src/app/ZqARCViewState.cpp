@@ -233,6 +233,32 @@ void ZqARC::OnSellChange()
 
 namespace
 {
+// The status text with the selection on one line and the totals on the
+// next, split at its widest gap (the one between the two parts in every
+// language); a text without such a gap stays on one line.
+QString StatusInTwoLines(const QString& wide)
+{
+    int gapStart = -1;
+    int gapLength = 0;
+    for (int at = 0; at < wide.size();) {
+        if (!wide.at(at).isSpace()) {
+            ++at;
+            continue;
+        }
+        int end = at;
+        while (end < wide.size() && wide.at(end).isSpace())
+            ++end;
+        if (end - at > gapLength && at > 0 && end < wide.size()) {
+            gapStart = at;
+            gapLength = end - at;
+        }
+        at = end;
+    }
+    if (gapStart < 0)
+        return wide.simplified();
+    return wide.left(gapStart).simplified() + QLatin1Char('\n') + wide.mid(gapStart + gapLength).simplified();
+}
+
 // The size an item adds to the status bar's sums: what the list shows for
 // it. A folder shows a size only once its contents were counted; until
 // then it carries no size of its own, also when it is a link (the link's
@@ -358,12 +384,18 @@ void ZqARC::FitStatusText()
             noticeMetrics.elidedText(m_damageText, Qt::ElideRight, std::max(width - noticeMargins, 0)));
     }
     // The wide spacing of the status text gives way to single blanks when
-    // the window is too narrow for it, before any of the figures is cut.
+    // the window is too narrow for it, and where even those do not fit (a
+    // longer language), the totals go to a line of their own: no figure is
+    // cut off.
     const int room = m_statusLabel->contentsRect().width();
     const QFontMetrics metrics = m_statusLabel->fontMetrics();
     const bool fits = !m_statusLabel->isVisible() || metrics.horizontalAdvance(m_statusText) <= room;
-    m_statusLabel->setText(fits ? m_statusText : m_statusText.simplified());
-    m_statusLabel->setToolTip(fits ? QString() : m_statusText.simplified());
+    const QString single = m_statusText.simplified();
+    QString shown = m_statusText;
+    if (!fits)
+        shown = metrics.horizontalAdvance(single) <= room ? single : StatusInTwoLines(m_statusText);
+    m_statusLabel->setText(shown);
+    m_statusLabel->setToolTip(fits ? QString() : single);
 }
 
 void ZqARC::UpdateUI()

@@ -57,6 +57,15 @@ CFileReplaceDlg::CFileReplaceDlg(const CAskFileInfo& existing, const CAskFileInf
     ui.skipAllButton->setEnabled(mask & OWM_SKIP_ALL);
     ui.newFileNameLineEdit->setEnabled(mask & (OWM_RENAME | OWM_RENAME_ALL));
     updateRenameButtons();
+    // Enter keeps the file that is there: the question comes in the middle
+    // of a run, where a reflex must not overwrite the user's file.
+    QPushButton* keep = ui.skipButton->isEnabled() ? ui.skipButton
+                        : ui.skipAllButton->isEnabled() ? ui.skipAllButton
+                                                         : nullptr;
+    if (keep) {
+        keep->setDefault(true);
+        keep->setFocus(Qt::OtherFocusReason);
+    }
 
     // A negative mask means "everything" and never the folder wording.
     if (mask > 0 && (mask & OWM_FOLDER)) {

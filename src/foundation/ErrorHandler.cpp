@@ -21,6 +21,18 @@
 #include "web/MakerEndpoint.h"
 #endif
 
+QString PathInSentence(const QString& path)
+{
+#ifndef ZQ_CONSOLE
+    if (!path.isEmpty() && qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+        && QGuiApplication::layoutDirection() == Qt::RightToLeft) {
+        const QChar mark(0x200E);
+        return mark + path + mark;
+    }
+#endif
+    return path;
+}
+
 namespace ER {
 
 const char* const ErrDescr[28] = {
@@ -138,7 +150,7 @@ QString Named(const QString& path, const QString& reason)
 {
     QString text;
     if (!path.isEmpty())
-        text += QStringLiteral(" \"") + path + QLatin1Char('"');
+        text += QStringLiteral(" \"") + PathInSentence(path) + QLatin1Char('"');
     if (!reason.isEmpty())
         text += QStringLiteral(": ") + reason;
     return text;

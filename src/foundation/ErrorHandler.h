@@ -42,6 +42,13 @@ extern const char* const MBERRTitleNotOpened;
 // One of the texts above in the interface language ("" stays "").
 QString ErrorText(const char* text);
 
+// A path or name as it stands in a sentence shown to the user. In a
+// right-to-left interface the sentence's direction would carry a path's
+// slashes and punctuation to the wrong end ("/home/a.zip" read as
+// "home/a.zip/"): there the path is held together between left-to-right
+// marks. Elsewhere (and in the console) it is the path itself.
+QString PathInSentence(const QString& path);
+
 // Path of the error usage request on the maker's web endpoint (the endpoint
 // setting supplies scheme and host): "/builtin/stats/show/error/", then
 // "wrongpass" for -6 or "someerror" otherwise, "/", and the complete suffix

@@ -8,7 +8,9 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextDocument>
+#include <QTextOption>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <cmath>
 
 #include "dialogs/WindowTitle.h"
@@ -389,6 +391,13 @@ void CBaseProgressDlg::ShowFailures(const QString& text)
         m_leftOut->setLineWrapMode(QPlainTextEdit::NoWrap);
         ui.centralLayout->addWidget(m_leftOut);
     }
+    // The lines align with the window's direction: left alone they were
+    // aligned left, so a right-to-left window showed its list against the
+    // wrong edge. Each line keeps the direction of its own letters, so a
+    // path stays in its order.
+    QTextOption option = m_leftOut->document()->defaultTextOption();
+    option.setAlignment(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft));
+    m_leftOut->document()->setDefaultTextOption(option);
     m_leftOut->setPlainText(text);
     // Up to eight lines are seen whole (a longer account scrolls), and the
     // window grows to show them, and lines up to a width it may take:
@@ -780,7 +789,7 @@ QString CBaseProgressDlg::FailureReasonText(const CAskFileInfo& item)
 QString CBaseProgressDlg::SkipQuestionText(const CAskFileInfo& item)
 {
     // The item, then why it failed.
-    QString text = tr("Error extracting %1").arg(item.GetFullPath());
+    QString text = tr("Error extracting %1").arg(PathInSentence(item.GetFullPath()));
     const QString why = FailureReasonText(item);
     if (!why.isEmpty())
         text += QStringLiteral("\n") + why;

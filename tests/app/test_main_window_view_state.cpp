@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QSplitter>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include "app/ZqARC.h"
 #include "engine/UnarcMan.h"
@@ -234,6 +235,65 @@ TEST_F(MainWindowViewState, StatusLineFitsANarrowWindow)
     EXPECT_TRUE(fits());
 }
 
+namespace
+{
+// The status line as a longer language words it (German's own text).
+class CLongerStatusLine : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
+    {
+        Q_UNUSED(context);
+        Q_UNUSED(n);
+        if (qstrcmp(disambiguation, "IDS_STATUS_BAR_STR") != 0 || !source)
+            return QString();
+        return QString::fromUtf8("Ausgew\xc3\xa4hlt:    %1    in    %2    Element(en).        Gesamt:    %3    Ordner    "
+                                 "%4   in    %5    Dateien");
+    }
+};
+} // namespace
+
+// A longer language whose single-spaced line does not fit a narrow window
+// puts the totals on a second line: every figure is seen, none cut off.
+TEST_F(MainWindowViewState, StatusLineOfALongerLanguageKeepsEveryFigureInANarrowWindow)
+{
+    const QString st = fx + "/st";
+    for (const char* folder : {"g1", "g2", "g3"})
+        ASSERT_TRUE(QDir().mkpath(st + "/" + folder));
+    TestFiles::Write(st + "/one.txt", QByteArray(3000, 'o'));
+    TestFiles::Write(st + "/two.bin", QByteArray(2000, 't'));
+    CLongerStatusLine german;
+    QCoreApplication::installTranslator(&german);
+    ZqARC window(st);
+    window.show();
+    ASSERT_TRUE(WaitIdle(window));
+    ASSERT_TRUE(Select(window, {"one.txt", "two.bin"}));
+    QLabel* label = window.StatusTextLabel();
+    const QString single = QString::fromUtf8("Ausgew\xc3\xa4hlt: %1 in 2 Element(en). Gesamt: 3 Ordner %1 in 2 Dateien")
+                               .arg(GenerateSizeText(5000, true, unsigned(-1), 1024));
+    // Every line shown is whole, and the label is tall enough for them all.
+    const auto whole = [label] {
+        const QStringList lines = label->text().split('\n');
+        for (const QString& line : lines) {
+            if (label->fontMetrics().horizontalAdvance(line) > label->contentsRect().width())
+                return false;
+        }
+        const QFontMetrics metrics = label->fontMetrics();
+        return label->contentsRect().height() >= (lines.size() - 1) * metrics.lineSpacing() + metrics.height();
+    };
+    window.resize(600, 500);
+    EXPECT_TRUE(WaitFor([&] { return window.width() <= 600 && label->text().contains('\n') && whole(); }))
+        << window.width() << " " << label->contentsRect().width() << "x" << label->contentsRect().height() << " "
+        << label->fontMetrics().height() << " "
+        << qPrintable(label->text());
+    EXPECT_EQ(QString(label->text()).replace('\n', ' '), single);
+    EXPECT_EQ(label->toolTip(), single);
+    window.resize(1600, 500);
+    EXPECT_TRUE(WaitFor([&] { return !label->text().contains('\n') && whole(); })) << qPrintable(label->text());
+    QCoreApplication::removeTranslator(&german);
+}
+
 // A damaged archive's notice shares a narrow window's status line with the
 // selection text: the selection text keeps the room it needs and the notice
 // is cut short, whole in its tool tip; a wide window shows both whole.
@@ -265,7 +325,7 @@ TEST_F(MainWindowViewState, ADamagedArchivesNoticeLeavesTheSelectionTextItsRoom)
     };
     // The selection's own sentence is whole; the totals after it may be cut.
     const auto selectionWhole = [status] {
-        const QString selection = status->text().section(". ", 0, 0) + ".";
+        const QString selection = status->text().section('\n', 0, 0).section(". ", 0, 0) + ".";
         return status->fontMetrics().horizontalAdvance(selection) <= status->contentsRect().width();
     };
     window.resize(560, 500);

@@ -3,6 +3,9 @@
 // the exit-status table in the README is held to what zq does.
 #include "cli/CliKit.h"
 
+#include <vector>
+
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 
@@ -50,6 +53,24 @@ bool BindSocketFile(const QString& path)
 class ExitStatuses : public ConsoleCli
 {
 protected:
+    void TearDown() override
+    {
+        for (const QString& mounted : m_mounted)
+            Tool(m_dir, "umount", {mounted});
+        ConsoleCli::TearDown();
+    }
+
+    // A small file system of its own at `rel`; false where none can be
+    // mounted (not root, no tmpfs).
+    bool Mount(const QString& rel, const QString& options)
+    {
+        QDir().mkpath(Path(rel));
+        if (!Tool(m_dir, "mount", {"-t", "tmpfs", "-o", options, "tmpfs", Path(rel)}))
+            return false;
+        m_mounted << Path(rel);
+        return true;
+    }
+
     Result Run(const StatusRow& row)
     {
         QProcess p;
@@ -63,6 +84,8 @@ protected:
         p.start(kZq, row.args);
         return Collect(p, row.input);
     }
+
+    QStringList m_mounted;
 };
 
 TEST_F(ExitStatuses, EveryStatusComesWithItsLine)
@@ -86,10 +109,28 @@ TEST_F(ExitStatuses, EveryStatusComesWithItsLine)
     Write(Path("keep/mine.txt"), "mine\n");
     Write(Path("badlib/libzip.so.4"), "");
 
+    // An entry whose path leads out of the destination.
+    ASSERT_TRUE(Tool(m_dir, "python3", {"-c", "import zipfile\n"
+                                              "with zipfile.ZipFile('out.zip', 'w') as z:\n"
+                                              "    z.writestr('../escape.txt', 'x')\n"
+                                              "    z.writestr('in.txt', 'y')\n"}));
+    // A source the format cannot store, and an archive among its own sources.
+    Write(Path("links/f.txt"), "f\n");
+    ASSERT_TRUE(QFile::link("f.txt", Path("links/l")));
+    ASSERT_EQ(Zq(m_dir, {"a", "-f", "self/s.zq", "src/a.txt"}).status, 0);
+    // A destination that holds the archive's files already: each question
+    // is the user's to answer.
+    ASSERT_EQ(Zq(m_dir, {"x", "-f", "demo.zq", "again"}).status, 0);
+    // More than a small disk holds.
+    Write(Path("noise/noise.bin"), Noise(2000000, 3));
+    ASSERT_EQ(Zq(m_dir, {"a", "-f", "noise.zq", "noise"}).status, 0);
+    const bool readOnlyDisk = Mount("rodisk", "size=1m,ro");
+    const bool smallDisk = Mount("smalldisk", "size=512k");
+
     // Left by a run of zq that wrote beside the device: not this one's.
     const bool nullArchiveBefore = QFileInfo::exists("/dev/null.zq");
     const QString usage = "Extract: zq x <options> <archive path> <extract path>";
-    const StatusRow rows[] = {
+    std::vector<StatusRow> rows = {
         {"done, a", {"a", "-f", "new", "src"}, {}, 0, "Complete!"},
         {"done, x", {"x", "-f", "demo.zq", "out0"}, {}, 0, "Complete!"},
         {"done, a makes the archive's folder", {"a", "-f", "newdir/x.zq", "src/a.txt"}, {}, 0, "Complete!"},
@@ -141,7 +182,39 @@ TEST_F(ExitStatuses, EveryStatusComesWithItsLine)
          "Cannot extract files from the encrypted archive, password required. \"" + Path("enc.zq") + "\""},
         {"a library that cannot be loaded", {"a", "-f", "-tzip", "z", "src"}, {}, 5,
          "Can't load library \"libzip.so.4\": ", true},
+
+        {"an unknown option, a", {"a", "-q", "z", "src"}, {}, 1, "Unknown parameter: -q"},
+        {"an option of another command", {"l", "-tzip", "demo.zq"}, {}, 1, "Unknown parameter: -tzip"},
+        {"the archive not found, x", {"x", "-f", "missing.zip", "o"}, {}, 2,
+         "Archive \"" + Path("missing.zip") + "\" not found"},
+        {"the archive's folder not found, x", {"x", "-f", "nodir/x.zip", "o"}, {}, 3,
+         "Path \"" + Path("nodir") + "\" not found"},
+        {"Skip all answered", {"x", "demo.zq", "again"}, "SA\n", 0, "Complete!"},
+        {"a wrong password, x", {"x", "-f", "-pass=wrong", "enc.zq", "o9"}, {}, 5,
+         "Cannot extract files from the encrypted archive, wrong password. \"" + Path("enc.zq") + "\""},
+        {"a wrong password, l", {"l", "-f", "-pass=wrong", "enc.zq"}, {}, 5, "Wrong password. \"" + Path("enc.zq") + "\""},
+        {"a wrong password for one entry", {"x", "-f", "-pass=wrong", "mixed.zip", "o10"}, {}, 5,
+         QString::fromUtf8("\"\xc3\xbc" "ber.txt\": Wrong password.")},
+        {"an entry's password question answered Skip all", {"x", "mixed.zip", "o12"}, "\nSA\n", 5,
+         "Wrong password. \"" + Path("mixed.zip") + "\""},
+        {"a damaged archive, l", {"l", "cut.zq"}, {}, 5, kDamaged},
+        {"an entry leading out of the destination", {"x", "-f", "out.zip", "o11"}, {}, 5,
+         "\"../escape.txt\": Can't create target file. (its path leads outside the destination folder)"},
+        {"a source the format cannot store", {"a", "-f", "links.zq", "links"}, {}, 5,
+         "\"" + Path("links/l") + "\": This version does not support archiving of links."},
+        {"the archive among its own sources", {"a", "-f", "self/s.zq", "self"}, {}, 5,
+         "\"" + Path("self/s.zq") + "\": Can't pack archive to itself."},
     };
+    if (readOnlyDisk) {
+        rows.push_back({"a destination on a read-only disk, x", {"x", "-f", "demo.zq", "rodisk/out"}, {}, 5,
+                        "Can't create target directory. \"" + Path("rodisk/out") + "\": Read-only file system"});
+        rows.push_back({"an archive on a read-only disk, a", {"a", "-f", "rodisk/new.zq", "src"}, {}, 5,
+                        "Can't create archive file. \"" + Path("rodisk/new.zq") + "\": Read-only file system"});
+    }
+    if (smallDisk) {
+        rows.push_back({"a full disk, x", {"x", "-f", "noise.zq", "smalldisk/out"}, {}, 5,
+                        "\"" + Path("smalldisk/out/noise/noise.bin") + "\": Not enough free space on target disk."});
+    }
     for (const StatusRow& row : rows) {
         SCOPED_TRACE(qPrintable(row.label + ": zq " + row.args.join(' ')));
         const Result r = Run(row);

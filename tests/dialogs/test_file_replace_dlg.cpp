@@ -144,6 +144,28 @@ TEST_F(FileReplaceDlgTest, EveryButtonGivesItsAnswer)
     }
 }
 
+// Enter, pressed without a look at the question, keeps the file that is
+// there: Skip, or Skip all where Skip is not offered; never Replace.
+TEST_F(FileReplaceDlgTest, EnterKeepsTheFileThatIsThere)
+{
+    const struct
+    {
+        const char* label;
+        int mask;
+        int answer;
+    } table[] = {
+        {"every answer", -1, CFMD_SKIP},
+        {"no Skip for this item", OWM_REPLACE | OWM_REPLACE_ALL | OWM_SKIP_ALL, CFMD_SKIP_ALL},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.label);
+        ModalDriver::KeyOnNextModal(Qt::Key_Return);
+        const CBidFileInfo answer = FileQuestionDialogs::AskOverwriteFile(m_existing, m_incoming, nullptr, row.mask);
+        EXPECT_EQ(answer.overwrite, row.answer);
+    }
+    EXPECT_EQ(TestFiles::Read(m_tmp.filePath("report.txt")), QByteArray("old"));
+}
+
 TEST_F(FileReplaceDlgTest, CancelCloseAndEscapeAllCancelTheOperation)
 {
     {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QRandomGenerator>
 #include <QElapsedTimer>
@@ -609,7 +610,13 @@ QByteArray BulkNoise(quint32 seed, int size)
 class CCreationWatch
 {
 public:
-    CCreationWatch() : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+    // By default what creates or writes a file; a wider mask also catches
+    // what removes, renames or changes one.
+    explicit CCreationWatch(uint32_t mask = IN_CREATE | IN_MOVED_TO | IN_CLOSE_WRITE)
+        : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+        , m_mask(mask)
+    {
+    }
     ~CCreationWatch()
     {
         if (m_fd >= 0)
@@ -619,7 +626,7 @@ public:
     {
         return m_fd >= 0
             && inotify_add_watch(m_fd, QFile::encodeName(folder).constData(),
-                                 IN_CREATE | IN_MOVED_TO | IN_CLOSE_WRITE) >= 0;
+                                 m_mask) >= 0;
     }
     void Read()
     {
@@ -630,8 +637,7 @@ public:
                 return;
             for (ssize_t at = 0; at < n;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                if (event->len > 0)
-                    m_seen << QFile::decodeName(event->name);
+                m_seen << (event->len > 0 ? QFile::decodeName(event->name) : QStringLiteral("."));
                 at += ssize_t(sizeof(inotify_event) + event->len);
             }
         }
@@ -640,6 +646,7 @@ public:
 
 private:
     int m_fd;
+    uint32_t m_mask;
     QStringList m_seen;
 };
 
@@ -819,4 +826,234 @@ TEST_F(TestDialog, ADamagedTarHeaderIsNamedByItsEntry)
     EXPECT_EQ(dlg.m_Failures.first().entry, kEntries.at(1));
     EXPECT_EQ(dlg.m_Failures.first().reason, QStringLiteral("damaged header"));
     EXPECT_EQ(NamedEntries(dlg), QStringList{kEntries.at(1)});
+}
+
+namespace {
+
+// One archive of the table below: made in `folder` from the tree in
+// `source`; `tested` is the file the user picks (the first part of a set).
+struct CQuietCase
+{
+    const char* label;
+    const char* tested;
+    std::function<bool(const QString& folder, const QString& source)> make;
+    // Answers to the password questions, in the order they come.
+    QStringList passwords;
+    bool sound;
+};
+
+bool PackZqTree(const QString& archive, const QString& source, EnCompressMethod method, const QString& password,
+                qint64 volumeSize)
+{
+    CArcZq arc;
+    arc.SetMethod(method);
+    arc.m_Emiter->m_password = password;
+    if (volumeSize > 0)
+        arc.SetVolumeSize(volumeSize);
+    if (arc.CreateArcImpl(archive) != 0 || arc.AddItem2Archive(source + QStringLiteral("/src"), QString()) != 0)
+        return false;
+    const int rc = RunOnWorker(arc.m_Emiter, [&arc]() { return arc.WriteItems2Arc(); });
+    arc.CloseArc();
+    return rc == 0;
+}
+
+bool PackRarTree(const QString& archive, const QString& source, int version, qint64 partDataSize)
+{
+    QList<CRarFixtureEntry> entries;
+    for (const QString& name : {QStringLiteral("src/a.txt"), QStringLiteral("src/docs/readme"),
+                                QStringLiteral("src/docs/big.bin")}) {
+        CRarFixtureEntry entry;
+        entry.name = name;
+        entry.data = TestFiles::Read(source + QLatin1Char('/') + name);
+        entries.append(entry);
+    }
+    CRarFixtureOptions options;
+    options.version = version;
+    options.partDataSize = partDataSize;
+    return !CRarFixtureWriter::Write(archive, entries, options).isEmpty();
+}
+
+std::vector<CQuietCase> QuietCases()
+{
+    const QString src = QStringLiteral("src");
+    const QString secret = QStringLiteral("secret");
+    const QString wrong = QStringLiteral("wrong");
+    const auto tool = [](const char* program, QStringList args) {
+        return [program, args](const QString& folder, const QString& source) {
+            QStringList withFolder;
+            for (const QString& arg : args)
+                withFolder << QString(arg).replace(QStringLiteral("@"), folder + QLatin1Char('/'));
+            return RunTool(source, QString::fromLatin1(program), withFolder);
+        };
+    };
+    const auto zqTree = [](EnCompressMethod method, const char* password, qint64 volumeSize) {
+        return [=](const QString& folder, const QString& source) {
+            return PackZqTree(folder + QStringLiteral("/x.zq"), source, method, QString::fromLatin1(password),
+                              volumeSize);
+        };
+    };
+    const auto rarTree = [](int version, qint64 partDataSize) {
+        return [=](const QString& folder, const QString& source) {
+            return PackRarTree(folder + QStringLiteral("/x.rar"), source, version, partDataSize);
+        };
+    };
+    const QStringList zipCrypto = {QStringLiteral("-qr"), QStringLiteral("-P"), secret, QStringLiteral("@x.zip"), src};
+    const QStringList zipAes = {QStringLiteral("a"), QStringLiteral("-tzip"), QStringLiteral("-psecret"),
+                                QStringLiteral("-mem=AES256"), QStringLiteral("@x.zip"), src};
+    const QStringList sevenData = {QStringLiteral("a"), QStringLiteral("-psecret"), QStringLiteral("@x.7z"), src};
+    const QStringList sevenHeaders = {QStringLiteral("a"), QStringLiteral("-psecret"), QStringLiteral("-mhe=on"),
+                                      QStringLiteral("@x.7z"), src};
+    return {
+        {"zip", "x.zip", tool("zip", {QStringLiteral("-qr"), QStringLiteral("@x.zip"), src}), {}, true},
+        {"zip, traditional cipher", "x.zip", tool("zip", zipCrypto), {secret}, true},
+        {"zip, traditional cipher, wrong password", "x.zip", tool("zip", zipCrypto), {wrong}, false},
+        {"zip, AES", "x.zip", tool("7z", zipAes), {secret}, true},
+        {"zip, AES, wrong password", "x.zip", tool("7z", zipAes), {wrong}, false},
+        {"zip in parts", "x.zip", tool("zip", {QStringLiteral("-qr"), QStringLiteral("-s"), QStringLiteral("64k"),
+                                               QStringLiteral("@x.zip"), src}),
+         {}, true},
+        {"zip holding a zip", "outer.zip",
+         [](const QString& folder, const QString& source) {
+             return RunTool(source, QStringLiteral("zip"), {QStringLiteral("-qr"), QStringLiteral("inner.zip"), QStringLiteral("src")})
+                 && RunTool(source, QStringLiteral("zip"), {QStringLiteral("-q"), folder + QStringLiteral("/outer.zip"),
+                                                            QStringLiteral("inner.zip"), QStringLiteral("src/a.txt")})
+                 && QFile::remove(source + QStringLiteral("/inner.zip"));
+         },
+         {}, true},
+        {"7z", "x.7z", tool("7z", {QStringLiteral("a"), QStringLiteral("@x.7z"), src}), {}, true},
+        {"7z, encrypted data", "x.7z", tool("7z", sevenData), {secret}, true},
+        {"7z, encrypted data, wrong password", "x.7z", tool("7z", sevenData), {wrong}, false},
+        {"7z, encrypted names", "x.7z", tool("7z", sevenHeaders), {secret}, true},
+        {"7z, encrypted names, wrong password", "x.7z", tool("7z", sevenHeaders), {wrong}, false},
+        {"7z in volumes", "x.7z.001",
+         tool("7z", {QStringLiteral("a"), QStringLiteral("-v64k"), QStringLiteral("@x.7z"), src}), {}, true},
+        {"tar", "x.tar", tool("tar", {QStringLiteral("cf"), QStringLiteral("@x.tar"), src}), {}, true},
+        {"tar.gz", "x.tgz", tool("tar", {QStringLiteral("czf"), QStringLiteral("@x.tgz"), src}), {}, true},
+        {"tar.bz2", "x.tar.bz2", tool("tar", {QStringLiteral("cjf"), QStringLiteral("@x.tar.bz2"), src}), {}, true},
+        {"gzip", "big.bin.gz",
+         [](const QString& folder, const QString& source) {
+             return RunTool(source, QStringLiteral("sh"),
+                            {QStringLiteral("-c"), QStringLiteral("gzip -c src/docs/big.bin > '%1/big.bin.gz'").arg(folder)});
+         },
+         {}, true},
+        {"bzip2", "big.bin.bz2",
+         [](const QString& folder, const QString& source) {
+             return RunTool(source, QStringLiteral("sh"),
+                            {QStringLiteral("-c"), QStringLiteral("bzip2 -c src/docs/big.bin > '%1/big.bin.bz2'").arg(folder)});
+         },
+         {}, true},
+        {"iso", "x.iso",
+         tool("genisoimage", {QStringLiteral("-quiet"), QStringLiteral("-R"), QStringLiteral("-J"), QStringLiteral("-o"),
+                              QStringLiteral("@x.iso"), src}),
+         {}, true},
+        {"iso with udf", "x.iso",
+         tool("genisoimage", {QStringLiteral("-quiet"), QStringLiteral("-udf"), QStringLiteral("-o"), QStringLiteral("@x.iso"), src}),
+         {}, true},
+        {"deb", "x.deb",
+         [](const QString& folder, const QString& source) {
+             return RunTool(source, QStringLiteral("sh"),
+                            {QStringLiteral("-c"), QStringLiteral("echo 2.0 > debian-binary && tar czf control.tar.gz src/a.txt"
+                                                                  " && tar czf data.tar.gz src && ar rc '%1/x.deb' debian-binary"
+                                                                  " control.tar.gz data.tar.gz"
+                                                                  " && rm debian-binary control.tar.gz data.tar.gz")
+                                                       .arg(folder)});
+         },
+         {}, true},
+        {"zq", "x.zq", zqTree(CM_STORE, "", 0), {}, true},
+        {"zq, encrypted", "x.zq", zqTree(CM_CLASSIC, "secret", 0), {secret}, true},
+        {"zq, encrypted, wrong password", "x.zq", zqTree(CM_CLASSIC, "secret", 0), {wrong}, false},
+        {"zq in volumes", "x.part0001.zq", zqTree(CM_STORE, "", 100 * 1024), {}, true},
+        {"rar 4", "x.rar", rarTree(4, 0), {}, true},
+        {"rar 5 in parts", "x.part1.rar", rarTree(5, 64 * 1024), {}, true},
+    };
+}
+
+// Every change made to a folder: its names with their sizes and times.
+QStringList FolderState(const QString& folder)
+{
+    QStringList state;
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
+                                                                | QDir::System,
+                                                            QDir::Name)) {
+        state << QStringLiteral("%1 %2 %3").arg(info.fileName()).arg(info.size())
+                     .arg(info.lastModified().toMSecsSinceEpoch());
+    }
+    return state;
+}
+
+} // namespace
+
+// A test only reads: for every format, split sets, an archive inside an
+// archive and encrypted archives with the right and a wrong password, the
+// test started from a chosen file and the test of an archive already open
+// leave the archive's folder as it was (nothing created, written, renamed,
+// removed or changed), make no temporary folder and write nothing into the
+// program's temporary folders.
+TEST_F(TestDialog, EveryFormatIsTestedWithoutChangingAFile)
+{
+    const QString source = P(QStringLiteral("quiet-src"));
+    TestFiles::Write(source + QStringLiteral("/src/a.txt"), "alpha\n");
+    TestFiles::Write(source + QStringLiteral("/src/docs/readme"), "read me\n");
+    TestFiles::Write(source + QStringLiteral("/src/docs/big.bin"), BulkNoise(9, 200 * 1024));
+    const QString ownTemp = CreateZqTempFolder();
+    ASSERT_FALSE(ownTemp.isEmpty());
+
+    int index = 0;
+    for (const CQuietCase& c : QuietCases()) {
+        SCOPED_TRACE(c.label);
+        const QString folder = P(QStringLiteral("quiet-%1").arg(index++));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(c.make(folder, source));
+        const QString archive = folder + QLatin1Char('/') + QString::fromLatin1(c.tested);
+        ASSERT_TRUE(QFileInfo(archive).isFile());
+
+        for (const bool opened : {false, true}) {
+            SCOPED_TRACE(opened ? "archive open in the window" : "archive chosen");
+            ScriptedQuestions::Reset();
+            for (int copy = 0; copy < 2; ++copy) {
+                for (const QString& password : c.passwords)
+                    ScriptedQuestions::PushPassword(password);
+            }
+            const QStringList before = FolderState(folder);
+            const QStringList tempBefore = ZqTempFoldersMadeHere();
+            CCreationWatch watch(IN_CREATE | IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_MOVED_FROM | IN_MOVED_TO
+                                 | IN_DELETE | IN_DELETE_SELF | IN_MOVE_SELF);
+            ASSERT_TRUE(watch.Watch(folder));
+            for (const QString& temp : tempBefore) {
+                if (QFileInfo(temp).isDir()) {
+                    ASSERT_TRUE(watch.Watch(temp)) << temp.toStdString();
+                }
+            }
+
+            QScopedPointer<CTestDlg> dlg;
+            if (opened) {
+                IUnarcPtr reader;
+                const int rc = CUnarcMan::instance().TryOpen(reader, archive, nullptr, QString(), false);
+                if (rc == 0) {
+                    dlg.reset(new CTestDlg(reader, nullptr));
+                } else {
+                    EXPECT_FALSE(c.sound) << rc;
+                }
+            } else {
+                dlg.reset(new CTestDlg(archive, archive, nullptr));
+            }
+            if (dlg && dlg->result() != 0) {
+                ASSERT_TRUE(PumpUntil([&] { return Idle(*dlg); }, CeilingMs(60000)));
+                const QString text = dlg->ui.ActionTextLabel->text();
+                if (c.sound) {
+                    EXPECT_EQ(text, kOk) << dlg->ui.FailureList->toPlainText().toStdString();
+                } else {
+                    EXPECT_NE(text, kOk);
+                }
+            } else {
+                EXPECT_FALSE(c.sound) << "the test of a sound archive ended before it started";
+            }
+            dlg.reset();
+            watch.Read();
+            EXPECT_EQ(watch.Seen(), QStringList());
+            EXPECT_EQ(FolderState(folder), before);
+            EXPECT_EQ(ZqTempFoldersMadeHere(), tempBefore) << "a temporary folder was made";
+        }
+    }
+    RecursiveRemoveDir(ownTemp);
 }

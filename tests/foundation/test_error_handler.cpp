@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QGuiApplication>
 #include <QStringList>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <climits>
 
@@ -261,3 +265,39 @@ TEST(ErrorHandler, StatisticsPathIsPercentEncoded)
 }
 
 }  // namespace
+
+// A message that names a file, laid out in the interface's direction: the
+// path reads in its own order, its leading "/" before its first name, also
+// in a right-to-left sentence (where it would otherwise end up after the
+// last name); a left-to-right interface gets the plain path.
+TEST(ErrorHandler, ANamedPathKeepsItsOrderInARightToLeftInterface)
+{
+    const QString path = QStringLiteral("/home/user/holiday.zip");
+    const Qt::LayoutDirection before = QGuiApplication::layoutDirection();
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        QGuiApplication::setLayoutDirection(direction);
+        // An Arabic sentence, as the translated message reads.
+        const QString text = QString::fromUtf8("\xd9\x83\xd9\x84\xd9\x85\xd8\xa9 \xd9\x85\xd8\xb1\xd9\x88\xd8\xb1.")
+            + QStringLiteral(" \"") + PathInSentence(path) + QLatin1Char('"');
+        if (direction == Qt::LeftToRight) {
+            EXPECT_EQ(PathInSentence(path), path);
+        }
+        QTextLayout layout(text, QFont());
+        QTextOption option;
+        option.setTextDirection(direction);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        ASSERT_TRUE(line.isValid());
+        const int slash = text.indexOf(path.at(0));
+        const int zip = text.indexOf(QStringLiteral(".zip"));
+        // Leading edges: the slash's lies left of "h"'s, and ".zip" ends the path on the right.
+        EXPECT_LT(line.cursorToX(slash), line.cursorToX(slash + 1));
+        EXPECT_LT(line.cursorToX(slash + 1), line.cursorToX(zip));
+    }
+    QGuiApplication::setLayoutDirection(before);
+    EXPECT_EQ(CErrorHandler::GetInstance().NamedMessage(-6, path, QString()),
+              CErrorHandler::GetInstance().GetErrDescr(-6) + QStringLiteral(" \"") + path + QLatin1Char('"'));
+}

@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include "app/ZqResources.h"
 #include "dialogs/ZqMessageBox.h"
@@ -15,6 +20,7 @@
 #include "operations/BaseProgressDlg.h"
 #include "operations/EventWait.h"
 #include "operations/ProgressDlgManager.h"
+#include "operations/ProgressEmiter.h"
 #include "support/FakeWorker.h"
 #include "support/IsolatedSettingsAtStart.h"
 #include "support/ModalDriver.h"
@@ -493,4 +499,53 @@ TEST_F(ProgressDlg, AnimationPlaysPausesAndStopsWithTheOperation)
     EXPECT_FALSE(dlg.ui.btnShowFiles->isHidden());
     EXPECT_TRUE(dlg.ui.btnStartPause->isHidden());
     EXPECT_EQ(dlg.ui.pbProgress->value(), 1000);
+}
+
+// The account of what failed lines up with the window's own direction: in
+// a left-to-right window every line starts at the left edge, in a
+// right-to-left one every line ends at the right edge, whatever its
+// letters (a file name among Arabic headings).
+TEST_F(ProgressDlg, TheFailureAccountAlignsWithTheWindowsDirection)
+{
+    const Qt::LayoutDirection before = QGuiApplication::layoutDirection();
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        QGuiApplication::setLayoutDirection(direction);
+        CBaseProgressDlg dlg(nullptr);
+        dlg.SetDelayedCall([](int, std::function<void()>) {});
+        QSharedPointer<CFakeWorker> worker(new CFakeWorker(WT_EXTRACT));
+        worker->source = QStringLiteral("/home/user/backup.zip");
+        dlg.ConnectAndRunWorker(worker);
+        worker->wait();
+        IBaseProgressEmiter& emiter = *worker->ProgressEmitter();
+        emiter.NoteArchiveFailure(-3);
+        emiter.NoteSkippedFailure(-3, QStringLiteral("docs/a-rather-long-name-of-a-report.odt"));
+        emiter.NoteSkippedFailure(-3, QStringLiteral("b.txt"));
+        emiter.NoteSkippedFailure(-3, QStringLiteral("/tmp/out/c.txt"));
+        dlg.OnAllWorkersCompletion(worker);
+        dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        const QPlainTextEdit* list = dlg.LeftOutList();
+        ASSERT_NE(list, nullptr);
+        ASSERT_GE(list->document()->blockCount(), 3);
+
+        QList<qreal> lefts;
+        QList<qreal> rights;
+        for (QTextBlock block = list->document()->begin(); block.isValid(); block = block.next()) {
+            ASSERT_GT(block.layout()->lineCount(), 0) << block.text().toStdString();
+            const QRectF line = block.layout()->lineAt(0).naturalTextRect();
+            lefts << line.left();
+            rights << line.right();
+        }
+        const QList<qreal>& edge = direction == Qt::RightToLeft ? rights : lefts;
+        for (const qreal at : edge)
+            EXPECT_NEAR(at, edge.first(), 1.0) << list->toPlainText().toStdString();
+        // A path keeps its order: its first "/" stands left of its first name.
+        const QTextBlock path = list->document()->findBlock(list->toPlainText().indexOf(QStringLiteral("/tmp/out")));
+        ASSERT_TRUE(path.isValid());
+        const int slash = path.text().indexOf(QStringLiteral("/tmp/out"));
+        const QTextLine line = path.layout()->lineAt(0);
+        EXPECT_LT(line.cursorToX(slash), line.cursorToX(slash + 1)) << path.text().toStdString();
+    }
+    QGuiApplication::setLayoutDirection(before);
 }

@@ -28,6 +28,7 @@ const bool registered = [] {
         const char* screen;
     } screens[] = {
         {"main-window", "main-folder"},
+        {"main-folder-narrow", "main-folder-narrow"},
         {"question", "delete-one"},
         {"settings-languages", "settings-languages"},
         {"test-damaged-many", "test-damaged-many"},

@@ -359,7 +359,10 @@ TEST(TranslationsWindows, ErrorTextsFollowTheLanguage)
             return english ? QString::fromUtf8(text) : translated;
         };
         ASSERT_TRUE(CZqLocalizationManager::instance().InstallNewLocale(lang));
-        EXPECT_EQ((QStringList{expected("Error!"), expected("Wrong password.") + " \"a.zip\""}), report(-6));
+        // A right-to-left interface holds the name between left-to-right marks.
+        const QString name = lang == QLatin1String("ar") ? QString::fromUtf8("\xe2\x80\x8e" "a.zip" "\xe2\x80\x8e")
+                                                         : QStringLiteral("a.zip");
+        EXPECT_EQ((QStringList{expected("Error!"), expected("Wrong password.") + " \"" + name + "\""}), report(-6));
         EXPECT_EQ(expected("Cannot extract files from archive."), report(-3).value(0));
         const QStringList missing = report(-13);
         EXPECT_EQ(expected("Missing archive parts."), missing.value(0));

@@ -221,7 +221,7 @@ int CErrorHandler::Present(int code, const QString& path, bool flag, const QStri
         if (code == Rc::kMissingParts) {
 #ifndef ZQ_CONSOLE
             if (!path.isEmpty())
-                text += QLatin1Char('"') + path + QLatin1Char('"');
+                text += QLatin1Char('"') + PathInSentence(path) + QLatin1Char('"');
 #endif
         } else {
             text += Named(path, why);

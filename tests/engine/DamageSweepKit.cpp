@@ -1064,12 +1064,23 @@ QList<CraftedCase> Crafted(const Fixture& f)
         // Lengths of the SUB folder's and a file's Rock Ridge entries that no
         // longer fit the record's system use area: past its end, swallowing
         // the entries after it up to its end, or below the entry's fixed
-        // fields. A name read through them would be garbage.
+        // fields. A name read through them would be garbage. The same in
+        // the root's "." and ".." records, whose damage costs no entry.
         const qint64 root = Le32(b, 16 * 2048 + 156 + 2);
         const qint64 src = IsoRecord(b, root, "SRC");
         const qint64 srcExtent = src < 0 ? -1 : Le32(b, src + 2);
-        for (const QByteArray& name : {QByteArray("SUB"), QByteArray("A.TXT;1")}) {
-            const qint64 record = srcExtent < 0 ? -1 : IsoRecord(b, srcExtent, name);
+        const struct
+        {
+            qint64 extent;
+            QByteArray name;
+            QString where;
+        } records[] = {{srcExtent, "SUB", ""},
+                       {srcExtent, "A.TXT;1", ""},
+                       {root, QByteArray(1, '\0'), " in the root's \".\" record"},
+                       {root, QByteArray(1, '\1'), " in the root's \"..\" record"}};
+        for (const auto& named : records) {
+            const QByteArray& name = named.name;
+            const qint64 record = named.extent < 0 ? -1 : IsoRecord(b, named.extent, name);
             if (record < 0)
                 continue;
             const int length = static_cast<unsigned char>(b.at(record));
@@ -1087,8 +1098,9 @@ QList<CraftedCase> Crafted(const Fixture& f)
                     QByteArray bytes = b;
                     bytes[int(at + 2)] = char(l.second);
                     cases << CraftedCase{Position{0, at + 2, false,
-                                                  QString("crafted: Rock Ridge %1 length %2")
-                                                      .arg(QString::fromLatin1(signature), QString::fromLatin1(l.first)),
+                                                  QString("crafted: Rock Ridge %1 length %2%3")
+                                                      .arg(QString::fromLatin1(signature), QString::fromLatin1(l.first),
+                                                           named.where),
                                                   {}},
                                          {bytes}};
                 }

@@ -323,12 +323,14 @@ bool ReadDirectory(QIODevice& device, int blockSize, const CDirectory& dir, bool
             // this record is in doubt.
             const int fitting = mends.size() < kMaxMends ? FittingLength(data, pos) : 0;
             const qint64 at = qint64(dir.extent) * blockSize + pos;
-            if ((fitting == 0 || fitting > length) && index >= 2 && mends.size() < kMaxMends
+            if ((fitting == 0 || fitting > length) && mends.size() < kMaxMends
                 && OnlyItsSystemUseIsDamaged(data, pos, length)) {
                 // A name, mode, time or link read through a damaged entry
                 // length is garbage: the area is blanked from the entry in
                 // doubt on, and the entry read by what comes before it (its
-                // plain name where that was its name).
+                // plain name where that was its name). The "." and ".."
+                // records are no different: their area holds the same
+                // entries, and the directory is whole.
                 const char* r = data.constData() + pos;
                 const int used = RecordUsed(r);
                 const int start = used + SoundSystemUse(r + used, length - used);

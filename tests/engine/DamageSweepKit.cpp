@@ -1224,6 +1224,14 @@ QList<CraftedCase> Crafted(const Fixture& f)
         // the password opens confirms its central record.
         {"zip-zipcrypto", "crafted: a local header's flags that the password's data contradicts", {{'L', 5, 6, 19}},
          {0, 0, 0, 0}, {}},
+        // The first local header's signature and a later record's extra
+        // length: the directory is no list to follow, and the entries are
+        // found from the second local header on, which a reader may take
+        // for the start of the archive.
+        {"zip-deflated", "crafted: the first local header's signature and a record's extra length",
+         {{'L', 0, 0, 190}, {'C', 4, 31, 41}}, {0, 0, 0, 0}, {"src/a.txt", "src/e.txt"}},
+        {"zip-zipcrypto", "crafted: the first local header's signature and a record's extra length",
+         {{'L', 0, 0, 190}, {'C', 4, 31, 41}}, {0, 0, 0, 0}, {"src/a.txt", "src/e.txt"}},
     };
     const auto where = [&b](const Place& place) {
         const QByteArray signature = place.anchor == 'C'   ? QByteArray("PK\x01\x02", 4)

@@ -1138,8 +1138,30 @@ void CUnarc7Z::LoadZipSideInfo()
     if (m_Link.GetNumberOfItems(count) != z7::S_OK)
         return;
     ReadZipOffsets();
-    if (m_ZipOffsets.size() == int(count))
-        m_ZipEntry = m_ZipInfo.EntriesAt(m_ZipOffsets);
+    if (m_ZipOffsets.size() != int(count))
+        return;
+    m_ZipEntry = m_ZipInfo.EntriesAt(m_ZipOffsets);
+    // The plug-in counts its items' offsets from where it takes the archive
+    // to start. Where that lies past bytes it took for a prefix (a first
+    // local header whose signature is damaged), the records still count
+    // theirs from the file's start, and an item would take the record of
+    // the entry whose place it holds in the other count: the items' offsets
+    // are counted from the file's start where more items then meet a
+    // record.
+    z7::CPropVariant base;
+    std::uint64_t start = 0;
+    if (m_Link.GetArchiveProperty(z7::kpidOffset, base) != z7::S_OK || !base.ToUInt64(start) || qint64(start) <= 0)
+        return;
+    QVector<quint64> fromFileStart = m_ZipOffsets;
+    for (quint64& offset : fromFileStart)
+        if (offset != ~quint64(0))
+            offset += start;
+    const QVector<int> entries = m_ZipInfo.EntriesAt(fromFileStart);
+    const auto met = [](const QVector<int>& found) { return found.size() - found.count(-1); };
+    if (met(entries) > met(m_ZipEntry)) {
+        m_ZipOffsets = fromFileStart;
+        m_ZipEntry = entries;
+    }
 }
 
 void CUnarc7Z::ReadZipOffsets()

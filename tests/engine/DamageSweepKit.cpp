@@ -1060,6 +1060,24 @@ QList<CraftedCase> Crafted(const Fixture& f)
                                  {bytes}};
         }
     }
+    if (f.name == "iso-joliet") {
+        // A file record of the primary tree whose extent differs in its two
+        // byte orders (a tree the plug-in cannot read), and a byte in the
+        // padding of the Joliet root's sector (a tree in doubt): the Joliet
+        // tree is still the one to read.
+        const qint64 root = Le32(b, 16 * 2048 + 156 + 2);
+        const qint64 src = IsoRecord(b, root, "SRC");
+        const qint64 file = src < 0 ? -1 : IsoRecord(b, Le32(b, src + 2), "A.TXT;1");
+        const qint64 padding = Le32(b, 17 * 2048 + 156 + 2) * 2048 + 1162;
+        if (file >= 0 && padding < b.size() && b.at(int(padding)) == 0) {
+            QByteArray bytes = b;
+            bytes[int(file + 8)] = char(bytes.at(int(file + 8)) ^ 0x61);
+            bytes[int(padding)] = char(0x46);
+            cases << CraftedCase{Position{0, file + 8, false,
+                                          "crafted: a primary record's byte orders and the Joliet root's padding", {}},
+                                 {bytes}};
+        }
+    }
     if (f.name == "iso-rock-ridge") {
         // Lengths of the SUB folder's and a file's Rock Ridge entries that no
         // longer fit the record's system use area: past its end, swallowing

@@ -1008,6 +1008,39 @@ qint64 IsoRecord(const QByteArray& iso, qint64 extent, const QByteArray& name)
     return -1;
 }
 
+// The file identifier descriptor of a UDF image naming `name` (in 8-bit
+// characters) whose tag is sound; -1 when there is none.
+qint64 UdfFid(const QByteArray& image, const QByteArray& name)
+{
+    const QByteArray wanted = char(8) + name;
+    for (qint64 at = 0; at + 38 < image.size(); at += 4) {
+        if (image.at(int(at)) != 1 || image.at(int(at + 1)) != 1)
+            continue;
+        const int identifier = static_cast<unsigned char>(image.at(int(at + 19)));
+        const int implementation = Le16(image, at + 36);
+        if (identifier == wanted.size() && image.mid(int(at + 38 + implementation), identifier) == wanted)
+            return at;
+    }
+    return -1;
+}
+
+// Puts back the CRC and checksum of the UDF descriptor tag at `at`.
+void PutUdfTag(QByteArray& image, qint64 at)
+{
+    quint16 crc = 0;
+    for (int i = 0; i < Le16(image, at + 10); ++i) {
+        crc ^= quint16(static_cast<unsigned char>(image.at(int(at + 16 + i)))) << 8;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x8000) ? quint16((crc << 1) ^ 0x1021) : quint16(crc << 1);
+    }
+    qToLittleEndian<quint16>(crc, reinterpret_cast<uchar*>(image.data() + at + 8));
+    unsigned char sum = 0;
+    for (int i = 0; i < 16; ++i)
+        if (i != 4)
+            sum = static_cast<unsigned char>(sum + static_cast<unsigned char>(image.at(int(at + i))));
+    image[int(at + 4)] = char(sum);
+}
+
 void PutTarChecksum(QByteArray& tar, qint64 header)
 {
     tar.replace(int(header + 148), 8, QByteArray(8, ' '));
@@ -1057,6 +1090,20 @@ QList<CraftedCase> Crafted(const Fixture& f)
             bytes[int(file + 32)] = '\0';
             cases << CraftedCase{Position{0, file + 32, false, "crafted: a record's name length lost",
                                           {SourceIndex(f.sources, "src/sub/c.txt")}},
+                                 {bytes}};
+        }
+    }
+    if (f.name == "udf-only") {
+        // The sub folder's identifier leads back to the src folder that
+        // holds it, its tag sound: a tree without end.
+        const qint64 src = UdfFid(b, "src");
+        const qint64 sub = UdfFid(b, "sub");
+        EXPECT_TRUE(src >= 0 && sub >= 0) << "no folder identifiers in " << qPrintable(f.name);
+        if (src >= 0 && sub >= 0) {
+            QByteArray bytes = b;
+            bytes.replace(int(sub + 24), 4, b.mid(int(src + 24), 4));
+            PutUdfTag(bytes, sub);
+            cases << CraftedCase{Position{0, sub + 24, false, "crafted: a folder that leads back to its own folder", {}},
                                  {bytes}};
         }
     }

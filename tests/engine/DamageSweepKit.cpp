@@ -1297,6 +1297,10 @@ QList<CraftedCase> Crafted(const Fixture& f)
          {{'L', 0, 0, 190}, {'C', 4, 31, 41}}, {0, 0, 0, 0}, {"src/a.txt", "src/e.txt"}},
         {"zip-zipcrypto", "crafted: the first local header's signature and a record's extra length",
          {{'L', 0, 0, 190}, {'C', 4, 31, 41}}, {0, 0, 0, 0}, {"src/a.txt", "src/e.txt"}},
+        // The same with the first local header's extra length, and the next
+        // record's name length: the directory ends after its first record.
+        {"zip-deflated", "crafted: the first local header's extra length and the next record's name length",
+         {{'L', 0, 29, 49}, {'C', 1, 29, 70}}, {0, 0, 0, 0}, {"src/a.txt", "src/b.bin"}},
     };
     const auto where = [&b](const Place& place) {
         const QByteArray signature = place.anchor == 'C'   ? QByteArray("PK\x01\x02", 4)

@@ -1143,25 +1143,31 @@ void CUnarc7Z::LoadZipSideInfo()
     m_ZipEntry = m_ZipInfo.EntriesAt(m_ZipOffsets);
     // The plug-in counts its items' offsets from where it takes the archive
     // to start. Where that lies past bytes it took for a prefix (a first
-    // local header whose signature is damaged), the records still count
+    // local header whose damage hides it), the records may still count
     // theirs from the file's start, and an item would take the record of
-    // the entry whose place it holds in the other count: the items' offsets
-    // are counted from the file's start where more items then meet a
-    // record.
+    // the entry whose place it holds in the other count. Where more records
+    // find a local header of their name at their offset than at it moved
+    // past the prefix, the items' offsets are counted from the file's start
+    // as well.
     z7::CPropVariant base;
     std::uint64_t start = 0;
     if (m_Link.GetArchiveProperty(z7::kpidOffset, base) != z7::S_OK || !base.ToUInt64(start) || qint64(start) <= 0)
         return;
-    QVector<quint64> fromFileStart = m_ZipOffsets;
-    for (quint64& offset : fromFileStart)
+    const int kRecordsLookedAt = 64;
+    bool fromFileStart = false;
+    {
+        z7::CInStreamDevice device(m_Link.GetStream());
+        fromFileStart = device.open(QIODevice::ReadOnly)
+                        && m_ZipInfo.Directory().LocalHeadersNamedAt(device, 0, kRecordsLookedAt)
+                               > m_ZipInfo.Directory().LocalHeadersNamedAt(device, qint64(start), kRecordsLookedAt);
+    }
+    m_Link.Slot()->RethrowIfAny();
+    if (!fromFileStart)
+        return;
+    for (quint64& offset : m_ZipOffsets)
         if (offset != ~quint64(0))
             offset += start;
-    const QVector<int> entries = m_ZipInfo.EntriesAt(fromFileStart);
-    const auto met = [](const QVector<int>& found) { return found.size() - found.count(-1); };
-    if (met(entries) > met(m_ZipEntry)) {
-        m_ZipOffsets = fromFileStart;
-        m_ZipEntry = entries;
-    }
+    m_ZipEntry = m_ZipInfo.EntriesAt(m_ZipOffsets);
 }
 
 void CUnarc7Z::ReadZipOffsets()

@@ -1242,7 +1242,8 @@ QList<CraftedCase> Crafted(const Fixture& f)
     // bytes flipped (an offset from a structure and the value xored in) and
     // the file cut (at a structure; none where `cutAt` is 0), with the
     // entries the places reach. Structures: 'L' the nth local header, 'D'
-    // its data, 'C' the nth central record, 'Z' the Zip64 locator.
+    // its data, 'C' the nth central record, 'Z' the Zip64 locator, 'E' the
+    // end record.
     struct Place
     {
         char anchor;
@@ -1301,10 +1302,16 @@ QList<CraftedCase> Crafted(const Fixture& f)
         // record's name length: the directory ends after its first record.
         {"zip-deflated", "crafted: the first local header's extra length and the next record's name length",
          {{'L', 0, 29, 49}, {'C', 1, 29, 70}}, {0, 0, 0, 0}, {"src/a.txt", "src/b.bin"}},
+        // The end record's comment length runs past the file's end, and the
+        // second local header's name is damaged: the directory still names
+        // the entry, and its data is whole.
+        {"zip-zipcrypto", "crafted: the end record's comment length and a local header's name",
+         {{'E', 0, 20, 35}, {'L', 1, 34, 68}}, {0, 0, 0, 0}, {}},
     };
     const auto where = [&b](const Place& place) {
         const QByteArray signature = place.anchor == 'C'   ? QByteArray("PK\x01\x02", 4)
                                      : place.anchor == 'Z' ? QByteArray("PK\x06\x07", 4)
+                                     : place.anchor == 'E' ? QByteArray("PK\x05\x06", 4)
                                                            : QByteArray("PK\x03\x04", 4);
         int at = -1;
         for (int i = 0; i <= place.nth; ++i)

@@ -261,6 +261,9 @@ int CZipCentralDir::Load(QIODevice& file)
         return Rc::kFailed;
 
     int end = -1;
+    // The last signature whose directory ends right before it, should no
+    // end record's comment fit: its comment length alone is damaged.
+    int commentCut = -1;
     for (int at = int(tailLength) - kEndSize; at >= 0; --at) {
         if (Le32(tail.constData() + at) != kEndSig)
             continue;
@@ -269,7 +272,14 @@ int CZipCentralDir::Load(QIODevice& file)
             end = at;
             break;
         }
+        const quint64 directoryEnd = quint64(Le32(tail.constData() + at + 16)) + Le32(tail.constData() + at + 12);
+        char signature[4];
+        if (commentCut < 0 && directoryEnd == quint64(tailStart + at)
+            && ReadAt(file, qint64(Le32(tail.constData() + at + 16)), signature, 4) && Le32(signature) == kCentralHeaderSig)
+            commentCut = at;
     }
+    if (end < 0)
+        end = commentCut;
     if (end < 0)
         return Rc::kDamaged;
 

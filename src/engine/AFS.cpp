@@ -120,6 +120,32 @@ void TidySlashes(CPathStruct& path)
     path.SetFullPath(whole);
 }
 
+// Folder nodes found by their full paths, keyed by the paths' hashes only:
+// a candidate's path is built and compared when asked for.
+class CFolderIndex
+{
+public:
+    void Insert(const CTreeItemPtr& node)
+    {
+        const QString path = node->m_Item->m_Path.FullPath();
+        m_ByHash.insert(qHash(QStringRef(&path)), node);
+    }
+    bool isEmpty() const { return m_ByHash.isEmpty(); }
+    // The folder inserted last under `path`; null when none.
+    CTreeItemPtr Find(const QStringRef& path) const
+    {
+        const uint hash = qHash(path);
+        for (auto it = m_ByHash.constFind(hash); it != m_ByHash.constEnd() && it.key() == hash; ++it) {
+            if (it.value()->m_Item->m_Path.FullPath() == path)
+                return it.value();
+        }
+        return CTreeItemPtr();
+    }
+
+private:
+    QMultiHash<uint, CTreeItemPtr> m_ByHash;
+};
+
 } // namespace
 
 CAFS::CAFS()
@@ -151,11 +177,17 @@ int CAFS::GenerateAFS(CTreeItemList& items)
     for (const CTreeItemPtr& node : qAsConst(items))
         TidySlashes(node->m_Item->m_Path);
 
-    QHash<QString, CTreeItemPtr> folders;
+    // Listed folders by the hash of their paths: a folder kept as links
+    // builds its path on each call, and a copy of it for each folder of a
+    // deep chain would cost the square of the depth.
+    CFolderIndex folders;
     for (const CTreeItemPtr& node : qAsConst(items)) {
         if (node->m_Item->IsDir())
-            folders.insert(node->m_Item->m_Path.FullPath(), node);
+            folders.Insert(node);
     }
+    // Folders too long to write, placed so far: what lies below one is
+    // placed below it by its own name.
+    CFolderIndex tooLong;
 
     // Every node gets at most one parent, and only a node without a parent
     // yet is linked: the tree can neither hold a node twice nor a cycle,
@@ -168,26 +200,34 @@ int CAFS::GenerateAFS(CTreeItemList& items)
     for (int i = 0; i < count; ++i) {
         const CTreeItemPtr node = items.at(i);
         CItemDescr& item = *node->m_Item;
-        if (IsPathTooLongToWrite(item.m_Path.Dir(), item.m_Path.m_Name)) {
+        const QString dir = item.m_Path.Dir();
+        if (IsPathTooLongToWrite(dir, item.m_Path.m_Name)) {
             // No destination can take such a path: the item stays one entry
             // at the top, named by its whole path, and its folders are not
             // made (each would hold a copy of the path). An extraction names
             // it with the reason.
             if (!node->HasParent() && node != m_Root) {
-                // Its name is the whole path; its extension stays that of
-                // its last name.
-                const QString whole = item.m_Path.FullPath();
-                item.m_Path.SetDerived(QString(), whole);
-                if (!CTreeItem::LinkNew(node, m_Root)) {
-                    CShadowed& shadowed = m_Shadowed[m_Root->m_Children.value(whole).data()];
-                    shadowed.holder = m_Root->m_Children.value(whole);
-                    shadowed.items.append(node);
+                // Below a folder placed so already, it keeps its own name
+                // there: a chain of listed folders past the limit then
+                // holds the whole path once, not once per folder.
+                const CTreeItemPtr above = tooLong.Find(QStringRef(&dir));
+                if (!above || !CTreeItem::LinkNew(node, above)) {
+                    // Its name is the whole path; its extension stays that
+                    // of its last name.
+                    const QString whole = item.m_Path.FullPath();
+                    item.m_Path.SetDerived(QString(), whole);
+                    if (!CTreeItem::LinkNew(node, m_Root)) {
+                        CShadowed& shadowed = m_Shadowed[m_Root->m_Children.value(whole).data()];
+                        shadowed.holder = m_Root->m_Children.value(whole);
+                        shadowed.items.append(node);
+                    }
                 }
+                if (item.IsDir() && node->HasParent())
+                    tooLong.Insert(node);
             }
             continue;
         }
 
-        const QString dir = item.m_Path.Dir();
         if (dir != cursorPath) {
             cursor = m_Root;
             if (!dir.isEmpty()) {
@@ -205,7 +245,7 @@ int CAFS::GenerateAFS(CTreeItemList& items)
                     if (!folders.isEmpty()) {
                         // The folder's path is the start of `dir`, looked up
                         // in place.
-                        const CTreeItemPtr listed = folders.value(QString::fromRawData(dir.constData(), end));
+                        const CTreeItemPtr listed = folders.Find(QStringRef(&dir, 0, end));
                         if (listed && listed != cursor && !listed->HasParent()
                             && CTreeItem::LinkNew(listed, cursor)) {
                             cursor = listed;
@@ -222,7 +262,9 @@ int CAFS::GenerateAFS(CTreeItemList& items)
             cursorPath = cursor->m_Item->m_Path.FullPath();
         }
 
-        if (dir == cursorPath && !dir.isSharedWith(cursorPath))
+        // A path kept as links stays so: as text it would hold a copy of
+        // its folder's path.
+        if (!item.m_Path.IsLinked() && dir == cursorPath && !dir.isSharedWith(cursorPath))
             item.m_Path.SetDir(cursorPath);
 
         const QString& name = item.m_Path.m_Name;

@@ -384,6 +384,7 @@ private:
     bool m_EntryPasswordDeclined = false; // the per-entry password question was declined
     bool m_FirstEntrySkipped = false;     // the first question left out its entry: not asked about twice
     QSet<QString> m_FailedFolders;     // folders the running extraction could not make, with the reason
+    QString m_TooLongFolder;           // the last folder entry whose path was too long to write
     CFolderModes m_FolderModes;        // folder entries of the running attempt
     bool m_Testing = false;            // TestAll runs: failures are recorded, not asked
     QList<CTestFailure> m_TestFailures; // the failures TestAll met, in order

@@ -3,6 +3,7 @@
 #include "engine/Unarc.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -106,6 +107,7 @@ void IUnarc::ResetAnswers()
     m_EntryPasswordDeclined = false;
     m_FirstEntrySkipped = false;
     m_FailedFolders.clear();
+    m_TooLongFolder.clear();
 }
 
 int IUnarc::Finished(int result)
@@ -423,6 +425,19 @@ bool IUnarc::AskSkip(const CAskFileInfo& item, int result)
         if (m_FailedFolders.contains(folder))
             return m_Emiter->m_skipAnswer != CFMD_CANCEL;
         m_FailedFolders.insert(folder);
+    }
+
+    // Below a folder whose path is too long to write, every entry's path is
+    // too long as well: the folder is named, and the entries below it go
+    // with it (each named by its whole path, a deep chain of folders would
+    // cost the square of its depth).
+    if (asked.failure == Rc::kCannotCreateFile && asked.reason == FailureNote::SystemReason(ENAMETOOLONG)) {
+        const QString& entry = asked.entry;
+        const int above = m_TooLongFolder.size();
+        if (above > 0 && entry.size() > above && entry.at(above) == QLatin1Char('/') && entry.startsWith(m_TooLongFolder))
+            return m_Emiter->m_skipAnswer != CFMD_CANCEL;
+        if (asked.attributes & ITEM_ATTR_DIRECTORY)
+            m_TooLongFolder = entry;
     }
 
     // A cancel stays a cancel: the extraction ends instead of going on. An

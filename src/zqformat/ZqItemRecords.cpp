@@ -38,9 +38,16 @@ int IDescrable::SetIDesc()
     const QString name = m_descr->m_name.text();
 
     if (IsDir()) {
-        item.m_Path.SetPath(m_descr->m_inArcParent);
-        item.m_Path.m_Name = name;
-        item.m_Path.ResetFP();
+        // A folder keeps its path as a link below its folder's: each folder
+        // of a deep chain keeping its whole path as text would cost the
+        // square of the depth, and a catalog names each folder in a few
+        // bytes.
+        const CTreeItemPtr up = m_node->GetParent();
+        const QString& dir = m_descr->m_inArcParent;
+        item.m_Path.SetLinked(up            ? up->m_Item->m_Path.LinkBelow()
+                              : dir.isEmpty() ? CPathLink::Ptr()
+                                              : CPathLink::Ptr(new CPathLink(CPathLink::Ptr(), dir)),
+                              name);
     } else {
         item.m_Path.SetDerived(m_descr->m_inArcParent, name);
     }

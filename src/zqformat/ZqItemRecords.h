@@ -48,7 +48,8 @@ public:
 
     // Fills the tree node's item from the decoded descriptor and its
     // in-archive parent path: path, attributes, size, time, executable
-    // bits, bundle flag. Returns 0.
+    // bits, bundle flag. A folder's path is kept as a link below its
+    // parent node's, where the node has one. Returns 0.
     int SetIDesc();
 
     CZqItemDescrPtr m_descr;

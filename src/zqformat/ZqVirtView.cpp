@@ -300,7 +300,13 @@ bool CZqVirtView::LinkHeader(IDescrable& hdr, const CZqVRDescPtr& rec, CParentIn
             if (rec)
                 rec->m_parent = parent.rec;
             hdr.m_node->m_Parent = parent.node;
-            d.m_inArcParent = parent.node->m_Item->m_Path.FullPath();
+            // A folder's path is built from its links on each call: the
+            // items of one folder, mostly listed together, share one text.
+            if (parent.node != earlier.lastParent) {
+                earlier.lastParent = parent.node;
+                earlier.lastParentPath = parent.node->m_Item->m_Path.FullPath();
+            }
+            d.m_inArcParent = earlier.lastParentPath;
             if (top)
                 *top = false;
         }

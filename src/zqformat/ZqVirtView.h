@@ -132,6 +132,9 @@ private:
         QVector<CTreeItemPtr> denseNodes;
         QVector<CZqVRDescPtr> denseRecords;
         QHash<qint64, CParentRef> sparse;
+        // The folder last found as a parent and its path.
+        CTreeItemPtr lastParent;
+        QString lastParentPath;
         CParentRef Find(qint64 id) const;
         void Insert(qint64 id, const CParentRef& ref);
     };

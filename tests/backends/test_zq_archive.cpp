@@ -16,10 +16,13 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include "backends/zq/ArcZq.h"
 #include "backends/AbortOnCoding.h"
 #include "backends/zq/UnarcZq.h"
 #include "engine/ExtractTarget.h"
+#include "foundation/FailureNote.h"
 #include "foundation/ResultCodes.h"
 #include "foundation/ZqArcSettings.h"
 #include "zqformat/ZqItemDescr.h"
@@ -883,6 +886,42 @@ TEST_F(ZqArchive, ANameHoldingANulIsNamedAndLeftOut)
         EXPECT_EQ(QStringList({"bad", "ok.txt"}), Names(out));
         EXPECT_EQ("other", Read(out + "/bad"));
     }
+}
+
+// A chain of folders deeper than any path the system can write, each named
+// in a few bytes of the catalog: the listing keeps each name once (each
+// folder kept its whole path: 1.8 GB for a 98 KB archive 30,000 deep), and
+// the extraction names the first folder too deep to write, the entries below
+// it going with it (each was named by its whole path), and writes the rest.
+TEST_F(ZqArchive, AChainOfFoldersDeeperThanAPathKeepsEachNameOnce)
+{
+    const int depth = 3000;
+    QList<NamedItem> items{{"plain.txt", false, -1, "plain"}};
+    for (int i = 0; i < depth; ++i)
+        items << NamedItem{"d", true, i == 0 ? -1 : items.size() - 1, {}};
+    items << NamedItem{"f", false, items.size() - 1, "deep"};
+    QTemporaryDir dir;
+    const QString archive = dir.path() + "/chain.zq";
+    ASSERT_NO_FATAL_FAILURE(PackNamedItems(archive, items));
+    const QString out = dir.path() + "/out";
+    ResetFakeSkipAnswers();
+    PushFakeSkipAnswer(CFMD_SKIP_ALL);
+    CUnarcZq reader;
+    EXPECT_EQ(0, Unpack(reader, archive, out, true));
+    qint64 kept = 0; // the text the listing keeps: names, and paths kept as text
+    for (const CTreeItemPtr& node : reader.m_ItemList) {
+        const CPathStruct& path = node->m_Item->m_Path;
+        kept += path.m_Name.size() + (path.IsLinked() ? 0 : path.FullPath().size() + path.Dir().size());
+    }
+    EXPECT_LT(kept, 20 * depth);
+    const QList<CAskFileInfo> named = FakeSkipQuestionItems();
+    ASSERT_EQ(1, named.size());
+    EXPECT_EQ(Rc::kCannotCreateFile, named.first().failure);
+    EXPECT_EQ(FailureNote::SystemReason(ENAMETOOLONG), named.first().reason);
+    EXPECT_EQ(1, reader.m_Emiter->SkippedItems().size());
+    reader.CloseArc();
+    EXPECT_EQ(QStringList({"d", "plain.txt"}), Names(out));
+    EXPECT_EQ("plain", Read(out + "/plain.txt"));
 }
 
 TEST_F(ZqArchive, SkipRootFolderAndChosenFolders)

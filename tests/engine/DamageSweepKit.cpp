@@ -1008,6 +1008,39 @@ qint64 IsoRecord(const QByteArray& iso, qint64 extent, const QByteArray& name)
     return -1;
 }
 
+// The file identifier descriptor of a UDF image naming `name` (in 8-bit
+// characters) whose tag is sound; -1 when there is none.
+qint64 UdfFid(const QByteArray& image, const QByteArray& name)
+{
+    const QByteArray wanted = char(8) + name;
+    for (qint64 at = 0; at + 38 < image.size(); at += 4) {
+        if (image.at(int(at)) != 1 || image.at(int(at + 1)) != 1)
+            continue;
+        const int identifier = static_cast<unsigned char>(image.at(int(at + 19)));
+        const int implementation = Le16(image, at + 36);
+        if (identifier == wanted.size() && image.mid(int(at + 38 + implementation), identifier) == wanted)
+            return at;
+    }
+    return -1;
+}
+
+// Puts back the CRC and checksum of the UDF descriptor tag at `at`.
+void PutUdfTag(QByteArray& image, qint64 at)
+{
+    quint16 crc = 0;
+    for (int i = 0; i < Le16(image, at + 10); ++i) {
+        crc ^= quint16(static_cast<unsigned char>(image.at(int(at + 16 + i)))) << 8;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x8000) ? quint16((crc << 1) ^ 0x1021) : quint16(crc << 1);
+    }
+    qToLittleEndian<quint16>(crc, reinterpret_cast<uchar*>(image.data() + at + 8));
+    unsigned char sum = 0;
+    for (int i = 0; i < 16; ++i)
+        if (i != 4)
+            sum = static_cast<unsigned char>(sum + static_cast<unsigned char>(image.at(int(at + i))));
+    image[int(at + 4)] = char(sum);
+}
+
 void PutTarChecksum(QByteArray& tar, qint64 header)
 {
     tar.replace(int(header + 148), 8, QByteArray(8, ' '));
@@ -1060,16 +1093,59 @@ QList<CraftedCase> Crafted(const Fixture& f)
                                  {bytes}};
         }
     }
+    if (f.name == "udf-only") {
+        // The sub folder's identifier leads back to the src folder that
+        // holds it, its tag sound: a tree without end.
+        const qint64 src = UdfFid(b, "src");
+        const qint64 sub = UdfFid(b, "sub");
+        EXPECT_TRUE(src >= 0 && sub >= 0) << "no folder identifiers in " << qPrintable(f.name);
+        if (src >= 0 && sub >= 0) {
+            QByteArray bytes = b;
+            bytes.replace(int(sub + 24), 4, b.mid(int(src + 24), 4));
+            PutUdfTag(bytes, sub);
+            cases << CraftedCase{Position{0, sub + 24, false, "crafted: a folder that leads back to its own folder", {}},
+                                 {bytes}};
+        }
+    }
+    if (f.name == "iso-joliet") {
+        // A file record of the primary tree whose extent differs in its two
+        // byte orders (a tree the plug-in cannot read), and a byte in the
+        // padding of the Joliet root's sector (a tree in doubt): the Joliet
+        // tree is still the one to read.
+        const qint64 root = Le32(b, 16 * 2048 + 156 + 2);
+        const qint64 src = IsoRecord(b, root, "SRC");
+        const qint64 file = src < 0 ? -1 : IsoRecord(b, Le32(b, src + 2), "A.TXT;1");
+        const qint64 padding = Le32(b, 17 * 2048 + 156 + 2) * 2048 + 1162;
+        if (file >= 0 && padding < b.size() && b.at(int(padding)) == 0) {
+            QByteArray bytes = b;
+            bytes[int(file + 8)] = char(bytes.at(int(file + 8)) ^ 0x61);
+            bytes[int(padding)] = char(0x46);
+            cases << CraftedCase{Position{0, file + 8, false,
+                                          "crafted: a primary record's byte orders and the Joliet root's padding", {}},
+                                 {bytes}};
+        }
+    }
     if (f.name == "iso-rock-ridge") {
         // Lengths of the SUB folder's and a file's Rock Ridge entries that no
         // longer fit the record's system use area: past its end, swallowing
         // the entries after it up to its end, or below the entry's fixed
-        // fields. A name read through them would be garbage.
+        // fields. A name read through them would be garbage. The same in
+        // the root's "." and ".." records, whose damage costs no entry.
         const qint64 root = Le32(b, 16 * 2048 + 156 + 2);
         const qint64 src = IsoRecord(b, root, "SRC");
         const qint64 srcExtent = src < 0 ? -1 : Le32(b, src + 2);
-        for (const QByteArray& name : {QByteArray("SUB"), QByteArray("A.TXT;1")}) {
-            const qint64 record = srcExtent < 0 ? -1 : IsoRecord(b, srcExtent, name);
+        const struct
+        {
+            qint64 extent;
+            QByteArray name;
+            QString where;
+        } records[] = {{srcExtent, "SUB", ""},
+                       {srcExtent, "A.TXT;1", ""},
+                       {root, QByteArray(1, '\0'), " in the root's \".\" record"},
+                       {root, QByteArray(1, '\1'), " in the root's \"..\" record"}};
+        for (const auto& named : records) {
+            const QByteArray& name = named.name;
+            const qint64 record = named.extent < 0 ? -1 : IsoRecord(b, named.extent, name);
             if (record < 0)
                 continue;
             const int length = static_cast<unsigned char>(b.at(record));
@@ -1087,8 +1163,9 @@ QList<CraftedCase> Crafted(const Fixture& f)
                     QByteArray bytes = b;
                     bytes[int(at + 2)] = char(l.second);
                     cases << CraftedCase{Position{0, at + 2, false,
-                                                  QString("crafted: Rock Ridge %1 length %2")
-                                                      .arg(QString::fromLatin1(signature), QString::fromLatin1(l.first)),
+                                                  QString("crafted: Rock Ridge %1 length %2%3")
+                                                      .arg(QString::fromLatin1(signature), QString::fromLatin1(l.first),
+                                                           named.where),
                                                   {}},
                                          {bytes}};
                 }
@@ -1165,7 +1242,8 @@ QList<CraftedCase> Crafted(const Fixture& f)
     // bytes flipped (an offset from a structure and the value xored in) and
     // the file cut (at a structure; none where `cutAt` is 0), with the
     // entries the places reach. Structures: 'L' the nth local header, 'D'
-    // its data, 'C' the nth central record, 'Z' the Zip64 locator.
+    // its data, 'C' the nth central record, 'Z' the Zip64 locator, 'E' the
+    // end record.
     struct Place
     {
         char anchor;
@@ -1212,10 +1290,28 @@ QList<CraftedCase> Crafted(const Fixture& f)
         // the password opens confirms its central record.
         {"zip-zipcrypto", "crafted: a local header's flags that the password's data contradicts", {{'L', 5, 6, 19}},
          {0, 0, 0, 0}, {}},
+        // The first local header's signature and a later record's extra
+        // length: the directory is no list to follow, and the entries are
+        // found from the second local header on, which a reader may take
+        // for the start of the archive.
+        {"zip-deflated", "crafted: the first local header's signature and a record's extra length",
+         {{'L', 0, 0, 190}, {'C', 4, 31, 41}}, {0, 0, 0, 0}, {"src/a.txt", "src/e.txt"}},
+        {"zip-zipcrypto", "crafted: the first local header's signature and a record's extra length",
+         {{'L', 0, 0, 190}, {'C', 4, 31, 41}}, {0, 0, 0, 0}, {"src/a.txt", "src/e.txt"}},
+        // The same with the first local header's extra length, and the next
+        // record's name length: the directory ends after its first record.
+        {"zip-deflated", "crafted: the first local header's extra length and the next record's name length",
+         {{'L', 0, 29, 49}, {'C', 1, 29, 70}}, {0, 0, 0, 0}, {"src/a.txt", "src/b.bin"}},
+        // The end record's comment length runs past the file's end, and the
+        // second local header's name is damaged: the directory still names
+        // the entry, and its data is whole.
+        {"zip-zipcrypto", "crafted: the end record's comment length and a local header's name",
+         {{'E', 0, 20, 35}, {'L', 1, 34, 68}}, {0, 0, 0, 0}, {}},
     };
     const auto where = [&b](const Place& place) {
         const QByteArray signature = place.anchor == 'C'   ? QByteArray("PK\x01\x02", 4)
                                      : place.anchor == 'Z' ? QByteArray("PK\x06\x07", 4)
+                                     : place.anchor == 'E' ? QByteArray("PK\x05\x06", 4)
                                                            : QByteArray("PK\x03\x04", 4);
         int at = -1;
         for (int i = 0; i <= place.nth; ++i)

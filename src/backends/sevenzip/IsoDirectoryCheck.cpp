@@ -71,6 +71,9 @@ struct CSeen
 {
     QHash<quint32, bool> folders;       // extent -> its record says folder
     QList<quint32> sectorSizedFiles;    // file extents to look at
+    // A record whose extent or size differs in its two byte orders: the
+    // plug-in reads no tree that holds one.
+    bool copiesDisagree = false;
 };
 
 // The shortest an entry of the system use area with this signature can be:
@@ -323,12 +326,14 @@ bool ReadDirectory(QIODevice& device, int blockSize, const CDirectory& dir, bool
             // this record is in doubt.
             const int fitting = mends.size() < kMaxMends ? FittingLength(data, pos) : 0;
             const qint64 at = qint64(dir.extent) * blockSize + pos;
-            if ((fitting == 0 || fitting > length) && index >= 2 && mends.size() < kMaxMends
+            if ((fitting == 0 || fitting > length) && mends.size() < kMaxMends
                 && OnlyItsSystemUseIsDamaged(data, pos, length)) {
                 // A name, mode, time or link read through a damaged entry
                 // length is garbage: the area is blanked from the entry in
                 // doubt on, and the entry read by what comes before it (its
-                // plain name where that was its name).
+                // plain name where that was its name). The "." and ".."
+                // records are no different: their area holds the same
+                // entries, and the directory is whole.
                 const char* r = data.constData() + pos;
                 const int used = RecordUsed(r);
                 const int start = used + SoundSystemUse(r + used, length - used);
@@ -341,6 +346,7 @@ bool ReadDirectory(QIODevice& device, int blockSize, const CDirectory& dir, bool
             }
             sound = false;
         }
+        seen.copiesDisagree = seen.copiesDisagree || !BothEndianAgree(data, pos);
         const char* r = data.constData() + pos;
         const int nameLength = static_cast<unsigned char>(r[32]);
         const int used = RecordUsed(r);
@@ -493,7 +499,7 @@ QString PathOf(const QVector<CNode>& nodes, int node, const QString& name)
 // an extent of its own, the record is mended to it (`mends`) and the walk
 // goes on there.
 bool TreeIsSound(QIODevice& device, int blockSize, const CDirectory& root, bool joliet,
-                 const CPathIndex& table, CIsoDirectoryCheck& check)
+                 const CPathIndex& table, CIsoDirectoryCheck& check, bool& copiesDisagree)
 {
     const int kMaxNamed = 64;
     bool sound = true;
@@ -561,6 +567,7 @@ bool TreeIsSound(QIODevice& device, int blockSize, const CDirectory& root, bool 
         for (const CDirectory& folder : qAsConst(below))
             todo.append({folder, node, -1});
     }
+    copiesDisagree = seen.copiesDisagree;
     // A folder whose record lost its flag reads as a file that holds the
     // folder's records, and what lies below it is gone.
     for (quint32 extent : qAsConst(seen.sectorSizedFiles))
@@ -612,7 +619,8 @@ CIsoDirectoryCheck CheckIsoDirectories(QIODevice& device)
                 rootMended = true;
             }
         }
-        const bool sound = TreeIsSound(device, blockSize, top, joliet, table, check) && !rootMended;
+        bool copiesDisagree = false;
+        const bool sound = TreeIsSound(device, blockSize, top, joliet, table, check, copiesDisagree) && !rootMended;
         // The tree was followed from the root's extent whatever its flag
         // said; a sound tree under a root that is no folder only lost that
         // flag.
@@ -620,8 +628,10 @@ CIsoDirectoryCheck CheckIsoDirectories(QIODevice& device)
         if (sound && !rootIsFolder)
             check.rootFlagMends << qMakePair(at + kRootRecordOffset + 25, char(root[25] | kDirectoryFlag));
         check.sound = check.sound && sound && rootIsFolder;
+        // A damaged Joliet tree is traded for the primary one only where
+        // the plug-in can read that.
         if (type == kPrimary)
-            primarySound = sound;
+            primarySound = sound && !copiesDisagree;
         else if (!sound && vd.mid(kEscapeOffset, 2) == "%/")
             damagedJoliet << at + kEscapeOffset;
     }

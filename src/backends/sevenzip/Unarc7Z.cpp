@@ -1150,8 +1150,36 @@ void CUnarc7Z::LoadZipSideInfo()
     if (m_Link.GetNumberOfItems(count) != z7::S_OK)
         return;
     ReadZipOffsets();
-    if (m_ZipOffsets.size() == int(count))
-        m_ZipEntry = m_ZipInfo.EntriesAt(m_ZipOffsets);
+    if (m_ZipOffsets.size() != int(count))
+        return;
+    m_ZipEntry = m_ZipInfo.EntriesAt(m_ZipOffsets);
+    // The plug-in counts its items' offsets from where it takes the archive
+    // to start. Where that lies past bytes it took for a prefix (a first
+    // local header whose damage hides it), the records may still count
+    // theirs from the file's start, and an item would take the record of
+    // the entry whose place it holds in the other count. Where more records
+    // find a local header of their name at their offset than at it moved
+    // past the prefix, the items' offsets are counted from the file's start
+    // as well.
+    z7::CPropVariant base;
+    std::uint64_t start = 0;
+    if (m_Link.GetArchiveProperty(z7::kpidOffset, base) != z7::S_OK || !base.ToUInt64(start) || qint64(start) <= 0)
+        return;
+    const int kRecordsLookedAt = 64;
+    bool fromFileStart = false;
+    {
+        z7::CInStreamDevice device(m_Link.GetStream());
+        fromFileStart = device.open(QIODevice::ReadOnly)
+                        && m_ZipInfo.Directory().LocalHeadersNamedAt(device, 0, kRecordsLookedAt)
+                               > m_ZipInfo.Directory().LocalHeadersNamedAt(device, qint64(start), kRecordsLookedAt);
+    }
+    m_Link.Slot()->RethrowIfAny();
+    if (!fromFileStart)
+        return;
+    for (quint64& offset : m_ZipOffsets)
+        if (offset != ~quint64(0))
+            offset += start;
+    m_ZipEntry = m_ZipInfo.EntriesAt(m_ZipOffsets);
 }
 
 void CUnarc7Z::ReadZipOffsets()

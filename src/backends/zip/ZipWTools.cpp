@@ -165,6 +165,19 @@ namespace {
 // Whether the extra field of `record` (whole in memory) is a chain of
 // blocks that ends where the field does, and the local header at the
 // record's offset in `file` gives the record's name.
+// Whether a local header with the signature and the name given starts at
+// `offset` of `file`.
+bool LocalHeaderNamedAt(QIODevice& file, qint64 offset, const char* name, int nameLength)
+{
+    char local[ZipLocal::kHeaderSize];
+    if (!ReadAt(file, offset, local, ZipLocal::kHeaderSize) || std::memcmp(local, ZipLocal::kSignature, 4) != 0
+        || Le16(local + ZipLocal::kNameLengthOffset) != nameLength)
+        return false;
+    QByteArray stored(nameLength, '\0');
+    return ReadAt(file, offset + ZipLocal::kHeaderSize, stored.data(), nameLength)
+           && std::memcmp(stored.constData(), name, size_t(nameLength)) == 0;
+}
+
 bool NameAndExtraWhole(QIODevice& file, const char* record)
 {
     const char* extra = record + kCentralHeaderSize + NameLength(record);
@@ -175,14 +188,7 @@ bool NameAndExtraWhole(QIODevice& file, const char* record)
     if (used != extraLength)
         return false;
     const quint32 offset = Le32(record + 42);
-    const int nameLength = NameLength(record);
-    char local[ZipLocal::kHeaderSize];
-    if (offset == 0xFFFFFFFFu || !ReadAt(file, qint64(offset), local, ZipLocal::kHeaderSize)
-        || std::memcmp(local, ZipLocal::kSignature, 4) != 0 || Le16(local + ZipLocal::kNameLengthOffset) != nameLength)
-        return false;
-    QByteArray name(nameLength, '\0');
-    return ReadAt(file, qint64(offset) + ZipLocal::kHeaderSize, name.data(), nameLength)
-           && std::memcmp(name.constData(), record + kCentralHeaderSize, size_t(nameLength)) == 0;
+    return offset != 0xFFFFFFFFu && LocalHeaderNamedAt(file, qint64(offset), record + kCentralHeaderSize, NameLength(record));
 }
 } // namespace
 
@@ -255,6 +261,9 @@ int CZipCentralDir::Load(QIODevice& file)
         return Rc::kFailed;
 
     int end = -1;
+    // The last signature whose directory ends right before it, should no
+    // end record's comment fit: its comment length alone is damaged.
+    int commentCut = -1;
     for (int at = int(tailLength) - kEndSize; at >= 0; --at) {
         if (Le32(tail.constData() + at) != kEndSig)
             continue;
@@ -263,7 +272,14 @@ int CZipCentralDir::Load(QIODevice& file)
             end = at;
             break;
         }
+        const quint64 directoryEnd = quint64(Le32(tail.constData() + at + 16)) + Le32(tail.constData() + at + 12);
+        char signature[4];
+        if (commentCut < 0 && directoryEnd == quint64(tailStart + at)
+            && ReadAt(file, qint64(Le32(tail.constData() + at + 16)), signature, 4) && Le32(signature) == kCentralHeaderSig)
+            commentCut = at;
     }
+    if (end < 0)
+        end = commentCut;
     if (end < 0)
         return Rc::kDamaged;
 
@@ -394,6 +410,20 @@ bool CZipCentralDir::LocalHeadersWhereRecordsSay(QIODevice& file) const
             return false;
     }
     return true;
+}
+
+int CZipCentralDir::LocalHeadersNamedAt(QIODevice& file, qint64 shift, int most) const
+{
+    int named = 0;
+    for (int i = 0; i < m_Records.size() && i < most; ++i) {
+        CMyFileHdr hdr;
+        int size = 0;
+        const char* name = ZipRecordNameBytes(Record(i), size);
+        if (name && LoadMyHdr(hdr, nullptr, Record(i), End(), false) == 0 && hdr.localHeaderOffset <= quint64(INT64_MAX / 2)
+            && LocalHeaderNamedAt(file, qint64(hdr.localHeaderOffset) + shift, name, size))
+            ++named;
+    }
+    return named;
 }
 
 qint64 CZipCentralDir::CrcAndSizesAt(int i, QByteArray& stored) const

@@ -143,6 +143,9 @@ public:
     // Every header's local header lies at its offset in `file`, with its
     // signature (whatever disk its record names).
     bool LocalHeadersWhereRecordsSay(QIODevice& file) const;
+    // How many of the first `most` records find a local header of their own
+    // name at their offset moved by `shift` in `file`.
+    int LocalHeadersNamedAt(QIODevice& file, qint64 shift, int most) const;
 
 private:
     // Finds the headers in m_Bytes from its start (with `mendComments`,

@@ -147,12 +147,12 @@ TEST(DragOut, ArchiveItemsDroppedOnAnotherProgramArriveExtractedOnce)
     RefuseSessionBus(env, out.filePath("run"));
     QDir().mkpath(out.filePath("run"));
     QFile::setPermissions(out.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QProcess session;
+    XvfbSessionProcess session;
     session.setProcessEnvironment(env);
     session.setProcessChannelMode(QProcess::MergedChannels);
-    session.start("xvfb-run", XvfbRunArguments() + QStringList{"sh", out.filePath("session.sh")});
-    ASSERT_TRUE(session.waitForStarted(CeilingMs(10000)));
+    ASSERT_TRUE(session.Start({"sh", out.filePath("session.sh")}));
     ASSERT_TRUE(session.waitForFinished(CeilingMs(150000)));
+    session.End();
     const std::string trace = session.readAll().toStdString() + "\n--- status:\n"
         + TestFiles::Read(out.filePath("status")).toStdString() + "\n--- source:\n"
         + TestFiles::Read(out.filePath("source.out")).toStdString() + "\n--- client:\n"

@@ -643,16 +643,16 @@ TEST(PasteUnderX, CopyCutAndPasteBetweenTheWindowsOfTwoPrograms)
     env.insert("ASAN_OPTIONS", (asan.isEmpty() ? QString() : asan + ":") + "detect_leaks=0");
     QDir().mkpath(dir.filePath("run"));
     QFile::setPermissions(dir.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QProcess session;
+    XvfbSessionProcess session;
     session.setProcessEnvironment(env);
     // Windows shown by earlier tests move this process's current folder to
     // folders since removed; the programs of the session must not start in
     // one (the test framework aborts without a current folder).
     session.setWorkingDirectory(dir.path());
     session.setProcessChannelMode(QProcess::MergedChannels);
-    session.start("xvfb-run", XvfbRunArguments() + QStringList{"sh", dir.filePath("session.sh")});
-    ASSERT_TRUE(session.waitForStarted(CeilingMs(10000)));
+    ASSERT_TRUE(session.Start({"sh", dir.filePath("session.sh")}));
     ASSERT_TRUE(session.waitForFinished(CeilingMs(240000)));
+    session.End();
     const std::string trace = session.readAll().toStdString() + "\n--- status:\n" +
                               TestFiles::Read(dir.filePath("status")).toStdString() + "\n--- main:\n" +
                               TestFiles::Read(dir.filePath("main.out")).toStdString() + "\n--- other:\n" +

@@ -51,23 +51,25 @@ std::pair<int, std::string> RunInside(const char* mode, const QString& filter, b
     env.insert(kInsideVar, mode);
     env.remove("DISPLAY");
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    QStringList args{QCoreApplication::applicationFilePath(), "--gtest_filter=" + filter};
-    QString program = args.takeFirst();
-    if (display) {
-        args = XvfbRunArguments() + QStringList{program} + args;
-        program = "xvfb-run";
-    }
-    QProcess run;
+    const QString program = QCoreApplication::applicationFilePath();
+    const QStringList args{"--gtest_filter=" + filter};
+    XvfbSessionProcess run;
     run.setProcessEnvironment(env);
     run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(program, args);
-    if (!run.waitForStarted(CeilingMs(10000)))
-        return {-1, "cannot start " + program.toStdString()};
+    if (display) {
+        if (!run.Start(QStringList{program} + args))
+            return {-1, "cannot start xvfb-run"};
+    } else {
+        run.start(program, args);
+        if (!run.waitForStarted(CeilingMs(10000)))
+            return {-1, "cannot start " + program.toStdString()};
+    }
     if (!run.waitForFinished(CeilingMs(120000))) {
         run.kill();
-        run.waitForFinished();
+        run.End();
         return {-1, "timed out:\n" + run.readAll().toStdString()};
     }
+    run.End();
     return {run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1, run.readAll().toStdString()};
 }
 } // namespace

@@ -27,6 +27,9 @@
 
 #include <string>
 
+#include <signal.h>
+#include <sys/types.h>
+
 #include "support/TestTimeouts.h"
 
 // Whether xvfb-run and xdotool, which the sessions use, are installed.
@@ -52,6 +55,41 @@ inline void RefuseSessionBus(QProcessEnvironment& env, const QString& runtimeFol
 {
     env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QDir(runtimeFolder).filePath("no-session-bus"));
 }
+
+// xvfb-run and everything it starts, in a process group of their own: a
+// program that hung before its event loop takes the script's TERM without
+// ending, and would otherwise outlive the test (with its files, semaphores
+// and threads) once xvfb-run has gone. End() kills what is left of the group
+// and reaps xvfb-run; the destructor does so too.
+class XvfbSessionProcess : public QProcess
+{
+public:
+    ~XvfbSessionProcess() override { End(); }
+
+    // Starts xvfb-run with XvfbRunArguments() and `args`; false when it could
+    // not be started.
+    bool Start(const QStringList& args)
+    {
+        // setsid execs xvfb-run in this very process, which leads the group.
+        start("setsid", QStringList{"xvfb-run"} + XvfbRunArguments() + args);
+        if (!waitForStarted(CeilingMs(10000)))
+            return false;
+        m_group = processId();
+        return true;
+    }
+
+    void End()
+    {
+        if (m_group > 0)
+            ::kill(-pid_t(m_group), SIGKILL);
+        m_group = 0;
+        if (state() != QProcess::NotRunning)
+            waitForFinished(CeilingMs(10000));
+    }
+
+private:
+    qint64 m_group = 0;
+};
 
 inline QProcessEnvironment XvfbSessionEnvironment(const QString& home)
 {
@@ -88,12 +126,12 @@ inline XvfbSessionResult RunXvfbSession(const QString& script, const QStringList
 {
     XvfbSessionResult result;
     QFile::remove(out + "/status");
-    QProcess session;
+    XvfbSessionProcess session;
     session.setProcessEnvironment(env);
     session.setProcessChannelMode(QProcess::MergedChannels);
-    session.start("xvfb-run", XvfbRunArguments() + QStringList{"sh", script} + args);
-    result.finished = session.waitForStarted(CeilingMs(10000)) && session.waitForFinished(CeilingMs(ms));
+    result.finished = session.Start(QStringList{"sh", script} + args) && session.waitForFinished(CeilingMs(ms));
     result.exitCode = session.exitCode();
+    session.End();
     QFile log(out + "/manager.log");
     log.open(QIODevice::ReadOnly);
     result.trace = "session exit " + std::to_string(result.exitCode) + "\n" + session.readAll().toStdString() +

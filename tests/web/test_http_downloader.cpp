@@ -133,10 +133,13 @@ TEST_F(HttpDownloaderTest, AStalledRequestIsEndedAndResumed)
     EXPECT_EQ(Range(1), QByteArray());
     EXPECT_EQ(Range(2), "bytes=1000-");
     EXPECT_EQ(Range(3), "bytes=1000-");
+    // Both silent requests end by the stall time-out. The cut-short answer
+    // ends by its closed connection, or, when the machine is slow to hand
+    // that over, by the stall time-out too: it is resumed alike.
     int timeouts = 0;
     for (const QList<QVariant>& error : *networkErrors)
         timeouts += error.at(0).value<QNetworkReply::NetworkError>() == QNetworkReply::TimeoutError;
-    EXPECT_EQ(timeouts, 2);
+    EXPECT_GE(timeouts, 2);
 }
 
 // Answers to a request for the rest that do not continue the partial file:

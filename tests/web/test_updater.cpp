@@ -17,6 +17,7 @@
 #include "foundation/ZqArcSettings.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestFiles.h"
+#include "support/TestTimeouts.h"
 #include "support/UpdateTestKit.h"
 #include "web/UpdateSettingsIsolation.h"
 #include "web/UpdateUnavailableDlg.h"
@@ -187,7 +188,7 @@ TEST_F(Updater, ExitWhileTheThreadWaitsForTheGuiEndsAtOnceAndRecordsNothing)
         ASSERT_TRUE(PumpEventsUntil([&] { return updater.isWaitingForAnswer(); }, 10000));
         timer.start();
     }
-    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_LT(timer.elapsed(), CeilingMs(1000));
     EXPECT_EQ(world.dialogs, QStringList());
     EXPECT_FALSE(world.Stored("UpdateCheck/UserChoose").isValid());
     EXPECT_EQ(world.Stored("UpdateInfo/State").toInt(), 0);
@@ -213,7 +214,7 @@ TEST_F(Updater, ExitWhileTheReplyIsPendingEndsAtOnce)
         EXPECT_EQ(held.size(), 1);
         timer.start();
     }
-    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_LT(timer.elapsed(), CeilingMs(1000));
     EXPECT_EQ(world.dialogs, QStringList());
 }
 

@@ -1044,18 +1044,23 @@ int CUnarc7Z::ReopenSetZipAtItsStart(const QString& path, z7::IOpenCallbackUI& c
     // later start stands where that reading finds no such archive.
     z7::CPropVariant base;
     std::uint64_t start = 0;
-    std::uint64_t size = 0;
     if (!m_ZipDirectoryPatches.isEmpty() || m_Link.Count() != 2 || m_Link.GetFormatName(0) != QLatin1String("Split")
         || (m_Link.ErrorFlags() & (z7::kErrorFlagsHeadersError | z7::kErrorFlagsUnexpectedEnd)) == 0
-        || m_Link.GetArchiveProperty(z7::kpidOffset, base) != z7::S_OK || !base.ToUInt64(start) || qint64(start) <= 0
-        || m_Link.GetStream()->Seek(0, z7::kSeekEnd, &size) != z7::S_OK || start + 4 > size) {
-        m_Link.Slot()->RethrowIfAny();
+        || m_Link.GetArchiveProperty(z7::kpidOffset, base) != z7::S_OK || !base.ToUInt64(start) || qint64(start) <= 0)
         return 0;
+    qint64 size = -1;
+    {
+        z7::CInStreamDevice device(m_Link.GetStream());
+        if (device.open(QIODevice::ReadOnly))
+            size = device.size();
     }
+    m_Link.Slot()->RethrowIfAny();
+    if (qint64(start) + 4 > size)
+        return 0;
     const QList<QPair<qint64, QByteArray>> patches{{qint64(start), QByteArray(4, '\0')}};
     z7::CPropVariant found;
     std::uint64_t offset = 0;
-    if (m_Link.Open2(m_Codecs, path, &callback, PatchedPieces(patches, qint64(size))) == z7::S_OK
+    if (m_Link.Open2(m_Codecs, path, &callback, PatchedPieces(patches, size)) == z7::S_OK
         && m_Link.Count() == 2 && m_Link.GetFormatName() == QLatin1String("zip")
         && (m_Link.ErrorFlags() & z7::kErrorFlagsUnavailableStart) != 0
         && m_Link.GetArchiveProperty(z7::kpidOffset, found) == z7::S_OK && found.ToUInt64(offset)

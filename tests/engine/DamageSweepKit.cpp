@@ -1340,20 +1340,42 @@ QList<CraftedCase> Crafted(const Fixture& f)
             touched << SourceIndex(f.sources, path);
         cases << CraftedCase{Position{0, where(several.flips.first()), false, several.kind, touched}, {bytes}};
     }
-    if (f.name == "split-zip" && f.bytes.size() > 1 && f.bytes.first().size() > 217) {
-        // The first part lost its first local header's signature and was cut
-        // inside that entry's data: the set reads as an archive that lost
-        // bytes at its front, and the entries whose data lay there are
-        // named from the open on.
-        QList<QByteArray> parts = f.bytes;
-        parts[0][3] = char(parts[0].at(3) ^ 68);
-        parts[0].truncate(217);
-        QList<int> touched;
-        for (const Span& span : f.spans)
-            if (span.part == 0 && span.entry >= 0 && !touched.contains(span.entry))
-                touched << span.entry;
-        cases << CraftedCase{Position{0, 3, false, "crafted: first part without its first signature, cut", touched},
-                             parts};
+    if (f.name == "split-zip" && f.bytes.size() > 1) {
+        // The first part's first local header damaged and the part cut
+        // short, every later part at hand: the set reads as an archive that
+        // lost bytes, and the entries whose bytes lay in the part's lost
+        // end are named from the open on. The cut is inside the first
+        // entry's data ('D') or in the next local header ('L'), whose
+        // signature a reader may take for the archive's start.
+        struct CutFirstPart
+        {
+            const char* kind;
+            int offset;
+            int value;
+            Place cutAt;
+        };
+        const CutFirstPart kCutFirstParts[] = {
+            {"crafted: first part without its first signature, cut", 3, 68, {'D', 0, 150, 0}},
+            {"crafted: first part's first signature, cut in the next header", 1, 80, {'L', 1, 30, 0}},
+        };
+        for (const CutFirstPart& row : kCutFirstParts) {
+            const int cut = where(row.cutAt);
+            EXPECT_TRUE(cut > row.offset && cut < b.size()) << row.kind;
+            if (cut <= row.offset || cut >= b.size())
+                continue;
+            QList<QByteArray> parts = f.bytes;
+            parts[0][row.offset] = char(parts[0].at(row.offset) ^ row.value);
+            parts[0].truncate(cut);
+            QList<int> touched;
+            for (const Span& span : f.spans)
+                if (span.part == 0 && span.entry >= 0 && span.end > cut && !touched.contains(span.entry))
+                    touched << span.entry;
+            for (const Span& span : f.spans)
+                if (span.part == 0 && span.entry >= 0 && span.begin <= row.offset && row.offset < span.end
+                    && !touched.contains(span.entry))
+                    touched << span.entry;
+            cases << CraftedCase{Position{0, row.offset, false, row.kind, touched}, parts};
+        }
     }
     if (f.name == "tar-ustar") {
         // A doubled slash in a name: the same path to every reader.

@@ -372,6 +372,8 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         NotePasswordOpened(password);
     m_Opened = true;
     m_IsZip = m_Link.GetFormatName() == QLatin1String("zip");
+    if (m_IsZip && ReopenSetZipAtItsStart(path, callback) != 0)
+        return Rc::kFailed;
     // A tar that ends without its end-of-archive blocks is cut, wherever
     // the cut lies: one cut right after an entry cannot be told from the
     // end of a whole archive by anything else.
@@ -1028,6 +1030,48 @@ int CUnarc7Z::OpenZipWithMendedRecords(const QString& path)
     for (int i = 0; i < m_ZipEntry.size(); ++i)
         if (mendedEntries.contains(m_ZipEntry.at(i)))
             m_ZipMendedItems.insert(std::uint32_t(i));
+    return 0;
+}
+
+int CUnarc7Z::ReopenSetZipAtItsStart(const QString& path, z7::IOpenCallbackUI& callback)
+{
+    // A ZIP archive that a split set joins to begins at the set's first
+    // byte. Where the handler took a later local header for its start and
+    // could not read on from there, that header is one of an entry cut
+    // short with its part (the first part lost bytes): read with that
+    // signature hidden, the end record and directory say where the
+    // entries lie, before the stream for those in the bytes lost. The
+    // later start stands where that reading finds no such archive.
+    z7::CPropVariant base;
+    std::uint64_t start = 0;
+    if (!m_ZipDirectoryPatches.isEmpty() || m_Link.Count() != 2 || m_Link.GetFormatName(0) != QLatin1String("Split")
+        || (m_Link.ErrorFlags() & (z7::kErrorFlagsHeadersError | z7::kErrorFlagsUnexpectedEnd)) == 0
+        || m_Link.GetArchiveProperty(z7::kpidOffset, base) != z7::S_OK || !base.ToUInt64(start) || qint64(start) <= 0)
+        return 0;
+    qint64 size = -1;
+    {
+        z7::CInStreamDevice device(m_Link.GetStream());
+        if (device.open(QIODevice::ReadOnly))
+            size = device.size();
+    }
+    m_Link.Slot()->RethrowIfAny();
+    if (qint64(start) + 4 > size)
+        return 0;
+    const QList<QPair<qint64, QByteArray>> patches{{qint64(start), QByteArray(4, '\0')}};
+    z7::CPropVariant found;
+    std::uint64_t offset = 0;
+    if (m_Link.Open2(m_Codecs, path, &callback, PatchedPieces(patches, size)) == z7::S_OK
+        && m_Link.Count() == 2 && m_Link.GetFormatName() == QLatin1String("zip")
+        && (m_Link.ErrorFlags() & z7::kErrorFlagsUnavailableStart) != 0
+        && m_Link.GetArchiveProperty(z7::kpidOffset, found) == z7::S_OK && found.ToUInt64(offset)
+        && qint64(offset) < 0) {
+        m_ZipDirectoryPatches = patches;
+        return 0;
+    }
+    if (m_Link.Open2(m_Codecs, path, &callback) != z7::S_OK || m_Link.GetFormatName() != QLatin1String("zip")) {
+        CloseArcImpl();
+        return Rc::kFailed;
+    }
     return 0;
 }
 

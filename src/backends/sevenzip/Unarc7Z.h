@@ -220,6 +220,12 @@ private:
     // that open fails or reads no ZIP archive.
     int ReopenZipMended(const QString& path, const QVector<z7::CStreamPiece>& pieces,
                         const QHash<QString, QVector<z7::CStreamPiece>>& volumePieces = {});
+    // A ZIP archive of a split set that the handler began at a later local
+    // header, with damage, is read again with that header's signature
+    // hidden, and kept so where the directory then puts its start before
+    // the stream (m_ZipDirectoryPatches). Returns 0, or Rc::kFailed
+    // (closed) when the archive no longer opens at all.
+    int ReopenSetZipAtItsStart(const QString& path, z7::IOpenCallbackUI& callback);
     // The ZIP archive is read from a stream the link can mend (Open2's
     // pieces): a file of its own, or the stream a split set's parts join to.
     bool ZipStreamMendable() const;

@@ -162,9 +162,6 @@ void CZipCentralDir::Clear()
 }
 
 namespace {
-// Whether the extra field of `record` (whole in memory) is a chain of
-// blocks that ends where the field does, and the local header at the
-// record's offset in `file` gives the record's name.
 // Whether a local header with the signature and the name given starts at
 // `offset` of `file`.
 bool LocalHeaderNamedAt(QIODevice& file, qint64 offset, const char* name, int nameLength)
@@ -178,6 +175,9 @@ bool LocalHeaderNamedAt(QIODevice& file, qint64 offset, const char* name, int na
            && std::memcmp(stored.constData(), name, size_t(nameLength)) == 0;
 }
 
+// Whether the extra field of `record` (whole in memory) is a chain of
+// blocks that ends where the field does, and the local header at the
+// record's offset in `file` gives the record's name.
 bool NameAndExtraWhole(QIODevice& file, const char* record)
 {
     const char* extra = record + kCentralHeaderSize + NameLength(record);

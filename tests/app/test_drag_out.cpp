@@ -128,7 +128,7 @@ echo "source $?" >> "$ZQ_DRAG_OUT_DIR/status"
 
 TEST(DragOut, ArchiveItemsDroppedOnAnotherProgramArriveExtractedOnce)
 {
-    if (QStandardPaths::findExecutable("xvfb-run").isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty())
+    if (!HaveDisplayTools())
         GTEST_SKIP() << "xvfb-run or xdotool is not installed";
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
@@ -143,10 +143,7 @@ TEST(DragOut, ArchiveItemsDroppedOnAnotherProgramArriveExtractedOnce)
     // No OpenGL here: the GL driver xcb would load and unload again leaves
     // allocations the leak check cannot name.
     env.insert("QT_XCB_GL_INTEGRATION", "none");
-    env.insert("XDG_RUNTIME_DIR", out.filePath("run"));
-    RefuseSessionBus(env, out.filePath("run"));
-    QDir().mkpath(out.filePath("run"));
-    QFile::setPermissions(out.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    UsePrivateRuntimeFolder(env, out.filePath("run"));
     XvfbSessionProcess session;
     session.setProcessEnvironment(env);
     session.setProcessChannelMode(QProcess::MergedChannels);

@@ -634,15 +634,12 @@ TEST(PasteUnderX, CopyCutAndPasteBetweenTheWindowsOfTwoPrograms)
     env.insert("ZQ_SELF", QCoreApplication::applicationFilePath());
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.remove("DISPLAY");
-    env.insert("XDG_RUNTIME_DIR", dir.filePath("run"));
-    RefuseSessionBus(env, dir.filePath("run"));
+    UsePrivateRuntimeFolder(env, dir.filePath("run"));
     // A library the X platform loads and unloads again leaves an allocation
     // that no suppression can name; the window code's leaks are checked by
     // the offscreen cases of this program.
     QString asan = env.value("ASAN_OPTIONS");
     env.insert("ASAN_OPTIONS", (asan.isEmpty() ? QString() : asan + ":") + "detect_leaks=0");
-    QDir().mkpath(dir.filePath("run"));
-    QFile::setPermissions(dir.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     XvfbSessionProcess session;
     session.setProcessEnvironment(env);
     // Windows shown by earlier tests move this process's current folder to

@@ -46,14 +46,18 @@ inline QStringList XvfbRunArguments()
     return {"-a", "-n", QString::number(100 + QCoreApplication::applicationPid() % 20000)};
 }
 
-// No session bus for an X program: an address in `runtimeFolder` that
-// refuses at once. Without one the bus library forks a launcher from the
-// many-threaded program, and a child forked while another thread held a lock
-// never runs it: the program then waits for ever (in Qt's accessibility
-// set-up, before any window).
-inline void RefuseSessionBus(QProcessEnvironment& env, const QString& runtimeFolder)
+// The runtime folder of an X program: `folder`, made and kept to its owner
+// (0700, as the desktop expects), and in it a session bus address that
+// refuses at once. Without an address the bus library forks a launcher from
+// the many-threaded program, and a child forked while another thread held a
+// lock never runs it: the program then waits for ever (in Qt's
+// accessibility set-up, before any window).
+inline void UsePrivateRuntimeFolder(QProcessEnvironment& env, const QString& folder)
 {
-    env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QDir(runtimeFolder).filePath("no-session-bus"));
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    env.insert("XDG_RUNTIME_DIR", folder);
+    env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QDir(folder).filePath("no-session-bus"));
 }
 
 // xvfb-run and everything it starts, in a process group of their own: a
@@ -99,13 +103,9 @@ inline QProcessEnvironment XvfbSessionEnvironment(const QString& home)
     env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
     env.insert("XDG_DATA_HOME", dir.filePath("data"));
     env.insert("XDG_CACHE_HOME", dir.filePath("cache"));
-    const QString run = dir.filePath("run");
-    QDir().mkpath(run);
-    QFile::setPermissions(run, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    env.insert("XDG_RUNTIME_DIR", run);
+    UsePrivateRuntimeFolder(env, dir.filePath("run"));
     env.remove("QT_QPA_PLATFORM");
     env.remove("DISPLAY");
-    RefuseSessionBus(env, run);
     env.insert("QT_XCB_GL_INTEGRATION", "none");
     env.insert("LSAN_OPTIONS", "suppressions=" ZQ_TEST_DATA_DIR "/../lsan.supp:print_suppressions=0");
     env.insert("ZQ_SCALE", QString::number(TimeoutScale()));

@@ -50,6 +50,19 @@ protected:
                                                              CZipFixtureWriter::Entry("top.txt", "t")}));
     }
 
+    // The folder the status line tests list: three folders and two files of
+    // 3000 and 2000 bytes. Empty when it could not be made.
+    QString StatusTree() const
+    {
+        const QString st = fx + "/st";
+        for (const char* folder : {"g1", "g2", "g3"})
+            if (!QDir().mkpath(st + "/" + folder))
+                return QString();
+        TestFiles::Write(st + "/one.txt", QByteArray(3000, 'o'));
+        TestFiles::Write(st + "/two.bin", QByteArray(2000, 't'));
+        return st;
+    }
+
     QTemporaryDir m_tmp;
     QString fx;
     WindowKit kit;
@@ -167,11 +180,8 @@ TEST_F(MainWindowViewState, AtTheRootTheFirstRowIsARealEntry)
 
 TEST_F(MainWindowViewState, StatusLineCountsTheListingAndTheSelection)
 {
-    const QString st = fx + "/st";
-    for (const char* folder : {"g1", "g2", "g3"})
-        ASSERT_TRUE(QDir().mkpath(st + "/" + folder));
-    TestFiles::Write(st + "/one.txt", QByteArray(3000, 'o'));
-    TestFiles::Write(st + "/two.bin", QByteArray(2000, 't'));
+    const QString st = StatusTree();
+    ASSERT_FALSE(st.isEmpty());
     ZqARC window(st);
     ASSERT_TRUE(WaitIdle(window));
     ASSERT_TRUE(Select(window, {"one.txt"}));
@@ -211,11 +221,8 @@ TEST_F(MainWindowViewState, StatusLineCountsTheListingAndTheSelection)
 // figure is cut; a wide one shows it as composed.
 TEST_F(MainWindowViewState, StatusLineFitsANarrowWindow)
 {
-    const QString st = fx + "/st";
-    for (const char* folder : {"g1", "g2", "g3"})
-        ASSERT_TRUE(QDir().mkpath(st + "/" + folder));
-    TestFiles::Write(st + "/one.txt", QByteArray(3000, 'o'));
-    TestFiles::Write(st + "/two.bin", QByteArray(2000, 't'));
+    const QString st = StatusTree();
+    ASSERT_FALSE(st.isEmpty());
     ZqARC window(st);
     window.show();
     ASSERT_TRUE(WaitIdle(window));
@@ -258,11 +265,8 @@ public:
 // puts the totals on a second line: every figure is seen, none cut off.
 TEST_F(MainWindowViewState, StatusLineOfALongerLanguageKeepsEveryFigureInANarrowWindow)
 {
-    const QString st = fx + "/st";
-    for (const char* folder : {"g1", "g2", "g3"})
-        ASSERT_TRUE(QDir().mkpath(st + "/" + folder));
-    TestFiles::Write(st + "/one.txt", QByteArray(3000, 'o'));
-    TestFiles::Write(st + "/two.bin", QByteArray(2000, 't'));
+    const QString st = StatusTree();
+    ASSERT_FALSE(st.isEmpty());
     CLongerStatusLine german;
     QCoreApplication::installTranslator(&german);
     ZqARC window(st);

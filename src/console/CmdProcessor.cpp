@@ -765,7 +765,10 @@ int CCmdProcessor::ListArc(const QStringList& archives, const char* codePage, co
         }
 
         printArchiveHeader(path);
-        printArchiveListing(reader->m_AFS.GetRoot(), &reader->m_AFS);
+        if (reader->m_Flat.isEmpty())
+            printArchiveListing(reader->m_AFS.GetRoot(), &reader->m_AFS);
+        else
+            printArchiveListing(reader->m_Flat);
         const bool damaged = reader->FoundDamage();
         CFailureNote damage;
         damage.path = path;

@@ -178,6 +178,13 @@ void printArchiveListing(const CTreeItemPtr& node, const CAFS* tree)
     ConsoleIO::Flush();
 }
 
+void printArchiveListing(const CFlatListing& items)
+{
+    CListingColumns columns;
+    items.ForEachRow([&columns](const CItemDescr& record) { PrintRow(record, columns); });
+    ConsoleIO::Flush();
+}
+
 void printArchiveHeader(const QString& archivePath)
 {
     ConsoleIO::WriteLine();

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "engine/AFS.h"
+#include "engine/FlatListing.h"
 #include "engine/QTree.h"
 
 // One row as printed, without its line end.
@@ -25,6 +26,9 @@ void ListingColumns(const CItemDescr& item, QString& name, QString& size, QStrin
 // holds (CAFS::ShadowedBy) follow that entry's row, so that every entry of
 // the archive is listed.
 void printArchiveListing(const CTreeItemPtr& node, const CAFS* tree = nullptr);
+// Prints the rows of a listing only, in the same order as the tree that
+// holds the same items.
+void printArchiveListing(const CFlatListing& items);
 // The block that opens an archive's listing: an empty line, "Archive: "
 // with the path, an empty line, the header row and the rule row.
 void printArchiveHeader(const QString& archivePath);

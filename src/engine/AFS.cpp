@@ -108,18 +108,6 @@ void CollapseSlashes(QString& path)
     path.truncate(out);
 }
 
-// An item listed as "a//b" or "c///d/e" is the item "a/b" or "c/d/e": the
-// tree, the listing and the extraction all see that path.
-void TidySlashes(CPathStruct& path)
-{
-    const QString dir = path.Dir();
-    if (!dir.contains(QLatin1String("//")) && !(dir.size() > 1 && dir.endsWith(QLatin1Char('/'))))
-        return;
-    QString whole = path.FullPath();
-    CollapseSlashes(whole);
-    path.SetFullPath(whole);
-}
-
 // Folder nodes found by their full paths, keyed by the paths' hashes only:
 // a candidate's path is built and compared when asked for.
 class CFolderIndex
@@ -294,6 +282,20 @@ int CAFS::GenerateAFS(CTreeItemList& items)
     m_Root->Finish();
     m_Current = m_Root;
     return 0;
+}
+
+bool CAFS::NeedsTidying(const QString& dir)
+{
+    return dir.contains(QLatin1String("//")) || (dir.size() > 1 && dir.endsWith(QLatin1Char('/')));
+}
+
+void CAFS::TidySlashes(CPathStruct& path)
+{
+    if (!NeedsTidying(path.Dir()))
+        return;
+    QString whole = path.FullPath();
+    CollapseSlashes(whole);
+    path.SetFullPath(whole);
 }
 
 CTreeItemList CAFS::ShadowedBy(const CTreeItemPtr& holder) const

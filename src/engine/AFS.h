@@ -51,6 +51,12 @@ public:
     // A new root node: an empty record whose attributes are ITEM_ATTR_DIRECTORY.
     static CTreeItemPtr NewRoot();
 
+    // An item listed as "a//b" or "c///d/e" is the item "a/b" or "c/d/e": the
+    // tree, the listing and the extraction all see that path. NeedsTidying
+    // tells from a path's folder whether TidySlashes changes it.
+    static bool NeedsTidying(const QString& dir);
+    static void TidySlashes(CPathStruct& path);
+
 private:
     struct CShadowed
     {

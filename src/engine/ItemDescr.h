@@ -140,6 +140,9 @@ public:
     // link, else a new one holding the full path (null for an empty one).
     CPathLink::Ptr LinkBelow() const;
     bool IsLinked() const { return m_Kept.IsLink(); }
+    // The path keeps its folder and name only (not linked, no full path of
+    // its own, a name): FullPath() joins them.
+    bool IsDerived() const { return !m_Kept.IsLink() && m_Kept.Text().isNull() && !m_Name.isEmpty(); }
     // Sets the full path and splits it into folder and name.
     void SetFullPath(const QString& path);
     // As SetFullPath; when `path` is `folder`, "/" and a name, the folder

@@ -33,16 +33,23 @@ void CNameArena::Add(const QString& text)
 
 QString CNameArena::At(int position) const
 {
+    if (m_At.at(position) & kNull)
+        return QString();
+    // A copy of its own: a part of a block (even a whole one) must not keep
+    // the block's room alive.
+    return View(position).toString();
+}
+
+QStringView CNameArena::View(int position) const
+{
     const quint64 at = m_At.at(position);
     if (at & kNull)
-        return QString();
+        return QStringView();
     const int block = BlockOf(at);
     int end = m_Blocks.at(block).size();
     if (position + 1 < m_At.size() && BlockOf(m_At.at(position + 1)) == block)
         end = StartOf(m_At.at(position + 1));
-    // A copy of its own: a part of a block (even a whole one) must not keep
-    // the block's room alive.
-    return QString(m_Blocks.at(block).constData() + StartOf(at), end - StartOf(at));
+    return QStringView(m_Blocks.at(block).constData() + StartOf(at), end - StartOf(at));
 }
 
 void CNameArena::clear()

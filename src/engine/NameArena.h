@@ -7,6 +7,7 @@
 // Contract: no locks; built and read by one thread. Nothing throws apart
 // from running out of memory.
 #include <QString>
+#include <QStringView>
 #include <QVector>
 
 class CNameArena
@@ -17,6 +18,8 @@ public:
     int size() const { return m_At.size(); }
     // The text kept at `position`, 0 <= position < size().
     QString At(int position) const;
+    // The same text in place, valid while nothing is added or cleared.
+    QStringView View(int position) const;
     void clear();
 
 private:

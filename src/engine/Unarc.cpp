@@ -188,6 +188,7 @@ int IUnarc::GenerateAFS()
         m_AFS.m_Root = CAFS::NewRoot();
         m_AFS.m_Current = m_AFS.m_Root;
         m_ItemList.clear();
+        m_Flat.clear();
 
         const int rc = GenerateAfsIdxList();
         if (rc == Rc::kWrongPassword) {
@@ -207,12 +208,16 @@ int IUnarc::GenerateAFS()
         break;
     }
 
-    int rc = m_AFS.GenerateAFS(m_ItemList);
-    if (rc != 0)
-        return rc;
-    rc = m_AFS.FinalizeAFS(&m_HasUnencrypted, m_EncryptionStyle != 0);
-    if (rc != 0)
-        return rc;
+    if (!m_Flat.isEmpty()) {
+        m_Flat.Build(&m_HasUnencrypted, m_EncryptionStyle != 0);
+    } else {
+        int rc = m_AFS.GenerateAFS(m_ItemList);
+        if (rc != 0)
+            return rc;
+        rc = m_AFS.FinalizeAFS(&m_HasUnencrypted, m_EncryptionStyle != 0);
+        if (rc != 0)
+            return rc;
+    }
     if (reread && !currentFolder.isEmpty()) {
         // By path: folders the archive does not list have no item id.
         CTreeItemPtr folder = m_AFS.m_Root;
@@ -418,6 +423,7 @@ void IUnarc::clear()
     ClearEItemsList();
     m_AFS = CAFS();
     m_ItemList.clear();
+    m_Flat.clear();
     m_ArcPath.clear();
     m_Listed = false;
     m_OpenedPasswordDigest.clear();

@@ -58,6 +58,7 @@
 #include "engine/Arc.h"
 #include "engine/AskFileInfo.h"
 #include "engine/ExtractedModes.h"
+#include "engine/FlatListing.h"
 #include "engine/ItemDescr.h"
 #include "engine/QTree.h"
 
@@ -356,8 +357,13 @@ public:
     bool m_Probe = false;              // silent probe: no question of any kind
     // Set before GenerateAFS by an owner that lists the archive and reads no
     // entry's data (the console's listing): once its items are listed, a
-    // reader may let go of what only reading their data needs.
+    // reader may let go of what only reading their data needs, and it may
+    // list them into m_Flat instead of the item list (GenerateAFS then
+    // builds no tree: the owner walks m_Flat).
     bool m_ListingOnly = false;
+    // The items of a listing only, where the reader listed them so; empty
+    // otherwise.
+    CFlatListing m_Flat;
     QStringList m_CreatedDirs;         // absolute folders the extraction created
     QString m_CurrentOutFile;          // file being written
     QString m_DestDir;                 // absolute destination of the extraction

@@ -155,7 +155,9 @@ int CZqUnpack::ReadHeaders()
     m_catalog.clear();
     m_unlinked = 0;
     m_catalog.SetRecordLimit(limit);
-    if (limit > 0)
+    // A listing only keeps nothing of a file but what it hands on.
+    m_catalog.SetFileNodesKept(!m_listItem);
+    if (limit > 0 && !m_listItem)
         m_items.reserve(qMin(limit, kReserveItems));
     // Only what listing and extraction need is kept of each item; the
     // catalog's records go as soon as they are read, and the catalog
@@ -166,6 +168,10 @@ int CZqUnpack::ReadHeaders()
         entry.top = top;
         if (top && hdr.m_descr && !hdr.m_descr->m_parentId.IsNull())
             ++m_unlinked;
+        if (m_listItem) {
+            m_listItem(*hdr.m_node->m_Item);
+            return;
+        }
         if (!entry.dir)
             SetPointer(entry, hdr.m_ptr.ToBasic());
         m_items.append(entry);
@@ -178,7 +184,9 @@ int CZqUnpack::ReadHeaders()
     } catch (...) {
         r = -1;
     }
-    m_nodes = m_catalog.TakeNodes();
+    CTreeItemList nodes = m_catalog.TakeNodes();
+    if (!m_listItem)
+        m_nodes.swap(nodes);
     m_catalog.clear();
     if (r <= 0) {
         // A catalog read only in part is no listing: the next call must not
@@ -199,6 +207,15 @@ int CZqUnpack::ReadHeaders()
         m_reader.reset(new CZqBlockRdr(m_storage));
     FindSharedData();
     return 0;
+}
+
+int CZqUnpack::ListItems(const ItemTaker& take)
+{
+    ForgetListing();
+    m_listItem = take;
+    const int r = ReadHeaders();
+    m_listItem = ItemTaker();
+    return r;
 }
 
 int CZqUnpack::GenerateItemList(CTreeItemList& items, QList<int>& ids)

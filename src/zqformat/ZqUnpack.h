@@ -21,6 +21,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 #include "engine/QTree.h"
 #include "zqformat/BaseStorage.h"
 #include "zqformat/ZqInt.h"
@@ -51,6 +53,14 @@ public:
     int GenerateItemList(CTreeItemList& items, QList<int>& ids);
     // The same without the indexes, which are the nodes' positions.
     int GenerateItemList(CTreeItemList& items);
+    // Reads the catalog for a listing only: hands each item's record to
+    // `take` in catalog order, as soon as it is read, and keeps nothing of
+    // the items but the count of those without a folder
+    // (GetUnlinkedItems); the next call that needs the items reads the
+    // catalog again. 0 or the failure of ReadHeaders, after which the items
+    // handed on are no listing.
+    typedef std::function<void(const CItemDescr& item)> ItemTaker;
+    int ListItems(const ItemTaker& take);
     // Sum of the sizes of all items, or the failure of ReadHeaders.
     qint64 GetAllItemsSize();
     // Exactly one top-level item, and it is a folder.
@@ -169,6 +179,8 @@ private:
     bool m_atContent = false;
     bool m_encrypted = false;
     QSharedPointer<CZqCryptoMan> m_crypto;
+    // Set while ListItems reads the catalog.
+    ItemTaker m_listItem;
     // Where each chain named by an item pointer (volume, position) begins.
     QHash<QPair<qint64, qint64>, QPair<qint64, qint64> > m_chainStarts;
 };

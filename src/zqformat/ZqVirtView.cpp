@@ -35,6 +35,7 @@ void CZqVirtView::clear()
     m_recordLimit = -1;
     m_releaseDescriptors = false;
     m_sink = HeaderSink();
+    m_keepFileNodes = true;
     m_sunkNodes.clear();
     m_sunkNodes.squeeze();
     m_followed.clear();
@@ -246,7 +247,9 @@ qint64 CZqVirtView::DeSerializeHeaders(IZqBaseR& in, const Seeker& seek)
                 tooLong = true;
             else if (m_sink)
             {
-                m_sunkNodes.append(hdr->m_node);
+                // A file is never a parent: without its node, it is found
+                // as no folder, as a file is.
+                m_sunkNodes.append(m_keepFileNodes || hdr->IsDir() ? hdr->m_node : CTreeItemPtr());
                 m_sink(*hdr, top);
             }
         }

@@ -86,6 +86,11 @@ public:
     // The nodes of the headers handed to the sink by the last read, in
     // catalog order; the view keeps none afterwards.
     CTreeItemList TakeNodes();
+    // With `keep` false, the sink's reader keeps no file's node: a reader
+    // that only lists takes each file's item in the sink, and only folders
+    // are parents. TakeNodes then holds a null node for each file. On by
+    // default; cleared by clear().
+    void SetFileNodesKept(bool keep) { m_keepFileNodes = keep; }
 
     void clear();
 
@@ -157,6 +162,7 @@ private:
     int m_recordLimit = -1;
     bool m_releaseDescriptors = false;
     HeaderSink m_sink;
+    bool m_keepFileNodes = true;
     CTreeItemList m_sunkNodes;
     // Continuations followed by the current read, to stop a catalog whose
     // pointers lead in a circle.

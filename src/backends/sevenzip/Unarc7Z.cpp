@@ -19,7 +19,6 @@
 #include "backends/zip/ZipIo.h"
 #include "backends/zip/ZipOverlaps.h"
 #include "backends/zip/ZipWindowReader.h"
-#include "engine/NameArena.h"
 #include "engine/SharedTexts.h"
 #include "foundation/FileFactory.h"
 #include "foundation/FileSystemTools.h"
@@ -1382,13 +1381,9 @@ int CUnarc7Z::GenerateAfsIdxList()
     // user chose after the open applies.
     const QByteArray codePage = m_IsZip ? ApplyZipCodePage() : QByteArray();
     m_IsTar = m_Link.GetFormatName() == QLatin1String("tar");
-    // A listing only: while the plug-in holds its own entries, the items
-    // are kept side by side in one block, without a count or a node each,
-    // and their names side by side in a few; their shared records, names
-    // and nodes are made once it has let them go, so that both never take
-    // memory together.
-    QVector<CItemDescr> held;
-    CNameArena heldNames;
+    // A listing only: the items go into the flat listing, side by side
+    // without a record, node or name text of their own each, beside the
+    // plug-in's own entries.
     const int result = [&]() {
         std::uint32_t count = 0;
         if (m_Link.GetNumberOfItems(count) != z7::S_OK)
@@ -1398,9 +1393,7 @@ int CUnarc7Z::GenerateAfsIdxList()
         m_EncryptionStyle = 0;
         m_VerifyItem = 0xFFFFFFFFu;
         m_HasPVInfo = false;
-        if (m_ListingOnly)
-            held.reserve(int(qMin<std::uint32_t>(count, kReserveItems)));
-        else
+        if (!m_ListingOnly)
             m_ItemList.reserve(int(qMin<std::uint32_t>(count, kReserveItems)));
         // Items of one folder repeat its text: each record shares one copy
         // of it.
@@ -1418,11 +1411,9 @@ int CUnarc7Z::GenerateAfsIdxList()
             }
             prevFolder = folder;
             item->m_Index = int(m_ListedItems);
-            if (m_ListingOnly) {
-                heldNames.Add(item->m_Path.m_Name);
-                item->m_Path.m_Name = QString();
-                held.append(std::move(*item));
-            } else
+            if (m_ListingOnly)
+                m_Flat.Add(*item);
+            else
                 m_ItemList.append(CTreeItemPtr::create(item));
             ++m_ListedItems;
         }
@@ -1438,18 +1429,10 @@ int CUnarc7Z::GenerateAfsIdxList()
         m_CodePage = codePage;
     if (result == 0 && m_IsZip)
         LoadPVInfo();
-    if (m_ListingOnly) {
-        // Nothing of the listed archive is read again: the plug-in's entries
-        // go before the nodes are made.
-        if (result == 0)
-            m_Link.Close();
-        m_ItemList.reserve(held.size());
-        for (int i = 0; i < held.size(); ++i) {
-            CItemDescr& item = held[i];
-            item.m_Path.m_Name = heldNames.At(i);
-            m_ItemList.append(CTreeItemPtr::create(CItemDescrPtr::create(std::move(item))));
-        }
-    }
+    // Nothing of an archive that is only listed is read again: the
+    // plug-in's entries go before the listing is placed and printed.
+    if (m_ListingOnly && result == 0)
+        m_Link.Close();
     return result;
 }
 
@@ -1736,14 +1719,24 @@ QList<CAskFileInfo> CUnarc7Z::DamagedEntries() const
     return UnlistedDamagedEntries() + ListedDamagedEntries();
 }
 
+int CUnarc7Z::ListedRecords() const
+{
+    return m_Flat.isEmpty() ? m_ItemList.size() : m_Flat.listed();
+}
+
+CItemDescr CUnarc7Z::ListedRecord(int index) const
+{
+    return m_Flat.isEmpty() ? *m_ItemList.at(index)->m_Item : m_Flat.Record(index);
+}
+
 QList<CAskFileInfo> CUnarc7Z::ListedDamagedEntries() const
 {
     QList<CAskFileInfo> entries;
-    for (int i = 0; i < m_ListedItems && i < m_ItemList.size() && !m_EntryDamage.isEmpty(); ++i) {
+    for (int i = 0; i < m_ListedItems && i < ListedRecords() && !m_EntryDamage.isEmpty(); ++i) {
         CEntryDamage found;
         if (!EntryDamage(std::uint32_t(i), found))
             continue;
-        CAskFileInfo entry(*m_ItemList.at(i)->m_Item);
+        CAskFileInfo entry(ListedRecord(i));
         entry.failure = Rc::kDamaged;
         entry.written = found.written;
         entry.reason = found.reason;
@@ -2048,8 +2041,8 @@ QHash<std::uint32_t, QString> CUnarc7Z::ZipOverlapReasons(const QVector<std::uin
         if (owner == m_ZipOverlaps.constEnd())
             continue;
         QString path;
-        if (owner.value() < std::uint32_t(m_ListedItems) && int(owner.value()) < m_ItemList.size())
-            path = m_ItemList.at(int(owner.value()))->m_Item->m_Path.FullPath();
+        if (owner.value() < std::uint32_t(m_ListedItems) && int(owner.value()) < ListedRecords())
+            path = ListedRecord(int(owner.value())).m_Path.FullPath();
         reasons.insert(index, ZipOverlapReason(path));
     }
     return reasons;

@@ -132,6 +132,10 @@ private:
     // The listed entries the open found damaged (m_EntryDamage), which the
     // extraction and the test name one by one as they read them.
     QList<CAskFileInfo> ListedDamagedEntries() const;
+    // The listed items' records: from the item list, or from the flat
+    // listing of an archive that is only listed.
+    int ListedRecords() const;
+    CItemDescr ListedRecord(int index) const;
     // What the open can know of each item's damage without decoding its
     // data, gathered once into m_EntryDamage for the listing, the test and
     // the extraction alike: a ZIP entry's local header that names it

@@ -175,6 +175,13 @@ int CUnarcZq::CloseArcImpl()
 
 int CUnarcZq::GenerateAfsIdxList()
 {
+    if (m_ListingOnly) {
+        const quint32 encrypted = m_EncryptionStyle != 0 ? ITEM_ATTR_ENCRYPTED : 0;
+        const int r = m_Unpack.ListItems([this, encrypted](const CItemDescr& item) { m_Flat.Add(item, encrypted); });
+        if (r != 0)
+            m_Flat.clear();
+        return r;
+    }
     const int r = m_Unpack.GenerateItemList(m_ItemList);
     if (r != 0)
         return r;

@@ -9,6 +9,7 @@
 #include "foundation/FileNameBytes.h"
 #include "backends/sevenzip/Init7Z.h"
 #include "backends/sevenzip/Unarc7Z.h"
+#include "backends/ListingLines.h"
 #include "backends/SampleBytes.h"
 #include "backends/zip/ArcZIP.h"
 #include "foundation/ResultCodes.h"
@@ -746,36 +747,9 @@ TEST_F(Unarc7ZTest, ADamagedTarHeaderIsTheSameDamageToListingExtractionAndTest)
     }
 }
 
-// One line per listed item, with every field a listing shows or uses.
-QStringList ItemLines(const IUnarc& reader)
-{
-    QStringList lines;
-    for (const CTreeItemPtr& node : reader.m_ItemList) {
-        const CItemDescr& item = *node->m_Item;
-        lines << QStringLiteral("%1 %2 attr=%3 mode=%4 size=%5 packed=%6 crc=%7 %8")
-                     .arg(item.m_Index)
-                     .arg(item.m_Path.FullPath())
-                     .arg(item.m_Attr, 0, 16)
-                     .arg(item.m_Mode, 0, 8)
-                     .arg(item.m_Size)
-                     .arg(item.m_PackedSize)
-                     .arg(item.m_Crc, 0, 16)
-                     .arg(item.m_Modified.toString(Qt::ISODateWithMs));
-    }
-    reader.m_AFS.GetRoot()->ForEachBelow([&lines](const CTreeItemPtr& node) {
-        lines << QStringLiteral("tree ") + node->m_Item->m_Path.FullPath();
-        return true;
-    });
-    lines << QStringLiteral("damage %1 %2").arg(reader.FoundDamage()).arg(reader.DamageReason());
-    for (const CAskFileInfo& entry : reader.DamagedEntries())
-        lines << QStringLiteral("damaged %1 %2 %3").arg(entry.GetFullPath(), entry.reason).arg(entry.failure);
-    lines << QStringLiteral("encryption %1 %2").arg(reader.m_EncryptionStyle).arg(reader.m_HasUnencrypted);
-    return lines;
-}
-
-// An owner that only lists (the console), for which the plug-in's entries
-// go before the items' nodes are made, gets the same items, tree, damage and
-// encryption as one that goes on to extract.
+// An owner that only lists (the console), whose items are kept flat while
+// the plug-in's entries go, gets the same rows, damage and encryption as one
+// that goes on to extract.
 TEST_F(Unarc7ZTest, AListingOnlyOpenListsAsAFullOne)
 {
     for (const char* name : {"f1", "f2", "f3"})
@@ -790,8 +764,14 @@ TEST_F(Unarc7ZTest, AListingOnlyOpenListsAsAFullOne)
     Make("zip", {"-q", "-r", "top.zip", "top"});
     Make("zip", {"-q", "-r", "-P", "secret", "enc.zip", "top"});
     Make("7z", {"a", "-bd", "-t7z", "top.7z", "top"});
+    // A file before its folders, and entries of a name another one holds.
+    Make("tar", {"-cf", "dup.tar", "top/sub/b.bin", "top"});
+    Make("tar", {"-rf", "dup.tar", "top/a.txt"});
+    // Cut before its end records.
+    const QByteArray zip = Read(Src("top.zip"));
+    TestFiles::Write(Src("cut.zip"), zip.left(zip.size() - 30));
 
-    for (const char* archive : {"top.tar", "m.tar", "top.zip", "enc.zip", "top.7z"}) {
+    for (const char* archive : {"top.tar", "m.tar", "dup.tar", "top.zip", "enc.zip", "cut.zip", "top.7z"}) {
         SCOPED_TRACE(archive);
         QSharedPointer<CUnarc7Z> full = Open(archive);
         ASSERT_TRUE(full);
@@ -800,7 +780,9 @@ TEST_F(Unarc7ZTest, AListingOnlyOpenListsAsAFullOne)
         ASSERT_EQ(0, listing->OpenArc(Src(archive)));
         listing->m_ListingOnly = true;
         ASSERT_EQ(0, listing->GenerateAFS());
-        EXPECT_EQ(ItemLines(*full), ItemLines(*listing));
+        EXPECT_TRUE(full->m_Flat.isEmpty());
+        EXPECT_FALSE(listing->m_Flat.isEmpty());
+        EXPECT_EQ(ListingLines(*full), ListingLines(*listing));
         EXPECT_EQ(0, listing->CloseArc());
     }
 }

@@ -20,6 +20,7 @@
 
 #include "backends/zq/ArcZq.h"
 #include "backends/AbortOnCoding.h"
+#include "backends/ListingLines.h"
 #include "backends/zq/UnarcZq.h"
 #include "engine/ExtractTarget.h"
 #include "foundation/FailureNote.h"
@@ -767,6 +768,59 @@ TEST_F(ZqArchive, AParentIdThatLeadsToNoEarlierFolderIsDamage)
                 if (!item.dir)
                     EXPECT_TRUE(written.contains(item.name) || written.contains("d/" + item.name)) << qPrintable(item.name);
         }
+    }
+}
+
+// An owner that only lists (the console), for which the reader keeps no
+// file's node and hands the items on flat, gets the same rows, damage and
+// encryption as one that goes on to extract: plain and encrypted archives,
+// names another item holds, and ids that lead to no earlier folder.
+TEST_F(ZqArchive, AListingOnlyOpenListsAsAFullOne)
+{
+    QTemporaryDir dir;
+    const QString src = dir.path() + "/src";
+    Write(src + "/a.txt", Words(300, 1));
+    Write(src + "/sub/b.txt", Words(3000, 2));
+    Write(src + "/sub/deeper/c.txt", Words(30, 3));
+    ASSERT_TRUE(QDir().mkpath(src + "/empty"));
+    ASSERT_EQ(0, Pack(dir.path() + "/plain.zq", src, CM_SMART, 0, QString()).result);
+    ASSERT_EQ(0, Pack(dir.path() + "/sealed.zq", src, CM_SMART, 0, "pw").result);
+    const struct
+    {
+        const char* name;
+        QList<NamedItem> items;
+    } catalogs[] = {
+        {"own-id", {{"d", true, -1, ""}, {"a", false, 3, "A", 5}, {"b", false, 0, "B"}, {"s", true, -1, "", 5}}},
+        {"later-folder", {{"a", false, 2, "A"}, {"b", false, -1, "B"}, {"d", true, -1, ""}}},
+        {"under-a-file", {{"x", false, -1, "X"}, {"y", false, 0, "Y"}}},
+        {"taken-names",
+         {{"d", true, -1, ""}, {"a", false, 0, "A"}, {"a", false, 0, "AA"}, {"d", false, -1, "D"},
+          {"d", true, -1, ""}, {"e", false, 4, "E"}}},
+    };
+    QStringList archives{"plain.zq", "sealed.zq"};
+    for (const auto& catalog : catalogs) {
+        const QString name = QString::fromLatin1(catalog.name) + ".zq";
+        ASSERT_NO_FATAL_FAILURE(PackNamedItems(dir.path() + "/" + name, catalog.items));
+        archives << name;
+    }
+    for (const QString& archive : archives) {
+        SCOPED_TRACE(qPrintable(archive));
+        const QString password = archive == "sealed.zq" ? "pw" : "";
+        CUnarcZq full;
+        CUnarcZq listing;
+        listing.m_ListingOnly = true;
+        for (CUnarcZq* reader : {&full, &listing}) {
+            reader->m_Emiter->m_password = password;
+            ASSERT_EQ(0, RunOnWorker(reader->m_Emiter, [&]() {
+                          const int r = reader->OpenArc(dir.path() + "/" + archive);
+                          return r != 0 ? r : reader->GenerateAFS();
+                      }));
+        }
+        EXPECT_TRUE(full.m_Flat.isEmpty());
+        EXPECT_FALSE(listing.m_Flat.isEmpty());
+        EXPECT_EQ(ListingLines(full), ListingLines(listing));
+        full.CloseArc();
+        listing.CloseArc();
     }
 }
 

@@ -245,3 +245,111 @@ TEST(ConsoleListing, RowsOfALargeTreeComeOutInOrderBeforeTheNextMessage)
     ConsoleIO::WriteLine("after");
     EXPECT_EQ(terminal.Printed(), expected + "after\n");
 }
+
+namespace
+{
+// An item as a reader lists it: a folder keeps its full path, a file only
+// its folder and name where they make the path.
+CItemDescr FlatCaseItem(const QString& path, bool folder, quint32 attr, int index)
+{
+    CItemDescr item;
+    item.m_Index = index;
+    item.m_Path.SetFullPath(path);
+    if (!folder)
+        item.m_Path.DeriveFP();
+    item.m_Attr = ITEM_ATTR_ARCHIVED | (folder ? ITEM_ATTR_DIRECTORY : 0) | attr;
+    item.m_Size = 100 + index;
+    item.m_Modified = QDateTime(QDate(2024, 2, 29), QTime(23, 5, index % 60));
+    return item;
+}
+} // namespace
+
+// A listing that keeps its items flat prints the rows the tree of the same
+// items prints, in the same order, and gives each item the path and marks
+// the tree gives it: folders the archive does not list, folders listed
+// after their items, names another entry holds, entries below a file, runs
+// of slashes, paths too long to write, and the encryption marks.
+TEST(ConsoleListing, AFlatListingPrintsAsTheTreeOfTheSameItems)
+{
+    struct CItem
+    {
+        QString path;
+        bool folder;
+        quint32 attr;
+    };
+    const QString seg = QString(200, QLatin1Char('s'));
+    QString deep;
+    for (int i = 0; i < 25; ++i)
+        deep += (i ? "/" : "") + seg;
+    const quint32 enc = ITEM_ATTR_ENCRYPTED;
+    const struct
+    {
+        const char* what;
+        QVector<CItem> items;
+    } cases[] = {
+        {"folders made and listed",
+         {{"docs/readme", false, 0}, {"docs/sub/z", false, 0}, {"B.txt", false, 0}, {"a.txt", false, 0},
+          {"docs", true, 0}, {"x/y/z.txt", false, 0}, {"x/", true, 0}, {"x/y/", true, 0}, {"x/w", false, 0}}},
+        {"names another entry holds",
+         {{"c/", true, 0}, {"c", false, 0}, {"f", false, 0}, {"f", false, 0}, {"g", true, 0}, {"g", true, 0},
+          {"g/in", false, 0}, {"a", false, 0}, {"a/b.txt", false, 0}, {"a/b.txt/c", false, 0}, {"c", true, 0}}},
+        {"runs of slashes",
+         {{"p//q.txt", false, 0}, {"p/r/", true, 0}, {"//s", false, 0}, {"/abs/t", false, 0},
+          {"u///v/w", false, 0}, {"u/v//", true, 0}, {"p/q.txt", false, 0}}},
+        {"paths too long to write",
+         {{deep, true, 0}, {deep + "/f", false, 0}, {deep + "/g", true, 0}, {deep + "/g/h", false, 0},
+          {deep + "/f", false, 0}, {deep.left(3000) + "/short", false, 0}, {"ok", false, 0}}},
+        {"names in code-unit order",
+         {{QString::fromUtf8("\xc3\xa9"), false, 0}, {"z", false, 0}, {"Z", false, 0},
+          {QString::fromUtf8("\xc3\xa4/b"), false, 0}, {QString::fromUtf8("\xf0\x9f\x98\x80"), false, 0},
+          {QString::fromUtf8("\xef\xbc\xa1"), false, 0}, {"_", false, 0}, {"a", false, 0}}},
+        {"encryption marks",
+         {{"e/one", false, enc}, {"e/two", false, 0}, {"f/one", false, enc}, {"f/deep/x", false, enc},
+          {"g/", true, 0}, {"h/", true, enc}, {"h/k", false, 0}}},
+        {"everything encrypted", {{"e/one", false, enc}, {"e/two", false, enc}, {"top", false, enc}}},
+    };
+    for (const auto& c : cases) {
+        for (const bool emptyFoldersEncrypted : {false, true}) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(emptyFoldersEncrypted);
+            CTreeItemList list;
+            CFlatListing flat;
+            for (const CItem& item : c.items) {
+                const CItemDescr record = FlatCaseItem(item.path, item.folder, item.attr, list.size());
+                list.append(CTreeItemPtr::create(CItemDescrPtr::create(record)));
+                flat.Add(record);
+            }
+            CAFS tree;
+            tree.GenerateAFS(list);
+            bool treeUnencrypted = false;
+            tree.FinalizeAFS(&treeUnencrypted, emptyFoldersEncrypted);
+            bool flatUnencrypted = !treeUnencrypted;
+            flat.Build(&flatUnencrypted, emptyFoldersEncrypted);
+            EXPECT_EQ(treeUnencrypted, flatUnencrypted);
+
+            QString fromTree, fromFlat;
+            {
+                CConsoleTerminal terminal;
+                printArchiveListing(tree.GetRoot(), &tree);
+                fromTree = terminal.Printed();
+            }
+            {
+                CConsoleTerminal terminal;
+                printArchiveListing(flat);
+                fromFlat = terminal.Printed();
+            }
+            EXPECT_FALSE(fromTree.isEmpty());
+            EXPECT_EQ(fromTree, fromFlat);
+
+            ASSERT_EQ(flat.listed(), c.items.size());
+            for (int i = 0; i < flat.listed(); ++i) {
+                const CItemDescr& held = *list.at(i)->m_Item;
+                const CItemDescr record = flat.Record(i);
+                EXPECT_EQ(held.m_Path.FullPath(), record.m_Path.FullPath()) << i;
+                EXPECT_EQ(held.m_Path.Dir(), record.m_Path.Dir()) << i;
+                EXPECT_EQ(held.m_Path.m_Name, record.m_Path.m_Name) << i;
+                EXPECT_EQ(held.m_Attr, record.m_Attr) << i;
+            }
+        }
+    }
+}

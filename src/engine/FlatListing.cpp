@@ -117,6 +117,12 @@ void CFlatListing::Add(const CItemDescr& item, quint32 attr)
     ++m_Listed;
 }
 
+void CFlatListing::reserve(int count)
+{
+    m_Entries.reserve(count);
+    m_Names.reserve(count);
+}
+
 void CFlatListing::clear()
 {
     *this = CFlatListing();

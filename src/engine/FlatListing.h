@@ -31,6 +31,8 @@ public:
     void Add(const CItemDescr& item, quint32 attr = 0);
     // Items added.
     int listed() const { return m_Listed; }
+    // Room for `count` items in all, where the reader knows how many come.
+    void reserve(int count);
     bool isEmpty() const { return m_Listed == 0; }
     void clear();
 

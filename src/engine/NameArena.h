@@ -15,6 +15,8 @@ class CNameArena
 public:
     // Keeps `text` (a null text stays null) at position size().
     void Add(const QString& text);
+    // Room for the places of `count` texts in all.
+    void reserve(int count) { m_At.reserve(count); }
     int size() const { return m_At.size(); }
     // The text kept at `position`, 0 <= position < size().
     QString At(int position) const;

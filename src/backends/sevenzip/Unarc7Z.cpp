@@ -1393,7 +1393,9 @@ int CUnarc7Z::GenerateAfsIdxList()
         m_EncryptionStyle = 0;
         m_VerifyItem = 0xFFFFFFFFu;
         m_HasPVInfo = false;
-        if (!m_ListingOnly)
+        if (m_ListingOnly)
+            m_Flat.reserve(int(qMin<std::uint32_t>(count, kReserveItems)));
+        else
             m_ItemList.reserve(int(qMin<std::uint32_t>(count, kReserveItems)));
         // Items of one folder repeat its text: each record shares one copy
         // of it.

@@ -70,6 +70,9 @@ int ContentResult(qint64 code)
 // What a file may keep in memory for the writer threads.
 const qint64 kKeptForWriter = qint64(1) << 20;
 
+// The most items a listing takes room for at once from an archive's count.
+const int kReserveListed = 1 << 20;
+
 QString JoinPath(const QString& folder, const QString& name)
 {
     QString path = folder;
@@ -176,6 +179,11 @@ int CUnarcZq::CloseArcImpl()
 int CUnarcZq::GenerateAfsIdxList()
 {
     if (m_ListingOnly) {
+        // Room for the items the volume header counts, which comes from the
+        // archive: trusted up to a bound only.
+        const IBaseStorageRPtr& storage = m_Unpack.GetStorage();
+        if (storage && storage->GetItemsCnt() > 0)
+            m_Flat.reserve(qMin(storage->GetItemsCnt(), kReserveListed));
         const quint32 encrypted = m_EncryptionStyle != 0 ? ITEM_ATTR_ENCRYPTED : 0;
         const int r = m_Unpack.ListItems([this, encrypted](const CItemDescr& item) { m_Flat.Add(item, encrypted); });
         if (r != 0)

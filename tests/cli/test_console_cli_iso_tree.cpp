@@ -455,4 +455,82 @@ TEST_F(ConsoleCliIsoTree, AUdfFolderThatLeadsBackUpTheTreeIsLeftOutAndNamed)
         EXPECT_TRUE(listing.out.contains("a.bin")) << qPrintable(listing.out);
     }
 }
+// The UDF tree's own case of two identifiers of one folder at every level
+// of a chain, with sound tags, in an image that holds the UDF tree alone
+// and in one whose ISO 9660 tree is sound: each folder is read once, the
+// chain's file written once, the second identifier named.
+TEST_F(ConsoleCliIsoTree, UdfFoldersLedToFromTwoPlacesAreReadOnce)
+{
+    const int kDepth = 16;
+    QString chain = "chain";
+    for (int i = 0; i < kDepth; ++i) {
+        ASSERT_TRUE(QDir().mkpath(Path(chain + "/bb")));
+        chain += "/aa";
+    }
+    Write(Path(chain + "/leaf.txt"), "leaf\n");
+    Write(Path("chain/top.txt"), "top\n");
+    ASSERT_TRUE(Tool(m_dir, "genisoimage", {"-quiet", "-udf", "-R", "-D", "-o", "chain.iso", "chain"}));
+    QByteArray hybrid = TestFiles::Read(Path("chain.iso"));
+    // Each "bb" identifier takes the file entry of the "aa" beside it, in
+    // the same folder (and sector), with its tag made sound again.
+    auto identifiers = [&hybrid](const QByteArray& name) {
+        QList<int> found;
+        for (int i = hybrid.indexOf('\x08' + name); i >= 0; i = hybrid.indexOf('\x08' + name, i + 1))
+            if (i >= 38 && quint8(hybrid.at(i - 38)) == 1 && quint8(hybrid.at(i - 37)) == 1)
+                found << i - 38;
+        return found;
+    };
+    const QList<int> aa = identifiers("aa");
+    int patched = 0;
+    for (const int b : identifiers("bb")) {
+        for (const int a : aa) {
+            if (a / kSector != b / kSector)
+                continue;
+            hybrid.replace(b + 24, 4, hybrid.mid(a + 24, 4));
+            const int length = quint8(hybrid.at(b + 10)) | (quint8(hybrid.at(b + 11)) << 8);
+            qToLittleEndian<quint16>(UdfCrc(hybrid, b + 16, length), reinterpret_cast<uchar*>(hybrid.data() + b + 8));
+            quint8 sum = 0;
+            for (int i = 0; i < 16; ++i)
+                if (i != 4)
+                    sum = quint8(sum + quint8(hybrid.at(b + i)));
+            hybrid[b + 4] = char(sum);
+            ++patched;
+        }
+    }
+    ASSERT_EQ(patched, kDepth);
+    QByteArray udfOnly = hybrid;
+    for (int sector = 16; sector < 32; ++sector) {
+        const QByteArray id = udfOnly.mid(sector * kSector + 1, 5);
+        if (id == "CD001" || id == "BEA01" || id == "NSR02" || id == "TEA01")
+            udfOnly.replace(sector * kSector, kSector, QByteArray(kSector, '\0'));
+    }
+    int vrs = 16 * kSector;
+    for (const char* id : {"BEA01", "NSR02", "TEA01"}) {
+        udfOnly.replace(vrs + 1, 5, id);
+        udfOnly[vrs + 6] = 1;
+        vrs += kSector;
+    }
+    QString deepest = "aa";
+    for (int i = 1; i < kDepth; ++i)
+        deepest += "/aa";
+    for (const bool alone : {true, false}) {
+        SCOPED_TRACE(alone ? "UDF tree alone" : "beside a sound ISO 9660 tree");
+        TestFiles::Write(Path("m.iso"), alone ? udfOnly : hybrid);
+        QDir(Path("out")).removeRecursively();
+        const Result x = Zq(m_dir, {"x", "-f", "m.iso", "out"});
+        EXPECT_EQ(x.status, 5) << qPrintable(x.out.left(4000));
+        EXPECT_FALSE(x.out.contains("Complete!"));
+        QMap<QString, QByteArray> files;
+        const QMap<QString, QByteArray> out = Tree(Path("out"));
+        for (auto it = out.begin(); it != out.end(); ++it)
+            if (it.value() != "<dir>")
+                files.insert(it.key(), it.value());
+        ASSERT_EQ(files.size(), 2) << qPrintable(files.keys().mid(0, 4).join(','));
+        EXPECT_EQ(files, (QMap<QString, QByteArray>{{deepest + "/leaf.txt", "leaf\n"}, {"top.txt", "top\n"}}));
+        EXPECT_TRUE(x.out.contains("\"bb\": " + kDamaged + " (self-linked directory)")) << qPrintable(x.out.left(4000));
+        const Result listing = Zq(m_dir, {"l", "m.iso"});
+        EXPECT_EQ(listing.status, 5);
+        EXPECT_LT(listing.out.count('\n'), 8 * kDepth) << qPrintable(listing.out.left(4000));
+    }
+}
 } // namespace iso_tree

@@ -128,6 +128,14 @@ QVector<z7::CStreamPiece> IsoMendedPieces(const QString& path, bool& damaged, QS
     return MendedIso(check, file->size());
 }
 
+// Whether the UDF tree of the image at `path`, as the file holds it, leads
+// to one of its folders twice (FindUdfLoops).
+bool UdfFolderLedToTwice(const QString& path)
+{
+    const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
+    return file->open(QIODevice::ReadOnly) && !FindUdfLoops(*file).folders.isEmpty();
+}
+
 bool IsSupportedEncMethod(const QString& method)
 {
     return method == kZipSupportedEncMethod || method.startsWith(kZipSupportedEncMethod + QLatin1Char(':'));
@@ -691,7 +699,9 @@ int CUnarc7Z::ReadDamagedIsoByUdfTree(const QString& path)
     }
     // The UDF tree is taken only where it is sound itself: its descriptors'
     // checks passed and it lists the files.
-    if (udfDamaged) {
+    // Nor where it leads to one folder twice: read by it, the plug-in
+    // would follow that folder once per way down.
+    if (udfDamaged || UdfFolderLedToTwice(path)) {
         m_Damaged = true;
         return 0;
     }

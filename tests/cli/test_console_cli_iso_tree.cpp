@@ -167,84 +167,93 @@ TEST_F(ConsoleCliIsoTree, EveryFileTheTreeStillHoldsIsWrittenAndALoopIsNamed)
 // is left out.
 TEST_F(ConsoleCliIsoTree, FoldersLedToFromTwoPlacesAreReadOnce)
 {
-    const int kDepth = 16;
-    QString chain = "chain";
-    for (int i = 0; i < kDepth; ++i) {
-        ASSERT_TRUE(QDir().mkpath(Path(chain + "/b")));
-        chain += "/a";
-    }
-    Write(Path(chain + "/leaf.txt"), "leaf\n");
-    Write(Path("chain/top.txt"), "top\n");
-    // -D: no relocation of folders deeper than eight levels.
-    ASSERT_TRUE(Tool(m_dir, "genisoimage", {"-quiet", "-R", "-D", "-o", "chain.iso", "chain"}));
-    QByteArray iso = TestFiles::Read(Path("chain.iso"));
-    quint32 extent = Le32(iso, kRootRecord + 2);
-    quint32 size = Le32(iso, kRootRecord + 10);
-    for (int level = 0; level < kDepth; ++level) {
-        const QList<Record> records = Records(iso, extent, size);
-        const Record a = Named(records, "A");
-        const Record b = Named(records, "B");
-        ASSERT_NE(a.extent, 0u);
-        PutBoth32(iso, b.at + 2, a.extent);
-        PutBoth32(iso, b.at + 10, a.size);
-        extent = a.extent;
-        size = a.size;
-    }
-    // The same in both copies of the path table: every "b" names its "a"'s
-    // folder.
-    QByteArray bothTables = iso;
-    const int vd = 16 * kSector;
-    const quint32 tableSize = Le32(iso, vd + 132);
-    for (const bool bigEndian : {false, true}) {
-        const int at = kSector * int(bigEndian ? qFromBigEndian<quint32>(iso.constData() + vd + 148) : Le32(iso, vd + 140));
-        QMap<quint32, quint32> folderOf; // extent -> its "a" child's extent, by parent number
-        QList<QPair<int, int>> bRecords;  // where, parent number
-        int number = 1;
-        for (int pos = at; pos < at + int(tableSize) && iso.at(pos) != 0; ++number) {
-            const int length = static_cast<unsigned char>(iso.at(pos));
-            const int parent = bigEndian ? qFromBigEndian<quint16>(iso.constData() + pos + 6)
-                                         : qFromLittleEndian<quint16>(iso.constData() + pos + 6);
-            const quint32 recordExtent = bigEndian ? qFromBigEndian<quint32>(iso.constData() + pos + 2)
-                                                   : Le32(iso, pos + 2);
-            if (iso.mid(pos + 8, length) == "A")
-                folderOf.insert(quint32(parent), recordExtent);
-            else if (iso.mid(pos + 8, length) == "B")
-                bRecords << qMakePair(pos, parent);
-            pos += 8 + length + (length & 1);
+    // Beyond the first folders named, every folder left out is still one
+    // that no file takes the place of.
+    for (const int kDepth : {16, 100}) {
+        SCOPED_TRACE(kDepth);
+        QString chain = QString("chain%1").arg(kDepth);
+        for (int i = 0; i < kDepth; ++i) {
+            ASSERT_TRUE(QDir().mkpath(Path(chain + "/b")));
+            chain += "/a";
         }
-        ASSERT_EQ(bRecords.size(), kDepth);
-        for (const QPair<int, int>& b : bRecords) {
-            uchar* field = reinterpret_cast<uchar*>(bothTables.data() + b.first + 2);
-            if (bigEndian)
-                qToBigEndian<quint32>(folderOf.value(quint32(b.second)), field);
-            else
-                qToLittleEndian<quint32>(folderOf.value(quint32(b.second)), field);
+        Write(Path(chain + "/leaf.txt"), "leaf\n");
+        Write(Path(QString("chain%1/top.txt").arg(kDepth)), "top\n");
+        // -D: no relocation of folders deeper than eight levels.
+        ASSERT_TRUE(Tool(m_dir, "genisoimage", {"-quiet", "-R", "-D", "-o", "chain.iso", QString("chain%1").arg(kDepth)}));
+        QByteArray iso = TestFiles::Read(Path("chain.iso"));
+        quint32 extent = Le32(iso, kRootRecord + 2);
+        quint32 size = Le32(iso, kRootRecord + 10);
+        for (int level = 0; level < kDepth; ++level) {
+            const QList<Record> records = Records(iso, extent, size);
+            const Record a = Named(records, "A");
+            const Record b = Named(records, "B");
+            ASSERT_NE(a.extent, 0u);
+            PutBoth32(iso, b.at + 2, a.extent);
+            PutBoth32(iso, b.at + 10, a.size);
+            extent = a.extent;
+            size = a.size;
         }
-    }
-    QString deepest = "a";
-    for (int i = 1; i < kDepth; ++i)
-        deepest += "/a";
-    for (const bool tableToo : {false, true}) {
-        SCOPED_TRACE(tableToo ? "path table too" : "records only");
-        TestFiles::Write(Path("m.iso"), tableToo ? bothTables : iso);
-        QDir(Path("out")).removeRecursively();
-        const Result x = Zq(m_dir, {"x", "-f", "m.iso", "out"});
-        EXPECT_EQ(x.status, 5) << qPrintable(x.out.left(4000));
-        EXPECT_FALSE(x.out.contains("Complete!"));
-        QMap<QString, QByteArray> files;
-        const QMap<QString, QByteArray> out = Tree(Path("out"));
-        for (auto it = out.begin(); it != out.end(); ++it)
-            if (it.value() != "<dir>")
-                files.insert(it.key(), it.value());
-        ASSERT_EQ(files.size(), 2) << qPrintable(files.keys().mid(0, 4).join(','));
-        EXPECT_EQ(files, (QMap<QString, QByteArray>{{deepest + "/leaf.txt", "leaf\n"}, {"top.txt", "top\n"}}));
-        for (const QString& b : {QString("b"), QString("a/b"), deepest.left(deepest.size() - 1) + "b"}) {
-            EXPECT_TRUE(x.out.contains("\"" + b + "\": " + kDamaged + " (self-linked directory)")) << qPrintable(b);
-            EXPECT_EQ(out.value(b), tableToo ? QByteArray() : QByteArray("<dir>")) << qPrintable(b);
+        // The same in both copies of the path table: every "b" names its "a"'s
+        // folder.
+        QByteArray bothTables = iso;
+        const int vd = 16 * kSector;
+        const quint32 tableSize = Le32(iso, vd + 132);
+        for (const bool bigEndian : {false, true}) {
+            const int at = kSector * int(bigEndian ? qFromBigEndian<quint32>(iso.constData() + vd + 148) : Le32(iso, vd + 140));
+            QMap<quint32, quint32> folderOf; // extent -> its "a" child's extent, by parent number
+            QList<QPair<int, int>> bRecords;  // where, parent number
+            int number = 1;
+            for (int pos = at; pos < at + int(tableSize) && iso.at(pos) != 0; ++number) {
+                const int length = static_cast<unsigned char>(iso.at(pos));
+                const int parent = bigEndian ? qFromBigEndian<quint16>(iso.constData() + pos + 6)
+                                             : qFromLittleEndian<quint16>(iso.constData() + pos + 6);
+                const quint32 recordExtent = bigEndian ? qFromBigEndian<quint32>(iso.constData() + pos + 2)
+                                                       : Le32(iso, pos + 2);
+                if (iso.mid(pos + 8, length) == "A")
+                    folderOf.insert(quint32(parent), recordExtent);
+                else if (iso.mid(pos + 8, length) == "B")
+                    bRecords << qMakePair(pos, parent);
+                pos += 8 + length + (length & 1);
+            }
+            ASSERT_EQ(bRecords.size(), kDepth);
+            for (const QPair<int, int>& b : bRecords) {
+                uchar* field = reinterpret_cast<uchar*>(bothTables.data() + b.first + 2);
+                if (bigEndian)
+                    qToBigEndian<quint32>(folderOf.value(quint32(b.second)), field);
+                else
+                    qToLittleEndian<quint32>(folderOf.value(quint32(b.second)), field);
+            }
         }
-        const Result listing = Zq(m_dir, {"l", "m.iso"});
-        EXPECT_EQ(listing.status, 5);
-        EXPECT_LT(listing.out.count('\n'), 8 * kDepth) << qPrintable(listing.out.left(4000));
+        QString deepest = "a";
+        for (int i = 1; i < kDepth; ++i)
+            deepest += "/a";
+        for (const bool tableToo : {false, true}) {
+            SCOPED_TRACE(tableToo ? "path table too" : "records only");
+            TestFiles::Write(Path("m.iso"), tableToo ? bothTables : iso);
+            QDir(Path("out")).removeRecursively();
+            const Result x = Zq(m_dir, {"x", "-f", "m.iso", "out"});
+            EXPECT_EQ(x.status, 5) << qPrintable(x.out.left(4000));
+            EXPECT_FALSE(x.out.contains("Complete!"));
+            QMap<QString, QByteArray> files;
+            const QMap<QString, QByteArray> out = Tree(Path("out"));
+            for (auto it = out.begin(); it != out.end(); ++it)
+                if (it.value() != "<dir>")
+                    files.insert(it.key(), it.value());
+            ASSERT_EQ(files.size(), 2) << qPrintable(files.keys().mid(0, 4).join(','));
+            EXPECT_EQ(files, (QMap<QString, QByteArray>{{deepest + "/leaf.txt", "leaf\n"}, {"top.txt", "top\n"}}));
+            // Folders read where the path table puts them are named up to a
+            // bound (the deepest first); every folder left out is named.
+            const QString deepestB = deepest.left(deepest.size() - 1) + "b";
+            for (const QString& b : {QString("b"), QString("a/b"), deepestB}) {
+                if (tableToo || kDepth < 64 || b == deepestB)
+                    EXPECT_TRUE(x.out.contains("\"" + b + "\": " + kDamaged + " (self-linked directory)"))
+                        << qPrintable(b);
+                EXPECT_EQ(out.value(b), tableToo ? QByteArray() : QByteArray("<dir>")) << qPrintable(b);
+            }
+            const Result listing = Zq(m_dir, {"l", "m.iso"});
+            EXPECT_EQ(listing.status, 5);
+            EXPECT_LT(listing.out.count('\n'), 8 * kDepth) << qPrintable(listing.out.left(4000));
+        }
     }
 }
 

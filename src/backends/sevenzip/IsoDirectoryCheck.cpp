@@ -502,6 +502,10 @@ bool TreeIsSound(QIODevice& device, int blockSize, const CDirectory& root, bool 
                  const CPathIndex& table, CIsoDirectoryCheck& check, bool& copiesDisagree)
 {
     const int kMaxNamed = 64;
+    // The folders read as empty files are each left out by their path: all
+    // of their paths together are kept up to this many characters.
+    const int kMaxCutText = 1 << 20;
+    int cutText = 0;
     bool sound = true;
     QSet<quint32> read;
     QSet<quint32> onTheWay;
@@ -548,8 +552,10 @@ bool TreeIsSound(QIODevice& device, int blockSize, const CDirectory& root, bool 
                     // no reader follows the folder a second time (a chain
                     // of folders each led to twice would list twice as many
                     // paths per level).
-                    if (check.cutFolders.size() < kMaxNamed)
+                    if (cutText < kMaxCutText) {
                         check.cutFolders << PathOf(nodes, step.parent, dir.name);
+                        cutText += check.cutFolders.last().size();
+                    }
                     check.recordMends << qMakePair(dir.record + 10, QByteArray(8, '\0'))
                                       << qMakePair(dir.record + 25, QByteArray(1, char(stored.at(25) & ~kDirectoryFlag)));
                     continue;

@@ -643,13 +643,20 @@ void CUnarc7Z::FindEntryDamage()
     // A folder whose record led back up the tree is written as the path
     // table gives it, and named. A UDF tree has no second copy: the folder
     // is listed in name only (FindUdfLoops) and left out.
-    if (!m_IsoLoopedFolders.isEmpty()) {
+    if (!m_IsoLoopedFolders.isEmpty() || !m_IsoCutFolders.isEmpty()) {
         const bool udf = m_Link.GetFormatName() == QLatin1String("Udf");
+        QSet<QString> cut;
+        for (const QString& folder : qAsConst(m_IsoCutFolders))
+            cut.insert(folder.toCaseFolded());
         for (std::uint32_t i = 0; i < count; ++i) {
             QString path;
-            if (m_Link.GetItemPath(i, path) == z7::S_OK && m_IsoLoopedFolders.contains(path, Qt::CaseInsensitive))
+            if (m_Link.GetItemPath(i, path) != z7::S_OK)
+                continue;
+            // A folder read as an empty file is left out, never written.
+            const bool leftOut = cut.contains(path.toCaseFolded());
+            if (leftOut || m_IsoLoopedFolders.contains(path, Qt::CaseInsensitive))
                 m_EntryDamage.insert(i, {QCoreApplication::translate("ItemFailure", "self-linked directory"),
-                                         !udf && !m_IsoCutFolders.contains(path, Qt::CaseInsensitive)});
+                                         !udf && !leftOut});
         }
     }
     // A record of no name is listed as a file under its folder's path: its

@@ -4,6 +4,7 @@
 #include "engine/ItemDescr.h"
 #include "foundation/ResultCodes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -119,6 +120,15 @@ bool CopyToNew(const QByteArray& source, const QByteArray& temp, int& error)
     return ok;
 }
 
+// A link's folder comes into being as a written file's does: a link may be
+// the first entry of its folder, or of the whole extraction.
+void MakeMissingFolder(const QString& target)
+{
+    const QString folder = QFileInfo(target).path();
+    if (!QFileInfo(folder).exists())
+        QDir().mkpath(folder);
+}
+
 } // namespace
 
 bool IsSymlinkMode(quint64 mode)
@@ -137,6 +147,7 @@ int CreateExtractedSymlink(const QString& target, const QByteArray& linkText)
         return Rc::kCannotCreateFile;
     if (IsRememberedFolder(target))
         return Rc::kCannotCreateFile;
+    MakeMissingFolder(target);
     for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
         const QByteArray temp = TempNameBeside(target);
         // symlink() never follows or replaces what holds the name.
@@ -159,6 +170,7 @@ int CreateExtractedHardLink(const QString& target, const QString& source)
     struct stat st;
     if (::lstat(from.constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return Rc::kCannotCreateFile;
+    MakeMissingFolder(target);
     for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
         const QByteArray temp = TempNameBeside(target);
         // Flags 0: a link at `source` would be linked itself, never followed.

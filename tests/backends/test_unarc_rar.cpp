@@ -639,6 +639,36 @@ TEST_F(UnarcRarTest, Rar5RedirectionRecordsAreLinks)
     EXPECT_EQ(Tree(m_Dest), QStringList());
 }
 
+// A link may come before any file of its folder, or of the whole
+// extraction (the destination not made yet): its folder is made for it, as
+// for a file.
+TEST_F(UnarcRarTest, ALinkIsMadeWhereItsFolderIsNotThereYet)
+{
+    auto linkEntry = [](const QString& name, int kind, const QString& to) {
+        CRarFixtureEntry e = File(name, QByteArray());
+        e.hostOs = 1;
+        e.attributes = kind == RAR_REDIR_UNIX_SYMLINK ? 0120777 : 0100644;
+        e.redirection = kind;
+        e.redirectionTarget = to;
+        return e;
+    };
+    CRarFixtureEntry a = File("d/a.txt", "alpha");
+    a.hostOs = 1;
+    const QStringList parts = Make({linkEntry("first", RAR_REDIR_UNIX_SYMLINK, "d/a.txt"), a,
+                                    linkEntry("e/sl", RAR_REDIR_UNIX_SYMLINK, "../d/a.txt"),
+                                    linkEntry("f/g/hard", RAR_REDIR_HARD_LINK, "d/a.txt")},
+                                   5);
+    const auto reader = Open(parts.first());
+    ASSERT_TRUE(reader);
+    ASSERT_FALSE(QFileInfo::exists(m_Dest));
+    EXPECT_EQ(ExtractAll(reader), 0);
+    EXPECT_EQ(FakeSkipQuestionsAsked(), 0);
+    EXPECT_EQ(TestFiles::LinkText(m_Dest + "/first"), QByteArray("d/a.txt"));
+    EXPECT_EQ(TestFiles::LinkText(m_Dest + "/e/sl"), QByteArray("../d/a.txt"));
+    EXPECT_TRUE(TestFiles::SameFile(m_Dest + "/d/a.txt", m_Dest + "/f/g/hard"));
+    EXPECT_EQ(Tree(m_Dest), (QStringList{"d", "d/a.txt", "e", "e/sl", "f", "f/g", "f/g/hard", "first"}));
+}
+
 TEST(UnarcRarNames, FirstPartPaths)
 {
     const struct

@@ -157,6 +157,106 @@ TEST_F(ConsoleCliIsoTree, EveryFileTheTreeStillHoldsIsWrittenAndALoopIsNamed)
         }
     }
 }
+// Two folder records at every level of a chain lead to the same folder
+// (not back up the tree: each level's "a" and "b" share one extent), so
+// that the ways down double with each level: 2^16 of them here. Each folder
+// is read once: the chain's file is written once, under the first record's
+// path, every second record is named, and the listing stays a few rows.
+// Where the path table still gives "b" its own (empty) folder, that is
+// what is written; where the path table says the same as the records, "b"
+// is left out.
+TEST_F(ConsoleCliIsoTree, FoldersLedToFromTwoPlacesAreReadOnce)
+{
+    // Beyond the first folders named, every folder left out is still one
+    // that no file takes the place of.
+    for (const int kDepth : {16, 100}) {
+        SCOPED_TRACE(kDepth);
+        QString chain = QString("chain%1").arg(kDepth);
+        for (int i = 0; i < kDepth; ++i) {
+            ASSERT_TRUE(QDir().mkpath(Path(chain + "/b")));
+            chain += "/a";
+        }
+        Write(Path(chain + "/leaf.txt"), "leaf\n");
+        Write(Path(QString("chain%1/top.txt").arg(kDepth)), "top\n");
+        // -D: no relocation of folders deeper than eight levels.
+        ASSERT_TRUE(Tool(m_dir, "genisoimage", {"-quiet", "-R", "-D", "-o", "chain.iso", QString("chain%1").arg(kDepth)}));
+        QByteArray iso = TestFiles::Read(Path("chain.iso"));
+        quint32 extent = Le32(iso, kRootRecord + 2);
+        quint32 size = Le32(iso, kRootRecord + 10);
+        for (int level = 0; level < kDepth; ++level) {
+            const QList<Record> records = Records(iso, extent, size);
+            const Record a = Named(records, "A");
+            const Record b = Named(records, "B");
+            ASSERT_NE(a.extent, 0u);
+            PutBoth32(iso, b.at + 2, a.extent);
+            PutBoth32(iso, b.at + 10, a.size);
+            extent = a.extent;
+            size = a.size;
+        }
+        // The same in both copies of the path table: every "b" names its "a"'s
+        // folder.
+        QByteArray bothTables = iso;
+        const int vd = 16 * kSector;
+        const quint32 tableSize = Le32(iso, vd + 132);
+        for (const bool bigEndian : {false, true}) {
+            const int at = kSector * int(bigEndian ? qFromBigEndian<quint32>(iso.constData() + vd + 148) : Le32(iso, vd + 140));
+            QMap<quint32, quint32> folderOf; // extent -> its "a" child's extent, by parent number
+            QList<QPair<int, int>> bRecords;  // where, parent number
+            int number = 1;
+            for (int pos = at; pos < at + int(tableSize) && iso.at(pos) != 0; ++number) {
+                const int length = static_cast<unsigned char>(iso.at(pos));
+                const int parent = bigEndian ? qFromBigEndian<quint16>(iso.constData() + pos + 6)
+                                             : qFromLittleEndian<quint16>(iso.constData() + pos + 6);
+                const quint32 recordExtent = bigEndian ? qFromBigEndian<quint32>(iso.constData() + pos + 2)
+                                                       : Le32(iso, pos + 2);
+                if (iso.mid(pos + 8, length) == "A")
+                    folderOf.insert(quint32(parent), recordExtent);
+                else if (iso.mid(pos + 8, length) == "B")
+                    bRecords << qMakePair(pos, parent);
+                pos += 8 + length + (length & 1);
+            }
+            ASSERT_EQ(bRecords.size(), kDepth);
+            for (const QPair<int, int>& b : bRecords) {
+                uchar* field = reinterpret_cast<uchar*>(bothTables.data() + b.first + 2);
+                if (bigEndian)
+                    qToBigEndian<quint32>(folderOf.value(quint32(b.second)), field);
+                else
+                    qToLittleEndian<quint32>(folderOf.value(quint32(b.second)), field);
+            }
+        }
+        QString deepest = "a";
+        for (int i = 1; i < kDepth; ++i)
+            deepest += "/a";
+        for (const bool tableToo : {false, true}) {
+            SCOPED_TRACE(tableToo ? "path table too" : "records only");
+            TestFiles::Write(Path("m.iso"), tableToo ? bothTables : iso);
+            QDir(Path("out")).removeRecursively();
+            const Result x = Zq(m_dir, {"x", "-f", "m.iso", "out"});
+            EXPECT_EQ(x.status, 5) << qPrintable(x.out.left(4000));
+            EXPECT_FALSE(x.out.contains("Complete!"));
+            QMap<QString, QByteArray> files;
+            const QMap<QString, QByteArray> out = Tree(Path("out"));
+            for (auto it = out.begin(); it != out.end(); ++it)
+                if (it.value() != "<dir>")
+                    files.insert(it.key(), it.value());
+            ASSERT_EQ(files.size(), 2) << qPrintable(files.keys().mid(0, 4).join(','));
+            EXPECT_EQ(files, (QMap<QString, QByteArray>{{deepest + "/leaf.txt", "leaf\n"}, {"top.txt", "top\n"}}));
+            // Folders read where the path table puts them are named up to a
+            // bound (the deepest first); every folder left out is named.
+            const QString deepestB = deepest.left(deepest.size() - 1) + "b";
+            for (const QString& b : {QString("b"), QString("a/b"), deepestB}) {
+                if (tableToo || kDepth < 64 || b == deepestB)
+                    EXPECT_TRUE(x.out.contains("\"" + b + "\": " + kDamaged + " (self-linked directory)"))
+                        << qPrintable(b);
+                EXPECT_EQ(out.value(b), tableToo ? QByteArray() : QByteArray("<dir>")) << qPrintable(b);
+            }
+            const Result listing = Zq(m_dir, {"l", "m.iso"});
+            EXPECT_EQ(listing.status, 5);
+            EXPECT_LT(listing.out.count('\n'), 8 * kDepth) << qPrintable(listing.out.left(4000));
+        }
+    }
+}
+
 // An image that holds a UDF tree beside its ISO 9660 tree is read by the
 // ISO 9660 tree while that is sound (its names in capitals), and by the
 // UDF tree, whose descriptors carry checks, where the ISO 9660 tree is
@@ -362,6 +462,84 @@ TEST_F(ConsoleCliIsoTree, AUdfFolderThatLeadsBackUpTheTreeIsLeftOutAndNamed)
         const Result listing = Zq(m_dir, {"l", "m.iso"});
         EXPECT_EQ(listing.status, 5) << qPrintable(listing.out);
         EXPECT_TRUE(listing.out.contains("a.bin")) << qPrintable(listing.out);
+    }
+}
+// The UDF tree's own case of two identifiers of one folder at every level
+// of a chain, with sound tags, in an image that holds the UDF tree alone
+// and in one whose ISO 9660 tree is sound: each folder is read once, the
+// chain's file written once, the second identifier named.
+TEST_F(ConsoleCliIsoTree, UdfFoldersLedToFromTwoPlacesAreReadOnce)
+{
+    const int kDepth = 16;
+    QString chain = "chain";
+    for (int i = 0; i < kDepth; ++i) {
+        ASSERT_TRUE(QDir().mkpath(Path(chain + "/bb")));
+        chain += "/aa";
+    }
+    Write(Path(chain + "/leaf.txt"), "leaf\n");
+    Write(Path("chain/top.txt"), "top\n");
+    ASSERT_TRUE(Tool(m_dir, "genisoimage", {"-quiet", "-udf", "-R", "-D", "-o", "chain.iso", "chain"}));
+    QByteArray hybrid = TestFiles::Read(Path("chain.iso"));
+    // Each "bb" identifier takes the file entry of the "aa" beside it, in
+    // the same folder (and sector), with its tag made sound again.
+    auto identifiers = [&hybrid](const QByteArray& name) {
+        QList<int> found;
+        for (int i = hybrid.indexOf('\x08' + name); i >= 0; i = hybrid.indexOf('\x08' + name, i + 1))
+            if (i >= 38 && quint8(hybrid.at(i - 38)) == 1 && quint8(hybrid.at(i - 37)) == 1)
+                found << i - 38;
+        return found;
+    };
+    const QList<int> aa = identifiers("aa");
+    int patched = 0;
+    for (const int b : identifiers("bb")) {
+        for (const int a : aa) {
+            if (a / kSector != b / kSector)
+                continue;
+            hybrid.replace(b + 24, 4, hybrid.mid(a + 24, 4));
+            const int length = quint8(hybrid.at(b + 10)) | (quint8(hybrid.at(b + 11)) << 8);
+            qToLittleEndian<quint16>(UdfCrc(hybrid, b + 16, length), reinterpret_cast<uchar*>(hybrid.data() + b + 8));
+            quint8 sum = 0;
+            for (int i = 0; i < 16; ++i)
+                if (i != 4)
+                    sum = quint8(sum + quint8(hybrid.at(b + i)));
+            hybrid[b + 4] = char(sum);
+            ++patched;
+        }
+    }
+    ASSERT_EQ(patched, kDepth);
+    QByteArray udfOnly = hybrid;
+    for (int sector = 16; sector < 32; ++sector) {
+        const QByteArray id = udfOnly.mid(sector * kSector + 1, 5);
+        if (id == "CD001" || id == "BEA01" || id == "NSR02" || id == "TEA01")
+            udfOnly.replace(sector * kSector, kSector, QByteArray(kSector, '\0'));
+    }
+    int vrs = 16 * kSector;
+    for (const char* id : {"BEA01", "NSR02", "TEA01"}) {
+        udfOnly.replace(vrs + 1, 5, id);
+        udfOnly[vrs + 6] = 1;
+        vrs += kSector;
+    }
+    QString deepest = "aa";
+    for (int i = 1; i < kDepth; ++i)
+        deepest += "/aa";
+    for (const bool alone : {true, false}) {
+        SCOPED_TRACE(alone ? "UDF tree alone" : "beside a sound ISO 9660 tree");
+        TestFiles::Write(Path("m.iso"), alone ? udfOnly : hybrid);
+        QDir(Path("out")).removeRecursively();
+        const Result x = Zq(m_dir, {"x", "-f", "m.iso", "out"});
+        EXPECT_EQ(x.status, 5) << qPrintable(x.out.left(4000));
+        EXPECT_FALSE(x.out.contains("Complete!"));
+        QMap<QString, QByteArray> files;
+        const QMap<QString, QByteArray> out = Tree(Path("out"));
+        for (auto it = out.begin(); it != out.end(); ++it)
+            if (it.value() != "<dir>")
+                files.insert(it.key(), it.value());
+        ASSERT_EQ(files.size(), 2) << qPrintable(files.keys().mid(0, 4).join(','));
+        EXPECT_EQ(files, (QMap<QString, QByteArray>{{deepest + "/leaf.txt", "leaf\n"}, {"top.txt", "top\n"}}));
+        EXPECT_TRUE(x.out.contains("\"bb\": " + kDamaged + " (self-linked directory)")) << qPrintable(x.out.left(4000));
+        const Result listing = Zq(m_dir, {"l", "m.iso"});
+        EXPECT_EQ(listing.status, 5);
+        EXPECT_LT(listing.out.count('\n'), 8 * kDepth) << qPrintable(listing.out.left(4000));
     }
 }
 } // namespace iso_tree

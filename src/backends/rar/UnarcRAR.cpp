@@ -383,7 +383,12 @@ int CUnarcRAR::WriteHardLink(const QString& target, const CRarHeader& header)
     // Only a file this extraction wrote, under whatever name it went to.
     const QString source = m_WrittenByName.value(header.redirectionTarget);
     if (source.isEmpty())
+    {
+        NoteItemFailure(Rc::kCannotCreateFile, target, 0,
+                        QCoreApplication::translate("ItemFailure", "it links to \"%1\", a file this extraction did not write")
+                            .arg(header.redirectionTarget));
         return Rc::kCannotCreateFile;
+    }
     return CreateExtractedHardLink(target, source);
 }
 

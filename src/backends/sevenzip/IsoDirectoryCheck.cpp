@@ -502,6 +502,10 @@ bool TreeIsSound(QIODevice& device, int blockSize, const CDirectory& root, bool 
                  const CPathIndex& table, CIsoDirectoryCheck& check, bool& copiesDisagree)
 {
     const int kMaxNamed = 64;
+    // The folders read as empty files are each left out by their path: all
+    // of their paths together are kept up to this many characters.
+    const int kMaxCutText = 1 << 20;
+    int cutText = 0;
     bool sound = true;
     QSet<quint32> read;
     QSet<quint32> onTheWay;
@@ -543,8 +547,19 @@ bool TreeIsSound(QIODevice& device, int blockSize, const CDirectory& root, bool 
                                      ? DirectorySizeAt(device, blockSize, own)
                                      : 0;
             if (size == 0) {
-                if (looped)
+                if (looped) {
+                    // No extent of its own: read as an empty file, so that
+                    // no reader follows the folder a second time (a chain
+                    // of folders each led to twice would list twice as many
+                    // paths per level).
+                    if (cutText < kMaxCutText) {
+                        check.cutFolders << PathOf(nodes, step.parent, dir.name);
+                        cutText += check.cutFolders.last().size();
+                    }
+                    check.recordMends << qMakePair(dir.record + 10, QByteArray(8, '\0'))
+                                      << qMakePair(dir.record + 25, QByteArray(1, char(stored.at(25) & ~kDirectoryFlag)));
                     continue;
+                }
             } else {
                 check.recordMends << qMakePair(dir.record + 2, ExtentAndSize(own, size));
                 dir.extent = own;
@@ -564,8 +579,10 @@ bool TreeIsSound(QIODevice& device, int blockSize, const CDirectory& root, bool 
             sound = false;
         if (nameless && step.parent >= 0 && check.namelessFolders.size() < kMaxNamed)
             check.namelessFolders << PathOf(nodes, step.parent, dir.name);
-        for (const CDirectory& folder : qAsConst(below))
-            todo.append({folder, node, -1});
+        // In record order: of two records that lead to one folder, the
+        // first keeps it.
+        for (auto it = below.crbegin(); it != below.crend(); ++it)
+            todo.append({*it, node, -1});
     }
     copiesDisagree = seen.copiesDisagree;
     // A folder whose record lost its flag reads as a file that holds the

@@ -59,6 +59,10 @@ struct CIsoDirectoryCheck
     // of folders whose record leads back to a folder on its own way down
     // or to one read already: a self-linked directory.
     QStringList loopedFolders;
+    // The folders that the path table gives no folder of their own (the
+    // first of them named above too): read as empty files, left out. Kept
+    // up to a bound on the length of all their paths together.
+    QStringList cutFolders;
     // The paths of folders holding a record of no name, which the plug-in
     // lists as a file under the folder's own path.
     QStringList namelessFolders;

@@ -105,7 +105,7 @@ QVector<z7::CStreamPiece> MendedIso(const CIsoDirectoryCheck& check, qint64 size
 // damaged tree, `looped` gets its self-linked folders, `nameless` those
 // holding a record of no name.
 QVector<z7::CStreamPiece> IsoMendedPieces(const QString& path, bool& damaged, QStringList& looped,
-                                          QStringList& nameless)
+                                          QStringList& nameless, QStringList& cut)
 {
     damaged = false;
     const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
@@ -123,7 +123,16 @@ QVector<z7::CStreamPiece> IsoMendedPieces(const QString& path, bool& damaged, QS
     damaged = !check.sound;
     looped = check.loopedFolders;
     nameless = check.namelessFolders;
+    cut = check.cutFolders;
     return MendedIso(check, file->size());
+}
+
+// Whether the UDF tree of the image at `path`, as the file holds it, leads
+// to one of its folders twice (FindUdfLoops).
+bool UdfFolderLedToTwice(const QString& path)
+{
+    const QSharedPointer<CRetryFile> file = CFileFactory::GetInstance().GetNewFile(path);
+    return file->open(QIODevice::ReadOnly) && !FindUdfLoops(*file).folders.isEmpty();
 }
 
 bool IsSupportedEncMethod(const QString& method)
@@ -321,17 +330,22 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         return Rc::kFailed;
     m_SkipRootFolder = CZqArcSettings::instance().GetSkipRootFolder();
     COpenCallbackZq callback(this);
-    z7::HRESULT hr = m_Link.Open2(m_Codecs, path, &callback);
+    // An image whose folder records lead to one folder twice (back up the
+    // tree, or from two places) costs the plug-in a path per way down, twice
+    // as many with each such level: it is read mended from the start.
+    bool isoDamaged = false;
+    const QVector<z7::CStreamPiece> isoPieces =
+        IsoMendedPieces(path, isoDamaged, m_IsoLoopedFolders, m_IsoNamelessFolders, m_IsoCutFolders);
+    const bool isoLooped = !m_IsoLoopedFolders.isEmpty() && !isoPieces.isEmpty();
+    z7::HRESULT hr = isoLooped ? m_Link.Open2(m_Codecs, path, &callback, isoPieces)
+                               : m_Link.Open2(m_Codecs, path, &callback);
+    bool readOtherIsoTree = isoLooped && hr == z7::S_OK;
     // An iso image whose Joliet tree or a root record is damaged may not
     // open at all: it is read as mended (its sound primary tree in place of
     // the Joliet one, its root a folder again).
-    bool readOtherIsoTree = false;
-    bool isoDamaged = false;
-    if (hr != z7::S_OK && !callback.Open_WasPasswordAsked()) {
-        const QVector<z7::CStreamPiece> pieces =
-            IsoMendedPieces(path, isoDamaged, m_IsoLoopedFolders, m_IsoNamelessFolders);
-        if (!pieces.isEmpty()) {
-            hr = m_Link.Open2(m_Codecs, path, &callback, pieces);
+    if (hr != z7::S_OK && !isoLooped && !callback.Open_WasPasswordAsked()) {
+        if (!isoPieces.isEmpty()) {
+            hr = m_Link.Open2(m_Codecs, path, &callback, isoPieces);
             readOtherIsoTree = hr == z7::S_OK;
         }
     }
@@ -429,6 +443,7 @@ int CUnarc7Z::OpenArcImpl(const QString& path)
         m_Damaged = m_Damaged || !check.sound;
         m_IsoLoopedFolders = check.loopedFolders;
         m_IsoNamelessFolders = check.namelessFolders;
+        m_IsoCutFolders = check.cutFolders;
         const QVector<z7::CStreamPiece> pieces = MendedIso(check, size);
         if (!pieces.isEmpty()) {
             // The plug-in lists the Joliet tree where there is one (the
@@ -627,12 +642,20 @@ void CUnarc7Z::FindEntryDamage()
     // A folder whose record led back up the tree is written as the path
     // table gives it, and named. A UDF tree has no second copy: the folder
     // is listed in name only (FindUdfLoops) and left out.
-    if (!m_IsoLoopedFolders.isEmpty()) {
+    if (!m_IsoLoopedFolders.isEmpty() || !m_IsoCutFolders.isEmpty()) {
         const bool udf = m_Link.GetFormatName() == QLatin1String("Udf");
+        QSet<QString> cut;
+        for (const QString& folder : qAsConst(m_IsoCutFolders))
+            cut.insert(folder.toCaseFolded());
         for (std::uint32_t i = 0; i < count; ++i) {
             QString path;
-            if (m_Link.GetItemPath(i, path) == z7::S_OK && m_IsoLoopedFolders.contains(path, Qt::CaseInsensitive))
-                m_EntryDamage.insert(i, {QCoreApplication::translate("ItemFailure", "self-linked directory"), !udf});
+            if (m_Link.GetItemPath(i, path) != z7::S_OK)
+                continue;
+            // A folder read as an empty file is left out, never written.
+            const bool leftOut = cut.contains(path.toCaseFolded());
+            if (leftOut || m_IsoLoopedFolders.contains(path, Qt::CaseInsensitive))
+                m_EntryDamage.insert(i, {QCoreApplication::translate("ItemFailure", "self-linked directory"),
+                                         !udf && !leftOut});
         }
     }
     // A record of no name is listed as a file under its folder's path: its
@@ -682,7 +705,9 @@ int CUnarc7Z::ReadDamagedIsoByUdfTree(const QString& path)
     }
     // The UDF tree is taken only where it is sound itself: its descriptors'
     // checks passed and it lists the files.
-    if (udfDamaged) {
+    // Nor where it leads to one folder twice: read by it, the plug-in
+    // would follow that folder once per way down.
+    if (udfDamaged || UdfFolderLedToTwice(path)) {
         m_Damaged = true;
         return 0;
     }
@@ -711,6 +736,7 @@ int CUnarc7Z::ReadDamagedIsoByUdfTree(const QString& path)
     m_Damaged = true;
     m_IsoLoopedFolders.clear();
     m_IsoNamelessFolders.clear();
+    m_IsoCutFolders.clear();
     return 0;
 }
 
@@ -1369,6 +1395,7 @@ int CUnarc7Z::CloseArcImpl()
     m_ZipDirectoryPatches.clear();
     m_IsoLoopedFolders.clear();
     m_IsoNamelessFolders.clear();
+    m_IsoCutFolders.clear();
     m_CodePageDetected = false;
     m_DetectedCP.clear();
     m_HasPVInfo = false;

@@ -367,6 +367,8 @@ private:
     // The paths of its folders that hold a record of no name: the file the
     // plug-in lists under such a path is named as damaged and left out.
     QStringList m_IsoNamelessFolders;
+    // Those of the looped folders read as empty files: left out.
+    QStringList m_IsoCutFolders;
     bool m_CodePageDetected = false;
     // The code page last taken without the user choosing one: m_CodePage
     // still holding it is no choice of the user's.

@@ -359,9 +359,23 @@ QString CBaseProgressDlg::FailureAccount(const CBaseWorker& worker, const IBaseP
         const QString path = note.path.isEmpty() ? worker.GetSourcePath() : note.path;
         blocks << CErrorHandler::GetInstance().NamedMessage(Rc::kDamaged, GetName(path), note.reason);
     }
-    const QStringList leftOut = emiter.SkippedItems();
-    if (!leftOut.isEmpty())
-        blocks << tr("Not written:") + QLatin1Char('\n') + leftOut.join(QLatin1Char('\n'));
+    const QList<IBaseProgressEmiter::CDamagedItem> leftOut = emiter.LeftOutItems();
+    if (!leftOut.isEmpty()) {
+        // Each item with why it was not written, as its question said:
+        // after "Ignore all" the later ones were never asked about, and a
+        // window that is read after the run is the only place they are told.
+        QString block = tr("Not written:");
+        for (const IBaseProgressEmiter::CDamagedItem& item : leftOut) {
+            CAskFileInfo failed;
+            failed.failure = item.failure;
+            failed.reason = item.reason;
+            const QString why = FailureReasonText(failed);
+            block += QLatin1Char('\n') + item.name;
+            if (!why.isEmpty())
+                block += QStringLiteral(": ") + why;
+        }
+        blocks << block;
+    }
     const QList<IBaseProgressEmiter::CDamagedItem> damaged = emiter.DamagedItems();
     if (!damaged.isEmpty()) {
         // The heading the window's notice of a damaged archive uses, its

@@ -1,0 +1,230 @@
+// The window's extraction when one entry of six fails, at every position
+// and for every way it can fail there, through each reader of the format:
+// the window never ends as a plain success, the entry is named with its
+// reason where the user reads the end of the run, every other entry is
+// written whole, and no partial file stays.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "app/ZqResources.h"
+#include "backends/sevenzip/Init7Z.h"
+#include "backends/sevenzip/Unarc7Z.h"
+#include "backends/zip/UnarcZIP.h"
+#include "foundation/SettingsKeys.h"
+#include "foundation/ZqArcSettings.h"
+#include "operations/ExtractWorker.h"
+#include "operations/WindowRunKit.h"
+#include "support/IsolatedSettingsAtStart.h"
+#include "support/QuestionHelpers.h"
+#include "support/ScriptedQuestions.h"
+#include "support/TestFiles.h"
+#include "support/TestTimeouts.h"
+#include "support/ZipCryptoCheck.h"
+#include "support/ZipFixtureWriter.h"
+
+namespace
+{
+constexpr int kKthEntries = 6;
+
+QString KthName(int i)
+{
+    return QStringLiteral("f%1").arg(i);
+}
+
+QByteArray KthContent(int i)
+{
+    return TestFiles::RandomBytes(700 + 37 * i, quint32(i));
+}
+
+bool KthTool(const QString& dir, const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.setWorkingDirectory(dir);
+    p.start(program, args);
+    return p.waitForFinished(CeilingMs(60000)) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// Relative path -> content ("<dir>" for a folder) of everything below root.
+QMap<QString, QByteArray> KthTree(const QString& root)
+{
+    QMap<QString, QByteArray> tree;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        tree.insert(QDir(root).relativeFilePath(path), it.fileInfo().isDir() ? QByteArray("<dir>") : TestFiles::Read(path));
+    }
+    return tree;
+}
+
+class KthFailureExtract : public ::testing::Test
+{
+public:
+    QString Path(const QString& rel) const { return m_dir.filePath(rel); }
+
+    // A stored ZIP of the six entries, the k-th under `kthName`.
+    bool StoredZip(const QString& archive, int k, const QString& kthName)
+    {
+        QList<CZipFixtureEntry> entries;
+        for (int i = 1; i <= kKthEntries; ++i)
+            entries << CZipFixtureWriter::Entry((i == k ? kthName : KthName(i)).toUtf8(), KthContent(i));
+        return CZipFixtureWriter::Write(Path(archive), entries);
+    }
+
+    // A ZipCrypto archive of the six entries under "right", the k-th under
+    // another password that "right" fails the check of.
+    bool OnePasswordWrong(const QString& archive, int k)
+    {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            QFile::remove(Path(archive));
+            for (int i = 1; i <= kKthEntries; ++i) {
+                if (!KthTool(Path("in"), "zip", {"-q", "-0", "-P", i == k ? "other" : "right", "../" + archive, KthName(i)}))
+                    return false;
+            }
+            if (!ZipCryptoCheck::Passes(TestFiles::Read(Path(archive)), KthName(k), "right"))
+                return true;
+        }
+        return false;
+    }
+
+protected:
+    void SetUp() override
+    {
+        InitZqResources();
+        RegisterQuestionMetaTypes();
+        ASSERT_EQ(Init7Z(), 0);
+        CZqArcSettings::instance().SetUserValue(Const::SkipRootFolder, false);
+        ScriptedQuestions::Reset();
+        ASSERT_TRUE(m_dir.isValid());
+        for (int i = 1; i <= kKthEntries; ++i)
+            TestFiles::Write(Path("in/" + KthName(i)), KthContent(i));
+    }
+    void TearDown() override { ScriptedQuestions::Reset(); }
+
+    QTemporaryDir m_dir;
+};
+} // namespace
+
+TEST_F(KthFailureExtract, EveryOtherEntryIsWrittenAndTheFailingOneIsNamedWithItsReason)
+{
+    struct Kind
+    {
+        const char* label;
+        // Makes `archive` with the k-th entry failing and prepares `out`;
+        // returns the k-th entry's name in the archive.
+        std::function<QString(KthFailureExtract&, const QString& archive, const QString& out, int k)> make;
+        QString reason;
+        QString format;
+        QString password; // given at the password question
+    };
+    const QString tooLong = QString(300, 'n');
+    const Kind kinds[] = {
+        {"damaged data",
+         [](KthFailureExtract& t, const QString& archive, const QString&, int k) {
+             if (!t.StoredZip(archive, k, KthName(k)))
+                 return QString();
+             QByteArray zip = TestFiles::Read(t.Path(archive));
+             const int data = ZipCryptoCheck::DataOffset(zip, KthName(k));
+             zip[data + 100] = char(zip.at(data + 100) ^ 0x55);
+             TestFiles::Write(t.Path(archive), zip);
+             return KthName(k);
+         },
+         "CRC", "zip", QString()},
+        {"damaged data in 7z",
+         [](KthFailureExtract& t, const QString& archive, const QString&, int k) {
+             QStringList names;
+             for (int i = 1; i <= kKthEntries; ++i)
+                 names << KthName(i);
+             if (!KthTool(t.Path("in"), "7z", QStringList{"a", "-bd", "-mx=0", "-ms=off", "../" + archive} + names))
+                 return QString();
+             // Stored, one stream an entry in the order given, after the
+             // start header.
+             int at = 32;
+             for (int i = 1; i < k; ++i)
+                 at += KthContent(i).size();
+             QByteArray bytes = TestFiles::Read(t.Path(archive));
+             if (bytes.mid(at, KthContent(k).size()) != KthContent(k))
+                 return QString();
+             bytes[at + 100] = char(bytes.at(at + 100) ^ 0x55);
+             TestFiles::Write(t.Path(archive), bytes);
+             return KthName(k);
+         },
+         "CRC", "7z", QString()},
+        {"wrong password for one entry",
+         [](KthFailureExtract& t, const QString& archive, const QString&, int k) {
+             return t.OnePasswordWrong(archive, k) ? KthName(k) : QString();
+         },
+         "Wrong password", "zip", "right"},
+        {"a folder of the user's in the way",
+         [](KthFailureExtract& t, const QString& archive, const QString& out, int k) {
+             TestFiles::Write(out + "/" + KthName(k) + "/keep", "the user's");
+             return t.StoredZip(archive, k, KthName(k)) ? KthName(k) : QString();
+         },
+         "Is a directory", "zip", QString()},
+        {"a name too long to write",
+         [tooLong](KthFailureExtract& t, const QString& archive, const QString&, int k) {
+             const QString name = KthName(k) + tooLong;
+             return t.StoredZip(archive, k, name) ? name : QString();
+         },
+         "File name too long", "zip", QString()},
+    };
+    const struct
+    {
+        const char* name;
+        std::function<IUnarc*()> make;
+        QString formats;
+    } readers[] = {{"ZIP reader", [] { return new CUnarcZIP; }, "zip"},
+                   {"plug-in reader", [] { return new CUnarc7Z; }, "zip 7z"}};
+    int run = 0;
+    for (const auto& reader : readers) {
+        for (const Kind& kind : kinds) {
+            if (!reader.formats.split(' ').contains(kind.format))
+                continue;
+            for (const bool closeWhenDone : {false, true}) {
+                for (int k = 1; k <= kKthEntries; ++k) {
+                    SCOPED_TRACE(QStringLiteral("%1, %2, %3, entry %4")
+                                     .arg(reader.name, kind.label, closeWhenDone ? "closes when done" : "stays")
+                                     .arg(k)
+                                     .toStdString());
+                    ++run;
+                    const QString archive = QStringLiteral("k%1.%2").arg(run).arg(kind.format);
+                    const QString out = Path(QStringLiteral("out%1").arg(run));
+                    const QString failing = kind.make(*this, archive, out, k);
+                    ASSERT_FALSE(failing.isEmpty());
+                    const bool userFolder = QFileInfo(out + "/" + failing).isDir();
+                    ScriptedQuestions::Reset();
+                    if (!kind.password.isEmpty())
+                        ScriptedQuestions::PushPassword(kind.password);
+                    // A user who goes on replaces what is in the way.
+                    if (userFolder)
+                        ScriptedQuestions::PushOverwrite(QuestionHelpers::Answer(CFMD_REPLACE));
+
+                    QSharedPointer<IUnarc> unarc(reader.make());
+                    unarc->m_ArcPath = Path(archive);
+                    QSharedPointer<CExtractWorker> worker(new CExtractWorker(unarc, out, nullptr));
+                    const WindowOutcome told = RunInWindow(worker, closeWhenDone);
+
+                    EXPECT_FALSE(told.ReadsAsSuccess()) << qPrintable(told.Told());
+                    EXPECT_TRUE(told.Final().contains(failing)) << qPrintable(told.Told());
+                    EXPECT_TRUE(told.Final().contains(kind.reason)) << qPrintable(told.Told());
+                    QMap<QString, QByteArray> expected;
+                    for (int i = 1; i <= kKthEntries; ++i) {
+                        if (i != k)
+                            expected.insert(KthName(i), KthContent(i));
+                    }
+                    if (userFolder) {
+                        expected.insert(failing, "<dir>");
+                        expected.insert(failing + "/keep", "the user's");
+                    }
+                    EXPECT_EQ(KthTree(out), expected);
+                }
+            }
+        }
+    }
+}

@@ -216,6 +216,7 @@ void CRepackWorker::MakeExplicit()
         return;
     }
 
+    m_rebuild->NameSourcesCopiedInto(destination, files);
     m_copyWorker.reset(new CFileCopyMoveWorker(files, destination, false));
     m_copyWorker->SetQuestionsOn(false);
 #ifndef ZQ_CONSOLE

@@ -16,12 +16,14 @@
 #include "backends/sevenzip/Init7Z.h"
 #include "backends/sevenzip/Unarc7Z.h"
 #include "backends/zip/UnarcZIP.h"
+#include "backends/zq/UnarcZq.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/ZqArcSettings.h"
 #include "operations/ExtractWorker.h"
 #include "operations/WindowRunKit.h"
 #include "support/IsolatedSettingsAtStart.h"
 #include "support/QuestionHelpers.h"
+#include "support/RebuildKit.h"
 #include "support/ScriptedQuestions.h"
 #include "support/TestFiles.h"
 #include "support/TestTimeouts.h"
@@ -167,6 +169,15 @@ TEST_F(KthFailureExtract, EveryOtherEntryIsWrittenAndTheFailingOneIsNamedWithIts
              return t.StoredZip(archive, k, KthName(k)) ? KthName(k) : QString();
          },
          "Is a directory", "zip", QString()},
+        {"a folder of the user's in the way of a Zq entry",
+         [](KthFailureExtract& t, const QString& archive, const QString& out, int k) {
+             TestFiles::Write(out + "/" + KthName(k) + "/keep", "the user's");
+             QStringList sources;
+             for (int i = 1; i <= kKthEntries; ++i)
+                 sources << t.Path("in/" + KthName(i));
+             return RebuildKit::MakeZq(t.Path(archive), sources) == 0 ? KthName(k) : QString();
+         },
+         "Is a directory", "zq", QString()},
         {"a name too long to write",
          [tooLong](KthFailureExtract& t, const QString& archive, const QString&, int k) {
              const QString name = KthName(k) + tooLong;
@@ -180,7 +191,8 @@ TEST_F(KthFailureExtract, EveryOtherEntryIsWrittenAndTheFailingOneIsNamedWithIts
         std::function<IUnarc*()> make;
         QString formats;
     } readers[] = {{"ZIP reader", [] { return new CUnarcZIP; }, "zip"},
-                   {"plug-in reader", [] { return new CUnarc7Z; }, "zip 7z"}};
+                   {"plug-in reader", [] { return new CUnarc7Z; }, "zip 7z"},
+                   {"Zq reader", [] { return new CUnarcZq; }, "zq"}};
     int run = 0;
     for (const auto& reader : readers) {
         for (const Kind& kind : kinds) {

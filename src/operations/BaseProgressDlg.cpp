@@ -294,7 +294,6 @@ void CBaseProgressDlg::OnAllWorkersCompletion(const QSharedPointer<CBaseWorker>&
     ui.btnAbort->setFocus();
     ui.btnBackground->setEnabled(false);
     const QString completed = tr("Completed", "IDS_BPD_COMPLETED");
-    setWindowTitle(completed);
     // Items that failed: the work is not reported as a plain success.
     IBaseProgressEmiter* emiter = worker ? worker->ProgressEmitter() : nullptr;
     const int failed = emiter ? emiter->SkippedFailures() : 0;
@@ -303,7 +302,11 @@ void CBaseProgressDlg::OnAllWorkersCompletion(const QSharedPointer<CBaseWorker>&
     // The count alone does not say what failed: every failure counted is
     // named, also the items skipped without a question after "Ignore all".
     ShowFailures(failed > 0 && emiter ? FailureAccount(*worker, *emiter) : QString());
-    ui.lblActionCurrent->setText(completed);
+    // A run with failures says so in its title too, and no line of the
+    // window calls it plainly completed.
+    const bool withErrors = worker && failed > 0;
+    setWindowTitle(withErrors ? ui.lblAction->text() : completed);
+    ui.lblActionCurrent->setText(withErrors ? QString() : completed);
 
     m_animation.stop();
     ui.lblMovie->clear();

@@ -26,12 +26,17 @@ struct WindowOutcome
     bool stayed = false;   // the window stayed open at the end, for the user to close
     QString action;        // its last line ("Extracting completed", "... with 1 error")
     QString completion;    // the plain success line of the worker's kind
+    QString title;         // the window's title at the end
+    QString current;       // the line below the last line
     QString account;       // the window's list of what failed
     QStringList asked;     // the questions about failing items, each its title and text
     QStringList boxes;     // what the caller showed after a window that closed, title and text
 
     // Everything the user read about the run.
-    QString Told() const { return QStringList{action, account, asked.join('\n'), boxes.join('\n')}.join('\n'); }
+    QString Told() const
+    {
+        return QStringList{title, action, current, account, asked.join('\n'), boxes.join('\n')}.join('\n');
+    }
     // What the user is left with at the end: the window that stayed, or
     // the boxes after it closed.
     QString Final() const { return stayed ? action + '\n' + account : boxes.join('\n'); }
@@ -39,7 +44,10 @@ struct WindowOutcome
     // stayed, nothing shown after it closed.
     bool ReadsAsSuccess() const
     {
-        return stayed ? action == completion && account.isEmpty() : boxes.isEmpty();
+        if (!stayed)
+            return boxes.isEmpty();
+        const QString completed = QStringLiteral("Completed");
+        return (action == completion && account.isEmpty()) || title == completed || current == completed;
     }
 };
 
@@ -86,6 +94,8 @@ inline WindowOutcome RunInWindow(const QSharedPointer<CBaseWorker>& worker, bool
     QCoreApplication::processEvents();
     outcome.result = worker->m_result;
     outcome.action = manager->m_dlg.ui.lblAction->text();
+    outcome.title = manager->m_dlg.windowTitle();
+    outcome.current = manager->m_dlg.ui.lblActionCurrent->text();
     outcome.stayed = finished == 0;
     if (const QPlainTextEdit* list = manager->m_dlg.LeftOutList())
         outcome.account = list->isHidden() ? QString() : list->toPlainText();

@@ -105,6 +105,12 @@ public:
     // line), the items written that the archive names damaged (one a line,
     // each with its reason).
     static QString FailureAccount(const CBaseWorker& worker, const IBaseProgressEmiter& emiter);
+    // The items the whole run left out and failed on, over every worker it
+    // ran so far (one archive after the other, or an extraction feeding an
+    // archive), and the failure code of the first of them (0: none), with
+    // `worker` as the last one.
+    int FailuresOfRun(CBaseWorker& worker) const;
+    int FirstFailureOfRun(CBaseWorker& worker) const;
     // Closes the open abort question, then ends with the result set (1 when
     // none is set).
     void CloseMe();
@@ -182,6 +188,9 @@ private:
                 const std::function<void(IBaseProgressEmiter&)>& fallback);
     void SetCurrentLine(const QString& text);
     void ShowAnimationFrame();
+    // FailureAccount, led in a run of several workers by the worker's
+    // source (the archive it read), so that each account says whose it is.
+    QString WorkerAccount(const CBaseWorker& worker, const IBaseProgressEmiter& emiter) const;
     // Shows the account of a finished work's failures (FailureAccount);
     // nothing for an empty one.
     void ShowFailures(const QString& text);
@@ -211,6 +220,11 @@ private:
     // its own folder) tells the sizes of the whole run.
     qint64 m_earlierWritten = 0;
     qint64 m_earlierTotal = 0;
+    // The failures of those workers, and their account: the end names them
+    // too, never only the last worker's.
+    int m_earlierFailures = 0;
+    int m_earlierFirstFailure = 0;
+    QStringList m_earlierAccounts;
     qint64 m_codingInput = 0;
     qint64 m_codingOutput = 0;
     qint64 m_codingTotal = 0;

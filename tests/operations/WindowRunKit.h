@@ -51,12 +51,14 @@ struct WindowOutcome
     }
 };
 
-// `closeWhenDone`: the window's "close when finished" box.
-inline WindowOutcome RunInWindow(const QSharedPointer<CBaseWorker>& worker, bool closeWhenDone)
+// `closeWhenDone`: the window's "close when finished" box. Several workers
+// run one after the other in one window, as the program runs them; the
+// result is the one the run ended with.
+inline WindowOutcome RunInWindow(const WorkersList& workers, bool closeWhenDone)
 {
     WindowOutcome outcome;
-    outcome.completion = worker->GetCompletion();
-    auto* manager = new CProgressDlgManager(WorkersList(worker), nullptr);
+    outcome.completion = workers.last()->GetCompletion();
+    auto* manager = new CProgressDlgManager(workers, nullptr);
     manager->m_dlg.SetDelayedCall([](int, std::function<void()>) {});
     manager->m_dlg.ui.cbCloseWindowWhenFinish->setChecked(closeWhenDone);
     int finished = 0;
@@ -84,7 +86,9 @@ inline WindowOutcome RunInWindow(const QSharedPointer<CBaseWorker>& worker, bool
         return outcome;
     }
     const bool ended = WaitFor([&] {
-        return finished > 0 || (worker->isFinished() && manager->m_dlg.ui.btnAbort->text() == QStringLiteral("Close"));
+        const QSharedPointer<CBaseWorker> current = manager->CurrentWorker();
+        return finished > 0
+               || (current && current->isFinished() && manager->m_dlg.ui.btnAbort->text() == QStringLiteral("Close"));
     });
     answering.stop();
     if (!ended) {
@@ -92,6 +96,7 @@ inline WindowOutcome RunInWindow(const QSharedPointer<CBaseWorker>& worker, bool
         return outcome; // the manager is left to its thread
     }
     QCoreApplication::processEvents();
+    const QSharedPointer<CBaseWorker> worker = manager->CurrentWorker();
     outcome.result = worker->m_result;
     outcome.action = manager->m_dlg.ui.lblAction->text();
     outcome.title = manager->m_dlg.windowTitle();
@@ -116,4 +121,9 @@ inline WindowOutcome RunInWindow(const QSharedPointer<CBaseWorker>& worker, bool
     }
     delete manager;
     return outcome;
+}
+
+inline WindowOutcome RunInWindow(const QSharedPointer<CBaseWorker>& worker, bool closeWhenDone)
+{
+    return RunInWindow(WorkersList(worker), closeWhenDone);
 }

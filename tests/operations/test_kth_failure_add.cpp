@@ -1,6 +1,7 @@
 // The window's archiving when one source of six cannot be stored, at every
 // position and for every way it can fail there: a new archive of a folder,
-// and files added to (dropped into) an open archive. The window never ends
+// files added to (dropped into) an open archive, and entries pasted into it
+// from another archive. The window never ends
 // as a plain success, the source is named with its reason where the user
 // reads the end of the run, every other source is stored (an open archive
 // keeps what it held), and nothing but the archive stays beside it.
@@ -15,9 +16,11 @@
 #include <sys/stat.h>
 
 #include "app/ZqResources.h"
+#include "foundation/FileSystemTools.h"
 #include "backends/zip/ArcZIP.h"
 #include "backends/zq/ArcZq.h"
 #include "operations/ArchiveWorker.h"
+#include "operations/ExtractWorker.h"
 #include "operations/RepackWorker.h"
 #include "operations/WindowRunKit.h"
 #include "support/QuestionHelpers.h"
@@ -25,6 +28,8 @@
 #include "support/RebuildKit.h"
 #include "support/ScriptedQuestions.h"
 #include "support/TestFiles.h"
+#include "support/ZipCryptoCheck.h"
+#include "support/ZipFixtureWriter.h"
 #include "support/ZipTestKit.h"
 
 namespace
@@ -207,6 +212,67 @@ TEST_F(KthFailureAdd, FilesAddedToAnOpenArchiveKeepItAndNameTheOneLeftOut)
                 EXPECT_EQ(RebuildKit::Contents(format, archive), expected) << qPrintable(told.Told());
                 EXPECT_EQ(RebuildKit::Names(out), QStringList{"x." + format});
             }
+        }
+    }
+}
+
+// Six entries copied from one archive and pasted into another (extracted
+// into a scratch folder, then added), the k-th of which is damaged in the
+// archive they come from: the window names it with its reason, and the
+// other five are added.
+TEST_F(KthFailureAdd, EntriesPastedFromADamagedArchiveAddTheRestAndNameTheDamagedOne)
+{
+    QList<CZipFixtureEntry> entries;
+    for (int i = 1; i <= kAddEntries; ++i)
+        entries << CZipFixtureWriter::Entry(AddName(i).toUtf8(), AddContent(i));
+    for (const QString& format : {QStringLiteral("zip"), QStringLiteral("zq")}) {
+        for (int k = 1; k <= kAddEntries; ++k) {
+            SCOPED_TRACE(QStringLiteral("into %1, entry %2").arg(format).arg(k).toStdString());
+            const QString folder = Path(QStringLiteral("paste-%1-%2").arg(format).arg(k));
+            const QString from = folder + "/from.zip";
+            QByteArray zip = CZipFixtureWriter::Build(entries);
+            const int data = ZipCryptoCheck::DataOffset(zip, AddName(k));
+            zip[data + 100] = char(zip.at(data + 100) ^ 0x55);
+            TestFiles::Write(from, zip);
+            const QString out = folder + "/out";
+            const QString archive = out + "/x." + format;
+            TestFiles::Write(folder + "/old/old.txt", "old");
+            QDir().mkpath(out);
+            if (format == "zip")
+                ASSERT_EQ(0, ZipTestKit::RunTool("zip", {"-q", archive, "old.txt"}, folder + "/old").exitCode);
+            else
+                ASSERT_EQ(0, RebuildKit::MakeZq(archive, {folder + "/old/old.txt"}));
+
+            IUnarcPtr source = RebuildKit::Open("zip", from);
+            IUnarcPtr reader = RebuildKit::Open(format, archive);
+            ASSERT_TRUE(source && reader);
+            // As the program pastes: through one of its own scratch folders.
+            const QString scratch = GenerateTempPathString();
+            ASSERT_FALSE(scratch.isEmpty());
+            QList<int> ids;
+            QStringList files;
+            for (int i = 1; i <= kAddEntries; ++i) {
+                ids << source->GetListID(AddName(i));
+                files << scratch + "/" + AddName(i);
+            }
+            WorkersList workers;
+            workers << QSharedPointer<CBaseWorker>(new CExtractWorker(source, scratch, &ids));
+            workers << QSharedPointer<CBaseWorker>(
+                new CRepackWorker(reader, reader->GetArc(), archive, files, QString(), false));
+            const WindowOutcome told = RunInWindow(workers, true);
+            reader->CloseArc();
+            source->CloseArc();
+
+            EXPECT_FALSE(told.ReadsAsSuccess()) << qPrintable(told.Told());
+            EXPECT_TRUE(told.Final().contains(AddName(k) + ": Archive is damaged or broken. (CRC error)"))
+                << qPrintable(told.Told());
+            QMap<QString, QByteArray> expected{{"old.txt", "old"}};
+            for (int i = 1; i <= kAddEntries; ++i) {
+                if (i != k)
+                    expected.insert(AddName(i), AddContent(i));
+            }
+            EXPECT_EQ(RebuildKit::Contents(format, archive), expected) << qPrintable(told.Told());
+            EXPECT_EQ(RebuildKit::Names(out), QStringList{"x." + format});
         }
     }
 }

@@ -240,3 +240,57 @@ TEST_F(KthFailureExtract, EveryOtherEntryIsWrittenAndTheFailingOneIsNamedWithIts
         }
     }
 }
+
+// Archives extracted one after the other in one window ("Extract to
+// separate folders"): an entry that failed in an earlier archive is not
+// forgotten when a later one goes through, and the window's end names it.
+TEST_F(KthFailureExtract, AnEntryThatFailedInAnEarlierArchiveIsNamedAtTheEnd)
+{
+    for (int failing = 0; failing < 3; ++failing) {
+        SCOPED_TRACE(failing);
+        WorkersList workers;
+        QStringList outs;
+        for (int n = 0; n < 3; ++n) {
+            const QString archive = QStringLiteral("s%1-%2.zip").arg(failing).arg(n);
+            ASSERT_TRUE(StoredZip(archive, 0, QString()));
+            if (n == failing) {
+                QByteArray zip = TestFiles::Read(Path(archive));
+                const int data = ZipCryptoCheck::DataOffset(zip, KthName(2));
+                zip[data + 100] = char(zip.at(data + 100) ^ 0x55);
+                TestFiles::Write(Path(archive), zip);
+            }
+            QSharedPointer<IUnarc> reader(new CUnarcZIP);
+            reader->m_ArcPath = Path(archive);
+            outs << Path(QStringLiteral("sep%1-%2").arg(failing).arg(n));
+            workers << QSharedPointer<CBaseWorker>(new CExtractWorker(reader, outs.last(), nullptr));
+        }
+        for (const bool closeWhenDone : {false, true}) {
+            SCOPED_TRACE(closeWhenDone ? "closes when done" : "stays");
+            for (const QString& out : outs)
+                QDir(out).removeRecursively();
+            WorkersList fresh;
+            for (const auto& worker : workers) {
+                auto* extract = static_cast<CExtractWorker*>(worker.data());
+                QSharedPointer<IUnarc> reader(new CUnarcZIP);
+                reader->m_ArcPath = extract->GetSourcePath();
+                fresh << QSharedPointer<CBaseWorker>(new CExtractWorker(reader, extract->GetTargetPath(), nullptr));
+            }
+            const WindowOutcome told = RunInWindow(fresh, closeWhenDone);
+            EXPECT_FALSE(told.ReadsAsSuccess()) << qPrintable(told.Told());
+            EXPECT_TRUE(told.Final().contains(KthName(2))) << qPrintable(told.Told());
+            EXPECT_TRUE(told.Final().contains("CRC")) << qPrintable(told.Told());
+            // The account says which archive the entry was in.
+            const QString source = static_cast<CExtractWorker*>(fresh.at(failing).data())->GetSourcePath();
+            EXPECT_TRUE(told.Final().contains('"' + source + "\"\nNot written:\n" + KthName(2) + ": "))
+                << qPrintable(told.Told());
+            for (int n = 0; n < 3; ++n) {
+                QMap<QString, QByteArray> expected;
+                for (int i = 1; i <= kKthEntries; ++i) {
+                    if (n != failing || i != 2)
+                        expected.insert(KthName(i), KthContent(i));
+                }
+                EXPECT_EQ(KthTree(outs.at(n)), expected) << n;
+            }
+        }
+    }
+}

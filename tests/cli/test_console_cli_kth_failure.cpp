@@ -14,36 +14,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/OneFailingEntry.h"
 #include "support/TestFiles.h"
-#include "support/ZipCryptoCheck.h"
 
 using namespace cli;
 
 namespace
 {
-constexpr int kEntries = 6;
-
-QString EntryName(int i)
-{
-    return QStringLiteral("f%1").arg(i);
-}
-
-QByteArray EntryContent(int i)
-{
-    // Stored as it is: a byte flipped in its data stays in that entry.
-    return TestFiles::RandomBytes(700 + 37 * i, quint32(i));
-}
-
-// What the run must show: its status, and the line that names the entry.
-struct Expectation
-{
-    int status = 5;
-    QString named; // a line of the output holds the entry's name and this reason
-};
-
 // The success lines of each command; a failed run never prints them.
 const QStringList kSuccessLines = {"Complete!"};
-
 } // namespace
 
 class KthFailure : public ConsoleCli
@@ -56,8 +35,7 @@ protected:
     void SetUp() override
     {
         ConsoleCli::SetUp();
-        for (int i = 1; i <= kEntries; ++i)
-            Write(Path("in/" + EntryName(i)), EntryContent(i));
+        OneFailingEntry::WriteSources(Path("in"));
     }
 
     // Everything in the test folder's top level, but the given names.
@@ -69,34 +47,6 @@ protected:
         return others;
     }
 
-public:
-    // A stored ZIP of the six entries, the k-th under `kthName`.
-    bool StoredZip(const QString& archive, int k, const QString& kthName)
-    {
-        QString script = "import zipfile\nz = zipfile.ZipFile('" + archive + "', 'w', zipfile.ZIP_STORED)\n";
-        for (int i = 1; i <= kEntries; ++i)
-            script += QStringLiteral("z.write('in/%1', '%2')\n").arg(EntryName(i), i == k ? kthName : EntryName(i));
-        script += "z.close()\n";
-        return Tool(m_dir, "python3", {"-c", script});
-    }
-
-    // A ZipCrypto archive of the six entries under "right", the k-th under
-    // another password that "right" fails the check of.
-    bool OnePasswordWrong(const QString& archive, int k)
-    {
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            QFile::remove(Path(archive));
-            for (int i = 1; i <= kEntries; ++i) {
-                if (!Tool(Path("in"), "zip", {"-q", "-0", "-P", i == k ? "other" : "right", "../" + archive, EntryName(i)}))
-                    return false;
-            }
-            if (!ZipCryptoCheck::Passes(TestFiles::Read(Path(archive)), EntryName(k), "right"))
-                return true;
-        }
-        return false;
-    }
-
-protected:
     // The output holds a line naming `name` with `reason`.
     static bool Names(const QString& out, const QString& name, const QString& reason)
     {
@@ -135,55 +85,39 @@ TEST_F(KthFailure, ExtractionFinishesEveryOtherEntryAndNamesTheFailingOne)
     const Kind kinds[] = {
         {"damaged data", {"-f"},
          [](KthFailure& t, const QString& archive, const QString&, int k) {
-             if (!t.StoredZip(archive, k, EntryName(k)))
-                 return QString();
-             QByteArray zip = TestFiles::Read(t.Path(archive));
-             const int data = ZipCryptoCheck::DataOffset(zip, EntryName(k));
-             zip[data + 100] = char(zip.at(data + 100) ^ 0x55);
-             Write(t.Path(archive), zip);
-             return EntryName(k);
+             const QString name = OneFailingEntry::Name(k);
+             return OneFailingEntry::StoredZip(t.Path(archive), k, name, true) ? name : QString();
          },
          "Archive is damaged or broken.", "zip"},
         {"damaged data in 7z", {"-f"},
          [](KthFailure& t, const QString& archive, const QString&, int k) {
-             // Stored, one stream an entry, in the order given: the k-th
-             // stream follows the start header and the streams before it.
-             QStringList names;
-             for (int i = 1; i <= kEntries; ++i)
-                 names << EntryName(i);
-             if (!Tool(t.Path("in"), "7z", QStringList{"a", "-bd", "-mx=0", "-ms=off", "../" + archive} + names))
-                 return QString();
-             qint64 at = 32;
-             for (int i = 1; i < k; ++i)
-                 at += EntryContent(i).size();
-             QByteArray bytes = TestFiles::Read(t.Path(archive));
-             if (bytes.mid(int(at), EntryContent(k).size()) != EntryContent(k))
-                 return QString();
-             bytes[int(at) + 100] = char(bytes.at(int(at) + 100) ^ 0x55);
-             Write(t.Path(archive), bytes);
-             return EntryName(k);
+             return OneFailingEntry::SevenZipWithKthDamaged(t.Path("in"), t.Path(archive), k) ? OneFailingEntry::Name(k)
+                                                                                              : QString();
          },
          "Archive is damaged or broken.", "7z"},
         {"wrong password for one entry", {"-f", "-pass=right"},
          [](KthFailure& t, const QString& archive, const QString&, int k) {
-             return t.OnePasswordWrong(archive, k) ? EntryName(k) : QString();
+             return OneFailingEntry::ZipCryptoWithKthPasswordOther(t.Path("in"), t.Path(archive), k, "right")
+                        ? OneFailingEntry::Name(k)
+                        : QString();
          },
          "Wrong password.", "zip"},
         {"a folder of the user's in the way", {"-f"},
          [](KthFailure& t, const QString& archive, const QString& out, int k) {
-             Write(out + "/" + EntryName(k) + "/keep", "the user's");
-             return t.StoredZip(archive, k, EntryName(k)) ? EntryName(k) : QString();
+             Write(out + "/" + OneFailingEntry::Name(k) + "/keep", "the user's");
+             const QString name = OneFailingEntry::Name(k);
+             return OneFailingEntry::StoredZip(t.Path(archive), k, name, false) ? name : QString();
          },
          "Can't create target file. (Is a directory)", "zip"},
         {"a name too long to write", {"-f"},
          [tooLong](KthFailure& t, const QString& archive, const QString&, int k) {
-             const QString name = EntryName(k) + tooLong;
-             return t.StoredZip(archive, k, name) ? name : QString();
+             const QString name = OneFailingEntry::Name(k) + tooLong;
+             return OneFailingEntry::StoredZip(t.Path(archive), k, name, false) ? name : QString();
          },
          "File name too long", "zip"},
     };
     for (const Kind& kind : kinds) {
-        for (int k = 1; k <= kEntries; ++k) {
+        for (int k = 1; k <= OneFailingEntry::kEntries; ++k) {
             SCOPED_TRACE(QStringLiteral("%1, entry %2").arg(kind.label).arg(k).toStdString());
             const QString archive = QStringLiteral("k%1.%2").arg(k).arg(kind.format);
             const QString out = Path(QStringLiteral("out-%1-%2").arg(&kind - kinds).arg(k));
@@ -197,9 +131,9 @@ TEST_F(KthFailure, ExtractionFinishesEveryOtherEntryAndNamesTheFailingOne)
             EXPECT_TRUE(Names(r.out, failing, kind.reason)) << qPrintable(r.out);
 
             QMap<QString, QByteArray> expected;
-            for (int i = 1; i <= kEntries; ++i) {
+            for (int i = 1; i <= OneFailingEntry::kEntries; ++i) {
                 if (i != k)
-                    expected.insert(EntryName(i), EntryContent(i));
+                    expected.insert(OneFailingEntry::Name(i), OneFailingEntry::Content(i));
             }
             if (userFolder) {
                 expected.insert(failing, "<dir>");
@@ -232,7 +166,7 @@ TEST_F(KthFailure, ArchivingStoresEveryOtherSourceAndNamesTheOneLeftOut)
     for (const Kind& kind : kinds) {
         for (const QString& format : kind.formats) {
             for (const bool existing : {false, true}) {
-                for (int k = 1; k <= kEntries; ++k) {
+                for (int k = 1; k <= OneFailingEntry::kEntries; ++k) {
                     SCOPED_TRACE(QStringLiteral("%1, %2, %3, entry %4")
                                      .arg(kind.label, format, existing ? "over an existing archive" : "new archive")
                                      .arg(k)
@@ -241,11 +175,11 @@ TEST_F(KthFailure, ArchivingStoresEveryOtherSourceAndNamesTheOneLeftOut)
                     QFile::remove(Path(archive));
                     QDir(Path("in")).removeRecursively();
                     QDir().mkpath(Path("in"));
-                    for (int i = 1; i <= kEntries; ++i) {
+                    for (int i = 1; i <= OneFailingEntry::kEntries; ++i) {
                         if (i == k)
-                            ASSERT_TRUE(kind.make(Path("in/" + EntryName(i))));
+                            ASSERT_TRUE(kind.make(Path("in/" + OneFailingEntry::Name(i))));
                         else
-                            Write(Path("in/" + EntryName(i)), EntryContent(i));
+                            Write(Path("in/" + OneFailingEntry::Name(i)), OneFailingEntry::Content(i));
                     }
                     const QStringList type = format == "zip" ? QStringList{"-tzip"} : QStringList();
                     if (existing) {
@@ -256,7 +190,7 @@ TEST_F(KthFailure, ArchivingStoresEveryOtherSourceAndNamesTheOneLeftOut)
                     const Result r = Zq(m_dir, QStringList{"a", "-f"} + type + QStringList{archive, "in"});
                     ExpectNoSuccess(r);
                     EXPECT_EQ(r.status, 5) << qPrintable(r.out);
-                    EXPECT_TRUE(Names(r.out, Path("in/" + EntryName(k)), kind.reason)) << qPrintable(r.out);
+                    EXPECT_TRUE(Names(r.out, Path("in/" + OneFailingEntry::Name(k)), kind.reason)) << qPrintable(r.out);
                     EXPECT_EQ(TopLevelBesides({"a.zq", "a.zip", "in", "old", "src"}), QStringList());
 
                     const QString out = Path("check");
@@ -264,9 +198,9 @@ TEST_F(KthFailure, ArchivingStoresEveryOtherSourceAndNamesTheOneLeftOut)
                     const Result x = Zq(m_dir, {"x", "-f", archive, out});
                     EXPECT_EQ(x.status, 0) << qPrintable(x.out);
                     QMap<QString, QByteArray> expected{{"in", "<dir>"}};
-                    for (int i = 1; i <= kEntries; ++i) {
+                    for (int i = 1; i <= OneFailingEntry::kEntries; ++i) {
                         if (i != k)
-                            expected.insert("in/" + EntryName(i), EntryContent(i));
+                            expected.insert("in/" + OneFailingEntry::Name(i), OneFailingEntry::Content(i));
                     }
                     EXPECT_EQ(Tree(out), expected);
                     QDir(out).removeRecursively();
@@ -280,10 +214,10 @@ TEST_F(KthFailure, ArchivingStoresEveryOtherSourceAndNamesTheOneLeftOut)
 // listing, and the archive is named as damaged.
 TEST_F(KthFailure, ListingAnArchiveWithOneDamagedRecordFails)
 {
-    for (int k = 1; k <= kEntries; ++k) {
+    for (int k = 1; k <= OneFailingEntry::kEntries; ++k) {
         SCOPED_TRACE(k);
         const QString archive = QStringLiteral("l%1.zip").arg(k);
-        ASSERT_TRUE(StoredZip(archive, 0, QString()));
+        ASSERT_TRUE(OneFailingEntry::StoredZip(Path(archive), 0, QString(), false));
         QByteArray zip = TestFiles::Read(Path(archive));
         int record = -1;
         for (int i = 0; i < k; ++i)

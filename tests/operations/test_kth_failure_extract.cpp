@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "app/ZqResources.h"
@@ -22,36 +21,14 @@
 #include "operations/ExtractWorker.h"
 #include "operations/WindowRunKit.h"
 #include "support/IsolatedSettingsAtStart.h"
+#include "support/OneFailingEntry.h"
 #include "support/QuestionHelpers.h"
 #include "support/RebuildKit.h"
 #include "support/ScriptedQuestions.h"
 #include "support/TestFiles.h"
-#include "support/TestTimeouts.h"
-#include "support/ZipCryptoCheck.h"
-#include "support/ZipFixtureWriter.h"
 
 namespace
 {
-constexpr int kKthEntries = 6;
-
-QString KthName(int i)
-{
-    return QStringLiteral("f%1").arg(i);
-}
-
-QByteArray KthContent(int i)
-{
-    return TestFiles::RandomBytes(700 + 37 * i, quint32(i));
-}
-
-bool KthTool(const QString& dir, const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.setWorkingDirectory(dir);
-    p.start(program, args);
-    return p.waitForFinished(CeilingMs(60000)) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
 // Relative path -> content ("<dir>" for a folder) of everything below root.
 QMap<QString, QByteArray> KthTree(const QString& root)
 {
@@ -70,31 +47,6 @@ class KthFailureExtract : public ::testing::Test
 public:
     QString Path(const QString& rel) const { return m_dir.filePath(rel); }
 
-    // A stored ZIP of the six entries, the k-th under `kthName`.
-    bool StoredZip(const QString& archive, int k, const QString& kthName)
-    {
-        QList<CZipFixtureEntry> entries;
-        for (int i = 1; i <= kKthEntries; ++i)
-            entries << CZipFixtureWriter::Entry((i == k ? kthName : KthName(i)).toUtf8(), KthContent(i));
-        return CZipFixtureWriter::Write(Path(archive), entries);
-    }
-
-    // A ZipCrypto archive of the six entries under "right", the k-th under
-    // another password that "right" fails the check of.
-    bool OnePasswordWrong(const QString& archive, int k)
-    {
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            QFile::remove(Path(archive));
-            for (int i = 1; i <= kKthEntries; ++i) {
-                if (!KthTool(Path("in"), "zip", {"-q", "-0", "-P", i == k ? "other" : "right", "../" + archive, KthName(i)}))
-                    return false;
-            }
-            if (!ZipCryptoCheck::Passes(TestFiles::Read(Path(archive)), KthName(k), "right"))
-                return true;
-        }
-        return false;
-    }
-
 protected:
     void SetUp() override
     {
@@ -104,8 +56,7 @@ protected:
         CZqArcSettings::instance().SetUserValue(Const::SkipRootFolder, false);
         ScriptedQuestions::Reset();
         ASSERT_TRUE(m_dir.isValid());
-        for (int i = 1; i <= kKthEntries; ++i)
-            TestFiles::Write(Path("in/" + KthName(i)), KthContent(i));
+        OneFailingEntry::WriteSources(Path("in"));
     }
     void TearDown() override { ScriptedQuestions::Reset(); }
 
@@ -129,59 +80,43 @@ TEST_F(KthFailureExtract, EveryOtherEntryIsWrittenAndTheFailingOneIsNamedWithIts
     const Kind kinds[] = {
         {"damaged data",
          [](KthFailureExtract& t, const QString& archive, const QString&, int k) {
-             if (!t.StoredZip(archive, k, KthName(k)))
-                 return QString();
-             QByteArray zip = TestFiles::Read(t.Path(archive));
-             const int data = ZipCryptoCheck::DataOffset(zip, KthName(k));
-             zip[data + 100] = char(zip.at(data + 100) ^ 0x55);
-             TestFiles::Write(t.Path(archive), zip);
-             return KthName(k);
+             const QString name = OneFailingEntry::Name(k);
+             return OneFailingEntry::StoredZip(t.Path(archive), k, name, true) ? name : QString();
          },
          "CRC", "zip", QString()},
         {"damaged data in 7z",
          [](KthFailureExtract& t, const QString& archive, const QString&, int k) {
-             QStringList names;
-             for (int i = 1; i <= kKthEntries; ++i)
-                 names << KthName(i);
-             if (!KthTool(t.Path("in"), "7z", QStringList{"a", "-bd", "-mx=0", "-ms=off", "../" + archive} + names))
-                 return QString();
-             // Stored, one stream an entry in the order given, after the
-             // start header.
-             int at = 32;
-             for (int i = 1; i < k; ++i)
-                 at += KthContent(i).size();
-             QByteArray bytes = TestFiles::Read(t.Path(archive));
-             if (bytes.mid(at, KthContent(k).size()) != KthContent(k))
-                 return QString();
-             bytes[at + 100] = char(bytes.at(at + 100) ^ 0x55);
-             TestFiles::Write(t.Path(archive), bytes);
-             return KthName(k);
+             return OneFailingEntry::SevenZipWithKthDamaged(t.Path("in"), t.Path(archive), k) ? OneFailingEntry::Name(k)
+                                                                                              : QString();
          },
          "CRC", "7z", QString()},
         {"wrong password for one entry",
          [](KthFailureExtract& t, const QString& archive, const QString&, int k) {
-             return t.OnePasswordWrong(archive, k) ? KthName(k) : QString();
+             return OneFailingEntry::ZipCryptoWithKthPasswordOther(t.Path("in"), t.Path(archive), k, "right")
+                        ? OneFailingEntry::Name(k)
+                        : QString();
          },
          "Wrong password", "zip", "right"},
         {"a folder of the user's in the way",
          [](KthFailureExtract& t, const QString& archive, const QString& out, int k) {
-             TestFiles::Write(out + "/" + KthName(k) + "/keep", "the user's");
-             return t.StoredZip(archive, k, KthName(k)) ? KthName(k) : QString();
+             TestFiles::Write(out + "/" + OneFailingEntry::Name(k) + "/keep", "the user's");
+             const QString name = OneFailingEntry::Name(k);
+             return OneFailingEntry::StoredZip(t.Path(archive), k, name, false) ? name : QString();
          },
          "Is a directory", "zip", QString()},
         {"a folder of the user's in the way of a Zq entry",
          [](KthFailureExtract& t, const QString& archive, const QString& out, int k) {
-             TestFiles::Write(out + "/" + KthName(k) + "/keep", "the user's");
+             TestFiles::Write(out + "/" + OneFailingEntry::Name(k) + "/keep", "the user's");
              QStringList sources;
-             for (int i = 1; i <= kKthEntries; ++i)
-                 sources << t.Path("in/" + KthName(i));
-             return RebuildKit::MakeZq(t.Path(archive), sources) == 0 ? KthName(k) : QString();
+             for (int i = 1; i <= OneFailingEntry::kEntries; ++i)
+                 sources << t.Path("in/" + OneFailingEntry::Name(i));
+             return RebuildKit::MakeZq(t.Path(archive), sources) == 0 ? OneFailingEntry::Name(k) : QString();
          },
          "Is a directory", "zq", QString()},
         {"a name too long to write",
          [tooLong](KthFailureExtract& t, const QString& archive, const QString&, int k) {
-             const QString name = KthName(k) + tooLong;
-             return t.StoredZip(archive, k, name) ? name : QString();
+             const QString name = OneFailingEntry::Name(k) + tooLong;
+             return OneFailingEntry::StoredZip(t.Path(archive), k, name, false) ? name : QString();
          },
          "File name too long", "zip", QString()},
     };
@@ -199,7 +134,7 @@ TEST_F(KthFailureExtract, EveryOtherEntryIsWrittenAndTheFailingOneIsNamedWithIts
             if (!reader.formats.split(' ').contains(kind.format))
                 continue;
             for (const bool closeWhenDone : {false, true}) {
-                for (int k = 1; k <= kKthEntries; ++k) {
+                for (int k = 1; k <= OneFailingEntry::kEntries; ++k) {
                     SCOPED_TRACE(QStringLiteral("%1, %2, %3, entry %4")
                                      .arg(reader.name, kind.label, closeWhenDone ? "closes when done" : "stays")
                                      .arg(k)
@@ -226,9 +161,9 @@ TEST_F(KthFailureExtract, EveryOtherEntryIsWrittenAndTheFailingOneIsNamedWithIts
                     EXPECT_TRUE(told.Final().contains(failing)) << qPrintable(told.Told());
                     EXPECT_TRUE(told.Final().contains(kind.reason)) << qPrintable(told.Told());
                     QMap<QString, QByteArray> expected;
-                    for (int i = 1; i <= kKthEntries; ++i) {
+                    for (int i = 1; i <= OneFailingEntry::kEntries; ++i) {
                         if (i != k)
-                            expected.insert(KthName(i), KthContent(i));
+                            expected.insert(OneFailingEntry::Name(i), OneFailingEntry::Content(i));
                     }
                     if (userFolder) {
                         expected.insert(failing, "<dir>");
@@ -252,13 +187,7 @@ TEST_F(KthFailureExtract, AnEntryThatFailedInAnEarlierArchiveIsNamedAtTheEnd)
         QStringList outs;
         for (int n = 0; n < 3; ++n) {
             const QString archive = QStringLiteral("s%1-%2.zip").arg(failing).arg(n);
-            ASSERT_TRUE(StoredZip(archive, 0, QString()));
-            if (n == failing) {
-                QByteArray zip = TestFiles::Read(Path(archive));
-                const int data = ZipCryptoCheck::DataOffset(zip, KthName(2));
-                zip[data + 100] = char(zip.at(data + 100) ^ 0x55);
-                TestFiles::Write(Path(archive), zip);
-            }
+            ASSERT_TRUE(OneFailingEntry::StoredZip(Path(archive), 2, OneFailingEntry::Name(2), n == failing));
             QSharedPointer<IUnarc> reader(new CUnarcZIP);
             reader->m_ArcPath = Path(archive);
             outs << Path(QStringLiteral("sep%1-%2").arg(failing).arg(n));
@@ -277,17 +206,17 @@ TEST_F(KthFailureExtract, AnEntryThatFailedInAnEarlierArchiveIsNamedAtTheEnd)
             }
             const WindowOutcome told = RunInWindow(fresh, closeWhenDone);
             EXPECT_FALSE(told.ReadsAsSuccess()) << qPrintable(told.Told());
-            EXPECT_TRUE(told.Final().contains(KthName(2))) << qPrintable(told.Told());
+            EXPECT_TRUE(told.Final().contains(OneFailingEntry::Name(2))) << qPrintable(told.Told());
             EXPECT_TRUE(told.Final().contains("CRC")) << qPrintable(told.Told());
             // The account says which archive the entry was in.
             const QString source = static_cast<CExtractWorker*>(fresh.at(failing).data())->GetSourcePath();
-            EXPECT_TRUE(told.Final().contains('"' + source + "\"\nNot written:\n" + KthName(2) + ": "))
+            EXPECT_TRUE(told.Final().contains('"' + source + "\"\nNot written:\n" + OneFailingEntry::Name(2) + ": "))
                 << qPrintable(told.Told());
             for (int n = 0; n < 3; ++n) {
                 QMap<QString, QByteArray> expected;
-                for (int i = 1; i <= kKthEntries; ++i) {
+                for (int i = 1; i <= OneFailingEntry::kEntries; ++i) {
                     if (n != failing || i != 2)
-                        expected.insert(KthName(i), KthContent(i));
+                        expected.insert(OneFailingEntry::Name(i), OneFailingEntry::Content(i));
                 }
                 EXPECT_EQ(KthTree(outs.at(n)), expected) << n;
             }

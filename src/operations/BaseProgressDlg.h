@@ -82,6 +82,10 @@ public:
     void SetQuietSkips(bool quiet) { m_quietSkips = quiet; }
     // Why the first quietly skipped item failed; empty when none failed.
     const QString& QuietFailureText() const { return m_quietFailure; }
+    // For work whose caller reports the items it left out itself (opening
+    // an item of an archive): the finished window does not stay for them.
+    void SetFailuresToldByCaller(bool told) { m_failuresToldByCaller = told; }
+    bool FailuresToldByCaller() const { return m_quietSkips || m_failuresToldByCaller; }
     bool IsCloseBoxTicked() const;
     // The file and the reason of the question about a file (the retry
     // question, an extraction or archiving error, an unreadable source) at
@@ -146,6 +150,7 @@ public:
     bool m_goToFiles = false;
     bool m_autoClose = false;
     bool m_quietSkips = false;
+    bool m_failuresToldByCaller = false;
     QString m_quietFailure;
     Ui_BaseProgressDlg ui;
 

@@ -154,7 +154,7 @@ void CProgressDlgManager::OnWorkerFinished()
         // the close box says and also where it closes by itself. Closed, the
         // run would read as done, and the items skipped after "Ignore all"
         // would never be named at all.
-        const bool leftOut = m_dlg.FailuresOfRun(*worker) > 0 && !m_dlg.m_quietSkips;
+        const bool leftOut = m_dlg.FailuresOfRun(*worker) > 0 && !m_dlg.FailuresToldByCaller();
         if (m_dlg.IsCloseBoxTicked() && !leftOut) {
             m_dlg.CloseMe();
         } else {

@@ -24,6 +24,7 @@ struct WindowOutcome
 {
     qint64 result = -100;
     bool stayed = false;   // the window stayed open at the end, for the user to close
+    bool shown = false;    // and is on screen (a window never shown tells nothing)
     QString action;        // its last line ("Extracting completed", "... with 1 error")
     QString completion;    // the plain success line of the worker's kind
     QString title;         // the window's title at the end
@@ -46,12 +47,16 @@ struct WindowOutcome
     {
         if (!stayed)
             return boxes.isEmpty();
+        if (!shown)
+            return true;
         const QString completed = QStringLiteral("Completed");
         return (action == completion && account.isEmpty()) || title == completed || current == completed;
     }
 };
 
-// `closeWhenDone`: the window's "close when finished" box. Several workers
+// `closeWhenDone`: the window is to close by itself when done, as the
+// program runs the work it hides (a drag out of an archive, a paste) and
+// as the user's "close when finished" box asks. Several workers
 // run one after the other in one window, as the program runs them; the
 // result is the one the run ended with.
 inline WindowOutcome RunInWindow(const WorkersList& workers, bool closeWhenDone)
@@ -60,7 +65,10 @@ inline WindowOutcome RunInWindow(const WorkersList& workers, bool closeWhenDone)
     outcome.completion = workers.last()->GetCompletion();
     auto* manager = new CProgressDlgManager(workers, nullptr);
     manager->m_dlg.SetDelayedCall([](int, std::function<void()>) {});
-    manager->m_dlg.ui.cbCloseWindowWhenFinish->setChecked(closeWhenDone);
+    if (closeWhenDone)
+        manager->m_dlg.SetForceHide(true);
+    else
+        manager->m_dlg.ui.cbCloseWindowWhenFinish->setChecked(false);
     int finished = 0;
     QObject::connect(manager, &CProgressDlgManager::WorkFinishedSig, manager, [&finished] { ++finished; });
     // Each question about an item that failed is answered Ignore (Skip
@@ -102,6 +110,7 @@ inline WindowOutcome RunInWindow(const WorkersList& workers, bool closeWhenDone)
     outcome.title = manager->m_dlg.windowTitle();
     outcome.current = manager->m_dlg.ui.lblActionCurrent->text();
     outcome.stayed = finished == 0;
+    outcome.shown = manager->m_dlg.isVisible();
     if (const QPlainTextEdit* list = manager->m_dlg.LeftOutList())
         outcome.account = list->isHidden() ? QString() : list->toPlainText();
     if (outcome.stayed) {

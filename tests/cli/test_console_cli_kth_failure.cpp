@@ -109,6 +109,15 @@ TEST_F(KthFailure, ExtractionFinishesEveryOtherEntryAndNamesTheFailingOne)
              return OneFailingEntry::StoredZip(t.Path(archive), k, name, false) ? name : QString();
          },
          "Can't create target file. (Is a directory)", "zip"},
+        {"a file of the user's where the entry's folder must go", {"-f"},
+         [](KthFailure& t, const QString& archive, const QString& out, int k) {
+             const QString folder = QStringLiteral("d%1").arg(k);
+             Write(out + "/" + folder, "the user's");
+             return OneFailingEntry::StoredZip(t.Path(archive), k, folder + "/" + OneFailingEntry::Name(k), false)
+                        ? folder
+                        : QString();
+         },
+         "Not a directory", "zip"},
         {"a name too long to write", {"-f"},
          [tooLong](KthFailure& t, const QString& archive, const QString&, int k) {
              const QString name = OneFailingEntry::Name(k) + tooLong;
@@ -123,7 +132,8 @@ TEST_F(KthFailure, ExtractionFinishesEveryOtherEntryAndNamesTheFailingOne)
             const QString out = Path(QStringLiteral("out-%1-%2").arg(&kind - kinds).arg(k));
             const QString failing = kind.make(*this, archive, out, k);
             ASSERT_FALSE(failing.isEmpty());
-            const bool userFolder = QFileInfo(out + "/" + failing).isDir();
+            // What the user has there stays as it is.
+            const QMap<QString, QByteArray> users = QFileInfo::exists(out) ? Tree(out) : QMap<QString, QByteArray>();
 
             const Result r = Zq(m_dir, QStringList{"x"} + kind.options + QStringList{archive, out});
             ExpectNoSuccess(r);
@@ -135,10 +145,8 @@ TEST_F(KthFailure, ExtractionFinishesEveryOtherEntryAndNamesTheFailingOne)
                 if (i != k)
                     expected.insert(OneFailingEntry::Name(i), OneFailingEntry::Content(i));
             }
-            if (userFolder) {
-                expected.insert(failing, "<dir>");
-                expected.insert(failing + "/keep", "the user's");
-            }
+            for (auto it = users.begin(); it != users.end(); ++it)
+                expected.insert(it.key(), it.value());
             EXPECT_EQ(Tree(out), expected);
         }
     }

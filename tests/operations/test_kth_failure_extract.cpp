@@ -113,6 +113,16 @@ TEST_F(KthFailureExtract, EveryOtherEntryIsWrittenAndTheFailingOneIsNamedWithIts
              return RebuildKit::MakeZq(t.Path(archive), sources) == 0 ? OneFailingEntry::Name(k) : QString();
          },
          "Is a directory", "zq", QString()},
+        {"a file of the user's where the entry's folder must go",
+         [](KthFailureExtract& t, const QString& archive, const QString& out, int k) {
+             const QString folder = QStringLiteral("d%1").arg(k);
+             TestFiles::Write(out + "/" + folder, "the user's");
+             return OneFailingEntry::StoredZip(t.Path(archive), k, folder + "/" + OneFailingEntry::Name(k), false)
+                        ? folder
+                        : QString();
+         },
+         // The system's reason differs by reader ("File exists", "Not a directory").
+         "Can't create target directory.", "zip", QString()},
         {"a name too long to write",
          [tooLong](KthFailureExtract& t, const QString& archive, const QString&, int k) {
              const QString name = OneFailingEntry::Name(k) + tooLong;
@@ -144,12 +154,13 @@ TEST_F(KthFailureExtract, EveryOtherEntryIsWrittenAndTheFailingOneIsNamedWithIts
                     const QString out = Path(QStringLiteral("out%1").arg(run));
                     const QString failing = kind.make(*this, archive, out, k);
                     ASSERT_FALSE(failing.isEmpty());
-                    const bool userFolder = QFileInfo(out + "/" + failing).isDir();
+                    // What the user has there stays as it is.
+                    const QMap<QString, QByteArray> users = KthTree(out);
                     ScriptedQuestions::Reset();
                     if (!kind.password.isEmpty())
                         ScriptedQuestions::PushPassword(kind.password);
                     // A user who goes on replaces what is in the way.
-                    if (userFolder)
+                    if (!users.isEmpty())
                         ScriptedQuestions::PushOverwrite(QuestionHelpers::Answer(CFMD_REPLACE));
 
                     QSharedPointer<IUnarc> unarc(reader.make());
@@ -165,10 +176,8 @@ TEST_F(KthFailureExtract, EveryOtherEntryIsWrittenAndTheFailingOneIsNamedWithIts
                         if (i != k)
                             expected.insert(OneFailingEntry::Name(i), OneFailingEntry::Content(i));
                     }
-                    if (userFolder) {
-                        expected.insert(failing, "<dir>");
-                        expected.insert(failing + "/keep", "the user's");
-                    }
+                    for (auto it = users.begin(); it != users.end(); ++it)
+                        expected.insert(it.key(), it.value());
                     EXPECT_EQ(KthTree(out), expected);
                 }
             }

@@ -272,11 +272,11 @@ void CCmdProcessor::OnWorkFinished(CProgressDlgManager* manager)
 {
     const QSharedPointer<CBaseWorker> worker = manager->CurrentWorker();
     m_exitCode = worker ? worker->m_result : Rc::kFailed;
-    // Items left out after their error was shown: the command did not do
-    // all it was asked to, which its status says (the errors were shown).
-    IBaseProgressEmiter* emiter = worker ? worker->ProgressEmitter() : nullptr;
-    if (m_exitCode == 0 && emiter && emiter->SkippedFailures() > 0) {
-        m_exitCode = emiter->SkippedFailure();
+    // Items left out after their error was shown, by any archive of the
+    // command: it did not do all it was asked to, which its status says
+    // (the errors were shown).
+    if (m_exitCode == 0 && worker && manager->m_dlg.FailuresOfRun(*worker) > 0) {
+        m_exitCode = manager->m_dlg.FirstFailureOfRun(*worker);
         manager->TryDelete();
         return;
     }

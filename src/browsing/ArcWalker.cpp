@@ -293,6 +293,9 @@ int CArcWalker::StartFSProjectionHlp(int itemIndex)
     CProgressDlgManager* manager = new CProgressDlgManager(workers, QApplication::activeWindow());
     manager->m_dlg.SetForceHide(true);
     manager->m_dlg.SetQuietSkips(quiet);
+    // The item that could not be written is the navigation's failure,
+    // reported once the work has ended.
+    manager->m_dlg.SetFailuresToldByCaller(true);
     connect(manager, &CProgressDlgManager::WorkFinishedSig, this, &CArcWalker::OnWorkFinished,
             Qt::QueuedConnection);
     m_Projecting = true;

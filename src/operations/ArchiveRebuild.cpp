@@ -119,6 +119,7 @@ int CArchiveRebuild::ArchiveIt(const QStringList& paths, const QString& inArcFol
         else if (rc != 0)
             return rc;
     }
+    ShowLeftOutByUserPaths();
     if (m_writer->m_Items.isEmpty() && !m_writer->m_SkippedUnreadable.isEmpty()) {
         // Everything given was left out at the unreadable-source question.
         const CSkippedSource& first = m_writer->m_SkippedUnreadable.first();
@@ -186,8 +187,10 @@ int CArchiveRebuild::WriteAndReplace(const QStringList& entries, QString& target
 
     m_writer->m_ShownPath = target;
     int result = m_writer->CreateArcImpl(m_placement->WritePath());
+    // Only the user's files added to the copy can be left out of it: the
+    // old archive's own entries were written by a reader of its format.
     if (result == 0)
-        result = ArchiveIt(entries, QString(), target, false);
+        result = ArchiveIt(entries, QString(), target, !m_copiedSources.isEmpty());
     if (result != 0)
         return result;
 
@@ -242,6 +245,8 @@ void CArchiveRebuild::Discard()
     m_failure = FailureNote::Take();
     if (m_failure.archive && !m_archiveName.isEmpty())
         m_failure.path = m_archiveName;
+    else
+        m_failure.path = UserPath(m_failure.path);
     const QStringList listed = m_writer->GetResultList();
     ResetWriter(*m_writer);
     if (m_placement && !m_replacing)
@@ -251,4 +256,34 @@ void CArchiveRebuild::Discard()
 CFailureNote CArchiveRebuild::Failure() const
 {
     return m_failure;
+}
+
+void CArchiveRebuild::NameSourcesCopiedInto(const QString& copyFolder, const QStringList& files)
+{
+    m_copiedSources.clear();
+    for (const QString& file : files)
+        m_copiedSources.append({QDir::cleanPath(copyFolder + QLatin1Char('/') + GetName(file)), QDir::cleanPath(file)});
+}
+
+QString CArchiveRebuild::UserPath(const QString& path) const
+{
+    for (const QPair<QString, QString>& copied : m_copiedSources) {
+        if (path == copied.first)
+            return copied.second;
+        if (path.startsWith(copied.first + QLatin1Char('/')))
+            return copied.second + path.mid(copied.first.size());
+    }
+    return path;
+}
+
+void CArchiveRebuild::ShowLeftOutByUserPaths()
+{
+    if (m_copiedSources.isEmpty())
+        return;
+    for (QString& link : m_writer->m_SkippedLinks)
+        link = UserPath(link);
+    for (CSkippedSource& source : m_writer->m_SkippedSources)
+        source.path = UserPath(source.path);
+    for (CSkippedSource& source : m_writer->m_SkippedUnreadable)
+        source.path = UserPath(source.path);
 }

@@ -26,6 +26,8 @@
 // take the old archive's place; the writer's own (a failed write among
 // them). Discard keeps this thread's failure note (FailureNote.h) for
 // Failure(), a failure of the new archive under the archive's final name.
+#include <QList>
+#include <QPair>
 #include <QScopedPointer>
 #include <QSharedPointer>
 #include <QString>
@@ -88,6 +90,15 @@ public:
     // alone; failures are ignored (the folder keeps the time it has).
     void KeepFolderTimes(const QString& copyFolder) const;
 
+    // The user's `files` were copied by their names into `copyFolder` of
+    // the archive's copy: what the writer leaves out of them (a link the
+    // format cannot hold, a pipe, a file that cannot be read) is named by
+    // the user's own path, through the skip question, before the new
+    // archive is written, and a failure note naming one of them names the
+    // user's file. Without it nothing of the copy is named (it holds only
+    // what the old archive held).
+    void NameSourcesCopiedInto(const QString& copyFolder, const QStringList& files);
+
     // Writes `entries` (to the archive root) as a new archive for
     // `targetPath` and puts it in place of the reader's archive. A volume
     // set of the old archive keeps its volume names, and `targetPath` then
@@ -108,7 +119,15 @@ private:
     bool RemoveOldLeftovers(const QString& archivePath, bool oldMultiVolume, const QString& targetPath,
                             const QStringList& placed) const;
 
+    // The user's path of a path in the archive's copy (itself when it is
+    // none of the copied files or below them).
+    QString UserPath(const QString& path) const;
+    // The skip lists of the writer's collection, by the user's paths.
+    void ShowLeftOutByUserPaths();
+
     QSharedPointer<IUnarc> m_reader;
+    // Where each of the user's files lies in the archive's copy -> its path.
+    QList<QPair<QString, QString>> m_copiedSources;
     QSharedPointer<IArc> m_writer;
     QString m_archiveName; // the name the archive being written is known by
     CFailureNote m_failure;

@@ -2,6 +2,7 @@
 #include "operations/BaseProgressDlg.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
@@ -123,11 +124,22 @@ int CBaseProgressDlg::ConnectAndRunWorker(const QSharedPointer<CBaseWorker>& wor
     if (m_workerIndex == 0) {
         m_earlierWritten = 0;
         m_earlierTotal = 0;
+        m_earlierFailures = 0;
+        m_earlierFirstFailure = 0;
+        m_earlierAccounts.clear();
     } else if (m_worker && m_worker != worker) {
         // The worker before has ended (a worker run again with another
-        // reader counts once).
+        // reader counts once). Read before the next run, which may clear
+        // an emitter the two share.
         m_earlierWritten += WrittenBy(*m_worker);
         m_earlierTotal += m_total;
+        const IBaseProgressEmiter* emiter = m_worker->ProgressEmitter();
+        if (emiter && emiter->SkippedFailures() > 0) {
+            if (m_earlierFailures == 0)
+                m_earlierFirstFailure = emiter->SkippedFailure();
+            m_earlierFailures += emiter->SkippedFailures();
+            m_earlierAccounts << WorkerAccount(*m_worker, *emiter);
+        }
     }
     m_worker = worker;
     m_speedSamples.clear();
@@ -294,16 +306,23 @@ void CBaseProgressDlg::OnAllWorkersCompletion(const QSharedPointer<CBaseWorker>&
     ui.btnAbort->setFocus();
     ui.btnBackground->setEnabled(false);
     const QString completed = tr("Completed", "IDS_BPD_COMPLETED");
-    setWindowTitle(completed);
-    // Items that failed: the work is not reported as a plain success.
+    // Items that failed, in this worker or an earlier one of the run: the
+    // work is not reported as a plain success.
     IBaseProgressEmiter* emiter = worker ? worker->ProgressEmitter() : nullptr;
-    const int failed = emiter ? emiter->SkippedFailures() : 0;
+    const int failed = worker ? FailuresOfRun(*worker) : 0;
     if (worker)
         ui.lblAction->setText(failed == 0 ? worker->GetCompletion() : CompletionWithErrors(*worker, failed));
     // The count alone does not say what failed: every failure counted is
     // named, also the items skipped without a question after "Ignore all".
-    ShowFailures(failed > 0 && emiter ? FailureAccount(*worker, *emiter) : QString());
-    ui.lblActionCurrent->setText(completed);
+    QStringList accounts = m_earlierAccounts;
+    if (emiter && emiter->SkippedFailures() > 0)
+        accounts << WorkerAccount(*worker, *emiter);
+    ShowFailures(accounts.join(QLatin1Char('\n')));
+    // A run with failures says so in its title too, and no line of the
+    // window calls it plainly completed.
+    const bool withErrors = worker && failed > 0;
+    setWindowTitle(withErrors ? ui.lblAction->text() : completed);
+    ui.lblActionCurrent->setText(withErrors ? QString() : completed);
 
     m_animation.stop();
     ui.lblMovie->clear();
@@ -359,9 +378,23 @@ QString CBaseProgressDlg::FailureAccount(const CBaseWorker& worker, const IBaseP
         const QString path = note.path.isEmpty() ? worker.GetSourcePath() : note.path;
         blocks << CErrorHandler::GetInstance().NamedMessage(Rc::kDamaged, GetName(path), note.reason);
     }
-    const QStringList leftOut = emiter.SkippedItems();
-    if (!leftOut.isEmpty())
-        blocks << tr("Not written:") + QLatin1Char('\n') + leftOut.join(QLatin1Char('\n'));
+    const QList<IBaseProgressEmiter::CDamagedItem> leftOut = emiter.LeftOutItems();
+    if (!leftOut.isEmpty()) {
+        // Each item with why it was not written, as its question said:
+        // after "Ignore all" the later ones were never asked about, and a
+        // window that is read after the run is the only place they are told.
+        QString block = tr("Not written:");
+        for (const IBaseProgressEmiter::CDamagedItem& item : leftOut) {
+            CAskFileInfo failed;
+            failed.failure = item.failure;
+            failed.reason = item.reason;
+            const QString why = FailureReasonText(failed);
+            block += QLatin1Char('\n') + item.name;
+            if (!why.isEmpty())
+                block += QStringLiteral(": ") + why;
+        }
+        blocks << block;
+    }
     const QList<IBaseProgressEmiter::CDamagedItem> damaged = emiter.DamagedItems();
     if (!damaged.isEmpty()) {
         // The heading the window's notice of a damaged archive uses, its
@@ -375,6 +408,30 @@ QString CBaseProgressDlg::FailureAccount(const CBaseWorker& worker, const IBaseP
         blocks << block;
     }
     return blocks.join(QLatin1Char('\n'));
+}
+
+int CBaseProgressDlg::FailuresOfRun(CBaseWorker& worker) const
+{
+    const IBaseProgressEmiter* emiter = worker.ProgressEmitter();
+    return m_earlierFailures + (emiter ? emiter->SkippedFailures() : 0);
+}
+
+int CBaseProgressDlg::FirstFailureOfRun(CBaseWorker& worker) const
+{
+    if (m_earlierFailures > 0)
+        return m_earlierFirstFailure;
+    const IBaseProgressEmiter* emiter = worker.ProgressEmitter();
+    return emiter ? emiter->SkippedFailure() : 0;
+}
+
+QString CBaseProgressDlg::WorkerAccount(const CBaseWorker& worker, const IBaseProgressEmiter& emiter) const
+{
+    // In a run of several workers each account says whose it is.
+    const QString source = worker.GetSourcePath();
+    const QString account = FailureAccount(worker, emiter);
+    if (m_workerCount < 2 || source.isEmpty())
+        return account;
+    return QLatin1Char('"') + QDir::toNativeSeparators(source) + QStringLiteral("\"\n") + account;
 }
 
 void CBaseProgressDlg::ShowFailures(const QString& text)

@@ -82,6 +82,10 @@ public:
     void SetQuietSkips(bool quiet) { m_quietSkips = quiet; }
     // Why the first quietly skipped item failed; empty when none failed.
     const QString& QuietFailureText() const { return m_quietFailure; }
+    // For work whose caller reports the items it left out itself (opening
+    // an item of an archive): the finished window does not stay for them.
+    void SetFailuresToldByCaller(bool told) { m_failuresToldByCaller = told; }
+    bool FailuresToldByCaller() const { return m_quietSkips || m_failuresToldByCaller; }
     bool IsCloseBoxTicked() const;
     // The file and the reason of the question about a file (the retry
     // question, an extraction or archiving error, an unreadable source) at
@@ -105,6 +109,12 @@ public:
     // line), the items written that the archive names damaged (one a line,
     // each with its reason).
     static QString FailureAccount(const CBaseWorker& worker, const IBaseProgressEmiter& emiter);
+    // The items the whole run left out and failed on, over every worker it
+    // ran so far (one archive after the other, or an extraction feeding an
+    // archive), and the failure code of the first of them (0: none), with
+    // `worker` as the last one.
+    int FailuresOfRun(CBaseWorker& worker) const;
+    int FirstFailureOfRun(CBaseWorker& worker) const;
     // Closes the open abort question, then ends with the result set (1 when
     // none is set).
     void CloseMe();
@@ -140,6 +150,7 @@ public:
     bool m_goToFiles = false;
     bool m_autoClose = false;
     bool m_quietSkips = false;
+    bool m_failuresToldByCaller = false;
     QString m_quietFailure;
     Ui_BaseProgressDlg ui;
 
@@ -182,6 +193,9 @@ private:
                 const std::function<void(IBaseProgressEmiter&)>& fallback);
     void SetCurrentLine(const QString& text);
     void ShowAnimationFrame();
+    // FailureAccount, led in a run of several workers by the worker's
+    // source (the archive it read), so that each account says whose it is.
+    QString WorkerAccount(const CBaseWorker& worker, const IBaseProgressEmiter& emiter) const;
     // Shows the account of a finished work's failures (FailureAccount);
     // nothing for an empty one.
     void ShowFailures(const QString& text);
@@ -211,6 +225,11 @@ private:
     // its own folder) tells the sizes of the whole run.
     qint64 m_earlierWritten = 0;
     qint64 m_earlierTotal = 0;
+    // The failures of those workers, and their account: the end names them
+    // too, never only the last worker's.
+    int m_earlierFailures = 0;
+    int m_earlierFirstFailure = 0;
+    QStringList m_earlierAccounts;
     qint64 m_codingInput = 0;
     qint64 m_codingOutput = 0;
     qint64 m_codingTotal = 0;

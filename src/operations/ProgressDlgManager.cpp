@@ -148,16 +148,21 @@ void CProgressDlgManager::OnWorkerFinished()
             return;
         }
         m_dlg.OnAllWorkersCompletion(worker);
-        // An archive written without some of the files given (one the user
-        // chose to skip) is no plain success: the window stays to name them,
-        // whatever the close box says and also where it closes by itself.
-        IBaseProgressEmiter* emiter = worker->ProgressEmitter();
-        const bool leftOut = (worker->m_type == WT_ARCHIVE || worker->m_type == WT_REPACK) && emiter
-                             && emiter->SkippedFailures() > 0 && !m_dlg.m_quietSkips;
-        if (m_dlg.IsCloseBoxTicked() && !leftOut)
+        // A work that left items out (an archive without some of the files
+        // given, an extraction or copy without the entries that failed) is
+        // no plain success: the window stays to name them with why, whatever
+        // the close box says and also where it closes by itself. Closed, the
+        // run would read as done, and the items skipped after "Ignore all"
+        // would never be named at all.
+        const bool leftOut = m_dlg.FailuresOfRun(*worker) > 0 && !m_dlg.FailuresToldByCaller();
+        if (m_dlg.IsCloseBoxTicked() && !leftOut) {
             m_dlg.CloseMe();
-        else
+        } else {
             m_waitsForUser = true;
+            // A run that never outlasted the delay of its window shows it now.
+            if (leftOut && !m_dlg.isVisible())
+                m_dlg.show();
+        }
         return;
     }
     if (CanSwitchError(result) && worker->Switch2Alter()) {

@@ -164,17 +164,23 @@ void IBaseProgressEmiter::CountFailure(int failure)
 
 void IBaseProgressEmiter::NoteSkippedFailure(int failure, const QString& item)
 {
+    NoteLeftOut(failure, item, QString());
+}
+
+void IBaseProgressEmiter::NoteLeftOut(int failure, const QString& item, const QString& reason)
+{
     CountFailure(failure);
     if (!item.isEmpty()) {
         QMutexLocker lock(&m_skippedItemsMutex);
         m_skippedItems.append(item);
+        m_leftOutItems.append({item, failure, reason});
     }
 }
 
 void IBaseProgressEmiter::NoteSkippedFailure(const CAskFileInfo& item)
 {
     if (!item.written) {
-        NoteSkippedFailure(item.failure, item.LeftOutName());
+        NoteLeftOut(item.failure, item.LeftOutName(), item.reason);
         return;
     }
     CountFailure(item.failure);
@@ -203,6 +209,7 @@ void IBaseProgressEmiter::ForgetSkippedFailure()
     m_archiveFailure = false;
     QMutexLocker lock(&m_skippedItemsMutex);
     m_skippedItems.clear();
+    m_leftOutItems.clear();
     m_damagedItems.clear();
 }
 
@@ -216,6 +223,12 @@ QList<IBaseProgressEmiter::CDamagedItem> IBaseProgressEmiter::DamagedItems() con
 {
     QMutexLocker lock(&m_skippedItemsMutex);
     return m_damagedItems;
+}
+
+QList<IBaseProgressEmiter::CDamagedItem> IBaseProgressEmiter::LeftOutItems() const
+{
+    QMutexLocker lock(&m_skippedItemsMutex);
+    return m_leftOutItems;
 }
 
 bool IBaseProgressEmiter::AskProtectionAlertConfirmation()

@@ -152,6 +152,10 @@ public:
     };
     // Those items, in order, noted as SkippedItems are. Any thread.
     QList<CDamagedItem> DamagedItems() const;
+    // The items left out (SkippedItems) each with its failure and the
+    // system's reason where the item's question had one, so that what
+    // failed can be told with why after the run. Any thread.
+    QList<CDamagedItem> LeftOutItems() const;
 
     bool m_passwordAsked = false;   // a password question was answered
     QString m_password;             // empty: none given
@@ -185,6 +189,8 @@ private:
     void StoreReadOnlyAnswer(int answer);
     // One more failure; the first one's code is kept (SkippedFailure).
     void CountFailure(int failure);
+    // Counts the failure and notes the item left out (when named) with it.
+    void NoteLeftOut(int failure, const QString& item, const QString& reason);
 
     // Guards the round trip: held by the worker from before the question is
     // emitted until its wait releases it, and by the answering side while it
@@ -199,5 +205,6 @@ private:
     // Guards both lists of items.
     mutable QMutex m_skippedItemsMutex;
     QStringList m_skippedItems;
+    QList<CDamagedItem> m_leftOutItems;
     QList<CDamagedItem> m_damagedItems;
 };

@@ -146,6 +146,17 @@ CFailureNote CRepackWorker::GetFailureNote() const
 void CRepackWorker::RunSafe()
 {
     m_result = 0;
+    // Entries pasted from another archive come through an extraction into
+    // one of the program's own scratch folders just before this worker:
+    // an entry it left out (named there with its reason) is not there, and
+    // the rest is added all the same.
+    QStringList files;
+    for (const QString& file : qAsConst(m_files)) {
+        if (!PathTaken(file) && IsInsideZqTempFolder(GetPath(file)))
+            continue;
+        files.append(file);
+    }
+    m_files = files;
     if (m_files.isEmpty()) {
         m_result = Rc::kEmptyArchive;
         return;
@@ -216,6 +227,7 @@ void CRepackWorker::MakeExplicit()
         return;
     }
 
+    m_rebuild->NameSourcesCopiedInto(destination, files);
     m_copyWorker.reset(new CFileCopyMoveWorker(files, destination, false));
     m_copyWorker->SetQuestionsOn(false);
 #ifndef ZQ_CONSOLE

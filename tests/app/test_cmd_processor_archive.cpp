@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 #include "app/CmdProcessor.h"
@@ -213,9 +214,24 @@ TEST_F(CmdProcessorArchive, AnExtractionWithAnIgnoredItemErrorEndsWithAFailureSt
         asked = static_cast<CZqMessageBox*>(box)->ui.MiddleLabel->text();
         ModalDriver::ClickButton(box, QStringLiteral("Ignore"));
     });
+    // The finished window stays, whatever its close box says, naming what
+    // was left out and why, until the user closes it.
+    QString account;
+    QTimer reader;
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        USE_CProgressDlgManager_INSTEAD::CBaseProgressDlg* dlg = ProgressDialog();
+        if (!dlg || dlg->ui.btnAbort->text() != QStringLiteral("Close") || !dlg->LeftOutList())
+            return;
+        reader.stop();
+        account = dlg->ui.lblAction->text() + '\n' + dlg->LeftOutList()->toPlainText();
+        dlg->ui.btnAbort->click();
+    });
+    reader.start(10);
     CCmdProcessor processor;
     ASSERT_EQ(Run(processor, {"x", P("items.zip"), P("out")}), 0);
     EXPECT_TRUE(asked.startsWith("Error extracting " + P("out/docs"))) << asked.toStdString();
+    EXPECT_EQ(account.toStdString(),
+              "Extracting completed with 1 error\nNot written:\ndocs/a.txt: Can't create target directory. (Not a directory)");
     EXPECT_NE(processor.GetThrExitCode(), 0);
     QFile top(P("out/top.txt"));
     ASSERT_TRUE(top.open(QIODevice::ReadOnly));

@@ -144,7 +144,7 @@ TEST_F(MainWindowOneAccount, ACutZipWithIgnoreAllEndsInTheCompletionWindowAlone)
     // The entry lost with the front, and the archive found cut.
     EXPECT_EQ("Extracting completed with 2 errors", completion);
     EXPECT_EQ("Archive is damaged or broken. \"frontcut.zip\": unexpected end of archive\n"
-              "Not written:\ndocs/a.txt",
+              "Not written:\ndocs/a.txt: Archive is damaged or broken. (its data is not in the archive)",
               leftOut);
     EXPECT_EQ(QByteArray(7000, 'b'), TestFiles::Read(fx + "/docs/b.txt"));
     EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
@@ -246,6 +246,12 @@ TEST_F(MainWindowOneAccount, EntriesLeftOutAreListedByTheirPathsInTheArchive)
     EXPECT_EQ("Extracting completed with 4 errors", completion);
     QStringList listed = leftOut.split('\n');
     ASSERT_EQ("Not written:", listed.takeFirst());
+    // Each with why it was not written.
+    for (QString& line : listed) {
+        const int why = line.indexOf(": ");
+        EXPECT_GT(why, 0) << line.toStdString();
+        line.truncate(why);
+    }
     listed.sort();
     EXPECT_EQ((QStringList{"../evil.txt", QString::fromLatin1(longName), "e1.txt", "sub/crc.txt"}), listed);
     EXPECT_EQ("fine", TestFiles::Read(fx + "/ok.txt"));
@@ -307,7 +313,7 @@ TEST_F(MainWindowOneAccount, EveryFailureCountedIsNamedInTheCompletionWindow)
          "Archive is damaged or broken. \"cutinside.zip\": unexpected end of archive",
          {"f1.txt", "f2.txt", "f3.txt"}},
         {"both.zip", both, false, 1, "Extracting completed with 2 errors",
-         "Not written:\nf1.txt\nDamaged entries:\nf2.txt (damaged headers)", {"f2.txt", "f3.txt"}},
+         "Not written:\nf1.txt: Archive is damaged or broken. (CRC error)\nDamaged entries:\nf2.txt (damaged headers)", {"f2.txt", "f3.txt"}},
         {"cutshut.zip", sound.left(CentralRecord(sound, 0)), true, 0, "Extracting completed with 1 error",
          "Archive is damaged or broken. \"cutshut.zip\": unexpected end of archive", {"f1.txt", "f2.txt", "f3.txt"}},
     };
@@ -326,7 +332,7 @@ TEST_F(MainWindowOneAccount, EveryFailureCountedIsNamedInTheCompletionWindow)
             EXPECT_EQ("\"" + fx + "/" + c.name + "\"\n\n" + c.account, kit.errors.first().text);
         } else {
             EXPECT_EQ(c.completion, completion);
-            EXPECT_EQ(c.account, account);
+            EXPECT_EQ(c.account, account) << qPrintable(account);
             EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
         }
         for (const QString& name : c.written)

@@ -618,7 +618,7 @@ TEST_F(ProgressExtraction, TheCompletionNamesEveryItemNotWritten)
         ASSERT_EQ(lines.size(), c.lost.size() + 1) << list->toPlainText().toStdString();
         EXPECT_EQ(lines.first(), QStringLiteral("Not written:"));
         for (int i = 0; i < c.lost.size(); ++i)
-            EXPECT_TRUE(lines.at(i + 1).endsWith(c.lost.at(i))) << lines.at(i + 1).toStdString();
+            EXPECT_EQ(lines.at(i + 1), c.lost.at(i) + ": Archive is damaged or broken. (its data is not in the archive)");
         EXPECT_EQ(TimesAndDigests(out).keys().filter(QStringLiteral(".txt")),
                   (c.lost.size() == 1 ? QStringList{"docs/b.txt", "top.txt"} : QStringList{"top.txt"}))
             << TimesAndDigests(out).keys().join(' ').toStdString();
@@ -652,7 +652,7 @@ TEST_F(ProgressExtraction, AFolderThatCannotBeMadeIsOneErrorOfTheRun)
     const QStringList lines = list->toPlainText().split('\n');
     ASSERT_EQ(lines.size(), 2) << list->toPlainText().toStdString();
     EXPECT_EQ(lines.first(), QStringLiteral("Not written:"));
-    EXPECT_TRUE(lines.last().endsWith("docs")) << lines.last().toStdString();
+    EXPECT_EQ(lines.last(), QStringLiteral("docs: Can't create target directory. (Not a directory)"));
     EXPECT_EQ(TestFiles::Read(out + "/a.txt"), QByteArray("first"));
     EXPECT_EQ(TestFiles::Read(out + "/docs"), QByteArray("a file of the user's"));
     QTest::mouseClick(run.manager->m_dlg.ui.btnAbort, Qt::LeftButton);

@@ -498,12 +498,13 @@ TEST_F(ProgressManager, AnAbortAtAFileQuestionTellsWhatWasAndWasNotDone)
                   + "\" before the stop: 1");
 }
 
-// An archive written without a file the user chose to skip is not reported
-// as a plain success: the finished window stays to name what was left out,
-// also with its close box ticked. Other work keeps to the box.
-TEST_F(ProgressManager, AnArchiveWithFilesLeftOutKeepsTheFinishedWindowOpen)
+// A work that left out an item it failed on (an archive written without a
+// file the user chose to skip, an extraction without an entry it could not
+// write) is not reported as a plain success: the finished window stays to
+// name what was left out and why, also with its close box ticked.
+TEST_F(ProgressManager, AWorkWithItemsLeftOutKeepsTheFinishedWindowOpen)
 {
-    for (int type : {int(WT_ARCHIVE), int(WT_REPACK), int(WT_EXTRACT)}) {
+    for (int type : {int(WT_ARCHIVE), int(WT_REPACK), int(WT_EXTRACT), int(WT_COPY)}) {
         SCOPED_TRACE(type);
         QSharedPointer<CFakeWorker> worker(new CFakeWorker(type));
         worker->body = [](CFakeWorker& w) -> qint64 {
@@ -514,20 +515,14 @@ TEST_F(ProgressManager, AnArchiveWithFilesLeftOutKeepsTheFinishedWindowOpen)
         run.manager->m_dlg.ui.cbCloseWindowWhenFinish->setChecked(true);
         ASSERT_EQ(run.manager->LaunchProgress(false), 0);
         ASSERT_TRUE(WaitFor([&] { return worker->isFinished() && run.manager->m_dlg.LeftOutList() != nullptr; }));
-        const bool archive = type != WT_EXTRACT;
-        if (archive) {
-            // Whether the window closes is decided as the work ends: what is
-            // queued by then has run once the events are processed.
-            QCoreApplication::processEvents();
-            EXPECT_EQ(run.finished, 0);
-        } else {
-            ASSERT_TRUE(WaitFor([&] { return run.finished > 0; }));
-        }
-        EXPECT_TRUE(run.manager->m_dlg.LeftOutList()->toPlainText().endsWith("/src/locked.txt"));
-        if (archive) {
-            run.manager->m_dlg.CloseMe();
-            ASSERT_TRUE(WaitFor([&] { return run.finished > 0; }));
-        }
+        // Whether the window closes is decided as the work ends: what is
+        // queued by then has run once the events are processed.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(run.finished, 0);
+        EXPECT_TRUE(run.manager->m_dlg.isVisible());
+        EXPECT_EQ(run.manager->m_dlg.LeftOutList()->toPlainText(), "Not written:\n/src/locked.txt: Can't read file");
+        run.manager->m_dlg.CloseMe();
+        ASSERT_TRUE(WaitFor([&] { return run.finished > 0; }));
         EXPECT_EQ(worker->m_result, 0);
     }
 }
@@ -547,7 +542,7 @@ TEST_F(ProgressManager, AFailureThatKeptNothingIsOneBoxNamingTheArchiveAndWhatWa
     };
     const QList<Case> cases = {
         {"wrong password, two entries", -6, {"e1.txt", "docs/e2.txt"},
-         {"Error!", "Wrong password. \"/d/enc.zip\"\n\nNot written:\ne1.txt\ndocs/e2.txt"}},
+         {"Error!", "Wrong password. \"/d/enc.zip\"\n\nNot written:\ne1.txt: Wrong password.\ndocs/e2.txt: Wrong password."}},
         {"wrong password, nothing noted", -6, {}, {"Error!", "Wrong password. \"/d/enc.zip\""}},
         {"plain failure of an extraction", -1, {},
          {"Cannot extract files from archive.", "Archive is damaged or broken. \"/d/enc.zip\""}},

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -108,12 +109,21 @@ TEST(TranslationsReasons, LeftOutEntriesAreNamedInTheInterfaceLanguage)
         QStringList asked;
         IgnoreQuestions(reasons.size(), asked);
         ASSERT_EQ(manager->LaunchProgress(false), 0);
-        ASSERT_TRUE(WaitFor([&] { return worker->isFinished() && finished > 0; }));
+        // The finished window stays, also where it would close by itself,
+        // to name what was left out.
+        ASSERT_TRUE(WaitFor([&] { return worker->isFinished() && manager->m_dlg.LeftOutList(); }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(finished, 0);
+        const QString account = manager->m_dlg.LeftOutList()->toPlainText();
+        manager->m_dlg.CloseMe();
+        ASSERT_TRUE(WaitFor([&] { return finished > 0; }));
         EXPECT_EQ(worker->ProgressEmitter()->SkippedFailures(), reasons.size());
         ASSERT_EQ(asked.size(), reasons.size()) << asked.join('\n').toStdString();
-        for (int i = 0; i < reasons.size(); ++i)
+        for (int i = 0; i < reasons.size(); ++i) {
             EXPECT_TRUE(asked.at(i).contains(reasons.at(i)))
                 << reasons.at(i).toStdString() << " in " << asked.at(i).toStdString();
+            EXPECT_TRUE(account.contains(reasons.at(i))) << reasons.at(i).toStdString() << " in " << account.toStdString();
+        }
         EXPECT_TRUE(QFileInfo(out + "/a.txt").isFile());
     }
 }

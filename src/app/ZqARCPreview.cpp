@@ -20,11 +20,13 @@
 #include <QTextEdit>
 #include <QWebView>
 
+#include "app/CaptionValueGrid.h"
 #include "app/LinksRepairNetworkAccessManager.h"
 #include "app/WrappedLabelsHeight.h"
 #include "browsing/ArchiveContentWidget.h"
 #include "browsing/BaseWalker.h"
 #include "browsing/ZqFileIconProvider.h"
+#include "dialogs/LabelDirection.h"
 #include "dialogs/ZqMessageBox.h"
 #include "engine/Unarc.h"
 #include "engine/UnarcMan.h"
@@ -83,9 +85,12 @@ void ZqARC::SetupPreviewPane()
     ui->btnAskPassPreview->setEnabled(false);
     ui->previewEditAskPass->setEchoMode(QLineEdit::Password);
     ui->previewStackedWidget->setCurrentWidget(ui->previewEmptyPage);
-    // The cards' captions and dates wrap in a narrow pane.
+    // The cards' captions and dates wrap in a narrow pane, and stand above
+    // their values where even that leaves a word cut.
     new CWrappedLabelsHeight(ui->framePreviewInArcFileData);
     new CWrappedLabelsHeight(ui->framePreviewOutArcFileData);
+    new CCaptionValueGrid(ui->framePreviewInArcFileData, ui->layoutPreviewInArcFileData);
+    new CCaptionValueGrid(ui->framePreviewOutArcFileData, ui->layoutPreviewOutArcFileData);
 }
 
 void ZqARC::StopPreviewPane()
@@ -414,6 +419,10 @@ void ZqARC::SetPreviewPageOutArc(const PreviewInfo& info, const QString& failure
     ui->lblPreviewOutArcFileSize->setVisible(isFile);
     ui->lblPreviewOutArcFileSizeCaption->setVisible(isFile);
     ui->btnPreviewLaunch->setVisible(isFile);
+    // The name, date and size run left to right in every language; in a
+    // right-to-left window they still line up with their captions.
+    for (QLabel* label : ui->framePreviewOutArcFileData->findChildren<QLabel*>())
+        AlignWithWindow(label);
 }
 
 void ZqARC::OnHidePreview()

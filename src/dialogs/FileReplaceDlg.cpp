@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "dialogs/DialogFit.h"
+#include "dialogs/LabelDirection.h"
 #include "dialogs/WindowTitle.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/Tools.h"
@@ -43,6 +44,13 @@ CFileReplaceDlg::CFileReplaceDlg(const CAskFileInfo& existing, const CAskFileInf
     ui.originalFileDateLabel->setText(ShortDateTime(existing.modified));
     ui.newFileNameLabel->setText(ShortName(incoming.name));
     ui.originalFileNameLabel->setText(ShortName(existing.name));
+
+    // Names, sizes and dates run left to right in every language; in a
+    // right-to-left window they still stand under their column's heading.
+    for (QLabel* label : {ui.newFileTextLabel, ui.newFileNameLabel, ui.newFileSizeLabel, ui.newFileDateLabel,
+                          ui.originalFileTextLabel, ui.originalFileNameLabel, ui.originalFileSizeLabel,
+                          ui.originalFileDateLabel})
+        AlignWithWindow(label);
 
     // The proposal is set before the change signal is connected: it is no edit.
     ui.newFileNameLineEdit->setText(

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "dialogs/DialogFit.h"
+#include "dialogs/EnterAnswer.h"
 #include "dialogs/ItemInfoPanel.h"
 #include "dialogs/WindowTitle.h"
 #include "foundation/FileSystemTools.h"
@@ -223,35 +224,36 @@ void CDeleteFilesDlg::showButtons()
 
     const bool twoRows = m_mode >= DDM_UNABLE_TO_DELETE && m_mode <= DDM_READONLY_REPLACE;
     m_buttonsGrid->setContentsMargins(9, 6, 10, twoRows ? 18 : 5);
-    QPushButton* focus = nullptr;
+    // Enter gives the answer that removes nothing: Cancel where the
+    // question is whether to delete at all, Skip where it is about one item
+    // of a running operation.
+    QPushButton* safe = nullptr;
     switch (m_mode) {
     case DDM_DELETE: {
-        focus = addButton(tr("Delete", "IDS_DD_DELETE"), 0, 0, &CDeleteFilesDlg::onDelete);
+        addButton(tr("Delete", "IDS_DD_DELETE"), 0, 0, &CDeleteFilesDlg::onDelete);
         int column = 1;
-        if (g_trashProbe()) {
-            focus = addButton(tr("Move to trash", "IDS_DD_MOVE_TO_TRASH"), 0, column++,
-                              &CDeleteFilesDlg::onMoveToTrash);
-            focus->setMinimumWidth(95);
-        }
-        addButton(tr("Cancel", "IDS_DD_CANCEL"), 0, column, &CDeleteFilesDlg::onCancel);
+        if (g_trashProbe())
+            addButton(tr("Move to trash", "IDS_DD_MOVE_TO_TRASH"), 0, column++, &CDeleteFilesDlg::onMoveToTrash)
+                ->setMinimumWidth(95);
+        safe = addButton(tr("Cancel", "IDS_DD_CANCEL"), 0, column, &CDeleteFilesDlg::onCancel);
         break;
     }
     case DDM_DELETE_PERMANENTLY:
     default:
-        focus = addButton(tr("Delete", "IDS_DD_DELETE"), 0, 0, &CDeleteFilesDlg::onDelete);
-        addButton(tr("Cancel", "IDS_DD_CANCEL"), 0, 1, &CDeleteFilesDlg::onCancel);
+        addButton(tr("Delete", "IDS_DD_DELETE"), 0, 0, &CDeleteFilesDlg::onDelete);
+        safe = addButton(tr("Cancel", "IDS_DD_CANCEL"), 0, 1, &CDeleteFilesDlg::onCancel);
         break;
     case DDM_UNABLE_TO_DELETE:
     case DDM_UNABLE_TO_TRASH:
-        focus = addButton(tr("Skip"), 0, 0, &CDeleteFilesDlg::onSkip);
+        safe = addButton(tr("Skip"), 0, 0, &CDeleteFilesDlg::onSkip);
         addButton(tr("Cancel", "IDS_DD_CANCEL"), 0, 1, &CDeleteFilesDlg::onCancel);
         addButton(tr("Skip all"), 1, 0, &CDeleteFilesDlg::onSkipAll);
         break;
     case DDM_READONLY_DELETE:
     case DDM_READONLY_REPLACE: {
         const bool replace = m_mode == DDM_READONLY_REPLACE;
-        focus = addButton(replace ? tr("Replace") : tr("Delete"), 0, 0, &CDeleteFilesDlg::onDelete);
-        addButton(tr("Skip"), 0, 1, &CDeleteFilesDlg::onSkip);
+        addButton(replace ? tr("Replace") : tr("Delete"), 0, 0, &CDeleteFilesDlg::onDelete);
+        safe = addButton(tr("Skip"), 0, 1, &CDeleteFilesDlg::onSkip);
         addButton(tr("Cancel", "IDS_DD_CANCEL"), 0, 2, &CDeleteFilesDlg::onCancel);
         addButton(replace ? tr("Replace all") : tr("Delete all"), 1, 0, &CDeleteFilesDlg::onDeleteAll);
         addButton(tr("Skip all"), 1, 1, &CDeleteFilesDlg::onSkipAll);
@@ -264,8 +266,7 @@ void CDeleteFilesDlg::showButtons()
         ui.frame_2->setStyleSheet(
             QStringLiteral("QFrame { background-image:url(:/ZqARC/Resources/patt_footer_long.png); }"));
     }
-    if (focus)
-        focus->setFocus(Qt::OtherFocusReason);
+    MakeEnterAnswer(safe);
 }
 
 void CDeleteFilesDlg::answerWith(EnProcessingFileMode answer)

@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "dialogs/DialogFit.h"
+#include "dialogs/EnterAnswer.h"
 #include "dialogs/LabelDirection.h"
 #include "dialogs/WindowTitle.h"
 #include "foundation/PathStringTools.h"
@@ -67,13 +68,9 @@ CFileReplaceDlg::CFileReplaceDlg(const CAskFileInfo& existing, const CAskFileInf
     updateRenameButtons();
     // Enter keeps the file that is there: the question comes in the middle
     // of a run, where a reflex must not overwrite the user's file.
-    QPushButton* keep = ui.skipButton->isEnabled() ? ui.skipButton
-                        : ui.skipAllButton->isEnabled() ? ui.skipAllButton
-                                                         : nullptr;
-    if (keep) {
-        keep->setDefault(true);
-        keep->setFocus(Qt::OtherFocusReason);
-    }
+    MakeEnterAnswer(ui.skipButton->isEnabled()      ? ui.skipButton
+                    : ui.skipAllButton->isEnabled() ? ui.skipAllButton
+                                                    : nullptr);
 
     // A negative mask means "everything" and never the folder wording.
     if (mask > 0 && (mask & OWM_FOLDER)) {

@@ -10,6 +10,7 @@
 
 #include "browsing/ZqFileIconProvider.h"
 #include "dialogs/DialogFit.h"
+#include "dialogs/EnterAnswer.h"
 #include "dialogs/ItemInfoPanel.h"
 #include "dialogs/WindowTitle.h"
 #include "foundation/FileSystemTools.h"
@@ -37,6 +38,8 @@ CItemExistsDlg::CItemExistsDlg(const QString& name, int mode, QWidget* parent)
         ui.label_1->setText(tr("Item already exists.", "IED_ITEM_EXISTS"));
         ui.label_2->setText(tr("Replace existing item?", "IED_QUESTION_REPLACE"));
     }
+    // Enter neither replaces the item nor extracts over it.
+    MakeEnterAnswer(ui.btnCancel);
     setWindowTitle(ProgramWindowTitle());
 }
 

@@ -7,6 +7,7 @@
 #include <QPixmap>
 
 #include "dialogs/DialogFit.h"
+#include "dialogs/EnterAnswer.h"
 #include "dialogs/WindowTitle.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/Tools.h"
@@ -61,8 +62,7 @@ CNewArchiveNameDlg::CNewArchiveNameDlg(const QString& path, int formatIndex, QWi
     // Enter keeps the existing archive: it takes the proposed name. Replacing
     // is only ever an explicit click.
     ui.btnReplace->setAutoDefault(false);
-    ui.btnRename->setDefault(true);
-    ui.btnRename->setFocus(Qt::OtherFocusReason);
+    MakeEnterAnswer(ui.btnRename);
 
     connect(ui.btnReplace, &QPushButton::clicked, this, &CNewArchiveNameDlg::onReplace);
     connect(ui.btnRename, &QPushButton::clicked, this, &CNewArchiveNameDlg::onRename);

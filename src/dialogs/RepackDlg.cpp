@@ -7,6 +7,7 @@
 
 #include "browsing/ZqFileIconProvider.h"
 #include "dialogs/DialogFit.h"
+#include "dialogs/EnterAnswer.h"
 #include "dialogs/WindowTitle.h"
 #include "foundation/PathStringTools.h"
 
@@ -36,6 +37,9 @@ CRepackDlg::CRepackDlg(QWidget* parent, const QString& filePath, const QString& 
     }
     connect(yes, &QPushButton::clicked, this, &CRepackDlg::OnYesClicked);
     connect(no, &QPushButton::clicked, this, &CRepackDlg::OnNoClicked);
+    // No would leave the user's edit out of the archive, where it is lost
+    // once the temporary copy goes; Yes keeps it. Escape asks again later.
+    MakeEnterAnswer(yes);
 
     setWindowTitle(ProgramWindowTitle());
     WrapHeaderOnlyWhenLong(ui.labelHeader);

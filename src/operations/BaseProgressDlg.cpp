@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTextOption>
@@ -13,6 +14,7 @@
 #include <QStyle>
 #include <cmath>
 
+#include "dialogs/EnterAnswer.h"
 #include "dialogs/WindowTitle.h"
 #include "dialogs/ZqMessageBox.h"
 #include "foundation/ErrorHandler.h"
@@ -646,6 +648,9 @@ void CBaseProgressDlg::OnAbortBtn()
     QMessageBox question(QMessageBox::Warning, tr("Warning"), tr("Are you sure you want to abort?", "IDS_BPD_ARE_YOU_SURE"),
                          QMessageBox::Yes | QMessageBox::No, this);
     m_abortQuestion = &question;
+    // Enter, like Escape, lets the operation go on: stopping it half way
+    // leaves its work half done.
+    MakeEnterAnswer(qobject_cast<QPushButton*>(question.button(QMessageBox::No)));
     const bool wasRunning = m_running;
     if (wasRunning)
         OnStartPauseBtn();

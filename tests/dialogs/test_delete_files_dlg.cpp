@@ -95,16 +95,16 @@ TEST_F(DeleteFilesDlgTest, EveryKindHasItsButtonsFocusAndHeader)
         const char* header;
         int footerMin;
     } table[] = {
-        {DDM_DELETE, true, "Delete,Move to trash,Cancel", "Move to trash",
+        {DDM_DELETE, true, "Delete,Move to trash,Cancel", "Cancel",
          "Are you sure you want to delete selected file?", 50},
-        {DDM_DELETE, false, "Delete,Cancel", "Delete", "Are you sure you want to delete selected file?", 50},
-        {DDM_DELETE_PERMANENTLY, true, "Delete,Cancel", "Delete", "Are you sure you want to delete selected file?",
+        {DDM_DELETE, false, "Delete,Cancel", "Cancel", "Are you sure you want to delete selected file?", 50},
+        {DDM_DELETE_PERMANENTLY, true, "Delete,Cancel", "Cancel", "Are you sure you want to delete selected file?",
          50},
         {DDM_UNABLE_TO_DELETE, true, "Skip,Cancel|Skip all", "Skip", "Unable to delete file.", 84},
         {DDM_UNABLE_TO_TRASH, true, "Skip,Cancel|Skip all", "Skip", "Unable to move file to the trash.", 84},
-        {DDM_READONLY_DELETE, true, "Delete,Skip,Cancel|Delete all,Skip all", "Delete",
+        {DDM_READONLY_DELETE, true, "Delete,Skip,Cancel|Delete all,Skip all", "Skip",
          "Selected file is read-only. \nAre you sure you want to delete this file?", 84},
-        {DDM_READONLY_REPLACE, true, "Replace,Skip,Cancel|Replace all,Skip all", "Replace",
+        {DDM_READONLY_REPLACE, true, "Replace,Skip,Cancel|Replace all,Skip all", "Skip",
          "Selected file is read-only. \nAre you sure you want to replace this file?", 84},
     };
     for (const auto& row : table) {
@@ -148,9 +148,9 @@ TEST_F(DeleteFilesDlgTest, ButtonsEnterEscapeAndCloseAnswer)
     } table[] = {
         {DDM_DELETE, "Delete", CFMD_YES},
         {DDM_DELETE, "Move to trash", CFMD_TRASH},
-        {DDM_DELETE, nullptr, CFMD_TRASH},
+        {DDM_DELETE, nullptr, CFMD_CANCEL},
         {DDM_DELETE, "Cancel", CFMD_CANCEL},
-        {DDM_DELETE_PERMANENTLY, nullptr, CFMD_YES},
+        {DDM_DELETE_PERMANENTLY, nullptr, CFMD_CANCEL},
         {DDM_UNABLE_TO_DELETE, "Skip", CFMD_SKIP},
         {DDM_UNABLE_TO_DELETE, "Skip all", CFMD_SKIP_ALL},
         {DDM_UNABLE_TO_TRASH, nullptr, CFMD_SKIP},
@@ -161,7 +161,7 @@ TEST_F(DeleteFilesDlgTest, ButtonsEnterEscapeAndCloseAnswer)
         {DDM_READONLY_REPLACE, "Replace", CFMD_REPLACE},
         {DDM_READONLY_REPLACE, "Replace all", CFMD_REPLACE_ALL},
         {DDM_READONLY_REPLACE, "Skip", CFMD_SKIP},
-        {DDM_READONLY_REPLACE, nullptr, CFMD_REPLACE},
+        {DDM_READONLY_REPLACE, nullptr, CFMD_SKIP},
     };
     for (const auto& row : table) {
         SCOPED_TRACE(QString("mode %1 %2").arg(row.mode).arg(row.button ? row.button : "Enter").toStdString());

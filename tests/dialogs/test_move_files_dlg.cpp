@@ -47,7 +47,7 @@ TEST_F(MoveFilesDlgTest, ButtonsEnterEscapeAndCloseAnswer)
         {"Skip", [] { ModalDriver::ClickOnNextModal("Skip"); }, CFMD_SKIP},
         {"Skip all", [] { ModalDriver::ClickOnNextModal("Skip all"); }, CFMD_SKIP_ALL},
         {"Cancel", [] { ModalDriver::ClickOnNextModal("Cancel"); }, CFMD_CANCEL},
-        {"Enter", [] { ModalDriver::KeyOnNextModal(Qt::Key_Return); }, CFMD_MOVE},
+        {"Enter", [] { ModalDriver::KeyOnNextModal(Qt::Key_Return); }, CFMD_SKIP},
         {"Escape", [] { ModalDriver::KeyOnNextModal(Qt::Key_Escape); }, CFMD_NOT_INIT},
         {"close", [] { ModalDriver::CloseNextModal(); }, CFMD_CANCEL},
     };
@@ -65,7 +65,7 @@ TEST_F(MoveFilesDlgTest, FileAndFolderPanels)
     EXPECT_EQ(file.ui.labelFirst->text(), "File name:");
     EXPECT_EQ(file.ui.labelFirstValue->text(), "locked.txt");
     EXPECT_EQ(file.ui.labelThirdValue->text(), "10 bytes");
-    EXPECT_EQ(file.focusWidget(), file.ui.moveButton);
+    EXPECT_EQ(file.focusWidget(), file.ui.skipButton);
     EXPECT_EQ(file.windowTitle(), "Zq");
     EXPECT_FALSE(file.ui.labelHeader->wordWrap());
 

@@ -276,6 +276,16 @@ TEST_F(ProgressDlg, EscapeAsksAndPausesAndNoResumes)
     EXPECT_EQ(dlg.result(), 0);
     EXPECT_TRUE(dlg.isVisible());
 
+    // Enter in the question, like Escape, lets the operation go on.
+    for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(key);
+        ModalDriver::KeyOnNextModal(key);
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+        EXPECT_TRUE(dlg.IsRunning());
+        EXPECT_EQ(dlg.result(), 0);
+        EXPECT_TRUE(dlg.isVisible());
+    }
+
     // The window's close request asks the same; Yes ends the dialog as an
     // abort and leaves the worker paused for the manager to cancel.
     ModalDriver::ClickOnNextModal(QStringLiteral("Yes"));

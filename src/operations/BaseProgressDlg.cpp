@@ -295,23 +295,28 @@ void CBaseProgressDlg::OnAllWorkersCompletion(const QSharedPointer<CBaseWorker>&
     ui.btnAbort->setText(tr("Close", "IDS_BPD_CLOSE"));
     ui.btnAbort->setFocus();
     ui.btnBackground->setEnabled(false);
-    const QString completed = tr("Completed", "IDS_BPD_COMPLETED");
-    setWindowTitle(completed);
-    // Items that failed: the work is not reported as a plain success.
+    // Items that failed, or a run that ended in an error: the work is not
+    // reported as a plain success, neither in the window's title (what the
+    // task bar shows) nor in its status line.
     IBaseProgressEmiter* emiter = worker ? worker->ProgressEmitter() : nullptr;
     const int failed = emiter ? emiter->SkippedFailures() : 0;
+    const bool clean = failed == 0 && (!worker || worker->m_result == 0);
+    const QString status = clean ? tr("Completed", "IDS_BPD_COMPLETED") : tr("Finished with errors");
+    setWindowTitle(status);
     if (worker)
-        ui.lblAction->setText(failed == 0 ? worker->GetCompletion() : CompletionWithErrors(*worker, failed));
+        ui.lblAction->setText(failed > 0 ? CompletionWithErrors(*worker, failed)
+                              : clean    ? worker->GetCompletion()
+                                         : status);
     // The count alone does not say what failed: every failure counted is
     // named, also the items skipped without a question after "Ignore all".
     ShowFailures(failed > 0 && emiter ? FailureAccount(*worker, *emiter) : QString());
-    ui.lblActionCurrent->setText(completed);
+    ui.lblActionCurrent->setText(status);
 
     m_animation.stop();
     ui.lblMovie->clear();
     ui.pbProgress->setRange(0, kBarRange);
     ui.pbCoding->setRange(0, kBarRange);
-    if (failed == 0) {
+    if (clean) {
         ui.pbProgress->setValue(kBarRange);
         ui.pbCoding->setValue(kBarRange);
     } else if (worker && worker->m_type != WT_ARCHIVE && m_earlierTotal + m_total > 0) {

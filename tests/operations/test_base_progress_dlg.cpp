@@ -16,6 +16,7 @@
 
 #include "app/ZqResources.h"
 #include "dialogs/ZqMessageBox.h"
+#include "foundation/ResultCodes.h"
 #include "foundation/ZqArcSettings.h"
 #include "operations/BaseProgressDlg.h"
 #include "operations/EventWait.h"
@@ -509,6 +510,45 @@ TEST_F(ProgressDlg, AnimationPlaysPausesAndStopsWithTheOperation)
     EXPECT_FALSE(dlg.ui.btnShowFiles->isHidden());
     EXPECT_TRUE(dlg.ui.btnStartPause->isHidden());
     EXPECT_EQ(dlg.ui.pbProgress->value(), 1000);
+}
+
+// The finished window's title (what the task bar shows), its status line
+// and its header say "Completed" only when nothing failed: not after items
+// were skipped for errors, and not when the run itself ended in an error.
+TEST_F(ProgressDlg, AFinishedRunWithFailuresIsNeverShownAsCompleted)
+{
+    const struct
+    {
+        const char* what;
+        int result;
+        int failures;
+        const char* status;
+        const char* header;
+        bool fullBar;
+    } cases[] = {
+        {"clean", 0, 0, "Completed", "Extracting completed", true},
+        {"entries skipped", 0, 2, "Finished with errors", "Extracting completed with 2 errors", false},
+        {"damaged, entries skipped", Rc::kDamaged, 1, "Finished with errors", "Extracting completed with 1 error",
+         false},
+        {"ended in an error", Rc::kDamaged, 0, "Finished with errors", "Finished with errors", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBaseProgressDlg dlg(nullptr);
+        dlg.SetDelayedCall([](int, std::function<void()>) {});
+        QSharedPointer<CFakeWorker> worker(new CFakeWorker(WT_EXTRACT));
+        worker->source = QStringLiteral("/home/user/backup.zip");
+        dlg.ConnectAndRunWorker(worker);
+        worker->wait();
+        for (int i = 0; i < c.failures; ++i)
+            worker->ProgressEmitter()->NoteSkippedFailure(Rc::kDamaged, QStringLiteral("f%1.txt").arg(i));
+        worker->m_result = c.result;
+        dlg.OnAllWorkersCompletion(worker);
+        EXPECT_EQ(dlg.windowTitle().toStdString(), c.status);
+        EXPECT_EQ(dlg.ui.lblActionCurrent->text().toStdString(), c.status);
+        EXPECT_EQ(dlg.ui.lblAction->text().toStdString(), c.header);
+        EXPECT_EQ(dlg.ui.pbProgress->value() == dlg.ui.pbProgress->maximum(), c.fullBar);
+    }
 }
 
 // The account of what failed lines up with the window's own direction: in

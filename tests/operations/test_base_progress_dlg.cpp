@@ -512,6 +512,18 @@ TEST_F(ProgressDlg, AnimationPlaysPausesAndStopsWithTheOperation)
     EXPECT_EQ(dlg.ui.pbProgress->value(), 1000);
 }
 
+// An extraction of "/home/user/backup.zip" run in `dlg` to its end, before
+// the dialog is told: failures can still be noted on its emitter.
+QSharedPointer<CFakeWorker> ExtractionRunToItsEnd(CBaseProgressDlg& dlg)
+{
+    dlg.SetDelayedCall([](int, std::function<void()>) {});
+    QSharedPointer<CFakeWorker> worker(new CFakeWorker(WT_EXTRACT));
+    worker->source = QStringLiteral("/home/user/backup.zip");
+    dlg.ConnectAndRunWorker(worker);
+    worker->wait();
+    return worker;
+}
+
 // The finished window's title (what the task bar shows), its status line
 // and its header say "Completed" only when nothing failed: not after items
 // were skipped for errors, and not when the run itself ended in an error.
@@ -535,11 +547,7 @@ TEST_F(ProgressDlg, AFinishedRunWithFailuresIsNeverShownAsCompleted)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CBaseProgressDlg dlg(nullptr);
-        dlg.SetDelayedCall([](int, std::function<void()>) {});
-        QSharedPointer<CFakeWorker> worker(new CFakeWorker(WT_EXTRACT));
-        worker->source = QStringLiteral("/home/user/backup.zip");
-        dlg.ConnectAndRunWorker(worker);
-        worker->wait();
+        const QSharedPointer<CFakeWorker> worker = ExtractionRunToItsEnd(dlg);
         for (int i = 0; i < c.failures; ++i)
             worker->ProgressEmitter()->NoteSkippedFailure(Rc::kDamaged, QStringLiteral("f%1.txt").arg(i));
         worker->m_result = c.result;
@@ -562,11 +570,7 @@ TEST_F(ProgressDlg, TheFailureAccountAlignsWithTheWindowsDirection)
         SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
         QGuiApplication::setLayoutDirection(direction);
         CBaseProgressDlg dlg(nullptr);
-        dlg.SetDelayedCall([](int, std::function<void()>) {});
-        QSharedPointer<CFakeWorker> worker(new CFakeWorker(WT_EXTRACT));
-        worker->source = QStringLiteral("/home/user/backup.zip");
-        dlg.ConnectAndRunWorker(worker);
-        worker->wait();
+        const QSharedPointer<CFakeWorker> worker = ExtractionRunToItsEnd(dlg);
         IBaseProgressEmiter& emiter = *worker->ProgressEmitter();
         emiter.NoteArchiveFailure(-3);
         emiter.NoteSkippedFailure(-3, QStringLiteral("docs/a-rather-long-name-of-a-report.odt"));

@@ -257,8 +257,10 @@ void ZqARC::PreviewPdf(const PreviewInfo& info, const QString& password)
         SetPreviewPageAskPassPdf(info);
         break;
     case 2: {
+        // As every error box of the window, it names the file.
         CZqMessageBox box(this, tr("Wrong password", "IDS_PDF_WRONG_PASSWORD"),
-                          tr("Cannot open file, the password does not match", "IDS_PDF_PASSWORD_DOES_NOT_MATCH"),
+                          tr("Cannot open file, the password does not match", "IDS_PDF_PASSWORD_DOES_NOT_MATCH")
+                              + QStringLiteral("\n\"") + GetName(info.targetPath) + QLatin1Char('"'),
                           QMessageBox::Ok, QMessageBox::Ok);
         box.ui.MiddleIconLabel->setPixmap(
             QPixmap(QStringLiteral(":/ZqARC/Resources/wrong_pass.png"))

@@ -12,6 +12,7 @@
 #include "dialogs/DialogFit.h"
 #include "dialogs/EnterAnswer.h"
 #include "dialogs/ItemInfoPanel.h"
+#include "dialogs/LabelDirection.h"
 #include "dialogs/WindowTitle.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/Tools.h"
@@ -31,6 +32,9 @@ CItemExistsDlg::CItemExistsDlg(const QString& name, int mode, QWidget* parent)
     QString shown = name;
     CutFileName(shown, 50);
     ui.labelFolderName->setText(shown);
+    // A name runs left to right; in a right-to-left dialog it still stands
+    // at the edge the question's lines start at.
+    AlignWithWindow(ui.labelFolderName);
     ui.lblArchiveTypeIcon->setPixmap(provider->m_folderInfo.m_icon.pixmap(32, 32));
 
     ui.btnNo->setVisible(mode & IED_RENAME);
@@ -67,6 +71,7 @@ void CItemExistsDlg::ShowExistingItem(const QString& path)
         ui.verticalLayout_2->insertWidget(at + 1, m_details);
     }
     m_details->setText(parts.join(QStringLiteral(", ")));
+    AlignWithWindow(m_details);
 }
 
 bool AskToExtractIntoExisting(const QString& path, QWidget* parent, QString* reason)

@@ -16,6 +16,8 @@
 #include "dialogs/DeleteFilesDlg.h"
 #include "dialogs/ItemExistsDlg.h"
 #include "dialogs/MoveFilesDlg.h"
+#include "dialogs/NewArchiveNameDlg.h"
+#include "dialogs/RepackDlg.h"
 #include "support/InkSpan.h"
 #include "support/TestFiles.h"
 
@@ -30,6 +32,8 @@ TEST(ValuesDirection, PanelValuesStartAtTheDialogsLeadingEdge)
     TestFiles::Write(file, QByteArray(1536, 'x'));
     TestFiles::Write(tmp.filePath("photos/a.jpg"), "a");
     const QStringList many{file, tmp.filePath("photos")};
+    const QString archive = tmp.filePath("backup.zq");
+    TestFiles::Write(archive, "archive");
 
     // A dialog and the labels whose texts run left to right.
     using Build = std::function<QDialog*(QList<QLabel*>&)>;
@@ -54,6 +58,18 @@ TEST(ValuesDirection, PanelValuesStartAtTheDialogsLeadingEdge)
          [&](QList<QLabel*>& values) {
              auto* d = new CMoveFilesDlg(file, nullptr);
              values = {d->ui.labelFirstValue, d->ui.labelThirdValue};
+             return d;
+         }},
+        {"existing archive",
+         [&](QList<QLabel*>& values) {
+             auto* d = new CNewArchiveNameDlg(archive, 0, nullptr);
+             values = {d->ui.lblFileNameValue, d->ui.lblModifiedValue, d->ui.lblSizeValue};
+             return d;
+         }},
+        {"edited file",
+         [&](QList<QLabel*>& values) {
+             auto* d = new CRepackDlg(nullptr, file, archive);
+             values = {d->ui.labelFirstValue, d->ui.labelSecondValue};
              return d;
          }},
         {"item exists",

@@ -1,29 +1,16 @@
 #include "app/CaptionValueGrid.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QTextLayout>
 #include <QtMath>
 #include <QWidget>
 
-CCaptionValueGrid::CCaptionValueGrid(QWidget* watched, QGridLayout* grid)
-    : QObject(watched), m_watched(watched), m_grid(grid)
+namespace
 {
-    for (int row = 0; row < grid->rowCount(); ++row) {
-        QLayoutItem* caption = grid->itemAtPosition(row, 0);
-        QLayoutItem* value = grid->itemAtPosition(row, 1);
-        auto* captionLabel = caption ? qobject_cast<QLabel*>(caption->widget()) : nullptr;
-        auto* valueLabel = value ? qobject_cast<QLabel*>(value->widget()) : nullptr;
-        if (captionLabel && valueLabel)
-            m_rows.append(qMakePair(captionLabel, valueLabel));
-    }
-    m_minimum[0] = grid->columnMinimumWidth(0);
-    m_minimum[1] = grid->columnMinimumWidth(1);
-    watched->installEventFilter(this);
-}
-
-int CCaptionValueGrid::UnbreakableWidth(const QLabel* label)
+// The width of the widest piece of `label`'s text that cannot be broken over
+// lines (the whole text of a label that does not wrap), with its indent.
+int UnbreakableWidth(const QLabel* label)
 {
     const int indent = qMax(0, label->indent());
     const QString text = label->text();
@@ -44,15 +31,23 @@ int CCaptionValueGrid::UnbreakableWidth(const QLabel* label)
     layout.endLayout();
     return qCeil(widest) + indent;
 }
+} // namespace
 
-bool CCaptionValueGrid::eventFilter(QObject* object, QEvent* event)
+CCaptionValueGrid::CCaptionValueGrid(QWidget* watched, QGridLayout* grid)
+    : CLayoutPassWatch(watched), m_grid(grid)
 {
-    if (object == m_watched
-        && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest
-            || event->type() == QEvent::Show))
-        Arrange();
-    return false;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        QLayoutItem* caption = grid->itemAtPosition(row, 0);
+        QLayoutItem* value = grid->itemAtPosition(row, 1);
+        auto* captionLabel = caption ? qobject_cast<QLabel*>(caption->widget()) : nullptr;
+        auto* valueLabel = value ? qobject_cast<QLabel*>(value->widget()) : nullptr;
+        if (captionLabel && valueLabel)
+            m_rows.append(qMakePair(captionLabel, valueLabel));
+    }
+    m_minimum[0] = grid->columnMinimumWidth(0);
+    m_minimum[1] = grid->columnMinimumWidth(1);
 }
+
 
 void CCaptionValueGrid::Arrange()
 {

@@ -10,34 +10,24 @@
 // (its parent). It looks again after each resize and layout pass of the
 // widget, and changes the grid only when the arrangement changes.
 #include <QList>
-#include <QObject>
 #include <QPair>
+
+#include "app/LayoutPassWatch.h"
 
 class QGridLayout;
 class QLabel;
-class QWidget;
 
-class CCaptionValueGrid : public QObject
+class CCaptionValueGrid : public CLayoutPassWatch
 {
 public:
     // `grid` is the layout of `watched`, its rows filled with a caption
     // label in column 0 and a value label in column 1.
     CCaptionValueGrid(QWidget* watched, QGridLayout* grid);
 
-    bool Stacked() const { return m_stacked; }
-
-    // The width of the widest piece of `label`'s text that cannot be broken
-    // over lines (the whole text of a label that does not wrap), with its
-    // indent.
-    static int UnbreakableWidth(const QLabel* label);
-
 protected:
-    bool eventFilter(QObject* object, QEvent* event) override;
+    void Arrange() override;
 
 private:
-    void Arrange();
-
-    QWidget* m_watched;
     QGridLayout* m_grid;
     QList<QPair<QLabel*, QLabel*>> m_rows;
     // The columns' minimum widths of the side-by-side form.

@@ -20,6 +20,7 @@
 #include <QTextEdit>
 #include <QWebView>
 
+#include "app/ButtonRowFit.h"
 #include "app/CaptionValueGrid.h"
 #include "app/LinksRepairNetworkAccessManager.h"
 #include "app/WrappedLabelsHeight.h"
@@ -91,6 +92,9 @@ void ZqARC::SetupPreviewPane()
     new CWrappedLabelsHeight(ui->framePreviewOutArcFileData);
     new CCaptionValueGrid(ui->framePreviewInArcFileData, ui->layoutPreviewInArcFileData);
     new CCaptionValueGrid(ui->framePreviewOutArcFileData, ui->layoutPreviewOutArcFileData);
+    // The card's buttons stand one above the other where the pane is too
+    // narrow for both words side by side.
+    new CButtonRowFit(ui->framePreviewOutArcButtons, ui->layoutPreviewOutArcButtons);
 }
 
 void ZqARC::StopPreviewPane()

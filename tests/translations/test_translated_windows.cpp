@@ -484,9 +484,16 @@ TEST(TranslationsWindows, PreviewCardShowsCaptionsAndDateWhole)
             SCOPED_TRACE(size.pane);
             window.resize(980, size.windowHeight);
             splitter->setSizes({2000, size.pane});
+            const char* const buttons[] = {"btnPreviewLaunch", "btnPreviewExtract"};
+            const auto narrowButton = [&](QPushButton* button) {
+                return button->width() < qMin(button->sizeHint().width(), button->maximumWidth());
+            };
             const auto allWhole = [&] {
                 for (const char* name : names)
                     if (!cut(window.findChild<QLabel*>(QLatin1String(name))).isEmpty())
+                        return false;
+                for (const char* name : buttons)
+                    if (narrowButton(window.findChild<QPushButton*>(QLatin1String(name))))
                         return false;
                 return true;
             };
@@ -495,6 +502,15 @@ TEST(TranslationsWindows, PreviewCardShowsCaptionsAndDateWhole)
                 auto* label = window.findChild<QLabel*>(QLatin1String(name));
                 ASSERT_NE(nullptr, label) << name;
                 EXPECT_EQ("", cut(label).toStdString()) << name << ": " << label->text().toStdString();
+            }
+            // The card's buttons are never narrower than their words.
+            for (const char* name : buttons) {
+                auto* button = window.findChild<QPushButton*>(QLatin1String(name));
+                ASSERT_NE(nullptr, button) << name;
+                const QRect pane(pages->mapTo(&window, QPoint(0, 0)), pages->size());
+                EXPECT_TRUE(pane.contains(QRect(button->mapTo(&window, QPoint(0, 0)), button->size()))) << name;
+                EXPECT_FALSE(narrowButton(button)) << name << ": " << button->text().toStdString() << " "
+                                                   << button->width() << " of " << button->sizeHint().width();
             }
             // Each value starts at its label's leading edge (past its
             // indent): on the right in a right-to-left language, though a

@@ -2306,6 +2306,10 @@ Are you sure you want to move this file?</source>
         <comment>IDS_PD_PASSWORD_REQUIRED</comment>
         <translation>كلمة المرور مطلوبة</translation>
     </message>
+    <message>
+        <source>Finished with errors</source>
+        <translation>انتهى مع أخطاء</translation>
+    </message>
 </context>
 <context>
     <name>ZqARC</name>

@@ -2278,6 +2278,10 @@ Are you sure you want to move this file?</source>
         <comment>IDS_PD_PASSWORD_REQUIRED</comment>
         <translation>Изисква се парола</translation>
     </message>
+    <message>
+        <source>Finished with errors</source>
+        <translation>Завършено с грешки</translation>
+    </message>
 </context>
 <context>
     <name>ZqARC</name>

@@ -2285,6 +2285,10 @@ Opravdu chcete tento soubor přesunout?</translation>
         <comment>IDS_PD_PASSWORD_REQUIRED</comment>
         <translation>Je vyžadováno heslo</translation>
     </message>
+    <message>
+        <source>Finished with errors</source>
+        <translation>Skončeno s chybami</translation>
+    </message>
 </context>
 <context>
     <name>ZqARC</name>

@@ -2278,6 +2278,10 @@ Er du sikker på, at du vil flytte denne fil?</translation>
         <comment>IDS_PD_PASSWORD_REQUIRED</comment>
         <translation>Adgangskode påkrævet</translation>
     </message>
+    <message>
+        <source>Finished with errors</source>
+        <translation>Afsluttet med fejl</translation>
+    </message>
 </context>
 <context>
     <name>ZqARC</name>

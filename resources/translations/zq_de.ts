@@ -2278,6 +2278,10 @@ Möchten Sie diese Datei wirklich verschieben?</translation>
         <comment>IDS_PD_PASSWORD_REQUIRED</comment>
         <translation>Passwort erforderlich</translation>
     </message>
+    <message>
+        <source>Finished with errors</source>
+        <translation>Mit Fehlern beendet</translation>
+    </message>
 </context>
 <context>
     <name>ZqARC</name>

@@ -2278,6 +2278,10 @@ Are you sure you want to move this file?</source>
         <comment>IDS_PD_PASSWORD_REQUIRED</comment>
         <translation>Se requiere contraseña</translation>
     </message>
+    <message>
+        <source>Finished with errors</source>
+        <translation>Terminado con errores</translation>
+    </message>
 </context>
 <context>
     <name>ZqARC</name>

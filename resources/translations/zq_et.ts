@@ -2278,6 +2278,10 @@ Kas soovite kindlasti selle faili teisaldada?</translation>
         <comment>IDS_PD_PASSWORD_REQUIRED</comment>
         <translation>Parool on nõutav</translation>
     </message>
+    <message>
+        <source>Finished with errors</source>
+        <translation>Lõpetatud vigadega</translation>
+    </message>
 </context>
 <context>
     <name>ZqARC</name>

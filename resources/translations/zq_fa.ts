@@ -2271,6 +2271,10 @@ Are you sure you want to move this file?</source>
         <comment>IDS_PD_PASSWORD_REQUIRED</comment>
         <translation>گذرواژه لازم است</translation>
     </message>
+    <message>
+        <source>Finished with errors</source>
+        <translation>با خطا پایان یافت</translation>
+    </message>
 </context>
 <context>
     <name>ZqARC</name>

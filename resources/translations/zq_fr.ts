@@ -2278,6 +2278,10 @@ Voulez-vous vraiment déplacer ce fichier&#xa0;?</translation>
         <comment>IDS_PD_PASSWORD_REQUIRED</comment>
         <translation>Mot de passe requis</translation>
     </message>
+    <message>
+        <source>Finished with errors</source>
+        <translation>Terminé avec des erreurs</translation>
+    </message>
 </context>
 <context>
     <name>ZqARC</name>

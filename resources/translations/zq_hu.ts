@@ -2271,6 +2271,10 @@ Biztosan áthelyezi ezt a fájlt?</translation>
         <comment>IDS_PD_PASSWORD_REQUIRED</comment>
         <translation>Jelszó szükséges</translation>
     </message>
+    <message>
+        <source>Finished with errors</source>
+        <translation>Hibákkal fejeződött be</translation>
+    </message>
 </context>
 <context>
     <name>ZqARC</name>

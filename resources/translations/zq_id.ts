@@ -2271,6 +2271,10 @@ Yakin ingin memindahkan berkas ini?</translation>
         <comment>IDS_PD_PASSWORD_REQUIRED</comment>
         <translation>Kata sandi diperlukan</translation>
     </message>
+    <message>
+        <source>Finished with errors</source>
+        <translation>Selesai dengan kesalahan</translation>
+    </message>
 </context>
 <context>
     <name>ZqARC</name>

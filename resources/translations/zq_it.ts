@@ -2278,6 +2278,10 @@ Spostare comunque questo file?</translation>
         <comment>IDS_PD_PASSWORD_REQUIRED</comment>
         <translation>Password richiesta</translation>
     </message>
+    <message>
+        <source>Finished with errors</source>
+        <translation>Terminato con errori</translation>
+    </message>
 </context>
 <context>
     <name>ZqARC</name>

@@ -2271,6 +2271,10 @@ Are you sure you want to move this file?</source>
         <comment>IDS_PD_PASSWORD_REQUIRED</comment>
         <translation>パスワードが必要です</translation>
     </message>
+    <message>
+        <source>Finished with errors</source>
+        <translation>エラーありで終了</translation>
+    </message>
 </context>
 <context>
     <name>ZqARC</name>

@@ -2271,6 +2271,10 @@ Are you sure you want to move this file?</source>
         <comment>IDS_PD_PASSWORD_REQUIRED</comment>
         <translation>암호 필요</translation>
     </message>
+    <message>
+        <source>Finished with errors</source>
+        <translation>오류와 함께 끝남</translation>
+    </message>
 </context>
 <context>
     <name>ZqARC</name>

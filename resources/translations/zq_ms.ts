@@ -2271,6 +2271,10 @@ Adakah anda pasti mahu memindahkan fail ini?</translation>
         <comment>IDS_PD_PASSWORD_REQUIRED</comment>
         <translation>Kata laluan diperlukan</translation>
     </message>
+    <message>
+        <source>Finished with errors</source>
+        <translation>Selesai dengan ralat</translation>
+    </message>
 </context>
 <context>
     <name>ZqARC</name>

@@ -2278,6 +2278,10 @@ Er du sikker på at du vil flytte denne filen?</translation>
         <comment>IDS_PD_PASSWORD_REQUIRED</comment>
         <translation>Passord kreves</translation>
     </message>
+    <message>
+        <source>Finished with errors</source>
+        <translation>Avsluttet med feil</translation>
+    </message>
 </context>
 <context>
     <name>ZqARC</name>

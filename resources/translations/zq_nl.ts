@@ -2278,6 +2278,10 @@ Weet u zeker dat u dit bestand wilt verplaatsen?</translation>
         <comment>IDS_PD_PASSWORD_REQUIRED</comment>
         <translation>Wachtwoord vereist</translation>
     </message>
+    <message>
+        <source>Finished with errors</source>
+        <translation>Beëindigd met fouten</translation>
+    </message>
 </context>
 <context>
     <name>ZqARC</name>

@@ -2285,6 +2285,10 @@ Czy na pewno chcesz przenieść ten plik?</translation>
         <comment>IDS_PD_PASSWORD_REQUIRED</comment>
         <translation>Wymagane hasło</translation>
     </message>
+    <message>
+        <source>Finished with errors</source>
+        <translation>Zakończono z błędami</translation>
+    </message>
 </context>
 <context>
     <name>ZqARC</name>

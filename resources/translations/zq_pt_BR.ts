@@ -2278,6 +2278,10 @@ Tem certeza de que deseja mover este arquivo?</translation>
         <comment>IDS_PD_PASSWORD_REQUIRED</comment>
         <translation>Senha necessária</translation>
     </message>
+    <message>
+        <source>Finished with errors</source>
+        <translation>Terminado com erros</translation>
+    </message>
 </context>
 <context>
     <name>ZqARC</name>

@@ -2278,6 +2278,10 @@ Tem a certeza de que pretende mover este ficheiro?</translation>
         <comment>IDS_PD_PASSWORD_REQUIRED</comment>
         <translation>Palavra-passe necessária</translation>
     </message>
+    <message>
+        <source>Finished with errors</source>
+        <translation>Terminado com erros</translation>
+    </message>
 </context>
 <context>
     <name>ZqARC</name>

@@ -2285,6 +2285,10 @@ Sigur doriți să mutați acest fișier?</translation>
         <comment>IDS_PD_PASSWORD_REQUIRED</comment>
         <translation>Este necesară parola</translation>
     </message>
+    <message>
+        <source>Finished with errors</source>
+        <translation>Încheiat cu erori</translation>
+    </message>
 </context>
 <context>
     <name>ZqARC</name>

@@ -2285,6 +2285,10 @@ Naozaj chcete tento súbor presunúť?</translation>
         <comment>IDS_PD_PASSWORD_REQUIRED</comment>
         <translation>Vyžaduje sa heslo</translation>
     </message>
+    <message>
+        <source>Finished with errors</source>
+        <translation>Skončené s chybami</translation>
+    </message>
 </context>
 <context>
     <name>ZqARC</name>

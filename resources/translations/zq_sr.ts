@@ -2285,6 +2285,10 @@ Are you sure you want to move this file?</source>
         <comment>IDS_PD_PASSWORD_REQUIRED</comment>
         <translation>Потребна је лозинка</translation>
     </message>
+    <message>
+        <source>Finished with errors</source>
+        <translation>Завршено са грешкама</translation>
+    </message>
 </context>
 <context>
     <name>ZqARC</name>

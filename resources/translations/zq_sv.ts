@@ -2278,6 +2278,10 @@ Vill du verkligen flytta filen?</translation>
         <comment>IDS_PD_PASSWORD_REQUIRED</comment>
         <translation>Lösenord krävs</translation>
     </message>
+    <message>
+        <source>Finished with errors</source>
+        <translation>Avslutat med fel</translation>
+    </message>
 </context>
 <context>
     <name>ZqARC</name>

@@ -2271,6 +2271,10 @@ Are you sure you want to move this file?</source>
         <comment>IDS_PD_PASSWORD_REQUIRED</comment>
         <translation>ต้องใช้รหัสผ่าน</translation>
     </message>
+    <message>
+        <source>Finished with errors</source>
+        <translation>เสร็จสิ้นแต่มีข้อผิดพลาด</translation>
+    </message>
 </context>
 <context>
     <name>ZqARC</name>

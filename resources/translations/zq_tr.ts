@@ -2271,6 +2271,10 @@ Bu dosyayı taşımak istediğinizden emin misiniz?</translation>
         <comment>IDS_PD_PASSWORD_REQUIRED</comment>
         <translation>Parola gerekli</translation>
     </message>
+    <message>
+        <source>Finished with errors</source>
+        <translation>Hatalarla bitti</translation>
+    </message>
 </context>
 <context>
     <name>ZqARC</name>

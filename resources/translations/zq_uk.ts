@@ -2285,6 +2285,10 @@ Are you sure you want to move this file?</source>
         <comment>IDS_PD_PASSWORD_REQUIRED</comment>
         <translation>Потрібен пароль</translation>
     </message>
+    <message>
+        <source>Finished with errors</source>
+        <translation>Завершено з помилками</translation>
+    </message>
 </context>
 <context>
     <name>ZqARC</name>

@@ -2271,6 +2271,10 @@ Bạn có chắc muốn di chuyển tệp này không?</translation>
         <comment>IDS_PD_PASSWORD_REQUIRED</comment>
         <translation>Cần mật khẩu</translation>
     </message>
+    <message>
+        <source>Finished with errors</source>
+        <translation>Kết thúc có lỗi</translation>
+    </message>
 </context>
 <context>
     <name>ZqARC</name>

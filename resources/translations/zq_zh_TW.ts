@@ -2271,6 +2271,10 @@ Are you sure you want to move this file?</source>
         <comment>IDS_PD_PASSWORD_REQUIRED</comment>
         <translation>需要密碼</translation>
     </message>
+    <message>
+        <source>Finished with errors</source>
+        <translation>已結束，但有錯誤</translation>
+    </message>
 </context>
 <context>
     <name>ZqARC</name>

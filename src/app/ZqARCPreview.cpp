@@ -20,11 +20,14 @@
 #include <QTextEdit>
 #include <QWebView>
 
+#include "app/ButtonRowFit.h"
+#include "app/CaptionValueGrid.h"
 #include "app/LinksRepairNetworkAccessManager.h"
 #include "app/WrappedLabelsHeight.h"
 #include "browsing/ArchiveContentWidget.h"
 #include "browsing/BaseWalker.h"
 #include "browsing/ZqFileIconProvider.h"
+#include "dialogs/LabelDirection.h"
 #include "dialogs/ZqMessageBox.h"
 #include "engine/Unarc.h"
 #include "engine/UnarcMan.h"
@@ -83,9 +86,15 @@ void ZqARC::SetupPreviewPane()
     ui->btnAskPassPreview->setEnabled(false);
     ui->previewEditAskPass->setEchoMode(QLineEdit::Password);
     ui->previewStackedWidget->setCurrentWidget(ui->previewEmptyPage);
-    // The cards' captions and dates wrap in a narrow pane.
+    // The cards' captions and dates wrap in a narrow pane, and stand above
+    // their values where even that leaves a word cut.
     new CWrappedLabelsHeight(ui->framePreviewInArcFileData);
     new CWrappedLabelsHeight(ui->framePreviewOutArcFileData);
+    new CCaptionValueGrid(ui->framePreviewInArcFileData, ui->layoutPreviewInArcFileData);
+    new CCaptionValueGrid(ui->framePreviewOutArcFileData, ui->layoutPreviewOutArcFileData);
+    // The card's buttons stand one above the other where the pane is too
+    // narrow for both words side by side.
+    new CButtonRowFit(ui->framePreviewOutArcButtons, ui->layoutPreviewOutArcButtons);
 }
 
 void ZqARC::StopPreviewPane()
@@ -252,8 +261,10 @@ void ZqARC::PreviewPdf(const PreviewInfo& info, const QString& password)
         SetPreviewPageAskPassPdf(info);
         break;
     case 2: {
+        // As every error box of the window, it names the file.
         CZqMessageBox box(this, tr("Wrong password", "IDS_PDF_WRONG_PASSWORD"),
-                          tr("Cannot open file, the password does not match", "IDS_PDF_PASSWORD_DOES_NOT_MATCH"),
+                          tr("Cannot open file, the password does not match", "IDS_PDF_PASSWORD_DOES_NOT_MATCH")
+                              + QStringLiteral("\n\"") + GetName(info.targetPath) + QLatin1Char('"'),
                           QMessageBox::Ok, QMessageBox::Ok);
         box.ui.MiddleIconLabel->setPixmap(
             QPixmap(QStringLiteral(":/ZqARC/Resources/wrong_pass.png"))
@@ -414,6 +425,10 @@ void ZqARC::SetPreviewPageOutArc(const PreviewInfo& info, const QString& failure
     ui->lblPreviewOutArcFileSize->setVisible(isFile);
     ui->lblPreviewOutArcFileSizeCaption->setVisible(isFile);
     ui->btnPreviewLaunch->setVisible(isFile);
+    // The name, date and size run left to right in every language; in a
+    // right-to-left window they still line up with their captions.
+    for (QLabel* label : ui->framePreviewOutArcFileData->findChildren<QLabel*>())
+        AlignWithWindow(label);
 }
 
 void ZqARC::OnHidePreview()

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "dialogs/DialogFit.h"
+#include "dialogs/EnterAnswer.h"
 #include "dialogs/ItemInfoPanel.h"
 #include "dialogs/WindowTitle.h"
 #include "foundation/FileSystemTools.h"
@@ -223,35 +224,40 @@ void CDeleteFilesDlg::showButtons()
 
     const bool twoRows = m_mode >= DDM_UNABLE_TO_DELETE && m_mode <= DDM_READONLY_REPLACE;
     m_buttonsGrid->setContentsMargins(9, 6, 10, twoRows ? 18 : 5);
-    QPushButton* focus = nullptr;
+    // Enter gives the answer the question is asked for: the delete the user
+    // asked for (into the trash where there is one), Skip for an item that
+    // failed, and Skip where a read-only file would be replaced, which the
+    // user never asked for.
+    QPushButton* enter = nullptr;
     switch (m_mode) {
     case DDM_DELETE: {
-        focus = addButton(tr("Delete", "IDS_DD_DELETE"), 0, 0, &CDeleteFilesDlg::onDelete);
+        enter = addButton(tr("Delete", "IDS_DD_DELETE"), 0, 0, &CDeleteFilesDlg::onDelete);
         int column = 1;
         if (g_trashProbe()) {
-            focus = addButton(tr("Move to trash", "IDS_DD_MOVE_TO_TRASH"), 0, column++,
+            enter = addButton(tr("Move to trash", "IDS_DD_MOVE_TO_TRASH"), 0, column++,
                               &CDeleteFilesDlg::onMoveToTrash);
-            focus->setMinimumWidth(95);
+            enter->setMinimumWidth(95);
         }
         addButton(tr("Cancel", "IDS_DD_CANCEL"), 0, column, &CDeleteFilesDlg::onCancel);
         break;
     }
     case DDM_DELETE_PERMANENTLY:
     default:
-        focus = addButton(tr("Delete", "IDS_DD_DELETE"), 0, 0, &CDeleteFilesDlg::onDelete);
+        enter = addButton(tr("Delete", "IDS_DD_DELETE"), 0, 0, &CDeleteFilesDlg::onDelete);
         addButton(tr("Cancel", "IDS_DD_CANCEL"), 0, 1, &CDeleteFilesDlg::onCancel);
         break;
     case DDM_UNABLE_TO_DELETE:
     case DDM_UNABLE_TO_TRASH:
-        focus = addButton(tr("Skip"), 0, 0, &CDeleteFilesDlg::onSkip);
+        enter = addButton(tr("Skip"), 0, 0, &CDeleteFilesDlg::onSkip);
         addButton(tr("Cancel", "IDS_DD_CANCEL"), 0, 1, &CDeleteFilesDlg::onCancel);
         addButton(tr("Skip all"), 1, 0, &CDeleteFilesDlg::onSkipAll);
         break;
     case DDM_READONLY_DELETE:
     case DDM_READONLY_REPLACE: {
         const bool replace = m_mode == DDM_READONLY_REPLACE;
-        focus = addButton(replace ? tr("Replace") : tr("Delete"), 0, 0, &CDeleteFilesDlg::onDelete);
-        addButton(tr("Skip"), 0, 1, &CDeleteFilesDlg::onSkip);
+        QPushButton* yes = addButton(replace ? tr("Replace") : tr("Delete"), 0, 0, &CDeleteFilesDlg::onDelete);
+        QPushButton* skip = addButton(tr("Skip"), 0, 1, &CDeleteFilesDlg::onSkip);
+        enter = replace ? skip : yes;
         addButton(tr("Cancel", "IDS_DD_CANCEL"), 0, 2, &CDeleteFilesDlg::onCancel);
         addButton(replace ? tr("Replace all") : tr("Delete all"), 1, 0, &CDeleteFilesDlg::onDeleteAll);
         addButton(tr("Skip all"), 1, 1, &CDeleteFilesDlg::onSkipAll);
@@ -264,8 +270,7 @@ void CDeleteFilesDlg::showButtons()
         ui.frame_2->setStyleSheet(
             QStringLiteral("QFrame { background-image:url(:/ZqARC/Resources/patt_footer_long.png); }"));
     }
-    if (focus)
-        focus->setFocus(Qt::OtherFocusReason);
+    MakeEnterAnswer(enter);
 }
 
 void CDeleteFilesDlg::answerWith(EnProcessingFileMode answer)

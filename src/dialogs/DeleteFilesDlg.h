@@ -11,7 +11,9 @@
 // reads answer() afterwards: 6 delete, 7 delete all, 8 move to the trash,
 // 2 skip, 3 skip all, 12 Cancel or the window's close button; in the
 // read-only replace kind Replace and Replace all answer 0 and 1. Escape
-// leaves -1, which every caller takes as "no". Destroying the dialog stops
+// leaves -1, which every caller takes as "no". Enter answers Cancel where
+// the question is whether to delete at all, Skip in the kinds that offer
+// it. Destroying the dialog stops
 // and waits for a size computation that is still running.
 #include <QDialog>
 #include <QStringList>

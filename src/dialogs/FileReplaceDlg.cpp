@@ -4,6 +4,8 @@
 #include <QLocale>
 
 #include "dialogs/DialogFit.h"
+#include "dialogs/EnterAnswer.h"
+#include "dialogs/LabelDirection.h"
 #include "dialogs/WindowTitle.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/Tools.h"
@@ -44,6 +46,13 @@ CFileReplaceDlg::CFileReplaceDlg(const CAskFileInfo& existing, const CAskFileInf
     ui.newFileNameLabel->setText(ShortName(incoming.name));
     ui.originalFileNameLabel->setText(ShortName(existing.name));
 
+    // Names, sizes and dates run left to right in every language; in a
+    // right-to-left window they still stand under their column's heading.
+    for (QLabel* label : {ui.newFileTextLabel, ui.newFileNameLabel, ui.newFileSizeLabel, ui.newFileDateLabel,
+                          ui.originalFileTextLabel, ui.originalFileNameLabel, ui.originalFileSizeLabel,
+                          ui.originalFileDateLabel})
+        AlignWithWindow(label);
+
     // The proposal is set before the change signal is connected: it is no edit.
     ui.newFileNameLineEdit->setText(
         GenerateNewNameForPath(incoming.name, existing.directory, QStringLiteral(" "), false));
@@ -59,13 +68,9 @@ CFileReplaceDlg::CFileReplaceDlg(const CAskFileInfo& existing, const CAskFileInf
     updateRenameButtons();
     // Enter keeps the file that is there: the question comes in the middle
     // of a run, where a reflex must not overwrite the user's file.
-    QPushButton* keep = ui.skipButton->isEnabled() ? ui.skipButton
-                        : ui.skipAllButton->isEnabled() ? ui.skipAllButton
-                                                         : nullptr;
-    if (keep) {
-        keep->setDefault(true);
-        keep->setFocus(Qt::OtherFocusReason);
-    }
+    MakeEnterAnswer(ui.skipButton->isEnabled()      ? ui.skipButton
+                    : ui.skipAllButton->isEnabled() ? ui.skipAllButton
+                                                    : nullptr);
 
     // A negative mask means "everything" and never the folder wording.
     if (mask > 0 && (mask & OWM_FOLDER)) {

@@ -10,7 +10,9 @@
 
 #include "browsing/ZqFileIconProvider.h"
 #include "dialogs/DialogFit.h"
+#include "dialogs/EnterAnswer.h"
 #include "dialogs/ItemInfoPanel.h"
+#include "dialogs/LabelDirection.h"
 #include "dialogs/WindowTitle.h"
 #include "foundation/FileSystemTools.h"
 #include "foundation/Tools.h"
@@ -30,6 +32,9 @@ CItemExistsDlg::CItemExistsDlg(const QString& name, int mode, QWidget* parent)
     QString shown = name;
     CutFileName(shown, 50);
     ui.labelFolderName->setText(shown);
+    // A name runs left to right; in a right-to-left dialog it still stands
+    // at the edge the question's lines start at.
+    AlignWithWindow(ui.labelFolderName);
     ui.lblArchiveTypeIcon->setPixmap(provider->m_folderInfo.m_icon.pixmap(32, 32));
 
     ui.btnNo->setVisible(mode & IED_RENAME);
@@ -37,6 +42,8 @@ CItemExistsDlg::CItemExistsDlg(const QString& name, int mode, QWidget* parent)
         ui.label_1->setText(tr("Item already exists.", "IED_ITEM_EXISTS"));
         ui.label_2->setText(tr("Replace existing item?", "IED_QUESTION_REPLACE"));
     }
+    // Enter neither replaces the item nor extracts over it.
+    MakeEnterAnswer(ui.btnCancel);
     setWindowTitle(ProgramWindowTitle());
 }
 
@@ -64,6 +71,7 @@ void CItemExistsDlg::ShowExistingItem(const QString& path)
         ui.verticalLayout_2->insertWidget(at + 1, m_details);
     }
     m_details->setText(parts.join(QStringLiteral(", ")));
+    AlignWithWindow(m_details);
 }
 
 bool AskToExtractIntoExisting(const QString& path, QWidget* parent, QString* reason)

@@ -6,7 +6,7 @@
 //
 // Contract: main thread only; build on the stack, exec() blocks and returns
 // a QMessageBox flag: Yes (0x4000), No (0x10000, meaning rename) or Cancel
-// (0x400000, also for Escape and the window's close button).
+// (0x400000, also for Escape, Enter and the window's close button).
 #include <QDialog>
 
 #include "ui_ItemExistsDlg.h"

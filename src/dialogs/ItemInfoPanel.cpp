@@ -9,6 +9,7 @@
 #include <QPixmap>
 
 #include "browsing/ZqFileIconProvider.h"
+#include "dialogs/LabelDirection.h"
 #include "engine/ItemDescr.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/Tools.h"
@@ -32,6 +33,15 @@ void ShowPixmap(QLabel* label, QIcon icon)
     label->setPixmap(icon.pixmap(64, 64));
 }
 
+// Names, dates, sizes and counts run left to right in every language; in a
+// right-to-left dialog they still stand at the edge their captions start at.
+void AlignRows(const ItemInfoLabels& labels)
+{
+    for (QLabel* label : {labels.first, labels.firstValue, labels.second, labels.secondValue, labels.third,
+                          labels.thirdValue})
+        AlignWithWindow(label);
+}
+
 // The rows of one item; `sizeText` is empty for a folder, whose size is
 // computed meanwhile.
 void ShowRows(const ItemInfoLabels& labels, QString name, bool folder, const QString& dateText,
@@ -44,6 +54,7 @@ void ShowRows(const ItemInfoLabels& labels, QString name, bool folder, const QSt
     labels.secondValue->setText(dateText);
     labels.third->setText(QCoreApplication::translate("CDeleteFilesDlg", "Size:", "IDS_DD_SIZE"));
     labels.thirdValue->setText(folder ? ComputingText() : sizeText);
+    AlignRows(labels);
 }
 
 void ShowCounts(const ItemInfoLabels& labels, int files, int folders)
@@ -54,6 +65,7 @@ void ShowCounts(const ItemInfoLabels& labels, int files, int folders)
     labels.secondValue->setText(QString::number(folders));
     labels.third->setText(QCoreApplication::translate("CDeleteFilesDlg", "Total size:", "IDS_DD_TOTAL_SIZE"));
     labels.thirdValue->setText(ComputingText());
+    AlignRows(labels);
 }
 
 // In the program's locale, which follows the language the user chose, as

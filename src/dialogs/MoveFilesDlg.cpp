@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "dialogs/DialogFit.h"
+#include "dialogs/EnterAnswer.h"
 #include "dialogs/ItemInfoPanel.h"
 #include "dialogs/WindowTitle.h"
 #include "operations/DirectorySizeComputer.h"
@@ -32,7 +33,8 @@ CMoveFilesDlg::CMoveFilesDlg(const QString& path, QWidget* parent)
     connect(ui.skipAllButton, &QPushButton::clicked, this, &CMoveFilesDlg::onSkipAll);
     connect(ui.skipButton, &QPushButton::clicked, this, &CMoveFilesDlg::onSkip);
     connect(ui.cancelButton, &QPushButton::clicked, this, &CMoveFilesDlg::onCancel);
-    ui.moveButton->setFocus(Qt::OtherFocusReason);
+    // Enter gives the move the user asked for; nothing is lost by it.
+    MakeEnterAnswer(ui.moveButton);
 
     setWindowTitle(ProgramWindowTitle());
     WrapHeaderOnlyWhenLong(ui.labelHeader);

@@ -6,7 +6,7 @@
 // Contract: main thread only; build on the stack, exec() blocks. The caller
 // reads answer() afterwards: 10 move, 11 move all, 2 skip, 3 skip all, 12
 // Cancel or the window's close button; Escape leaves -1, which the caller
-// takes as "no". Move has the focus, so Enter moves. Destroying the dialog
+// takes as "no". Enter answers Skip: the item stays. Destroying the dialog
 // stops and waits for a size computation that is still running.
 #include <QDialog>
 

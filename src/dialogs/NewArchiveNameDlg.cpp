@@ -7,6 +7,8 @@
 #include <QPixmap>
 
 #include "dialogs/DialogFit.h"
+#include "dialogs/EnterAnswer.h"
+#include "dialogs/LabelDirection.h"
 #include "dialogs/WindowTitle.h"
 #include "foundation/PathStringTools.h"
 #include "foundation/Tools.h"
@@ -45,6 +47,10 @@ CNewArchiveNameDlg::CNewArchiveNameDlg(const QString& path, int formatIndex, QWi
         ui.lblFileNameValue->fontMetrics().elidedText(fileName, Qt::ElideRight, ui.lblFileNameValue->maximumWidth()));
     ui.lblModifiedValue->setText(QLocale::system().toString(existing.lastModified(), QLocale::LongFormat));
     ui.lblSizeValue->setText(GenerateSizeText(existing.size(), true, unsigned(-1), 1024));
+    // The name, date and size stand at the edge their captions start at,
+    // also in a right-to-left dialog.
+    for (QLabel* value : {ui.lblFileNameValue, ui.lblModifiedValue, ui.lblSizeValue})
+        AlignWithWindow(value);
 
     // The field and the extension split the name where the free-name search
     // does, at the last ".", so that Rename keeps the counter it found
@@ -61,8 +67,7 @@ CNewArchiveNameDlg::CNewArchiveNameDlg(const QString& path, int formatIndex, QWi
     // Enter keeps the existing archive: it takes the proposed name. Replacing
     // is only ever an explicit click.
     ui.btnReplace->setAutoDefault(false);
-    ui.btnRename->setDefault(true);
-    ui.btnRename->setFocus(Qt::OtherFocusReason);
+    MakeEnterAnswer(ui.btnRename);
 
     connect(ui.btnReplace, &QPushButton::clicked, this, &CNewArchiveNameDlg::onReplace);
     connect(ui.btnRename, &QPushButton::clicked, this, &CNewArchiveNameDlg::onRename);

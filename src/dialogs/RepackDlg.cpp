@@ -7,6 +7,8 @@
 
 #include "browsing/ZqFileIconProvider.h"
 #include "dialogs/DialogFit.h"
+#include "dialogs/EnterAnswer.h"
+#include "dialogs/LabelDirection.h"
 #include "dialogs/WindowTitle.h"
 #include "foundation/PathStringTools.h"
 
@@ -26,6 +28,10 @@ CRepackDlg::CRepackDlg(QWidget* parent, const QString& filePath, const QString& 
     ui.labelFirstValue->setText(GetName(filePath));
     ui.labelSecond->setText(tr("Archive name:", "IDS_RD_ARCNAME"));
     ui.labelSecondValue->setText(GetName(archivePath));
+    // File names stand at the edge their captions start at, also in a
+    // right-to-left dialog.
+    AlignWithWindow(ui.labelFirstValue);
+    AlignWithWindow(ui.labelSecondValue);
     ui.labelThird->setText(tr("Would you like to save the edited file to the archive?", "IDS_RD_REQUEST"));
 
     auto* yes = new QPushButton(tr("Yes"), this);
@@ -36,6 +42,9 @@ CRepackDlg::CRepackDlg(QWidget* parent, const QString& filePath, const QString& 
     }
     connect(yes, &QPushButton::clicked, this, &CRepackDlg::OnYesClicked);
     connect(no, &QPushButton::clicked, this, &CRepackDlg::OnNoClicked);
+    // No would leave the user's edit out of the archive, where it is lost
+    // once the temporary copy goes; Yes keeps it. Escape asks again later.
+    MakeEnterAnswer(yes);
 
     setWindowTitle(ProgramWindowTitle());
     WrapHeaderOnlyWhenLong(ui.labelHeader);

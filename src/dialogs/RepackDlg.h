@@ -6,7 +6,8 @@
 // Contract: main thread only. Build on the stack with the changed file's
 // and the archive's full paths, run exec() (blocks): QMessageBox::Yes
 // (0x4000) to save, QMessageBox::No (0x10000), or QMessageBox::Cancel
-// (0x400000) after Escape or closing the window. Only Yes saves.
+// (0x400000) after Escape or closing the window. Only Yes saves; Enter
+// answers Yes.
 #include <QDialog>
 #include <QString>
 

@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "dialogs/DialogFit.h"
+#include "dialogs/EnterAnswer.h"
 #include "dialogs/WindowTitle.h"
 
 const char* const CZqMessageBox::ButtonNames[BI_COUNT] = {
@@ -51,7 +52,7 @@ int CZqMessageBox::AddButtons(int buttons, QMessageBox::StandardButton defaultBu
             continue;
         QPushButton* button = AddButtonHlp(EnButtonsIdx(i));
         if (int(defaultButton) & ButtonFlags[i])
-            button->setFocus(Qt::OtherFocusReason);
+            MakeEnterAnswer(button);
         connect(button, &QPushButton::clicked, this, handlers[i]);
         ++added;
     }

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTextOption>
@@ -14,6 +15,7 @@
 #include <QStyle>
 #include <cmath>
 
+#include "dialogs/EnterAnswer.h"
 #include "dialogs/WindowTitle.h"
 #include "dialogs/ZqMessageBox.h"
 #include "foundation/ErrorHandler.h"
@@ -305,30 +307,32 @@ void CBaseProgressDlg::OnAllWorkersCompletion(const QSharedPointer<CBaseWorker>&
     ui.btnAbort->setText(tr("Close", "IDS_BPD_CLOSE"));
     ui.btnAbort->setFocus();
     ui.btnBackground->setEnabled(false);
-    const QString completed = tr("Completed", "IDS_BPD_COMPLETED");
-    // Items that failed, in this worker or an earlier one of the run: the
-    // work is not reported as a plain success.
+    // Items that failed, in this worker or an earlier one of the run, or a
+    // run that ended in an error: the work is not reported as a plain
+    // success, neither in the window's title (what the task bar shows) nor
+    // in its status line.
     IBaseProgressEmiter* emiter = worker ? worker->ProgressEmitter() : nullptr;
     const int failed = worker ? FailuresOfRun(*worker) : 0;
+    const bool clean = failed == 0 && (!worker || worker->m_result == 0);
+    const QString status = clean ? tr("Completed", "IDS_BPD_COMPLETED") : tr("Finished with errors");
+    setWindowTitle(status);
     if (worker)
-        ui.lblAction->setText(failed == 0 ? worker->GetCompletion() : CompletionWithErrors(*worker, failed));
+        ui.lblAction->setText(failed > 0 ? CompletionWithErrors(*worker, failed)
+                              : clean    ? worker->GetCompletion()
+                                         : status);
     // The count alone does not say what failed: every failure counted is
     // named, also the items skipped without a question after "Ignore all".
     QStringList accounts = m_earlierAccounts;
     if (emiter && emiter->SkippedFailures() > 0)
         accounts << WorkerAccount(*worker, *emiter);
     ShowFailures(accounts.join(QLatin1Char('\n')));
-    // A run with failures says so in its title too, and no line of the
-    // window calls it plainly completed.
-    const bool withErrors = worker && failed > 0;
-    setWindowTitle(withErrors ? ui.lblAction->text() : completed);
-    ui.lblActionCurrent->setText(withErrors ? QString() : completed);
+    ui.lblActionCurrent->setText(status);
 
     m_animation.stop();
     ui.lblMovie->clear();
     ui.pbProgress->setRange(0, kBarRange);
     ui.pbCoding->setRange(0, kBarRange);
-    if (failed == 0) {
+    if (clean) {
         ui.pbProgress->setValue(kBarRange);
         ui.pbCoding->setValue(kBarRange);
     } else if (worker && worker->m_type != WT_ARCHIVE && m_earlierTotal + m_total > 0) {
@@ -703,6 +707,9 @@ void CBaseProgressDlg::OnAbortBtn()
     QMessageBox question(QMessageBox::Warning, tr("Warning"), tr("Are you sure you want to abort?", "IDS_BPD_ARE_YOU_SURE"),
                          QMessageBox::Yes | QMessageBox::No, this);
     m_abortQuestion = &question;
+    // Enter, like Escape, lets the operation go on: stopping it half way
+    // leaves its work half done.
+    MakeEnterAnswer(qobject_cast<QPushButton*>(question.button(QMessageBox::No)));
     const bool wasRunning = m_running;
     if (wasRunning)
         OnStartPauseBtn();

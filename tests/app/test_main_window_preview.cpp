@@ -396,7 +396,7 @@ TEST_F(MainWindowPreview, AProtectedPdfAsksForItsPasswordAndShowsTheFirstPage)
     edit->setText("wrong");
     button->click();
     EXPECT_EQ("Wrong password", boxTitle);
-    EXPECT_EQ("Cannot open file, the password does not match", boxText);
+    EXPECT_EQ("Cannot open file, the password does not match\n\"x.pdf\"", boxText);
     EXPECT_EQ("previewPageAskPassword", Page(window));
     EXPECT_TRUE(edit->text().isEmpty());
     EXPECT_FALSE(button->isEnabled());

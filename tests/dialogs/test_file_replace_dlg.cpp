@@ -3,6 +3,8 @@
 // the workers through the question function.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -11,6 +13,7 @@
 #include "app/ZqResources.h"
 #include "dialogs/FileQuestionDialogs.h"
 #include "dialogs/FileReplaceDlg.h"
+#include "support/InkSpan.h"
 #include "support/ModalDriver.h"
 #include "support/TestFiles.h"
 
@@ -164,6 +167,43 @@ TEST_F(FileReplaceDlgTest, EnterKeepsTheFileThatIsThere)
         EXPECT_EQ(answer.overwrite, row.answer);
     }
     EXPECT_EQ(TestFiles::Read(m_tmp.filePath("report.txt")), QByteArray("old"));
+}
+
+// In a right-to-left window each name, size and date stands at the right
+// of its column, under its heading, though its letters run left to right;
+// in a left-to-right window at the left, as before.
+TEST_F(FileReplaceDlgTest, ValuesAlignWithTheWindowsDirection)
+{
+    for (const Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        QApplication::setLayoutDirection(direction);
+        CFileReplaceDlg d(m_existing, m_incoming, nullptr, -1);
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        const struct
+        {
+            QLabel* heading;
+            QLabel* values[3];
+        } columns[] = {
+            {d.ui.newFileTextLabel, {d.ui.newFileNameLabel, d.ui.newFileSizeLabel, d.ui.newFileDateLabel}},
+            {d.ui.originalFileTextLabel,
+             {d.ui.originalFileNameLabel, d.ui.originalFileSizeLabel, d.ui.originalFileDateLabel}},
+        };
+        for (const auto& column : columns) {
+            // The edge the column's texts start from, in the dialog.
+            const auto edge = [&](QLabel* label) {
+                const QPair<int, int> ink = InkSpan(label);
+                return label->mapTo(&d, QPoint(direction == Qt::RightToLeft ? ink.second : ink.first, 0)).x();
+            };
+            const int start = edge(column.heading);
+            for (QLabel* value : column.values) {
+                SCOPED_TRACE(value->objectName().toStdString());
+                ASSERT_FALSE(value->text().isEmpty());
+                EXPECT_NEAR(edge(value), start, 3);
+            }
+        }
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 TEST_F(FileReplaceDlgTest, CancelCloseAndEscapeAllCancelTheOperation)

@@ -16,6 +16,7 @@
 
 #include "app/ZqResources.h"
 #include "dialogs/ZqMessageBox.h"
+#include "foundation/ResultCodes.h"
 #include "foundation/ZqArcSettings.h"
 #include "operations/BaseProgressDlg.h"
 #include "operations/EventWait.h"
@@ -276,6 +277,16 @@ TEST_F(ProgressDlg, EscapeAsksAndPausesAndNoResumes)
     EXPECT_EQ(dlg.result(), 0);
     EXPECT_TRUE(dlg.isVisible());
 
+    // Enter in the question, like Escape, lets the operation go on.
+    for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(key);
+        ModalDriver::KeyOnNextModal(key);
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+        EXPECT_TRUE(dlg.IsRunning());
+        EXPECT_EQ(dlg.result(), 0);
+        EXPECT_TRUE(dlg.isVisible());
+    }
+
     // The window's close request asks the same; Yes ends the dialog as an
     // abort and leaves the worker paused for the manager to cancel.
     ModalDriver::ClickOnNextModal(QStringLiteral("Yes"));
@@ -501,6 +512,53 @@ TEST_F(ProgressDlg, AnimationPlaysPausesAndStopsWithTheOperation)
     EXPECT_EQ(dlg.ui.pbProgress->value(), 1000);
 }
 
+// An extraction of "/home/user/backup.zip" run in `dlg` to its end, before
+// the dialog is told: failures can still be noted on its emitter.
+QSharedPointer<CFakeWorker> ExtractionRunToItsEnd(CBaseProgressDlg& dlg)
+{
+    dlg.SetDelayedCall([](int, std::function<void()>) {});
+    QSharedPointer<CFakeWorker> worker(new CFakeWorker(WT_EXTRACT));
+    worker->source = QStringLiteral("/home/user/backup.zip");
+    dlg.ConnectAndRunWorker(worker);
+    worker->wait();
+    return worker;
+}
+
+// The finished window's title (what the task bar shows), its status line
+// and its header say "Completed" only when nothing failed: not after items
+// were skipped for errors, and not when the run itself ended in an error.
+TEST_F(ProgressDlg, AFinishedRunWithFailuresIsNeverShownAsCompleted)
+{
+    const struct
+    {
+        const char* what;
+        int result;
+        int failures;
+        const char* status;
+        const char* header;
+        bool fullBar;
+    } cases[] = {
+        {"clean", 0, 0, "Completed", "Extracting completed", true},
+        {"entries skipped", 0, 2, "Finished with errors", "Extracting completed with 2 errors", false},
+        {"damaged, entries skipped", Rc::kDamaged, 1, "Finished with errors", "Extracting completed with 1 error",
+         false},
+        {"ended in an error", Rc::kDamaged, 0, "Finished with errors", "Finished with errors", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBaseProgressDlg dlg(nullptr);
+        const QSharedPointer<CFakeWorker> worker = ExtractionRunToItsEnd(dlg);
+        for (int i = 0; i < c.failures; ++i)
+            worker->ProgressEmitter()->NoteSkippedFailure(Rc::kDamaged, QStringLiteral("f%1.txt").arg(i));
+        worker->m_result = c.result;
+        dlg.OnAllWorkersCompletion(worker);
+        EXPECT_EQ(dlg.windowTitle().toStdString(), c.status);
+        EXPECT_EQ(dlg.ui.lblActionCurrent->text().toStdString(), c.status);
+        EXPECT_EQ(dlg.ui.lblAction->text().toStdString(), c.header);
+        EXPECT_EQ(dlg.ui.pbProgress->value() == dlg.ui.pbProgress->maximum(), c.fullBar);
+    }
+}
+
 // The account of what failed lines up with the window's own direction: in
 // a left-to-right window every line starts at the left edge, in a
 // right-to-left one every line ends at the right edge, whatever its
@@ -512,11 +570,7 @@ TEST_F(ProgressDlg, TheFailureAccountAlignsWithTheWindowsDirection)
         SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
         QGuiApplication::setLayoutDirection(direction);
         CBaseProgressDlg dlg(nullptr);
-        dlg.SetDelayedCall([](int, std::function<void()>) {});
-        QSharedPointer<CFakeWorker> worker(new CFakeWorker(WT_EXTRACT));
-        worker->source = QStringLiteral("/home/user/backup.zip");
-        dlg.ConnectAndRunWorker(worker);
-        worker->wait();
+        const QSharedPointer<CFakeWorker> worker = ExtractionRunToItsEnd(dlg);
         IBaseProgressEmiter& emiter = *worker->ProgressEmitter();
         emiter.NoteArchiveFailure(-3);
         emiter.NoteSkippedFailure(-3, QStringLiteral("docs/a-rather-long-name-of-a-report.odt"));

@@ -127,6 +127,16 @@ QWidget* Smallest(const char* name, const char* page)
 }
 const Screens::Registrar smallestText("preview-smallest-text", [] { return Smallest("notes.txt", "previewPageText"); });
 const Screens::Registrar smallestCard("preview-smallest-card", [] { return Smallest("backup.zip", "previewPageOutArc"); });
+// The card in the narrowest pane the splitter allows, in a window of the
+// height the program opens with on a 1024-pixel desktop.
+const Screens::Registrar narrowestCard("preview-card-narrowest", [] {
+    QWidget* window = PaneWith("backup.zip", "previewPageOutArc");
+    window->resize(980, 716);
+    if (auto* splitter = window->findChild<QSplitter*>(QStringLiteral("previewSplitter")))
+        splitter->setSizes({2000, 1});
+    QTest::qWait(100);
+    return window;
+});
 
 // A folder inside an archive.
 const Screens::Registrar cardFolder("preview-card-folder",

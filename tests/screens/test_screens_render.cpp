@@ -75,6 +75,7 @@ TEST(Screens, EveryRegisteredScreenRendersToAPicture)
         "preview-card-folder",
         "preview-smallest-text",
         "preview-smallest-card",
+        "preview-card-narrowest",
         "preview-text",
         "preview-html",
         "preview-image",

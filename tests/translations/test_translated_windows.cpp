@@ -17,11 +17,13 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QTranslator>
 
 #include <cstdio>
 #include <memory>
 
+#include "app/MainWindowGeometry.h"
 #include "app/ZqARC.h"
 #include "app/ZqResources.h"
 #include "browsing/ArchiveContentWidget.h"
@@ -30,6 +32,7 @@
 #include "dialogs/CreateFolderDlg.h"
 #include "dialogs/DeleteFilesDlg.h"
 #include "foundation/ZqLocalizationManager.h"
+#include "support/InkSpan.h"
 #include "support/IsolatedSettingsAtStart.h"
 #include "support/ProgramReaders.h"
 #include "support/TestFiles.h"
@@ -410,7 +413,13 @@ TEST(TranslationsWindows, PreviewCardShowsCaptionsAndDateWhole)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     CZipFixtureWriter::Write(folder.filePath("backup.zip"), {CZipFixtureWriter::Entry("b.txt", "bb")});
-    for (const QString lang : {"fr", "de", "ru"}) {
+    // Every language the program has, in a wide pane and in the narrowest
+    // one the splitter lets the user drag it to.
+    QStringList languages;
+    for (const QString& file : QDir(ZqTranslationFolder).entryList({QStringLiteral("zq_*.qm")}, QDir::Files))
+        languages << file.mid(3, file.size() - 6);
+    ASSERT_GE(languages.size(), 36);
+    for (const QString& lang : qAsConst(languages)) {
         SCOPED_TRACE(lang.toStdString());
         ASSERT_TRUE(CZqLocalizationManager::instance().InstallNewLocale(lang));
         ZqARC window(folder.path());
@@ -432,33 +441,87 @@ TEST(TranslationsWindows, PreviewCardShowsCaptionsAndDateWhole)
         auto* pages = window.findChild<QStackedWidget*>(QStringLiteral("previewStackedWidget"));
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return pages->currentWidget()->objectName() == QLatin1String("previewPageOutArc"); }, 20000));
-        const QRect pane(pages->mapTo(&window, QPoint(0, 0)), pages->size());
         const char* const names[] = {"lblPreviewOutArcFileNameCaption", "lblPreviewOutArcFileDateCaption",
-                                     "lblPreviewOutArcFileDate", "lblPreviewOutArcFileSizeCaption"};
-        // What of a label's text is cut: its lines below the label's
-        // height, or its one line beyond the label's width.
+                                     "lblPreviewOutArcFileDate", "lblPreviewOutArcFileSizeCaption",
+                                     "lblPreviewOutArcFileSize"};
+        // What of a label's text is cut: a word wider than the label, its
+        // lines below the label's height, or its one line beyond its width.
         const auto cut = [&](QLabel* label) {
+            const QRect pane(pages->mapTo(&window, QPoint(0, 0)), pages->size());
             const QRect shown(label->mapTo(&window, QPoint(0, 0)), label->size());
             if (!pane.contains(shown))
                 return QStringLiteral("outside the pane");
-            if (label->wordWrap())
-                return label->heightForWidth(label->width()) > label->height() ? QStringLiteral("lines cut")
-                                                                               : QString();
             const int room = label->contentsRect().width() - qMax(0, label->indent());
-            return label->fontMetrics().horizontalAdvance(label->text()) > room ? QStringLiteral("cut at the side")
-                                                                                 : QString();
+            if (!label->wordWrap())
+                return label->fontMetrics().horizontalAdvance(label->text()) > room
+                           ? QStringLiteral("cut at the side")
+                           : QString();
+            // Wrapped as the label wraps it, no line may run past its side.
+            QTextLayout lines(label->text(), label->font());
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            lines.setTextOption(option);
+            lines.beginLayout();
+            bool wider = false;
+            for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
+                line.setLineWidth(room);
+                wider = wider || line.naturalTextWidth() > room;
+            }
+            lines.endLayout();
+            if (wider)
+                return QStringLiteral("a word cut at the side");
+            return label->heightForWidth(label->width()) > label->height() ? QStringLiteral("lines cut") : QString();
         };
-        const auto allWhole = [&] {
-            for (const char* name : names)
-                if (!cut(window.findChild<QLabel*>(QLatin1String(name))).isEmpty())
-                    return false;
-            return true;
-        };
-        EXPECT_TRUE(QTest::qWaitFor(allWhole, 5000));
-        for (const char* name : names) {
-            auto* label = window.findChild<QLabel*>(QLatin1String(name));
-            ASSERT_NE(nullptr, label) << name;
-            EXPECT_EQ("", cut(label).toStdString()) << name << ": " << label->text().toStdString();
+        // The narrowest pane doubles the card's rows: it is looked at in a
+        // window of the height the program opens with on a small desktop
+        // (at the smallest heights wrapped lines give way to the rows).
+        const struct
+        {
+            int pane;
+            int windowHeight;
+        } sizes[] = {{340, 560}, {1, CMainWindowGeometry::DefaultHeight(1024)}};
+        for (const auto& size : sizes) {
+            SCOPED_TRACE(size.pane);
+            window.resize(980, size.windowHeight);
+            splitter->setSizes({2000, size.pane});
+            const char* const buttons[] = {"btnPreviewLaunch", "btnPreviewExtract"};
+            const auto narrowButton = [&](QPushButton* button) {
+                return button->width() < qMin(button->sizeHint().width(), button->maximumWidth());
+            };
+            const auto allWhole = [&] {
+                for (const char* name : names)
+                    if (!cut(window.findChild<QLabel*>(QLatin1String(name))).isEmpty())
+                        return false;
+                for (const char* name : buttons)
+                    if (narrowButton(window.findChild<QPushButton*>(QLatin1String(name))))
+                        return false;
+                return true;
+            };
+            EXPECT_TRUE(QTest::qWaitFor(allWhole, 5000)) << "pane " << splitter->sizes().value(1);
+            for (const char* name : names) {
+                auto* label = window.findChild<QLabel*>(QLatin1String(name));
+                ASSERT_NE(nullptr, label) << name;
+                EXPECT_EQ("", cut(label).toStdString()) << name << ": " << label->text().toStdString();
+            }
+            // The card's buttons are never narrower than their words.
+            for (const char* name : buttons) {
+                auto* button = window.findChild<QPushButton*>(QLatin1String(name));
+                ASSERT_NE(nullptr, button) << name;
+                const QRect pane(pages->mapTo(&window, QPoint(0, 0)), pages->size());
+                EXPECT_TRUE(pane.contains(QRect(button->mapTo(&window, QPoint(0, 0)), button->size()))) << name;
+                EXPECT_FALSE(narrowButton(button)) << name << ": " << button->text().toStdString() << " "
+                                                   << button->width() << " of " << button->sizeHint().width();
+            }
+            // Each value starts at its label's leading edge (past its
+            // indent): on the right in a right-to-left language, though a
+            // name, a date and a size run left to right.
+            for (const char* name :
+                 {"lblPreviewOutArcFileName", "lblPreviewOutArcFileDate", "lblPreviewOutArcFileSize"}) {
+                auto* label = window.findChild<QLabel*>(QLatin1String(name));
+                const QPair<int, int> ink = InkSpan(label);
+                const int gap = window.isRightToLeft() ? label->width() - 1 - ink.second : ink.first;
+                EXPECT_LE(gap, qMax(0, label->indent()) + 3) << name;
+            }
         }
     }
     ProgramReaders::Clear();

@@ -144,7 +144,7 @@ public:
         // The item shares its folder's text. A path kept as links stays
         // so: as text it would hold a copy of its folder's path.
         CPathStruct& path = node->m_Item->m_Path;
-        if (!path.IsLinked() && !dir.isSharedWith(folderPath))
+        if (!path.IsLinked() && dir == folderPath && !dir.isSharedWith(folderPath))
             path.SetDir(folderPath);
     }
 

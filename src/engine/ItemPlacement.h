@@ -20,8 +20,9 @@
 //                                      list, made and linked there
 //   void KeepWhole(node, whole)        named by its whole path from now on
 //   void Shadow(holder, node)          kept aside for holder's name
-//   void PlacedIn(node, dir, folderPath)   node was placed in the folder
-//                                      of that path (dir equals it)
+//   void PlacedIn(node, dir, folderPath)   node, of folder `dir`, is about
+//                                      to be placed in the folder of that
+//                                      path
 // MarkFolderEncryption's `Tree` gives:
 //   typedef Node;  static Node Null();  Node Root();  Node Parent(node)
 //   typedef ChildWalk;  ChildWalk Children(node);  bool Next(walk, &child)
@@ -87,7 +88,7 @@ void PlaceItems(Tree& tree)
 
     CPlacedFolders<Tree> folders(tree);
     for (int i = 0; i < count; ++i) {
-        const Node node = tree.Item(i);
+        const Node& node = tree.Item(i);
         if (tree.IsDir(node))
             folders.Insert(node);
     }
@@ -103,6 +104,7 @@ void PlaceItems(Tree& tree)
     // links builds its path on each call.
     QString cursorPath = tree.FullPath(cursor);
     for (int i = 0; i < count; ++i) {
+        // A copy: a folder made below may move the items.
         const Node node = tree.Item(i);
         const QString dir = tree.Dir(node);
         if (IsPathTooLongToWrite(dir, tree.Name(node))) {
@@ -159,8 +161,7 @@ void PlaceItems(Tree& tree)
             cursorPath = tree.FullPath(cursor);
         }
 
-        if (dir == cursorPath)
-            tree.PlacedIn(node, dir, cursorPath);
+        tree.PlacedIn(node, dir, cursorPath);
 
         if (!tree.HasParent(node) && node != cursor && !tree.LinkNew(node, cursor)) {
             // The name is taken in this folder: the item is kept aside, so

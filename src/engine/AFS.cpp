@@ -1,11 +1,10 @@
 #include "engine/AFS.h"
 
 #include <QHash>
-#include <QStringList>
 
-#include <vector>
+#include <utility>
 
-#include "engine/ExtractTarget.h"
+#include "engine/ItemPlacement.h"
 
 #include "foundation/PathStringTools.h"
 #include "foundation/ResultCodes.h"
@@ -24,61 +23,6 @@ CTreeItemPtr MakeImplicitFolder(const CPathLink::Ptr& up, const QString& piece, 
     item.m_Path.SetLinked(up, piece);
     item.m_Attr = ITEM_ATTR_DIRECTORY | ITEM_ATTR_ARCHIVED | ITEM_ATTR_IMPLICIT_DIR;
     return node;
-}
-
-// Marks every folder from its contents, children before their folder,
-// without recursion: an archive sets how deep its tree is.
-void MarkEncryption(const CTreeItemPtr& root, bool* hasUnencrypted, bool emptyFoldersEncrypted)
-{
-    typedef CTreeItem::ChildMap::const_iterator Iter;
-    struct CFrame
-    {
-        CTreeItem* node;
-        Iter next;
-        Iter end;
-        bool anyChildNotFull;
-    };
-    std::vector<CFrame> pending;
-    pending.push_back({root.data(), root->m_Children.constBegin(), root->m_Children.constEnd(), false});
-    while (!pending.empty()) {
-        CFrame& top = pending.back();
-        if (top.next != top.end) {
-            CTreeItem* child = top.next->data();
-            ++top.next;
-            pending.push_back({child, child->m_Children.constBegin(), child->m_Children.constEnd(), false});
-            continue;
-        }
-        CTreeItem* const node = top.node;
-        const bool anyChildNotFull = top.anyChildNotFull;
-        pending.pop_back();
-
-        CItemDescr& item = *node->m_Item;
-        if (item.IsDir() && node->m_Children.isEmpty()) {
-            if (emptyFoldersEncrypted)
-                item.m_Attr |= ITEM_ATTR_ENCRYPTED;
-        } else if (!node->m_Children.isEmpty() && IsFullyEncrypted(item.m_Attr) && anyChildNotFull) {
-            item.m_Attr |= ITEM_ATTR_PARTLY_ENCRYPTED;
-        }
-        if (!pending.empty() && !IsFullyEncrypted(item.m_Attr))
-            pending.back().anyChildNotFull = true;
-
-        const CTreeItemPtr parent = node->GetParent();
-        if (!parent)
-            continue;
-        quint32& parentAttr = parent->m_Item->m_Attr;
-        if (IsFullyEncrypted(item.m_Attr)) {
-            parentAttr |= ITEM_ATTR_ENCRYPTED;
-        } else if (item.m_Attr & ITEM_ATTR_ENCRYPTED) {
-            parentAttr |= ITEM_ATTR_PARTLY_ENCRYPTED;
-            if (hasUnencrypted)
-                *hasUnencrypted = true;
-        } else {
-            if (IsFullyEncrypted(parentAttr))
-                parentAttr |= ITEM_ATTR_PARTLY_ENCRYPTED;
-            if (hasUnencrypted)
-                *hasUnencrypted = true;
-        }
-    }
 }
 
 qint64 SizeBelow(const CTreeItemPtr& node)
@@ -108,33 +52,108 @@ void CollapseSlashes(QString& path)
     path.truncate(out);
 }
 
-// Folder nodes found by their full paths, keyed by the paths' hashes only:
-// a candidate's path is built and compared when asked for.
-class CFolderIndex
+// The tree's nodes as the encryption marks see them.
+class CNodeMarks
 {
 public:
-    void Insert(const CTreeItemPtr& node)
+    typedef CTreeItem* Node;
+    typedef std::pair<CTreeItem::ChildMap::const_iterator, CTreeItem::ChildMap::const_iterator> ChildWalk;
+
+    explicit CNodeMarks(CTreeItem* root)
+        : m_Root(root)
     {
-        const QString path = node->m_Item->m_Path.FullPath();
-        m_ByHash.insert(qHash(QStringRef(&path)), node);
-    }
-    bool isEmpty() const { return m_ByHash.isEmpty(); }
-    // The folder inserted last under `path`; null when none.
-    CTreeItemPtr Find(const QStringRef& path) const
-    {
-        const uint hash = qHash(path);
-        for (auto it = m_ByHash.constFind(hash); it != m_ByHash.constEnd() && it.key() == hash; ++it) {
-            if (it.value()->m_Item->m_Path.FullPath() == path)
-                return it.value();
-        }
-        return CTreeItemPtr();
     }
 
+    static Node Null() { return nullptr; }
+    Node Root() const { return m_Root; }
+    static Node Parent(Node node) { return node->GetParent().data(); }
+    static ChildWalk Children(Node node)
+    {
+        return ChildWalk(node->m_Children.constBegin(), node->m_Children.constEnd());
+    }
+    static bool Next(ChildWalk& walk, Node& child)
+    {
+        if (walk.first == walk.second)
+            return false;
+        child = walk.first->data();
+        ++walk.first;
+        return true;
+    }
+    static bool HasChildren(Node node) { return !node->m_Children.isEmpty(); }
+    static quint32& Attr(Node node) { return node->m_Item->m_Attr; }
+
 private:
-    QMultiHash<uint, CTreeItemPtr> m_ByHash;
+    CTreeItem* const m_Root;
 };
 
 } // namespace
+
+// The tree's nodes as the placement steps see them (engine/ItemPlacement.h).
+class CAFS::CNodePlacement
+{
+public:
+    typedef CTreeItemPtr Node;
+
+    CNodePlacement(CTreeItemList& items, const CTreeItemPtr& root,
+                   QHash<const CTreeItem*, CShadowed>& shadowed)
+        : m_Items(items)
+        , m_Count(items.size())
+        , m_Root(root)
+        , m_Shadowed(shadowed)
+    {
+    }
+
+    static Node Null() { return Node(); }
+    const Node& Root() const { return m_Root; }
+    int Count() const { return m_Count; }
+    const Node& Item(int i) const { return m_Items.at(i); }
+    static void TidySlashes(const Node& node) { CAFS::TidySlashes(node->m_Item->m_Path); }
+    static QString Dir(const Node& node) { return node->m_Item->m_Path.Dir(); }
+    static const QString& Name(const Node& node) { return node->m_Item->m_Path.m_Name; }
+    static const QString& Key(const Node& node) { return node->m_Item->m_Path.m_Name; }
+    static QString FullPath(const Node& node) { return node->m_Item->m_Path.FullPath(); }
+    static bool IsDir(const Node& node) { return node->m_Item->IsDir(); }
+    static quint32 Attr(const Node& node) { return node->m_Item->m_Attr; }
+    static bool HasParent(const Node& node) { return node->HasParent(); }
+    static Node Child(const Node& parent, const QString& name) { return parent->m_Children.value(name); }
+    static bool LinkNew(const Node& node, const Node& parent) { return CTreeItem::LinkNew(node, parent); }
+
+    Node AddImplicitFolder(const Node& parent, const QString& name)
+    {
+        const CTreeItemPtr implicit =
+                MakeImplicitFolder(parent->m_Item->m_Path.LinkBelow(), name, m_Items.size());
+        m_Items.append(implicit);
+        CTreeItem::Link(implicit, parent);
+        return implicit;
+    }
+
+    static void KeepWhole(const Node& node, const QString& whole)
+    {
+        node->m_Item->m_Path.SetDerived(QString(), whole);
+    }
+
+    void Shadow(const Node& holder, const Node& node)
+    {
+        CShadowed& shadowed = m_Shadowed[holder.data()];
+        shadowed.holder = holder;
+        shadowed.items.append(node);
+    }
+
+    static void PlacedIn(const Node& node, const QString& dir, const QString& folderPath)
+    {
+        // The item shares its folder's text. A path kept as links stays
+        // so: as text it would hold a copy of its folder's path.
+        CPathStruct& path = node->m_Item->m_Path;
+        if (!path.IsLinked() && dir == folderPath && !dir.isSharedWith(folderPath))
+            path.SetDir(folderPath);
+    }
+
+private:
+    CTreeItemList& m_Items;
+    const int m_Count;
+    const CTreeItemPtr m_Root;
+    QHash<const CTreeItem*, CShadowed>& m_Shadowed;
+};
 
 CAFS::CAFS()
 {
@@ -162,120 +181,8 @@ int CAFS::GenerateAFS(CTreeItemList& items)
         node->m_Children.clear();
     }
 
-    for (const CTreeItemPtr& node : qAsConst(items))
-        TidySlashes(node->m_Item->m_Path);
-
-    // Listed folders by the hash of their paths: a folder kept as links
-    // builds its path on each call, and a copy of it for each folder of a
-    // deep chain would cost the square of the depth.
-    CFolderIndex folders;
-    for (const CTreeItemPtr& node : qAsConst(items)) {
-        if (node->m_Item->IsDir())
-            folders.Insert(node);
-    }
-    // Folders too long to write, placed so far: what lies below one is
-    // placed below it by its own name.
-    CFolderIndex tooLong;
-
-    // Every node gets at most one parent, and only a node without a parent
-    // yet is linked: the tree can neither hold a node twice nor a cycle,
-    // whatever names a damaged archive lists.
-    CTreeItemPtr cursor = m_Root;
-    // The cursor's full path, kept while the cursor stays: a folder kept as
-    // links builds its path on each call.
-    QString cursorPath = cursor->m_Item->m_Path.FullPath();
-    const int count = items.size();
-    for (int i = 0; i < count; ++i) {
-        const CTreeItemPtr node = items.at(i);
-        CItemDescr& item = *node->m_Item;
-        const QString dir = item.m_Path.Dir();
-        if (IsPathTooLongToWrite(dir, item.m_Path.m_Name)) {
-            // No destination can take such a path: the item stays one entry
-            // at the top, named by its whole path, and its folders are not
-            // made (each would hold a copy of the path). An extraction names
-            // it with the reason.
-            if (!node->HasParent() && node != m_Root) {
-                // Below a folder placed so already, it keeps its own name
-                // there: a chain of listed folders past the limit then
-                // holds the whole path once, not once per folder.
-                const CTreeItemPtr above = tooLong.Find(QStringRef(&dir));
-                if (!above || !CTreeItem::LinkNew(node, above)) {
-                    // Its name is the whole path; its extension stays that
-                    // of its last name.
-                    const QString whole = item.m_Path.FullPath();
-                    item.m_Path.SetDerived(QString(), whole);
-                    if (!CTreeItem::LinkNew(node, m_Root)) {
-                        CShadowed& shadowed = m_Shadowed[m_Root->m_Children.value(whole).data()];
-                        shadowed.holder = m_Root->m_Children.value(whole);
-                        shadowed.items.append(node);
-                    }
-                }
-                if (item.IsDir() && node->HasParent())
-                    tooLong.Insert(node);
-            }
-            continue;
-        }
-
-        if (dir != cursorPath) {
-            cursor = m_Root;
-            if (!dir.isEmpty()) {
-                QStringList pieces = dir.split(QLatin1Char('/'));
-                if (dir.endsWith(QLatin1Char('/')))
-                    pieces.removeLast();
-                int end = -1; // where the current piece ends in `dir`
-                for (const QString& piece : qAsConst(pieces)) {
-                    end += 1 + piece.size();
-                    const CTreeItemPtr child = cursor->m_Children.value(piece);
-                    if (child) {
-                        cursor = child;
-                        continue;
-                    }
-                    if (!folders.isEmpty()) {
-                        // The folder's path is the start of `dir`, looked up
-                        // in place.
-                        const CTreeItemPtr listed = folders.Find(QStringRef(&dir, 0, end));
-                        if (listed && listed != cursor && !listed->HasParent()
-                            && CTreeItem::LinkNew(listed, cursor)) {
-                            cursor = listed;
-                            continue;
-                        }
-                    }
-                    const CTreeItemPtr implicit =
-                            MakeImplicitFolder(cursor->m_Item->m_Path.LinkBelow(), piece, items.size());
-                    items.append(implicit);
-                    CTreeItem::Link(implicit, cursor);
-                    cursor = implicit;
-                }
-            }
-            cursorPath = cursor->m_Item->m_Path.FullPath();
-        }
-
-        // A path kept as links stays so: as text it would hold a copy of
-        // its folder's path.
-        if (!item.m_Path.IsLinked() && dir == cursorPath && !dir.isSharedWith(cursorPath))
-            item.m_Path.SetDir(cursorPath);
-
-        const QString& name = item.m_Path.m_Name;
-        if (!node->HasParent() && node != cursor && !CTreeItem::LinkNew(node, cursor)) {
-            // The name is taken in this folder: the item is kept aside, so
-            // that a listing still shows it and nothing goes unnamed; a
-            // folder entry that meets a folder there is that folder.
-            const CTreeItemPtr holder = cursor->m_Children.value(name);
-            if (!(item.IsDir() && holder->m_Item->IsDir())) {
-                CShadowed& shadowed = m_Shadowed[holder.data()];
-                shadowed.holder = holder;
-                shadowed.items.append(node);
-            }
-        }
-
-        if ((item.m_Attr & ITEM_ATTR_DIRECTORY) && (item.m_Attr & ITEM_ATTR_ARCHIVED)) {
-            const CTreeItemPtr held = cursor->m_Children.value(name);
-            if (held) {
-                cursor = held;
-                cursorPath = cursor->m_Item->m_Path.FullPath();
-            }
-        }
-    }
+    CNodePlacement placement(items, m_Root, m_Shadowed);
+    PlaceItems(placement);
 
     // Other threads read the tree from here on: nothing of it changes on a
     // read.
@@ -308,9 +215,8 @@ int CAFS::FinalizeAFS(bool* hasUnencrypted, bool emptyFoldersEncrypted)
 {
     if (!m_Root)
         return Rc::kFailed;
-    if (hasUnencrypted)
-        *hasUnencrypted = false;
-    MarkEncryption(m_Root, hasUnencrypted, emptyFoldersEncrypted);
+    CNodeMarks marks(m_Root.data());
+    MarkFolderEncryption(marks, hasUnencrypted, emptyFoldersEncrypted);
     return 0;
 }
 

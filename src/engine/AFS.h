@@ -58,6 +58,8 @@ public:
     static void TidySlashes(CPathStruct& path);
 
 private:
+    class CNodePlacement;
+
     struct CShadowed
     {
         CTreeItemPtr holder; // keeps the key's node alive, so its address names no other node

@@ -1,14 +1,10 @@
 #include "engine/FlatListing.h"
 
-#include <QMultiHash>
-#include <QStringList>
-#include <QStringRef>
-
 #include <algorithm>
 #include <vector>
 
 #include "engine/AFS.h"
-#include "engine/ExtractTarget.h"
+#include "engine/ItemPlacement.h"
 
 // Children by their parent and name, without a map of each folder's own:
 // one table of entry numbers, open addressing, at most half full.
@@ -73,35 +69,117 @@ private:
     int m_Used = 0;
 };
 
-namespace {
-
-// Listed folders found by their full paths, keyed by the paths' hashes only.
-class CFolderIndex
+// The entries as the placement steps see them (engine/ItemPlacement.h).
+class CFlatListing::CEntryPlacement
 {
 public:
-    explicit CFolderIndex(const std::function<QString(int)>& fullPath)
-        : m_FullPath(fullPath)
+    typedef int Node;
+
+    CEntryPlacement(CFlatListing& list, CChildIndex& children, int count)
+        : m_List(list)
+        , m_Children(children)
+        , m_Count(count)
     {
     }
-    void Insert(int entry) { m_ByHash.insert(qHash(m_FullPath(entry)), entry); }
-    bool isEmpty() const { return m_ByHash.isEmpty(); }
-    // The folder inserted last under `path`; kNone (-2) when none.
-    int Find(const QStringRef& path) const
+
+    static Node Null() { return kNone; }
+    static Node Root() { return kRoot; }
+    int Count() const { return m_Count; }
+    static Node Item(int i) { return i; }
+
+    void TidySlashes(int entry)
     {
-        const uint hash = qHash(path);
-        for (auto it = m_ByHash.constFind(hash); it != m_ByHash.constEnd() && it.key() == hash; ++it) {
-            if (m_FullPath(it.value()) == path)
-                return it.value();
-        }
-        return -2;
+        // A folder's text is shared: an entry whose folder needs tidying
+        // takes its own path first.
+        const int folder = m_List.m_Entries.at(entry).folder;
+        if (folder < 0)
+            CAFS::TidySlashes(m_List.m_Paths[entry]);
+        else if (CAFS::NeedsTidying(m_List.m_Folders.at(folder)))
+            CAFS::TidySlashes(m_List.OwnPath(entry));
     }
+
+    QString Dir(int entry) const { return m_List.Dir(entry); }
+    QString Name(int entry) const { return m_List.Name(entry); }
+    QStringView Key(int entry) const { return m_List.NameView(entry); }
+    QString FullPath(int entry) const { return m_List.FullPath(entry); }
+    bool IsDir(int entry) const { return m_List.IsDir(entry); }
+    quint32 Attr(int entry) const { return m_List.m_Entries.at(entry).attr; }
+    bool HasParent(int entry) const { return m_List.m_Parent.at(entry) != kNone; }
+    int Child(int parent, QStringView name) const { return m_Children.Find(parent, name); }
+
+    bool LinkNew(int entry, int parent)
+    {
+        if (m_Children.Find(parent, m_List.NameView(entry)) != kNone)
+            return false;
+        Link(entry, parent);
+        return true;
+    }
+
+    int AddImplicitFolder(int parent, const QString& name)
+    {
+        const int implicit = m_List.AddImplicitFolder(parent, name);
+        Link(implicit, parent);
+        return implicit;
+    }
+
+    void KeepWhole(int entry, const QString& whole) { m_List.OwnPath(entry).SetDerived(QString(), whole); }
+    void Shadow(int holder, int entry) { m_List.m_Shadowed[holder].append(entry); }
+    // Entries keep their folders' texts already.
+    static void PlacedIn(int, const QString&, const QString&) {}
 
 private:
-    std::function<QString(int)> m_FullPath;
-    QMultiHash<uint, int> m_ByHash;
+    void Link(int entry, int parent)
+    {
+        m_List.m_Parent[entry] = parent;
+        m_Children.Insert(entry);
+    }
+
+    CFlatListing& m_List;
+    CChildIndex& m_Children;
+    const int m_Count;
 };
 
-} // namespace
+// The placed entries as the encryption marks see them: each folder's
+// children stand side by side in m_Order.
+class CFlatListing::CEntryMarks
+{
+public:
+    typedef int Node;
+    struct ChildWalk
+    {
+        int next; // in m_Order
+        int parent;
+    };
+
+    explicit CEntryMarks(CFlatListing& list)
+        : m_List(list)
+    {
+    }
+
+    static Node Null() { return kNone; }
+    static Node Root() { return kRoot; }
+    Node Parent(int entry) const { return entry == kRoot ? kNone : m_List.m_Parent.at(entry); }
+    ChildWalk Children(int entry) const { return ChildWalk{FirstChild(entry), entry}; }
+
+    bool Next(ChildWalk& walk, int& child) const
+    {
+        const QVector<int>& order = m_List.m_Order;
+        if (walk.next < 0 || walk.next >= order.size() || m_List.m_Parent.at(order.at(walk.next)) != walk.parent)
+            return false;
+        child = order.at(walk.next++);
+        return true;
+    }
+
+    bool HasChildren(int entry) const { return FirstChild(entry) >= 0; }
+    quint32& Attr(int entry) { return entry == kRoot ? m_RootAttr : m_List.m_Entries[entry].attr; }
+
+private:
+    int FirstChild(int entry) const { return entry == kRoot ? m_List.m_RootFirst : m_List.m_FirstChild.at(entry); }
+
+    CFlatListing& m_List;
+    // The root is no entry; its marks are not kept.
+    quint32 m_RootAttr = ITEM_ATTR_DIRECTORY;
+};
 
 void CFlatListing::Add(const CItemDescr& item, quint32 attr)
 {
@@ -222,100 +300,13 @@ void CFlatListing::Build(bool* hasUnencrypted, bool emptyFoldersEncrypted)
     m_Parent.fill(kNone, count);
     m_Shadowed.clear();
 
-    for (int i = 0; i < count; ++i) {
-        const int folder = m_Entries.at(i).folder;
-        if (folder < 0)
-            CAFS::TidySlashes(m_Paths[i]);
-        else if (CAFS::NeedsTidying(m_Folders.at(folder)))
-            CAFS::TidySlashes(OwnPath(i));
-    }
-
-    const auto fullPath = [this](int entry) { return FullPath(entry); };
-    CFolderIndex folders(fullPath);
-    for (int i = 0; i < count; ++i) {
-        if (IsDir(i))
-            folders.Insert(i);
-    }
-    CFolderIndex tooLong(fullPath);
     CChildIndex children(*this);
-    const auto linkNew = [this, &children](int entry, int parent) {
-        if (children.Find(parent, NameView(entry)) != kNone)
-            return false;
-        m_Parent[entry] = parent;
-        children.Insert(entry);
-        return true;
-    };
-    const auto shadow = [this](int holder, int entry) { m_Shadowed[holder].append(entry); };
-
-    // The same steps as the tree's, on entry numbers: see CAFS::GenerateAFS.
-    int cursor = kRoot;
-    QString cursorPath = FullPath(cursor);
-    for (int i = 0; i < count; ++i) {
-        const QString dir = Dir(i);
-        if (IsPathTooLongToWrite(dir, Name(i))) {
-            if (m_Parent.at(i) == kNone) {
-                const int above = tooLong.Find(QStringRef(&dir));
-                if (above == kNone || !linkNew(i, above)) {
-                    const QString whole = FullPath(i);
-                    OwnPath(i).SetDerived(QString(), whole);
-                    if (!linkNew(i, kRoot))
-                        shadow(children.Find(kRoot, whole), i);
-                }
-                if (IsDir(i) && m_Parent.at(i) != kNone)
-                    tooLong.Insert(i);
-            }
-            continue;
-        }
-
-        if (dir != cursorPath) {
-            cursor = kRoot;
-            if (!dir.isEmpty()) {
-                QStringList pieces = dir.split(QLatin1Char('/'));
-                if (dir.endsWith(QLatin1Char('/')))
-                    pieces.removeLast();
-                int end = -1;
-                for (const QString& piece : qAsConst(pieces)) {
-                    end += 1 + piece.size();
-                    const int child = children.Find(cursor, piece);
-                    if (child != kNone) {
-                        cursor = child;
-                        continue;
-                    }
-                    if (!folders.isEmpty()) {
-                        const int listed = folders.Find(QStringRef(&dir, 0, end));
-                        if (listed != kNone && listed != cursor && m_Parent.at(listed) == kNone
-                            && linkNew(listed, cursor)) {
-                            cursor = listed;
-                            continue;
-                        }
-                    }
-                    const int implicit = AddImplicitFolder(cursor, piece);
-                    m_Parent[implicit] = cursor;
-                    children.Insert(implicit);
-                    cursor = implicit;
-                }
-            }
-            cursorPath = FullPath(cursor);
-        }
-
-        if (m_Parent.at(i) == kNone && i != cursor && !linkNew(i, cursor)) {
-            const int holder = children.Find(cursor, NameView(i));
-            if (!(IsDir(i) && IsDir(holder)))
-                shadow(holder, i);
-        }
-
-        const quint32 attr = m_Entries.at(i).attr;
-        if ((attr & ITEM_ATTR_DIRECTORY) && (attr & ITEM_ATTR_ARCHIVED)) {
-            const int held = children.Find(cursor, NameView(i));
-            if (held != kNone) {
-                cursor = held;
-                cursorPath = FullPath(cursor);
-            }
-        }
-    }
+    CEntryPlacement placement(*this, children, count);
+    PlaceItems(placement);
 
     Order();
-    MarkEncryption(hasUnencrypted, emptyFoldersEncrypted);
+    CEntryMarks marks(*this);
+    MarkFolderEncryption(marks, hasUnencrypted, emptyFoldersEncrypted);
 }
 
 void CFlatListing::Order()
@@ -340,65 +331,6 @@ void CFlatListing::Order()
             m_RootFirst = k;
         else
             m_FirstChild[parent] = k;
-    }
-}
-
-void CFlatListing::MarkEncryption(bool* hasUnencrypted, bool emptyFoldersEncrypted)
-{
-    // As CAFS::FinalizeAFS marks the tree: every folder from its contents,
-    // children before their folder.
-    if (hasUnencrypted)
-        *hasUnencrypted = false;
-    quint32 rootAttr = ITEM_ATTR_DIRECTORY;
-    const auto attrOf = [this, &rootAttr](int entry) -> quint32& {
-        return entry == kRoot ? rootAttr : m_Entries[entry].attr;
-    };
-    const auto firstChild = [this](int entry) { return entry == kRoot ? m_RootFirst : m_FirstChild.at(entry); };
-    struct CFrame
-    {
-        int entry;
-        int next;
-        bool anyChildNotFull;
-    };
-    std::vector<CFrame> pending;
-    pending.push_back({kRoot, m_RootFirst, false});
-    while (!pending.empty()) {
-        CFrame& top = pending.back();
-        if (top.next >= 0 && top.next < m_Order.size() && m_Parent.at(m_Order.at(top.next)) == top.entry) {
-            const int child = m_Order.at(top.next++);
-            pending.push_back({child, firstChild(child), false});
-            continue;
-        }
-        const int entry = top.entry;
-        const bool anyChildNotFull = top.anyChildNotFull;
-        pending.pop_back();
-
-        quint32& attr = attrOf(entry);
-        const bool hasChildren = firstChild(entry) >= 0;
-        if ((attr & ITEM_ATTR_DIRECTORY) && !hasChildren) {
-            if (emptyFoldersEncrypted)
-                attr |= ITEM_ATTR_ENCRYPTED;
-        } else if (hasChildren && IsFullyEncrypted(attr) && anyChildNotFull) {
-            attr |= ITEM_ATTR_PARTLY_ENCRYPTED;
-        }
-        if (!pending.empty() && !IsFullyEncrypted(attr))
-            pending.back().anyChildNotFull = true;
-
-        if (entry == kRoot)
-            continue;
-        quint32& parentAttr = attrOf(m_Parent.at(entry));
-        if (IsFullyEncrypted(attr)) {
-            parentAttr |= ITEM_ATTR_ENCRYPTED;
-        } else if (attr & ITEM_ATTR_ENCRYPTED) {
-            parentAttr |= ITEM_ATTR_PARTLY_ENCRYPTED;
-            if (hasUnencrypted)
-                *hasUnencrypted = true;
-        } else {
-            if (IsFullyEncrypted(parentAttr))
-                parentAttr |= ITEM_ATTR_PARTLY_ENCRYPTED;
-            if (hasUnencrypted)
-                *hasUnencrypted = true;
-        }
     }
 }
 

@@ -3,11 +3,11 @@
 // extracted from (the console's listing), kept without a shared record, a
 // tree node or a text of their own each: side by side in one array, their
 // names in a few shared blocks and each folder's text once. Build places
-// them as the archive's tree (CAFS::GenerateAFS) places its nodes: the same
-// folders the archive does not list, the same entries kept aside for a name
-// another entry holds, the same paths made tidy or kept whole at the top;
-// ForEachRow then gives them in the order a listing of that tree gives
-// them.
+// them with the archive's tree's own steps (engine/ItemPlacement.h): the
+// same folders the archive does not list, the same entries kept aside for a
+// name another entry holds, the same paths made tidy or kept whole at the
+// top, the same encryption marks; ForEachRow then gives them in the order a
+// listing of that tree gives them.
 //
 // Contract: no locks; filled and built by the thread that lists the archive,
 // then read by its owner's. Nothing throws apart from running out of
@@ -66,6 +66,8 @@ private:
     static constexpr int kNone = -2;
 
     class CChildIndex;
+    class CEntryPlacement;
+    class CEntryMarks;
 
     int FolderOf(const QString& dir);
     CPathStruct PathOf(int entry) const;
@@ -79,7 +81,6 @@ private:
     CPathStruct& OwnPath(int entry);
     int AddImplicitFolder(int parent, const QString& name);
     void Order();
-    void MarkEncryption(bool* hasUnencrypted, bool emptyFoldersEncrypted);
     void Fill(int entry, CItemDescr& record) const;
 
     int m_Listed = 0;

@@ -317,3 +317,55 @@ TEST_F(ZipHeaderMends, ACutArchiveWithDescriptorsKeepsTheEntriesBeforeTheCut)
         }
     }
 }
+
+// Bytes lost from the middle of an archive (a cut part of a set, the rest
+// joined up): the directory and the entries after the lost stretch lie
+// that many bytes before their offsets. Those entries are still read
+// whole; the one whose bytes were lost is named and not written. Bytes put
+// in front of an archive (the other way round) still read as before; the
+// ZIP reader alone refuses those, and the plug-in reads them.
+TEST_F(ZipHeaderMends, AStretchLostBeforeTheDirectoryCostsOnlyTheEntryItHeld)
+{
+    for (Form form : {Form::Stored, Form::Deflated}) {
+        const QByteArray whole = Make(form);
+        const int second = Local(whole, 1);
+        const int third = Local(whole, 2);
+        ASSERT_GT(third, second + 40);
+        const struct
+        {
+            const char* what;
+            QByteArray bytes;
+            bool secondLost;
+            bool zipReaderToo;
+        } cases[] = {
+            {"inside the second local header on", whole.left(second + 10) + whole.mid(third), true, true},
+            {"the second entry whole", whole.left(second) + whole.mid(third), true, true},
+            {"data in front, offsets as written", QByteArray(300, 'x') + whole, false, false},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(form == Form::Stored ? "stored, " : "deflated, ") + c.what);
+            const QString path = m_Tmp.path() + "/lost.zip";
+            TestFiles::Write(path, c.bytes);
+            QList<IUnarcPtr> readers{IUnarcPtr()};
+            if (c.zipReaderToo)
+                readers << IUnarcPtr(new CUnarcZIP);
+            for (IUnarcPtr reader : readers) {
+                SCOPED_TRACE(reader ? "the ZIP reader" : "the reader picked");
+                const QString out = m_Tmp.path() + "/lost-" + QString::number(int(form)) + "-"
+                                    + QString::number(int(&c - cases)) + (reader ? "-zip" : "");
+                const Outcome o = Run(path, reader, out);
+                ASSERT_EQ(0, o.open);
+                EXPECT_EQ(o.tree.value(kFiles.at(0)), Content(0));
+                EXPECT_EQ(o.tree.value(kFiles.at(2)), Content(2));
+                if (!c.secondLost) {
+                    EXPECT_EQ(o.tree.value(kFiles.at(1)), Content(1));
+                    continue;
+                }
+                EXPECT_FALSE(o.tree.contains(kFiles.at(1)));
+                EXPECT_EQ(QStringList{kFiles.at(1)}, o.named);
+                EXPECT_NE(0, o.extraction);
+                EXPECT_TRUE(o.testFailed);
+            }
+        }
+    }
+}

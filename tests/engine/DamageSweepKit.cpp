@@ -1346,7 +1346,10 @@ QList<CraftedCase> Crafted(const Fixture& f)
         // lost bytes, and the entries whose bytes lay in the part's lost
         // end are named from the open on. The cut is inside the first
         // entry's data ('D') or in the next local header ('L'), whose
-        // signature a reader may take for the archive's start.
+        // signature a reader may take for the archive's start. Cut at a
+        // later header, with the first signature whole, the directory and
+        // the entries on the later parts lie before the offsets their
+        // records give.
         struct CutFirstPart
         {
             const char* kind;
@@ -1357,6 +1360,7 @@ QList<CraftedCase> Crafted(const Fixture& f)
         const CutFirstPart kCutFirstParts[] = {
             {"crafted: first part without its first signature, cut", 3, 68, {'D', 0, 150, 0}},
             {"crafted: first part's first signature, cut in the next header", 1, 80, {'L', 1, 30, 0}},
+            {"crafted: first local header's CRC, first part cut at a later header", 16, 73, {'L', 2, 0, 0}},
         };
         for (const CutFirstPart& row : kCutFirstParts) {
             const int cut = where(row.cutAt);

@@ -1167,6 +1167,13 @@ QList<CZipPatch> ZipDirectoryMends(QIODevice& file, const CZipCentralDir& dir)
     }
     if (dir.OffsetMended())
         patches.append(qMakePair(dir.EndRecordOffset() + kEndDirectoryOffset, FieldBytes(quint64(dir.Offset()), 4)));
+    // Entries that lay after bytes lost before the directory are read
+    // where they lie now.
+    for (int i = 0; dir.LostBytes() > 0 && i < dir.Records().size(); ++i) {
+        const qint64 moved = dir.MovedLocalHeader(file, i);
+        if (moved >= 0 && Le32(dir.Record(i) + kRecordLocalOffset) != kInZip64)
+            patches.append(qMakePair(dir.RecordAt(i) + kRecordLocalOffset, FieldBytes(quint64(moved), 4)));
+    }
     if (dir.Zip64EndMended()) {
         const qint64 locator = dir.EndRecordOffset() - kLocatorSize;
         patches.append(qMakePair(locator + 8, FieldBytes(quint64(locator - kZip64EndSize), 8)));

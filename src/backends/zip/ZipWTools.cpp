@@ -156,6 +156,7 @@ void CZipCentralDir::Clear()
     m_SignatureMends.clear();
     m_CommentMends.clear();
     m_OffsetMended = false;
+    m_LostBytes = 0;
     m_Zip64EndMended = false;
     m_Loaded = false;
     m_Whole = false;
@@ -371,6 +372,20 @@ int CZipCentralDir::Load(QIODevice& file)
         }
         if (impliedOffset < 0 || LocalHeadersWhereRecordsSay(file))
             break;
+        // A directory that lies before its offset, with entries that lie
+        // the same number of bytes before theirs: bytes were lost somewhere
+        // before it (a cut part of a set, the rest joined up). The entries
+        // before the lost stretch lie where their records say, and those
+        // after it are read where they lie.
+        if (quint64(impliedOffset) < statedOffset) {
+            m_LostBytes = qint64(statedOffset) - impliedOffset;
+            bool named = false;
+            for (int i = 0; i < m_Records.size() && !named; ++i)
+                MovedLocalHeader(file, i, &named);
+            if (named)
+                break;
+            m_LostBytes = 0;
+        }
         impliedOffset = -1;
         cdOffset = statedOffset;
         if (cdOffset > quint64(cdEnd) || cdSize > quint64(cdEnd) - cdOffset) {
@@ -395,6 +410,32 @@ void CZipCentralDir::ApplyPatches(const QList<QPair<qint64, QByteArray>>& patche
         if (at >= 0 && at + patch.second.size() <= m_Bytes.size())
             std::memcpy(m_Bytes.data() + at, patch.second.constData(), size_t(patch.second.size()));
     }
+}
+
+qint64 CZipCentralDir::MovedLocalHeader(QIODevice& file, int i, bool* named) const
+{
+    if (named)
+        *named = false;
+    CMyFileHdr hdr;
+    int size = 0;
+    const char* name = i >= 0 && i < m_Records.size() ? ZipRecordNameBytes(Record(i), size) : nullptr;
+    if (m_LostBytes <= 0 || !name || LoadMyHdr(hdr, nullptr, Record(i), End(), false) != 0
+        || hdr.localHeaderOffset > quint64(INT64_MAX) || qint64(hdr.localHeaderOffset) < m_LostBytes
+        || LocalHeaderNamedAt(file, qint64(hdr.localHeaderOffset), name, size))
+        return -1;
+    const qint64 moved = qint64(hdr.localHeaderOffset) - m_LostBytes;
+    if (LocalHeaderNamedAt(file, moved, name, size)) {
+        if (named)
+            *named = true;
+        return moved;
+    }
+    // A damaged name: the signatures alone tell where the header is.
+    char signature[4];
+    const bool atOffset = ReadAt(file, qint64(hdr.localHeaderOffset), signature, 4)
+                          && std::memcmp(signature, ZipLocal::kSignature, 4) == 0;
+    return !atOffset && ReadAt(file, moved, signature, 4) && std::memcmp(signature, ZipLocal::kSignature, 4) == 0
+               ? moved
+               : -1;
 }
 
 bool CZipCentralDir::LocalHeadersWhereRecordsSay(QIODevice& file) const

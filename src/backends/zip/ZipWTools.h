@@ -127,6 +127,17 @@ public:
     // The directory was found where its size leads back from its end, not
     // at the damaged offset its end record gives.
     bool OffsetMended() const { return m_OffsetMended; }
+    // Bytes lost before the directory (cut out of the file, the rest
+    // joined up): the directory lies that many bytes before the offset its
+    // end record gives, and so does the local header of each entry that
+    // lay after the lost stretch. 0 where none are.
+    qint64 LostBytes() const { return m_LostBytes; }
+    // Where the local header of header i lies in `file` when bytes were
+    // lost: `LostBytes()` before its offset where it is found there (of its
+    // own name, or with its signature where none lies at its offset) and
+    // not at its offset; -1 otherwise. `named` tells whether that header
+    // gives the record's name.
+    qint64 MovedLocalHeader(QIODevice& file, int i, bool* named = nullptr) const;
     // The Zip64 end record was found right before its locator, not at the
     // damaged offset the locator gives.
     bool Zip64EndMended() const { return m_Zip64EndMended; }
@@ -160,6 +171,7 @@ private:
     QList<qint64> m_SignatureMends;
     QList<qint64> m_CommentMends;
     bool m_OffsetMended = false;
+    qint64 m_LostBytes = 0;
     bool m_Zip64EndMended = false;
     bool m_Loaded = false;
     bool m_Whole = false;

@@ -1515,9 +1515,19 @@ CItemDescrPtr CUnarc7Z::Hdr7Z2IDPtr(std::uint32_t index, const QString& prevFold
     z7::CPropVariant isDir;
     if (m_Link.GetProperty(index, z7::kpidIsDir, isDir) == z7::S_OK && isDir.IsTrue())
         attr |= ITEM_ATTR_DIRECTORY;
+    // A UDF folder left out for leading back up the tree is read as the
+    // tree's smallest file (FindUdfLoops): it lists as the folder it is,
+    // without that file's size.
+    const bool loopedUdfFolder = !m_IsoLoopedFolders.isEmpty() && m_Link.GetFormatName() == QLatin1String("Udf")
+                                 && m_IsoLoopedFolders.contains(path, Qt::CaseInsensitive);
+    if (loopedUdfFolder) {
+        attr |= ITEM_ATTR_DIRECTORY;
+        item->m_Size = 0;
+        item->m_PackedSize = 0;
+    }
 
     item->m_Mode = int(quint32(m_Link.GetPosixMode(index, hasAttributes ? &attributes : nullptr)));
-    item->m_Crc = GetUInt64Value(index, z7::kpidCRC, value) == 1 ? quint32(value) : 0;
+    item->m_Crc = !loopedUdfFolder && GetUInt64Value(index, z7::kpidCRC, value) == 1 ? quint32(value) : 0;
     // A folder keeps its full path (its items share it as their folder
     // text); a file's is joined from folder and name when asked for.
     if (attr & ITEM_ATTR_DIRECTORY)

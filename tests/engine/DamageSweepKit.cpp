@@ -1361,6 +1361,9 @@ QList<CraftedCase> Crafted(const Fixture& f)
             {"crafted: first part without its first signature, cut", 3, 68, {'D', 0, 150, 0}},
             {"crafted: first part's first signature, cut in the next header", 1, 80, {'L', 1, 30, 0}},
             {"crafted: first local header's CRC, first part cut at a later header", 16, 73, {'L', 2, 0, 0}},
+            // Its unpacked size, the part cut right after the header: the
+            // records mended by their local headers bring the directory back.
+            {"crafted: first local header's size, first part cut after it", 23, 40, {'L', 0, 30, 0}},
         };
         for (const CutFirstPart& row : kCutFirstParts) {
             const int cut = where(row.cutAt);

@@ -82,6 +82,13 @@ const MendCase kCases[] = {
     {"the directory's first signature", Form::Descriptors, [](QByteArray& b) { Flip(b, Central(b, 0) + 1); }},
     {"end record disk number", Form::Stored, [](QByteArray& b) { Flip(b, b.lastIndexOf("PK\x05\x06") + 4); }},
     {"end record directory offset", Form::Deflated, [](QByteArray& b) { Flip(b, b.lastIndexOf("PK\x05\x06") + 16); }},
+    // The end record's count of entries on its disk, which the headers
+    // found and its count of all entries outvote, and a local header's
+    // name: the directory still names the entry.
+    {"end record count of entries on the disk, and a local name", Form::Deflated, [](QByteArray& b) {
+         Flip(b, b.lastIndexOf("PK\x05\x06") + 9);
+         Flip(b, Local(b, 1) + 31);
+     }},
     // The second header names the first entry's local header: the second
     // entry's own, right after the first one's data, is where no header
     // points.

@@ -1307,6 +1307,10 @@ QList<CraftedCase> Crafted(const Fixture& f)
         // the entry, and its data is whole.
         {"zip-zipcrypto", "crafted: the end record's comment length and a local header's name",
          {{'E', 0, 20, 35}, {'L', 1, 34, 68}}, {0, 0, 0, 0}, {}},
+        // The end record's count of entries on its disk, and the first
+        // local header's name: the directory, whole, still names the entry.
+        {"zip-deflated", "crafted: the end record's count on its disk and a local header's name",
+         {{'E', 0, 9, 45}, {'L', 0, 31, 151}}, {0, 0, 0, 0}, {}},
     };
     const auto where = [&b](const Place& place) {
         const QByteArray signature = place.anchor == 'C'   ? QByteArray("PK\x01\x02", 4)

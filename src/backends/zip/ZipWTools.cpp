@@ -18,6 +18,8 @@ constexpr quint32 kZip64EndSig = 0x06064b50;
 constexpr quint32 kZip64LocatorSig = 0x07064b50;
 constexpr int kCentralHeaderSize = 46;
 constexpr int kEndSize = 22;
+constexpr int kEndCountOnDiskOffset = 8;
+constexpr int kEndCountOffset = 10;
 constexpr int kZip64LocatorSize = 20;
 constexpr int kZip64EndSize = 56;
 constexpr quint16 kZip64FieldId = 0x0001;
@@ -157,6 +159,7 @@ void CZipCentralDir::Clear()
     m_CommentMends.clear();
     m_OffsetMended = false;
     m_LostBytes = 0;
+    m_CountMendAt = -1;
     m_Zip64EndMended = false;
     m_Loaded = false;
     m_Whole = false;
@@ -288,7 +291,8 @@ int CZipCentralDir::Load(QIODevice& file)
     const qint64 endOffset = tailStart + end;
     quint64 count = Le16(e + 10);
     // An archive on one disk holds all its entries on that disk.
-    bool countsAgree = Le16(e + 4) != 0 || Le16(e + 6) != 0 || Le16(e + 8) == Le16(e + 10);
+    bool oneDisk = Le16(e + 4) == 0 && Le16(e + 6) == 0;
+    quint64 countOnDisk = Le16(e + 8);
     quint64 cdSize = Le32(e + 12);
     quint64 cdOffset = Le32(e + 16);
     qint64 cdEnd = endOffset;
@@ -310,7 +314,8 @@ int CZipCentralDir::Load(QIODevice& file)
             m_Zip64EndMended = true;
         }
         count = Le64(z + 32);
-        countsAgree = Le32(z + 16) != 0 || Le32(z + 20) != 0 || Le64(z + 24) == count;
+        oneDisk = Le32(z + 16) == 0 && Le32(z + 20) == 0;
+        countOnDisk = Le64(z + 24);
         cdSize = Le64(z + 40);
         cdOffset = Le64(z + 48);
         cdEnd = qint64(zip64EndOffset);
@@ -398,7 +403,13 @@ int CZipCentralDir::Load(QIODevice& file)
     // modulo 65536.
     const quint64 found = quint64(m_Records.size());
     m_EndOffset = endOffset;
-    m_Whole = countsAgree && at == m_Bytes.size() && (found == count || (count <= 0xFFFF && (found & 0xFFFF) == count));
+    const auto counted = [found](quint64 n) { return found == n || (n <= 0xFFFF && (found & 0xFFFF) == n); };
+    // An archive on one disk counts its entries twice: where the headers
+    // found fill the directory and agree with one count, the other one is
+    // damaged.
+    m_Whole = at == m_Bytes.size() && (oneDisk ? counted(count) || counted(countOnDisk) : counted(count));
+    if (m_Whole && oneDisk && !zip64 && count != countOnDisk)
+        m_CountMendAt = endOffset + (counted(count) ? kEndCountOnDiskOffset : kEndCountOffset);
     m_Loaded = true;
     return 0;
 }

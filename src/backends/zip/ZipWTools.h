@@ -132,6 +132,10 @@ public:
     // end record gives, and so does the local header of each entry that
     // lay after the lost stretch. 0 where none are.
     qint64 LostBytes() const { return m_LostBytes; }
+    // Where the end record's count of entries lies in the file that
+    // disagrees with its other count and with the headers found, which
+    // fill the directory (an archive on one disk); -1 where none does.
+    qint64 CountMendAt() const { return m_CountMendAt; }
     // Where the local header of header i lies in `file` when bytes were
     // lost: `LostBytes()` before its offset where it is found there (of its
     // own name, or with its signature where none lies at its offset) and
@@ -172,6 +176,7 @@ private:
     QList<qint64> m_CommentMends;
     bool m_OffsetMended = false;
     qint64 m_LostBytes = 0;
+    qint64 m_CountMendAt = -1;
     bool m_Zip64EndMended = false;
     bool m_Loaded = false;
     bool m_Whole = false;

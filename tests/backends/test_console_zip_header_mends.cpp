@@ -100,6 +100,14 @@ const MendCase kCases[] = {
     // length that no longer chains the blocks, or the block's id.
     {"extra block length in a Zip64 record", Form::Zip64,
      [](QByteArray& b) { Flip(b, Central(b, 1) + 46 + int(kFiles.at(1).size()) + 2); }},
+    // The length of a record's last extra block (after a 9-byte time
+    // block), which a reader that checks the blocks refuses, and the first
+    // local header's unpacked size, which has the plug-in leave the
+    // archive to such a reader.
+    {"extra block length in a record, and a local header's unpacked size", Form::Stored, [](QByteArray& b) {
+         Flip(b, Central(b, 1) + 46 + int(kFiles.at(1).size()) + 9 + 2);
+         Flip(b, Local(b, 0) + 24);
+     }},
     {"Zip64 block id in a record", Form::Zip64, [](QByteArray& b) {
          const int extra = Central(b, 1) + 46 + int(kFiles.at(1).size());
          Flip(b, b.indexOf(QByteArray("\x01\x00\x08\x00", 4), extra) + 1);

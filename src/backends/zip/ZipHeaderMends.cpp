@@ -109,7 +109,9 @@ QByteArray EndRecordOf(QIODevice& file, const CZipCentralDir& dir)
 // an id one byte away from the Zip64 one. The offset in the field and the
 // two bytes to read there; false where nothing (or, for an id, more than
 // one block) fits. Of several lengths that fit, the shortest is taken.
-bool Zip64BlockMend(const char* extra, int length, int needed, int& at, QByteArray& bytes)
+// With `anyBlock` (a record that needs no Zip64 block), any length one
+// byte away that chains the blocks to the field's end is taken.
+bool Zip64BlockMend(const char* extra, int length, int needed, int& at, QByteArray& bytes, bool anyBlock = false)
 {
     // Extra fields are small; a larger one is left as it is.
     const int kLargest = 1024;
@@ -139,6 +141,8 @@ bool Zip64BlockMend(const char* extra, int length, int needed, int& at, QByteArr
         return false;
     int candidates = 0;
     if (p == length) {
+        if (anyBlock)
+            return false;
         // The blocks chain: an id may be damaged.
         for (int q = 0; q + 4 <= length; q += 4 + Le16(extra + q + 2)) {
             const int id = Le16(extra + q);
@@ -164,7 +168,7 @@ bool Zip64BlockMend(const char* extra, int length, int needed, int& at, QByteArr
         if (!chains(p + 4 + l, zip64))
             continue;
         const bool self = Le16(extra + p) == kZip64FieldId && l >= needed;
-        if (!zip64 && !self && !found)
+        if (!zip64 && !self && !found && !anyBlock)
             continue;
         // Of the lengths that chain, the shortest keeps the most blocks.
         if (candidates == 0 || l < Le16(bytes.constData())) {
@@ -1149,11 +1153,14 @@ QList<CZipPatch> ZipDirectoryMends(QIODevice& file, const CZipCentralDir& dir)
     // The directory's bytes hold the comment lengths mended.
     for (qint64 at : dir.CommentMends())
         patches.append(qMakePair(at, dir.Bytes().mid(int(at - dir.Offset()), 2)));
-    // A record whose Zip64 block one damaged byte of its extra field hides.
+    // A record whose Zip64 block one damaged byte of its extra field hides,
+    // or whose extra field's blocks one damaged length keeps from chaining
+    // (a reader that checks them refuses the directory).
     for (int i = 0; i < dir.Records().size(); ++i) {
         const char* record = dir.Record(i);
         CMyFileHdr hdr;
-        if (record + kRecordSize > dir.End() || LoadMyHdr(hdr, nullptr, record, dir.End(), false) != -2)
+        const int loaded = record + kRecordSize > dir.End() ? -1 : LoadMyHdr(hdr, nullptr, record, dir.End(), false);
+        if (loaded != -2 && loaded != 0)
             continue;
         const int nameLength = Le16(record + 28);
         const int extraLength = Le16(record + 30);
@@ -1162,7 +1169,7 @@ QList<CZipPatch> ZipDirectoryMends(QIODevice& file, const CZipCentralDir& dir)
                                 + int(Le32(record + kRecordLocalOffset) == kInZip64));
         int where = 0;
         QByteArray bytes;
-        if (extra + extraLength <= dir.End() && Zip64BlockMend(extra, extraLength, needed, where, bytes))
+        if (extra + extraLength <= dir.End() && Zip64BlockMend(extra, extraLength, needed, where, bytes, loaded == 0))
             patches.append(qMakePair(dir.RecordAt(i) + kRecordSize + nameLength + where, bytes));
     }
     if (dir.OffsetMended())

@@ -114,6 +114,13 @@ const MendCase kCases[] = {
      }},
     {"extra block length in a Zip64 local header", Form::Zip64,
      [](QByteArray& b) { Flip(b, Local(b, 1) + 30 + int(kFiles.at(1).size()) + 3); }},
+    // The first block's length made to reach the field's end: the blocks
+    // still chain, the Zip64 block swallowed.
+    {"extra block length in a Zip64 local header that swallows the rest", Form::Zip64, [](QByteArray& b) {
+         const int local = Local(b, 1);
+         const int extraLength = int(uchar(b.at(local + 28))) | (int(uchar(b.at(local + 29))) << 8);
+         b[local + 30 + int(kFiles.at(1).size()) + 2] = char(extraLength - 4);
+     }},
     // Encrypted entries' data cannot be checked without the password: the
     // descriptor backs one copy of the CRC, and flags with reserved bits
     // set are the damaged copy ...

@@ -152,7 +152,30 @@ bool Zip64BlockMend(const char* extra, int length, int needed, int& at, QByteArr
                 bytes = FieldBytes(kZip64FieldId, 2);
             }
         }
-        return candidates == 1;
+        if (candidates > 0)
+            return candidates == 1;
+        // Or a block's length, damaged so that the block swallows the ones
+        // after it up to the field's end: the one block whose length one
+        // byte away chains the blocks after it with a Zip64 block among
+        // them (the shortest such length).
+        int blocks = 0;
+        for (int q = 0; q + 4 <= length; q += 4 + Le16(extra + q + 2)) {
+            const int stored = Le16(extra + q + 2);
+            bool fits = false;
+            for (int k = 0; k < 2 * 256; ++k) {
+                const int l = k < 256 ? ((stored & 0xFF00) | k) : ((stored & 0x00FF) | ((k - 256) << 8));
+                bool zip64 = false;
+                if (l == stored || q + 4 + l > length || !chains(q + 4 + l, zip64) || !zip64)
+                    continue;
+                if (!fits || l < Le16(bytes.constData())) {
+                    at = q + 2;
+                    bytes = FieldBytes(quint64(l), 2);
+                }
+                fits = true;
+            }
+            blocks += fits ? 1 : 0;
+        }
+        return blocks == 1;
     }
     if (p + 4 > length)
         return false;

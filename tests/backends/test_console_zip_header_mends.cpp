@@ -114,6 +114,11 @@ const MendCase kCases[] = {
      }},
     {"extra block length in a Zip64 local header", Form::Zip64,
      [](QByteArray& b) { Flip(b, Local(b, 1) + 30 + int(kFiles.at(1).size()) + 3); }},
+    // A Zip64 record's extra length: the record no longer ends where the
+    // next one begins, its Zip64 block cut off or its blocks overrun.
+    {"extra length of a Zip64 record", Form::Zip64, [](QByteArray& b) { Flip(b, Central(b, 1) + 30); }},
+    {"extra length of the last Zip64 record, short of its Zip64 block", Form::Zip64,
+     [](QByteArray& b) { b[Central(b, 2) + 30] = char(9); }},
     // The first block's length made to reach the field's end: the blocks
     // still chain, the Zip64 block swallowed.
     {"extra block length in a Zip64 local header that swallows the rest", Form::Zip64, [](QByteArray& b) {

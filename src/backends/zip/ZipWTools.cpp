@@ -209,6 +209,38 @@ int CZipCentralDir::WalkRecords(QIODevice& file, bool mendComments)
     while (at + kCentralHeaderSize <= m_Bytes.size()) {
         const char* record = m_Bytes.constData() + at;
         int recordSize = ZipRecordSize(record);
+        // A header whose extra length alone is damaged, so that its blocks
+        // do not fill it or it lacks the Zip64 block its fields defer to:
+        // with the length that ends it where the next header begins (one
+        // byte away from the stored one), its extra field's blocks fill it.
+        CMyFileHdr hdr;
+        if (mendComments && Le32(record) == kCentralHeaderSig && !endsAtHeader(at + recordSize)
+            && at + kCentralHeaderSize + NameLength(record) <= m_Bytes.size()
+            && (LoadMyHdr(hdr, nullptr, record, End(), false) == -2
+                || at + kCentralHeaderSize + NameLength(record) + ExtraLength(record) > m_Bytes.size()
+                || !NameAndExtraWhole(file, record))) {
+            const int named = kCentralHeaderSize + NameLength(record);
+            int next = m_Bytes.indexOf(QByteArray::fromRawData("PK\x01\x02", 4), at + named);
+            if (next < 0)
+                next = m_Bytes.size();
+            const int stated = ExtraLength(record);
+            const int extra = next - at - named - Le16(record + 32);
+            // Writing may detach the bytes from a copy kept of them.
+            char* field = m_Bytes.data() + at + 30;
+            record = m_Bytes.constData() + at;
+            const QByteArray keep(field, 2);
+            if (extra >= 0 && extra != stated && extra <= 0xFFFF
+                && ((extra & 0xFF) == (stated & 0xFF) || (extra >> 8) == (stated >> 8))) {
+                field[0] = char(extra & 0xFF);
+                field[1] = char(extra >> 8);
+                if (NameAndExtraWhole(file, record)) {
+                    m_CommentMends.append(m_Offset + at + 30);
+                    recordSize = ZipRecordSize(record);
+                } else {
+                    std::memcpy(field, keep.constData(), 2);
+                }
+            }
+        }
         // A header whose comment length alone is damaged (one of its two
         // bytes) runs past the next header, or stops short of it: it ends
         // where the next header after its name and extra field begins, or

@@ -120,9 +120,10 @@ public:
     // Where the headers lie in the file whose signature alone is damaged
     // (each read as a header: it ends where the next one begins).
     const QList<qint64>& SignatureMends() const { return m_SignatureMends; }
-    // Where the comment-length fields lie in the file of the headers whose
-    // comment length alone is damaged; the directory's bytes hold them
-    // mended (each header ends where the next one begins).
+    // Where the comment-length (or extra-length) fields lie in the file of
+    // the headers whose comment (or extra) length alone is damaged; the
+    // directory's bytes hold them mended (each header ends where the next
+    // one begins).
     const QList<qint64>& CommentMends() const { return m_CommentMends; }
     // The directory was found where its size leads back from its end, not
     // at the damaged offset its end record gives.

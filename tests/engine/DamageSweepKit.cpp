@@ -1387,6 +1387,27 @@ QList<CraftedCase> Crafted(const Fixture& f)
                     touched << span.entry;
             cases << CraftedCase{Position{0, row.offset, false, row.kind, touched}, parts};
         }
+        // The second part's first local header's CRC damaged, the part cut
+        // at the next local header: no entry after the cut is left to show
+        // where the lost bytes were, and the directory is still read where
+        // it lies, so that the entry's record mends its header.
+        const QByteArray signature("PK\x03\x04", 4);
+        const int header = f.bytes.size() > 2 ? f.bytes.at(1).indexOf(signature) : -1;
+        const int next = header < 0 ? -1 : f.bytes.at(1).indexOf(signature, header + 4);
+        EXPECT_GT(next, 0) << "no two local headers in the second part";
+        if (next > 0) {
+            QList<QByteArray> parts = f.bytes;
+            parts[1][header + 15] = char(parts[1].at(header + 15) ^ 0x27);
+            parts[1].truncate(next);
+            QList<int> touched;
+            for (const Span& span : f.spans)
+                if (span.part == 1 && span.entry >= 0 && (span.end > next || (span.begin <= header + 15 && header + 15 < span.end))
+                    && !touched.contains(span.entry))
+                    touched << span.entry;
+            cases << CraftedCase{Position{1, header + 15, false,
+                                          "crafted: second part's first local header's CRC, the part cut at the next", touched},
+                                 parts};
+        }
     }
     if (f.name == "tar-ustar") {
         // A doubled slash in a name: the same path to every reader.

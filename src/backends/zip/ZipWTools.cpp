@@ -2,6 +2,9 @@
 
 #include "backends/zip/ZipLayout.h"
 
+#include <QVector>
+
+#include <algorithm>
 #include <cstring>
 
 #include <cryptopp/pwdbased.h>
@@ -409,20 +412,14 @@ int CZipCentralDir::Load(QIODevice& file)
         }
         if (impliedOffset < 0 || LocalHeadersWhereRecordsSay(file))
             break;
-        // A directory that lies before its offset, with entries that lie
-        // the same number of bytes before theirs: bytes were lost somewhere
-        // before it (a cut part of a set, the rest joined up). The entries
-        // before the lost stretch lie where their records say, and those
-        // after it are read where they lie.
-        if (quint64(impliedOffset) < statedOffset) {
-            m_LostBytes = qint64(statedOffset) - impliedOffset;
-            bool named = false;
-            for (int i = 0; i < m_Records.size() && !named; ++i)
-                MovedLocalHeader(file, i, &named);
-            if (named)
-                break;
-            m_LostBytes = 0;
-        }
+        // A directory that lies before its offset: bytes were lost somewhere
+        // before it (a cut part of a set, the rest joined up). In the order
+        // of their offsets, the entries before the lost stretch lie where
+        // their records say, those whose headers lay in it nowhere, and
+        // those after it the same number of bytes before their offsets,
+        // where they are read.
+        if (quint64(impliedOffset) < statedOffset && LocalHeadersAroundLostBytes(file, qint64(statedOffset) - impliedOffset))
+            break;
         impliedOffset = -1;
         cdOffset = statedOffset;
         if (cdOffset > quint64(cdEnd) || cdSize > quint64(cdEnd) - cdOffset) {
@@ -453,6 +450,43 @@ void CZipCentralDir::ApplyPatches(const QList<QPair<qint64, QByteArray>>& patche
         if (at >= 0 && at + patch.second.size() <= m_Bytes.size())
             std::memcpy(m_Bytes.data() + at, patch.second.constData(), size_t(patch.second.size()));
     }
+}
+
+bool CZipCentralDir::LocalHeadersAroundLostBytes(QIODevice& file, qint64 lost)
+{
+    m_LostBytes = lost;
+    QVector<QPair<quint64, int>> byOffset;
+    for (int i = 0; i < m_Records.size(); ++i) {
+        CMyFileHdr hdr;
+        if (LoadMyHdr(hdr, nullptr, Record(i), End(), false) == 0)
+            byOffset.append(qMakePair(hdr.localHeaderOffset, i));
+    }
+    std::sort(byOffset.begin(), byOffset.end());
+    bool found = false;
+    bool gone = false;
+    bool moved = false;
+    bool fits = true;
+    for (int k = 0; k < byOffset.size() && fits; ++k) {
+        const int i = byOffset.at(k).second;
+        int size = 0;
+        const char* name = ZipRecordNameBytes(Record(i), size);
+        bool named = false;
+        if (byOffset.at(k).first <= quint64(INT64_MAX) && name
+            && LocalHeaderNamedAt(file, qint64(byOffset.at(k).first), name, size)) {
+            fits = !gone && !moved;
+            found = true;
+        } else if (MovedLocalHeader(file, i, &named) >= 0 && named) {
+            moved = true;
+            found = true;
+        } else {
+            fits = !moved;
+            gone = true;
+        }
+    }
+    if (fits && found && byOffset.size() == m_Records.size())
+        return true;
+    m_LostBytes = 0;
+    return false;
 }
 
 qint64 CZipCentralDir::MovedLocalHeader(QIODevice& file, int i, bool* named) const

@@ -1368,6 +1368,10 @@ QList<CraftedCase> Crafted(const Fixture& f)
             // Its unpacked size, the part cut right after the header: the
             // records mended by their local headers bring the directory back.
             {"crafted: first local header's size, first part cut after it", 23, 40, {'L', 0, 30, 0}},
+            // Its signature, or its name length, and a cut at or in a later
+            // header: the first entry's header is still where it was.
+            {"crafted: first local header's signature, first part cut in a later header", 2, 99, {'L', 2, 30, 0}},
+            {"crafted: first local header's name length, first part cut at a later header", 26, 231, {'L', 2, 0, 0}},
         };
         for (const CutFirstPart& row : kCutFirstParts) {
             const int cut = where(row.cutAt);

@@ -463,6 +463,7 @@ bool CZipCentralDir::LocalHeadersAroundLostBytes(QIODevice& file, qint64 lost)
     }
     std::sort(byOffset.begin(), byOffset.end());
     bool found = false;
+    bool kept = false;
     bool gone = false;
     bool moved = false;
     bool fits = true;
@@ -471,10 +472,24 @@ bool CZipCentralDir::LocalHeadersAroundLostBytes(QIODevice& file, qint64 lost)
         int size = 0;
         const char* name = ZipRecordNameBytes(Record(i), size);
         bool named = false;
-        if (byOffset.at(k).first <= quint64(INT64_MAX) && name
-            && LocalHeaderNamedAt(file, qint64(byOffset.at(k).first), name, size)) {
+        // A header whose signature, or else whose name or its length, alone
+        // is damaged is still there; not one that is another entry's, moved
+        // here.
+        char local[ZipLocal::kHeaderSize];
+        QByteArray stored(size, '\0');
+        const qint64 at = byOffset.at(k).first <= quint64(INT64_MAX) ? qint64(byOffset.at(k).first) : -1;
+        const bool header = at >= 0 && name && ReadAt(file, at, local, ZipLocal::kHeaderSize);
+        const auto movedHere = std::lower_bound(byOffset.constBegin(), byOffset.constEnd(),
+                                                qMakePair(quint64(at) + quint64(lost), -1));
+        const bool another = movedHere != byOffset.constEnd() && movedHere->first == quint64(at) + quint64(lost);
+        if (header
+            && ((std::memcmp(local, ZipLocal::kSignature, 4) == 0 && !another)
+                || (Le16(local + ZipLocal::kNameLengthOffset) == size
+                    && ReadAt(file, at + ZipLocal::kHeaderSize, stored.data(), size)
+                    && std::memcmp(stored.constData(), name, size_t(size)) == 0))) {
             fits = !gone && !moved;
             found = true;
+            kept = true;
         } else if (MovedLocalHeader(file, i, &named) >= 0 && named) {
             moved = true;
             found = true;
@@ -483,7 +498,9 @@ bool CZipCentralDir::LocalHeadersAroundLostBytes(QIODevice& file, qint64 lost)
             gone = true;
         }
     }
-    if (fits && found && byOffset.size() == m_Records.size())
+    // Where no entry is left before the stretch, the bytes were lost at the
+    // front, which the plug-in reads as an archive whose start is missing.
+    if (fits && found && kept && byOffset.size() == m_Records.size())
         return true;
     m_LostBytes = 0;
     return false;

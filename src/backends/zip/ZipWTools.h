@@ -167,8 +167,8 @@ private:
     // Whether, `lost` bytes having been lost before the directory, the
     // entries in the order of their offsets find a local header of their
     // name where their records say, then none, then `lost` bytes before
-    // their offsets, and at least one finds one: LostBytes() is then
-    // `lost`, else 0.
+    // their offsets, and at least one finds one where its record says:
+    // LostBytes() is then `lost`, else 0.
     bool LocalHeadersAroundLostBytes(QIODevice& file, qint64 lost);
     // Finds the headers in m_Bytes from its start (with `mendComments`,
     // mending damaged comment lengths, which `file` confirms): where the

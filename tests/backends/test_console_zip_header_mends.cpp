@@ -82,6 +82,16 @@ const MendCase kCases[] = {
     {"the directory's first signature", Form::Descriptors, [](QByteArray& b) { Flip(b, Central(b, 0) + 1); }},
     {"end record disk number", Form::Stored, [](QByteArray& b) { Flip(b, b.lastIndexOf("PK\x05\x06") + 4); }},
     {"end record directory offset", Form::Deflated, [](QByteArray& b) { Flip(b, b.lastIndexOf("PK\x05\x06") + 16); }},
+    // The end record's signature, and a local header's CRC that only the
+    // directory, found again, corrects.
+    {"end record signature, and a local header's CRC", Form::Stored, [](QByteArray& b) {
+         Flip(b, b.lastIndexOf("PK\x05\x06") + 1);
+         Flip(b, Local(b, 1) + 15);
+     }},
+    {"end record signature after a Zip64 locator, and a local header's CRC", Form::Zip64, [](QByteArray& b) {
+         Flip(b, b.lastIndexOf("PK\x05\x06") + 1);
+         Flip(b, Local(b, 1) + 15);
+     }},
     // The end record's count of entries on its disk, which the headers
     // found and its count of all entries outvote, and a local header's
     // name: the directory still names the entry.

@@ -1197,6 +1197,8 @@ QList<CZipPatch> ZipDirectoryMends(QIODevice& file, const CZipCentralDir& dir)
     }
     if (dir.OffsetMended())
         patches.append(qMakePair(dir.EndRecordOffset() + kEndDirectoryOffset, FieldBytes(quint64(dir.Offset()), 4)));
+    if (dir.EndSignatureMended())
+        patches.append(qMakePair(dir.EndRecordOffset(), QByteArray("PK\x05\x06", 4)));
     if (dir.CountMendAt() >= 0)
         patches.append(qMakePair(dir.CountMendAt(), FieldBytes(quint64(dir.Records().size()) & 0xFFFF, 2)));
     // Entries that lay after bytes lost before the directory are read

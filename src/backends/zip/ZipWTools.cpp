@@ -163,6 +163,7 @@ void CZipCentralDir::Clear()
     m_OffsetMended = false;
     m_LostBytes = 0;
     m_CountMendAt = -1;
+    m_EndSignatureMended = false;
     m_Zip64EndMended = false;
     m_Loaded = false;
     m_Whole = false;
@@ -319,6 +320,22 @@ int CZipCentralDir::Load(QIODevice& file)
     }
     if (end < 0)
         end = commentCut;
+    // No end record at all: one whose signature alone is damaged, without
+    // a comment, still ends the file, right after a Zip64 locator or after
+    // the directory it gives (with a header's signature at its offset).
+    if (end < 0 && tailLength >= kEndSize) {
+        const int at = int(tailLength) - kEndSize;
+        const char* candidate = tail.constData() + at;
+        const quint64 directoryEnd = quint64(Le32(candidate + 16)) + Le32(candidate + 12);
+        char signature[4];
+        if (Le16(candidate + 20) == 0
+            && ((at >= kZip64LocatorSize && Le32(candidate - kZip64LocatorSize) == kZip64LocatorSig)
+                || (directoryEnd == quint64(tailStart + at) && ReadAt(file, qint64(Le32(candidate + 16)), signature, 4)
+                    && Le32(signature) == kCentralHeaderSig))) {
+            end = at;
+            m_EndSignatureMended = true;
+        }
+    }
     if (end < 0)
         return Rc::kDamaged;
 

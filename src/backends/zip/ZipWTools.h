@@ -137,6 +137,9 @@ public:
     // disagrees with its other count and with the headers found, which
     // fill the directory (an archive on one disk); -1 where none does.
     qint64 CountMendAt() const { return m_CountMendAt; }
+    // The end record was found where it ends the file, its signature
+    // damaged.
+    bool EndSignatureMended() const { return m_EndSignatureMended; }
     // Where the local header of header i lies in `file` when bytes were
     // lost: `LostBytes()` before its offset where it is found there (of its
     // own name, or with its signature where none lies at its offset) and
@@ -184,6 +187,7 @@ private:
     bool m_OffsetMended = false;
     qint64 m_LostBytes = 0;
     qint64 m_CountMendAt = -1;
+    bool m_EndSignatureMended = false;
     bool m_Zip64EndMended = false;
     bool m_Loaded = false;
     bool m_Whole = false;

@@ -148,6 +148,10 @@ const MendCase kCases[] = {
     // A WinZip-AES entry keeps neither a CRC to check nor a descriptor: its
     // data, opened with the password, tells which unpacked size is right.
     {"central record unpacked size of an AES entry", Form::Aes, [](QByteArray& b) { Flip(b, Central(b, 1) + 25); }},
+    // A record's WinZip-AES field id, which one damaged byte hides: the
+    // entry would read as one of an unknown method.
+    {"AES field id in a record", Form::Aes,
+     [](QByteArray& b) { Flip(b, b.indexOf(QByteArray("\x01\x99\x07\x00", 4), Central(b, 1))); }},
     {"local header flags", Form::Stored, [](QByteArray& b) { Flip(b, Local(b, 1) + 7); }},
     {"local header method", Form::Deflated, [](QByteArray& b) { Flip(b, Local(b, 1) + 8); }},
     {"local header CRC", Form::Deflated, [](QByteArray& b) { Flip(b, Local(b, 2) + 15); }},

@@ -43,6 +43,7 @@ constexpr int kUnpackedField = 6;
 constexpr quint32 kInZip64 = 0xFFFFFFFFu;
 constexpr quint16 kZip64FieldId = 0x0001;
 constexpr quint16 kAesFieldId = 0x9901;
+constexpr int kAesFieldLength = 7;
 constexpr int kFlagEncrypted = 0x01;
 constexpr int kFlagStrongEncryption = 0x40;
 constexpr int kMethodStored = 0;
@@ -1194,6 +1195,24 @@ QList<CZipPatch> ZipDirectoryMends(QIODevice& file, const CZipCentralDir& dir)
         QByteArray bytes;
         if (extra + extraLength <= dir.End() && Zip64BlockMend(extra, extraLength, needed, where, bytes, loaded == 0))
             patches.append(qMakePair(dir.RecordAt(i) + kRecordSize + nameLength + where, bytes));
+        // A WinZip-AES entry whose field's id one damaged byte hides: the
+        // one block of that field's size whose id is a byte away.
+        int aesLength = 0;
+        if (loaded == 0 && Le16(record + kRecordFieldsOffset + 2) == kMethodAes && extra + extraLength <= dir.End()
+            && !ExtraBlock(extra, extraLength, kAesFieldId, aesLength)) {
+            int found = 0;
+            int at = -1;
+            for (int q = 0; q + 4 <= extraLength && q + 4 + Le16(extra + q + 2) <= extraLength;
+                 q += 4 + Le16(extra + q + 2)) {
+                const int id = Le16(extra + q) ^ kAesFieldId;
+                if (Le16(extra + q + 2) == kAesFieldLength && (id & 0xFF00) * (id & 0x00FF) == 0) {
+                    ++found;
+                    at = q;
+                }
+            }
+            if (found == 1)
+                patches.append(qMakePair(dir.RecordAt(i) + kRecordSize + nameLength + at, FieldBytes(kAesFieldId, 2)));
+        }
     }
     if (dir.OffsetMended())
         patches.append(qMakePair(dir.EndRecordOffset() + kEndDirectoryOffset, FieldBytes(quint64(dir.Offset()), 4)));

@@ -82,6 +82,23 @@ const MendCase kCases[] = {
     {"the directory's first signature", Form::Descriptors, [](QByteArray& b) { Flip(b, Central(b, 0) + 1); }},
     {"end record disk number", Form::Stored, [](QByteArray& b) { Flip(b, b.lastIndexOf("PK\x05\x06") + 4); }},
     {"end record directory offset", Form::Deflated, [](QByteArray& b) { Flip(b, b.lastIndexOf("PK\x05\x06") + 16); }},
+    // The end record's signature, and a local header's CRC that only the
+    // directory, found again, corrects.
+    {"end record signature, and a local header's CRC", Form::Stored, [](QByteArray& b) {
+         Flip(b, b.lastIndexOf("PK\x05\x06") + 1);
+         Flip(b, Local(b, 1) + 15);
+     }},
+    {"end record signature after a Zip64 locator, and a local header's CRC", Form::Zip64, [](QByteArray& b) {
+         Flip(b, b.lastIndexOf("PK\x05\x06") + 1);
+         Flip(b, Local(b, 1) + 15);
+     }},
+    // The end record's count of entries on its disk, which the headers
+    // found and its count of all entries outvote, and a local header's
+    // name: the directory still names the entry.
+    {"end record count of entries on the disk, and a local name", Form::Deflated, [](QByteArray& b) {
+         Flip(b, b.lastIndexOf("PK\x05\x06") + 9);
+         Flip(b, Local(b, 1) + 31);
+     }},
     // The second header names the first entry's local header: the second
     // entry's own, right after the first one's data, is where no header
     // points.
@@ -93,12 +110,32 @@ const MendCase kCases[] = {
     // length that no longer chains the blocks, or the block's id.
     {"extra block length in a Zip64 record", Form::Zip64,
      [](QByteArray& b) { Flip(b, Central(b, 1) + 46 + int(kFiles.at(1).size()) + 2); }},
+    // The length of a record's last extra block (after a 9-byte time
+    // block), which a reader that checks the blocks refuses, and the first
+    // local header's unpacked size, which has the plug-in leave the
+    // archive to such a reader.
+    {"extra block length in a record, and a local header's unpacked size", Form::Stored, [](QByteArray& b) {
+         Flip(b, Central(b, 1) + 46 + int(kFiles.at(1).size()) + 9 + 2);
+         Flip(b, Local(b, 0) + 24);
+     }},
     {"Zip64 block id in a record", Form::Zip64, [](QByteArray& b) {
          const int extra = Central(b, 1) + 46 + int(kFiles.at(1).size());
          Flip(b, b.indexOf(QByteArray("\x01\x00\x08\x00", 4), extra) + 1);
      }},
     {"extra block length in a Zip64 local header", Form::Zip64,
      [](QByteArray& b) { Flip(b, Local(b, 1) + 30 + int(kFiles.at(1).size()) + 3); }},
+    // A Zip64 record's extra length: the record no longer ends where the
+    // next one begins, its Zip64 block cut off or its blocks overrun.
+    {"extra length of a Zip64 record", Form::Zip64, [](QByteArray& b) { Flip(b, Central(b, 1) + 30); }},
+    {"extra length of the last Zip64 record, short of its Zip64 block", Form::Zip64,
+     [](QByteArray& b) { b[Central(b, 2) + 30] = char(9); }},
+    // The first block's length made to reach the field's end: the blocks
+    // still chain, the Zip64 block swallowed.
+    {"extra block length in a Zip64 local header that swallows the rest", Form::Zip64, [](QByteArray& b) {
+         const int local = Local(b, 1);
+         const int extraLength = int(uchar(b.at(local + 28))) | (int(uchar(b.at(local + 29))) << 8);
+         b[local + 30 + int(kFiles.at(1).size()) + 2] = char(extraLength - 4);
+     }},
     // Encrypted entries' data cannot be checked without the password: the
     // descriptor backs one copy of the CRC, and flags with reserved bits
     // set are the damaged copy ...
@@ -111,6 +148,10 @@ const MendCase kCases[] = {
     // A WinZip-AES entry keeps neither a CRC to check nor a descriptor: its
     // data, opened with the password, tells which unpacked size is right.
     {"central record unpacked size of an AES entry", Form::Aes, [](QByteArray& b) { Flip(b, Central(b, 1) + 25); }},
+    // A record's WinZip-AES field id, which one damaged byte hides: the
+    // entry would read as one of an unknown method.
+    {"AES field id in a record", Form::Aes,
+     [](QByteArray& b) { Flip(b, b.indexOf(QByteArray("\x01\x99\x07\x00", 4), Central(b, 1))); }},
     {"local header flags", Form::Stored, [](QByteArray& b) { Flip(b, Local(b, 1) + 7); }},
     {"local header method", Form::Deflated, [](QByteArray& b) { Flip(b, Local(b, 1) + 8); }},
     {"local header CRC", Form::Deflated, [](QByteArray& b) { Flip(b, Local(b, 2) + 15); }},
@@ -311,6 +352,58 @@ TEST_F(ZipHeaderMends, ACutArchiveWithDescriptorsKeepsTheEntriesBeforeTheCut)
                 const QStringList last = {kFiles.last() + " (unexpected end of archive)"};
                 EXPECT_EQ(cut.lastNamed ? last : QStringList(), o.opened);
                 EXPECT_EQ(cut.lastNamed ? last : QStringList(), o.namedWithReason);
+                EXPECT_NE(0, o.extraction);
+                EXPECT_TRUE(o.testFailed);
+            }
+        }
+    }
+}
+
+// Bytes lost from the middle of an archive (a cut part of a set, the rest
+// joined up): the directory and the entries after the lost stretch lie
+// that many bytes before their offsets. Those entries are still read
+// whole; the one whose bytes were lost is named and not written. Bytes put
+// in front of an archive (the other way round) still read as before; the
+// ZIP reader alone refuses those, and the plug-in reads them.
+TEST_F(ZipHeaderMends, AStretchLostBeforeTheDirectoryCostsOnlyTheEntryItHeld)
+{
+    for (Form form : {Form::Stored, Form::Deflated}) {
+        const QByteArray whole = Make(form);
+        const int second = Local(whole, 1);
+        const int third = Local(whole, 2);
+        ASSERT_GT(third, second + 40);
+        const struct
+        {
+            const char* what;
+            QByteArray bytes;
+            bool secondLost;
+            bool zipReaderToo;
+        } cases[] = {
+            {"inside the second local header on", whole.left(second + 10) + whole.mid(third), true, true},
+            {"the second entry whole", whole.left(second) + whole.mid(third), true, true},
+            {"data in front, offsets as written", QByteArray(300, 'x') + whole, false, false},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(form == Form::Stored ? "stored, " : "deflated, ") + c.what);
+            const QString path = m_Tmp.path() + "/lost.zip";
+            TestFiles::Write(path, c.bytes);
+            QList<IUnarcPtr> readers{IUnarcPtr()};
+            if (c.zipReaderToo)
+                readers << IUnarcPtr(new CUnarcZIP);
+            for (IUnarcPtr reader : readers) {
+                SCOPED_TRACE(reader ? "the ZIP reader" : "the reader picked");
+                const QString out = m_Tmp.path() + "/lost-" + QString::number(int(form)) + "-"
+                                    + QString::number(int(&c - cases)) + (reader ? "-zip" : "");
+                const Outcome o = Run(path, reader, out);
+                ASSERT_EQ(0, o.open);
+                EXPECT_EQ(o.tree.value(kFiles.at(0)), Content(0));
+                EXPECT_EQ(o.tree.value(kFiles.at(2)), Content(2));
+                if (!c.secondLost) {
+                    EXPECT_EQ(o.tree.value(kFiles.at(1)), Content(1));
+                    continue;
+                }
+                EXPECT_FALSE(o.tree.contains(kFiles.at(1)));
+                EXPECT_EQ(QStringList{kFiles.at(1)}, o.named);
                 EXPECT_NE(0, o.extraction);
                 EXPECT_TRUE(o.testFailed);
             }

@@ -10,6 +10,7 @@
 // a UDF folder that leads back up the tree left out and named.
 #include "cli/CliKit.h"
 
+#include <QRegularExpression>
 #include <QtEndian>
 
 #include "support/TestFiles.h"
@@ -462,6 +463,14 @@ TEST_F(ConsoleCliIsoTree, AUdfFolderThatLeadsBackUpTheTreeIsLeftOutAndNamed)
         const Result listing = Zq(m_dir, {"l", "m.iso"});
         EXPECT_EQ(listing.status, 5) << qPrintable(listing.out);
         EXPECT_TRUE(listing.out.contains("a.bin")) << qPrintable(listing.out);
+        // The folder left out lists as a folder, not with the size of the
+        // file its identifier was led to.
+        const QRegularExpression folderLine("^" + QRegularExpression::escape(c.looped) + "/ +\\| DIR ",
+                                            QRegularExpression::MultilineOption);
+        EXPECT_TRUE(listing.out.contains(folderLine)) << qPrintable(listing.out);
+        EXPECT_FALSE(listing.out.contains(QRegularExpression("^" + QRegularExpression::escape(c.looped) + " ",
+                                                            QRegularExpression::MultilineOption)))
+            << qPrintable(listing.out);
     }
 }
 // The UDF tree's own case of two identifiers of one folder at every level

@@ -1307,6 +1307,10 @@ QList<CraftedCase> Crafted(const Fixture& f)
         // the entry, and its data is whole.
         {"zip-zipcrypto", "crafted: the end record's comment length and a local header's name",
          {{'E', 0, 20, 35}, {'L', 1, 34, 68}}, {0, 0, 0, 0}, {}},
+        // The end record's count of entries on its disk, and the first
+        // local header's name: the directory, whole, still names the entry.
+        {"zip-deflated", "crafted: the end record's count on its disk and a local header's name",
+         {{'E', 0, 9, 45}, {'L', 0, 31, 151}}, {0, 0, 0, 0}, {}},
     };
     const auto where = [&b](const Place& place) {
         const QByteArray signature = place.anchor == 'C'   ? QByteArray("PK\x01\x02", 4)
@@ -1346,7 +1350,10 @@ QList<CraftedCase> Crafted(const Fixture& f)
         // lost bytes, and the entries whose bytes lay in the part's lost
         // end are named from the open on. The cut is inside the first
         // entry's data ('D') or in the next local header ('L'), whose
-        // signature a reader may take for the archive's start.
+        // signature a reader may take for the archive's start. Cut at a
+        // later header, with the first signature whole, the directory and
+        // the entries on the later parts lie before the offsets their
+        // records give.
         struct CutFirstPart
         {
             const char* kind;
@@ -1357,6 +1364,14 @@ QList<CraftedCase> Crafted(const Fixture& f)
         const CutFirstPart kCutFirstParts[] = {
             {"crafted: first part without its first signature, cut", 3, 68, {'D', 0, 150, 0}},
             {"crafted: first part's first signature, cut in the next header", 1, 80, {'L', 1, 30, 0}},
+            {"crafted: first local header's CRC, first part cut at a later header", 16, 73, {'L', 2, 0, 0}},
+            // Its unpacked size, the part cut right after the header: the
+            // records mended by their local headers bring the directory back.
+            {"crafted: first local header's size, first part cut after it", 23, 40, {'L', 0, 30, 0}},
+            // Its signature, or its name length, and a cut at or in a later
+            // header: the first entry's header is still where it was.
+            {"crafted: first local header's signature, first part cut in a later header", 2, 99, {'L', 2, 30, 0}},
+            {"crafted: first local header's name length, first part cut at a later header", 26, 231, {'L', 2, 0, 0}},
         };
         for (const CutFirstPart& row : kCutFirstParts) {
             const int cut = where(row.cutAt);
@@ -1375,6 +1390,27 @@ QList<CraftedCase> Crafted(const Fixture& f)
                     && !touched.contains(span.entry))
                     touched << span.entry;
             cases << CraftedCase{Position{0, row.offset, false, row.kind, touched}, parts};
+        }
+        // The second part's first local header's CRC damaged, the part cut
+        // at the next local header: no entry after the cut is left to show
+        // where the lost bytes were, and the directory is still read where
+        // it lies, so that the entry's record mends its header.
+        const QByteArray signature("PK\x03\x04", 4);
+        const int header = f.bytes.size() > 2 ? f.bytes.at(1).indexOf(signature) : -1;
+        const int next = header < 0 ? -1 : f.bytes.at(1).indexOf(signature, header + 4);
+        EXPECT_GT(next, 0) << "no two local headers in the second part";
+        if (next > 0) {
+            QList<QByteArray> parts = f.bytes;
+            parts[1][header + 15] = char(parts[1].at(header + 15) ^ 0x27);
+            parts[1].truncate(next);
+            QList<int> touched;
+            for (const Span& span : f.spans)
+                if (span.part == 1 && span.entry >= 0 && (span.end > next || (span.begin <= header + 15 && header + 15 < span.end))
+                    && !touched.contains(span.entry))
+                    touched << span.entry;
+            cases << CraftedCase{Position{1, header + 15, false,
+                                          "crafted: second part's first local header's CRC, the part cut at the next", touched},
+                                 parts};
         }
     }
     if (f.name == "tar-ustar") {

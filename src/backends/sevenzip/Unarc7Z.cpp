@@ -591,6 +591,27 @@ void CUnarc7Z::FindEntryDamage()
         // Reading every local header may mend the link's view of records
         // that their local headers and data correct.
         const QHash<std::uint32_t, QString> named = ZipLocalNameMismatches(all);
+        // Records mended by their local headers may have the plug-in follow
+        // a directory it gave up before: the entries it lists now are
+        // looked at again (the archive is mended no further).
+        std::uint32_t relisted = 0;
+        if (m_ZipMended && m_Link.GetNumberOfItems(relisted) == z7::S_OK && relisted != count) {
+            // The items mended, by their records.
+            QSet<int> mendedEntries;
+            for (std::uint32_t index : qAsConst(m_ZipMendedItems))
+                if (index < std::uint32_t(m_ZipEntry.size()) && m_ZipEntry.at(int(index)) >= 0)
+                    mendedEntries.insert(m_ZipEntry.at(int(index)));
+            m_ZipOffsets.clear();
+            LoadZipSideInfo();
+            m_ZipMendedItems.clear();
+            for (int i = 0; i < m_ZipEntry.size(); ++i)
+                if (mendedEntries.contains(m_ZipEntry.at(i)))
+                    m_ZipMendedItems.insert(std::uint32_t(i));
+            NoteZipAbsentItems();
+            FindZipOverlaps();
+            FindEntryDamage();
+            return;
+        }
         for (auto it = named.constBegin(); it != named.constEnd(); ++it)
             m_EntryDamage.insert(it.key(), {it.value(), true});
         // An archive that lost bytes at its front (the plug-in finds where
@@ -1506,9 +1527,19 @@ CItemDescrPtr CUnarc7Z::Hdr7Z2IDPtr(std::uint32_t index, const QString& prevFold
     z7::CPropVariant isDir;
     if (m_Link.GetProperty(index, z7::kpidIsDir, isDir) == z7::S_OK && isDir.IsTrue())
         attr |= ITEM_ATTR_DIRECTORY;
+    // A UDF folder left out for leading back up the tree is read as the
+    // tree's smallest file (FindUdfLoops): it lists as the folder it is,
+    // without that file's size.
+    const bool loopedUdfFolder = !m_IsoLoopedFolders.isEmpty() && m_Link.GetFormatName() == QLatin1String("Udf")
+                                 && m_IsoLoopedFolders.contains(path, Qt::CaseInsensitive);
+    if (loopedUdfFolder) {
+        attr |= ITEM_ATTR_DIRECTORY;
+        item->m_Size = 0;
+        item->m_PackedSize = 0;
+    }
 
     item->m_Mode = int(quint32(m_Link.GetPosixMode(index, hasAttributes ? &attributes : nullptr)));
-    item->m_Crc = GetUInt64Value(index, z7::kpidCRC, value) == 1 ? quint32(value) : 0;
+    item->m_Crc = !loopedUdfFolder && GetUInt64Value(index, z7::kpidCRC, value) == 1 ? quint32(value) : 0;
     // A folder keeps its full path (its items share it as their folder
     // text); a file's is joined from folder and name when asked for.
     if (attr & ITEM_ATTR_DIRECTORY)
@@ -2025,7 +2056,9 @@ void CUnarc7Z::FindZipOverlaps()
     m_ZipOverlaps.clear();
     m_ZipOverlapOwnerNames.clear();
     ReadZipOffsets();
-    // Names matter only where items share a local header.
+    // Names matter where items share a local header, and where a local
+    // header may not be the item's own (one whose data seems to reach over
+    // the next item's): the directory's bytes are used without a copy.
     QVector<quint64> sorted = m_ZipOffsets;
     std::sort(sorted.begin(), sorted.end());
     const auto shared = [&sorted](quint64 offset) {
@@ -2041,12 +2074,12 @@ void CUnarc7Z::FindZipOverlaps()
         std::uint64_t packed = 0;
         if (GetUInt64Value(std::uint32_t(i), z7::kpidPackSize, packed) == 1)
             span.packed = packed;
+        int size = 0;
+        const char* raw = i < m_ZipEntry.size() ? m_ZipInfo.RawNameBytes(m_ZipEntry.at(i), size) : nullptr;
         QString path;
-        if (!shared(span.offset))
-            continue;
-        if (i < m_ZipEntry.size() && m_ZipEntry.at(i) >= 0)
-            span.name = m_ZipInfo.RawName(m_ZipEntry.at(i));
-        else if (m_Link.GetItemPath(std::uint32_t(i), path) == z7::S_OK)
+        if (raw)
+            span.name = QByteArray::fromRawData(raw, size);
+        else if (shared(span.offset) && m_Link.GetItemPath(std::uint32_t(i), path) == z7::S_OK)
             span.name = path.toUtf8();
     }
     CZipOverlaps found;

@@ -43,6 +43,7 @@ constexpr int kUnpackedField = 6;
 constexpr quint32 kInZip64 = 0xFFFFFFFFu;
 constexpr quint16 kZip64FieldId = 0x0001;
 constexpr quint16 kAesFieldId = 0x9901;
+constexpr int kAesFieldLength = 7;
 constexpr int kFlagEncrypted = 0x01;
 constexpr int kFlagStrongEncryption = 0x40;
 constexpr int kMethodStored = 0;
@@ -109,7 +110,9 @@ QByteArray EndRecordOf(QIODevice& file, const CZipCentralDir& dir)
 // an id one byte away from the Zip64 one. The offset in the field and the
 // two bytes to read there; false where nothing (or, for an id, more than
 // one block) fits. Of several lengths that fit, the shortest is taken.
-bool Zip64BlockMend(const char* extra, int length, int needed, int& at, QByteArray& bytes)
+// With `anyBlock` (a record that needs no Zip64 block), any length one
+// byte away that chains the blocks to the field's end is taken.
+bool Zip64BlockMend(const char* extra, int length, int needed, int& at, QByteArray& bytes, bool anyBlock = false)
 {
     // Extra fields are small; a larger one is left as it is.
     const int kLargest = 1024;
@@ -139,6 +142,8 @@ bool Zip64BlockMend(const char* extra, int length, int needed, int& at, QByteArr
         return false;
     int candidates = 0;
     if (p == length) {
+        if (anyBlock)
+            return false;
         // The blocks chain: an id may be damaged.
         for (int q = 0; q + 4 <= length; q += 4 + Le16(extra + q + 2)) {
             const int id = Le16(extra + q);
@@ -148,7 +153,30 @@ bool Zip64BlockMend(const char* extra, int length, int needed, int& at, QByteArr
                 bytes = FieldBytes(kZip64FieldId, 2);
             }
         }
-        return candidates == 1;
+        if (candidates > 0)
+            return candidates == 1;
+        // Or a block's length, damaged so that the block swallows the ones
+        // after it up to the field's end: the one block whose length one
+        // byte away chains the blocks after it with a Zip64 block among
+        // them (the shortest such length).
+        int blocks = 0;
+        for (int q = 0; q + 4 <= length; q += 4 + Le16(extra + q + 2)) {
+            const int stored = Le16(extra + q + 2);
+            bool fits = false;
+            for (int k = 0; k < 2 * 256; ++k) {
+                const int l = k < 256 ? ((stored & 0xFF00) | k) : ((stored & 0x00FF) | ((k - 256) << 8));
+                bool zip64 = false;
+                if (l == stored || q + 4 + l > length || !chains(q + 4 + l, zip64) || !zip64)
+                    continue;
+                if (!fits || l < Le16(bytes.constData())) {
+                    at = q + 2;
+                    bytes = FieldBytes(quint64(l), 2);
+                }
+                fits = true;
+            }
+            blocks += fits ? 1 : 0;
+        }
+        return blocks == 1;
     }
     if (p + 4 > length)
         return false;
@@ -164,7 +192,7 @@ bool Zip64BlockMend(const char* extra, int length, int needed, int& at, QByteArr
         if (!chains(p + 4 + l, zip64))
             continue;
         const bool self = Le16(extra + p) == kZip64FieldId && l >= needed;
-        if (!zip64 && !self && !found)
+        if (!zip64 && !self && !found && !anyBlock)
             continue;
         // Of the lengths that chain, the shortest keeps the most blocks.
         if (candidates == 0 || l < Le16(bytes.constData())) {
@@ -1149,11 +1177,14 @@ QList<CZipPatch> ZipDirectoryMends(QIODevice& file, const CZipCentralDir& dir)
     // The directory's bytes hold the comment lengths mended.
     for (qint64 at : dir.CommentMends())
         patches.append(qMakePair(at, dir.Bytes().mid(int(at - dir.Offset()), 2)));
-    // A record whose Zip64 block one damaged byte of its extra field hides.
+    // A record whose Zip64 block one damaged byte of its extra field hides,
+    // or whose extra field's blocks one damaged length keeps from chaining
+    // (a reader that checks them refuses the directory).
     for (int i = 0; i < dir.Records().size(); ++i) {
         const char* record = dir.Record(i);
         CMyFileHdr hdr;
-        if (record + kRecordSize > dir.End() || LoadMyHdr(hdr, nullptr, record, dir.End(), false) != -2)
+        const int loaded = record + kRecordSize > dir.End() ? -1 : LoadMyHdr(hdr, nullptr, record, dir.End(), false);
+        if (loaded != -2 && loaded != 0)
             continue;
         const int nameLength = Le16(record + 28);
         const int extraLength = Le16(record + 30);
@@ -1162,11 +1193,40 @@ QList<CZipPatch> ZipDirectoryMends(QIODevice& file, const CZipCentralDir& dir)
                                 + int(Le32(record + kRecordLocalOffset) == kInZip64));
         int where = 0;
         QByteArray bytes;
-        if (extra + extraLength <= dir.End() && Zip64BlockMend(extra, extraLength, needed, where, bytes))
+        if (extra + extraLength <= dir.End() && Zip64BlockMend(extra, extraLength, needed, where, bytes, loaded == 0))
             patches.append(qMakePair(dir.RecordAt(i) + kRecordSize + nameLength + where, bytes));
+        // A WinZip-AES entry whose field's id one damaged byte hides: the
+        // one block of that field's size whose id is a byte away.
+        int aesLength = 0;
+        if (loaded == 0 && Le16(record + kRecordFieldsOffset + 2) == kMethodAes && extra + extraLength <= dir.End()
+            && !ExtraBlock(extra, extraLength, kAesFieldId, aesLength)) {
+            int found = 0;
+            int at = -1;
+            for (int q = 0; q + 4 <= extraLength && q + 4 + Le16(extra + q + 2) <= extraLength;
+                 q += 4 + Le16(extra + q + 2)) {
+                const int id = Le16(extra + q) ^ kAesFieldId;
+                if (Le16(extra + q + 2) == kAesFieldLength && (id & 0xFF00) * (id & 0x00FF) == 0) {
+                    ++found;
+                    at = q;
+                }
+            }
+            if (found == 1)
+                patches.append(qMakePair(dir.RecordAt(i) + kRecordSize + nameLength + at, FieldBytes(kAesFieldId, 2)));
+        }
     }
     if (dir.OffsetMended())
         patches.append(qMakePair(dir.EndRecordOffset() + kEndDirectoryOffset, FieldBytes(quint64(dir.Offset()), 4)));
+    if (dir.EndSignatureMended())
+        patches.append(qMakePair(dir.EndRecordOffset(), QByteArray("PK\x05\x06", 4)));
+    if (dir.CountMendAt() >= 0)
+        patches.append(qMakePair(dir.CountMendAt(), FieldBytes(quint64(dir.Records().size()) & 0xFFFF, 2)));
+    // Entries that lay after bytes lost before the directory are read
+    // where they lie now.
+    for (int i = 0; dir.LostBytes() > 0 && i < dir.Records().size(); ++i) {
+        const qint64 moved = dir.MovedLocalHeader(file, i);
+        if (moved >= 0 && Le32(dir.Record(i) + kRecordLocalOffset) != kInZip64)
+            patches.append(qMakePair(dir.RecordAt(i) + kRecordLocalOffset, FieldBytes(quint64(moved), 4)));
+    }
     if (dir.Zip64EndMended()) {
         const qint64 locator = dir.EndRecordOffset() - kLocatorSize;
         patches.append(qMakePair(locator + 8, FieldBytes(quint64(locator - kZip64EndSize), 8)));

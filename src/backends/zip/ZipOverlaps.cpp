@@ -15,12 +15,21 @@ namespace {
 
 // Where the data of `entry` ends as its local header says (its name, extra
 // field and, unless a descriptor after the data keeps them, its own packed
-// size); without a local header, no further than the header itself.
+// size); without a local header, no further than the header itself. A
+// header that gives another name than the entry's (where that is known) is
+// none of the entry's, and confirms none of its bytes: its fields, even
+// the header's own, may be those of whatever lies there now (a stretch of
+// the file lost).
 quint64 ConfirmedReach(CZipWindowReader& reader, const CZipEntrySpan& entry)
 {
-    const char* header = reader.LocalHeader(qint64(entry.offset));
-    if (!header)
+    if (!reader.LocalHeader(qint64(entry.offset)))
         return entry.offset + ZipLocal::kHeaderSize;
+    if (!entry.name.isEmpty()) {
+        const QByteArray name = reader.LocalName(qint64(entry.offset));
+        if (name != entry.name && name + '/' != entry.name)
+            return entry.offset;
+    }
+    const char* header = reader.LocalHeader(qint64(entry.offset));
     quint64 own = ZipLocal::Le32(header + ZipLocal::kCrcOffset + 4);
     const bool described = (ZipLocal::Le16(header + ZipLocal::kFlagsOffset) & ZipLocal::kFlagDataDescriptor) != 0;
     const quint64 dataStart = quint64(ZipLocal::DataStart(qint64(entry.offset), header));

@@ -20,7 +20,7 @@ struct CZipEntrySpan
 {
     quint64 offset = ~quint64(0); // of its local header; ~0: not known
     quint64 packed = 0;           // size of its stored data
-    QByteArray name;              // as its central record gives it
+    QByteArray name;              // as its central record gives it; empty: not known
 };
 
 struct CZipOverlaps

@@ -2,6 +2,9 @@
 
 #include "backends/zip/ZipLayout.h"
 
+#include <QVector>
+
+#include <algorithm>
 #include <cstring>
 
 #include <cryptopp/pwdbased.h>
@@ -18,6 +21,8 @@ constexpr quint32 kZip64EndSig = 0x06064b50;
 constexpr quint32 kZip64LocatorSig = 0x07064b50;
 constexpr int kCentralHeaderSize = 46;
 constexpr int kEndSize = 22;
+constexpr int kEndCountOnDiskOffset = 8;
+constexpr int kEndCountOffset = 10;
 constexpr int kZip64LocatorSize = 20;
 constexpr int kZip64EndSize = 56;
 constexpr quint16 kZip64FieldId = 0x0001;
@@ -156,6 +161,9 @@ void CZipCentralDir::Clear()
     m_SignatureMends.clear();
     m_CommentMends.clear();
     m_OffsetMended = false;
+    m_LostBytes = 0;
+    m_CountMendAt = -1;
+    m_EndSignatureMended = false;
     m_Zip64EndMended = false;
     m_Loaded = false;
     m_Whole = false;
@@ -205,6 +213,38 @@ int CZipCentralDir::WalkRecords(QIODevice& file, bool mendComments)
     while (at + kCentralHeaderSize <= m_Bytes.size()) {
         const char* record = m_Bytes.constData() + at;
         int recordSize = ZipRecordSize(record);
+        // A header whose extra length alone is damaged, so that its blocks
+        // do not fill it or it lacks the Zip64 block its fields defer to:
+        // with the length that ends it where the next header begins (one
+        // byte away from the stored one), its extra field's blocks fill it.
+        CMyFileHdr hdr;
+        if (mendComments && Le32(record) == kCentralHeaderSig && !endsAtHeader(at + recordSize)
+            && at + kCentralHeaderSize + NameLength(record) <= m_Bytes.size()
+            && (LoadMyHdr(hdr, nullptr, record, End(), false) == -2
+                || at + kCentralHeaderSize + NameLength(record) + ExtraLength(record) > m_Bytes.size()
+                || !NameAndExtraWhole(file, record))) {
+            const int named = kCentralHeaderSize + NameLength(record);
+            int next = m_Bytes.indexOf(QByteArray::fromRawData("PK\x01\x02", 4), at + named);
+            if (next < 0)
+                next = m_Bytes.size();
+            const int stated = ExtraLength(record);
+            const int extra = next - at - named - Le16(record + 32);
+            // Writing may detach the bytes from a copy kept of them.
+            char* field = m_Bytes.data() + at + 30;
+            record = m_Bytes.constData() + at;
+            const QByteArray keep(field, 2);
+            if (extra >= 0 && extra != stated && extra <= 0xFFFF
+                && ((extra & 0xFF) == (stated & 0xFF) || (extra >> 8) == (stated >> 8))) {
+                field[0] = char(extra & 0xFF);
+                field[1] = char(extra >> 8);
+                if (NameAndExtraWhole(file, record)) {
+                    m_CommentMends.append(m_Offset + at + 30);
+                    recordSize = ZipRecordSize(record);
+                } else {
+                    std::memcpy(field, keep.constData(), 2);
+                }
+            }
+        }
         // A header whose comment length alone is damaged (one of its two
         // bytes) runs past the next header, or stops short of it: it ends
         // where the next header after its name and extra field begins, or
@@ -280,6 +320,22 @@ int CZipCentralDir::Load(QIODevice& file)
     }
     if (end < 0)
         end = commentCut;
+    // No end record at all: one whose signature alone is damaged, without
+    // a comment, still ends the file, right after a Zip64 locator or after
+    // the directory it gives (with a header's signature at its offset).
+    if (end < 0 && tailLength >= kEndSize) {
+        const int at = int(tailLength) - kEndSize;
+        const char* candidate = tail.constData() + at;
+        const quint64 directoryEnd = quint64(Le32(candidate + 16)) + Le32(candidate + 12);
+        char signature[4];
+        if (Le16(candidate + 20) == 0
+            && ((at >= kZip64LocatorSize && Le32(candidate - kZip64LocatorSize) == kZip64LocatorSig)
+                || (directoryEnd == quint64(tailStart + at) && ReadAt(file, qint64(Le32(candidate + 16)), signature, 4)
+                    && Le32(signature) == kCentralHeaderSig))) {
+            end = at;
+            m_EndSignatureMended = true;
+        }
+    }
     if (end < 0)
         return Rc::kDamaged;
 
@@ -287,7 +343,8 @@ int CZipCentralDir::Load(QIODevice& file)
     const qint64 endOffset = tailStart + end;
     quint64 count = Le16(e + 10);
     // An archive on one disk holds all its entries on that disk.
-    bool countsAgree = Le16(e + 4) != 0 || Le16(e + 6) != 0 || Le16(e + 8) == Le16(e + 10);
+    bool oneDisk = Le16(e + 4) == 0 && Le16(e + 6) == 0;
+    quint64 countOnDisk = Le16(e + 8);
     quint64 cdSize = Le32(e + 12);
     quint64 cdOffset = Le32(e + 16);
     qint64 cdEnd = endOffset;
@@ -309,7 +366,8 @@ int CZipCentralDir::Load(QIODevice& file)
             m_Zip64EndMended = true;
         }
         count = Le64(z + 32);
-        countsAgree = Le32(z + 16) != 0 || Le32(z + 20) != 0 || Le64(z + 24) == count;
+        oneDisk = Le32(z + 16) == 0 && Le32(z + 20) == 0;
+        countOnDisk = Le64(z + 24);
         cdSize = Le64(z + 40);
         cdOffset = Le64(z + 48);
         cdEnd = qint64(zip64EndOffset);
@@ -371,6 +429,14 @@ int CZipCentralDir::Load(QIODevice& file)
         }
         if (impliedOffset < 0 || LocalHeadersWhereRecordsSay(file))
             break;
+        // A directory that lies before its offset: bytes were lost somewhere
+        // before it (a cut part of a set, the rest joined up). In the order
+        // of their offsets, the entries before the lost stretch lie where
+        // their records say, those whose headers lay in it nowhere, and
+        // those after it the same number of bytes before their offsets,
+        // where they are read.
+        if (quint64(impliedOffset) < statedOffset && LocalHeadersAroundLostBytes(file, qint64(statedOffset) - impliedOffset))
+            break;
         impliedOffset = -1;
         cdOffset = statedOffset;
         if (cdOffset > quint64(cdEnd) || cdSize > quint64(cdEnd) - cdOffset) {
@@ -383,7 +449,13 @@ int CZipCentralDir::Load(QIODevice& file)
     // modulo 65536.
     const quint64 found = quint64(m_Records.size());
     m_EndOffset = endOffset;
-    m_Whole = countsAgree && at == m_Bytes.size() && (found == count || (count <= 0xFFFF && (found & 0xFFFF) == count));
+    const auto counted = [found](quint64 n) { return found == n || (n <= 0xFFFF && (found & 0xFFFF) == n); };
+    // An archive on one disk counts its entries twice: where the headers
+    // found fill the directory and agree with one count, the other one is
+    // damaged.
+    m_Whole = at == m_Bytes.size() && (oneDisk ? counted(count) || counted(countOnDisk) : counted(count));
+    if (m_Whole && oneDisk && !zip64 && count != countOnDisk)
+        m_CountMendAt = endOffset + (counted(count) ? kEndCountOnDiskOffset : kEndCountOffset);
     m_Loaded = true;
     return 0;
 }
@@ -395,6 +467,86 @@ void CZipCentralDir::ApplyPatches(const QList<QPair<qint64, QByteArray>>& patche
         if (at >= 0 && at + patch.second.size() <= m_Bytes.size())
             std::memcpy(m_Bytes.data() + at, patch.second.constData(), size_t(patch.second.size()));
     }
+}
+
+bool CZipCentralDir::LocalHeadersAroundLostBytes(QIODevice& file, qint64 lost)
+{
+    m_LostBytes = lost;
+    QVector<QPair<quint64, int>> byOffset;
+    for (int i = 0; i < m_Records.size(); ++i) {
+        CMyFileHdr hdr;
+        if (LoadMyHdr(hdr, nullptr, Record(i), End(), false) == 0)
+            byOffset.append(qMakePair(hdr.localHeaderOffset, i));
+    }
+    std::sort(byOffset.begin(), byOffset.end());
+    bool found = false;
+    bool kept = false;
+    bool gone = false;
+    bool moved = false;
+    bool fits = true;
+    for (int k = 0; k < byOffset.size() && fits; ++k) {
+        const int i = byOffset.at(k).second;
+        int size = 0;
+        const char* name = ZipRecordNameBytes(Record(i), size);
+        bool named = false;
+        // A header whose signature, or else whose name or its length, alone
+        // is damaged is still there; not one that is another entry's, moved
+        // here.
+        char local[ZipLocal::kHeaderSize];
+        QByteArray stored(size, '\0');
+        const qint64 at = byOffset.at(k).first <= quint64(INT64_MAX) ? qint64(byOffset.at(k).first) : -1;
+        const bool header = at >= 0 && name && ReadAt(file, at, local, ZipLocal::kHeaderSize);
+        const auto movedHere = std::lower_bound(byOffset.constBegin(), byOffset.constEnd(),
+                                                qMakePair(quint64(at) + quint64(lost), -1));
+        const bool another = movedHere != byOffset.constEnd() && movedHere->first == quint64(at) + quint64(lost);
+        if (header
+            && ((std::memcmp(local, ZipLocal::kSignature, 4) == 0 && !another)
+                || (Le16(local + ZipLocal::kNameLengthOffset) == size
+                    && ReadAt(file, at + ZipLocal::kHeaderSize, stored.data(), size)
+                    && std::memcmp(stored.constData(), name, size_t(size)) == 0))) {
+            fits = !gone && !moved;
+            found = true;
+            kept = true;
+        } else if (MovedLocalHeader(file, i, &named) >= 0 && named) {
+            moved = true;
+            found = true;
+        } else {
+            fits = !moved;
+            gone = true;
+        }
+    }
+    // Where no entry is left before the stretch, the bytes were lost at the
+    // front, which the plug-in reads as an archive whose start is missing.
+    if (fits && found && kept && byOffset.size() == m_Records.size())
+        return true;
+    m_LostBytes = 0;
+    return false;
+}
+
+qint64 CZipCentralDir::MovedLocalHeader(QIODevice& file, int i, bool* named) const
+{
+    if (named)
+        *named = false;
+    CMyFileHdr hdr;
+    int size = 0;
+    const char* name = i >= 0 && i < m_Records.size() ? ZipRecordNameBytes(Record(i), size) : nullptr;
+    if (m_LostBytes <= 0 || !name || LoadMyHdr(hdr, nullptr, Record(i), End(), false) != 0
+        || hdr.localHeaderOffset > quint64(INT64_MAX) || qint64(hdr.localHeaderOffset) < m_LostBytes
+        || LocalHeaderNamedAt(file, qint64(hdr.localHeaderOffset), name, size))
+        return -1;
+    const qint64 moved = qint64(hdr.localHeaderOffset) - m_LostBytes;
+    if (LocalHeaderNamedAt(file, moved, name, size)) {
+        if (named)
+            *named = true;
+        return moved;
+    }
+    // A damaged name: the signatures alone tell where the header is.
+    char signature[4];
+    const bool atOffset = ReadAt(file, qint64(hdr.localHeaderOffset), signature, 4)
+                          && std::memcmp(signature, ZipLocal::kSignature, 4) == 0;
+    return !atOffset && ReadAt(file, moved, signature, 4) && std::memcmp(signature, ZipLocal::kSignature, 4) == 0
+               ? moved
+               : -1;
 }
 
 bool CZipCentralDir::LocalHeadersWhereRecordsSay(QIODevice& file) const

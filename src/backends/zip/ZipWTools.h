@@ -120,13 +120,32 @@ public:
     // Where the headers lie in the file whose signature alone is damaged
     // (each read as a header: it ends where the next one begins).
     const QList<qint64>& SignatureMends() const { return m_SignatureMends; }
-    // Where the comment-length fields lie in the file of the headers whose
-    // comment length alone is damaged; the directory's bytes hold them
-    // mended (each header ends where the next one begins).
+    // Where the comment-length (or extra-length) fields lie in the file of
+    // the headers whose comment (or extra) length alone is damaged; the
+    // directory's bytes hold them mended (each header ends where the next
+    // one begins).
     const QList<qint64>& CommentMends() const { return m_CommentMends; }
     // The directory was found where its size leads back from its end, not
     // at the damaged offset its end record gives.
     bool OffsetMended() const { return m_OffsetMended; }
+    // Bytes lost before the directory (cut out of the file, the rest
+    // joined up): the directory lies that many bytes before the offset its
+    // end record gives, and so does the local header of each entry that
+    // lay after the lost stretch. 0 where none are.
+    qint64 LostBytes() const { return m_LostBytes; }
+    // Where the end record's count of entries lies in the file that
+    // disagrees with its other count and with the headers found, which
+    // fill the directory (an archive on one disk); -1 where none does.
+    qint64 CountMendAt() const { return m_CountMendAt; }
+    // The end record was found where it ends the file, its signature
+    // damaged.
+    bool EndSignatureMended() const { return m_EndSignatureMended; }
+    // Where the local header of header i lies in `file` when bytes were
+    // lost: `LostBytes()` before its offset where it is found there (of its
+    // own name, or with its signature where none lies at its offset) and
+    // not at its offset; -1 otherwise. `named` tells whether that header
+    // gives the record's name.
+    qint64 MovedLocalHeader(QIODevice& file, int i, bool* named = nullptr) const;
     // The Zip64 end record was found right before its locator, not at the
     // damaged offset the locator gives.
     bool Zip64EndMended() const { return m_Zip64EndMended; }
@@ -148,6 +167,12 @@ public:
     int LocalHeadersNamedAt(QIODevice& file, qint64 shift, int most) const;
 
 private:
+    // Whether, `lost` bytes having been lost before the directory, the
+    // entries in the order of their offsets find a local header of their
+    // name where their records say, then none, then `lost` bytes before
+    // their offsets, and at least one finds one where its record says:
+    // LostBytes() is then `lost`, else 0.
+    bool LocalHeadersAroundLostBytes(QIODevice& file, qint64 lost);
     // Finds the headers in m_Bytes from its start (with `mendComments`,
     // mending damaged comment lengths, which `file` confirms): where the
     // walk ended.
@@ -160,6 +185,9 @@ private:
     QList<qint64> m_SignatureMends;
     QList<qint64> m_CommentMends;
     bool m_OffsetMended = false;
+    qint64 m_LostBytes = 0;
+    qint64 m_CountMendAt = -1;
+    bool m_EndSignatureMended = false;
     bool m_Zip64EndMended = false;
     bool m_Loaded = false;
     bool m_Whole = false;

@@ -410,6 +410,58 @@ TEST_F(Unarc7ZTest, EveryItemIsReportedOnceInOrderWithItsProgress)
     EXPECT_EQ(Read(Src("top/sub/large.bin")), Read(D("top/sub/large.bin")));
 }
 
+// A 7z item's path longer than the 7z reader gives whole (over 16,384
+// characters) is listed by its path and, too long to write, named while the
+// rest is written; it used to be taken for a nameless item and written under
+// the archive's name. Items stored with no name keep that name.
+TEST_F(Unarc7ZTest, A7zPathTooLongForTheReaderKeepsItsPathAndANamelessItemIsNamedAfterTheArchive)
+{
+    const QString deep = QString("d/").repeated(8200) + "f";
+    Put("a.txt", "plain");
+    Put("f", "deep");
+    Put("g", "zipped");
+    Make("7z", {"a", "-bd", "long.7z", "a.txt", "f"});
+    Make("7z", {"rn", "-bd", "long.7z", "f", deep});
+    Make("gzip", {"-n", "g"});
+    Make("python3", {"-c", "import subprocess\n"
+                           "subprocess.run(['7z', 'a', '-bd', '-si', 'piped.7z'], input=b'piped', check=True,"
+                           " stdout=subprocess.DEVNULL)\n"});
+    const struct
+    {
+        const char* archive;
+        QStringList listed;
+        QStringList written;
+        QString named; // the one item refused, if any
+    } rows[] = {
+        {"long.7z", {"a.txt", deep}, {"a.txt"}, deep},
+        {"piped.7z", {"piped"}, {"piped"}, QString()},
+        {"g.gz", {"g"}, {"g"}, QString()},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.archive);
+        QSharedPointer<CUnarc7Z> reader = Open(row.archive);
+        ASSERT_TRUE(reader);
+        QStringList listed;
+        for (const CTreeItemPtr& item : qAsConst(reader->m_ItemList))
+            listed << item->m_Item->m_Path.FullPath();
+        EXPECT_EQ(listed, row.listed);
+
+        QDir(m_Dest).removeRecursively();
+        ResetFakeSkipAnswers();
+        PushFakeSkipAnswer(CFMD_SKIP);
+        EXPECT_EQ(0, ExtractAll(reader));
+        EXPECT_EQ(row.written, Tree(m_Dest));
+        const QList<CAskFileInfo> named = FakeSkipQuestionItems();
+        if (row.named.isEmpty()) {
+            EXPECT_TRUE(named.isEmpty());
+        } else {
+            ASSERT_EQ(named.size(), 1);
+            EXPECT_EQ(named.first().entry, row.named);
+            EXPECT_EQ(named.first().failure, Rc::kCannotCreateFile);
+        }
+    }
+}
+
 // A folder of the archive whose name is already held in the destination by
 // something else than a folder is refused with every item below it, and
 // nothing is written through a link that leads out; a link to a folder

@@ -402,6 +402,57 @@ TEST_F(ConsoleCli, APathTooLongToWriteIsOneRowAndIsNamedWhileTheRestIsExtracted)
     }
 }
 
+// A 7z item's path longer than the 7z reader gives whole (over 16,384
+// characters) still names the item: it is listed by its path, and an
+// extraction names it and writes the rest. An item stored with no name at all
+// (7z from a pipe, a gzip stream without a name) is still named after the
+// archive. The long one used to be written under the archive's name too, with
+// "Complete!".
+TEST_F(ConsoleCli, A7zPathTooLongForTheReaderIsNamedAndANamelessItemIsNamedAfterTheArchive)
+{
+    const QString deep = QString("d/").repeated(8200) + "f";
+    Write(Path("a.txt"), "plain");
+    Write(Path("f"), "deep");
+    Write(Path("g"), "zipped");
+    ASSERT_TRUE(Tool(m_dir, "7z", {"a", "-bd", "long.7z", "a.txt", "f"}));
+    ASSERT_TRUE(Tool(m_dir, "7z", {"rn", "-bd", "long.7z", "f", deep}));
+    ASSERT_TRUE(Tool(m_dir, "gzip", {"-n", "g"}));
+    ASSERT_TRUE(Python(m_dir, "import subprocess\n"
+                              "subprocess.run(['7z', 'a', '-bd', '-si', 'piped.7z'], input=b'piped', check=True,"
+                              " stdout=subprocess.DEVNULL)\n"));
+    const struct
+    {
+        const char* archive;
+        QStringList rows;
+        int status;
+        QString named;
+        QMap<QString, QByteArray> written;
+    } rows[] = {
+        {"long.7z", {"a.txt", deep}, 5, deep, {{"a.txt", "plain"}}},
+        {"piped.7z", {"piped"}, 0, QString(), {{"piped", "piped"}}},
+        {"g.gz", {"g"}, 0, QString(), {{"g", "zipped"}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.archive);
+        const Result listed = Zq(m_dir, {"l", row.archive});
+        EXPECT_EQ(listed.status, 0);
+        const QStringList lines = listed.out.split('\n', Qt::SkipEmptyParts);
+        const int rule = lines.indexOf(QRegularExpression("^-+\\|.*"));
+        ASSERT_GE(rule, 0);
+        ASSERT_EQ(lines.size(), rule + 1 + row.rows.size());
+        for (int i = 0; i < row.rows.size(); ++i)
+            EXPECT_TRUE(lines.at(rule + 1 + i).startsWith(row.rows.at(i) + " ")) << i;
+        QDir(Path("out")).removeRecursively();
+        const Result r = Zq(m_dir, {"x", "-f", row.archive, "out"});
+        EXPECT_EQ(r.status, row.status);
+        EXPECT_EQ(r.out.contains("Complete!"), row.status == 0);
+        if (!row.named.isEmpty()) {
+            EXPECT_TRUE(r.out.contains("\n\"" + row.named + "\": Can't create target file. (File name too long)\n"));
+        }
+        EXPECT_EQ(Tree(Path("out")), row.written);
+    }
+}
+
 // Paths just below the system's limit are written whole, each folder made
 // once. A link planted halfway down a chain is data: an entry behind it that
 // leads out of the destination is named and left out, and one behind a link

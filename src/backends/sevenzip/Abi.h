@@ -233,6 +233,7 @@ constexpr GUID IID_IArchiveExtractCallback = MakeIid(0x06, 0x20);
 constexpr GUID IID_IArchiveOpenVolumeCallback = MakeIid(0x06, 0x30);
 constexpr GUID IID_IInArchiveGetStream = MakeIid(0x06, 0x40);
 constexpr GUID IID_IInArchive = MakeIid(0x06, 0x60);
+constexpr GUID IID_IArchiveGetRawProps = MakeIid(0x06, 0x70);
 constexpr GUID IID_ICompressProgressInfo = MakeIid(0x04, 0x04);
 constexpr GUID IID_ICompressCoder = MakeIid(0x04, 0x05);
 constexpr GUID IID_ICompressSetCoderProperties = MakeIid(0x04, 0x20);
@@ -346,6 +347,25 @@ struct IInArchive : IUnknown
     virtual HRESULT GetPropertyInfo(std::uint32_t index, BSTR* name, PROPID* propId, VARTYPE* varType) = 0;
     virtual HRESULT GetNumberOfArchiveProperties(std::uint32_t* numProps) = 0;
     virtual HRESULT GetArchivePropertyInfo(std::uint32_t index, BSTR* name, PROPID* propId, VARTYPE* varType) = 0;
+};
+
+// The parent of an item whose raw name is its whole path.
+const std::uint32_t kNoParent = 0xFFFFFFFFu;
+// Parent types of IArchiveGetRawProps::GetParent: the item lies in the parent
+// folder (or is an alternate stream of the parent).
+enum : std::uint32_t { kParentTypeDir = 0, kParentTypeAltStream = 1 };
+
+// Item properties as the handler keeps them: a raw kpidName (the name within
+// the item's parent) or kpidPath (the whole path) is a zero-terminated UTF-16
+// text.
+struct IArchiveGetRawProps : IUnknown
+{
+    virtual HRESULT GetParent(std::uint32_t index, std::uint32_t* parent, std::uint32_t* parentType) = 0;
+    // *data stays owned by the handler, valid until its next call.
+    virtual HRESULT GetRawProp(std::uint32_t index, PROPID propId, const void** data, std::uint32_t* dataSize,
+                               std::uint32_t* propType) = 0;
+    virtual HRESULT GetNumRawProps(std::uint32_t* numProps) = 0;
+    virtual HRESULT GetRawPropInfo(std::uint32_t index, BSTR* name, PROPID* propId) = 0;
 };
 
 struct ICompressProgressInfo : IUnknown

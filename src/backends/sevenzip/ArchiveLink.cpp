@@ -8,6 +8,7 @@
 
 #include <zlib.h>
 
+#include <climits>
 #include <cstring>
 
 namespace z7 {
@@ -345,6 +346,11 @@ Z7_FOREIGN_CALL HRESULT CArchiveLink::GetItemPath(std::uint32_t index, QString& 
             path = prop.ToFileName();
         else if (!prop.IsEmpty())
             return E_FAIL;
+        // A handler gives no path where the item has none (a stream stored
+        // without a name) but also where the path is longer than it will
+        // give whole; its raw name tells the two apart.
+        if (path.isEmpty())
+            path = RawItemPath(archive, index);
     }
     if (path.isEmpty())
         path = DefaultItemName(m_levels.last());
@@ -499,6 +505,61 @@ Z7_FOREIGN_CALL HRESULT CArchiveLink::Extract(const QVector<std::uint32_t>& sort
                                         testMode ? 1 : 0, callback.get());
     m_slot->RethrowIfAny();
     return hr;
+}
+
+Z7_FOREIGN_CALL QString CArchiveLink::RawItemText(IArchiveGetRawProps* raw, std::uint32_t index, PROPID propId) const
+{
+    const void* data = nullptr;
+    std::uint32_t size = 0;
+    std::uint32_t type = 0;
+    const HRESULT hr = raw->GetRawProp(index, propId, &data, &size, &type);
+    m_slot->RethrowIfAny();
+    const int units = int(size / 2);
+    if (hr != S_OK || !data || size % 2 != 0 || units < 1 || size > std::uint32_t(INT_MAX))
+        return QString();
+    char16_t last = 0;
+    std::memcpy(&last, static_cast<const char*>(data) + size - 2, 2);
+    if (last != 0)
+        return QString();
+    // The handler's buffer need not be aligned for 16-bit reads: copied
+    // byte-wise, and without the byte-order-mark handling of fromUtf16.
+    QString name(units - 1, Qt::Uninitialized);
+    std::memcpy(name.data(), data, std::size_t(units - 1) * 2);
+    return name;
+}
+
+Z7_FOREIGN_CALL QString CArchiveLink::RawItemPath(IInArchive* archive, std::uint32_t index) const
+{
+    const CPtr<IArchiveGetRawProps> raw = CPtr<IInArchive>(archive).Query<IArchiveGetRawProps>(IID_IArchiveGetRawProps);
+    if (!raw)
+        return QString();
+    // Handlers keep either the item's whole path or its name within its
+    // parent folder.
+    QString path = RawItemText(raw.get(), index, kpidName);
+    if (path.isEmpty())
+        return HostFileName(RawItemText(raw.get(), index, kpidPath));
+    // A name is relative to its parent folder's; the walk is bounded by the
+    // number of items, so that parents leading in a circle end it.
+    std::uint32_t count = 0;
+    if (archive->GetNumberOfItems(&count) != S_OK)
+        count = 0;
+    m_slot->RethrowIfAny();
+    for (std::uint32_t at = index, steps = 0;; ++steps) {
+        std::uint32_t parent = kNoParent;
+        std::uint32_t type = kParentTypeDir;
+        const HRESULT hr = raw->GetParent(at, &parent, &type);
+        m_slot->RethrowIfAny();
+        if (hr != S_OK || parent == kNoParent)
+            break;
+        if (type != kParentTypeDir || parent >= count || steps >= count)
+            return QString();
+        const QString above = RawItemText(raw.get(), parent, kpidName);
+        if (above.isEmpty())
+            return QString();
+        path = above + QLatin1Char('/') + path;
+        at = parent;
+    }
+    return HostFileName(path);
 }
 
 QString CArchiveLink::DefaultItemName(const CLevel& level) const

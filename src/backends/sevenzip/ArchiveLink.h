@@ -69,7 +69,8 @@ public:
     // item that has no path (a gzip member without a stored name) is named
     // after the archive: its name without the extension, plus ".tar" for
     // extensions such as "tgz". A path that the host's source gives takes
-    // the place of the plug-in's.
+    // the place of the plug-in's. Where the plug-in's path is empty, the
+    // handler's raw name (with its parents') is the path.
     HRESULT GetItemPath(std::uint32_t index, QString& path) const;
     // Where the host's paths come from (ZIP names decoded in the code page
     // of its choice, a listed item's path once its record keeps it), asked
@@ -171,6 +172,13 @@ private:
     // its end (a first part without the others, or a cut download).
     bool IsCut7z(IInStream* stream, const QByteArray& head);
     QString DefaultItemName(const CLevel& level) const;
+    // The path of item `index` from the handler's raw properties (its name
+    // and its parents', or its whole path), where its archive offers them;
+    // empty where it does not or the item has no name.
+    QString RawItemPath(IInArchive* archive, std::uint32_t index) const;
+    // A raw text property that is zero-terminated UTF-16; empty for anything
+    // else.
+    QString RawItemText(IArchiveGetRawProps* raw, std::uint32_t index, PROPID propId) const;
 
     CCodecs m_codecs;
     QList<CLevel> m_levels;

@@ -43,7 +43,11 @@ QString CPropVariant::ToQString() const
 
 QString CPropVariant::ToFileName() const
 {
-    QString name = ToQString();
+    return HostFileName(ToQString());
+}
+
+QString HostFileName(QString name)
+{
     const ushort kPluginRawFirst = 0xEF80;
     const ushort kPluginRawLast = 0xEFFF;
     const ushort kRawFirst = 0xDC80;

@@ -236,6 +236,9 @@ HRESULT Guarded(CExceptionSlot& slot, F&& body) noexcept
 // empty text.
 BSTR AllocBstr(const QString& text);
 QString FromWide(const wchar_t* text);
+// A file name as the plug-in gives it, with its bytes that are no UTF-8 in
+// the program's own form (see CPropVariant::ToFileName).
+QString HostFileName(QString name);
 // Hands a password asked of the host to the plug-in: a failed ask returns
 // hostResult as is; else *password becomes a new BSTR of text, and an empty
 // text or a failed allocation is E_OUTOFMEMORY.

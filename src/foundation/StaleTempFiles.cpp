@@ -1,11 +1,11 @@
 #include "foundation/StaleTempFiles.h"
 
-#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 
 #include <cerrno>
 #include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -167,14 +167,25 @@ QString TempVolumeTarget(const QString& path)
 
 int RemoveStaleTempFiles(const QString& folder)
 {
+    // The folder is read as bytes: names of ours are ASCII where it counts,
+    // and each is removed by the bytes it was listed under. (A listing
+    // through Qt would load the character-set tables into every run to
+    // check each name of the folder.)
+    const QByteArray path = QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder);
+    DIR* const dir = ::opendir(path.constData());
+    if (!dir)
+        return 0;
     int removed = 0;
-    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    for (const QString& name : names) {
+    while (const struct dirent* entry = ::readdir(dir)) {
+        if (entry->d_name[0] != '.')
+            continue;
+        const QString name = QString::fromLatin1(entry->d_name);
         CTempName parsed;
         if (!ParseTempName(name, parsed) || !ProcessGone(parsed.pid))
             continue;
-        if (RemoveIfUnlocked(QFile::encodeName(folder + QLatin1Char('/') + name)))
+        if (RemoveIfUnlocked(path + '/' + entry->d_name))
             ++removed;
     }
+    ::closedir(dir);
     return removed;
 }

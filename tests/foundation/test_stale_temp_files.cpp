@@ -42,6 +42,7 @@ TEST(StaleTempFiles, OnlyOwnNamesOfGoneProcessesAreRemoved)
         ".x y_zq-" + dead + "-0123456789ab.part0001.zq",
         ".x y_zq-" + dead + "-0123456789ab.part0002.zq",
         ".a_zq-1-0123456789ab_zq-" + dead + "-0123456789ab.part12.zq", // the base holds a tag itself
+        QFile::decodeName(".caf\xe9_zq-" + dead.toLatin1() + "-0123456789ab.zq"), // a base that is not UTF-8
     };
     const QStringList kept = {
         ".zq-" + alive + "-0123456789ab.tmp",          // its process lives

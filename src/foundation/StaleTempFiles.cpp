@@ -1,12 +1,11 @@
 #include "foundation/StaleTempFiles.h"
 
-#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
 #include <cerrno>
 #include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -14,12 +13,83 @@
 
 namespace {
 
-// The pid is group 1 in both.
-const QRegularExpression& TempNamePattern()
+// The parts of a name of ours: the process id, and for a Zq volume what
+// it stands for (BASE and its ending). The names are matched by hand: a
+// pattern matcher's tables and code would be loaded into every run for
+// the handful of names in the archive's folder.
+struct CTempName
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^(?:\\.zq-(\\d{1,10})-[0-9a-f]{12}\\.tmp|\\..+_zq-(\\d{1,10})-[0-9a-f]{12}(?:\\.part\\d+)?\\.zq)$"));
-    return pattern;
+    qint64 pid = -1;
+    QStringView base;
+    QStringView ending;
+};
+
+bool IsAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool IsLowerHex(QChar c)
+{
+    return IsAsciiDigit(c) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
+}
+
+// Takes TAG ("<pid>-<12 lower-case hex digits>") off the end of `name`, the
+// pid of at most ten digits: the pid, or -1 when `name` does not end so.
+qint64 TakeTagFromEnd(QStringView& name)
+{
+    const int kHexDigits = 12;
+    int end = int(name.size());
+    if (end < kHexDigits + 2)
+        return -1;
+    for (int i = end - kHexDigits; i < end; ++i) {
+        if (!IsLowerHex(name[i]))
+            return -1;
+    }
+    end -= kHexDigits;
+    if (name[end - 1] != QLatin1Char('-'))
+        return -1;
+    const int digitsEnd = --end;
+    while (end > 0 && IsAsciiDigit(name[end - 1]))
+        --end;
+    if (digitsEnd - end < 1 || digitsEnd - end > 10)
+        return -1;
+    qint64 pid = 0;
+    for (int i = end; i < digitsEnd; ++i)
+        pid = pid * 10 + (name[i].unicode() - '0');
+    name = name.left(end);
+    return pid;
+}
+
+// ".zq-" TAG ".tmp", or "." BASE "_zq-" TAG [".part" DIGITS] ".zq", exactly.
+bool ParseTempName(QStringView name, CTempName& out)
+{
+    const QLatin1String tmpStart(".zq-"), tmpEnd(".tmp"), volumeMark("_zq-"), volumeEnd(".zq"), part(".part");
+    if (name.startsWith(tmpStart) && name.endsWith(tmpEnd)) {
+        QStringView rest = name.mid(tmpStart.size(), name.size() - tmpStart.size() - tmpEnd.size());
+        const qint64 pid = TakeTagFromEnd(rest);
+        if (pid >= 0 && rest.isEmpty()) {
+            out = CTempName();
+            out.pid = pid;
+            return true;
+        }
+    }
+    if (!name.startsWith(QLatin1Char('.')) || !name.endsWith(volumeEnd))
+        return false;
+    QStringView rest = name.chopped(volumeEnd.size());
+    int digits = int(rest.size());
+    while (digits > 0 && IsAsciiDigit(rest[digits - 1]))
+        --digits;
+    if (digits < int(rest.size()) && rest.left(digits).endsWith(part))
+        rest = rest.left(digits - part.size());
+    const QStringView ending = name.mid(rest.size());
+    const qint64 pid = TakeTagFromEnd(rest);
+    if (pid < 0 || !rest.endsWith(volumeMark) || rest.size() < 1 + volumeMark.size() + 1)
+        return false;
+    out.pid = pid;
+    out.base = rest.mid(1, rest.size() - 1 - volumeMark.size());
+    out.ending = ending;
+    return true;
 }
 
 bool ProcessGone(qint64 pid)
@@ -88,28 +158,34 @@ QString NewTempTag()
 
 QString TempVolumeTarget(const QString& path)
 {
-    static const QRegularExpression volume(
-        QStringLiteral("^\\.(.+)_zq-\\d{1,10}-[0-9a-f]{12}((?:\\.part\\d+)?\\.zq)$"));
     const int slash = path.lastIndexOf(QLatin1Char('/'));
-    const QRegularExpressionMatch match = volume.match(path.mid(slash + 1));
-    if (!match.hasMatch())
+    CTempName name;
+    if (!ParseTempName(QStringView(path).mid(slash + 1), name) || name.base.isEmpty())
         return path;
-    return path.left(slash + 1) + match.captured(1) + match.captured(2);
+    return path.left(slash + 1) + name.base.toString() + name.ending.toString();
 }
 
 int RemoveStaleTempFiles(const QString& folder)
 {
+    // The folder is read as bytes: names of ours are ASCII where it counts,
+    // and each is removed by the bytes it was listed under. (A listing
+    // through Qt would load the character-set tables into every run to
+    // check each name of the folder.)
+    const QByteArray path = QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder);
+    DIR* const dir = ::opendir(path.constData());
+    if (!dir)
+        return 0;
     int removed = 0;
-    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    for (const QString& name : names) {
-        const QRegularExpressionMatch match = TempNamePattern().match(name);
-        if (!match.hasMatch())
+    while (const struct dirent* entry = ::readdir(dir)) {
+        if (entry->d_name[0] != '.')
             continue;
-        const QString pid = match.captured(1).isEmpty() ? match.captured(2) : match.captured(1);
-        if (!ProcessGone(pid.toLongLong()))
+        const QString name = QString::fromLatin1(entry->d_name);
+        CTempName parsed;
+        if (!ParseTempName(name, parsed) || !ProcessGone(parsed.pid))
             continue;
-        if (RemoveIfUnlocked(QFile::encodeName(folder + QLatin1Char('/') + name)))
+        if (RemoveIfUnlocked(path + '/' + entry->d_name))
             ++removed;
     }
+    ::closedir(dir);
     return removed;
 }

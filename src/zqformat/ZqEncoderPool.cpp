@@ -137,8 +137,7 @@ qint64 CZqEncoderPool::EncoderMemory(int level, qint64 dictCap)
     lzma_options_lzma opt;
     if (level < 0 || level > 9 || lzma_lzma_preset(&opt, quint32(level)))
         return kFallbackMemory;
-    if (dictCap > 0 && dictCap < qint64(opt.dict_size))
-        opt.dict_size = quint32(qMax<qint64>(dictCap, 4096));
+    opt.dict_size = CZqLzmaEncoder::CappedDict(opt.dict_size, dictCap);
     lzma_filter filters[2];
     filters[0].id = LZMA_FILTER_LZMA1;
     filters[0].options = &opt;

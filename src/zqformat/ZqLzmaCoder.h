@@ -67,7 +67,7 @@ public:
 
     // Takes the parameters of level (0..9; dictionaries: 5 16 MiB, 6 32 MiB,
     // 9 64 MiB) and lowers the dictionary to dictCap when dictCap is positive
-    // and smaller (never below 4096). threads 2 lets the plug-in's encoder
+    // and smaller (CappedDict). threads 2 lets the plug-in's encoder
     // run its match finder on a second thread (levels 5..9 only; liblzma
     // always codes on one). Streams coded one at a time look for shorter
     // matches than streams coded side by side (level 5). A tuning replaces
@@ -83,6 +83,10 @@ public:
     // The dictionary of a level as Init takes it without a cap; 0 for an
     // unknown level.
     static qint64 DictSizeOfLevel(int level);
+    // The dictionary Init takes for `dict` under a positive cap: dict when
+    // the cap is not smaller; else the cap (at least 4096), lowered to the
+    // power of two below it when it exceeds that by a quarter or less.
+    static quint32 CappedDict(quint32 dict, qint64 cap);
 
     // Writes the 5 property bytes to out (room bytes). 5, or -1.
     int WriteProperties(char* out, qint64 room) const;

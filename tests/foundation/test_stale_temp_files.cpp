@@ -41,6 +41,8 @@ TEST(StaleTempFiles, OnlyOwnNamesOfGoneProcessesAreRemoved)
         ".x_zq-" + dead + "-0123456789ab.zq",
         ".x y_zq-" + dead + "-0123456789ab.part0001.zq",
         ".x y_zq-" + dead + "-0123456789ab.part0002.zq",
+        ".a_zq-1-0123456789ab_zq-" + dead + "-0123456789ab.part12.zq", // the base holds a tag itself
+        QFile::decodeName(".caf\xe9_zq-" + dead.toLatin1() + "-0123456789ab.zq"), // a base that is not UTF-8
     };
     const QStringList kept = {
         ".zq-" + alive + "-0123456789ab.tmp",          // its process lives
@@ -54,6 +56,13 @@ TEST(StaleTempFiles, OnlyOwnNamesOfGoneProcessesAreRemoved)
         "x_zq-" + dead + "-0123456789ab.zq",
         ".x_zq-" + dead + "-0123456789ab.zip",
         ".arc_12_-34.zq",
+        "._zq-" + dead + "-0123456789ab.zq",                // no base
+        ".x_zq-" + dead + "-0123456789ab.part.zq",          // a part without its number
+        ".x_zq-" + dead + "-0123456789ab.tmp",              // a volume's tag, a file's ending
+        ".zq-12345678901-0123456789ab.tmp",                 // eleven digits of pid
+        ".zq--0123456789ab.tmp",
+        ".zq-" + dead + "-0123456789a.tmp",
+        ".zq-" + dead + "-0123456789ab.tmp\n",              // not that name exactly
         "arc_123.zq",
     };
     for (const QString& name : stale + kept)

@@ -305,6 +305,59 @@ TEST(LzmaCoder, EncoderReportsOverflowAndCancel)
     EXPECT_GT(enc.Encode(big.constData(), 1000, out.data(), out.size(), nullptr, nullptr), 0);
 }
 
+TEST(LzmaCoder, ACappedDictionaryJustAboveAPowerOfTwoTakesThatPower)
+{
+    const quint32 k16 = 16u << 20;
+    const struct
+    {
+        quint32 dict;
+        qint64 cap;
+        quint32 expected;
+    } cases[] = {
+        {k16, 0, k16},
+        {k16, qint64(k16) + 1, k16},
+        {k16, k16, k16},
+        {k16, 100, 4096},
+        {k16, 65536, 65536},
+        {k16, 65537, 65536},
+        {k16, 81920, 65536},
+        {k16, 81921, 81921},
+        {k16, 2412937, 2u << 20},
+        {k16, 3 << 20, 3u << 20},
+        {k16, (8 << 20) + 5000, 8u << 20},
+        {64u << 20, (2 << 20) + 1, 2u << 20},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.expected, CZqLzmaEncoder::CappedDict(c.dict, c.cap)) << c.dict << " capped at " << c.cap;
+}
+
+TEST(LzmaCoder, AStreamLongerThanItsLoweredDictionaryDecodesWithIt)
+{
+    // The start comes again from further back than the 64 KiB the cap is
+    // lowered to: an encoder reaching for it would make a stream that a
+    // decoder with the named dictionary refuses.
+    const QByteArray start = TestFiles::RandomBytes(70000, 7);
+    const QByteArray data = start + start.left(8000) + RepeatingWords(2000);
+    for (CZqLzmaEncoder::Engine engine : {CZqLzmaEncoder::AnyEngine, CZqLzmaEncoder::LiblzmaOnly}) {
+        for (int threads : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "engine " << int(engine) << " threads " << threads);
+            CZqLzmaEncoder enc;
+            ASSERT_EQ(0, enc.Init(5, data.size() + 1024, threads, engine));
+            EXPECT_EQ(quint32(64 << 10), enc.DictSize());
+            QByteArray chain(CZqLzmaEncoder::PropsSize, '\0');
+            ASSERT_EQ(5, enc.WriteProperties(chain.data(), chain.size()));
+            lzma_options_lzma opt;
+            ASSERT_TRUE(DecodeLzmaProps(chain.constData(), opt));
+            EXPECT_EQ(quint32(64 << 10), opt.dict_size);
+            QByteArray out(data.size() * 2, '\0');
+            const qint64 n = enc.Encode(data.constData(), data.size(), out.data(), out.size(), nullptr, nullptr);
+            ASSERT_GT(n, 0);
+            chain += out.left(int(n));
+            EXPECT_EQ(data, DecodeRandomly(CZqLzmaDecoder::Lzma1, chain, 11));
+        }
+    }
+}
+
 // --- the plug-in's encoder ---------------------------------------------------
 
 namespace {

@@ -539,6 +539,36 @@ TEST(ZqPack, EachLevelWritesItsDictionaryIntoTheStream)
         EXPECT_LT(catalog.dict_size, quint32(CZqPack::CatalogBuffer));
         ExpectEntries(path, entries);
     }
+    // A small Smart archive's dictionary follows its one stream; a stream a
+    // little longer than a power of two takes that power. The content
+    // repeats its start from further back than 64 KiB, which a decoder with
+    // the dictionary the stream names refuses if the encoder reached it.
+    const QByteArray start = TestFiles::RandomBytes(70000, 5);
+    const struct
+    {
+        QByteArray content;
+        bool power;
+    } streams[] = {{start + start.left(8000), true}, {TestFiles::RandomBytes(90000, 6), false}};
+    for (const auto& c : streams) {
+        SCOPED_TRACE(testing::Message() << c.content.size() << " bytes");
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/x.zq";
+        PackOptions o;
+        o.method = 1;
+        o.level = CL_LZMA5;
+        o.threads = 1;
+        CZqPack pack;
+        const QList<Entry> entries = {File("a.bin", c.content)};
+        ASSERT_EQ(0, PackEntries(path, entries, o, &pack));
+        lzma_options_lzma data;
+        ASSERT_TRUE(propsAt(FileBytes(path), CZqPack::HeaderSize + int(pack.GetCatalogRoom()), data));
+        if (c.power) {
+            EXPECT_EQ(64u << 10, data.dict_size);
+        } else {
+            EXPECT_GT(data.dict_size, quint32(c.content.size()));
+        }
+        ExpectEntries(path, entries);
+    }
 }
 
 TEST(ZqPack, ChangingTheLevelSwitchesOrRestartsTheWriter)

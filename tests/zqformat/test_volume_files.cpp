@@ -197,7 +197,11 @@ TEST(VolumeFiles, AVolumeThatCannotBeMadeIsNamedByTheArchivesName)
                             {".my data_zq-9-abcdefabcdef.part0002.zq", "my data.part0002.zq"},
                             {".zq-123-0123456789ab.tmp", ".zq-123-0123456789ab.tmp"},
                             {"plain.zq", "plain.zq"},
-                            {".x_zq-123-0123456789ab.zip", ".x_zq-123-0123456789ab.zip"}};
+                            {".x_zq-123-0123456789ab.zip", ".x_zq-123-0123456789ab.zip"},
+                            {".a_zq-1-0123456789ab_zq-9-abcdefabcdef.part12.zq", "a_zq-1-0123456789ab.part12.zq"},
+                            {"._zq-9-abcdefabcdef.zq", "._zq-9-abcdefabcdef.zq"},
+                            {".x_zq-9-abcdefabcdef.part.zq", ".x_zq-9-abcdefabcdef.part.zq"},
+                            {".x_zq-12345678901-abcdefabcdef.zq", ".x_zq-12345678901-abcdefabcdef.zq"}};
     for (const Case& c : names)
         EXPECT_EQ("/d/" + QString(c.shown), TempVolumeTarget("/d/" + QString(c.name))) << c.name;
 

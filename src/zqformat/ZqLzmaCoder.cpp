@@ -66,11 +66,13 @@ qint64 CZqLzmaEncoder::DictSizeOfLevel(int level)
     return level < 0 || level > 9 ? 0 : qint64(kLevels[level].dictSize);
 }
 
-quint32 CZqLzmaEncoder::CappedDict(quint32 dict, qint64 cap)
+quint32 CZqLzmaEncoder::CappedDict(quint32 dict, qint64 cap, bool toPower)
 {
     if (cap <= 0 || cap >= qint64(dict))
         return dict;
     const quint32 capped = quint32(qMax<qint64>(cap, kMinDict));
+    if (!toPower)
+        return capped;
     // The match finder's hash table is sized by the dictionary and doubles
     // where it passes a power of two; its binary tree takes eight bytes per
     // dictionary byte. A stream a little longer than a power of two (the
@@ -118,7 +120,10 @@ int CZqLzmaEncoder::Init(int level, qint64 dictCap, int threads, Engine engine, 
         m_opt.pb = tuning->pb;
         m_opt.depth = tuning->cycles;
     }
-    m_opt.dict_size = CappedDict(m_opt.dict_size, dictCap);
+    // A tuned stream (the list of contents) is small, so its tables are
+    // too; it keeps its cap as its dictionary, and its bytes stay as they
+    // were.
+    m_opt.dict_size = CappedDict(m_opt.dict_size, dictCap, tuning == nullptr);
     if (engine == AnyEngine) {
         z7::CLzmaEncoderProps props;
         props.dictSize = m_opt.dict_size;

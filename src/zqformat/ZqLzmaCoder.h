@@ -84,9 +84,10 @@ public:
     // unknown level.
     static qint64 DictSizeOfLevel(int level);
     // The dictionary Init takes for `dict` under a positive cap: dict when
-    // the cap is not smaller; else the cap (at least 4096), lowered to the
-    // power of two below it when it exceeds that by a quarter or less.
-    static quint32 CappedDict(quint32 dict, qint64 cap);
+    // the cap is not smaller; else the cap (at least 4096), with `toPower`
+    // lowered to the power of two below it when it exceeds that by a
+    // quarter or less. Init lowers untuned streams only.
+    static quint32 CappedDict(quint32 dict, qint64 cap, bool toPower = true);
 
     // Writes the 5 property bytes to out (room bytes). 5, or -1.
     int WriteProperties(char* out, qint64 room) const;

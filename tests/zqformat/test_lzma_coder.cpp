@@ -331,6 +331,23 @@ TEST(LzmaCoder, ACappedDictionaryJustAboveAPowerOfTwoTakesThatPower)
         EXPECT_EQ(c.expected, CZqLzmaEncoder::CappedDict(c.dict, c.cap)) << c.dict << " capped at " << c.cap;
 }
 
+TEST(LzmaCoder, ATunedStreamKeepsItsCapAsItsDictionary)
+{
+    // The list of contents is coded with a tuning and sized to the byte:
+    // its dictionary stays the cap, where an untuned stream's is lowered.
+    const qint64 cap = (64 << 10) + 1000;
+    const CZqLzmaTuning tuning;
+    for (const CZqLzmaTuning* t : {&tuning, static_cast<const CZqLzmaTuning*>(nullptr)}) {
+        CZqLzmaEncoder enc;
+        ASSERT_EQ(0, enc.Init(9, cap, 1, CZqLzmaEncoder::AnyEngine, CZqLzmaEncoder::SideBySide, t));
+        QByteArray props(CZqLzmaEncoder::PropsSize, '\0');
+        ASSERT_EQ(5, enc.WriteProperties(props.data(), props.size()));
+        lzma_options_lzma opt;
+        ASSERT_TRUE(DecodeLzmaProps(props.constData(), opt));
+        EXPECT_EQ(t ? quint32(cap) : quint32(64 << 10), opt.dict_size) << (t ? "tuned" : "untuned");
+    }
+}
+
 TEST(LzmaCoder, AStreamLongerThanItsLoweredDictionaryDecodesWithIt)
 {
     // The start comes again from further back than the 64 KiB the cap is

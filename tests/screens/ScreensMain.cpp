@@ -15,11 +15,15 @@
 
 #include "ScreenRegistry.h"
 #include "app/ZqResources.h"
+#include "foundation/ThreadChecker.h"
 #include "foundation/ZqLocalizationManager.h"
 #include "support/IsolatedSettingsAtStart.h"
 
 int main(int argc, char** argv)
 {
+    // As both programs do: this thread is the window's thread, before a
+    // screen's worker thread can be the first to ask.
+    CThreadChecker::GetInstance();
     // The settings a screen may read come from a temporary folder, never
     // from the user's own configuration.
     Q_UNUSED(kSettingsIsolated);

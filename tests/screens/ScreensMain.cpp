@@ -15,9 +15,23 @@
 
 #include "ScreenRegistry.h"
 #include "app/ZqResources.h"
+#include "browsing/ZqFileIconProvider.h"
 #include "foundation/ThreadChecker.h"
 #include "foundation/ZqLocalizationManager.h"
 #include "support/IsolatedSettingsAtStart.h"
+
+namespace {
+
+// Switches the language as the main window does when it is told: the type
+// texts the icon provider keeps were made in the old one. A screen's window
+// is made after the switch and never told.
+void SwitchLanguage(const QString& language)
+{
+    CZqLocalizationManager::instance().InstallLocale(language);
+    CZqFileIconProvider::GetFIP()->Retranslate();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -64,7 +78,7 @@ int main(int argc, char** argv)
             continue;
         }
         if (!language.isEmpty())
-            CZqLocalizationManager::instance().InstallLocale(language);
+            SwitchLanguage(language);
         QWidget* widget = it->second();
         widget->show();
         if (!QTest::qWaitForWindowExposed(widget))
@@ -79,7 +93,7 @@ int main(int argc, char** argv)
         }
         delete widget;
         if (!language.isEmpty())
-            CZqLocalizationManager::instance().InstallLocale(QStringLiteral("en"));
+            SwitchLanguage(QStringLiteral("en"));
     }
     return status;
 }

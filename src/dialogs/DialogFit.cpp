@@ -1,12 +1,15 @@
 #include "dialogs/DialogFit.h"
 
 #include <QBoxLayout>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QPair>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QVector>
 #include <QWidget>
 
@@ -45,6 +48,84 @@ QString BreakableText(const QString& text)
         }
     }
     return out;
+}
+
+namespace
+{
+// The longest an entity (&amp;, &#x2026;) may be; a cut never falls in one.
+constexpr int kLongestEntity = 10;
+
+// `line` with its middle left out when it is longer than kLongLine.
+QString BoundLine(const QString& line, bool rich)
+{
+    if (line.size() <= kLongLine)
+        return line;
+    int head = kLongLine / 2;
+    int tail = line.size() - kLongLine / 2;
+    // Never inside a UTF-16 pair.
+    if (line.at(head - 1).isHighSurrogate())
+        --head;
+    if (line.at(tail).isLowSurrogate())
+        ++tail;
+    if (rich) {
+        const int headAmp = line.lastIndexOf(QLatin1Char('&'), head - 1);
+        if (headAmp >= 0 && head - headAmp <= kLongestEntity && line.indexOf(QLatin1Char(';'), headAmp) >= head)
+            head = headAmp;
+        const int tailAmp = line.lastIndexOf(QLatin1Char('&'), tail - 1);
+        const int tailSemi = tailAmp >= 0 ? line.indexOf(QLatin1Char(';'), tailAmp) : -1;
+        if (tailAmp >= 0 && tail - tailAmp <= kLongestEntity && tailSemi >= tail)
+            tail = tailSemi + 1;
+    }
+    return line.left(head) + QChar(0x2026) + line.mid(tail);
+}
+
+// Each line of a plain `text` bounded.
+QString BoundLines(const QString& text, bool rich)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = BoundLine(line, rich);
+    return lines.join(QLatin1Char('\n'));
+}
+} // namespace
+
+QString BoundedText(const QString& text)
+{
+    if (text.size() <= kLongLine)
+        return text;
+    if (!Qt::mightBeRichText(text))
+        return BoundLines(text, false);
+    // Only the words between tags are cut; a tag stays whole.
+    QString out;
+    out.reserve(text.size());
+    int from = 0;
+    while (from < text.size()) {
+        const int open = text.indexOf(QLatin1Char('<'), from);
+        const int textEnd = open < 0 ? text.size() : open;
+        out += BoundLines(text.mid(from, textEnd - from), true);
+        if (open < 0)
+            break;
+        const int close = text.indexOf(QLatin1Char('>'), open);
+        const int tagEnd = close < 0 ? text.size() : close + 1;
+        out += text.midRef(open, tagEnd - open);
+        from = tagEnd;
+    }
+    return out;
+}
+
+void SetBoundedText(QLabel* label, const QString& text)
+{
+    const QString bounded = BoundedText(text);
+    label->setWordWrap(true);
+    label->setText(BreakableText(bounded));
+    if (bounded == text)
+        return;
+    auto* copy = new QShortcut(QKeySequence::Copy, label);
+    copy->setContext(Qt::WindowShortcut);
+    QObject::connect(copy, &QShortcut::activated, label, [text] {
+        if (QClipboard* clipboard = QGuiApplication::clipboard())
+            clipboard->setText(Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text);
+    });
 }
 
 void FitToScreen(QWidget* window)

@@ -17,6 +17,19 @@ class QWidget;
 QString BreakableText(const QString& text);
 inline constexpr int kBreakableRun = 40;
 
+// `text` with every line longer than kLongLine characters shown as its
+// first and last kLongLine / 2 characters with an ellipsis (U+2026) between
+// them, so that a name of thousands of characters cannot make its box
+// taller than the screen while its start and end stay in sight. Rich text keeps its tags
+// and entities whole; a text without such lines comes back unchanged.
+QString BoundedText(const QString& text);
+inline constexpr int kLongLine = 400;
+
+// Shows `text` on a word-wrapping `label` in its bounded, breakable form.
+// When that left part of it out, Ctrl+C in the label's window copies the
+// whole text, so that a long name can still be read in full elsewhere.
+void SetBoundedText(QLabel* label, const QString& text);
+
 // Narrows a top-level widget that is wider than the available area of its
 // screen to that width, and gives it the height that its word-wrapping
 // labels need at its width (at most the area's height). For a dialog that

@@ -12,7 +12,7 @@ CErrorHandlerDlg::CErrorHandlerDlg(const QString& title, const QString& text, QW
     ui.setupUi(this);
     FillBandWithTitle(ui.labelHeader);
     ui.labelHeader->setText(title);
-    ui.labelErrorMessage->setText(BreakableText(text));
+    SetBoundedText(ui.labelErrorMessage, text);
     if (m_htmlMode) {
         ui.buttonRepair->setText(tr("Show as HTML", "IDS_PD_HTML"));
     } else {

@@ -30,12 +30,11 @@ CZqMessageBox::CZqMessageBox(QWidget* parent, const QString& title, const QStrin
     ui.TopLabel->setText(title);
     ui.MiddleLabel->setText(text);
     // A message wider than half the screen (a long name in it) wraps instead
-    // of widening the box.
+    // of widening the box, and a name too long to fit even so is shown by
+    // its start and end.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen && ui.MiddleLabel->sizeHint().width() > screen->availableGeometry().width() / 2) {
-        ui.MiddleLabel->setWordWrap(true);
-        ui.MiddleLabel->setText(BreakableText(text));
-    }
+    if (screen && ui.MiddleLabel->sizeHint().width() > screen->availableGeometry().width() / 2)
+        SetBoundedText(ui.MiddleLabel, text);
 }
 
 int CZqMessageBox::AddButtons(int buttons, QMessageBox::StandardButton defaultButton)

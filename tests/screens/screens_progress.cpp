@@ -94,6 +94,18 @@ const Screens::Registrar extractionError("progress-extraction-error", [] {
                              CZqMessageBox::IgnoreAll | QMessageBox::Ignore | QMessageBox::Abort, QMessageBox::Abort);
 });
 
+// The same question for an item whose path runs to thousands of
+// characters: the box stays on the screen with its start and end.
+const Screens::Registrar extractionErrorLongName("progress-extraction-error-long-name", [] {
+    CAskFileInfo item;
+    item.directory = QStringLiteral("/home/user/Downloads/x");
+    item.name = QStringLiteral("d/").repeated(8200) + QStringLiteral("f");
+    item.failure = -22;
+    item.reason = QStringLiteral("File name too long");
+    return new CZqMessageBox(nullptr, QStringLiteral("Extraction error"), CBaseProgressDlg::SkipQuestionText(item),
+                             CZqMessageBox::IgnoreAll | QMessageBox::Ignore | QMessageBox::Abort, QMessageBox::Abort);
+});
+
 // A file to store that cannot be read: its path, the system's reason, and
 // Retry besides the answers of an archiving error.
 const Screens::Registrar unreadableSource("progress-unreadable-source", [] {

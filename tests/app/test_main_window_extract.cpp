@@ -13,7 +13,9 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <functional>
 
@@ -21,10 +23,13 @@
 #include "dialogs/CreateFolderDlg.h"
 #include "dialogs/ItemExistsDlg.h"
 #include "dialogs/OpenActionDlg.h"
+#include "dialogs/ZqMessageBox.h"
 #include "operations/ArchiveWorker.h"
+#include "operations/BaseProgressDlg.h"
 #include "operations/BaseWorker.h"
 #include "support/IsolatedSettingsAtStart.h"
 #include "support/ModalDriver.h"
+#include "support/OneFailingEntry.h"
 #include "support/TestFiles.h"
 #include "support/WorkerRunner.h"
 #include "support/ZipFixtureWriter.h"
@@ -468,6 +473,77 @@ TEST_F(MainWindowExtract, ADragExtractsTheSelectedItemsOnceAndGivesTheirUrls)
     ASSERT_TRUE(Select(window, {"top.txt"}));
     EXPECT_EQ(QList<QUrl>{QUrl::fromLocalFile(again + "/top.txt")}, window.ExtractSelectedByDrag(again, false));
     EXPECT_EQ("top text", Read(again + "/top.txt"));
+}
+
+USE_CProgressDlgManager_INSTEAD::CBaseProgressDlg* ShownProgressWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<USE_CProgressDlgManager_INSTEAD::CBaseProgressDlg*>(widget))
+            if (dialog->isVisible())
+                return dialog;
+    return nullptr;
+}
+
+TEST_F(MainWindowExtract, ADragWithAFailingEntryDropsTheRestWithoutWaitingForTheWindowThatNamesIt)
+{
+    const QString zip = fx + "/third-damaged.zip";
+    ASSERT_TRUE(OneFailingEntry::StoredZip(zip, 3, OneFailingEntry::Name(3), true));
+    ExtractWindow window(zip);
+    ASSERT_TRUE(WaitIdle(window));
+    QStringList names;
+    for (int i = 1; i <= OneFailingEntry::kEntries; ++i)
+        names << OneFailingEntry::Name(i);
+    ASSERT_TRUE(Select(window, names));
+    const QString drag = m_tmp.path() + "/drag";
+    ASSERT_TRUE(QDir().mkpath(drag));
+
+    // The user answers Ignore at the failing entry and nothing else. Were
+    // the drop to wait for the finished window, only the far ceiling would
+    // close it and let the drag go on.
+    QStringList asked;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&asked] {
+        auto* box = qobject_cast<CZqMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box->property("answered").toBool())
+            return;
+        box->setProperty("answered", true);
+        asked << box->ui.MiddleLabel->text();
+        ModalDriver::ClickButton(box, "Ignore");
+    });
+    user.start(5);
+    bool closedByCeiling = false;
+    QTimer::singleShot(CeilingMs(60000), [&closedByCeiling] {
+        if (auto* dialog = ShownProgressWindow()) {
+            closedByCeiling = true;
+            dialog->CloseMe();
+        }
+    });
+
+    const QList<QUrl> urls = window.ExtractSelectedByDrag(drag, false);
+    user.stop();
+    EXPECT_FALSE(closedByCeiling) << "the drop waited for the finished window";
+    EXPECT_EQ(1, asked.size()) << asked.join("\n").toStdString();
+
+    // What could be written is dropped; the entry that failed is not offered.
+    QList<QUrl> expected;
+    for (int i : {1, 2, 4, 5, 6}) {
+        const QString path = drag + "/" + OneFailingEntry::Name(i);
+        expected << QUrl::fromLocalFile(path);
+        EXPECT_EQ(OneFailingEntry::Content(i), Read(path)) << path.toStdString();
+    }
+    EXPECT_EQ(expected, urls) << QUrl::toStringList(urls).join("\n").toStdString();
+    EXPECT_FALSE(QFileInfo::exists(drag + "/" + OneFailingEntry::Name(3)));
+
+    // The finished window is still there, naming the entry with its reason,
+    // and goes with the user's Close.
+    auto* dialog = ShownProgressWindow();
+    ASSERT_NE(nullptr, dialog);
+    ASSERT_NE(nullptr, dialog->LeftOutList());
+    const QString account = dialog->LeftOutList()->toPlainText();
+    EXPECT_TRUE(account.contains(OneFailingEntry::Name(3) + ":")) << account.toStdString();
+    EXPECT_TRUE(account.contains("CRC")) << account.toStdString();
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+    dialog->CloseMe();
 }
 
 TEST_F(MainWindowExtract, ADragInAFolderViewGivesThePathsAndExtractsNothing)

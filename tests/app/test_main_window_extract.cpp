@@ -15,7 +15,6 @@
 #include <QTemporaryDir>
 #include <QPlainTextEdit>
 #include <QTextEdit>
-#include <QTimer>
 
 #include <functional>
 
@@ -23,9 +22,7 @@
 #include "dialogs/CreateFolderDlg.h"
 #include "dialogs/ItemExistsDlg.h"
 #include "dialogs/OpenActionDlg.h"
-#include "dialogs/ZqMessageBox.h"
 #include "operations/ArchiveWorker.h"
-#include "operations/BaseProgressDlg.h"
 #include "operations/BaseWorker.h"
 #include "support/IsolatedSettingsAtStart.h"
 #include "support/ModalDriver.h"
@@ -475,15 +472,6 @@ TEST_F(MainWindowExtract, ADragExtractsTheSelectedItemsOnceAndGivesTheirUrls)
     EXPECT_EQ("top text", Read(again + "/top.txt"));
 }
 
-USE_CProgressDlgManager_INSTEAD::CBaseProgressDlg* ShownProgressWindow()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<USE_CProgressDlgManager_INSTEAD::CBaseProgressDlg*>(widget))
-            if (dialog->isVisible())
-                return dialog;
-    return nullptr;
-}
-
 TEST_F(MainWindowExtract, ADragWithAFailingEntryDropsTheRestWithoutWaitingForTheWindowThatNamesIt)
 {
     const QString zip = fx + "/third-damaged.zip";
@@ -500,29 +488,22 @@ TEST_F(MainWindowExtract, ADragWithAFailingEntryDropsTheRestWithoutWaitingForThe
     // The user answers Ignore at the failing entry and nothing else. Were
     // the drop to wait for the finished window, only the far ceiling would
     // close it and let the drag go on.
-    QStringList asked;
-    QTimer user;
-    QObject::connect(&user, &QTimer::timeout, [&asked] {
-        auto* box = qobject_cast<CZqMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || box->property("answered").toBool())
-            return;
-        box->setProperty("answered", true);
-        asked << box->ui.MiddleLabel->text();
-        ModalDriver::ClickButton(box, "Ignore");
-    });
-    user.start(5);
+    IgnoreFailingItems user;
     bool closedByCeiling = false;
-    QTimer::singleShot(CeilingMs(60000), [&closedByCeiling] {
+    QTimer ceiling;
+    ceiling.setSingleShot(true);
+    QObject::connect(&ceiling, &QTimer::timeout, [&closedByCeiling] {
         if (auto* dialog = ShownProgressWindow()) {
             closedByCeiling = true;
             dialog->CloseMe();
         }
     });
+    ceiling.start(CeilingMs(60000));
 
     const QList<QUrl> urls = window.ExtractSelectedByDrag(drag, false);
-    user.stop();
+    ceiling.stop();
     EXPECT_FALSE(closedByCeiling) << "the drop waited for the finished window";
-    EXPECT_EQ(1, asked.size()) << asked.join("\n").toStdString();
+    EXPECT_EQ(1, user.asked.size()) << user.asked.join("\n").toStdString();
 
     // What could be written is dropped; the entry that failed is not offered.
     QList<QUrl> expected;

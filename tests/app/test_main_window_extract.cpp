@@ -521,7 +521,7 @@ TEST_F(MainWindowExtract, ADragWithAFailingEntryDropsTheRestWithoutWaitingForThe
     ASSERT_NE(nullptr, dialog);
     ASSERT_NE(nullptr, dialog->LeftOutList());
     const QString account = dialog->LeftOutList()->toPlainText();
-    EXPECT_TRUE(account.contains(OneFailingEntry::Name(3) + ":")) << account.toStdString();
+    EXPECT_EQ(1, account.count(OneFailingEntry::Name(3) + ":")) << account.toStdString();
     EXPECT_TRUE(account.contains("CRC")) << account.toStdString();
     EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
     dialog->CloseMe();

@@ -356,18 +356,20 @@ QList<QUrl> ZqARC::ExtractSelectedByDrag(const QString& folder, bool showProgres
     WorkersList workers;
     workers << QSharedPointer<CBaseWorker>(new CExtractWorker(reader, folder, &ids));
     // The drop target waits for the data: the extraction runs to its end
-    // before the URLs are given. The manager stands on its own and is
-    // deleted here once it has reported.
+    // before the URLs are given, and no longer. A window that stays to name
+    // the entries left out waits for the user on its own; the drop does not
+    // wait for his Close. The manager stands on its own and goes once its
+    // window has finished.
     auto* manager = new CProgressDlgManager(workers, nullptr);
     if (!showProgress)
         manager->m_dlg.SetForceHide(true);
     QEventLoop loop;
     qint64 result = Rc::kFailed;
-    int dialogResult = 0;
-    connect(manager, &CProgressDlgManager::WorkFinishedSig, &loop, [&](CProgressDlgManager* done) {
+    bool accepted = false;
+    connect(manager, &CProgressDlgManager::WorkEndedSig, &loop, [&](CProgressDlgManager* done) {
         const QSharedPointer<CBaseWorker> worker = done->CurrentWorker();
         result = worker ? worker->m_result : qint64(Rc::kFailed);
-        dialogResult = done->m_dlg.result();
+        accepted = done->WaitsForUser() || done->m_dlg.result() == 1;
         loop.quit();
     });
     const bool launched = manager->LaunchProgress(false) == 0;
@@ -377,9 +379,24 @@ QList<QUrl> ZqARC::ExtractSelectedByDrag(const QString& folder, bool showProgres
         manager->ReportFailure(ShownArchiveNamePath());
     else if (result != 0)
         ReportError(int(result == Rc::kFailed ? Rc::kDamaged : result), ShownArchiveNamePath());
-    manager->TryDelete();
-    if (result != 0 || dialogResult != 1)
+    if (manager->WaitsForUser()) {
+        // Closed with this window, as the window's other work is.
+        m_startedWork.removeAll(nullptr);
+        m_startedWork << manager;
+    }
+    manager->DeleteWhenFinished();
+    if (result != 0 || !accepted) {
         urls.clear();
+    } else {
+        // An entry that failed was not written: the drop target gets what is
+        // there, not a name it cannot read.
+        urls.erase(std::remove_if(urls.begin(), urls.end(),
+                                  [](const QUrl& url) {
+                                      const QFileInfo info(url.toLocalFile());
+                                      return !info.exists() && !info.isSymLink();
+                                  }),
+                   urls.end());
+    }
     return urls;
 }
 

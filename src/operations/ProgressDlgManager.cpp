@@ -84,6 +84,11 @@ void CProgressDlgManager::StarterClosed()
 void CProgressDlgManager::StarterGone()
 {
     StarterClosed();
+    DeleteWhenFinished();
+}
+
+void CProgressDlgManager::DeleteWhenFinished()
+{
     m_starterGone = true;
     // Ended already, its signal lost with the starter: nothing else will
     // come to delete it. While the end is still being announced, the
@@ -162,6 +167,7 @@ void CProgressDlgManager::OnWorkerFinished()
             // A run that never outlasted the delay of its window shows it now.
             if (leftOut && !m_dlg.isVisible())
                 m_dlg.show();
+            AnnounceWorkEnded();
         }
         return;
     }
@@ -175,6 +181,7 @@ void CProgressDlgManager::OnWorkerFinished()
     if (worker->KeptOutput() && !m_dlg.IsCloseBoxTicked()) {
         m_waitsForUser = true;
         m_failureShown = true;
+        AnnounceWorkEnded();
         return;
     }
     m_dlg.CloseMe();
@@ -201,10 +208,19 @@ void CProgressDlgManager::OnDialogFinished(int _x)
     } else if (_x == 1 && worker && worker->m_result == 0 && m_dlg.m_goToFiles) {
         FillResultList();
     }
+    AnnounceWorkEnded();
     emit WorkFinishedSig(this);
     m_inDialogFinished = false;
     if (m_starterGone)
         deleteLater();
+}
+
+void CProgressDlgManager::AnnounceWorkEnded()
+{
+    if (m_workEndAnnounced)
+        return;
+    m_workEndAnnounced = true;
+    emit WorkEndedSig(this);
 }
 
 bool CProgressDlgManager::RunsOn(const QThread* thread) const

@@ -5,14 +5,18 @@
 // same worker again with its archive's alternative reader, or stops; it
 // records successful archives in the recent list; it answers the file
 // factory's retry question for its own worker; and once the dialog has
-// closed it announces the end with WorkFinishedSig.
+// closed it announces the end with WorkFinishedSig. WorkEndedSig comes
+// earlier, once the work itself has ended, also while the window stays to
+// name what the run left out, for a caller (a drop target) that waits for
+// the work and not for the user.
 //
 // Contract: created, launched and deleted on the main thread; every slot runs
 // there. Starters create it with new, may set the dialog's close options,
 // connect WorkFinishedSig queued, call LaunchProgress and delete it from
 // their slot with TryDelete(), or call StarterGone() when they go first.
 // WorkFinishedSig comes once, after the dialog has finished and the worker
-// thread has ended; the worker at m_current is then the last one run and
+// thread has ended; WorkEndedSig comes once before it (or just before it,
+// when the dialog closes at the end); the worker at m_current is then the last one run and
 // holds the result (-9 after an abort). A worker failure ends the list:
 // later workers do not run.
 //
@@ -74,6 +78,13 @@ public:
     // and as nobody is left to hear WorkFinishedSig and delete the manager,
     // it deletes itself (and its dialog) once its work has ended.
     void StarterGone();
+    // The starter goes on without hearing WorkFinishedSig: the manager
+    // deletes itself (and its dialog) once the dialog has finished, at once
+    // when it has. A window that waits for the user stays until he closes it.
+    void DeleteWhenFinished();
+    // The work has ended and the window shows its finished state, waiting
+    // for the user's Close.
+    bool WaitsForUser() const { return m_waitsForUser && !m_dialogFinished; }
 
     USE_CProgressDlgManager_INSTEAD::CBaseProgressDlg m_dlg;
     WorkersList m_workers;
@@ -83,6 +94,7 @@ public:
 
 signals:
     void WorkFinishedSig(CProgressDlgManager* manager);
+    void WorkEndedSig(CProgressDlgManager* manager);
 
 public slots:
     void OnWorkerFinished();
@@ -106,6 +118,8 @@ private:
     QString LeftOutText() const;
     // True when this manager's worker runs on `thread`.
     bool RunsOn(const QThread* thread) const;
+    // WorkEndedSig, the first time only.
+    void AnnounceWorkEnded();
 
     bool m_inDialogFinished = false;
     bool m_dialogFinished = false;
@@ -115,5 +129,6 @@ private:
     bool m_failureShown = false;
     // No starter is left to delete the manager after WorkFinishedSig.
     bool m_starterGone = false;
+    bool m_workEndAnnounced = false;
 };
 #endif

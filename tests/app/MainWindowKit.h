@@ -26,6 +26,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <functional>
@@ -37,6 +38,7 @@
 #include "foundation/ErrorHandler.h"
 #include "dialogs/ZqMessageBox.h"
 #include "foundation/ZqArcSettings.h"
+#include "operations/BaseProgressDlg.h"
 #include "support/FakeDesktopTools.h"
 #include "support/ModalDriver.h"
 #include "support/ProgramReaders.h"
@@ -243,6 +245,40 @@ inline bool NoProgressWindow()
             return false;
     return true;
 }
+
+// The progress window of ours that is on screen, if any.
+inline USE_CProgressDlgManager_INSTEAD::CBaseProgressDlg* ShownProgressWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<USE_CProgressDlgManager_INSTEAD::CBaseProgressDlg*>(widget))
+            if (dialog->isVisible())
+                return dialog;
+    return nullptr;
+}
+
+// While it lives, answers each question about an item that fails with
+// Ignore, once, as a user who goes on does, and keeps the questions' texts.
+class IgnoreFailingItems
+{
+public:
+    IgnoreFailingItems()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<CZqMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || box->property("answered").toBool())
+                return;
+            box->setProperty("answered", true);
+            asked << box->ui.MiddleLabel->text();
+            ModalDriver::ClickButton(box, QStringLiteral("Ignore"));
+        });
+        m_timer.start(5);
+    }
+
+    QStringList asked;
+
+private:
+    QTimer m_timer;
+};
 
 inline QString StatusText(ZqARC& window)
 {

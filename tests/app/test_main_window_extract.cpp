@@ -13,6 +13,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 
 #include <functional>
@@ -25,6 +26,7 @@
 #include "operations/BaseWorker.h"
 #include "support/IsolatedSettingsAtStart.h"
 #include "support/ModalDriver.h"
+#include "support/OneFailingEntry.h"
 #include "support/TestFiles.h"
 #include "support/WorkerRunner.h"
 #include "support/ZipFixtureWriter.h"
@@ -468,6 +470,61 @@ TEST_F(MainWindowExtract, ADragExtractsTheSelectedItemsOnceAndGivesTheirUrls)
     ASSERT_TRUE(Select(window, {"top.txt"}));
     EXPECT_EQ(QList<QUrl>{QUrl::fromLocalFile(again + "/top.txt")}, window.ExtractSelectedByDrag(again, false));
     EXPECT_EQ("top text", Read(again + "/top.txt"));
+}
+
+TEST_F(MainWindowExtract, ADragWithAFailingEntryDropsTheRestWithoutWaitingForTheWindowThatNamesIt)
+{
+    const QString zip = fx + "/third-damaged.zip";
+    ASSERT_TRUE(OneFailingEntry::StoredZip(zip, 3, OneFailingEntry::Name(3), true));
+    ExtractWindow window(zip);
+    ASSERT_TRUE(WaitIdle(window));
+    QStringList names;
+    for (int i = 1; i <= OneFailingEntry::kEntries; ++i)
+        names << OneFailingEntry::Name(i);
+    ASSERT_TRUE(Select(window, names));
+    const QString drag = m_tmp.path() + "/drag";
+    ASSERT_TRUE(QDir().mkpath(drag));
+
+    // The user answers Ignore at the failing entry and nothing else. Were
+    // the drop to wait for the finished window, only the far ceiling would
+    // close it and let the drag go on.
+    IgnoreFailingItems user;
+    bool closedByCeiling = false;
+    QTimer ceiling;
+    ceiling.setSingleShot(true);
+    QObject::connect(&ceiling, &QTimer::timeout, [&closedByCeiling] {
+        if (auto* dialog = ShownProgressWindow()) {
+            closedByCeiling = true;
+            dialog->CloseMe();
+        }
+    });
+    ceiling.start(CeilingMs(60000));
+
+    const QList<QUrl> urls = window.ExtractSelectedByDrag(drag, false);
+    ceiling.stop();
+    EXPECT_FALSE(closedByCeiling) << "the drop waited for the finished window";
+    EXPECT_EQ(1, user.asked.size()) << user.asked.join("\n").toStdString();
+
+    // What could be written is dropped; the entry that failed is not offered.
+    QList<QUrl> expected;
+    for (int i : {1, 2, 4, 5, 6}) {
+        const QString path = drag + "/" + OneFailingEntry::Name(i);
+        expected << QUrl::fromLocalFile(path);
+        EXPECT_EQ(OneFailingEntry::Content(i), Read(path)) << path.toStdString();
+    }
+    EXPECT_EQ(expected, urls) << QUrl::toStringList(urls).join("\n").toStdString();
+    EXPECT_FALSE(QFileInfo::exists(drag + "/" + OneFailingEntry::Name(3)));
+
+    // The finished window is still there, naming the entry with its reason,
+    // and goes with the user's Close.
+    auto* dialog = ShownProgressWindow();
+    ASSERT_NE(nullptr, dialog);
+    ASSERT_NE(nullptr, dialog->LeftOutList());
+    const QString account = dialog->LeftOutList()->toPlainText();
+    EXPECT_EQ(1, account.count(OneFailingEntry::Name(3) + ":")) << account.toStdString();
+    EXPECT_TRUE(account.contains("CRC")) << account.toStdString();
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+    dialog->CloseMe();
 }
 
 TEST_F(MainWindowExtract, ADragInAFolderViewGivesThePathsAndExtractsNothing)

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QMutex>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QScopedPointer>
 #include <QStandardPaths>
@@ -30,6 +31,7 @@
 #include "foundation/ZqArcSettings.h"
 #include "support/IsolatedSettingsAtStart.h"
 #include "support/ModalDriver.h"
+#include "support/OneFailingEntry.h"
 #include "support/RebuildKit.h"
 #include "support/TestFiles.h"
 #include "support/ZipFixtureWriter.h"
@@ -469,6 +471,45 @@ TEST_F(MainWindowPaste, APasteOutlivingItsWindowLeavesNoProgressWindow)
         ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(target + "/one.txt") && NoProgressWindow(); }));
         EXPECT_EQ("one", TestFiles::Read(target + "/one.txt"));
     }
+    EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
+}
+
+// Entries pasted from an archive one of which is damaged: the others are
+// in the folder once the work has ended, while the window still names the
+// damaged one with its reason and waits for the user's Close.
+TEST_F(MainWindowPaste, APasteFromADamagedArchiveWritesTheRestBeforeTheWindowIsClosed)
+{
+    const QString zip = fx + "/third-damaged.zip";
+    ASSERT_TRUE(OneFailingEntry::StoredZip(zip, 3, OneFailingEntry::Name(3), true));
+    const QString target = fx + "/pasted";
+    ASSERT_TRUE(QDir().mkpath(target));
+    PasteWindow window(zip);
+    ASSERT_TRUE(WaitIdle(window));
+    QStringList names;
+    for (int i = 1; i <= OneFailingEntry::kEntries; ++i)
+        names << OneFailingEntry::Name(i);
+    ASSERT_TRUE(Select(window, names));
+    window.CopyCurrentItem();
+    ASSERT_TRUE(window.StartSetNewItem(target) >= 0);
+    ASSERT_TRUE(WaitIdle(window));
+
+    IgnoreFailingItems user;
+    window.PasteChosenItems();
+    const auto account = [] {
+        const auto* dialog = ShownProgressWindow();
+        const QPlainTextEdit* list = dialog ? dialog->LeftOutList() : nullptr;
+        return list && !list->isHidden() ? list->toPlainText() : QString();
+    };
+    ASSERT_TRUE(WaitFor([&] { return !account().isEmpty(); }));
+    EXPECT_EQ(1, user.asked.size()) << user.asked.join("\n").toStdString();
+    for (int i : {1, 2, 4, 5, 6})
+        EXPECT_EQ(OneFailingEntry::Content(i), TestFiles::Read(target + "/" + OneFailingEntry::Name(i))) << i;
+    EXPECT_FALSE(QFileInfo::exists(target + "/" + OneFailingEntry::Name(3)));
+    EXPECT_TRUE(account().contains(OneFailingEntry::Name(3) + ":")) << account().toStdString();
+    EXPECT_TRUE(account().contains("CRC")) << account().toStdString();
+
+    ShownProgressWindow()->CloseMe();
+    EXPECT_TRUE(WaitFor(NoProgressWindow));
     EXPECT_TRUE(kit.errors.isEmpty()) << kit.ErrorTitles().join("\n").toStdString();
 }
 

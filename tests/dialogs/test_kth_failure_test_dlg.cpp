@@ -5,11 +5,8 @@
 
 #include <functional>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include "app/ZqResources.h"
 #include "dialogs/TestDlg.h"
@@ -90,13 +87,7 @@ TEST_F(KthFailureTest, TheTestNeverSaysOkAndNamesTheFailingEntry)
             }
             CTestDlg dlg(archive, archive, nullptr);
             ASSERT_NE(dlg.result(), 0);
-            QElapsedTimer clock;
-            clock.start();
-            while (!dlg.ui.TestButton->isEnabled() && clock.elapsed() < CeilingMs(60000)) {
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-                QThread::msleep(2);
-            }
-            ASSERT_TRUE(dlg.ui.TestButton->isEnabled());
+            ASSERT_TRUE(PumpUntil([&] { return dlg.ui.TestButton->isEnabled(); }, CeilingMs(60000)));
             const QString told = dlg.ui.ActionTextLabel->text() + '\n'
                                  + (dlg.ui.FailureList->isHidden() ? QString() : dlg.ui.FailureList->toPlainText());
             EXPECT_FALSE(told.contains(QStringLiteral("Seems like archive is ok."))) << qPrintable(told);

@@ -2,17 +2,14 @@
 
 #include <algorithm>
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QRandomGenerator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 
 #include <sys/inotify.h>
@@ -41,19 +38,6 @@ const QString kChecking = QStringLiteral("Checking archive...");
 const QString kOk = QStringLiteral("Seems like archive is ok.");
 const QString kBroken = QStringLiteral("File is not an archive or is broken.");
 const QString kInvalidPassword = QStringLiteral("Invalid password.");
-
-bool PumpUntil(const std::function<bool()>& done, int ms = 20000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
-}
 
 class TestDialog : public ::testing::Test
 {

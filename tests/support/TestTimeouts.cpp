@@ -1,6 +1,9 @@
 #include "support/TestTimeouts.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QString>
+#include <QThread>
 #include <QtGlobal>
 
 int TimeoutScale()
@@ -16,4 +19,17 @@ int TimeoutScale()
 int CeilingMs(int ms)
 {
     return int(qMin<qint64>(qint64(ms) * TimeoutScale(), 0x7fffffff));
+}
+
+bool PumpUntil(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+    return true;
 }

@@ -78,20 +78,6 @@ void Pump(int ms)
     }
 }
 
-bool PumpUntil(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done())
-    {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
-    return true;
-}
-
 void Configure(bool agreed, const QString& host)
 {
     CZqArcSettings& store = CZqArcSettings::instance();

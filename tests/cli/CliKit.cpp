@@ -220,6 +220,16 @@ QMap<QString, QByteArray> Tree(const QString& root)
     return tree;
 }
 
+QMap<QString, QByteArray> FilesBelow(const QString& root, bool lowerCase)
+{
+    QMap<QString, QByteArray> files;
+    const QMap<QString, QByteArray> tree = Tree(root);
+    for (auto it = tree.begin(); it != tree.end(); ++it)
+        if (it.value() != "<dir>")
+            files.insert(lowerCase ? it.key().toLower() : it.key(), it.value());
+    return files;
+}
+
 // A listing row: name padded to 39, a bar, size padded to 14, a bar, date
 // padded to 24.
 QString Row(const QString& name, const QString& size, const QString& date)

@@ -72,6 +72,9 @@ void Stamp(const QString& path, const QDateTime& stamp = kStamp);
 QByteArray Noise(int size, quint32 seed);
 // Relative path -> content (folders as "<dir>") of everything below root.
 QMap<QString, QByteArray> Tree(const QString& root);
+// Relative path -> content of the files alone below root; with lowerCase
+// the paths lowered (a plain image names its files in capitals).
+QMap<QString, QByteArray> FilesBelow(const QString& root, bool lowerCase = false);
 QString Row(const QString& name, const QString& size, const QString& date = " 05.04.2023 06:07:08");
 QString ListingHead(const QString& archive);
 

@@ -275,11 +275,7 @@ TEST_F(ConsoleCliDamagedArchives, IsoDirectoryRecordDamageIsReportedOrCostsNothi
 {
     ASSERT_TRUE(Tool(m_dir, "genisoimage", {"-quiet", "-R", "-J", "-o", "rj.iso", "items"}));
     ASSERT_TRUE(Tool(m_dir, "genisoimage", {"-quiet", "-o", "plain.iso", "items"}));
-    QMap<QString, QByteArray> whole;
-    const QMap<QString, QByteArray> items = Tree(Path("items"));
-    for (auto it = items.begin(); it != items.end(); ++it)
-        if (it.value() != "<dir>")
-            whole.insert(it.key(), it.value());
+    const QMap<QString, QByteArray> whole = FilesBelow(Path("items"));
     int reported = 0;
     for (const char* iso : {"rj.iso", "plain.iso"}) {
         const QByteArray image = Read(Path(iso));
@@ -321,11 +317,7 @@ TEST_F(ConsoleCliDamagedArchives, IsoDirectoryRecordDamageIsReportedOrCostsNothi
             const Result x = Zq(m_dir, {"x", "-f", m.archive, "out"});
             // The primary tree read in place of a damaged Joliet tree may
             // give its names in capitals.
-            QMap<QString, QByteArray> files;
-            const QMap<QString, QByteArray> out = Tree(Path("out"));
-            for (auto it = out.begin(); it != out.end(); ++it)
-                if (it.value() != "<dir>")
-                    files.insert(it.key().toLower(), it.value());
+            const QMap<QString, QByteArray> files = FilesBelow(Path("out"), true);
             if (x.status == 0 || inJoliet.at(k)) {
                 EXPECT_EQ(files, whole) << qPrintable(x.out);
             }
@@ -507,11 +499,7 @@ TEST_F(ConsoleCliDamagedArchives, AnIsoRootRecordWithoutItsFolderFlagIsDamageAnd
 {
     ASSERT_TRUE(Tool(m_dir, "genisoimage", {"-quiet", "-o", "plain.iso", "items"}));
     ASSERT_TRUE(Tool(m_dir, "genisoimage", {"-quiet", "-J", "-o", "joliet.iso", "items"}));
-    QMap<QString, QByteArray> whole;
-    const QMap<QString, QByteArray> items = Tree(Path("items"));
-    for (auto it = items.begin(); it != items.end(); ++it)
-        if (it.value() != "<dir>")
-            whole.insert(it.key(), it.value());
+    const QMap<QString, QByteArray> whole = FilesBelow(Path("items"));
     const struct
     {
         const char* iso;

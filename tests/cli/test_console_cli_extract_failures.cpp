@@ -667,11 +667,7 @@ TEST_F(ConsoleCli, APaxSparseFileIsNamedAndLeftOut)
         EXPECT_EQ(listing.status, 0) << qPrintable(listing.out);
         EXPECT_TRUE(listing.out.contains(QRegularExpression("\nsparse\\.bin +\\| +2\\.86 MB +\\|"))) << qPrintable(listing.out);
         EXPECT_FALSE(listing.out.contains("GNUSparseFile")) << qPrintable(listing.out);
-        QMap<QString, QByteArray> files;
-        const QMap<QString, QByteArray> out = Tree(Path("out"));
-        for (auto it = out.begin(); it != out.end(); ++it)
-            if (it.value() != "<dir>")
-                files.insert(it.key(), it.value());
+        const QMap<QString, QByteArray> files = FilesBelow(Path("out"));
         EXPECT_EQ(files, (QMap<QString, QByteArray>{{"plain.txt", "plain"}})) << qPrintable(r.out);
     }
     ASSERT_TRUE(Tool(Path("sp"), "tar", {"--format=gnu", "-S", "-cf", "../gnu.tar", "sparse.bin", "plain.txt"}));

@@ -93,11 +93,7 @@ protected:
 
 TEST_F(ConsoleCliIsoTree, EveryFileTheTreeStillHoldsIsWrittenAndALoopIsNamed)
 {
-    QMap<QString, QByteArray> sources;
-    const QMap<QString, QByteArray> tree = Tree(Path("iso"));
-    for (auto it = tree.begin(); it != tree.end(); ++it)
-        if (it.value() != "<dir>")
-            sources.insert(it.key().toLower(), it.value());
+    const QMap<QString, QByteArray> sources = FilesBelow(Path("iso"), true);
     ASSERT_EQ(sources.size(), 6);
 
     for (const QStringList& options : {QStringList{}, QStringList{"-R"}, QStringList{"-J"}}) {
@@ -142,11 +138,7 @@ TEST_F(ConsoleCliIsoTree, EveryFileTheTreeStillHoldsIsWrittenAndALoopIsNamed)
             EXPECT_TRUE(x.out.contains(kDamaged)) << qPrintable(x.out);
             EXPECT_FALSE(x.out.contains("Complete!")) << qPrintable(x.out);
             // A plain image names its files in capitals.
-            QMap<QString, QByteArray> files;
-            const QMap<QString, QByteArray> out = Tree(Path("out"));
-            for (auto it = out.begin(); it != out.end(); ++it)
-                if (it.value() != "<dir>")
-                    files.insert(it.key().toLower(), it.value());
+            const QMap<QString, QByteArray> files = FilesBelow(Path("out"), true);
             EXPECT_EQ(files, sources) << qPrintable(x.out);
             if (!m.named.isEmpty()) {
                 EXPECT_TRUE(x.out.toLower().contains("\"" + m.named + "\": " + kDamaged.toLower()
@@ -266,11 +258,7 @@ TEST_F(ConsoleCliIsoTree, FoldersLedToFromTwoPlacesAreReadOnce)
 // name, and the run still ends as damaged.
 TEST_F(ConsoleCliIsoTree, AHybridImageWhoseIsoTreeIsDamagedIsReadByItsUdfTree)
 {
-    QMap<QString, QByteArray> sources;
-    const QMap<QString, QByteArray> tree = Tree(Path("iso"));
-    for (auto it = tree.begin(); it != tree.end(); ++it)
-        if (it.value() != "<dir>")
-            sources.insert(it.key(), it.value());
+    const QMap<QString, QByteArray> sources = FilesBelow(Path("iso"));
     ASSERT_EQ(sources.size(), 6);
     ASSERT_TRUE(Tool(m_dir, "genisoimage", {"-quiet", "-udf", "-o", "hybrid.iso", "iso"}));
     const QByteArray iso = TestFiles::Read(Path("hybrid.iso"));
@@ -307,11 +295,7 @@ TEST_F(ConsoleCliIsoTree, AHybridImageWhoseIsoTreeIsDamagedIsReadByItsUdfTree)
         const Result x = Zq(m_dir, {"x", "-f", "m.iso", "out"});
         EXPECT_EQ(x.status, sound ? 0 : 5) << qPrintable(x.out);
         EXPECT_EQ(x.out.contains(kDamaged), !sound) << qPrintable(x.out);
-        QMap<QString, QByteArray> files;
-        const QMap<QString, QByteArray> out = Tree(Path("out"));
-        for (auto it = out.begin(); it != out.end(); ++it)
-            if (it.value() != "<dir>")
-                files.insert(it.key(), it.value());
+        QMap<QString, QByteArray> files = FilesBelow(Path("out"));
         if (sound) {
             // The ISO 9660 tree, which names its files in capitals.
             EXPECT_TRUE(files.contains("SUB/DEEPER/DA.BIN")) << qPrintable(QStringList(files.keys()).join(", "));
@@ -538,11 +522,7 @@ TEST_F(ConsoleCliIsoTree, UdfFoldersLedToFromTwoPlacesAreReadOnce)
         const Result x = Zq(m_dir, {"x", "-f", "m.iso", "out"});
         EXPECT_EQ(x.status, 5) << qPrintable(x.out.left(4000));
         EXPECT_FALSE(x.out.contains("Complete!"));
-        QMap<QString, QByteArray> files;
-        const QMap<QString, QByteArray> out = Tree(Path("out"));
-        for (auto it = out.begin(); it != out.end(); ++it)
-            if (it.value() != "<dir>")
-                files.insert(it.key(), it.value());
+        const QMap<QString, QByteArray> files = FilesBelow(Path("out"));
         ASSERT_EQ(files.size(), 2) << qPrintable(files.keys().mid(0, 4).join(','));
         EXPECT_EQ(files, (QMap<QString, QByteArray>{{deepest + "/leaf.txt", "leaf\n"}, {"top.txt", "top\n"}}));
         EXPECT_TRUE(x.out.contains("\"bb\": " + kDamaged + " (self-linked directory)")) << qPrintable(x.out.left(4000));

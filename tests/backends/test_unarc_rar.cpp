@@ -45,6 +45,7 @@ QByteArray EntryBytes(int size, int seed)
 
 using RarFixtureEntries::File;
 using RarFixtureEntries::Folder;
+using RarFixtureEntries::Link;
 
 using TestFiles::Read;
 
@@ -606,19 +607,11 @@ INSTANTIATE_TEST_SUITE_P(Versions, UnarcRarVersions, ::testing::Values(4, 5),
 // reported and nothing is made for it.
 TEST_F(UnarcRarTest, Rar5RedirectionRecordsAreLinks)
 {
-    auto linkEntry = [](const QString& name, int kind, const QString& to) {
-        CRarFixtureEntry e = File(name, QByteArray());
-        e.hostOs = 1;
-        e.attributes = kind == RAR_REDIR_UNIX_SYMLINK ? 0120777 : 0100644;
-        e.redirection = kind;
-        e.redirectionTarget = to;
-        return e;
-    };
     CRarFixtureEntry a = File("d/a.txt", "alpha");
     a.hostOs = 1;
-    const QStringList parts = Make({a, linkEntry("d/sl", RAR_REDIR_UNIX_SYMLINK, "/nowhere/at/all"),
-                                    linkEntry("d/hard", RAR_REDIR_HARD_LINK, "d/a.txt"),
-                                    linkEntry("d/orphan", RAR_REDIR_HARD_LINK, "d/missing.txt")},
+    const QStringList parts = Make({a, Link("d/sl", RAR_REDIR_UNIX_SYMLINK, "/nowhere/at/all"),
+                                    Link("d/hard", RAR_REDIR_HARD_LINK, "d/a.txt"),
+                                    Link("d/orphan", RAR_REDIR_HARD_LINK, "d/missing.txt")},
                                    5);
     const auto reader = Open(parts.first());
     ASSERT_TRUE(reader);
@@ -644,19 +637,11 @@ TEST_F(UnarcRarTest, Rar5RedirectionRecordsAreLinks)
 // for a file.
 TEST_F(UnarcRarTest, ALinkIsMadeWhereItsFolderIsNotThereYet)
 {
-    auto linkEntry = [](const QString& name, int kind, const QString& to) {
-        CRarFixtureEntry e = File(name, QByteArray());
-        e.hostOs = 1;
-        e.attributes = kind == RAR_REDIR_UNIX_SYMLINK ? 0120777 : 0100644;
-        e.redirection = kind;
-        e.redirectionTarget = to;
-        return e;
-    };
     CRarFixtureEntry a = File("d/a.txt", "alpha");
     a.hostOs = 1;
-    const QStringList parts = Make({linkEntry("first", RAR_REDIR_UNIX_SYMLINK, "d/a.txt"), a,
-                                    linkEntry("e/sl", RAR_REDIR_UNIX_SYMLINK, "../d/a.txt"),
-                                    linkEntry("f/g/hard", RAR_REDIR_HARD_LINK, "d/a.txt")},
+    const QStringList parts = Make({Link("first", RAR_REDIR_UNIX_SYMLINK, "d/a.txt"), a,
+                                    Link("e/sl", RAR_REDIR_UNIX_SYMLINK, "../d/a.txt"),
+                                    Link("f/g/hard", RAR_REDIR_HARD_LINK, "d/a.txt")},
                                    5);
     const auto reader = Open(parts.first());
     ASSERT_TRUE(reader);

@@ -349,12 +349,6 @@ struct IInArchive : IUnknown
     virtual HRESULT GetArchivePropertyInfo(std::uint32_t index, BSTR* name, PROPID* propId, VARTYPE* varType) = 0;
 };
 
-// The parent of an item whose raw name is its whole path.
-const std::uint32_t kNoParent = 0xFFFFFFFFu;
-// Parent types of IArchiveGetRawProps::GetParent: the item lies in the parent
-// folder (or is an alternate stream of the parent).
-enum : std::uint32_t { kParentTypeDir = 0, kParentTypeAltStream = 1 };
-
 // Item properties as the handler keeps them: a raw kpidName (the name within
 // the item's parent) or kpidPath (the whole path) is a zero-terminated UTF-16
 // text.

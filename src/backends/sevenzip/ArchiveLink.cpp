@@ -533,33 +533,9 @@ Z7_FOREIGN_CALL QString CArchiveLink::RawItemPath(IInArchive* archive, std::uint
     const CPtr<IArchiveGetRawProps> raw = CPtr<IInArchive>(archive).Query<IArchiveGetRawProps>(IID_IArchiveGetRawProps);
     if (!raw)
         return QString();
-    // Handlers keep either the item's whole path or its name within its
-    // parent folder.
-    QString path = RawItemText(raw.get(), index, kpidName);
-    if (path.isEmpty())
-        return HostFileName(RawItemText(raw.get(), index, kpidPath));
-    // A name is relative to its parent folder's; the walk is bounded by the
-    // number of items, so that parents leading in a circle end it.
-    std::uint32_t count = 0;
-    if (archive->GetNumberOfItems(&count) != S_OK)
-        count = 0;
-    m_slot->RethrowIfAny();
-    for (std::uint32_t at = index, steps = 0;; ++steps) {
-        std::uint32_t parent = kNoParent;
-        std::uint32_t type = kParentTypeDir;
-        const HRESULT hr = raw->GetParent(at, &parent, &type);
-        m_slot->RethrowIfAny();
-        if (hr != S_OK || parent == kNoParent)
-            break;
-        if (type != kParentTypeDir || parent >= count || steps >= count)
-            return QString();
-        const QString above = RawItemText(raw.get(), parent, kpidName);
-        if (above.isEmpty())
-            return QString();
-        path = above + QLatin1Char('/') + path;
-        at = parent;
-    }
-    return HostFileName(path);
+    // A path too long for the handler to give as a property it still keeps
+    // raw, whole; an item stored without a name has none there either.
+    return HostFileName(RawItemText(raw.get(), index, kpidPath));
 }
 
 QString CArchiveLink::DefaultItemName(const CLevel& level) const

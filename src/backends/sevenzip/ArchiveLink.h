@@ -70,7 +70,7 @@ public:
     // after the archive: its name without the extension, plus ".tar" for
     // extensions such as "tgz". A path that the host's source gives takes
     // the place of the plug-in's. Where the plug-in's path is empty, the
-    // handler's raw name (with its parents') is the path.
+    // handler's raw path is the path.
     HRESULT GetItemPath(std::uint32_t index, QString& path) const;
     // Where the host's paths come from (ZIP names decoded in the code page
     // of its choice, a listed item's path once its record keeps it), asked
@@ -172,9 +172,9 @@ private:
     // its end (a first part without the others, or a cut download).
     bool IsCut7z(IInStream* stream, const QByteArray& head);
     QString DefaultItemName(const CLevel& level) const;
-    // The path of item `index` from the handler's raw properties (its name
-    // and its parents', or its whole path), where its archive offers them;
-    // empty where it does not or the item has no name.
+    // The path of item `index` as the handler keeps it raw, where its
+    // archive offers raw properties; empty where it does not or the item has
+    // no path.
     QString RawItemPath(IInArchive* archive, std::uint32_t index) const;
     // A raw text property that is zero-terminated UTF-16; empty for anything
     // else.

@@ -16,8 +16,8 @@
 // their slot with TryDelete(), or call StarterGone() when they go first.
 // WorkFinishedSig comes once, after the dialog has finished and the worker
 // thread has ended; WorkEndedSig comes once before it (or just before it,
-// when the dialog closes at the end); the worker at m_current is then the last one run and
-// holds the result (-9 after an abort). A worker failure ends the list:
+// when the dialog closes at the end); the worker at m_current is then the
+// last one run and holds the result (-9 after an abort). A worker failure ends the list:
 // later workers do not run.
 //
 // Retry questions: each file failure asks once. The manager whose current

@@ -1131,9 +1131,6 @@ TEST_F(ZqArchive, KeptFilesKeepTheirTimeAndMode)
     }
 }
 
-// A damaged item never costs the file it was to replace: its content goes
-// to a temporary file beside the target, which the failure removes. The
-// items before and after it are extracted as usual.
 // A link where a file goes, leading out of the destination, is never
 // written through: a dangling one (nothing seems to hold the name) and one
 // to a file outside. Both items are refused and skipped.
@@ -1199,6 +1196,9 @@ TEST_F(ZqArchive, AFolderNameHeldByALinkOrAFileIsNeitherEnteredNorReplaced)
     EXPECT_EQ(Read(src + "/new/deeper/kept.txt"), Read(out + "/src/new/deeper/kept.txt"));
 }
 
+// A damaged item never costs the file it was to replace: its content goes
+// to a temporary file beside the target, which the failure removes. The
+// items before and after it are extracted as usual.
 TEST_F(ZqArchive, ADamagedItemLeavesTheFileItWouldReplaceWhole)
 {
     QTemporaryDir dir;

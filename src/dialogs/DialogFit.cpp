@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -187,4 +188,47 @@ void WrapHeaderOnlyWhenLong(QLabel* header)
     for (const QString& line : header->text().split(QLatin1Char('\n')))
         widest = qMax(widest, header->fontMetrics().horizontalAdvance(line));
     header->setWordWrap(widest > room);
+}
+
+namespace
+{
+class CTallEnough : public QObject
+{
+public:
+    explicit CTallEnough(QWidget* window)
+        : QObject(window), m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (object == m_window && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show))
+            Grow();
+        return false;
+    }
+
+private:
+    void Grow()
+    {
+        QLayout* rows = m_window->layout();
+        if (!rows)
+            return;
+        // Worked out from the layout's items, not from the geometry the
+        // last pass gave them: the pass may not have run yet.
+        const int width = m_window->width();
+        const int needed =
+            rows->hasHeightForWidth() ? rows->totalHeightForWidth(width) : rows->totalSizeHint().height();
+        if (needed > m_window->height())
+            m_window->resize(width, qMin(needed, m_window->maximumHeight()));
+    }
+
+    QWidget* const m_window;
+};
+} // namespace
+
+void KeepTallEnough(QWidget* window)
+{
+    if (window)
+        new CTallEnough(window);
 }

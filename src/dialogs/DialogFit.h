@@ -51,3 +51,11 @@ void FillBandWithTitle(QLabel* title);
 // characters alone on a line. A longer header wraps. Call after its text
 // is set, before adjustSize().
 void WrapHeaderOnlyWhenLong(QLabel* header);
+
+// Keeps a top-level window at least as tall as its layout needs at its
+// width: lines that a long caption or value wraps need more room than the
+// form's height or a size hint guessed before the width was known, and a
+// text set later (a count, a result) may need more again. The window grows
+// after every layout pass and when shown, never beyond its maximum height,
+// and never shrinks. Call once after the form is built.
+void KeepTallEnough(QWidget* window);

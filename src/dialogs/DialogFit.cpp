@@ -144,6 +144,19 @@ void FitToScreen(QWidget* window)
     window->resize(width, qMin(height, area.height()));
 }
 
+void SizeToContents(QWidget* window)
+{
+    window->ensurePolished();
+    QLayout* layout = window->layout();
+    if (layout)
+        layout->activate();
+    QSize size = window->sizeHint().expandedTo(window->minimumSize()).boundedTo(window->maximumSize());
+    if (layout && layout->hasHeightForWidth())
+        size.setHeight(qMax(size.height(), layout->totalHeightForWidth(size.width())));
+    window->resize(size);
+    FitToScreen(window);
+}
+
 namespace
 {
 // The items from `layout` down to the one that holds `target`, each as its
@@ -188,6 +201,10 @@ void WrapHeaderOnlyWhenLong(QLabel* header)
     for (const QString& line : header->text().split(QLatin1Char('\n')))
         widest = qMax(widest, header->fontMetrics().horizontalAdvance(line));
     header->setWordWrap(widest > room);
+    // A band of the form's fixed height has room for two lines: a wrapped
+    // header may need more.
+    if (header->wordWrap() && header->parentWidget())
+        header->parentWidget()->setMaximumHeight(QWIDGETSIZE_MAX);
 }
 
 namespace

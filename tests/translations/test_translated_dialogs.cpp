@@ -18,14 +18,24 @@
 
 #include "app/ZqResources.h"
 #include "dialogs/ArcDlg.h"
+#include "dialogs/AskRepackDlg.h"
 #include "dialogs/CreateFolderDlg.h"
+#include "dialogs/DeleteFilesDlg.h"
+#include "dialogs/EncryptionWarningDlg.h"
+#include "dialogs/ErrorHandlerDlg.h"
 #include "dialogs/FilePropertiesWindow.h"
+#include "dialogs/ItemExistsDlg.h"
+#include "dialogs/MoveFilesDlg.h"
+#include "dialogs/NewArchiveNameDlg.h"
+#include "dialogs/OpenActionDlg.h"
 #include "dialogs/PasswordDlg.h"
 #include "dialogs/PasswordVerifyDlg.h"
 #include "dialogs/TestDlg.h"
 #include "foundation/Tools.h"
 #include "foundation/ZqLocalizationManager.h"
 #include "support/IsolatedSettingsAtStart.h"
+#include "support/TestFiles.h"
+#include "web/UpdateUnavailableDlg.h"
 
 namespace
 {
@@ -124,6 +134,11 @@ TEST(TranslationsDialogs, EveryCaptionBoxAndButtonShowsItsWordsWhole)
 {
     ASSERT_TRUE(kSettingsIsolated);
     InitZqResources();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath("holiday photos.zip");
+    TestFiles::Write(file, "x");
+    static QString folderName = "holiday photos";
     const Case cases[] = {
         {"properties of a read-only file",
          [] { return new CFilePropertiesWindow(Node("/home/user/Documents/report.pdf", ITEM_ATTR_READONLY, 2345678), false); }},
@@ -151,6 +166,20 @@ TEST(TranslationsDialogs, EveryCaptionBoxAndButtonShowsItsWordsWhole)
              d->SetStatusAndFinish(CTestDlg::StatusBroken);
              return d;
          }},
+        {"new folder name", [] { return new CCreateFolderDlg(folderName, true, nullptr); }},
+        {"existing archive", [&] { return new CNewArchiveNameDlg(file, 1, nullptr); }},
+        {"open an archive", [&] { return new COpenActionDlg(file, nullptr); }},
+        {"extract archives", [&] { return new COpenActionDlg(QStringList{folder.filePath("holiday photos")}, true, nullptr, file); }},
+        {"extract items", [&] { return new COpenActionDlg(3, 12, file, true, nullptr); }},
+        {"item exists", [] { return new CItemExistsDlg("holiday photos", 1, nullptr); }},
+        {"delete", [&] { return new CDeleteFilesDlg(file, DDM_DELETE, nullptr); }},
+        {"delete read-only", [&] { return new CDeleteFilesDlg(file, DDM_READONLY_REPLACE, nullptr); }},
+        {"trash refused", [&] { return new CDeleteFilesDlg(file, DDM_UNABLE_TO_TRASH, nullptr); }},
+        {"move read-only", [&] { return new CMoveFilesDlg(file, nullptr); }},
+        {"repack format", [] { return new CAskRepackDlg("rar", nullptr); }},
+        {"encryption warning", [] { return new CEncryptionWarningDlg(nullptr); }},
+        {"no update", [] { return new CUpdateUnavailableDlg(nullptr); }},
+        {"error", [] { return new CErrorHandlerDlg("Error!", "Can't create target file.", nullptr, false, false); }},
     };
     QStringList languages;
     for (const QString& file : QDir(ZqTranslationFolder).entryList({QStringLiteral("zq_*.qm")}, QDir::Files))

@@ -146,15 +146,18 @@ void FitToScreen(QWidget* window)
 
 void SizeToContents(QWidget* window)
 {
+    // What adjustSize() works out, without its cap at two thirds of the
+    // screen: the available area is the only bound.
     window->ensurePolished();
+    QSize size = window->sizeHint();
     QLayout* layout = window->layout();
-    if (layout)
-        layout->activate();
-    QSize size = window->sizeHint().expandedTo(window->minimumSize()).boundedTo(window->maximumSize());
     if (layout && layout->hasHeightForWidth())
-        size.setHeight(qMax(size.height(), layout->totalHeightForWidth(size.width())));
+        size.setHeight(layout->totalHeightForWidth(size.width()));
+    size = size.expandedTo(window->minimumSize()).boundedTo(window->maximumSize());
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        size = size.boundedTo(screen->availableGeometry().size());
     window->resize(size);
-    FitToScreen(window);
 }
 
 namespace

@@ -39,9 +39,9 @@ void FitToScreen(QWidget* window);
 
 // Gives a top-level widget the whole size its layout asks for, and the
 // height its word-wrapping labels need at that width, within the available
-// area of its screen (FitToScreen). In place of adjustSize(), which caps a
-// window at two thirds of the screen's width and so cut buttons and lines
-// of longer translations short on a small screen.
+// area of its screen. In place of adjustSize(), which caps a window at two
+// thirds of the screen's width and so cut buttons and lines of longer
+// translations short on a small screen.
 void SizeToContents(QWidget* window);
 
 // Lets a word-wrapping title take the whole width of the band it is laid

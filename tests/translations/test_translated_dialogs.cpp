@@ -1,6 +1,7 @@
-// The dialogs of a fixed or content-given size in every language the
-// program has: each caption, check box and button shows its words whole,
-// inside the dialog, without running into its neighbour.
+// The dialogs in every language the program has, as they open and at the
+// smallest size they can be dragged to: each caption, check box and button
+// shows its words whole, inside the dialog, without running into its
+// neighbour.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -193,17 +194,34 @@ TEST(TranslationsDialogs, EveryCaptionBoxAndButtonShowsItsWordsWhole)
             std::unique_ptr<QWidget> dialog(c.build());
             dialog->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
-            QList<QWidget*> shown;
-            for (QWidget* widget : dialog->findChildren<QWidget*>()) {
-                if (!widget->isVisible() || !(qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget)))
-                    continue;
-                shown << widget;
-                const QString cut = Cut(*dialog, widget);
-                const QString text = qobject_cast<QLabel*>(widget) ? qobject_cast<QLabel*>(widget)->text()
-                                                                    : qobject_cast<QAbstractButton*>(widget)->text();
-                EXPECT_EQ("", cut.toStdString()) << widget->objectName().toStdString() << ": " << text.toStdString();
+            // What the user cannot read; a folder's count arrives later and
+            // lays the window out again, so it is looked at until it settles.
+            const auto problems = [&] {
+                QStringList found;
+                QList<QWidget*> shown;
+                for (QWidget* widget : dialog->findChildren<QWidget*>()) {
+                    auto* label = qobject_cast<QLabel*>(widget);
+                    auto* button = qobject_cast<QAbstractButton*>(widget);
+                    if (!widget->isVisible() || !(label || button))
+                        continue;
+                    shown << widget;
+                    const QString cut = Cut(*dialog, widget);
+                    if (!cut.isEmpty())
+                        found << widget->objectName() + ": " + (label ? label->text() : button->text()) + ": " + cut;
+                }
+                const QString overlap = Overlap(*dialog, shown);
+                if (!overlap.isEmpty())
+                    found << overlap;
+                return found;
+            };
+            // As it opens, and at the smallest size the user can drag it to.
+            for (const bool smallest : {false, true}) {
+                SCOPED_TRACE(smallest ? "smallest" : "as opened");
+                if (smallest)
+                    dialog->resize(dialog->minimumSize().expandedTo(dialog->minimumSizeHint()));
+                QTest::qWaitFor([&] { return problems().isEmpty(); }, 5000);
+                EXPECT_EQ("", problems().join('\n').toStdString());
             }
-            EXPECT_EQ("", Overlap(*dialog, shown).toStdString());
         }
     }
     EXPECT_TRUE(CZqLocalizationManager::instance().InstallNewLocale("en"));

@@ -36,6 +36,7 @@
 #include "foundation/ZqLocalizationManager.h"
 #include "support/IsolatedSettingsAtStart.h"
 #include "support/TestFiles.h"
+#include "support/TestTimeouts.h"
 #include "web/UpdateUnavailableDlg.h"
 
 namespace
@@ -219,7 +220,7 @@ TEST(TranslationsDialogs, EveryCaptionBoxAndButtonShowsItsWordsWhole)
                 SCOPED_TRACE(smallest ? "smallest" : "as opened");
                 if (smallest)
                     dialog->resize(dialog->minimumSize().expandedTo(dialog->minimumSizeHint()));
-                QTest::qWaitFor([&] { return problems().isEmpty(); }, 5000);
+                QTest::qWaitFor([&] { return problems().isEmpty(); }, CeilingMs(2000));
                 EXPECT_EQ("", problems().join('\n').toStdString());
             }
         }

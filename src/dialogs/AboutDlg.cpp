@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QUrl>
 
+#include "dialogs/DialogFit.h"
 #include "web/MakerEndpoint.h"
 
 CAboutDlg::CAboutDlg(QWidget* parent)
@@ -21,7 +22,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
                                            url.host().toHtmlEscaped()));
     }
 
-    adjustSize();
+    SizeToContents(this);
     setFixedSize(size());
 }
 

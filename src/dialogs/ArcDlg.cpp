@@ -250,7 +250,9 @@ void CArcDlg::onTargetPathEditFinished()
 
 void CArcDlg::NormalizeTargetFilePath()
 {
-    const QString text = QDir::fromNativeSeparators(ui.leTargetPath->text().trimmed());
+    // "~/..." is the home folder, as in a shell or a file chooser; taken
+    // as it stands it made a folder named "~" inside the default folder.
+    const QString text = ExpandHomeFolder(QDir::fromNativeSeparators(ui.leTargetPath->text().trimmed()));
     const int slash = text.lastIndexOf(QLatin1Char('/'));
     QString folder = text.left(slash + 1);
     QString name = text.mid(slash + 1);

@@ -1,5 +1,6 @@
 #include "dialogs/AskRepackDlg.h"
 
+#include "dialogs/DialogFit.h"
 #include "dialogs/WindowTitle.h"
 
 CAskRepackDlg::CAskRepackDlg(const QString& formatName, QWidget* parent)
@@ -14,7 +15,7 @@ CAskRepackDlg::CAskRepackDlg(const QString& formatName, QWidget* parent)
     connect(ui.asZqButton, &QPushButton::clicked, this, &CAskRepackDlg::onZq);
     connect(ui.asZipButton, &QPushButton::clicked, this, &CAskRepackDlg::onZip);
 
-    adjustSize();
+    SizeToContents(this);
     setFixedSize(size());
 }
 

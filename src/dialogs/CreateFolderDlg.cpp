@@ -19,7 +19,7 @@ CCreateFolderDlg::CCreateFolderDlg(QString& name, bool warning, QWidget* parent)
     if (!warning)
         ui.labelWarning->hide();
     updateTitle(QString());
-    adjustSize();
+    SizeToContents(this);
     setFixedSize(size());
 }
 

@@ -118,7 +118,7 @@ void CDeleteFilesDlg::ShowReason(const QString& reason)
     if (reason.isEmpty())
         return;
     ui.labelHeader->setText(ui.labelHeader->text() + QStringLiteral("\n(") + reason + QLatin1Char(')'));
-    adjustSize();
+    SizeToContents(this);
 }
 
 void CDeleteFilesDlg::setFirstRowBold(bool bold)
@@ -135,7 +135,7 @@ void CDeleteFilesDlg::finish()
     showButtons();
     setWindowTitle(ProgramWindowTitle());
     WrapHeaderOnlyWhenLong(ui.labelHeader);
-    adjustSize();
+    SizeToContents(this);
 }
 
 void CDeleteFilesDlg::showFileIconForFile(const QString& path)

@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -143,6 +144,22 @@ void FitToScreen(QWidget* window)
     window->resize(width, qMin(height, area.height()));
 }
 
+void SizeToContents(QWidget* window)
+{
+    // What adjustSize() works out, without its cap at two thirds of the
+    // screen: the available area is the only bound.
+    window->ensurePolished();
+    QSize size = window->sizeHint();
+    QLayout* layout = window->layout();
+    if (layout && layout->hasHeightForWidth())
+        size.setHeight(layout->totalHeightForWidth(size.width()));
+    size = size.expandedTo(window->minimumSize()).boundedTo(window->maximumSize());
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        size = size.boundedTo(screen->availableGeometry().size());
+    window->resize(size);
+}
+
 namespace
 {
 // The items from `layout` down to the one that holds `target`, each as its
@@ -187,4 +204,51 @@ void WrapHeaderOnlyWhenLong(QLabel* header)
     for (const QString& line : header->text().split(QLatin1Char('\n')))
         widest = qMax(widest, header->fontMetrics().horizontalAdvance(line));
     header->setWordWrap(widest > room);
+    // A band of the form's fixed height has room for two lines: a wrapped
+    // header may need more.
+    if (header->wordWrap() && header->parentWidget())
+        header->parentWidget()->setMaximumHeight(QWIDGETSIZE_MAX);
+}
+
+namespace
+{
+class CTallEnough : public QObject
+{
+public:
+    explicit CTallEnough(QWidget* window)
+        : QObject(window), m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (object == m_window && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show))
+            Grow();
+        return false;
+    }
+
+private:
+    void Grow()
+    {
+        QLayout* rows = m_window->layout();
+        if (!rows)
+            return;
+        // Worked out from the layout's items, not from the geometry the
+        // last pass gave them: the pass may not have run yet.
+        const int width = m_window->width();
+        const int needed =
+            rows->hasHeightForWidth() ? rows->totalHeightForWidth(width) : rows->totalSizeHint().height();
+        if (needed > m_window->height())
+            m_window->resize(width, qMin(needed, m_window->maximumHeight()));
+    }
+
+    QWidget* const m_window;
+};
+} // namespace
+
+void KeepTallEnough(QWidget* window)
+{
+    if (window)
+        new CTallEnough(window);
 }

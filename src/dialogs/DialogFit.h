@@ -37,6 +37,13 @@ void SetBoundedText(QLabel* label, const QString& text);
 // adjustSize(), before the size is fixed.
 void FitToScreen(QWidget* window);
 
+// Gives a top-level widget the whole size its layout asks for, and the
+// height its word-wrapping labels need at that width, within the available
+// area of its screen. In place of adjustSize(), which caps a window at two
+// thirds of the screen's width and so cut buttons and lines of longer
+// translations short on a small screen.
+void SizeToContents(QWidget* window);
+
 // Lets a word-wrapping title take the whole width of the band it is laid
 // out in (its parent widget), so that it wraps only where the band is full.
 // A word-wrapping label asks for far less than one line of a short text,
@@ -48,6 +55,15 @@ void FillBandWithTitle(QLabel* title);
 // A question header stays on one line while that line fits in three
 // quarters of the screen, in any language: a language without blanks
 // between its words would otherwise wrap anywhere and leave its last
-// characters alone on a line. A longer header wraps. Call after its text
-// is set, before adjustSize().
+// characters alone on a line. A longer header wraps, and its band (its
+// parent widget) may then grow taller than the form made it. Call after
+// its text is set, before the dialog is sized.
 void WrapHeaderOnlyWhenLong(QLabel* header);
+
+// Keeps a top-level window at least as tall as its layout needs at its
+// width: lines that a long caption or value wraps need more room than the
+// form's height or a size hint guessed before the width was known, and a
+// text set later (a count, a result) may need more again. The window grows
+// after every layout pass and when shown, never beyond its maximum height,
+// and never shrinks. Call once after the form is built.
+void KeepTallEnough(QWidget* window);

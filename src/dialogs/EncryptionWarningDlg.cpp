@@ -1,9 +1,11 @@
 #include "dialogs/EncryptionWarningDlg.h"
 
+#include "dialogs/DialogFit.h"
+
 CEncryptionWarningDlg::CEncryptionWarningDlg(QWidget* parent)
     : QDialog(parent, Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
 {
     ui.setupUi(this);
-    adjustSize();
+    SizeToContents(this);
     setFixedSize(size());
 }

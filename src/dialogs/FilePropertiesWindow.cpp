@@ -3,7 +3,10 @@
 #include <QFileInfo>
 #include <QIcon>
 
+#include "app/ButtonRowFit.h"
+
 #include "browsing/ZqFileIconProvider.h"
+#include "dialogs/DialogFit.h"
 #include "foundation/Tools.h"
 #include "operations/DirectorySizeComputer.h"
 
@@ -28,6 +31,14 @@ CFilePropertiesWindow::CFilePropertiesWindow(const CTreeItemPtr& node, bool inAr
     setWindowIcon(QIcon(QStringLiteral(":/ZqARC/Resources/zq_prog.ico")));
     setWindowTitle(
         QStringLiteral("%1 %2").arg(node->GetItem()->m_Path.m_Name, tr("properties", "IDS_FP_PROPERTIES")));
+    // Where the two boxes do not fit beside each other, they stand one above
+    // the other; where even one does not fit beside the caption, the caption
+    // stands above them.
+    new CButtonRowFit(ui.widget, ui.attribsValueLayout);
+    new CButtonRowFit(ui.attribsLayout->parentWidget(), ui.attribsLayout);
+    // A long caption wraps its value onto a second line, for which the
+    // form's height has no room.
+    KeepTallEnough(this);
     if (inArchive)
         setupArchiveItemInfo(node);
     else

@@ -9,7 +9,9 @@
 // arrives queued on the GUI thread, and deleting the window stops the count
 // and waits for its thread. A count that never finishes leaves "Computing...".
 // For an item on disk the creation and last-read times are stored into the
-// shared record the first time they are read.
+// shared record the first time they are read. The window grows taller
+// whenever its rows need more room; the attribute boxes stand one above the
+// other when their words do not fit side by side.
 #include <QDialog>
 #include <QSharedPointer>
 

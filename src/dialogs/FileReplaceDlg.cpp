@@ -81,7 +81,7 @@ CFileReplaceDlg::CFileReplaceDlg(const CAskFileInfo& existing, const CAskFileInf
         ui.renameLabel->setText(tr("Keep original folder \nand rename new file", "IDS_FRD_DIR_RENAME_LABEL"));
     }
 
-    adjustSize();
+    SizeToContents(this);
     setFixedSize(width(), height());
 }
 

@@ -38,7 +38,7 @@ CMoveFilesDlg::CMoveFilesDlg(const QString& path, QWidget* parent)
 
     setWindowTitle(ProgramWindowTitle());
     WrapHeaderOnlyWhenLong(ui.labelHeader);
-    adjustSize();
+    SizeToContents(this);
 }
 
 void CMoveFilesDlg::onComputingCompleted(const QString&, qint64 size, qint32, qint32)

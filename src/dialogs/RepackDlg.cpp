@@ -48,7 +48,7 @@ CRepackDlg::CRepackDlg(QWidget* parent, const QString& filePath, const QString& 
 
     setWindowTitle(ProgramWindowTitle());
     WrapHeaderOnlyWhenLong(ui.labelHeader);
-    adjustSize();
+    SizeToContents(this);
 }
 
 void CRepackDlg::OnYesClicked()

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 
+#include "dialogs/DialogFit.h"
 #include "dialogs/PasswordNotes.h"
 #include "dialogs/WindowTitle.h"
 #include "foundation/Tools.h"
@@ -35,7 +36,7 @@ CRepackProtectedDlg::CRepackProtectedDlg(bool useOldOffered, QWidget* parent)
     connect(ui.lineEditPassword, &QLineEdit::textEdited, this, &CRepackProtectedDlg::OnPassEdited);
     connect(ui.checkBoxShowPass, &QCheckBox::stateChanged, this, &CRepackProtectedDlg::OnCheckBoxClicked);
 
-    adjustSize();
+    SizeToContents(this);
     setWindowTitle(ProgramWindowTitle());
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/PathStringTools.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -100,6 +101,18 @@ QString GetFullPath(const QString& path)
     if (IsFullPath(path))
         return path;
     return QFileInfo(path).absoluteFilePath();
+}
+
+QString ExpandHomeFolder(const QString& path)
+{
+    if (path.startsWith(QLatin1String("~/"))) {
+        // A home of "/" must not make "//rest", which reads as a network path.
+        QString home = QDir::homePath();
+        if (home.endsWith(QLatin1Char('/')))
+            home.chop(1);
+        return home + path.mid(1);
+    }
+    return path;
 }
 
 bool IsLastSlash(const QString& path)

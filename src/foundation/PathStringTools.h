@@ -7,7 +7,8 @@
 // case-sensitive unless a function says otherwise.
 //
 // Contract: every function is pure string work (GetFullPath,
-// GetZqFirstVolumePath and GenerateUniqPath also look at the file system),
+// GetZqFirstVolumePath and GenerateUniqPath also look at the file system,
+// ExpandHomeFolder at the environment),
 // may run on any thread, never blocks and never throws.
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,10 @@ inline constexpr const char* ZqTempDirPrefix = "Zq-";
 bool IsSambaPath(const QString& path);
 bool IsFullPath(const QString& path);
 QString GetFullPath(const QString& path);
+// A typed path that starts with "~/" with the user's home folder in place of
+// the "~" (read from the environment); any other text comes back as it is:
+// "~" alone is a name, and "~user/" is not looked up.
+QString ExpandHomeFolder(const QString& path);
 bool IsLastSlash(const QString& path);
 void AddSlashIfNeed(QString& path);
 // "/" is a root; so are //server, //server/ and //server/share.

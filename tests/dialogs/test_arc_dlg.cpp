@@ -264,6 +264,40 @@ TEST_F(ArcDlg, ARelativeZqNameIsTakenInTheProposedFolderNotTheProcesss)
     EXPECT_FALSE(QFileInfo::exists(P("new.zq")));
 }
 
+TEST_F(ArcDlg, AHomeFolderPathGoesToTheHomeFolderNotToAFolderNamedTilde)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    struct HomeGuard
+    {
+        QByteArray previous = qgetenv("HOME");
+        ~HomeGuard() { qputenv("HOME", previous); }
+    } guard;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const struct
+    {
+        const char* typed;
+        bool zip;
+        QString target;
+    } table[] = {
+        {"~/saved.zq", false, home.path() + "/saved.zq"},
+        {"~/deep/saved.zip", true, home.path() + "/deep/saved.zip"},
+        {"~/notes", false, home.path() + "/notes.zq"},
+        // Only a leading "~/" is the home folder: the rest are names.
+        {"~", false, P("sub/~.zq")},
+        {"a~/b.zq", false, P("sub/a~/b.zq")},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.typed);
+        auto d = Open("sub/backup");
+        TypePath(*d, row.typed);
+        Start(*d);
+        ASSERT_EQ(d->result(), QDialog::Accepted);
+        EXPECT_EQ(d->GetCurrentPIDX(), row.zip ? 1 : 0);
+        EXPECT_EQ(S(QDir::cleanPath(QDir(P("sub")).absoluteFilePath(d->TargetPath()))), S(row.target));
+    }
+}
+
 TEST_F(ArcDlg, MethodAndPasswordReachTheWriter)
 {
     auto d = Open();

@@ -84,6 +84,32 @@ TEST(PathRules, RootsSlashesAndFullPaths)
     EXPECT_EQ(GetFullPath("rel/x"), QDir::current().absoluteFilePath("rel/x"));
 }
 
+TEST(PathRules, ALeadingTildeSlashIsTheHomeFolder)
+{
+    const QByteArray previous = qgetenv("HOME");
+    const struct
+    {
+        const char* home;
+        const char* typed;
+        const char* expanded;
+    } table[] = {
+        {"/home/u", "~/a.zq", "/home/u/a.zq"},
+        {"/home/u", "~/", "/home/u/"},
+        {"/home/u/", "~/a.zq", "/home/u/a.zq"},
+        // A home of "/" gives "/a.zq", never "//a.zq", which is a network path.
+        {"/", "~/a.zq", "/a.zq"},
+        {"/home/u", "~", "~"},
+        {"/home/u", "~user/a.zq", "~user/a.zq"},
+        {"/home/u", "a/~/b.zq", "a/~/b.zq"},
+        {"/home/u", "/abs/~/b.zq", "/abs/~/b.zq"},
+    };
+    for (const auto& row : table) {
+        qputenv("HOME", row.home);
+        EXPECT_EQ(ExpandHomeFolder(row.typed), QString(row.expanded)) << row.home << " " << row.typed;
+    }
+    qputenv("HOME", previous);
+}
+
 TEST(PathRules, AtOrBelowByWholeComponents)
 {
     const struct

@@ -485,9 +485,10 @@ TEST_F(MainWindowExtract, ADragWithAFailingEntryDropsTheRestWithoutWaitingForThe
     const QString drag = m_tmp.path() + "/drag";
     ASSERT_TRUE(QDir().mkpath(drag));
 
-    // The user answers Ignore at the failing entry and nothing else. Were
-    // the drop to wait for the finished window, only the far ceiling would
-    // close it and let the drag go on.
+    // No question comes up: the drop target waits for the data, and only so
+    // long. (Were one asked, it would be answered Ignore.) Were the drop to
+    // wait for the finished window, only the far ceiling would close it and
+    // let the drag go on.
     IgnoreFailingItems user;
     bool closedByCeiling = false;
     QTimer ceiling;
@@ -503,7 +504,7 @@ TEST_F(MainWindowExtract, ADragWithAFailingEntryDropsTheRestWithoutWaitingForThe
     const QList<QUrl> urls = window.ExtractSelectedByDrag(drag, false);
     ceiling.stop();
     EXPECT_FALSE(closedByCeiling) << "the drop waited for the finished window";
-    EXPECT_EQ(1, user.asked.size()) << user.asked.join("\n").toStdString();
+    EXPECT_TRUE(user.asked.isEmpty()) << user.asked.join("\n").toStdString();
 
     // What could be written is dropped; the entry that failed is not offered.
     QList<QUrl> expected;

@@ -196,13 +196,16 @@ TEST_F(EngineTurns, AWaitingOperationEndedBeforeItsTurnNeverRunsAndLetsTheNextOn
 
 namespace
 {
-// The files of a folder with their contents.
-QMap<QString, QByteArray> EngineTurnFiles(const QString& folder)
+// The files of a folder, each named with whether it holds its source's
+// content ("f1 whole", "f3 wrong").
+QStringList EngineTurnFiles(const QString& folder)
 {
-    QMap<QString, QByteArray> files;
-    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot)) {
+    QStringList files;
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name)) {
         QFile file(info.filePath());
-        files.insert(info.fileName(), file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>"));
+        const int i = info.fileName().mid(1).toInt();
+        const bool whole = file.open(QIODevice::ReadOnly) && file.readAll() == OneFailingEntry::Content(i);
+        files << info.fileName() + (whole ? " whole" : " wrong");
     }
     return files;
 }
@@ -242,7 +245,7 @@ TEST_F(EngineTurns, AQuietExtractionLaunchedDuringAQuestionOfAnotherWaitsAndEach
     // launched and, had it started, would have ended or asked in its turn.
     QStringList asked;
     bool launched = false;
-    QMap<QString, QByteArray> quietWhileAsked;
+    QStringList quietWhileAsked;
     QElapsedTimer sinceLaunch;
     QTimer user_;
     QObject::connect(&user_, &QTimer::timeout, [&] {
@@ -269,9 +272,7 @@ TEST_F(EngineTurns, AQuietExtractionLaunchedDuringAQuestionOfAnotherWaitsAndEach
 
     EXPECT_TRUE(quietWhileAsked.isEmpty()) << "the quiet extraction wrote while the user's question was up";
     EXPECT_EQ(1, asked.size());
-    QMap<QString, QByteArray> expected;
-    for (int i : {1, 2, 4, 5, 6})
-        expected.insert(OneFailingEntry::Name(i), OneFailingEntry::Content(i));
+    const QStringList expected{"f1 whole", "f2 whole", "f4 whole", "f5 whole", "f6 whole"};
     EXPECT_EQ(expected, EngineTurnFiles(userOut));
     EXPECT_EQ(expected, EngineTurnFiles(quietOut));
 

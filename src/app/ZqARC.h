@@ -121,6 +121,9 @@ public:
     // archive, the status line says so (EngineWaitText).
     void WatchEngineWait(CProgressDlgManager* manager);
     static QString EngineWaitText();
+    // What a command that cannot wait for the archive's running operation
+    // says (the status line) or shows (the preview pane).
+    static QString BusyArchiveText();
 
     // "LastPath", or the home folder when none is stored.
     QString GetLastLocation() const;
@@ -543,7 +546,6 @@ private:
     // Another operation drives the engine of `reader`: the status line says
     // so (BusyArchiveText) and true is returned.
     bool RefusedAsBusy(const QSharedPointer<IUnarc>& reader);
-    static QString BusyArchiveText();
 
     // Drag and drop
 public:

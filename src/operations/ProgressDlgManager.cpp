@@ -134,6 +134,9 @@ bool CProgressDlgManager::EngineInUse(const IUnarc* engine)
 
 void CProgressDlgManager::StartWaitingManagers()
 {
+    // A manager deleted with the application has nobody left to start.
+    if (!QCoreApplication::instance())
+        return;
     QTimer::singleShot(0, QCoreApplication::instance(), [] {
         // A copy: a start may end in a slot that deletes a manager.
         const QList<CProgressDlgManager*> managers = LiveManagers();
